@@ -1,0 +1,33 @@
+// ember: the headless program. With no arguments it runs its main job on the bundled data.
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "DataCheck.h"
+
+namespace {
+
+void PrintUsage() {
+    std::cout << "usage: ember [--data DIR]\n"
+                 "  Checks the bundled game data (default: ./data).\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path dataDir = "data";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
+            dataDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            PrintUsage();
+            return 0;
+        } else {
+            std::cerr << "ember: unknown argument '" << argv[i] << "'\n";
+            PrintUsage();
+            return 2;
+        }
+    }
+    return Ember::CheckDataFolder(dataDir, std::cout) ? 0 : 1;
+}

@@ -1,0 +1,68 @@
+# Shared build settings and the helpers every area uses.
+
+add_library(ember_options INTERFACE)
+target_compile_options(ember_options INTERFACE
+  -Wall -Wextra -Wpedantic
+  # The few float computations of the simulation must give the same bits everywhere.
+  -ffp-contract=off -fno-fast-math)
+if(EMBER_WERROR)
+  target_compile_options(ember_options INTERFACE -Werror)
+endif()
+if(EMBER_SANITIZE)
+  target_compile_options(ember_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(ember_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+target_include_directories(ember_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
+# add_subdirectory for every folder below DIR that holds a CMakeLists.txt, outermost first.
+function(ember_add_subdirectories dir)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS
+       RELATIVE ${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(l IN LISTS lists)
+    get_filename_component(sub ${l} DIRECTORY)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/${dir}/${sub} ${PROJECT_BINARY_DIR}/${dir}/${sub})
+  endforeach()
+endfunction()
+
+# ember_library(<name> [SOURCES_FROM dir...] [DEPS target...])
+# A library of the .cpp files in the current folder (and in each SOURCES_FROM folder,
+# relative to it); header-only when there are none. DEPS are the area's arrows.
+function(ember_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES_FROM;DEPS" ${ARGN})
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(d IN LISTS ARG_SOURCES_FROM)
+    list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
+  endforeach()
+  file(GLOB srcs CONFIGURE_DEPENDS ${globs})
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_link_libraries(${name} PUBLIC ember_options ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ember_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# ember_tests(<name> LIBS target...): one GoogleTest program of the .cpp files in the
+# current folder, its cases registered with CTest. Tests run with the repo root as
+# working directory so they find data/.
+function(ember_tests name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ember_options ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE EMBER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# ember_bench(<name> SOURCES file... LIBS target...)
+function(ember_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ember_options ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

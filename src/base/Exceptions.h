@@ -1,0 +1,87 @@
+#pragma once
+// The error kinds of the whole project. Each carries its message exactly as the
+// game and the server word it; an optional cause travels as an exception_ptr.
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Ember {
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message, std::exception_ptr inner = nullptr)
+        : std::runtime_error(message), inner_(std::move(inner)) {}
+
+    std::string Message() const { return what(); }
+    const std::exception_ptr& InnerException() const { return inner_; }
+
+private:
+    std::exception_ptr inner_;
+};
+
+#define EMBER_DECLARE_EXCEPTION(Name, Base)                                                   \
+    class Name : public Base {                                                                \
+    public:                                                                                   \
+        explicit Name(const std::string& message, std::exception_ptr inner = nullptr)         \
+            : Base(message, std::move(inner)) {}                                              \
+    };
+
+EMBER_DECLARE_EXCEPTION(GameDesignException, Exception)
+EMBER_DECLARE_EXCEPTION(GameLogicMetaException, Exception)
+EMBER_DECLARE_EXCEPTION(InvalidOperationException, Exception)
+EMBER_DECLARE_EXCEPTION(NotSupportedException, Exception)
+EMBER_DECLARE_EXCEPTION(NotImplementedException, Exception)
+EMBER_DECLARE_EXCEPTION(FormatException, Exception)
+EMBER_DECLARE_EXCEPTION(OverflowException, Exception)
+EMBER_DECLARE_EXCEPTION(InvalidCastException, Exception)
+EMBER_DECLARE_EXCEPTION(KeyNotFoundException, Exception)
+EMBER_DECLARE_EXCEPTION(NullReferenceException, Exception)
+EMBER_DECLARE_EXCEPTION(IndexOutOfRangeException, Exception)
+
+// Argument errors also name the parameter; the message stays the Part's text alone.
+class ArgumentException : public Exception {
+public:
+    explicit ArgumentException(const std::string& message, std::string paramName = {},
+                               std::exception_ptr inner = nullptr)
+        : Exception(message, std::move(inner)), paramName_(std::move(paramName)) {}
+
+    const std::string& ParamName() const { return paramName_; }
+
+private:
+    std::string paramName_;
+};
+
+class ArgumentNullException : public ArgumentException {
+public:
+    explicit ArgumentNullException(std::string paramName = {},
+                                   const std::string& message = "Value cannot be null.")
+        : ArgumentException(message, std::move(paramName)) {}
+};
+
+class ArgumentOutOfRangeException : public ArgumentException {
+public:
+    explicit ArgumentOutOfRangeException(
+        std::string paramName = {},
+        const std::string& message = "Specified argument was out of the range of valid values.")
+        : ArgumentException(message, std::move(paramName)) {}
+};
+
+// Several failures at once; the inner errors keep the order they were collected in.
+class AggregateException : public Exception {
+public:
+    explicit AggregateException(std::vector<std::exception_ptr> inner,
+                                const std::string& message = "One or more errors occurred.")
+        : Exception(message, inner.empty() ? nullptr : inner.front()), inner_(std::move(inner)) {}
+
+    const std::vector<std::exception_ptr>& InnerExceptions() const { return inner_; }
+
+private:
+    std::vector<std::exception_ptr> inner_;
+};
+
+#undef EMBER_DECLARE_EXCEPTION
+
+}  // namespace Ember
