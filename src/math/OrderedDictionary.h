@@ -1,0 +1,377 @@
+#pragma once
+// Hash map whose every walk (enumerators, range-for, CopyTo, ToDictionary) goes in key
+// insertion order, never in hash order, so a battle step visits entries identically on every
+// machine. A key vector carries the order; values are looked up at the moment they are read.
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <ranges>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "math/VersionedList.h"
+
+namespace Battle::Utils::OrderedCollections {
+
+template <class TKey, class TValue>
+class OrderedDictionary final {
+public:
+    using KeyValuePair = std::pair<TKey, TValue>;
+    using KeyCollection = VersionedList<TKey>;
+
+private:
+    template <bool IsConst>
+    class BasicEnumerator;
+
+    template <bool IsConst>
+    class BasicValueEnumerator;
+
+public:
+    // Pairs in key order, each read as (key, value) references into the map at the time of reading.
+    using Enumerator = BasicEnumerator<false>;
+    using ConstEnumerator = BasicEnumerator<true>;
+
+    // Read-only live view of the values in key order; it stores nothing of its own.
+    class ValueCollection final {
+    public:
+        using Enumerator = BasicValueEnumerator<false>;
+        using ConstEnumerator = BasicValueEnumerator<true>;
+
+        int32_t Count() const { return dictionary_->Count(); }
+        bool IsReadOnly() const { return true; }
+
+        [[noreturn]] void Add(const TValue&) { throw Ember::NotSupportedException(Detail::NotSupportedMessage); }
+        [[noreturn]] bool Remove(const TValue&) { throw Ember::NotSupportedException(Detail::NotSupportedMessage); }
+        [[noreturn]] void Clear() { throw Ember::NotSupportedException(Detail::NotSupportedMessage); }
+
+        bool Contains(const TValue& value) const {
+            for (const auto& entry : dictionary_->dictionary_) {
+                if (entry.second == value) {
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        void CopyTo(std::vector<TValue>* array, int32_t index) const {
+            int64_t target = index;
+            for (const TKey& key : dictionary_->keys_.items_) {
+                WriteAt(array, target++, dictionary_->dictionary_.find(key)->second);
+            }
+        }
+
+        Enumerator GetEnumerator() { return Enumerator(*dictionary_); }
+        ConstEnumerator GetEnumerator() const { return ConstEnumerator(*dictionary_); }
+        CheckedIterator<Enumerator> begin() { return CheckedIterator<Enumerator>(GetEnumerator()); }
+        CheckedIterator<ConstEnumerator> begin() const { return CheckedIterator<ConstEnumerator>(GetEnumerator()); }
+        EnumeratorEnd end() const { return {}; }
+
+    private:
+        friend class OrderedDictionary;
+        explicit ValueCollection(OrderedDictionary* dictionary) : dictionary_(dictionary) {}
+
+        OrderedDictionary* dictionary_;
+    };
+
+    OrderedDictionary() : values_(this) {}
+
+    explicit OrderedDictionary(int32_t capacity) : values_(this) {
+        if (capacity < 0) {
+            throw Ember::ArgumentOutOfRangeException("capacity", "Non-negative number required.");
+        }
+        dictionary_.reserve(static_cast<size_t>(capacity));
+        keys_.Reserve(static_cast<size_t>(capacity));
+    }
+
+    // Adds each pair in the sequence's order; a repeated key fails the construction.
+    template <std::ranges::input_range R>
+        requires(!std::same_as<std::remove_cvref_t<R>, OrderedDictionary>)
+    explicit OrderedDictionary(const R& pairs) : values_(this) {
+        AddAll(pairs);
+    }
+
+    // An absent sequence gives an empty map.
+    template <std::ranges::input_range R>
+    explicit OrderedDictionary(const R* pairs) : values_(this) {
+        if (pairs != nullptr) {
+            AddAll(*pairs);
+        }
+    }
+
+    OrderedDictionary(std::initializer_list<KeyValuePair> pairs) : values_(this) { AddAll(pairs); }
+
+    OrderedDictionary(const OrderedDictionary& other)
+        : dictionary_(other.dictionary_), keys_(other.keys_), values_(this) {}
+
+    OrderedDictionary(OrderedDictionary&& other) noexcept
+        : dictionary_(std::move(other.dictionary_)), keys_(std::move(other.keys_)), values_(this) {
+        other.ResetAfterMove();
+    }
+
+    OrderedDictionary& operator=(const OrderedDictionary& other) {
+        if (this != &other) {
+            OrderedDictionary copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+
+    OrderedDictionary& operator=(OrderedDictionary&& other) noexcept {
+        if (this != &other) {
+            uint32_t version = keys_.version_;
+            dictionary_ = std::move(other.dictionary_);
+            keys_ = std::move(other.keys_);
+            // Cursors on this map made before the assignment must fail.
+            keys_.version_ = version + 1;
+            other.ResetAfterMove();
+        }
+        return *this;
+    }
+
+    ~OrderedDictionary() = default;
+
+    // Inserts into the hash map first; the key is appended only when that succeeded.
+    void Add(const TKey& key, const TValue& value) {
+        CheckKey(key);
+        auto [it, inserted] = dictionary_.try_emplace(key, value);
+        if (!inserted) {
+            throw Ember::ArgumentException(Detail::DuplicateKeyMessage, "key");
+        }
+        AppendKeyOrUndo(it);
+    }
+
+    void Add(const KeyValuePair& pair) { Add(pair.first, pair.second); }
+
+    // Indexer read: the stored value; a missing key fails.
+    const TValue& operator[](const TKey& key) const { return Item(key); }
+
+    const TValue& Item(const TKey& key) const { return Find(key)->second; }
+    TValue& Item(const TKey& key) { return Find(key)->second; }
+
+    // Indexer write: a new key is appended, a present key keeps its place.
+    void SetItem(const TKey& key, const TValue& value) {
+        CheckKey(key);
+        auto it = dictionary_.find(key);
+        if (it != dictionary_.end()) {
+            it->second = value;
+            return;
+        }
+        it = dictionary_.try_emplace(key, value).first;
+        AppendKeyOrUndo(it);
+    }
+
+    // False and the value type's default value when absent.
+    bool TryGetValue(const TKey& key, TValue& value) const {
+        CheckKey(key);
+        auto it = dictionary_.find(key);
+        if (it == dictionary_.end()) {
+            value = TValue{};
+            return false;
+        }
+        value = it->second;
+        return true;
+    }
+
+    bool ContainsKey(const TKey& key) const {
+        CheckKey(key);
+        return dictionary_.find(key) != dictionary_.end();
+    }
+
+    bool Contains(const KeyValuePair& pair) const {
+        CheckKey(pair.first);
+        auto it = dictionary_.find(pair.first);
+        return it != dictionary_.end() && it->second == pair.second;
+    }
+
+    bool Remove(const TKey& key) {
+        CheckKey(key);
+        if (dictionary_.erase(key) == 0) {
+            return false;
+        }
+        keys_.RemoveFirst(key);
+        return true;
+    }
+
+    bool Remove(const KeyValuePair& pair) {
+        if (!Contains(pair)) {
+            return false;
+        }
+        return Remove(pair.first);
+    }
+
+    void Clear() {
+        dictionary_.clear();
+        keys_.Clear();
+    }
+
+    int32_t Count() const { return static_cast<int32_t>(dictionary_.size()); }
+    bool IsReadOnly() const { return false; }
+
+    // The key list itself: a live read-only view, the same object on every call.
+    const KeyCollection& Keys() const { return keys_; }
+
+    ValueCollection& Values() { return values_; }
+    const ValueCollection& Values() const { return values_; }
+
+    // Writes element by element; the first target index outside the destination fails and the
+    // elements written before it stay written.
+    void CopyTo(std::vector<KeyValuePair>* array, int32_t index) const {
+        int64_t target = index;
+        for (const TKey& key : keys_.items_) {
+            const auto& entry = *dictionary_.find(key);
+            WriteAt(array, target++, KeyValuePair(entry.first, entry.second));
+        }
+    }
+
+    // An independent plain hash map with the same pairs, filled in key order.
+    std::unordered_map<TKey, TValue> ToDictionary() const {
+        std::unordered_map<TKey, TValue> result;
+        result.reserve(dictionary_.size());
+        for (const TKey& key : keys_.items_) {
+            result.emplace(key, dictionary_.find(key)->second);
+        }
+        return result;
+    }
+
+    Enumerator GetEnumerator() { return Enumerator(*this); }
+    ConstEnumerator GetEnumerator() const { return ConstEnumerator(*this); }
+    CheckedIterator<Enumerator> begin() { return CheckedIterator<Enumerator>(GetEnumerator()); }
+    CheckedIterator<ConstEnumerator> begin() const { return CheckedIterator<ConstEnumerator>(GetEnumerator()); }
+    EnumeratorEnd end() const { return {}; }
+
+private:
+    using Map = std::unordered_map<TKey, TValue>;
+
+    template <bool IsConst>
+    class BasicEnumerator {
+    public:
+        using Owner = std::conditional_t<IsConst, const OrderedDictionary, OrderedDictionary>;
+        using ValueRef = std::conditional_t<IsConst, const TValue&, TValue&>;
+
+        explicit BasicEnumerator(Owner& dictionary) : cursor_(dictionary.keys_), dictionary_(&dictionary) {}
+
+        bool MoveNext() { return cursor_.MoveNext(); }
+
+        // Looked up at each read, so a value replaced during the walk shows its new value.
+        std::pair<const TKey&, ValueRef> Current() const {
+            auto& entry = dictionary_->CurrentEntry(cursor_);
+            return {entry.first, entry.second};
+        }
+
+        // Takes a fresh cursor; never fails.
+        void Reset() { cursor_ = typename KeyCollection::Enumerator(dictionary_->keys_); }
+        void Dispose() {}
+
+    private:
+        typename KeyCollection::Enumerator cursor_;
+        Owner* dictionary_;
+    };
+
+    template <bool IsConst>
+    class BasicValueEnumerator {
+    public:
+        using Owner = std::conditional_t<IsConst, const OrderedDictionary, OrderedDictionary>;
+        using ValueRef = std::conditional_t<IsConst, const TValue&, TValue&>;
+
+        explicit BasicValueEnumerator(Owner& dictionary) : cursor_(dictionary.keys_), dictionary_(&dictionary) {}
+
+        bool MoveNext() { return cursor_.MoveNext(); }
+        ValueRef Current() const { return dictionary_->CurrentEntry(cursor_).second; }
+        void Reset() { cursor_ = typename KeyCollection::Enumerator(dictionary_->keys_); }
+        void Dispose() {}
+
+    private:
+        typename KeyCollection::Enumerator cursor_;
+        Owner* dictionary_;
+    };
+
+    static void CheckKey(const TKey& key) {
+        if (Detail::IsAbsent(key)) {
+            throw Ember::ArgumentNullException("key");
+        }
+    }
+
+    typename Map::const_iterator Find(const TKey& key) const {
+        CheckKey(key);
+        auto it = dictionary_.find(key);
+        if (it == dictionary_.end()) {
+            throw Ember::KeyNotFoundException(Detail::KeyNotFoundMessage);
+        }
+        return it;
+    }
+
+    typename Map::iterator Find(const TKey& key) {
+        CheckKey(key);
+        auto it = dictionary_.find(key);
+        if (it == dictionary_.end()) {
+            throw Ember::KeyNotFoundException(Detail::KeyNotFoundMessage);
+        }
+        return it;
+    }
+
+    // The entry of an enumerator's current key. With no current key (before the first step or
+    // after the end) the key type's default stands in: null for references and strings, else
+    // the default value, which is found only when it is itself a key.
+    template <class Self>
+    static auto& CurrentEntryOf(Self& self, const typename KeyCollection::Enumerator& cursor) {
+        if (!cursor.HasCurrent()) {
+            if constexpr (Detail::DefaultIsNull<TKey> || !std::is_default_constructible_v<TKey>) {
+                throw Ember::ArgumentNullException("key");
+            } else {
+                return *self.Find(TKey{});
+            }
+        }
+        return *self.Find(cursor.Current());
+    }
+
+    const typename Map::value_type& CurrentEntry(const typename KeyCollection::Enumerator& cursor) const {
+        return CurrentEntryOf(*this, cursor);
+    }
+    typename Map::value_type& CurrentEntry(const typename KeyCollection::Enumerator& cursor) {
+        return CurrentEntryOf(*this, cursor);
+    }
+
+    void AppendKeyOrUndo(typename Map::iterator it) {
+        try {
+            keys_.Append(it->first);
+        } catch (...) {
+            dictionary_.erase(it);
+            throw;
+        }
+    }
+
+    template <class R>
+    void AddAll(const R& pairs) {
+        for (auto&& pair : pairs) {
+            Add(pair.first, pair.second);
+        }
+    }
+
+    void ResetAfterMove() {
+        dictionary_.clear();
+        keys_.Clear();
+    }
+
+    template <class T>
+    static void WriteAt(std::vector<T>* array, int64_t index, T value) {
+        if (array == nullptr) {
+            throw Ember::NullReferenceException(Detail::NullReferenceMessage);
+        }
+        if (index < 0 || index >= static_cast<int64_t>(array->size())) {
+            throw Ember::IndexOutOfRangeException(Detail::IndexOutOfRangeMessage);
+        }
+        (*array)[static_cast<size_t>(index)] = std::move(value);
+    }
+
+    Map dictionary_;
+    KeyCollection keys_;
+    ValueCollection values_;
+};
+
+}  // namespace Battle::Utils::OrderedCollections

@@ -1,0 +1,146 @@
+#pragma once
+// Hash set whose walk goes in insertion order, never in hash order. A null member (an absent
+// pointer) is a member like any other. The set algebra is deliberately not offered.
+
+#include <concepts>
+#include <cstdint>
+#include <ranges>
+#include <type_traits>
+#include <unordered_set>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "math/VersionedList.h"
+
+namespace Battle::Utils::OrderedCollections {
+
+template <class T>
+class OrderedHashSet final {
+public:
+    // The list's own cursor: its restart fails once the set has changed.
+    using Enumerator = typename VersionedList<T>::Enumerator;
+
+    OrderedHashSet() = default;
+
+    // Each element of the source in the order it yields them.
+    template <std::ranges::input_range R>
+        requires(!std::same_as<std::remove_cvref_t<R>, OrderedHashSet>)
+    explicit OrderedHashSet(const R& items) {
+        AddAll(items);
+    }
+
+    // The source is required.
+    template <std::ranges::input_range R>
+    explicit OrderedHashSet(const R* items) {
+        if (items == nullptr) {
+            throw Ember::NullReferenceException(Detail::NullReferenceMessage);
+        }
+        AddAll(*items);
+    }
+
+    OrderedHashSet(std::initializer_list<T> items) { AddAll(items); }
+
+    OrderedHashSet(const OrderedHashSet&) = default;
+    OrderedHashSet& operator=(const OrderedHashSet& other) {
+        if (this != &other) {
+            OrderedHashSet copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    OrderedHashSet(OrderedHashSet&& other) noexcept
+        : hashSet_(std::move(other.hashSet_)), list_(std::move(other.list_)) {
+        other.Clear();
+    }
+    OrderedHashSet& operator=(OrderedHashSet&& other) noexcept {
+        if (this != &other) {
+            uint32_t version = list_.version_;
+            hashSet_ = std::move(other.hashSet_);
+            list_ = std::move(other.list_);
+            // Cursors on this set made before the assignment must fail.
+            list_.version_ = version + 1;
+            other.Clear();
+        }
+        return *this;
+    }
+    ~OrderedHashSet() = default;
+
+    // False, and nothing changes, when the item is a member already.
+    bool Add(const T& item) { return AddIfNotPresent(item); }
+
+    bool Remove(const T& item) {
+        if (hashSet_.erase(item) == 0) {
+            return false;
+        }
+        list_.RemoveFirst(item);
+        return true;
+    }
+
+    bool Contains(const T& item) const { return hashSet_.find(item) != hashSet_.end(); }
+
+    void Clear() {
+        list_.Clear();
+        hashSet_.clear();
+    }
+
+    int32_t Count() const { return static_cast<int32_t>(hashSet_.size()); }
+    bool IsReadOnly() const { return false; }
+
+    Enumerator GetEnumerator() const { return list_.GetEnumerator(); }
+    CheckedIterator<Enumerator> begin() const { return list_.begin(); }
+    EnumeratorEnd end() const { return {}; }
+
+    [[noreturn]] void CopyTo(std::vector<T>*, int32_t) const { NotImplemented(); }
+
+    template <class Other>
+    [[noreturn]] void ExceptWith(const Other&) { NotImplemented(); }
+    template <class Other>
+    [[noreturn]] void IntersectWith(const Other&) { NotImplemented(); }
+    template <class Other>
+    [[noreturn]] void SymmetricExceptWith(const Other&) { NotImplemented(); }
+    template <class Other>
+    [[noreturn]] void UnionWith(const Other&) { NotImplemented(); }
+    template <class Other>
+    [[noreturn]] bool IsSubsetOf(const Other&) const { NotImplemented(); }
+    template <class Other>
+    [[noreturn]] bool IsProperSubsetOf(const Other&) const { NotImplemented(); }
+    template <class Other>
+    [[noreturn]] bool IsSupersetOf(const Other&) const { NotImplemented(); }
+    template <class Other>
+    [[noreturn]] bool IsProperSupersetOf(const Other&) const { NotImplemented(); }
+    template <class Other>
+    [[noreturn]] bool Overlaps(const Other&) const { NotImplemented(); }
+    template <class Other>
+    [[noreturn]] bool SetEquals(const Other&) const { NotImplemented(); }
+
+private:
+    bool AddIfNotPresent(const T& item) {
+        auto [it, inserted] = hashSet_.insert(item);
+        if (!inserted) {
+            return false;
+        }
+        try {
+            list_.Append(item);
+        } catch (...) {
+            hashSet_.erase(it);
+            throw;
+        }
+        return true;
+    }
+
+    template <class R>
+    void AddAll(const R& items) {
+        for (auto&& item : items) {
+            AddIfNotPresent(item);
+        }
+    }
+
+    [[noreturn]] static void NotImplemented() {
+        throw Ember::NotImplementedException(Detail::NotImplementedMessage);
+    }
+
+    std::unordered_set<T> hashSet_;
+    VersionedList<T> list_;
+};
+
+}  // namespace Battle::Utils::OrderedCollections

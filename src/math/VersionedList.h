@@ -1,0 +1,219 @@
+#pragma once
+// The insertion-ordered list under the ordered dictionary and hash set, with a version that
+// every structural change bumps, and the checked cursor that walks it. Outside code sees the
+// list read-only (a dictionary's Keys); only its owning collection changes it.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "base/Exceptions.h"
+
+namespace Battle::Utils::OrderedCollections {
+
+namespace Detail {
+
+inline constexpr const char* CollectionModifiedMessage =
+    "Collection was modified; enumeration operation may not execute.";
+inline constexpr const char* DuplicateKeyMessage = "An item with the same key has already been added.";
+inline constexpr const char* KeyNotFoundMessage = "The given key was not present in the dictionary.";
+inline constexpr const char* NotSupportedMessage = "Specified method is not supported.";
+inline constexpr const char* NotImplementedMessage = "The method or operation is not implemented.";
+inline constexpr const char* IndexOutOfRangeMessage = "Index was outside the bounds of the array.";
+inline constexpr const char* NullReferenceMessage = "Object reference not set to an instance of an object.";
+
+// Key kinds that have an absent value: such keys are refused before any change.
+template <class T>
+struct CanBeAbsent : std::false_type {};
+template <class T>
+struct CanBeAbsent<T*> : std::true_type {};
+template <class T>
+struct CanBeAbsent<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct CanBeAbsent<std::optional<T>> : std::true_type {};
+
+template <class T>
+bool IsAbsent(const T& value) {
+    if constexpr (CanBeAbsent<T>::value) {
+        return !static_cast<bool>(value);
+    } else {
+        (void)value;
+        return false;
+    }
+}
+
+// Key kinds whose "no current key" state is the null case (strings stand for references).
+template <class T>
+inline constexpr bool DefaultIsNull = CanBeAbsent<T>::value || std::is_same_v<T, std::string> ||
+                                      std::is_same_v<T, std::string_view>;
+
+inline constexpr const char* NotStartedMessage = "Enumeration has either not started or has already finished.";
+
+// The element type's default value; a type without one (std::type_index) has no such element.
+template <class T>
+const T& DefaultValue() {
+    if constexpr (std::is_default_constructible_v<T>) {
+        static const T value{};
+        return value;
+    } else {
+        throw Ember::InvalidOperationException(NotStartedMessage);
+    }
+}
+
+}  // namespace Detail
+
+// End marker of a range-for over a checked cursor.
+struct EnumeratorEnd {};
+
+// Makes range-for step through a collection's own checked cursor, so a change of the
+// collection inside the loop throws at the next step instead of reading freed memory.
+template <class TEnumerator>
+class CheckedIterator {
+public:
+    using reference = decltype(std::declval<const TEnumerator&>().Current());
+    using value_type = std::remove_cvref_t<reference>;
+    using difference_type = std::ptrdiff_t;
+    using iterator_concept = std::input_iterator_tag;
+
+    explicit CheckedIterator(TEnumerator enumerator) : enumerator_(std::move(enumerator)) {
+        done_ = !enumerator_.MoveNext();
+    }
+
+    decltype(auto) operator*() const { return enumerator_.Current(); }
+
+    CheckedIterator& operator++() {
+        done_ = !enumerator_.MoveNext();
+        return *this;
+    }
+    void operator++(int) { ++*this; }
+
+    friend bool operator==(const CheckedIterator& it, EnumeratorEnd) { return it.done_; }
+
+private:
+    TEnumerator enumerator_;
+    bool done_ = true;
+};
+
+template <class T>
+class VersionedList {
+public:
+    // Plain value cursor: the list, the next index, the version it was made at, the current slot.
+    // Current() reads the list at its slot; once the list has changed it refuses, since the
+    // slot may no longer hold the element it stepped to.
+    class Enumerator {
+    public:
+        explicit Enumerator(const VersionedList& list) : list_(&list), version_(list.version_) {}
+
+        bool MoveNext() {
+            CheckVersion();
+            if (next_ < list_->items_.size()) {
+                current_ = next_++;
+                return true;
+            }
+            next_ = list_->items_.size() + 1;
+            current_ = NoCurrent;
+            return false;
+        }
+
+        // The element, or the element type's default value before the first step and after the end.
+        const T& Current() const {
+            if (current_ == NoCurrent) {
+                return Detail::DefaultValue<T>();
+            }
+            CheckVersion();
+            return list_->items_[current_];
+        }
+
+        // Unlike a dictionary's, this restart fails once the list has changed.
+        void Reset() {
+            CheckVersion();
+            next_ = 0;
+            current_ = NoCurrent;
+        }
+
+        void Dispose() {}
+
+        bool HasCurrent() const { return current_ != NoCurrent; }
+        const VersionedList& List() const { return *list_; }
+
+    private:
+        static constexpr size_t NoCurrent = static_cast<size_t>(-1);
+
+        void CheckVersion() const {
+            if (version_ != list_->version_) {
+                throw Ember::InvalidOperationException(Detail::CollectionModifiedMessage);
+            }
+        }
+
+        const VersionedList* list_;
+        size_t next_ = 0;
+        uint32_t version_;
+        size_t current_ = NoCurrent;
+    };
+
+    VersionedList() = default;
+
+    int32_t Count() const { return static_cast<int32_t>(items_.size()); }
+
+    const T& operator[](int32_t index) const {
+        if (index < 0 || static_cast<size_t>(index) >= items_.size()) {
+            throw Ember::ArgumentOutOfRangeException("index");
+        }
+        return items_[static_cast<size_t>(index)];
+    }
+
+    bool Contains(const T& item) const { return std::find(items_.begin(), items_.end(), item) != items_.end(); }
+
+    int32_t IndexOf(const T& item) const {
+        auto it = std::find(items_.begin(), items_.end(), item);
+        return it == items_.end() ? -1 : static_cast<int32_t>(it - items_.begin());
+    }
+
+    uint32_t Version() const { return version_; }
+
+    Enumerator GetEnumerator() const { return Enumerator(*this); }
+    CheckedIterator<Enumerator> begin() const { return CheckedIterator<Enumerator>(GetEnumerator()); }
+    EnumeratorEnd end() const { return {}; }
+
+private:
+    template <class, class>
+    friend class OrderedDictionary;
+    template <class>
+    friend class OrderedHashSet;
+
+    void Reserve(size_t capacity) { items_.reserve(capacity); }
+
+    void Append(const T& item) {
+        items_.push_back(item);
+        ++version_;
+    }
+
+    // Linear search, then the later elements close the gap: the order must survive.
+    void RemoveFirst(const T& item) {
+        auto it = std::find(items_.begin(), items_.end(), item);
+        if (it != items_.end()) {
+            items_.erase(it);
+            ++version_;
+        }
+    }
+
+    // Bumps the version even when already empty, so every live cursor fails.
+    void Clear() {
+        items_.clear();
+        ++version_;
+    }
+
+    // Wrapping on purpose: only equality matters.
+    std::vector<T> items_;
+    uint32_t version_ = 0;
+};
+
+}  // namespace Battle::Utils::OrderedCollections

@@ -1,0 +1,377 @@
+#include "math/OrderedDictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "math/OrderedDictionaryExtensions.h"
+
+namespace {
+
+using Battle::Utils::OrderedCollections::OrderedDictionary;
+namespace Extensions = Battle::Utils::OrderedCollections::OrderedDictionaryExtensions;
+using Map = OrderedDictionary<std::string, int>;
+using Walk = std::vector<std::pair<std::string, int>>;
+
+Walk WalkOf(const Map& map) {
+    Walk walk;
+    for (const auto& [key, value] : map) {
+        walk.emplace_back(key, value);
+    }
+    return walk;
+}
+
+Map Abcd() { return Map{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}; }
+
+struct Step {
+    enum Kind { Add, Set, Remove } kind;
+    std::string key;
+    int value = 0;
+};
+
+struct OrderCase {
+    const char* name;
+    std::vector<Step> steps;
+    Walk expected;
+};
+
+TEST(OrderedDictionaryTest, WalkFollowsInsertionOrder) {
+    const std::vector<OrderCase> cases = {
+        {"reinserted key goes last",
+         {{Step::Add, "a", 1}, {Step::Add, "b", 2}, {Step::Add, "c", 3}, {Step::Add, "d", 4},
+          {Step::Remove, "a"}, {Step::Add, "a", 5}},
+         {{"b", 2}, {"c", 3}, {"d", 4}, {"a", 5}}},
+        {"middle removal closes the gap",
+         {{Step::Add, "a", 1}, {Step::Add, "b", 2}, {Step::Add, "c", 3}, {Step::Remove, "b"},
+          {Step::Add, "b", 7}},
+         {{"a", 1}, {"c", 3}, {"b", 7}}},
+        {"indexer write of a present key keeps its place",
+         {{Step::Add, "a", 1}, {Step::Add, "b", 2}, {Step::Set, "a", 9}},
+         {{"a", 9}, {"b", 2}}},
+        {"indexer write of a new key appends it",
+         {{Step::Add, "b", 2}, {Step::Set, "a", 1}, {Step::Set, "c", 3}},
+         {{"b", 2}, {"a", 1}, {"c", 3}}},
+        {"hash order plays no part",
+         {{Step::Add, "zz", 1}, {Step::Add, "a", 2}, {Step::Add, "m", 3}, {Step::Add, "0", 4}},
+         {{"zz", 1}, {"a", 2}, {"m", 3}, {"0", 4}}},
+        {"removing everything then adding",
+         {{Step::Add, "a", 1}, {Step::Remove, "a"}, {Step::Remove, "a"}, {Step::Add, "b", 2}},
+         {{"b", 2}}},
+    };
+    for (const auto& c : cases) {
+        Map map;
+        for (const auto& step : c.steps) {
+            switch (step.kind) {
+                case Step::Add: map.Add(step.key, step.value); break;
+                case Step::Set: map.SetItem(step.key, step.value); break;
+                case Step::Remove: map.Remove(step.key); break;
+            }
+        }
+        EXPECT_EQ(WalkOf(map), c.expected) << c.name;
+        EXPECT_EQ(map.Count(), static_cast<int32_t>(c.expected.size())) << c.name;
+        std::vector<std::string> keys;
+        for (const auto& key : map.Keys()) {
+            keys.push_back(key);
+        }
+        std::vector<int> values;
+        for (int value : map.Values()) {
+            values.push_back(value);
+        }
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_EQ(keys.at(i), c.expected[i].first) << c.name;
+            EXPECT_EQ(values.at(i), c.expected[i].second) << c.name;
+        }
+    }
+}
+
+TEST(OrderedDictionaryTest, LookupsAndReads) {
+    Map map = Abcd();
+    EXPECT_EQ(map["c"], 3);
+    EXPECT_EQ(map.Item("a"), 1);
+    map.Item("a") = 10;
+    EXPECT_EQ(map["a"], 10);
+    EXPECT_THROW(map["x"], Ember::KeyNotFoundException);
+    int value = -1;
+    EXPECT_TRUE(map.TryGetValue("d", value));
+    EXPECT_EQ(value, 4);
+    EXPECT_FALSE(map.TryGetValue("x", value));
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(map.ContainsKey("b"));
+    EXPECT_FALSE(map.ContainsKey("x"));
+    EXPECT_TRUE(map.Contains({"b", 2}));
+    EXPECT_FALSE(map.Contains({"b", 3}));
+    EXPECT_FALSE(map.IsReadOnly());
+}
+
+TEST(OrderedDictionaryTest, FailedChangesLeaveTheMapAsItWas) {
+    Map map = Abcd();
+    const Walk before = WalkOf(map);
+
+    EXPECT_FALSE(map.Remove(std::pair<std::string, int>("b", 99)));
+    EXPECT_FALSE(map.Remove("x"));
+    EXPECT_FALSE(map.Remove(std::pair<std::string, int>("x", 0)));
+    try {
+        map.Add("c", 30);
+        FAIL() << "duplicate key accepted";
+    } catch (const Ember::ArgumentException& e) {
+        EXPECT_STREQ(e.what(), "An item with the same key has already been added.");
+    }
+    EXPECT_THROW(map.Add({"a", 1}), Ember::ArgumentException);
+    EXPECT_EQ(WalkOf(map), before);
+    EXPECT_EQ(map.Count(), 4);
+
+    EXPECT_TRUE(map.Remove(std::pair<std::string, int>("b", 2)));
+    EXPECT_EQ(WalkOf(map), (Walk{{"a", 1}, {"c", 3}, {"d", 4}}));
+}
+
+TEST(OrderedDictionaryTest, Constructors) {
+    const std::vector<std::pair<std::string, int>> repeated = {{"a", 1}, {"b", 2}, {"a", 3}};
+    EXPECT_THROW(Map{repeated}, Ember::ArgumentException);
+
+    const std::vector<std::pair<std::string, int>>* absent = nullptr;
+    Map fromNothing(absent);
+    EXPECT_EQ(fromNothing.Count(), 0);
+    fromNothing.Add("x", 1);
+    EXPECT_EQ(fromNothing.Values().Count(), 1);
+
+    Map source;
+    for (const char* key : {"q", "b", "z", "a"}) {
+        source.Add(key, static_cast<int>(source.Count()));
+    }
+    Map copy(source);
+    const Map* sourcePtr = &source;
+    Map fromPointer(sourcePtr);
+    for (const Map* built : {&copy, &fromPointer}) {
+        EXPECT_EQ(WalkOf(*built), WalkOf(source));
+    }
+    // The copy's values view belongs to the copy.
+    copy.SetItem("q", 100);
+    EXPECT_TRUE(copy.Values().Contains(100));
+    EXPECT_FALSE(source.Values().Contains(100));
+
+    Map moved(std::move(copy));
+    EXPECT_EQ(moved.Values().Count(), 4);
+    EXPECT_EQ(moved["q"], 100);
+
+    EXPECT_THROW(Map(-1), Ember::ArgumentOutOfRangeException);
+    EXPECT_EQ(Map(0).Count(), 0);
+    EXPECT_EQ(Map(16).Count(), 0);
+}
+
+// A change of the key list makes the next step fail, the final step included; replacing a
+// value does not, and the walk shows the new value.
+TEST(OrderedDictionaryTest, EnumeratorDetectsChanges) {
+    struct Change {
+        const char* name;
+        std::function<void(Map&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"Add", [](Map& m) { m.Add("e", 5); }},
+        {"indexer write of a new key", [](Map& m) { m.SetItem("e", 5); }},
+        {"Remove that removed", [](Map& m) { m.Remove("d"); }},
+        {"Remove(pair) that removed", [](Map& m) { m.Remove(std::pair<std::string, int>("a", 1)); }},
+        {"Clear", [](Map& m) { m.Clear(); }},
+    };
+    for (const auto& change : changes) {
+        for (int stepsBefore : {1, 4}) {  // 4: the last element was read already
+            Map map = Abcd();
+            auto e = map.GetEnumerator();
+            for (int i = 0; i < stepsBefore; ++i) {
+                ASSERT_TRUE(e.MoveNext());
+            }
+            change.apply(map);
+            EXPECT_THROW(e.MoveNext(), Ember::InvalidOperationException) << change.name << " " << stepsBefore;
+            // The dictionary's restart never fails and starts from the first key.
+            e.Reset();
+            ASSERT_EQ(e.MoveNext(), map.Count() > 0) << change.name;
+            if (map.Count() > 0) {
+                EXPECT_EQ(e.Current().first, WalkOf(map).front().first);
+            }
+        }
+    }
+
+    Map empty;
+    auto e = empty.GetEnumerator();
+    auto values = empty.Values().GetEnumerator();
+    empty.Clear();
+    EXPECT_THROW(e.MoveNext(), Ember::InvalidOperationException);
+    EXPECT_THROW(values.MoveNext(), Ember::InvalidOperationException);
+
+    Map harmless = Abcd();
+    std::vector<int> seen;
+    for (auto [key, value] : harmless) {
+        harmless.SetItem("d", 40);
+        harmless.SetItem(key, value);  // present key: no change of the key list
+        harmless.Remove("x");          // removed nothing
+        seen.push_back(value);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 40}));
+
+    Map loop = Abcd();
+    EXPECT_THROW(
+        for (const auto& entry : loop) {
+            if (entry.first == "b") {
+                loop.Remove("a");
+            }
+        },
+        Ember::InvalidOperationException);
+    Map lastInLoop = Abcd();
+    EXPECT_THROW(
+        for (auto entry : lastInLoop.Values()) {
+            if (entry == 4) {
+                lastInLoop.Add("z", 0);
+            }
+        },
+        Ember::InvalidOperationException);
+}
+
+TEST(OrderedDictionaryTest, CurrentWithoutCurrentKey) {
+    {
+        Map map = Abcd();
+        auto e = map.GetEnumerator();
+        EXPECT_THROW(e.Current(), Ember::ArgumentNullException);
+        while (e.MoveNext()) {
+        }
+        EXPECT_THROW(e.Current(), Ember::ArgumentNullException);
+    }
+    {
+        int a = 1;
+        OrderedDictionary<int*, int> map;
+        map.Add(&a, 1);
+        auto e = map.GetEnumerator();
+        EXPECT_THROW(e.Current(), Ember::ArgumentNullException);
+    }
+    {
+        OrderedDictionary<int, std::string> map{{5, "five"}};
+        auto e = map.GetEnumerator();
+        EXPECT_THROW(e.Current(), Ember::KeyNotFoundException);
+        auto values = map.Values().GetEnumerator();
+        EXPECT_THROW(values.Current(), Ember::KeyNotFoundException);
+        map.Add(0, "zero");
+        e.Reset();
+        EXPECT_EQ(e.Current().second, "zero");
+        ASSERT_TRUE(e.MoveNext());
+        EXPECT_EQ(e.Current().second, "five");
+        ASSERT_TRUE(e.MoveNext());
+        ASSERT_FALSE(e.MoveNext());
+        EXPECT_EQ(e.Current().first, 0);
+    }
+}
+
+TEST(OrderedDictionaryTest, AbsentKeysAreRefusedBeforeAnyChange) {
+    int x = 0;
+    OrderedDictionary<int*, int> pointers;
+    pointers.Add(&x, 1);
+    EXPECT_THROW(pointers.Add(nullptr, 1), Ember::ArgumentNullException);
+    EXPECT_THROW(pointers.SetItem(nullptr, 1), Ember::ArgumentNullException);
+    EXPECT_THROW(pointers.Item(nullptr), Ember::ArgumentNullException);
+    EXPECT_THROW(pointers.ContainsKey(nullptr), Ember::ArgumentNullException);
+    EXPECT_THROW(pointers.Remove(nullptr), Ember::ArgumentNullException);
+    EXPECT_EQ(pointers.Count(), 1);
+
+    OrderedDictionary<std::optional<int>, int> optionals;
+    EXPECT_THROW(optionals.Add(std::nullopt, 1), Ember::ArgumentNullException);
+    optionals.Add(0, 1);
+    EXPECT_EQ(optionals.Count(), 1);
+
+    auto shared = std::make_shared<int>(3);
+    OrderedDictionary<std::shared_ptr<int>, int> shareds;
+    EXPECT_THROW(shareds.Add(nullptr, 1), Ember::ArgumentNullException);
+    shareds.Add(shared, 1);
+    EXPECT_TRUE(shareds.ContainsKey(shared));
+}
+
+TEST(OrderedDictionaryTest, TypeIndexKeys) {
+    OrderedDictionary<std::type_index, int> byType;
+    byType.Add(typeid(double), 1);
+    byType.Add(typeid(int), 2);
+    byType.Add(typeid(std::string), 3);
+    EXPECT_EQ(byType[typeid(int)], 2);
+    std::vector<std::type_index> order;
+    for (const auto& key : byType.Keys()) {
+        order.push_back(key);
+    }
+    EXPECT_EQ(order, (std::vector<std::type_index>{typeid(double), typeid(int), typeid(std::string)}));
+}
+
+TEST(OrderedDictionaryTest, ViewsAndCopies) {
+    Map map = Abcd();
+    const auto* keys = &map.Keys();
+    map.Add("e", 5);
+    EXPECT_EQ(&map.Keys(), keys);
+    EXPECT_EQ(keys->Count(), 5);
+    EXPECT_EQ((*keys)[4], "e");
+
+    auto plain = map.ToDictionary();
+    map.SetItem("a", 100);
+    map.Remove("b");
+    EXPECT_EQ(plain.size(), 5u);
+    EXPECT_EQ(plain.at("a"), 1);
+    EXPECT_EQ(plain.at("b"), 2);
+
+    auto& values = map.Values();
+    EXPECT_TRUE(values.IsReadOnly());
+    EXPECT_EQ(values.Count(), map.Count());
+    EXPECT_THROW(values.Add(1), Ember::NotSupportedException);
+    EXPECT_THROW(values.Remove(1), Ember::NotSupportedException);
+    EXPECT_THROW(values.Clear(), Ember::NotSupportedException);
+    EXPECT_EQ(map.Count(), 4);
+    for (int v : {100, 3, 4, 5}) {
+        EXPECT_TRUE(values.Contains(v)) << v;
+    }
+    EXPECT_FALSE(values.Contains(2));
+
+    OrderedDictionary<int, int*> pointerValues{{1, nullptr}};
+    EXPECT_TRUE(pointerValues.Values().Contains(nullptr));
+}
+
+TEST(OrderedDictionaryTest, CopyToWritesElementByElement) {
+    const Map map = Abcd();
+    {
+        std::vector<std::pair<std::string, int>> target(6, {"-", 0});
+        map.CopyTo(&target, 1);
+        EXPECT_EQ(target, (Walk{{"-", 0}, {"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"-", 0}}));
+    }
+    {
+        std::vector<std::pair<std::string, int>> target(4, {"-", 0});
+        EXPECT_THROW(map.CopyTo(&target, 2), Ember::IndexOutOfRangeException);
+        EXPECT_EQ(target, (Walk{{"-", 0}, {"-", 0}, {"a", 1}, {"b", 2}}));
+        EXPECT_THROW(map.CopyTo(&target, -1), Ember::IndexOutOfRangeException);
+        EXPECT_EQ(target[0].first, "-");
+    }
+    {
+        std::vector<int> target(3, -1);
+        EXPECT_THROW(map.Values().CopyTo(&target, 0), Ember::IndexOutOfRangeException);
+        EXPECT_EQ(target, (std::vector<int>{1, 2, 3}));
+    }
+    EXPECT_THROW(map.CopyTo(nullptr, 0), Ember::NullReferenceException);
+    EXPECT_NO_THROW(Map().CopyTo(nullptr, 0));
+    EXPECT_NO_THROW(Map().Values().CopyTo(nullptr, -5));
+}
+
+TEST(OrderedDictionaryTest, Inverse) {
+    const Map source = Abcd();
+    auto inverse = Extensions::Inverse(source);
+    std::vector<std::pair<int, std::string>> walk;
+    for (const auto& [key, value] : inverse) {
+        walk.emplace_back(key, value);
+    }
+    EXPECT_EQ(walk, (std::vector<std::pair<int, std::string>>{{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}}));
+
+    Map twice{{"a", 1}, {"b", 2}, {"c", 1}};
+    EXPECT_THROW(Extensions::Inverse(twice), Ember::ArgumentException);
+    EXPECT_EQ(twice.Count(), 3);
+
+    int target = 0;
+    OrderedDictionary<int, int*> withNull{{1, &target}, {2, nullptr}};
+    EXPECT_THROW(Extensions::Inverse(withNull), Ember::ArgumentNullException);
+    EXPECT_EQ(WalkOf(source), WalkOf(Abcd()));
+}
+
+}  // namespace
