@@ -1,0 +1,320 @@
+#pragma once
+// Integer-only math over raw Q32.32 values: the product, the exact division and the
+// library functions behind F64. Everything here is pure integer arithmetic with a fixed
+// rounding, so the device and the server get the same bits. Wrapping arithmetic runs in
+// uint64_t and is cast back; signed overflow never happens.
+//
+// The polynomials work in Q30 (1.0 = 1 << 30) and their result is shifted left by two
+// into Q32.32. Coefficients come from Fixed64Tables.h (tools/fixmath/fit_coefficients.py).
+
+#include <atomic>
+#include <bit>
+#include <cstdint>
+
+#include "math/Fixed64Tables.h"
+
+namespace FixMath {
+
+// Receives the name of a library function and its (first) raw argument when that argument
+// lies outside the function's domain. The function then returns its fixed fallback.
+// It must not throw: the battle's worker threads call it.
+using InvalidArgumentHandler = void (*)(const char* function, int64_t argument) noexcept;
+
+namespace Fixed64 {
+
+inline void IgnoreInvalidArgument(const char*, int64_t) noexcept {}
+
+namespace Detail {
+inline std::atomic<InvalidArgumentHandler> invalidArgumentHandler{&IgnoreInvalidArgument};
+}  // namespace Detail
+
+// Installs a process-wide handler (null restores the one that does nothing); returns the old one.
+inline InvalidArgumentHandler SetInvalidArgumentHandler(InvalidArgumentHandler handler) noexcept {
+    return Detail::invalidArgumentHandler.exchange(handler ? handler : &IgnoreInvalidArgument);
+}
+
+inline void ReportInvalidArgument(const char* function, int64_t argument) noexcept {
+    Detail::invalidArgumentHandler.load(std::memory_order_acquire)(function, argument);
+}
+
+inline constexpr int64_t MinRaw = INT64_MIN;
+inline constexpr int64_t MaxRaw = INT64_MAX;
+inline constexpr int64_t OneRaw = int64_t{1} << 32;
+inline constexpr int64_t PiHalfRaw = 0x1921FB544;
+inline constexpr int64_t PiRaw = 0x3243F6A89;
+inline constexpr int64_t Sqrt2Raw = 0x16A09E664;
+inline constexpr int64_t SqrtHalfRaw = 0xB504F334;
+inline constexpr uint32_t TurnsPerRadian = 0x28BE60DC;  // 1 / (2 pi) as a 32-bit fraction
+
+constexpr int64_t Wrap(uint64_t v) noexcept { return static_cast<int64_t>(v); }
+constexpr uint64_t Magnitude(int64_t v) noexcept {
+    return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+}
+constexpr int64_t Negate(int64_t v) noexcept { return Wrap(0 - static_cast<uint64_t>(v)); }
+constexpr int64_t FromIntRaw(int32_t v) noexcept {
+    return Wrap(static_cast<uint64_t>(static_cast<int64_t>(v)) << 32);
+}
+
+// Floor of the exact product / 2^32, modulo 2^64.
+constexpr int64_t Mul(int64_t a, int64_t b) noexcept {
+    const uint64_t ai = static_cast<uint64_t>(a >> 32);
+    const uint64_t bi = static_cast<uint64_t>(b >> 32);
+    const uint64_t af = static_cast<uint32_t>(a);
+    const uint64_t bf = static_cast<uint32_t>(b);
+    return Wrap(ai * static_cast<uint64_t>(b) + bi * af + ((af * bf) >> 32));
+}
+
+// floor((high * 2^64 + low) / divisor) for high < divisor: two base-2^32 digits, each
+// estimated from the normalised divisor's top digit and corrected downward.
+constexpr uint64_t DivideWide(uint64_t high, uint64_t low, uint64_t divisor) noexcept {
+    constexpr uint64_t base = uint64_t{1} << 32;
+    const int shift = std::countl_zero(divisor);
+    divisor <<= shift;
+    const uint64_t dHigh = divisor >> 32;
+    const uint64_t dLow = divisor & 0xFFFFFFFF;
+    const uint64_t n32 = (high << shift) | (shift ? low >> (64 - shift) : 0);
+    const uint64_t n10 = low << shift;
+    const uint64_t n1 = n10 >> 32;
+    const uint64_t n0 = n10 & 0xFFFFFFFF;
+
+    uint64_t q1 = n32 / dHigh;
+    uint64_t rem = n32 - q1 * dHigh;
+    while (q1 >= base || q1 * dLow > ((rem << 32) | n1)) {
+        --q1;
+        rem += dHigh;
+        if (rem >= base) break;
+    }
+    const uint64_t n21 = (n32 << 32) + n1 - q1 * divisor;
+    uint64_t q0 = n21 / dHigh;
+    rem = n21 - q0 * dHigh;
+    while (q0 >= base || q0 * dLow > ((rem << 32) | n0)) {
+        --q0;
+        rem += dHigh;
+        if (rem >= base) break;
+    }
+    return (q1 << 32) + q0;
+}
+
+// a / b truncated toward zero; a quotient that does not fit (b = 0 included) is MaxRaw
+// whatever the signs, and one of 2^63 or more wraps.
+constexpr int64_t DivPrecise(int64_t a, int64_t b) noexcept {
+    const uint64_t ua = Magnitude(a);
+    const uint64_t ub = Magnitude(b);
+    if (ub <= (ua >> 32)) return MaxRaw;
+    const uint64_t q = DivideWide(ua >> 32, ua << 32, ub);
+    return (a < 0) != (b < 0) ? Wrap(0 - q) : Wrap(q);
+}
+
+// Truncating 64-bit division; a zero divisor gives 0 and -1 negates (the hardware faults on
+// MinRaw / -1).
+constexpr int64_t DivInt(int64_t a, int64_t divisor) noexcept {
+    if (divisor == 0) return 0;
+    if (divisor == -1) return Negate(a);
+    return a / divisor;
+}
+
+namespace Detail {
+
+constexpr int32_t MulQ30(int32_t a, int32_t b) noexcept {
+    return static_cast<int32_t>((static_cast<int64_t>(a) * b) >> 30);
+}
+
+template <size_t N>
+constexpr int32_t Horner(const int32_t (&c)[N], int32_t x) noexcept {
+    int32_t acc = c[N - 1];
+    for (size_t k = N - 1; k-- > 0;) acc = c[k] + MulQ30(acc, x);
+    return acc;
+}
+
+// 2^Bits equal segments of t in [0, 1) (Q30); one row per segment in its local offset.
+template <int Bits, size_t Rows, size_t N>
+constexpr int32_t Segmented(const int32_t (&table)[Rows][N], int32_t t) noexcept {
+    constexpr int shift = 30 - Bits;
+    return Horner(table[t >> shift], t & ((int32_t{1} << shift) - 1));
+}
+
+// u > 0 as (1 + t) * 2^exponent, t in [0, 1) in Q30.
+struct Normalized {
+    int32_t t;
+    int exponent;
+};
+
+constexpr Normalized Normalize(uint64_t u) noexcept {
+    const int top = 63 - std::countl_zero(u);
+    const uint64_t m = top >= 30 ? u >> (top - 30) : u << (30 - top);
+    return {static_cast<int32_t>(m - (uint64_t{1} << 30)), top - 32};
+}
+
+// Left by s, or right by -s rounding halves up.
+constexpr int64_t Scale(int64_t r, int s) noexcept {
+    if (s >= 0) return s >= 64 ? 0 : Wrap(static_cast<uint64_t>(r) << s);
+    if (s < -62) return 0;
+    return (r + (int64_t{1} << (-s - 1))) >> -s;
+}
+
+constexpr int64_t FromQ30(int32_t p) noexcept { return static_cast<int64_t>(p) << 2; }
+
+template <typename Poly>
+constexpr int64_t SqrtWith(int64_t x, const char* name, Poly poly) noexcept {
+    if (x <= 0) {
+        if (x < 0) ReportInvalidArgument(name, x);
+        return 0;
+    }
+    auto [t, e] = Normalize(static_cast<uint64_t>(x));
+    int64_t r = FromQ30(poly(t));
+    if (e & 1) {
+        r = Mul(r, Sqrt2Raw);
+        --e;
+    }
+    return Scale(r, e / 2);
+}
+
+template <typename Poly>
+constexpr int64_t RcpWith(int64_t x, const char* name, Poly poly) noexcept {
+    if (x == 0 || x == MinRaw) {
+        ReportInvalidArgument(name, x);
+        return 0;
+    }
+    const auto [t, e] = Normalize(Magnitude(x));
+    const int64_t r = Scale(FromQ30(poly(t)), -e);
+    return x < 0 ? Negate(r) : r;
+}
+
+template <typename Poly>
+constexpr int64_t RSqrtWith(int64_t x, const char* name, Poly poly) noexcept {
+    if (x <= 0) {
+        ReportInvalidArgument(name, x);
+        return 0;
+    }
+    auto [t, e] = Normalize(static_cast<uint64_t>(x));
+    int64_t r = FromQ30(poly(t));
+    if (e & 1) {
+        r = Mul(r, SqrtHalfRaw);
+        --e;
+    }
+    return Scale(r, -(e / 2));
+}
+
+// One turn is 2^32; the fold maps every angle onto a quarter wave in [-1, 1] (Q30).
+template <size_t N>
+constexpr int64_t SinWith(int64_t x, const int32_t (&poly)[N]) noexcept {
+    uint32_t z = static_cast<uint32_t>((static_cast<uint64_t>(x) * TurnsPerRadian) >> 32);
+    if ((z ^ (z << 1)) & 0x80000000u) z = 0x80000000u - z;
+    const int32_t s = static_cast<int32_t>(z);
+    return FromQ30(MulQ30(Horner(poly, MulQ30(s, s)), s));
+}
+
+}  // namespace Detail
+
+constexpr int64_t Sqrt(int64_t x) noexcept {
+    return Detail::SqrtWith(x, "Sqrt", [](int32_t t) { return Detail::Segmented<3>(Fixed64Tables::SqrtTable, t); });
+}
+constexpr int64_t SqrtFast(int64_t x) noexcept {
+    return Detail::SqrtWith(x, "SqrtFast", [](int32_t t) { return Detail::Horner(Fixed64Tables::SqrtFastPoly, t); });
+}
+constexpr int64_t SqrtFastest(int64_t x) noexcept {
+    return Detail::SqrtWith(x, "SqrtFastest",
+                            [](int32_t t) { return Detail::Horner(Fixed64Tables::SqrtFastestPoly, t); });
+}
+
+constexpr int64_t Rcp(int64_t x) noexcept {
+    return Detail::RcpWith(x, "Rcp", [](int32_t t) { return Detail::Segmented<3>(Fixed64Tables::RcpTable, t); });
+}
+constexpr int64_t RcpFast(int64_t x) noexcept {
+    return Detail::RcpWith(x, "RcpFast", [](int32_t t) { return Detail::Horner(Fixed64Tables::RcpFastPoly, t); });
+}
+constexpr int64_t RcpFastest(int64_t x) noexcept {
+    return Detail::RcpWith(x, "RcpFastest",
+                           [](int32_t t) { return Detail::Horner(Fixed64Tables::RcpFastestPoly, t); });
+}
+
+constexpr int64_t RSqrt(int64_t x) noexcept {
+    return Detail::RSqrtWith(x, "RSqrt",
+                             [](int32_t t) { return Detail::Segmented<4>(Fixed64Tables::RSqrtTable, t); });
+}
+constexpr int64_t RSqrtFast(int64_t x) noexcept {
+    return Detail::RSqrtWith(x, "RSqrtFast",
+                             [](int32_t t) { return Detail::Horner(Fixed64Tables::RSqrtFastPoly, t); });
+}
+constexpr int64_t RSqrtFastest(int64_t x) noexcept {
+    return Detail::RSqrtWith(x, "RSqrtFastest",
+                             [](int32_t t) { return Detail::Horner(Fixed64Tables::RSqrtFastestPoly, t); });
+}
+
+constexpr int64_t Sin(int64_t x) noexcept { return Detail::SinWith(x, Fixed64Tables::SinPoly); }
+constexpr int64_t SinFastest(int64_t x) noexcept { return Detail::SinWith(x, Fixed64Tables::SinFastestPoly); }
+constexpr int64_t Cos(int64_t x) noexcept { return Sin(Wrap(static_cast<uint64_t>(x) + PiHalfRaw)); }
+constexpr int64_t CosFastest(int64_t x) noexcept {
+    return SinFastest(Wrap(static_cast<uint64_t>(x) + PiHalfRaw));
+}
+
+constexpr int64_t Atan2(int64_t y, int64_t x) noexcept {
+    if (x == 0) {
+        if (y == 0) {
+            ReportInvalidArgument("Atan2", y);
+            return 0;
+        }
+        return y > 0 ? PiHalfRaw : -PiHalfRaw;
+    }
+    const uint64_t ux = Magnitude(x);
+    const uint64_t uy = Magnitude(y);
+    const bool yLarger = uy > ux;
+    // Both magnitudes scaled by one power of two so the larger lies in [1, 2): the ratio is
+    // unchanged and the reciprocal keeps its full precision at any scale.
+    uint64_t larger = yLarger ? uy : ux;
+    uint64_t smaller = yLarger ? ux : uy;
+    const int shift = 31 - std::countl_zero(larger);
+    if (shift > 0) {
+        larger >>= shift;
+        smaller >>= shift;
+    } else {
+        larger <<= -shift;
+        smaller <<= -shift;
+    }
+    int64_t ratio = Mul(static_cast<int64_t>(smaller), Rcp(static_cast<int64_t>(larger))) >> 2;  // Q30
+    if (ratio > (int64_t{1} << 30)) ratio = int64_t{1} << 30;
+    int64_t r = Detail::FromQ30(Detail::Segmented<3>(Fixed64Tables::AtanTable, static_cast<int32_t>(ratio)));
+    if ((x < 0) != (y < 0)) r = -r;
+    if (yLarger) return y > 0 ? PiHalfRaw - r : -PiHalfRaw - r;
+    if (x > 0) return r;
+    return y >= 0 ? r + PiRaw : r - PiRaw;
+}
+
+constexpr int64_t Acos(int64_t x) noexcept {
+    if (x < -OneRaw || x > OneRaw) {
+        ReportInvalidArgument("Acos", x);
+        return 0;
+    }
+    return Atan2(Sqrt(Mul(OneRaw + x, OneRaw - x)), x);
+}
+
+// 2^x; saturates at MaxRaw above the range and reaches 0 below it.
+constexpr int64_t Exp2(int64_t x) noexcept {
+    const int64_t whole = x >> 32;
+    const int32_t fraction = static_cast<int32_t>(static_cast<uint32_t>(x) >> 2);
+    const int64_t r = Detail::FromQ30(Detail::Segmented<3>(Fixed64Tables::Exp2Table, fraction));
+    if (whole >= 31) return MaxRaw;
+    return Detail::Scale(r, static_cast<int>(whole < -64 ? -64 : whole));
+}
+
+constexpr int64_t Log2(int64_t x) noexcept {
+    if (x <= 0) {
+        ReportInvalidArgument("Log2", x);
+        return 0;
+    }
+    const auto [t, e] = Detail::Normalize(static_cast<uint64_t>(x));
+    return FromIntRaw(e) + Detail::FromQ30(Detail::Segmented<3>(Fixed64Tables::Log2Table, t));
+}
+
+// b^e for b > 0 as 2^(e * log2 b); 0^e is 0 for e > 0 and 1 for e = 0.
+constexpr int64_t Pow(int64_t b, int64_t e) noexcept {
+    if (b <= 0) {
+        if (b == 0 && e >= 0) return e == 0 ? OneRaw : 0;
+        ReportInvalidArgument("Pow", b);
+        return 0;
+    }
+    return Exp2(Mul(e, Log2(b)));
+}
+
+}  // namespace Fixed64
+}  // namespace FixMath
