@@ -3,6 +3,7 @@
 // game and the server word it; an optional cause travels as an exception_ptr.
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -18,6 +19,9 @@ public:
     std::string Message() const { return what(); }
     const std::exception_ptr& InnerException() const { return inner_; }
 
+    // The error kind's own name, for logged exception texts (never typeid).
+    virtual const char* KindName() const noexcept { return "Exception"; }
+
 private:
     std::exception_ptr inner_;
 };
@@ -27,6 +31,7 @@ private:
     public:                                                                                   \
         explicit Name(const std::string& message, std::exception_ptr inner = nullptr)         \
             : Base(message, std::move(inner)) {}                                              \
+        const char* KindName() const noexcept override { return #Name; }                      \
     };
 
 EMBER_DECLARE_EXCEPTION(GameDesignException, Exception)
@@ -49,6 +54,7 @@ public:
         : Exception(message, std::move(inner)), paramName_(std::move(paramName)) {}
 
     const std::string& ParamName() const { return paramName_; }
+    const char* KindName() const noexcept override { return "ArgumentException"; }
 
 private:
     std::string paramName_;
@@ -59,6 +65,7 @@ public:
     explicit ArgumentNullException(std::string paramName = {},
                                    const std::string& message = "Value cannot be null.")
         : ArgumentException(message, std::move(paramName)) {}
+    const char* KindName() const noexcept override { return "ArgumentNullException"; }
 };
 
 class ArgumentOutOfRangeException : public ArgumentException {
@@ -67,6 +74,17 @@ public:
         std::string paramName = {},
         const std::string& message = "Specified argument was out of the range of valid values.")
         : ArgumentException(message, std::move(paramName)) {}
+
+    // Also records the offending value, as text.
+    ArgumentOutOfRangeException(std::string paramName, std::string actualValue,
+                                const std::string& message)
+        : ArgumentException(message, std::move(paramName)), actualValue_(std::move(actualValue)) {}
+
+    const std::optional<std::string>& ActualValue() const { return actualValue_; }
+    const char* KindName() const noexcept override { return "ArgumentOutOfRangeException"; }
+
+private:
+    std::optional<std::string> actualValue_;
 };
 
 // Several failures at once; the inner errors keep the order they were collected in.
@@ -77,6 +95,7 @@ public:
         : Exception(message, inner.empty() ? nullptr : inner.front()), inner_(std::move(inner)) {}
 
     const std::vector<std::exception_ptr>& InnerExceptions() const { return inner_; }
+    const char* KindName() const noexcept override { return "AggregateException"; }
 
 private:
     std::vector<std::exception_ptr> inner_;

@@ -1,0 +1,57 @@
+#include "base/ExceptionText.h"
+
+#include "base/Exceptions.h"
+
+namespace Ember {
+namespace {
+
+void Append(std::string& out, const std::exception_ptr& error, int depth) {
+    // A cycle of causes is not possible to build, but a deep chain should not run away.
+    constexpr int kMaxDepth = 32;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        out += e.KindName();
+        out += ": ";
+        out += e.what();
+        if (const auto* arg = dynamic_cast<const ArgumentException*>(&e); arg && !arg->ParamName().empty()) {
+            out += " (Parameter '" + arg->ParamName() + "')";
+        }
+        if (const auto* range = dynamic_cast<const ArgumentOutOfRangeException*>(&e);
+            range && range->ActualValue()) {
+            out += "\nActual value was " + *range->ActualValue() + ".";
+        }
+        if (depth >= kMaxDepth) {
+            return;
+        }
+        if (const auto* aggregate = dynamic_cast<const AggregateException*>(&e)) {
+            int index = 0;
+            for (const auto& inner : aggregate->InnerExceptions()) {
+                out += "\n ---> (Inner Exception #" + std::to_string(index++) + ") ";
+                Append(out, inner, depth + 1);
+                out += "<---";
+            }
+        } else if (e.InnerException()) {
+            out += "\n ---> ";
+            Append(out, e.InnerException(), depth + 1);
+            out += "\n   --- End of inner exception ---";
+        }
+    } catch (const std::exception& e) {
+        out += "std::exception: ";
+        out += e.what();
+    } catch (...) {
+        out += "Unknown exception";
+    }
+}
+
+}  // namespace
+
+std::string ExceptionText(const std::exception_ptr& error) {
+    std::string out;
+    if (error) {
+        Append(out, error, 0);
+    }
+    return out;
+}
+
+}  // namespace Ember

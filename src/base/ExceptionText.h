@@ -1,0 +1,13 @@
+#pragma once
+// The full text form of a caught failure, as logs show it: the error kind's name and
+// message, the parameter and value of argument errors, then every inner failure.
+
+#include <exception>
+#include <string>
+
+namespace Ember {
+
+// Empty for a null pointer. Never throws except for lack of memory.
+std::string ExceptionText(const std::exception_ptr& error);
+
+}  // namespace Ember
