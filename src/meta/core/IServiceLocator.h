@@ -1,0 +1,161 @@
+#pragma once
+// The registry every meta, battle and client service is registered in and resolved from.
+// Services are built on first resolution and then offered Initialize(locator).
+//
+// Every registered object derives from IService, virtually, so that one object can implement
+// several service interfaces and still be one IService; typed resolution tests with
+// dynamic_pointer_cast.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <type_traits>
+
+#include "base/Exceptions.h"
+#include "meta/core/TypeName.h"
+
+namespace Meta::Core::ServiceLocation {
+
+class IServiceLocator;
+
+// Common polymorphic base of everything the locator holds.
+class IService {
+public:
+    virtual ~IService() = default;
+};
+
+// Receives the locator once, when the service is first resolved.
+class IServiceLocation : public virtual IService {
+public:
+    virtual void Initialize(IServiceLocator& serviceLocator) = 0;
+};
+
+// The second start-up phase; the locator never calls it.
+class IServiceLocationInitialize : public virtual IService {
+public:
+    virtual void InitializeSystem() = 0;
+};
+
+// Called when the locator is torn down.
+class IServiceLocationTear : public virtual IService {
+public:
+    virtual void TearDown() = 0;
+};
+
+// A service type's run-time identity and its declared full name.
+class ServiceType {
+public:
+    template <class T>
+    static ServiceType Of() {
+        return ServiceType(typeid(T), TypeName<T>());
+    }
+
+    std::type_index Index() const { return index_; }
+    const std::string& FullName() const { return *fullName_; }
+
+    friend bool operator==(const ServiceType& a, const ServiceType& b) { return a.index_ == b.index_; }
+
+private:
+    ServiceType(std::type_index index, const std::string& fullName) : index_(index), fullName_(&fullName) {}
+
+    std::type_index index_;
+    const std::string* fullName_;
+};
+
+using ServiceConstructor = std::function<std::shared_ptr<IService>()>;
+
+class IServiceLocator {
+public:
+    virtual ~IServiceLocator() = default;
+
+    // The service under T, or empty when the registered object is not a T.
+    template <class T>
+    std::shared_ptr<T> GetInstance() {
+        return std::dynamic_pointer_cast<T>(GetInstance(ServiceType::Of<T>()));
+    }
+
+    virtual std::shared_ptr<IService> GetInstance(const ServiceType& type) = 0;
+
+    // The innermost, undecorated service under T in this locator itself, or empty when it is not a T.
+    template <class T>
+    std::shared_ptr<T> GetInstanceUnwrapped() {
+        return std::dynamic_pointer_cast<T>(GetInstanceUnwrapped(ServiceType::Of<T>()));
+    }
+
+    virtual std::shared_ptr<IService> GetInstanceUnwrapped(const ServiceType& type) = 0;
+
+    // T built by its constructor without arguments on first resolution.
+    template <class T>
+    void Register() {
+        RegisterConstructor(ServiceType::Of<T>(), &ConstructDefault<T>);
+    }
+
+    // An existing instance; its Initialize runs on its first resolution, never if it is never resolved.
+    template <class T>
+    void Register(std::shared_ptr<T> instance) {
+        AssertService<T>();
+        if (instance == nullptr) {
+            throw Ember::ArgumentNullException("instance");
+        }
+        RegisterInstance(ServiceType::Of<T>(), std::move(instance));
+    }
+
+    // A function that builds the service on first resolution. It must not resolve T itself:
+    // nothing is stored until it returns, so it would be called again without end.
+    template <class T>
+    void Register(std::function<std::shared_ptr<T>()> constructor) {
+        RegisterConstructor(ServiceType::Of<T>(), Erase<T>(std::move(constructor)));
+    }
+
+    // Makes TInterface resolve to the very entry registered under T (one instance, one
+    // Initialize). Replaces an earlier mapping of TInterface without a check.
+    template <class TInterface, class T>
+    void RegisterInterface() {
+        static_assert(std::is_base_of_v<TInterface, T>, "T must implement TInterface");
+        RegisterInterface(ServiceType::Of<TInterface>(), ServiceType::Of<T>());
+    }
+
+    // Decorates the entry under T with a service built by the function; the decorator reaches
+    // the decorated service through GetInstanceUnwrapped<T>() in its Initialize.
+    template <class T>
+    void Wrap(std::function<std::shared_ptr<T>()> constructor) {
+        Wrap(ServiceType::Of<T>(), Erase<T>(std::move(constructor)));
+    }
+
+    // Register<T>() unless T is registered already.
+    template <class T>
+    void TryRegister() {
+        TryRegister(ServiceType::Of<T>(), &ConstructDefault<T>);
+    }
+
+    virtual void RegisterConstructor(const ServiceType& type, ServiceConstructor constructor) = 0;
+    virtual void RegisterInstance(const ServiceType& type, std::shared_ptr<IService> instance) = 0;
+    virtual void RegisterInterface(const ServiceType& interfaceType, const ServiceType& type) = 0;
+    virtual void Wrap(const ServiceType& type, ServiceConstructor constructor) = 0;
+    virtual void TryRegister(const ServiceType& type, ServiceConstructor constructor) = 0;
+
+private:
+    template <class T>
+    static void AssertService() {
+        static_assert(std::is_base_of_v<IService, T>, "services derive from IService (virtually)");
+    }
+
+    // One function per T, shared by every registration of T.
+    template <class T>
+    static std::shared_ptr<IService> ConstructDefault() {
+        AssertService<T>();
+        return std::make_shared<T>();
+    }
+
+    template <class T>
+    static ServiceConstructor Erase(std::function<std::shared_ptr<T>()> constructor) {
+        AssertService<T>();
+        if (!constructor) {
+            throw Ember::ArgumentNullException("constructor");
+        }
+        return [constructor = std::move(constructor)]() -> std::shared_ptr<IService> { return constructor(); };
+    }
+};
+
+}  // namespace Meta::Core::ServiceLocation
