@@ -106,7 +106,8 @@ std::string ShortestDouble(double v) {
     }
     out += digits.substr(0, 1);
     if (digits.size() > 1) {
-        out += "." + digits.substr(1);
+        out += '.';
+        out.append(digits, 1);
     }
     out += fmt::format("E{}{:02d}", exp < 0 ? '-' : '+', std::abs(exp));
     return out;
@@ -172,7 +173,8 @@ std::string FormatInteger(I v, const Spec& spec, size_t bytes) {
             int p = spec.precision < 0 ? 2 : spec.precision;
             std::string s = fmt::format("{}", v);
             if (p > 0) {
-                s += "." + std::string(static_cast<size_t>(p), '0');
+                s += '.';
+                s.append(static_cast<size_t>(p), '0');
             }
             return spec.kind == 'n' ? GroupThousands(s) : s;
         }
