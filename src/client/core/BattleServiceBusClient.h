@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/core/IBattleServiceBus.h"
+
+namespace Client {
+
+// The battle bus of the client: every event goes to the battle's own bus first and, if
+// none of its handlers failed, to the client bus afterwards. Subscriptions go to the
+// battle bus only, so battle code keeps its bus's order and failure rules.
+class BattleServiceBusClient : public Battle::IBattleServiceBus {
+public:
+    static constexpr std::string_view TypeName = "Client.BattleServiceBusClient";
+
+    // The battle bus is held by the bridge alone; the client bus lives for the process.
+    BattleServiceBusClient(std::shared_ptr<Battle::IBattleServiceBus> battleServiceBus,
+                           Battle::IBattleServiceBus& clientServiceBus);
+
+    void SubscribeHandler(Battle::EventKey key, const Battle::BusHandler& handler) override;
+    void UnsubscribeHandler(Battle::EventKey key, const Battle::BusHandler& handler) override;
+    void PublishEvent(const Battle::EventRef& event) override;
+
+private:
+    const std::shared_ptr<Battle::IBattleServiceBus> _battleServiceBus;
+    Battle::IBattleServiceBus& _clientServiceBus;
+};
+
+}  // namespace Client

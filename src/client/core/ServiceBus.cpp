@@ -1,0 +1,66 @@
+#include "client/core/ServiceBus.h"
+
+#include <exception>
+#include <typeinfo>
+
+#include "base/Format.h"
+#include "client/core/LogManager.h"
+
+namespace Client {
+
+ILog& ServiceBus::Log() {
+    static const std::shared_ptr<ILog> log = LogManager::GetLogger<ServiceBus>();
+    return *log;
+}
+
+void ServiceBus::SubscribeHandler(Battle::EventKey key, const Battle::BusHandler& handler) {
+    _subscriptions.StageSubscribe(key, handler);
+}
+
+void ServiceBus::UnsubscribeHandler(Battle::EventKey key, const Battle::BusHandler& handler) {
+    _subscriptions.StageUnsubscribe(key, handler);
+}
+
+void ServiceBus::PublishEvent(const Battle::EventRef& event) {
+    Battle::BusSubscriptions::Publication publication(_subscriptions);
+    const auto* handlers = _subscriptions.Live(event.Key);
+    if (handlers == nullptr) {
+        return;
+    }
+    for (const Battle::BusHandler& handler : *handlers) {
+        if (!handler.IsTyped() && event.Object == nullptr) {
+            continue;  // untyped handlers take class events only
+        }
+        try {
+            handler.Invoke(event.Event, event.Object);
+        } catch (...) {
+            Log().Error(std::current_exception(),
+                        Ember::Format("Service bus publish exception on event {0} ", event.Name));
+        }
+    }
+}
+
+void ServiceBus::PublishObject(Ember::ClassEvent& message) {
+    Battle::BusSubscriptions::Publication publication(_subscriptions);
+    const auto* handlers = _subscriptions.Live(Battle::EventKey(typeid(message)));
+    if (handlers == nullptr) {
+        return;
+    }
+    // The typed handlers under the run-time type take the most derived object.
+    void* event = dynamic_cast<void*>(&message);
+    for (const Battle::BusHandler& handler : *handlers) {
+        if (!handler.IsTyped()) {
+            continue;
+        }
+        try {
+            handler.Invoke(event, &message);
+        } catch (...) {
+            Log().Error(std::current_exception(),
+                        Ember::Format("Service bus publish exception on event {0}", handler.EventName()));
+        }
+    }
+}
+
+void ServiceBus::Wipe() { _subscriptions.Clear(); }
+
+}  // namespace Client
