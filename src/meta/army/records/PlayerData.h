@@ -22,9 +22,9 @@ public:
     int64_t TimeRider = 0;
 
     void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"Wallet", "FlagPosition", "CurrentLevel", "LastCompletedLevel",
-                                 "NewCampaignLevel", "MigrationCampaignLevel", "UseDoubleCoins",
-                                 "UseX4Coins"});
+        EncodeKeysOnly(encoder,
+                       {"Wallet", "FlagPosition", "CurrentLevel", "LastCompletedLevel", "NewCampaignLevel",
+                        "MigrationCampaignLevel", "UseDoubleCoins", "UseX4Coins"});
         encoder.Encode("WasBorn", WasBorn);
         EncodeKeysOnly(encoder, {"FirstUpgrade", "IsPayer"});
         encoder.Encode("TimeRider", TimeRider);

@@ -15,9 +15,7 @@ public:
     static constexpr std::string_view DefaultSavablePath = "SaveData/arena";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
 
-    void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"Nickname", "AvatarId"});
-    }
+    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"Nickname", "AvatarId"}); }
 };
 
 }  // namespace Meta::Managers::SaveData

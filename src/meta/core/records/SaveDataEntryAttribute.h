@@ -30,9 +30,9 @@ private:
 // constructor, which hosts use to create fresh sections.
 template <class T>
 concept SaveDataSection = std::derived_from<T, AbstractSaveData> && std::default_initializable<T> &&
-                          Ember::NamedType<T> && requires {
-                              { T::SaveDataEntry } -> std::convertible_to<SaveDataEntryAttribute>;
-                          };
+    Ember::NamedType<T> && requires {
+    { T::SaveDataEntry } -> std::convertible_to<SaveDataEntryAttribute>;
+};
 
 template <SaveDataSection T>
 constexpr SaveDataEntryAttribute SaveDataEntryOf() {

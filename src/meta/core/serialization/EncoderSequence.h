@@ -45,9 +45,9 @@ public:
             return;
         }
         using Fn = std::remove_reference_t<F>;
-        walk_(range_, project_,
-              [](void* context, const E& e) { (*static_cast<Fn*>(context))(e); },
-              const_cast<void*>(static_cast<const void*>(&f)));
+        walk_(
+            range_, project_, [](void* context, const E& e) { (*static_cast<Fn*>(context))(e); },
+            const_cast<void*>(static_cast<const void*>(&f)));
     }
 
 private:

@@ -13,9 +13,9 @@ template <class R, class... Args>
 class FunctionRef<R(Args...)> {
 public:
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> &&
-                 std::is_invocable_r_v<R, const F&, Args...>)
-    FunctionRef(const F& f)  // NOLINT(google-explicit-constructor): stands for the callable
+    requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> &&
+             std::is_invocable_r_v<R, const F&, Args...>)
+        FunctionRef(const F& f)  // NOLINT(google-explicit-constructor): stands for the callable
         : object_(&f), call_([](const void* o, Args... args) -> R {
               return (*static_cast<const F*>(o))(std::forward<Args>(args)...);
           }) {}

@@ -8,8 +8,8 @@ namespace Meta::Utils::Serialization {
 
 namespace {
 
-constexpr uint32_t kLaneSeed = 352654597U;    // 0x15051505
-constexpr uint32_t kLaneMix = 1566083941U;    // 0x5D588B65
+constexpr uint32_t kLaneSeed = 352654597U;  // 0x15051505
+constexpr uint32_t kLaneMix = 1566083941U;  // 0x5D588B65
 constexpr uint32_t kReplacement = 0xFFFDU;
 
 // Feeds the UTF-16 code units of UTF-8 text to unit(u). A malformed byte counts as U+FFFD,
@@ -231,10 +231,20 @@ void HashEncoder::EncodeDictionaryList(
     });
 }
 
-void HashEncoder::Encode(int32_t value) { Add(value); }
-void HashEncoder::Encode(int64_t value) { Add(LongHash(value)); }
-void HashEncoder::Encode(S::OptionalText value) { Add(StringHash(value)); }
-void HashEncoder::Encode(bool value) { Add(value ? 1 : 0); }
-void HashEncoder::Encode(float value) { Add(FloatHash(value)); }
+void HashEncoder::Encode(int32_t value) {
+    Add(value);
+}
+void HashEncoder::Encode(int64_t value) {
+    Add(LongHash(value));
+}
+void HashEncoder::Encode(S::OptionalText value) {
+    Add(StringHash(value));
+}
+void HashEncoder::Encode(bool value) {
+    Add(value ? 1 : 0);
+}
+void HashEncoder::Encode(float value) {
+    Add(FloatHash(value));
+}
 
 }  // namespace Meta::Utils::Serialization

@@ -39,7 +39,8 @@ public:
     void EncodeList(std::string_view key, S::EncoderSequence<const S::IEncodable*> values) override;
     void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<int32_t>> pairs) override;
     void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<int64_t>> pairs) override;
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<S::OptionalText>> pairs) override;
+    void EncodeDictionary(std::string_view key,
+                          S::EncoderSequence<S::EncoderPair<S::OptionalText>> pairs) override;
     void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<bool>> pairs) override;
     void EncodeDictionary(std::string_view key,
                           S::EncoderSequence<S::EncoderPair<const S::IEncodable*>> pairs) override;

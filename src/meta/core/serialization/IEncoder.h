@@ -42,22 +42,30 @@ struct IsStdFunction<std::function<T>> : std::true_type {};
 
 template <class T>
 concept TextLike = std::same_as<T, std::string> || std::same_as<T, std::string_view> ||
-                   std::same_as<T, std::optional<std::string>> || std::same_as<T, OptionalText> ||
-                   std::same_as<T, const char*>;
+    std::same_as<T, std::optional<std::string>> || std::same_as<T, OptionalText> ||
+    std::same_as<T, const char*>;
 
-inline OptionalText AsText(const std::string& s) { return std::string_view(s); }
-inline OptionalText AsText(std::string_view s) { return s; }
+inline OptionalText AsText(const std::string& s) {
+    return std::string_view(s);
+}
+inline OptionalText AsText(std::string_view s) {
+    return s;
+}
 inline OptionalText AsText(const std::optional<std::string>& s) {
     return s ? OptionalText(*s) : std::nullopt;
 }
-inline OptionalText AsText(const OptionalText& s) { return s; }
-inline OptionalText AsText(const char* s) { return s != nullptr ? OptionalText(s) : std::nullopt; }
+inline OptionalText AsText(const OptionalText& s) {
+    return s;
+}
+inline OptionalText AsText(const char* s) {
+    return s != nullptr ? OptionalText(s) : std::nullopt;
+}
 
 // An encodable value as a value, a (smart) pointer or an optional; null is the absent one.
 template <class T>
 concept EncodableLike =
     std::derived_from<T, IEncodable> ||
-    (std::is_pointer_v<T> && std::derived_from<std::remove_cv_t<std::remove_pointer_t<T>>, IEncodable>) ||
+    (std::is_pointer_v<T>&& std::derived_from<std::remove_cv_t<std::remove_pointer_t<T>>, IEncodable>) ||
     (requires(const T& t) {
         { t.get() } -> std::convertible_to<const IEncodable*>;
     }) ||
@@ -150,7 +158,8 @@ public:
     virtual void EncodeDictionary(std::string_view key, EncoderSequence<EncoderPair<bool>> pairs) = 0;
     virtual void EncodeDictionary(std::string_view key,
                                   EncoderSequence<EncoderPair<const IEncodable*>> pairs) = 0;
-    virtual void EncodeDictionary(std::string_view key, EncoderSequence<EncoderPair<ValueCallbackRef>> pairs) = 0;
+    virtual void EncodeDictionary(std::string_view key,
+                                  EncoderSequence<EncoderPair<ValueCallbackRef>> pairs) = 0;
     // Slot 16.
     virtual void EncodeDictionaryList(std::string_view key,
                                       EncoderSequence<EncoderPair<EncoderSequence<int32_t>>> pairs) = 0;
@@ -203,8 +212,7 @@ public:
     template <std::ranges::input_range M, class F>
     void EncodeDictionary(std::string_view key, const M* pairs, const F& encoderCallback) {
         Detail::CheckCallback(encoderCallback);
-        using Element = std::ranges::range_value_t<M>;
-        const auto project = [&](const Element& e, auto&& emit) {
+        const auto project = [&](const auto& e, auto&& emit) {
             const auto report = [&](IValueEncoder& encoder) { encoderCallback(e.second, encoder); };
             Detail::WithKeyText(e.first, [&](std::string_view text) {
                 emit(EncoderPair<ValueCallbackRef>{text, ValueCallbackRef(report)});
@@ -220,9 +228,8 @@ public:
     }
     template <std::ranges::input_range M>
     void EncodeDictionaryList(std::string_view key, const M* pairs) {
-        using Element = std::ranges::range_value_t<M>;
         using Inner = EncoderSequence<int32_t>;
-        const auto project = [](const Element& e, auto&& emit) {
+        const auto project = [](const auto& e, auto&& emit) {
             const auto copy = [](const int32_t& v, auto&& innerEmit) { innerEmit(v); };
             const auto* list = Detail::Address(e.second);
             Detail::WithKeyText(e.first, [&](std::string_view text) {
@@ -240,10 +247,10 @@ private:
             const auto project = [](const int32_t& v, auto&& emit) { emit(v); };
             EncodeList(key, EncoderSequence<int32_t>::Of(values, project));
         } else if constexpr (Detail::TextLike<E>) {
-            const auto project = [](const E& v, auto&& emit) { emit(Detail::AsText(v)); };
+            const auto project = [](const auto& v, auto&& emit) { emit(Detail::AsText(v)); };
             EncodeList(key, EncoderSequence<OptionalText>::Of(values, project));
         } else if constexpr (Detail::EncodableLike<E>) {
-            const auto project = [](const E& v, auto&& emit) { emit(Detail::AsEncodable(v)); };
+            const auto project = [](const auto& v, auto&& emit) { emit(Detail::AsEncodable(v)); };
             EncodeList(key, EncoderSequence<const IEncodable*>::Of(values, project));
         } else {
             static_assert(Detail::AlwaysFalse<E>, "lists hold 32-bit ints, strings or encodables");
@@ -252,11 +259,13 @@ private:
 
     template <class M>
     void EncodeDictionaryOf(std::string_view key, const M* pairs) {
-        using Element = std::ranges::range_value_t<M>;
+        using Element = std::ranges::range_value_t<const M>;
         using V = Detail::ValueOf<Element>;
         const auto emitAs = [&]<class P>(std::type_identity<P>, auto convert) {
-            const auto project = [&](const Element& e, auto&& emit) {
-                Detail::WithKeyText(e.first, [&](std::string_view text) { emit(EncoderPair<P>{text, convert(e.second)}); });
+            const auto project = [&](const auto& e, auto&& emit) {
+                Detail::WithKeyText(e.first, [&](std::string_view text) {
+                    emit(EncoderPair<P>{text, convert(e.second)});
+                });
             };
             EncodeDictionary(key, EncoderSequence<EncoderPair<P>>::Of(pairs, project));
         };
@@ -269,7 +278,8 @@ private:
         } else if constexpr (Detail::TextLike<V>) {
             emitAs(std::type_identity<OptionalText>{}, [](const V& v) { return Detail::AsText(v); });
         } else if constexpr (Detail::EncodableLike<V>) {
-            emitAs(std::type_identity<const IEncodable*>{}, [](const V& v) { return Detail::AsEncodable(v); });
+            emitAs(std::type_identity<const IEncodable*>{},
+                   [](const V& v) { return Detail::AsEncodable(v); });
         } else {
             static_assert(Detail::AlwaysFalse<V>, "map values are ints, longs, strings, bools or encodables");
         }

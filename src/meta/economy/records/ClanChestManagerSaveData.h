@@ -16,8 +16,7 @@ public:
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
 
     void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"LastClaimedChestTimestamp", "LastClaimedClanId",
-                                 "LastClaimedChests"});
+        EncodeKeysOnly(encoder, {"LastClaimedChestTimestamp", "LastClaimedClanId", "LastClaimedChests"});
     }
 };
 

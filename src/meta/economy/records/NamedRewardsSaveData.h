@@ -15,9 +15,7 @@ public:
     static constexpr std::string_view DefaultSavablePath = "SaveData/namedRewards";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
 
-    void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"RegisteredRewards"});
-    }
+    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"RegisteredRewards"}); }
 };
 
 }  // namespace Meta::Managers::SaveData

@@ -15,9 +15,7 @@ public:
     static constexpr std::string_view DefaultSavablePath = "SaveData/passiveRewardManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
 
-    void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"LastClaimedTime"});
-    }
+    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"LastClaimedTime"}); }
 };
 
 }  // namespace Meta::Managers::SaveData

@@ -15,9 +15,7 @@ public:
     static constexpr std::string_view DefaultSavablePath = "SaveData/bossFightHistory";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
 
-    void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"BossFightInfos"});
-    }
+    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"BossFightInfos"}); }
 };
 
 }  // namespace Meta::Managers::SaveData::HonorHunt

@@ -16,9 +16,8 @@ public:
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
 
     void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"CurrentGlobalLevel", "CurrentFactionProgress",
-                                 "CurrentGoalProgress", "CurrentExpeditions",
-                                 "CurrentExpeditionsCrunchList", "CompletedExpeditions",
+        EncodeKeysOnly(encoder, {"CurrentGlobalLevel", "CurrentFactionProgress", "CurrentGoalProgress",
+                                 "CurrentExpeditions", "CurrentExpeditionsCrunchList", "CompletedExpeditions",
                                  "ActiveExpeditions", "ActiveExpeditionsOfPreviousDay",
                                  "CompletedTasksOfExpeditions", "ResetTs", "IsResetTodayFlag"});
     }

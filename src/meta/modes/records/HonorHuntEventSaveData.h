@@ -16,8 +16,8 @@ public:
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
 
     void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"SeasonHistory", "CurrentSeason", "LastCompletedSeason",
-                                 "LastBattleRewardsTimestamp"});
+        EncodeKeysOnly(
+            encoder, {"SeasonHistory", "CurrentSeason", "LastCompletedSeason", "LastBattleRewardsTimestamp"});
     }
 };
 

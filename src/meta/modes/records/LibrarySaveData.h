@@ -16,8 +16,8 @@ public:
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
 
     void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"CurrentSeasonId", "CurrentFloor", "UnlockedFloor",
-                                 "LastReachedFloor", "LastMaxFloor", "SavedRewards"});
+        EncodeKeysOnly(encoder, {"CurrentSeasonId", "CurrentFloor", "UnlockedFloor", "LastReachedFloor",
+                                 "LastMaxFloor", "SavedRewards"});
     }
 };
 

@@ -16,9 +16,8 @@ public:
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
 
     void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"Missions", "Progress", "CurrentRouletteLink", "Counter",
-                                 "GatheredRewards", "IsVisitedOnResetTimer", "SavedRewards",
-                                 "SavedMode"});
+        EncodeKeysOnly(encoder, {"Missions", "Progress", "CurrentRouletteLink", "Counter", "GatheredRewards",
+                                 "IsVisitedOnResetTimer", "SavedRewards", "SavedMode"});
     }
 };
 

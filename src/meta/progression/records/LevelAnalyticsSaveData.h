@@ -15,9 +15,8 @@ public:
     static constexpr SaveDataEntryAttribute SaveDataEntry{"levelAnalytics", "SaveData/levelAnalytics", true};
 
     void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"TotalLevelCampaignCount", "TotalLevelArenaCount",
-                                 "TotalLevelHeadHuntCount", "TotalLevelHonorHuntCount",
-                                 "TotalLevelLibraryCount", "ArenaAttackAt"});
+        EncodeKeysOnly(encoder, {"TotalLevelCampaignCount", "TotalLevelArenaCount", "TotalLevelHeadHuntCount",
+                                 "TotalLevelHonorHuntCount", "TotalLevelLibraryCount", "ArenaAttackAt"});
     }
 };
 

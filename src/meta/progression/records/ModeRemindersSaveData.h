@@ -15,9 +15,7 @@ public:
     static constexpr std::string_view DefaultSavablePath = "SaveData/modeReminders";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
 
-    void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"Reminders"});
-    }
+    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"Reminders"}); }
 };
 
 }  // namespace Meta::Managers::SaveData::ModeReminders

@@ -17,8 +17,8 @@ public:
 
     void Serialize(IEncoder& encoder) const override {
         EncodeKeysOnly(encoder, {"CurrenRouletteKey", "IsCurrentRouletteKeyVisited", "SpinsCount",
-                                 "DailyExpiredAt", "FreeRouletteUsed", "GatheredRewards",
-                                 "SavedRoll", "SavedRollData", "OverrideRollResult"});
+                                 "DailyExpiredAt", "FreeRouletteUsed", "GatheredRewards", "SavedRoll",
+                                 "SavedRollData", "OverrideRollResult"});
     }
 };
 

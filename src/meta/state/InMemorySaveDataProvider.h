@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "meta/state/ISaveDataProvider.h"
+
+namespace Meta::Managers::SaveData {
+
+// A provider that keeps the sections in memory: one fresh instance of every registered
+// section type from the start. For hosts that load and store state around it themselves.
+class InMemorySaveDataProvider final : public ISaveDataProvider {
+public:
+    InMemorySaveDataProvider();
+
+    using ISaveDataProvider::Get;
+    AbstractSaveData* Get(std::type_index type) override;
+
+    // Drops the section of that type, so the provider answers it with none.
+    void Remove(std::type_index type) { sections_.erase(type); }
+
+private:
+    std::unordered_map<std::type_index, std::unique_ptr<AbstractSaveData>> sections_;
+};
+
+}  // namespace Meta::Managers::SaveData
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::InMemorySaveDataProvider,
+                "Meta.Managers.SaveData.InMemorySaveDataProvider")

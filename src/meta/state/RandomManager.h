@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "meta/core/IServiceLocator.h"
+#include "meta/core/ServiceLocationInitializeOrderAttribute.h"
+#include "meta/core/records/RandomData.h"
+#include "meta/state/ICommandTimeManager.h"
+#include "meta/state/Random.h"
+
+namespace Meta::Managers {
+
+// The only source of chance in the meta rules. Its whole state is the saved seed: every draw
+// reseeds the generator from it and saves the drawn number as the next seed, so a journal
+// replayed on the server draws exactly what the device drew.
+class RandomManager final : public Core::ServiceLocation::IServiceLocation,
+                            public Core::ServiceLocation::IServiceLocationInitialize {
+public:
+    // Its InitializeSystem runs before every other one.
+    static constexpr Core::ServiceLocation::ServiceLocationInitializeOrderAttribute InitializeOrder{
+        INT32_MIN};
+
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override;
+    // Gives a player without a seed its first one, from the command clock.
+    void InitializeSystem() override;
+
+    // minValue inclusive to maxValue exclusive; equal bounds return minValue without a draw.
+    int32_t Range(int32_t minValue, int32_t maxValue);
+
+private:
+    SaveData::RandomData* saveData_ = nullptr;
+    std::unique_ptr<Random::Random> rnd_;
+    std::shared_ptr<ICommandTimeManager> timeManager_;
+};
+
+}  // namespace Meta::Managers
+
+EMBER_TYPE_NAME(Meta::Managers::RandomManager, "Meta.Managers.RandomManager")

@@ -1,0 +1,38 @@
+#pragma once
+// A meta locator over an in-memory state, a settable command clock and the state services.
+
+#include <memory>
+
+#include "meta/core/ServiceLocatorCore.h"
+#include "meta/state/CounterService.h"
+#include "meta/state/ICommandTimeManager.h"
+#include "meta/state/InMemorySaveDataProvider.h"
+#include "meta/state/RandomManager.h"
+#include "meta/state/SaveDataHashCalculator.h"
+
+namespace MetaStateTesting {
+
+struct MetaState {
+    MetaState() {
+        locator.Register<Meta::Managers::SaveData::ISaveDataProvider>(provider);
+        locator.Register<Meta::Managers::ICommandTimeManager>(clock);
+        locator.Register<Meta::Managers::SaveDataHashCalculator>();
+        locator.RegisterInterface<Meta::Managers::SaveData::ISaveDataHashProvider,
+                                  Meta::Managers::SaveDataHashCalculator>();
+        locator.Register<Meta::Managers::RandomManager>();
+        locator.Register<Meta::Managers::CounterService>();
+    }
+
+    template <class T>
+    T& Section() {
+        return provider->GetRequired<T>();
+    }
+
+    std::shared_ptr<Meta::Managers::SaveData::InMemorySaveDataProvider> provider =
+        std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>();
+    std::shared_ptr<Meta::Managers::SettableCommandTimeManager> clock =
+        std::make_shared<Meta::Managers::SettableCommandTimeManager>();
+    Meta::Core::ServiceLocation::ServiceLocatorCore locator;
+};
+
+}  // namespace MetaStateTesting
