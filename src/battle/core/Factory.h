@@ -1,0 +1,27 @@
+#pragma once
+// A creation function passed around as an object (the army factories of a battle context).
+
+#include <functional>
+#include <utility>
+
+namespace Battle {
+
+template <class T>
+class IFactory {
+public:
+    virtual ~IFactory() = default;
+    virtual T Create() = 0;
+};
+
+template <class T>
+class LambdaFactory final : public IFactory<T> {
+public:
+    explicit LambdaFactory(std::function<T()> factoryMethod) : _factoryMethod(std::move(factoryMethod)) {}
+
+    T Create() override { return _factoryMethod(); }
+
+private:
+    std::function<T()> _factoryMethod;
+};
+
+}  // namespace Battle

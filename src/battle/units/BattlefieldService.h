@@ -1,0 +1,44 @@
+#pragma once
+// Owns the current battlefield and steps its units. A shell for now: the members the
+// battle frame calls; the unit combat core fills in army creation and the unit step.
+
+#include <memory>
+#include <string_view>
+
+#include "battle/core/IBaseSystem.h"
+#include "battle/units/Battlefield.h"
+
+namespace Battle {
+
+class BattlefieldService : public virtual IBaseSystem {
+public:
+    // The current battlefield, or null.
+    virtual Battlefield* CurrentBattlefield() const { return current_.get(); }
+
+    // Lets the current battlefield's units act.
+    virtual void Activate() {
+        if (current_) {
+            current_->SetIsActive(true);
+        }
+    }
+
+    // Drops the current battlefield.
+    virtual void FreeResources() { current_.reset(); }
+
+    void Initialize(IServiceLocator& /*locator*/) override {}
+    void UpdateSystem() override {}
+    int32_t GetSystemHashCode() override { return 0; }
+    void Dispose() override {}
+    std::string_view GetSystemTypeName() const override;
+
+protected:
+    std::unique_ptr<Battlefield> current_;
+};
+
+inline std::string_view BattlefieldService::GetSystemTypeName() const {
+    return Meta::Core::TypeName<BattlefieldService>();
+}
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::BattlefieldService, "Battle.BattlefieldService")

@@ -1,0 +1,113 @@
+#pragma once
+// Fakes and a small battle locator for the battle tests.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/core/BaseSystem.h"
+#include "battle/core/BattleServiceBus.h"
+#include "battle/core/BattleTimeManager.h"
+#include "battle/core/BattleTimerService.h"
+#include "battle/core/Services.h"
+#include "meta/core/ServiceLocatorCore.h"
+#include "battle/units/Battlefield.h"
+#include "battle/units/BattlefieldService.h"
+#include "math/F64.h"
+
+namespace Battle::TestKit {
+
+struct LogLine {
+    std::string level;
+    std::string text;
+    bool operator==(const LogLine&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const LogLine& line) {
+        return out << line.level << ": " << line.text;
+    }
+};
+
+class RecordingLogger final : public ILogger {
+public:
+    void LogError(const std::string& text) override { Lines.push_back({"Error", text}); }
+    void Log(const std::string& text) override { Lines.push_back({"Info", text}); }
+    void LogWarning(const std::string& text) override { Lines.push_back({"Warning", text}); }
+
+    std::vector<LogLine> Lines;
+};
+
+// A locator holding the core services every battle service resolves: bus, logger, clock
+// and timers.
+struct BattleKit {
+    BattleKit() {
+        Locator.Register<IBattleServiceBus>(Bus);
+        Locator.Register<ILogger>(Log);
+        Locator.Register<BattleTimeManager>(Time);
+        Locator.Register<BattleTimerService>(Timers);
+        Locator.GetInstance<BattleTimerService>();
+    }
+
+    // One step of battle time, then the timer system, as the step driver does.
+    void Step(FixMath::F64 dt = FixMath::F64::One / 20) {
+        Time->AddTime(dt);
+        Timers->UpdateSystem();
+    }
+
+    Meta::Core::ServiceLocation::ServiceLocatorCore Locator;
+    std::shared_ptr<BattleServiceBus> Bus = std::make_shared<BattleServiceBus>();
+    std::shared_ptr<RecordingLogger> Log = std::make_shared<RecordingLogger>();
+    std::shared_ptr<BattleTimeManager> Time = std::make_shared<BattleTimeManager>();
+    std::shared_ptr<BattleTimerService> Timers = std::make_shared<BattleTimerService>();
+};
+
+// A battlefield service whose battlefield the test sets.
+class FakeBattlefieldService final : public BattlefieldService {
+public:
+    Battlefield& CreateBattlefield(bool active) {
+        current_ = std::make_unique<Battlefield>();
+        current_->SetIsActive(active);
+        return *current_;
+    }
+};
+
+// A system that writes what it is asked to do into a shared journal.
+class RecordingSystem : public BaseSystem {
+public:
+    RecordingSystem(std::vector<std::string>& journal, std::string name, int32_t hash = 0)
+        : journal_(&journal), name_(std::move(name)), hash_(hash) {}
+
+    int32_t GetSystemHashCode() override { return hash_; }
+    void Dispose() override { Record("dispose"); }
+    std::string_view GetSystemTypeName() const override { return name_; }
+
+    // Runs inside Update, after the journal line.
+    std::function<void()> OnUpdate;
+
+protected:
+    void Update() override {
+        Record("update");
+        if (OnUpdate) {
+            OnUpdate();
+        }
+    }
+
+    void Record(const std::string& what) const { journal_->push_back(what + " " + name_); }
+
+private:
+    std::vector<std::string>* journal_;
+    std::string name_;
+    int32_t hash_;
+};
+
+// A job system that records the job phases instead of running a job.
+class RecordingJobSystem final : public RecordingSystem, public virtual IJobBaseSystem {
+public:
+    using RecordingSystem::RecordingSystem;
+
+    void FinishJob() override { Record("finish"); }
+    void ScheduleJob() override { Record("schedule"); }
+    bool IsRunning() const override { return Running; }
+
+    bool Running = false;
+};
+
+}  // namespace Battle::TestKit
