@@ -68,12 +68,34 @@ TEST(BattleRandomTest, IntRange) {
     EXPECT_EQ(actual.Range(10, 20), 10 + expected.Next() % 10);
 }
 
+// Raws produced by this code once and reviewed: value is floor(((a << 32) + b) * 2^32 / MaxValue)
+// for the first two draws of seed 0; the directions also depend on the F64 square root.
+TEST(BattleRandomTest, DerivedValuesOfSeedZero) {
+    BattleRandom random;
+    EXPECT_EQ(random.value().Raw, 3119191092);
+    random.SetSeed(0);
+    auto circle = random.onUnitCircle();
+    EXPECT_EQ(circle.RawX, 2770408564);
+    EXPECT_EQ(circle.RawY, 3282008585);
+    random.SetSeed(0);
+    auto sphere = random.insideUnitSphere();
+    EXPECT_EQ(sphere.RawX, 1923748308);
+    EXPECT_EQ(sphere.RawY, 2278999042);
+    EXPECT_EQ(sphere.RawZ, -2499602416);
+    random.SetSeed(0);
+    EXPECT_EQ(random.Range(F64::FromInt(-3), F64::FromInt(5)).Raw, 12068626848);
+}
+
 TEST(BattleRandomTest, ValueStaysBelowOneAndNotNegative) {
     BattleRandom random;
     for (int i = 0; i < 10000; ++i) {
         F64 v = random.value();
         EXPECT_GE(v, F64::Zero);
         EXPECT_LT(v, F64::One);
+    }
+    for (int i = 0; i < 100; ++i) {
+        auto c = random.onUnitCircle();
+        EXPECT_NEAR(FixMath::F64Vec2::LengthSqr(c).Double(), 1.0, 1e-6);
     }
     EXPECT_EQ(random.Range(F64::One, F64::One), F64::One);
 }
