@@ -9,13 +9,14 @@
 #include <cstdint>
 #include <iterator>
 
+#include "battle/core/Services.h"
 #include "math/F64.h"
 #include "math/F64Vec2.h"
 #include "math/F64Vec3.h"
 
 namespace Battle {
 
-class BattleRandom {
+class BattleRandom : public virtual IService {
 public:
     static constexpr int32_t MBIG = 2147483647;
     static constexpr int32_t MSEED = 161803398;
@@ -70,3 +71,5 @@ private:
 };
 
 }  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::BattleRandom, "Battle.BattleRandom")

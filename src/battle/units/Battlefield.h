@@ -3,8 +3,15 @@
 // the unit combat core fills in units, talents and the finish checks.
 
 #include <cstdint>
+#include <memory>
+#include <string>
+
+#include "math/OrderedDictionary.h"
 
 namespace Battle {
+
+// Hero talents of one side: talent id to the key of its level row.
+using TalentLevels = Utils::OrderedCollections::OrderedDictionary<std::string, std::string>;
 
 class Battlefield {
 public:
@@ -15,6 +22,9 @@ public:
 
     int32_t ActivePlayerCount = 0;
     int32_t ActiveEnemyCount = 0;
+    // Either may be null.
+    std::shared_ptr<TalentLevels> PlayerTalents;
+    std::shared_ptr<TalentLevels> EnemyTalents;
 
 private:
     bool isActive_ = false;

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "battle/core/IBaseSystem.h"
+#include "battle/setup/BattleContext.h"
+#include "battle/units/ArmiesCreationResult.h"
 #include "battle/units/Battlefield.h"
 
 namespace Battle {
@@ -14,6 +16,21 @@ class BattlefieldService : public virtual IBaseSystem {
 public:
     // The current battlefield, or null.
     virtual Battlefield* CurrentBattlefield() const { return current_.get(); }
+
+    // Builds a new battlefield with both armies; the shell places no units yet.
+    virtual ArmiesCreationResult CreateArmies(const std::shared_ptr<ArmyFactory>& playerArmyFactory,
+                                              const std::shared_ptr<ArmyFactory>& enemyArmyFactory,
+                                              const std::shared_ptr<IBattleFinishCriteria>& finishCriteria,
+                                              const std::shared_ptr<IBattleStartCriteria>& startCriteria,
+                                              const BattlefieldAbilities& battlefieldAbilities) {
+        (void)playerArmyFactory;
+        (void)enemyArmyFactory;
+        (void)finishCriteria;
+        (void)startCriteria;
+        (void)battlefieldAbilities;
+        current_ = std::make_unique<Battlefield>();
+        return {};
+    }
 
     // Lets the current battlefield's units act.
     virtual void Activate() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/ClassEvent.h"
+#include "battle/core/BattleResult.h"
 
 namespace Battle {
 
@@ -29,6 +30,9 @@ public:
 class EventWarManagerWarEnded final : public Ember::ClassEvent {
 public:
     static constexpr std::string_view TypeName = "Battle.EventWarManagerWarEnded";
+    EventWarManagerWarEnded() = default;
+    explicit EventWarManagerWarEnded(Battle::BattleResult result) : BattleResult(result) {}
+    Battle::BattleResult BattleResult;
 };
 
 }  // namespace Battle

@@ -11,6 +11,7 @@
 #include "battle/core/BattleTimerService.h"
 #include "battle/core/Services.h"
 #include "meta/core/ServiceLocatorCore.h"
+#include "battle/setup/BattleContext.h"
 #include "battle/units/Battlefield.h"
 #include "battle/units/BattlefieldService.h"
 #include "math/F64.h"
@@ -59,13 +60,52 @@ struct BattleKit {
     std::shared_ptr<BattleTimerService> Timers = std::make_shared<BattleTimerService>();
 };
 
-// A battlefield service whose battlefield the test sets.
+// A battlefield service whose battlefield the test sets; it records the calls of the war
+// manager in a journal when given one.
 class FakeBattlefieldService final : public BattlefieldService {
 public:
     Battlefield& CreateBattlefield(bool active) {
         current_ = std::make_unique<Battlefield>();
         current_->SetIsActive(active);
         return *current_;
+    }
+
+    ArmiesCreationResult CreateArmies(const std::shared_ptr<ArmyFactory>& playerArmyFactory,
+                                      const std::shared_ptr<ArmyFactory>& enemyArmyFactory,
+                                      const std::shared_ptr<IBattleFinishCriteria>& finishCriteria,
+                                      const std::shared_ptr<IBattleStartCriteria>& startCriteria,
+                                      const BattlefieldAbilities& battlefieldAbilities) override {
+        Record("CreateArmies");
+        PassedFactories = {playerArmyFactory, enemyArmyFactory};
+        PassedCriteria = {finishCriteria.get(), startCriteria.get()};
+        PassedAbilities = battlefieldAbilities;
+        Battlefield& battlefield = CreateBattlefield(false);
+        battlefield.PlayerTalents = TalentsToCreate;
+        return ResultToReturn;
+    }
+
+    void Activate() override {
+        Record("Activate");
+        BattlefieldService::Activate();
+    }
+
+    void FreeResources() override {
+        Record("FreeResources");
+        BattlefieldService::FreeResources();
+    }
+
+    std::vector<std::string>* Journal = nullptr;
+    ArmiesCreationResult ResultToReturn;
+    std::shared_ptr<TalentLevels> TalentsToCreate;
+    std::vector<std::shared_ptr<ArmyFactory>> PassedFactories;
+    std::vector<const void*> PassedCriteria;
+    BattlefieldAbilities PassedAbilities;
+
+private:
+    void Record(const std::string& what) {
+        if (Journal != nullptr) {
+            Journal->push_back(what);
+        }
     }
 };
 

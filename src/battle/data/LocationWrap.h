@@ -1,0 +1,18 @@
+#pragma once
+// The battle's location. A shell for now: the war manager loads the location of each
+// battle set up; the shared battle data fills in areas and loading.
+
+#include <string>
+
+#include "battle/core/Services.h"
+
+namespace Battle {
+
+class LocationWrap : public virtual IService {
+public:
+    virtual void LoadLocationData(const std::string& locationKey) { (void)locationKey; }
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::LocationWrap, "Battle.LocationWrap")

@@ -1,0 +1,45 @@
+#pragma once
+// The player's abilities in a battle (the flag, the hero's ability, the boss battle's one).
+// A shell for now: the members the battle commands call; the battle setup fills it in.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "battle/core/IBaseSystem.h"
+
+namespace Battle {
+
+class IPlayerAbility {
+public:
+    virtual ~IPlayerAbility() = default;
+    virtual void Use() = 0;
+};
+
+class PlayerAbilitiesSystem : public virtual IBaseSystem {
+public:
+    // The ability with that key, or null.
+    virtual IPlayerAbility* GetPlayerAbility(const std::string& key) {
+        (void)key;
+        return nullptr;
+    }
+    virtual void SetAutoUseAbilities(bool autoUse) { autoUse_ = autoUse; }
+    bool AutoUseAbilities() const { return autoUse_; }
+
+    void Initialize(IServiceLocator& /*locator*/) override {}
+    void UpdateSystem() override {}
+    int32_t GetSystemHashCode() override { return 0; }
+    void Dispose() override {}
+    std::string_view GetSystemTypeName() const override;
+
+private:
+    bool autoUse_ = false;
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::PlayerAbilitiesSystem, "Battle.PlayerAbilitiesSystem")
+
+inline std::string_view Battle::PlayerAbilitiesSystem::GetSystemTypeName() const {
+    return Meta::Core::TypeName<PlayerAbilitiesSystem>();
+}

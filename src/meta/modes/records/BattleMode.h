@@ -1,0 +1,27 @@
+#pragma once
+// The battle modes that the battle and the meta rules both read (plain data).
+
+#include <cstdint>
+
+namespace Meta::Modes {
+
+enum class BattleMode : int32_t {
+    None = 0,
+    Arena = 3,
+    HonorHunt = 4,
+    AutoTestBoss = 10,
+};
+
+// Boss battles: the boss fight and its auto-test.
+constexpr bool IsBoss(BattleMode mode) { return mode == BattleMode::HonorHunt || mode == BattleMode::AutoTestBoss; }
+
+enum class ArenaBattleType : int32_t {
+    NotApplicable = 0,
+    RegularBattle = 1,
+    ExtraBattle = 2,
+    Revenge = 3,
+    ClanRevenge = 4,
+    Cheat = 5,
+};
+
+}  // namespace Meta::Modes

@@ -1,0 +1,97 @@
+#pragma once
+// A battle locator with the war manager and recording fakes of its collaborators.
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BattleTestKit.h"
+#include "battle/core/BattleRandom.h"
+#include "battle/core/BattleService.h"
+#include "battle/core/IWallClock.h"
+#include "battle/data/LocationWrap.h"
+#include "battle/setup/BattleBossManager.h"
+#include "battle/units/BattleEvents.h"
+#include "battle/units/WarManagerEvents.h"
+
+namespace Battle::TestKit {
+
+class RecordingBossManager final : public BattleBossManager {
+public:
+    explicit RecordingBossManager(std::vector<std::string>& journal) : journal_(&journal) {}
+    void LoadBoss(const std::string& bossId) override { journal_->push_back("LoadBoss " + bossId); }
+
+private:
+    std::vector<std::string>* journal_;
+};
+
+class RecordingLocation final : public LocationWrap {
+public:
+    explicit RecordingLocation(std::vector<std::string>& journal) : journal_(&journal) {}
+    void LoadLocationData(const std::string& locationKey) override {
+        journal_->push_back("LoadLocationData " + locationKey);
+    }
+
+private:
+    std::vector<std::string>* journal_;
+};
+
+class FixedClock final : public IWallClock {
+public:
+    std::chrono::system_clock::time_point UtcNow() const override { return Now; }
+    std::chrono::system_clock::time_point Now{std::chrono::seconds(1800000000)};
+};
+
+// Writes the war manager's events into the journal.
+class EventRecorder {
+public:
+    EventRecorder(IBattleServiceBus& bus, std::vector<std::string>& journal) : journal_(&journal) {
+        bus.Subscribe<EventWarManagerResetArmy>(this, &EventRecorder::OnResetArmy);
+        bus.Subscribe<EventArmiesCreated>(this, &EventRecorder::OnArmiesCreated);
+        bus.Subscribe<EventBattleSetup>(this, &EventRecorder::OnBattleSetup);
+        bus.Subscribe<EventWarManagerWarStarted>(this, &EventRecorder::OnWarStarted);
+        bus.Subscribe<EventWarManagerPrepareBattleEnd>(this, &EventRecorder::OnPrepareBattleEnd);
+        bus.Subscribe<EventWarManagerWarEnded>(this, &EventRecorder::OnWarEnded);
+    }
+
+    std::vector<BattleResult> Results;
+
+private:
+    void OnResetArmy(const EventWarManagerResetArmy&) { journal_->push_back("EventWarManagerResetArmy"); }
+    void OnArmiesCreated(const EventArmiesCreated&) { journal_->push_back("EventArmiesCreated"); }
+    void OnBattleSetup(const EventBattleSetup&) { journal_->push_back("EventBattleSetup"); }
+    void OnWarStarted(const EventWarManagerWarStarted&) { journal_->push_back("EventWarManagerWarStarted"); }
+    void OnPrepareBattleEnd(const EventWarManagerPrepareBattleEnd&) {
+        journal_->push_back("EventWarManagerPrepareBattleEnd");
+    }
+    void OnWarEnded(const EventWarManagerWarEnded& event) {
+        journal_->push_back("EventWarManagerWarEnded");
+        Results.push_back(event.BattleResult);
+    }
+
+    std::vector<std::string>* journal_;
+};
+
+struct WarKit : BattleKit {
+    WarKit() {
+        Battlefields->Journal = &Journal;
+        Locator.Register<BattleRandom>(Random);
+        Locator.Register<BattlefieldService>(Battlefields);
+        Locator.Register<LocationWrap>(std::make_shared<RecordingLocation>(Journal));
+        Locator.Register<BattleBossManager>(std::make_shared<RecordingBossManager>(Journal));
+        Locator.Register<IWallClock>(Clock);
+        Locator.Register<BattleService>(War);
+        Locator.RegisterInterface<IBattleService, BattleService>();
+        Locator.GetInstance<BattleService>();
+    }
+
+    std::vector<std::string> Journal;
+    std::shared_ptr<BattleRandom> Random = std::make_shared<BattleRandom>();
+    std::shared_ptr<FakeBattlefieldService> Battlefields = std::make_shared<FakeBattlefieldService>();
+    std::shared_ptr<FixedClock> Clock = std::make_shared<FixedClock>();
+    std::shared_ptr<BattleService> War = std::make_shared<BattleService>();
+    EventRecorder Events{*Bus, Journal};
+};
+
+}  // namespace Battle::TestKit
