@@ -1,0 +1,52 @@
+#pragma once
+// The small vector helpers of the crowd avoidance. Every product rounds down and every
+// quotient truncates (F64 rules), so each helper fixes its own order of operations.
+
+#include "math/F64.h"
+#include "math/F64Vec2.h"
+
+namespace Battle::RVOMath {
+
+using FixMath::F64;
+using FixMath::F64Vec2;
+
+// 0.00001 truncated to 32 fraction bits.
+inline constexpr F64 RVO_EPSILON = F64::FromRaw(42949);
+
+constexpr F64 sqr(F64 a) noexcept { return a * a; }
+constexpr F64 det(F64Vec2 a, F64Vec2 b) noexcept { return a.X() * b.Y() - a.Y() * b.X(); }
+constexpr F64 absSq(F64Vec2 v) noexcept { return v * v; }
+constexpr F64 sqrt(F64 a) noexcept { return F64::Sqrt(a); }
+constexpr F64 abs(F64Vec2 v) noexcept { return F64::Sqrt(v * v); }
+constexpr F64 fabs(F64 a) noexcept { return F64::Abs(a); }
+
+// Positive when c lies left of the directed line a -> b.
+constexpr F64 leftOf(F64Vec2 a, F64Vec2 b, F64Vec2 c) noexcept { return det(a - c, b - a); }
+
+// Divides by the length; F64Vec2::Normalized multiplies by the reciprocal square root
+// instead, which gives other bits.
+constexpr F64Vec2 normalize(F64Vec2 v) noexcept { return v / abs(v); }
+
+// Squared distance from c to the segment a-b.
+constexpr F64 distSqPointLineSegment(F64Vec2 a, F64Vec2 b, F64Vec2 c) noexcept {
+    const F64 r = ((c - a) * (b - a)) / absSq(b - a);
+    if (r < F64::Zero) return absSq(c - a);
+    if (r > F64::One) return absSq(c - b);
+    return absSq(c - (a + r * (b - a)));
+}
+
+// Whether segment p1-p2 and segment q1-q2 cross; u is the crossing's parameter along q.
+// Parallel segments never cross.
+constexpr bool intersect(F64Vec2 p1, F64Vec2 p2, F64Vec2 q1, F64Vec2 q2, F64& u) noexcept {
+    const F64Vec2 r = p2 - p1;
+    const F64Vec2 s = q2 - q1;
+    const F64Vec2 w = q1 - p1;
+    const F64 d = det(r, s);
+    u = F64::Zero;
+    if (d == F64::Zero) return false;
+    const F64 tp = det(w, s) / d;
+    u = det(w, r) / d;
+    return tp >= F64::Zero && tp <= F64::One && u >= F64::Zero && u <= F64::One;
+}
+
+}  // namespace Battle::RVOMath
