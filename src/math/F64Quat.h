@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "math/F64.h"
 #include "math/F64Vec3.h"
@@ -18,6 +19,8 @@ struct F64Quat {
     int64_t RawY = 0;
     int64_t RawZ = 0;
     int64_t RawW = 0;
+
+    static constexpr std::string_view TypeName = "FixMath.F64Quat";
 
     // All zero, not Identity.
     constexpr F64Quat() noexcept = default;

@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <string_view>
 
 #include "math/F64.h"
 
@@ -11,6 +12,8 @@ namespace FixMath {
 struct F64Vec2 {
     int64_t RawX = 0;
     int64_t RawY = 0;
+
+    static constexpr std::string_view TypeName = "FixMath.F64Vec2";
 
     constexpr F64Vec2() noexcept = default;
     constexpr F64Vec2(F64 x, F64 y) noexcept : RawX(x.Raw), RawY(y.Raw) {}

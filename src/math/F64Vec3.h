@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "math/F64.h"
 
@@ -13,6 +14,8 @@ struct F64Vec3 {
     int64_t RawX = 0;
     int64_t RawY = 0;
     int64_t RawZ = 0;
+
+    static constexpr std::string_view TypeName = "FixMath.F64Vec3";
 
     constexpr F64Vec3() noexcept = default;
     constexpr F64Vec3(F64 x, F64 y, F64 z) noexcept : RawX(x.Raw), RawY(y.Raw), RawZ(z.Raw) {}

@@ -1,0 +1,59 @@
+#pragma once
+// A forward-only reader over the token stream of one JSON document, in document order. The
+// custom converters need the stream, not a parsed tree: a tree cannot show a member repeated
+// in a row, nor where a reader stands. Numbers keep their text, so a converter decides itself
+// how to read an integer beyond the 64-bit range or a fraction.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace JsonConverters {
+
+enum class JsonToken {
+    None,
+    StartObject,
+    PropertyName,
+    StartArray,
+    String,
+    Integer,
+    Float,
+    Boolean,
+    Null,
+    EndObject,
+    EndArray,
+};
+
+// "StartObject", "Integer", ...: the names used in messages.
+std::string_view TokenName(JsonToken token);
+
+class JsonReader {
+public:
+    // Tokenises the whole text; malformed JSON throws FormatException.
+    explicit JsonReader(std::string_view json);
+
+    // Moves to the next token; false at the end of the document.
+    bool Read();
+    JsonToken TokenType() const;
+    // A property name's or string's text, a number's digits as written, "true"/"false";
+    // empty for tokens without a value.
+    const std::string& Value() const;
+    // Nesting depth of the current token (0 at the top level).
+    int Depth() const;
+    // On a property name: moves to the end of its value. On an object or array start: moves
+    // to its end. Otherwise stays.
+    void Skip();
+
+    struct Token {
+        JsonToken type;
+        std::string value;
+        int depth;
+    };
+
+private:
+    std::vector<Token> tokens_;
+    size_t next_ = 0;  // index of the token after the current one
+};
+
+}  // namespace JsonConverters
