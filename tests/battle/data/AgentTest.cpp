@@ -252,18 +252,47 @@ TEST_F(AgentTest, NeighborListKeepsTheNearestAndShrinksTheRange) {
     EXPECT_EQ(self->agentNeighbors().size(), 2u);
 }
 
-TEST_F(AgentTest, EdgeContactIsClosedAtTheSegmentsEnd) {
-    // Edge (-1, 0) -> (0, 0); the agent's closest point is exactly the edge's end (s = 1),
-    // within its radius: the line runs straight along the edge.
-    system.createObstacle({V(-1, 0), V(0, 0)});
-    system.processObstacles();
-    auto agent = MakeAgent(system, F64Vec2(F64::Zero, -Dec(3)));
-    agent->SetDestination(V(0, -5));
-    PlanStep();
-    ASSERT_EQ(agent->obstacleNeighbors().size(), 1u);
-    EXPECT_EQ(agent->obstacleNeighbors()[0].second, system.currentObstacles()[0].get());
-    ASSERT_FALSE(agent->orcaLines().empty());
-    EXPECT_EQ(agent->orcaLines()[0], (Line{V(-1, 0), F64Vec2::Zero()}));
+TEST(AgentObstacleLineTest, TouchingAnEdgeOrAVertexGivesALineThroughTheOrigin) {
+    const std::vector<F64Vec2> square = {V(-1, -1), V(1, -1), V(1, 1), V(-1, 1)};
+    const std::vector<F64Vec2> segment = {V(-1, 0), V(1, 0)};
+    struct Case {
+        const char* name;
+        std::vector<F64Vec2> ring;
+        F64Vec2 position;
+        double dx, dy;
+    };
+    const Case cases[] = {
+        // Closest point exactly at the edge's end (s = 1): the segment test is closed there,
+        // so the line runs along the edge rather than around the vertex.
+        {"segment end", {V(-1, 0), V(0, 0)}, F64Vec2(F64::Zero, -Dec(3)), -1.0, 0.0},
+        {"edge", square, F64Vec2(F64::Zero, -Dec(13)), -1.0, 0.0},
+        // Within the radius of the square's first vertex, before its bottom edge; the left
+        // edge ends at that vertex and leaves the line to the bottom edge.
+        {"vertex before the edge", square, VDec(-13, -12), -0.5547002, 0.8320503},
+        // Past the end of the segment, within the radius of its end.
+        {"vertex past the edge", segment, VDec(13, -2), -0.5547002, -0.8320503},
+    };
+    for (const Case& c : cases) {
+        NavigationSystem system;
+        system.setTimeStep(TimeStep);
+        system.createObstacle(c.ring);
+        system.processObstacles();
+        auto agent = MakeAgent(system, c.position);
+        agent->SetDestination(V(0, -5));
+        system.rebuildAgentTree();
+        agent->schedule();
+        agent->computeNeighbors();
+        agent->computeNewVelocity();
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(agent->orcaLines().size(), 1u);
+        const Line line = agent->orcaLines()[0];
+        EXPECT_EQ(line.point, F64Vec2::Zero());
+        EXPECT_NEAR(line.direction.X().Double(), c.dx, 1e-6);
+        EXPECT_NEAR(line.direction.Y().Double(), c.dy, 1e-6);
+        if (c.dy == 0.0) {
+            EXPECT_EQ(line.direction, V(-1, 0));
+        }
+    }
 }
 
 TEST_F(AgentTest, WallLinesKeepTheAgentOffTheWall) {
