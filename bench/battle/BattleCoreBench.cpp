@@ -1,5 +1,9 @@
 // Timers, the random source and the battle bus on the step's hot path.
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "../../tests/battle/kit/BattleTestKit.h"
@@ -37,6 +41,7 @@ void BM_BattleRandomValue(benchmark::State& state) {
 BENCHMARK(BM_BattleRandomValue);
 
 struct Ping {
+    static constexpr std::string_view TypeName = "Bench.Ping";
     int value = 0;
 };
 

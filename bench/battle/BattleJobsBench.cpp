@@ -39,7 +39,8 @@ void BM_ManyBattlesShareThePool(benchmark::State& state) {
         job.Start(64);
         job.Complete();  // a timeout would throw and end the run
     }
-    state.counters["pool workers"] = Battle::JobPool::Shared().Workers();
+    state.counters["pool workers"] =
+        benchmark::Counter(Battle::JobPool::Shared().Workers(), benchmark::Counter::kAvgThreads);
 }
 BENCHMARK(BM_ManyBattlesShareThePool)->Threads(200)->UseRealTime();
 
