@@ -9,7 +9,11 @@ namespace Battle {
 
 using FixMath::F64;
 
-BattleTimerService::~BattleTimerService() = default;
+BattleTimerService::~BattleTimerService() {
+    if (_bus) {
+        _bus->Unsubscribe<EventWarManagerResetArmy>(this, &BattleTimerService::OnArmyReset);
+    }
+}
 
 std::string_view BattleTimerService::GetSystemTypeName() const {
     return Meta::Core::TypeName<BattleTimerService>();

@@ -53,6 +53,13 @@ public:
     explicit DelayedMachineState(IServiceLocator& locator)
         : TimerService(locator.GetInstance<BattleTimerService>()) {}
 
+    // The timers of pending switches call back into this object: they must not outlive it.
+    ~DelayedMachineState() override {
+        for (const auto& entry : timerEntries_) {
+            TimerService->Kill(entry.second, false);
+        }
+    }
+
     // Delayed switches in progress: target state to the id of its timer.
     virtual TimerMap& TimerEntries() { return timerEntries_; }
 

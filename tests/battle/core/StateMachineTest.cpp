@@ -235,6 +235,21 @@ TEST_F(MachineFixture, AHandlerCanRequestItsOwnStateAgain) {
     EXPECT_TRUE(kit.Log->Lines.empty()) << "no timer was refused";
 }
 
+TEST_F(MachineFixture, ADestroyedMachineStateLeavesNoTimerBehind) {
+    int runs = 0;
+    machine.HandlersTable.Add(Phase::Aim, {StateChangeHandler<Phase, PhaseState>([&](PhaseState&, Phase, Phase) {
+                                  ++runs;
+                              })});
+    {
+        PhaseState shortLived{kit.Locator};
+        shortLived.Journal = &journal;
+        machine.SetStateAndCallHandlersAfterDelay(shortLived, Phase::Aim, Step);
+    }
+    Steps(3);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(kit.Timers->GetSystemHashCode(), 0);
+}
+
 TEST(LambdaFactoryTest, CreateCallsTheFunctionEachTime) {
     int calls = 0;
     LambdaFactory<int> factory([&] { return ++calls * 10; });
