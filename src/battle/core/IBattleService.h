@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/core/BattleCommandTargets.h"
 #include "battle/core/BattleResult.h"
 #include "battle/core/Services.h"
 #include "battle/units/CharacterGroup.h"
@@ -15,7 +16,7 @@ namespace Battle {
 class BattleContext;
 struct BattleInfo;
 
-class IBattleService : public virtual IService {
+class IBattleService : public virtual IFlagPositionInput {
 public:
     // The context's input record, or null without a context.
     virtual const BattleInfo* GetBattleInfo() const = 0;
@@ -27,7 +28,6 @@ public:
     virtual int32_t PlayerUnitsCount() const = 0;
     virtual int32_t EnemyUnitsCount() const = 0;
     virtual FixMath::F64Vec3 FlagPosition() const = 0;
-    virtual void SetFlagPosition(FixMath::F64Vec3 position) = 0;
     virtual BattleResult CancelWar() = 0;
     virtual void FreeResources() = 0;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/core/BattleCommandTargets.h"
 #include "battle/core/IBaseSystem.h"
 
 namespace Battle {
@@ -16,14 +17,21 @@ public:
     virtual void Use() = 0;
 };
 
-class PlayerAbilitiesSystem : public virtual IBaseSystem {
+class PlayerAbilitiesSystem : public virtual IBaseSystem, public virtual IPlayerAbilitiesInput {
 public:
+    // A key that names no ability is ignored.
+    void UsePlayerAbility(const std::string& key) override {
+        if (IPlayerAbility* ability = GetPlayerAbility(key)) {
+            ability->Use();
+        }
+    }
+
     // The ability with that key, or null.
     virtual IPlayerAbility* GetPlayerAbility(const std::string& key) {
         (void)key;
         return nullptr;
     }
-    virtual void SetAutoUseAbilities(bool autoUse) { autoUse_ = autoUse; }
+    void SetAutoUseAbilities(bool autoUse) override { autoUse_ = autoUse; }
     bool AutoUseAbilities() const { return autoUse_; }
 
     void Initialize(IServiceLocator& /*locator*/) override {}

@@ -43,4 +43,12 @@ public:
     Battle::Unit* Unit;
 };
 
+// A unit held off the navigation area by the boss's tentacle is back on it.
+class EventUnitReturnedToNavMesh final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "Battle.EventUnitReturnedToNavMesh";
+    explicit EventUnitReturnedToNavMesh(Battle::Unit* unit) : Unit(unit) {}
+    Battle::Unit* Unit;
+};
+
 }  // namespace Battle
