@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "../kit/WarKit.h"
+#include "battle/core/AutoUseAbilityCommand.h"
+#include "battle/core/BattleInfoJsonSettings.h"
+#include "battle/core/PlaceFlagCommand.h"
+#include "battle/core/UseAbilityCommand.h"
 #include "battle/core/SystemsManager.h"
 #include "battle/setup/PlayerAbilitiesSystem.h"
 
@@ -17,6 +21,8 @@ namespace {
 using FixMath::F64;
 using TestKit::WarKit;
 using Journal = std::vector<std::string>;
+
+const auto& Json() { return Utils::JsonConverters::BattleInfoJsonSettings::Serializer(); }
 
 class RecordingCommand final : public IBattleCommand {
 public:
@@ -120,6 +126,43 @@ TEST_F(CommandsFixture, AFailingCommandStopsTheRestOfItsStep) {
     EXPECT_THROW(commands->UpdateSystem(), std::runtime_error);
     EXPECT_EQ(journal, (Journal{"a", "b"}));
     EXPECT_THROW(commands->ScheduleCommand(nullptr, 1), Ember::ArgumentNullException);
+}
+
+TEST_F(CommandsFixture, PlayerCommandsReachTheirTargets) {
+    UseAbilityCommand("flag").Execute(kit.Locator);
+    UseAbilityCommand("nothing").Execute(kit.Locator);
+    EXPECT_EQ(abilities->Flag.Uses, 1) << "a key that names nothing is ignored";
+
+    AutoUseAbilityCommand(true).Execute(kit.Locator);
+    EXPECT_TRUE(abilities->AutoUseAbilities());
+    AutoUseAbilityCommand(false).Execute(kit.Locator);
+    EXPECT_FALSE(abilities->AutoUseAbilities());
+
+    auto input = Json().Deserialize<CommandsSystem::Queue>(
+        R"({"1":[{"$type":"PlaceFlagCommand","Position":{"x":"4294967297","y":"0","z":"-1"}}]})");
+    input.Item(1).front()->Execute(kit.Locator);
+    EXPECT_EQ(kit.War->FlagPosition().RawX, 4294967297);
+    EXPECT_EQ(kit.War->FlagPosition().RawY, 0);
+    EXPECT_EQ(kit.War->FlagPosition().RawZ, -1);
+}
+
+TEST_F(CommandsFixture, TheQueueIsTheBattleInputRecord) {
+    const std::string log = R"({"1":[{"$type":"AutoUseAbilityCommand","AutoUse":true}]})";
+    commands->CommandsQueue = Json().Deserialize<CommandsSystem::Queue>(log);
+    RunSteps(2);
+    EXPECT_TRUE(abilities->AutoUseAbilities());
+    EXPECT_EQ(Json().Serialize(commands->CommandsQueue), log) << "run commands stay in the record";
+
+    commands->CommandsQueue.Clear();
+    manager->SetCurrentStep(0);
+    for (int32_t step : {5, 1, 3, 1}) {
+        commands->ScheduleCommand(std::make_shared<UseAbilityCommand>("s" + std::to_string(step)), step);
+    }
+    EXPECT_EQ(Json().Serialize(commands->CommandsQueue),
+              R"({"5":[{"$type":"UseAbilityCommand","Key":"s5"}],"1":[{"$type":"UseAbilityCommand","Key":"s1"},)"
+              R"({"$type":"UseAbilityCommand","Key":"s1"}],"3":[{"$type":"UseAbilityCommand","Key":"s3"}]})");
+
+    EXPECT_ANY_THROW(Json().Deserialize<CommandsSystem::Queue>(R"({"1":[{"$type":"SurrenderCommand"}]})"));
 }
 
 }  // namespace
