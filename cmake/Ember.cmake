@@ -5,6 +5,10 @@ target_compile_options(ember_options INTERFACE
   -Wall -Wextra -Wpedantic
   # The few float computations of the simulation must give the same bits everywhere.
   -ffp-contract=off -fno-fast-math)
+# GCC 12 reports false -Wrestrict overlaps inside libstdc++'s std::string at -O2.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(ember_options INTERFACE -Wno-restrict)
+endif()
 if(EMBER_WERROR)
   target_compile_options(ember_options INTERFACE -Werror)
 endif()
