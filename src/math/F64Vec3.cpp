@@ -3,7 +3,11 @@
 namespace FixMath {
 
 std::string F64Vec3::ToString() const {
-    return "(" + X().ToString() + ", " + Y().ToString() + ", " + Z().ToString() + ")";
+    // Appended piece by piece: GCC 12 misreports "literal" + temporary under -O2.
+    std::string text("(");
+    text.append(X().ToString()).append(", ").append(Y().ToString()).append(", ");
+    text.append(Z().ToString()).append(")");
+    return text;
 }
 
 }  // namespace FixMath
