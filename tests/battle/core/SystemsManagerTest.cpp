@@ -71,15 +71,17 @@ TEST_F(SystemsFixture, StepOrder) {
         timeSeen.push_back(kit.Time->time);
     };
     second->SetIsActive(false);
+    jobB->SetIsActive(false);
 
     manager->UpdateService(SystemsManager::TimeStep);
-    EXPECT_EQ(journal, (Journal{"update Battle.First", "update Battle.JobA", "update Other.JobB"}))
+    EXPECT_EQ(journal, (Journal{"update Battle.First", "update Battle.JobA"}))
         << "step 0 completes no job; an inactive system skips its update";
     journal.clear();
 
     manager->FullUpdateCycle(SystemsManager::TimeStep);
     EXPECT_EQ(journal, (Journal{"schedule Battle.JobA", "schedule Other.JobB", "finish Battle.JobA",
-                                "finish Other.JobB", "update Battle.First", "update Battle.JobA", "update Other.JobB"}));
+                                "finish Other.JobB", "update Battle.First", "update Battle.JobA"}))
+        << "inactive job systems still schedule and finish";
     EXPECT_EQ(stepSeen, (std::vector<int32_t>{1, 2})) << "counter and clock move before the systems";
     EXPECT_EQ(timeSeen, (std::vector<F64>{SystemsManager::TimeStep, SystemsManager::TimeStep * 2}));
 }
