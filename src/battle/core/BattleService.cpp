@@ -42,7 +42,7 @@ void BattleService::Initialize(IServiceLocator& locator) {
     _clock = locator.GetInstance<IWallClock>();
 }
 
-const BattleInfo* BattleService::GetBattleInfo() const { return _context ? _context->Info.get() : nullptr; }
+const Meta::Modes::BattleInfo* BattleService::GetBattleInfo() const { return _context ? _context->Info.get() : nullptr; }
 
 BattleMode BattleService::CurrentBattleMode() const { return _context ? _context->Mode : BattleMode::None; }
 
@@ -78,8 +78,8 @@ void BattleService::SetupContext(std::shared_ptr<BattleContext> context) {
     }
     // Every battle draws the sequence of seed 0 from its set-up on, whatever seed came before.
     _battleRandom->SetSeed(0);
-    static const BattleInfo noInfo;
-    const BattleInfo& info = _context->Info ? *_context->Info : noInfo;
+    static const Meta::Modes::BattleInfo noInfo;
+    const Meta::Modes::BattleInfo& info = _context->Info ? *_context->Info : noInfo;
     _battleBossManager->LoadBoss(info.BossId);
     _locationWrap->LoadLocationData(info.LocationKey);
     ResetArmy(_context->SwitchToBattleSettingsOnLoad);

@@ -34,7 +34,7 @@ public:
 
     void Initialize(IServiceLocator& locator) override;
 
-    const BattleInfo* GetBattleInfo() const override;
+    const Meta::Modes::BattleInfo* GetBattleInfo() const override;
     CharacterGroup WinnerGroup() const override { return _winnerGroup; }
     void SetWinnerGroup(CharacterGroup group) { _winnerGroup = group; }
     Meta::Modes::BattleMode CurrentBattleMode() const override;

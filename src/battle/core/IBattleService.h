@@ -9,17 +9,17 @@
 #include "battle/core/Services.h"
 #include "battle/units/CharacterGroup.h"
 #include "math/F64Vec3.h"
+#include "meta/modes/records/BattleInfo.h"
 #include "meta/modes/records/BattleMode.h"
 
 namespace Battle {
 
 class BattleContext;
-struct BattleInfo;
 
 class IBattleService : public virtual IFlagPositionInput {
 public:
     // The context's input record, or null without a context.
-    virtual const BattleInfo* GetBattleInfo() const = 0;
+    virtual const Meta::Modes::BattleInfo* GetBattleInfo() const = 0;
     virtual CharacterGroup WinnerGroup() const = 0;
     virtual Meta::Modes::BattleMode CurrentBattleMode() const = 0;
     virtual bool IsWarRunning() const = 0;

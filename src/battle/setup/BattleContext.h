@@ -12,7 +12,7 @@
 #include "battle/core/BattleResult.h"
 #include "battle/core/Factory.h"
 #include "battle/setup/BattleCriteria.h"
-#include "battle/setup/BattleInfoShell.h"
+#include "meta/modes/records/BattleInfo.h"
 #include "battle/units/Battlefield.h"
 #include "battle/units/UnitArmy.h"
 #include "math/F64.h"
@@ -41,7 +41,7 @@ public:
 
     Meta::Modes::BattleMode Mode = Meta::Modes::BattleMode::None;
     BattleState State = BattleState::NotReady;
-    std::shared_ptr<const BattleInfo> Info;
+    std::shared_ptr<const Meta::Modes::BattleInfo> Info;
     bool SwitchToBattleSettingsOnLoad = false;
     std::shared_ptr<ArmyFactory> PlayerUnitArmyFactory;
     std::shared_ptr<ArmyFactory> EnemyUnitArmyFactory;
