@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include <boost/json.hpp>
+
+#include "meta/core/EqualityReferenceComparer.h"
+#include "meta/core/ExecutionConfig.h"
+#include "meta/core/ICommand.h"
+#include "meta/core/TypeName.h"
+
+namespace Meta::Command {
+
+class ITokenProcessor {
+public:
+    virtual ~ITokenProcessor() = default;
+    // The rule's value; config must be present.
+    virtual VarPtr Execute(const boost::json::value& rule, ExecutionConfig* config) = 0;
+    virtual const CommandTable& CommandRepository() const = 0;
+};
+
+// Parses each rule once, keyed by the identity of its JSON node: rules live in their rows at
+// stable addresses, and two equal but distinct nodes are two entries.
+class TokenProcessorWithCache final : public ITokenProcessor {
+public:
+    explicit TokenProcessorWithCache(std::shared_ptr<const CommandTable> commandRepository);
+
+    VarPtr Execute(const boost::json::value& rule, ExecutionConfig* config) override;
+    const CommandTable& CommandRepository() const override { return *_commandRepository; }
+
+    size_t CachedExpressionCount() const { return _expressionsCache.size(); }
+
+private:
+    // Address hashing: a JSON node's content hash would walk the whole rule on every lookup.
+    using Comparer = Model::EqualityReferenceComparer<boost::json::value, Model::AddressHash<boost::json::value>>;
+
+    std::shared_ptr<const CommandTable> _commandRepository;
+    // Never walked; a JSON null rule is cached as no expression.
+    std::unordered_map<const boost::json::value*, ExpressionPtr, Comparer, Comparer> _expressionsCache;
+};
+
+}  // namespace Meta::Command
