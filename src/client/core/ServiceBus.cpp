@@ -21,7 +21,15 @@ void ServiceBus::UnsubscribeHandler(Battle::EventKey key, const Battle::BusHandl
     _subscriptions.StageUnsubscribe(key, handler);
 }
 
+ServiceBus::ReleaseGuard::~ReleaseGuard() {
+    if (bus.Depth() == 0 && !bus._released.empty()) {
+        auto released = std::move(bus._released);
+        bus._released.clear();
+    }
+}
+
 void ServiceBus::PublishEvent(const Battle::EventRef& event) {
+    ReleaseGuard release{*this};
     Battle::BusSubscriptions::Publication publication(_subscriptions);
     const auto* handlers = _subscriptions.Live(event.Key);
     if (handlers == nullptr) {
@@ -41,6 +49,7 @@ void ServiceBus::PublishEvent(const Battle::EventRef& event) {
 }
 
 void ServiceBus::PublishObject(Ember::ClassEvent& message) {
+    ReleaseGuard release{*this};
     Battle::BusSubscriptions::Publication publication(_subscriptions);
     const auto* handlers = _subscriptions.Live(Battle::EventKey(typeid(message)));
     if (handlers == nullptr) {
@@ -61,6 +70,34 @@ void ServiceBus::PublishObject(Ember::ClassEvent& message) {
     }
 }
 
-void ServiceBus::Wipe() { _subscriptions.Clear(); }
+void ServiceBus::Wipe() {
+    _subscriptions.Clear();
+    auto retained = std::move(_retained);
+    _retained.clear();
+    for (auto& [object, owner] : retained) {
+        ReleaseAfterPublication(std::move(owner));
+    }
+}
+
+void ServiceBus::Retain(std::shared_ptr<void> object) {
+    const void* key = object.get();
+    _retained[key] = std::move(object);
+}
+
+void ServiceBus::Release(const void* object) {
+    auto found = _retained.find(object);
+    if (found == _retained.end()) {
+        return;
+    }
+    auto owner = std::move(found->second);
+    _retained.erase(found);
+    ReleaseAfterPublication(std::move(owner));
+}
+
+void ServiceBus::ReleaseAfterPublication(std::shared_ptr<void> object) {
+    if (Depth() > 0) {
+        _released.push_back(std::move(object));
+    }
+}
 
 }  // namespace Client

@@ -1,15 +1,20 @@
 #pragma once
 // Events that exist once per class: every publication hands over the same object, which
-// subscribers must neither keep nor change.
+// subscribers must neither keep nor change. Like every meta event they are class events.
+
+#include <string_view>
+
+#include "base/ClassEvent.h"
 
 namespace BusEvents {
 
 template <class T>
-class AbstractInstanceEvent {
+class AbstractInstanceEvent : public Ember::ClassEvent {
 public:
-    // Made on first read, lives until the program ends.
+    // Made on first read, lives until the program ends. Not a const object, since buses
+    // hand class events to handlers by reference.
     static const T& Instance() {
-        static const T instance{};
+        static T instance{};
         return instance;
     }
 };
@@ -19,20 +24,29 @@ public:
 namespace Meta::BusEvents {
 
 // Published once per daily reset.
-class EventNewDay final : public ::BusEvents::AbstractInstanceEvent<EventNewDay> {};
+class EventNewDay final : public ::BusEvents::AbstractInstanceEvent<EventNewDay> {
+public:
+    static constexpr std::string_view TypeName = "Meta.BusEvents.EventNewDay";
+};
 
 }  // namespace Meta::BusEvents
 
 namespace Meta::BusEvents::BlackTower {
 
 // Published when the library activates a season.
-class EventLibrarySeasonChanged final : public ::BusEvents::AbstractInstanceEvent<EventLibrarySeasonChanged> {};
+class EventLibrarySeasonChanged final : public ::BusEvents::AbstractInstanceEvent<EventLibrarySeasonChanged> {
+public:
+    static constexpr std::string_view TypeName = "Meta.BusEvents.BlackTower.EventLibrarySeasonChanged";
+};
 
 }  // namespace Meta::BusEvents::BlackTower
 
 namespace Meta::BusEvents::BattlePass {
 
 // Published when the arena battle pass resets.
-class EventBattlePassArenaReset final : public ::BusEvents::AbstractInstanceEvent<EventBattlePassArenaReset> {};
+class EventBattlePassArenaReset final : public ::BusEvents::AbstractInstanceEvent<EventBattlePassArenaReset> {
+public:
+    static constexpr std::string_view TypeName = "Meta.BusEvents.BattlePass.EventBattlePassArenaReset";
+};
 
 }  // namespace Meta::BusEvents::BattlePass

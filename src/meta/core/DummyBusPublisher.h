@@ -1,16 +1,13 @@
 #pragma once
 // The publisher where nobody listens (the game server): drops every event.
 
-#include <any>
-#include <typeindex>
-
 #include "meta/core/IBusPublisher.h"
 
 namespace Meta::Core::Bus {
 
 class DummyBusPublisher final : public IBusPublisher {
 public:
-    void PublishEvent(std::type_index, std::any) override {}
+    void PublishEvent(BusMessage) override {}
 };
 
 }  // namespace Meta::Core::Bus

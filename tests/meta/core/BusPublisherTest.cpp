@@ -45,9 +45,9 @@ struct CurrencyChanged {
 // Keeps what it was handed, the way a buffering publisher does.
 class RecordingPublisher final : public IBusPublisher {
 public:
-    void PublishEvent(std::type_index eventType, std::any message) override {
-        types.push_back(eventType);
-        messages.push_back(std::move(message));
+    void PublishEvent(Meta::Core::Bus::BusMessage message) override {
+        types.push_back(message.Type);
+        messages.push_back(std::move(message.Message));
     }
     std::vector<std::type_index> types;
     std::vector<std::any> messages;
