@@ -101,9 +101,14 @@ private:
         std::exception_ptr error;
     };
 
+    // Reads nothing of the run after the first part is queued: that part may finish the job,
+    // and the battle thread may then start the next run over the same state.
     void EnqueueStep() {
-        for (int p = 0; p < static_cast<int>(ranges_.size()); ++p) {
-            pool_.Enqueue(shared_from_this(), p);
+        const int parts = static_cast<int>(ranges_.size());
+        JobPool& pool = pool_;
+        auto self = shared_from_this();
+        for (int p = 0; p < parts; ++p) {
+            pool.Enqueue(self, p);
         }
     }
 
