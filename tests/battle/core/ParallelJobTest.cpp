@@ -77,6 +77,32 @@ TEST(ParallelJobTest, ResultsDoNotDependOnTheNumberOfRanges) {
     EXPECT_EQ(run(16), reference);
 }
 
+TEST(ParallelJobTest, BattlesOnManyThreadsShareThePool) {
+    constexpr int battles = 24;
+    std::vector<std::thread> threads;
+    std::vector<int> correct(battles, 0);
+    for (int b = 0; b < battles; ++b) {
+        threads.emplace_back([b, &correct] {
+            std::vector<int> results(40);
+            ParallelJob job({[&](int i) { results[static_cast<size_t>(i)] = i + b; }});
+            for (int step = 0; step < 50; ++step) {
+                job.Start(40);
+                job.Complete();
+                bool ok = true;
+                for (int i = 0; i < 40; ++i) {
+                    ok = ok && results[static_cast<size_t>(i)] == i + b;
+                }
+                correct[static_cast<size_t>(b)] += ok ? 1 : 0;
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(correct, std::vector<int>(battles, 50));
+    EXPECT_EQ(JobPool::Shared().Workers(), 16);
+}
+
 TEST(ParallelJobTest, FailuresComeBackTogetherInIndexOrder) {
     ParallelJob job({[](int i) {
                          if (i == 30 || i == 2) {
