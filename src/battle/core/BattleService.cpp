@@ -145,6 +145,9 @@ void BattleService::OnUnitKilled(const EventUnitKilled& event) {
 }
 
 int32_t BattleService::GetGoldForUnit(const Unit& unit) const {
+    if (!_context) {
+        throw Ember::InvalidOperationException("No battle context");
+    }
     return F64::FloorToInt(unit.KillReward * _context->MoneyFromBattlefieldMultiplier);
 }
 
