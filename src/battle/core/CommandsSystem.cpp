@@ -10,7 +10,7 @@ namespace Battle {
 std::string_view CommandsSystem::GetSystemTypeName() const { return Meta::Core::TypeName<CommandsSystem>(); }
 
 void CommandsSystem::Initialize(IServiceLocator& locator) {
-    _systemsManager = locator.GetInstance<SystemsManager>();
+    _systemsManager = locator.GetInstance<SystemsManager>().get();
     _serviceLocator = &locator;
 }
 

@@ -35,7 +35,8 @@ public:
     Queue CommandsQueue;
 
 private:
-    std::shared_ptr<SystemsManager> _systemsManager;
+    // Not owned: the systems manager holds this system, and the locator holds both.
+    SystemsManager* _systemsManager = nullptr;
     IServiceLocator* _serviceLocator = nullptr;
 };
 
