@@ -1,12 +1,15 @@
 #pragma once
-// A meta locator over an in-memory state, a settable command clock and the state services.
+// A meta locator over an in-memory state, settable clocks and the state services.
 
 #include <memory>
 
 #include "meta/core/ServiceLocatorCore.h"
+#include "meta/state/CheatCommandValidator.h"
 #include "meta/state/CounterService.h"
 #include "meta/state/ICommandTimeManager.h"
+#include "meta/state/IServerTimeManager.h"
 #include "meta/state/InMemorySaveDataProvider.h"
+#include "meta/state/JournalHelper.h"
 #include "meta/state/RandomManager.h"
 #include "meta/state/SaveDataHashCalculator.h"
 
@@ -21,6 +24,9 @@ struct MetaState {
                                   Meta::Managers::SaveDataHashCalculator>();
         locator.Register<Meta::Managers::RandomManager>();
         locator.Register<Meta::Managers::CounterService>();
+        locator.Register<Meta::Managers::IServerTimeManager>(serverClock);
+        locator.Register<Meta::Managers::Cheats::CheatCommandValidator>();
+        locator.Register<Meta::Managers::JournalHelper>();
     }
 
     template <class T>
@@ -32,6 +38,8 @@ struct MetaState {
         std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>();
     std::shared_ptr<Meta::Managers::SettableCommandTimeManager> clock =
         std::make_shared<Meta::Managers::SettableCommandTimeManager>();
+    std::shared_ptr<Meta::Managers::SettableServerTimeManager> serverClock =
+        std::make_shared<Meta::Managers::SettableServerTimeManager>();
     Meta::Core::ServiceLocation::ServiceLocatorCore locator;
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
+// which rewrites this file while this line is here. Replace the shell by the real processor
+// and delete this line when the feature is built.
+
+#include "meta/army/records/ArmyCommands.h"
+#include "meta/state/CommandProcessorShell.h"
+
+namespace Meta::CommandProcessor::Commands::Heroes {
+
+class HeroesSetIsNewCommandProcessor final
+    : public Meta::CommandProcessor::CommandProcessorShell<
+          Meta::CommandProcessor::Commands::Heroes::HeroesSetIsNewCommand> {};
+
+}  // namespace Meta::CommandProcessor::Commands::Heroes
+
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Heroes::HeroesSetIsNewCommandProcessor,
+                "Meta.CommandProcessor.Commands.Heroes.HeroesSetIsNewCommandProcessor")

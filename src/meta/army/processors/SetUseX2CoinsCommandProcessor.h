@@ -1,0 +1,18 @@
+#pragma once
+// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
+// which rewrites this file while this line is here. Replace the shell by the real processor
+// and delete this line when the feature is built.
+
+#include "meta/army/records/ArmyCommands.h"
+#include "meta/state/CommandProcessorShell.h"
+
+namespace Meta::CommandProcessor::Commands::Player {
+
+class SetUseX2CoinsCommandProcessor final
+    : public Meta::CommandProcessor::CommandProcessorShell<
+          Meta::CommandProcessor::Commands::Player::SetUseX2CoinsCommand> {};
+
+}  // namespace Meta::CommandProcessor::Commands::Player
+
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Player::SetUseX2CoinsCommandProcessor,
+                "Meta.CommandProcessor.Commands.Player.SetUseX2CoinsCommandProcessor")

@@ -1,0 +1,18 @@
+#pragma once
+// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
+// which rewrites this file while this line is here. Replace the shell by the real processor
+// and delete this line when the feature is built.
+
+#include "meta/army/records/ArmyCommands.h"
+#include "meta/state/CommandProcessorShell.h"
+
+namespace Meta::CommandProcessor::Commands::Squads {
+
+class SquadTryMoveBattlefieldSquadCommandProcessor final
+    : public Meta::CommandProcessor::CommandProcessorShell<
+          Meta::CommandProcessor::Commands::Squads::SquadTryMoveBattlefieldSquadCommand> {};
+
+}  // namespace Meta::CommandProcessor::Commands::Squads
+
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Squads::SquadTryMoveBattlefieldSquadCommandProcessor,
+                "Meta.CommandProcessor.Commands.Squads.SquadTryMoveBattlefieldSquadCommandProcessor")

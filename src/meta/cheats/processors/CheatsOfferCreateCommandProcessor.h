@@ -1,0 +1,18 @@
+#pragma once
+// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
+// which rewrites this file while this line is here. Replace the shell by the real processor
+// and delete this line when the feature is built.
+
+#include "meta/cheats/records/CheatCommands.h"
+#include "meta/state/CommandProcessorShell.h"
+
+namespace Meta::CommandProcessor::Commands::Cheats {
+
+class CheatsOfferCreateCommandProcessor final
+    : public Meta::CommandProcessor::CommandProcessorShell<
+          Meta::CommandProcessor::Commands::Cheats::CheatsOfferCreateCommand> {};
+
+}  // namespace Meta::CommandProcessor::Commands::Cheats
+
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Cheats::CheatsOfferCreateCommandProcessor,
+                "Meta.CommandProcessor.Commands.Cheats.CheatsOfferCreateCommandProcessor")

@@ -1,0 +1,18 @@
+#pragma once
+// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
+// which rewrites this file while this line is here. Replace the shell by the real processor
+// and delete this line when the feature is built.
+
+#include "meta/economy/records/EconomyCommands.h"
+#include "meta/state/CommandProcessorShell.h"
+
+namespace Meta::CommandProcessor::Commands::Offers {
+
+class ActivateOfferScheduleCommandProcessor final
+    : public Meta::CommandProcessor::CommandProcessorShell<
+          Meta::CommandProcessor::Commands::Offers::ActivateOfferScheduleCommand> {};
+
+}  // namespace Meta::CommandProcessor::Commands::Offers
+
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Offers::ActivateOfferScheduleCommandProcessor,
+                "Meta.CommandProcessor.Commands.Offers.ActivateOfferScheduleCommandProcessor")

@@ -1,0 +1,17 @@
+#pragma once
+// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
+// which rewrites this file while this line is here. Replace the shell by the real processor
+// and delete this line when the feature is built.
+
+#include "meta/economy/records/EconomyCommands.h"
+#include "meta/state/CommandProcessorShell.h"
+
+namespace Meta::CommandProcessor::Commands::Clan {
+
+class ClanSpendCommandProcessor final : public Meta::CommandProcessor::CommandProcessorShell<
+                                            Meta::CommandProcessor::Commands::Clan::ClanSpendCommand> {};
+
+}  // namespace Meta::CommandProcessor::Commands::Clan
+
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Clan::ClanSpendCommandProcessor,
+                "Meta.CommandProcessor.Commands.Clan.ClanSpendCommandProcessor")

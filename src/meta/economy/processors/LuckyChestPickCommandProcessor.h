@@ -1,0 +1,18 @@
+#pragma once
+// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
+// which rewrites this file while this line is here. Replace the shell by the real processor
+// and delete this line when the feature is built.
+
+#include "meta/economy/records/EconomyCommands.h"
+#include "meta/state/CommandProcessorShell.h"
+
+namespace Meta::CommandProcessor::Commands::LuckyChest {
+
+class LuckyChestPickCommandProcessor final
+    : public Meta::CommandProcessor::CommandProcessorShell<
+          Meta::CommandProcessor::Commands::LuckyChest::LuckyChestPickCommand> {};
+
+}  // namespace Meta::CommandProcessor::Commands::LuckyChest
+
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::LuckyChest::LuckyChestPickCommandProcessor,
+                "Meta.CommandProcessor.Commands.LuckyChest.LuckyChestPickCommandProcessor")

@@ -1,0 +1,18 @@
+#pragma once
+// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
+// which rewrites this file while this line is here. Replace the shell by the real processor
+// and delete this line when the feature is built.
+
+#include "meta/modes/records/ModesCommands.h"
+#include "meta/state/CommandProcessorShell.h"
+
+namespace Meta::CommandProcessor::Commands::BrambleSiege {
+
+class BrambleSiegeEnablePremiumCommandProcessor final
+    : public Meta::CommandProcessor::CommandProcessorShell<
+          Meta::CommandProcessor::Commands::BrambleSiege::BrambleSiegeEnablePremiumCommand> {};
+
+}  // namespace Meta::CommandProcessor::Commands::BrambleSiege
+
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::BrambleSiege::BrambleSiegeEnablePremiumCommandProcessor,
+                "Meta.CommandProcessor.Commands.BrambleSiege.BrambleSiegeEnablePremiumCommandProcessor")

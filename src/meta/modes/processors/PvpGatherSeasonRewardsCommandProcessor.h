@@ -1,0 +1,18 @@
+#pragma once
+// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
+// which rewrites this file while this line is here. Replace the shell by the real processor
+// and delete this line when the feature is built.
+
+#include "meta/modes/records/ModesCommands.h"
+#include "meta/state/CommandProcessorShell.h"
+
+namespace Meta::CommandProcessor::Commands::Pvp {
+
+class PvpGatherSeasonRewardsCommandProcessor final
+    : public Meta::CommandProcessor::CommandProcessorShell<
+          Meta::CommandProcessor::Commands::Pvp::PvpGatherSeasonRewardsCommand> {};
+
+}  // namespace Meta::CommandProcessor::Commands::Pvp
+
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Pvp::PvpGatherSeasonRewardsCommandProcessor,
+                "Meta.CommandProcessor.Commands.Pvp.PvpGatherSeasonRewardsCommandProcessor")

@@ -1,0 +1,18 @@
+#pragma once
+// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
+// which rewrites this file while this line is here. Replace the shell by the real processor
+// and delete this line when the feature is built.
+
+#include "meta/progression/records/ProgressionCommands.h"
+#include "meta/state/CommandProcessorShell.h"
+
+namespace Meta::CommandProcessor::Commands::Race {
+
+class RaceReceiveRewardCommandProcessor final
+    : public Meta::CommandProcessor::CommandProcessorShell<
+          Meta::CommandProcessor::Commands::Race::RaceReceiveRewardCommand> {};
+
+}  // namespace Meta::CommandProcessor::Commands::Race
+
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Race::RaceReceiveRewardCommandProcessor,
+                "Meta.CommandProcessor.Commands.Race.RaceReceiveRewardCommandProcessor")

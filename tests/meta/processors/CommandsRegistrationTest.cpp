@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "base/Exceptions.h"
+#include "meta/core/ServiceLocatorCore.h"
+#include "meta/processors/CommandsRegistration.h"
+#include "meta/records/CommandCatalogue.h"
+#include "meta/state/ICommandProcessor.h"
+
+namespace {
+struct UncataloguedCommand {};
+}  // namespace
+
+EMBER_TYPE_NAME(UncataloguedCommand, "Tests.UncataloguedCommand")
+
+namespace {
+
+using namespace Meta::CommandProcessor;
+using Meta::Core::ServiceLocation::ServiceLocatorCore;
+
+int BuiltProcessors(const ServiceLocatorCore& locator) {
+    int built = 0;
+    for (const auto& [type, entry] : locator.Instances) {
+        built += entry->InstancedEntry != nullptr ? 1 : 0;
+    }
+    return built;
+}
+
+TEST(CommandsRegistration, RegistersEveryRowAndBuildsOnlyWhatIsResolved) {
+    ServiceLocatorCore locator;
+    CommandsRegistration::RegisterCommands(locator);
+    EXPECT_EQ(locator.Instances.Count(), CommandCatalogue::Count);
+    EXPECT_EQ(BuiltProcessors(locator), 0);
+
+    auto first = locator.GetInstance<ICommandProcessor<Commands::NewDayCommand>>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(BuiltProcessors(locator), 1);
+    EXPECT_EQ(locator.GetInstance<ICommandProcessor<Commands::NewDayCommand>>(), first);
+    EXPECT_EQ(locator.GetInstanceUnwrapped<ICommandProcessor<Commands::NewDayCommand>>(), first);
+    EXPECT_EQ(BuiltProcessors(locator), 1);
+
+    // Until its feature is built a processor refuses to run, naming its command.
+    try {
+        first->Process(Commands::NewDayCommand{});
+        FAIL();
+    } catch (const Ember::NotImplementedException& e) {
+        EXPECT_NE(e.Message().find("NewDayCommand"), std::string::npos);
+    }
+    // The two processors that live outside their command's namespace.
+    EXPECT_NE(locator.GetInstance<ICommandProcessor<Commands::Expedition::ExpeditionChestOpenLuckyCommand>>(),
+              nullptr);
+    EXPECT_NE(locator.GetInstance<ICommandProcessor<Commands::Levels::LibraryApplyRewardsCommand>>(),
+              nullptr);
+}
+
+TEST(CommandsRegistration, ASecondRegistrationFailsAtItsFirstRow) {
+    ServiceLocatorCore locator;
+    CommandsRegistration::RegisterCommands(locator);
+    try {
+        CommandsRegistration::RegisterCommands(locator);
+        FAIL();
+    } catch (const Ember::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  "Meta.CommandProcessor.ICommandProcessor<Meta.CommandProcessor.Commands.Battle."
+                  "ArenaBattleFinishedCommand> is already presented in container. Can't allow more than one "
+                  "instance "
+                  "factory!");
+    }
+    EXPECT_EQ(locator.Instances.Count(), CommandCatalogue::Count);
+
+    try {
+        locator.GetInstance<ICommandProcessor<UncataloguedCommand>>();
+        FAIL();
+    } catch (const Ember::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  "Meta.CommandProcessor.ICommandProcessor<Tests.UncataloguedCommand> not registered!");
+    }
+}
+
+}  // namespace

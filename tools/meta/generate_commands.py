@@ -1,0 +1,334 @@
+#!/usr/bin/env python3
+"""Generates the meta command records, their JSON members, the name table and the processor
+shells from tools/meta/command_catalogue.txt, the one list of commands.
+
+Writes, relative to the repository root:
+  src/meta/<folder>/records/<Folder>Commands.h   the command records of one owner folder
+  src/meta/records/CommandCatalogue.h            the ordered list of all command types
+  src/meta/processors/CommandsRegistrationGenerated.cpp  one registration row per command
+  src/meta/<folder>/processors/<Command>Processor.h      a shell per command, only while the
+                                                          file still carries the shell marker
+
+Run it after editing the catalogue: tools/meta/generate_commands.py
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+CATALOGUE = os.path.join(ROOT, "tools", "meta", "command_catalogue.txt")
+SHELL_MARKER = "// Shell: generated from the command catalogue"
+BASE_NS = "Meta::CommandProcessor::Commands"
+
+# Named field types: C++ type and header.
+NAMED = {
+    "BattleMode": ("Meta::Modes::BattleMode", "meta/modes/records/BattleMode.h"),
+    "ArenaBattleType": ("Meta::Modes::ArenaBattleType", "meta/modes/records/BattleMode.h"),
+    "MailDataType": ("Meta::Modes::MailDataType", "meta/modes/records/MailDataType.h"),
+    "MissionsDifficultyMode": ("Meta::Modes::MissionsDifficultyMode", "meta/modes/records/MissionsDifficultyMode.h"),
+    "PvpSeasonRewardType": ("Meta::Modes::PvpSeasonRewardType", "meta/modes/records/PvpSeasonRewardType.h"),
+    "BossFightSaveData": ("Meta::Modes::BossFightSaveData", "meta/modes/records/BossFightSaveData.h"),
+    "MailRewardsMeta": ("Meta::Modes::MailRewardsMeta", "meta/modes/records/MailRewardsMeta.h"),
+    "MailRewardsMetaLegacy": ("Meta::Modes::MailRewardsMetaLegacy", "meta/modes/records/MailRewardsMetaLegacy.h"),
+    "CurrencyChangeInfo": ("Meta::Economy::CurrencyChangeInfo", "meta/economy/records/CurrencyChangeInfo.h"),
+    "LuckyCardMeta": ("Meta::Economy::LuckyCardMeta", "meta/economy/records/LuckyCardMeta.h"),
+    "SquadData": ("Meta::Army::SquadData", "meta/army/records/SquadData.h"),
+    "FormationAnalyticsData": ("Meta::Army::FormationAnalyticsData", "meta/army/records/FormationAnalyticsData.h"),
+    "QuestGroupType": ("Meta::Progression::QuestGroupType", "meta/progression/records/QuestGroupType.h"),
+    "SpinCallSource": ("Meta::Progression::SpinCallSource", "meta/progression/records/SpinCallSource.h"),
+    "ReminderModeType": ("Meta::Progression::ReminderModeType", "meta/progression/records/ReminderModeType.h"),
+    "TroopsAcquireSource": ("Meta::Progression::TroopsAcquireSource", "meta/progression/records/TroopsAcquireSource.h"),
+    "ModeReminderData": ("Meta::Progression::ModeReminderData", "meta/progression/records/ModeReminderData.h"),
+}
+SCALARS = {
+    "string": ("std::optional<std::string>", "", None),
+    "int": ("int32_t", " = 0", None),
+    "long": ("int64_t", " = 0", None),
+    "bool": ("bool", " = false", None),
+    "float3": ("Meta::Vector3", "", "meta/core/serialization/Vector3.h"),
+}
+FOLDER_HEADER = {
+    "army": "ArmyCommands",
+    "economy": "EconomyCommands",
+    "progression": "ProgressionCommands",
+    "modes": "ModesCommands",
+    "cheats": "CheatCommands",
+    "lifecycle": "LifecycleCommands",
+}
+FOLDERS = list(FOLDER_HEADER)
+
+
+def element_type(name):
+    """(C++ type, header or None) of a list or map element."""
+    if name == "string":
+        return "std::string", None
+    if name in SCALARS:
+        return SCALARS[name][0], SCALARS[name][2]
+    return NAMED[name]
+
+
+def field_type(text):
+    """(C++ type, default initializer, headers) of a catalogue field type."""
+    if text in SCALARS:
+        cpp, init, header = SCALARS[text]
+        return cpp, init, [header] if header else []
+    m = re.fullmatch(r"(list|array) of (\w+)", text)
+    if m:
+        cpp, header = element_type(m.group(2))
+        return f"std::vector<{cpp}>", "", [header] if header else []
+    m = re.fullmatch(r"map from string to (\w+)", text)
+    if m:
+        cpp, header = element_type(m.group(1))
+        return (f"::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, {cpp}>", "",
+                ["math/OrderedDictionary.h"] + ([header] if header else []))
+    cpp, header = NAMED[text]
+    return cpp, "{}", [header]
+
+
+class Command:
+    def __init__(self, line):
+        cells = [c.strip() for c in line.split("|")]
+        if len(cells) != 5:
+            sys.exit(f"bad catalogue line: {line}")
+        self.name, ns, self.folder, fields, flags = cells
+        self.ns = "" if ns == "-" else ns
+        if self.folder not in FOLDER_HEADER:
+            sys.exit(f"unknown folder {self.folder} in: {line}")
+        self.flags = [] if flags == "-" else flags.split()
+        self.fields = []
+        if fields != "-":
+            for f in fields.split(";"):
+                fname, ftype = [p.strip() for p in f.split(":", 1)]
+                readonly = ftype.endswith(" readonly")
+                if readonly:
+                    ftype = ftype[: -len(" readonly")]
+                self.fields.append((fname, ftype, readonly))
+        self.processor_ns = self.ns
+        for flag in self.flags:
+            if flag.startswith("processor-namespace="):
+                self.processor_ns = flag.split("=", 1)[1]
+
+    @property
+    def cpp_ns(self):
+        return BASE_NS + ("::" + self.ns.replace(".", "::") if self.ns else "")
+
+    @property
+    def dotted_ns(self):
+        return "Meta.CommandProcessor.Commands" + ("." + self.ns if self.ns else "")
+
+    @property
+    def qualified(self):
+        return f"{self.cpp_ns}::{self.name}"
+
+    @property
+    def processor(self):
+        return self.name + "Processor"
+
+    @property
+    def processor_cpp_ns(self):
+        return BASE_NS + ("::" + self.processor_ns.replace(".", "::") if self.processor_ns else "")
+
+    @property
+    def processor_dotted_ns(self):
+        return "Meta.CommandProcessor.Commands" + ("." + self.processor_ns if self.processor_ns else "")
+
+
+def read_catalogue():
+    commands = []
+    with open(CATALOGUE, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if line and not line.startswith("#"):
+                commands.append(Command(line))
+    names = [c.name for c in commands]
+    if len(set(names)) != len(names):
+        sys.exit("duplicate command names in the catalogue")
+    return commands
+
+
+def formatted(path, text):
+    """The text as clang-format lays it out under the repository's style, when it is installed."""
+    if not path.endswith((".h", ".cpp")) or shutil.which("clang-format") is None:
+        return text
+    result = subprocess.run(["clang-format", f"--assume-filename={os.path.join(ROOT, path)}"],
+                            input=text, capture_output=True, text=True, check=True)
+    return result.stdout
+
+
+def write(path, text):
+    text = formatted(path, text)
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    old = open(full, encoding="utf-8").read() if os.path.exists(full) else None
+    if old != text:
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def movable(ftype):
+    """False for the types that are copied as they are: numbers, booleans, enumerations."""
+    cpp = field_type(ftype)[0]
+    return not (ftype in ("int", "long", "bool") or cpp.endswith(("Type", "Mode", "Source", "BattleMode")))
+
+
+def param_name(field):
+    p = field[0].lower() + field[1:]
+    return p + "Value" if p == field else p
+
+
+def command_struct(c):
+    bases = []
+    if "cheat" in c.flags:
+        bases.append("Meta::CommandProcessor::Commands::Cheats::CheatCommandAttribute")
+    if "experience-line" in c.flags:
+        bases.append("Meta::Support::ExperienceLine::IExperienceLineReceiveRewardCommand")
+    head = f"struct {c.name}" + (" : " + ", ".join(bases) if bases else "") + " {"
+    out = [head, f'    static constexpr std::string_view CommandName = "{c.name}";']
+    if c.fields:
+        out.append("")
+    for fname, ftype, readonly in c.fields:
+        cpp, init, _ = field_type(ftype)
+        if readonly:
+            out.append("    // Read-only where the device issues it; read back from JSON like any other")
+            out.append("    // field, so that a replay sees the mode the device ran with.")
+        out.append(f"    {cpp} {fname}{init};")
+    out.append("")
+    out.append(f"    {c.name}() = default;")
+    if c.fields:
+        params = ", ".join(f"{field_type(t)[0]} {param_name(n)}" for n, t, _ in c.fields)
+        inits = ", ".join(f"{n}({param_name(n)})" if movable(t) is False else f"{n}(std::move({param_name(n)}))"
+                          for n, t, _ in c.fields)
+        explicit = "explicit " if len(c.fields) == 1 else ""
+        out.append(f"    {explicit}{c.name}({params})")
+        out.append(f"        : {inits} {{}}")
+    out.append("")
+    if c.fields:
+        rows = ",\n                               ".join(
+            f'Field("{n}", &{c.name}::{n})' for n, _, _ in c.fields)
+        out.append("    static constexpr auto Fields() {")
+        out.append("        using Meta::Records::Json::Field;")
+        out.append(f"        return std::make_tuple({rows});")
+        out.append("    }")
+    else:
+        out.append("    static constexpr auto Fields() { return std::tuple<>(); }")
+    out.append("};")
+    return "\n".join(out)
+
+
+def folder_header(folder, commands):
+    mine = [c for c in commands if c.folder == folder]
+    headers = {"meta/records/RecordJson.h", "meta/core/TypeName.h"}
+    for c in mine:
+        for _, t, _ in c.fields:
+            headers.update(field_type(t)[2])
+        if "cheat" in c.flags:
+            headers.add("meta/cheats/records/CheatCommandAttribute.h")
+        if "experience-line" in c.flags:
+            headers.add("meta/progression/records/IExperienceLineReceiveRewardCommand.h")
+    parts = ["#pragma once",
+             "// Generated by tools/meta/generate_commands.py from tools/meta/command_catalogue.txt;",
+             "// edit the catalogue, not this file.",
+             "",
+             "#include <cstdint>",
+             "#include <optional>",
+             "#include <string>",
+             "#include <string_view>",
+             "#include <tuple>",
+             "#include <utility>",
+             "#include <vector>",
+             ""]
+    parts += [f'#include "{h}"' for h in sorted(headers)]
+    names = []
+    for c in mine:
+        parts += ["", f"namespace {c.cpp_ns} {{", "", command_struct(c), "", f"}}  // namespace {c.cpp_ns}"]
+        names.append(f'EMBER_TYPE_NAME({c.qualified}, "{c.dotted_ns}.{c.name}")')
+    parts += [""] + names
+    return "\n".join(parts) + "\n"
+
+
+def catalogue_header(commands):
+    rows = ",\n    ".join(c.qualified for c in commands)
+    includes = "\n".join(f'#include "meta/{f}/records/{FOLDER_HEADER[f]}.h"' for f in FOLDERS)
+    return f"""#pragma once
+// Generated by tools/meta/generate_commands.py from tools/meta/command_catalogue.txt;
+// edit the catalogue, not this file.
+
+#include <cstdint>
+
+{includes}
+
+namespace Meta::CommandProcessor {{
+
+template <class... Commands>
+struct CommandList {{
+    static constexpr int32_t Count = static_cast<int32_t>(sizeof...(Commands));
+}};
+
+// Every command type in registration order; the journal's name table follows it.
+using CommandCatalogue = CommandList<
+    {rows}>;
+
+}}  // namespace Meta::CommandProcessor
+"""
+
+
+def processor_shell(c):
+    command = c.qualified
+    return f"""#pragma once
+{SHELL_MARKER} (tools/meta/generate_commands.py),
+// which rewrites this file while this line is here. Replace the shell by the real processor
+// and delete this line when the feature is built.
+
+#include "meta/{c.folder}/records/{FOLDER_HEADER[c.folder]}.h"
+#include "meta/state/CommandProcessorShell.h"
+
+namespace {c.processor_cpp_ns} {{
+
+class {c.processor} final : public Meta::CommandProcessor::CommandProcessorShell<{command}> {{}};
+
+}}  // namespace {c.processor_cpp_ns}
+
+EMBER_TYPE_NAME({c.processor_cpp_ns}::{c.processor}, "{c.processor_dotted_ns}.{c.processor}")
+"""
+
+
+def registration(commands):
+    includes = "\n".join(sorted(f'#include "meta/{c.folder}/processors/{c.processor}.h"' for c in commands))
+    rows = "\n".join(f"    Row<{c.qualified}, {c.processor_cpp_ns}::{c.processor}>(serviceLocator);"
+                     for c in commands)
+    return f"""// Generated by tools/meta/generate_commands.py from tools/meta/command_catalogue.txt;
+// edit the catalogue, not this file.
+
+#include "meta/processors/CommandsRegistration.h"
+
+{includes}
+
+namespace Meta::CommandProcessor {{
+
+void CommandsRegistration::RegisterCommandsGenerated(Core::ServiceLocation::IServiceLocator& serviceLocator) {{
+{rows}
+}}
+
+}}  // namespace Meta::CommandProcessor
+"""
+
+
+def main():
+    commands = read_catalogue()
+    for folder in FOLDERS:
+        write(f"src/meta/{folder}/records/{FOLDER_HEADER[folder]}.h", folder_header(folder, commands))
+    write("src/meta/records/CommandCatalogue.h", catalogue_header(commands))
+    write("src/meta/processors/CommandsRegistrationGenerated.cpp", registration(commands))
+    for c in commands:
+        path = f"src/meta/{c.folder}/processors/{c.processor}.h"
+        full = os.path.join(ROOT, path)
+        if not os.path.exists(full) or SHELL_MARKER in open(full, encoding="utf-8").read():
+            write(path, processor_shell(c))
+    print(f"{len(commands)} commands")
+
+
+if __name__ == "__main__":
+    main()
