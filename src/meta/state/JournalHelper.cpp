@@ -120,9 +120,8 @@ CommandProcessor::CommandTask JournalHelper::ExecuteCommand(const Journal::Journ
             // waited for (meta code has no loop to resume it), so it fails the command like any
             // processor failure, and the index does not advance.
             if (!task.IsCompleted()) {
-                throw Ember::InvalidOperationException("Exception while execute command " +
-                                                       record.CommandType +
-                                                       ": its processor did not complete");
+                throw Ember::InvalidOperationException(
+                    Ember::Format("The processor of {0} did not complete", record.CommandType));
             }
             task.ThrowIfFaulted();
             indexSaveData_->Index = expected;
