@@ -150,6 +150,11 @@ TEST(BattleTimerServiceTest, GeneratedIdsRemainingTimeAndArmyReset) {
 
     kit.Timers->RegisterDelayed(F64::One, [] {});
     EXPECT_TRUE(kit.Timers->TryGetRemaining("Default_id_3", remaining)) << "the id counter survives the reset";
+
+    kit.Timers->RegisterFinishAt(std::chrono::system_clock::now() + std::chrono::hours(1), [] {}, "at");
+    kit.Step();
+    ASSERT_TRUE(kit.Timers->TryGetRemaining("at", remaining));
+    EXPECT_EQ(remaining, F64::Zero) << "the finish-at kind reports nothing remaining";
 }
 
 TEST(BattleTimerServiceTest, CallbacksRegisterIntoTheNextStep) {
