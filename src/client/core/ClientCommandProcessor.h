@@ -1,0 +1,61 @@
+#pragma once
+// The device's side of the meta pipeline: runs one command synchronously through its
+// processor, numbers it, journals it (with the full state hash on every few records), offers
+// it to the command recorders, and only then lets the events it raised reach the client bus.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "client/core/AuthFlagsService.h"
+#include "client/core/BufferedBusPublisher.h"
+#include "client/core/ClientCommandTimeManager.h"
+#include "client/core/IClientCommandProcessor.h"
+#include "client/persistence/journal/JournalContainer.h"
+#include "meta/army/records/PlayerData.h"
+#include "meta/core/IServiceLocator.h"
+#include "meta/core/TypeName.h"
+#include "meta/core/records/JournalIndexSaveData.h"
+#include "meta/state/CheatCommandValidator.h"
+#include "meta/state/ISaveDataHashProvider.h"
+#include "meta/state/JournalHelper.h"
+
+namespace Client {
+
+// Main thread only. Commands nest (a pending flag command before, commands that subscribers
+// send during the flush after), so everything one command needs lives on its own call.
+class ClientCommandProcessor final : public Meta::Core::ServiceLocation::IServiceLocation,
+                                     public IClientCommandProcessor {
+public:
+    // Resolves its collaborators once; the hashing rate is read here and never again.
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override;
+
+    void ProcessInvocation(ICommandInvocation& command) override;
+
+    int64_t HashingRate() const { return _hashingRate; }
+
+private:
+    struct JournalledCommand {
+        std::string Name;
+        std::string Data;
+    };
+
+    // Numbers the command and appends its record; on failure the index section is as before.
+    JournalledCommand Journal(ICommandInvocation& command);
+
+    Meta::Core::ServiceLocation::IServiceLocator* _serviceLocator = nullptr;
+    std::shared_ptr<BufferedBusPublisher> _busPublisher;
+    std::shared_ptr<ClientCommandTimeManager> _commandTimeManager;
+    std::shared_ptr<JournalContainer> _journalContainer;
+    std::shared_ptr<Meta::Managers::SaveData::ISaveDataHashProvider> _hashProvider;
+    Meta::Managers::SaveData::JournalIndexSaveData* _indexSaveData = nullptr;
+    std::shared_ptr<Meta::Managers::JournalHelper> _journalHelper;
+    std::shared_ptr<AuthFlagsService> _authFlags;
+    std::shared_ptr<Meta::Managers::Cheats::CheatCommandValidator> _cheatCommandValidator;
+    int64_t _hashingRate = -1;
+    Meta::Managers::SaveData::PlayerData* _saveData = nullptr;
+};
+
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::ClientCommandProcessor, "Client.ClientCommandProcessor")

@@ -1,0 +1,34 @@
+#pragma once
+// The server-synchronised clock: the handshake's server time, plus the real time since the
+// handshake, plus the player's own offset.
+
+#include <cstdint>
+
+#include "meta/core/IServiceLocator.h"
+#include "meta/core/TypeName.h"
+#include "meta/army/records/PlayerData.h"
+
+namespace Client {
+
+class CloudTimeManager final : public Meta::Core::ServiceLocation::IServiceLocation {
+public:
+    // Takes the player section, whose TimeRider shifts the clock.
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override;
+
+    // The handshake's server time, Unix seconds; real time counts from here.
+    void SetHandshakeTimestamp(int64_t serverTimestamp);
+    // The per-frame update: whole seconds of real time since the handshake.
+    void Update(int64_t secondsSinceHandshake) { _secondsSinceHandshake = secondsSinceHandshake; }
+
+    // Server Unix seconds plus the player's TimeRider.
+    int64_t Timestamp() const;
+
+private:
+    int64_t _handshakeTimestamp = 0;
+    int64_t _secondsSinceHandshake = 0;
+    const Meta::Managers::SaveData::PlayerData* _playerData = nullptr;
+};
+
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::CloudTimeManager, "Client.CloudTimeManager")

@@ -1,0 +1,45 @@
+#include "client/persistence/journal/CommandsReplay.h"
+
+#include <algorithm>
+
+namespace Client {
+
+void CommandsRecorder::Start() {
+    if (!_active) {
+        _active = true;
+        CommandsReplay::Active().push_back(this);
+    }
+}
+
+void CommandsRecorder::Stop() {
+    if (_active) {
+        _active = false;
+        auto& active = CommandsReplay::Active();
+        active.erase(std::remove(active.begin(), active.end(), this), active.end());
+    }
+}
+
+void CommandsRecorder::Offer(std::type_index commandType, const std::string& commandName,
+                             const std::string& commandData) {
+    if (!_filter || _filter(commandType, commandName)) {
+        _commands.push_back({commandName, commandData});
+    }
+}
+
+void CommandsReplay::RecordCommand(std::type_index commandType, const std::string& commandName,
+                                   const std::string& commandData) {
+    // A copy: a filter may start or stop recorders.
+    const std::vector<CommandsRecorder*> active = Active();
+    for (CommandsRecorder* recorder : active) {
+        if (recorder->IsActive()) {
+            recorder->Offer(commandType, commandName, commandData);
+        }
+    }
+}
+
+std::vector<CommandsRecorder*>& CommandsReplay::Active() {
+    static std::vector<CommandsRecorder*> active;
+    return active;
+}
+
+}  // namespace Client

@@ -1,0 +1,30 @@
+#pragma once
+// The client's command journal: the records of the commands run on this device that the
+// server has not acknowledged yet.
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "meta/core/IServiceLocator.h"
+#include "meta/core/TypeName.h"
+#include "meta/core/records/JournalRecord.h"
+
+namespace Client {
+
+class JournalContainer final : public virtual Meta::Core::ServiceLocation::IService {
+public:
+    // A plain or an extended record; appended under the journal's lock.
+    void AddToJournal(std::shared_ptr<const Meta::Journal::JournalRecord> record);
+
+    // A copy of the list, oldest first.
+    std::vector<std::shared_ptr<const Meta::Journal::JournalRecord>> GetJournal() const;
+
+private:
+    mutable std::mutex _lock;
+    std::vector<std::shared_ptr<const Meta::Journal::JournalRecord>> _journal;
+};
+
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::JournalContainer, "Client.JournalContainer")
