@@ -313,6 +313,10 @@ TEST_F(ClientCommandProcessorTest, RecordsCarryTheNameAndJsonAndTheLogLineNamesT
     EXPECT_EQ(recorder.Commands()[0].CommandData, R"({"AvatarId":"knight"})");
     EXPECT_EQ(engine_->ConsoleLines().back().Text, R"(<color="#A0DDFF">Executing command SetAvatarCommand</color>)");
     EXPECT_FALSE(device.commandClock->Executing());
+
+    recorder.Stop();
+    device.Send(NewDayCommand());
+    EXPECT_EQ(recorder.Commands().size(), 1u);
 }
 
 TEST_F(ClientCommandProcessorTest, OnlyInitializePlayerStateRunsBeforeBirth) {
