@@ -9,13 +9,6 @@
 #include "../kit/WarKit.h"
 #include "battle/units/Unit.h"
 
-namespace Model::Configs {
-class IBattleFieldAbility {
-public:
-    virtual ~IBattleFieldAbility() = default;
-};
-}  // namespace Model::Configs
-
 namespace Battle {
 namespace {
 
@@ -56,8 +49,14 @@ TEST(BattleServiceTest, SetupContextReseedsLoadsAndPublishesInOrder) {
 }
 
 TEST(BattleServiceTest, CreateArmiesPassesAbilitiesAndStoresTheResult) {
-    auto a = std::make_shared<Model::Configs::IBattleFieldAbility>();
-    auto b = std::make_shared<Model::Configs::IBattleFieldAbility>();
+    // The war manager only passes the ability rows along: two distinct addresses stand for them.
+    static const int rows[2] = {};
+    auto row = [](const int& r) {
+        return std::shared_ptr<const Model::Configs::IBattleFieldAbility>(
+            std::shared_ptr<void>(), reinterpret_cast<const Model::Configs::IBattleFieldAbility*>(&r));
+    };
+    auto a = row(rows[0]);
+    auto b = row(rows[1]);
     struct Case {
         std::optional<BattlefieldAbilities> player;
         std::optional<BattlefieldAbilities> enemy;
