@@ -20,7 +20,7 @@ namespace Battle {
 
 class BattleTimeManager;
 class IBattleServiceBus;
-struct EventWarManagerResetArmy;
+class EventWarManagerResetArmy;
 
 class BattleTimerService final : public IBaseSystem {
 public:

@@ -21,7 +21,7 @@ namespace Battle {
 class BattlefieldService;
 class BattleTimeManager;
 class IBattleServiceBus;
-struct EventWarManagerWarStarted;
+class EventWarManagerWarStarted;
 
 class SystemsManager final : public IServiceLocation, public IServiceLocationTear {
 public:
