@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Generates what follows from the table list in src/config/ConfigTableList.h.
+
+Writes, where missing: a row class shell per table (src/config/<folder>/<Base>Config.h), a
+row interface per composite, and an empty data file per table (data/configs/common/<name>.json:
+{} for both kinds). Always rewrites src/config/ConfigRows.h, the header that includes every
+row class. Existing shells and data files are never touched: their members are hand-written.
+
+Run from anywhere: scripts/config_tables.py
+"""
+import pathlib
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+LIST = ROOT / "src/config/ConfigTableList.h"
+
+TABLE = re.compile(r"^\s*TABLE\((Keyed|Single), (\w+), (\w+), (\w+), ([\w |]+)\)")
+COMPOSITE = re.compile(r"^\s*COMPOSITE\((\w+), (\w+), (\w+), (\w+)\)")
+
+# Row interfaces that already answer Key for their rows.
+KEYED_INTERFACES = {"IUnit", "IOffer"}
+
+
+def folder_path(folder):
+    return "config" if folder == "config" else f"config/{folder}"
+
+
+def parse():
+    tables, composites = [], []
+    for line in LIST.read_text().splitlines():
+        if m := TABLE.match(line):
+            kind, name, base, folder, masks = m.groups()
+            members = [] if masks.strip() == "None" else [x.strip() for x in masks.split("|")]
+            tables.append((kind, name, base, folder, members))
+        elif m := COMPOSITE.match(line):
+            composites.append(m.groups())
+    return tables, composites
+
+
+def interface_header(interface, composites):
+    keyed = interface in KEYED_INTERFACES
+    lines = ["#pragma once"]
+    if keyed:
+        lines += ["#include <string>"]
+    lines += ["", "namespace Model::Configs {", "",
+              f"// Carried by the rows merged into {' and '.join(composites)}.",
+              f"class {interface} {{", "public:", f"    virtual ~{interface}() = default;"]
+    if keyed:
+        lines += ["", "    virtual const std::string& Key() const = 0;"]
+    lines += ["", "protected:", f"    {interface}() = default;",
+              f"    {interface}(const {interface}&) = default;",
+              f"    {interface}& operator=(const {interface}&) = default;",
+              "};", "", "}  // namespace Model::Configs", ""]
+    return "\n".join(lines)
+
+
+def row_header(kind, name, base, folder, interfaces):
+    cls = f"{base}Config"
+    includes = ['"config/ConfigDeclaration.h"', '"config/IConfig.h"']
+    includes += [f'"{folder_path(f)}/{i}.h"' for i, f in interfaces]
+    bases = ", ".join(["public IConfig"] + [f"public {i}" for i, _ in interfaces])
+    keyed = kind == "Keyed"
+    override = " override" if any(i in KEYED_INTERFACES for i, _ in interfaces) else ""
+    std = "#include <string>\n#include <string_view>\n" + ("#include <utility>\n" if keyed else "")
+    lines = [
+        "#pragma once",
+        std.rstrip(),
+        "",
+        "\n".join(f"#include {i}" for i in includes),
+        "",
+        "namespace Model::Configs {",
+        "",
+        f'// {"A row" if keyed else "The one row"} of the table "{name}".',
+        f"class {cls} : {bases} {{",
+        "public:",
+        f'    std::string_view ConfigName() const override {{ return "{name}"; }}',
+    ]
+    if keyed:
+        lines += [
+            "",
+            f"    const std::string& Key() const{override} {{ return key_; }}",
+            "    void SetKey(std::string value) { key_ = std::move(value); }",
+        ]
+    lines += [
+        "",
+        f"    static const ConfigDeclaration<{cls}>& Declaration() {{",
+        f"        using D = ConfigDeclaration<{cls}>;",
+    ]
+    if keyed:
+        lines += [
+            "        static const D declaration{",
+            f'            D::Field("key", "Key", &{cls}::key_),',
+            "        };",
+        ]
+    else:
+        lines += ["        static const D declaration{};"]
+    lines += ["        return declaration;", "    }"]
+    if keyed:
+        lines += ["", "private:", "    std::string key_;"]
+    lines += ["};", "", "}  // namespace Model::Configs", ""]
+    return "\n".join(lines)
+
+
+def main():
+    tables, composites = parse()
+    assert len(tables) == 283 and len(composites) == 15, (len(tables), len(composites))
+    by_base = {c[1]: c for c in composites}
+    src = ROOT / "src"
+    written = 0
+
+    for field, base, interface, folder in composites:
+        path = src / folder_path(folder) / f"{interface}.h"
+        if not path.exists():
+            names = [f"{c[1]}Table" for c in composites if c[2] == interface]
+            path.write_text(interface_header(interface, names))
+            written += 1
+
+    for kind, name, base, folder, members in tables:
+        interfaces = []
+        for m in members:
+            entry = (by_base[m][2], by_base[m][3])
+            if entry not in interfaces:
+                interfaces.append(entry)
+        path = src / folder_path(folder) / f"{base}Config.h"
+        if not path.exists():
+            path.write_text(row_header(kind, name, base, folder, interfaces))
+            written += 1
+        data = ROOT / "data/configs/common" / f"{name}.json"
+        if not data.exists():
+            data.write_text("{}\n")
+            written += 1
+
+    rows = ["#pragma once", "// Every row class of the registry. Generated by scripts/config_tables.py.", ""]
+    rows += [f'#include "{folder_path(t[3])}/{t[2]}Config.h"' for t in tables]
+    (src / "config/ConfigRows.h").write_text("\n".join(rows) + "\n")
+    print(f"{written} files written")
+
+
+if __name__ == "__main__":
+    main()

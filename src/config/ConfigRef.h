@@ -1,0 +1,87 @@
+#pragma once
+// The lazy links of rows: a key resolved to its row, and a list of keys resolved to rows,
+// each looked up through the row's manager on first read and cached for the row's life.
+// No lock: rows are resolved on one thread before several threads share them.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "config/IConfig.h"
+#include "config/IConfigManager.h"
+
+namespace Model::Configs {
+
+namespace Detail {
+
+inline IConfigManager& ManagerOf(const IConfig& owner) {
+    IConfigManager* manager = owner.ConfigManager();
+    if (manager == nullptr) {
+        throw Ember::NullReferenceException("Object reference not set to an instance of an object.");
+    }
+    return *manager;
+}
+
+}  // namespace Detail
+
+// Behind a …Ref property. An empty key is null without touching the target table; a key
+// that names no row is null for good. A lookup that throws (a table that fails to load)
+// leaves the reference unresolved, so the error reaches the caller and the next read
+// tries again.
+template <typename Target>
+class LazyRef {
+public:
+    template <typename Table>
+    Target* Get(const IConfig& owner, const std::string& key, Table* (IConfigManager::*table)()) const {
+        if (resolved_) return cached_;
+        if (key.empty()) {
+            resolved_ = true;
+            return nullptr;
+        }
+        Table* rows = (Detail::ManagerOf(owner).*table)();
+        Target* found = nullptr;
+        if (rows != nullptr && !rows->TryGetValue(key, found)) found = nullptr;
+        cached_ = found;
+        resolved_ = true;
+        return cached_;
+    }
+
+private:
+    mutable Target* cached_ = nullptr;
+    mutable bool resolved_ = false;
+};
+
+// Behind a …List property: the rows of the keys in order, skipping empty keys and keys
+// that name no row; a key listed twice gives its row twice. An absent key list is a
+// null-reference error.
+template <typename Target>
+class LazyIdList {
+public:
+    template <typename Table>
+    const std::vector<Target*>& Get(const IConfig& owner, const std::optional<std::vector<std::string>>& keys,
+                                    Table* (IConfigManager::*table)()) const {
+        if (cached_) return *cached_;
+        if (!keys) {
+            throw Ember::NullReferenceException("Object reference not set to an instance of an object.");
+        }
+        std::vector<Target*> rows;
+        Table* source = nullptr;
+        for (const auto& key : *keys) {
+            if (key.empty()) continue;
+            if (source == nullptr) {
+                source = (Detail::ManagerOf(owner).*table)();
+                if (source == nullptr) break;
+            }
+            Target* found = nullptr;
+            if (source->TryGetValue(key, found)) rows.push_back(found);
+        }
+        cached_ = std::move(rows);
+        return *cached_;
+    }
+
+private:
+    mutable std::optional<std::vector<Target*>> cached_;
+};
+
+}  // namespace Model::Configs

@@ -1,0 +1,57 @@
+#pragma once
+// What a loader needs to know of a row type without naming it: how to read a keyed table
+// of its rows, or its one row, from a parsed table file.
+
+#include <boost/json.hpp>
+
+#include <memory>
+#include <string_view>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "config/ConfigTable.h"
+#include "config/ConfigValue.h"
+
+namespace Model::Configs {
+
+struct ConfigRowType {
+    std::unique_ptr<IConfigRows> (*ReadTable)(const boost::json::value& file, const ConfigReadContext& ctx);
+    std::unique_ptr<IConfig> (*ReadRow)(const boost::json::value& file, const ConfigReadContext& ctx);
+};
+
+namespace Detail {
+
+template <typename Row>
+std::unique_ptr<IConfigRows> ReadTableOf(const boost::json::value& file, const ConfigReadContext& ctx) {
+    if (!file.is_object()) Mismatch("an object of rows", file);
+    auto table = std::make_unique<LoadedTable<Row>>();
+    for (const auto& entry : file.get_object()) {
+        std::string key(entry.key());
+        auto row = std::make_unique<Row>();
+        try {
+            ReadConfigValue(*row, entry.value(), ctx);
+        } catch (const Ember::FormatException& e) {
+            throw Ember::FormatException(Ember::Format("row '{0}': {1}", key, e.what()));
+        }
+        table->Add(key, std::move(row));
+    }
+    return table;
+}
+
+template <typename Row>
+std::unique_ptr<IConfig> ReadRowOf(const boost::json::value& file, const ConfigReadContext& ctx) {
+    auto row = std::make_unique<Row>();
+    ReadConfigValue(*row, file, ctx);
+    return row;
+}
+
+}  // namespace Detail
+
+// One descriptor per row type; its address identifies the type.
+template <typename Row>
+const ConfigRowType& ConfigRowTypeOf() {
+    static const ConfigRowType type{&Detail::ReadTableOf<Row>, &Detail::ReadRowOf<Row>};
+    return type;
+}
+
+}  // namespace Model::Configs

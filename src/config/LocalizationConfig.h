@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/ConfigRef.h"
+#include "config/IConfig.h"
+
+namespace Model::Configs {
+
+// A row of the table "localization": a text id and the localisation key of its text.
+class LocalizationConfig : public IConfig {
+public:
+    std::string_view ConfigName() const override { return "localization"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    // The localisation key of the row's text.
+    const std::string& RawValue() const { return _value; }
+    void SetRawValue(std::string value) { _value = std::move(value); }
+
+    // The text in the current language, asked of the row's manager on every read.
+    std::string Value() const { return Detail::ManagerOf(*this).Localize(_value); }
+
+    static const ConfigDeclaration<LocalizationConfig>& Declaration() {
+        using D = ConfigDeclaration<LocalizationConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &LocalizationConfig::key_),
+            D::Field("value", "_value", &LocalizationConfig::_value),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+    std::string _value;
+};
+
+}  // namespace Model::Configs

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+#include "config/battle/IAbility.h"
+
+namespace Model::Configs {
+
+// A row of the table "abilityAoeDamage".
+class AbilityAoeDamageConfig : public IConfig, public IAbility {
+public:
+    std::string_view ConfigName() const override { return "abilityAoeDamage"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<AbilityAoeDamageConfig>& Declaration() {
+        using D = ConfigDeclaration<AbilityAoeDamageConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &AbilityAoeDamageConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

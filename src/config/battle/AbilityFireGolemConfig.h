@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+#include "config/battle/IAbility.h"
+
+namespace Model::Configs {
+
+// A row of the table "abilityFireGolem".
+class AbilityFireGolemConfig : public IConfig, public IAbility {
+public:
+    std::string_view ConfigName() const override { return "abilityFireGolem"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<AbilityFireGolemConfig>& Declaration() {
+        using D = ConfigDeclaration<AbilityFireGolemConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &AbilityFireGolemConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

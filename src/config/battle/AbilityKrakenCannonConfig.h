@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+#include "config/battle/IAbility.h"
+
+namespace Model::Configs {
+
+// A row of the table "abilityKrakenCannon".
+class AbilityKrakenCannonConfig : public IConfig, public IAbility {
+public:
+    std::string_view ConfigName() const override { return "abilityKrakenCannon"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<AbilityKrakenCannonConfig>& Declaration() {
+        using D = ConfigDeclaration<AbilityKrakenCannonConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &AbilityKrakenCannonConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

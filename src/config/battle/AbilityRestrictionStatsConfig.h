@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+
+namespace Model::Configs {
+
+// A row of the table "abilityRestrictionStats".
+class AbilityRestrictionStatsConfig : public IConfig {
+public:
+    std::string_view ConfigName() const override { return "abilityRestrictionStats"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<AbilityRestrictionStatsConfig>& Declaration() {
+        using D = ConfigDeclaration<AbilityRestrictionStatsConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &AbilityRestrictionStatsConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

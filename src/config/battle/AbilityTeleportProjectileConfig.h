@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+#include "config/battle/IAbility.h"
+
+namespace Model::Configs {
+
+// A row of the table "abilityTeleportProjectile".
+class AbilityTeleportProjectileConfig : public IConfig, public IAbility {
+public:
+    std::string_view ConfigName() const override { return "abilityTeleportProjectile"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<AbilityTeleportProjectileConfig>& Declaration() {
+        using D = ConfigDeclaration<AbilityTeleportProjectileConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &AbilityTeleportProjectileConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+#include "config/battle/IBrambleSiegeStarCondition.h"
+
+namespace Model::Configs {
+
+// A row of the table "bsStarConditionCaptureAll".
+class BsStarConditionCaptureAllConfig : public IConfig, public IBrambleSiegeStarCondition {
+public:
+    std::string_view ConfigName() const override { return "bsStarConditionCaptureAll"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<BsStarConditionCaptureAllConfig>& Declaration() {
+        using D = ConfigDeclaration<BsStarConditionCaptureAllConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &BsStarConditionCaptureAllConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

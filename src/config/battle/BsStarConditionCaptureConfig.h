@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+#include "config/battle/IBrambleSiegeStarCondition.h"
+
+namespace Model::Configs {
+
+// A row of the table "bsStarConditionCapture".
+class BsStarConditionCaptureConfig : public IConfig, public IBrambleSiegeStarCondition {
+public:
+    std::string_view ConfigName() const override { return "bsStarConditionCapture"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<BsStarConditionCaptureConfig>& Declaration() {
+        using D = ConfigDeclaration<BsStarConditionCaptureConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &BsStarConditionCaptureConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

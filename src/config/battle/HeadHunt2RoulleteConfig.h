@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+
+namespace Model::Configs {
+
+// A row of the table "headHunt2Roullete".
+class HeadHunt2RoulleteConfig : public IConfig {
+public:
+    std::string_view ConfigName() const override { return "headHunt2Roullete"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<HeadHunt2RoulleteConfig>& Declaration() {
+        using D = ConfigDeclaration<HeadHunt2RoulleteConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &HeadHunt2RoulleteConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+#include "config/battle/IUnit.h"
+
+namespace Model::Configs {
+
+// A row of the table "hero".
+class HeroConfig : public IConfig, public IUnit {
+public:
+    std::string_view ConfigName() const override { return "hero"; }
+
+    const std::string& Key() const override { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<HeroConfig>& Declaration() {
+        using D = ConfigDeclaration<HeroConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &HeroConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+
+namespace Model::Configs {
+
+// A row of the table "unitParameterModifierNested".
+class UnitParameterModifierNestedConfig : public IConfig {
+public:
+    std::string_view ConfigName() const override { return "unitParameterModifierNested"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<UnitParameterModifierNestedConfig>& Declaration() {
+        using D = ConfigDeclaration<UnitParameterModifierNestedConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &UnitParameterModifierNestedConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+#include "config/economy/IOffer.h"
+
+namespace Model::Configs {
+
+// A row of the table "offerLobbyCurrency".
+class OfferLobbyCurrencyConfig : public IConfig, public IOffer {
+public:
+    std::string_view ConfigName() const override { return "offerLobbyCurrency"; }
+
+    const std::string& Key() const override { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<OfferLobbyCurrencyConfig>& Declaration() {
+        using D = ConfigDeclaration<OfferLobbyCurrencyConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &OfferLobbyCurrencyConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+#include "config/economy/IOffer.h"
+
+namespace Model::Configs {
+
+// A row of the table "offerPremiumBattlepass".
+class OfferPremiumBattlepassConfig : public IConfig, public IOffer {
+public:
+    std::string_view ConfigName() const override { return "offerPremiumBattlepass"; }
+
+    const std::string& Key() const override { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<OfferPremiumBattlepassConfig>& Declaration() {
+        using D = ConfigDeclaration<OfferPremiumBattlepassConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &OfferPremiumBattlepassConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

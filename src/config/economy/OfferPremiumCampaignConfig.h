@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+#include "config/economy/IOffer.h"
+
+namespace Model::Configs {
+
+// A row of the table "offerPremiumCampaign".
+class OfferPremiumCampaignConfig : public IConfig, public IOffer {
+public:
+    std::string_view ConfigName() const override { return "offerPremiumCampaign"; }
+
+    const std::string& Key() const override { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<OfferPremiumCampaignConfig>& Declaration() {
+        using D = ConfigDeclaration<OfferPremiumCampaignConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &OfferPremiumCampaignConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

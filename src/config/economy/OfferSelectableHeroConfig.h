@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+#include "config/economy/IOffer.h"
+
+namespace Model::Configs {
+
+// A row of the table "offerSelectableHero".
+class OfferSelectableHeroConfig : public IConfig, public IOffer {
+public:
+    std::string_view ConfigName() const override { return "offerSelectableHero"; }
+
+    const std::string& Key() const override { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<OfferSelectableHeroConfig>& Declaration() {
+        using D = ConfigDeclaration<OfferSelectableHeroConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &OfferSelectableHeroConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

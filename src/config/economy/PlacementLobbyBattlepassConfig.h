@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+
+namespace Model::Configs {
+
+// A row of the table "placementLobbyBattlepass".
+class PlacementLobbyBattlepassConfig : public IConfig {
+public:
+    std::string_view ConfigName() const override { return "placementLobbyBattlepass"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<PlacementLobbyBattlepassConfig>& Declaration() {
+        using D = ConfigDeclaration<PlacementLobbyBattlepassConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &PlacementLobbyBattlepassConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+#include "config/economy/IPlacementOffer.h"
+
+namespace Model::Configs {
+
+// A row of the table "placementOfferPremiumCampaign".
+class PlacementOfferPremiumCampaignConfig : public IConfig, public IPlacementOffer {
+public:
+    std::string_view ConfigName() const override { return "placementOfferPremiumCampaign"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<PlacementOfferPremiumCampaignConfig>& Declaration() {
+        using D = ConfigDeclaration<PlacementOfferPremiumCampaignConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &PlacementOfferPremiumCampaignConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+#include "config/economy/IRewardBattlePass.h"
+#include "config/economy/IRewardGloryRoad.h"
+#include "config/economy/IRewardRoulette.h"
+#include "config/economy/IRewardLine.h"
+#include "config/economy/IRewardLibrary.h"
+
+namespace Model::Configs {
+
+// A row of the table "rewardTroops".
+class RewardTroopsConfig : public IConfig, public IRewardBattlePass, public IRewardGloryRoad, public IRewardRoulette, public IRewardLine, public IRewardLibrary {
+public:
+    std::string_view ConfigName() const override { return "rewardTroops"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<RewardTroopsConfig>& Declaration() {
+        using D = ConfigDeclaration<RewardTroopsConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &RewardTroopsConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+
+namespace Model::Configs {
+
+// A row of the table "roulette".
+class RouletteConfig : public IConfig {
+public:
+    std::string_view ConfigName() const override { return "roulette"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<RouletteConfig>& Declaration() {
+        using D = ConfigDeclaration<RouletteConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &RouletteConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

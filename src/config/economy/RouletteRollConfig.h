@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+
+namespace Model::Configs {
+
+// A row of the table "rouletteRoll".
+class RouletteRollConfig : public IConfig {
+public:
+    std::string_view ConfigName() const override { return "rouletteRoll"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<RouletteRollConfig>& Declaration() {
+        using D = ConfigDeclaration<RouletteRollConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &RouletteRollConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs

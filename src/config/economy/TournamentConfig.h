@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfigDeclaration.h"
+#include "config/IConfig.h"
+
+namespace Model::Configs {
+
+// A row of the table "tournament".
+class TournamentConfig : public IConfig {
+public:
+    std::string_view ConfigName() const override { return "tournament"; }
+
+    const std::string& Key() const { return key_; }
+    void SetKey(std::string value) { key_ = std::move(value); }
+
+    static const ConfigDeclaration<TournamentConfig>& Declaration() {
+        using D = ConfigDeclaration<TournamentConfig>;
+        static const D declaration{
+            D::Field("key", "Key", &TournamentConfig::key_),
+        };
+        return declaration;
+    }
+
+private:
+    std::string key_;
+};
+
+}  // namespace Model::Configs
