@@ -4,13 +4,14 @@
 #include <iostream>
 #include <string>
 
+#include "ConfigPrewarm.h"
 #include "DataCheck.h"
 
 namespace {
 
 void PrintUsage() {
     std::cout << "usage: ember [--data DIR]\n"
-                 "  Checks the bundled game data (default: ./data).\n";
+                 "  Checks the bundled game data (default: ./data) and loads every config table.\n";
 }
 
 }  // namespace
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    return Ember::CheckDataFolder(dataDir, std::cout) ? 0 : 1;
+    if (!Ember::CheckDataFolder(dataDir, std::cout)) return 1;
+    return Ember::PrewarmBundledConfigs(dataDir, std::cout) ? 0 : 1;
 }

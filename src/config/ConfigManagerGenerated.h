@@ -46,14 +46,14 @@ struct ConfigProperty {
     std::string_view TableName;  // the file's table name; empty for a composite
     ConfigPropertyKind Kind;
     std::type_index KeyType;    // std::string for maps; void for a single row
-    std::type_index RowType;    // the row class, or a composite's row interface
-    std::type_index ValueType;  // ConfigTable<Row>, Row or CompositeTable<Interface>
+    std::type_index RowType;    // Row* for the row class, or Interface* for a composite's
+    std::type_index ValueType;  // what the property returns: ConfigTable<Row>*, Row* or CompositeTable<Interface>*
     void* (*Read)(ConfigManagerGenerated& registry);
 
     // The property's current value (reading loads it), as the map or row type it is.
     template <typename T>
     T* ReadAs(ConfigManagerGenerated& registry) const {
-        if (ValueType != std::type_index(typeid(T))) {
+        if (ValueType != std::type_index(typeid(T*))) {
             throw Ember::InvalidCastException(
                 Ember::Format("Property {0} does not hold the requested type.", Name));
         }
@@ -72,12 +72,16 @@ public:
 
 #define EMBER_TABLE_PROPERTY_Keyed(tableName, Base)                                      \
     ConfigTable<Base##Config>* Base##Table() final {                                     \
-        if (auto* table = _##tableName##Table.load(std::memory_order_acquire)) return table; \
+        if (void* table = _##tableName##Table.load(std::memory_order_acquire)) {          \
+            return static_cast<ConfigTable<Base##Config>*>(table);                      \
+        }                                                                               \
         return Load##Base##Table();                                                     \
     }
 #define EMBER_TABLE_PROPERTY_Single(tableName, Base)                                    \
     Base##Config* Base() final {                                                         \
-        if (auto* row = _##tableName.load(std::memory_order_acquire)) return row;        \
+        if (void* row = _##tableName.load(std::memory_order_acquire)) {                   \
+            return static_cast<Base##Config*>(row);                                     \
+        }                                                                               \
         return Load##Base();                                                            \
     }
 #define EMBER_TABLE_PROPERTY(kind, tableName, Base, folder, composites) \
@@ -89,7 +93,9 @@ public:
 
 #define EMBER_COMPOSITE_PROPERTY(field, Base, Interface, folder)                             \
     CompositeTable<Interface>* Base##Table() final {                                          \
-        if (auto* table = _##field##Table.load(std::memory_order_acquire)) return table;      \
+        if (void* table = _##field##Table.load(std::memory_order_acquire)) {                  \
+            return static_cast<CompositeTable<Interface>*>(table);                          \
+        }                                                                                   \
         return Build##Base##Table();                                                        \
     }
     EMBER_CONFIG_COMPOSITES(EMBER_COMPOSITE_PROPERTY)
@@ -109,7 +115,7 @@ protected:
     // Typed fronts of the three operations.
     template <typename Row>
     ConfigTable<Row>* GetTableConfig(const std::string& tableName) {
-        IConfigRows* rows = GetTableConfig(tableName, ConfigRowTypeOf<Row>());
+        IConfigRows* rows = GetTableConfig(tableName, KeyedRowTypeOf<Row>());
         if (rows == nullptr) return nullptr;
         auto* typed = dynamic_cast<LoadedTable<Row>*>(rows);
         if (typed == nullptr) throw WrongRowType(tableName);
@@ -118,7 +124,7 @@ protected:
 
     template <typename Row>
     Row* GetConfig(const std::string& tableName) {
-        IConfig* row = GetConfig(tableName, ConfigRowTypeOf<Row>());
+        IConfig* row = GetConfig(tableName, SingleRowTypeOf<Row>());
         if (row == nullptr) return nullptr;
         auto* typed = dynamic_cast<Row*>(row);
         if (typed == nullptr) throw WrongRowType(tableName);
@@ -126,7 +132,20 @@ protected:
     }
 
     template <typename Interface, typename Row>
-    void CombineDictionary(CompositeTable<Interface>& target, const ConfigTable<Row>& source);
+    void CombineDictionary(CompositeTable<Interface>& target, const ConfigTable<Row>& source) {
+        struct Target final : ICompositeTarget {
+            explicit Target(CompositeTable<Interface>& map) : map_(map) {}
+            void Add(const std::string& key, IConfig& row) override {
+                // Every row the view hands back is one of source's own Row objects.
+                Interface* item = static_cast<Row*>(&row);
+                map_.Add(key, item);
+            }
+            CompositeTable<Interface>& map_;
+        };
+        Target sink(target);
+        ConfigRowsView<Row> view(source);
+        CombineDictionary(static_cast<ICompositeTarget&>(sink), static_cast<const IConfigRows&>(view));
+    }
 
 private:
     static Ember::InvalidCastException WrongRowType(const std::string& tableName);
@@ -134,8 +153,21 @@ private:
     template <typename Interface, uint32_t Bit>
     void MergeMembers(CompositeTable<Interface>& target);
 
+    template <typename Interface, typename Row>
+    void MergeIfMember(void* target, const ConfigTable<Row>& rows);
+
+    // Each keyed table merges its own rows into a composite (compiled with its row class);
+    // target is the CompositeTable of the composite numbered compositeBit.
+#define EMBER_TABLE_MERGER_Keyed(tableName, Base) void Merge##Base##Rows(uint32_t compositeBit, void* target);
+#define EMBER_TABLE_MERGER_Single(tableName, Base)
+#define EMBER_TABLE_MERGER(kind, tableName, Base, folder, composites) EMBER_TABLE_MERGER_##kind(tableName, Base)
+    EMBER_CONFIG_TABLES(EMBER_TABLE_MERGER)
+#undef EMBER_TABLE_MERGER
+#undef EMBER_TABLE_MERGER_Single
+#undef EMBER_TABLE_MERGER_Keyed
+
     template <typename Interface, uint32_t Bit>
-    CompositeTable<Interface>* BuildComposite(std::atomic<CompositeTable<Interface>*>& field,
+    CompositeTable<Interface>* BuildComposite(std::atomic<void*>& field,
                                               std::unique_ptr<CompositeTable<Interface>>& owner,
                                               std::mutex& lock);
 
@@ -152,9 +184,10 @@ private:
 #undef EMBER_COMPOSITE_BUILDER
 
     // One cache field per property, in registry order. Two threads may both store a loaded
-    // table's field, with the same object (the manager loads each table once).
-#define EMBER_TABLE_FIELD_Keyed(tableName, Base) std::atomic<ConfigTable<Base##Config>*> _##tableName##Table{nullptr};
-#define EMBER_TABLE_FIELD_Single(tableName, Base) std::atomic<Base##Config*> _##tableName{nullptr};
+    // table's field, with the same object (the manager loads each table once). The fields
+    // hold void*: one atomic type for all 298 keeps this header cheap to compile.
+#define EMBER_TABLE_FIELD_Keyed(tableName, Base) std::atomic<void*> _##tableName##Table{nullptr};
+#define EMBER_TABLE_FIELD_Single(tableName, Base) std::atomic<void*> _##tableName{nullptr};
 #define EMBER_TABLE_FIELD(kind, tableName, Base, folder, composites) EMBER_TABLE_FIELD_##kind(tableName, Base)
     EMBER_CONFIG_TABLES(EMBER_TABLE_FIELD)
 #undef EMBER_TABLE_FIELD
@@ -164,7 +197,7 @@ private:
     // A composite is published only once built (or failed): its lock makes a second first
     // reader wait instead of seeing a half-merged map or merging everything twice.
 #define EMBER_COMPOSITE_FIELD(field, Base, Interface, folder)          \
-    std::atomic<CompositeTable<Interface>*> _##field##Table{nullptr};   \
+    std::atomic<void*> _##field##Table{nullptr};                        \
     std::unique_ptr<CompositeTable<Interface>> field##TableOwner_;      \
     std::mutex field##TableLock_;
     EMBER_CONFIG_COMPOSITES(EMBER_COMPOSITE_FIELD)

@@ -14,22 +14,23 @@
 
 namespace Model::Configs {
 
+// How to read a keyed table of the rows (ReadTable) or a single row (ReadRow); the other is null.
 struct ConfigRowType {
-    std::unique_ptr<IConfigRows> (*ReadTable)(const boost::json::value& file, const ConfigReadContext& ctx);
-    std::unique_ptr<IConfig> (*ReadRow)(const boost::json::value& file, const ConfigReadContext& ctx);
+    std::unique_ptr<IConfigRows> (*ReadTable)(const boost::json::value& file, const ConfigCreationConverter& creation);
+    std::unique_ptr<IConfig> (*ReadRow)(const boost::json::value& file, const ConfigCreationConverter& creation);
 };
 
 namespace Detail {
 
 template <typename Row>
-std::unique_ptr<IConfigRows> ReadTableOf(const boost::json::value& file, const ConfigReadContext& ctx) {
+std::unique_ptr<IConfigRows> ReadTableOf(const boost::json::value& file, const ConfigCreationConverter& creation) {
     if (!file.is_object()) Mismatch("an object of rows", file);
     auto table = std::make_unique<LoadedTable<Row>>();
     for (const auto& entry : file.get_object()) {
         std::string key(entry.key());
         auto row = std::make_unique<Row>();
         try {
-            ReadConfigValue(*row, entry.value(), ctx);
+            ReadConfigValue(*row, entry.value(), creation);
         } catch (const Ember::FormatException& e) {
             throw Ember::FormatException(Ember::Format("row '{0}': {1}", key, e.what()));
         }
@@ -39,18 +40,24 @@ std::unique_ptr<IConfigRows> ReadTableOf(const boost::json::value& file, const C
 }
 
 template <typename Row>
-std::unique_ptr<IConfig> ReadRowOf(const boost::json::value& file, const ConfigReadContext& ctx) {
+std::unique_ptr<IConfig> ReadRowOf(const boost::json::value& file, const ConfigCreationConverter& creation) {
     auto row = std::make_unique<Row>();
-    ReadConfigValue(*row, file, ctx);
+    ReadConfigValue(*row, file, creation);
     return row;
 }
 
 }  // namespace Detail
 
-// One descriptor per row type; its address identifies the type.
+// One descriptor per row type and table kind; its address identifies both.
 template <typename Row>
-const ConfigRowType& ConfigRowTypeOf() {
-    static const ConfigRowType type{&Detail::ReadTableOf<Row>, &Detail::ReadRowOf<Row>};
+const ConfigRowType& KeyedRowTypeOf() {
+    static const ConfigRowType type{&Detail::ReadTableOf<Row>, nullptr};
+    return type;
+}
+
+template <typename Row>
+const ConfigRowType& SingleRowTypeOf() {
+    static const ConfigRowType type{nullptr, &Detail::ReadRowOf<Row>};
     return type;
 }
 

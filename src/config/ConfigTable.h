@@ -46,7 +46,7 @@ public:
     Row& Add(const std::string& key, std::unique_ptr<Row> row) {
         Row* raw = row.get();
         rows_.Add(key, raw);
-        owned_.push_back(std::move(row));
+        owned_.push_back(std::unique_ptr<IConfig>(row.release()));
         return *raw;
     }
 
@@ -58,7 +58,7 @@ public:
 
 private:
     ConfigTable<Row> rows_;
-    std::vector<std::unique_ptr<Row>> owned_;
+    std::vector<std::unique_ptr<IConfig>> owned_;  // one vector type for every row type
 };
 
 // A keyed table held elsewhere, seen as IConfigRows.

@@ -7,9 +7,10 @@
 //   kind: Keyed (a file of rows under their keys) or Single (a file of one row);
 //   the row class is BaseName##Config in config/<folder>/; the property is BaseName##Table
 //   (BaseName alone for a single row); composites: the CompositeBits it merges into.
+// The tables come in eight chunks, each compiled in a file of its own (ConfigTablesN.cpp).
 // COMPOSITE(fieldName, BaseName, RowInterface, folder): property BaseName##Table.
 
-#define EMBER_CONFIG_TABLES(TABLE) \
+#define EMBER_CONFIG_TABLES_1(TABLE) \
     TABLE(Single, alias, Alias, economy, None) \
     TABLE(Single, constants, Constants, economy, None) \
     TABLE(Single, communityConstants, CommunityConstants, economy, None) \
@@ -46,6 +47,9 @@
     TABLE(Keyed, abilityPiercingRange, AbilityPiercingRange, battle, Ability) \
     TABLE(Keyed, abilityPiercingShip, AbilityPiercingShip, battle, Ability) \
     TABLE(Keyed, abilityPiercingSummonProjectile, AbilityPiercingSummonProjectile, battle, Ability) \
+
+
+#define EMBER_CONFIG_TABLES_2(TABLE) \
     TABLE(Keyed, abilityPoisonDebuffPuddles, AbilityPoisonDebuffPuddles, battle, Ability) \
     TABLE(Keyed, abilityPoisonPuddles, AbilityPoisonPuddles, battle, Ability) \
     TABLE(Keyed, abilityPowerJump, AbilityPowerJump, battle, Ability) \
@@ -82,6 +86,9 @@
     TABLE(Keyed, abilitySummonAfterDeath, AbilitySummonAfterDeath, battle, Ability) \
     TABLE(Keyed, abilitySummonMultiple, AbilitySummonMultiple, battle, Ability) \
     TABLE(Keyed, abilitySummonProjectile, AbilitySummonProjectile, battle, Ability) \
+
+
+#define EMBER_CONFIG_TABLES_3(TABLE) \
     TABLE(Keyed, abilitySunrise, AbilitySunrise, battle, Ability) \
     TABLE(Keyed, abilityTargetMinions, AbilityTargetMinions, battle, Ability) \
     TABLE(Keyed, abilityRunAway, AbilityRunAway, battle, Ability) \
@@ -118,6 +125,9 @@
     TABLE(Keyed, criteria, Criteria, economy, None) \
     TABLE(Keyed, currency, Currency, economy, None) \
     TABLE(Keyed, currencyLimits, CurrencyLimits, economy, None) \
+
+
+#define EMBER_CONFIG_TABLES_4(TABLE) \
     TABLE(Keyed, effect, Effect, battle, None) \
     TABLE(Keyed, effectStats, EffectStats, battle, None) \
     TABLE(Keyed, campaignChest, CampaignChest, battle, None) \
@@ -154,6 +164,9 @@
     TABLE(Keyed, heroTalentLevel, HeroTalentLevel, battle, None) \
     TABLE(Keyed, idleChest, IdleChest, economy, None) \
     TABLE(Keyed, libraryLevelCombat, LibraryLevelCombat, economy, LibraryLevel) \
+
+
+#define EMBER_CONFIG_TABLES_5(TABLE) \
     TABLE(Keyed, libraryLevelTreasure, LibraryLevelTreasure, economy, LibraryLevel) \
     TABLE(Keyed, libraryScheduler, LibraryScheduler, economy, None) \
     TABLE(Keyed, librarySeason, LibrarySeason, economy, None) \
@@ -190,6 +203,9 @@
     TABLE(Keyed, bsChapter, BsChapter, battle, None) \
     TABLE(Keyed, bsLocation, BsLocation, battle, None) \
     TABLE(Keyed, bsTowerId, BsTowerId, battle, None) \
+
+
+#define EMBER_CONFIG_TABLES_6(TABLE) \
     TABLE(Keyed, bsUnit, BsUnit, battle, None) \
     TABLE(Keyed, bsTowerArcherLevel, BsTowerArcherLevel, battle, BsTower) \
     TABLE(Keyed, bsTowerFactoryLevel, BsTowerFactoryLevel, battle, BsTower) \
@@ -226,6 +242,9 @@
     TABLE(Keyed, placementOfferBattlepassLevels, PlacementOfferBattlepassLevels, economy, PlacementOffer) \
     TABLE(Keyed, placementOfferPremiumCampaign, PlacementOfferPremiumCampaign, economy, PlacementOffer) \
     TABLE(Keyed, placementLobbyBattlepass, PlacementLobbyBattlepass, economy, None) \
+
+
+#define EMBER_CONFIG_TABLES_7(TABLE) \
     TABLE(Keyed, placementOfferTroopsOneTime, PlacementOfferTroopsOneTime, economy, None) \
     TABLE(Keyed, playerFormation, PlayerFormation, battle, None) \
     TABLE(Single, pvpConstants, PvpConstants, economy, None) \
@@ -262,6 +281,9 @@
     TABLE(Keyed, questRatioScheduleNested, QuestRatioScheduleNested, economy, None) \
     TABLE(Keyed, restriction, Restriction, economy, None) \
     TABLE(Keyed, race, Race, economy, None) \
+
+
+#define EMBER_CONFIG_TABLES_8(TABLE) \
     TABLE(Keyed, racePoint, RacePoint, economy, None) \
     TABLE(Keyed, rarity, Rarity, battle, None) \
     TABLE(Keyed, troopChest, TroopChest, economy, None) \
@@ -293,6 +315,11 @@
     TABLE(Keyed, avatar, Avatar, economy, None) \
     TABLE(Keyed, avatarSet, AvatarSet, economy, None) \
     TABLE(Keyed, color, Color, battle, None) \
+
+
+#define EMBER_CONFIG_TABLES(TABLE) \
+    EMBER_CONFIG_TABLES_1(TABLE) EMBER_CONFIG_TABLES_2(TABLE) EMBER_CONFIG_TABLES_3(TABLE) EMBER_CONFIG_TABLES_4(TABLE) \
+    EMBER_CONFIG_TABLES_5(TABLE) EMBER_CONFIG_TABLES_6(TABLE) EMBER_CONFIG_TABLES_7(TABLE) EMBER_CONFIG_TABLES_8(TABLE)
 
 
 #define EMBER_CONFIG_COMPOSITES(COMPOSITE) \

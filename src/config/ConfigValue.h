@@ -18,8 +18,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "config/ConfigReadContext.h"
-#include "config/ConfigWriteOptions.h"
+#include "config/ConfigCreationConverter.h"
+#include "config/IgnorePropertiesContractResolver.h"
 #include "config/IConfig.h"
 
 namespace Model::Configs {
@@ -55,28 +55,28 @@ inline std::string_view JsonKindName(const boost::json::value& v) {
 }  // namespace Detail
 
 template <typename T>
-void ReadConfigValue(T& target, const boost::json::value& v, const ConfigReadContext& ctx) {
-    ConfigValue<T>::Read(target, v, ctx);
+void ReadConfigValue(T& target, const boost::json::value& v, const ConfigCreationConverter& creation) {
+    ConfigValue<T>::Read(target, v, creation);
 }
 
 template <typename T>
-boost::json::value WriteConfigValue(const T& value, const ConfigWriteOptions& options = {}) {
+boost::json::value WriteConfigValue(const T& value, const IgnorePropertiesContractResolver& options = {}) {
     return ConfigValue<T>::Write(value, options);
 }
 
 template <>
 struct ConfigValue<bool> {
-    static void Read(bool& t, const boost::json::value& v, const ConfigReadContext&) {
+    static void Read(bool& t, const boost::json::value& v, const ConfigCreationConverter&) {
         if (!v.is_bool()) Detail::Mismatch("a boolean", v);
         t = v.get_bool();
     }
-    static boost::json::value Write(bool b, const ConfigWriteOptions&) { return b; }
+    static boost::json::value Write(bool b, const IgnorePropertiesContractResolver&) { return b; }
 };
 
 template <std::integral T>
     requires(!std::same_as<T, bool>)
 struct ConfigValue<T> {
-    static void Read(T& t, const boost::json::value& v, const ConfigReadContext&) {
+    static void Read(T& t, const boost::json::value& v, const ConfigCreationConverter&) {
         using Lim = std::numeric_limits<T>;
         if (v.is_int64()) {
             int64_t i = v.get_int64();
@@ -94,7 +94,7 @@ struct ConfigValue<T> {
             Detail::Mismatch("an integer", v);
         }
     }
-    static boost::json::value Write(T i, const ConfigWriteOptions&) {
+    static boost::json::value Write(T i, const IgnorePropertiesContractResolver&) {
         if constexpr (std::is_signed_v<T>) {
             return static_cast<int64_t>(i);
         } else {
@@ -105,7 +105,7 @@ struct ConfigValue<T> {
 
 template <std::floating_point T>
 struct ConfigValue<T> {
-    static void Read(T& t, const boost::json::value& v, const ConfigReadContext&) {
+    static void Read(T& t, const boost::json::value& v, const ConfigCreationConverter&) {
         if (v.is_double()) {
             t = static_cast<T>(v.get_double());
         } else if (v.is_int64()) {
@@ -116,14 +116,14 @@ struct ConfigValue<T> {
             Detail::Mismatch("a number", v);
         }
     }
-    static boost::json::value Write(T d, const ConfigWriteOptions&) { return static_cast<double>(d); }
+    static boost::json::value Write(T d, const IgnorePropertiesContractResolver&) { return static_cast<double>(d); }
 };
 
 // A null string member reads as empty; members that must tell null from empty are
 // std::optional<std::string>.
 template <>
 struct ConfigValue<std::string> {
-    static void Read(std::string& t, const boost::json::value& v, const ConfigReadContext&) {
+    static void Read(std::string& t, const boost::json::value& v, const ConfigCreationConverter&) {
         if (v.is_null()) {
             t.clear();
         } else if (v.is_string()) {
@@ -132,31 +132,31 @@ struct ConfigValue<std::string> {
             Detail::Mismatch("a string", v);
         }
     }
-    static boost::json::value Write(const std::string& s, const ConfigWriteOptions&) { return boost::json::string(s); }
+    static boost::json::value Write(const std::string& s, const IgnorePropertiesContractResolver&) { return boost::json::string(s); }
 };
 
 // Kept unparsed: the rule language reads it later and caches by its address.
 template <>
 struct ConfigValue<boost::json::value> {
-    static void Read(boost::json::value& t, const boost::json::value& v, const ConfigReadContext&) {
+    static void Read(boost::json::value& t, const boost::json::value& v, const ConfigCreationConverter&) {
         t = v;
     }
-    static boost::json::value Write(const boost::json::value& v, const ConfigWriteOptions&) { return v; }
+    static boost::json::value Write(const boost::json::value& v, const IgnorePropertiesContractResolver&) { return v; }
 };
 
 template <typename T>
 struct ConfigValue<std::optional<T>> {
     static void Read(std::optional<T>& t, const boost::json::value& v,
-                     const ConfigReadContext& ctx) {
+                     const ConfigCreationConverter& creation) {
         if (v.is_null()) {
             t.reset();
             return;
         }
         T value{};
-        ConfigValue<T>::Read(value, v, ctx);
+        ConfigValue<T>::Read(value, v, creation);
         t = std::move(value);
     }
-    static boost::json::value Write(const std::optional<T>& o, const ConfigWriteOptions& options) {
+    static boost::json::value Write(const std::optional<T>& o, const IgnorePropertiesContractResolver& options) {
         return o ? ConfigValue<T>::Write(*o, options) : boost::json::value(nullptr);
     }
 };
@@ -164,7 +164,7 @@ struct ConfigValue<std::optional<T>> {
 template <typename T>
 struct ConfigValue<std::vector<T>> {
     static void Read(std::vector<T>& t, const boost::json::value& v,
-                     const ConfigReadContext& ctx) {
+                     const ConfigCreationConverter& creation) {
         t.clear();
         if (v.is_null()) return;
         if (!v.is_array()) Detail::Mismatch("an array", v);
@@ -173,14 +173,14 @@ struct ConfigValue<std::vector<T>> {
         for (size_t i = 0; i < array.size(); ++i) {
             T item{};
             try {
-                ConfigValue<T>::Read(item, array[i], ctx);
+                ConfigValue<T>::Read(item, array[i], creation);
             } catch (const Ember::FormatException& e) {
                 throw Ember::FormatException(Ember::Format("[{0}]: {1}", i, e.what()));
             }
             t.push_back(std::move(item));
         }
     }
-    static boost::json::value Write(const std::vector<T>& list, const ConfigWriteOptions& options) {
+    static boost::json::value Write(const std::vector<T>& list, const IgnorePropertiesContractResolver& options) {
         boost::json::array array;
         for (const auto& item : list) array.push_back(ConfigValue<T>::Write(item, options));
         return array;
@@ -190,16 +190,16 @@ struct ConfigValue<std::vector<T>> {
 template <DeclaredRecord T>
 struct ConfigValue<std::unique_ptr<T>> {
     static void Read(std::unique_ptr<T>& t, const boost::json::value& v,
-                     const ConfigReadContext& ctx) {
+                     const ConfigCreationConverter& creation) {
         if (v.is_null()) {
             t.reset();
             return;
         }
         auto record = std::make_unique<T>();
-        ConfigValue<T>::Read(*record, v, ctx);
+        ConfigValue<T>::Read(*record, v, creation);
         t = std::move(record);
     }
-    static boost::json::value Write(const std::unique_ptr<T>& p, const ConfigWriteOptions& options) {
+    static boost::json::value Write(const std::unique_ptr<T>& p, const IgnorePropertiesContractResolver& options) {
         return p ? ConfigValue<T>::Write(*p, options) : boost::json::value(nullptr);
     }
 };
@@ -208,19 +208,17 @@ struct ConfigValue<std::unique_ptr<T>> {
 // IConfig the loading manager before any member is read; a plain record gets none.
 template <DeclaredRecord T>
 struct ConfigValue<T> {
-    static void Read(T& t, const boost::json::value& v, const ConfigReadContext& ctx) {
-        if constexpr (std::derived_from<T, IConfig>) {
-            t.SetConfigManager(ctx.Manager);
-        }
-        T::Declaration().Read(t, v, ctx);
+    static void Read(T& t, const boost::json::value& v, const ConfigCreationConverter& creation) {
+        creation.Prepare(t);
+        T::Declaration().Read(t, v, creation);
     }
-    static boost::json::value Write(const T& t, const ConfigWriteOptions& options) { return T::Declaration().Write(t, options); }
+    static boost::json::value Write(const T& t, const IgnorePropertiesContractResolver& options) { return T::Declaration().Write(t, options); }
 };
 
 // Anything else goes through Boost.JSON's own converters.
 template <typename T>
 struct ConfigValue {
-    static void Read(T& t, const boost::json::value& v, const ConfigReadContext&) {
+    static void Read(T& t, const boost::json::value& v, const ConfigCreationConverter&) {
         try {
             t = boost::json::value_to<T>(v);
         } catch (const Ember::Exception&) {
@@ -229,7 +227,7 @@ struct ConfigValue {
             throw Ember::FormatException(e.what());
         }
     }
-    static boost::json::value Write(const T& t, const ConfigWriteOptions&) { return boost::json::value_from(t); }
+    static boost::json::value Write(const T& t, const IgnorePropertiesContractResolver&) { return boost::json::value_from(t); }
 };
 
 }  // namespace Model::Configs

@@ -27,8 +27,8 @@ public:
     static const ConfigDeclaration<LocalizationConfig>& Declaration() {
         using D = ConfigDeclaration<LocalizationConfig>;
         static const D declaration{
-            D::Field("key", "Key", &LocalizationConfig::key_),
-            D::Field("value", "_value", &LocalizationConfig::_value),
+            D::Field<&LocalizationConfig::key_>("key", "Key"),
+            D::Field<&LocalizationConfig::_value>("value", "_value"),
         };
         return declaration;
     }

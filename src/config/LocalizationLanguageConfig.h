@@ -42,12 +42,12 @@ public:
         using D = ConfigDeclaration<LocalizationLanguageConfig>;
         using C = LocalizationLanguageConfig;
         static const D declaration{
-            D::Field("key", "Key", &C::key_),
-            D::Field("title", "Title", &C::title_),
-            D::Field("order", "Order", &C::order_),
-            D::Field("localizationFolder", "LocalizationFolder", &C::localizationFolder_),
-            D::Field("allowedPlatforms", "AllowedPlatforms", &C::allowedPlatforms_),
-            D::Field("deviceLocals", "DeviceLocals", &C::deviceLocals_),
+            D::Field<&C::key_>("key", "Key"),
+            D::Field<&C::title_>("title", "Title"),
+            D::Field<&C::order_>("order", "Order"),
+            D::Field<&C::localizationFolder_>("localizationFolder", "LocalizationFolder"),
+            D::Field<&C::allowedPlatforms_>("allowedPlatforms", "AllowedPlatforms"),
+            D::Field<&C::deviceLocals_>("deviceLocals", "DeviceLocals"),
         };
         return declaration;
     }

@@ -75,7 +75,7 @@ protected:
         if (!MakeMissingTables) return nullptr;
         auto file = boost::json::parse("{\"" + name + "#1\": {\"key\": \"" + name + "#1\"}, \"" + name +
                                        "#2\": {\"key\": \"" + name + "#2\"}}");
-        auto& made = tables_[name] = rowType.ReadTable(file, ConfigReadContext{this});
+        auto& made = tables_[name] = rowType.ReadTable(file, ConfigCreationConverter(this));
         return made.get();
     }
 
@@ -89,7 +89,7 @@ protected:
         auto it = singles_.find(name);
         if (it != singles_.end()) return it->second.get();
         if (!MakeMissingTables) return nullptr;
-        auto& made = singles_[name] = rowType.ReadRow(boost::json::object{}, ConfigReadContext{this});
+        auto& made = singles_[name] = rowType.ReadRow(boost::json::object{}, ConfigCreationConverter(this));
         return made.get();
     }
 

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityAddKillerModifierConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityAddKillerModifierConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityAddKillerModifierConfig::key_),
+            D::Field<&AbilityAddKillerModifierConfig::key_>("key", "Key"),
         };
         return declaration;
     }

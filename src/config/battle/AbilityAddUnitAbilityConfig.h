@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityAddUnitAbilityConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityAddUnitAbilityConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityAddUnitAbilityConfig::key_),
+            D::Field<&AbilityAddUnitAbilityConfig::key_>("key", "Key"),
         };
         return declaration;
     }

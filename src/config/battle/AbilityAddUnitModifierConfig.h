@@ -21,7 +21,7 @@ public:
     static const ConfigDeclaration<AbilityAddUnitModifierConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityAddUnitModifierConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityAddUnitModifierConfig::key_),
+            D::Field<&AbilityAddUnitModifierConfig::key_>("key", "Key"),
         };
         return declaration;
     }

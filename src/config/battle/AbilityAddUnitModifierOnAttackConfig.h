@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityAddUnitModifierOnAttackConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityAddUnitModifierOnAttackConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityAddUnitModifierOnAttackConfig::key_),
+            D::Field<&AbilityAddUnitModifierOnAttackConfig::key_>("key", "Key"),
         };
         return declaration;
     }

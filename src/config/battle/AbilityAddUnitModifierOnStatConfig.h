@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityAddUnitModifierOnStatConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityAddUnitModifierOnStatConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityAddUnitModifierOnStatConfig::key_),
+            D::Field<&AbilityAddUnitModifierOnStatConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityAoeAggressionConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityAoeAggressionConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityAoeAggressionConfig::key_),
+            D::Field<&AbilityAoeAggressionConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityAoeAttackReductionConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityAoeAttackReductionConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityAoeAttackReductionConfig::key_),
+            D::Field<&AbilityAoeAttackReductionConfig::key_>("key", "Key"),
         };
         return declaration;
     }

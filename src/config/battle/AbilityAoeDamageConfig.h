@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityAoeDamageConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityAoeDamageConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityAoeDamageConfig::key_),
+            D::Field<&AbilityAoeDamageConfig::key_>("key", "Key"),
         };
         return declaration;
     }

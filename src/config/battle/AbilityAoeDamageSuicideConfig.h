@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityAoeDamageSuicideConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityAoeDamageSuicideConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityAoeDamageSuicideConfig::key_),
+            D::Field<&AbilityAoeDamageSuicideConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityAoeExtraGoldConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityAoeExtraGoldConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityAoeExtraGoldConfig::key_),
+            D::Field<&AbilityAoeExtraGoldConfig::key_>("key", "Key"),
         };
         return declaration;
     }

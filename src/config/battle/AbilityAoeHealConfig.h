@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityAoeHealConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityAoeHealConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityAoeHealConfig::key_),
+            D::Field<&AbilityAoeHealConfig::key_>("key", "Key"),
         };
         return declaration;
     }

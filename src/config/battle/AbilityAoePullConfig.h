@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityAoePullConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityAoePullConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityAoePullConfig::key_),
+            D::Field<&AbilityAoePullConfig::key_>("key", "Key"),
         };
         return declaration;
     }

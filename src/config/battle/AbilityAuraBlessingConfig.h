@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityAuraBlessingConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityAuraBlessingConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityAuraBlessingConfig::key_),
+            D::Field<&AbilityAuraBlessingConfig::key_>("key", "Key"),
         };
         return declaration;
     }

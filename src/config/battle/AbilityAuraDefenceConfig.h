@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityAuraDefenceConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityAuraDefenceConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityAuraDefenceConfig::key_),
+            D::Field<&AbilityAuraDefenceConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityBleedConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityBleedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityBleedConfig::key_),
+            D::Field<&AbilityBleedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

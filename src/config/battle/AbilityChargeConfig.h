@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityChargeConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityChargeConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityChargeConfig::key_),
+            D::Field<&AbilityChargeConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityDarknessRangeConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityDarknessRangeConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityDarknessRangeConfig::key_),
+            D::Field<&AbilityDarknessRangeConfig::key_>("key", "Key"),
         };
         return declaration;
     }

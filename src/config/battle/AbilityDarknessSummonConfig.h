@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityDarknessSummonConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityDarknessSummonConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityDarknessSummonConfig::key_),
+            D::Field<&AbilityDarknessSummonConfig::key_>("key", "Key"),
         };
         return declaration;
     }

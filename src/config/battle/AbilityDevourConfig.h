@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityDevourConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityDevourConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityDevourConfig::key_),
+            D::Field<&AbilityDevourConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityDisableHeroAbilityConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityDisableHeroAbilityConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityDisableHeroAbilityConfig::key_),
+            D::Field<&AbilityDisableHeroAbilityConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityFearConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityFearConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityFearConfig::key_),
+            D::Field<&AbilityFearConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityFireGolemConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityFireGolemConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityFireGolemConfig::key_),
+            D::Field<&AbilityFireGolemConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityHexConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityHexConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityHexConfig::key_),
+            D::Field<&AbilityHexConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityHpAddModifierConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityHpAddModifierConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityHpAddModifierConfig::key_),
+            D::Field<&AbilityHpAddModifierConfig::key_>("key", "Key"),
         };
         return declaration;
     }

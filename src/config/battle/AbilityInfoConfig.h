@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<AbilityInfoConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityInfoConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityInfoConfig::key_),
+            D::Field<&AbilityInfoConfig::key_>("key", "Key"),
         };
         return declaration;
     }

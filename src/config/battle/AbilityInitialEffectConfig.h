@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityInitialEffectConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityInitialEffectConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityInitialEffectConfig::key_),
+            D::Field<&AbilityInitialEffectConfig::key_>("key", "Key"),
         };
         return declaration;
     }

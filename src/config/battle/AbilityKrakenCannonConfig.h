@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityKrakenCannonConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityKrakenCannonConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityKrakenCannonConfig::key_),
+            D::Field<&AbilityKrakenCannonConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityLevelupConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityLevelupConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityLevelupConfig::key_),
+            D::Field<&AbilityLevelupConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityLightningConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityLightningConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityLightningConfig::key_),
+            D::Field<&AbilityLightningConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityMeleeConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityMeleeConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityMeleeConfig::key_),
+            D::Field<&AbilityMeleeConfig::key_>("key", "Key"),
         };
         return declaration;
     }

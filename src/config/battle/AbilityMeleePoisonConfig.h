@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityMeleePoisonConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityMeleePoisonConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityMeleePoisonConfig::key_),
+            D::Field<&AbilityMeleePoisonConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityMetamorphConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityMetamorphConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityMetamorphConfig::key_),
+            D::Field<&AbilityMetamorphConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityMindControlConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityMindControlConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityMindControlConfig::key_),
+            D::Field<&AbilityMindControlConfig::key_>("key", "Key"),
         };
         return declaration;
     }

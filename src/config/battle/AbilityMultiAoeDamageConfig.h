@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityMultiAoeDamageConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityMultiAoeDamageConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityMultiAoeDamageConfig::key_),
+            D::Field<&AbilityMultiAoeDamageConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<AbilityMultiAoeDamageHitConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityMultiAoeDamageHitConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityMultiAoeDamageHitConfig::key_),
+            D::Field<&AbilityMultiAoeDamageHitConfig::key_>("key", "Key"),
         };
         return declaration;
     }

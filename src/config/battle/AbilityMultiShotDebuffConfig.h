@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityMultiShotDebuffConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityMultiShotDebuffConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityMultiShotDebuffConfig::key_),
+            D::Field<&AbilityMultiShotDebuffConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityMultiplyDamageConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityMultiplyDamageConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityMultiplyDamageConfig::key_),
+            D::Field<&AbilityMultiplyDamageConfig::key_>("key", "Key"),
         };
         return declaration;
     }

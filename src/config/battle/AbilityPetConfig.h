@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityPetConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityPetConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityPetConfig::key_),
+            D::Field<&AbilityPetConfig::key_>("key", "Key"),
         };
         return declaration;
     }

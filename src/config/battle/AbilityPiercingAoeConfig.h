@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityPiercingAoeConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityPiercingAoeConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityPiercingAoeConfig::key_),
+            D::Field<&AbilityPiercingAoeConfig::key_>("key", "Key"),
         };
         return declaration;
     }

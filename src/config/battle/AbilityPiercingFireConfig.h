@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityPiercingFireConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityPiercingFireConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityPiercingFireConfig::key_),
+            D::Field<&AbilityPiercingFireConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityPiercingMoveConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityPiercingMoveConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityPiercingMoveConfig::key_),
+            D::Field<&AbilityPiercingMoveConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityPiercingRangeConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityPiercingRangeConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityPiercingRangeConfig::key_),
+            D::Field<&AbilityPiercingRangeConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityPiercingShipConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityPiercingShipConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityPiercingShipConfig::key_),
+            D::Field<&AbilityPiercingShipConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityPiercingSummonProjectileConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityPiercingSummonProjectileConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityPiercingSummonProjectileConfig::key_),
+            D::Field<&AbilityPiercingSummonProjectileConfig::key_>("key", "Key"),
         };
         return declaration;
     }

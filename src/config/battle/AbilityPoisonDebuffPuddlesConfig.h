@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityPoisonDebuffPuddlesConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityPoisonDebuffPuddlesConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityPoisonDebuffPuddlesConfig::key_),
+            D::Field<&AbilityPoisonDebuffPuddlesConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityPoisonPuddlesConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityPoisonPuddlesConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityPoisonPuddlesConfig::key_),
+            D::Field<&AbilityPoisonPuddlesConfig::key_>("key", "Key"),
         };
         return declaration;
     }

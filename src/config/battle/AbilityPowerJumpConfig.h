@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityPowerJumpConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityPowerJumpConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityPowerJumpConfig::key_),
+            D::Field<&AbilityPowerJumpConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityPullClawsConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityPullClawsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityPullClawsConfig::key_),
+            D::Field<&AbilityPullClawsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

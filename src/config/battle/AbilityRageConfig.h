@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityRageConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityRageConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityRageConfig::key_),
+            D::Field<&AbilityRageConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityRangeConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityRangeConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityRangeConfig::key_),
+            D::Field<&AbilityRangeConfig::key_>("key", "Key"),
         };
         return declaration;
     }

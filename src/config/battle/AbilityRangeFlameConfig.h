@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityRangeFlameConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityRangeFlameConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityRangeFlameConfig::key_),
+            D::Field<&AbilityRangeFlameConfig::key_>("key", "Key"),
         };
         return declaration;
     }

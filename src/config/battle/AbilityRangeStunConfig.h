@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityRangeStunConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityRangeStunConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityRangeStunConfig::key_),
+            D::Field<&AbilityRangeStunConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityRayConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityRayConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityRayConfig::key_),
+            D::Field<&AbilityRayConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityRayPoisonConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityRayPoisonConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityRayPoisonConfig::key_),
+            D::Field<&AbilityRayPoisonConfig::key_>("key", "Key"),
         };
         return declaration;
     }

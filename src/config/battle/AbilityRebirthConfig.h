@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityRebirthConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityRebirthConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityRebirthConfig::key_),
+            D::Field<&AbilityRebirthConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityRebirthLimitedConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityRebirthLimitedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityRebirthLimitedConfig::key_),
+            D::Field<&AbilityRebirthLimitedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

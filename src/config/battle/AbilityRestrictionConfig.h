@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<AbilityRestrictionConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityRestrictionConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityRestrictionConfig::key_),
+            D::Field<&AbilityRestrictionConfig::key_>("key", "Key"),
         };
         return declaration;
     }

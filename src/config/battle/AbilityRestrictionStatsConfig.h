@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<AbilityRestrictionStatsConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityRestrictionStatsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityRestrictionStatsConfig::key_),
+            D::Field<&AbilityRestrictionStatsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityResurrectionConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityResurrectionConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityResurrectionConfig::key_),
+            D::Field<&AbilityResurrectionConfig::key_>("key", "Key"),
         };
         return declaration;
     }

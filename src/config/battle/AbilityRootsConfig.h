@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityRootsConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityRootsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityRootsConfig::key_),
+            D::Field<&AbilityRootsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityRunAwayConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityRunAwayConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityRunAwayConfig::key_),
+            D::Field<&AbilityRunAwayConfig::key_>("key", "Key"),
         };
         return declaration;
     }

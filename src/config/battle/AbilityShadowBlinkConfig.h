@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityShadowBlinkConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityShadowBlinkConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityShadowBlinkConfig::key_),
+            D::Field<&AbilityShadowBlinkConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityShieldDashConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityShieldDashConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityShieldDashConfig::key_),
+            D::Field<&AbilityShieldDashConfig::key_>("key", "Key"),
         };
         return declaration;
     }

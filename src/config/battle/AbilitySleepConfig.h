@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilitySleepConfig>& Declaration() {
         using D = ConfigDeclaration<AbilitySleepConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilitySleepConfig::key_),
+            D::Field<&AbilitySleepConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilitySnowballConfig>& Declaration() {
         using D = ConfigDeclaration<AbilitySnowballConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilitySnowballConfig::key_),
+            D::Field<&AbilitySnowballConfig::key_>("key", "Key"),
         };
         return declaration;
     }

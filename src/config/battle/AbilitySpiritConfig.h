@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilitySpiritConfig>& Declaration() {
         using D = ConfigDeclaration<AbilitySpiritConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilitySpiritConfig::key_),
+            D::Field<&AbilitySpiritConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilitySpiritDruidConfig>& Declaration() {
         using D = ConfigDeclaration<AbilitySpiritDruidConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilitySpiritDruidConfig::key_),
+            D::Field<&AbilitySpiritDruidConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityStormCloudConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityStormCloudConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityStormCloudConfig::key_),
+            D::Field<&AbilityStormCloudConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilitySummonAfterDeathConfig>& Declaration() {
         using D = ConfigDeclaration<AbilitySummonAfterDeathConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilitySummonAfterDeathConfig::key_),
+            D::Field<&AbilitySummonAfterDeathConfig::key_>("key", "Key"),
         };
         return declaration;
     }

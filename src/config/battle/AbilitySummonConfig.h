@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilitySummonConfig>& Declaration() {
         using D = ConfigDeclaration<AbilitySummonConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilitySummonConfig::key_),
+            D::Field<&AbilitySummonConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilitySummonMultipleConfig>& Declaration() {
         using D = ConfigDeclaration<AbilitySummonMultipleConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilitySummonMultipleConfig::key_),
+            D::Field<&AbilitySummonMultipleConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilitySummonProjectileConfig>& Declaration() {
         using D = ConfigDeclaration<AbilitySummonProjectileConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilitySummonProjectileConfig::key_),
+            D::Field<&AbilitySummonProjectileConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilitySunriseConfig>& Declaration() {
         using D = ConfigDeclaration<AbilitySunriseConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilitySunriseConfig::key_),
+            D::Field<&AbilitySunriseConfig::key_>("key", "Key"),
         };
         return declaration;
     }

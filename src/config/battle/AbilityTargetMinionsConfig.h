@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityTargetMinionsConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityTargetMinionsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityTargetMinionsConfig::key_),
+            D::Field<&AbilityTargetMinionsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

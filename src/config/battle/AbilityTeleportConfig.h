@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityTeleportConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityTeleportConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityTeleportConfig::key_),
+            D::Field<&AbilityTeleportConfig::key_>("key", "Key"),
         };
         return declaration;
     }

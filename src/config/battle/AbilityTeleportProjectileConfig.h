@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityTeleportProjectileConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityTeleportProjectileConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityTeleportProjectileConfig::key_),
+            D::Field<&AbilityTeleportProjectileConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityTentacleConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityTentacleConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityTentacleConfig::key_),
+            D::Field<&AbilityTentacleConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityToadJumpConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityToadJumpConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityToadJumpConfig::key_),
+            D::Field<&AbilityToadJumpConfig::key_>("key", "Key"),
         };
         return declaration;
     }

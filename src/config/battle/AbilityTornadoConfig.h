@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityTornadoConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityTornadoConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityTornadoConfig::key_),
+            D::Field<&AbilityTornadoConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityUndeadAoeAfterDeathConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityUndeadAoeAfterDeathConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityUndeadAoeAfterDeathConfig::key_),
+            D::Field<&AbilityUndeadAoeAfterDeathConfig::key_>("key", "Key"),
         };
         return declaration;
     }

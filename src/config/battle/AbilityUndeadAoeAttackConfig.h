@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityUndeadAoeAttackConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityUndeadAoeAttackConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityUndeadAoeAttackConfig::key_),
+            D::Field<&AbilityUndeadAoeAttackConfig::key_>("key", "Key"),
         };
         return declaration;
     }

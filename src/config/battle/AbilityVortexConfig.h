@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityVortexConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityVortexConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityVortexConfig::key_),
+            D::Field<&AbilityVortexConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityWaterPuddlesConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityWaterPuddlesConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityWaterPuddlesConfig::key_),
+            D::Field<&AbilityWaterPuddlesConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<AbilityWhirlwindConfig>& Declaration() {
         using D = ConfigDeclaration<AbilityWhirlwindConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AbilityWhirlwindConfig::key_),
+            D::Field<&AbilityWhirlwindConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ArmyFieldConfigConfig>& Declaration() {
         using D = ConfigDeclaration<ArmyFieldConfigConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ArmyFieldConfigConfig::key_),
+            D::Field<&ArmyFieldConfigConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BattleEffectSetConfig>& Declaration() {
         using D = ConfigDeclaration<BattleEffectSetConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BattleEffectSetConfig::key_),
+            D::Field<&BattleEffectSetConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BattleEffectSetNestedConfig>& Declaration() {
         using D = ConfigDeclaration<BattleEffectSetNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BattleEffectSetNestedConfig::key_),
+            D::Field<&BattleEffectSetNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

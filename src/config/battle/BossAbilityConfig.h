@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BossAbilityConfig>& Declaration() {
         using D = ConfigDeclaration<BossAbilityConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BossAbilityConfig::key_),
+            D::Field<&BossAbilityConfig::key_>("key", "Key"),
         };
         return declaration;
     }

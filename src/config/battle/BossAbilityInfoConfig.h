@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BossAbilityInfoConfig>& Declaration() {
         using D = ConfigDeclaration<BossAbilityInfoConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BossAbilityInfoConfig::key_),
+            D::Field<&BossAbilityInfoConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BossBattleRewardConfig>& Declaration() {
         using D = ConfigDeclaration<BossBattleRewardConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BossBattleRewardConfig::key_),
+            D::Field<&BossBattleRewardConfig::key_>("key", "Key"),
         };
         return declaration;
     }

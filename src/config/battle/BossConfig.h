@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BossConfig>& Declaration() {
         using D = ConfigDeclaration<BossConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BossConfig::key_),
+            D::Field<&BossConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BossDamageThresholdConfig>& Declaration() {
         using D = ConfigDeclaration<BossDamageThresholdConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BossDamageThresholdConfig::key_),
+            D::Field<&BossDamageThresholdConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BossDamageThresholdNestedConfig>& Declaration() {
         using D = ConfigDeclaration<BossDamageThresholdNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BossDamageThresholdNestedConfig::key_),
+            D::Field<&BossDamageThresholdNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

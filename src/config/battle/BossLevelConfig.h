@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BossLevelConfig>& Declaration() {
         using D = ConfigDeclaration<BossLevelConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BossLevelConfig::key_),
+            D::Field<&BossLevelConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BsChapterConfig>& Declaration() {
         using D = ConfigDeclaration<BsChapterConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BsChapterConfig::key_),
+            D::Field<&BsChapterConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BsLocationConfig>& Declaration() {
         using D = ConfigDeclaration<BsLocationConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BsLocationConfig::key_),
+            D::Field<&BsLocationConfig::key_>("key", "Key"),
         };
         return declaration;
     }

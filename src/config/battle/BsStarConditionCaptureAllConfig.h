@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<BsStarConditionCaptureAllConfig>& Declaration() {
         using D = ConfigDeclaration<BsStarConditionCaptureAllConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BsStarConditionCaptureAllConfig::key_),
+            D::Field<&BsStarConditionCaptureAllConfig::key_>("key", "Key"),
         };
         return declaration;
     }

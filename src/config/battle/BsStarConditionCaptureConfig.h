@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<BsStarConditionCaptureConfig>& Declaration() {
         using D = ConfigDeclaration<BsStarConditionCaptureConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BsStarConditionCaptureConfig::key_),
+            D::Field<&BsStarConditionCaptureConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<BsStarConditionCompleteLevelConfig>& Declaration() {
         using D = ConfigDeclaration<BsStarConditionCompleteLevelConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BsStarConditionCompleteLevelConfig::key_),
+            D::Field<&BsStarConditionCompleteLevelConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<BsStarConditionNoEnemyCaptureConfig>& Declaration() {
         using D = ConfigDeclaration<BsStarConditionNoEnemyCaptureConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BsStarConditionNoEnemyCaptureConfig::key_),
+            D::Field<&BsStarConditionNoEnemyCaptureConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<BsStarConditionUpgradeTowerConfig>& Declaration() {
         using D = ConfigDeclaration<BsStarConditionUpgradeTowerConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BsStarConditionUpgradeTowerConfig::key_),
+            D::Field<&BsStarConditionUpgradeTowerConfig::key_>("key", "Key"),
         };
         return declaration;
     }

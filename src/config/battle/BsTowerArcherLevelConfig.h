@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<BsTowerArcherLevelConfig>& Declaration() {
         using D = ConfigDeclaration<BsTowerArcherLevelConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BsTowerArcherLevelConfig::key_),
+            D::Field<&BsTowerArcherLevelConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<BsTowerFactoryLevelConfig>& Declaration() {
         using D = ConfigDeclaration<BsTowerFactoryLevelConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BsTowerFactoryLevelConfig::key_),
+            D::Field<&BsTowerFactoryLevelConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BsTowerIdConfig>& Declaration() {
         using D = ConfigDeclaration<BsTowerIdConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BsTowerIdConfig::key_),
+            D::Field<&BsTowerIdConfig::key_>("key", "Key"),
         };
         return declaration;
     }

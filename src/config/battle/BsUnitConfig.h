@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BsUnitConfig>& Declaration() {
         using D = ConfigDeclaration<BsUnitConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BsUnitConfig::key_),
+            D::Field<&BsUnitConfig::key_>("key", "Key"),
         };
         return declaration;
     }

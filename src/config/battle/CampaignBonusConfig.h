@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<CampaignBonusConfig>& Declaration() {
         using D = ConfigDeclaration<CampaignBonusConfig>;
         static const D declaration{
-            D::Field("key", "Key", &CampaignBonusConfig::key_),
+            D::Field<&CampaignBonusConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<CampaignChestConfig>& Declaration() {
         using D = ConfigDeclaration<CampaignChestConfig>;
         static const D declaration{
-            D::Field("key", "Key", &CampaignChestConfig::key_),
+            D::Field<&CampaignChestConfig::key_>("key", "Key"),
         };
         return declaration;
     }

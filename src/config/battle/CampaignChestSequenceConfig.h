@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<CampaignChestSequenceConfig>& Declaration() {
         using D = ConfigDeclaration<CampaignChestSequenceConfig>;
         static const D declaration{
-            D::Field("key", "Key", &CampaignChestSequenceConfig::key_),
+            D::Field<&CampaignChestSequenceConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<CampaignConfig>& Declaration() {
         using D = ConfigDeclaration<CampaignConfig>;
         static const D declaration{
-            D::Field("key", "Key", &CampaignConfig::key_),
+            D::Field<&CampaignConfig::key_>("key", "Key"),
         };
         return declaration;
     }

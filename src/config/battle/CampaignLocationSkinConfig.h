@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<CampaignLocationSkinConfig>& Declaration() {
         using D = ConfigDeclaration<CampaignLocationSkinConfig>;
         static const D declaration{
-            D::Field("key", "Key", &CampaignLocationSkinConfig::key_),
+            D::Field<&CampaignLocationSkinConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<CampaignMigrationConfig>& Declaration() {
         using D = ConfigDeclaration<CampaignMigrationConfig>;
         static const D declaration{
-            D::Field("key", "Key", &CampaignMigrationConfig::key_),
+            D::Field<&CampaignMigrationConfig::key_>("key", "Key"),
         };
         return declaration;
     }

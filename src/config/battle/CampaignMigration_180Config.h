@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<CampaignMigration_180Config>& Declaration() {
         using D = ConfigDeclaration<CampaignMigration_180Config>;
         static const D declaration{
-            D::Field("key", "Key", &CampaignMigration_180Config::key_),
+            D::Field<&CampaignMigration_180Config::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ColorConfig>& Declaration() {
         using D = ConfigDeclaration<ColorConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ColorConfig::key_),
+            D::Field<&ColorConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<EffectConfig>& Declaration() {
         using D = ConfigDeclaration<EffectConfig>;
         static const D declaration{
-            D::Field("key", "Key", &EffectConfig::key_),
+            D::Field<&EffectConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<EffectStatsConfig>& Declaration() {
         using D = ConfigDeclaration<EffectStatsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &EffectStatsConfig::key_),
+            D::Field<&EffectStatsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

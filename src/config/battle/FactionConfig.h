@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<FactionConfig>& Declaration() {
         using D = ConfigDeclaration<FactionConfig>;
         static const D declaration{
-            D::Field("key", "Key", &FactionConfig::key_),
+            D::Field<&FactionConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<FormationSetConfig>& Declaration() {
         using D = ConfigDeclaration<FormationSetConfig>;
         static const D declaration{
-            D::Field("key", "Key", &FormationSetConfig::key_),
+            D::Field<&FormationSetConfig::key_>("key", "Key"),
         };
         return declaration;
     }

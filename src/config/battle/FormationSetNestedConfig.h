@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<FormationSetNestedConfig>& Declaration() {
         using D = ConfigDeclaration<FormationSetNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &FormationSetNestedConfig::key_),
+            D::Field<&FormationSetNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeadHunt2LevelConfig>& Declaration() {
         using D = ConfigDeclaration<HeadHunt2LevelConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeadHunt2LevelConfig::key_),
+            D::Field<&HeadHunt2LevelConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeadHunt2LevelSetConfig>& Declaration() {
         using D = ConfigDeclaration<HeadHunt2LevelSetConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeadHunt2LevelSetConfig::key_),
+            D::Field<&HeadHunt2LevelSetConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeadHunt2ModeConfig>& Declaration() {
         using D = ConfigDeclaration<HeadHunt2ModeConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeadHunt2ModeConfig::key_),
+            D::Field<&HeadHunt2ModeConfig::key_>("key", "Key"),
         };
         return declaration;
     }

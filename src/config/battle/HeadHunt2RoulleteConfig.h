@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeadHunt2RoulleteConfig>& Declaration() {
         using D = ConfigDeclaration<HeadHunt2RoulleteConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeadHunt2RoulleteConfig::key_),
+            D::Field<&HeadHunt2RoulleteConfig::key_>("key", "Key"),
         };
         return declaration;
     }

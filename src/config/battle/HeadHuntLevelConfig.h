@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeadHuntLevelConfig>& Declaration() {
         using D = ConfigDeclaration<HeadHuntLevelConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeadHuntLevelConfig::key_),
+            D::Field<&HeadHuntLevelConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeadHuntModeConfig>& Declaration() {
         using D = ConfigDeclaration<HeadHuntModeConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeadHuntModeConfig::key_),
+            D::Field<&HeadHuntModeConfig::key_>("key", "Key"),
         };
         return declaration;
     }

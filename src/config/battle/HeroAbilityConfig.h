@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeroAbilityConfig>& Declaration() {
         using D = ConfigDeclaration<HeroAbilityConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeroAbilityConfig::key_),
+            D::Field<&HeroAbilityConfig::key_>("key", "Key"),
         };
         return declaration;
     }

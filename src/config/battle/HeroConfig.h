@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<HeroConfig>& Declaration() {
         using D = ConfigDeclaration<HeroConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeroConfig::key_),
+            D::Field<&HeroConfig::key_>("key", "Key"),
         };
         return declaration;
     }

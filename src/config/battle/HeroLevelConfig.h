@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeroLevelConfig>& Declaration() {
         using D = ConfigDeclaration<HeroLevelConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeroLevelConfig::key_),
+            D::Field<&HeroLevelConfig::key_>("key", "Key"),
         };
         return declaration;
     }

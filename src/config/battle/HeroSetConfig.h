@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeroSetConfig>& Declaration() {
         using D = ConfigDeclaration<HeroSetConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeroSetConfig::key_),
+            D::Field<&HeroSetConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeroSetNestedConfig>& Declaration() {
         using D = ConfigDeclaration<HeroSetNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeroSetNestedConfig::key_),
+            D::Field<&HeroSetNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeroSkinConfig>& Declaration() {
         using D = ConfigDeclaration<HeroSkinConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeroSkinConfig::key_),
+            D::Field<&HeroSkinConfig::key_>("key", "Key"),
         };
         return declaration;
     }

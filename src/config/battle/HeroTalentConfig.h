@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeroTalentConfig>& Declaration() {
         using D = ConfigDeclaration<HeroTalentConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeroTalentConfig::key_),
+            D::Field<&HeroTalentConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeroTalentLevelConfig>& Declaration() {
         using D = ConfigDeclaration<HeroTalentLevelConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeroTalentLevelConfig::key_),
+            D::Field<&HeroTalentLevelConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<LobbyBackgroundConfig>& Declaration() {
         using D = ConfigDeclaration<LobbyBackgroundConfig>;
         static const D declaration{
-            D::Field("key", "Key", &LobbyBackgroundConfig::key_),
+            D::Field<&LobbyBackgroundConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<LocationConfig>& Declaration() {
         using D = ConfigDeclaration<LocationConfig>;
         static const D declaration{
-            D::Field("key", "Key", &LocationConfig::key_),
+            D::Field<&LocationConfig::key_>("key", "Key"),
         };
         return declaration;
     }

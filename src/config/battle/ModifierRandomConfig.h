@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ModifierRandomConfig>& Declaration() {
         using D = ConfigDeclaration<ModifierRandomConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ModifierRandomConfig::key_),
+            D::Field<&ModifierRandomConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ModifierRandomNestedConfig>& Declaration() {
         using D = ConfigDeclaration<ModifierRandomNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ModifierRandomNestedConfig::key_),
+            D::Field<&ModifierRandomNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<PlayerFormationConfig>& Declaration() {
         using D = ConfigDeclaration<PlayerFormationConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PlayerFormationConfig::key_),
+            D::Field<&PlayerFormationConfig::key_>("key", "Key"),
         };
         return declaration;
     }

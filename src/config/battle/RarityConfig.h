@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<RarityConfig>& Declaration() {
         using D = ConfigDeclaration<RarityConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RarityConfig::key_),
+            D::Field<&RarityConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<StagePveAttemptPriceConfig>& Declaration() {
         using D = ConfigDeclaration<StagePveAttemptPriceConfig>;
         static const D declaration{
-            D::Field("key", "Key", &StagePveAttemptPriceConfig::key_),
+            D::Field<&StagePveAttemptPriceConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<StatConfig>& Declaration() {
         using D = ConfigDeclaration<StatConfig>;
         static const D declaration{
-            D::Field("key", "Key", &StatConfig::key_),
+            D::Field<&StatConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<TroopsAbilityConfig>& Declaration() {
         using D = ConfigDeclaration<TroopsAbilityConfig>;
         static const D declaration{
-            D::Field("key", "Key", &TroopsAbilityConfig::key_),
+            D::Field<&TroopsAbilityConfig::key_>("key", "Key"),
         };
         return declaration;
     }

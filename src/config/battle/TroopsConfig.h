@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<TroopsConfig>& Declaration() {
         using D = ConfigDeclaration<TroopsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &TroopsConfig::key_),
+            D::Field<&TroopsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<TroopsLevelConfig>& Declaration() {
         using D = ConfigDeclaration<TroopsLevelConfig>;
         static const D declaration{
-            D::Field("key", "Key", &TroopsLevelConfig::key_),
+            D::Field<&TroopsLevelConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<TroopsSquadCellPatternConfig>& Declaration() {
         using D = ConfigDeclaration<TroopsSquadCellPatternConfig>;
         static const D declaration{
-            D::Field("key", "Key", &TroopsSquadCellPatternConfig::key_),
+            D::Field<&TroopsSquadCellPatternConfig::key_>("key", "Key"),
         };
         return declaration;
     }

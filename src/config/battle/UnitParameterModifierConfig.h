@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<UnitParameterModifierConfig>& Declaration() {
         using D = ConfigDeclaration<UnitParameterModifierConfig>;
         static const D declaration{
-            D::Field("key", "Key", &UnitParameterModifierConfig::key_),
+            D::Field<&UnitParameterModifierConfig::key_>("key", "Key"),
         };
         return declaration;
     }

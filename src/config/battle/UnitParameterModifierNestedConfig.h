@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<UnitParameterModifierNestedConfig>& Declaration() {
         using D = ConfigDeclaration<UnitParameterModifierNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &UnitParameterModifierNestedConfig::key_),
+            D::Field<&UnitParameterModifierNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<UnitSetConfig>& Declaration() {
         using D = ConfigDeclaration<UnitSetConfig>;
         static const D declaration{
-            D::Field("key", "Key", &UnitSetConfig::key_),
+            D::Field<&UnitSetConfig::key_>("key", "Key"),
         };
         return declaration;
     }

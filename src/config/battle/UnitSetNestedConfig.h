@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<UnitSetNestedConfig>& Declaration() {
         using D = ConfigDeclaration<UnitSetNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &UnitSetNestedConfig::key_),
+            D::Field<&UnitSetNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<AnalyticsCategoryConfig>& Declaration() {
         using D = ConfigDeclaration<AnalyticsCategoryConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AnalyticsCategoryConfig::key_),
+            D::Field<&AnalyticsCategoryConfig::key_>("key", "Key"),
         };
         return declaration;
     }

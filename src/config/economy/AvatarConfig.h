@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<AvatarConfig>& Declaration() {
         using D = ConfigDeclaration<AvatarConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AvatarConfig::key_),
+            D::Field<&AvatarConfig::key_>("key", "Key"),
         };
         return declaration;
     }

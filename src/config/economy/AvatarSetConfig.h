@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<AvatarSetConfig>& Declaration() {
         using D = ConfigDeclaration<AvatarSetConfig>;
         static const D declaration{
-            D::Field("key", "Key", &AvatarSetConfig::key_),
+            D::Field<&AvatarSetConfig::key_>("key", "Key"),
         };
         return declaration;
     }

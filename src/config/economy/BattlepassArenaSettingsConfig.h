@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BattlepassArenaSettingsConfig>& Declaration() {
         using D = ConfigDeclaration<BattlepassArenaSettingsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BattlepassArenaSettingsConfig::key_),
+            D::Field<&BattlepassArenaSettingsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BattlepassConfig>& Declaration() {
         using D = ConfigDeclaration<BattlepassConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BattlepassConfig::key_),
+            D::Field<&BattlepassConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BattlepassLevelsConfig>& Declaration() {
         using D = ConfigDeclaration<BattlepassLevelsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BattlepassLevelsConfig::key_),
+            D::Field<&BattlepassLevelsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

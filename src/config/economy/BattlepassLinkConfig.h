@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BattlepassLinkConfig>& Declaration() {
         using D = ConfigDeclaration<BattlepassLinkConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BattlepassLinkConfig::key_),
+            D::Field<&BattlepassLinkConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BattlepassScheduleConfig>& Declaration() {
         using D = ConfigDeclaration<BattlepassScheduleConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BattlepassScheduleConfig::key_),
+            D::Field<&BattlepassScheduleConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BattlepassSettingsConfig>& Declaration() {
         using D = ConfigDeclaration<BattlepassSettingsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BattlepassSettingsConfig::key_),
+            D::Field<&BattlepassSettingsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BattlepassStyleConfig>& Declaration() {
         using D = ConfigDeclaration<BattlepassStyleConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BattlepassStyleConfig::key_),
+            D::Field<&BattlepassStyleConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BattlepassTypeConfig>& Declaration() {
         using D = ConfigDeclaration<BattlepassTypeConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BattlepassTypeConfig::key_),
+            D::Field<&BattlepassTypeConfig::key_>("key", "Key"),
         };
         return declaration;
     }

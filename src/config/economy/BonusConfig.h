@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BonusConfig>& Declaration() {
         using D = ConfigDeclaration<BonusConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BonusConfig::key_),
+            D::Field<&BonusConfig::key_>("key", "Key"),
         };
         return declaration;
     }

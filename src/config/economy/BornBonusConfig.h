@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BornBonusConfig>& Declaration() {
         using D = ConfigDeclaration<BornBonusConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BornBonusConfig::key_),
+            D::Field<&BornBonusConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<BundleConfig>& Declaration() {
         using D = ConfigDeclaration<BundleConfig>;
         static const D declaration{
-            D::Field("key", "Key", &BundleConfig::key_),
+            D::Field<&BundleConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<CardChestConfig>& Declaration() {
         using D = ConfigDeclaration<CardChestConfig>;
         static const D declaration{
-            D::Field("key", "Key", &CardChestConfig::key_),
+            D::Field<&CardChestConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<CardChestSequenceConfig>& Declaration() {
         using D = ConfigDeclaration<CardChestSequenceConfig>;
         static const D declaration{
-            D::Field("key", "Key", &CardChestSequenceConfig::key_),
+            D::Field<&CardChestSequenceConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ClanAvatarColorConfig>& Declaration() {
         using D = ConfigDeclaration<ClanAvatarColorConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ClanAvatarColorConfig::key_),
+            D::Field<&ClanAvatarColorConfig::key_>("key", "Key"),
         };
         return declaration;
     }

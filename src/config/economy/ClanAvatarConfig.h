@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ClanAvatarConfig>& Declaration() {
         using D = ConfigDeclaration<ClanAvatarConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ClanAvatarConfig::key_),
+            D::Field<&ClanAvatarConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ClanRegionConfig>& Declaration() {
         using D = ConfigDeclaration<ClanRegionConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ClanRegionConfig::key_),
+            D::Field<&ClanRegionConfig::key_>("key", "Key"),
         };
         return declaration;
     }

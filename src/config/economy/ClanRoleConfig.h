@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ClanRoleConfig>& Declaration() {
         using D = ConfigDeclaration<ClanRoleConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ClanRoleConfig::key_),
+            D::Field<&ClanRoleConfig::key_>("key", "Key"),
         };
         return declaration;
     }

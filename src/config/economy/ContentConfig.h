@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ContentConfig>& Declaration() {
         using D = ConfigDeclaration<ContentConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ContentConfig::key_),
+            D::Field<&ContentConfig::key_>("key", "Key"),
         };
         return declaration;
     }

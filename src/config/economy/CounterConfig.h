@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<CounterConfig>& Declaration() {
         using D = ConfigDeclaration<CounterConfig>;
         static const D declaration{
-            D::Field("key", "Key", &CounterConfig::key_),
+            D::Field<&CounterConfig::key_>("key", "Key"),
         };
         return declaration;
     }

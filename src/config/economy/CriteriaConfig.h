@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<CriteriaConfig>& Declaration() {
         using D = ConfigDeclaration<CriteriaConfig>;
         static const D declaration{
-            D::Field("key", "Key", &CriteriaConfig::key_),
+            D::Field<&CriteriaConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<CurrencyConfig>& Declaration() {
         using D = ConfigDeclaration<CurrencyConfig>;
         static const D declaration{
-            D::Field("key", "Key", &CurrencyConfig::key_),
+            D::Field<&CurrencyConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<CurrencyLimitsConfig>& Declaration() {
         using D = ConfigDeclaration<CurrencyLimitsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &CurrencyLimitsConfig::key_),
+            D::Field<&CurrencyLimitsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

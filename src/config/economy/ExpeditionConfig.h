@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ExpeditionConfig>& Declaration() {
         using D = ConfigDeclaration<ExpeditionConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ExpeditionConfig::key_),
+            D::Field<&ExpeditionConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ExpeditionFactionConfig>& Declaration() {
         using D = ConfigDeclaration<ExpeditionFactionConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ExpeditionFactionConfig::key_),
+            D::Field<&ExpeditionFactionConfig::key_>("key", "Key"),
         };
         return declaration;
     }

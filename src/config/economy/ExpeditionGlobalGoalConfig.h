@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ExpeditionGlobalGoalConfig>& Declaration() {
         using D = ConfigDeclaration<ExpeditionGlobalGoalConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ExpeditionGlobalGoalConfig::key_),
+            D::Field<&ExpeditionGlobalGoalConfig::key_>("key", "Key"),
         };
         return declaration;
     }

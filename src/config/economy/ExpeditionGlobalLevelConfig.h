@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ExpeditionGlobalLevelConfig>& Declaration() {
         using D = ConfigDeclaration<ExpeditionGlobalLevelConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ExpeditionGlobalLevelConfig::key_),
+            D::Field<&ExpeditionGlobalLevelConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ExpeditionMapSlotConfig>& Declaration() {
         using D = ConfigDeclaration<ExpeditionMapSlotConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ExpeditionMapSlotConfig::key_),
+            D::Field<&ExpeditionMapSlotConfig::key_>("key", "Key"),
         };
         return declaration;
     }

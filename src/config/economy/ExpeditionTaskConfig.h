@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ExpeditionTaskConfig>& Declaration() {
         using D = ConfigDeclaration<ExpeditionTaskConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ExpeditionTaskConfig::key_),
+            D::Field<&ExpeditionTaskConfig::key_>("key", "Key"),
         };
         return declaration;
     }

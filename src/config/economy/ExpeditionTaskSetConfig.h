@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ExpeditionTaskSetConfig>& Declaration() {
         using D = ConfigDeclaration<ExpeditionTaskSetConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ExpeditionTaskSetConfig::key_),
+            D::Field<&ExpeditionTaskSetConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<GloryRoadConfig>& Declaration() {
         using D = ConfigDeclaration<GloryRoadConfig>;
         static const D declaration{
-            D::Field("key", "Key", &GloryRoadConfig::key_),
+            D::Field<&GloryRoadConfig::key_>("key", "Key"),
         };
         return declaration;
     }

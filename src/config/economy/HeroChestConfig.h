@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeroChestConfig>& Declaration() {
         using D = ConfigDeclaration<HeroChestConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeroChestConfig::key_),
+            D::Field<&HeroChestConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeroChestNestedConfig>& Declaration() {
         using D = ConfigDeclaration<HeroChestNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeroChestNestedConfig::key_),
+            D::Field<&HeroChestNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeroCollectionConfig>& Declaration() {
         using D = ConfigDeclaration<HeroCollectionConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeroCollectionConfig::key_),
+            D::Field<&HeroCollectionConfig::key_>("key", "Key"),
         };
         return declaration;
     }

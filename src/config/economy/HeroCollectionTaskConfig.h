@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeroCollectionTaskConfig>& Declaration() {
         using D = ConfigDeclaration<HeroCollectionTaskConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeroCollectionTaskConfig::key_),
+            D::Field<&HeroCollectionTaskConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeroDropSetConfig>& Declaration() {
         using D = ConfigDeclaration<HeroDropSetConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeroDropSetConfig::key_),
+            D::Field<&HeroDropSetConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<HeroDropSetNestedConfig>& Declaration() {
         using D = ConfigDeclaration<HeroDropSetNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &HeroDropSetNestedConfig::key_),
+            D::Field<&HeroDropSetNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

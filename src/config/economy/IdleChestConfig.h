@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<IdleChestConfig>& Declaration() {
         using D = ConfigDeclaration<IdleChestConfig>;
         static const D declaration{
-            D::Field("key", "Key", &IdleChestConfig::key_),
+            D::Field<&IdleChestConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<InterfaceConfig>& Declaration() {
         using D = ConfigDeclaration<InterfaceConfig>;
         static const D declaration{
-            D::Field("key", "Key", &InterfaceConfig::key_),
+            D::Field<&InterfaceConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<LibraryLevelCombatConfig>& Declaration() {
         using D = ConfigDeclaration<LibraryLevelCombatConfig>;
         static const D declaration{
-            D::Field("key", "Key", &LibraryLevelCombatConfig::key_),
+            D::Field<&LibraryLevelCombatConfig::key_>("key", "Key"),
         };
         return declaration;
     }

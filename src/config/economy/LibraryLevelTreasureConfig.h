@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<LibraryLevelTreasureConfig>& Declaration() {
         using D = ConfigDeclaration<LibraryLevelTreasureConfig>;
         static const D declaration{
-            D::Field("key", "Key", &LibraryLevelTreasureConfig::key_),
+            D::Field<&LibraryLevelTreasureConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<LibrarySchedulerConfig>& Declaration() {
         using D = ConfigDeclaration<LibrarySchedulerConfig>;
         static const D declaration{
-            D::Field("key", "Key", &LibrarySchedulerConfig::key_),
+            D::Field<&LibrarySchedulerConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<LibrarySeasonConfig>& Declaration() {
         using D = ConfigDeclaration<LibrarySeasonConfig>;
         static const D declaration{
-            D::Field("key", "Key", &LibrarySeasonConfig::key_),
+            D::Field<&LibrarySeasonConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<LibrarySeasonEntryConfig>& Declaration() {
         using D = ConfigDeclaration<LibrarySeasonEntryConfig>;
         static const D declaration{
-            D::Field("key", "Key", &LibrarySeasonEntryConfig::key_),
+            D::Field<&LibrarySeasonEntryConfig::key_>("key", "Key"),
         };
         return declaration;
     }

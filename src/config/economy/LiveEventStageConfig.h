@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<LiveEventStageConfig>& Declaration() {
         using D = ConfigDeclaration<LiveEventStageConfig>;
         static const D declaration{
-            D::Field("key", "Key", &LiveEventStageConfig::key_),
+            D::Field<&LiveEventStageConfig::key_>("key", "Key"),
         };
         return declaration;
     }

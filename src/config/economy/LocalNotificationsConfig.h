@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<LocalNotificationsConfig>& Declaration() {
         using D = ConfigDeclaration<LocalNotificationsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &LocalNotificationsConfig::key_),
+            D::Field<&LocalNotificationsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<LuckyChestSequenceConfig>& Declaration() {
         using D = ConfigDeclaration<LuckyChestSequenceConfig>;
         static const D declaration{
-            D::Field("key", "Key", &LuckyChestSequenceConfig::key_),
+            D::Field<&LuckyChestSequenceConfig::key_>("key", "Key"),
         };
         return declaration;
     }

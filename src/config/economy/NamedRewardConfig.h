@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<NamedRewardConfig>& Declaration() {
         using D = ConfigDeclaration<NamedRewardConfig>;
         static const D declaration{
-            D::Field("key", "Key", &NamedRewardConfig::key_),
+            D::Field<&NamedRewardConfig::key_>("key", "Key"),
         };
         return declaration;
     }

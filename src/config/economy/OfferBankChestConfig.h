@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferBankChestConfig>& Declaration() {
         using D = ConfigDeclaration<OfferBankChestConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferBankChestConfig::key_),
+            D::Field<&OfferBankChestConfig::key_>("key", "Key"),
         };
         return declaration;
     }

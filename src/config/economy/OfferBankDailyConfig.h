@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferBankDailyConfig>& Declaration() {
         using D = ConfigDeclaration<OfferBankDailyConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferBankDailyConfig::key_),
+            D::Field<&OfferBankDailyConfig::key_>("key", "Key"),
         };
         return declaration;
     }

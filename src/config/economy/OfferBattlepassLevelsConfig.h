@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferBattlepassLevelsConfig>& Declaration() {
         using D = ConfigDeclaration<OfferBattlepassLevelsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferBattlepassLevelsConfig::key_),
+            D::Field<&OfferBattlepassLevelsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

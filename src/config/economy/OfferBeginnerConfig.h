@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferBeginnerConfig>& Declaration() {
         using D = ConfigDeclaration<OfferBeginnerConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferBeginnerConfig::key_),
+            D::Field<&OfferBeginnerConfig::key_>("key", "Key"),
         };
         return declaration;
     }

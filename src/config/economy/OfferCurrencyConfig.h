@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferCurrencyConfig>& Declaration() {
         using D = ConfigDeclaration<OfferCurrencyConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferCurrencyConfig::key_),
+            D::Field<&OfferCurrencyConfig::key_>("key", "Key"),
         };
         return declaration;
     }

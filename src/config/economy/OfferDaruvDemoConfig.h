@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferDaruvDemoConfig>& Declaration() {
         using D = ConfigDeclaration<OfferDaruvDemoConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferDaruvDemoConfig::key_),
+            D::Field<&OfferDaruvDemoConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferHeroConfig>& Declaration() {
         using D = ConfigDeclaration<OfferHeroConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferHeroConfig::key_),
+            D::Field<&OfferHeroConfig::key_>("key", "Key"),
         };
         return declaration;
     }

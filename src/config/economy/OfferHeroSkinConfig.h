@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferHeroSkinConfig>& Declaration() {
         using D = ConfigDeclaration<OfferHeroSkinConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferHeroSkinConfig::key_),
+            D::Field<&OfferHeroSkinConfig::key_>("key", "Key"),
         };
         return declaration;
     }

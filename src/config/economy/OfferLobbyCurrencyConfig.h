@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferLobbyCurrencyConfig>& Declaration() {
         using D = ConfigDeclaration<OfferLobbyCurrencyConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferLobbyCurrencyConfig::key_),
+            D::Field<&OfferLobbyCurrencyConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferLobbyHeroConfig>& Declaration() {
         using D = ConfigDeclaration<OfferLobbyHeroConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferLobbyHeroConfig::key_),
+            D::Field<&OfferLobbyHeroConfig::key_>("key", "Key"),
         };
         return declaration;
     }

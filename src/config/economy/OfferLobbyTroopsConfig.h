@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferLobbyTroopsConfig>& Declaration() {
         using D = ConfigDeclaration<OfferLobbyTroopsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferLobbyTroopsConfig::key_),
+            D::Field<&OfferLobbyTroopsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

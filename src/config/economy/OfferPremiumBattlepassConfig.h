@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferPremiumBattlepassConfig>& Declaration() {
         using D = ConfigDeclaration<OfferPremiumBattlepassConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferPremiumBattlepassConfig::key_),
+            D::Field<&OfferPremiumBattlepassConfig::key_>("key", "Key"),
         };
         return declaration;
     }

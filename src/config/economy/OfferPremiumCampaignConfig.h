@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferPremiumCampaignConfig>& Declaration() {
         using D = ConfigDeclaration<OfferPremiumCampaignConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferPremiumCampaignConfig::key_),
+            D::Field<&OfferPremiumCampaignConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferSelectableHeroConfig>& Declaration() {
         using D = ConfigDeclaration<OfferSelectableHeroConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferSelectableHeroConfig::key_),
+            D::Field<&OfferSelectableHeroConfig::key_>("key", "Key"),
         };
         return declaration;
     }

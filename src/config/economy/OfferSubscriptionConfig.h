@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferSubscriptionConfig>& Declaration() {
         using D = ConfigDeclaration<OfferSubscriptionConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferSubscriptionConfig::key_),
+            D::Field<&OfferSubscriptionConfig::key_>("key", "Key"),
         };
         return declaration;
     }

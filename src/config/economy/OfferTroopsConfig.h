@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferTroopsConfig>& Declaration() {
         using D = ConfigDeclaration<OfferTroopsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferTroopsConfig::key_),
+            D::Field<&OfferTroopsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

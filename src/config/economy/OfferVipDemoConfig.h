@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<OfferVipDemoConfig>& Declaration() {
         using D = ConfigDeclaration<OfferVipDemoConfig>;
         static const D declaration{
-            D::Field("key", "Key", &OfferVipDemoConfig::key_),
+            D::Field<&OfferVipDemoConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<PlacementLobbyBattlepassConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementLobbyBattlepassConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PlacementLobbyBattlepassConfig::key_),
+            D::Field<&PlacementLobbyBattlepassConfig::key_>("key", "Key"),
         };
         return declaration;
     }

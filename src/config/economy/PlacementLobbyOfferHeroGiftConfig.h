@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<PlacementLobbyOfferHeroGiftConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementLobbyOfferHeroGiftConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PlacementLobbyOfferHeroGiftConfig::key_),
+            D::Field<&PlacementLobbyOfferHeroGiftConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<PlacementOfferBankConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferBankConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PlacementOfferBankConfig::key_),
+            D::Field<&PlacementOfferBankConfig::key_>("key", "Key"),
         };
         return declaration;
     }

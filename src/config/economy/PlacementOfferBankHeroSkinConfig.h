@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<PlacementOfferBankHeroSkinConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferBankHeroSkinConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PlacementOfferBankHeroSkinConfig::key_),
+            D::Field<&PlacementOfferBankHeroSkinConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<PlacementOfferBankStyleConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferBankStyleConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PlacementOfferBankStyleConfig::key_),
+            D::Field<&PlacementOfferBankStyleConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<PlacementOfferBattlepassLevelsConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferBattlepassLevelsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PlacementOfferBattlepassLevelsConfig::key_),
+            D::Field<&PlacementOfferBattlepassLevelsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

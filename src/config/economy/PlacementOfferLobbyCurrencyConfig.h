@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<PlacementOfferLobbyCurrencyConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferLobbyCurrencyConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PlacementOfferLobbyCurrencyConfig::key_),
+            D::Field<&PlacementOfferLobbyCurrencyConfig::key_>("key", "Key"),
         };
         return declaration;
     }

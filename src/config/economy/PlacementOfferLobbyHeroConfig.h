@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<PlacementOfferLobbyHeroConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferLobbyHeroConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PlacementOfferLobbyHeroConfig::key_),
+            D::Field<&PlacementOfferLobbyHeroConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<PlacementOfferLobbySelectableHeroConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferLobbySelectableHeroConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PlacementOfferLobbySelectableHeroConfig::key_),
+            D::Field<&PlacementOfferLobbySelectableHeroConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<PlacementOfferLobbyTroopsConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferLobbyTroopsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PlacementOfferLobbyTroopsConfig::key_),
+            D::Field<&PlacementOfferLobbyTroopsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<PlacementOfferPremiumCampaignConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferPremiumCampaignConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PlacementOfferPremiumCampaignConfig::key_),
+            D::Field<&PlacementOfferPremiumCampaignConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<PlacementOfferTroopsOneTimeConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferTroopsOneTimeConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PlacementOfferTroopsOneTimeConfig::key_),
+            D::Field<&PlacementOfferTroopsOneTimeConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<PremiumCampaignTaskConfig>& Declaration() {
         using D = ConfigDeclaration<PremiumCampaignTaskConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PremiumCampaignTaskConfig::key_),
+            D::Field<&PremiumCampaignTaskConfig::key_>("key", "Key"),
         };
         return declaration;
     }

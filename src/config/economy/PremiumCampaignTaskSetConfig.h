@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<PremiumCampaignTaskSetConfig>& Declaration() {
         using D = ConfigDeclaration<PremiumCampaignTaskSetConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PremiumCampaignTaskSetConfig::key_),
+            D::Field<&PremiumCampaignTaskSetConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<PvpBattlePointConfig>& Declaration() {
         using D = ConfigDeclaration<PvpBattlePointConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PvpBattlePointConfig::key_),
+            D::Field<&PvpBattlePointConfig::key_>("key", "Key"),
         };
         return declaration;
     }

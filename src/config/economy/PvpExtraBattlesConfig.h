@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<PvpExtraBattlesConfig>& Declaration() {
         using D = ConfigDeclaration<PvpExtraBattlesConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PvpExtraBattlesConfig::key_),
+            D::Field<&PvpExtraBattlesConfig::key_>("key", "Key"),
         };
         return declaration;
     }

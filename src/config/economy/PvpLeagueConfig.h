@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<PvpLeagueConfig>& Declaration() {
         using D = ConfigDeclaration<PvpLeagueConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PvpLeagueConfig::key_),
+            D::Field<&PvpLeagueConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<PvpMatchesConfig>& Declaration() {
         using D = ConfigDeclaration<PvpMatchesConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PvpMatchesConfig::key_),
+            D::Field<&PvpMatchesConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<PvpRoomConfig>& Declaration() {
         using D = ConfigDeclaration<PvpRoomConfig>;
         static const D declaration{
-            D::Field("key", "Key", &PvpRoomConfig::key_),
+            D::Field<&PvpRoomConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<QuestConfig>& Declaration() {
         using D = ConfigDeclaration<QuestConfig>;
         static const D declaration{
-            D::Field("key", "Key", &QuestConfig::key_),
+            D::Field<&QuestConfig::key_>("key", "Key"),
         };
         return declaration;
     }

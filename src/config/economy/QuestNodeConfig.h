@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<QuestNodeConfig>& Declaration() {
         using D = ConfigDeclaration<QuestNodeConfig>;
         static const D declaration{
-            D::Field("key", "Key", &QuestNodeConfig::key_),
+            D::Field<&QuestNodeConfig::key_>("key", "Key"),
         };
         return declaration;
     }

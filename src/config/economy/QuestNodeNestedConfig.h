@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<QuestNodeNestedConfig>& Declaration() {
         using D = ConfigDeclaration<QuestNodeNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &QuestNodeNestedConfig::key_),
+            D::Field<&QuestNodeNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<QuestRatioScheduleConfig>& Declaration() {
         using D = ConfigDeclaration<QuestRatioScheduleConfig>;
         static const D declaration{
-            D::Field("key", "Key", &QuestRatioScheduleConfig::key_),
+            D::Field<&QuestRatioScheduleConfig::key_>("key", "Key"),
         };
         return declaration;
     }

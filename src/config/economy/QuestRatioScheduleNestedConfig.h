@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<QuestRatioScheduleNestedConfig>& Declaration() {
         using D = ConfigDeclaration<QuestRatioScheduleNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &QuestRatioScheduleNestedConfig::key_),
+            D::Field<&QuestRatioScheduleNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

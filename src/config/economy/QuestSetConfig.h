@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<QuestSetConfig>& Declaration() {
         using D = ConfigDeclaration<QuestSetConfig>;
         static const D declaration{
-            D::Field("key", "Key", &QuestSetConfig::key_),
+            D::Field<&QuestSetConfig::key_>("key", "Key"),
         };
         return declaration;
     }

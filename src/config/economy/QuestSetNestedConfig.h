@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<QuestSetNestedConfig>& Declaration() {
         using D = ConfigDeclaration<QuestSetNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &QuestSetNestedConfig::key_),
+            D::Field<&QuestSetNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<QuestSetSpecialConfig>& Declaration() {
         using D = ConfigDeclaration<QuestSetSpecialConfig>;
         static const D declaration{
-            D::Field("key", "Key", &QuestSetSpecialConfig::key_),
+            D::Field<&QuestSetSpecialConfig::key_>("key", "Key"),
         };
         return declaration;
     }

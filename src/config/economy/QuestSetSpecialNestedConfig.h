@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<QuestSetSpecialNestedConfig>& Declaration() {
         using D = ConfigDeclaration<QuestSetSpecialNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &QuestSetSpecialNestedConfig::key_),
+            D::Field<&QuestSetSpecialNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

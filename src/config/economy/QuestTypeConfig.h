@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<QuestTypeConfig>& Declaration() {
         using D = ConfigDeclaration<QuestTypeConfig>;
         static const D declaration{
-            D::Field("key", "Key", &QuestTypeConfig::key_),
+            D::Field<&QuestTypeConfig::key_>("key", "Key"),
         };
         return declaration;
     }

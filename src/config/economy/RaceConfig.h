@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<RaceConfig>& Declaration() {
         using D = ConfigDeclaration<RaceConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RaceConfig::key_),
+            D::Field<&RaceConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<RacePointConfig>& Declaration() {
         using D = ConfigDeclaration<RacePointConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RacePointConfig::key_),
+            D::Field<&RacePointConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ResourceBundleSpriteConfig>& Declaration() {
         using D = ConfigDeclaration<ResourceBundleSpriteConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ResourceBundleSpriteConfig::key_),
+            D::Field<&ResourceBundleSpriteConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ResourceBundleTemplateConfig>& Declaration() {
         using D = ConfigDeclaration<ResourceBundleTemplateConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ResourceBundleTemplateConfig::key_),
+            D::Field<&ResourceBundleTemplateConfig::key_>("key", "Key"),
         };
         return declaration;
     }

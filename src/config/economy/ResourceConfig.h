@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ResourceConfig>& Declaration() {
         using D = ConfigDeclaration<ResourceConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ResourceConfig::key_),
+            D::Field<&ResourceConfig::key_>("key", "Key"),
         };
         return declaration;
     }

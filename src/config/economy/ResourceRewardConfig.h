@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ResourceRewardConfig>& Declaration() {
         using D = ConfigDeclaration<ResourceRewardConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ResourceRewardConfig::key_),
+            D::Field<&ResourceRewardConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<RestrictionConfig>& Declaration() {
         using D = ConfigDeclaration<RestrictionConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RestrictionConfig::key_),
+            D::Field<&RestrictionConfig::key_>("key", "Key"),
         };
         return declaration;
     }

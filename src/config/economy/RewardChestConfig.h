@@ -24,7 +24,7 @@ public:
     static const ConfigDeclaration<RewardChestConfig>& Declaration() {
         using D = ConfigDeclaration<RewardChestConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RewardChestConfig::key_),
+            D::Field<&RewardChestConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -24,7 +24,7 @@ public:
     static const ConfigDeclaration<RewardCurrencyConfig>& Declaration() {
         using D = ConfigDeclaration<RewardCurrencyConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RewardCurrencyConfig::key_),
+            D::Field<&RewardCurrencyConfig::key_>("key", "Key"),
         };
         return declaration;
     }

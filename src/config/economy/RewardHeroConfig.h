@@ -24,7 +24,7 @@ public:
     static const ConfigDeclaration<RewardHeroConfig>& Declaration() {
         using D = ConfigDeclaration<RewardHeroConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RewardHeroConfig::key_),
+            D::Field<&RewardHeroConfig::key_>("key", "Key"),
         };
         return declaration;
     }

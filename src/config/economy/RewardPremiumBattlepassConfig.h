@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<RewardPremiumBattlepassConfig>& Declaration() {
         using D = ConfigDeclaration<RewardPremiumBattlepassConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RewardPremiumBattlepassConfig::key_),
+            D::Field<&RewardPremiumBattlepassConfig::key_>("key", "Key"),
         };
         return declaration;
     }

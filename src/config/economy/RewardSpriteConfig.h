@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<RewardSpriteConfig>& Declaration() {
         using D = ConfigDeclaration<RewardSpriteConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RewardSpriteConfig::key_),
+            D::Field<&RewardSpriteConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -24,7 +24,7 @@ public:
     static const ConfigDeclaration<RewardTroopsConfig>& Declaration() {
         using D = ConfigDeclaration<RewardTroopsConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RewardTroopsConfig::key_),
+            D::Field<&RewardTroopsConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<RouletteConfig>& Declaration() {
         using D = ConfigDeclaration<RouletteConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RouletteConfig::key_),
+            D::Field<&RouletteConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<RouletteLevelConfig>& Declaration() {
         using D = ConfigDeclaration<RouletteLevelConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RouletteLevelConfig::key_),
+            D::Field<&RouletteLevelConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<RouletteLinkConfig>& Declaration() {
         using D = ConfigDeclaration<RouletteLinkConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RouletteLinkConfig::key_),
+            D::Field<&RouletteLinkConfig::key_>("key", "Key"),
         };
         return declaration;
     }

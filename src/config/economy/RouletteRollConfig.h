@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<RouletteRollConfig>& Declaration() {
         using D = ConfigDeclaration<RouletteRollConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RouletteRollConfig::key_),
+            D::Field<&RouletteRollConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<RouletteRollLinkConfig>& Declaration() {
         using D = ConfigDeclaration<RouletteRollLinkConfig>;
         static const D declaration{
-            D::Field("key", "Key", &RouletteRollLinkConfig::key_),
+            D::Field<&RouletteRollLinkConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ScheduleConfig>& Declaration() {
         using D = ConfigDeclaration<ScheduleConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ScheduleConfig::key_),
+            D::Field<&ScheduleConfig::key_>("key", "Key"),
         };
         return declaration;
     }

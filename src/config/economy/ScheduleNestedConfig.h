@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ScheduleNestedConfig>& Declaration() {
         using D = ConfigDeclaration<ScheduleNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ScheduleNestedConfig::key_),
+            D::Field<&ScheduleNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

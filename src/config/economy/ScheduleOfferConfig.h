@@ -20,7 +20,7 @@ public:
     static const ConfigDeclaration<ScheduleOfferConfig>& Declaration() {
         using D = ConfigDeclaration<ScheduleOfferConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ScheduleOfferConfig::key_),
+            D::Field<&ScheduleOfferConfig::key_>("key", "Key"),
         };
         return declaration;
     }

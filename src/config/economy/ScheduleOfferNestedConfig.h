@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ScheduleOfferNestedConfig>& Declaration() {
         using D = ConfigDeclaration<ScheduleOfferNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ScheduleOfferNestedConfig::key_),
+            D::Field<&ScheduleOfferNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

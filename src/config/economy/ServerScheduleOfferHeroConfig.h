@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<ServerScheduleOfferHeroConfig>& Declaration() {
         using D = ConfigDeclaration<ServerScheduleOfferHeroConfig>;
         static const D declaration{
-            D::Field("key", "Key", &ServerScheduleOfferHeroConfig::key_),
+            D::Field<&ServerScheduleOfferHeroConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<SkuConfig>& Declaration() {
         using D = ConfigDeclaration<SkuConfig>;
         static const D declaration{
-            D::Field("key", "Key", &SkuConfig::key_),
+            D::Field<&SkuConfig::key_>("key", "Key"),
         };
         return declaration;
     }

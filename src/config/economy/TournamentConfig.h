@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<TournamentConfig>& Declaration() {
         using D = ConfigDeclaration<TournamentConfig>;
         static const D declaration{
-            D::Field("key", "Key", &TournamentConfig::key_),
+            D::Field<&TournamentConfig::key_>("key", "Key"),
         };
         return declaration;
     }

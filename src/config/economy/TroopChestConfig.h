@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<TroopChestConfig>& Declaration() {
         using D = ConfigDeclaration<TroopChestConfig>;
         static const D declaration{
-            D::Field("key", "Key", &TroopChestConfig::key_),
+            D::Field<&TroopChestConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<TroopChestNestedConfig>& Declaration() {
         using D = ConfigDeclaration<TroopChestNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &TroopChestNestedConfig::key_),
+            D::Field<&TroopChestNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<TroopsDropSetConfig>& Declaration() {
         using D = ConfigDeclaration<TroopsDropSetConfig>;
         static const D declaration{
-            D::Field("key", "Key", &TroopsDropSetConfig::key_),
+            D::Field<&TroopsDropSetConfig::key_>("key", "Key"),
         };
         return declaration;
     }

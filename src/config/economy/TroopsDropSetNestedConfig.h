@@ -19,7 +19,7 @@ public:
     static const ConfigDeclaration<TroopsDropSetNestedConfig>& Declaration() {
         using D = ConfigDeclaration<TroopsDropSetNestedConfig>;
         static const D declaration{
-            D::Field("key", "Key", &TroopsDropSetNestedConfig::key_),
+            D::Field<&TroopsDropSetNestedConfig::key_>("key", "Key"),
         };
         return declaration;
     }

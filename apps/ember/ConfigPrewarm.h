@@ -1,0 +1,11 @@
+#pragma once
+#include <filesystem>
+#include <ostream>
+
+namespace Ember {
+
+// Loads every table of the bundled data folder through a config manager, as start-up does,
+// and reports the walk. Returns false when a table has no file or fails to load.
+bool PrewarmBundledConfigs(const std::filesystem::path& dataDir, std::ostream& out);
+
+}  // namespace Ember

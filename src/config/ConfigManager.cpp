@@ -1,0 +1,208 @@
+#include "config/ConfigManager.h"
+
+#include <boost/json.hpp>
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+
+namespace Config {
+
+using namespace Model::Configs;
+
+namespace {
+
+// Every manager's storage copies into the same persistent folder, so storage prewarms run
+// one at a time process-wide.
+std::mutex& StoragePrewarmLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+int64_t ElapsedMs(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+}  // namespace
+
+ConfigManager::ConfigManager(std::shared_ptr<IConfigStorage> configsStorage, ILocalizationManager* localizationManager,
+                             std::shared_ptr<Meta::Managers::ILogger> logger, Scheduler storageScheduler)
+    : configStorage_(std::move(configsStorage)),
+      localizationManager_(localizationManager),
+      logger_(std::move(logger)),
+      storageScheduler_(std::move(storageScheduler)) {
+    if (!configStorage_) throw Ember::ArgumentNullException("configsStorage");
+    if (!storageScheduler_) {
+        storageScheduler_ = [](std::function<void()> job) { std::thread(std::move(job)).detach(); };
+    }
+}
+
+ConfigManager::~ConfigManager() = default;
+
+std::string ConfigManager::Localize(const std::string&) {
+    throw Ember::NotImplementedException("Localisation texts are not available yet.");
+}
+
+IConfigRows* ConfigManager::GetTableConfig(const std::string& tableName, const ConfigRowType& rowType) {
+    return Load(tableName, rowType, true).Rows.get();
+}
+
+IConfig* ConfigManager::GetConfig(const std::string& tableName, const ConfigRowType& rowType) {
+    return Load(tableName, rowType, false).Row.get();
+}
+
+const ConfigManager::CachedTable& ConfigManager::Load(const std::string& tableName, const ConfigRowType& rowType,
+                                                      bool keyed) {
+    EnsureStoragePrewarmed();
+
+    std::lock_guard lock(tablesLock_);
+    auto found = tables_.find(tableName);
+    if (found == tables_.end()) {
+        std::string path = std::string(CommonFolder) + tableName + ".json";
+        std::string text = configStorage_->ReadTextFile(path);
+        // An empty file would otherwise cache "nothing" for good and fail its readers later.
+        if (IsBlank(text)) {
+            throw Ember::FormatException(Ember::Format("Config table {0} is empty: {1}", tableName, path));
+        }
+        boost::system::error_code ec;
+        boost::json::value file = boost::json::parse(text, ec);
+        if (ec) {
+            throw Ember::FormatException(
+                Ember::Format("Config table {0} is not valid JSON: {1}", tableName, ec.message()));
+        }
+        CachedTable table;
+        table.RowType = &rowType;
+        Meta::Utils::JsonConverters::ConfigCreationConverter converter(this);
+        try {
+            if (keyed) {
+                table.Rows = rowType.ReadTable(file, converter);
+            } else {
+                table.Row = rowType.ReadRow(file, converter);
+            }
+        } catch (const Ember::FormatException& e) {
+            throw Ember::FormatException(Ember::Format("Config table {0}: {1}", tableName, e.what()));
+        }
+        found = tables_.emplace(tableName, std::move(table)).first;
+    }
+    const CachedTable& table = found->second;
+    // The cache key is the name alone: a second row type or kind does not fit.
+    if (table.RowType != &rowType || (keyed ? !table.Rows : !table.Row)) {
+        throw Ember::InvalidCastException(
+            Ember::Format("Config table {0} was loaded as another type.", tableName));
+    }
+    return table;
+}
+
+void ConfigManager::CombineDictionary(ICompositeTarget& target, const IConfigRows& source) {
+    source.ForEachRow([&](const std::string& key, IConfig& row) { target.Add(key, row); });
+}
+
+void ConfigManager::EnsureStoragePrewarmed() {
+    if (configStorage_->IsPrewarmed()) return;
+    Error("Config storage is not ready yet. Forcing prewarm");
+    {
+        std::lock_guard fields(prewarmFieldsLock_);
+        if (prewarmStorageCancellation_) prewarmStorageCancellation_->store(true);
+    }
+    // A background prewarm that already began is waited for, not repeated.
+    std::lock_guard lock(StoragePrewarmLock());
+    if (!configStorage_->IsPrewarmed()) PrewarmStorageLocked();
+}
+
+void ConfigManager::PrewarmStorage() {
+    std::lock_guard lock(StoragePrewarmLock());
+    PrewarmStorageLocked();
+}
+
+void ConfigManager::PrewarmStorageLocked() {
+    Info("Started prewarming config storage");
+    auto start = std::chrono::steady_clock::now();
+    configStorage_->Prewarm();
+    Info(Ember::Format("Prewarmed config storage in {0}ms.", ElapsedMs(start)));
+}
+
+void ConfigManager::StartPrewarmStorage() {
+    auto cancellation = std::make_shared<std::atomic<bool>>(false);
+    auto task = std::make_shared<BackgroundTask>();
+    {
+        std::lock_guard fields(prewarmFieldsLock_);
+        prewarmStorageCancellation_ = cancellation;
+        prewarmStorageTask_ = task;
+    }
+    storageScheduler_([self = shared_from_this(), cancellation, task]() mutable {
+        // The token only keeps the job from beginning; a running prewarm is not stopped.
+        if (cancellation->load()) {
+            task->Cancel();
+            return;
+        }
+        std::exception_ptr failure;
+        try {
+            self->PrewarmStorage();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // Let go of the manager before anyone waiting on the task wakes up.
+        self.reset();
+        failure ? task->Fail(failure) : task->Complete();
+    });
+}
+
+std::shared_ptr<BackgroundTask> ConfigManager::StopStoragePrewarmAsync() {
+    std::lock_guard fields(prewarmFieldsLock_);
+    return prewarmStorageTask_;
+}
+
+void ConfigManager::StartPrewarmConfigs() {
+    std::shared_ptr<BackgroundTask> task;
+    std::shared_ptr<std::atomic<bool>> cancellation;
+    {
+        std::lock_guard fields(prewarmFieldsLock_);
+        if (prewarmTask_ && prewarmTask_->IsCompleted()) return;
+        cancellation = prewarmCancellation_ = std::make_shared<std::atomic<bool>>(false);
+        task = prewarmTask_ = std::make_shared<BackgroundTask>();
+    }
+    // The walk holds its manager, so a replaced manager lives until its walk ends.
+    std::thread([self = shared_from_this(), cancellation, task]() mutable {
+        std::exception_ptr failure;
+        try {
+            auto start = std::chrono::steady_clock::now();
+            for (const auto& property : ConfigManagerGenerated::Properties()) {
+                property.Read(*self);
+                if (cancellation->load()) break;
+            }
+            self->Info(Ember::Format("Prewarmed configs in {0}ms.", ElapsedMs(start)));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // Let go of the manager before anyone waiting on the task wakes up.
+        self.reset();
+        failure ? task->Fail(failure) : task->Complete();
+    }).detach();
+}
+
+std::shared_ptr<BackgroundTask> ConfigManager::StopPrewarmConfigsAsync() {
+    std::lock_guard fields(prewarmFieldsLock_);
+    return prewarmTask_;
+}
+
+void ConfigManager::CancelPrewarmConfigs() {
+    std::lock_guard fields(prewarmFieldsLock_);
+    if (prewarmCancellation_) prewarmCancellation_->store(true);
+}
+
+void ConfigManager::Info(const std::string& line) const {
+    if (logger_) logger_->Log(line);
+}
+
+void ConfigManager::Error(const std::string& line) const {
+    if (logger_) logger_->LogError(line);
+}
+
+}  // namespace Config

@@ -1,0 +1,97 @@
+#pragma once
+// The one place that reads game data from disk: the first request for a table reads
+// "/common/<name>.json" from the storage under the manager's lock, fills rows through the
+// declared-row reader (each IConfig gets this manager before its members are read) and
+// caches the result by name for the manager's life.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "config/BackgroundTask.h"
+#include "config/ConfigManagerGenerated.h"
+#include "config/IConfigPrewarmer.h"
+#include "config/IConfigStorage.h"
+#include "config/ILocalizationManager.h"
+#include "meta/core/ILogger.h"
+
+namespace Config {
+
+// Managers are shared: the background walks keep theirs alive, so make them with
+// std::make_shared.
+class ConfigManager final : public Model::Configs::ConfigManagerGenerated,
+                            public IConfigPrewarmer,
+                            public std::enable_shared_from_this<ConfigManager> {
+public:
+    static constexpr std::string_view CommonFolder = "/common/";
+
+    // Runs a storage prewarm job somewhere in the background.
+    using Scheduler = std::function<void(std::function<void()>)>;
+
+    // The logger may be null (nothing is written); without a scheduler each storage prewarm
+    // runs on a thread of its own.
+    ConfigManager(std::shared_ptr<IConfigStorage> configsStorage, ILocalizationManager* localizationManager,
+                  std::shared_ptr<Meta::Managers::ILogger> logger = nullptr, Scheduler storageScheduler = {});
+    ~ConfigManager() override;
+
+    std::string Localize(const std::string& localizationKey) override;
+
+    // The keyed table of that name, as rows of Row.
+    template <typename Row>
+    Model::Configs::ConfigTable<Row>* GetTable(const std::string& tableName) {
+        return GetTableConfig<Row>(tableName);
+    }
+
+    using ConfigManagerGenerated::CombineDictionary;
+    void CombineDictionary(Model::Configs::ICompositeTarget& target, const Model::Configs::IConfigRows& source) override;
+
+    void StartPrewarmConfigs() override;
+    std::shared_ptr<BackgroundTask> StopPrewarmConfigsAsync() override;
+    void CancelPrewarmConfigs() override;
+    void StartPrewarmStorage() override;
+    std::shared_ptr<BackgroundTask> StopStoragePrewarmAsync() override;
+    void PrewarmStorage() override;
+
+    ILocalizationManager* LocalizationManager() const { return localizationManager_; }
+
+protected:
+    using ConfigManagerGenerated::GetConfig;
+    using ConfigManagerGenerated::GetTableConfig;
+    Model::Configs::IConfigRows* GetTableConfig(const std::string& tableName,
+                                                const Model::Configs::ConfigRowType& rowType) override;
+    Model::Configs::IConfig* GetConfig(const std::string& tableName,
+                                       const Model::Configs::ConfigRowType& rowType) override;
+
+private:
+    struct CachedTable {
+        const Model::Configs::ConfigRowType* RowType = nullptr;
+        std::unique_ptr<Model::Configs::IConfigRows> Rows;  // a keyed table
+        std::unique_ptr<Model::Configs::IConfig> Row;       // a single-row table
+    };
+
+    const CachedTable& Load(const std::string& tableName, const Model::Configs::ConfigRowType& rowType, bool keyed);
+    void EnsureStoragePrewarmed();
+    void PrewarmStorageLocked();
+    void Info(const std::string& line) const;
+    void Error(const std::string& line) const;
+
+    std::shared_ptr<IConfigStorage> configStorage_;
+    ILocalizationManager* localizationManager_;
+    std::shared_ptr<Meta::Managers::ILogger> logger_;
+    Scheduler storageScheduler_;
+
+    std::mutex tablesLock_;  // held for the whole first load of a table
+    std::unordered_map<std::string, CachedTable> tables_;
+
+    std::mutex prewarmFieldsLock_;  // guards the four fields below
+    std::shared_ptr<BackgroundTask> prewarmTask_;
+    std::shared_ptr<std::atomic<bool>> prewarmCancellation_;
+    std::shared_ptr<std::atomic<bool>> prewarmStorageCancellation_;
+    std::shared_ptr<BackgroundTask> prewarmStorageTask_;
+};
+
+}  // namespace Config

@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "config/IConfigStorage.h"
+#include "config/IConfigStoragePrewarmer.h"
+
+namespace Config {
+
+// Reads the files of a folder on disk; readiness is its prewarmer's. No lock, no cache.
+class FileConfigStorage final : public IConfigStorage {
+public:
+    FileConfigStorage(std::filesystem::path root, std::shared_ptr<IConfigStoragePrewarmer> prewarmer);
+
+    bool IsPrewarmed() const override { return prewarmer_->IsPrewarmed(); }
+    void Prewarm() override { prewarmer_->Prewarm(); }
+
+    // Drops one leading "/" or "\" and reads the file below the root as UTF-8, without its
+    // byte-order mark. A missing or unreadable file fails with std::filesystem::filesystem_error.
+    std::string ReadTextFile(const std::string& path) override;
+
+    const std::filesystem::path& Root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+    std::shared_ptr<IConfigStoragePrewarmer> prewarmer_;
+};
+
+}  // namespace Config
