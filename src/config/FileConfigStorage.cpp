@@ -1,5 +1,6 @@
 #include "config/FileConfigStorage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -15,10 +16,26 @@ FileConfigStorage::FileConfigStorage(std::filesystem::path root, std::shared_ptr
     if (!prewarmer_) throw Ember::ArgumentNullException("prewarmer");
 }
 
-std::string FileConfigStorage::ReadTextFile(const std::string& path) {
+std::filesystem::path FileConfigStorage::GetPath(const std::string& path) const {
+    if (path.empty()) throw Ember::ArgumentException("The path is empty.", "path");
     std::string relative = path;
-    if (!relative.empty() && (relative.front() == '/' || relative.front() == '\\')) relative.erase(0, 1);
-    std::filesystem::path file = root_ / relative;
+    if (relative.front() == '/' || relative.front() == '\\') relative.erase(0, 1);
+    return root_ / relative;
+}
+
+std::vector<std::string> FileConfigStorage::GetFiles(const std::string& path) const {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(GetPath(path))) {
+        if (!entry.is_regular_file()) continue;
+        auto relative = entry.path().lexically_relative(root_).generic_string();
+        files.push_back("/" + relative);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string FileConfigStorage::ReadTextFile(const std::string& path) {
+    std::filesystem::path file = GetPath(path);
 
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {

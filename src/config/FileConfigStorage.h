@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/IConfigStorage.h"
 #include "config/IConfigStoragePrewarmer.h"
@@ -18,7 +19,15 @@ public:
 
     // Drops one leading "/" or "\" and reads the file below the root as UTF-8, without its
     // byte-order mark. A missing or unreadable file fails with std::filesystem::filesystem_error.
+    // An empty path is an argument error.
     std::string ReadTextFile(const std::string& path) override;
+
+    // The files directly inside a folder of the storage, as storage paths ("/common/a.json"),
+    // in name order.
+    std::vector<std::string> GetFiles(const std::string& path) const;
+
+    // The file or folder a storage path names.
+    std::filesystem::path GetPath(const std::string& path) const;
 
     const std::filesystem::path& Root() const { return root_; }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -450,6 +451,39 @@ TEST(IgnorePropertiesContractResolverTest, IgnoredJsonNamesAreNotWrittenButStill
 
     auto caseSensitive = WriteConfigValue(row, IgnorePropertiesContractResolver({"Title"})).as_object();
     EXPECT_EQ(caseSensitive.at("title").as_string(), "English");
+}
+
+}  // namespace
+}  // namespace Config
+
+namespace Config {
+namespace {
+
+TEST(FileConfigStorageTest, StoragePathsReadTheSameFileWithOrWithoutALeadingSeparator) {
+    FileConfigStorage storage(std::filesystem::path(EMBER_SOURCE_DIR) / "tests/config/fixture",
+                              std::make_shared<CompletedPrewarmer>());
+    const std::string expected = storage.ReadTextFile("/common/constants.json");
+    EXPECT_EQ(expected, "{}\n");
+    EXPECT_EQ(storage.ReadTextFile("\\common/constants.json"), expected);
+    EXPECT_EQ(storage.ReadTextFile("common/constants.json"), expected);
+    EXPECT_THROW(storage.ReadTextFile(""), Ember::ArgumentException);
+    EXPECT_THROW(storage.ReadTextFile("/common/none.json"), std::filesystem::filesystem_error);
+
+    auto files = storage.GetFiles("/common");
+    EXPECT_NE(std::find(files.begin(), files.end(), "/common/avatar.json"), files.end());
+    EXPECT_TRUE(std::is_sorted(files.begin(), files.end()));
+}
+
+TEST(FileConfigStorageTest, AByteOrderMarkIsDropped) {
+    auto root = std::filesystem::temp_directory_path() / "ember_config_bom_test";
+    std::filesystem::create_directories(root);
+    {
+        std::ofstream out(root / "bom.json", std::ios::binary);
+        out << "\xEF\xBB\xBF{\"a\": 1}";
+    }
+    FileConfigStorage storage(root, std::make_shared<CompletedPrewarmer>());
+    EXPECT_EQ(storage.ReadTextFile("/bom.json"), "{\"a\": 1}");
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
