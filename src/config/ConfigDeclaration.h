@@ -101,6 +101,11 @@ struct IsUniquePtr<std::unique_ptr<T>> : std::true_type {
 };
 
 template <typename T>
+struct IsTextMap : std::false_type {};
+template <typename T>
+struct IsTextMap<Battle::Utils::OrderedCollections::OrderedDictionary<std::string, T>> : std::true_type {};
+
+template <typename T>
 constexpr bool IsRecordLike() {
     if constexpr (IsUniquePtr<T>::value) {
         return DeclaredRecord<typename IsUniquePtr<T>::Item>;
@@ -117,6 +122,8 @@ constexpr ConfigMemberKind KindOf() {
         return ConfigMemberKind::Embedded;
     } else if constexpr (IsVector<T>::value) {
         return IsRecordLike<typename IsVector<T>::Item>() ? ConfigMemberKind::EmbeddedList : ConfigMemberKind::List;
+    } else if constexpr (IsTextMap<T>::value) {
+        return ConfigMemberKind::Map;
     } else {
         return ConfigMemberKind::Value;
     }

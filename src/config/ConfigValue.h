@@ -21,6 +21,7 @@
 #include "config/ConfigCreationConverter.h"
 #include "config/IgnorePropertiesContractResolver.h"
 #include "config/IConfig.h"
+#include "math/OrderedDictionary.h"
 
 namespace Model::Configs {
 
@@ -184,6 +185,31 @@ struct ConfigValue<std::vector<T>> {
         boost::json::array array;
         for (const auto& item : list) array.push_back(ConfigValue<T>::Write(item, options));
         return array;
+    }
+};
+
+// A map from text to values, in file order; null reads as empty.
+template <typename T>
+struct ConfigValue<Battle::Utils::OrderedCollections::OrderedDictionary<std::string, T>> {
+    using Map = Battle::Utils::OrderedCollections::OrderedDictionary<std::string, T>;
+    static void Read(Map& t, const boost::json::value& v, const ConfigCreationConverter& creation) {
+        t.Clear();
+        if (v.is_null()) return;
+        if (!v.is_object()) Detail::Mismatch("an object", v);
+        for (const auto& entry : v.get_object()) {
+            T item{};
+            try {
+                ConfigValue<T>::Read(item, entry.value(), creation);
+            } catch (const Ember::FormatException& e) {
+                throw Ember::FormatException(Ember::Format("'{0}': {1}", std::string_view(entry.key()), e.what()));
+            }
+            t.SetItem(std::string(entry.key()), item);
+        }
+    }
+    static boost::json::value Write(const Map& map, const IgnorePropertiesContractResolver& options) {
+        boost::json::object object;
+        for (auto&& entry : map) object[entry.first] = ConfigValue<T>::Write(entry.second, options);
+        return object;
     }
 };
 

@@ -231,6 +231,7 @@ public:
     std::vector<ChildRow> Children;
     PlainRecord Plain;
     boost::json::value Command;
+    Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t> Weights;
     static const ConfigDeclaration<NestedRow>& Declaration() {
         using D = ConfigDeclaration<NestedRow>;
         static const D declaration{
@@ -241,6 +242,7 @@ public:
             D::Field<&NestedRow::Children>("children", "Children"),
             D::Field<&NestedRow::Plain>("plain", "Plain"),
             D::Field<&NestedRow::Command>("command", "Command"),
+            D::Field<&NestedRow::Weights>("weights", "Weights"),
         };
         return declaration;
     }
@@ -263,6 +265,26 @@ TEST_F(ConfigManagerTest, RowsNestedAtAnyDepthGetTheManagerBeforeTheirMembers) {
     EXPECT_EQ(row->Plain.Count, 3);
     EXPECT_EQ(row->Plain.Child.ConfigManager(), expected);
     EXPECT_EQ(row->Command.at("op").as_string(), "add");
+    ASSERT_EQ(row->Weights.Count(), 2);
+    std::vector<std::string> weightKeys;
+    for (auto&& entry : row->Weights) weightKeys.push_back(entry.first);
+    EXPECT_EQ(weightKeys, (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(row->Weights.Item("a"), 1);
+
+    // The declaration knows each member's kind.
+    std::vector<ConfigMemberKind> kinds;
+    for (const auto& member : NestedRow::Declaration().Members()) kinds.push_back(member.Kind);
+    EXPECT_EQ(kinds, (std::vector<ConfigMemberKind>{ConfigMemberKind::Value, ConfigMemberKind::Embedded,
+                                                    ConfigMemberKind::Embedded, ConfigMemberKind::Embedded,
+                                                    ConfigMemberKind::EmbeddedList, ConfigMemberKind::Embedded,
+                                                    ConfigMemberKind::Json, ConfigMemberKind::Map}));
+
+    // A walk reaches every embedded IConfig record, through plain records too.
+    std::vector<std::string> reached;
+    NestedRow::Declaration().Visit(*row, [&](const IConfig& r) {
+        reached.push_back(static_cast<const ChildRow&>(r).Name);
+    });
+    EXPECT_EQ(reached, (std::vector<std::string>{"inline", "pointer", "first", "second", "in plain"}));
 
     // Made in code, a row has no manager.
     NestedRow made;

@@ -274,6 +274,25 @@ public:
         return heroIdsList_.Get(*this, HeroIds, &IConfigManager::HeroTable);
     }
 
+    // Built from the hero table: every hero but the one this row names.
+    std::vector<HeroConfig*> Others() const {
+        std::vector<HeroConfig*> others;
+        for (auto&& entry : *ConfigManager()->HeroTable()) {
+            if (entry.second != HeroIdRef()) others.push_back(entry.second);
+        }
+        return others;
+    }
+
+    static const ConfigDeclaration<LinkRow>& Declaration() {
+        using D = ConfigDeclaration<LinkRow>;
+        static const D declaration{
+            D::Reference<&LinkRow::HeroId, &LinkRow::HeroIdRef>("heroId", "HeroId"),
+            D::IdList<&LinkRow::HeroIds, &LinkRow::HeroIdsList>("heroIds", "HeroIds"),
+            D::Children<&LinkRow::Others>("Others"),
+        };
+        return declaration;
+    }
+
 private:
     LazyRef<HeroConfig> heroIdRef_;
     LazyRef<IUnit> unitIdRef_;
@@ -325,6 +344,20 @@ TEST_F(ConfigReferenceTest, AnIdListKeepsTheRowsItsKeysName) {
 
     LinkRow absent = MakeRow();
     EXPECT_THROW(absent.HeroIdsList(), Ember::NullReferenceException);
+}
+
+TEST_F(ConfigReferenceTest, TheDeclarationWalksLinksAndWritesKeys) {
+    LinkRow row = MakeRow();
+    ReadConfigValue(row, boost::json::parse(R"({"HEROID": "a", "heroIds": ["b", "missing", "a"]})"),
+                    ConfigCreationConverter(&registry));
+    std::vector<const IConfig*> reached;
+    LinkRow::Declaration().Visit(row, [&](const IConfig& r) { reached.push_back(&r); });
+    EXPECT_EQ(reached, (std::vector<const IConfig*>{&a, &b, &a, &b}));
+
+    auto written = WriteConfigValue(row).as_object();
+    EXPECT_EQ(written.at("heroId").as_string(), "a");
+    EXPECT_EQ(written.at("heroIds").as_array().size(), 3u);
+    EXPECT_FALSE(written.contains("Others"));
 }
 
 TEST_F(ConfigReferenceTest, ARowWithoutAManagerResolvesOnlyEmptyKeys) {

@@ -1,0 +1,43 @@
+#pragma once
+#include <atomic>
+#include <filesystem>
+#include <memory>
+
+#include "config/IConfigStoragePrewarmer.h"
+#include "meta/core/ILogger.h"
+
+namespace Client {
+
+// Prepares the persistent copy from a package data folder: deletes the copy, copies the
+// package folder into it, unpacks its "configs.zip" there and deletes the archive. Every
+// Prewarm starts from an empty copy; IsPrewarmed turns true only when all of it succeeded.
+class SapPrewarmer final : public Config::IConfigStoragePrewarmer {
+public:
+    SapPrewarmer(std::filesystem::path configSubfolder, std::filesystem::path configsPersistentPath,
+                 std::shared_ptr<Meta::Managers::ILogger> logger = nullptr);
+
+    bool IsPrewarmed() const override { return isPrewarmed_; }
+    void Prewarm() override;
+
+private:
+    std::filesystem::path _configSubfolder;
+    std::filesystem::path _configsPersistentPath;
+    std::shared_ptr<Meta::Managers::ILogger> logger_;
+    std::atomic<bool> isPrewarmed_{false};
+};
+
+// Prepares the persistent copy from an ordinary folder (development setups); no archive.
+class PersistentCopyPrewarmer final : public Config::IConfigStoragePrewarmer {
+public:
+    PersistentCopyPrewarmer(std::filesystem::path configsPath, std::filesystem::path configsPersistentPath);
+
+    bool IsPrewarmed() const override { return isPrewarmed_; }
+    void Prewarm() override;
+
+private:
+    std::filesystem::path _configsPath;
+    std::filesystem::path _configsPersistentPath;
+    std::atomic<bool> isPrewarmed_{false};
+};
+
+}  // namespace Client

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/util/DirectoryExtension.h"
+#include "client/util/SapPrewarmer.h"
+#include "client/util/ZipHelper.h"
+
+namespace Client {
+namespace {
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Writes an archive holding the given entries (stored name, content) in that order.
+void WriteArchive(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+    fs::create_directories(path.parent_path());
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    for (const auto& [name, content] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+        ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8), 0) << name;
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+class FolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("ember_util_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        DirectoryExtension::DeleteFullDirectory(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { DirectoryExtension::DeleteFullDirectory(root); }
+
+    fs::path root;
+};
+
+TEST_F(FolderTest, DeleteFullDirectoryRemovesReadOnlyTreesAndIgnoresMissingFolders) {
+    WriteFile(root / "tree/a.json", "a");
+    WriteFile(root / "tree/sub/b.json", "b");
+    fs::permissions(root / "tree/sub/b.json", fs::perms::owner_read, fs::perm_options::replace);
+    DirectoryExtension::DeleteFullDirectory(root / "tree");
+    EXPECT_FALSE(fs::exists(root / "tree"));
+    EXPECT_NO_THROW(DirectoryExtension::DeleteFullDirectory(root / "missing"));
+}
+
+TEST_F(FolderTest, DirectoryCopyCopiesFilesAndOnlyOptionallySubfolders) {
+    WriteFile(root / "src/a.json", "a");
+    WriteFile(root / "src/sub/b.json", "b");
+    DirectoryExtension::DirectoryCopy(root / "src", root / "flat", true, false);
+    EXPECT_EQ(ReadFile(root / "flat/a.json"), "a");
+    EXPECT_FALSE(fs::exists(root / "flat/sub"));
+
+    DirectoryExtension::DirectoryCopy(root / "src", root / "deep", true, true);
+    EXPECT_EQ(ReadFile(root / "deep/sub/b.json"), "b");
+
+    try {
+        DirectoryExtension::DirectoryCopy(root / "none", root / "never", true, true);
+        FAIL() << "copied a missing folder";
+    } catch (const fs::filesystem_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Source directory does not exist or could not be found: " +
+                                             (root / "none").string()),
+                  std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(root / "never"));
+}
+
+TEST_F(FolderTest, UnzipToDirectoryWritesEntriesAtTheirPathsAndReplacesFiles) {
+    WriteArchive(root / "a.zip", {{"common/a.json", "new"}, {"localization/en.json", "{}"}});
+    WriteFile(root / "out/common/a.json", "old");
+    ZipHelper::UnzipToDirectory(root / "a.zip", root / "out");
+    EXPECT_EQ(ReadFile(root / "out/common/a.json"), "new");
+    EXPECT_EQ(ReadFile(root / "out/localization/en.json"), "{}");
+}
+
+TEST_F(FolderTest, UnzipToDirectoryRefusesEntriesOutsideTheFolder) {
+    for (const char* name : {"../outside.json", "/abs.json", "common/../../outside.json", "../out2/x.json"}) {
+        WriteArchive(root / "bad.zip", {{"common/first.json", "1"}, {name, "escape"}});
+        EXPECT_THROW(ZipHelper::UnzipToDirectory(root / "bad.zip", root / "out"), Ember::InvalidOperationException)
+            << name;
+        EXPECT_FALSE(fs::exists(root / "outside.json")) << name;
+        EXPECT_FALSE(fs::exists(root / "out2")) << name;
+        EXPECT_FALSE(fs::exists("/abs.json")) << name;
+        EXPECT_EQ(ReadFile(root / "out/common/first.json"), "1");
+    }
+}
+
+class RecordingLogger final : public Meta::Managers::ILogger {
+public:
+    std::function<void()> OnLine;
+    std::vector<std::string> Lines;
+    void LogError(const std::string& message) override { Lines.push_back(message); }
+    void Log(const std::string& message) override {
+        if (OnLine) OnLine();
+        Lines.push_back(message);
+    }
+    void LogWarning(const std::string& message) override { Lines.push_back(message); }
+};
+
+TEST_F(FolderTest, SapPrewarmerCopiesThePackageFolderAndUnpacksItsArchive) {
+    WriteFile(root / "package/configs/version.txt", "7");
+    WriteArchive(root / "package/configs/configs.zip", {{"common/avatar.json", "{}"}});
+    WriteFile(root / "persistent/configs/stale.json", "stale");
+
+    auto logger = std::make_shared<RecordingLogger>();
+    SapPrewarmer prewarmer(root / "package/configs", root / "persistent/configs", logger);
+    bool readyWhenLogged = true;
+    logger->OnLine = [&] { readyWhenLogged = prewarmer.IsPrewarmed(); };
+    EXPECT_FALSE(prewarmer.IsPrewarmed());
+    prewarmer.Prewarm();
+
+    EXPECT_TRUE(prewarmer.IsPrewarmed());
+    EXPECT_FALSE(readyWhenLogged);
+    EXPECT_EQ(ReadFile(root / "persistent/configs/version.txt"), "7");
+    EXPECT_EQ(ReadFile(root / "persistent/configs/common/avatar.json"), "{}");
+    EXPECT_FALSE(fs::exists(root / "persistent/configs/configs.zip"));
+    EXPECT_FALSE(fs::exists(root / "persistent/configs/stale.json"));
+    EXPECT_TRUE(fs::exists(root / "package/configs/configs.zip"));
+    ASSERT_EQ(logger->Lines.size(), 1u);
+    EXPECT_TRUE(std::regex_match(logger->Lines[0], std::regex("Unzipped configs in [0-9]+ms")));
+}
+
+TEST_F(FolderTest, AFailedPrewarmLeavesTheStorageNotPrewarmed) {
+    WriteFile(root / "noarchive/version.txt", "7");
+    WriteFile(root / "damaged/configs.zip", "this is not an archive");
+    for (const char* package : {"missing", "noarchive", "damaged"}) {
+        SapPrewarmer prewarmer(root / package, root / "persistent");
+        EXPECT_ANY_THROW(prewarmer.Prewarm()) << package;
+        EXPECT_FALSE(prewarmer.IsPrewarmed()) << package;
+    }
+
+    PersistentCopyPrewarmer copy(root / "none", root / "persistent");
+    try {
+        copy.Prewarm();
+        FAIL() << "copied a missing folder";
+    } catch (const fs::filesystem_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Source directory does not exist or could not be found: "),
+                  std::string::npos);
+    }
+    EXPECT_FALSE(copy.IsPrewarmed());
+
+    WriteFile(root / "dev/common/a.json", "a");
+    PersistentCopyPrewarmer dev(root / "dev", root / "persistent");
+    dev.Prewarm();
+    EXPECT_TRUE(dev.IsPrewarmed());
+    EXPECT_EQ(ReadFile(root / "persistent/common/a.json"), "a");
+}
+
+}  // namespace
+}  // namespace Client
