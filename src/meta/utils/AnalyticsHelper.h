@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "meta/modes/records/BattleMode.h"
+
+namespace Meta::Utils {
+
+class AnalyticsHelper {
+public:
+    // The "level_type" text of an arena battle type.
+    static std::string GetArenaLevelType(Modes::ArenaBattleType type);
+};
+
+}  // namespace Meta::Utils
