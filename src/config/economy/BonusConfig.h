@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include <boost/json.hpp>
+
 #include "config/ConfigDeclaration.h"
 #include "config/IConfig.h"
 
@@ -16,16 +18,22 @@ public:
     const std::string& Key() const { return key_; }
     void SetKey(std::string value) { key_ = std::move(value); }
 
+    // One expression of the rule language, kept as written; evaluated for its effects.
+    const boost::json::value& Command() const { return command_; }
+    void SetCommand(boost::json::value value) { command_ = std::move(value); }
+
     static const ConfigDeclaration<BonusConfig>& Declaration() {
         using D = ConfigDeclaration<BonusConfig>;
         static const D declaration{
             D::Field<&BonusConfig::key_>("key", "Key"),
+            D::Field<&BonusConfig::command_>("Command", "Command"),
         };
         return declaration;
     }
 
 private:
     std::string key_;
+    boost::json::value command_;
 };
 
 }  // namespace Model::Configs
