@@ -2,12 +2,15 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <thread>
 #include <utility>
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "config/UnicodeLetters.h"
 
 namespace Config {
 
@@ -46,9 +49,77 @@ ConfigManager::ConfigManager(std::shared_ptr<IConfigStorage> configsStorage, ILo
 
 ConfigManager::~ConfigManager() = default;
 
-std::string ConfigManager::Localize(const std::string&) {
-    throw Ember::NotImplementedException("Localisation texts are not available yet.");
+std::string ConfigManager::Localize(const std::string& localizationKey) {
+    const std::string* language = localizationManager_ ? &localizationManager_->CurrentLanguage() : nullptr;
+    if (language == nullptr || language->empty()) return "[" + localizationKey + "]";
+    if (*language == "xx") return Detail::PseudoLocalize(localizationKey);
+
+    auto texts = localization_.load(std::memory_order_acquire);
+    if (!texts || texts->Language != *language) {
+        // Read without the readiness test and without the table lock.
+        std::string path = "/localization/" + *language + ".json";
+        std::string text = configStorage_->ReadTextFile(path);
+        boost::system::error_code ec;
+        boost::json::value file = boost::json::parse(text, ec);
+        if (ec || !file.is_object()) {
+            throw Ember::FormatException(Ember::Format("Localisation texts {0} are not a JSON object", path));
+        }
+        auto loaded = std::make_shared<LocalizationTexts>();
+        loaded->Language = *language;
+        for (const auto& entry : file.get_object()) {
+            if (!entry.value().is_string()) {
+                throw Ember::FormatException(Ember::Format("Localisation text {0} of {1} is not a string",
+                                                           std::string_view(entry.key()), path));
+            }
+            loaded->Texts.insert_or_assign(std::string(entry.key()), std::string(entry.value().get_string()));
+        }
+        texts = loaded;
+        localization_.store(texts, std::memory_order_release);
+    }
+    auto found = texts->Texts.find(localizationKey);
+    return found == texts->Texts.end() ? "[" + localizationKey + "]" : found->second;
 }
+
+namespace Detail {
+
+std::string PseudoLocalize(const std::string& key) {
+    std::string result;
+    result.reserve(key.size());
+    size_t i = 0;
+    while (i < key.size()) {
+        auto lead = static_cast<unsigned char>(key[i]);
+        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        char32_t cp = 0;
+        bool valid = length != 0 && i + length <= key.size();
+        if (valid) {
+            cp = length == 1 ? lead : lead & (0x7F >> length);
+            for (size_t k = 1; k < length; ++k) {
+                auto next = static_cast<unsigned char>(key[i + k]);
+                if ((next & 0xC0) != 0x80) {
+                    valid = false;
+                    break;
+                }
+                cp = (cp << 6) | (next & 0x3F);
+            }
+        }
+        if (!valid) {
+            result += key[i++];  // not UTF-8: kept as it is
+            continue;
+        }
+        auto range = std::upper_bound(std::begin(UnicodeLetters), std::end(UnicodeLetters), cp,
+                                      [](char32_t c, const CodePointRange& r) { return c < r.First; });
+        bool letter = range != std::begin(UnicodeLetters) && cp <= std::prev(range)->Last;
+        if (letter) {
+            result += 'X';
+        } else {
+            result.append(key, i, length);
+        }
+        i += length;
+    }
+    return result;
+}
+
+}  // namespace Detail
 
 IConfigRows* ConfigManager::GetTableConfig(const std::string& tableName, const ConfigRowType& rowType) {
     return Load(tableName, rowType, true).Rows.get();

@@ -21,6 +21,11 @@
 
 namespace Config {
 
+namespace Detail {
+// The key with every Unicode letter (one per code point) turned into "X"; other characters stay.
+std::string PseudoLocalize(const std::string& key);
+}  // namespace Detail
+
 // Managers are shared: the background walks keep theirs alive, so make them with
 // std::make_shared.
 class ConfigManager final : public Model::Configs::ConfigManagerGenerated,
@@ -38,6 +43,10 @@ public:
                   std::shared_ptr<Meta::Managers::ILogger> logger = nullptr, Scheduler storageScheduler = {});
     ~ConfigManager() override;
 
+    // The text of a key in the localisation manager's current language: "[key]" for a key the
+    // texts lack (or when no language is current); with the pseudo-language "xx", the key with
+    // every letter turned into "X". A language's texts file is read on the first lookup after
+    // the language changed; a failed read changes nothing and is tried again next time.
     std::string Localize(const std::string& localizationKey) override;
 
     // The keyed table of that name, as rows of Row.
@@ -86,6 +95,13 @@ private:
 
     std::mutex tablesLock_;  // held for the whole first load of a table
     std::unordered_map<std::string, CachedTable> tables_;
+
+    // A language and its texts, published together so a lookup never meets a half-replaced map.
+    struct LocalizationTexts {
+        std::string Language;
+        std::unordered_map<std::string, std::string> Texts;
+    };
+    std::atomic<std::shared_ptr<const LocalizationTexts>> localization_;
 
     std::mutex prewarmFieldsLock_;  // guards the four fields below
     std::shared_ptr<BackgroundTask> prewarmTask_;

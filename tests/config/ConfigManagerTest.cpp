@@ -375,6 +375,70 @@ TEST_F(ConfigManagerTest, CombineDictionaryStopsAtTheFirstRepeatedKey) {
     EXPECT_FALSE(target.ContainsKey("d"));
 }
 
+class FixedLanguage final : public ILocalizationManager {
+public:
+    std::string Language;
+    const std::string& CurrentLanguage() const override { return Language; }
+};
+
+class LocalizeTest : public ConfigManagerTest {
+protected:
+    void SetUp() override {
+        storage = std::make_shared<CountingStorage>(std::filesystem::path(EMBER_SOURCE_DIR) / "tests/config/fixture",
+                                                    prewarmer);
+        manager = std::make_shared<ConfigManager>(storage, &languages, logger);
+    }
+    FixedLanguage languages;
+};
+
+TEST_F(LocalizeTest, ThePseudoLanguageTurnsEveryLetterIntoXAndReadsNoTexts) {
+    languages.Language = "xx";
+    struct Case {
+        const char* key;
+        const char* expected;
+    };
+    for (auto [key, expected] : {Case{"menu_Title 2", "XXXX_XXXXX 2"}, Case{"Größe_1", "XXXXX_1"},
+                                 Case{"\xF0\x90\x90\x80-\xE2\x82\xAC", "X-\xE2\x82\xAC"}, Case{"", ""}}) {
+        EXPECT_EQ(manager->Localize(key), expected) << key;
+    }
+    EXPECT_EQ(storage->TotalReads(), 0);
+}
+
+TEST_F(LocalizeTest, TextsOfTheCurrentLanguageAreReadOncePerChange) {
+    EXPECT_EQ(manager->Localize("menu.play"), "[menu.play]");  // no language yet
+    languages.Language = "en";
+    EXPECT_EQ(manager->Localize("menu.play"), "Play");
+    EXPECT_EQ(manager->Localize("menu.none"), "[menu.none]");
+    EXPECT_EQ(storage->Reads("/localization/en.json"), 1);
+
+    auto* row = manager->LocalizationTable()->Item("play");
+    EXPECT_EQ(row->Value(), "Play");
+    languages.Language = "de";
+    EXPECT_EQ(row->Value(), "Spielen");
+    EXPECT_EQ(manager->Localize("menu.quit"), "[menu.quit]");
+    EXPECT_EQ(storage->Reads("/localization/de.json"), 1);
+    EXPECT_EQ(storage->Reads("/common/localization.json"), 1);
+}
+
+TEST_F(LocalizeTest, AFailedReadOfTextsChangesNothingAndIsTriedAgain) {
+    languages.Language = "en";
+    EXPECT_EQ(manager->Localize("menu.play"), "Play");
+    languages.Language = "de";
+    bool failNext = true;
+    storage->OnRead = [&](const std::string&) {
+        if (std::exchange(failNext, false)) throw std::runtime_error("disk error");
+    };
+    EXPECT_THROW(manager->Localize("menu.play"), std::runtime_error);
+    EXPECT_EQ(manager->Localize("menu.play"), "Spielen");
+    EXPECT_EQ(storage->Reads("/localization/de.json"), 2);
+
+    languages.Language = "fr";
+    EXPECT_THROW(manager->Localize("menu.play"), std::filesystem::filesystem_error);
+    languages.Language = "de";
+    EXPECT_EQ(manager->Localize("menu.play"), "Spielen");
+    EXPECT_EQ(storage->Reads("/localization/de.json"), 2);
+}
+
 class ConfigPrewarmTest : public ConfigManagerTest {
 protected:
     void SetUp() override { Use(std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs"); }
