@@ -136,7 +136,8 @@ void BattleService::StartWar() {
 
 void BattleService::OnUnitKilled(const EventUnitKilled& event) {
     if (!IsWarRunning()) {
-        _log->LogError((event.Unit ? event.Unit->ConfigKey : std::string()) + " was killed while war was not running");
+        const bool hasKey = event.Unit != nullptr && event.Unit->Config != nullptr;
+        _log->LogError((hasKey ? event.Unit->Config->Key() : std::string()) + " was killed while war was not running");
         return;
     }
     if (event.Unit != nullptr && event.Unit->Group == CharacterGroup::Enemy) {

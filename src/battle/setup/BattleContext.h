@@ -15,12 +15,9 @@
 #include "meta/modes/records/BattleInfo.h"
 #include "battle/units/Battlefield.h"
 #include "battle/units/UnitArmy.h"
+#include "config/battle/IBattleFieldAbility.h"
 #include "math/F64.h"
 #include "meta/modes/records/BattleMode.h"
-
-namespace Model::Configs {
-class IBattleFieldAbility;
-}
 
 namespace Battle {
 

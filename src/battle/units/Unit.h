@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/units/CharacterGroup.h"
+#include "config/battle/IUnit.h"
 #include "math/F64.h"
 
 namespace Battle {
@@ -17,8 +18,8 @@ public:
     CharacterGroup Group = CharacterGroup::Player;
     // Gold for killing this unit, before the battle's multiplier.
     FixMath::F64 KillReward = FixMath::F64::Zero;
-    // The key of the unit's config row.
-    std::string ConfigKey;
+    // The unit's config row (hero, troop or boss).
+    std::shared_ptr<const Model::Configs::IUnit> Config;
 };
 
 }  // namespace Battle

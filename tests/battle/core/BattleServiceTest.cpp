@@ -18,6 +18,18 @@ using Meta::Modes::BattleMode;
 using TestKit::WarKit;
 using Journal = std::vector<std::string>;
 
+class UnitRow final : public Model::Configs::IUnit {
+public:
+    explicit UnitRow(std::string key) : key_(std::move(key)) {}
+    const std::string& Key() const override { return key_; }
+
+private:
+    std::string key_;
+};
+
+// The war manager only passes ability rows along.
+class AbilityRow final : public Model::Configs::IBattleFieldAbility {};
+
 std::shared_ptr<BattleContext> MakeContext(BattleMode mode = BattleMode::None) {
     auto context = std::make_shared<BattleContext>();
     context->Mode = mode;
@@ -49,14 +61,8 @@ TEST(BattleServiceTest, SetupContextReseedsLoadsAndPublishesInOrder) {
 }
 
 TEST(BattleServiceTest, CreateArmiesPassesAbilitiesAndStoresTheResult) {
-    // The war manager only passes the ability rows along: two distinct addresses stand for them.
-    static const int rows[2] = {};
-    auto row = [](const int& r) {
-        return std::shared_ptr<const Model::Configs::IBattleFieldAbility>(
-            std::shared_ptr<void>(), reinterpret_cast<const Model::Configs::IBattleFieldAbility*>(&r));
-    };
-    auto a = row(rows[0]);
-    auto b = row(rows[1]);
+    std::shared_ptr<const Model::Configs::IBattleFieldAbility> a = std::make_shared<AbilityRow>();
+    std::shared_ptr<const Model::Configs::IBattleFieldAbility> b = std::make_shared<AbilityRow>();
     struct Case {
         std::optional<BattlefieldAbilities> player;
         std::optional<BattlefieldAbilities> enemy;
@@ -120,7 +126,7 @@ TEST(BattleServiceTest, KillGold) {
     Unit enemy;
     enemy.Group = CharacterGroup::Enemy;
     enemy.KillReward = F64::Ratio10(35);
-    enemy.ConfigKey = "orc";
+    enemy.Config = std::make_shared<UnitRow>("orc");
     Unit player;
     player.Group = CharacterGroup::Player;
     player.KillReward = F64::FromInt(10);
