@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,7 +9,7 @@
 
 namespace Model::Configs {
 
-// A row of the table "bsTowerId".
+// A tower type, named by the level maps and the tower level rows.
 class BsTowerIdConfig : public IConfig {
 public:
     std::string_view ConfigName() const override { return "bsTowerId"; }
@@ -18,8 +19,9 @@ public:
 
     static const ConfigDeclaration<BsTowerIdConfig>& Declaration() {
         using D = ConfigDeclaration<BsTowerIdConfig>;
+        using C = BsTowerIdConfig;
         static const D declaration{
-            D::Field<&BsTowerIdConfig::key_>("key", "Key"),
+            D::Field<&C::key_>("key", "Key"),
         };
         return declaration;
     }

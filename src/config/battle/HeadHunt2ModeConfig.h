@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,7 +9,7 @@
 
 namespace Model::Configs {
 
-// A row of the table "headHunt2Mode".
+// A missions difficulty; the mode looks up "normal" and "hard".
 class HeadHunt2ModeConfig : public IConfig {
 public:
     std::string_view ConfigName() const override { return "headHunt2Mode"; }
@@ -16,16 +17,23 @@ public:
     const std::string& Key() const { return key_; }
     void SetKey(std::string value) { key_ = std::move(value); }
 
+    // Stored only.
+    int32_t Order() const { return order_; }
+    void SetOrder(int32_t value) { order_ = value; }
+
     static const ConfigDeclaration<HeadHunt2ModeConfig>& Declaration() {
         using D = ConfigDeclaration<HeadHunt2ModeConfig>;
+        using C = HeadHunt2ModeConfig;
         static const D declaration{
-            D::Field<&HeadHunt2ModeConfig::key_>("key", "Key"),
+            D::Field<&C::key_>("key", "Key"),
+            D::Field<&C::order_>("order", "Order"),
         };
         return declaration;
     }
 
 private:
     std::string key_;
+    int32_t order_ = 0;
 };
 
 }  // namespace Model::Configs

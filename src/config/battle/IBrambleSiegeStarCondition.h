@@ -1,11 +1,16 @@
 #pragma once
+#include <string>
 
 namespace Model::Configs {
 
-// Carried by the rows merged into BsStarConditionTable.
+// A goal of a tower-capture level, merged into BsStarConditionTable; the mode judges the
+// star, the row only tells the goal.
 class IBrambleSiegeStarCondition {
 public:
     virtual ~IBrambleSiegeStarCondition() = default;
+
+    // The goal's text in the current language, its numbers in bold.
+    virtual std::string GetDescription() const = 0;
 
 protected:
     IBrambleSiegeStarCondition() = default;
