@@ -7,6 +7,8 @@
 
 #include "config/ConfigTable.h"
 #include "config/ConfigTableList.h"
+#include "meta/core/IServiceLocator.h"
+#include "meta/core/TypeName.h"
 
 namespace Model::Configs {
 
@@ -18,7 +20,8 @@ EMBER_CONFIG_TABLES(EMBER_DECLARE_ROW)
 EMBER_CONFIG_COMPOSITES(EMBER_DECLARE_INTERFACE)
 #undef EMBER_DECLARE_INTERFACE
 
-class IConfigManager {
+// A service of the meta locator: the rule commands resolve it on every evaluation.
+class IConfigManager : public virtual Meta::Core::ServiceLocation::IService {
 public:
     virtual ~IConfigManager() = default;
 
@@ -43,3 +46,5 @@ protected:
 };
 
 }  // namespace Model::Configs
+
+EMBER_TYPE_NAME(Model::Configs::IConfigManager, "Model.Configs.IConfigManager")

@@ -2,6 +2,7 @@
 
 #include "config/economy/BonusConfig.h"
 #include "config/economy/RestrictionConfig.h"
+#include "meta/rules/StateCommands.h"
 #include "meta/rules/ValueCommands.h"
 
 namespace Meta::Command {
@@ -49,8 +50,10 @@ Processor::Processor() : pool_(std::make_shared<Pool::MetaPool>()) {
     Put<ExecuteRestrictionCommand>(r, "executeRestriction");
     Put<NothingCommand>(r, "nothing");
     Put<RandomCommand>(r, "random");
+    Put<GetCounterOrZeroCommand>(r, "counterGetOrZero");
 
     auto full = std::make_shared<CommandTable>(*readOnly);
+    Put<ExecuteBonusCommand>(*full, "executeBonus");
     readOnlyCommands_ = std::move(readOnly);
     commands_ = std::move(full);
     tokenProcessor_ = std::make_shared<TokenProcessorWithCache>(commands_);

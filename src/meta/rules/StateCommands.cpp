@@ -1,0 +1,88 @@
+#include "meta/rules/StateCommands.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "config/IConfigManager.h"
+#include "config/economy/BonusConfig.h"
+#include "config/economy/CounterConfig.h"
+#include "meta/core/ITokenProcessor.h"
+#include "meta/rules/CommandArguments.h"
+#include "meta/state/CounterService.h"
+
+namespace Meta::Command {
+
+namespace {
+
+// A service of the configuration's locator; the locator keeps it alive for the evaluation.
+template <class T>
+T& Service(ExecutionConfig& config) {
+    Core::ServiceLocation::IServiceLocator* locator = config.ServiceLocator();
+    if (locator == nullptr) {
+        throw Ember::InvalidOperationException("The execution config has no service locator.");
+    }
+    std::shared_ptr<T> service = locator->GetInstance<T>();
+    if (service == nullptr) {
+        throw Ember::InvalidOperationException(
+            Ember::Format("The service locator holds no {0}.", Core::TypeName<T>()));
+    }
+    return *service;
+}
+
+template <class Row>
+Row* Find(Model::Configs::ConfigTable<Row>* table, const std::string& key) {
+    if (table == nullptr || !table->ContainsKey(key)) {
+        return nullptr;
+    }
+    return table->Item(key);
+}
+
+// The keys of the bonuses being executed on this thread, outermost first.
+thread_local std::vector<std::string> bonusPath;
+
+}  // namespace
+
+VarPtr GetCounterOrZeroCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                        ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "counterId", config);
+    auto& configManager = Service<Model::Configs::IConfigManager>(config);
+    if (Find(configManager.CounterTable(), id) == nullptr) {
+        throw Ember::ArgumentOutOfRangeException("counterId", "Counter with id '" + id + "' is not found");
+    }
+    const int32_t value = Service<Managers::CounterService>(config).GetValue(id);
+    return std::make_shared<const IntegerVar>(value < 0 ? 0 : value);
+}
+
+VarPtr ExecuteBonusCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                    ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "bonusId", config);
+    auto& configManager = Service<Model::Configs::IConfigManager>(config);
+    const Model::Configs::BonusConfig* bonus = Find(configManager.BonusTable(), id);
+    if (bonus == nullptr) {
+        throw Ember::Exception("ExecuteBonusCommand failed: no bonus [" + id + "] found");
+    }
+    if (std::find(bonusPath.begin(), bonusPath.end(), id) != bonusPath.end()) {
+        throw Ember::GameDesignException(
+            Ember::Format("ExecuteBonusCommand failed: bonus [{0}] executes itself", id));
+    }
+    if (bonusPath.size() >= static_cast<size_t>(MaxNesting)) {
+        throw Ember::GameDesignException(
+            Ember::Format("ExecuteBonusCommand failed: bonus [{0}] nests deeper than {1} bonuses", id, MaxNesting));
+    }
+    const std::shared_ptr<ITokenProcessor> tokenProcessor = config.TokenProcessor();
+    if (tokenProcessor == nullptr) {
+        throw Ember::NullReferenceException("The execution config has no token processor.");
+    }
+    bonusPath.push_back(id);
+    struct Pop {
+        ~Pop() { bonusPath.pop_back(); }
+    } pop;
+    (void)tokenProcessor->Execute(bonus->Command(), &config);
+    return NullVar::Null;
+}
+
+}  // namespace Meta::Command

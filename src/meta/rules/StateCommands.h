@@ -1,0 +1,34 @@
+#pragma once
+// The commands that read or change player state through the meta services. Each resolves
+// the config manager and its services from the configuration's locator on every evaluation
+// and looks rows up by exact key; nothing is cached.
+
+#include <cstdint>
+
+#include "meta/core/ICommand.h"
+
+namespace Meta::Command {
+
+#define EMBER_STATE_COMMAND(Name)                                                                         \
+    class Name final : public ICommand {                                                                  \
+    public:                                                                                               \
+        VarPtr Execute(const Arguments* arguments, const ArgumentLists* argumentLists, const std::any& subject, \
+                       ExecutionConfig& executionConfig) const override;                                  \
+    };
+
+EMBER_STATE_COMMAND(GetCounterOrZeroCommand)
+
+#undef EMBER_STATE_COMMAND
+
+// Runs a bonus row's rule with the caller's configuration. A bonus already on the current
+// evaluation path, or a chain deeper than MaxNesting, fails with GameDesignException instead
+// of nesting without end on bad game data.
+class ExecuteBonusCommand final : public ICommand {
+public:
+    static constexpr int32_t MaxNesting = 32;
+
+    VarPtr Execute(const Arguments* arguments, const ArgumentLists* argumentLists, const std::any& subject,
+                   ExecutionConfig& executionConfig) const override;
+};
+
+}  // namespace Meta::Command
