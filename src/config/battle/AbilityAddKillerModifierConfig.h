@@ -1,32 +1,27 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_ADD_KILLER_MODIFIER_MEMBERS(FIELD, REF, IDLIST)            \
+    FIELD(std::string, Key)                                                      \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                      \
+    REF(UnitParameterModifierConfig, KilerModifier, UnitParameterModifierTable)  \
+    FIELD(float, ModifierTime)                                                   \
+    REF(UnitSetConfig, Units, UnitSetTable)                                      \
+    FIELD(std::optional<std::string>, Group)
+
 // A row of the table "abilityAddKillerModifier".
-class AbilityAddKillerModifierConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityAddKillerModifier"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityAddKillerModifierConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityAddKillerModifierConfig>;
-        static const D declaration{
-            D::Field<&AbilityAddKillerModifierConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityAddKillerModifierConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityAddKillerModifierConfig, "abilityAddKillerModifier", EMBER_ABILITY_ADD_KILLER_MODIFIER_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

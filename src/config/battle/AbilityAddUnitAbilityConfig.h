@@ -1,32 +1,31 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_ADD_UNIT_ABILITY_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                         \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)         \
+    REF(IAbility, AddAbilityId, AbilityTable)                       \
+    REF(UnitSetConfig, Units, UnitSetTable)                         \
+    FIELD(std::optional<std::string>, Group)
+
 // A row of the table "abilityAddUnitAbility".
-class AbilityAddUnitAbilityConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityAddUnitAbility"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityAddUnitAbilityConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityAddUnitAbilityConfig>;
-        static const D declaration{
-            D::Field<&AbilityAddUnitAbilityConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
+class AbilityAddUnitAbilityConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityAddUnitAbilityConfig, "abilityAddUnitAbility", EMBER_ABILITY_ADD_UNIT_ABILITY_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 
 private:
-    std::string key_;
+    const IAbility& AddedAbility() const;
+
+public:
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,25 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_ADD_UNIT_MODIFIER_ON_ATTACK_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                                    \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                    \
+    REF(UnitParameterModifierConfig, Modifier, UnitParameterModifierTable)     \
+    FIELD(float, ApplyOnAttackProbability)
+
 // A row of the table "abilityAddUnitModifierOnAttack".
-class AbilityAddUnitModifierOnAttackConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityAddUnitModifierOnAttack"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityAddUnitModifierOnAttackConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityAddUnitModifierOnAttackConfig>;
-        static const D declaration{
-            D::Field<&AbilityAddUnitModifierOnAttackConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityAddUnitModifierOnAttackConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityAddUnitModifierOnAttackConfig, "abilityAddUnitModifierOnAttack", EMBER_ABILITY_ADD_UNIT_MODIFIER_ON_ATTACK_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,27 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_ADD_UNIT_MODIFIER_ON_STAT_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                                  \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                  \
+    REF(UnitParameterModifierConfig, Modifier, UnitParameterModifierTable)   \
+    REF(UnitSetConfig, Units, UnitSetTable)                                  \
+    FIELD(std::optional<std::string>, Group)                                 \
+    REF(StatConfig, Stat, StatTable)
+
 // A row of the table "abilityAddUnitModifierOnStat".
-class AbilityAddUnitModifierOnStatConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityAddUnitModifierOnStat"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityAddUnitModifierOnStatConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityAddUnitModifierOnStatConfig>;
-        static const D declaration{
-            D::Field<&AbilityAddUnitModifierOnStatConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityAddUnitModifierOnStatConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityAddUnitModifierOnStatConfig, "abilityAddUnitModifierOnStat", EMBER_ABILITY_ADD_UNIT_MODIFIER_ON_STAT_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

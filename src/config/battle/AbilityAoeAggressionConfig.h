@@ -1,32 +1,26 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_AOE_AGGRESSION_MEMBERS(FIELD, REF, IDLIST)                 \
+    FIELD(std::string, Key)                                                      \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                      \
+    FIELD(float, AoeRadius)                                                      \
+    FIELD(std::optional<std::string>, AttackType)                                \
+    REF(AbilityRestrictionConfig, TargetRestrictionId, AbilityRestrictionTable)
+
 // A row of the table "abilityAoeAggression".
-class AbilityAoeAggressionConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityAoeAggression"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityAoeAggressionConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityAoeAggressionConfig>;
-        static const D declaration{
-            D::Field<&AbilityAoeAggressionConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityAoeAggressionConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityAoeAggressionConfig, "abilityAoeAggression", EMBER_ABILITY_AOE_AGGRESSION_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,32 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_AOE_ATTACK_REDUCTION_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                             \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)             \
+    FIELD(float, AoeRadius)                                             \
+    FIELD(int32_t, AoeAngle)                                            \
+    FIELD(int32_t, Attack)                                              \
+    FIELD(float, Aspd)                                                  \
+    FIELD(float, Cooldown)                                              \
+    FIELD(std::optional<std::string>, AttackType)                       \
+    FIELD(float, AttackMultiplier)                                      \
+    FIELD(float, Duration)                                              \
+    FIELD(std::optional<std::string>, DamageShape)
+
 // A row of the table "abilityAoeAttackReduction".
-class AbilityAoeAttackReductionConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityAoeAttackReduction"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityAoeAttackReductionConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityAoeAttackReductionConfig>;
-        static const D declaration{
-            D::Field<&AbilityAoeAttackReductionConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityAoeAttackReductionConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityAoeAttackReductionConfig, "abilityAoeAttackReduction", EMBER_ABILITY_AOE_ATTACK_REDUCTION_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,33 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_AOE_DAMAGE_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                   \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)   \
+    FIELD(float, Aspd)                                        \
+    FIELD(float, AoeRadius)                                   \
+    FIELD(int32_t, AoeAngle)                                  \
+    FIELD(int32_t, Attack)                                    \
+    FIELD(float, StunTime)                                    \
+    FIELD(float, PushDistance)                                \
+    FIELD(int32_t, TriggerNumber)                             \
+    FIELD(float, Cooldown)                                    \
+    FIELD(std::optional<std::string>, DamageShape)            \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityAoeDamage".
-class AbilityAoeDamageConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityAoeDamage"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityAoeDamageConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityAoeDamageConfig>;
-        static const D declaration{
-            D::Field<&AbilityAoeDamageConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityAoeDamageConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityAoeDamageConfig, "abilityAoeDamage", EMBER_ABILITY_AOE_DAMAGE_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,28 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_AOE_DAMAGE_SUICIDE_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                           \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)           \
+    FIELD(float, AoeRadius)                                           \
+    FIELD(int32_t, Attack)                                            \
+    FIELD(float, TargetRefreshDuration)                               \
+    FIELD(float, AttackRange)                                         \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityAoeDamageSuicide".
-class AbilityAoeDamageSuicideConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityAoeDamageSuicide"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityAoeDamageSuicideConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityAoeDamageSuicideConfig>;
-        static const D declaration{
-            D::Field<&AbilityAoeDamageSuicideConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityAoeDamageSuicideConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityAoeDamageSuicideConfig, "abilityAoeDamageSuicide", EMBER_ABILITY_AOE_DAMAGE_SUICIDE_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

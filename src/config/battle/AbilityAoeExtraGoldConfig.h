@@ -1,32 +1,27 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_AOE_EXTRA_GOLD_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                       \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)       \
+    FIELD(float, Aspd)                                            \
+    FIELD(float, AoeRadius)                                       \
+    FIELD(int32_t, Cooldown)                                      \
+    FIELD(float, GoldMultiplier)
+
 // A row of the table "abilityAoeExtraGold".
-class AbilityAoeExtraGoldConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityAoeExtraGold"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityAoeExtraGoldConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityAoeExtraGoldConfig>;
-        static const D declaration{
-            D::Field<&AbilityAoeExtraGoldConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityAoeExtraGoldConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityAoeExtraGoldConfig, "abilityAoeExtraGold", EMBER_ABILITY_AOE_EXTRA_GOLD_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,27 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_AOE_HEAL_MEMBERS(FIELD, REF, IDLIST)   \
+    FIELD(std::string, Key)                                  \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)  \
+    FIELD(float, Aspd)                                       \
+    FIELD(float, AoeRadius)                                  \
+    FIELD(int32_t, HealAmount)                               \
+    FIELD(int32_t, TriggerNumber)
+
 // A row of the table "abilityAoeHeal".
-class AbilityAoeHealConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityAoeHeal"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityAoeHealConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityAoeHealConfig>;
-        static const D declaration{
-            D::Field<&AbilityAoeHealConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityAoeHealConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityAoeHealConfig, "abilityAoeHeal", EMBER_ABILITY_AOE_HEAL_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,34 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_AOE_PULL_MEMBERS(FIELD, REF, IDLIST)                               \
+    FIELD(std::string, Key)                                                              \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                              \
+    FIELD(float, AoeRadius)                                                              \
+    FIELD(int32_t, AoeAngle)                                                             \
+    FIELD(int32_t, Attack)                                                               \
+    FIELD(float, Aspd)                                                                   \
+    FIELD(float, StunTime)                                                               \
+    FIELD(float, PullDuration)                                                           \
+    FIELD(float, Cooldown)                                                               \
+    FIELD(float, MoveSpeed)                                                              \
+    FIELD(std::optional<std::string>, DamageShape)                                       \
+    REF(AbilityRestrictionConfig, UnitActivationRestrictionId, AbilityRestrictionTable)  \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityAoePull".
-class AbilityAoePullConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityAoePull"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityAoePullConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityAoePullConfig>;
-        static const D declaration{
-            D::Field<&AbilityAoePullConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityAoePullConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityAoePullConfig, "abilityAoePull", EMBER_ABILITY_AOE_PULL_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,30 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_AURA_BLESSING_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                      \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)      \
+    FIELD(float, Aspd)                                           \
+    FIELD(int32_t, AdditionalAttack)                             \
+    FIELD(int32_t, AdditionalHealth)                             \
+    FIELD(int32_t, NumAdditionalCenters)                         \
+    FIELD(float, AoeRadius)                                      \
+    FIELD(float, Cooldown)                                       \
+    FIELD(float, Duration)
+
 // A row of the table "abilityAuraBlessing".
-class AbilityAuraBlessingConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityAuraBlessing"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityAuraBlessingConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityAuraBlessingConfig>;
-        static const D declaration{
-            D::Field<&AbilityAuraBlessingConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityAuraBlessingConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityAuraBlessingConfig, "abilityAuraBlessing", EMBER_ABILITY_AURA_BLESSING_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

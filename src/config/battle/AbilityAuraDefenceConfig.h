@@ -1,32 +1,25 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_AURA_DEFENCE_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                     \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)     \
+    FIELD(float, AuraRadius)                                    \
+    FIELD(float, DamageReduceCoefficient)
+
 // A row of the table "abilityAuraDefence".
-class AbilityAuraDefenceConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityAuraDefence"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityAuraDefenceConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityAuraDefenceConfig>;
-        static const D declaration{
-            D::Field<&AbilityAuraDefenceConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityAuraDefenceConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityAuraDefenceConfig, "abilityAuraDefence", EMBER_ABILITY_AURA_DEFENCE_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

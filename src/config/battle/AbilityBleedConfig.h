@@ -1,32 +1,35 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_BLEED_MEMBERS(FIELD, REF, IDLIST)                         \
+    FIELD(std::string, Key)                                                     \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                     \
+    REF(AbilityRestrictionConfig, BleedRestrictionId, AbilityRestrictionTable)  \
+    FIELD(int32_t, Attack)                                                      \
+    FIELD(float, AttackRange)                                                   \
+    FIELD(float, MinAttackDistance)                                             \
+    FIELD(int32_t, AoeRadius)                                                   \
+    FIELD(int32_t, AoeAngle)                                                    \
+    FIELD(float, Aspd)                                                          \
+    FIELD(int32_t, BleedDamage)                                                 \
+    FIELD(float, BleedAttackMultiplier)                                         \
+    FIELD(float, DamageInterval)                                                \
+    FIELD(int32_t, DamageCount)                                                 \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityBleed".
-class AbilityBleedConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityBleed"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityBleedConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityBleedConfig>;
-        static const D declaration{
-            D::Field<&AbilityBleedConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityBleedConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityBleedConfig, "abilityBleed", EMBER_ABILITY_BLEED_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,29 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_CHARGE_MEMBERS(FIELD, REF, IDLIST)                                 \
+    FIELD(std::string, Key)                                                              \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                              \
+    FIELD(float, Aspd)                                                                   \
+    FIELD(float, ChargeSpeed)                                                            \
+    FIELD(int32_t, Attack)                                                               \
+    FIELD(float, MinChargeRange)                                                         \
+    REF(AbilityRestrictionConfig, TargetApproachRestrictionId, AbilityRestrictionTable)  \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityCharge".
-class AbilityChargeConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityCharge"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityChargeConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityChargeConfig>;
-        static const D declaration{
-            D::Field<&AbilityChargeConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityChargeConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityChargeConfig, "abilityCharge", EMBER_ABILITY_CHARGE_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

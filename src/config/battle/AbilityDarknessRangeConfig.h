@@ -1,32 +1,36 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_DARKNESS_RANGE_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                       \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)       \
+    FIELD(int32_t, Attack)                                        \
+    FIELD(float, AttackRange)                                     \
+    FIELD(float, MinAttackDistance)                               \
+    FIELD(float, Aspd)                                            \
+    FIELD(float, AttackCooldown)                                  \
+    FIELD(std::optional<std::string>, AttackType)                 \
+    REF(TroopsConfig, SummonedTroopId, TroopsTable)               \
+    FIELD(int32_t, ChargeKillsCount)                              \
+    FIELD(int32_t, ChargeAttack)                                  \
+    FIELD(float, ChargeAspd)                                      \
+    FIELD(float, ChargeAoeRadius)                                 \
+    REF(EffectConfig, SummonedEffectId, EffectTable)              \
+    REF(StatConfig, ChargeStatId, StatTable)
+
 // A row of the table "abilityDarknessRange".
-class AbilityDarknessRangeConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityDarknessRange"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityDarknessRangeConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityDarknessRangeConfig>;
-        static const D declaration{
-            D::Field<&AbilityDarknessRangeConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityDarknessRangeConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityDarknessRangeConfig, "abilityDarknessRange", EMBER_ABILITY_DARKNESS_RANGE_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

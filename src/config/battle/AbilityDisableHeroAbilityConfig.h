@@ -1,32 +1,23 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IBattleFieldAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_DISABLE_HERO_ABILITY_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                             \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)
+
 // A row of the table "abilityDisableHeroAbility".
-class AbilityDisableHeroAbilityConfig : public IConfig, public IBattleFieldAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityDisableHeroAbility"; }
+class AbilityDisableHeroAbilityConfig final : public IConfig, public IBattleFieldAbility {
+    EMBER_CONFIG_ROW(AbilityDisableHeroAbilityConfig, "abilityDisableHeroAbility", EMBER_ABILITY_DISABLE_HERO_ABILITY_MEMBERS)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityDisableHeroAbilityConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityDisableHeroAbilityConfig>;
-        static const D declaration{
-            D::Field<&AbilityDisableHeroAbilityConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    std::vector<int32_t> GetBattlefieldAbilityValues() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,31 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_FEAR_MEMBERS(FIELD, REF, IDLIST)                                   \
+    FIELD(std::string, Key)                                                              \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                              \
+    FIELD(float, Aspd)                                                                   \
+    FIELD(float, FlySpeed)                                                               \
+    FIELD(float, MinAttackDistance)                                                      \
+    FIELD(float, FearRadius)                                                             \
+    FIELD(float, FearDuration)                                                           \
+    REF(AbilityRestrictionConfig, FearRestrictionId, AbilityRestrictionTable)            \
+    REF(AbilityRestrictionConfig, TargetApproachRestrictionId, AbilityRestrictionTable)  \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityFear".
-class AbilityFearConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityFear"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityFearConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityFearConfig>;
-        static const D declaration{
-            D::Field<&AbilityFearConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityFearConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityFearConfig, "abilityFear", EMBER_ABILITY_FEAR_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

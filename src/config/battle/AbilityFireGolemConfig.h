@@ -1,32 +1,30 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_FIRE_GOLEM_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                   \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)   \
+    FIELD(float, FireGolemHealthThresholdCoefficient)         \
+    FIELD(float, AttackSpeedMultiplier)                       \
+    FIELD(float, MoveSpeedMultiplier)                         \
+    FIELD(float, Aspd)                                        \
+    FIELD(float, DeathAoeRadius)                              \
+    FIELD(int32_t, DeathAoeAttack)                            \
+    FIELD(std::optional<std::string>, DeathAttackType)
+
 // A row of the table "abilityFireGolem".
-class AbilityFireGolemConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityFireGolem"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityFireGolemConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityFireGolemConfig>;
-        static const D declaration{
-            D::Field<&AbilityFireGolemConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityFireGolemConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityFireGolemConfig, "abilityFireGolem", EMBER_ABILITY_FIRE_GOLEM_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

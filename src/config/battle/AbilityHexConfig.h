@@ -1,32 +1,30 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_HEX_MEMBERS(FIELD, REF, IDLIST)        \
+    FIELD(std::string, Key)                                  \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)  \
+    FIELD(float, Aspd)                                       \
+    FIELD(float, AoeRadius)                                  \
+    FIELD(int32_t, MaxNumEnemies)                            \
+    FIELD(float, Duration)                                   \
+    FIELD(float, SpeedMultiplier)                            \
+    FIELD(bool, ApplyToHeroes)                               \
+    FIELD(int32_t, TriggerNumber)
+
 // A row of the table "abilityHex".
-class AbilityHexConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityHex"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityHexConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityHexConfig>;
-        static const D declaration{
-            D::Field<&AbilityHexConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityHexConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityHexConfig, "abilityHex", EMBER_ABILITY_HEX_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,26 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_HP_ADD_MODIFIER_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                        \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)        \
+    FIELD(float, AttackMultiplier)                                 \
+    REF(UnitSetConfig, Units, UnitSetTable)                        \
+    FIELD(std::optional<std::string>, Group)
+
 // A row of the table "abilityHpAddModifier".
-class AbilityHpAddModifierConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityHpAddModifier"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityHpAddModifierConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityHpAddModifierConfig>;
-        static const D declaration{
-            D::Field<&AbilityHpAddModifierConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityHpAddModifierConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityHpAddModifierConfig, "abilityHpAddModifier", EMBER_ABILITY_HP_ADD_MODIFIER_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,29 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_INFO_MEMBERS(FIELD, REF, IDLIST)                           \
+    FIELD(std::string, Key)                                                      \
+    FIELD(std::optional<std::string>, Title_Localized)                           \
+    FIELD(std::optional<std::string>, Desctiption_Localized)                     \
+    REF(ResourceConfig, IconId, ResourceTable)                                   \
+    FIELD(bool, IsActive)                                                        \
+    FIELD(bool, IsImmortalWhenActive)                                            \
+    REF(AbilityRestrictionConfig, SourceRestrictionId, AbilityRestrictionTable)  \
+    REF(AbilityRestrictionConfig, TargetRestrictionId, AbilityRestrictionTable)  \
+    REF(EffectConfig, SourceEffectId, EffectTable)                               \
+    REF(EffectConfig, TargetEffectId, EffectTable)                               \
+    FIELD(bool, ShowInLobbyUi)
+
 // A row of the table "abilityInfo".
-class AbilityInfoConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "abilityInfo"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityInfoConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityInfoConfig>;
-        static const D declaration{
-            D::Field<&AbilityInfoConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityInfoConfig final : public IConfig {
+    EMBER_CONFIG_ROW(AbilityInfoConfig, "abilityInfo", EMBER_ABILITY_INFO_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,27 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_KRAKEN_CANNON_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                      \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)      \
+    FIELD(int32_t, Attack)                                       \
+    FIELD(std::optional<std::string>, AttackType)                \
+    FIELD(float, Cooldown)                                       \
+    FIELD(float, RestoreDelay)
+
 // A row of the table "abilityKrakenCannon".
-class AbilityKrakenCannonConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityKrakenCannon"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityKrakenCannonConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityKrakenCannonConfig>;
-        static const D declaration{
-            D::Field<&AbilityKrakenCannonConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityKrakenCannonConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityKrakenCannonConfig, "abilityKrakenCannon", EMBER_ABILITY_KRAKEN_CANNON_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

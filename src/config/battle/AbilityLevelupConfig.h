@@ -1,32 +1,24 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_LEVELUP_MEMBERS(FIELD, REF, IDLIST)    \
+    FIELD(std::string, Key)                                  \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)  \
+    FIELD(float, Cooldown)
+
 // A row of the table "abilityLevelup".
-class AbilityLevelupConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityLevelup"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityLevelupConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityLevelupConfig>;
-        static const D declaration{
-            D::Field<&AbilityLevelupConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityLevelupConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityLevelupConfig, "abilityLevelup", EMBER_ABILITY_LEVELUP_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

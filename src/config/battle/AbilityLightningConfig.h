@@ -1,32 +1,32 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
-#include "config/battle/IAbility.h"
+#include "config/battle/ConfigRowMembers.h"
+#include "config/battle/IAbilityLightningConfig.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_LIGHTNING_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                  \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)  \
+    FIELD(int32_t, Attack)                                   \
+    FIELD(float, AttackCooldown)                             \
+    FIELD(float, Aspd)                                       \
+    FIELD(float, AttackRange)                                \
+    FIELD(float, MinAttackDistance)                          \
+    FIELD(float, AoeRadius)                                  \
+    FIELD(int32_t, AoeAngle)                                 \
+    FIELD(int32_t, MaxNumEnemies)                            \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityLightning".
-class AbilityLightningConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityLightning"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityLightningConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityLightningConfig>;
-        static const D declaration{
-            D::Field<&AbilityLightningConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityLightningConfig final : public IConfig, public IAbilityLightningConfig {
+    EMBER_CONFIG_ROW(AbilityLightningConfig, "abilityLightning", EMBER_ABILITY_LIGHTNING_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

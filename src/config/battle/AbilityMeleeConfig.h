@@ -1,32 +1,31 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
-#include "config/battle/IAbility.h"
+#include "config/battle/ConfigRowMembers.h"
+#include "config/battle/IAbilityMeleeConfig.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_MELEE_MEMBERS(FIELD, REF, IDLIST)      \
+    FIELD(std::string, Key)                                  \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)  \
+    FIELD(int32_t, Attack)                                   \
+    FIELD(float, AttackRange)                                \
+    FIELD(float, MinAttackDistance)                          \
+    FIELD(int32_t, AoeRadius)                                \
+    FIELD(int32_t, AoeAngle)                                 \
+    FIELD(float, Aspd)                                       \
+    FIELD(float, AttackCooldown)                             \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityMelee".
-class AbilityMeleeConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityMelee"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityMeleeConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityMeleeConfig>;
-        static const D declaration{
-            D::Field<&AbilityMeleeConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityMeleeConfig final : public IConfig, public IAbilityMeleeConfig {
+    EMBER_CONFIG_ROW(AbilityMeleeConfig, "abilityMelee", EMBER_ABILITY_MELEE_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

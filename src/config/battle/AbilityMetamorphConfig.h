@@ -1,32 +1,27 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_METAMORPH_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                  \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)  \
+    FIELD(float, AspdMultiplier)                             \
+    FIELD(float, DamageMultiplier)                           \
+    FIELD(float, Duration)                                   \
+    FIELD(float, Cooldown)
+
 // A row of the table "abilityMetamorph".
-class AbilityMetamorphConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityMetamorph"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityMetamorphConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityMetamorphConfig>;
-        static const D declaration{
-            D::Field<&AbilityMetamorphConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityMetamorphConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityMetamorphConfig, "abilityMetamorph", EMBER_ABILITY_METAMORPH_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,29 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_MIND_CONTROL_MEMBERS(FIELD, REF, IDLIST)                          \
+    FIELD(std::string, Key)                                                             \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                             \
+    FIELD(float, Duration)                                                              \
+    FIELD(float, DurationAfterDamage)                                                   \
+    FIELD(int32_t, MaxUseCount)                                                         \
+    FIELD(int32_t, TriggerNumber)                                                       \
+    REF(AbilityRestrictionConfig, SourceControlRestrictionId, AbilityRestrictionTable)  \
+    REF(AbilityRestrictionConfig, TargetControlRestrictionId, AbilityRestrictionTable)
+
 // A row of the table "abilityMindControl".
-class AbilityMindControlConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityMindControl"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityMindControlConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityMindControlConfig>;
-        static const D declaration{
-            D::Field<&AbilityMindControlConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityMindControlConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityMindControlConfig, "abilityMindControl", EMBER_ABILITY_MIND_CONTROL_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

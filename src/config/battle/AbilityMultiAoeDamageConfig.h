@@ -1,32 +1,43 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/AbilityMultiAoeDamageHitConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_MULTI_AOE_DAMAGE_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                         \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)         \
+    FIELD(float, Aspd)                                              \
+    FIELD(float, Cooldown)                                          \
+    FIELD(std::optional<std::string>, AnimationType)
+
 // A row of the table "abilityMultiAoeDamage".
-class AbilityMultiAoeDamageConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityMultiAoeDamage"; }
+class AbilityMultiAoeDamageConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityMultiAoeDamageConfig, "abilityMultiAoeDamage", EMBER_ABILITY_MULTI_AOE_DAMAGE_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityMultiAoeDamageConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityMultiAoeDamageConfig>;
-        static const D declaration{
-            D::Field<&AbilityMultiAoeDamageConfig::key_>("key", "Key"),
-        };
-        return declaration;
+    // The hit rows of this ability in file order, performed in that order; gathered on
+    // first read.
+    const std::vector<AbilityMultiAoeDamageHitConfig*>& Hits() const {
+        if (!hitsBuilt_) {
+            hits_ = Detail::GatherChildren<AbilityMultiAoeDamageHitConfig>(
+                *this, "Hits", &IConfigManager::AbilityMultiAoeDamageHitTable,
+                &AbilityMultiAoeDamageHitConfig::MultiAoeDamageAbilityIdRef);
+            hitsBuilt_ = true;
+        }
+        return hits_;
     }
 
 private:
-    std::string key_;
+    mutable std::vector<AbilityMultiAoeDamageHitConfig*> hits_;
+    mutable bool hitsBuilt_ = false;
 };
 
 }  // namespace Model::Configs

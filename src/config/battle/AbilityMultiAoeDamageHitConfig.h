@@ -1,31 +1,31 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_MULTI_AOE_DAMAGE_HIT_MEMBERS(FIELD, REF, IDLIST)                     \
+    FIELD(std::string, Key)                                                                \
+    REF(AbilityMultiAoeDamageConfig, MultiAoeDamageAbilityId, AbilityMultiAoeDamageTable)  \
+    FIELD(int32_t, AttackNumber)                                                           \
+    FIELD(float, AoeRadius)                                                                \
+    FIELD(int32_t, AoeAngle)                                                               \
+    FIELD(int32_t, Attack)                                                                 \
+    FIELD(float, Cooldown)                                                                 \
+    FIELD(float, Duration)                                                                 \
+    FIELD(bool, IsAttackReductedByDistance)                                                \
+    FIELD(std::optional<std::string>, DamageShape)                                         \
+    FIELD(float, AoeRectSizeX)                                                             \
+    FIELD(float, AoeRectSizeZ)                                                             \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityMultiAoeDamageHit".
-class AbilityMultiAoeDamageHitConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "abilityMultiAoeDamageHit"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityMultiAoeDamageHitConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityMultiAoeDamageHitConfig>;
-        static const D declaration{
-            D::Field<&AbilityMultiAoeDamageHitConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityMultiAoeDamageHitConfig final : public IConfig {
+    EMBER_CONFIG_ROW(AbilityMultiAoeDamageHitConfig, "abilityMultiAoeDamageHit", EMBER_ABILITY_MULTI_AOE_DAMAGE_HIT_MEMBERS)
 };
 
 }  // namespace Model::Configs

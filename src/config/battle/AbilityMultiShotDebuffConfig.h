@@ -1,32 +1,29 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_MULTI_SHOT_DEBUFF_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                          \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)          \
+    FIELD(float, Aspd)                                               \
+    FIELD(int32_t, Attack)                                           \
+    FIELD(std::optional<std::string>, AttackType)                    \
+    FIELD(int32_t, NumShots)                                         \
+    FIELD(float, DebuffDamageMultiplier)                             \
+    FIELD(float, DebuffDuration)
+
 // A row of the table "abilityMultiShotDebuff".
-class AbilityMultiShotDebuffConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityMultiShotDebuff"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityMultiShotDebuffConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityMultiShotDebuffConfig>;
-        static const D declaration{
-            D::Field<&AbilityMultiShotDebuffConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityMultiShotDebuffConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityMultiShotDebuffConfig, "abilityMultiShotDebuff", EMBER_ABILITY_MULTI_SHOT_DEBUFF_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,29 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_PIERCING_FIRE_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                      \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)      \
+    FIELD(float, Aspd)                                           \
+    FIELD(float, AoeRadius)                                      \
+    FIELD(int32_t, Attack)                                       \
+    FIELD(float, ProjectileSpeed)                                \
+    FIELD(float, Cooldown)                                       \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityPiercingFire".
-class AbilityPiercingFireConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityPiercingFire"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityPiercingFireConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityPiercingFireConfig>;
-        static const D declaration{
-            D::Field<&AbilityPiercingFireConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityPiercingFireConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityPiercingFireConfig, "abilityPiercingFire", EMBER_ABILITY_PIERCING_FIRE_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,31 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
-#include "config/battle/IAbility.h"
+#include "config/battle/ConfigRowMembers.h"
+#include "config/battle/IAbilityPiercingRangeConfig.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_PIERCING_RANGE_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                       \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)       \
+    FIELD(int32_t, Attack)                                        \
+    FIELD(float, AttackRange)                                     \
+    FIELD(float, MinAttackDistance)                               \
+    FIELD(int32_t, AoeRadius)                                     \
+    FIELD(float, Aspd)                                            \
+    FIELD(float, AttackCooldown)                                  \
+    FIELD(float, ProjectileSpeed)                                 \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityPiercingRange".
-class AbilityPiercingRangeConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityPiercingRange"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityPiercingRangeConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityPiercingRangeConfig>;
-        static const D declaration{
-            D::Field<&AbilityPiercingRangeConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityPiercingRangeConfig final : public IConfig, public IAbilityPiercingRangeConfig {
+    EMBER_CONFIG_ROW(AbilityPiercingRangeConfig, "abilityPiercingRange", EMBER_ABILITY_PIERCING_RANGE_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

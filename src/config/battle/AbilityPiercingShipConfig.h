@@ -1,32 +1,31 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_PIERCING_SHIP_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                      \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)      \
+    FIELD(float, Aspd)                                           \
+    FIELD(int32_t, AoeRadius)                                    \
+    FIELD(int32_t, Attack)                                       \
+    FIELD(float, ProjectileSpeed)                                \
+    FIELD(float, Cooldown)                                       \
+    FIELD(std::optional<std::string>, AttackType)                \
+    FIELD(float, DebuffDamageMultiplier)                         \
+    FIELD(float, DebuffDuration)
+
 // A row of the table "abilityPiercingShip".
-class AbilityPiercingShipConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityPiercingShip"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityPiercingShipConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityPiercingShipConfig>;
-        static const D declaration{
-            D::Field<&AbilityPiercingShipConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityPiercingShipConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityPiercingShipConfig, "abilityPiercingShip", EMBER_ABILITY_PIERCING_SHIP_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

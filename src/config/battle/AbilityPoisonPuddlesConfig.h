@@ -1,32 +1,32 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_POISON_PUDDLES_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                       \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)       \
+    FIELD(int32_t, NumShots)                                      \
+    FIELD(int32_t, AoeRadius)                                     \
+    FIELD(float, Aspd)                                            \
+    FIELD(int32_t, Attack)                                        \
+    FIELD(int32_t, PoisonDamage)                                  \
+    FIELD(float, PoisonInterval)                                  \
+    FIELD(int32_t, PoisonCount)                                   \
+    FIELD(float, Cooldown)                                        \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityPoisonPuddles".
-class AbilityPoisonPuddlesConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityPoisonPuddles"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityPoisonPuddlesConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityPoisonPuddlesConfig>;
-        static const D declaration{
-            D::Field<&AbilityPoisonPuddlesConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityPoisonPuddlesConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityPoisonPuddlesConfig, "abilityPoisonPuddles", EMBER_ABILITY_POISON_PUDDLES_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

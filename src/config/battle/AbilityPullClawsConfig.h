@@ -1,32 +1,35 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_PULL_CLAWS_MEMBERS(FIELD, REF, IDLIST)                           \
+    FIELD(std::string, Key)                                                            \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                            \
+    FIELD(float, Aspd)                                                                 \
+    FIELD(int32_t, AoeRadius)                                                          \
+    FIELD(float, AoeAngle)                                                             \
+    FIELD(int32_t, Attack)                                                             \
+    FIELD(float, ClawsDistance)                                                        \
+    FIELD(float, ClawsRadius)                                                          \
+    FIELD(float, ClawsMoveTime)                                                        \
+    FIELD(int32_t, MaxEnemies)                                                         \
+    FIELD(float, Cooldown)                                                             \
+    FIELD(std::optional<std::string>, AttackType)                                      \
+    REF(AbilityRestrictionConfig, TargetAbsorbRestrictionId, AbilityRestrictionTable)  \
+    FIELD(float, HitDelayProportion)
+
 // A row of the table "abilityPullClaws".
-class AbilityPullClawsConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityPullClaws"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityPullClawsConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityPullClawsConfig>;
-        static const D declaration{
-            D::Field<&AbilityPullClawsConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityPullClawsConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityPullClawsConfig, "abilityPullClaws", EMBER_ABILITY_PULL_CLAWS_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

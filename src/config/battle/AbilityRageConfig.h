@@ -1,32 +1,29 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_RAGE_MEMBERS(FIELD, REF, IDLIST)       \
+    FIELD(std::string, Key)                                  \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)  \
+    FIELD(float, ModelScaleDelta)                            \
+    FIELD(float, AttackMultiplier)                           \
+    FIELD(float, AttackMultiplierDelta)                      \
+    FIELD(int32_t, MaxCount)                                 \
+    FIELD(float, Aspd)                                       \
+    FIELD(int32_t, TriggerNumber)
+
 // A row of the table "abilityRage".
-class AbilityRageConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityRage"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityRageConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityRageConfig>;
-        static const D declaration{
-            D::Field<&AbilityRageConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityRageConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityRageConfig, "abilityRage", EMBER_ABILITY_RAGE_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

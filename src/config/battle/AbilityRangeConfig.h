@@ -1,32 +1,31 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
-#include "config/battle/IAbility.h"
+#include "config/battle/ConfigRowMembers.h"
+#include "config/battle/IAbilityRangeConfig.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_RANGE_MEMBERS(FIELD, REF, IDLIST)      \
+    FIELD(std::string, Key)                                  \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)  \
+    FIELD(int32_t, Attack)                                   \
+    FIELD(float, AttackRange)                                \
+    FIELD(float, MinAttackDistance)                          \
+    FIELD(int32_t, AoeRadius)                                \
+    FIELD(int32_t, AoeAngle)                                 \
+    FIELD(float, Aspd)                                       \
+    FIELD(float, AttackCooldown)                             \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityRange".
-class AbilityRangeConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityRange"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityRangeConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityRangeConfig>;
-        static const D declaration{
-            D::Field<&AbilityRangeConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityRangeConfig final : public IConfig, public IAbilityRangeConfig {
+    EMBER_CONFIG_ROW(AbilityRangeConfig, "abilityRange", EMBER_ABILITY_RANGE_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,29 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_RANGE_STUN_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                   \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)   \
+    FIELD(int32_t, Attack)                                    \
+    FIELD(float, MinAttackDistance)                           \
+    FIELD(float, Aspd)                                        \
+    FIELD(float, StunTime)                                    \
+    FIELD(float, Cooldown)                                    \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityRangeStun".
-class AbilityRangeStunConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityRangeStun"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityRangeStunConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityRangeStunConfig>;
-        static const D declaration{
-            D::Field<&AbilityRangeStunConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityRangeStunConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityRangeStunConfig, "abilityRangeStun", EMBER_ABILITY_RANGE_STUN_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

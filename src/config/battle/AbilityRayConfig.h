@@ -1,32 +1,32 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
-#include "config/battle/IAbility.h"
+#include "config/battle/ConfigRowMembers.h"
+#include "config/battle/IAbilityRayConfig.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_RAY_MEMBERS(FIELD, REF, IDLIST)        \
+    FIELD(std::string, Key)                                  \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)  \
+    FIELD(float, AoeRadius)                                  \
+    FIELD(int32_t, Attack)                                   \
+    FIELD(float, AttackRange)                                \
+    FIELD(float, MinAttackDistance)                          \
+    FIELD(int32_t, AoeAngle)                                 \
+    FIELD(float, Aspd)                                       \
+    FIELD(float, AttackCooldown)                             \
+    FIELD(int32_t, MaxNumEnemies)                            \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityRay".
-class AbilityRayConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityRay"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityRayConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityRayConfig>;
-        static const D declaration{
-            D::Field<&AbilityRayConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityRayConfig final : public IConfig, public IAbilityRayConfig {
+    EMBER_CONFIG_ROW(AbilityRayConfig, "abilityRay", EMBER_ABILITY_RAY_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,33 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_RAY_POISON_MEMBERS(FIELD, REF, IDLIST)                     \
+    FIELD(std::string, Key)                                                      \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                      \
+    REF(AbilityRestrictionConfig, PoisonRestrictionId, AbilityRestrictionTable)  \
+    FIELD(int32_t, Attack)                                                       \
+    FIELD(float, AttackCooldown)                                                 \
+    FIELD(float, Aspd)                                                           \
+    FIELD(float, AttackRange)                                                    \
+    FIELD(float, MinAttackDistance)                                              \
+    FIELD(int32_t, PoisonDamage)                                                 \
+    FIELD(float, DamageInterval)                                                 \
+    FIELD(int32_t, DamageCount)                                                  \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityRayPoison".
-class AbilityRayPoisonConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityRayPoison"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityRayPoisonConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityRayPoisonConfig>;
-        static const D declaration{
-            D::Field<&AbilityRayPoisonConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityRayPoisonConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityRayPoisonConfig, "abilityRayPoison", EMBER_ABILITY_RAY_POISON_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

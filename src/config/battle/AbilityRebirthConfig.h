@@ -1,32 +1,27 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_REBIRTH_MEMBERS(FIELD, REF, IDLIST)      \
+    FIELD(std::string, Key)                                    \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)    \
+    FIELD(float, RegenerationDelay)                            \
+    FIELD(float, HealthMultiplier)                             \
+    FIELD(float, AbilitiesCooldownMultiplier)                  \
+    REF(HeroLevelConfig, SummonedHeroLevelId, HeroLevelTable)
+
 // A row of the table "abilityRebirth".
-class AbilityRebirthConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityRebirth"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityRebirthConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityRebirthConfig>;
-        static const D declaration{
-            D::Field<&AbilityRebirthConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityRebirthConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityRebirthConfig, "abilityRebirth", EMBER_ABILITY_REBIRTH_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,29 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_REBIRTH_LIMITED_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                        \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)        \
+    FIELD(int32_t, Attack)                                         \
+    FIELD(float, AoeRadius)                                        \
+    FIELD(float, RegenerationDelay)                                \
+    FIELD(int32_t, NumRebirths)                                    \
+    REF(EffectConfig, RebirthEffect, EffectTable)                  \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityRebirthLimited".
-class AbilityRebirthLimitedConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityRebirthLimited"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityRebirthLimitedConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityRebirthLimitedConfig>;
-        static const D declaration{
-            D::Field<&AbilityRebirthLimitedConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityRebirthLimitedConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityRebirthLimitedConfig, "abilityRebirthLimited", EMBER_ABILITY_REBIRTH_LIMITED_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

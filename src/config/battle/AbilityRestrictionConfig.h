@@ -1,31 +1,36 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/AbilityRestrictionStatsConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_RESTRICTION_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)
+
 // A row of the table "abilityRestriction".
-class AbilityRestrictionConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "abilityRestriction"; }
+class AbilityRestrictionConfig final : public IConfig {
+    EMBER_CONFIG_ROW(AbilityRestrictionConfig, "abilityRestriction", EMBER_ABILITY_RESTRICTION_MEMBERS)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityRestrictionConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityRestrictionConfig>;
-        static const D declaration{
-            D::Field<&AbilityRestrictionConfig::key_>("key", "Key"),
-        };
-        return declaration;
+    // The "abilityRestrictionStats" rows of this restriction in file order; gathered on
+    // first read. A unit has the restriction while any of these stats is above 0.
+    const std::vector<AbilityRestrictionStatsConfig*>& Stats() const {
+        if (!statsBuilt_) {
+            stats_ = Detail::GatherChildren<AbilityRestrictionStatsConfig>(
+                *this, "Stats", &IConfigManager::AbilityRestrictionStatsTable,
+                &AbilityRestrictionStatsConfig::AbilityRestrictionIdRef);
+            statsBuilt_ = true;
+        }
+        return stats_;
     }
 
 private:
-    std::string key_;
+    mutable std::vector<AbilityRestrictionStatsConfig*> stats_;
+    mutable bool statsBuilt_ = false;
 };
 
 }  // namespace Model::Configs

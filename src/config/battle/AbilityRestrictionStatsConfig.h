@@ -1,31 +1,21 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_RESTRICTION_STATS_MEMBERS(FIELD, REF, IDLIST)               \
+    FIELD(std::string, Key)                                                       \
+    REF(AbilityRestrictionConfig, AbilityRestrictionId, AbilityRestrictionTable)  \
+    REF(StatConfig, StatId, StatTable)
+
 // A row of the table "abilityRestrictionStats".
-class AbilityRestrictionStatsConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "abilityRestrictionStats"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityRestrictionStatsConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityRestrictionStatsConfig>;
-        static const D declaration{
-            D::Field<&AbilityRestrictionStatsConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityRestrictionStatsConfig final : public IConfig {
+    EMBER_CONFIG_ROW(AbilityRestrictionStatsConfig, "abilityRestrictionStats", EMBER_ABILITY_RESTRICTION_STATS_MEMBERS)
 };
 
 }  // namespace Model::Configs

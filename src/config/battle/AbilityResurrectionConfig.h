@@ -1,32 +1,25 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_RESURRECTION_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                     \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)     \
+    REF(TroopsLevelConfig, GhostTroopId, TroopsLevelTable)      \
+    FIELD(float, GhostLifetime)
+
 // A row of the table "abilityResurrection".
-class AbilityResurrectionConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityResurrection"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityResurrectionConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityResurrectionConfig>;
-        static const D declaration{
-            D::Field<&AbilityResurrectionConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityResurrectionConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityResurrectionConfig, "abilityResurrection", EMBER_ABILITY_RESURRECTION_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

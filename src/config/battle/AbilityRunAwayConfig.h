@@ -1,32 +1,27 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_RUN_AWAY_MEMBERS(FIELD, REF, IDLIST)                               \
+    FIELD(std::string, Key)                                                              \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                              \
+    FIELD(float, Cooldown)                                                               \
+    FIELD(float, Duration)                                                               \
+    FIELD(float, MoveSpeed)                                                              \
+    REF(AbilityRestrictionConfig, UnitActivationRestrictionId, AbilityRestrictionTable)
+
 // A row of the table "abilityRunAway".
-class AbilityRunAwayConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityRunAway"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityRunAwayConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityRunAwayConfig>;
-        static const D declaration{
-            D::Field<&AbilityRunAwayConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityRunAwayConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityRunAwayConfig, "abilityRunAway", EMBER_ABILITY_RUN_AWAY_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,30 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_SHADOW_BLINK_MEMBERS(FIELD, REF, IDLIST)                \
+    FIELD(std::string, Key)                                                   \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                   \
+    FIELD(int32_t, Attack)                                                    \
+    FIELD(float, AttackAspd)                                                  \
+    FIELD(float, TickPeriod)                                                  \
+    REF(UnitParameterModifierConfig, DamageBuff, UnitParameterModifierTable)  \
+    FIELD(float, Cooldown)                                                    \
+    FIELD(float, AttackRange)                                                 \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityShadowBlink".
-class AbilityShadowBlinkConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityShadowBlink"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityShadowBlinkConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityShadowBlinkConfig>;
-        static const D declaration{
-            D::Field<&AbilityShadowBlinkConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityShadowBlinkConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityShadowBlinkConfig, "abilityShadowBlink", EMBER_ABILITY_SHADOW_BLINK_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,36 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_SHIELD_DASH_MEMBERS(FIELD, REF, IDLIST)                             \
+    FIELD(std::string, Key)                                                               \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                               \
+    FIELD(float, Aspd)                                                                    \
+    FIELD(int32_t, DashAttack)                                                            \
+    FIELD(float, DashDistance)                                                            \
+    FIELD(float, DashRadius)                                                              \
+    FIELD(float, DashSpeed)                                                               \
+    FIELD(int32_t, ExplosionAttack)                                                       \
+    FIELD(float, ExplosionRadius)                                                         \
+    FIELD(float, ExplosionDistance)                                                       \
+    FIELD(float, ExplosionStunTime)                                                       \
+    FIELD(float, ExplosionMoveTime)                                                       \
+    FIELD(float, Cooldown)                                                                \
+    FIELD(std::optional<std::string>, AttackType)                                         \
+    REF(AbilityRestrictionConfig, ExplosionTargetRestrictionId, AbilityRestrictionTable)
+
 // A row of the table "abilityShieldDash".
-class AbilityShieldDashConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityShieldDash"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityShieldDashConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityShieldDashConfig>;
-        static const D declaration{
-            D::Field<&AbilityShieldDashConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityShieldDashConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityShieldDashConfig, "abilityShieldDash", EMBER_ABILITY_SHIELD_DASH_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,32 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_SPIRIT_DRUID_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                     \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)     \
+    FIELD(float, Aspd)                                          \
+    FIELD(float, AspdMultiplier)                                \
+    FIELD(float, AdditionalAttack)                              \
+    FIELD(int32_t, AdditionalHealth)                            \
+    FIELD(float, Duration)                                      \
+    FIELD(float, MoveSpeed)                                     \
+    FIELD(float, BuffDuration)                                  \
+    FIELD(float, Radius)                                        \
+    FIELD(float, Cooldown)
+
 // A row of the table "abilitySpiritDruid".
-class AbilitySpiritDruidConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilitySpiritDruid"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilitySpiritDruidConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilitySpiritDruidConfig>;
-        static const D declaration{
-            D::Field<&AbilitySpiritDruidConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilitySpiritDruidConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilitySpiritDruidConfig, "abilitySpiritDruid", EMBER_ABILITY_SPIRIT_DRUID_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,27 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_SUMMON_AFTER_DEATH_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                           \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)           \
+    REF(TroopsConfig, SummonedTroopId, TroopsTable)                   \
+    FIELD(float, Duration)                                            \
+    REF(EffectConfig, SummonedEffectId, EffectTable)                  \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilitySummonAfterDeath".
-class AbilitySummonAfterDeathConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilitySummonAfterDeath"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilitySummonAfterDeathConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilitySummonAfterDeathConfig>;
-        static const D declaration{
-            D::Field<&AbilitySummonAfterDeathConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilitySummonAfterDeathConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilitySummonAfterDeathConfig, "abilitySummonAfterDeath", EMBER_ABILITY_SUMMON_AFTER_DEATH_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

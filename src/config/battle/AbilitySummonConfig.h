@@ -1,32 +1,28 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_SUMMON_MEMBERS(FIELD, REF, IDLIST)     \
+    FIELD(std::string, Key)                                  \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)  \
+    FIELD(float, Aspd)                                       \
+    REF(TroopsConfig, SummonedTroopId, TroopsTable)          \
+    FIELD(int32_t, TriggerNumber)                            \
+    FIELD(float, Cooldown)                                   \
+    FIELD(float, SummonDelay)
+
 // A row of the table "abilitySummon".
-class AbilitySummonConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilitySummon"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilitySummonConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilitySummonConfig>;
-        static const D declaration{
-            D::Field<&AbilitySummonConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilitySummonConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilitySummonConfig, "abilitySummon", EMBER_ABILITY_SUMMON_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,28 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_SUMMON_MULTIPLE_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                        \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)        \
+    FIELD(float, Aspd)                                             \
+    REF(TroopsConfig, SummonedTroopId, TroopsTable)                \
+    FIELD(float, Cooldown)                                         \
+    FIELD(int32_t, NumSummons)                                     \
+    FIELD(std::optional<std::string>, AnimationType)
+
 // A row of the table "abilitySummonMultiple".
-class AbilitySummonMultipleConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilitySummonMultiple"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilitySummonMultipleConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilitySummonMultipleConfig>;
-        static const D declaration{
-            D::Field<&AbilitySummonMultipleConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilitySummonMultipleConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilitySummonMultipleConfig, "abilitySummonMultiple", EMBER_ABILITY_SUMMON_MULTIPLE_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,26 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_SUMMON_PROJECTILE_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                          \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)          \
+    FIELD(float, Aspd)                                               \
+    REF(TroopsConfig, SummonedTroopId, TroopsTable)                  \
+    FIELD(int32_t, TriggerNumber)
+
 // A row of the table "abilitySummonProjectile".
-class AbilitySummonProjectileConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilitySummonProjectile"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilitySummonProjectileConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilitySummonProjectileConfig>;
-        static const D declaration{
-            D::Field<&AbilitySummonProjectileConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilitySummonProjectileConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilitySummonProjectileConfig, "abilitySummonProjectile", EMBER_ABILITY_SUMMON_PROJECTILE_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

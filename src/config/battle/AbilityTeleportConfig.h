@@ -1,32 +1,25 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_TELEPORT_MEMBERS(FIELD, REF, IDLIST)   \
+    FIELD(std::string, Key)                                  \
+    FIELD(float, Aspd)                                       \
+    FIELD(float, TeleportDelay)                              \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)
+
 // A row of the table "abilityTeleport".
-class AbilityTeleportConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityTeleport"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityTeleportConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityTeleportConfig>;
-        static const D declaration{
-            D::Field<&AbilityTeleportConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityTeleportConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityTeleportConfig, "abilityTeleport", EMBER_ABILITY_TELEPORT_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

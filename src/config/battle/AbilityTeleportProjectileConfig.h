@@ -1,32 +1,29 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_TELEPORT_PROJECTILE_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                            \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)            \
+    FIELD(int32_t, Attack)                                             \
+    FIELD(float, Aspd)                                                 \
+    FIELD(float, AspdTeleportIn)                                       \
+    FIELD(float, AspdTeleportOut)                                      \
+    FIELD(float, MinAttackDistance)                                    \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityTeleportProjectile".
-class AbilityTeleportProjectileConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityTeleportProjectile"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityTeleportProjectileConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityTeleportProjectileConfig>;
-        static const D declaration{
-            D::Field<&AbilityTeleportProjectileConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityTeleportProjectileConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityTeleportProjectileConfig, "abilityTeleportProjectile", EMBER_ABILITY_TELEPORT_PROJECTILE_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

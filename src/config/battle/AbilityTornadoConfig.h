@@ -1,32 +1,33 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_TORNADO_MEMBERS(FIELD, REF, IDLIST)                              \
+    FIELD(std::string, Key)                                                            \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)                            \
+    FIELD(int32_t, Attack)                                                             \
+    FIELD(float, AbsorbRadius)                                                         \
+    FIELD(float, FallRadius)                                                           \
+    FIELD(float, Duration)                                                             \
+    FIELD(int32_t, MaxEnemies)                                                         \
+    FIELD(float, Aspd)                                                                 \
+    FIELD(float, Cooldown)                                                             \
+    REF(AbilityRestrictionConfig, TargetAbsorbRestrictionId, AbilityRestrictionTable)  \
+    REF(EffectConfig, TargetAbsorbEffectId, EffectTable)                               \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityTornado".
-class AbilityTornadoConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityTornado"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityTornadoConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityTornadoConfig>;
-        static const D declaration{
-            D::Field<&AbilityTornadoConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityTornadoConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityTornadoConfig, "abilityTornado", EMBER_ABILITY_TORNADO_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,30 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_UNDEAD_AOE_AFTER_DEATH_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                               \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)               \
+    FIELD(float, AoeRadius)                                               \
+    FIELD(float, AoeDuration)                                             \
+    FIELD(int32_t, PoisonDamage)                                          \
+    FIELD(float, PoisonDamageInterval)                                    \
+    FIELD(int32_t, PoisonDamageCount)                                     \
+    FIELD(float, CooldownReduction)                                       \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityUndeadAoeAfterDeath".
-class AbilityUndeadAoeAfterDeathConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityUndeadAoeAfterDeath"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityUndeadAoeAfterDeathConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityUndeadAoeAfterDeathConfig>;
-        static const D declaration{
-            D::Field<&AbilityUndeadAoeAfterDeathConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityUndeadAoeAfterDeathConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityUndeadAoeAfterDeathConfig, "abilityUndeadAoeAfterDeath", EMBER_ABILITY_UNDEAD_AOE_AFTER_DEATH_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,35 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_UNDEAD_AOE_ATTACK_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                          \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)          \
+    FIELD(int32_t, Attack)                                           \
+    FIELD(float, AttackRange)                                        \
+    FIELD(float, MinAttackDistance)                                  \
+    FIELD(float, AoeRadius)                                          \
+    FIELD(int32_t, AoeAngle)                                         \
+    FIELD(float, Aspd)                                               \
+    FIELD(int32_t, PoisonDamage)                                     \
+    FIELD(float, PoisonDamageInterval)                               \
+    FIELD(int32_t, PoisonDamageCount)                                \
+    FIELD(float, CooldownReduction)                                  \
+    FIELD(int32_t, TriggerNumberMark)                                \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityUndeadAoeAttack".
-class AbilityUndeadAoeAttackConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityUndeadAoeAttack"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityUndeadAoeAttackConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityUndeadAoeAttackConfig>;
-        static const D declaration{
-            D::Field<&AbilityUndeadAoeAttackConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityUndeadAoeAttackConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityUndeadAoeAttackConfig, "abilityUndeadAoeAttack", EMBER_ABILITY_UNDEAD_AOE_ATTACK_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

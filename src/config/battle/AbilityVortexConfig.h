@@ -1,32 +1,31 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_VORTEX_MEMBERS(FIELD, REF, IDLIST)     \
+    FIELD(std::string, Key)                                  \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)  \
+    FIELD(float, AttackRange)                                \
+    FIELD(float, MinAttackDistance)                          \
+    FIELD(int32_t, Damage)                                   \
+    FIELD(float, VortexDuration)                             \
+    FIELD(float, StunTime)                                   \
+    FIELD(int32_t, TriggerNumber)                            \
+    REF(EffectConfig, StunEffectId, EffectTable)             \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityVortex".
-class AbilityVortexConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityVortex"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityVortexConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityVortexConfig>;
-        static const D declaration{
-            D::Field<&AbilityVortexConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityVortexConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityVortexConfig, "abilityVortex", EMBER_ABILITY_VORTEX_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,32 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
 namespace Model::Configs {
 
+#define EMBER_ABILITY_WHIRLWIND_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key)                                  \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)  \
+    FIELD(float, Aspd)                                       \
+    FIELD(float, AoeRadius)                                  \
+    FIELD(float, ApproachDistance)                           \
+    FIELD(float, Duration)                                   \
+    FIELD(float, TickPeriod)                                 \
+    FIELD(int32_t, Attack)                                   \
+    FIELD(float, StunTime)                                   \
+    FIELD(float, Cooldown)                                   \
+    FIELD(std::optional<std::string>, AttackType)
+
 // A row of the table "abilityWhirlwind".
-class AbilityWhirlwindConfig : public IConfig, public IAbility {
-public:
-    std::string_view ConfigName() const override { return "abilityWhirlwind"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AbilityWhirlwindConfig>& Declaration() {
-        using D = ConfigDeclaration<AbilityWhirlwindConfig>;
-        static const D declaration{
-            D::Field<&AbilityWhirlwindConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class AbilityWhirlwindConfig final : public IConfig, public IAbility {
+    EMBER_CONFIG_ROW(AbilityWhirlwindConfig, "abilityWhirlwind", EMBER_ABILITY_WHIRLWIND_MEMBERS)
+    std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
+    SpellDescriptionValue GetConstantCharacteristic() const override;
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,30 @@
 #pragma once
+#include <memory>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/BattleEffectSetNestedConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "battleEffectSet".
-class BattleEffectSetConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "battleEffectSet"; }
+// An ordered list of battlefield abilities used as the combat modifiers of a battle.
+#define EMBER_BATTLE_EFFECT_SET_MEMBERS(FIELD, REF, IDLIST) FIELD(std::string, Key)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+class BattleEffectSetConfig final : public IConfig {
+    EMBER_CONFIG_ROW(BattleEffectSetConfig, "battleEffectSet", EMBER_BATTLE_EFFECT_SET_MEMBERS)
 
-    static const ConfigDeclaration<BattleEffectSetConfig>& Declaration() {
-        using D = ConfigDeclaration<BattleEffectSetConfig>;
-        static const D declaration{
-            D::Field<&BattleEffectSetConfig::key_>("key", "Key"),
-        };
-        return declaration;
+    // The "battleEffectSetNested" rows of this set in file order; gathered on first read.
+    const std::vector<BattleEffectSetNestedConfig*>& Effects() const {
+        if (!effects_) {
+            effects_ = Detail::GatherChildren<BattleEffectSetNestedConfig>(
+                *this, "Effects", &IConfigManager::BattleEffectSetNestedTable, &BattleEffectSetNestedConfig::SetIdRef);
+        }
+        return *effects_;
     }
 
 private:
-    std::string key_;
+    mutable std::optional<std::vector<BattleEffectSetNestedConfig*>> effects_;
 };
 
 }  // namespace Model::Configs

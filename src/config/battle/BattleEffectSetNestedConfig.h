@@ -1,31 +1,22 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "battleEffectSetNested".
-class BattleEffectSetNestedConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "battleEffectSetNested"; }
+// One entry of a battle effect set: a battlefield ability with its panel's display data.
+#define EMBER_BATTLE_EFFECT_SET_NESTED_MEMBERS(FIELD, REF, IDLIST)         \
+    FIELD(std::string, Key)                                                \
+    REF(BattleEffectSetConfig, SetId, BattleEffectSetTable)                \
+    REF(IBattleFieldAbility, AbilityId, BattleFieldAbilityTable)           \
+    REF(ResourceBundleSpriteConfig, Icon, ResourceBundleSpriteTable)       \
+    REF(ColorConfig, Color, ColorTable)                                    \
+    REF(ColorConfig, ColorIconUnderlay, ColorTable)                        \
+    REF(LocalizationConfig, DescriptionTemplate_Localized, LocalizationTable)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<BattleEffectSetNestedConfig>& Declaration() {
-        using D = ConfigDeclaration<BattleEffectSetNestedConfig>;
-        static const D declaration{
-            D::Field<&BattleEffectSetNestedConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class BattleEffectSetNestedConfig final : public IConfig {
+    EMBER_CONFIG_ROW(BattleEffectSetNestedConfig, "battleEffectSetNested", EMBER_BATTLE_EFFECT_SET_NESTED_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,32 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
+#include "config/battle/EffectStatsConfig.h"
 
 namespace Model::Configs {
 
-// A row of the table "effect".
-class EffectConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "effect"; }
+// A named bundle of stat increments that abilities put on and take off units.
+#define EMBER_EFFECT_MEMBERS(FIELD, REF, IDLIST) FIELD(std::string, Key)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+class EffectConfig final : public IConfig {
+    EMBER_CONFIG_ROW(EffectConfig, "effect", EMBER_EFFECT_MEMBERS)
 
-    static const ConfigDeclaration<EffectConfig>& Declaration() {
-        using D = ConfigDeclaration<EffectConfig>;
-        static const D declaration{
-            D::Field<&EffectConfig::key_>("key", "Key"),
-        };
-        return declaration;
+    // The "effectStats" rows of this effect in file order, duplicates kept; gathered on
+    // first read.
+    const std::vector<EffectStatsConfig*>& Stats() const {
+        if (!statsBuilt_) {
+            stats_ = Detail::GatherChildren<EffectStatsConfig>(*this, "Stats", &IConfigManager::EffectStatsTable,
+                                                               &EffectStatsConfig::EffectIdRef);
+            statsBuilt_ = true;
+        }
+        return stats_;
     }
 
 private:
-    std::string key_;
+    mutable std::vector<EffectStatsConfig*> stats_;
+    mutable bool statsBuilt_ = false;
 };
 
 }  // namespace Model::Configs

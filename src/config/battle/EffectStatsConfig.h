@@ -1,31 +1,22 @@
 #pragma once
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
+#include "config/battle/StatConfig.h"
 
 namespace Model::Configs {
 
-// A row of the table "effectStats".
-class EffectStatsConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "effectStats"; }
+// One stat line of an effect: applying the effect adds StatValue to the counter StatId,
+// removing it subtracts the same.
+#define EMBER_EFFECT_STATS_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                            \
+    REF(EffectConfig, EffectId, EffectTable)           \
+    REF(StatConfig, StatId, StatTable)                 \
+    FIELD(int32_t, StatValue)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<EffectStatsConfig>& Declaration() {
-        using D = ConfigDeclaration<EffectStatsConfig>;
-        static const D declaration{
-            D::Field<&EffectStatsConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class EffectStatsConfig final : public IConfig {
+    EMBER_CONFIG_ROW(EffectStatsConfig, "effectStats", EMBER_EFFECT_STATS_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,11 +1,16 @@
 #pragma once
+#include <cstdint>
+#include <vector>
 
 namespace Model::Configs {
 
-// Carried by the rows merged into BattleFieldAbilityTable.
+// A battlefield ability of a whole battle.
 class IBattleFieldAbility {
 public:
     virtual ~IBattleFieldAbility() = default;
+
+    // The numbers the battlefield-ability UI shows.
+    virtual std::vector<int32_t> GetBattlefieldAbilityValues() const = 0;
 
 protected:
     IBattleFieldAbility() = default;

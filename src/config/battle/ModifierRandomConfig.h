@@ -1,31 +1,41 @@
 #pragma once
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
+#include "config/battle/ModifierRandomNestedConfig.h"
 
 namespace Model::Configs {
 
-// A row of the table "modifierRandom".
-class ModifierRandomConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "modifierRandom"; }
+// A weighted table of multipliers, drawn by the meta game.
+#define EMBER_MODIFIER_RANDOM_MEMBERS(FIELD, REF, IDLIST) FIELD(std::string, Key)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+class ModifierRandomConfig final : public IConfig {
+    EMBER_CONFIG_ROW(ModifierRandomConfig, "modifierRandom", EMBER_MODIFIER_RANDOM_MEMBERS)
 
-    static const ConfigDeclaration<ModifierRandomConfig>& Declaration() {
-        using D = ConfigDeclaration<ModifierRandomConfig>;
-        static const D declaration{
-            D::Field<&ModifierRandomConfig::key_>("key", "Key"),
-        };
-        return declaration;
+    // The "modifierRandomNested" rows of this table in file order.
+    const std::vector<ModifierRandomNestedConfig*>& Items() const {
+        EnsureInitialized();
+        return items_;
     }
 
+    // The sum of the items' weights.
+    int32_t TotalWeight() const {
+        EnsureInitialized();
+        return totalWeight_;
+    }
+
+    // The Modifier of the first item whose running weight exceeds r, r being drawn from 0 to
+    // TotalWeight - 1 (0 for a zero total); a table that yields none fails the draw.
+    float Pick(int32_t r) const;
+
 private:
-    std::string key_;
+    void EnsureInitialized() const;
+
+    mutable std::vector<ModifierRandomNestedConfig*> items_;
+    mutable int32_t totalWeight_ = 0;
+    mutable bool initialized_ = false;
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,20 @@
 #pragma once
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "modifierRandomNested".
-class ModifierRandomNestedConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "modifierRandomNested"; }
+// One weighted entry of a random modifier table.
+#define EMBER_MODIFIER_RANDOM_NESTED_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                                      \
+    REF(ModifierRandomConfig, ModifierId, ModifierRandomTable)   \
+    FIELD(float, Modifier)                                       \
+    FIELD(int32_t, Weight)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<ModifierRandomNestedConfig>& Declaration() {
-        using D = ConfigDeclaration<ModifierRandomNestedConfig>;
-        static const D declaration{
-            D::Field<&ModifierRandomNestedConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class ModifierRandomNestedConfig final : public IConfig {
+    EMBER_CONFIG_ROW(ModifierRandomNestedConfig, "modifierRandomNested", EMBER_MODIFIER_RANDOM_NESTED_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,15 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "stat".
-class StatConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "stat"; }
+// A stat id: a named counter every battle unit carries.
+#define EMBER_STAT_MEMBERS(FIELD, REF, IDLIST) FIELD(std::string, Key)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<StatConfig>& Declaration() {
-        using D = ConfigDeclaration<StatConfig>;
-        static const D declaration{
-            D::Field<&StatConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class StatConfig final : public IConfig {
+    EMBER_CONFIG_ROW(StatConfig, "stat", EMBER_STAT_MEMBERS)
 };
 
 }  // namespace Model::Configs

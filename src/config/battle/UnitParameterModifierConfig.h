@@ -1,31 +1,45 @@
 #pragma once
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
+#include "config/battle/ModifierType.h"
+#include "config/battle/UnitParameterModifierNestedConfig.h"
+#include "math/OrderedDictionary.h"
 
 namespace Model::Configs {
 
-// A row of the table "unitParameterModifier".
-class UnitParameterModifierConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "unitParameterModifier"; }
+// A named group of unit parameter modifiers that abilities and talents give to units.
+#define EMBER_UNIT_PARAMETER_MODIFIER_MEMBERS(FIELD, REF, IDLIST) FIELD(std::string, Key)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+class UnitParameterModifierConfig final : public IConfig {
+    EMBER_CONFIG_ROW(UnitParameterModifierConfig, "unitParameterModifier", EMBER_UNIT_PARAMETER_MODIFIER_MEMBERS)
 
-    static const ConfigDeclaration<UnitParameterModifierConfig>& Declaration() {
-        using D = ConfigDeclaration<UnitParameterModifierConfig>;
-        static const D declaration{
-            D::Field<&UnitParameterModifierConfig::key_>("key", "Key"),
-        };
-        return declaration;
+    using ModifierMap = Battle::Utils::OrderedCollections::OrderedDictionary<
+        ModifierType, std::vector<UnitParameterModifierNestedConfig*>>;
+
+    // The child rows grouped by their Type, types in order of first appearance, each list in
+    // file order; children whose Type names no ModifierType are left out.
+    const ModifierMap& Modifiers() const {
+        if (!modifiers_) {
+            ModifierMap map;
+            for (auto* child : Detail::GatherChildren<UnitParameterModifierNestedConfig>(
+                     *this, "Modifiers", &IConfigManager::UnitParameterModifierNestedTable,
+                     &UnitParameterModifierNestedConfig::ModifierKeyRef)) {
+                if (!child->Type()) continue;
+                auto type = ParseModifierType(*child->Type());
+                if (!type) continue;
+                if (!map.ContainsKey(*type)) map.Add(*type, {});
+                map.Item(*type).push_back(child);
+            }
+            modifiers_ = std::move(map);
+        }
+        return *modifiers_;
     }
 
 private:
-    std::string key_;
+    mutable std::optional<ModifierMap> modifiers_;
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,24 @@
 #pragma once
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "unitParameterModifierNested".
-class UnitParameterModifierNestedConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "unitParameterModifierNested"; }
+// One parameter change of a modifier group; Key is also the identity under which the
+// change sits on a unit.
+#define EMBER_UNIT_PARAMETER_MODIFIER_NESTED_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                                              \
+    REF(UnitParameterModifierConfig, ModifierKey, UnitParameterModifierTable) \
+    FIELD(std::optional<std::string>, Type)                              \
+    FIELD(float, Value)                                                  \
+    REF(LocalizationConfig, Caption, LocalizationTable)                  \
+    FIELD(std::optional<std::string>, Format)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<UnitParameterModifierNestedConfig>& Declaration() {
-        using D = ConfigDeclaration<UnitParameterModifierNestedConfig>;
-        static const D declaration{
-            D::Field<&UnitParameterModifierNestedConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class UnitParameterModifierNestedConfig final : public IConfig {
+    EMBER_CONFIG_ROW(UnitParameterModifierNestedConfig, "unitParameterModifierNested",
+                     EMBER_UNIT_PARAMETER_MODIFIER_NESTED_MEMBERS)
 };
 
 }  // namespace Model::Configs

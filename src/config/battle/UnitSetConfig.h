@@ -1,31 +1,37 @@
 #pragma once
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
+#include "config/battle/UnitSetNestedConfig.h"
+#include "math/OrderedHashSet.h"
 
 namespace Model::Configs {
 
-// A row of the table "unitSet".
-class UnitSetConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "unitSet"; }
+// A named set of unit ids that filters which units an ability affects.
+#define EMBER_UNIT_SET_MEMBERS(FIELD, REF, IDLIST) FIELD(std::string, Key)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+class UnitSetConfig final : public IConfig {
+    EMBER_CONFIG_ROW(UnitSetConfig, "unitSet", EMBER_UNIT_SET_MEMBERS)
 
-    static const ConfigDeclaration<UnitSetConfig>& Declaration() {
-        using D = ConfigDeclaration<UnitSetConfig>;
-        static const D declaration{
-            D::Field<&UnitSetConfig::key_>("key", "Key"),
-        };
-        return declaration;
+    using UnitIdSet = Battle::Utils::OrderedCollections::OrderedHashSet<std::string>;
+
+    // The raw Unit texts of this set's members, each once, in order of first appearance; an
+    // empty id or one that names no unit is kept. A member without a Unit adds nothing.
+    const UnitIdSet& UnitIds() const {
+        if (!unitIds_) {
+            UnitIdSet ids;
+            for (const auto* member : Detail::GatherChildren<UnitSetNestedConfig>(
+                     *this, "UnitIds", &IConfigManager::UnitSetNestedTable, &UnitSetNestedConfig::UnitSetIdRef)) {
+                if (member->Unit()) ids.Add(*member->Unit());
+            }
+            unitIds_ = std::move(ids);
+        }
+        return *unitIds_;
     }
 
 private:
-    std::string key_;
+    mutable std::optional<UnitIdSet> unitIds_;
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,19 @@
 #pragma once
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "unitSetNested".
-class UnitSetNestedConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "unitSetNested"; }
+// One member of a unit set: a hero or troop key.
+#define EMBER_UNIT_SET_NESTED_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                               \
+    REF(UnitSetConfig, UnitSetId, UnitSetTable)           \
+    REF(IUnit, Unit, UnitTable)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<UnitSetNestedConfig>& Declaration() {
-        using D = ConfigDeclaration<UnitSetNestedConfig>;
-        static const D declaration{
-            D::Field<&UnitSetNestedConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class UnitSetNestedConfig final : public IConfig {
+    EMBER_CONFIG_ROW(UnitSetNestedConfig, "unitSetNested", EMBER_UNIT_SET_NESTED_MEMBERS)
 };
 
 }  // namespace Model::Configs

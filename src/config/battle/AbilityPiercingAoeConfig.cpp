@@ -1,0 +1,14 @@
+#include "config/battle/AbilityPiercingAoeConfig.h"
+
+// The declaration walks the rows references yield: their types must be complete here.
+#include "config/battle/AbilityInfoConfig.h"
+
+namespace Model::Configs {
+
+EMBER_CONFIG_DECLARATION(AbilityPiercingAoeConfig, EMBER_ABILITY_PIERCING_AOE_MEMBERS)
+
+std::vector<SpellDescriptionValue> AbilityPiercingAoeConfig::GetCharacteristics(int32_t) const { return {}; }
+
+SpellDescriptionValue AbilityPiercingAoeConfig::GetConstantCharacteristic() const { return {}; }
+
+}  // namespace Model::Configs

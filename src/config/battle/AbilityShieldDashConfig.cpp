@@ -1,0 +1,15 @@
+#include "config/battle/AbilityShieldDashConfig.h"
+
+// The declaration walks the rows references yield: their types must be complete here.
+#include "config/battle/AbilityInfoConfig.h"
+#include "config/battle/AbilityRestrictionConfig.h"
+
+namespace Model::Configs {
+
+EMBER_CONFIG_DECLARATION(AbilityShieldDashConfig, EMBER_ABILITY_SHIELD_DASH_MEMBERS)
+
+std::vector<SpellDescriptionValue> AbilityShieldDashConfig::GetCharacteristics(int32_t) const { return {}; }
+
+SpellDescriptionValue AbilityShieldDashConfig::GetConstantCharacteristic() const { return {}; }
+
+}  // namespace Model::Configs
