@@ -28,7 +28,10 @@ private:
 };
 
 // The war manager only passes ability rows along.
-class AbilityRow final : public Model::Configs::IBattleFieldAbility {};
+class AbilityRow final : public Model::Configs::IBattleFieldAbility {
+public:
+    std::vector<int32_t> GetBattlefieldAbilityValues() const override { return {}; }
+};
 
 std::shared_ptr<BattleContext> MakeContext(BattleMode mode = BattleMode::None) {
     auto context = std::make_shared<BattleContext>();
