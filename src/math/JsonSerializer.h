@@ -189,6 +189,8 @@ private:
             writer.WriteStartObject();
             for (const auto& [key, item] : value) {
                 if constexpr (std::is_same_v<std::remove_cvref_t<decltype(key)>, std::string>) writer.WritePropertyName(key);
+                else if constexpr (std::is_enum_v<std::remove_cvref_t<decltype(key)>>)
+                    writer.WritePropertyName(std::to_string(static_cast<int64_t>(key)));
                 else writer.WritePropertyName(std::to_string(key));
                 Write(writer, item);
             }
@@ -312,8 +314,17 @@ private:
         if (reader.TokenType() == JsonToken::Null) return;
         if (reader.TokenType() != JsonToken::StartObject) Unexpected(reader, "an object");
         reader.Read();
-        if (reader.TokenType() != JsonToken::PropertyName || reader.Value() != "$type")
-            throw Ember::FormatException("A \"$type\" property must come first to read an abstract type.");
+        if (reader.TokenType() != JsonToken::PropertyName || reader.Value() != "$type") {
+            // A concrete base without "$type" is the base itself, as written under Auto.
+            if constexpr (!std::is_abstract_v<Base>) {
+                auto made = std::make_shared<Base>();
+                ReadMembers(reader, *made);
+                target = std::move(made);
+                return;
+            } else {
+                throw Ember::FormatException("A \"$type\" property must come first to read an abstract type.");
+            }
+        }
         reader.Read();
         if (reader.TokenType() != JsonToken::String) Unexpected(reader, "a type name");
         const std::string name = reader.Value();

@@ -97,6 +97,11 @@ void JsonWriter::WriteValue(int64_t value) {
     out_ += std::to_string(value);
 }
 
+void JsonWriter::WriteRawNumber(std::string_view number) {
+    BeforeValue();
+    out_ += number;
+}
+
 void JsonWriter::WriteNull() {
     BeforeValue();
     out_ += "null";

@@ -25,6 +25,8 @@ public:
     void WriteValue(int64_t value);
     void WriteValue(int32_t value) { WriteValue(int64_t{value}); }
     void WriteNull();
+    // A number whose text the caller has already formatted.
+    void WriteRawNumber(std::string_view number);
 
     const std::string& ToString() const { return out_; }
 

@@ -9,6 +9,7 @@ enum class BattleMode : int32_t {
     None = 0,
     Arena = 3,
     HonorHunt = 4,
+    AutoTest = 9,
     AutoTestBoss = 10,
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+// All shared data registries of headless battles over one provider, prewarmed once and then
+// shared read-only by every battle built from it, on any thread.
+
+#include <memory>
+
+#include "battle/core/Services.h"
+#include "battle/data/AbilityPivotSharedDataRegistry.h"
+#include "battle/data/CharacterAnimationSharedDataRegistry.h"
+#include "battle/data/DeathSettingsSharedDataRegistry.h"
+#include "battle/data/FormationSharedDataRegistry.h"
+#include "battle/data/IBattleConfigManagerDataProvider.h"
+#include "battle/data/TroopSquadCellPatternStorageSharedDataRegistry.h"
+#include "battle/regression/AutoTestsSharedDataRegistry.h"
+
+namespace Battle {
+
+// Construction, Prewarm and Register all keep one order: animations, locations, cell
+// patterns, formations, ballistics, ability pivots, death settings, auto-tests. The
+// location and ballistic registries take their places when their documents exist.
+class BattleConfigsContainer {
+public:
+    explicit BattleConfigsContainer(std::shared_ptr<IBattleConfigManagerDataProvider> dataProvider);
+
+    // Loads every document once, before the container is shared; a missing one fails.
+    void Prewarm();
+    // Puts each registry on the battle's locator under its own type.
+    void Register(IServiceLocator& serviceLocator) const;
+
+    const std::shared_ptr<IBattleConfigManagerDataProvider>& DataProvider() const { return _dataProvider; }
+
+    std::shared_ptr<Battle::CharacterAnimationSharedDataRegistry> CharacterAnimationSharedDataRegistry;
+    std::shared_ptr<Battle::TroopSquadCellPatternStorageSharedDataRegistry> TroopSquadCellPatternStorageSharedDataRegistry;
+    std::shared_ptr<Battle::FormationSharedDataRegistry> FormationSharedDataRegistry;
+    std::shared_ptr<Battle::AbilityPivotSharedDataRegistry> AbilityPivotSharedDataRegistry;
+    std::shared_ptr<Battle::DeathSettingsSharedDataRegistry> DeathSettingsSharedDataRegistry;
+    std::shared_ptr<Battle::AutoTestsSharedDataRegistry> AutoTestsSharedDataRegistry;
+
+private:
+    std::shared_ptr<IBattleConfigManagerDataProvider> _dataProvider;
+};
+
+}  // namespace Battle
