@@ -34,8 +34,8 @@ struct AbilityPivotSharedData {
 
 class AbilityPivotSharedDataRegistry final : public SimpleSharedDataRegistryBase<AbilityPivotSharedData> {
 public:
-    using SimpleSharedDataRegistryBase::SimpleSharedDataRegistryBase;
     using SimpleSharedDataRegistryBase::Get;
+    using SimpleSharedDataRegistryBase::SimpleSharedDataRegistryBase;
 
     std::string Key() const override { return "abilityPivot"; }
 
@@ -65,9 +65,9 @@ inline bool TryGetPosition(const AbilityPivotSharedDataRegistry& registry, const
     return true;
 }
 
-inline FixMath::F64Vec3 GetPosition(const AbilityPivotSharedDataRegistry& registry, const std::string& unitKey,
-                                    const FixMath::F64Vec3& unitPosition, const FixMath::F64Quat& unitRotation,
-                                    const std::string& pivotId) {
+inline FixMath::F64Vec3 GetPosition(const AbilityPivotSharedDataRegistry& registry,
+                                    const std::string& unitKey, const FixMath::F64Vec3& unitPosition,
+                                    const FixMath::F64Quat& unitRotation, const std::string& pivotId) {
     FixMath::F64Vec3 position;
     TryGetPosition(registry, unitKey, unitPosition, unitRotation, pivotId, position);
     return position;

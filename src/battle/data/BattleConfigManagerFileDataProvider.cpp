@@ -14,7 +14,8 @@ namespace {
 
 // Not empty, not absolute, no separator, no "..", no NUL: the name of one file or folder.
 void CheckPlainName(const std::string& name, std::string_view what, const char* paramName) {
-    const bool plain = !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos &&
+    const bool plain = !name.empty() &&
+                       name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos &&
                        name.find("..") == std::string::npos && !std::filesystem::path(name).is_absolute();
     if (!plain) {
         throw Ember::ArgumentException(Ember::Format("Shared data {0} '{1}' is not a plain name", what, name),

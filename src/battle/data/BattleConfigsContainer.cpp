@@ -9,7 +9,8 @@ BattleConfigsContainer::BattleConfigsContainer(std::shared_ptr<IBattleConfigMana
     if (!_dataProvider) {
         throw Ember::ArgumentNullException("dataProvider");
     }
-    CharacterAnimationSharedDataRegistry = std::make_shared<class CharacterAnimationSharedDataRegistry>(_dataProvider);
+    CharacterAnimationSharedDataRegistry =
+        std::make_shared<class CharacterAnimationSharedDataRegistry>(_dataProvider);
     TroopSquadCellPatternStorageSharedDataRegistry =
         std::make_shared<class TroopSquadCellPatternStorageSharedDataRegistry>(_dataProvider);
     FormationSharedDataRegistry = std::make_shared<class FormationSharedDataRegistry>(_dataProvider);

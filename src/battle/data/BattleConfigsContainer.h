@@ -30,7 +30,8 @@ public:
     const std::shared_ptr<IBattleConfigManagerDataProvider>& DataProvider() const { return _dataProvider; }
 
     std::shared_ptr<Battle::CharacterAnimationSharedDataRegistry> CharacterAnimationSharedDataRegistry;
-    std::shared_ptr<Battle::TroopSquadCellPatternStorageSharedDataRegistry> TroopSquadCellPatternStorageSharedDataRegistry;
+    std::shared_ptr<Battle::TroopSquadCellPatternStorageSharedDataRegistry>
+        TroopSquadCellPatternStorageSharedDataRegistry;
     std::shared_ptr<Battle::FormationSharedDataRegistry> FormationSharedDataRegistry;
     std::shared_ptr<Battle::AbilityPivotSharedDataRegistry> AbilityPivotSharedDataRegistry;
     std::shared_ptr<Battle::DeathSettingsSharedDataRegistry> DeathSettingsSharedDataRegistry;

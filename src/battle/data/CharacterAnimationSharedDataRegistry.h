@@ -18,25 +18,28 @@ struct CharacterAnimationSharedData {
     FixMath::F64 SwingDuration;
 
     static constexpr auto JsonMembers() {
-        return std::make_tuple(::JsonConverters::Member("Duration", &CharacterAnimationSharedData::Duration),
-                               ::JsonConverters::Member("SwingDuration", &CharacterAnimationSharedData::SwingDuration));
+        return std::make_tuple(
+            ::JsonConverters::Member("Duration", &CharacterAnimationSharedData::Duration),
+            ::JsonConverters::Member("SwingDuration", &CharacterAnimationSharedData::SwingDuration));
     }
 };
 
-using CharacterAnimations = Utils::OrderedCollections::OrderedDictionary<CharacterAnimationType, CharacterAnimationSharedData>;
+using CharacterAnimations =
+    Utils::OrderedCollections::OrderedDictionary<CharacterAnimationType, CharacterAnimationSharedData>;
 
 class CharacterAnimationSharedDataRegistry final : public SimpleSharedDataRegistryBase<CharacterAnimations> {
 public:
-    using SimpleSharedDataRegistryBase::SimpleSharedDataRegistryBase;
     using SimpleSharedDataRegistryBase::Get;
     using SimpleSharedDataRegistryBase::Set;
+    using SimpleSharedDataRegistryBase::SimpleSharedDataRegistryBase;
 
     std::string Key() const override { return "characterAnimations"; }
 
     ::JsonConverters::JsonSerializerSettings GetJsonSettings() const override {
         auto settings = SimpleSharedDataRegistryBase::GetJsonSettings();
         settings.Converters.push_back(
-            std::make_shared<EnumKeyDictionaryConverter<CharacterAnimationType, CharacterAnimationSharedData>>());
+            std::make_shared<
+                EnumKeyDictionaryConverter<CharacterAnimationType, CharacterAnimationSharedData>>());
         return settings;
     }
 
@@ -49,7 +52,8 @@ public:
         return &animations->Item(type);
     }
 
-    void Set(const std::string& unitKey, CharacterAnimationType type, const CharacterAnimationSharedData& data) {
+    void Set(const std::string& unitKey, CharacterAnimationType type,
+             const CharacterAnimationSharedData& data) {
         CharacterAnimations* animations = FindMutable(unitKey);
         if (animations == nullptr) {
             Set(unitKey, CharacterAnimations());

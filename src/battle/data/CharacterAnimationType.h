@@ -34,8 +34,9 @@ enum class CharacterAnimationType : int32_t {
 template <>
 struct EnumNameTable<CharacterAnimationType> {
     static constexpr std::array<std::string_view, 19> Names{
-        "Idle", "Run",    "Attack",     "Ulta",  "Victory", "Death", "Menu",      "MenuIdle", "MinerWalk", "Ulta2",
-        "WaitBattle", "Ulta3", "Attack2", "Fly", "Float",   "Spawn", "DeathIdle", "Ulta4",    "Ulta5"};
+        "Idle",     "Run",       "Attack",    "Ulta",       "Victory", "Death",   "Menu",
+        "MenuIdle", "MinerWalk", "Ulta2",     "WaitBattle", "Ulta3",   "Attack2", "Fly",
+        "Float",    "Spawn",     "DeathIdle", "Ulta4",      "Ulta5"};
 };
 
 }  // namespace Battle

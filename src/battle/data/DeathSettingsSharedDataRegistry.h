@@ -52,7 +52,8 @@ public:
             throw Ember::NullReferenceException("The death settings registry has no data provider.");
         }
         _data = std::make_unique<DeathSettingsSharedData>(
-            BattleConfigDataProviderExtensions::Load<DeathSettingsSharedData>(*_dataProvider, Key, JsonSettings()));
+            BattleConfigDataProviderExtensions::Load<DeathSettingsSharedData>(*_dataProvider, Key,
+                                                                              JsonSettings()));
     }
 
     bool IsLoaded() const { return _data != nullptr; }

@@ -37,7 +37,8 @@ public:
     }
 
     std::any ReadJson(::JsonConverters::JsonReader& reader, std::type_index /*objectType*/,
-                      const std::any* /*existingValue*/, const ::JsonConverters::JsonSerializer& serializer) const override {
+                      const std::any* /*existingValue*/,
+                      const ::JsonConverters::JsonSerializer& serializer) const override {
         using ::JsonConverters::JsonToken;
         Map map;
         if (reader.TokenType() == JsonToken::Null) {

@@ -32,15 +32,18 @@ public:
     }
 
     std::any ReadJson(::JsonConverters::JsonReader& reader, std::type_index /*objectType*/,
-                      const std::any* /*existingValue*/, const ::JsonConverters::JsonSerializer& /*serializer*/) const override {
+                      const std::any* /*existingValue*/,
+                      const ::JsonConverters::JsonSerializer& /*serializer*/) const override {
         if (reader.TokenType() != ::JsonConverters::JsonToken::Integer) {
             throw Ember::FormatException(Ember::Format("Expected an enumeration number, got '{0}' <{1}>",
-                                                       ::JsonConverters::TokenName(reader.TokenType()), reader.Value()));
+                                                       ::JsonConverters::TokenName(reader.TokenType()),
+                                                       reader.Value()));
         }
         errno = 0;
         const long long v = std::strtoll(reader.Value().c_str(), nullptr, 10);
         if (errno == ERANGE || v < std::numeric_limits<U>::min() || v > std::numeric_limits<U>::max()) {
-            throw Ember::OverflowException(Ember::Format("'{0}' is outside the enumeration's range", reader.Value()));
+            throw Ember::OverflowException(
+                Ember::Format("'{0}' is outside the enumeration's range", reader.Value()));
         }
         return static_cast<E>(static_cast<U>(v));
     }

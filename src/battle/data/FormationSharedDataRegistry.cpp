@@ -7,8 +7,8 @@
 namespace Battle {
 
 std::string CampaignSquadInfo::ToString() const {
-    return Ember::Format("{0}: {1}, {2}: {3}, {4}: {5}", "OffsetFromCenter", OffsetFromCenter.ToString(), "UnitKey",
-                         UnitKey, "Level", Level);
+    return Ember::Format("{0}: {1}, {2}: {3}, {4}: {5}", "OffsetFromCenter", OffsetFromCenter.ToString(),
+                         "UnitKey", UnitKey, "Level", Level);
 }
 
 FormationUnitsHeroes FormationSharedDataRegistry::GetFormationData(const std::string& formationKey) {
@@ -24,7 +24,8 @@ void FormationSharedDataRegistry::Save(IBattleConfigManagerDataProviderEditor& e
     const auto settings = GetSettings();
     editor.ClearGroup(Group);
     for (const auto& [key, data] : _internalDictionary) {
-        const std::optional<FormationSharedData> value = data ? std::optional<FormationSharedData>(*data) : std::nullopt;
+        const std::optional<FormationSharedData> value =
+            data ? std::optional<FormationSharedData>(*data) : std::nullopt;
         BattleConfigDataProviderExtensions::Set(editor, Group, key, value, settings);
     }
     editor.Flush();
@@ -36,7 +37,8 @@ void FormationSharedDataRegistry::Initialize(IServiceLocator& serviceLocator) {
     }
 }
 
-void FormationSharedDataRegistry::Set(const std::string& formationKey, std::shared_ptr<const FormationSharedData> data) {
+void FormationSharedDataRegistry::Set(const std::string& formationKey,
+                                      std::shared_ptr<const FormationSharedData> data) {
     _internalDictionary.SetItem(formationKey, std::move(data));
 }
 
@@ -68,7 +70,8 @@ void FormationSharedDataRegistry::Load() {
 const std::vector<std::string>& FormationSharedDataRegistry::PreloadKeys() {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> k;
-        const auto range = [&k](const std::string& prefix, int first, int last, const std::string& suffix = "") {
+        const auto range = [&k](const std::string& prefix, int first, int last,
+                                const std::string& suffix = "") {
             for (int n = first; n <= last; ++n) {
                 k.push_back(prefix + std::to_string(n) + suffix);
             }
@@ -82,13 +85,13 @@ const std::vector<std::string>& FormationSharedDataRegistry::PreloadKeys() {
         range("Level", 154, 155, "_delete");
         range("Level_blocker", 1, 15);
         range("Level_blocker_new_", 1, 81);
-        k.insert(k.end(), {"LevelAirMage", "LevelBoneDragon", "LevelCharmer", "LevelDarknessMage", "LevelDragonRider",
-                           "LevelDruid", "LevelForestQueen", "LevelIceMage"});
+        k.insert(k.end(), {"LevelAirMage", "LevelBoneDragon", "LevelCharmer", "LevelDarknessMage",
+                           "LevelDragonRider", "LevelDruid", "LevelForestQueen", "LevelIceMage"});
         range("libraryLevel", 1, 150);
-        k.insert(k.end(), {"one_butcher", "one_infantry", "paladins_triangle", "test1", "test2", "TestFormation",
-                           "TestFormation_full_paladins", "TestFormation_infantry_1", "TestFormation_paladins",
-                           "TestFormation_paladins_1", "TestFormation_paladins_7", "TestFormation_paladins_14",
-                           "TestFormation_paladins_extreme"});
+        k.insert(k.end(), {"one_butcher", "one_infantry", "paladins_triangle", "test1", "test2",
+                           "TestFormation", "TestFormation_full_paladins", "TestFormation_infantry_1",
+                           "TestFormation_paladins", "TestFormation_paladins_1", "TestFormation_paladins_7",
+                           "TestFormation_paladins_14", "TestFormation_paladins_extreme"});
         range("HHLevel", 1, 50);
         k.push_back("DragonFormation");
         range("PvPenemy", 1, 35);

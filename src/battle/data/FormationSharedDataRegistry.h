@@ -67,7 +67,8 @@ class FormationSharedDataRegistry final : public IFormationUnitHeroesProvider,
                                           public virtual IServiceLocation {
 public:
     static constexpr const char* Group = "Formations";
-    using Cache = Utils::OrderedCollections::OrderedDictionary<std::string, std::shared_ptr<const FormationSharedData>>;
+    using Cache =
+        Utils::OrderedCollections::OrderedDictionary<std::string, std::shared_ptr<const FormationSharedData>>;
 
     FormationSharedDataRegistry() = default;
     explicit FormationSharedDataRegistry(std::shared_ptr<IBattleConfigManagerDataProvider> provider)

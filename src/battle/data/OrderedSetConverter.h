@@ -34,15 +34,16 @@ public:
     }
 
     std::any ReadJson(::JsonConverters::JsonReader& reader, std::type_index /*objectType*/,
-                      const std::any* /*existingValue*/, const ::JsonConverters::JsonSerializer& serializer) const override {
+                      const std::any* /*existingValue*/,
+                      const ::JsonConverters::JsonSerializer& serializer) const override {
         using ::JsonConverters::JsonToken;
         Set set;
         if (reader.TokenType() == JsonToken::Null) {
             return set;
         }
         if (reader.TokenType() != JsonToken::StartArray) {
-            throw Ember::FormatException(
-                Ember::Format("Expected an array, got '{0}'", ::JsonConverters::TokenName(reader.TokenType())));
+            throw Ember::FormatException(Ember::Format("Expected an array, got '{0}'",
+                                                       ::JsonConverters::TokenName(reader.TokenType())));
         }
         while (reader.Read() && reader.TokenType() != JsonToken::EndArray) {
             T item{};

@@ -26,7 +26,8 @@ public:
         : _dataProvider(std::move(dataProvider)) {}
 
     void Save(IBattleConfigManagerDataProviderEditor& editor) override {
-        const std::optional<Map> map = _internalDictionary ? std::optional<Map>(*_internalDictionary) : std::nullopt;
+        const std::optional<Map> map =
+            _internalDictionary ? std::optional<Map>(*_internalDictionary) : std::nullopt;
         BattleConfigDataProviderExtensions::Set(editor, Key(), map, GetJsonSettings());
         editor.Flush();
     }
@@ -55,8 +56,8 @@ public:
         if (!_dataProvider) {
             throw Ember::NullReferenceException("The shared data registry has no data provider.");
         }
-        _internalDictionary =
-            std::make_unique<Map>(BattleConfigDataProviderExtensions::Load<Map>(*_dataProvider, Key(), GetJsonSettings()));
+        _internalDictionary = std::make_unique<Map>(
+            BattleConfigDataProviderExtensions::Load<Map>(*_dataProvider, Key(), GetJsonSettings()));
     }
 
     bool IsLoaded() const { return _internalDictionary != nullptr; }
@@ -79,7 +80,8 @@ public:
 
 protected:
     T* FindMutable(const std::string& key) {
-        return _internalDictionary && _internalDictionary->ContainsKey(key) ? &_internalDictionary->Item(key) : nullptr;
+        return _internalDictionary && _internalDictionary->ContainsKey(key) ? &_internalDictionary->Item(key)
+                                                                            : nullptr;
     }
 
     std::unique_ptr<Map> _internalDictionary;

@@ -30,7 +30,8 @@ std::any SingleConverter::ReadJson(::JsonConverters::JsonReader& reader, std::ty
     using ::JsonConverters::JsonToken;
     if (reader.TokenType() != JsonToken::Integer && reader.TokenType() != JsonToken::Float) {
         throw Ember::FormatException(Ember::Format("Expected a number, got '{0}' <{1}>",
-                                                   ::JsonConverters::TokenName(reader.TokenType()), reader.Value()));
+                                                   ::JsonConverters::TokenName(reader.TokenType()),
+                                                   reader.Value()));
     }
     const std::string& text = reader.Value();
     float f = 0.0F;

@@ -17,7 +17,8 @@ public:
     void WriteJson(::JsonConverters::JsonWriter& writer, const std::any* value,
                    const ::JsonConverters::JsonSerializer& serializer) const override;
     // An integer or a fraction; anything else, or a value beyond the float range, fails.
-    std::any ReadJson(::JsonConverters::JsonReader& reader, std::type_index objectType, const std::any* existingValue,
+    std::any ReadJson(::JsonConverters::JsonReader& reader, std::type_index objectType,
+                      const std::any* existingValue,
                       const ::JsonConverters::JsonSerializer& serializer) const override;
 };
 

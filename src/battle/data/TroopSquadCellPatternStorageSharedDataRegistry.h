@@ -23,7 +23,8 @@ public:
 
     // patternId: the PatternId of the troop level's cell pattern row, or empty when the level
     // names no row.
-    const std::vector<FixMath::F64Vec3>& GetLocalUnitPositions(const std::optional<std::string>& patternId) const {
+    const std::vector<FixMath::F64Vec3>& GetLocalUnitPositions(
+        const std::optional<std::string>& patternId) const {
         return patternId ? *Get(*patternId) : *GetDefault();
     }
 

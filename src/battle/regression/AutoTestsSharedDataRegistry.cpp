@@ -13,14 +13,21 @@ namespace {
 // "Mode" is written for readers of the documents and ignored when read: the class decides.
 class WrittenModeConverter final : public ::JsonConverters::JsonConverter {
 public:
-    bool CanConvert(std::type_index objectType) const override { return objectType == typeid(AutoTestWrittenMode); }
+    bool CanConvert(std::type_index objectType) const override {
+        return objectType == typeid(AutoTestWrittenMode);
+    }
 
     void WriteJson(::JsonConverters::JsonWriter& writer, const std::any* value,
                    const ::JsonConverters::JsonSerializer& /*serializer*/) const override {
+        if (value == nullptr || !value->has_value()) {
+            writer.WriteNull();
+            return;
+        }
         writer.WriteValue(static_cast<int32_t>(std::any_cast<const AutoTestWrittenMode&>(*value).Value));
     }
 
-    std::any ReadJson(::JsonConverters::JsonReader& reader, std::type_index /*objectType*/, const std::any* existingValue,
+    std::any ReadJson(::JsonConverters::JsonReader& reader, std::type_index /*objectType*/,
+                      const std::any* existingValue,
                       const ::JsonConverters::JsonSerializer& /*serializer*/) const override {
         using ::JsonConverters::JsonToken;
         if (reader.TokenType() == JsonToken::StartObject || reader.TokenType() == JsonToken::StartArray) {
@@ -62,11 +69,14 @@ std::shared_ptr<const BattleAutoTestData> AutoTestsSharedDataRegistry::Get(const
     return data;
 }
 
-void AutoTestsSharedDataRegistry::Set(const std::string& key, std::shared_ptr<const BattleAutoTestData> data) {
+void AutoTestsSharedDataRegistry::Set(const std::string& key,
+                                      std::shared_ptr<const BattleAutoTestData> data) {
     _cache.SetItem(key, std::move(data));
 }
 
-void AutoTestsSharedDataRegistry::Clear() { _cache.Clear(); }
+void AutoTestsSharedDataRegistry::Clear() {
+    _cache.Clear();
+}
 
 void AutoTestsSharedDataRegistry::Load() {
     for (const std::string& key : BuiltInKeys()) {
@@ -84,7 +94,9 @@ void AutoTestsSharedDataRegistry::Save(IBattleConfigManagerDataProviderEditor& e
     Write(editor);
 }
 
-void AutoTestsSharedDataRegistry::SaveWithoutClear(IBattleConfigManagerDataProviderEditor& editor) { Write(editor); }
+void AutoTestsSharedDataRegistry::SaveWithoutClear(IBattleConfigManagerDataProviderEditor& editor) {
+    Write(editor);
+}
 
 void AutoTestsSharedDataRegistry::Write(IBattleConfigManagerDataProviderEditor& editor) const {
     const auto settings = GetSettings();

@@ -18,7 +18,8 @@ namespace Battle {
 class AutoTestsSharedDataRegistry final : public ISharedDataRegistry, public virtual IServiceLocation {
 public:
     static constexpr const char* Group = "AutoTests";
-    using Cache = Utils::OrderedCollections::OrderedDictionary<std::string, std::shared_ptr<const BattleAutoTestData>>;
+    using Cache =
+        Utils::OrderedCollections::OrderedDictionary<std::string, std::shared_ptr<const BattleAutoTestData>>;
 
     AutoTestsSharedDataRegistry() = default;
     explicit AutoTestsSharedDataRegistry(std::shared_ptr<IBattleConfigManagerDataProvider> provider)

@@ -73,11 +73,12 @@ struct BattleAutoTestUnitData {
     static constexpr auto JsonMembers() {
         using ::JsonConverters::Member;
         using T = BattleAutoTestUnitData;
-        return std::make_tuple(Member("Id", &T::Id), Member("UnitKey", &T::UnitKey), Member("Level", &T::Level),
-                               Member("Group", &T::Group), Member("Position", &T::Position),
-                               Member("CreationDelay", &T::CreationDelay), Member("DefaultAbility", &T::DefaultAbility),
-                               Member("SpecialAbilities", &T::SpecialAbilities), Member("Modifiers", &T::Modifiers),
-                               Member("Talent", &T::Talent));
+        return std::make_tuple(Member("Id", &T::Id), Member("UnitKey", &T::UnitKey),
+                               Member("Level", &T::Level), Member("Group", &T::Group),
+                               Member("Position", &T::Position), Member("CreationDelay", &T::CreationDelay),
+                               Member("DefaultAbility", &T::DefaultAbility),
+                               Member("SpecialAbilities", &T::SpecialAbilities),
+                               Member("Modifiers", &T::Modifiers), Member("Talent", &T::Talent));
     }
 };
 
@@ -95,7 +96,8 @@ struct HeroCollectionLevelData {
         using ::JsonConverters::Member;
         using T = HeroCollectionLevelData;
         return std::make_tuple(Member("HeroCollectionId", &T::HeroCollectionId), Member("Level", &T::Level),
-                               Member("HealthBonus", &T::HealthBonus), Member("AttackBonus", &T::AttackBonus));
+                               Member("HealthBonus", &T::HealthBonus),
+                               Member("AttackBonus", &T::AttackBonus));
     }
 };
 
@@ -107,7 +109,8 @@ struct AutoTestCameraPosition {
 
     static constexpr auto JsonMembers() {
         using ::JsonConverters::Member;
-        return std::make_tuple(Member("X", &AutoTestCameraPosition::X), Member("Y", &AutoTestCameraPosition::Y),
+        return std::make_tuple(Member("X", &AutoTestCameraPosition::X),
+                               Member("Y", &AutoTestCameraPosition::Y),
                                Member("Z", &AutoTestCameraPosition::Z));
     }
 };
@@ -140,11 +143,11 @@ public:
     static constexpr auto JsonMembers() {
         using ::JsonConverters::Member;
         using T = BattleAutoTestData;
-        return std::make_tuple(Member("Units", &T::Units), Member("PlayerHeroCollections", &T::PlayerHeroCollections),
-                               Member("EnemyHeroCollections", &T::EnemyHeroCollections),
-                               Member("IsCameraSet", &T::IsCameraSet), Member("ZoomValue", &T::ZoomValue),
-                               Member("CameraPosition", &T::CameraPosition), Member("TimeScale", &T::TimeScale),
-                               Member("Mode", &T::WrittenMode));
+        return std::make_tuple(
+            Member("Units", &T::Units), Member("PlayerHeroCollections", &T::PlayerHeroCollections),
+            Member("EnemyHeroCollections", &T::EnemyHeroCollections), Member("IsCameraSet", &T::IsCameraSet),
+            Member("ZoomValue", &T::ZoomValue), Member("CameraPosition", &T::CameraPosition),
+            Member("TimeScale", &T::TimeScale), Member("Mode", &T::WrittenMode));
     }
 
 protected:

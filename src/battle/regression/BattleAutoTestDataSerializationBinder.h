@@ -44,7 +44,8 @@ private:
     }
 
     static const NameTypes& AliasesTypes() {
-        static const NameTypes table = Utils::OrderedCollections::OrderedDictionaryExtensions::Inverse(TypesAliases());
+        static const NameTypes table =
+            Utils::OrderedCollections::OrderedDictionaryExtensions::Inverse(TypesAliases());
         return table;
     }
 };

@@ -16,7 +16,8 @@ class FileDataProviderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() /
-                ("ember_shared_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("ember_shared_data_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "Formations");
         Write(root_ / "deathSettings.json", "{\"Duration\":\"1\"}");
@@ -41,8 +42,8 @@ TEST_F(FileDataProviderTest, ReadsKeyAndGroupFilesWhole) {
 
 TEST_F(FileDataProviderTest, KeysAndGroupsMustBePlainNames) {
     BattleConfigManagerFileDataProvider provider(root_.string());
-    const std::string bad[] = {"", "../outside", "..", "a/b", "a\\b", "/etc/passwd", std::string("dead\0Settings", 13),
-                               "x..y"};
+    const std::string bad[] = {
+        "", "../outside", "..", "a/b", "a\\b", "/etc/passwd", std::string("dead\0Settings", 13), "x..y"};
     for (const std::string& name : bad) {
         SCOPED_TRACE(name);
         EXPECT_THROW(provider.Get(name), Ember::ArgumentException);
@@ -53,7 +54,8 @@ TEST_F(FileDataProviderTest, KeysAndGroupsMustBePlainNames) {
         provider.Get("../outside");
         FAIL();
     } catch (const Ember::ArgumentException& e) {
-        EXPECT_NE(std::string(e.what()).find("'../outside' is not a plain name"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("'../outside' is not a plain name"), std::string::npos)
+            << e.what();
     }
     // Dots inside a name are fine: test keys are dotted.
     Write(root_ / "Formations" / "Duel.A.json", "{}");

@@ -18,21 +18,28 @@ using FixMath::F64Quat;
 using FixMath::F64Vec3;
 using Testing::MemoryDataProvider;
 
-F64 Raw(int64_t raw) { return F64::FromRaw(raw); }
-F64Vec3 Vec(int64_t x, int64_t y, int64_t z) { return {Raw(x), Raw(y), Raw(z)}; }
+F64 Raw(int64_t raw) {
+    return F64::FromRaw(raw);
+}
+F64Vec3 Vec(int64_t x, int64_t y, int64_t z) {
+    return {Raw(x), Raw(y), Raw(z)};
+}
 
 constexpr int64_t One = int64_t{1} << 32;
 
 std::shared_ptr<MemoryDataProvider> Provider() {
     auto p = std::make_shared<MemoryDataProvider>();
-    p->Put("characterAnimations",
-           R"({"archer":{"Attack":{"Duration":"5153960755","SwingDuration":"2576980377"},"Idle":{"Duration":"8589934592"}},)"
-           R"("wolf":{}})");
-    p->Put("troopSquadCellPatten", R"({"pair":[{"x":"-2147483648","y":"0","z":"0"},{"X":"2147483648","Y":"0","Z":"1"}]})");
+    p->Put(
+        "characterAnimations",
+        R"({"archer":{"Attack":{"Duration":"5153960755","SwingDuration":"2576980377"},"Idle":{"Duration":"8589934592"}},)"
+        R"("wolf":{}})");
+    p->Put("troopSquadCellPatten",
+           R"({"pair":[{"x":"-2147483648","y":"0","z":"0"},{"X":"2147483648","Y":"0","Z":"1"}]})");
     p->Put("abilityPivot",
            R"({"archer":{"Pivots":{"bow":{"Position":{"x":"1073741824","y":"5368709120","z":"2147483648"},)"
            R"("Rotation":{"x":"0","y":"0","z":"0","w":"4294967296"},"Size":{"x":"0","y":"0","z":"0"}}}}})");
-    p->Put("deathSettings", R"({"Duration":"8589934592","ExcludedTroops":["wolf"],"ExcludedHeroes":["ash_mage"]})");
+    p->Put("deathSettings",
+           R"({"Duration":"8589934592","ExcludedTroops":["wolf"],"ExcludedHeroes":["ash_mage"]})");
     return p;
 }
 
@@ -176,10 +183,12 @@ TEST(AbilityPivotStorageExtensionsTest, AddsTheRotatedOffsetOrKeepsThePosition) 
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.unitKey) + "/" + c.pivot);
         F64Vec3 position;
-        EXPECT_EQ(AbilityPivotStorageExtensions::TryGetPosition(pivots, c.unitKey, unit, halfTurn, c.pivot, position),
+        EXPECT_EQ(AbilityPivotStorageExtensions::TryGetPosition(pivots, c.unitKey, unit, halfTurn, c.pivot,
+                                                                position),
                   c.found);
         EXPECT_EQ(position, c.expected);
-        EXPECT_EQ(AbilityPivotStorageExtensions::GetPosition(pivots, c.unitKey, unit, halfTurn, c.pivot), c.expected);
+        EXPECT_EQ(AbilityPivotStorageExtensions::GetPosition(pivots, c.unitKey, unit, halfTurn, c.pivot),
+                  c.expected);
     }
 }
 

@@ -16,11 +16,14 @@ public:
     void Put(const std::string& path, const std::string& json) { documents_.SetItem(path, json); }
 
     std::string Get(const std::string& key) override { return Read(key); }
-    std::string Get(const std::string& group, const std::string& key) override { return Read(group + "/" + key); }
+    std::string Get(const std::string& group, const std::string& key) override {
+        return Read(group + "/" + key);
+    }
 
     int Reads(const std::string& path) const {
         int n = 0;
-        for (const auto& p : log_) n += p == path ? 1 : 0;
+        for (const auto& p : log_)
+            n += p == path ? 1 : 0;
         return n;
     }
     const std::vector<std::string>& Log() const { return log_; }
@@ -28,7 +31,8 @@ public:
 private:
     std::string Read(const std::string& path) {
         log_.push_back(path);
-        if (!documents_.ContainsKey(path)) throw Ember::KeyNotFoundException("no document " + path);
+        if (!documents_.ContainsKey(path))
+            throw Ember::KeyNotFoundException("no document " + path);
         return documents_.Item(path);
     }
 
