@@ -75,7 +75,12 @@ public:
         const DeathSettingsSharedData& data = Loaded();
         return data.ExcludedTroops.Contains(unitKey) || data.ExcludedHeroes.Contains(unitKey);
     }
-    bool IsExcluded(const Unit& unit) const { return IsExcluded(unit.ConfigKey); }
+    bool IsExcluded(const Unit& unit) const {
+        if (!unit.Config) {
+            throw Ember::NullReferenceException("The unit has no config row.");
+        }
+        return IsExcluded(unit.Config->Key());
+    }
 
     FixMath::F64 GetAdditionalDisposeDelay(const Unit& unit) const {
         return IsExcluded(unit) ? FixMath::F64::Zero : Loaded().Duration;
