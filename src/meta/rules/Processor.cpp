@@ -54,6 +54,8 @@ Processor::Processor() : pool_(std::make_shared<Pool::MetaPool>()) {
 
     auto full = std::make_shared<CommandTable>(*readOnly);
     Put<ExecuteBonusCommand>(*full, "executeBonus");
+    Put<AddBattlePassPoints>(*full, "addBattlePassPoints");
+    Put<MoneyAddCommand>(*full, "moneyAdd");
     readOnlyCommands_ = std::move(readOnly);
     commands_ = std::move(full);
     tokenProcessor_ = std::make_shared<TokenProcessorWithCache>(commands_);

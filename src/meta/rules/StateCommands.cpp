@@ -12,6 +12,10 @@
 #include "config/economy/CounterConfig.h"
 #include "meta/core/ITokenProcessor.h"
 #include "meta/rules/CommandArguments.h"
+#include "config/economy/CurrencyConfig.h"
+#include "meta/economy/IPlayerWalletManager.h"
+#include "meta/economy/records/CurrencyChangeInfo.h"
+#include "meta/progression/AbstractBattlePassManager.h"
 #include "meta/state/CounterService.h"
 
 namespace Meta::Command {
@@ -55,6 +59,34 @@ VarPtr GetCounterOrZeroCommand::Execute(const Arguments* arguments, const Argume
     }
     const int32_t value = Service<Managers::CounterService>(config).GetValue(id);
     return std::make_shared<const IntegerVar>(value < 0 ? 0 : value);
+}
+
+VarPtr AddBattlePassPoints::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                    ExecutionConfig& config) const {
+    const int32_t points = Args::Int32(arguments, "points", config);
+    Service<Managers::BattlePassManager>(config).AddExperience(points);
+    return NullVar::Null;
+}
+
+VarPtr MoneyAddCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "currencyId", config);
+    auto& configManager = Service<Model::Configs::IConfigManager>(config);
+    const Model::Configs::CurrencyConfig* currency = Find(configManager.CurrencyTable(), id);
+    if (currency == nullptr) {
+        throw Ember::Exception("MoneyAddCommand failed: no currency [" + id + "] found");
+    }
+    const int32_t amount = Args::Int32(arguments, "amount", config);
+    if (amount < 0) {
+        throw Ember::Exception(Ember::Format("MoneyAddCommand failed: amount is lesser than 0 ({0})", amount));
+    }
+    // An entry of another type gives no reason at all, not the default one.
+    const Economy::CurrencyChangeInfo* reason = &Economy::CurrencyChangeInfo::NotRequired();
+    if (config.StatisticData.ContainsKey("currencyChangeInfo")) {
+        reason = std::any_cast<Economy::CurrencyChangeInfo>(&config.StatisticData.Item("currencyChangeInfo"));
+    }
+    Service<Managers::IPlayerWalletManager>(config).Add(*currency, amount, reason);
+    return NullVar::Null;
 }
 
 VarPtr ExecuteBonusCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,

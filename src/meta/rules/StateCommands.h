@@ -17,6 +17,8 @@ namespace Meta::Command {
     };
 
 EMBER_STATE_COMMAND(GetCounterOrZeroCommand)
+EMBER_STATE_COMMAND(AddBattlePassPoints)
+EMBER_STATE_COMMAND(MoneyAddCommand)
 
 #undef EMBER_STATE_COMMAND
 
