@@ -1,0 +1,172 @@
+// The bundled game data: every row of the battle content tables resolves all its lazy
+// members, and the sample world holds together.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/ConfigRows.h"
+#include "FixtureConfigManager.h"
+
+namespace Model::Configs {
+namespace {
+
+using Testing::FixtureConfigManager;
+
+constexpr const char* kData = EMBER_SOURCE_DIR "/data/configs";
+
+#define EMBER_CONTENT_TABLES(X) \
+    X(Stat) \
+    X(Effect) \
+    X(EffectStats) \
+    X(BattleEffectSet) \
+    X(BattleEffectSetNested) \
+    X(UnitParameterModifier) \
+    X(UnitParameterModifierNested) \
+    X(ModifierRandom) \
+    X(ModifierRandomNested) \
+    X(UnitSet) \
+    X(UnitSetNested) \
+    X(AbilityInfo) \
+    X(AbilityRestriction) \
+    X(AbilityRestrictionStats) \
+    X(AbilityMultiAoeDamageHit) \
+    X(AbilityDisableHeroAbility) \
+    X(AbilityAddKillerModifier) \
+    X(AbilityAddUnitAbility) \
+    X(AbilityAddUnitModifier) \
+    X(AbilityAddUnitModifierOnAttack) \
+    X(AbilityAddUnitModifierOnStat) \
+    X(AbilityInitialEffect) \
+    X(AbilityKrakenCannon) \
+    X(AbilityAoeAggression) \
+    X(AbilityAoeAttackReduction) \
+    X(AbilityMultiAoeDamage) \
+    X(AbilityMultiplyDamage) \
+    X(AbilityMultiShotDebuff) \
+    X(AbilityAoeDamageSuicide) \
+    X(AbilityAoeExtraGold) \
+    X(AbilityLevelup) \
+    X(AbilityLightning) \
+    X(AbilityMelee) \
+    X(AbilityMeleePoison) \
+    X(AbilityMetamorph) \
+    X(AbilityMindControl) \
+    X(AbilityAoeDamage) \
+    X(AbilityPiercingAoe) \
+    X(AbilityPiercingFire) \
+    X(AbilityPiercingMove) \
+    X(AbilityPiercingRange) \
+    X(AbilityPiercingShip) \
+    X(AbilityPiercingSummonProjectile) \
+    X(AbilityPoisonDebuffPuddles) \
+    X(AbilityPoisonPuddles) \
+    X(AbilityPowerJump) \
+    X(AbilityPullClaws) \
+    X(AbilityRange) \
+    X(AbilityRangeFlame) \
+    X(AbilityRangeStun) \
+    X(AbilityRage) \
+    X(AbilityRay) \
+    X(AbilityRayPoison) \
+    X(AbilityRebirth) \
+    X(AbilityRebirthLimited) \
+    X(AbilityAoePull) \
+    X(AbilityAuraBlessing) \
+    X(AbilityCharge) \
+    X(AbilityDarknessRange) \
+    X(AbilityDarknessSummon) \
+    X(AbilityDevour) \
+    X(AbilityFear) \
+    X(AbilityFireGolem) \
+    X(AbilityHex) \
+    X(AbilityHpAddModifier) \
+    X(AbilityPet) \
+    X(AbilityAoeHeal) \
+    X(AbilityAuraDefence) \
+    X(AbilityBleed) \
+    X(AbilityResurrection) \
+    X(AbilityRoots) \
+    X(AbilitySnowball) \
+    X(AbilitySummon) \
+    X(AbilitySummonAfterDeath) \
+    X(AbilitySummonMultiple) \
+    X(AbilitySummonProjectile) \
+    X(AbilitySunrise) \
+    X(AbilityTargetMinions) \
+    X(AbilityRunAway) \
+    X(AbilityShadowBlink) \
+    X(AbilityShieldDash) \
+    X(AbilitySleep) \
+    X(AbilitySpirit) \
+    X(AbilitySpiritDruid) \
+    X(AbilityStormCloud) \
+    X(AbilityTeleport) \
+    X(AbilityTeleportProjectile) \
+    X(AbilityTentacle) \
+    X(AbilityToadJump) \
+    X(AbilityTornado) \
+    X(AbilityVortex) \
+    X(AbilityUndeadAoeAfterDeath) \
+    X(AbilityUndeadAoeAttack) \
+    X(AbilityWaterPuddles) \
+    X(AbilityWhirlwind)
+
+class SampleWorldTest : public ::testing::Test {
+protected:
+    FixtureConfigManager manager{kData};
+
+    // Reads every reference, id list, child collection and derived member of every row.
+    template <typename Row>
+    int Walk(ConfigTable<Row>* table) {
+        int rows = 0;
+        for (auto&& entry : *table) {
+            Row::Declaration().Visit(*entry.second, [](const IConfig&) {});
+            ++rows;
+        }
+        return rows;
+    }
+};
+
+TEST_F(SampleWorldTest, EveryContentRowResolvesItsLazyMembers) {
+    int rows = 0;
+#define EMBER_WALK(Base) rows += Walk(manager->Base##Table());
+    EMBER_CONTENT_TABLES(EMBER_WALK)
+#undef EMBER_WALK
+    StatAliasConfig::Declaration().Visit(*manager->StatAlias(), [](const IConfig&) {});
+    EXPECT_GT(rows, 0);
+}
+
+TEST_F(SampleWorldTest, TheStatAliasesNameStatsOfTheStatTable) {
+    StatAliasConfig* alias = manager->StatAlias();
+    for (StatConfig* stat : {alias->AiDisabledRef(), alias->CanNotMoveRef(), alias->CanNotAttackRef(),
+                             alias->CanNotSpecialAttackRef(), alias->UnTargetableRef(), alias->InvulnerableRef(),
+                             alias->FearRef(), alias->IsHeroRef(), alias->IsBossRef(), alias->SummonDarknessOnDeathRef(),
+                             alias->ChargeDarknessOnDeathRef(), alias->MultiShotDebuffUnTargetableRef(),
+                             alias->IsHexedRef(), alias->ControlImmuneRef(), alias->IgnoreArmyCountRef(),
+                             alias->DarknessInvulnerableRef(), alias->NegativeDebuffRef()}) {
+        EXPECT_NE(stat, nullptr);
+    }
+    EXPECT_EQ(alias->ControlStatsList().size(), alias->ControlStats()->size());
+}
+
+TEST_F(SampleWorldTest, AbilitiesPointAtTheirDescriptionsAndEffects) {
+    for (auto&& entry : *manager->AbilityTable()) {
+        EXPECT_NE(entry.second->AbilityInfoIdRef(), nullptr) << entry.first;
+    }
+    auto* tentacle = manager->AbilityTentacleTable()->Item("mireKraken_tentacle");
+    ASSERT_NE(tentacle->TargetGrabbedEffectIdRef(), nullptr);
+    EXPECT_EQ(tentacle->TargetGrabbedEffectIdRef()->Key(), "grabbed");
+    EXPECT_EQ(tentacle->TargetEatenEffectIdRef()->Key(), "eaten");
+    EXPECT_EQ(tentacle->TargetAbsorbRestrictionIdRef()->Stats().size(), 2u);
+    const auto& effects = manager->BattleEffectSetTable()->Item("libraryEmberFloor")->Effects();
+    ASSERT_EQ(effects.size(), 2u);
+    for (const auto* effect : effects) {
+        EXPECT_NE(effect->AbilityIdRef(), nullptr) << effect->Key();
+        EXPECT_NE(effect->ColorRef(), nullptr) << effect->Key();
+    }
+    EXPECT_EQ(manager->ModifierRandomTable()->Item("luckyPoints")->TotalWeight(), 100);
+}
+
+}  // namespace
+}  // namespace Model::Configs
