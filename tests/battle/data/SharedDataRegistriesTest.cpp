@@ -43,7 +43,7 @@ std::shared_ptr<MemoryDataProvider> Provider() {
         R"({"archer":{"Attack":{"Duration":"5153960755","SwingDuration":"2576980377"},"Idle":{"Duration":"8589934592"}},)"
         R"("wolf":{}})");
     p->Put("troopSquadCellPatten",
-           R"({"pair":[{"x":"-2147483648","y":"0","z":"0"},{"X":"2147483648","Y":"0","Z":"1"}]})");
+           R"({"pair":[{"x":"-2147483648","y":"0","z":"0"},{"X":"2147483648","Y":0,"Z":1}]})");
     p->Put("abilityPivot",
            R"({"archer":{"Pivots":{"bow":{"Position":{"x":"1073741824","y":"5368709120","z":"2147483648"},)"
            R"("Rotation":{"x":"0","y":"0","z":"0","w":"4294967296"},"Size":{"x":"0","y":"0","z":"0"}}}}})");
@@ -98,6 +98,8 @@ TEST(SimpleSharedDataRegistryTest, BadDocumentsFailTheLoad) {
         {"fraction for an F64", R"({"a":{"Pivots":{"p":{"Position":{"x":"0.5","y":"0","z":"0"}}}}})"},
         {"number that is not an integer", R"({"a":{"Pivots":{"p":{"Position":{"x":1.5,"y":"0","z":"0"}}}}})"},
         {"null F64", R"({"a":{"Pivots":{"p":{"Position":{"x":null,"y":"0","z":"0"}}}}})"},
+        {"beyond 64 bits", R"({"a":{"Pivots":{"p":{"Position":{"x":"9223372036854775808","y":"0","z":"0"}}}}})"},
+        {"bare beyond 64 bits", R"({"a":{"Pivots":{"p":{"Position":{"x":18446744073709551616,"y":"0","z":"0"}}}}})"},
         {"not an object", R"([])"},
         {"not JSON", R"({"a":)"},
     };
@@ -160,7 +162,7 @@ TEST(TroopSquadCellPatternRegistryTest, PositionsByPatternIdElseEmpty) {
     const auto& pair = patterns.GetLocalUnitPositions(std::string("pair"));
     ASSERT_EQ(pair.size(), 2u);
     EXPECT_EQ(pair[0], Vec(-One / 2, 0, 0));
-    EXPECT_EQ(pair[1], Vec(One / 2, 0, 1));  // upper-case members read too
+    EXPECT_EQ(pair[1], Vec(One / 2, 0, 1));  // upper-case members and bare integers (raw) read too
     EXPECT_TRUE(patterns.GetLocalUnitPositions(std::nullopt).empty());
     EXPECT_TRUE(patterns.GetLocalUnitPositions(std::string("square9")).empty());
 }
