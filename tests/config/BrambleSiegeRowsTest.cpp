@@ -161,7 +161,12 @@ TEST_F(StarConditionTest, ALocationsStarsAreTheConditionsItsKeysName) {
 
     // Without "starConditions" there is no list to resolve.
     EXPECT_FALSE(locations.Item("lv3")->StarConditions().has_value());
-    EXPECT_THROW(locations.Item("lv3")->StarConditionsList(), Ember::NullReferenceException);
+    try {
+        locations.Item("lv3")->StarConditionsList();
+        ADD_FAILURE() << "a location without star conditions resolved a list";
+    } catch (const Ember::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Table 'bsLocation', row 'lv3': StarConditionsList has no key list.");
+    }
 }
 
 class BsTowerTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "config/battle/CampaignMigration_180Config.h"
 #include "config/battle/ColorConfig.h"
 #include "config/battle/LocationConfig.h"
+#include "config/battle/MinMaxFloatConfig.h"
 #include "config/battle/StagePveAttemptPriceConfig.h"
 #include "config/economy/BonusConfig.h"
 #include "config/economy/ConstantsConfig.h"
@@ -135,7 +136,7 @@ TEST_F(CampaignRowsTest, NestedValuesAreReadAsRowsOfTheLoadingManager) {
     registry.Files["constants"] = R"({"BattleGoldLimit": {"Campaign": 400, "Arena": 250, "HeadHunt": 300,
         "Library": 350}})";
 
-    const ColorStructureConfig* orange = registry.ColorTable()->Item("orange")->ColorCode();
+    const ColorStructureConfig* orange = registry.ColorTable()->Item("orange")->ColorCode().get();
     ASSERT_NE(orange, nullptr);
     EXPECT_EQ(orange->ConfigName(), "colorStructure");
     EXPECT_EQ(orange->ConfigManager(), &registry);
@@ -152,6 +153,14 @@ TEST_F(CampaignRowsTest, NestedValuesAreReadAsRowsOfTheLoadingManager) {
     EXPECT_EQ(limits->Arena(), 250);
     EXPECT_EQ(limits->HeadHunt(), 300);
     EXPECT_EQ(limits->Library(), 350);
+}
+
+TEST(MinMaxFloatTest, BothEndsHaveFixedPointViews) {
+    MinMaxFloatConfig range;
+    range.SetMin(0.3f);
+    range.SetMax(12.5f);
+    EXPECT_EQ(range.MinF64().Raw, 1288490240);
+    EXPECT_EQ(range.MaxF64().Raw, 53687091200);
 }
 
 }  // namespace

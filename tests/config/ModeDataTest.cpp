@@ -105,7 +105,7 @@ TEST_F(ModeDataTest, TheModeTablesAgreeWithEachOther) {
     // The mode groups towers by (type, level): each pair once, levels 1 and 2 of both kinds.
     std::set<std::pair<std::string, int32_t>> towers;
     for (auto&& [key, tower] : *m.BsTowerTable()) {
-        EXPECT_TRUE(towers.emplace(tower->TowerId(), tower->Level()).second) << key;
+        EXPECT_TRUE(towers.emplace(tower->TowerId().value_or(""), tower->Level()).second) << key;
         EXPECT_NE(tower->UnitIdRef(), nullptr) << key;
     }
     EXPECT_EQ(towers.size(), 4u);

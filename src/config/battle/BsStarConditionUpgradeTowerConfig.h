@@ -1,66 +1,34 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
 #include "base/Format.h"
-#include "config/ConfigDeclaration.h"
-#include "config/ConfigRef.h"
-#include "config/IConfig.h"
 #include "config/LocalizationConfig.h"
 #include "config/battle/BsStarConditionText.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IBrambleSiegeStarCondition.h"
 #include "config/economy/IntExtensionsFormat.h"
 
 namespace Model::Configs {
 
+#define EMBER_BS_STAR_CONDITION_UPGRADE_TOWER_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                                               \
+    REF(LocalizationConfig, Description, LocalizationTable)               \
+    FIELD(int32_t, Count)                                                 \
+    FIELD(int32_t, Level)
+
 // Star goal: make at least Count tower upgrades to exactly Level.
-class BsStarConditionUpgradeTowerConfig : public IConfig, public IBrambleSiegeStarCondition {
-public:
-    std::string_view ConfigName() const override { return "bsStarConditionUpgradeTower"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    // Localisation row of the goal's text.
-    const std::string& Description() const { return description_; }
-    void SetDescription(std::string value) { description_ = std::move(value); }
-    LocalizationConfig* DescriptionRef() const {
-        return descriptionRef_.Get(*this, description_, &IConfigManager::LocalizationTable);
-    }
-
-    int32_t Count() const { return count_; }
-    void SetCount(int32_t value) { count_ = value; }
-
-    int32_t Level() const { return level_; }
-    void SetLevel(int32_t value) { level_ = value; }
+class BsStarConditionUpgradeTowerConfig final : public IConfig, public IBrambleSiegeStarCondition {
+    EMBER_CONFIG_ROW(BsStarConditionUpgradeTowerConfig, "bsStarConditionUpgradeTower",
+                     EMBER_BS_STAR_CONDITION_UPGRADE_TOWER_MEMBERS)
 
     // The localised text with {0} = Count, {1} = Level, in bold.
     std::string GetDescription() const override {
         return Ember::Format(Detail::StarConditionText(DescriptionRef()),
-                             IntExtensionsFormat::FormatAsBold(count_),
-                             IntExtensionsFormat::FormatAsBold(level_));
+                             IntExtensionsFormat::FormatAsBold(Count()),
+                             IntExtensionsFormat::FormatAsBold(Level()));
     }
-
-    static const ConfigDeclaration<BsStarConditionUpgradeTowerConfig>& Declaration() {
-        using D = ConfigDeclaration<BsStarConditionUpgradeTowerConfig>;
-        using C = BsStarConditionUpgradeTowerConfig;
-        static const D declaration{
-            D::Field<&C::key_>("key", "Key"),
-            D::Reference<&C::description_, &C::DescriptionRef>("description", "Description"),
-            D::Field<&C::count_>("count", "Count"),
-            D::Field<&C::level_>("level", "Level"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
-    std::string description_;
-    int32_t count_ = 0;
-    int32_t level_ = 0;
-    LazyRef<LocalizationConfig> descriptionRef_;
 };
 
 }  // namespace Model::Configs

@@ -1,54 +1,22 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/ICampaignMigration.h"
 
 namespace Model::Configs {
 
+#define EMBER_CAMPAIGN_MIGRATION_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                                  \
+    FIELD(int32_t, OldLevelFromIn)                           \
+    FIELD(int32_t, OldLevelToIn)                             \
+    FIELD(int32_t, NewLevelFromIn)                           \
+    FIELD(int32_t, NewLevelToIn)
+
 // Maps a range of old campaign levels onto a range of new ones.
-class CampaignMigrationConfig : public IConfig, public ICampaignMigration {
-public:
-    std::string_view ConfigName() const override { return "campaignMigration"; }
-
-    const std::string& Key() const override { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    int32_t OldLevelFromIn() const override { return oldLevelFromIn_; }
-    void SetOldLevelFromIn(int32_t value) { oldLevelFromIn_ = value; }
-
-    int32_t OldLevelToIn() const override { return oldLevelToIn_; }
-    void SetOldLevelToIn(int32_t value) { oldLevelToIn_ = value; }
-
-    int32_t NewLevelFromIn() const override { return newLevelFromIn_; }
-    void SetNewLevelFromIn(int32_t value) { newLevelFromIn_ = value; }
-
-    int32_t NewLevelToIn() const override { return newLevelToIn_; }
-    void SetNewLevelToIn(int32_t value) { newLevelToIn_ = value; }
-
-    static const ConfigDeclaration<CampaignMigrationConfig>& Declaration() {
-        using D = ConfigDeclaration<CampaignMigrationConfig>;
-        using C = CampaignMigrationConfig;
-        static const D declaration{
-            D::Field<&C::key_>("key", "Key"),
-            D::Field<&C::oldLevelFromIn_>("oldLevelFromIn", "OldLevelFromIn"),
-            D::Field<&C::oldLevelToIn_>("oldLevelToIn", "OldLevelToIn"),
-            D::Field<&C::newLevelFromIn_>("newLevelFromIn", "NewLevelFromIn"),
-            D::Field<&C::newLevelToIn_>("newLevelToIn", "NewLevelToIn"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
-    int32_t oldLevelFromIn_ = 0;
-    int32_t oldLevelToIn_ = 0;
-    int32_t newLevelFromIn_ = 0;
-    int32_t newLevelToIn_ = 0;
+class CampaignMigrationConfig final : public IConfig, public ICampaignMigration {
+    EMBER_CONFIG_ROW(CampaignMigrationConfig, "campaignMigration", EMBER_CAMPAIGN_MIGRATION_MEMBERS)
 };
 
 }  // namespace Model::Configs

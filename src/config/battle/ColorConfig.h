@@ -2,40 +2,19 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
 #include "config/battle/ColorStructureConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A named colour that other rows refer to.
-class ColorConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "color"; }
+#define EMBER_COLOR_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                     \
+    FIELD(std::unique_ptr<ColorStructureConfig>, ColorCode)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    // The colour value; null when the row has none (shown as opaque white).
-    const ColorStructureConfig* ColorCode() const { return colorCode_.get(); }
-    void SetColorCode(std::unique_ptr<ColorStructureConfig> value) { colorCode_ = std::move(value); }
-
-    static const ConfigDeclaration<ColorConfig>& Declaration() {
-        using D = ConfigDeclaration<ColorConfig>;
-        using C = ColorConfig;
-        static const D declaration{
-            D::Field<&C::key_>("key", "Key"),
-            D::Field<&C::colorCode_>("colorCode", "ColorCode"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
-    std::unique_ptr<ColorStructureConfig> colorCode_;
+// A named colour that other rows refer to; a row without ColorCode shows opaque white.
+class ColorConfig final : public IConfig {
+    EMBER_CONFIG_ROW(ColorConfig, "color", EMBER_COLOR_MEMBERS)
 };
 
 }  // namespace Model::Configs

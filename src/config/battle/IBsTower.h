@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Model::Configs {
@@ -13,7 +14,7 @@ class IBsTower {
 public:
     virtual ~IBsTower() = default;
 
-    virtual const std::string& TowerId() const = 0;
+    virtual const std::optional<std::string>& TowerId() const = 0;
     virtual int32_t Level() const = 0;
     virtual int32_t Capacity() const = 0;
     virtual ResourceBundleTemplateConfig* TemplateRef() const = 0;

@@ -1,38 +1,18 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A float range; no table of its own.
-class MinMaxFloatConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "minMaxFloat"; }
+#define EMBER_MIN_MAX_FLOAT_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(float, Min)                                   \
+    FIELD(float, Max)
 
-    float Min() const { return min_; }
-    void SetMin(float value) { min_ = value; }
-
-    float Max() const { return max_; }
-    void SetMax(float value) { max_ = value; }
-
-    static const ConfigDeclaration<MinMaxFloatConfig>& Declaration() {
-        using D = ConfigDeclaration<MinMaxFloatConfig>;
-        using C = MinMaxFloatConfig;
-        static const D declaration{
-            D::Field<&C::min_>("min", "Min"),
-            D::Field<&C::max_>("max", "Max"),
-        };
-        return declaration;
-    }
-
-private:
-    float min_ = 0.0f;
-    float max_ = 0.0f;
+// A float range; no table of its own and no row embeds it.
+class MinMaxFloatConfig final : public IConfig {
+    EMBER_CONFIG_ROW(MinMaxFloatConfig, "minMaxFloat", EMBER_MIN_MAX_FLOAT_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,0 +1,11 @@
+#include "config/battle/CampaignBonusConfig.h"
+
+// The declaration walks the rows references yield: their types must be complete here.
+#include "config/economy/BonusConfig.h"
+#include "config/economy/NamedRewardConfig.h"
+
+namespace Model::Configs {
+
+EMBER_CONFIG_DECLARATION(CampaignBonusConfig, EMBER_CAMPAIGN_BONUS_MEMBERS)
+
+}  // namespace Model::Configs
