@@ -5,10 +5,11 @@
 #include <string>
 
 #include "battle/core/Services.h"
+#include "battle/data/ILocation.h"
 
 namespace Battle {
 
-class LocationWrap : public virtual IService {
+class LocationWrap : public virtual ILocation {
 public:
     virtual void LoadLocationData(const std::string& locationKey) { (void)locationKey; }
 };

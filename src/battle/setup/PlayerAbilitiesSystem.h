@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/core/BattleCommandTargets.h"
 #include "battle/core/IBaseSystem.h"
+#include "battle/core/ServiceDelegate.h"
 
 namespace Battle {
 
@@ -19,6 +21,9 @@ public:
 
 class PlayerAbilitiesSystem : public virtual IBaseSystem, public virtual IPlayerAbilitiesInput {
 public:
+    // The player's abilities in their fixed order, as the composition root lists them.
+    EMBER_SERVICE_DELEGATE(GetPlayerAbilities, std::vector<std::shared_ptr<IPlayerAbility>>);
+
     // A key that names no ability is ignored.
     void UsePlayerAbility(const std::string& key) override {
         if (IPlayerAbility* ability = GetPlayerAbility(key)) {
@@ -47,6 +52,7 @@ private:
 }  // namespace Battle
 
 EMBER_TYPE_NAME(Battle::PlayerAbilitiesSystem, "Battle.PlayerAbilitiesSystem")
+EMBER_TYPE_NAME(Battle::PlayerAbilitiesSystem::GetPlayerAbilities, "Battle.PlayerAbilitiesSystem.GetPlayerAbilities")
 
 inline std::string_view Battle::PlayerAbilitiesSystem::GetSystemTypeName() const {
     return Meta::Core::TypeName<PlayerAbilitiesSystem>();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "battle/core/IBaseSystem.h"
+#include "battle/core/SystemsManager.h"
 #include "battle/setup/BattleContext.h"
 #include "battle/units/ArmiesCreationResult.h"
 #include "battle/units/Battlefield.h"
@@ -42,7 +43,9 @@ public:
     // Drops the current battlefield.
     virtual void FreeResources() { current_.reset(); }
 
-    void Initialize(IServiceLocator& /*locator*/) override {}
+    // The step needs this service, and this service the step: resolving the systems manager
+    // here brings the whole step into existence once the battle is wired.
+    void Initialize(IServiceLocator& locator) override { locator.GetInstance<SystemsManager>(); }
     void UpdateSystem() override {}
     int32_t GetSystemHashCode() override { return 0; }
     void Dispose() override {}

@@ -64,6 +64,9 @@ struct BattleKit {
 // manager in a journal when given one.
 class FakeBattlefieldService final : public BattlefieldService {
 public:
+    // Stands alone: the tests wire no step around it.
+    void Initialize(IServiceLocator& /*locator*/) override {}
+
     Battlefield& CreateBattlefield(bool active) {
         current_ = std::make_unique<Battlefield>();
         current_->SetIsActive(active);

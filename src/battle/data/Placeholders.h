@@ -1,0 +1,18 @@
+#pragma once
+// Shared battle data and crowd steering not written yet. Each is replaced by its
+// own header when written; until then it does nothing.
+
+#include "battle/core/Placeholder.h"
+
+EMBER_PLACEHOLDER_SYSTEM(Battle, UnitsPositionUpdater, "Battle.UnitsPositionUpdater")
+EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadAoeSystem, "Battle.UndeadAoeSystem")
+EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadCloudSystem, "Battle.UndeadCloudSystem")
+
+EMBER_PLACEHOLDER_SERVICE(Battle, ProjectileBehaviourTypeConverter, "Battle.ProjectileBehaviourTypeConverter")
+EMBER_PLACEHOLDER_SERVICE(Battle, AreaIdSequence, "Battle.AreaIdSequence")
+EMBER_PLACEHOLDER_SERVICE(Battle, UnitBatcher, "Battle.UnitBatcher")
+EMBER_PLACEHOLDER_SERVICE(Battle, UnitRotator, "Battle.UnitRotator")
+EMBER_PLACEHOLDER_SERVICE(Battle, BattleAutoTestHelper, "Battle.BattleAutoTestHelper")
+EMBER_PLACEHOLDER_SERVICE(Battle, BattleAutoTestUnitModifierService, "Battle.BattleAutoTestUnitModifierService")
+// The crowd-steering system of the step; Battle::NavigationSystem is the crowd simulation it drives.
+EMBER_PLACEHOLDER_SYSTEM(Battle::Data, NavigationSystem, "Battle.Data.NavigationSystem")

@@ -1,0 +1,25 @@
+#pragma once
+// Battle setup, modes and player and boss abilities not written yet. Each is replaced by its
+// own header when written; until then it does nothing.
+
+#include "battle/core/Placeholder.h"
+
+EMBER_PLACEHOLDER_SYSTEM(Battle, TentacleSearchAreaSystem, "Battle.TentacleSearchAreaSystem")
+EMBER_PLACEHOLDER_SYSTEM(Battle, TentacleGrabSystem, "Battle.TentacleGrabSystem")
+
+EMBER_PLACEHOLDER_SERVICE(Battle, BattlefieldAbilityUpdater, "Battle.BattlefieldAbilityUpdater")
+EMBER_PLACEHOLDER_SERVICE(Battle, BattleTalentsService, "Battle.BattleTalentsService")
+EMBER_PLACEHOLDER_SERVICE(Battle, ArmyPowerManager, "Battle.ArmyPowerManager")
+EMBER_PLACEHOLDER_SERVICE(Battle, PlayerArmyFactory, "Battle.PlayerArmyFactory")
+EMBER_PLACEHOLDER_SERVICE(Battle, BossPlayerAbilityFactory, "Battle.BossPlayerAbilityFactory")
+EMBER_PLACEHOLDER_SERVICE(Battle, FormationsBuilder, "Battle.FormationsBuilder")
+EMBER_PLACEHOLDER_SERVICE(Battle, LibraryArmyFactory, "Battle.LibraryArmyFactory")
+EMBER_PLACEHOLDER_SERVICE(Battle, ArenaArmyFactory, "Battle.ArenaArmyFactory")
+EMBER_PLACEHOLDER_SERVICE(Battle, BossArmyFactory, "Battle.BossArmyFactory")
+EMBER_PLACEHOLDER_SERVICE(Battle, MissionsArmyFactory, "Battle.MissionsArmyFactory")
+EMBER_PLACEHOLDER_SERVICE(Battle, HeroCollectionBattleService, "Battle.HeroCollectionBattleService")
+EMBER_PLACEHOLDER_SERVICE(Battle, BossFinishBattleCriteria, "Battle.BossFinishBattleCriteria")
+EMBER_PLACEHOLDER_SERVICE(Battle, BattlefieldAbilityStateFactory, "Battle.BattlefieldAbilityStateFactory")
+EMBER_PLACEHOLDER_SERVICE(Battle, BattlefieldDisableHeroAbilityService, "Battle.BattlefieldDisableHeroAbilityService")
+EMBER_PLACEHOLDER_SERVICE(Battle, BattlefieldAddUnitModifierService, "Battle.BattlefieldAddUnitModifierService")
+EMBER_PLACEHOLDER_SERVICE(Battle, CampaignUnitFactory, "Battle.CampaignUnitFactory")
