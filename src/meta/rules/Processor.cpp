@@ -50,12 +50,21 @@ Processor::Processor() : pool_(std::make_shared<Pool::MetaPool>()) {
     Put<ExecuteRestrictionCommand>(r, "executeRestriction");
     Put<NothingCommand>(r, "nothing");
     Put<RandomCommand>(r, "random");
+    Put<HeroIsAcquiredCommand>(r, "heroIsAcquired");
+    Put<HeroIsMaxCommand>(r, "heroIsMax");
+    Put<HeroIsMaxOrEnoughShardsCommand>(r, "heroIsMaxOrEnoughShards");
+    Put<HeroSkinIsAcquiredCommand>(r, "heroSkinIsAcquired");
     Put<GetCounterOrZeroCommand>(r, "counterGetOrZero");
+    Put<IsPayerCommand>(r, "isPayer");
 
     auto full = std::make_shared<CommandTable>(*readOnly);
     Put<ExecuteBonusCommand>(*full, "executeBonus");
+    Put<UnlockTroopsCommand>(*full, "unlockTroops");
+    Put<OverrideCardChestCommand>(*full, "overrideCardChest");
     Put<AddBattlePassPoints>(*full, "addBattlePassPoints");
     Put<MoneyAddCommand>(*full, "moneyAdd");
+    Put<OfferRemoveCommand>(*full, "offerRemove");
+    Put<ShowInterfaceCommand>(*full, "showInterface");
     readOnlyCommands_ = std::move(readOnly);
     commands_ = std::move(full);
     tokenProcessor_ = std::make_shared<TokenProcessorWithCache>(commands_);

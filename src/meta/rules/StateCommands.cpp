@@ -12,7 +12,15 @@
 #include "config/economy/CounterConfig.h"
 #include "meta/core/ITokenProcessor.h"
 #include "meta/rules/CommandArguments.h"
+#include "config/battle/HeroConfig.h"
+#include "config/battle/HeroSkinConfig.h"
+#include "config/battle/TroopsConfig.h"
 #include "config/economy/CurrencyConfig.h"
+#include "config/economy/InterfaceConfig.h"
+#include "meta/army/ArmyServices.h"
+#include "meta/core/EventShowUI.h"
+#include "meta/core/IBusPublisher.h"
+#include "meta/economy/EconomyServices.h"
 #include "meta/economy/IPlayerWalletManager.h"
 #include "meta/economy/records/CurrencyChangeInfo.h"
 #include "meta/progression/AbstractBattlePassManager.h"
@@ -86,6 +94,97 @@ VarPtr MoneyAddCommand::Execute(const Arguments* arguments, const ArgumentLists*
         reason = std::any_cast<Economy::CurrencyChangeInfo>(&config.StatisticData.Item("currencyChangeInfo"));
     }
     Service<Managers::IPlayerWalletManager>(config).Add(*currency, amount, reason);
+    return NullVar::Null;
+}
+
+namespace {
+
+// The hero row of the id, or the out-of-range error the hero queries report.
+const Model::Configs::HeroConfig& HeroRow(Model::Configs::IConfigManager& configManager, const std::string& id) {
+    const Model::Configs::HeroConfig* hero = Find(configManager.HeroTable(), id);
+    if (hero == nullptr) {
+        throw Ember::ArgumentOutOfRangeException("heroId", "Hero with id '" + id + "' is not found");
+    }
+    return *hero;
+}
+
+}  // namespace
+
+VarPtr HeroIsAcquiredCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                      ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "heroId", config);
+    HeroRow(Service<Model::Configs::IConfigManager>(config), id);
+    return BooleanVar::Of(Service<Managers::HeroesManager>(config).IsHeroFound(id));
+}
+
+VarPtr HeroIsMaxCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                 ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "heroId", config);
+    const auto& hero = HeroRow(Service<Model::Configs::IConfigManager>(config), id);
+    return BooleanVar::Of(Service<Managers::HeroesManager>(config).IsMaxLevel(hero));
+}
+
+VarPtr HeroIsMaxOrEnoughShardsCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                               ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "heroId", config);
+    HeroRow(Service<Model::Configs::IConfigManager>(config), id);
+    return BooleanVar::Of(Service<Managers::HeroesManager>(config).IsProgressEnoughForMaxLevel(id));
+}
+
+VarPtr HeroSkinIsAcquiredCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                          ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "heroSkinId", config);
+    const auto* skin = Find(Service<Model::Configs::IConfigManager>(config).HeroSkinTable(), id);
+    if (skin == nullptr) {
+        throw Ember::ArgumentOutOfRangeException("heroSkinId", "Hero skin with id '" + id + "' is not found");
+    }
+    return BooleanVar::Of(Service<Managers::HeroSkinManager>(config).IsSkinUnlocked(*skin));
+}
+
+VarPtr IsPayerCommand::Execute(const Arguments*, const ArgumentLists*, const std::any&,
+                               ExecutionConfig& config) const {
+    return BooleanVar::Of(Service<Managers::PlayerManager>(config).IsPayer());
+}
+
+VarPtr UnlockTroopsCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                    ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "troopsId", config);
+    const auto* troops = Find(Service<Model::Configs::IConfigManager>(config).TroopsTable(), id);
+    if (troops == nullptr) {
+        throw Ember::Exception("UnlockTroopsCommand failed: no troops [" + id + "] found");
+    }
+    Service<Managers::SquadsManager>(config).FoundNewSquad(*troops);
+    return NullVar::Null;
+}
+
+VarPtr OverrideCardChestCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                         ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "troopsId", config);
+    const auto* troops = Find(Service<Model::Configs::IConfigManager>(config).TroopsTable(), id);
+    if (troops == nullptr) {
+        throw Ember::Exception("OverrideCardChestCommand failed: no troops [" + id + "] found");
+    }
+    Service<Managers::CardChestService>(config).OverrideNextTroop(*troops);
+    return NullVar::Null;
+}
+
+VarPtr OfferRemoveCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                   ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "offerId", config);
+    Service<Managers::OfferService>(config).Remove(id);
+    return NullVar::Null;
+}
+
+VarPtr ShowInterfaceCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                     ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "interfaceId", config);
+    const auto* row = Find(Service<Model::Configs::IConfigManager>(config).InterfaceTable(), id);
+    if (row == nullptr) {
+        throw Ember::Exception("ShowInterfaceCommand failed: no interface [" + id + "] found");
+    }
+    // The row itself, by address: listeners compare it with other rows by identity.
+    Service<Core::Bus::IBusPublisher>(config).Publish(
+        BusEvents::UI::EventShowUI<const Model::Configs::InterfaceConfig*>(row));
     return NullVar::Null;
 }
 

@@ -19,6 +19,15 @@ namespace Meta::Command {
 EMBER_STATE_COMMAND(GetCounterOrZeroCommand)
 EMBER_STATE_COMMAND(AddBattlePassPoints)
 EMBER_STATE_COMMAND(MoneyAddCommand)
+EMBER_STATE_COMMAND(HeroIsAcquiredCommand)
+EMBER_STATE_COMMAND(HeroIsMaxCommand)
+EMBER_STATE_COMMAND(HeroIsMaxOrEnoughShardsCommand)
+EMBER_STATE_COMMAND(HeroSkinIsAcquiredCommand)
+EMBER_STATE_COMMAND(IsPayerCommand)
+EMBER_STATE_COMMAND(UnlockTroopsCommand)
+EMBER_STATE_COMMAND(OverrideCardChestCommand)
+EMBER_STATE_COMMAND(OfferRemoveCommand)
+EMBER_STATE_COMMAND(ShowInterfaceCommand)
 
 #undef EMBER_STATE_COMMAND
 

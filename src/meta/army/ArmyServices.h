@@ -1,0 +1,65 @@
+#pragma once
+// The army feature's services as the rule commands call them. Their behaviour comes with the
+// army feature; until then each member fails loudly.
+
+#include <string>
+
+#include "base/Exceptions.h"
+#include "meta/core/IServiceLocator.h"
+#include "meta/core/TypeName.h"
+
+namespace Model::Configs {
+class HeroConfig;
+class HeroSkinConfig;
+class TroopsConfig;
+}  // namespace Model::Configs
+
+namespace Meta::Managers {
+
+class HeroesManager : public virtual Core::ServiceLocation::IService {
+public:
+    // True when the key is neither absent nor empty and the hero has a progress record.
+    virtual bool IsHeroFound(const std::string& heroKey) {
+        (void)heroKey;
+        throw Ember::NotImplementedException("HeroesManager.IsHeroFound");
+    }
+    // The hero's level (0 when not found) is at least its MaxLevel.
+    virtual bool IsMaxLevel(const Model::Configs::HeroConfig& hero) {
+        (void)hero;
+        throw Ember::NotImplementedException("HeroesManager.IsMaxLevel");
+    }
+    // Found, and its shards cover every level up to MaxLevel.
+    virtual bool IsProgressEnoughForMaxLevel(const std::string& heroKey) {
+        (void)heroKey;
+        throw Ember::NotImplementedException("HeroesManager.IsProgressEnoughForMaxLevel");
+    }
+};
+
+class HeroSkinManager : public virtual Core::ServiceLocation::IService {
+public:
+    virtual bool IsSkinUnlocked(const Model::Configs::HeroSkinConfig& skin) {
+        (void)skin;
+        throw Ember::NotImplementedException("HeroSkinManager.IsSkinUnlocked");
+    }
+};
+
+class PlayerManager : public virtual Core::ServiceLocation::IService {
+public:
+    virtual bool IsPayer() { throw Ember::NotImplementedException("PlayerManager.IsPayer"); }
+};
+
+class SquadsManager : public virtual Core::ServiceLocation::IService {
+public:
+    // The troop type becomes found, once.
+    virtual void FoundNewSquad(const Model::Configs::TroopsConfig& troops) {
+        (void)troops;
+        throw Ember::NotImplementedException("SquadsManager.FoundNewSquad");
+    }
+};
+
+}  // namespace Meta::Managers
+
+EMBER_TYPE_NAME(Meta::Managers::HeroesManager, "Meta.Managers.HeroesManager")
+EMBER_TYPE_NAME(Meta::Managers::HeroSkinManager, "Meta.Managers.HeroSkinManager")
+EMBER_TYPE_NAME(Meta::Managers::PlayerManager, "Meta.Managers.PlayerManager")
+EMBER_TYPE_NAME(Meta::Managers::SquadsManager, "Meta.Managers.SquadsManager")

@@ -1,0 +1,37 @@
+#pragma once
+// The economy feature's services as the rule commands call them. Their behaviour comes with
+// the economy feature; until then each member fails loudly.
+
+#include <string>
+
+#include "base/Exceptions.h"
+#include "meta/core/IServiceLocator.h"
+#include "meta/core/TypeName.h"
+
+namespace Model::Configs {
+class TroopsConfig;
+}
+
+namespace Meta::Managers {
+
+class OfferService : public virtual Core::ServiceLocation::IService {
+public:
+    virtual void Remove(const std::string& key) {
+        (void)key;
+        throw Ember::NotImplementedException("OfferService.Remove");
+    }
+};
+
+class CardChestService : public virtual Core::ServiceLocation::IService {
+public:
+    // The next card chest gives that troop.
+    virtual void OverrideNextTroop(const Model::Configs::TroopsConfig& troops) {
+        (void)troops;
+        throw Ember::NotImplementedException("CardChestService.OverrideNextTroop");
+    }
+};
+
+}  // namespace Meta::Managers
+
+EMBER_TYPE_NAME(Meta::Managers::OfferService, "Meta.Managers.OfferService")
+EMBER_TYPE_NAME(Meta::Managers::CardChestService, "Meta.Managers.CardChestService")
