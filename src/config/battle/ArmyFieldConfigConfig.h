@@ -1,31 +1,21 @@
 #pragma once
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "armyFieldConfig".
-class ArmyFieldConfigConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "armyFieldConfig"; }
+// One size step of the player's battlefield grid, from a player level on.
+#define EMBER_ARMY_FIELD_CONFIG_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                                 \
+    FIELD(int32_t, FromLvl)                                 \
+    FIELD(int32_t, Width)                                   \
+    FIELD(int32_t, Height)                                  \
+    REF(ResourceBundleTemplateConfig, CameraSettingsTemplate, ResourceBundleTemplateTable)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<ArmyFieldConfigConfig>& Declaration() {
-        using D = ConfigDeclaration<ArmyFieldConfigConfig>;
-        static const D declaration{
-            D::Field<&ArmyFieldConfigConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class ArmyFieldConfigConfig final : public IConfig {
+    EMBER_CONFIG_ROW(ArmyFieldConfigConfig, "armyFieldConfig", EMBER_ARMY_FIELD_CONFIG_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,17 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "faction".
-class FactionConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "faction"; }
+// A faction of units.
+#define EMBER_FACTION_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                       \
+    REF(LocalizationConfig, Name, LocalizationTable)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<FactionConfig>& Declaration() {
-        using D = ConfigDeclaration<FactionConfig>;
-        static const D declaration{
-            D::Field<&FactionConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class FactionConfig final : public IConfig {
+    EMBER_CONFIG_ROW(FactionConfig, "faction", EMBER_FACTION_MEMBERS)
 };
 
 }  // namespace Model::Configs

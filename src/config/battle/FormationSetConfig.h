@@ -1,31 +1,32 @@
 #pragma once
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
+#include "config/battle/FormationSetNestedConfig.h"
 
 namespace Model::Configs {
 
-// A row of the table "formationSet".
-class FormationSetConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "formationSet"; }
+// A named set of battle formations.
+#define EMBER_FORMATION_SET_MEMBERS(FIELD, REF, IDLIST) FIELD(std::string, Key)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+class FormationSetConfig final : public IConfig {
+    EMBER_CONFIG_ROW(FormationSetConfig, "formationSet", EMBER_FORMATION_SET_MEMBERS)
 
-    static const ConfigDeclaration<FormationSetConfig>& Declaration() {
-        using D = ConfigDeclaration<FormationSetConfig>;
-        static const D declaration{
-            D::Field<&FormationSetConfig::key_>("key", "Key"),
-        };
-        return declaration;
+    // The "formationSetNested" rows of this set in file order; gathered once, an empty
+    // result included.
+    const std::vector<FormationSetNestedConfig*>& Formations() const {
+        if (!formations_) {
+            formations_ = Detail::GatherChildren<FormationSetNestedConfig>(
+                *this, "Formations", &IConfigManager::FormationSetNestedTable,
+                &FormationSetNestedConfig::FormationSetIdRef);
+        }
+        return *formations_;
     }
 
 private:
-    std::string key_;
+    mutable std::optional<std::vector<FormationSetNestedConfig*>> formations_;
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,19 @@
 #pragma once
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "formationSetNested".
-class FormationSetNestedConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "formationSetNested"; }
+// One formation of a formation set, named by its key in the shared battle data.
+#define EMBER_FORMATION_SET_NESTED_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                                    \
+    REF(FormationSetConfig, FormationSetId, FormationSetTable) \
+    FIELD(std::optional<std::string>, FormationKey)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<FormationSetNestedConfig>& Declaration() {
-        using D = ConfigDeclaration<FormationSetNestedConfig>;
-        static const D declaration{
-            D::Field<&FormationSetNestedConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class FormationSetNestedConfig final : public IConfig {
+    EMBER_CONFIG_ROW(FormationSetNestedConfig, "formationSetNested", EMBER_FORMATION_SET_NESTED_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,39 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/ConfigTable.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "playerFormation".
-class PlayerFormationConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "playerFormation"; }
+// A slot in which the player can save an army layout; slots are shown by ascending Order.
+#define EMBER_PLAYER_FORMATION_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                                \
+    FIELD(int32_t, Order)                                  \
+    FIELD(int32_t, RequiredCampaignLevel)                  \
+    REF(CurrencyConfig, PriceCurrencyId, CurrencyTable)    \
+    FIELD(int32_t, PriceCurrencyAmount)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+class PlayerFormationConfig final : public IConfig {
+    EMBER_CONFIG_ROW(PlayerFormationConfig, "playerFormation", EMBER_PLAYER_FORMATION_MEMBERS)
 
-    static const ConfigDeclaration<PlayerFormationConfig>& Declaration() {
-        using D = ConfigDeclaration<PlayerFormationConfig>;
-        static const D declaration{
-            D::Field<&PlayerFormationConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
+    // Whether a slot may be bought now, and the text the UI shows when not: a localisation
+    // key and its format argument, translated by the caller.
+    struct BuyCheck {
+        bool IsAvailable = false;
+        std::optional<std::string> MessageKey;
+        std::optional<int32_t> MessageArgument;
+        // The slots skip an Order below this one: the data is wrong, the caller logs it.
+        bool IsDataError = false;
+    };
 
-private:
-    std::string key_;
+    // The campaign level must be above RequiredCampaignLevel; then the slot of Order one
+    // lower must be held. The first slot (none lower at all) needs no lower slot.
+    static BuyCheck CheckAvailableForBuy(const PlayerFormationConfig& slot, const ConfigTable<PlayerFormationConfig>& slots,
+                                         int32_t campaignLevel, const std::vector<std::string>& heldSlotKeys);
 };
 
 }  // namespace Model::Configs

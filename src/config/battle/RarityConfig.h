@@ -1,31 +1,21 @@
 #pragma once
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "rarity".
-class RarityConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "rarity"; }
+// A rarity grade of units; Order ranks them, higher is rarer.
+#define EMBER_RARITY_MEMBERS(FIELD, REF, IDLIST)            \
+    FIELD(std::string, Key)                                 \
+    FIELD(int32_t, Order)                                   \
+    REF(CurrencyConfig, FusePriceCurreny, CurrencyTable)    \
+    FIELD(int32_t, FusePrice)                               \
+    REF(LocalizationConfig, Name, LocalizationTable)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<RarityConfig>& Declaration() {
-        using D = ConfigDeclaration<RarityConfig>;
-        static const D declaration{
-            D::Field<&RarityConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class RarityConfig final : public IConfig {
+    EMBER_CONFIG_ROW(RarityConfig, "rarity", EMBER_RARITY_MEMBERS)
 };
 
 }  // namespace Model::Configs

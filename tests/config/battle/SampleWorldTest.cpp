@@ -32,6 +32,12 @@ constexpr const char* kData = EMBER_SOURCE_DIR "/data/configs";
     X(AbilityRestrictionStats) \
     X(AbilityMultiAoeDamageHit) \
     X(AbilityDisableHeroAbility) \
+    X(Rarity) \
+    X(Faction) \
+    X(FormationSet) \
+    X(FormationSetNested) \
+    X(PlayerFormation) \
+    X(ArmyFieldConfig) \
     X(AbilityAddKillerModifier) \
     X(AbilityAddUnitAbility) \
     X(AbilityAddUnitModifier) \
