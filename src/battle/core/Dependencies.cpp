@@ -3,6 +3,7 @@
 #include "battle/abilities/Placeholders.h"
 #include "battle/abilities/MachineStates.h"
 #include "battle/abilities/StateMachineService.h"
+#include "battle/core/AbilityWiringTables.h"
 #include "battle/units/DefaultAttackMachineStates.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/core/BattleService.h"
@@ -289,6 +290,8 @@ void Dependencies::RegisterBattleServices(ServiceLocatorCore& locator) {
     locator.Register(std::make_shared<DevourService>());
     locator.Register(std::make_shared<SummonOwnersService>());
     locator.Register<BossFinishBattleCriteria>();
+    locator.Register(std::make_shared<BattlefieldAbilityUpdater::BattlefieldAbilityServicesProvider>(
+        [&locator] { return AbilityWiringTables::BattlefieldAbilityServices(locator); }));
     locator.Register<BattlefieldAbilityUpdater>();
     locator.Register<CampaignUnitFactory>();
     locator.Register<SimpleSequenceService>();
@@ -361,6 +364,8 @@ void Dependencies::RegisterSpecialAbilityServices(ServiceLocatorCore& locator) {
     locator.TryRegister<StateMachineService<PullClawsMachineState, PullClawsStateMachine>>();
     locator.TryRegister<UndeadAoeAfterDeathService>();
     locator.TryRegister<AddUnitModifierOnStatAbilityService>();
+    locator.Register(std::make_shared<SpecialAttackStateUpdater::ServicesProvider>(
+        [&locator] { return AbilityWiringTables::SpecialAbilityServices(locator); }));
 }
 
 void Dependencies::RegisterDefaultAbilityServices(ServiceLocatorCore& locator) {
@@ -371,20 +376,30 @@ void Dependencies::RegisterDefaultAbilityServices(ServiceLocatorCore& locator) {
     locator.TryRegister<RangePierceAttackService>();
     locator.TryRegister<MeleeAttackService>();
     locator.TryRegister<UndeadAoeAttackService>();
+    locator.Register(std::make_shared<AttackService::AttackServiceProvider>(
+        [&locator] { return AbilityWiringTables::DefaultAttackServices(locator); }));
 }
 
 void Dependencies::RegisterProjectileBehaviourFactory(ServiceLocatorCore& locator) {
     locator.Register<ProjectileBehaviourTypeConverter>();
+    // One function object; the table is built anew on each call.
+    locator.Register(std::make_shared<ProjectileBehaviourTypeConverter::FactoryDelegate>(&AbilityWiringTables::Projectiles));
 }
 
-void Dependencies::RegisterMachineStatesFactory(ServiceLocatorCore& /*locator*/) {}
+void Dependencies::RegisterMachineStatesFactory(ServiceLocatorCore& locator) {
+    locator.Register(std::make_shared<AttackMachineStateFactory::AttackMachineStateFactoryProvider>(
+        [&locator] { return AbilityWiringTables::MachineStates(locator); }));
+}
 
 void Dependencies::RegisterAttackCriteriaFactory(ServiceLocatorCore& locator) {
     locator.Register<AttackCriteriaFactory>();
+    locator.Register(std::function<std::shared_ptr<AttackCriteriaFactory::Table>()>(
+        [&locator] { return AbilityWiringTables::AttackCriteria(locator); }));
 }
 
 void Dependencies::RegisterAbilityCooldownProviders(ServiceLocatorCore& locator) {
     locator.Register<AbilityCooldownProviderStorage>();
+    locator.Register(std::function<std::shared_ptr<AbilityCooldownProviderStorage::Table>()>(&AbilityWiringTables::Cooldowns));
 }
 
 void ServerDependencies::CreateBattle(ServiceLocatorCore& locator, std::shared_ptr<ILogger> logger,

@@ -7,7 +7,6 @@
 EMBER_PLACEHOLDER_SYSTEM(Battle, TentacleSearchAreaSystem, "Battle.TentacleSearchAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, TentacleGrabSystem, "Battle.TentacleGrabSystem")
 
-EMBER_PLACEHOLDER_SERVICE(Battle, BattlefieldAbilityUpdater, "Battle.BattlefieldAbilityUpdater")
 EMBER_PLACEHOLDER_SERVICE(Battle, BattleTalentsService, "Battle.BattleTalentsService")
 EMBER_PLACEHOLDER_SERVICE(Battle, ArmyPowerManager, "Battle.ArmyPowerManager")
 EMBER_PLACEHOLDER_SERVICE(Battle, PlayerArmyFactory, "Battle.PlayerArmyFactory")
@@ -20,6 +19,4 @@ EMBER_PLACEHOLDER_SERVICE(Battle, MissionsArmyFactory, "Battle.MissionsArmyFacto
 EMBER_PLACEHOLDER_SERVICE(Battle, HeroCollectionBattleService, "Battle.HeroCollectionBattleService")
 EMBER_PLACEHOLDER_SERVICE(Battle, BossFinishBattleCriteria, "Battle.BossFinishBattleCriteria")
 EMBER_PLACEHOLDER_SERVICE(Battle, BattlefieldAbilityStateFactory, "Battle.BattlefieldAbilityStateFactory")
-EMBER_PLACEHOLDER_SERVICE(Battle, BattlefieldDisableHeroAbilityService, "Battle.BattlefieldDisableHeroAbilityService")
-EMBER_PLACEHOLDER_SERVICE(Battle, BattlefieldAddUnitModifierService, "Battle.BattlefieldAddUnitModifierService")
 EMBER_PLACEHOLDER_SERVICE(Battle, CampaignUnitFactory, "Battle.CampaignUnitFactory")

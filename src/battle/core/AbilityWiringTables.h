@@ -1,0 +1,34 @@
+#pragma once
+// The seven tables that turn ability rows into behaviour: which machine state a row makes,
+// which service performs a special ability or a default attack, an ability's trigger criteria
+// and cooldown, which class a projectile kind makes, which service runs a battlefield
+// ability. Each is built in its fixed row order whenever it is asked for.
+
+#include <memory>
+
+#include "battle/core/Services.h"
+#include "battle/data/ProjectileBehaviourTypeConverter.h"
+#include "battle/setup/BattlefieldAbilityUpdater.h"
+#include "battle/units/AbilityCooldownProviderStorage.h"
+#include "battle/units/AttackCriteriaFactory.h"
+#include "battle/units/AttackMachineStateFactory.h"
+#include "battle/units/AttackService.h"
+#include "battle/units/SpecialAttackStateUpdater.h"
+
+namespace Battle {
+
+class AbilityWiringTables {
+public:
+    // Each constructor hands the machine state the battle's locator.
+    static AttackMachineStateFactory::Table MachineStates(IServiceLocator& locator);
+    // Services are resolved when first asked for.
+    static SpecialAttackStateUpdater::Table SpecialAbilityServices(IServiceLocator& locator);
+    static AttackService::Table DefaultAttackServices(IServiceLocator& locator);
+    static std::shared_ptr<AttackCriteriaFactory::Table> AttackCriteria(IServiceLocator& locator);
+    static std::shared_ptr<AbilityCooldownProviderStorage::Table> Cooldowns();
+    static ProjectileBehaviourTypeConverter::Table Projectiles();
+    // Both services are resolved as the table is built.
+    static BattlefieldAbilityUpdater::Table BattlefieldAbilityServices(IServiceLocator& locator);
+};
+
+}  // namespace Battle
