@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -43,9 +45,40 @@ enum class ConfigMemberKind {
     Children,      // built on first read from other tables; not in the JSON
 };
 
+class ConfigMemberList;
+
+// One row object a walk reached, with the type the member declares it as. Members and Owner
+// are that declared type's member list and the object seen as it; both are null when the
+// declared type is a row interface or IConfig itself, whose run-time class the walker looks
+// up. Undeclared is set for a row class that lists no members (nothing can walk it).
+struct ConfigReached {
+    const IConfig* Row = nullptr;
+    std::type_index DeclaredType = typeid(void);
+    const ConfigMemberList* Members = nullptr;
+    const void* Owner = nullptr;
+    bool Undeclared = false;
+};
+
 // Called with every row object a walk reaches: rows that references, id lists and child
-// collections yield, and embedded IConfig records.
-using ConfigRowVisitor = std::function<void(const IConfig&)>;
+// collections yield, and embedded IConfig records. Takes a callable over either the row
+// (const IConfig&) or the whole ConfigReached.
+class ConfigRowVisitor {
+public:
+    template <typename F>
+        requires std::is_invocable_v<F&, const ConfigReached&> || std::is_invocable_v<F&, const IConfig&>
+    ConfigRowVisitor(F f) {  // NOLINT(google-explicit-constructor): lambdas pass straight in
+        if constexpr (std::is_invocable_v<F&, const ConfigReached&>) {
+            visit_ = std::move(f);
+        } else {
+            visit_ = [f = std::move(f)](const ConfigReached& reached) mutable { f(*reached.Row); };
+        }
+    }
+
+    void operator()(const ConfigReached& reached) const { visit_(reached); }
+
+private:
+    std::function<void(const ConfigReached&)> visit_;
+};
 
 // One declared member, over an owner seen as void* (always the declaring type).
 struct ConfigMember {
@@ -137,6 +170,19 @@ struct MemberPointer<T C::*> {
     using Type = T;
 };
 
+// What a walk knows of an object reached as T.
+template <typename T>
+ConfigReached ReachedAs(const T& object) {
+    ConfigReached reached{&object, typeid(T)};
+    if constexpr (DeclaredRecord<T>) {
+        reached.Members = &T::Declaration();
+        reached.Owner = &object;
+    } else if constexpr (!std::is_same_v<T, IConfig> && !std::is_abstract_v<T>) {
+        reached.Undeclared = true;
+    }
+    return reached;
+}
+
 // Hands a lazily produced value to the visitor: a row pointer, or every row of a list.
 template <typename T>
 void VisitProduced(const T& produced, const ConfigRowVisitor& visit) {
@@ -144,9 +190,10 @@ void VisitProduced(const T& produced, const ConfigRowVisitor& visit) {
         using Pointee = std::remove_cv_t<std::remove_pointer_t<T>>;
         if (produced == nullptr) return;
         if constexpr (std::is_base_of_v<IConfig, Pointee>) {
-            visit(*produced);
+            visit(ReachedAs<Pointee>(*produced));
         } else if constexpr (std::is_polymorphic_v<Pointee>) {
-            if (auto* row = dynamic_cast<const IConfig*>(produced)) visit(*row);
+            // A row interface: the walker finds the row class behind it.
+            if (auto* row = dynamic_cast<const IConfig*>(produced)) visit(ConfigReached{row, typeid(Pointee)});
         }
     } else if constexpr (requires { produced.begin(); produced.end(); }) {
         for (const auto& item : produced) VisitProduced(item, visit);
@@ -160,7 +207,7 @@ void VisitEmbedded(const T& value, const ConfigRowVisitor& visit) {
     } else if constexpr (IsVector<T>::value) {
         for (const auto& item : value) VisitEmbedded(item, visit);
     } else if constexpr (std::is_base_of_v<IConfig, T>) {
-        visit(value);
+        visit(ReachedAs<T>(value));
     } else if constexpr (DeclaredRecord<T>) {
         T::Declaration().Visit(value, visit);
     }

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "config/ConfigManagerGenerated.h"
+#include "config/ConfigRowWalks.h"
 
 namespace Model::Configs {
 
@@ -42,4 +43,24 @@ void ConfigManagerGenerated::MergeIfMember(void* target, const ConfigTable<Row>&
         if (row != nullptr) _##tableName.store(row, std::memory_order_release);      \
         return row;                                                                 \
     }
-#define EMBER_DEFINE_TABLE(kind, tableName, Base, folder, composites) EMBER_DEFINE_TABLE_##kind(tableName, Base)
+#define EMBER_ROW_WALK_EACH_Keyed(Base)                                                    \
+    [](void* value, const std::function<void(const IConfig&)>& visit) {                   \
+        for (auto&& entry : *static_cast<ConfigTable<Base##Config>*>(value)) {            \
+            if (entry.second != nullptr) visit(*entry.second);                            \
+        }                                                                                 \
+    }
+#define EMBER_ROW_WALK_EACH_Single(Base)                                                   \
+    [](void* value, const std::function<void(const IConfig&)>& visit) {                   \
+        visit(*static_cast<Base##Config*>(value));                                        \
+    }
+#define EMBER_DEFINE_ROW_WALK(kind, Base)                                                  \
+    const ConfigRowWalk& Base##RowWalk() {                                                \
+        static const ConfigRowWalk walk{                                                  \
+            typeid(Base##Config),                                                         \
+            []() -> const ConfigMemberList& { return Base##Config::Declaration(); },      \
+            [](const IConfig& row) -> const void* { return dynamic_cast<const Base##Config*>(&row); }, \
+            EMBER_ROW_WALK_EACH_##kind(Base)};                                            \
+        return walk;                                                                      \
+    }
+#define EMBER_DEFINE_TABLE(kind, tableName, Base, folder, composites) \
+    EMBER_DEFINE_TABLE_##kind(tableName, Base) EMBER_DEFINE_ROW_WALK(kind, Base)

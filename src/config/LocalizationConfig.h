@@ -29,6 +29,7 @@ public:
         static const D declaration{
             D::Field<&LocalizationConfig::key_>("key", "Key"),
             D::Field<&LocalizationConfig::_value>("value", "_value"),
+            D::Children<&LocalizationConfig::Value>("Value"),
         };
         return declaration;
     }
