@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cmath>
+
 #include "base/Exceptions.h"
 
 namespace JsonConverters {
@@ -95,6 +98,17 @@ void JsonWriter::WriteValue(bool value) {
 void JsonWriter::WriteValue(int64_t value) {
     BeforeValue();
     out_ += std::to_string(value);
+}
+
+void JsonWriter::WriteValue(float value) {
+    if (std::isnan(value)) return WriteValue(std::string_view("NaN"));
+    if (std::isinf(value)) return WriteValue(std::string_view(value > 0 ? "Infinity" : "-Infinity"));
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof text, value);
+    std::string_view number(text, static_cast<size_t>(result.ptr - text));
+    BeforeValue();
+    out_ += number;
+    if (number.find_first_of(".e") == std::string_view::npos) out_ += ".0";
 }
 
 void JsonWriter::WriteRawNumber(std::string_view number) {

@@ -24,6 +24,9 @@ public:
     void WriteValue(bool value);
     void WriteValue(int64_t value);
     void WriteValue(int32_t value) { WriteValue(int64_t{value}); }
+    // A float in its shortest round-trip form, always with a fraction or an exponent ("1.0");
+    // NaN and the infinities, which JSON numbers cannot hold, as "NaN", "Infinity", "-Infinity".
+    void WriteValue(float value);
     void WriteNull();
     // A number whose text the caller has already formatted.
     void WriteRawNumber(std::string_view number);
