@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "BattleWiringCheck.h"
 #include "ConfigPrewarm.h"
 #include "DataCheck.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 void PrintUsage() {
     std::cout << "usage: ember [--data DIR]\n"
-                 "  Checks the bundled game data (default: ./data) and loads every config table.\n";
+                 "  Checks the bundled game data (default: ./data), loads every config table and\n"
+                 "  wires one headless battle.\n";
 }
 
 }  // namespace
@@ -31,5 +33,6 @@ int main(int argc, char** argv) {
         }
     }
     if (!Ember::CheckDataFolder(dataDir, std::cout)) return 1;
-    return Ember::PrewarmBundledConfigs(dataDir, std::cout) ? 0 : 1;
+    if (!Ember::PrewarmBundledConfigs(dataDir, std::cout)) return 1;
+    return Ember::CheckBattleWiring(dataDir, std::cout) ? 0 : 1;
 }
