@@ -59,7 +59,7 @@ std::vector<std::string> Words(const std::string& text) {
 
 struct WiringTables : ::testing::Test {
     WiringTables() {
-        auto storage = std::make_shared<::Config::FileConfigStorage>(EMBER_SOURCE_DIR "/data",
+        auto storage = std::make_shared<::Config::FileConfigStorage>(EMBER_SOURCE_DIR "/data/configs",
                                                                     std::make_shared<::Config::CompletedPrewarmer>());
         ServerDependencies::CreateBattle(Locator, std::make_shared<TestKit::RecordingLogger>(),
                                          std::make_shared<::Config::ConfigManager>(storage, nullptr), Container,

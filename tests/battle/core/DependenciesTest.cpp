@@ -76,7 +76,7 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<IBaseSystem>>& 
 
 struct WiredBattle : ::testing::Test {
     std::shared_ptr<::Model::Configs::IConfigManager> NewConfigManager() const {
-        auto storage = std::make_shared<::Config::FileConfigStorage>(EMBER_SOURCE_DIR "/data", std::make_shared<::Config::CompletedPrewarmer>());
+        auto storage = std::make_shared<::Config::FileConfigStorage>(EMBER_SOURCE_DIR "/data/configs", std::make_shared<::Config::CompletedPrewarmer>());
         return std::make_shared<::Config::ConfigManager>(storage, nullptr);
     }
 
