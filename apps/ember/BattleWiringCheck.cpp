@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/data/BattleConfigManagerFileDataProvider.h"
 #include "battle/core/Dependencies.h"
 #include "battle/core/ParallelJob.h"
 #include "battle/core/SystemsManager.h"
@@ -42,7 +43,8 @@ bool CheckBattleWiring(const std::filesystem::path& dataDir, std::ostream& out) 
                                                                   std::make_shared<Config::CompletedPrewarmer>());
         auto logger = std::make_shared<ErrorLogger>(out);
         Meta::Core::ServiceLocation::ServiceLocatorCore locator;
-        Battle::BattleConfigsContainer registries;
+        Battle::BattleConfigsContainer registries(
+            std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir / "battle" / "Configs").string()));
         Battle::ServerDependencies::CreateBattle(locator, logger,
                                                  std::make_shared<Config::ConfigManager>(storage, nullptr, logger),
                                                  registries, Battle::ParallelJob::Factory());

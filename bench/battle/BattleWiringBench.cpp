@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "battle/data/BattleConfigManagerFileDataProvider.h"
 #include "battle/core/Dependencies.h"
 #include "battle/core/ParallelJob.h"
 #include "battle/core/SystemsManager.h"
@@ -28,7 +29,8 @@ struct Host {
     std::shared_ptr<Model::Configs::IConfigManager> Configs = std::make_shared<Config::ConfigManager>(
         std::make_shared<Config::FileConfigStorage>(EMBER_BENCH_DATA_DIR, std::make_shared<Config::CompletedPrewarmer>()),
         nullptr);
-    Battle::BattleConfigsContainer Registries;
+    Battle::BattleConfigsContainer Registries{
+        std::make_shared<Battle::BattleConfigManagerFileDataProvider>(EMBER_BENCH_DATA_DIR "/../battle/Configs")};
     std::shared_ptr<Battle::IParallelJob::ParallelJobFactory> Jobs = Battle::ParallelJob::Factory();
 };
 

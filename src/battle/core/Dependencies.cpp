@@ -406,7 +406,7 @@ void ServerDependencies::CreateBattle(ServiceLocatorCore& locator, std::shared_p
                                       std::shared_ptr<::Model::Configs::IConfigManager> configManager,
                                       const BattleConfigsContainer& configsContainer,
                                       std::shared_ptr<IParallelJob::ParallelJobFactory> parallelJobFactory) {
-    configsContainer.RegisterRegistries(locator);
+    configsContainer.Register(locator);
     RegisterInternal(locator, std::move(logger), std::move(configManager), std::move(parallelJobFactory));
 }
 

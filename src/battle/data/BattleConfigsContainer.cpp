@@ -11,9 +11,11 @@ BattleConfigsContainer::BattleConfigsContainer(std::shared_ptr<IBattleConfigMana
     }
     CharacterAnimationSharedDataRegistry =
         std::make_shared<class CharacterAnimationSharedDataRegistry>(_dataProvider);
+    LocationSharedDataRegistry = std::make_shared<class LocationSharedDataRegistry>();
     TroopSquadCellPatternStorageSharedDataRegistry =
         std::make_shared<class TroopSquadCellPatternStorageSharedDataRegistry>(_dataProvider);
     FormationSharedDataRegistry = std::make_shared<class FormationSharedDataRegistry>(_dataProvider);
+    BallisticSharedDataRegistry = std::make_shared<class BallisticSharedDataRegistry>();
     AbilityPivotSharedDataRegistry = std::make_shared<class AbilityPivotSharedDataRegistry>(_dataProvider);
     DeathSettingsSharedDataRegistry = std::make_shared<class DeathSettingsSharedDataRegistry>(_dataProvider);
     AutoTestsSharedDataRegistry = std::make_shared<class AutoTestsSharedDataRegistry>(_dataProvider);
@@ -30,9 +32,11 @@ void BattleConfigsContainer::Prewarm() {
 
 void BattleConfigsContainer::Register(IServiceLocator& serviceLocator) const {
     serviceLocator.Register<class CharacterAnimationSharedDataRegistry>(CharacterAnimationSharedDataRegistry);
+    serviceLocator.Register<class LocationSharedDataRegistry>(LocationSharedDataRegistry);
     serviceLocator.Register<class TroopSquadCellPatternStorageSharedDataRegistry>(
         TroopSquadCellPatternStorageSharedDataRegistry);
     serviceLocator.Register<class FormationSharedDataRegistry>(FormationSharedDataRegistry);
+    serviceLocator.Register<class BallisticSharedDataRegistry>(BallisticSharedDataRegistry);
     serviceLocator.Register<class AbilityPivotSharedDataRegistry>(AbilityPivotSharedDataRegistry);
     serviceLocator.Register<class DeathSettingsSharedDataRegistry>(DeathSettingsSharedDataRegistry);
     serviceLocator.Register<class AutoTestsSharedDataRegistry>(AutoTestsSharedDataRegistry);

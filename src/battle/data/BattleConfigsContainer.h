@@ -6,10 +6,12 @@
 
 #include "battle/core/Services.h"
 #include "battle/data/AbilityPivotSharedDataRegistry.h"
+#include "battle/data/BallisticSharedDataRegistry.h"
 #include "battle/data/CharacterAnimationSharedDataRegistry.h"
 #include "battle/data/DeathSettingsSharedDataRegistry.h"
 #include "battle/data/FormationSharedDataRegistry.h"
 #include "battle/data/IBattleConfigManagerDataProvider.h"
+#include "battle/data/LocationSharedDataRegistry.h"
 #include "battle/data/TroopSquadCellPatternStorageSharedDataRegistry.h"
 #include "battle/regression/AutoTestsSharedDataRegistry.h"
 
@@ -17,7 +19,7 @@ namespace Battle {
 
 // Construction, Prewarm and Register all keep one order: animations, locations, cell
 // patterns, formations, ballistics, ability pivots, death settings, auto-tests. The
-// location and ballistic registries take their places when their documents exist.
+// location and ballistic registries are stand-ins that read nothing until their documents exist.
 class BattleConfigsContainer {
 public:
     explicit BattleConfigsContainer(std::shared_ptr<IBattleConfigManagerDataProvider> dataProvider);
@@ -30,9 +32,11 @@ public:
     const std::shared_ptr<IBattleConfigManagerDataProvider>& DataProvider() const { return _dataProvider; }
 
     std::shared_ptr<Battle::CharacterAnimationSharedDataRegistry> CharacterAnimationSharedDataRegistry;
+    std::shared_ptr<Battle::LocationSharedDataRegistry> LocationSharedDataRegistry;
     std::shared_ptr<Battle::TroopSquadCellPatternStorageSharedDataRegistry>
         TroopSquadCellPatternStorageSharedDataRegistry;
     std::shared_ptr<Battle::FormationSharedDataRegistry> FormationSharedDataRegistry;
+    std::shared_ptr<Battle::BallisticSharedDataRegistry> BallisticSharedDataRegistry;
     std::shared_ptr<Battle::AbilityPivotSharedDataRegistry> AbilityPivotSharedDataRegistry;
     std::shared_ptr<Battle::DeathSettingsSharedDataRegistry> DeathSettingsSharedDataRegistry;
     std::shared_ptr<Battle::AutoTestsSharedDataRegistry> AutoTestsSharedDataRegistry;

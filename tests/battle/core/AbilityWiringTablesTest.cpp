@@ -1,3 +1,4 @@
+#include "battle/data/BattleConfigManagerFileDataProvider.h"
 #include "battle/core/AbilityWiringTables.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ struct WiringTables : ::testing::Test {
         }
     }
 
-    BattleConfigsContainer Container;
+    BattleConfigsContainer Container{std::make_shared<BattleConfigManagerFileDataProvider>("data/battle/Configs")};
     ServiceLocatorCore Locator;
     Unit Owner;
 };

@@ -1,3 +1,4 @@
+#include "battle/data/BattleConfigManagerFileDataProvider.h"
 #include "battle/core/Dependencies.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ struct WiredBattle : ::testing::Test {
     }
 
     std::shared_ptr<TestKit::RecordingLogger> Log = std::make_shared<TestKit::RecordingLogger>();
-    BattleConfigsContainer Container;
+    BattleConfigsContainer Container{std::make_shared<BattleConfigManagerFileDataProvider>("data/battle/Configs")};
     ServiceLocatorCore Locator;
 };
 
@@ -130,7 +131,7 @@ TEST_F(WiredBattle, ASecondWiringOnTheSameLocatorFailsAtTheFirstDuplicate) {
         Create(Locator);
         FAIL() << "expected a duplicate registration";
     } catch (const Ember::Exception& error) {
-        EXPECT_EQ(error.what(), duplicate("Battle.DeathSettingsSharedDataRegistry"));
+        EXPECT_EQ(error.what(), duplicate("Battle.CharacterAnimationSharedDataRegistry"));
     }
     ServiceLocatorCore rootTwice;
     Dependencies::Register(rootTwice);

@@ -1,0 +1,6 @@
+#pragma once
+// Stand-in until the "ballistic" document and its registry exist: registers, initialises, reads nothing.
+
+#include "battle/core/Placeholder.h"
+
+EMBER_PLACEHOLDER_SERVICE(Battle, BallisticSharedDataRegistry, "Battle.BallisticSharedDataRegistry")
