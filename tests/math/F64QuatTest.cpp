@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "math/F64Quat.h"
+#include "support/Golden.h"
 
 using FixMath::F64;
 using FixMath::F64Quat;
@@ -192,19 +193,7 @@ std::string QuatTable() {
 
 TEST(F64Quat, MatchesGoldenTable) {
     const std::string path = std::string(EMBER_SOURCE_DIR) + "/tests/math/data/F64Quat.golden";
-    const std::string table = QuatTable();
-    if (std::getenv("EMBER_UPDATE_GOLDEN")) {
-        std::ofstream(path) << table;
-        GTEST_SKIP() << "golden rewritten";
-    }
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << path;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    std::istringstream want(expected.str()), got(table);
-    std::string w, g;
-    for (int line = 1; std::getline(want, w) && std::getline(got, g); ++line) ASSERT_EQ(g, w) << "line " << line;
-    EXPECT_EQ(table.size(), expected.str().size());
+    TestSupport::ExpectMatchesGolden(path, QuatTable());
 }
 
 }  // namespace

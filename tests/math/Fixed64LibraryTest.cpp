@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "math/F64.h"
+#include "support/Golden.h"
 
 using FixMath::F64;
 
@@ -222,23 +223,7 @@ std::string LibraryTable() {
 
 TEST(Fixed64Library, MatchesGoldenTable) {
     const std::string path = std::string(EMBER_SOURCE_DIR) + "/tests/math/data/Fixed64Library.golden";
-    const std::string table = LibraryTable();
-    if (std::getenv("EMBER_UPDATE_GOLDEN")) {
-        std::ofstream(path) << table;
-        GTEST_SKIP() << "golden rewritten";
-    }
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << path;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    std::istringstream want(expected.str()), got(table);
-    std::string w, g;
-    int line = 0;
-    while (std::getline(want, w) && std::getline(got, g)) {
-        ++line;
-        ASSERT_EQ(g, w) << "first difference at line " << line;
-    }
-    EXPECT_EQ(table.size(), expected.str().size());
+    TestSupport::ExpectMatchesGolden(path, LibraryTable());
 }
 
 }  // namespace

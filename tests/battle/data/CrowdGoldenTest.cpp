@@ -9,6 +9,7 @@
 
 #include "CrowdTestSupport.h"
 #include "battle/data/NavigationSystem.h"
+#include "support/Golden.h"
 
 namespace Battle {
 namespace {
@@ -115,27 +116,7 @@ std::string RunScenario() {
 const std::string GoldenPath = std::string(EMBER_SOURCE_DIR) + "/tests/battle/data/crowd_golden.txt";
 
 TEST(CrowdGoldenTest, HundredAgentsMatchTheCommittedGolden) {
-    const std::string actual = RunScenario();
-    if (std::getenv("EMBER_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(GoldenPath) << actual;
-        GTEST_SKIP() << "golden written to " << GoldenPath;
-    }
-    std::ifstream in(GoldenPath);
-    ASSERT_TRUE(in) << "missing " << GoldenPath;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    // Compare line by line so that a failure names the first step that differs.
-    std::istringstream e(expected.str());
-    std::istringstream a(actual);
-    std::string el;
-    std::string al;
-    int line = 0;
-    while (std::getline(e, el)) {
-        ++line;
-        ASSERT_TRUE(std::getline(a, al)) << "output ends before line " << line;
-        ASSERT_EQ(al, el) << "first difference at line " << line;
-    }
-    EXPECT_FALSE(std::getline(a, al)) << "output longer than the golden";
+    TestSupport::ExpectMatchesGolden(GoldenPath, RunScenario());
 }
 
 }  // namespace
