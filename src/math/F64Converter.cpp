@@ -1,5 +1,6 @@
 #include "math/F64Converter.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "base/Exceptions.h"
@@ -70,60 +71,60 @@ std::any F64Converter::ReadJson(JsonReader& reader, std::type_index, const std::
     return F64::FromRaw(ParseToken(reader));
 }
 
-// A name outside the format has its value skipped, so it is never taken for a component and
-// the walk goes on with the next member.
+namespace {
+
+// Vectors and quaternions read and write their raw components under "x", "y", "z", "w" in
+// that order; a name outside the format has its value skipped, so it is never taken for a
+// component and the walk goes on with the next member.
+void ReadComponent(std::initializer_list<int64_t*> raws, const std::string& name, JsonReader& reader) {
+    size_t index = 0;
+    for (int64_t* raw : raws) {
+        if (Is(name, "xyzw"[index++])) {
+            *raw = F64Converter::ReadLong(reader);
+            return;
+        }
+    }
+    reader.Skip();
+}
+
+void WriteComponents(JsonWriter& writer, std::initializer_list<int64_t> raws) {
+    size_t index = 0;
+    for (int64_t raw : raws) {
+        writer.WritePropertyName(std::string(1, "xyzw"[index++]));
+        F64Converter::WriteLong(writer, raw);
+    }
+}
+
+}  // namespace
+
 void F64Vec2Converter::ReadValue(FixMath::F64Vec2& value, const std::string& name, JsonReader& reader,
                                  const JsonSerializer&) const {
-    if (Is(name, 'x')) value.RawX = F64Converter::ReadLong(reader);
-    else if (Is(name, 'y')) value.RawY = F64Converter::ReadLong(reader);
-    else reader.Skip();
+    ReadComponent({&value.RawX, &value.RawY}, name, reader);
 }
 
 void F64Vec2Converter::WriteJsonProperties(JsonWriter& writer, const FixMath::F64Vec2& value,
                                            const JsonSerializer&) const {
-    writer.WritePropertyName("x");
-    F64Converter::WriteLong(writer, value.RawX);
-    writer.WritePropertyName("y");
-    F64Converter::WriteLong(writer, value.RawY);
+    WriteComponents(writer, {value.RawX, value.RawY});
 }
 
 void F64Vec3Converter::ReadValue(FixMath::F64Vec3& value, const std::string& name, JsonReader& reader,
                                  const JsonSerializer&) const {
-    if (Is(name, 'x')) value.RawX = F64Converter::ReadLong(reader);
-    else if (Is(name, 'y')) value.RawY = F64Converter::ReadLong(reader);
-    else if (Is(name, 'z')) value.RawZ = F64Converter::ReadLong(reader);
-    else reader.Skip();
+    ReadComponent({&value.RawX, &value.RawY, &value.RawZ}, name, reader);
 }
 
 void F64Vec3Converter::WriteJsonProperties(JsonWriter& writer, const FixMath::F64Vec3& value,
                                            const JsonSerializer&) const {
-    writer.WritePropertyName("x");
-    F64Converter::WriteLong(writer, value.RawX);
-    writer.WritePropertyName("y");
-    F64Converter::WriteLong(writer, value.RawY);
-    writer.WritePropertyName("z");
-    F64Converter::WriteLong(writer, value.RawZ);
+    WriteComponents(writer, {value.RawX, value.RawY, value.RawZ});
 }
 
 void F64QuatConverter::ReadValue(FixMath::F64Quat& value, const std::string& name, JsonReader& reader,
                                  const JsonSerializer&) const {
-    if (Is(name, 'x')) value.RawX = F64Converter::ReadLong(reader);
-    else if (Is(name, 'y')) value.RawY = F64Converter::ReadLong(reader);
-    else if (Is(name, 'z')) value.RawZ = F64Converter::ReadLong(reader);
-    else if (Is(name, 'w')) value.RawW = F64Converter::ReadLong(reader);
-    else reader.Skip();
+    ReadComponent({&value.RawX, &value.RawY, &value.RawZ, &value.RawW}, name, reader);
 }
 
 void F64QuatConverter::WriteJsonProperties(JsonWriter& writer, const FixMath::F64Quat& value,
                                            const JsonSerializer&) const {
-    writer.WritePropertyName("x");
-    F64Converter::WriteLong(writer, value.RawX);
-    writer.WritePropertyName("y");
-    F64Converter::WriteLong(writer, value.RawY);
-    writer.WritePropertyName("z");
-    F64Converter::WriteLong(writer, value.RawZ);
-    writer.WritePropertyName("w");
-    F64Converter::WriteLong(writer, value.RawW);
+    WriteComponents(writer, {value.RawX, value.RawY, value.RawZ, value.RawW});
 }
 
 std::vector<std::shared_ptr<const JsonConverter>> FixedPointConverters() {
