@@ -1,7 +1,7 @@
 #pragma once
 // What a unit does with one of its abilities: made per unit and ability by the machine-state
-// table, with the ability's cooldown duration. A stand-in base for now: it keeps the unit and
-// the row and does nothing.
+// table, with the ability's cooldown duration. A stand-in base for now: it keeps the unit, the
+// row, its target and attack distances, and whether it may attack; it runs no attack.
 
 #include <string_view>
 
@@ -31,10 +31,25 @@ public:
     // Seconds of battle time between two uses.
     FixMath::F64 CooldownDuration;
 
+    Unit* Target() const { return target_; }
+    void SetTarget(Unit* target) { target_ = target; }
+
+    FixMath::F64 AttackRange = FixMath::F64::Zero;
+    FixMath::F64 MinAttackDistance = FixMath::F64::Zero;
+
+    // Whether a swing is under way (has a target, before or after the hit).
+    virtual bool IsAttacking() const { return false; }
+
+    bool ShouldAttack() const { return shouldAttack_; }
+    virtual void EnableAttack() { shouldAttack_ = true; }
+    virtual void DisableAttack() { shouldAttack_ = false; }
+
 private:
     Unit* unit_;
     const ::Model::Configs::IAbility* ability_;
     IServiceLocator* locator_;
+    Unit* target_ = nullptr;
+    bool shouldAttack_ = true;
 };
 
 }  // namespace Battle

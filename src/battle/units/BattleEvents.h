@@ -7,6 +7,7 @@
 #include "base/ClassEvent.h"
 #include "battle/units/ArmiesCreationResult.h"
 #include "battle/units/CharacterGroup.h"
+#include "math/F64.h"
 
 namespace Battle {
 
@@ -41,6 +42,45 @@ public:
     static constexpr std::string_view TypeName = "Battle.EventUnitKilled";
     explicit EventUnitKilled(Battle::Unit* unit) : Unit(unit) {}
     Battle::Unit* Unit;
+};
+
+class EventUnitCreated final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "Battle.EventUnitCreated";
+    explicit EventUnitCreated(Battle::Unit* unit) : Unit(unit) {}
+    Battle::Unit* Unit;
+};
+
+class EventUnitDisposed final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "Battle.EventUnitDisposed";
+    explicit EventUnitDisposed(Battle::Unit* unit) : Unit(unit) {}
+    Battle::Unit* Unit;
+};
+
+// A mind control began (IsActive) or ended. The target's side is already turned when it begins.
+class EventUnitStatusMindControl final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "Battle.EventUnitStatusMindControl";
+    EventUnitStatusMindControl(Battle::Unit* source, Battle::Unit* target, bool isActive)
+        : Source(source), Target(target), IsActive(isActive) {}
+    Battle::Unit* Source;
+    Battle::Unit* Target;
+    bool IsActive;
+};
+
+// A unit's attack distances changed for a while (IsBecomeMelee: it now fights at close
+// range) or were given back (IsRestored).
+class EventMinAttackDistanceForMoveChanged final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "Battle.EventMinAttackDistanceForMoveChanged";
+    EventMinAttackDistanceForMoveChanged(Battle::Unit* unit, bool isBecomeMelee, bool isRestored,
+                                         FixMath::F64 aoeRadius)
+        : Unit(unit), IsBecomeMelee(isBecomeMelee), IsRestored(isRestored), AoeRadius(aoeRadius) {}
+    Battle::Unit* Unit;
+    bool IsBecomeMelee;
+    bool IsRestored;
+    FixMath::F64 AoeRadius;
 };
 
 // A unit held off the navigation area by the boss's tentacle is back on it.

@@ -1,21 +1,21 @@
 #pragma once
 // The default attacks' machine states, stand-ins until the attacks are written.
 
-#include "battle/units/AttackMachineState.h"
+#include "battle/units/DefaultAttackMachineState.h"
 
-EMBER_PLACEHOLDER_MACHINE_STATE(AoeAggressionMachineState, "Battle.AoeAggressionMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(BleedMachineState, "Battle.BleedMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(RayMachineState, "Battle.RayMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(MeleePoisonMachineState, "Battle.MeleePoisonMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(PiercingAoeMachineState, "Battle.PiercingAoeMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(PiercingFireMachineState, "Battle.PiercingFireMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(PiercingAoeAsheliMachineState, "Battle.PiercingAoeAsheliMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(MeleeMachineState, "Battle.MeleeMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(DarknessRangeMachineState, "Battle.DarknessRangeMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(LightningMachineState, "Battle.LightningMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(RangeFlameMachineState, "Battle.RangeFlameMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(RayPoisonMachineState, "Battle.RayPoisonMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(UndeadAoeAttackMachineState, "Battle.UndeadAoeAttackMachineState")
+EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(AoeAggressionMachineState, "Battle.AoeAggressionMachineState")
+EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(BleedMachineState, "Battle.BleedMachineState")
+EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(RayMachineState, "Battle.RayMachineState")
+EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(MeleePoisonMachineState, "Battle.MeleePoisonMachineState")
+EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(PiercingAoeMachineState, "Battle.PiercingAoeMachineState")
+EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(PiercingFireMachineState, "Battle.PiercingFireMachineState")
+EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(PiercingAoeAsheliMachineState, "Battle.PiercingAoeAsheliMachineState")
+EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(MeleeMachineState, "Battle.MeleeMachineState")
+EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(DarknessRangeMachineState, "Battle.DarknessRangeMachineState")
+EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(LightningMachineState, "Battle.LightningMachineState")
+EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(RangeFlameMachineState, "Battle.RangeFlameMachineState")
+EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(RayPoisonMachineState, "Battle.RayPoisonMachineState")
+EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(UndeadAoeAttackMachineState, "Battle.UndeadAoeAttackMachineState")
 
 namespace Model::Configs {
 class AbilityRangeStunConfig;
@@ -24,12 +24,12 @@ class AbilityRangeStunConfig;
 namespace Battle {
 
 // Also made for the range-stun row, by its own constructor.
-class RangeMachineState : public AttackMachineState {
+class RangeMachineState : public DefaultAttackMachineState {
 public:
-    using AttackMachineState::AttackMachineState;
+    using DefaultAttackMachineState::DefaultAttackMachineState;
     RangeMachineState(Unit& unit, const ::Model::Configs::AbilityRangeStunConfig& ability,
                       const ::Model::Configs::IAbility& row, IServiceLocator& locator)
-        : AttackMachineState(unit, row, locator), stun_(&ability) {}
+        : DefaultAttackMachineState(unit, row, locator), stun_(&ability) {}
 
     std::string_view MachineStateTypeName() const override { return "Battle.RangeMachineState"; }
     bool IsRangeStun() const { return stun_ != nullptr; }

@@ -3,16 +3,30 @@
 // core fills in stats, attacks and movement.
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "battle/data/IUnitNavigation.h"
+#include "battle/units/AttackMachineState.h"
 #include "battle/units/CharacterGroup.h"
+#include "battle/units/DefaultAttackMachineState.h"
+#include "battle/units/MinAttackDistanceOverride.h"
+#include "battle/units/StatContainer.h"
+#include "config/battle/BossConfig.h"
+#include "config/battle/HeroConfig.h"
 #include "config/battle/IUnit.h"
+#include "config/battle/StatAliasConfig.h"
 #include "math/F64.h"
+#include "math/F64Vec3.h"
+#include "math/OrderedDictionary.h"
 
 namespace Battle {
 
 class Unit {
 public:
+    using SpecialAttackStates =
+        Battle::Utils::OrderedCollections::OrderedDictionary<std::string, std::shared_ptr<AttackMachineState>>;
+
     virtual ~Unit() = default;
 
     CharacterGroup Group = CharacterGroup::Player;
@@ -20,6 +34,60 @@ public:
     FixMath::F64 KillReward = FixMath::F64::Zero;
     // The unit's config row (hero, troop or boss).
     std::shared_ptr<const Model::Configs::IUnit> Config;
+
+    // The unit's agent in the crowd simulation; may be null.
+    std::shared_ptr<IUnitNavigation> NavigationAgent;
+    std::shared_ptr<DefaultAttackMachineState> DefaultAttackState;
+    // The special ability states by ability key, in creation order.
+    SpecialAttackStates SpecialAttackStateMachines;
+    // Where the unit stops approaching its target.
+    MinAttackDistanceOverride MinAttackDistanceForMove;
+    Battle::StatContainer StatContainer;
+    // The stat-alias row: which counter ids the status queries read. Without it no status
+    // is present.
+    const Model::Configs::StatAliasConfig* StatAlias = nullptr;
+
+    // While set the unit moves there instead of toward its target.
+    const std::optional<FixMath::F64Vec3>& OverriddenMoveTarget() const { return _overriddenMoveTarget; }
+    void SetOverriddenMoveTarget(std::optional<FixMath::F64Vec3> value) { _overriddenMoveTarget = value; }
+
+    bool IsHero() const { return dynamic_cast<const Model::Configs::HeroConfig*>(Config.get()) != nullptr; }
+    bool IsBoss() const { return dynamic_cast<const Model::Configs::BossConfig*>(Config.get()) != nullptr; }
+
+    bool CanMove() const { return AliasStat(&Model::Configs::StatAliasConfig::CanNotMove) < 1; }
+
+    // The agent's speed; 0 without an agent.
+    FixMath::F64 GetSpeed() const { return NavigationAgent ? NavigationAgent->speed() : FixMath::F64::Zero; }
+    void SetSpeed(FixMath::F64 value) {
+        if (NavigationAgent) {
+            NavigationAgent->SetSpeed(value);
+        }
+    }
+
+    // The first special state, in insertion order, that is swinging.
+    bool TryGetSpecialAttackInProgress(AttackMachineState*& state) const {
+        for (const auto& entry : SpecialAttackStateMachines) {
+            if (entry.second->IsAttacking()) {
+                state = entry.second.get();
+                return true;
+            }
+        }
+        state = nullptr;
+        return false;
+    }
+
+private:
+    using AliasMember = const std::optional<std::string>& (Model::Configs::StatAliasConfig::*)() const;
+
+    int32_t AliasStat(AliasMember member) const {
+        if (StatAlias == nullptr) {
+            return 0;
+        }
+        const std::optional<std::string>& id = (StatAlias->*member)();
+        return id ? StatContainer.GetStatValue(*id) : 0;
+    }
+
+    std::optional<FixMath::F64Vec3> _overriddenMoveTarget;
 };
 
 }  // namespace Battle
