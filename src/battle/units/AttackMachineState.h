@@ -31,8 +31,9 @@ public:
     // Seconds of battle time between two uses.
     FixMath::F64 CooldownDuration;
 
-    Unit* Target() const { return target_; }
-    void SetTarget(Unit* target) { target_ = target; }
+    // Targets are not owned; null for none.
+    virtual Unit* Target() const { return target_; }
+    virtual void SetTarget(Unit* value) { target_ = value; }
 
     FixMath::F64 AttackRange = FixMath::F64::Zero;
     FixMath::F64 MinAttackDistance = FixMath::F64::Zero;
@@ -40,16 +41,16 @@ public:
     // Whether a swing is under way (has a target, before or after the hit).
     virtual bool IsAttacking() const { return false; }
 
-    bool ShouldAttack() const { return shouldAttack_; }
-    virtual void EnableAttack() { shouldAttack_ = true; }
-    virtual void DisableAttack() { shouldAttack_ = false; }
+    // The state may act.
+    bool ShouldAttack = true;
+    virtual void EnableAttack() { ShouldAttack = true; }
+    virtual void DisableAttack() { ShouldAttack = false; }
 
 private:
     Unit* unit_;
     const ::Model::Configs::IAbility* ability_;
     IServiceLocator* locator_;
     Unit* target_ = nullptr;
-    bool shouldAttack_ = true;
 };
 
 }  // namespace Battle

@@ -30,6 +30,9 @@ public:
     virtual ~Unit() = default;
 
     CharacterGroup Group = CharacterGroup::Player;
+    FixMath::F64Vec3 Position;
+    // Body radius on the ground.
+    FixMath::F64 Radius = FixMath::F64::Zero;
     // Gold for killing this unit, before the battle's multiplier.
     FixMath::F64 KillReward = FixMath::F64::Zero;
     // The unit's config row (hero, troop or boss).
