@@ -7,10 +7,34 @@ namespace Model::Configs {
 
 namespace {
 
-std::string FoldAsciiCase(std::string_view s) {
-    std::string folded(s);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+// Lower-cases ASCII letters and the Cyrillic capitals U+0400..U+042F (member names in the
+// data may begin with a Cyrillic letter); other text is kept as it is.
+std::string FoldCase(std::string_view s) {
+    std::string folded;
+    folded.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 'A' && c <= 'Z') {
+            folded += static_cast<char>(c - 'A' + 'a');
+        } else if (c == 0xD0 && i + 1 < s.size()) {
+            const auto next = static_cast<unsigned char>(s[i + 1]);
+            ++i;
+            if (next >= 0x80 && next <= 0x8F) {  // U+0400..U+040F -> U+0450..U+045F
+                folded += static_cast<char>(0xD1);
+                folded += static_cast<char>(next + 0x10);
+            } else if (next >= 0x90 && next <= 0x9F) {  // U+0410..U+041F -> U+0430..U+043F
+                folded += static_cast<char>(0xD0);
+                folded += static_cast<char>(next + 0x20);
+            } else if (next >= 0xA0 && next <= 0xAF) {  // U+0420..U+042F -> U+0440..U+044F
+                folded += static_cast<char>(0xD1);
+                folded += static_cast<char>(next - 0x20);
+            } else {
+                folded += static_cast<char>(c);
+                folded += static_cast<char>(next);
+            }
+        } else {
+            folded += static_cast<char>(c);
+        }
     }
     return folded;
 }
@@ -21,13 +45,13 @@ ConfigMemberList::ConfigMemberList(std::initializer_list<ConfigMember> members) 
     for (size_t i = 0; i < members_.size(); ++i) {
         if (!members_[i].InJson()) continue;
         exact_.emplace(std::string(members_[i].JsonName), i);
-        folded_.emplace(FoldAsciiCase(members_[i].JsonName), i);
+        folded_.emplace(FoldCase(members_[i].JsonName), i);
     }
 }
 
 const ConfigMember* ConfigMemberList::Find(std::string_view jsonName) const {
     if (auto it = exact_.find(std::string(jsonName)); it != exact_.end()) return &members_[it->second];
-    if (auto it = folded_.find(FoldAsciiCase(jsonName)); it != folded_.end()) return &members_[it->second];
+    if (auto it = folded_.find(FoldCase(jsonName)); it != folded_.end()) return &members_[it->second];
     return nullptr;
 }
 

@@ -102,7 +102,7 @@ public:
     const std::vector<ConfigMember>& Members() const { return members_; }
 
     // The member a JSON name fills: an exact match first, else one that differs only in
-    // ASCII letter case; null when the type has no such member.
+    // letter case (ASCII and Cyrillic); null when the type has no such member.
     const ConfigMember* Find(std::string_view jsonName) const;
 
     // Fills the members named in a JSON object; members it lacks keep their values and

@@ -15,7 +15,8 @@
 //
 // From that list come the storage, a getter and a setter per member, the lazy …Ref and
 // …List getters, the …F64 views of number members, ConfigName, and the declaration that the
-// generic reader, writer and prewarm walk use. The JSON name of each member is its own name.
+// generic reader, writer and prewarm walk use. The JSON name of each member is its own name
+// (see MemberJsonName for the one exception).
 //   FIELD(Type, Name)             a plain member; text members other than Key are
 //                                 std::optional<std::string>, so null stays apart from "".
 //   REF(Target, Name, Table)      a key (optional text) and NameRef(), resolved in Table().
@@ -115,6 +116,12 @@ std::vector<Child*> GatherChildren(const Parent& parent, std::string_view member
     return children;
 }
 
+// The JSON name of a member: its own name, except that the unit rows' data spells
+// "CollisionRadius" with a Cyrillic capital Es (U+0421) for its first letter.
+constexpr std::string_view MemberJsonName(std::string_view name) {
+    return name == "CollisionRadius" ? std::string_view("\xD0\xA1ollisionRadius") : name;
+}
+
 }  // namespace Model::Configs::Detail
 
 #define EMBER_ROW_ACCESS_FIELD(Type, Name)                                                              \
@@ -153,7 +160,8 @@ public:                                                                         
     std::optional<std::vector<std::string>> Name##_; \
     ::Model::Configs::LazyIdList<Target> Name##List_;
 
-#define EMBER_ROW_DECLARE_FIELD(Type, Name) D::Field<&Self::Name##_>(#Name, #Name),
+#define EMBER_ROW_DECLARE_FIELD(Type, Name) \
+    D::Field<&Self::Name##_>(::Model::Configs::Detail::MemberJsonName(#Name), #Name),
 #define EMBER_ROW_DECLARE_REF(Target, Name, Table) \
     D::Reference<&Self::Name##_, &Self::Name##Ref>(#Name, #Name),
 #define EMBER_ROW_DECLARE_IDLIST(Target, Name, Table) \

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../kit/FakeUnit.h"
 #include "../kit/WarKit.h"
 #include "battle/units/Unit.h"
 
@@ -17,15 +18,6 @@ using Meta::Modes::ArenaBattleType;
 using Meta::Modes::BattleMode;
 using TestKit::WarKit;
 using Journal = std::vector<std::string>;
-
-class UnitRow final : public Model::Configs::IUnit {
-public:
-    explicit UnitRow(std::string key) : key_(std::move(key)) {}
-    const std::string& Key() const override { return key_; }
-
-private:
-    std::string key_;
-};
 
 // The war manager only passes ability rows along.
 class AbilityRow final : public Model::Configs::IBattleFieldAbility {
@@ -129,7 +121,7 @@ TEST(BattleServiceTest, KillGold) {
     Unit enemy;
     enemy.Group = CharacterGroup::Enemy;
     enemy.KillReward = F64::Ratio10(35);
-    enemy.Config = std::make_shared<UnitRow>("orc");
+    enemy.Config = std::make_shared<Battle::TestKit::FakeUnit>("orc");
     Unit player;
     player.Group = CharacterGroup::Player;
     player.KillReward = F64::FromInt(10);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "../kit/FakeUnit.h"
 #include "SharedDataTestSupport.h"
 #include "base/Exceptions.h"
 #include "battle/data/AbilityPivotSharedDataRegistry.h"
@@ -26,15 +27,6 @@ F64Vec3 Vec(int64_t x, int64_t y, int64_t z) {
 }
 
 constexpr int64_t One = int64_t{1} << 32;
-
-class KeyedRow final : public Model::Configs::IUnit {
-public:
-    explicit KeyedRow(std::string key) : key_(std::move(key)) {}
-    const std::string& Key() const override { return key_; }
-
-private:
-    std::string key_;
-};
 
 std::shared_ptr<MemoryDataProvider> Provider() {
     auto p = std::make_shared<MemoryDataProvider>();
@@ -213,7 +205,7 @@ TEST(DeathSettingsSharedDataRegistryTest, ExcludedUnitsGetNoExtraDelayAndKeepThe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         Unit unit;
-        unit.Config = std::make_shared<KeyedRow>(c.key);
+        unit.Config = std::make_shared<Battle::TestKit::FakeUnit>(c.key);
         EXPECT_EQ(death.IsExcluded(unit), c.excluded);
         EXPECT_EQ(death.NeedHideBody(unit), !c.excluded);
         EXPECT_EQ(death.GetAdditionalDisposeDelay(unit), c.excluded ? F64::Zero : Raw(2 * One));
