@@ -1,31 +1,22 @@
 #pragma once
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "bossAbility".
-class BossAbilityConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "bossAbility"; }
+// One ability of one boss level, with its cooldown at the start of a fight.
+#define EMBER_BOSS_ABILITY_MEMBERS(FIELD, REF, IDLIST)        \
+    FIELD(std::string, Key)                                   \
+    REF(BossLevelConfig, BossLevelId, BossLevelTable)         \
+    REF(IAbility, AbilityId, AbilityTable)                    \
+    FIELD(int32_t, StartCooldownInSeconds)                    \
+    FIELD(bool, ShowInUi)                                     \
+    FIELD(bool, ShowInLobbyUi)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<BossAbilityConfig>& Declaration() {
-        using D = ConfigDeclaration<BossAbilityConfig>;
-        static const D declaration{
-            D::Field<&BossAbilityConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class BossAbilityConfig final : public IConfig {
+    EMBER_CONFIG_ROW(BossAbilityConfig, "bossAbility", EMBER_BOSS_ABILITY_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,22 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "bossAbilityInfo".
-class BossAbilityInfoConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "bossAbilityInfo"; }
+// How one boss presents one ability description: on the fight panel, on the boss screens,
+// and as active or passive.
+#define EMBER_BOSS_ABILITY_INFO_MEMBERS(FIELD, REF, IDLIST)      \
+    FIELD(std::string, Key)                                      \
+    REF(BossConfig, BossId, BossTable)                           \
+    REF(AbilityInfoConfig, AbilityInfoId, AbilityInfoTable)      \
+    FIELD(bool, ShowInBattleUi)                                  \
+    FIELD(bool, ShowInLobbyUi)                                   \
+    FIELD(bool, IsActive)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<BossAbilityInfoConfig>& Declaration() {
-        using D = ConfigDeclaration<BossAbilityInfoConfig>;
-        static const D declaration{
-            D::Field<&BossAbilityInfoConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class BossAbilityInfoConfig final : public IConfig {
+    EMBER_CONFIG_ROW(BossAbilityInfoConfig, "bossAbilityInfo", EMBER_BOSS_ABILITY_INFO_MEMBERS)
 };
 
 }  // namespace Model::Configs

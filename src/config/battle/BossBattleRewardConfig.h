@@ -1,31 +1,21 @@
 #pragma once
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "bossBattleReward".
-class BossBattleRewardConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "bossBattleReward"; }
+// One damage tier of a boss fight and what reaching it pays.
+#define EMBER_BOSS_BATTLE_REWARD_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                                  \
+    REF(BossConfig, BossId, BossTable)                       \
+    FIELD(int32_t, Damage)                                   \
+    FIELD(int32_t, SoftReward)                               \
+    FIELD(int32_t, HuntMedalReward)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<BossBattleRewardConfig>& Declaration() {
-        using D = ConfigDeclaration<BossBattleRewardConfig>;
-        static const D declaration{
-            D::Field<&BossBattleRewardConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class BossBattleRewardConfig final : public IConfig {
+    EMBER_CONFIG_ROW(BossBattleRewardConfig, "bossBattleReward", EMBER_BOSS_BATTLE_REWARD_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,110 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
+#include "math/OrderedDictionary.h"
 
 namespace Model::Configs {
 
-// A row of the table "boss".
-class BossConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "boss"; }
+class BossAbilityInfoConfig;
+class BossBattleRewardConfig;
+class BossLevelConfig;
+class IUnitStats;
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+// A boss of the boss mode: one huge unit fought for BattleTimer seconds, whose fights pay by
+// damage tier and are capped by the player's army power.
+#define EMBER_BOSS_MEMBERS(FIELD, REF, IDLIST)                                          \
+    FIELD(std::string, Key)                                                             \
+    REF(LocalizationConfig, Name, LocalizationTable)                                    \
+    REF(LocalizationConfig, Description, LocalizationTable)                             \
+    REF(ResourceBundleTemplateConfig, BattleTemplate, ResourceBundleTemplateTable)      \
+    FIELD(int32_t, BattleTimer)                                                         \
+    REF(IAbility, PlayerAbilityId, AbilityTable)                                        \
+    REF(ResourceBundleSpriteConfig, Icon, ResourceBundleSpriteTable)                    \
+    REF(ResourceBundleSpriteConfig, LobbyIcon, ResourceBundleSpriteTable)               \
+    REF(ResourceBundleSpriteConfig, BackgroundInfoImage, ResourceBundleSpriteTable)     \
+    REF(ResourceBundleTemplateConfig, LocationTemplateId, ResourceBundleTemplateTable)  \
+    REF(BossDamageThresholdConfig, BossDamageThresholdId, BossDamageThresholdTable)
 
-    static const ConfigDeclaration<BossConfig>& Declaration() {
-        using D = ConfigDeclaration<BossConfig>;
-        static const D declaration{
-            D::Field<&BossConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
+class BossConfig final : public IConfig {
+    EMBER_CONFIG_ROW(BossConfig, "boss", EMBER_BOSS_MEMBERS)
+
+    using LevelStatsMap = Battle::Utils::OrderedCollections::OrderedDictionary<int32_t, IUnitStats*>;
+    using LevelsMap = Battle::Utils::OrderedCollections::OrderedDictionary<int32_t, BossLevelConfig*>;
+
+    // Whether a fight may deal a damage figure, and the cap it was held to.
+    class BossDamageValidationResult {
+    public:
+        constexpr BossDamageValidationResult(bool isValid, int32_t maxDamage)
+            : isValid_(isValid), maxDamage_(maxDamage) {}
+        constexpr bool IsValid() const { return isValid_; }
+        constexpr int32_t MaxDamage() const { return maxDamage_; }
+        static const BossDamageValidationResult NotFound;
+
+        friend constexpr bool operator==(const BossDamageValidationResult&,
+                                         const BossDamageValidationResult&) = default;
+
+    private:
+        bool isValid_;
+        int32_t maxDamage_;
+    };
+
+    // Always null: a boss has no rarity.
+    const std::optional<std::string>& RarityId() const { return rarityId_; }
+    RarityConfig* RarityIdRef() const { return nullptr; }
+
+    // The boss's name key.
+    const std::optional<std::string>& SquadInfoName() const { return Name(); }
+    int32_t Order() const { return 1; }
+    const std::string& AttackType() const;
+    int32_t KillReward() const { return 0; }
+    int32_t StoppingDistance() const { return 0; }
+    int32_t NavigationPriority() const { return 0; }
+    int32_t NavigationMask() const { return 0; }
+    bool IsEngagementMovement() const { return false; }
+    // The boss does not steer.
+    bool IsNavigationStatic() const { return true; }
+    const std::string& FactionId() const;
+
+    // The levels of this boss (bossLevel rows whose BossIdRef is this row), by Level; a level
+    // given twice fails the build, on this and every later call.
+    const LevelStatsMap& LevelStats() const;
+    const LevelsMap& Levels() const;
+    // The highest level; 0 without levels.
+    int32_t MaxLevel() const;
+    // The damage tiers by ascending Damage; equal ones keep file order.
+    const std::vector<BossBattleRewardConfig*>& BattleRewards() const;
+    const std::vector<BossAbilityInfoConfig*>& BossAbilityInfos() const;
+
+    // This boss's presentation of an ability description (matched by identity), or null.
+    BossAbilityInfoConfig* GetBossAbilityInfo(const AbilityInfoConfig* abilityInfo) const;
+
+    // The cap of the last threshold whose MaxPower the player's power reaches, or of the
+    // first when it reaches none of the later ones; NotFound without thresholds.
+    BossDamageValidationResult ValidateDamage(int32_t damage, int32_t playerPower) const;
+
+    // The translated name, one space, the translated description. A text whose row is missing
+    // counts as empty.
+    std::string GetFullName() const;
 
 private:
-    std::string key_;
+    // Levels, rewards and ability infos, built together and stored only once complete.
+    struct Derived {
+        LevelStatsMap LevelStats;
+        LevelsMap Levels;
+        int32_t MaxLevel = 0;
+        std::vector<BossBattleRewardConfig*> BattleRewards;
+        std::vector<BossAbilityInfoConfig*> BossAbilityInfos;
+    };
+    const Derived& EnsureLevels() const;
+    // The level rows, for the walk of the declaration.
+    std::vector<const BossLevelConfig*> LevelRows() const;
+
+    std::optional<std::string> rarityId_;
+    mutable std::optional<Derived> derived_;
 };
 
 }  // namespace Model::Configs

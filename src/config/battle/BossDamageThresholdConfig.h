@@ -1,31 +1,26 @@
 #pragma once
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "bossDamageThreshold".
-class BossDamageThresholdConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "bossDamageThreshold"; }
+class BossDamageThresholdNestedConfig;
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+// A named set of damage caps by army power; a boss names the set its fights are held to.
+#define EMBER_BOSS_DAMAGE_THRESHOLD_MEMBERS(FIELD, REF, IDLIST) FIELD(std::string, Key)
 
-    static const ConfigDeclaration<BossDamageThresholdConfig>& Declaration() {
-        using D = ConfigDeclaration<BossDamageThresholdConfig>;
-        static const D declaration{
-            D::Field<&BossDamageThresholdConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
+class BossDamageThresholdConfig final : public IConfig {
+    EMBER_CONFIG_ROW(BossDamageThresholdConfig, "bossDamageThreshold", EMBER_BOSS_DAMAGE_THRESHOLD_MEMBERS)
+
+    // The thresholds of this set by ascending MaxPower; equal ones keep file order, so device
+    // and server pick the same cap. Built once, an empty set included.
+    const std::vector<BossDamageThresholdNestedConfig*>& Thresholds() const;
 
 private:
-    std::string key_;
+    mutable std::optional<std::vector<BossDamageThresholdNestedConfig*>> thresholds_;
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,22 @@
 #pragma once
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "bossDamageThresholdNested".
-class BossDamageThresholdNestedConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "bossDamageThresholdNested"; }
+// One threshold of a damage cap set: from army power MaxPower on, a fight may deal at most
+// MaxDamage.
+#define EMBER_BOSS_DAMAGE_THRESHOLD_NESTED_MEMBERS(FIELD, REF, IDLIST)          \
+    FIELD(std::string, Key)                                                     \
+    REF(BossDamageThresholdConfig, BossDamageThresholdId, BossDamageThresholdTable) \
+    FIELD(int32_t, MaxPower)                                                    \
+    FIELD(int32_t, MaxDamage)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<BossDamageThresholdNestedConfig>& Declaration() {
-        using D = ConfigDeclaration<BossDamageThresholdNestedConfig>;
-        static const D declaration{
-            D::Field<&BossDamageThresholdNestedConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class BossDamageThresholdNestedConfig final : public IConfig {
+    EMBER_CONFIG_ROW(BossDamageThresholdNestedConfig, "bossDamageThresholdNested",
+                     EMBER_BOSS_DAMAGE_THRESHOLD_NESTED_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,19 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "troopsAbility".
-class TroopsAbilityConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "troopsAbility"; }
+// One ability of one troop level, and the level's default attack.
+#define EMBER_TROOPS_ABILITY_MEMBERS(FIELD, REF, IDLIST)        \
+    FIELD(std::string, Key)                                     \
+    REF(TroopsLevelConfig, TroopLevelId, TroopsLevelTable)      \
+    REF(IAbility, AbilityId, AbilityTable)                      \
+    REF(IAbility, DefaultAbilityId, AbilityTable)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<TroopsAbilityConfig>& Declaration() {
-        using D = ConfigDeclaration<TroopsAbilityConfig>;
-        static const D declaration{
-            D::Field<&TroopsAbilityConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class TroopsAbilityConfig final : public IConfig {
+    EMBER_CONFIG_ROW(TroopsAbilityConfig, "troopsAbility", EMBER_TROOPS_ABILITY_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,56 +1,62 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IUnit.h"
+#include "math/OrderedDictionary.h"
 
 namespace Model::Configs {
 
-// A row of the table "troops".
-class TroopsConfig : public IConfig, public IUnit {
-public:
-    std::string_view ConfigName() const override { return "troops"; }
+class TroopsLevelConfig;
 
-    const std::string& Key() const override { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+// A troop kind: squads of ordinary units the player collects as cards and levels up.
+#define EMBER_TROOPS_MEMBERS(FIELD, REF, IDLIST)                                   \
+    FIELD(std::string, Key)                                                        \
+    FIELD(std::optional<std::string>, SquadInfoName)                               \
+    REF(LocalizationConfig, Name, LocalizationTable)                               \
+    REF(LocalizationConfig, Description, LocalizationTable)                        \
+    FIELD(float, CollisionRadius)                                                  \
+    REF(RarityConfig, RarityId, RarityTable)                                       \
+    FIELD(int32_t, Order)                                                          \
+    FIELD(int32_t, KillReward)                                                     \
+    FIELD(std::optional<std::string>, AttackType)                                  \
+    REF(TroopsConfig, LinkedTroopsId, TroopsTable)                                 \
+    FIELD(bool, IsDisplayed)                                                       \
+    REF(ResourceBundleSpriteConfig, Icon, ResourceBundleSpriteTable)               \
+    REF(ResourceBundleTemplateConfig, PlayerTemplate, ResourceBundleTemplateTable) \
+    REF(ResourceBundleTemplateConfig, EnemyTemplate, ResourceBundleTemplateTable)  \
+    REF(FactionConfig, FactionId, FactionTable)                                    \
+    FIELD(int32_t, StoppingDistance)                                               \
+    FIELD(int32_t, NavigationPriority)                                             \
+    FIELD(int32_t, NavigationMask)                                                 \
+    FIELD(bool, IsEngagementMovement)
 
-    // Not read from the data yet.
-    const std::optional<std::string>& SquadInfoName() const override { return none_; }
-    const std::optional<std::string>& RarityId() const override { return none_; }
-    const LevelStatsMap& LevelStats() const override { return levelStats_; }
-    int32_t Order() const override { return 0; }
-    const std::optional<std::string>& AttackType() const override { return none_; }
-    int32_t KillReward() const override { return 0; }
-    RarityConfig* RarityIdRef() const override { return nullptr; }
-    LocalizationConfig* NameRef() const override { return nullptr; }
-    ResourceBundleSpriteConfig* IconRef() const override { return nullptr; }
+class TroopsConfig final : public IConfig, public IUnit {
+    EMBER_CONFIG_ROW(TroopsConfig, "troops", EMBER_TROOPS_MEMBERS)
+
+    using LevelsMap = Battle::Utils::OrderedCollections::OrderedDictionary<int32_t, TroopsLevelConfig*>;
+
+    // The troopsLevel rows of this troop by Level, each map from its own scan; a level given
+    // twice fails the build, on this and every later call.
+    const LevelsMap& Levels() const;
+    const LevelStatsMap& LevelStats() const override;
+    // The highest level once Levels is built; the smallest int without levels.
+    int32_t MaxLevel() const override;
+
     ::Meta::Army::SquadType SquadType() const override { return ::Meta::Army::SquadType::TROOP; }
-    int32_t MaxLevel() const override { return 0; }
-    int32_t StoppingDistance() const override { return 0; }
-    int32_t NavigationPriority() const override { return 0; }
-    int32_t NavigationMask() const override { return 0; }
-    float CollisionRadius() const override { return 0; }
-    bool IsEngagementMovement() const override { return false; }
     bool IsNavigationStatic() const override { return false; }
-    const std::optional<std::string>& FactionId() const override { return none_; }
-
-    static const ConfigDeclaration<TroopsConfig>& Declaration() {
-        using D = ConfigDeclaration<TroopsConfig>;
-        static const D declaration{
-            D::Field<&TroopsConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
 
 private:
-    std::string key_;
-    std::optional<std::string> none_;
-    LevelStatsMap levelStats_;
+    // The level rows, for the walk of the declaration.
+    std::vector<const TroopsLevelConfig*> LevelRows() const;
+
+    mutable std::optional<LevelsMap> levels_;
+    mutable std::optional<LevelStatsMap> levelStats_;
+    mutable int32_t maxLevel_ = std::numeric_limits<int32_t>::min();
 };
 
 }  // namespace Model::Configs

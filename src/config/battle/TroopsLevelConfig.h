@@ -1,41 +1,58 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "troopsLevel".
-class TroopsLevelConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "troopsLevel"; }
+// The stats of one troop kind at one level (a card's star count), for a whole squad.
+#define EMBER_TROOPS_LEVEL_MEMBERS(FIELD, REF, IDLIST)                         \
+    FIELD(std::string, Key)                                                    \
+    REF(TroopsConfig, TroopId, TroopsTable)                                    \
+    FIELD(int32_t, Level)                                                      \
+    FIELD(int32_t, Power)                                                      \
+    FIELD(int32_t, Health)                                                     \
+    FIELD(int32_t, Attack)                                                     \
+    FIELD(float, AttackRange)                                                  \
+    FIELD(float, MinAttackDistance)                                            \
+    FIELD(int32_t, AoeRadius)                                                  \
+    FIELD(int32_t, AoeAngle)                                                   \
+    FIELD(float, Aspd)                                                         \
+    FIELD(float, AttackCooldown)                                               \
+    FIELD(int32_t, Defense)                                                    \
+    FIELD(float, MoveSpeed)                                                    \
+    FIELD(int32_t, Count)                                                      \
+    REF(TroopsSquadCellPatternConfig, CellPatternId, TroopsSquadCellPatternTable) \
+    FIELD(std::optional<std::string>, Speed_Localized)                         \
+    FIELD(int32_t, LuckyPoints)                                                \
+    REF(CurrencyConfig, LuckyTimeOpenPriceCurreny, CurrencyTable)              \
+    FIELD(int32_t, LuckyTimeOpenPrice)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+class TroopsLevelConfig final : public IConfig {
+    EMBER_CONFIG_ROW(TroopsLevelConfig, "troopsLevel", EMBER_TROOPS_LEVEL_MEMBERS)
 
-    const std::string& TroopId() const { return troopId_; }
-    void SetTroopId(std::string value) { troopId_ = std::move(value); }
-    int32_t Level() const { return level_; }
-    void SetLevel(int32_t value) { level_ = value; }
+    // No attacker cap on troop units.
+    int32_t MaxAttackers() const { return 0; }
 
-    static const ConfigDeclaration<TroopsLevelConfig>& Declaration() {
-        using D = ConfigDeclaration<TroopsLevelConfig>;
-        static const D declaration{
-            D::Field<&TroopsLevelConfig::key_>("key", "Key"),
-            D::Field<&TroopsLevelConfig::troopId_>("TroopId", "TroopId"),
-            D::Field<&TroopsLevelConfig::level_>("Level", "Level"),
-        };
-        return declaration;
-    }
+    // The abilities of this level's troopsAbility rows that resolve, in file order.
+    const std::vector<IAbility*>& Abilities() const;
+    // The last default attack of those rows that resolves, or null.
+    IAbility* DefaultAbility() const;
+    // The first ability whose description is active; null (searched again next time) if none.
+    IAbility* ActiveAbility() const;
+
+    std::string ToString() const { return "Key: " + Key(); }
 
 private:
-    std::string key_;
-    std::string troopId_;
-    int32_t level_ = 0;
+    void EnsureInitialized() const;
+
+    mutable bool initialized_ = false;
+    mutable std::vector<IAbility*> abilities_;
+    mutable IAbility* defaultAbility_ = nullptr;
+    mutable IAbility* activeAbility_ = nullptr;
 };
 
 }  // namespace Model::Configs

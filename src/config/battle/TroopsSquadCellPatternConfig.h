@@ -1,31 +1,20 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "troopsSquadCellPattern".
-class TroopsSquadCellPatternConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "troopsSquadCellPattern"; }
+// How many units a squad has and the key of the layout that places them in its cell.
+#define EMBER_TROOPS_SQUAD_CELL_PATTERN_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                                         \
+    FIELD(int32_t, Count)                                           \
+    FIELD(std::optional<std::string>, PatternId)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<TroopsSquadCellPatternConfig>& Declaration() {
-        using D = ConfigDeclaration<TroopsSquadCellPatternConfig>;
-        static const D declaration{
-            D::Field<&TroopsSquadCellPatternConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class TroopsSquadCellPatternConfig final : public IConfig {
+    EMBER_CONFIG_ROW(TroopsSquadCellPatternConfig, "troopsSquadCellPattern", EMBER_TROOPS_SQUAD_CELL_PATTERN_MEMBERS)
 };
 
 }  // namespace Model::Configs

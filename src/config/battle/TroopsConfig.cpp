@@ -1,0 +1,62 @@
+#include "config/battle/TroopsConfig.h"
+
+#include "config/LocalizationConfig.h"
+#include "config/battle/FactionConfig.h"
+#include "config/battle/RarityConfig.h"
+#include "config/battle/TroopsLevelConfig.h"
+#include "config/economy/ResourceBundleSpriteConfig.h"
+#include "config/economy/ResourceBundleTemplateConfig.h"
+
+namespace Model::Configs {
+
+namespace {
+
+// The troopsLevel rows whose TroopIdRef is this very troop, in file order.
+template <typename Visit>
+void ForEachLevel(const TroopsConfig& troop, std::string_view member, Visit visit) {
+    auto* rows = Detail::RowManager(troop, member).TroopsLevelTable();
+    if (rows == nullptr) return;
+    for (auto&& entry : *rows) {
+        TroopsLevelConfig* level = entry.second;
+        if (level != nullptr && level->TroopIdRef() == &troop) visit(level);
+    }
+}
+
+}  // namespace
+
+const TroopsConfig::LevelsMap& TroopsConfig::Levels() const {
+    if (levels_) return *levels_;
+    // Built aside and stored whole, so a failed build leaves nothing half filled behind.
+    LevelsMap levels;
+    int32_t maxLevel = std::numeric_limits<int32_t>::min();
+    ForEachLevel(*this, "Levels", [&](TroopsLevelConfig* level) {
+        levels.Add(level->Level(), level);
+        if (level->Level() > maxLevel) maxLevel = level->Level();
+    });
+    levels_ = std::move(levels);
+    maxLevel_ = maxLevel;
+    return *levels_;
+}
+
+const TroopsConfig::LevelStatsMap& TroopsConfig::LevelStats() const {
+    if (levelStats_) return *levelStats_;
+    LevelStatsMap stats;
+    ForEachLevel(*this, "LevelStats", [&](TroopsLevelConfig* level) { stats.Add(level->Level(), level); });
+    levelStats_ = std::move(stats);
+    return *levelStats_;
+}
+
+int32_t TroopsConfig::MaxLevel() const {
+    (void)Levels();
+    return maxLevel_;
+}
+
+std::vector<const TroopsLevelConfig*> TroopsConfig::LevelRows() const {
+    std::vector<const TroopsLevelConfig*> rows;
+    for (auto&& entry : Levels()) rows.push_back(entry.second);
+    return rows;
+}
+
+EMBER_CONFIG_DECLARATION(TroopsConfig, EMBER_TROOPS_MEMBERS, D::Children<&Self::LevelRows>("Levels"))
+
+}  // namespace Model::Configs

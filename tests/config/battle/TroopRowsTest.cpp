@@ -1,0 +1,96 @@
+// Troop rows: levels by number, the abilities of a level and the unit answers of a troop.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "config/ConfigRows.h"
+#include "FixtureConfigManager.h"
+
+namespace Model::Configs {
+namespace {
+
+using Testing::FixtureConfigManager;
+
+constexpr const char* kTroops = EMBER_SOURCE_DIR "/tests/config/battle/data/troops";
+
+class TroopRowsTest : public ::testing::Test {
+protected:
+    TroopsConfig& Troop(const char* key) { return *manager->TroopsTable()->Item(key); }
+    TroopsLevelConfig& Level(const char* key) { return *manager->TroopsLevelTable()->Item(key); }
+    IAbility* Ability(const char* key) { return (*manager->AbilityTable())[key]; }
+
+    FixtureConfigManager manager{kTroops};
+};
+
+TEST_F(TroopRowsTest, LevelsAreTheTroopOwnRowsByLevel) {
+    const TroopsConfig& knight = Troop("knight");
+    EXPECT_EQ(knight.MaxLevel(), 5);
+    std::vector<int32_t> levels;
+    for (auto&& entry : knight.Levels()) levels.push_back(entry.first);
+    EXPECT_EQ(levels, (std::vector<int32_t>{2, 5, 1}));
+    EXPECT_EQ(knight.Levels().Item(1), &Level("knight_1"));
+    EXPECT_EQ(&knight.Levels(), &knight.Levels());
+    EXPECT_EQ(knight.LevelStats().Count(), 3);
+
+    const TroopsConfig& bare = Troop("bare");
+    EXPECT_EQ(bare.MaxLevel(), INT_MIN);
+    EXPECT_EQ(bare.Levels().Count(), 0);
+    EXPECT_EQ(bare.LevelStats().Count(), 0);
+}
+
+TEST_F(TroopRowsTest, ALevelGivenTwiceFailsEveryCallAndLeavesNoPartialMap) {
+    const TroopsConfig& twice = Troop("twice");
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_THROW((void)twice.Levels(), Ember::ArgumentException);
+        EXPECT_THROW((void)twice.MaxLevel(), Ember::ArgumentException);
+        EXPECT_THROW((void)twice.LevelStats(), Ember::ArgumentException);
+    }
+}
+
+TEST_F(TroopRowsTest, ALevelSkipsMissingAbilitiesAndKeepsTheLastDefaultThatResolves) {
+    const TroopsLevelConfig& first = Level("knight_1");
+    EXPECT_EQ(first.Abilities(), (std::vector<IAbility*>{Ability("a"), Ability("b")}));
+    EXPECT_EQ(first.DefaultAbility(), Ability("d2"));
+    EXPECT_EQ(first.ActiveAbility(), nullptr);
+    EXPECT_EQ(first.ActiveAbility(), nullptr);
+
+    const TroopsLevelConfig& second = Level("knight_2");
+    EXPECT_EQ(second.Abilities(), (std::vector<IAbility*>{Ability("b"), Ability("x")}));
+    EXPECT_EQ(second.ActiveAbility(), Ability("x"));
+    EXPECT_EQ(second.ActiveAbility(), Ability("x"));
+    EXPECT_EQ(second.DefaultAbility(), Ability("d1"));
+
+    EXPECT_TRUE(Level("knight_5").Abilities().empty());
+    EXPECT_EQ(Level("knight_5").DefaultAbility(), nullptr);
+}
+
+TEST_F(TroopRowsTest, ALevelReadsItsStatsAndNeverItsAttackerCap) {
+    const TroopsLevelConfig& level = Level("knight_2");
+    EXPECT_EQ(level.Health(), 200);
+    EXPECT_EQ(level.AttackRange(), 1.5f);
+    EXPECT_EQ(level.AttackRangeF64().Raw, int64_t{3} << 31);
+    EXPECT_EQ(level.MaxAttackers(), 0);
+    ASSERT_NE(level.CellPatternIdRef(), nullptr);
+    EXPECT_EQ(level.CellPatternIdRef()->Count(), 2);
+    EXPECT_EQ(level.CellPatternIdRef()->PatternId(), "pair");
+    EXPECT_EQ(level.ToString(), "Key: knight_2");
+    EXPECT_EQ(TroopsLevelConfig().ToString(), "Key: ");
+}
+
+TEST_F(TroopRowsTest, ATroopAnswersItsUnitMembers) {
+    const TroopsConfig& knight = Troop("knight");
+    ASSERT_NE(knight.IconRef(), nullptr);
+    EXPECT_EQ(knight.IconRef()->Key(), "icon_knight");
+    EXPECT_EQ(knight.RarityIdRef(), manager->RarityTable()->Item("rare"));
+    EXPECT_EQ(knight.FactionIdRef(), manager->FactionTable()->Item("human"));
+    EXPECT_EQ(knight.SquadInfoName(), "knight_squad");
+    EXPECT_EQ(knight.AttackType(), "Melee");
+    EXPECT_FALSE(knight.IsNavigationStatic());
+}
+
+}  // namespace
+}  // namespace Model::Configs
