@@ -116,7 +116,18 @@ constexpr const char* kData = EMBER_SOURCE_DIR "/data/configs";
     X(AbilityUndeadAoeAfterDeath) \
     X(AbilityUndeadAoeAttack) \
     X(AbilityWaterPuddles) \
-    X(AbilityWhirlwind)
+    X(AbilityWhirlwind) \
+    X(Troops) \
+    X(TroopsLevel) \
+    X(TroopsAbility) \
+    X(TroopsSquadCellPattern) \
+    X(Boss) \
+    X(BossLevel) \
+    X(BossAbility) \
+    X(BossAbilityInfo) \
+    X(BossBattleReward) \
+    X(BossDamageThreshold) \
+    X(BossDamageThresholdNested)
 
 class SampleWorldTest : public ::testing::Test {
 protected:
@@ -172,6 +183,38 @@ TEST_F(SampleWorldTest, AbilitiesPointAtTheirDescriptionsAndEffects) {
         EXPECT_NE(effect->ColorRef(), nullptr) << effect->Key();
     }
     EXPECT_EQ(manager->ModifierRandomTable()->Item("luckyPoints")->TotalWeight(), 100);
+}
+
+TEST_F(SampleWorldTest, EveryTroopLevelHasADefaultAttackAndACellPattern) {
+    for (const char* key : {"footman", "archer", "raider", "wolf"}) {
+        const TroopsConfig* troop = manager->TroopsTable()->Item(key);
+        EXPECT_EQ(troop->MaxLevel(), 5) << key;
+        EXPECT_NE(troop->RarityIdRef(), nullptr) << key;
+        EXPECT_NE(troop->FactionIdRef(), nullptr) << key;
+        for (auto&& [level, row] : troop->Levels()) {
+            EXPECT_NE(row->DefaultAbility(), nullptr) << row->Key();
+            ASSERT_NE(row->CellPatternIdRef(), nullptr) << row->Key();
+            EXPECT_EQ(row->CellPatternIdRef()->Count(), row->Count()) << row->Key();
+        }
+    }
+    for (const std::string& unit : manager->UnitSetTable()->Item("allTroops")->UnitIds()) {
+        EXPECT_TRUE(manager->TroopsTable()->ContainsKey(unit)) << unit;
+    }
+}
+
+TEST_F(SampleWorldTest, TheBossHasLevelsTiersAndCaps) {
+    const BossConfig* golem = manager->BossTable()->Item("ash_golem");
+    EXPECT_EQ(golem->MaxLevel(), 3);
+    EXPECT_FALSE(golem->BattleRewards().empty());
+    EXPECT_NE(golem->PlayerAbilityIdRef(), nullptr);
+    EXPECT_TRUE(golem->ValidateDamage(40000, 0).IsValid());
+    EXPECT_FALSE(golem->ValidateDamage(40001, 1999).IsValid());
+    for (auto&& [number, level] : golem->Levels()) {
+        EXPECT_FALSE(level->Abilities().empty()) << level->Key();
+        for (const auto* ability : level->Abilities()) {
+            EXPECT_NE(golem->GetBossAbilityInfo(ability->AbilityInfoIdRef()), nullptr) << ability->Key();
+        }
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 using Testing::FixtureConfigManager;
 
 constexpr const char* kTroops = EMBER_SOURCE_DIR "/tests/config/battle/data/troops";
+constexpr const char* kSharedUnitKey = EMBER_SOURCE_DIR "/tests/config/battle/data/unit-shared-key";
 
 class TroopRowsTest : public ::testing::Test {
 protected:
@@ -90,6 +91,21 @@ TEST_F(TroopRowsTest, ATroopAnswersItsUnitMembers) {
     EXPECT_EQ(knight.SquadInfoName(), "knight_squad");
     EXPECT_EQ(knight.AttackType(), "Melee");
     EXPECT_FALSE(knight.IsNavigationStatic());
+}
+
+TEST_F(TroopRowsTest, TheUnitTableHoldsTheHeroesThenTheTroopsAndNoBoss) {
+    std::vector<std::string> keys;
+    for (auto&& entry : *manager->UnitTable()) keys.push_back(entry.first);
+    EXPECT_EQ(keys, (std::vector<std::string>{"sage", "warden", "knight", "bare", "twice"}));
+    EXPECT_EQ((*manager->UnitTable())["knight"], static_cast<IUnit*>(&Troop("knight")));
+    EXPECT_EQ((*manager->UnitTable())["sage"], static_cast<IUnit*>(manager->HeroTable()->Item("sage")));
+    EXPECT_NE(manager->BossTable()->Item("golem"), nullptr);
+    EXPECT_FALSE(manager->UnitTable()->ContainsKey("golem"));
+}
+
+TEST(UnitTableMergeTest, AHeroAndATroopWithOneKeyFailTheMerge) {
+    FixtureConfigManager manager{kSharedUnitKey};
+    EXPECT_THROW(manager->UnitTable(), Ember::ArgumentException);
 }
 
 }  // namespace
