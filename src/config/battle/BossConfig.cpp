@@ -18,12 +18,15 @@ namespace Model::Configs {
 
 const BossConfig::BossDamageValidationResult BossConfig::BossDamageValidationResult::NotFound{false, 0};
 
-const std::string& BossConfig::AttackType() const {
-    static const std::string melee = "Melee";
+const std::optional<std::string>& BossConfig::AttackType() const {
+    static const std::optional<std::string> melee = "Melee";
     return melee;
 }
 
-const std::string& BossConfig::FactionId() const { return Detail::EmptyKey(); }
+const std::optional<std::string>& BossConfig::FactionId() const {
+    static const std::optional<std::string> none = "";
+    return none;
+}
 
 const BossConfig::Derived& BossConfig::EnsureLevels() const {
     if (derived_) return *derived_;
@@ -33,7 +36,7 @@ const BossConfig::Derived& BossConfig::EnsureLevels() const {
         for (auto&& entry : *rows) {
             BossLevelConfig* level = entry.second;
             if (level == nullptr || level->BossIdRef() != this) continue;
-            derived.LevelStats.Add(level->Level(), nullptr); // TEMP
+            derived.LevelStats.Add(level->Level(), level);
             derived.Levels.Add(level->Level(), level);
             derived.MaxLevel = std::max(derived.MaxLevel, level->Level());
         }

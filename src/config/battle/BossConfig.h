@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/battle/ConfigRowMembers.h"
+#include "config/battle/IUnit.h"
 #include "math/OrderedDictionary.h"
 
 namespace Model::Configs {
@@ -12,7 +13,6 @@ namespace Model::Configs {
 class BossAbilityInfoConfig;
 class BossBattleRewardConfig;
 class BossLevelConfig;
-class IUnitStats;
 
 // A boss of the boss mode: one huge unit fought for BattleTimer seconds, whose fights pay by
 // damage tier and are capped by the player's army power.
@@ -20,6 +20,7 @@ class IUnitStats;
     FIELD(std::string, Key)                                                             \
     REF(LocalizationConfig, Name, LocalizationTable)                                    \
     REF(LocalizationConfig, Description, LocalizationTable)                             \
+    FIELD(float, CollisionRadius)                                                       \
     REF(ResourceBundleTemplateConfig, BattleTemplate, ResourceBundleTemplateTable)      \
     FIELD(int32_t, BattleTimer)                                                         \
     REF(IAbility, PlayerAbilityId, AbilityTable)                                        \
@@ -29,10 +30,9 @@ class IUnitStats;
     REF(ResourceBundleTemplateConfig, LocationTemplateId, ResourceBundleTemplateTable)  \
     REF(BossDamageThresholdConfig, BossDamageThresholdId, BossDamageThresholdTable)
 
-class BossConfig final : public IConfig {
+class BossConfig final : public IConfig, public IUnit {
     EMBER_CONFIG_ROW(BossConfig, "boss", EMBER_BOSS_MEMBERS)
 
-    using LevelStatsMap = Battle::Utils::OrderedCollections::OrderedDictionary<int32_t, IUnitStats*>;
     using LevelsMap = Battle::Utils::OrderedCollections::OrderedDictionary<int32_t, BossLevelConfig*>;
 
     // Whether a fight may deal a damage figure, and the cap it was held to.
@@ -53,28 +53,29 @@ class BossConfig final : public IConfig {
     };
 
     // Always null: a boss has no rarity.
-    const std::optional<std::string>& RarityId() const { return rarityId_; }
-    RarityConfig* RarityIdRef() const { return nullptr; }
+    const std::optional<std::string>& RarityId() const override { return rarityId_; }
+    RarityConfig* RarityIdRef() const override { return nullptr; }
 
     // The boss's name key.
-    const std::optional<std::string>& SquadInfoName() const { return Name(); }
-    int32_t Order() const { return 1; }
-    const std::string& AttackType() const;
-    int32_t KillReward() const { return 0; }
-    int32_t StoppingDistance() const { return 0; }
-    int32_t NavigationPriority() const { return 0; }
-    int32_t NavigationMask() const { return 0; }
-    bool IsEngagementMovement() const { return false; }
+    const std::optional<std::string>& SquadInfoName() const override { return Name(); }
+    int32_t Order() const override { return 1; }
+    const std::optional<std::string>& AttackType() const override;
+    int32_t KillReward() const override { return 0; }
+    ::Meta::Army::SquadType SquadType() const override { return ::Meta::Army::SquadType::BOSS; }
+    int32_t StoppingDistance() const override { return 0; }
+    int32_t NavigationPriority() const override { return 0; }
+    int32_t NavigationMask() const override { return 0; }
+    bool IsEngagementMovement() const override { return false; }
     // The boss does not steer.
-    bool IsNavigationStatic() const { return true; }
-    const std::string& FactionId() const;
+    bool IsNavigationStatic() const override { return true; }
+    const std::optional<std::string>& FactionId() const override;
 
     // The levels of this boss (bossLevel rows whose BossIdRef is this row), by Level; a level
     // given twice fails the build, on this and every later call.
-    const LevelStatsMap& LevelStats() const;
+    const LevelStatsMap& LevelStats() const override;
     const LevelsMap& Levels() const;
     // The highest level; 0 without levels.
-    int32_t MaxLevel() const;
+    int32_t MaxLevel() const override;
     // The damage tiers by ascending Damage; equal ones keep file order.
     const std::vector<BossBattleRewardConfig*>& BattleRewards() const;
     const std::vector<BossAbilityInfoConfig*>& BossAbilityInfos() const;

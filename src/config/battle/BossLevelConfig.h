@@ -7,6 +7,7 @@
 
 #include "config/battle/AbilityFakeConfig.h"
 #include "config/battle/ConfigRowMembers.h"
+#include "config/battle/IUnitStats.h"
 
 namespace Model::Configs {
 
@@ -20,30 +21,30 @@ class BossAbilityConfig;
     FIELD(int32_t, Level)                            \
     FIELD(int32_t, LevelupTimeInSeconds)
 
-class BossLevelConfig final : public IConfig {
+class BossLevelConfig final : public IConfig, public IUnitStats {
     EMBER_CONFIG_ROW(BossLevelConfig, "bossLevel", EMBER_BOSS_LEVEL_MEMBERS)
 
-    int32_t Count() const { return 1; }
-    int32_t Health() const { return std::numeric_limits<int32_t>::max(); }
-    int32_t Attack() const { return 0; }
-    float AttackRange() const { return 0.0f; }
-    float MinAttackDistance() const { return 0.0f; }
-    int32_t AoeRadius() const { return 0; }
-    int32_t Defense() const { return 0; }
-    float MoveSpeed() const { return 0.0f; }
-    float Aspd() const { return 0.0f; }
-    float AttackCooldown() const { return 0.0f; }
-    int32_t Power() const { return 0; }
-    int32_t AoeAngle() const { return 0; }
-    int32_t MaxAttackers() const { return 0; }
-    IAbility* ActiveAbility() const { return nullptr; }
+    int32_t Count() const override { return 1; }
+    int32_t Health() const override { return std::numeric_limits<int32_t>::max(); }
+    int32_t Attack() const override { return 0; }
+    float AttackRange() const override { return 0.0f; }
+    float MinAttackDistance() const override { return 0.0f; }
+    int32_t AoeRadius() const override { return 0; }
+    int32_t Defense() const override { return 0; }
+    float MoveSpeed() const override { return 0.0f; }
+    float Aspd() const override { return 0.0f; }
+    float AttackCooldown() const override { return 0.0f; }
+    int32_t Power() const override { return 0; }
+    int32_t AoeAngle() const override { return 0; }
+    int32_t MaxAttackers() const override { return 0; }
+    IAbility* ActiveAbility() const override { return nullptr; }
 
     // The abilities of this level's bossAbility rows that resolve, in file order.
-    const std::vector<IAbility*>& Abilities() const;
+    const std::vector<IAbility*>& Abilities() const override;
     // The bossAbility rows behind Abilities.
     const std::vector<BossAbilityConfig*>& BossAbilities() const;
     // No row names a boss's default attack: each level has a placeholder of its own.
-    IAbility* DefaultAbility() const;
+    IAbility* DefaultAbility() const override;
 
     std::string ToString() const { return "Key: " + Key(); }
 

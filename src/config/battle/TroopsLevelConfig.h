@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/battle/ConfigRowMembers.h"
+#include "config/battle/IUnitStats.h"
 
 namespace Model::Configs {
 
@@ -31,18 +32,18 @@ namespace Model::Configs {
     REF(CurrencyConfig, LuckyTimeOpenPriceCurreny, CurrencyTable)              \
     FIELD(int32_t, LuckyTimeOpenPrice)
 
-class TroopsLevelConfig final : public IConfig {
+class TroopsLevelConfig final : public IConfig, public IUnitStats {
     EMBER_CONFIG_ROW(TroopsLevelConfig, "troopsLevel", EMBER_TROOPS_LEVEL_MEMBERS)
 
     // No attacker cap on troop units.
-    int32_t MaxAttackers() const { return 0; }
+    int32_t MaxAttackers() const override { return 0; }
 
     // The abilities of this level's troopsAbility rows that resolve, in file order.
-    const std::vector<IAbility*>& Abilities() const;
+    const std::vector<IAbility*>& Abilities() const override;
     // The last default attack of those rows that resolves, or null.
-    IAbility* DefaultAbility() const;
+    IAbility* DefaultAbility() const override;
     // The first ability whose description is active; null (searched again next time) if none.
-    IAbility* ActiveAbility() const;
+    IAbility* ActiveAbility() const override;
 
     std::string ToString() const { return "Key: " + Key(); }
 

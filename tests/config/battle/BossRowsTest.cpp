@@ -78,7 +78,7 @@ TEST_F(BossRowsTest, LevelsAreTheBossOwnRowsByLevel) {
     EXPECT_EQ(levels, (std::vector<int32_t>{2, 1, 3}));  // file order
     EXPECT_EQ(golem.Levels().Item(1), manager->BossLevelTable()->Item("golem_1"));
     EXPECT_EQ(golem.LevelStats().Count(), 3);
-    // TEMP EXPECT_EQ(golem.LevelStats().Item(3), static_cast<IUnitStats*>(manager->BossLevelTable()->Item("golem_3")));
+    EXPECT_EQ(golem.LevelStats().Item(3), static_cast<IUnitStats*>(manager->BossLevelTable()->Item("golem_3")));
 
     const BossConfig& none = Boss("nocap");
     EXPECT_EQ(none.MaxLevel(), 0);
@@ -107,6 +107,7 @@ TEST_F(BossRowsTest, ABossLevelHasFixedStatsAndItsOwnPlaceholderAttack) {
     EXPECT_EQ(level.MaxAttackers(), 0);
     EXPECT_EQ(level.AttackRange(), 0.0f);
     EXPECT_EQ(level.ActiveAbility(), nullptr);
+    EXPECT_EQ(level.Level(), 2);
     IAbility* placeholder = level.DefaultAbility();
     ASSERT_NE(placeholder, nullptr);
     EXPECT_NE(dynamic_cast<AbilityFakeConfig*>(placeholder), nullptr);
@@ -154,6 +155,11 @@ TEST_F(BossRowsTest, ABossAnswersItsFixedUnitMembersWhateverTheFileSays) {
     EXPECT_TRUE(golem.IsNavigationStatic());
     EXPECT_FALSE(golem.IsEngagementMovement());
     EXPECT_EQ(golem.NavigationPriority(), 0);
+    const IUnit& unit = golem;
+    EXPECT_EQ(unit.SquadType(), Meta::Army::SquadType::BOSS);
+    EXPECT_EQ(static_cast<int>(unit.SquadType()), 2);
+    EXPECT_EQ(unit.IconRef(), nullptr);
+    EXPECT_EQ(unit.MaxLevel(), 3);
 }
 
 TEST(BossFullNameTest, NameAndDescriptionAreJoinedByOneSpace) {

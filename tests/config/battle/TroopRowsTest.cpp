@@ -91,6 +91,12 @@ TEST_F(TroopRowsTest, ATroopAnswersItsUnitMembers) {
     EXPECT_EQ(knight.SquadInfoName(), "knight_squad");
     EXPECT_EQ(knight.AttackType(), "Melee");
     EXPECT_FALSE(knight.IsNavigationStatic());
+    const IUnit& unit = knight;
+    EXPECT_EQ(unit.SquadType(), Meta::Army::SquadType::TROOP);
+    EXPECT_EQ(static_cast<int>(unit.SquadType()), 1);
+    EXPECT_EQ(unit.CollisionRadius(), 0.75f);
+    EXPECT_EQ(unit.KillReward(), 5);
+    EXPECT_EQ(unit.LevelStats().Item(2), static_cast<IUnitStats*>(&Level("knight_2")));
 }
 
 TEST_F(TroopRowsTest, TheUnitTableHoldsTheHeroesThenTheTroopsAndNoBoss) {
