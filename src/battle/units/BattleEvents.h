@@ -1,6 +1,8 @@
 #pragma once
 // Battle bus events of armies, battlefield and units (model to view).
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -81,6 +83,30 @@ public:
     bool IsBecomeMelee;
     bool IsRestored;
     FixMath::F64 AoeRadius;
+};
+
+// One stat counter of a unit has changed; Source may be null.
+class EventStatChanged final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "Battle.EventStatChanged";
+    EventStatChanged(Battle::Unit* unit, Battle::Unit* source, std::string statId, int32_t previousValue,
+                     int32_t newValue)
+        : Unit(unit), Source(source), StatId(std::move(statId)), PreviousValue(previousValue), NewValue(newValue) {}
+    bool HasStat() const { return NewValue > 0; }
+    Battle::Unit* Unit;
+    Battle::Unit* Source;
+    std::string StatId;
+    int32_t PreviousValue;
+    int32_t NewValue;
+};
+
+// A rebirth of the unit has begun (IsEnabled) or ended.
+class EventAbilityRebirth final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "Battle.EventAbilityRebirth";
+    EventAbilityRebirth(Battle::Unit* unit, bool isEnabled) : Unit(unit), IsEnabled(isEnabled) {}
+    Battle::Unit* Unit;
+    bool IsEnabled;
 };
 
 // A unit held off the navigation area by the boss's tentacle is back on it.

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "battle/units/Unit.h"
 #include "math/OrderedDictionary.h"
 
 namespace Battle {
@@ -22,6 +24,8 @@ public:
 
     int32_t ActivePlayerCount = 0;
     int32_t ActiveEnemyCount = 0;
+    // Every unit of the battle, in creation order, dead ones included.
+    std::vector<std::unique_ptr<Unit>> Units;
     // Either may be null.
     std::shared_ptr<TalentLevels> PlayerTalents;
     std::shared_ptr<TalentLevels> EnemyTalents;

@@ -5,7 +5,6 @@
 #include "battle/core/Placeholder.h"
 
 EMBER_PLACEHOLDER_SYSTEM(Battle, BallisticSystem, "Battle.BallisticSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSystem, "Battle.UnitSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, TargetingSystem, "Battle.TargetingSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, AwayUnitNavigationSystem, "Battle.AwayUnitNavigationSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, PullUnitNavigationSystem, "Battle.PullUnitNavigationSystem")

@@ -2,6 +2,8 @@
 // The battle unit. A shell for now: the members the battle frame reads; the unit combat
 // core fills in stats, attacks and movement.
 
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,27 +18,55 @@
 #include "config/battle/HeroConfig.h"
 #include "config/battle/IUnit.h"
 #include "config/battle/StatAliasConfig.h"
+#include "math/EngineInterfacedList.h"
 #include "math/F64.h"
+#include "math/F64Quat.h"
 #include "math/F64Vec3.h"
 #include "math/OrderedDictionary.h"
 
+namespace Model::Configs {
+class IUnitStats;
+}
+
 namespace Battle {
 
-class Unit {
+class Unit : public Utils::OrderedCollections::IEngineObject {
 public:
     using SpecialAttackStates =
         Battle::Utils::OrderedCollections::OrderedDictionary<std::string, std::shared_ptr<AttackMachineState>>;
 
-    virtual ~Unit() = default;
+    ~Unit() override = default;
+
+    // The unit's index in the unit registry; the smallest int until it is registered.
+    int32_t Id() const { return _id; }
+    // The navigation agent carries the same id.
+    void SetId(int32_t value) {
+        _id = value;
+        if (NavigationAgent) {
+            NavigationAgent->SetId(value);
+        }
+    }
+    int32_t GetInstanceID() const override { return _id; }
+
+    bool IsActive() const { return _isActive; }
+    void SetIsActive(bool value) { _isActive = value; }
+
+    // Where the unit is heading; none while it stands.
+    virtual std::optional<FixMath::F64Vec3> GetMovePosition() const { return _movePosition; }
+    void SetMovePosition(std::optional<FixMath::F64Vec3> value) { _movePosition = value; }
 
     CharacterGroup Group = CharacterGroup::Player;
     FixMath::F64Vec3 Position;
+    FixMath::F64Quat Rotation = FixMath::F64Quat::Identity();
     // Body radius on the ground.
     FixMath::F64 Radius = FixMath::F64::Zero;
+    FixMath::F64 Health = FixMath::F64::Zero;
     // Gold for killing this unit, before the battle's multiplier.
     FixMath::F64 KillReward = FixMath::F64::Zero;
     // The unit's config row (hero, troop or boss).
     std::shared_ptr<const Model::Configs::IUnit> Config;
+    // The stats of its level.
+    std::shared_ptr<const Model::Configs::IUnitStats> Stats;
 
     // The unit's agent in the crowd simulation; may be null.
     std::shared_ptr<IUnitNavigation> NavigationAgent;
@@ -91,6 +121,9 @@ private:
     }
 
     std::optional<FixMath::F64Vec3> _overriddenMoveTarget;
+    int32_t _id = INT32_MIN;
+    bool _isActive = true;
+    std::optional<FixMath::F64Vec3> _movePosition;
 };
 
 }  // namespace Battle
