@@ -13,6 +13,7 @@
 #include "battle/core/CommandsSystem.h"
 #include "battle/core/IWallClock.h"
 #include "battle/core/SystemsManager.h"
+#include "battle/core/UnitSystem.h"
 #include "battle/data/LocationWrap.h"
 #include "battle/data/Placeholders.h"
 #include "battle/data/SharedDataRegistries.h"
