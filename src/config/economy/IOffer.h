@@ -1,5 +1,17 @@
 #pragma once
+#include <memory>
 #include <string>
+
+#include "base/Exceptions.h"
+#include "meta/economy/records/OfferData.h"
+
+namespace Meta::Core::ServiceLocation {
+class IServiceLocator;
+}
+// Built by the offer kinds of the economy feature, above this library: named here only.
+namespace Meta::Managers {
+class IShopOffer;
+}
 
 namespace Model::Configs {
 
@@ -9,6 +21,16 @@ public:
     virtual ~IOffer() = default;
 
     virtual const std::string& Key() const = 0;
+
+    // A new shop offer of this row's kind around the given record; registers nothing. Each
+    // kind builds its own once the economy feature's offer kinds exist.
+    virtual std::shared_ptr<Meta::Managers::IShopOffer> CreateOffer(
+        Meta::Core::ServiceLocation::IServiceLocator& serviceLocator,
+        std::shared_ptr<Meta::Managers::SaveData::OfferData> saveData) const {
+        (void)serviceLocator;
+        (void)saveData;
+        throw Ember::NotImplementedException("IOffer.CreateOffer");
+    }
 
 protected:
     IOffer() = default;

@@ -2,6 +2,7 @@
 // The army feature's services as the rule commands call them. Their behaviour comes with the
 // army feature; until then each member fails loudly.
 
+#include <cstdint>
 #include <string>
 
 #include "base/Exceptions.h"
@@ -9,6 +10,7 @@
 #include "meta/core/TypeName.h"
 
 namespace Model::Configs {
+class CampaignLocationSkinConfig;
 class HeroConfig;
 class HeroSkinConfig;
 class TroopsConfig;
@@ -32,6 +34,12 @@ public:
     virtual bool IsProgressEnoughForMaxLevel(const std::string& heroKey) {
         (void)heroKey;
         throw Ember::NotImplementedException("HeroesManager.IsProgressEnoughForMaxLevel");
+    }
+    // A hero not yet found is found at level 1 with the shards; a found hero gains them.
+    virtual void AddHeroCard(const std::string& heroKey, int32_t shards) {
+        (void)heroKey;
+        (void)shards;
+        throw Ember::NotImplementedException("HeroesManager.AddHeroCard");
     }
 };
 
@@ -57,9 +65,34 @@ public:
     }
 };
 
+class LocationSkinService : public virtual Core::ServiceLocation::IService {
+public:
+    // Unlocks, marks new and selects the skin, unless it is unlocked already.
+    virtual void UnlockSkin(const Model::Configs::CampaignLocationSkinConfig& skin) {
+        (void)skin;
+        throw Ember::NotImplementedException("LocationSkinService.UnlockSkin");
+    }
+};
+
+class CardsHelper : public virtual Core::ServiceLocation::IService {
+public:
+    // Marks the troop type found, then places count squads of it at level stars, trying the
+    // priority cell first.
+    virtual void AddSquad(const Model::Configs::TroopsConfig& troops, int32_t stars, int32_t count,
+                          int32_t priorityCell) {
+        (void)troops;
+        (void)stars;
+        (void)count;
+        (void)priorityCell;
+        throw Ember::NotImplementedException("CardsHelper.AddSquad");
+    }
+};
+
 }  // namespace Meta::Managers
 
 EMBER_TYPE_NAME(Meta::Managers::HeroesManager, "Meta.Managers.HeroesManager")
 EMBER_TYPE_NAME(Meta::Managers::HeroSkinManager, "Meta.Managers.HeroSkinManager")
 EMBER_TYPE_NAME(Meta::Managers::PlayerManager, "Meta.Managers.PlayerManager")
 EMBER_TYPE_NAME(Meta::Managers::SquadsManager, "Meta.Managers.SquadsManager")
+EMBER_TYPE_NAME(Meta::Managers::LocationSkinService, "Meta.Managers.LocationSkinService")
+EMBER_TYPE_NAME(Meta::Managers::CardsHelper, "Meta.Managers.CardsHelper")

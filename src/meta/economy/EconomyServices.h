@@ -2,6 +2,8 @@
 // The economy feature's services as the rule commands call them. Their behaviour comes with
 // the economy feature; until then each member fails loudly.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "base/Exceptions.h"
@@ -14,8 +16,16 @@ class TroopsConfig;
 
 namespace Meta::Managers {
 
+class IShopOffer;
+
 class OfferService : public virtual Core::ServiceLocation::IService {
 public:
+    // Registers the offer under its row's key; expireAt is Unix seconds, -1 for no expiry.
+    virtual void Add(std::shared_ptr<IShopOffer> offer, int64_t expireAt) {
+        (void)offer;
+        (void)expireAt;
+        throw Ember::NotImplementedException("OfferService.Add");
+    }
     virtual void Remove(const std::string& key) {
         (void)key;
         throw Ember::NotImplementedException("OfferService.Remove");

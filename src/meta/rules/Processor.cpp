@@ -2,6 +2,7 @@
 
 #include "config/economy/BonusConfig.h"
 #include "config/economy/RestrictionConfig.h"
+#include "meta/rules/ScheduleCommand.h"
 #include "meta/rules/StateCommands.h"
 #include "meta/rules/ValueCommands.h"
 
@@ -50,10 +51,12 @@ Processor::Processor() : pool_(std::make_shared<Pool::MetaPool>()) {
     Put<ExecuteRestrictionCommand>(r, "executeRestriction");
     Put<NothingCommand>(r, "nothing");
     Put<RandomCommand>(r, "random");
+    Put<IsScheduleActivatedCommand>(r, "scheduleIsActivated");
     Put<HeroIsAcquiredCommand>(r, "heroIsAcquired");
     Put<HeroIsMaxCommand>(r, "heroIsMax");
     Put<HeroIsMaxOrEnoughShardsCommand>(r, "heroIsMaxOrEnoughShards");
     Put<HeroSkinIsAcquiredCommand>(r, "heroSkinIsAcquired");
+    Put<RouletteIsActiveCommand>(r, "rouletteIsActive");
     Put<GetCounterOrZeroCommand>(r, "counterGetOrZero");
     Put<IsPayerCommand>(r, "isPayer");
 
@@ -61,10 +64,17 @@ Processor::Processor() : pool_(std::make_shared<Pool::MetaPool>()) {
     Put<ExecuteBonusCommand>(*full, "executeBonus");
     Put<UnlockTroopsCommand>(*full, "unlockTroops");
     Put<OverrideCardChestCommand>(*full, "overrideCardChest");
+    Put<UnlockContentCommand>(*full, "unlockContent");
     Put<AddBattlePassPoints>(*full, "addBattlePassPoints");
     Put<MoneyAddCommand>(*full, "moneyAdd");
+    Put<OfferAddCommand>(*full, "offerAdd");
     Put<OfferRemoveCommand>(*full, "offerRemove");
     Put<ShowInterfaceCommand>(*full, "showInterface");
+    Put<AddTroopsCommand>(*full, "addTroops");
+    Put<AddHeroCommand>(*full, "addHero");
+    Put<ActivateScheduleCommand>(*full, "scheduleActivate");
+    Put<DeactivateScheduleCommand>(*full, "scheduleDeactivate");
+    Put<UnlockCampaignSkin>(*full, "unlockCampaignSkin");
     readOnlyCommands_ = std::move(readOnly);
     commands_ = std::move(full);
     tokenProcessor_ = std::make_shared<TokenProcessorWithCache>(commands_);

@@ -12,45 +12,68 @@
 #include "config/economy/CounterConfig.h"
 #include "meta/core/ITokenProcessor.h"
 #include "meta/rules/CommandArguments.h"
+#include "meta/rules/CommandServices.h"
+#include "config/battle/CampaignLocationSkinConfig.h"
 #include "config/battle/HeroConfig.h"
 #include "config/battle/HeroSkinConfig.h"
 #include "config/battle/TroopsConfig.h"
+#include "config/battle/TroopsLevelConfig.h"
+#include "config/economy/AliasConfig.h"
+#include "config/economy/ContentConfig.h"
+#include "config/economy/IOffer.h"
 #include "config/economy/CurrencyConfig.h"
 #include "config/economy/InterfaceConfig.h"
 #include "meta/army/ArmyServices.h"
 #include "meta/core/EventShowUI.h"
+#include "meta/core/IAnalyticsManager.h"
 #include "meta/core/IBusPublisher.h"
 #include "meta/economy/EconomyServices.h"
 #include "meta/economy/IPlayerWalletManager.h"
 #include "meta/economy/records/CurrencyChangeInfo.h"
+#include "meta/economy/records/OfferData.h"
+#include "meta/modes/ModesServices.h"
 #include "meta/progression/AbstractBattlePassManager.h"
+#include "meta/progression/ProgressionServices.h"
+#include "meta/progression/records/RouletteSaveData.h"
+#include "meta/state/ICommandTimeManager.h"
+#include "meta/state/ISaveDataProvider.h"
 #include "meta/state/CounterService.h"
 
 namespace Meta::Command {
 
 namespace {
 
-// A service of the configuration's locator; the locator keeps it alive for the evaluation.
-template <class T>
-T& Service(ExecutionConfig& config) {
-    Core::ServiceLocation::IServiceLocator* locator = config.ServiceLocator();
-    if (locator == nullptr) {
-        throw Ember::InvalidOperationException("The execution config has no service locator.");
+using Services::Find;
+using Services::Get;
+
+// The alias row; every table set has one.
+const Model::Configs::AliasConfig& Alias(Model::Configs::IConfigManager& configManager) {
+    const Model::Configs::AliasConfig* alias = configManager.Alias();
+    if (alias == nullptr) {
+        throw Ember::NullReferenceException("The config manager has no alias row.");
     }
-    std::shared_ptr<T> service = locator->GetInstance<T>();
-    if (service == nullptr) {
-        throw Ember::InvalidOperationException(
-            Ember::Format("The service locator holds no {0}.", Core::TypeName<T>()));
-    }
-    return *service;
+    return *alias;
 }
 
+// The caller's "unitSource", filed as the analytics source of the row the units come from.
 template <class Row>
-Row* Find(Model::Configs::ConfigTable<Row>* table, const std::string& key) {
-    if (table == nullptr || !table->ContainsKey(key)) {
-        return nullptr;
+void ReportUnitSource(ExecutionConfig& config, const Row& owner) {
+    if (!config.StatisticData.ContainsKey("unitSource")) {
+        return;
     }
-    return table->Item(key);
+    Get<Managers::IAnalyticsManager>(config).AddPayloadField(Managers::IAnalyticsManager::OwnerOf(owner), Managers::PayloadProperty::source,
+                                                             config.StatisticData.Item("unitSource"));
+}
+
+// The troop row a level row belongs to.
+template <class Level>
+const Model::Configs::TroopsConfig* TroopOf(const Level& level, Model::Configs::IConfigManager& configManager) {
+    if constexpr (requires { level.TroopIdRef(); }) {
+        (void)configManager;
+        return level.TroopIdRef();
+    } else {
+        return Find(configManager.TroopsTable(), level.TroopId());
+    }
 }
 
 // The keys of the bonuses being executed on this thread, outermost first.
@@ -61,25 +84,25 @@ thread_local std::vector<std::string> bonusPath;
 VarPtr GetCounterOrZeroCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
                                         ExecutionConfig& config) const {
     const std::string id = Args::Key(arguments, "counterId", config);
-    auto& configManager = Service<Model::Configs::IConfigManager>(config);
+    auto& configManager = Get<Model::Configs::IConfigManager>(config);
     if (Find(configManager.CounterTable(), id) == nullptr) {
         throw Ember::ArgumentOutOfRangeException("counterId", "Counter with id '" + id + "' is not found");
     }
-    const int32_t value = Service<Managers::CounterService>(config).GetValue(id);
+    const int32_t value = Get<Managers::CounterService>(config).GetValue(id);
     return std::make_shared<const IntegerVar>(value < 0 ? 0 : value);
 }
 
 VarPtr AddBattlePassPoints::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
                                     ExecutionConfig& config) const {
     const int32_t points = Args::Int32(arguments, "points", config);
-    Service<Managers::BattlePassManager>(config).AddExperience(points);
+    Get<Managers::BattlePassManager>(config).AddExperience(points);
     return NullVar::Null;
 }
 
 VarPtr MoneyAddCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
                                 ExecutionConfig& config) const {
     const std::string id = Args::Key(arguments, "currencyId", config);
-    auto& configManager = Service<Model::Configs::IConfigManager>(config);
+    auto& configManager = Get<Model::Configs::IConfigManager>(config);
     const Model::Configs::CurrencyConfig* currency = Find(configManager.CurrencyTable(), id);
     if (currency == nullptr) {
         throw Ember::Exception("MoneyAddCommand failed: no currency [" + id + "] found");
@@ -93,7 +116,7 @@ VarPtr MoneyAddCommand::Execute(const Arguments* arguments, const ArgumentLists*
     if (config.StatisticData.ContainsKey("currencyChangeInfo")) {
         reason = std::any_cast<Economy::CurrencyChangeInfo>(&config.StatisticData.Item("currencyChangeInfo"));
     }
-    Service<Managers::IPlayerWalletManager>(config).Add(*currency, amount, reason);
+    Get<Managers::IPlayerWalletManager>(config).Add(*currency, amount, reason);
     return NullVar::Null;
 }
 
@@ -113,85 +136,182 @@ const Model::Configs::HeroConfig& HeroRow(Model::Configs::IConfigManager& config
 VarPtr HeroIsAcquiredCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
                                       ExecutionConfig& config) const {
     const std::string id = Args::Key(arguments, "heroId", config);
-    HeroRow(Service<Model::Configs::IConfigManager>(config), id);
-    return BooleanVar::Of(Service<Managers::HeroesManager>(config).IsHeroFound(id));
+    HeroRow(Get<Model::Configs::IConfigManager>(config), id);
+    return BooleanVar::Of(Get<Managers::HeroesManager>(config).IsHeroFound(id));
 }
 
 VarPtr HeroIsMaxCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
                                  ExecutionConfig& config) const {
     const std::string id = Args::Key(arguments, "heroId", config);
-    const auto& hero = HeroRow(Service<Model::Configs::IConfigManager>(config), id);
-    return BooleanVar::Of(Service<Managers::HeroesManager>(config).IsMaxLevel(hero));
+    const auto& hero = HeroRow(Get<Model::Configs::IConfigManager>(config), id);
+    return BooleanVar::Of(Get<Managers::HeroesManager>(config).IsMaxLevel(hero));
 }
 
 VarPtr HeroIsMaxOrEnoughShardsCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
                                                ExecutionConfig& config) const {
     const std::string id = Args::Key(arguments, "heroId", config);
-    HeroRow(Service<Model::Configs::IConfigManager>(config), id);
-    return BooleanVar::Of(Service<Managers::HeroesManager>(config).IsProgressEnoughForMaxLevel(id));
+    HeroRow(Get<Model::Configs::IConfigManager>(config), id);
+    return BooleanVar::Of(Get<Managers::HeroesManager>(config).IsProgressEnoughForMaxLevel(id));
 }
 
 VarPtr HeroSkinIsAcquiredCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
                                           ExecutionConfig& config) const {
     const std::string id = Args::Key(arguments, "heroSkinId", config);
-    const auto* skin = Find(Service<Model::Configs::IConfigManager>(config).HeroSkinTable(), id);
+    const auto* skin = Find(Get<Model::Configs::IConfigManager>(config).HeroSkinTable(), id);
     if (skin == nullptr) {
         throw Ember::ArgumentOutOfRangeException("heroSkinId", "Hero skin with id '" + id + "' is not found");
     }
-    return BooleanVar::Of(Service<Managers::HeroSkinManager>(config).IsSkinUnlocked(*skin));
+    return BooleanVar::Of(Get<Managers::HeroSkinManager>(config).IsSkinUnlocked(*skin));
 }
 
 VarPtr IsPayerCommand::Execute(const Arguments*, const ArgumentLists*, const std::any&,
                                ExecutionConfig& config) const {
-    return BooleanVar::Of(Service<Managers::PlayerManager>(config).IsPayer());
+    return BooleanVar::Of(Get<Managers::PlayerManager>(config).IsPayer());
 }
 
 VarPtr UnlockTroopsCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
                                     ExecutionConfig& config) const {
     const std::string id = Args::Key(arguments, "troopsId", config);
-    const auto* troops = Find(Service<Model::Configs::IConfigManager>(config).TroopsTable(), id);
+    const auto* troops = Find(Get<Model::Configs::IConfigManager>(config).TroopsTable(), id);
     if (troops == nullptr) {
         throw Ember::Exception("UnlockTroopsCommand failed: no troops [" + id + "] found");
     }
-    Service<Managers::SquadsManager>(config).FoundNewSquad(*troops);
+    Get<Managers::SquadsManager>(config).FoundNewSquad(*troops);
     return NullVar::Null;
 }
 
 VarPtr OverrideCardChestCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
                                          ExecutionConfig& config) const {
     const std::string id = Args::Key(arguments, "troopsId", config);
-    const auto* troops = Find(Service<Model::Configs::IConfigManager>(config).TroopsTable(), id);
+    const auto* troops = Find(Get<Model::Configs::IConfigManager>(config).TroopsTable(), id);
     if (troops == nullptr) {
         throw Ember::Exception("OverrideCardChestCommand failed: no troops [" + id + "] found");
     }
-    Service<Managers::CardChestService>(config).OverrideNextTroop(*troops);
+    Get<Managers::CardChestService>(config).OverrideNextTroop(*troops);
     return NullVar::Null;
 }
 
 VarPtr OfferRemoveCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
                                    ExecutionConfig& config) const {
     const std::string id = Args::Key(arguments, "offerId", config);
-    Service<Managers::OfferService>(config).Remove(id);
+    Get<Managers::OfferService>(config).Remove(id);
     return NullVar::Null;
 }
 
 VarPtr ShowInterfaceCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
                                      ExecutionConfig& config) const {
     const std::string id = Args::Key(arguments, "interfaceId", config);
-    const auto* row = Find(Service<Model::Configs::IConfigManager>(config).InterfaceTable(), id);
+    const auto* row = Find(Get<Model::Configs::IConfigManager>(config).InterfaceTable(), id);
     if (row == nullptr) {
         throw Ember::Exception("ShowInterfaceCommand failed: no interface [" + id + "] found");
     }
     // The row itself, by address: listeners compare it with other rows by identity.
-    Service<Core::Bus::IBusPublisher>(config).Publish(
+    Get<Core::Bus::IBusPublisher>(config).Publish(
         BusEvents::UI::EventShowUI<const Model::Configs::InterfaceConfig*>(row));
+    return NullVar::Null;
+}
+
+VarPtr RouletteIsActiveCommand::Execute(const Arguments*, const ArgumentLists*, const std::any&,
+                                        ExecutionConfig& config) const {
+    const Model::Configs::ContentConfig* content = Alias(Get<Model::Configs::IConfigManager>(config)).ContentRouletteRef();
+    // Without a roulette content there is nothing to unlock, so no roulette.
+    if (content == nullptr || !Get<Managers::ContentManager>(config).IsUnlocked(*content)) {
+        return BooleanVar::FALSE;
+    }
+    const auto& roulette =
+        Get<Managers::SaveData::ISaveDataProvider>(config).GetRequired<Managers::SaveData::RouletteSaveData>();
+    return BooleanVar::Of(roulette.CurrenRouletteKey.has_value() && !roulette.CurrenRouletteKey->empty());
+}
+
+VarPtr UnlockContentCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                     ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "contentId", config);
+    auto& configManager = Get<Model::Configs::IConfigManager>(config);
+    Model::Configs::ConfigTable<Model::Configs::ContentConfig>* table = configManager.ContentTable();
+    if (table == nullptr) {
+        throw Ember::KeyNotFoundException(
+            Ember::Format("The given key '{0}' was not present in the dictionary.", id));
+    }
+    const Model::Configs::ContentConfig* content = table->Item(id);
+    // By identity: the alias row's references resolve to the content table's own rows.
+    const auto& alias = Alias(configManager);
+    if (content == alias.ContentBattlePassIdRef()) {
+        Get<Managers::BattlePassManager>(config).ActivateFirstTime();
+    }
+    if (content == alias.ContentLibraryIdRef()) {
+        Get<Managers::LibraryService>(config).ActivateFirstSeason();
+    }
+    Get<Managers::ContentManager>(config).Unlock(*content);
+    return NullVar::Null;
+}
+
+VarPtr OfferAddCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "offerId", config);
+    const Model::Configs::IOffer* row = Find(Get<Model::Configs::IConfigManager>(config).OfferTable(), id);
+    if (row == nullptr) {
+        throw Ember::Exception("OfferAddCommand failed: no offer [" + id + "] found");
+    }
+    auto saveData =
+        std::make_shared<Managers::SaveData::OfferData>(id, Get<Managers::ICommandTimeManager>(config).Timestamp());
+    std::shared_ptr<Managers::IShopOffer> offer = row->CreateOffer(Services::Locator(config), std::move(saveData));
+    if (offer == nullptr) {
+        throw Ember::Exception("Can't create offer [" + id + "]");
+    }
+    Get<Managers::OfferService>(config).Add(std::move(offer), -1);
+    return NullVar::Null;
+}
+
+VarPtr AddTroopsCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                 ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "troopsLevelId", config);
+    auto& configManager = Get<Model::Configs::IConfigManager>(config);
+    const Model::Configs::TroopsLevelConfig* level = Find(configManager.TroopsLevelTable(), id);
+    if (level == nullptr) {
+        throw Ember::Exception("AddTroopCommand failed: no troop level id [" + id + "] found");
+    }
+    const int32_t priorityCell = Args::Int32(arguments, "priorityFieldId", config);
+    const Model::Configs::TroopsConfig* troops = TroopOf(*level, configManager);
+    if (troops == nullptr) {
+        throw Ember::GameDesignException("AddTroopCommand failed: troop level [" + id + "] names no troop");
+    }
+    // Read before any effect, so that a call outside a command changes nothing.
+    const int64_t timestamp = Get<Managers::ICommandTimeManager>(config).Timestamp();
+    ReportUnitSource(config, *troops);
+    Get<Managers::CardsHelper>(config).AddSquad(*troops, level->Level(), 1, priorityCell);
+    Get<Managers::RaceService>(config).Add(
+        Progression::TroopsAcquireData(*level, 1, Progression::TroopsAcquireSource::Unknown), timestamp);
+    return NullVar::Null;
+}
+
+VarPtr AddHeroCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                               ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "heroId", config);
+    const Model::Configs::HeroConfig* hero = Find(Get<Model::Configs::IConfigManager>(config).HeroTable(), id);
+    if (hero == nullptr) {
+        throw Ember::Exception("AddHeroCommand failed: no hero id [" + id + "] found");
+    }
+    const int32_t shards = Args::Int32(arguments, "shardsAmount", config);
+    ReportUnitSource(config, *hero);
+    Get<Managers::HeroesManager>(config).AddHeroCard(hero->Key(), shards);
+    return NullVar::Null;
+}
+
+VarPtr UnlockCampaignSkin::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
+                                   ExecutionConfig& config) const {
+    const std::string id = Args::Key(arguments, "campaignLocationSkinId", config);
+    const auto* skin = Find(Get<Model::Configs::IConfigManager>(config).CampaignLocationSkinTable(), id);
+    if (skin == nullptr) {
+        throw Ember::ArgumentException("Campaign location skin id '" + id + "' is not found!");
+    }
+    Get<Managers::LocationSkinService>(config).UnlockSkin(*skin);
     return NullVar::Null;
 }
 
 VarPtr ExecuteBonusCommand::Execute(const Arguments* arguments, const ArgumentLists*, const std::any&,
                                     ExecutionConfig& config) const {
     const std::string id = Args::Key(arguments, "bonusId", config);
-    auto& configManager = Service<Model::Configs::IConfigManager>(config);
+    auto& configManager = Get<Model::Configs::IConfigManager>(config);
     const Model::Configs::BonusConfig* bonus = Find(configManager.BonusTable(), id);
     if (bonus == nullptr) {
         throw Ember::Exception("ExecuteBonusCommand failed: no bonus [" + id + "] found");

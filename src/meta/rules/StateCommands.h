@@ -28,6 +28,12 @@ EMBER_STATE_COMMAND(UnlockTroopsCommand)
 EMBER_STATE_COMMAND(OverrideCardChestCommand)
 EMBER_STATE_COMMAND(OfferRemoveCommand)
 EMBER_STATE_COMMAND(ShowInterfaceCommand)
+EMBER_STATE_COMMAND(RouletteIsActiveCommand)
+EMBER_STATE_COMMAND(UnlockContentCommand)
+EMBER_STATE_COMMAND(OfferAddCommand)
+EMBER_STATE_COMMAND(AddTroopsCommand)
+EMBER_STATE_COMMAND(AddHeroCommand)
+EMBER_STATE_COMMAND(UnlockCampaignSkin)
 
 #undef EMBER_STATE_COMMAND
 

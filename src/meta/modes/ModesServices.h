@@ -1,0 +1,19 @@
+#pragma once
+// The game modes' services as the rule commands call them. Their behaviour comes with the
+// modes feature; until then each member fails loudly.
+
+#include "base/Exceptions.h"
+#include "meta/core/IServiceLocator.h"
+#include "meta/core/TypeName.h"
+
+namespace Meta::Managers {
+
+class LibraryService : public virtual Core::ServiceLocation::IService {
+public:
+    // Activates a season when the library has none; otherwise nothing.
+    virtual void ActivateFirstSeason() { throw Ember::NotImplementedException("LibraryService.ActivateFirstSeason"); }
+};
+
+}  // namespace Meta::Managers
+
+EMBER_TYPE_NAME(Meta::Managers::LibraryService, "Meta.Managers.LibraryService")
