@@ -1,6 +1,8 @@
 #include <any>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,9 @@
 #include "../../config/TestRegistry.h"
 #include "RulesFixture.h"
 #include "base/Exceptions.h"
+#include "config/ConfigManager.h"
+#include "config/FileConfigStorage.h"
+#include "config/IConfigStoragePrewarmer.h"
 #include "config/battle/CampaignLocationSkinConfig.h"
 #include "config/battle/HeroConfig.h"
 #include "config/battle/TroopsConfig.h"
@@ -16,11 +21,14 @@
 #include "config/economy/AliasConfig.h"
 #include "config/economy/BonusConfig.h"
 #include "config/economy/ContentConfig.h"
+#include "config/economy/CurrencyConfig.h"
+#include "config/economy/RestrictionConfig.h"
 #include "config/economy/OfferLobbyHeroConfig.h"
 #include "config/economy/ScheduleConfig.h"
 #include "meta/army/ArmyServices.h"
 #include "meta/core/IAnalyticsManager.h"
 #include "meta/economy/EconomyServices.h"
+#include "meta/economy/IPlayerWalletManager.h"
 #include "meta/economy/IShopOffer.h"
 #include "meta/modes/ModesServices.h"
 #include "meta/progression/AbstractBattlePassManager.h"
@@ -43,22 +51,39 @@ struct Scheduler final : Managers::SchedulerService {
     explicit Scheduler(Log& l) : log(l) {}
     bool IsScheduleActivated(const Config::ScheduleConfig& s) override {
         log.push_back("active? " + s.Key());
-        return s.Key() == "weekend_sale";
+        return active.count(s.Key()) != 0;
     }
-    void ActivateSchedule(const Config::ScheduleConfig& s) override { log.push_back("activate " + s.Key()); }
-    void DeactivateSchedule(const Config::ScheduleConfig& s) override { log.push_back("deactivate " + s.Key()); }
+    void ActivateSchedule(const Config::ScheduleConfig& s) override {
+        log.push_back("activate " + s.Key());
+        active.insert(s.Key());
+    }
+    void DeactivateSchedule(const Config::ScheduleConfig& s) override {
+        log.push_back("deactivate " + s.Key());
+        active.erase(s.Key());
+    }
     Log& log;
+    std::set<std::string> active;
 };
 struct Content final : Managers::ContentManager {
     explicit Content(Log& l) : log(l) {}
     bool IsUnlocked(const Config::ContentConfig& c) override {
         asked = &c;
-        return unlocked;
+        return unlocked.count(c.Key()) != 0;
     }
-    void Unlock(const Config::ContentConfig& c) override { log.push_back("unlock " + c.Key()); }
+    void Unlock(const Config::ContentConfig& c) override {
+        log.push_back("unlock " + c.Key());
+        unlocked.insert(c.Key());
+    }
     Log& log;
-    bool unlocked = false;
+    std::set<std::string> unlocked;
     const Config::ContentConfig* asked = nullptr;
+};
+struct Wallet final : Managers::IPlayerWalletManager {
+    explicit Wallet(Log& l) : log(l) {}
+    void Add(const Config::CurrencyConfig& currency, int32_t count, const Meta::Economy::CurrencyChangeInfo*) override {
+        log.push_back("money " + currency.Key() + " +" + std::to_string(count));
+    }
+    Log& log;
 };
 struct BattlePass final : Managers::BattlePassManager {
     explicit BattlePass(Log& l) : log(l) {}
@@ -142,7 +167,7 @@ struct ClosedClock final : Managers::ICommandTimeManager {
 struct FeatureCommandsTest : ::testing::Test, RulesTesting::RulesFixture {
     FeatureCommandsTest() {
         locator.Register<IConfigManager>(registry);
-        locator.Register<Managers::SchedulerService>(std::make_shared<Scheduler>(log));
+        locator.Register<Managers::SchedulerService>(scheduler);
         locator.Register<Managers::ContentManager>(content);
         locator.Register<Managers::BattlePassManager>(std::make_shared<BattlePass>(log));
         locator.Register<Managers::LibraryService>(std::make_shared<Library>(log));
@@ -153,6 +178,7 @@ struct FeatureCommandsTest : ::testing::Test, RulesTesting::RulesFixture {
         locator.Register<Managers::LocationSkinService>(std::make_shared<Skins>(log));
         locator.Register<Managers::IAnalyticsManager>(analytics);
         clock->SetTimestamp(1'700'000'000);
+        scheduler->active.insert("weekend_sale");
         // The offer composite merges every offer table: those not built here get stand-in rows.
         registry->MakeMissingTables = true;
 
@@ -203,6 +229,7 @@ struct FeatureCommandsTest : ::testing::Test, RulesTesting::RulesFixture {
     Log log;
     std::shared_ptr<Model::Configs::Testing::TestRegistry> registry =
         std::make_shared<Model::Configs::Testing::TestRegistry>();
+    std::shared_ptr<Scheduler> scheduler = std::make_shared<Scheduler>(log);
     std::shared_ptr<Content> content = std::make_shared<Content>(log);
     std::shared_ptr<Offers> offers = std::make_shared<Offers>();
     std::shared_ptr<Races> races = std::make_shared<Races>(log);
@@ -276,7 +303,8 @@ TEST_F(FeatureCommandsTest, RouletteIsActiveNeedsItsContentUnlockedAndACurrentRo
     const Case cases[] = {
         {false, "spring_wheel", false}, {true, std::nullopt, false}, {true, "", false}, {true, "spring_wheel", true}};
     for (const Case& c : cases) {
-        content->unlocked = c.unlocked;
+        content->unlocked.clear();
+        if (c.unlocked) content->unlocked.insert("roulette");
         roulette.CurrenRouletteKey = c.key;
         EXPECT_EQ(Eval(Call("rouletteIsActive", "")), BooleanVar::Of(c.active))
             << c.unlocked << " " << c.key.value_or("<absent>");
@@ -287,7 +315,7 @@ TEST_F(FeatureCommandsTest, RouletteIsActiveNeedsItsContentUnlockedAndACurrentRo
 
 TEST_F(FeatureCommandsTest, RouletteIsInactiveWhenTheAliasNamesNoRouletteContent) {
     registry->Alias()->SetContentRoulette("no_such_content");
-    content->unlocked = true;
+    content->unlocked.insert("no_such_content");
     Section<Managers::SaveData::RouletteSaveData>().CurrenRouletteKey = "spring_wheel";
     EXPECT_EQ(Eval(Call("rouletteIsActive", "")), BooleanVar::FALSE);
     EXPECT_EQ(content->asked, nullptr);
@@ -379,6 +407,53 @@ TEST_F(FeatureCommandsTest, UnlockCampaignSkinUnlocksTheRow) {
     EXPECT_EQ(Error(Id("unlockCampaignSkin", "campaignLocationSkinId", "x")),
               "ArgumentException: Campaign location skin id 'x' is not found!");
     EXPECT_EQ(log.size(), 1u);
+}
+
+// The sample world's bonus and restriction rows, loaded from data/ through the config manager.
+struct SampleFeatureRulesTest : ::testing::Test, RulesTesting::RulesFixture {
+    SampleFeatureRulesTest() {
+        manager = std::make_shared<::Config::ConfigManager>(
+            std::make_shared<::Config::FileConfigStorage>(
+                std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs",
+                std::make_shared<::Config::CompletedPrewarmer>()),
+            nullptr);
+        locator.Register<IConfigManager>(manager);
+        locator.Register<Managers::SchedulerService>(scheduler);
+        locator.Register<Managers::ContentManager>(content);
+        locator.Register<Managers::IPlayerWalletManager>(std::make_shared<Wallet>(log));
+        locator.Register<Managers::LocationSkinService>(std::make_shared<Skins>(log));
+    }
+    Meta::Command::VarPtr Restriction(const std::string& key) {
+        return processor->Execute(*manager->RestrictionTable()->Item(key), nullptr);
+    }
+
+    Log log;
+    std::shared_ptr<::Config::ConfigManager> manager;
+    std::shared_ptr<Scheduler> scheduler = std::make_shared<Scheduler>(log);
+    std::shared_ptr<Content> content = std::make_shared<Content>(log);
+};
+
+TEST_F(SampleFeatureRulesTest, BonusesChangeStateThroughTheServicesAndRestrictionsReadIt) {
+    EXPECT_EQ(Restriction("weekend_sale_running"), BooleanVar::FALSE);
+    EXPECT_EQ(Restriction("roulette_open"), BooleanVar::FALSE);
+
+    const auto& reward = *manager->BonusTable()->Item("valley_reward");
+    EXPECT_EQ(processor->Execute(reward, nullptr), NullVar::Null);
+    // The first entry is the sale restriction's question above.
+    EXPECT_EQ(log, (Log{"active? weekend_sale", "skin skin_ember_valley", "money gold +250", "unlock roulette",
+                        "active? weekend_sale", "activate weekend_sale"}));
+    // The roulette content is the alias row's own, by identity.
+    EXPECT_EQ(manager->Alias()->ContentRouletteRef(), manager->ContentTable()->Item("roulette"));
+
+    EXPECT_EQ(Restriction("weekend_sale_running"), BooleanVar::TRUE);
+    EXPECT_EQ(Restriction("roulette_open"), BooleanVar::FALSE);  // no current roulette yet
+    Section<Managers::SaveData::RouletteSaveData>().CurrenRouletteKey = "spring_wheel";
+    EXPECT_EQ(Restriction("roulette_open"), BooleanVar::TRUE);
+
+    // A second run does not activate the running sale again.
+    log.clear();
+    processor->Execute(reward, nullptr);
+    EXPECT_EQ(log, (Log{"skin skin_ember_valley", "money gold +250", "unlock roulette", "active? weekend_sale"}));
 }
 
 }  // namespace
