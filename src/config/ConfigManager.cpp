@@ -47,10 +47,22 @@ ConfigManager::ConfigManager(std::shared_ptr<IConfigStorage> configsStorage, ILo
     }
 }
 
+ConfigManager::ConfigManager(std::shared_ptr<IConfigStorage> configsStorage,
+                             std::shared_ptr<ILocalizationManager> localizationManager,
+                             std::shared_ptr<Meta::Managers::ILogger> logger, Scheduler storageScheduler)
+    : ConfigManager(std::move(configsStorage), localizationManager.get(), std::move(logger),
+                    std::move(storageScheduler)) {
+    localizationManagerOwner_ = std::move(localizationManager);
+}
+
 ConfigManager::~ConfigManager() = default;
 
 std::string ConfigManager::Localize(const std::string& localizationKey) {
     const std::string* language = localizationManager_ ? &localizationManager_->CurrentLanguage() : nullptr;
+    if (language != nullptr && language->empty() && languageSelector_) {
+        languageSelector_();
+        language = &localizationManager_->CurrentLanguage();
+    }
     if (language == nullptr || language->empty()) return "[" + localizationKey + "]";
     if (*language == "xx") return Detail::PseudoLocalize(localizationKey);
 

@@ -41,10 +41,19 @@ public:
     // runs on a thread of its own.
     ConfigManager(std::shared_ptr<IConfigStorage> configsStorage, ILocalizationManager* localizationManager,
                   std::shared_ptr<Meta::Managers::ILogger> logger = nullptr, Scheduler storageScheduler = {});
+    // The same, keeping the localisation manager alive as long as this manager.
+    ConfigManager(std::shared_ptr<IConfigStorage> configsStorage,
+                  std::shared_ptr<ILocalizationManager> localizationManager,
+                  std::shared_ptr<Meta::Managers::ILogger> logger = nullptr, Scheduler storageScheduler = {});
     ~ConfigManager() override;
 
+    // Called by Localize when no language is current, to make one current. Set it before the
+    // manager is shared.
+    using LanguageSelector = std::function<void()>;
+    void SetLanguageSelector(LanguageSelector selector) { languageSelector_ = std::move(selector); }
+
     // The text of a key in the localisation manager's current language: "[key]" for a key the
-    // texts lack (or when no language is current); with the pseudo-language "xx", the key with
+    // texts lack (or when no language is current even after the language selector ran); with the pseudo-language "xx", the key with
     // every letter turned into "X". A language's texts file is read on the first lookup after
     // the language changed; a failed read changes nothing and is tried again next time.
     std::string Localize(const std::string& localizationKey) override;
@@ -90,6 +99,8 @@ private:
 
     std::shared_ptr<IConfigStorage> configStorage_;
     ILocalizationManager* localizationManager_;
+    std::shared_ptr<ILocalizationManager> localizationManagerOwner_;
+    LanguageSelector languageSelector_;
     std::shared_ptr<Meta::Managers::ILogger> logger_;
     Scheduler storageScheduler_;
 

@@ -21,15 +21,23 @@ public:
         battleGoldLimit_ = std::move(value);
     }
 
+    // The language used when the device's language is not offered: a LocalizationFolder of
+    // the table "localizationLanguage".
+    const std::string& DefaultLocalizationLanguageId() const { return defaultLocalizationLanguageId_; }
+    void SetDefaultLocalizationLanguageId(std::string value) { defaultLocalizationLanguageId_ = std::move(value); }
+
     static const ConfigDeclaration<ConstantsConfig>& Declaration() {
         using D = ConfigDeclaration<ConstantsConfig>;
         static const D declaration{
+            D::Field<&ConstantsConfig::defaultLocalizationLanguageId_>("DefaultLocalizationLanguageId",
+                                                                      "DefaultLocalizationLanguageId"),
             D::Field<&ConstantsConfig::battleGoldLimit_>("battleGoldLimit", "BattleGoldLimit"),
         };
         return declaration;
     }
 
 private:
+    std::string defaultLocalizationLanguageId_;
     std::unique_ptr<BattleGoldLimitStructureConfig> battleGoldLimit_;
 };
 

@@ -1,0 +1,41 @@
+#include "client/config/Globals.h"
+
+#include "client/config/ConfigManagerHelper.h"
+#include "client/ui/framework/Localization.h"
+#include "client/ui/framework/LocalizationManager.h"
+
+namespace Client {
+
+Globals& Globals::Instance() {
+    static Globals instance;
+    return instance;
+}
+
+void Globals::CreateConfigManager(const std::string& configSubfolder) {
+    auto localization = std::make_shared<Client::LocalizationManager>();
+    auto manager = ConfigManagerHelper(configSubfolder).GetActualConfigManager(localization);
+    // A text asked for before any language was chosen switches these Globals to the stored one;
+    // for a manager that is no longer current that changes nothing of its own.
+    manager->SetLanguageSelector([this] { Localization::SwitchTo(*this, Localization::GetSelectedLanguage()); });
+    _localizationManager = std::move(localization);
+    _configManager = std::move(manager);
+}
+
+void Globals::StartPrewarmStorage(const std::string& configSubfolder) {
+    CreateConfigManager(configSubfolder);
+    _configManager->StartPrewarmStorage();
+}
+
+void Globals::Commit(const std::string& configSubfolder) {
+    CreateConfigManager(configSubfolder);
+    _configManager->PrewarmStorage();
+    CommitPrewarmed();
+}
+
+void Globals::CommitPrewarmed() {
+    Localization::SwitchTo(*this, Localization::GetSelectedLanguage());
+    _isValid = true;
+    _commitCompleted.Raise();
+}
+
+}  // namespace Client

@@ -1,0 +1,20 @@
+#pragma once
+// The logger of the engine-free libraries, writing to the engine console.
+
+#include <string>
+
+#include "meta/core/ILogger.h"
+#include "meta/core/TypeName.h"
+
+namespace Client {
+
+class EngineLogger final : public Meta::Managers::ILogger {
+public:
+    void LogError(const std::string& message) override;
+    void Log(const std::string& message) override;
+    void LogWarning(const std::string& message) override;
+};
+
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::EngineLogger, "Client.EngineLogger")

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace Client {
+
+class Globals;
+
+// The client's lookup of texts and its choice of language, over the managers Globals holds.
+class Localization {
+public:
+    // The device preference that holds the chosen language's LocalizationFolder.
+    static constexpr std::string_view SelectedLocalizationKey = "selectedLocalization";
+
+    // The language manager's current language.
+    static std::string CurrentLanguage();
+
+    // "[null]" for an empty key; the Value of the "localization" row of the key; else "[key]".
+    static std::string Get(const std::string& key);
+
+    // Picks a language the table offers for languageId (falling back to the device's language,
+    // then to the constants row's default), makes it current and stores it on the device.
+    // Reads "localizationLanguage" and "constants" of the current config manager.
+    static void SwitchTo(const std::string& languageId);
+    static void SwitchTo(Globals& globals, const std::string& languageId);
+
+    // The stored choice; empty when none was stored.
+    static std::string GetSelectedLanguage();
+};
+
+}  // namespace Client

@@ -1,0 +1,41 @@
+#include "platform/Device.h"
+
+#include <mutex>
+#include <utility>
+
+namespace Platform {
+namespace {
+
+struct Language {
+    std::string System = "english";
+    std::string Culture = "en-us";
+};
+
+std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
+}
+
+Language& Slot() {
+    static Language language;
+    return language;
+}
+
+}  // namespace
+
+std::string Device::SystemLanguage() {
+    std::lock_guard lock(Lock());
+    return Slot().System;
+}
+
+std::string Device::InstalledUICulture() {
+    std::lock_guard lock(Lock());
+    return Slot().Culture;
+}
+
+void Device::SetLanguage(std::string systemLanguage, std::string installedUICulture) {
+    std::lock_guard lock(Lock());
+    Slot() = {std::move(systemLanguage), std::move(installedUICulture)};
+}
+
+}  // namespace Platform

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace Platform {
+
+// What the device says about its user's language. The stand-in answers fixed values, which
+// the program and tests may set.
+class Device {
+public:
+    // The engine's value for a system language it does not recognise.
+    static constexpr const char* UnknownSystemLanguage = "unknown";
+
+    // The lower-case English name of the system language, such as "english" or "chinesesimplified".
+    static std::string SystemLanguage();
+    // The lower-case name of the installed UI culture, such as "en-us".
+    static std::string InstalledUICulture();
+
+    // Replaces both; defaults "english" and "en-us".
+    static void SetLanguage(std::string systemLanguage, std::string installedUICulture);
+};
+
+}  // namespace Platform

@@ -1,0 +1,116 @@
+#include "platform/DevicePreferences.h"
+
+#include <boost/json.hpp>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/Application.h"
+
+namespace Platform {
+
+namespace fs = std::filesystem;
+
+JsonFilePreferences::JsonFilePreferences(fs::path file) : file_(std::move(file)) {
+    if (!fs::exists(file_)) return;
+    std::ifstream in(file_, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) throw std::runtime_error("Could not read the preferences file " + file_.string());
+    boost::system::error_code ec;
+    boost::json::value parsed = boost::json::parse(text, ec);
+    if (ec || !parsed.is_object()) {
+        throw std::runtime_error("The preferences file " + file_.string() + " is not a JSON object");
+    }
+    for (const auto& member : parsed.get_object()) {
+        if (!member.value().is_string()) {
+            throw std::runtime_error("The preference " + std::string(member.key()) + " in " + file_.string() +
+                                     " is not a text");
+        }
+        values_.insert_or_assign(std::string(member.key()), std::string(member.value().get_string()));
+    }
+}
+
+bool JsonFilePreferences::HasKey(std::string_view key) const {
+    std::lock_guard lock(lock_);
+    return values_.find(key) != values_.end();
+}
+
+std::string JsonFilePreferences::GetString(std::string_view key, std::string_view defaultValue) const {
+    std::lock_guard lock(lock_);
+    auto found = values_.find(key);
+    return found == values_.end() ? std::string(defaultValue) : found->second;
+}
+
+void JsonFilePreferences::SetString(std::string_view key, std::string_view value) {
+    std::lock_guard lock(lock_);
+    auto previous = values_;
+    values_.insert_or_assign(std::string(key), std::string(value));
+    try {
+        Save();
+    } catch (...) {
+        values_ = std::move(previous);  // what is held matches what is on disk
+        throw;
+    }
+}
+
+void JsonFilePreferences::DeleteKey(std::string_view key) {
+    std::lock_guard lock(lock_);
+    auto found = values_.find(key);
+    if (found == values_.end()) return;
+    auto previous = values_;
+    values_.erase(found);
+    try {
+        Save();
+    } catch (...) {
+        values_ = std::move(previous);
+        throw;
+    }
+}
+
+void JsonFilePreferences::Save() const {
+    boost::json::object object;
+    for (const auto& [key, value] : values_) object[key] = value;
+    if (file_.has_parent_path()) fs::create_directories(file_.parent_path());
+    fs::path temporary = file_;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << boost::json::serialize(object);
+        out.flush();
+        if (!out) throw std::runtime_error("Could not write the preferences file " + temporary.string());
+    }
+    fs::rename(temporary, file_);
+}
+
+namespace {
+
+std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::shared_ptr<IPreferences>& Slot() {
+    static std::shared_ptr<IPreferences> preferences;
+    return preferences;
+}
+
+}  // namespace
+
+std::shared_ptr<IPreferences> Preferences::Current() {
+    std::lock_guard lock(Lock());
+    auto& preferences = Slot();
+    if (!preferences) {
+        preferences = std::make_shared<JsonFilePreferences>(Application::PersistentDataPath() /
+                                                            std::string(JsonFilePreferences::FileName));
+    }
+    return preferences;
+}
+
+std::shared_ptr<IPreferences> Preferences::Install(std::shared_ptr<IPreferences> preferences) {
+    std::lock_guard lock(Lock());
+    return std::exchange(Slot(), std::move(preferences));
+}
+
+}  // namespace Platform
