@@ -65,17 +65,6 @@ void ReportUnitSource(ExecutionConfig& config, const Row& owner) {
                                                              config.StatisticData.Item("unitSource"));
 }
 
-// The troop row a level row belongs to.
-template <class Level>
-const Model::Configs::TroopsConfig* TroopOf(const Level& level, Model::Configs::IConfigManager& configManager) {
-    if constexpr (requires { level.TroopIdRef(); }) {
-        (void)configManager;
-        return level.TroopIdRef();
-    } else {
-        return Find(configManager.TroopsTable(), level.TroopId());
-    }
-}
-
 // The keys of the bonuses being executed on this thread, outermost first.
 thread_local std::vector<std::string> bonusPath;
 
@@ -271,7 +260,7 @@ VarPtr AddTroopsCommand::Execute(const Arguments* arguments, const ArgumentLists
         throw Ember::Exception("AddTroopCommand failed: no troop level id [" + id + "] found");
     }
     const int32_t priorityCell = Args::Int32(arguments, "priorityFieldId", config);
-    const Model::Configs::TroopsConfig* troops = TroopOf(*level, configManager);
+    const Model::Configs::TroopsConfig* troops = level->TroopIdRef();
     if (troops == nullptr) {
         throw Ember::GameDesignException("AddTroopCommand failed: troop level [" + id + "] names no troop");
     }

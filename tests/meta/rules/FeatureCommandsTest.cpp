@@ -422,6 +422,10 @@ struct SampleFeatureRulesTest : ::testing::Test, RulesTesting::RulesFixture {
         locator.Register<Managers::ContentManager>(content);
         locator.Register<Managers::IPlayerWalletManager>(std::make_shared<Wallet>(log));
         locator.Register<Managers::LocationSkinService>(std::make_shared<Skins>(log));
+        locator.Register<Managers::CardsHelper>(std::make_shared<Cards>(log));
+        locator.Register<Managers::RaceService>(std::make_shared<Races>(log));
+        locator.Register<Managers::IAnalyticsManager>(std::make_shared<Analytics>(log));
+        clock->SetTimestamp(1'700'000'000);
     }
     Meta::Command::VarPtr Restriction(const std::string& key) {
         return processor->Execute(*manager->RestrictionTable()->Item(key), nullptr);
@@ -454,6 +458,13 @@ TEST_F(SampleFeatureRulesTest, BonusesChangeStateThroughTheServicesAndRestrictio
     log.clear();
     processor->Execute(reward, nullptr);
     EXPECT_EQ(log, (Log{"skin skin_ember_valley", "money gold +250", "unlock roulette", "active? weekend_sale"}));
+
+    // A troop gift names its level row; the squad is of that row's troop and level.
+    log.clear();
+    auto config = processor->GetDefaultConfig();
+    config->StatisticData.SetItem("unitSource", std::string("promocode"));
+    processor->Execute(*manager->BonusTable()->Item("recruit_gift"), config.get());
+    EXPECT_EQ(log, (Log{"analytics 0 promocode", "squad footman 2 x1 @0", "race x1 source 18 at 1700000000"}));
 }
 
 }  // namespace
