@@ -5,7 +5,6 @@
 #include "battle/core/Placeholder.h"
 
 EMBER_PLACEHOLDER_SYSTEM(Battle, BallisticSystem, "Battle.BallisticSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, TargetingSystem, "Battle.TargetingSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, AwayUnitNavigationSystem, "Battle.AwayUnitNavigationSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, PullUnitNavigationSystem, "Battle.PullUnitNavigationSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAreaOfEffectSystem, "Battle.UnitAreaOfEffectSystem")
@@ -13,12 +12,33 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSupportSystem, "Battle.UnitSupportSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitRaySystem, "Battle.UnitRaySystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitLightningSystem, "Battle.UnitLightningSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPiercingAoeSystem, "Battle.UnitPiercingAoeSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitMoveToBossSystem, "Battle.UnitMoveToBossSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, RangeUnitsKeepDistanceSystem, "Battle.RangeUnitsKeepDistanceSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDarknessDebuffAreaSystem, "Battle.UnitDarknessDebuffAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAoeAggressionSystem, "Battle.UnitAoeAggressionSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitBleedAreaSystem, "Battle.UnitBleedAreaSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, TargetingSystemTargetMinions, "Battle.TargetingSystemTargetMinions")
+
+// Boss-area steering, not written yet: the members the minion targeting calls.
+namespace Battle {
+
+class UnitMoveToBossSystem : public BaseSystem {
+public:
+    virtual void ResetUnits() {}
+    virtual void ActivateUnits() {}
+    int32_t GetSystemHashCode() override { return 0; }
+    std::string_view GetSystemTypeName() const override { return "Battle.UnitMoveToBossSystem"; }
+};
+
+class RangeUnitsKeepDistanceSystem : public BaseSystem {
+public:
+    virtual void ResetUnits() {}
+    virtual void Activate() {}
+    int32_t GetSystemHashCode() override { return 0; }
+    std::string_view GetSystemTypeName() const override { return "Battle.RangeUnitsKeepDistanceSystem"; }
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::UnitMoveToBossSystem, "Battle.UnitMoveToBossSystem")
+EMBER_TYPE_NAME(Battle::RangeUnitsKeepDistanceSystem, "Battle.RangeUnitsKeepDistanceSystem")
 
 EMBER_PLACEHOLDER_INTERFACE(Battle, BaseAttackService, "Battle.BaseAttackService")
 EMBER_PLACEHOLDER_INTERFACE(Battle, ISpecialAbilityService, "Battle.ISpecialAbilityService")
@@ -32,7 +52,6 @@ EMBER_PLACEHOLDER_SERVICE(Battle, UnitSquadFactory, "Battle.UnitSquadFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, AbilityRestrictionService, "Battle.AbilityRestrictionService")
 EMBER_PLACEHOLDER_SERVICE(Battle, StatService, "Battle.StatService")
 EMBER_PLACEHOLDER_SERVICE(Battle, EffectService, "Battle.EffectService")
-EMBER_PLACEHOLDER_SERVICE(Battle, BattlefieldOwner, "Battle.BattlefieldOwner")
 EMBER_PLACEHOLDER_SERVICE(Battle, AttackStateService, "Battle.AttackStateService")
 EMBER_PLACEHOLDER_SERVICE(Battle, ModifierService, "Battle.ModifierService")
 EMBER_PLACEHOLDER_SERVICE(Battle, StunService, "Battle.StunService")
