@@ -8,25 +8,23 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "config/IConfigManager.h"
-#include "config/economy/BonusConfig.h"
-#include "config/economy/CounterConfig.h"
-#include "meta/core/ITokenProcessor.h"
-#include "meta/rules/CommandArguments.h"
-#include "meta/rules/CommandServices.h"
 #include "config/battle/CampaignLocationSkinConfig.h"
 #include "config/battle/HeroConfig.h"
 #include "config/battle/HeroSkinConfig.h"
 #include "config/battle/TroopsConfig.h"
 #include "config/battle/TroopsLevelConfig.h"
 #include "config/economy/AliasConfig.h"
+#include "config/economy/BonusConfig.h"
 #include "config/economy/ContentConfig.h"
-#include "config/economy/IOffer.h"
+#include "config/economy/CounterConfig.h"
 #include "config/economy/CurrencyConfig.h"
+#include "config/economy/IOffer.h"
 #include "config/economy/InterfaceConfig.h"
 #include "meta/army/ArmyServices.h"
 #include "meta/core/EventShowUI.h"
 #include "meta/core/IAnalyticsManager.h"
 #include "meta/core/IBusPublisher.h"
+#include "meta/core/ITokenProcessor.h"
 #include "meta/economy/EconomyServices.h"
 #include "meta/economy/IPlayerWalletManager.h"
 #include "meta/economy/records/CurrencyChangeInfo.h"
@@ -35,9 +33,11 @@
 #include "meta/progression/AbstractBattlePassManager.h"
 #include "meta/progression/ProgressionServices.h"
 #include "meta/progression/records/RouletteSaveData.h"
+#include "meta/rules/CommandArguments.h"
+#include "meta/rules/CommandServices.h"
+#include "meta/state/CounterService.h"
 #include "meta/state/ICommandTimeManager.h"
 #include "meta/state/ISaveDataProvider.h"
-#include "meta/state/CounterService.h"
 
 namespace Meta::Command {
 
@@ -61,7 +61,8 @@ void ReportUnitSource(ExecutionConfig& config, const Row& owner) {
     if (!config.StatisticData.ContainsKey("unitSource")) {
         return;
     }
-    Get<Managers::IAnalyticsManager>(config).AddPayloadField(Managers::IAnalyticsManager::OwnerOf(owner), Managers::PayloadProperty::source,
+    Get<Managers::IAnalyticsManager>(config).AddPayloadField(Managers::IAnalyticsManager::OwnerOf(owner),
+                                                             Managers::PayloadProperty::source,
                                                              config.StatisticData.Item("unitSource"));
 }
 
@@ -202,7 +203,8 @@ VarPtr ShowInterfaceCommand::Execute(const Arguments* arguments, const ArgumentL
 
 VarPtr RouletteIsActiveCommand::Execute(const Arguments*, const ArgumentLists*, const std::any&,
                                         ExecutionConfig& config) const {
-    const Model::Configs::ContentConfig* content = Alias(Get<Model::Configs::IConfigManager>(config)).ContentRouletteRef();
+    const Model::Configs::ContentConfig* content =
+        Alias(Get<Model::Configs::IConfigManager>(config)).ContentRouletteRef();
     // Without a roulette content there is nothing to unlock, so no roulette.
     if (content == nullptr || !Get<Managers::ContentManager>(config).IsUnlocked(*content)) {
         return BooleanVar::FALSE;
