@@ -1,31 +1,19 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "heroAbility".
-class HeroAbilityConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "heroAbility"; }
+// Adds one ability, and names the default attack, of one hero level.
+#define EMBER_HERO_ABILITY_MEMBERS(FIELD, REF, IDLIST)    \
+    FIELD(std::string, Key)                              \
+    REF(HeroLevelConfig, HeroLevelId, HeroLevelTable)    \
+    REF(IAbility, AbilityId, AbilityTable)               \
+    REF(IAbility, DefaultAbilityId, AbilityTable)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<HeroAbilityConfig>& Declaration() {
-        using D = ConfigDeclaration<HeroAbilityConfig>;
-        static const D declaration{
-            D::Field<&HeroAbilityConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class HeroAbilityConfig final : public IConfig {
+    EMBER_CONFIG_ROW(HeroAbilityConfig, "heroAbility", EMBER_HERO_ABILITY_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -2,55 +2,71 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IUnit.h"
+#include "math/OrderedDictionary.h"
 
 namespace Model::Configs {
 
-// A row of the table "hero".
-class HeroConfig : public IConfig, public IUnit {
-public:
-    std::string_view ConfigName() const override { return "hero"; }
+class HeroLevelConfig;
+class HeroTalentConfig;
 
-    const std::string& Key() const override { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+// A hero: a unique unit the player collects, levels up, dresses in skins and strengthens
+// with talents. Its levels and talents are the rows of their tables that name it.
+#define EMBER_HERO_MEMBERS(FIELD, REF, IDLIST)                                            \
+    FIELD(std::string, Key)                                                               \
+    REF(LocalizationConfig, Name, LocalizationTable)                                      \
+    REF(RarityConfig, RarityId, RarityTable)                                              \
+    FIELD(float, CollisionRadius)                                                         \
+    FIELD(int32_t, Order)                                                                 \
+    FIELD(int32_t, KillReward)                                                            \
+    FIELD(std::optional<std::string>, AttackType)                                         \
+    FIELD(std::optional<std::string>, SquadInfoName)                                      \
+    FIELD(bool, IsAvailableForArena)                                                      \
+    REF(ResourceBundleTemplateConfig, BattleLogicTemplate, ResourceBundleTemplateTable)   \
+    REF(HeroSkinConfig, PrimarySkinId, HeroSkinTable)                                     \
+    FIELD(bool, IsDisplayed)                                                              \
+    REF(FactionConfig, FactionId, FactionTable)                                           \
+    FIELD(int32_t, StoppingDistance)                                                      \
+    FIELD(int32_t, NavigationPriority)                                                    \
+    FIELD(int32_t, NavigationMask)                                                        \
+    FIELD(bool, IsEngagementMovement)
 
-    // Not read from the data yet.
-    const std::optional<std::string>& SquadInfoName() const override { return none_; }
-    const std::optional<std::string>& RarityId() const override { return none_; }
-    const LevelStatsMap& LevelStats() const override { return levelStats_; }
-    int32_t Order() const override { return 0; }
-    const std::optional<std::string>& AttackType() const override { return none_; }
-    int32_t KillReward() const override { return 0; }
-    RarityConfig* RarityIdRef() const override { return nullptr; }
-    LocalizationConfig* NameRef() const override { return nullptr; }
-    ResourceBundleSpriteConfig* IconRef() const override { return nullptr; }
+class HeroConfig final : public IConfig, public IUnit {
+    EMBER_CONFIG_ROW(HeroConfig, "hero", EMBER_HERO_MEMBERS)
+
+    using LevelsMap = Battle::Utils::OrderedCollections::OrderedDictionary<int32_t, HeroLevelConfig*>;
+
+    // The heroLevel rows of this hero under their Level, in file order. Two rows of one
+    // Level fail with the map's duplicate-key error, on this and every later call.
+    const LevelStatsMap& LevelStats() const override;
+    const LevelsMap& Levels() const;
+    // The highest Level of the hero's rows; 0 without any.
+    int32_t MaxLevel() const override;
+    // The heroTalent rows of this hero, in file order.
+    const std::vector<HeroTalentConfig*>& Talents() const;
+
+    // The icon of the primary skin.
+    ResourceBundleSpriteConfig* IconRef() const override;
     ::Meta::Army::SquadType SquadType() const override { return ::Meta::Army::SquadType::HERO; }
-    int32_t MaxLevel() const override { return 0; }
-    int32_t StoppingDistance() const override { return 0; }
-    int32_t NavigationPriority() const override { return 0; }
-    int32_t NavigationMask() const override { return 0; }
-    float CollisionRadius() const override { return 0; }
-    bool IsEngagementMovement() const override { return false; }
     bool IsNavigationStatic() const override { return false; }
-    const std::optional<std::string>& FactionId() const override { return none_; }
-
-    static const ConfigDeclaration<HeroConfig>& Declaration() {
-        using D = ConfigDeclaration<HeroConfig>;
-        static const D declaration{
-            D::Field<&HeroConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
 
 private:
-    std::string key_;
-    std::optional<std::string> none_;
-    LevelStatsMap levelStats_;
+    struct Derived {
+        LevelStatsMap LevelStats;
+        LevelsMap Levels;
+        int32_t MaxLevel = 0;
+        std::vector<HeroTalentConfig*> Talents;
+    };
+
+    // Builds the levels and talents once; kept only when the whole build succeeds.
+    const Derived& EnsureInitialized() const;
+    // The levels as rows, for the walk of the declaration.
+    std::vector<const HeroLevelConfig*> LevelRows() const;
+
+    mutable std::optional<Derived> derived_;
 };
 
 }  // namespace Model::Configs

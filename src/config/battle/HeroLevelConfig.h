@@ -1,31 +1,66 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
+#include "config/battle/IUnitStats.h"
+#include "config/economy/CurrencyPrice.h"
 
 namespace Model::Configs {
 
-// A row of the table "heroLevel".
-class HeroLevelConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "heroLevel"; }
+// The stats and upgrade price of one level of one hero. Its abilities are the heroAbility
+// rows that name it.
+#define EMBER_HERO_LEVEL_MEMBERS(FIELD, REF, IDLIST)      \
+    FIELD(std::string, Key)                              \
+    REF(HeroConfig, HeroId, HeroTable)                   \
+    FIELD(int32_t, Level)                                \
+    FIELD(int32_t, Power)                                \
+    FIELD(int32_t, ShardsRequired)                       \
+    FIELD(int32_t, Health)                               \
+    FIELD(int32_t, Attack)                               \
+    FIELD(float, AttackRange)                            \
+    FIELD(float, MinAttackDistance)                      \
+    FIELD(int32_t, AoeRadius)                            \
+    FIELD(int32_t, AoeAngle)                             \
+    FIELD(float, Aspd)                                   \
+    FIELD(float, AttackCooldown)                         \
+    FIELD(int32_t, Defense)                              \
+    FIELD(float, MoveSpeed)                              \
+    FIELD(int32_t, Count)                                \
+    FIELD(int32_t, UpgradePrice)                         \
+    REF(CurrencyConfig, UpgradeCurrency, CurrencyTable)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+class HeroLevelConfig final : public IConfig, public IUnitStats {
+    EMBER_CONFIG_ROW(HeroLevelConfig, "heroLevel", EMBER_HERO_LEVEL_MEMBERS)
 
-    static const ConfigDeclaration<HeroLevelConfig>& Declaration() {
-        using D = ConfigDeclaration<HeroLevelConfig>;
-        static const D declaration{
-            D::Field<&HeroLevelConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
+    // The abilities of this level's heroAbility rows in file order, an entry for every row,
+    // null where the row names no ability.
+    const std::vector<IAbility*>& Abilities() const override;
+    // The first ability whose description row is active; a miss is searched again on the
+    // next call.
+    IAbility* ActiveAbility() const override;
+    // The default ability of the last heroAbility row of this level, null included.
+    IAbility* DefaultAbility() const override;
+    // Hero units have no attacker cap; never read from the data.
+    int32_t MaxAttackers() const override { return 0; }
+    // UpgradePrice in UpgradeCurrency.
+    const CurrencyPrice& HeroUpgradePrice() const;
+
+    std::string ToString() const;
 
 private:
-    std::string key_;
+    struct Derived {
+        std::vector<IAbility*> Abilities;
+        IAbility* DefaultAbility = nullptr;
+        CurrencyPrice UpgradePrice;
+    };
+
+    const Derived& EnsureInitialized() const;
+
+    mutable std::optional<Derived> derived_;
+    mutable IAbility* activeAbility_ = nullptr;
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,25 @@
 #pragma once
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "heroSet".
-class HeroSetConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "heroSet"; }
+// A named group of heroes, which hero collections and selectable-hero offers refer to.
+#define EMBER_HERO_SET_MEMBERS(FIELD, REF, IDLIST) FIELD(std::string, Key)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+class HeroSetConfig final : public IConfig {
+    EMBER_CONFIG_ROW(HeroSetConfig, "heroSet", EMBER_HERO_SET_MEMBERS)
 
-    static const ConfigDeclaration<HeroSetConfig>& Declaration() {
-        using D = ConfigDeclaration<HeroSetConfig>;
-        static const D declaration{
-            D::Field<&HeroSetConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
+    // The heroes of the heroSetNested rows whose SetId is this Key, compared as text with
+    // letter case, in file order; null for a member naming no hero. Built once, an empty
+    // result included.
+    const std::vector<HeroConfig*>& Heroes() const;
 
 private:
-    std::string key_;
+    mutable std::optional<std::vector<HeroConfig*>> heroes_;
 };
 
 }  // namespace Model::Configs

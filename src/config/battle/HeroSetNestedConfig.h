@@ -1,31 +1,18 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "heroSetNested".
-class HeroSetNestedConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "heroSetNested"; }
+// One hero of a hero set.
+#define EMBER_HERO_SET_NESTED_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                              \
+    REF(HeroSetConfig, SetId, HeroSetTable)              \
+    REF(HeroConfig, HeroId, HeroTable)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<HeroSetNestedConfig>& Declaration() {
-        using D = ConfigDeclaration<HeroSetNestedConfig>;
-        static const D declaration{
-            D::Field<&HeroSetNestedConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class HeroSetNestedConfig final : public IConfig {
+    EMBER_CONFIG_ROW(HeroSetNestedConfig, "heroSetNested", EMBER_HERO_SET_NESTED_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,24 @@
 #pragma once
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "heroSkin".
-class HeroSkinConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "heroSkin"; }
+// A look of a hero: its battle, showcase and card-draw models, icon and lobby backdrop.
+#define EMBER_HERO_SKIN_MEMBERS(FIELD, REF, IDLIST)                                     \
+    FIELD(std::string, Key)                                                             \
+    REF(HeroConfig, HeroId, HeroTable)                                                  \
+    FIELD(int32_t, Order)                                                               \
+    REF(ResourceBundleTemplateConfig, BattleTemplate, ResourceBundleTemplateTable)      \
+    REF(ResourceBundleTemplateConfig, ShowcaseTemplate, ResourceBundleTemplateTable)    \
+    REF(ResourceBundleTemplateConfig, GachaTemplate, ResourceBundleTemplateTable)       \
+    REF(ResourceBundleSpriteConfig, Icon, ResourceBundleSpriteTable)                    \
+    REF(LobbyBackgroundConfig, LobbyBackgroundId, LobbyBackgroundTable)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<HeroSkinConfig>& Declaration() {
-        using D = ConfigDeclaration<HeroSkinConfig>;
-        static const D declaration{
-            D::Field<&HeroSkinConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class HeroSkinConfig final : public IConfig {
+    EMBER_CONFIG_ROW(HeroSkinConfig, "heroSkin", EMBER_HERO_SKIN_MEMBERS)
 };
 
 }  // namespace Model::Configs

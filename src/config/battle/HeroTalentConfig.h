@@ -1,31 +1,38 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
+#include "math/OrderedDictionary.h"
 
 namespace Model::Configs {
 
-// A row of the table "heroTalent".
-class HeroTalentConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "heroTalent"; }
+class HeroTalentLevelConfig;
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+// A talent of a hero, unlocked once the hero reaches RequiredLevel.
+#define EMBER_HERO_TALENT_MEMBERS(FIELD, REF, IDLIST)                   \
+    FIELD(std::string, Key)                                             \
+    REF(HeroConfig, HeroId, HeroTable)                                  \
+    FIELD(int32_t, RequiredLevel)                                       \
+    REF(LocalizationConfig, Title_Localized, LocalizationTable)         \
+    REF(LocalizationConfig, Description_Localized, LocalizationTable)   \
+    REF(ResourceBundleSpriteConfig, Icon, ResourceBundleSpriteTable)
 
-    static const ConfigDeclaration<HeroTalentConfig>& Declaration() {
-        using D = ConfigDeclaration<HeroTalentConfig>;
-        static const D declaration{
-            D::Field<&HeroTalentConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
+class HeroTalentConfig final : public IConfig {
+    EMBER_CONFIG_ROW(HeroTalentConfig, "heroTalent", EMBER_HERO_TALENT_MEMBERS)
+
+    using LevelsMap = Battle::Utils::OrderedCollections::OrderedDictionary<int32_t, HeroTalentLevelConfig*>;
+
+    // The heroTalentLevel rows of this talent under their Level; of two rows with one Level
+    // the later in file order wins.
+    const LevelsMap& Levels() const;
 
 private:
-    std::string key_;
+    std::vector<const HeroTalentLevelConfig*> LevelRows() const;
+
+    mutable std::optional<LevelsMap> levels_;
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,22 @@
 #pragma once
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "heroTalentLevel".
-class HeroTalentLevelConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "heroTalentLevel"; }
+// One level of a hero talent: its price and the ability it adds to the hero's unit.
+#define EMBER_HERO_TALENT_LEVEL_MEMBERS(FIELD, REF, IDLIST)   \
+    FIELD(std::string, Key)                                  \
+    REF(HeroTalentConfig, HeroTalentId, HeroTalentTable)     \
+    FIELD(int32_t, Level)                                    \
+    FIELD(int32_t, UpgradePrice)                             \
+    REF(CurrencyConfig, UpgradeCurrency, CurrencyTable)      \
+    REF(IAbility, AbilityId, AbilityTable)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<HeroTalentLevelConfig>& Declaration() {
-        using D = ConfigDeclaration<HeroTalentLevelConfig>;
-        static const D declaration{
-            D::Field<&HeroTalentLevelConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class HeroTalentLevelConfig final : public IConfig {
+    EMBER_CONFIG_ROW(HeroTalentLevelConfig, "heroTalentLevel", EMBER_HERO_TALENT_LEVEL_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,17 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "lobbyBackground".
-class LobbyBackgroundConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "lobbyBackground"; }
+// The backdrop shown behind a hero on the hero screen and in the hero offer window.
+#define EMBER_LOBBY_BACKGROUND_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                               \
+    REF(ResourceBundleTemplateConfig, LobbyTemplate, ResourceBundleTemplateTable)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<LobbyBackgroundConfig>& Declaration() {
-        using D = ConfigDeclaration<LobbyBackgroundConfig>;
-        static const D declaration{
-            D::Field<&LobbyBackgroundConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class LobbyBackgroundConfig final : public IConfig {
+    EMBER_CONFIG_ROW(LobbyBackgroundConfig, "lobbyBackground", EMBER_LOBBY_BACKGROUND_MEMBERS)
 };
 
 }  // namespace Model::Configs

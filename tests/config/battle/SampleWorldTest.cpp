@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "config/ConfigRows.h"
 #include "FixtureConfigManager.h"
@@ -38,6 +39,15 @@ constexpr const char* kData = EMBER_SOURCE_DIR "/data/configs";
     X(FormationSetNested) \
     X(PlayerFormation) \
     X(ArmyFieldConfig) \
+    X(Hero) \
+    X(HeroLevel) \
+    X(HeroAbility) \
+    X(HeroSkin) \
+    X(LobbyBackground) \
+    X(HeroTalent) \
+    X(HeroTalentLevel) \
+    X(HeroSet) \
+    X(HeroSetNested) \
     X(AbilityAddKillerModifier) \
     X(AbilityAddUnitAbility) \
     X(AbilityAddUnitModifier) \
@@ -215,6 +225,34 @@ TEST_F(SampleWorldTest, TheBossHasLevelsTiersAndCaps) {
             EXPECT_NE(golem->GetBossAbilityInfo(ability->AbilityInfoIdRef()), nullptr) << ability->Key();
         }
     }
+}
+
+TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
+    ASSERT_EQ(manager->HeroTable()->Count(), 2);
+    for (auto&& entry : *manager->HeroTable()) {
+        const HeroConfig& hero = *entry.second;
+        SCOPED_TRACE(hero.Key());
+        EXPECT_NE(hero.RarityIdRef(), nullptr);
+        EXPECT_NE(hero.FactionIdRef(), nullptr);
+        ASSERT_NE(hero.PrimarySkinIdRef(), nullptr);
+        EXPECT_EQ(hero.PrimarySkinIdRef()->HeroIdRef(), &hero);
+        EXPECT_NE(hero.PrimarySkinIdRef()->LobbyBackgroundIdRef(), nullptr);
+        EXPECT_GT(hero.CollisionRadius(), 0.0f);
+        EXPECT_EQ(hero.MaxLevel(), 5);
+        for (auto&& level : hero.Levels()) {
+            EXPECT_EQ(level.second->Count(), 1);
+            EXPECT_NE(level.second->DefaultAbility(), nullptr) << level.second->Key();
+            EXPECT_FALSE(level.second->Abilities().empty());
+            for (IAbility* ability : level.second->Abilities()) EXPECT_NE(ability, nullptr);
+        }
+    }
+    const auto& talents = manager->HeroTable()->Item("ember_knight")->Talents();
+    ASSERT_EQ(talents.size(), 1u);
+    EXPECT_EQ(talents[0]->Levels().Count(), 2);
+    for (auto&& level : talents[0]->Levels()) EXPECT_NE(level.second->AbilityIdRef(), nullptr);
+    const auto& starters = manager->HeroSetTable()->Item("starter_heroes")->Heroes();
+    EXPECT_EQ(starters, (std::vector<HeroConfig*>{manager->HeroTable()->Item("ember_knight"),
+                                                  manager->HeroTable()->Item("ash_mage")}));
 }
 
 }  // namespace
