@@ -46,17 +46,33 @@ enum class ConfigMemberKind {
 };
 
 class ConfigMemberList;
+class ConfigRowVisitor;
+
+// The members the row interfaces declare, read through the interface (ConfigInterfaceWalks.cpp).
+class IAbility;
+class IUnit;
+class IUnitStats;
+void VisitInterfaceMembers(const IAbility& ability, const ConfigRowVisitor& visit);
+void VisitInterfaceMembers(const IUnit& unit, const ConfigRowVisitor& visit);
+void VisitInterfaceMembers(const IUnitStats& stats, const ConfigRowVisitor& visit);
 
 // One row object a walk reached, with the type the member declares it as. Members and Owner
 // are that declared type's member list and the object seen as it; both are null when the
 // declared type is a row interface or IConfig itself, whose run-time class the walker looks
 // up. Undeclared is set for a row class that lists no members (nothing can walk it).
+// Reached through a row interface that declares members of its own (IAbility, IUnit,
+// IUnitStats), Interface is the object as that interface and VisitInterface reads those
+// members; Row is then null for an object that is no table row (a placeholder, stats set in
+// code), and Identity is the object's own address either way.
 struct ConfigReached {
     const IConfig* Row = nullptr;
     std::type_index DeclaredType = typeid(void);
     const ConfigMemberList* Members = nullptr;
     const void* Owner = nullptr;
     bool Undeclared = false;
+    const void* Identity = nullptr;
+    const void* Interface = nullptr;
+    void (*VisitInterface)(const void* object, const ConfigRowVisitor& visit) = nullptr;
 };
 
 // Called with every row object a walk reaches: rows that references, id lists and child
@@ -70,7 +86,9 @@ public:
         if constexpr (std::is_invocable_v<F&, const ConfigReached&>) {
             visit_ = std::move(f);
         } else {
-            visit_ = [f = std::move(f)](const ConfigReached& reached) mutable { f(*reached.Row); };
+            visit_ = [f = std::move(f)](const ConfigReached& reached) mutable {
+                if (reached.Row != nullptr) f(*reached.Row);
+            };
         }
     }
 
@@ -174,6 +192,7 @@ struct MemberPointer<T C::*> {
 template <typename T>
 ConfigReached ReachedAs(const T& object) {
     ConfigReached reached{&object, typeid(T)};
+    reached.Identity = dynamic_cast<const void*>(&object);
     if constexpr (DeclaredRecord<T>) {
         reached.Members = &T::Declaration();
         reached.Owner = &object;
@@ -193,8 +212,21 @@ void VisitProduced(const T& produced, const ConfigRowVisitor& visit) {
             visit(ReachedAs<Pointee>(*produced));
         } else if constexpr (std::is_polymorphic_v<Pointee>) {
             // A row interface: the walker finds the row class behind it.
-            if (auto* row = dynamic_cast<const IConfig*>(produced)) visit(ConfigReached{row, typeid(Pointee)});
+            ConfigReached reached{dynamic_cast<const IConfig*>(produced), typeid(Pointee)};
+            reached.Identity = dynamic_cast<const void*>(produced);
+            if constexpr (requires(const ConfigRowVisitor& v) { VisitInterfaceMembers(*produced, v); }) {
+                reached.Interface = produced;
+                reached.VisitInterface = [](const void* object, const ConfigRowVisitor& v) {
+                    VisitInterfaceMembers(*static_cast<const Pointee*>(object), v);
+                };
+                visit(reached);
+            } else if (reached.Row != nullptr) {
+                visit(reached);
+            }
         }
+    } else if constexpr (requires { produced.first; produced.second; }) {
+        // A map entry: its value.
+        VisitProduced(produced.second, visit);
     } else if constexpr (requires { produced.begin(); produced.end(); }) {
         for (const auto& item : produced) VisitProduced(item, visit);
     }

@@ -2,6 +2,13 @@
 
 #include "base/Exceptions.h"
 #include "config/ConfigRowWalks.h"
+#include "config/battle/IAbility.h"
+#include "config/battle/IBsTower.h"
+#include "config/battle/IUnit.h"
+#include "config/economy/ILibraryLevel.h"
+#include "config/economy/IOffer.h"
+#include "config/economy/IPlacementOffer.h"
+#include "config/economy/IRewardRoulette.h"
 
 namespace Model::Configs {
 
@@ -49,26 +56,51 @@ void ConfigPrewarmer::PrewarmRegistry(IConfigManager& configManager) {
 #undef EMBER_PREWARM_TABLE_Single
 #undef EMBER_PREWARM_TABLE_Keyed
 
-    // Reading a composite builds it; its rows are the member tables' rows, walked above.
-#define EMBER_PREWARM_COMPOSITE(field, Base, Interface, folder) (void)configManager.Base##Table();
-    EMBER_CONFIG_COMPOSITES(EMBER_PREWARM_COMPOSITE)
-#undef EMBER_PREWARM_COMPOSITE
+    // Reading a composite builds it; its rows are the member tables' rows, walked above. The
+    // composites of interfaces with members are walked once more, each value as the interface.
+    auto walkComposite = [this](const auto* table) {
+        if (table == nullptr) return;
+        Detail::VisitProduced(*table, [this](const ConfigReached& reached) { PrewarmReached(reached); });
+    };
+    walkComposite(configManager.AbilityTable());
+    (void)configManager.BattleFieldAbilityTable();
+    walkComposite(configManager.UnitTable());
+    walkComposite(configManager.LibraryLevelTable());
+    (void)configManager.RewardBattlepassTable();
+    (void)configManager.RewardGloryRoadTable();
+    walkComposite(configManager.RewardRouletteTable());
+    (void)configManager.RewardLineTable();
+    (void)configManager.RewardLibraryTable();
+    (void)configManager.ScheduleItemTable();
+    walkComposite(configManager.BsTowerTable());
+    (void)configManager.BsStarConditionTable();
+    walkComposite(configManager.OfferTable());
+    walkComposite(configManager.BankOfferTable());
+    walkComposite(configManager.PlacementOfferTable());
 }
 
 void ConfigPrewarmer::PrewarmReached(const ConfigReached& reached) {
-    if (!Check(reached.DeclaredType, IdentityOf(*reached.Row))) return;
+    const void* identity = reached.Row != nullptr ? IdentityOf(*reached.Row) : reached.Identity;
+    if (!Check(reached.DeclaredType, identity)) return;
     if (reached.Members != nullptr) {
         PrewarmRow(*reached.Row, *reached.Members, reached.Owner);
         return;
     }
     if (reached.Undeclared) throw Ember::Exception("Please generate partial code!");
-    // Reached as an interface or as IConfig: walk it as its row class, if it is a table row.
-    const IConfig& row = *reached.Row;
-    const auto& walks = WalksByRowType();
-    auto it = walks.find(typeid(row));
-    if (it == walks.end()) return;
-    const ConfigRowWalk& walk = *it->second;
-    if (Check(walk.RowType, IdentityOf(row))) PrewarmRow(row, walk.Members(), walk.OwnerOf(row));
+    // Reached as an interface or as IConfig: walk it as its row class, if it is a table row
+    // (an object that is no row gets no visit of its own) ...
+    if (reached.Row != nullptr) {
+        const IConfig& row = *reached.Row;
+        const auto& walks = WalksByRowType();
+        if (auto it = walks.find(typeid(row)); it != walks.end()) {
+            const ConfigRowWalk& walk = *it->second;
+            if (Check(walk.RowType, IdentityOf(row))) PrewarmRow(row, walk.Members(), walk.OwnerOf(row));
+        }
+    }
+    // ... then read what the interface declares, whatever the class.
+    if (reached.VisitInterface != nullptr) {
+        reached.VisitInterface(reached.Interface, [this](const ConfigReached& next) { PrewarmReached(next); });
+    }
 }
 
 void ConfigPrewarmer::PrewarmRow(const IConfig& row, const ConfigMemberList& members, const void* owner) {

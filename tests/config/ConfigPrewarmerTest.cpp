@@ -12,7 +12,13 @@
 #include "config/battle/AbilityAddUnitAbilityConfig.h"
 #include "config/battle/AbilityHexConfig.h"
 #include "config/battle/AbilityInfoConfig.h"
+#include "config/battle/BossConfig.h"
+#include "config/battle/BossLevelConfig.h"
+#include "config/battle/ForcedStatValues.h"
+#include "config/battle/TroopsConfig.h"
+#include "config/battle/TroopsLevelConfig.h"
 #include "config/battle/UnitSetConfig.h"
+#include "battle/kit/FakeUnit.h"
 #include "JsonFixtureRegistry.h"
 #include "TestRegistry.h"
 
@@ -85,6 +91,65 @@ TEST_F(ConfigPrewarmerTest, AVisitorWalksARegistryOnlyOnce) {
     ConfigPrewarmer again;
     again.Prewarm(registry);
     EXPECT_EQ(registry.Translations, 4);
+}
+
+TEST(ConfigPrewarmerUnitTest, UnitsAreWalkedAsRowsAndThroughTheUnitTable) {
+    CountingRegistry registry;
+    registry.Files["troops"] = R"({"knight": {"Key": "knight"}})";
+    registry.Files["troopsLevel"] = R"({"knight_1": {"Key": "knight_1", "TroopId": "knight", "Level": 1}})";
+    registry.Files["troopsAbility"] =
+        R"({"knight_1_slash": {"Key": "knight_1_slash", "TroopLevelId": "knight_1", "DefaultAbilityId": "slash"}})";
+    registry.Files["abilityMelee"] = R"({"slash": {"Key": "slash", "AbilityInfoId": "slash"}})";
+    registry.Files["abilityInfo"] = R"({"slash": {"Key": "slash"}})";
+    registry.Files["boss"] = R"({"golem": {"Key": "golem"}})";
+    registry.Files["bossLevel"] = R"({"golem_1": {"Key": "golem_1", "BossId": "golem", "Level": 1}})";
+    registry.Files["statAlias"] = R"({"ControlStats": []})";
+    ConfigPrewarmer prewarmer;
+    prewarmer.Prewarm(registry);
+
+    // Both level maps of the troop and the boss were built by the walk: a level number changed
+    // afterwards does not move them.
+    auto* level = registry.TroopsLevelTable()->Item("knight_1");
+    level->SetLevel(9);
+    const TroopsConfig& knight = *registry.TroopsTable()->Item("knight");
+    EXPECT_TRUE(knight.Levels().ContainsKey(1));
+    EXPECT_TRUE(knight.LevelStats().ContainsKey(1));
+    EXPECT_EQ(knight.MaxLevel(), 1);
+    auto* golemLevel = registry.BossLevelTable()->Item("golem_1");
+    golemLevel->SetLevel(9);
+    EXPECT_TRUE(registry.BossTable()->Item("golem")->LevelStats().ContainsKey(1));
+    EXPECT_EQ(level->DefaultAbility(), (*registry.AbilityTable())["slash"]);
+    // The boss level's placeholder attack is no row: reached as an ability without an error.
+    EXPECT_NE(golemLevel->DefaultAbility(), nullptr);
+}
+
+TEST(ConfigPrewarmerUnitTest, AUnitThatIsNoRowHasItsInterfaceMembersRead) {
+    CountingRegistry registry;
+    registry.Files["abilityMelee"] = R"({"slash": {"Key": "slash", "AbilityInfoId": "slash"}})";
+    registry.Files["abilityInfo"] = R"({"slash": {"Key": "slash"}})";
+    IAbility* slash = (*registry.AbilityTable())["slash"];
+    ForcedStatValues stats(1, 3, 100, 10, 0, 0, 0, 0, 0, 0, 0, 50, {slash, nullptr}, nullptr, slash, 0, 0);
+    Battle::TestKit::FakeUnit unit("fake");
+    unit.levelStats.Add(1, &stats);
+    const IUnit* asUnit = &unit;
+
+    std::vector<std::string> reached;
+    Detail::VisitProduced(asUnit, [&](const ConfigReached& r) {
+        reached.push_back(std::string(r.DeclaredType == typeid(IUnit) ? "IUnit" : "other") +
+                          (r.Row == nullptr ? " no row" : " row"));
+        ASSERT_NE(r.VisitInterface, nullptr);
+        r.VisitInterface(r.Interface, [&](const ConfigReached& member) {
+            reached.push_back(std::string(member.DeclaredType == typeid(IUnitStats) ? "IUnitStats" : "other") +
+                              (member.Row == nullptr ? " no row" : " row"));
+            member.VisitInterface(member.Interface, [&](const ConfigReached& ability) {
+                EXPECT_EQ(ability.DeclaredType, typeid(IAbility));
+                EXPECT_EQ(ability.Row, dynamic_cast<const IConfig*>(slash));
+                reached.push_back("IAbility row");
+            });
+        });
+    });
+    // The stats' abilities (the null one skipped), then the default ability.
+    EXPECT_EQ(reached, (std::vector<std::string>{"IUnit no row", "IUnitStats no row", "IAbility row", "IAbility row"}));
 }
 
 TEST(ConfigPrewarmerFailureTest, AFailingTableLoadEndsTheWalkAndKeepsWhatWasLoaded) {

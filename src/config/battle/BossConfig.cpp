@@ -61,12 +61,6 @@ const std::vector<BossAbilityInfoConfig*>& BossConfig::BossAbilityInfos() const 
     return EnsureLevels().BossAbilityInfos;
 }
 
-std::vector<const BossLevelConfig*> BossConfig::LevelRows() const {
-    std::vector<const BossLevelConfig*> rows;
-    for (auto&& entry : Levels()) rows.push_back(entry.second);
-    return rows;
-}
-
 BossAbilityInfoConfig* BossConfig::GetBossAbilityInfo(const AbilityInfoConfig* abilityInfo) const {
     for (BossAbilityInfoConfig* info : BossAbilityInfos()) {
         if (info->AbilityInfoIdRef() == abilityInfo) return info;
@@ -94,7 +88,8 @@ std::string BossConfig::GetFullName() const {
            (description != nullptr ? description->Value() : std::string());
 }
 
-EMBER_CONFIG_DECLARATION(BossConfig, EMBER_BOSS_MEMBERS, D::Children<&Self::LevelRows>("Levels"),
+EMBER_CONFIG_DECLARATION(BossConfig, EMBER_BOSS_MEMBERS, D::Children<&Self::LevelStats>("LevelStats"),
+                         D::Children<&Self::Levels>("Levels"),
                          D::Children<&Self::BattleRewards>("BattleRewards"),
                          D::Children<&Self::BossAbilityInfos>("BossAbilityInfos"))
 

@@ -101,9 +101,6 @@ private:
         std::vector<BossAbilityInfoConfig*> BossAbilityInfos;
     };
     const Derived& EnsureLevels() const;
-    // The level rows, for the walk of the declaration.
-    std::vector<const BossLevelConfig*> LevelRows() const;
-
     std::optional<std::string> rarityId_;
     mutable std::optional<Derived> derived_;
 };

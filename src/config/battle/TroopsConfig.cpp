@@ -51,12 +51,7 @@ int32_t TroopsConfig::MaxLevel() const {
     return maxLevel_;
 }
 
-std::vector<const TroopsLevelConfig*> TroopsConfig::LevelRows() const {
-    std::vector<const TroopsLevelConfig*> rows;
-    for (auto&& entry : Levels()) rows.push_back(entry.second);
-    return rows;
-}
-
-EMBER_CONFIG_DECLARATION(TroopsConfig, EMBER_TROOPS_MEMBERS, D::Children<&Self::LevelRows>("Levels"))
+EMBER_CONFIG_DECLARATION(TroopsConfig, EMBER_TROOPS_MEMBERS, D::Children<&Self::LevelStats>("LevelStats"),
+                         D::Children<&Self::Levels>("Levels"))
 
 }  // namespace Model::Configs

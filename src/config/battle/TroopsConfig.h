@@ -51,9 +51,6 @@ class TroopsConfig final : public IConfig, public IUnit {
     bool IsNavigationStatic() const override { return false; }
 
 private:
-    // The level rows, for the walk of the declaration.
-    std::vector<const TroopsLevelConfig*> LevelRows() const;
-
     mutable std::optional<LevelsMap> levels_;
     mutable std::optional<LevelStatsMap> levelStats_;
     mutable int32_t maxLevel_ = std::numeric_limits<int32_t>::min();
