@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/core/RangeUnitsKeepDistanceSystem.h"
 #include "battle/core/TargetingSystem.h"
+#include "battle/core/UnitMoveToBossSystem.h"
 #include "battle/units/BattleEvents.h"
 #include "battle/units/BattlefieldOwner.h"
 #include "battle/units/BattlefieldService.h"

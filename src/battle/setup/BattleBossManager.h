@@ -6,11 +6,18 @@
 
 #include "battle/core/Services.h"
 
+namespace Model::Configs {
+class IAbility;
+}
+
 namespace Battle {
 
 class BattleBossManager : public virtual IService {
 public:
     virtual void LoadBoss(const std::string& bossId) { (void)bossId; }
+
+    // The row of the boss battle's current player ability; null until a boss is loaded.
+    virtual const ::Model::Configs::IAbility* PlayerAbility() const { return nullptr; }
 };
 
 }  // namespace Battle

@@ -5,8 +5,6 @@
 #include "battle/core/Placeholder.h"
 
 EMBER_PLACEHOLDER_SYSTEM(Battle, BallisticSystem, "Battle.BallisticSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, AwayUnitNavigationSystem, "Battle.AwayUnitNavigationSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, PullUnitNavigationSystem, "Battle.PullUnitNavigationSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAreaOfEffectSystem, "Battle.UnitAreaOfEffectSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSupportSystem, "Battle.UnitSupportSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitRaySystem, "Battle.UnitRaySystem")
@@ -16,43 +14,14 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDarknessDebuffAreaSystem, "Battle.UnitDarkn
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAoeAggressionSystem, "Battle.UnitAoeAggressionSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitBleedAreaSystem, "Battle.UnitBleedAreaSystem")
 
-// Boss-area steering, not written yet: the members the minion targeting calls.
-namespace Battle {
-
-class UnitMoveToBossSystem : public BaseSystem {
-public:
-    virtual void ResetUnits() {}
-    virtual void ActivateUnits() {}
-    int32_t GetSystemHashCode() override { return 0; }
-    std::string_view GetSystemTypeName() const override { return "Battle.UnitMoveToBossSystem"; }
-};
-
-class RangeUnitsKeepDistanceSystem : public BaseSystem {
-public:
-    virtual void ResetUnits() {}
-    virtual void Activate() {}
-    int32_t GetSystemHashCode() override { return 0; }
-    std::string_view GetSystemTypeName() const override { return "Battle.RangeUnitsKeepDistanceSystem"; }
-};
-
-}  // namespace Battle
-
-EMBER_TYPE_NAME(Battle::UnitMoveToBossSystem, "Battle.UnitMoveToBossSystem")
-EMBER_TYPE_NAME(Battle::RangeUnitsKeepDistanceSystem, "Battle.RangeUnitsKeepDistanceSystem")
-
 EMBER_PLACEHOLDER_INTERFACE(Battle, BaseAttackService, "Battle.BaseAttackService")
 EMBER_PLACEHOLDER_INTERFACE(Battle, ISpecialAbilityService, "Battle.ISpecialAbilityService")
-EMBER_PLACEHOLDER_INTERFACE(Battle, IMoveService, "Battle.IMoveService")
 EMBER_PLACEHOLDER_INTERFACE(Battle, IAnimationService, "Battle.IAnimationService")
 EMBER_PLACEHOLDER_INTERFACE(Battle, IBattleReportService, "Battle.IBattleReportService")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitFactory, "Battle.UnitFactory")
-EMBER_PLACEHOLDER_SERVICE(Battle, AbilityManager, "Battle.AbilityManager")
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitSquadFactory, "Battle.UnitSquadFactory")
-EMBER_PLACEHOLDER_SERVICE(Battle, AbilityRestrictionService, "Battle.AbilityRestrictionService")
 EMBER_PLACEHOLDER_SERVICE(Battle, StatService, "Battle.StatService")
-EMBER_PLACEHOLDER_SERVICE(Battle, EffectService, "Battle.EffectService")
-EMBER_PLACEHOLDER_SERVICE(Battle, AttackStateService, "Battle.AttackStateService")
 EMBER_PLACEHOLDER_SERVICE(Battle, ModifierService, "Battle.ModifierService")
 EMBER_PLACEHOLDER_SERVICE(Battle, StunService, "Battle.StunService")
 EMBER_PLACEHOLDER_SERVICE(Battle, DamageOverTimeService, "Battle.DamageOverTimeService")
@@ -62,9 +31,6 @@ EMBER_PLACEHOLDER_SERVICE(Battle, AttackStateUpdater, "Battle.AttackStateUpdater
 EMBER_PLACEHOLDER_SERVICE(Battle, GhostShipDebuffService, "Battle.GhostShipDebuffService")
 EMBER_PLACEHOLDER_SERVICE(Battle, HealthService, "Battle.HealthService")
 EMBER_PLACEHOLDER_SERVICE(Battle, DefaultShootProjectileHelper, "Battle.DefaultShootProjectileHelper")
-EMBER_PLACEHOLDER_SERVICE(Battle, SimpleSequenceService, "Battle.SimpleSequenceService")
-
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, MoveService, ::Battle::IMoveService, "Battle.MoveService")
 
 EMBER_PLACEHOLDER_SERVICE_OF(Battle, AnimationService, ::Battle::IAnimationService, "Battle.AnimationService")
 

@@ -64,9 +64,9 @@ public:
     // Gold for killing this unit, before the battle's multiplier.
     FixMath::F64 KillReward = FixMath::F64::Zero;
     // The unit's config row (hero, troop or boss).
-    std::shared_ptr<const Model::Configs::IUnit> Config;
+    std::shared_ptr<const ::Model::Configs::IUnit> Config;
     // The stats of its level.
-    std::shared_ptr<const Model::Configs::IUnitStats> Stats;
+    std::shared_ptr<const ::Model::Configs::IUnitStats> Stats;
 
     // The unit's agent in the crowd simulation; may be null.
     std::shared_ptr<IUnitNavigation> NavigationAgent;
@@ -78,16 +78,16 @@ public:
     Battle::StatContainer StatContainer;
     // The stat-alias row: which counter ids the status queries read. Without it no status
     // is present.
-    const Model::Configs::StatAliasConfig* StatAlias = nullptr;
+    const ::Model::Configs::StatAliasConfig* StatAlias = nullptr;
 
     // While set the unit moves there instead of toward its target.
     const std::optional<FixMath::F64Vec3>& OverriddenMoveTarget() const { return _overriddenMoveTarget; }
     void SetOverriddenMoveTarget(std::optional<FixMath::F64Vec3> value) { _overriddenMoveTarget = value; }
 
-    bool IsHero() const { return dynamic_cast<const Model::Configs::HeroConfig*>(Config.get()) != nullptr; }
-    bool IsBoss() const { return dynamic_cast<const Model::Configs::BossConfig*>(Config.get()) != nullptr; }
+    bool IsHero() const { return dynamic_cast<const ::Model::Configs::HeroConfig*>(Config.get()) != nullptr; }
+    bool IsBoss() const { return dynamic_cast<const ::Model::Configs::BossConfig*>(Config.get()) != nullptr; }
 
-    bool CanMove() const { return AliasStat(&Model::Configs::StatAliasConfig::CanNotMove) < 1; }
+    bool CanMove() const { return AliasStat(&::Model::Configs::StatAliasConfig::CanNotMove) < 1; }
 
     // The agent's speed; 0 without an agent.
     FixMath::F64 GetSpeed() const { return NavigationAgent ? NavigationAgent->speed() : FixMath::F64::Zero; }
@@ -110,7 +110,7 @@ public:
     }
 
 private:
-    using AliasMember = const std::optional<std::string>& (Model::Configs::StatAliasConfig::*)() const;
+    using AliasMember = const std::optional<std::string>& (::Model::Configs::StatAliasConfig::*)() const;
 
     int32_t AliasStat(AliasMember member) const {
         if (StatAlias == nullptr) {

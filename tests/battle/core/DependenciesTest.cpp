@@ -18,6 +18,7 @@
 #include "battle/data/SharedDataRegistries.h"
 #include "battle/setup/Placeholders.h"
 #include "battle/units/BattlefieldService.h"
+#include "battle/units/MoveService.h"
 #include "battle/units/Placeholders.h"
 #include "config/ConfigManager.h"
 #include "config/FileConfigStorage.h"

@@ -21,6 +21,10 @@ class RecordingBossManager final : public BattleBossManager {
 public:
     explicit RecordingBossManager(std::vector<std::string>& journal) : journal_(&journal) {}
     void LoadBoss(const std::string& bossId) override { journal_->push_back("LoadBoss " + bossId); }
+    const Model::Configs::IAbility* PlayerAbility() const override { return PlayerAbilityRow; }
+
+    // The boss battle's player ability as the test sets it.
+    const Model::Configs::IAbility* PlayerAbilityRow = nullptr;
 
 private:
     std::vector<std::string>* journal_;
@@ -78,8 +82,8 @@ struct WarKit : BattleKit {
         Battlefields->Journal = &Journal;
         Locator.Register<BattleRandom>(Random);
         Locator.Register<BattlefieldService>(Battlefields);
-        Locator.Register<LocationWrap>(std::make_shared<RecordingLocation>(Journal));
-        Locator.Register<BattleBossManager>(std::make_shared<RecordingBossManager>(Journal));
+        Locator.Register<LocationWrap>(Location);
+        Locator.Register<BattleBossManager>(BossManager);
         Locator.Register<IWallClock>(Clock);
         Locator.Register<BattleService>(War);
         Locator.RegisterInterface<IBattleService, BattleService>();
@@ -91,6 +95,8 @@ struct WarKit : BattleKit {
     std::shared_ptr<FakeBattlefieldService> Battlefields = std::make_shared<FakeBattlefieldService>();
     std::shared_ptr<FixedClock> Clock = std::make_shared<FixedClock>();
     std::shared_ptr<BattleService> War = std::make_shared<BattleService>();
+    std::shared_ptr<RecordingLocation> Location = std::make_shared<RecordingLocation>(Journal);
+    std::shared_ptr<RecordingBossManager> BossManager = std::make_shared<RecordingBossManager>(Journal);
     EventRecorder Events{*Bus, Journal};
 };
 

@@ -1,0 +1,171 @@
+#pragma once
+// A short script on battle time: a chain of entries that run one after another, each a delay
+// after the previous one completed, plus independent entries that run once a delay has passed
+// since the sequence's start. Abilities use it for flights, landings, blinks and rotations.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "math/F64.h"
+#include "math/F64Vec3.h"
+
+namespace Battle {
+
+class Unit;
+
+class AbstractSimpleSequenceEntry {
+public:
+    virtual ~AbstractSimpleSequenceEntry() = default;
+
+    bool IsCompleted() const { return _isCompleted; }
+
+    virtual void Invalidate() {
+        _isCompleted = false;
+        _isStarted = false;
+    }
+
+    // Begins the entry on its first call and processes it on every call until it completes,
+    // the first call included.
+    void Update(FixMath::F64 relativeTime) {
+        if (_isCompleted) {
+            return;
+        }
+        if (!_isStarted) {
+            _isStarted = true;
+            Begin(relativeTime);
+        }
+        Process(relativeTime);
+    }
+
+protected:
+    virtual void Begin(FixMath::F64 relativeTime) = 0;
+    virtual void Process(FixMath::F64 relativeTime) = 0;
+
+    void Complete() { _isCompleted = true; }
+
+private:
+    bool _isCompleted = false;
+    bool _isStarted = false;
+};
+
+// Runs the action (when there is one) and completes.
+class SequenceEntryAction final : public AbstractSimpleSequenceEntry {
+public:
+    explicit SequenceEntryAction(std::function<void()> action) : _action(std::move(action)) {}
+
+protected:
+    void Begin(FixMath::F64 relativeTime) override;
+    void Process(FixMath::F64 /*relativeTime*/) override {}
+
+private:
+    std::function<void()> _action;
+};
+
+// Completes at once: it only adds the delay it was appended with.
+class SequencePause final : public AbstractSimpleSequenceEntry {
+protected:
+    void Begin(FixMath::F64 /*relativeTime*/) override { Complete(); }
+    void Process(FixMath::F64 /*relativeTime*/) override {}
+};
+
+// Reports from, then the value between from and to over the duration, ending on to exactly.
+// A duration of 0 or less reports to and completes in the first update.
+class SequenceEntryLerpValue final : public AbstractSimpleSequenceEntry {
+public:
+    SequenceEntryLerpValue(FixMath::F64 from, FixMath::F64 to, FixMath::F64 duration,
+                           std::function<void(FixMath::F64)> update)
+        : _from(from), _to(to), _duration(duration), _update(std::move(update)) {}
+
+protected:
+    void Begin(FixMath::F64 relativeTime) override;
+    void Process(FixMath::F64 relativeTime) override;
+
+private:
+    FixMath::F64 _from;
+    FixMath::F64 _to;
+    FixMath::F64 _duration;
+    std::function<void(FixMath::F64)> _update;
+    FixMath::F64 _timeStart = FixMath::F64::Zero;
+    FixMath::F64 _timeEnd = FixMath::F64::Zero;
+};
+
+// The same for a point.
+class SequenceEntryLerpVector final : public AbstractSimpleSequenceEntry {
+public:
+    SequenceEntryLerpVector(FixMath::F64Vec3 from, FixMath::F64Vec3 to, FixMath::F64 duration,
+                            std::function<void(FixMath::F64Vec3)> update)
+        : _from(from), _to(to), _duration(duration), _update(std::move(update)) {}
+
+protected:
+    void Begin(FixMath::F64 relativeTime) override;
+    void Process(FixMath::F64 relativeTime) override;
+
+private:
+    FixMath::F64Vec3 _from;
+    FixMath::F64Vec3 _to;
+    FixMath::F64 _duration;
+    std::function<void(FixMath::F64Vec3)> _update;
+    FixMath::F64 _timeStart = FixMath::F64::Zero;
+    FixMath::F64 _timeEnd = FixMath::F64::Zero;
+};
+
+// A point that starts at from's position and moves toward to at speed (units per second of
+// battle time), completing once it is within 0.001 of to.
+class SequenceEntryFollowTarget final : public AbstractSimpleSequenceEntry {
+public:
+    SequenceEntryFollowTarget(const Unit& from, const Unit& to, FixMath::F64 speed,
+                              std::function<void(FixMath::F64Vec3)> update)
+        : _from(&from), _to(&to), _speed(speed), _update(std::move(update)) {}
+
+protected:
+    void Begin(FixMath::F64 relativeTime) override;
+    void Process(FixMath::F64 relativeTime) override;
+
+private:
+    const Unit* _from;
+    const Unit* _to;
+    FixMath::F64 _speed;
+    std::function<void(FixMath::F64Vec3)> _update;
+    FixMath::F64 _prevTime = FixMath::F64::Zero;
+    FixMath::F64Vec3 _position;
+};
+
+class SimpleSequence {
+public:
+    struct SimpleSequenceDelayedEntry {
+        SimpleSequenceDelayedEntry(FixMath::F64 delay, std::shared_ptr<AbstractSimpleSequenceEntry> entry)
+            : Delay(delay), Entry(std::move(entry)) {}
+        FixMath::F64 Delay;
+        std::shared_ptr<AbstractSimpleSequenceEntry> Entry;
+    };
+
+    // A chain entry: runs delay seconds after the previous one completed (the first one:
+    // after the sequence's first update).
+    void Append(FixMath::F64 delay, std::shared_ptr<AbstractSimpleSequenceEntry> entry);
+    // An independent entry: runs once more than delay seconds have passed since the start.
+    void Insert(FixMath::F64 delay, std::shared_ptr<AbstractSimpleSequenceEntry> entry);
+
+    void SetStartTime(FixMath::F64 startTime);
+    void MarkAborted() { _isAborted = true; }
+    bool IsAborted() const { return _isAborted; }
+
+    void Update(FixMath::F64 currentTime);
+
+    // Nothing left to run, or aborted.
+    bool IsCompleted() const;
+
+private:
+    void UpdateContinuous(FixMath::F64 relativeTime);
+    void UpdateInserted(FixMath::F64 relativeTime);
+
+    bool _isAborted = false;
+    std::vector<SimpleSequenceDelayedEntry> _continuousSequence;
+    std::vector<SimpleSequenceDelayedEntry> _insertSequence;
+    FixMath::F64 _startTime = FixMath::F64::Zero;
+    int32_t _currentContinuousIndex = -1;
+    FixMath::F64 _currentContinuousTime = FixMath::F64::Zero;
+};
+
+}  // namespace Battle
