@@ -120,7 +120,7 @@ TEST_F(WiredBattle, CreatingTheBattleInitialisesTheBattlefieldAndTalentServicesA
         EXPECT_TRUE(entry->IsInitialized && entry->InstancedEntry != nullptr) << type.name();
     }
     // Lazily registered services nobody asked for are not made yet.
-    EXPECT_EQ(Locator.Instances.Item(typeid(BattleService))->InstancedEntry, nullptr);
+    EXPECT_EQ(Locator.Instances.Item(typeid(HeroCollectionBattleService))->InstancedEntry, nullptr);
 }
 
 TEST_F(WiredBattle, ASecondWiringOnTheSameLocatorFailsAtTheFirstDuplicate) {
