@@ -18,7 +18,7 @@ class EventUnitKilled;
 class IBattleServiceBus;
 class Unit;
 
-class RangeUnitsKeepDistanceSystem final : public BaseSystem {
+class RangeUnitsKeepDistanceSystem : public BaseSystem {
 public:
     static inline const FixMath::F64 RunSpeed = FixMath::F64(6);
 
@@ -30,9 +30,9 @@ public:
     std::string_view GetSystemTypeName() const override;
 
     // Every non-melee unit runs with its attacks off.
-    void Activate();
+    virtual void Activate();
     // Every running unit gets its speed and attacks back.
-    void ResetUnits();
+    virtual void ResetUnits();
 
     void OnUnitCreated(const EventUnitCreated& event);
     void OnUnitDisposed(const EventUnitDisposed& event);

@@ -33,7 +33,7 @@ namespace Data {
 class NavigationSystem;
 }
 
-class UnitMoveToBossSystem final : public BaseSystem {
+class UnitMoveToBossSystem : public BaseSystem {
 public:
     static inline const FixMath::F64 MaxRange = FixMath::F64(999);
     // Compared with the squared horizontal distance to the spot.
@@ -62,9 +62,9 @@ public:
 
     // Gives every unit back what it had at registration and blocks the system; nothing while
     // already blocked.
-    void ResetUnits();
+    virtual void ResetUnits();
     // New spots for every unit, in registration order; always unblocks.
-    void ActivateUnits();
+    virtual void ActivateUnits();
     // The unit attacks from where it stands: attack distances MaxRange, move target cleared.
     void MakeUnitReadyToAttack(Unit& unit);
     void SetUnitMoveCollisions(Unit& unit, bool enabled);

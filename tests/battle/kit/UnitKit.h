@@ -10,8 +10,10 @@
 #include "BattleTestKit.h"
 #include "battle/core/IParallelJob.h"
 #include "battle/core/ParallelJob.h"
+#include "battle/core/RangeUnitsKeepDistanceSystem.h"
 #include "battle/core/TargetingSystem.h"
 #include "battle/core/TargetingSystemTargetMinions.h"
+#include "battle/core/UnitMoveToBossSystem.h"
 #include "battle/core/UnitSystem.h"
 #include "battle/units/BattleEvents.h"
 #include "battle/units/BattlefieldOwner.h"
@@ -72,6 +74,7 @@ public:
 class RecordingKeepDistance final : public RangeUnitsKeepDistanceSystem {
 public:
     explicit RecordingKeepDistance(std::vector<std::string>& journal) : journal_(&journal) {}
+    void Initialize(IServiceLocator&) override {}
     void ResetUnits() override { journal_->push_back("KeepDistance.ResetUnits"); }
     void Activate() override { journal_->push_back("KeepDistance.Activate"); }
 
@@ -82,6 +85,7 @@ private:
 class RecordingMoveToBoss final : public UnitMoveToBossSystem {
 public:
     explicit RecordingMoveToBoss(std::vector<std::string>& journal) : journal_(&journal) {}
+    void Initialize(IServiceLocator&) override {}
     void ResetUnits() override { journal_->push_back("MoveToBoss.ResetUnits"); }
     void ActivateUnits() override { journal_->push_back("MoveToBoss.ActivateUnits"); }
 
