@@ -11,6 +11,7 @@
 #include "battle/units/BattlefieldService.h"
 #include "battle/units/Unit.h"
 #include "config/IConfigManager.h"
+#include "math/Fixed64.h"
 #include "config/battle/IUnitStats.h"
 #include "config/battle/StatAliasConfig.h"
 
@@ -53,6 +54,18 @@ void FindAgressiveJob::Start(int count) {
     existingCharacters = &_unitSystem->existingCharacters;
     ListExtensions::ClearAndResize(agressiveTargets, count, UnitDistance::NoUnit);
     ListExtensions::ClearAndResize(agressiveTargetsWithLimit, count, UnitDistance::NoUnit);
+    _candidates.clear();
+    const std::vector<CharacterData>& targets = *_characterDatas;
+    for (size_t k = 0; k < targets.size(); ++k) {
+        const CharacterData& c = targets[k];
+        const auto registryIndex = static_cast<size_t>(c.characterIndex);
+        if (!c.canBeTargeted || !existingCharacters->at(registryIndex)) {
+            continue;
+        }
+        const FixMath::F64Vec3& position = (*positions)[registryIndex];
+        _candidates.push_back({position.RawX, position.RawZ, c.groupsMask, static_cast<int32_t>(k),
+                               c.maxAttackersCount >= 1});
+    }
     Job::Start(count);
 }
 
@@ -61,34 +74,32 @@ void FindAgressiveJob::Execute(int index) {
     agressiveTargets[i] = UnitDistance::NoUnit;
     agressiveTargetsWithLimit[i] = UnitDistance::NoUnit;
     const NPCData& npc = (*_npcDatas)[i];
-    const std::vector<bool>& existing = *existingCharacters;
-    const std::vector<FixMath::F64Vec3>& registryPositions = *positions;
-    if (!npc.needsTarget || !existing.at(static_cast<size_t>(npc.characterIndex))) {
+    const auto attackerIndex = static_cast<size_t>(npc.characterIndex);
+    if (!npc.needsTarget || !existingCharacters->at(attackerIndex)) {
         return;
     }
-    const FixMath::F64Vec3 p = registryPositions[static_cast<size_t>(npc.characterIndex)];
+    const FixMath::F64Vec3 p = (*positions)[attackerIndex];
     UnitDistance regular = UnitDistance::NoUnit;
     UnitDistance limited = UnitDistance::NoUnit;
-    FixMath::F64 bestRegular = FixMath::F64::MaxValue;
-    FixMath::F64 bestLimited = FixMath::F64::MaxValue;
-    const std::vector<CharacterData>& targets = *_characterDatas;
-    for (size_t k = 0; k < targets.size(); ++k) {
-        const CharacterData& c = targets[k];
-        if ((npc.groupsMask & c.groupsMask) == 0 || !c.canBeTargeted ||
-            !existing.at(static_cast<size_t>(c.characterIndex))) {
+    int64_t bestRegular = FixMath::F64::MaxValue.Raw;
+    int64_t bestLimited = FixMath::F64::MaxValue.Raw;
+    // Candidates are in target order, so strict comparisons leave ties to the lower index.
+    for (const Candidate& c : _candidates) {
+        if ((npc.groupsMask & c.groupsMask) == 0) {
             continue;
         }
-        // Ground distance: height plays no part.
-        FixMath::F64Vec3 offset = p - registryPositions[static_cast<size_t>(c.characterIndex)];
-        offset.RawY = 0;
-        const FixMath::F64 d = offset.sqrMagnitude();
-        if (c.maxAttackersCount < 1) {
+        // The squared ground distance: the height is set to 0, so its square adds nothing.
+        const int64_t dx = FixMath::Fixed64::Wrap(static_cast<uint64_t>(p.RawX) - static_cast<uint64_t>(c.x));
+        const int64_t dz = FixMath::Fixed64::Wrap(static_cast<uint64_t>(p.RawZ) - static_cast<uint64_t>(c.z));
+        const int64_t d = FixMath::Fixed64::Wrap(static_cast<uint64_t>(FixMath::Fixed64::Mul(dx, dx)) +
+                                                 static_cast<uint64_t>(FixMath::Fixed64::Mul(dz, dz)));
+        if (!c.limited) {
             if (d < bestRegular) {
-                regular = {static_cast<int32_t>(k), d};
+                regular = {c.index, FixMath::F64::FromRaw(d)};
                 bestRegular = d;
             }
         } else if (d < bestLimited) {
-            limited = {static_cast<int32_t>(k), d};
+            limited = {c.index, FixMath::F64::FromRaw(d)};
             bestLimited = d;
         }
     }

@@ -62,8 +62,19 @@ protected:
     void Execute(int index) override;
 
 private:
+    // An eligible target as the scan reads it: nobody writes the lists while the job runs,
+    // so taking them once at Start reads the same values, packed for the inner loop.
+    struct Candidate {
+        int64_t x;
+        int64_t z;
+        int32_t groupsMask;
+        int32_t index;
+        bool limited;
+    };
+
     const std::vector<NPCData>* _npcDatas;
     const std::vector<CharacterData>* _characterDatas;
+    std::vector<Candidate> _candidates;
     const std::vector<FixMath::F64Vec3>* positions = nullptr;
     const std::vector<bool>* existingCharacters = nullptr;
     UnitSystem* _unitSystem;
