@@ -7,6 +7,11 @@
 
 #include "config/AbilityKeyConverter.h"
 #include "config/NumericVector3Converter.h"
+#include "config/UnitStatsConverter.h"
+#include "config/battle/BossLevelConfig.h"
+#include "config/battle/ForcedStatValues.h"
+#include "config/battle/HeroLevelConfig.h"
+#include "config/battle/TroopsLevelConfig.h"
 #include "config/battle/AbilityMeleeConfig.h"
 #include "config/battle/AbilityRangeConfig.h"
 #include "config/battle/InterpolatedAbilities.h"
@@ -59,6 +64,59 @@ TEST_F(AbilityKeyConverterTest, AnAbilityTravelsAsItsKeyAndComesBackAsTheTableRo
 TEST_F(AbilityKeyConverterTest, AnUnknownKeyFails) {
     EXPECT_THROW(serializer->Deserialize<IAbility*>("\"missing\""), Ember::KeyNotFoundException);
     EXPECT_THROW(serializer->Deserialize<IAbility*>("{}"), Ember::FormatException);
+}
+
+class UnitStatsConverterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registry.Files["troopsLevel"] = R"({"t1": {"Key": "t1"}, "both": {"Key": "both"}})";
+        registry.Files["heroLevel"] = R"({"h1": {"Key": "h1"}, "both": {"Key": "both"}})";
+        registry.Files["bossLevel"] = R"({"b1": {"Key": "b1"}})";
+        JsonSerializerSettings settings;
+        settings.Converters.push_back(converter);
+        serializer = std::make_unique<JsonSerializer>(settings);
+    }
+
+    IUnitStats* Troop(const char* key) { return registry.TroopsLevelTable()->Item(key); }
+    IUnitStats* Hero(const char* key) { return registry.HeroLevelTable()->Item(key); }
+
+    Testing::JsonFixtureRegistry registry;
+    std::shared_ptr<UnitStatsConverter> converter = std::make_shared<UnitStatsConverter>(registry);
+    std::unique_ptr<JsonSerializer> serializer;
+};
+
+TEST_F(UnitStatsConverterTest, LevelRowsTravelAsTheirKeysAndOtherStatsAsPower) {
+    ForcedStatValues forced;
+    IUnitStats* boss = registry.BossLevelTable()->Item("b1");
+    const struct {
+        IUnitStats* stats;
+        const char* json;
+    } cases[] = {
+        {Troop("t1"), R"("t1")"}, {Hero("h1"), R"("h1")"},      {Troop("both"), R"("both")"},
+        {boss, R"("!power")"},    {&forced, R"("!power")"}, {nullptr, R"("!power")"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(serializer->Serialize(c.stats), c.json);
+}
+
+TEST_F(UnitStatsConverterTest, AKeyReadsTheTroopLevelFirstThenTheHeroLevel) {
+    const struct {
+        const char* json;
+        IUnitStats* expected;
+    } cases[] = {
+        {R"("t1")", Troop("t1")}, {R"("h1")", Hero("h1")},   {R"("both")", Troop("both")},
+        {R"("!power")", nullptr}, {R"("b1")", nullptr},      {R"("missing")", nullptr},
+        {"null", nullptr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(serializer->Deserialize<IUnitStats*>(c.json), c.expected) << c.json;
+    EXPECT_THROW(serializer->Deserialize<IUnitStats*>("[]"), Ember::FormatException);
+}
+
+TEST_F(UnitStatsConverterTest, WritingWhatIsNoUnitStatsFails) {
+    JsonConverters::JsonWriter writer;
+    const std::any notStats = std::string("t1");
+    EXPECT_THROW(converter->WriteJson(writer, &notStats, *serializer), Ember::InvalidCastException);
+    EXPECT_TRUE(converter->CanConvert(typeid(IUnitStats*)));
+    EXPECT_FALSE(converter->CanConvert(typeid(TroopsLevelConfig*)));
 }
 
 class NumericVector3ConverterTest : public ::testing::Test {
