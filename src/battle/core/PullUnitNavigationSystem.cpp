@@ -190,9 +190,14 @@ void PullUnitNavigationSystem::OnUnitDisposed(const EventUnitDisposed& event) {
     std::erase_if(_waitingStates, [&event](AttackMachineState* state) { return &state->Owner() == event.Unit; });
 }
 
+// A pull under way ends with the war: its puller and pull state go with the war's units.
 void PullUnitNavigationSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) {
     _agents.clear();
     _waitingStates.clear();
+    _isInProgress = false;
+    _puller = nullptr;
+    _pullerMachineState = nullptr;
+    _pullAreas.clear();
 }
 
 }  // namespace Battle

@@ -239,8 +239,10 @@ void UnitMoveToBossSystem::OnWarStarted(const EventWarManagerWarStarted& /*event
     }
 }
 
+// The boss goes with the war's units.
 void UnitMoveToBossSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) {
     _isBattleStarted = false;
+    _bossUnit = nullptr;
     _units.clear();
     _unitInfos.Clear();
     _unitTypeCounts.Clear();

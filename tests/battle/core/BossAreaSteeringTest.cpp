@@ -414,6 +414,25 @@ TEST_F(BossAreaSteeringTest, ARestrictedUnitInASpecialAttackIsPulledOnceTheAttac
     EXPECT_EQ(TestKit::BossFightKit::AgentOf(caster).Speed, F64(4));
 }
 
+TEST_F(BossAreaSteeringTest, APullUnderWayAtWarEndDoesNotReachIntoTheNextWar) {
+    MakeUnit(Melee(), At(40, 40));
+    Unit& puller = MakePuller();
+    kit.StartWar();
+    kit.Pull->ActivatePull(puller);
+    kit.EndWar();
+    kit.Units.clear();
+    kit.Effects->Calls.clear();
+
+    Unit& next = MakeUnit(Melee(), At(40, 40));
+    kit.StartWar();
+    next.Position = *next.OverriddenMoveTarget();
+    kit.Pull->UpdateSystem();
+    EXPECT_TRUE(kit.Effects->Calls.empty());
+    EXPECT_TRUE(next.OverriddenMoveTarget());
+    kit.Pull->DeactivatePull();
+    EXPECT_TRUE(kit.Effects->Calls.empty());
+}
+
 // A location without areas in the asked group is bad data, reported before any draw.
 TEST_F(BossAreaSteeringTest, AGroupWithoutAreasFailsWithADesignErrorNamingLocationAndGroup) {
     auto expectNoAreas = [this](const std::function<void()>& act, const std::string& group) {
