@@ -46,6 +46,9 @@ TEST_F(BossRowsTest, DamageIsCappedByTheLastThresholdThePowerReaches) {
         {"nocap", 0, 1000, Result::NotFound},
         {"unknown", 0, 1000, Result::NotFound},
         {"emptyset", 0, 1000, Result::NotFound},
+        // Two thresholds of MaxPower 500: the later in file order is the one that applies.
+        {"tied", 40, 600, {true, 40}},
+        {"tied", 10, 499, {true, 10}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Boss(c.boss).ValidateDamage(c.damage, c.power), c.expected)

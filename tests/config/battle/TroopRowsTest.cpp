@@ -43,6 +43,15 @@ TEST_F(TroopRowsTest, LevelsAreTheTroopOwnRowsByLevel) {
     EXPECT_EQ(bare.LevelStats().Count(), 0);
 }
 
+TEST_F(TroopRowsTest, MaxLevelBuildsTheLevelsButNotTheLevelStats) {
+    const TroopsConfig& knight = Troop("knight");
+    EXPECT_EQ(knight.MaxLevel(), 5);
+    Level("knight_1").SetLevel(8);  // seen only by what is built afterwards
+    EXPECT_TRUE(knight.Levels().ContainsKey(1));
+    EXPECT_TRUE(knight.LevelStats().ContainsKey(8));
+    EXPECT_EQ(knight.MaxLevel(), 5);
+}
+
 TEST_F(TroopRowsTest, ALevelGivenTwiceFailsEveryCallAndLeavesNoPartialMap) {
     const TroopsConfig& twice = Troop("twice");
     for (int call = 0; call < 2; ++call) {
