@@ -7,7 +7,11 @@ namespace Model::Configs {
 
 EMBER_CONFIG_DECLARATION(AbilityAoeExtraGoldConfig, EMBER_ABILITY_AOE_EXTRA_GOLD_MEMBERS)
 
-std::vector<SpellDescriptionValue> AbilityAoeExtraGoldConfig::GetCharacteristics(int32_t) const { return {}; }
+std::vector<SpellDescriptionValue> AbilityAoeExtraGoldConfig::GetCharacteristics(int32_t) const {
+    return {{"abilityEffect_AoeRadius", AoeRadius_, DescriptionValueType::Integer},
+            {"abilityEffect_cooldown", static_cast<float>(Cooldown_), DescriptionValueType::Integer},
+            {"abilityEffect_goldMultiplier", GoldMultiplier_, DescriptionValueType::Integer}};
+}
 
 SpellDescriptionValue AbilityAoeExtraGoldConfig::GetConstantCharacteristic() const { return {}; }
 

@@ -8,8 +8,12 @@ namespace Model::Configs {
 
 EMBER_CONFIG_DECLARATION(AbilityAoePullConfig, EMBER_ABILITY_AOE_PULL_MEMBERS)
 
-std::vector<SpellDescriptionValue> AbilityAoePullConfig::GetCharacteristics(int32_t) const { return {}; }
+std::vector<SpellDescriptionValue> AbilityAoePullConfig::GetCharacteristics(int32_t) const {
+    return {{"abilityEffect_attack", static_cast<float>(Attack_), DescriptionValueType::Integer}};
+}
 
-SpellDescriptionValue AbilityAoePullConfig::GetConstantCharacteristic() const { return {}; }
+SpellDescriptionValue AbilityAoePullConfig::GetConstantCharacteristic() const {
+    return {"abilityEffect_cooldown", Cooldown_, DescriptionValueType::Integer};
+}
 
 }  // namespace Model::Configs

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/battle/AbilityMultiAoeDamageHitConfig.h"
+#include "config/battle/CharacterAnimationType.h"
 #include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
@@ -24,16 +25,19 @@ class AbilityMultiAoeDamageConfig final : public IConfig, public IAbility {
     SpellDescriptionValue GetConstantCharacteristic() const override;
 
     // The hit rows of this ability in file order, performed in that order; gathered on
-    // first read.
+    // first read and kept: hit rows added to the table later are not seen.
     const std::vector<AbilityMultiAoeDamageHitConfig*>& Hits() const {
-        if (!hitsBuilt_) {
-            hits_ = Detail::GatherChildren<AbilityMultiAoeDamageHitConfig>(
-                *this, "Hits", &IConfigManager::AbilityMultiAoeDamageHitTable,
-                &AbilityMultiAoeDamageHitConfig::MultiAoeDamageAbilityIdRef);
-            hitsBuilt_ = true;
-        }
+        EnsureHits();
         return hits_;
     }
+    // Gathers the hits unless done: a fresh list of the hit table's rows, in file order,
+    // whose owner resolves to this very row. Marked done only after a full walk, so a walk
+    // that fails starts again on the next call.
+    void EnsureHits() const;
+
+    // "AnimationType" as an animation kind; a text that is not exactly one of its names is
+    // a design error naming this row.
+    CharacterAnimationType GetAnimationType() const;
 
 private:
     mutable std::vector<AbilityMultiAoeDamageHitConfig*> hits_;

@@ -8,7 +8,14 @@ namespace Model::Configs {
 
 EMBER_CONFIG_DECLARATION(AbilityShieldDashConfig, EMBER_ABILITY_SHIELD_DASH_MEMBERS)
 
-std::vector<SpellDescriptionValue> AbilityShieldDashConfig::GetCharacteristics(int32_t) const { return {}; }
+std::vector<SpellDescriptionValue> AbilityShieldDashConfig::GetCharacteristics(int32_t) const {
+    return {{"abilityEffect_dashAttack", static_cast<float>(DashAttack_), DescriptionValueType::Integer},
+            {"abilityEffect_dashDistance", DashDistance_, DescriptionValueType::Integer},
+            {"abilityEffect_radius_pushAway", ExplosionRadius_, DescriptionValueType::Integer},
+            {"abilityEffect_power", static_cast<float>(ExplosionAttack_), DescriptionValueType::Integer},
+            {"abilityEffect_stunTime", ExplosionStunTime_, DescriptionValueType::Integer},
+            {"abilityEffect_cooldown", Cooldown_, DescriptionValueType::Integer}};
+}
 
 SpellDescriptionValue AbilityShieldDashConfig::GetConstantCharacteristic() const { return {}; }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/battle/CharacterAnimationType.h"
 #include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
 
@@ -23,6 +24,10 @@ class AbilitySummonMultipleConfig final : public IConfig, public IAbility {
     EMBER_CONFIG_ROW(AbilitySummonMultipleConfig, "abilitySummonMultiple", EMBER_ABILITY_SUMMON_MULTIPLE_MEMBERS)
     std::vector<SpellDescriptionValue> GetCharacteristics(int32_t level) const override;
     SpellDescriptionValue GetConstantCharacteristic() const override;
+
+    // "AnimationType" as the summoner's animation kind; a text that is not exactly one of
+    // its names is a design error naming this row.
+    CharacterAnimationType GetAnimationType() const;
 };
 
 }  // namespace Model::Configs

@@ -51,6 +51,12 @@ struct SpellDescriptionValue {
         if (!(value > -2147483904.0f && value < 2147483648.0f)) return std::numeric_limits<int32_t>::min();
         return static_cast<int32_t>(value);
     }
+
+    // A value shown truncated: toward zero to an int (as TruncateToInt), back to float.
+    static float Truncated(float value) { return static_cast<float>(TruncateToInt(value)); }
+
+    // A value shown rounded: halves to even, to an int (as TruncateToInt), back to float.
+    static float RoundedToInt(float value) { return Truncated(RoundHalfToEven(value)); }
 };
 
 }  // namespace Model::Configs
