@@ -32,9 +32,15 @@ struct F64 {
         return r;
     }
     static constexpr F64 FromInt(int32_t v) noexcept { return F64(v); }
-    // v * 2^32 in the argument's precision, truncated toward zero. NaN gives Zero; infinities
-    // and values beyond the raw range give MinValue or MaxValue.
-    static F64 FromFloat(float v) noexcept { return FromRaw(Truncate(v * 4294967296.0f)); }
+    // v * 2^32 in the argument's precision, truncated toward zero. NaN gives Zero; values
+    // beyond the raw range give the nearer of MinValue and MaxValue, except that a float
+    // product of positive infinity gives MinValue: battle data converted on other machines
+    // has always read it so.
+    static F64 FromFloat(float v) noexcept {
+        const float scaled = v * 4294967296.0f;
+        if (scaled == std::numeric_limits<float>::infinity()) return FromRaw(std::numeric_limits<int64_t>::min());
+        return FromRaw(Truncate(scaled));
+    }
     static F64 FromDouble(double v) noexcept { return FromRaw(Truncate(v * 4294967296.0)); }
 
     static constexpr F64 Ratio(int32_t a, int32_t b) noexcept {

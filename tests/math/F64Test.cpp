@@ -134,7 +134,12 @@ TEST(F64Conversion, FloatingPointEdges) {
     EXPECT_EQ(F64::FromDouble(-1e-10).Raw, 0);
     // Values the raw cannot hold get one defined result.
     EXPECT_EQ(F64::FromDouble(std::numeric_limits<double>::quiet_NaN()).Raw, 0);
-    EXPECT_EQ(F64::FromFloat(std::numeric_limits<float>::infinity()).Raw, INT64_MAX);
+    // A float product of positive infinity reads as MinValue; other products saturate.
+    EXPECT_EQ(F64::FromFloat(std::numeric_limits<float>::infinity()).Raw, INT64_MIN);
+    EXPECT_EQ(F64::FromFloat(-std::numeric_limits<float>::infinity()).Raw, INT64_MIN);
+    EXPECT_EQ(F64::FromFloat(3e9f).Raw, INT64_MAX);
+    EXPECT_EQ(F64::FromFloat(-3e9f).Raw, INT64_MIN);
+    EXPECT_EQ(F64::FromFloat(std::numeric_limits<float>::quiet_NaN()).Raw, 0);
     EXPECT_EQ(F64::FromDouble(-1e30).Raw, INT64_MIN);
     EXPECT_EQ(F64::Half.Float(), 0.5f);
     EXPECT_EQ(D(-1.25).Double(), -1.25);

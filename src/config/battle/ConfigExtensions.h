@@ -1,28 +1,38 @@
 #pragma once
-// The fixed-point views through which the battle reads number members of config rows
-// (AspdF64, CooldownF64, ...; each row generates one per number member). A float is scaled
-// by 2^32 in float arithmetic and truncated toward zero, so every machine gets the same raw;
-// an int converts exactly.
+// The fixed-point views through which the battle reads the float members of config rows:
+// ConfigExtensions::AspdF64(row), CooldownF64(row), ... (one overload per row type, listed
+// in ConfigExtensionsList.h). Each is F64::FromFloat of the member, read and converted on
+// every call: the float is scaled by 2^32 in float arithmetic and truncated toward zero, so
+// every machine gets the same raw. The rows' own …F64 members convert the same way.
 
 #include <cstdint>
-#include <limits>
 
+#include "config/battle/ConfigExtensionsList.h"
 #include "math/F64.h"
 
-namespace Model::Configs::ConfigExtensions {
+namespace Meta::Army {
+struct HeroCollectionBonusStruct;
+}  // namespace Meta::Army
 
-// The raw of a float member. NaN, the infinities and products outside the 64-bit range
-// give the smallest 64-bit value, as the reference conversion does.
-constexpr int64_t FloatToRaw(float value) noexcept {
-    const float scaled = value * 4294967296.0f;
-    // 2^63 is exact in float; every float below it in magnitude converts without overflow.
-    if (!(scaled > -9223372036854775808.0f && scaled < 9223372036854775808.0f)) {
-        return std::numeric_limits<int64_t>::min();
-    }
-    return static_cast<int64_t>(scaled);
-}
+namespace Model::Configs {
 
-inline FixMath::F64 ToF64(float value) noexcept { return FixMath::F64::FromRaw(FloatToRaw(value)); }
+#define EMBER_VIEW_DECLARE_ROW(View, Row, Read) class Row;
+#define EMBER_VIEW_DECLARE_RECORD(View, Record, Read)
+EMBER_CONFIG_EXTENSION_VIEWS(EMBER_VIEW_DECLARE_ROW, EMBER_VIEW_DECLARE_RECORD)
+#undef EMBER_VIEW_DECLARE_RECORD
+#undef EMBER_VIEW_DECLARE_ROW
+
+namespace ConfigExtensions {
+
+// The raw of a float: F64::FromFloat's.
+inline int64_t FloatToRaw(float value) noexcept { return FixMath::F64::FromFloat(value).Raw; }
+
+inline FixMath::F64 ToF64(float value) noexcept { return FixMath::F64::FromFloat(value); }
 inline FixMath::F64 ToF64(int32_t value) noexcept { return FixMath::F64::FromInt(value); }
 
-}  // namespace Model::Configs::ConfigExtensions
+#define EMBER_VIEW_FUNCTION(View, Type, Read) FixMath::F64 View(const Type& row);
+EMBER_CONFIG_EXTENSION_VIEWS(EMBER_VIEW_FUNCTION, EMBER_VIEW_FUNCTION)
+#undef EMBER_VIEW_FUNCTION
+
+}  // namespace ConfigExtensions
+}  // namespace Model::Configs

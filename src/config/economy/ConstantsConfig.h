@@ -1,19 +1,42 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
 #include "config/battle/BattleGoldLimitStructureConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// The one row of the table "constants".
-class ConstantsConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "constants"; }
+#define EMBER_CONSTANTS_MEMBERS(FIELD, REF, IDLIST)                                            \
+    FIELD(float, VipTimeScale)                                                                 \
+    REF(BonusConfig, BornBonusId, BonusTable)                                                  \
+    FIELD(int32_t, IdleChestDurationHours)                                                     \
+    FIELD(int32_t, IdleChestVipDurationHours)                                                  \
+    REF(TroopsLevelConfig, FlagTroopLevelId, TroopsLevelTable)                                 \
+    REF(TroopsLevelConfig, FlagVipTroopLevelId, TroopsLevelTable)                              \
+    FIELD(float, InitialHeroAbilityCooldown)                                                   \
+    FIELD(int32_t, MergeRewardBattlePass)                                                      \
+    FIELD(int32_t, MinTroopLevelForMergeRewardBattlePass)                                      \
+    REF(LocalizationLanguageConfig, DefaultLocalizationLanguageId, LocalizationLanguageTable)  \
+    FIELD(int32_t, CooldownAutoOpenOffersSeconds)                                              \
+    FIELD(int32_t, PlayerFormationNameMaxLenght)                                               \
+    FIELD(int32_t, ContentVersion)                                                             \
+    REF(ResourceBundleTemplateConfig, ArenaLocationTemplateId, ResourceBundleTemplateTable)    \
+    FIELD(int32_t, BsMaxChapterAvailable)                                                      \
+    FIELD(bool, IsNewCampaignBalance)                                                          \
+    FIELD(int32_t, NewCampaignBalanceVersion)                                                  \
+    FIELD(int32_t, FlagTroopMaxAttackersCount)                                                 \
+    FIELD(int32_t, DailyLossLimit)                                                             \
+    REF(UnitSetConfig, UnitSetBannedFromFuseId, UnitSetTable)                                  \
+    FIELD(int32_t, RequiredArenaRatingArenaBattlepass)
+
+// The one row of the table "constants". VipTimeScale and InitialHeroAbilityCooldown reach
+// the battle only through their fixed-point views.
+class ConstantsConfig final : public IConfig {
+    EMBER_CONFIG_ROW(ConstantsConfig, "constants", EMBER_CONSTANTS_MEMBERS)
 
     // The per-mode kill gold limits; null when the row has none.
     const BattleGoldLimitStructureConfig* BattleGoldLimit() const { return battleGoldLimit_.get(); }
@@ -21,23 +44,7 @@ public:
         battleGoldLimit_ = std::move(value);
     }
 
-    // The language used when the device's language is not offered: a LocalizationFolder of
-    // the table "localizationLanguage".
-    const std::string& DefaultLocalizationLanguageId() const { return defaultLocalizationLanguageId_; }
-    void SetDefaultLocalizationLanguageId(std::string value) { defaultLocalizationLanguageId_ = std::move(value); }
-
-    static const ConfigDeclaration<ConstantsConfig>& Declaration() {
-        using D = ConfigDeclaration<ConstantsConfig>;
-        static const D declaration{
-            D::Field<&ConstantsConfig::defaultLocalizationLanguageId_>("DefaultLocalizationLanguageId",
-                                                                      "DefaultLocalizationLanguageId"),
-            D::Field<&ConstantsConfig::battleGoldLimit_>("battleGoldLimit", "BattleGoldLimit"),
-        };
-        return declaration;
-    }
-
 private:
-    std::string defaultLocalizationLanguageId_;
     std::unique_ptr<BattleGoldLimitStructureConfig> battleGoldLimit_;
 };
 

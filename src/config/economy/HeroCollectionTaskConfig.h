@@ -1,31 +1,27 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "heroCollectionTask".
-class HeroCollectionTaskConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "heroCollectionTask"; }
+#define EMBER_HERO_COLLECTION_TASK_MEMBERS(FIELD, REF, IDLIST)       \
+    FIELD(std::string, Key)                                          \
+    REF(LocalizationConfig, Description, LocalizationTable)          \
+    REF(HeroCollectionConfig, HeroCollectionId, HeroCollectionTable) \
+    FIELD(int32_t, TargetLevel)                                      \
+    REF(CurrencyConfig, RewardCurrencyId, CurrencyTable)             \
+    FIELD(int32_t, RewardAmount)                                     \
+    FIELD(float, DamageBonus)                                        \
+    FIELD(float, HealthBonus)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<HeroCollectionTaskConfig>& Declaration() {
-        using D = ConfigDeclaration<HeroCollectionTaskConfig>;
-        static const D declaration{
-            D::Field<&HeroCollectionTaskConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+// A row of the table "heroCollectionTask": one levelling task of a hero collection, done
+// when every hero of the collection has reached TargetLevel. The bonuses are percent and
+// reach the battle only through their fixed-point views.
+class HeroCollectionTaskConfig final : public IConfig {
+    EMBER_CONFIG_ROW(HeroCollectionTaskConfig, "heroCollectionTask", EMBER_HERO_COLLECTION_TASK_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,22 +1,26 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// The one row of the table "pvpConstants".
-class PvpConstantsConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "pvpConstants"; }
+#define EMBER_PVP_CONSTANTS_MEMBERS(FIELD, REF, IDLIST)                  \
+    REF(AvatarSetConfig, QuickMatchAvatarSetId, AvatarSetTable)          \
+    REF(AvatarSetConfig, QuickMatchAvatarResultSetId, AvatarSetTable)    \
+    FIELD(int32_t, ArenaHistoryDuartionSec)                              \
+    FIELD(int32_t, RequestArenaDefenceAtPeriodInSec)                     \
+    FIELD(float, KillGoldMultiplier)                                     \
+    FIELD(float, WinBattlePassPoints)                                    \
+    REF(HeroConfig, MissingHeroId, HeroTable)                            \
+    REF(TroopsConfig, MissingTroopId, TroopsTable)
 
-    static const ConfigDeclaration<PvpConstantsConfig>& Declaration() {
-        using D = ConfigDeclaration<PvpConstantsConfig>;
-        static const D declaration{};
-        return declaration;
-    }
+// The one row of the table "pvpConstants". MissingHeroId and MissingTroopId stand in for
+// opponent units whose keys the tables lack.
+class PvpConstantsConfig final : public IConfig {
+    EMBER_CONFIG_ROW(PvpConstantsConfig, "pvpConstants", EMBER_PVP_CONSTANTS_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -157,8 +157,8 @@ TEST(ConfigExtensionsTest, FloatMembersScaleInFloatAndTruncate) {
         {0.0f, 0},
         {std::numeric_limits<float>::infinity(), smallest},
         {-std::numeric_limits<float>::infinity(), smallest},
-        {std::nanf(""), smallest},
-        {3e9f, smallest},
+        {std::nanf(""), 0},
+        {3e9f, std::numeric_limits<int64_t>::max()},
         {-3e9f, smallest},
     };
     for (const auto& c : cases) {

@@ -40,7 +40,8 @@ void Localization::SwitchTo(Globals& globals, const std::string& languageId) {
     auto localization = globals.LocalizationManager();
     const auto& languages = *configs->LocalizationLanguageTable();
     const auto* constants = configs->Constants();
-    std::string defaultLanguage = constants ? constants->DefaultLocalizationLanguageId() : std::string();
+    std::string defaultLanguage =
+        constants ? constants->DefaultLocalizationLanguageId().value_or(std::string()) : std::string();
 
     std::string chosen = localization->DetectLanguage(languages, languageId, defaultLanguage);
     localization->ChangeLanguage(chosen);
