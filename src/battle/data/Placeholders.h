@@ -12,7 +12,6 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitsPositionUpdater, "Battle.UnitsPositionUpda
 EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadAoeSystem, "Battle.UndeadAoeSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadCloudSystem, "Battle.UndeadCloudSystem")
 
-EMBER_PLACEHOLDER_SERVICE(Battle, AreaIdSequence, "Battle.AreaIdSequence")
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitBatcher, "Battle.UnitBatcher")
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitRotator, "Battle.UnitRotator")
 EMBER_PLACEHOLDER_SERVICE(Battle, BattleAutoTestHelper, "Battle.BattleAutoTestHelper")

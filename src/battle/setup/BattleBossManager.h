@@ -12,12 +12,17 @@ class IAbility;
 
 namespace Battle {
 
+class Unit;
+
 class BattleBossManager : public virtual IService {
 public:
     virtual void LoadBoss(const std::string& bossId) { (void)bossId; }
 
     // The row of the boss battle's current player ability; null until a boss is loaded.
     virtual const ::Model::Configs::IAbility* PlayerAbility() const { return nullptr; }
+
+    // The boss unit of the current boss battle; null outside boss battles.
+    virtual Unit* UnitBoss() const { return nullptr; }
 };
 
 }  // namespace Battle

@@ -1,15 +1,20 @@
 #pragma once
 // Battle bus events of armies, battlefield and units (model to view).
 
+#include <any>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/ClassEvent.h"
 #include "battle/units/ArmiesCreationResult.h"
 #include "battle/units/CharacterGroup.h"
 #include "math/F64.h"
+#include "math/F64Quat.h"
+#include "math/F64Vec3.h"
+#include "math/OrderedDictionary.h"
 
 namespace Battle {
 
@@ -115,6 +120,33 @@ public:
     static constexpr std::string_view TypeName = "Battle.EventUnitReturnedToNavMesh";
     explicit EventUnitReturnedToNavMesh(Battle::Unit* unit) : Unit(unit) {}
     Battle::Unit* Unit;
+};
+
+// Show the hit effect of that key at a point.
+class EventVFXCall final : public Ember::ClassEvent {
+public:
+    using Meta = Battle::Utils::OrderedCollections::OrderedDictionary<std::string, std::any>;
+    static constexpr std::string_view TypeName = "Battle.EventVFXCall";
+    EventVFXCall(std::string templateKey, FixMath::F64Vec3 targetPosition, FixMath::F64Quat targetRotation,
+                 Meta vfxMeta)
+        : TemplateKey(std::move(templateKey)),
+          TargetPosition(targetPosition),
+          TargetRotation(targetRotation),
+          VFXMeta(std::move(vfxMeta)) {}
+    std::string TemplateKey;
+    FixMath::F64Vec3 TargetPosition;
+    FixMath::F64Quat TargetRotation;
+    Meta VFXMeta;
+};
+
+// The units one source's area hits reached in this step, in hit order (a unit may repeat).
+class EventAoeHitTargets final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "Battle.EventAoeHitTargets";
+    EventAoeHitTargets(Battle::Unit* sourceUnit, std::vector<Battle::Unit*> targets)
+        : SourceUnit(sourceUnit), Targets(std::move(targets)) {}
+    Battle::Unit* SourceUnit;
+    std::vector<Battle::Unit*> Targets;
 };
 
 }  // namespace Battle

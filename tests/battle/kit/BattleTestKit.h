@@ -14,6 +14,8 @@
 #include "battle/setup/BattleContext.h"
 #include "battle/units/Battlefield.h"
 #include "battle/units/BattlefieldService.h"
+#include "battle/units/HealthService.h"
+#include "battle/units/StunService.h"
 #include "math/F64.h"
 
 namespace Battle::TestKit {
@@ -151,6 +153,47 @@ public:
     bool IsRunning() const override { return Running; }
 
     bool Running = false;
+};
+
+// Records every damage and heal it is handed, and their order in Journal.
+class RecordingHealthService final : public HealthService {
+public:
+    void Damage(const Battle::Damage& damage) override {
+        Damages.push_back(damage);
+        Journal.push_back("Damage");
+    }
+    void Heal(const Battle::Heal& heal) override {
+        Heals.push_back(heal);
+        Journal.push_back("Heal");
+    }
+
+    std::vector<Battle::Damage> Damages;
+    std::vector<Battle::Heal> Heals;
+    std::vector<std::string> Journal;
+};
+
+class RecordingStunService final : public StunService {
+public:
+    struct Stun {
+        Unit* Source;
+        Unit* Target;
+        FixMath::F64 Duration;
+        const Model::Configs::EffectConfig* SourceEffect;
+        const Model::Configs::EffectConfig* TargetEffect;
+    };
+
+    void AddStun(Unit* source, Unit* target, FixMath::F64 stunDuration,
+                 const Model::Configs::EffectConfig* sourceEffect,
+                 const Model::Configs::EffectConfig* targetEffect) override {
+        Stuns.push_back({source, target, stunDuration, sourceEffect, targetEffect});
+        if (Journal != nullptr) {
+            Journal->push_back("Stun");
+        }
+    }
+
+    std::vector<Stun> Stuns;
+    // When set, each stun also writes "Stun" there.
+    std::vector<std::string>* Journal = nullptr;
 };
 
 }  // namespace Battle::TestKit

@@ -1,0 +1,103 @@
+#include "battle/core/GetUnitsInRadiusFromPositionJob.h"
+
+#include "battle/core/UnitSystem.h"
+#include "math/VectorExtensions.h"
+
+namespace Battle {
+
+using FixMath::F64;
+using FixMath::F64Vec3;
+
+GetUnitsInRadiusFromPositionJob::GetUnitsInRadiusFromPositionJob(
+    UnitSystem& unitSystem, const std::vector<AffectedCharacter>& affectedCharactersBefore,
+    const std::vector<AreaEffect>& positionRadiuses, IServiceLocator& locator)
+    : Job(locator),
+      _unitSystem(&unitSystem),
+      _positionRadiuses(&positionRadiuses),
+      _affectedCharactersBefore(&affectedCharactersBefore) {}
+
+void GetUnitsInRadiusFromPositionJob::Start(int count) {
+    existingCharacters = &_unitSystem->existingCharacters;
+    characterPositions = &_unitSystem->previousPositions;
+    characterGroups = &_unitSystem->groups;
+    _characterPositionsCount = static_cast<int32_t>(characterPositions->size());
+    _count = count > 0 ? count : 0;
+    if (_tempResults.size() < static_cast<size_t>(_count)) {
+        _tempResults.resize(static_cast<size_t>(_count));
+    }
+    for (auto& list : _tempResults) {
+        list.clear();
+    }
+    _appliedCount = static_cast<int32_t>(_affectedCharactersBefore->size());
+    AppliedCharacterRadiusesWithPos.clear();
+    Job::Start(count);
+}
+
+void GetUnitsInRadiusFromPositionJob::Execute(int index) {
+    const AreaEffect& area = (*_positionRadiuses)[static_cast<size_t>(index)];
+    auto& results = _tempResults[static_cast<size_t>(index)];
+    if (area.maxApply < 1 || _characterPositionsCount == 0) {
+        return;
+    }
+    const AffectedCharacter* applied = _affectedCharactersBefore->data();
+    int32_t reported = 0;
+    for (int32_t i = 0; reported < area.maxApply && i < _characterPositionsCount; ++i) {
+        const auto slot = static_cast<size_t>(i);
+        if (!(*existingCharacters)[slot]) {
+            continue;
+        }
+        // The hit list comes before the cheaper tests: that is the rule's order.
+        bool alreadyHit = false;
+        for (int32_t k = 0; k < _appliedCount; ++k) {
+            if (applied[k].characterIndex == i && (!area.isCheckSameAoe || applied[k].aoeId == area.id)) {
+                alreadyHit = true;
+                break;
+            }
+        }
+        if (alreadyHit || (*characterGroups)[slot] != area.targetGroupIndex) {
+            continue;
+        }
+        const F64Vec3 unitPosition = (*characterPositions)[slot];
+        bool hit;
+        if (area.sqrRadiusCurrent > F64::Zero) {
+            const F64Vec3 offset = Core::Extensions::VectorExtensions::WithY(area.position - unitPosition, F64::Zero);
+            hit = F64Vec3::LengthSqr(offset) < area.sqrRadiusCurrent &&
+                  IsTargetInAngle(area.sourceForward, area.position, unitPosition, area.aoeAngle);
+        } else {
+            hit = area.aoeRectSizeX > F64::Zero &&
+                  Contains(area.position, area.aoeRectSizeX, area.aoeRectSizeZ, unitPosition);
+        }
+        if (hit) {
+            results.push_back({index, i});
+            ++reported;
+        }
+    }
+}
+
+void GetUnitsInRadiusFromPositionJob::Complete() {
+    Job::Complete();
+    for (int32_t i = 0; i < _count; ++i) {
+        auto& list = _tempResults[static_cast<size_t>(i)];
+        AppliedCharacterRadiusesWithPos.insert(AppliedCharacterRadiusesWithPos.end(), list.begin(), list.end());
+        list.clear();
+    }
+    _count = 0;
+}
+
+bool GetUnitsInRadiusFromPositionJob::IsTargetInAngle(F64Vec3 sourceForward, F64Vec3 sourcePosition,
+                                                      F64Vec3 targetPosition, int32_t damageAngle) {
+    if (static_cast<uint32_t>(damageAngle) - 1u > 358u) {
+        return true;
+    }
+    return F64Vec3::Angle(sourceForward, targetPosition - sourcePosition) <= F64(damageAngle) / F64::Two;
+}
+
+bool GetUnitsInRadiusFromPositionJob::Contains(F64Vec3 rectCenter, F64 rectSizeX, F64 rectSizeZ,
+                                               F64Vec3 targetPosition) {
+    const F64 hx = rectSizeX / 2;
+    const F64 hz = rectSizeZ / 2;
+    return rectCenter.X() - hx <= targetPosition.X() && targetPosition.X() < rectCenter.X() + hx &&
+           rectCenter.Z() - hz <= targetPosition.Z() && targetPosition.Z() < rectCenter.Z() + hz;
+}
+
+}  // namespace Battle

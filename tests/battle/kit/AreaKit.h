@@ -1,0 +1,79 @@
+#pragma once
+// The area systems over hand-placed units: the registry of UnitKit, a war that runs or not as
+// the test says, a boss the test names, the area id sequence and recording health and stun
+// services.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UnitKit.h"
+#include "battle/core/AreaIdSequence.h"
+#include "battle/core/IBattleService.h"
+#include "battle/core/UnitAreaOfEffectSystem.h"
+#include "battle/core/UnitPiercingAoeSystem.h"
+#include "battle/setup/BattleBossManager.h"
+#include "battle/units/ITransform.h"
+
+namespace Battle::TestKit {
+
+// Only whether the war runs.
+class FakeWar final : public IBattleService {
+public:
+    const Meta::Modes::BattleInfo* GetBattleInfo() const override { return nullptr; }
+    CharacterGroup WinnerGroup() const override { return CharacterGroup::Player; }
+    Meta::Modes::BattleMode CurrentBattleMode() const override { return {}; }
+    bool IsWarRunning() const override { return Running; }
+    void SetupContext(std::shared_ptr<BattleContext>) override {}
+    void StartWar() override {}
+    int32_t PlayerUnitsCount() const override { return 0; }
+    int32_t EnemyUnitsCount() const override { return 0; }
+    FixMath::F64Vec3 FlagPosition() const override { return {}; }
+    void SetFlagPosition(FixMath::F64Vec3) override {}
+    BattleResult CancelWar() override { return {}; }
+    void FreeResources() override {}
+
+    bool Running = true;
+};
+
+class FakeBossManager final : public BattleBossManager {
+public:
+    Unit* UnitBoss() const override { return Boss; }
+    Unit* Boss = nullptr;
+};
+
+// A projectile the test moves by hand.
+class FakeProjectile final : public ITransform {
+public:
+    explicit FakeProjectile(FixMath::F64Vec3 position) : At(position) {}
+    FixMath::F64Vec3 Position() const override { return At; }
+    FixMath::F64Vec3 At;
+};
+
+struct AreaKit : UnitKit {
+    explicit AreaKit(std::shared_ptr<IParallelJob::ParallelJobFactory> jobs = ManualJobs())
+        : UnitKit(std::move(jobs)) {
+        Locator.Register<IBattleService>(War);
+        Locator.Register<BattleBossManager>(Bosses);
+        Locator.Register<HealthService>(Health);
+        Locator.Register<StunService>(Stuns);
+        Locator.Register<AreaIdSequence>();
+        Ids = Locator.GetInstance<AreaIdSequence>();
+    }
+
+    // The system, made and initialised on this locator.
+    template <class S>
+    std::shared_ptr<S> System() {
+        auto system = std::make_shared<S>();
+        system->Initialize(Locator);
+        return system;
+    }
+
+    std::shared_ptr<FakeWar> War = std::make_shared<FakeWar>();
+    std::shared_ptr<FakeBossManager> Bosses = std::make_shared<FakeBossManager>();
+    std::shared_ptr<RecordingHealthService> Health = std::make_shared<RecordingHealthService>();
+    std::shared_ptr<RecordingStunService> Stuns = std::make_shared<RecordingStunService>();
+    std::shared_ptr<AreaIdSequence> Ids;
+};
+
+}  // namespace Battle::TestKit
