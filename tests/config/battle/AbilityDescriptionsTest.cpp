@@ -274,6 +274,7 @@ TEST_F(AbilityDescriptionsTest, ComputedValuesAreRoundedTruncatedOrRawAsEachKind
         // 10 / 0.3 rounds to 33, shown in tenths.
         {"metamorph05", "abilityEffect_aspdMultiplier", 2},
         {"metamorph03", "abilityEffect_aspdMultiplier", 3.3f},
+        {"metamorphTiny", "abilityEffect_aspdMultiplier", std::numeric_limits<float>::infinity()},
         // Truncated: 166.67 to 166, 52.999996 to 52, 19.999998 to 19, 99.9 to 99.
         {"sunrise", "abilityEffect_attackPerSecond", 166},
         {"sunrise", "abilityEffect_damageReduceCoefficientFireMage", 52},
