@@ -85,4 +85,16 @@ void ConfigMemberList::VisitObject(const void* owner, const ConfigRowVisitor& vi
     }
 }
 
+void ConfigMemberList::VisitProperties(const void* owner, const ConfigRowVisitor& visit) const {
+    for (const auto& member : members_) {
+        if (member.Visit != nullptr && !member.IsPublicField) member.Visit(owner, visit);
+    }
+}
+
+void ConfigMemberList::VisitFields(const void* owner, const ConfigRowVisitor& visit) const {
+    for (const auto& member : members_) {
+        if (member.Visit != nullptr && member.IsPublicField) member.Visit(owner, visit);
+    }
+}
+
 }  // namespace Model::Configs

@@ -52,16 +52,18 @@ class ConfigRowVisitor;
 class IAbility;
 class IUnit;
 class IUnitStats;
+class IPlacementOffer;
 void VisitInterfaceMembers(const IAbility& ability, const ConfigRowVisitor& visit);
 void VisitInterfaceMembers(const IUnit& unit, const ConfigRowVisitor& visit);
 void VisitInterfaceMembers(const IUnitStats& stats, const ConfigRowVisitor& visit);
+void VisitInterfaceMembers(const IPlacementOffer& placement, const ConfigRowVisitor& visit);
 
 // One row object a walk reached, with the type the member declares it as. Members and Owner
 // are that declared type's member list and the object seen as it; both are null when the
 // declared type is a row interface or IConfig itself, whose run-time class the walker looks
 // up. Undeclared is set for a row class that lists no members (nothing can walk it).
 // Reached through a row interface that declares members of its own (IAbility, IUnit,
-// IUnitStats), Interface is the object as that interface and VisitInterface reads those
+// IUnitStats, IPlacementOffer), Interface is the object as that interface and VisitInterface reads those
 // members; Row is then null for an object that is no table row (a placeholder, stats set in
 // code), and Identity is the object's own address either way.
 struct ConfigReached {
@@ -107,6 +109,8 @@ struct ConfigMember {
     boost::json::value (*Write)(const void* owner, const IgnorePropertiesContractResolver& resolver) = nullptr;
     // Reads what the member produces on first read and hands reached rows to the visitor.
     void (*Visit)(const void* owner, const ConfigRowVisitor& visit) = nullptr;
+    // A public field of the row, not a property: a walk visits it after the row's registry.
+    bool IsPublicField = false;
 
     bool InJson() const { return Kind != ConfigMemberKind::Children; }
 };
@@ -127,7 +131,11 @@ public:
     // JSON members the type lacks are skipped.
     void ReadObject(void* owner, const boost::json::value& v, const ConfigCreationConverter& creation) const;
     boost::json::value WriteObject(const void* owner, const IgnorePropertiesContractResolver& resolver) const;
+    // Every member in declaration order.
     void VisitObject(const void* owner, const ConfigRowVisitor& visit) const;
+    // The properties only, then the public fields only: a row walk visits its registry between.
+    void VisitProperties(const void* owner, const ConfigRowVisitor& visit) const;
+    void VisitFields(const void* owner, const ConfigRowVisitor& visit) const;
 
 private:
     std::vector<ConfigMember> members_;
@@ -284,6 +292,14 @@ public:
         return m;
     }
 
+    // A public field of the row class (Field for its kind), visited after the row's registry.
+    template <auto Member>
+    static ConfigMember PublicField(std::string_view jsonName, std::string_view name) {
+        ConfigMember m = Field<Member>(jsonName, name);
+        m.IsPublicField = true;
+        return m;
+    }
+
     // A key member with its lazily resolved row, read through Getter.
     template <auto Key, auto Getter>
     static ConfigMember Reference(std::string_view jsonName, std::string_view name) {
@@ -312,6 +328,17 @@ public:
         ConfigMember m{{}, name, ConfigMemberKind::Children};
         m.Visit = [](const void* o, const ConfigRowVisitor& visit) {
             Detail::VisitProduced(std::invoke(Getter, *static_cast<const Owner*>(o)), visit);
+        };
+        return m;
+    }
+
+    // A member built on first read that a walk reads but does not enter: its rows are walked
+    // through their own table (a lazily built sequence of child rows).
+    template <auto Getter>
+    static ConfigMember Unwalked(std::string_view name) {
+        ConfigMember m{{}, name, ConfigMemberKind::Children};
+        m.Visit = [](const void* o, const ConfigRowVisitor&) {
+            (void)std::invoke(Getter, *static_cast<const Owner*>(o));
         };
         return m;
     }

@@ -87,8 +87,14 @@ void ConfigPrewarmer::PrewarmReached(const ConfigReached& reached) {
         return;
     }
     if (reached.Undeclared) throw Ember::Exception("Please generate partial code!");
-    // Reached as an interface or as IConfig: walk it as its row class, if it is a table row
-    // (an object that is no row gets no visit of its own) ...
+    // Reached as IConfig (a placement's Config): its table name and its registry, nothing else.
+    if (reached.DeclaredType == typeid(IConfig)) {
+        (void)reached.Row->ConfigName();
+        if (IConfigManager* manager = reached.Row->ConfigManager()) PrewarmRegistry(*manager);
+        return;
+    }
+    // Reached as an interface: walk it as its row class, if it is a table row (an object that
+    // is no row gets no visit of its own) ...
     if (reached.Row != nullptr) {
         const IConfig& row = *reached.Row;
         const auto& walks = WalksByRowType();
@@ -104,10 +110,13 @@ void ConfigPrewarmer::PrewarmReached(const ConfigReached& reached) {
 }
 
 void ConfigPrewarmer::PrewarmRow(const IConfig& row, const ConfigMemberList& members, const void* owner) {
+    auto next = [this](const ConfigReached& reached) { PrewarmReached(reached); };
     (void)row.ConfigName();
-    members.VisitObject(owner, [this](const ConfigReached& reached) { PrewarmReached(reached); });
+    members.VisitProperties(owner, next);
     // Rows point back at their registry, walked first; a row of another registry walks it whole.
     if (IConfigManager* manager = row.ConfigManager()) PrewarmRegistry(*manager);
+    // Public fields come after the registry.
+    members.VisitFields(owner, next);
 }
 
 }  // namespace Model::Configs

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "config/ConfigManager.h"
 #include "config/ConfigPrewarmer.h"
@@ -15,9 +19,20 @@
 #include "config/battle/BossConfig.h"
 #include "config/battle/BossLevelConfig.h"
 #include "config/battle/ForcedStatValues.h"
+#include "config/battle/HeroConfig.h"
+#include "config/battle/HeroLevelConfig.h"
+#include "config/battle/HeroTalentConfig.h"
 #include "config/battle/TroopsConfig.h"
 #include "config/battle/TroopsLevelConfig.h"
+#include "config/battle/TroopsSquadCellPatternConfig.h"
 #include "config/battle/UnitSetConfig.h"
+#include "config/economy/AvatarSetConfig.h"
+#include "config/economy/CurrencyConfig.h"
+#include "config/economy/OfferBeginnerConfig.h"
+#include "config/economy/OfferCurrencyConfig.h"
+#include "config/economy/PlacementOfferBankConfig.h"
+#include "config/economy/PlacementOfferBankStyleConfig.h"
+#include "config/economy/PvpRoomConfig.h"
 #include "battle/kit/FakeUnit.h"
 #include "JsonFixtureRegistry.h"
 #include "TestRegistry.h"
@@ -170,6 +185,185 @@ TEST(ConfigPrewarmerFailureTest, AFailingTableLoadEndsTheWalkAndKeepsWhatWasLoad
     EXPECT_EQ(registry.Loads("alias"), 1);
     EXPECT_EQ(registry.Loads("abilityInfo"), 1);
     EXPECT_EQ(registry.Loads("localization"), 0);
+}
+
+// Where a table's first read stands among the registry's reads; the count when it was not read.
+ptrdiff_t ReadPosition(const Testing::JsonFixtureRegistry& registry, const std::string& table) {
+    return std::find(registry.Loaded.begin(), registry.Loaded.end(), table) - registry.Loaded.begin();
+}
+
+TEST(ConfigPrewarmerEconomyTest, ACurrencyThatConvertsIntoItselfIsWalkedOnceAndResolved) {
+    CountingRegistry registry;
+    registry.Files["currency"] =
+        R"({"gold": {"Key": "gold", "MaxValue": 100, "ConversionRatio": 1, "ConversionCurrency": "gold"},
+            "gems": {"Key": "gems", "ConversionCurrency": "gold"}})";
+    registry.Files["statAlias"] = R"({"ControlStats": []})";
+    ConfigPrewarmer prewarmer;
+    prewarmer.Prewarm(registry);
+
+    // The cycle ended at the seen test, and the references were resolved by the walk.
+    CurrencyConfig* gold = registry.CurrencyTable()->Item("gold");
+    CurrencyConfig* gems = registry.CurrencyTable()->Item("gems");
+    gold->SetConversionCurrency("gems");
+    gems->SetConversionCurrency("gems");
+    EXPECT_EQ(gold->ConversionCurrencyRef(), gold);
+    EXPECT_EQ(gems->ConversionCurrencyRef(), gold);
+}
+
+class ConfigPrewarmerHeroTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registry.Files["currency"] = R"({"gold": {"Key": "gold"}})";
+        registry.Files["hero"] = R"({"aria": {"Key": "aria"}})";
+        registry.Files["heroLevel"] =
+            R"({"aria_1": {"Key": "aria_1", "HeroId": "aria", "Level": 1, "UpgradeCurrency": "gold"}})";
+        registry.Files["heroTalent"] = R"({"aria_focus": {"Key": "aria_focus", "HeroId": "aria"}})";
+        registry.Files["heroTalentLevel"] =
+            R"({"aria_focus_1": {"Key": "aria_focus_1", "HeroTalentId": "aria_focus", "Level": 1}})";
+        registry.Files["statAlias"] = R"({"ControlStats": []})";
+    }
+
+    CountingRegistry registry;
+};
+
+TEST_F(ConfigPrewarmerHeroTest, HeroTalentsAreBuiltButWalkedThroughTheirOwnTable) {
+    ConfigPrewarmer prewarmer;
+    prewarmer.Prewarm(registry);
+
+    const HeroConfig& hero = *registry.HeroTable()->Item("aria");
+    ASSERT_EQ(hero.Talents().size(), 1u);
+    // Walked from the hero, the talent would have read its own levels during the hero's walk,
+    // before the registry read the table after "hero"; they came with the talent table's turn.
+    EXPECT_LT(ReadPosition(registry, "heroTalent"), ReadPosition(registry, "heroCollection"));
+    EXPECT_GT(ReadPosition(registry, "heroTalentLevel"), ReadPosition(registry, "heroCollection"));
+    EXPECT_LT(ReadPosition(registry, "heroTalentLevel"), static_cast<ptrdiff_t>(registry.Loaded.size()));
+}
+
+TEST(ConfigPrewarmerEconomyTest, PublicFieldsAreWalkedAfterTheRowsRegistry) {
+    // Rows that carry another registry walk it whole at their registry step; that registry's
+    // first read then shows whether the row's fields came before or after it.
+    struct Case {
+        std::string table;
+        std::string file;
+    };
+    const std::vector<Case> cases{
+        {"offerBeginner",
+         R"({"starter": {"Key": "starter", "entries": [{"MinCampaignLevel": 1, "HeroId": "aria"}]}})"},
+        {"pvpRoom", R"({"bronze": {"Key": "bronze", "SimulationTiming": {"CycleDuration": 60},
+                        "generationRules": [{"Weight": 1, "AvatarSetId": "faces"}],
+                        "settleRules": [{"Weight": 2, "AvatarSetId": "faces"}],
+                        "simulationRules": [{"PointsChangeMax": 5}]}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        CountingRegistry home;
+        Testing::JsonFixtureRegistry other;
+        home.Files[c.table] = c.file;
+        home.RowManagers[c.table] = &other;
+        home.Files["statAlias"] = R"({"ControlStats": []})";
+        other.Files["statAlias"] = R"({"ControlStats": []})";
+        other.Files["hero"] = R"({"aria": {"Key": "aria"}})";
+        other.Files["avatarSet"] = R"({"faces": {"key": "faces"}})";
+        ConfigPrewarmer prewarmer;
+        prewarmer.Prewarm(home);
+
+        ASSERT_FALSE(other.Loaded.empty());
+        EXPECT_EQ(other.Loaded.front(), "alias");
+        if (c.table == "offerBeginner") {
+            OfferBeginnerEntryConfig& entry = home.OfferBeginnerTable()->Item("starter")->Entries.at(0);
+            entry.SetHeroId("missing");
+            EXPECT_EQ(entry.HeroIdRef(), other.HeroTable()->Item("aria"));
+        } else {
+            PvpRoomConfig& room = *home.PvpRoomTable()->Item("bronze");
+            ASSERT_NE(room.SimulationTiming(), nullptr);
+            EXPECT_EQ(room.SimulationTiming()->CycleDuration(), 60);
+            ASSERT_EQ(room.SimulationRules.size(), 1u);
+            EXPECT_EQ(room.SimulationRules[0].PointsChangeMax(), 5);
+            for (PvpRoomGenerationRuleConfig* rule : {&room.GenerationRules.at(0), &room.SettleRules.at(0)}) {
+                rule->SetAvatarSetId("missing");
+                EXPECT_EQ(rule->AvatarSetIdRef(), other.AvatarSetTable()->Item("faces"));
+            }
+        }
+    }
+}
+
+TEST(ConfigPrewarmerEconomyTest, BothOfferCompositesAndEveryOtherCompositeAreBuiltByTheWalk) {
+    CountingRegistry registry;
+    registry.Files["offerCurrency"] = R"({"gems_pack": {"key": "gems_pack"}})";
+    registry.Files["offerBeginner"] = R"({"starter": {"Key": "starter"}})";
+    registry.Files["statAlias"] = R"({"ControlStats": []})";
+    ConfigPrewarmer prewarmer;
+    prewarmer.Prewarm(registry);
+
+    // Reading the composites afterwards merges nothing more: the walk built every one of them.
+    const int combines = registry.Combines;
+    EXPECT_EQ(registry.OfferTable()->Count(), 2);
+    EXPECT_EQ(registry.BankOfferTable()->Count(), 1);
+    (void)registry.AbilityTable();
+    (void)registry.BattleFieldAbilityTable();
+    (void)registry.UnitTable();
+    (void)registry.LibraryLevelTable();
+    (void)registry.RewardBattlepassTable();
+    (void)registry.RewardGloryRoadTable();
+    (void)registry.RewardRouletteTable();
+    (void)registry.RewardLineTable();
+    (void)registry.RewardLibraryTable();
+    (void)registry.ScheduleItemTable();
+    (void)registry.BsTowerTable();
+    (void)registry.BsStarConditionTable();
+    (void)registry.PlacementOfferTable();
+    EXPECT_EQ(registry.Combines, combines);
+}
+
+TEST(ConfigPrewarmerEconomyTest, APlacementIsWalkedAsItsClassAndHandsItselfOnAsIConfig) {
+    CountingRegistry registry;
+    registry.Files["offerCurrency"] = R"({"gems_pack": {"key": "gems_pack"}})";
+    registry.Files["placementOfferBankStyle"] = R"({"wide": {"key": "wide"}})";
+    registry.Files["placementOfferBank"] =
+        R"({"tile": {"Key": "tile", "Offer": "gems_pack", "CustomStyleId": "wide", "Category": "Gems"}})";
+    registry.Files["statAlias"] = R"({"ControlStats": []})";
+    ConfigPrewarmer prewarmer;
+    prewarmer.Prewarm(registry);
+
+    PlacementOfferBankConfig* tile = registry.PlacementOfferBankTable()->Item("tile");
+    auto* offer = registry.OfferCurrencyTable()->Item("gems_pack");
+    auto* style = registry.PlacementOfferBankStyleTable()->Item("wide");
+    tile->SetOffer("missing");
+    tile->SetCustomStyleId("missing");
+    EXPECT_EQ(tile->OfferRef(), static_cast<IOffer*>(offer));
+    EXPECT_EQ(tile->CustomStyleIdRef(), style);
+
+    // The row's walk reaches its offer as IOffer, its style as its class and the row itself,
+    // through Config, as IConfig; the placement composite's interface hands on Config alone.
+    std::vector<std::pair<std::type_index, const IConfig*>> reached;
+    auto record = [&](const ConfigReached& r) { reached.emplace_back(r.DeclaredType, r.Row); };
+    PlacementOfferBankConfig::Declaration().Visit(*tile, record);
+    VisitInterfaceMembers(static_cast<const IPlacementOffer&>(*tile), record);
+    const std::vector<std::pair<std::type_index, const IConfig*>> expected{
+        {typeid(IOffer), offer},
+        {typeid(PlacementOfferBankStyleConfig), style},
+        {typeid(IConfig), tile},
+        {typeid(IConfig), tile},
+    };
+    EXPECT_EQ(reached, expected);
+}
+
+TEST(ConfigPrewarmerUnitTest, ALevelReachedAsUnitStatsIsWalkedAsItsClassToo) {
+    CountingRegistry registry;
+    registry.Files["troops"] = R"({"knight": {"Key": "knight"}})";
+    registry.Files["troopsLevel"] =
+        R"({"knight_1": {"Key": "knight_1", "TroopId": "knight", "Level": 1, "CellPatternId": "wedge"}})";
+    registry.Files["troopsSquadCellPattern"] = R"({"wedge": {"Key": "wedge"}})";
+    registry.Files["statAlias"] = R"({"ControlStats": []})";
+    ConfigPrewarmer prewarmer;
+    prewarmer.Prewarm(registry);
+
+    // The troop's LevelStats hand its level on as IUnitStats before anything reaches it as a
+    // TroopsLevelConfig; the seen test of the class is its own, so the class's members (the
+    // interface does not declare the cell pattern) were walked all the same.
+    TroopsLevelConfig* level = registry.TroopsLevelTable()->Item("knight_1");
+    level->SetCellPatternId("missing");
+    EXPECT_EQ(level->CellPatternIdRef(), registry.TroopsSquadCellPatternTable()->Item("wedge"));
 }
 
 // Counts every file the manager reads.

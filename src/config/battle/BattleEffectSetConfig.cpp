@@ -5,6 +5,6 @@
 
 namespace Model::Configs {
 
-EMBER_CONFIG_DECLARATION(BattleEffectSetConfig, EMBER_BATTLE_EFFECT_SET_MEMBERS, D::Children<&Self::Effects>("Effects"))
+EMBER_CONFIG_DECLARATION(BattleEffectSetConfig, EMBER_BATTLE_EFFECT_SET_MEMBERS, D::Unwalked<&Self::Effects>("Effects"))
 
 }  // namespace Model::Configs

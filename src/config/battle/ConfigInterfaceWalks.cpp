@@ -8,6 +8,7 @@
 #include "config/battle/IUnit.h"
 #include "config/battle/IUnitStats.h"
 #include "config/battle/RarityConfig.h"
+#include "config/economy/IPlacementOffer.h"
 #include "config/economy/ResourceBundleSpriteConfig.h"
 
 namespace Model::Configs {
@@ -56,6 +57,10 @@ void VisitInterfaceMembers(const IUnitStats& stats, const ConfigRowVisitor& visi
     Detail::VisitProduced(stats.DefaultAbility(), visit);
     (void)stats.AoeAngle();
     (void)stats.MaxAttackers();
+}
+
+void VisitInterfaceMembers(const IPlacementOffer& placement, const ConfigRowVisitor& visit) {
+    Detail::VisitProduced(placement.Config(), visit);
 }
 
 }  // namespace Model::Configs

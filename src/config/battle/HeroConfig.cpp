@@ -16,7 +16,7 @@ namespace Model::Configs {
 
 EMBER_CONFIG_DECLARATION(HeroConfig, EMBER_HERO_MEMBERS, D::Children<&Self::LevelStats>("LevelStats"),
                          D::Children<&Self::LevelRows>("Levels"), D::Children<&Self::MaxLevel>("MaxLevel"),
-                         D::Children<&Self::Talents>("Talents"), D::Children<&Self::IconRef>("IconRef"))
+                         D::Unwalked<&Self::Talents>("Talents"), D::Children<&Self::IconRef>("IconRef"))
 
 const HeroConfig::Derived& HeroConfig::EnsureInitialized() const {
     if (derived_) return *derived_;

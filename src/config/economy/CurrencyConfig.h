@@ -1,31 +1,28 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+// A wallet currency: how it grows with time, its cap, and the currency its excess over the
+// cap converts into (which may be the currency itself).
+#define EMBER_CURRENCY_MEMBERS(FIELD, REF, IDLIST)        \
+    FIELD(std::string, Key)                               \
+    FIELD(std::optional<std::string>, NameForAnalytics)   \
+    FIELD(int32_t, EnumKey)                               \
+    FIELD(int32_t, EmitItemTypeKey)                       \
+    FIELD(int32_t, GenerationLimit)                       \
+    FIELD(int32_t, GenerationIntervalInSeconds)           \
+    FIELD(int32_t, MaxValue)                              \
+    FIELD(int32_t, ConversionRatio)                       \
+    REF(CurrencyConfig, ConversionCurrency, CurrencyTable)
+
 // A row of the table "currency".
-class CurrencyConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "currency"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<CurrencyConfig>& Declaration() {
-        using D = ConfigDeclaration<CurrencyConfig>;
-        static const D declaration{
-            D::Field<&CurrencyConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class CurrencyConfig final : public IConfig {
+    EMBER_CONFIG_ROW(CurrencyConfig, "currency", EMBER_CURRENCY_MEMBERS)
 };
 
 }  // namespace Model::Configs

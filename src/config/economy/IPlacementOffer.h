@@ -1,4 +1,5 @@
 #pragma once
+#include "config/IConfig.h"
 
 namespace Model::Configs {
 
@@ -6,6 +7,9 @@ namespace Model::Configs {
 class IPlacementOffer {
 public:
     virtual ~IPlacementOffer() = default;
+
+    // The row itself.
+    virtual const IConfig* Config() const = 0;
 
 protected:
     IPlacementOffer() = default;

@@ -17,10 +17,13 @@ public:
     const std::string& Key() const { return key_; }
     void SetKey(std::string value) { key_ = std::move(value); }
 
+    const IConfig* Config() const override { return this; }
+
     static const ConfigDeclaration<PlacementLobbyOfferHeroGiftConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementLobbyOfferHeroGiftConfig>;
         static const D declaration{
             D::Field<&PlacementLobbyOfferHeroGiftConfig::key_>("key", "Key"),
+            D::Children<&PlacementLobbyOfferHeroGiftConfig::Config>("Config"),
         };
         return declaration;
     }

@@ -1,32 +1,28 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/economy/IPlacementOffer.h"
 
 namespace Model::Configs {
 
+// A tile of the bank: the bank offer it shows, its section and its look.
+#define EMBER_PLACEMENT_OFFER_BANK_MEMBERS(FIELD, REF, IDLIST)                              \
+    FIELD(std::string, Key)                                                                 \
+    REF(IOffer, Offer, BankOfferTable)                                                      \
+    REF(PlacementOfferBankStyleConfig, CustomStyleId, PlacementOfferBankStyleTable)         \
+    FIELD(std::optional<std::string>, Category)                                             \
+    FIELD(int32_t, CategoryOrder)                                                           \
+    FIELD(std::optional<std::string>, HeaderStyle)                                          \
+    FIELD(std::optional<std::string>, ContentStyle)
+
 // A row of the table "placementOfferBank".
-class PlacementOfferBankConfig : public IConfig, public IPlacementOffer {
-public:
-    std::string_view ConfigName() const override { return "placementOfferBank"; }
+class PlacementOfferBankConfig final : public IConfig, public IPlacementOffer {
+    EMBER_CONFIG_ROW(PlacementOfferBankConfig, "placementOfferBank", EMBER_PLACEMENT_OFFER_BANK_MEMBERS)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<PlacementOfferBankConfig>& Declaration() {
-        using D = ConfigDeclaration<PlacementOfferBankConfig>;
-        static const D declaration{
-            D::Field<&PlacementOfferBankConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    const IConfig* Config() const override { return this; }
 };
 
 }  // namespace Model::Configs

@@ -17,10 +17,13 @@ public:
     const std::string& Key() const { return key_; }
     void SetKey(std::string value) { key_ = std::move(value); }
 
+    const IConfig* Config() const override { return this; }
+
     static const ConfigDeclaration<PlacementOfferBankHeroSkinConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferBankHeroSkinConfig>;
         static const D declaration{
             D::Field<&PlacementOfferBankHeroSkinConfig::key_>("key", "Key"),
+            D::Children<&PlacementOfferBankHeroSkinConfig::Config>("Config"),
         };
         return declaration;
     }

@@ -17,10 +17,13 @@ public:
     const std::string& Key() const { return key_; }
     void SetKey(std::string value) { key_ = std::move(value); }
 
+    const IConfig* Config() const override { return this; }
+
     static const ConfigDeclaration<PlacementOfferBattlepassLevelsConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferBattlepassLevelsConfig>;
         static const D declaration{
             D::Field<&PlacementOfferBattlepassLevelsConfig::key_>("key", "Key"),
+            D::Children<&PlacementOfferBattlepassLevelsConfig::Config>("Config"),
         };
         return declaration;
     }

@@ -17,10 +17,13 @@ public:
     const std::string& Key() const { return key_; }
     void SetKey(std::string value) { key_ = std::move(value); }
 
+    const IConfig* Config() const override { return this; }
+
     static const ConfigDeclaration<PlacementOfferLobbyCurrencyConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferLobbyCurrencyConfig>;
         static const D declaration{
             D::Field<&PlacementOfferLobbyCurrencyConfig::key_>("key", "Key"),
+            D::Children<&PlacementOfferLobbyCurrencyConfig::Config>("Config"),
         };
         return declaration;
     }

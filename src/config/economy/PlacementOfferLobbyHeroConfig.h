@@ -17,10 +17,13 @@ public:
     const std::string& Key() const { return key_; }
     void SetKey(std::string value) { key_ = std::move(value); }
 
+    const IConfig* Config() const override { return this; }
+
     static const ConfigDeclaration<PlacementOfferLobbyHeroConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferLobbyHeroConfig>;
         static const D declaration{
             D::Field<&PlacementOfferLobbyHeroConfig::key_>("key", "Key"),
+            D::Children<&PlacementOfferLobbyHeroConfig::Config>("Config"),
         };
         return declaration;
     }

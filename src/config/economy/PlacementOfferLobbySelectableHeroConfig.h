@@ -17,10 +17,13 @@ public:
     const std::string& Key() const { return key_; }
     void SetKey(std::string value) { key_ = std::move(value); }
 
+    const IConfig* Config() const override { return this; }
+
     static const ConfigDeclaration<PlacementOfferLobbySelectableHeroConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferLobbySelectableHeroConfig>;
         static const D declaration{
             D::Field<&PlacementOfferLobbySelectableHeroConfig::key_>("key", "Key"),
+            D::Children<&PlacementOfferLobbySelectableHeroConfig::Config>("Config"),
         };
         return declaration;
     }

@@ -17,10 +17,13 @@ public:
     const std::string& Key() const { return key_; }
     void SetKey(std::string value) { key_ = std::move(value); }
 
+    const IConfig* Config() const override { return this; }
+
     static const ConfigDeclaration<PlacementOfferLobbyTroopsConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferLobbyTroopsConfig>;
         static const D declaration{
             D::Field<&PlacementOfferLobbyTroopsConfig::key_>("key", "Key"),
+            D::Children<&PlacementOfferLobbyTroopsConfig::Config>("Config"),
         };
         return declaration;
     }

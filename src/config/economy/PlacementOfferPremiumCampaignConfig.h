@@ -17,10 +17,13 @@ public:
     const std::string& Key() const { return key_; }
     void SetKey(std::string value) { key_ = std::move(value); }
 
+    const IConfig* Config() const override { return this; }
+
     static const ConfigDeclaration<PlacementOfferPremiumCampaignConfig>& Declaration() {
         using D = ConfigDeclaration<PlacementOfferPremiumCampaignConfig>;
         static const D declaration{
             D::Field<&PlacementOfferPremiumCampaignConfig::key_>("key", "Key"),
+            D::Children<&PlacementOfferPremiumCampaignConfig::Config>("Config"),
         };
         return declaration;
     }
