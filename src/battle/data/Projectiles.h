@@ -145,4 +145,10 @@ public:
     std::string_view ProjectileTypeName() const override { return "Battle.UndeadMarkProjectile"; }
 };
 
+// The darkness range attack's shot; no behaviour kind creates it.
+class DarknessProjectile final : public Projectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.DarknessProjectile"; }
+};
+
 }  // namespace Battle

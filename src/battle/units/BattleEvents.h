@@ -94,15 +94,14 @@ public:
 class EventStatChanged final : public Ember::ClassEvent {
 public:
     static constexpr std::string_view TypeName = "Battle.EventStatChanged";
-    EventStatChanged(Battle::Unit* unit, Battle::Unit* source, std::string statId, int32_t previousValue,
-                     int32_t newValue)
-        : Unit(unit), Source(source), StatId(std::move(statId)), PreviousValue(previousValue), NewValue(newValue) {}
-    bool HasStat() const { return NewValue > 0; }
+    EventStatChanged(Battle::Unit* unit, Battle::Unit* source, std::string statId, int32_t prevValue, int32_t value)
+        : Unit(unit), Source(source), StatId(std::move(statId)), PrevValue(prevValue), Value(value) {}
+    bool HasStat() const { return Value > 0; }
     Battle::Unit* Unit;
     Battle::Unit* Source;
     std::string StatId;
-    int32_t PreviousValue;
-    int32_t NewValue;
+    int32_t PrevValue;
+    int32_t Value;
 };
 
 // A rebirth of the unit has begun (IsEnabled) or ended.
@@ -150,3 +149,6 @@ public:
 };
 
 }  // namespace Battle
+
+// The rest of the bus events, and these under their bus namespaces.
+#include "battle/units/BusEvents.h"  // IWYU pragma: export
