@@ -16,6 +16,7 @@
 
 #include "base/ClassEvent.h"
 #include "battle/data/Projectiles.h"
+#include "battle/units/Damage.h"
 #include "battle/units/BattleEvents.h"
 #include "battle/units/WarManagerEvents.h"
 #include "math/F64.h"
@@ -33,8 +34,6 @@ class EffectConfig;
 namespace Battle {
 class AttackMachineState;
 class Ballistic;
-class Damage;
-class Heal;
 class SleepMachineState;
 class TentacleMachineState;
 class WaterPuddlesMachineState;
@@ -46,9 +45,11 @@ namespace BusEvents {
 using VfxMetadata = ::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, std::any>;
 using UnitHashSet = ::Battle::Utils::OrderedCollections::OrderedHashSet<::Battle::Unit*>;
 
+using ::Battle::EventAoeHitTargets;
 using ::Battle::EventBattleFinished;
 using ::Battle::EventBattleSetup;
 using ::Battle::EventMinAttackDistanceForMoveChanged;
+using ::Battle::EventVFXCall;
 
 }  // namespace BusEvents
 
@@ -113,16 +114,6 @@ public:
     std::exception_ptr Exception;
 };
 
-// An area hit has hit these units.
-class EventAoeHitTargets final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.EventAoeHitTargets";
-    EventAoeHitTargets(::Battle::Unit* sourceUnit, std::vector<::Battle::Unit*> targets)
-        : SourceUnit(sourceUnit), Targets(std::move(targets)) {}
-    ::Battle::Unit* SourceUnit;
-    std::vector<::Battle::Unit*> Targets;
-};
-
 class EventAoeHitSpawnTemplate final : public Ember::ClassEvent {
 public:
     static constexpr std::string_view TypeName = "BusEvents.EventAoeHitSpawnTemplate";
@@ -132,23 +123,11 @@ public:
     FixMath::F64Vec3 TargetPosition;
 };
 
-// An effect for the views to show; TemplateKey names its look.
-class EventVFXCall final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.EventVFXCall";
-    EventVFXCall(std::string templateKey, FixMath::F64Vec3 targetPosition, FixMath::F64Quat targetRotation, VfxMetadata vFXMeta)
-        : TemplateKey(std::move(templateKey)), TargetPosition(targetPosition), TargetRotation(targetRotation), VFXMeta(std::move(vFXMeta)) {}
-    std::string TemplateKey;
-    FixMath::F64Vec3 TargetPosition;
-    FixMath::F64Quat TargetRotation;
-    VfxMetadata VFXMeta;
-};
-
 class EventVFXCallView final : public Ember::ClassEvent {
 public:
     static constexpr std::string_view TypeName = "BusEvents.EventVFXCallView";
-    EventVFXCallView(::Battle::AttackMachineState* state, VfxMetadata vFXMeta)
-        : State(state), VFXMeta(std::move(vFXMeta)) {}
+    EventVFXCallView(::Battle::AttackMachineState* state, VfxMetadata vfxMeta)
+        : State(state), VFXMeta(std::move(vfxMeta)) {}
     ::Battle::AttackMachineState* State;
     VfxMetadata VFXMeta;
 };
