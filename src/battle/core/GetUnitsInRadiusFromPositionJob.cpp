@@ -29,6 +29,12 @@ void GetUnitsInRadiusFromPositionJob::Start(int count) {
         list.clear();
     }
     _appliedCount = static_cast<int32_t>(_affectedCharactersBefore->size());
+    _onHitList.assign(static_cast<size_t>(_characterPositionsCount), 0);
+    for (const AffectedCharacter& hit : *_affectedCharactersBefore) {
+        if (hit.characterIndex >= 0 && hit.characterIndex < _characterPositionsCount) {
+            _onHitList[static_cast<size_t>(hit.characterIndex)] = 1;
+        }
+    }
     AppliedCharacterRadiusesWithPos.clear();
     Job::Start(count);
 }
@@ -46,12 +52,12 @@ void GetUnitsInRadiusFromPositionJob::Execute(int index) {
         if (!(*existingCharacters)[slot]) {
             continue;
         }
-        // The hit list comes before the cheaper tests: that is the rule's order.
+        // The hit list comes before the group and distance tests.
         bool alreadyHit = false;
-        for (int32_t k = 0; k < _appliedCount; ++k) {
-            if (applied[k].characterIndex == i && (!area.isCheckSameAoe || applied[k].aoeId == area.id)) {
-                alreadyHit = true;
-                break;
+        if (_onHitList[slot] != 0) {
+            alreadyHit = !area.isCheckSameAoe;
+            for (int32_t k = 0; !alreadyHit && k < _appliedCount; ++k) {
+                alreadyHit = applied[k].characterIndex == i && applied[k].aoeId == area.id;
             }
         }
         if (alreadyHit || (*characterGroups)[slot] != area.targetGroupIndex) {

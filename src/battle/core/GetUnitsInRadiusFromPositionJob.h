@@ -61,6 +61,9 @@ private:
     int32_t _characterPositionsCount = 0;
     int32_t _appliedCount = 0;
     int32_t _count = 0;
+    // Per registry index: among the first _appliedCount hit-list entries; taken at Start so
+    // that only units some area has hit need the hit-list scan.
+    std::vector<uint8_t> _onHitList;
     std::vector<std::vector<AffectedCharacterInRadiusWithPos>> _tempResults;
 };
 

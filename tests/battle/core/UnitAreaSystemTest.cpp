@@ -399,5 +399,36 @@ TEST_F(AreaSystemTest, BattleSetupEmptiesTheLists) {
     EXPECT_TRUE(Areas->HitList().empty());
 }
 
+TEST(AreaSystemWorkers, HitsDoNotDependOnHowTheQueryIsSpreadOverThreads) {
+    auto run = [](std::shared_ptr<IParallelJob::ParallelJobFactory> jobs) {
+        AreaKit kit(std::move(jobs));
+        auto areas = kit.System<RecordingAreaSystem>();
+        Unit& source = kit.Add(CharacterGroup::Player, At(0, 0));
+        for (int i = 0; i < 40; ++i) {
+            kit.Add(CharacterGroup::Enemy, At(i % 8, i / 8));
+        }
+        for (int a = 0; a < 12; ++a) {
+            Options o;
+            o.position = At(a % 4 * 2, a / 4 * 2);
+            o.start = F64::One;
+            o.end = F64(3);
+            o.maxApply = 2;
+            o.sameAoe = a % 2 == 0;
+            areas->Add(source, o);
+        }
+        for (int step = 0; step < 10; ++step) {
+            areas->FinishJob();
+            kit.Step();
+            areas->UpdateSystem();
+            areas->ScheduleJob();
+        }
+        areas->FinishJob();
+        return areas->Hits;
+    };
+    const auto expected = run(TestKit::ManualJobs());
+    EXPECT_GT(expected.size(), 20U);
+    EXPECT_EQ(run(TestKit::JobsOf(4)), expected);
+}
+
 }  // namespace
 }  // namespace Battle
