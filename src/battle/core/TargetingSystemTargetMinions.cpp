@@ -104,7 +104,7 @@ void TargetingSystemTargetMinions::OnActivate() {
     if (battlefield != nullptr) {
         for (const auto& unit : battlefield->Units) {
             if (unit->IsActive() && unit->Group == CharacterGroup::Enemy && !unit->IsBoss()) {
-                _possibleEnemies.push_back(unit.get());
+                _possibleEnemies.push_back(unit);
             }
         }
     }

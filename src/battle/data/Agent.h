@@ -84,6 +84,10 @@ public:
     F64 maxSpeed() const noexcept { return maxSpeed_; }
     F64 radius() const noexcept { return radius_; }
     int32_t mask() const noexcept { return mask_; }
+    F64 neighborDist() const noexcept { return neighborDist_; }
+    int32_t maxNeighbors() const noexcept { return maxNeighbors_; }
+    F64 timeHorizon() const noexcept { return timeHorizon_; }
+    F64 timeHorizonObst() const noexcept { return timeHorizonObst_; }
     const std::vector<AgentNeighbor>& agentNeighbors() const noexcept { return agentNeighbors_; }
     const std::vector<ObstacleNeighbor>& obstacleNeighbors() const noexcept { return obstacleNeighbors_; }
     const std::vector<Line>& orcaLines() const noexcept { return orcaLines_; }

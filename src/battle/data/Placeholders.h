@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/core/Placeholder.h"
+#include "battle/data/NavigationSystem.h"
 #include "math/F64.h"
 #include "math/F64Vec2.h"
 
@@ -17,13 +18,26 @@ EMBER_PLACEHOLDER_SERVICE(Battle, UnitRotator, "Battle.UnitRotator")
 EMBER_PLACEHOLDER_SERVICE(Battle, BattleAutoTestHelper, "Battle.BattleAutoTestHelper")
 EMBER_PLACEHOLDER_SERVICE(Battle, BattleAutoTestUnitModifierService, "Battle.BattleAutoTestUnitModifierService")
 // The crowd-steering system of the step; Battle::NavigationSystem is the crowd simulation it
-// drives. So far it only keeps the navigable rectangle and clamps points into it.
+// drives. So far it hands out the crowd's agents, keeps the navigable rectangle and clamps
+// points into it; the steering job comes with the crowd.
 namespace Battle::Data {
 
 class NavigationSystem : public ::Battle::BaseSystem {
 public:
     int32_t GetSystemHashCode() override { return 0; }
     std::string_view GetSystemTypeName() const override { return "Battle.Data.NavigationSystem"; }
+
+    // A new enabled agent of the crowd (see Battle::NavigationSystem::createAgent).
+    std::shared_ptr<::Battle::Agent> createAgent(FixMath::F64Vec2 position, FixMath::F64 neighborDist,
+                                                 int32_t maxNeighbors, FixMath::F64 timeHorizon,
+                                                 FixMath::F64 timeHorizonObst, FixMath::F64 radius,
+                                                 FixMath::F64 maxSpeed, int32_t mask, FixMath::F64Vec2 velocity) {
+        return crowd_.createAgent(position, neighborDist, maxNeighbors, timeHorizon, timeHorizonObst, radius,
+                                  maxSpeed, mask, velocity);
+    }
+    void AddAgent(::Battle::Agent& agent) { crowd_.AddAgent(agent); }
+    void removeAgent(::Battle::Agent& agent) { crowd_.removeAgent(agent); }
+    ::Battle::NavigationSystem& Crowd() { return crowd_; }
 
     // Corners (-w/2, h/2), (w/2, h/2), (w/2, -h/2), (-w/2, -h/2), each plus the offset.
     void setAreaBounds(FixMath::F64 width, FixMath::F64 height, FixMath::F64 offsetX, FixMath::F64 offsetY) {
@@ -51,6 +65,7 @@ public:
     }
 
 private:
+    ::Battle::NavigationSystem crowd_;
     std::vector<FixMath::F64Vec2> bounds_;
 };
 

@@ -16,6 +16,9 @@ class Unit;
 
 class BattleBossManager : public virtual IService {
 public:
+    // The boss fight's part of each step, before the units act.
+    virtual void Update() {}
+
     virtual void LoadBoss(const std::string& bossId) { (void)bossId; }
 
     // The row of the boss battle's current player ability; null until a boss is loaded.

@@ -22,7 +22,6 @@
 namespace Battle {
 
 using ArmyFactory = IFactory<std::shared_ptr<UnitArmy>>;
-using BattlefieldAbilities = std::vector<std::shared_ptr<const Model::Configs::IBattleFieldAbility>>;
 
 struct ArenaContext {
     Meta::Modes::ArenaBattleType ArenaBattleType = Meta::Modes::ArenaBattleType::NotApplicable;

@@ -44,6 +44,8 @@ EMBER_PLACEHOLDER_SERVICE_OF(Battle, BattlefieldDisableHeroAbilityService, ::Bat
 
 namespace Battle {
 
+class Battlefield;
+
 class BattlefieldAbilityUpdater : public virtual IServiceLocation {
 public:
     using Table =
@@ -64,6 +66,9 @@ public:
     }
 
     const Table& Rows() const { return table_; }
+
+    // The battlefield abilities' part of each step, before the units act; none run yet.
+    virtual void Update(Battlefield& /*battlefield*/) {}
 
 private:
     Table table_;

@@ -53,6 +53,7 @@ public:
 
     // The state may act.
     bool ShouldAttack = true;
+    Battle::RotationMode RotationMode = Battle::RotationMode::RotateToDefaultTarget;
     virtual void EnableAttack() { ShouldAttack = true; }
     virtual void DisableAttack() { ShouldAttack = false; }
 

@@ -18,6 +18,12 @@ enum class AttackState : int32_t {
     Hold = 5,
 };
 
+// Whether a swinging special state keeps its unit from turning.
+enum class RotationMode : int32_t {
+    RotateToDefaultTarget = 0,
+    FreezeIfAttacking = 1,
+};
+
 template <>
 struct EnumNameTable<AttackState> {
     static constexpr std::array<std::string_view, 6> Names{"None",       "HasTarget", "PreAttack",

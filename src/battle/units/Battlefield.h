@@ -1,36 +1,86 @@
 #pragma once
-// The battlefield of one battle. A shell for now: the members the battle frame reads;
-// the unit combat core fills in units, talents and the finish checks.
+// The units of one battle in order of addition, each side's count of units still fighting,
+// the mode's criteria, the battlefield abilities and each side's hero talents.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "battle/units/Unit.h"
+#include "battle/core/Services.h"
+#include "battle/setup/BattleCriteria.h"
+#include "battle/units/CharacterGroup.h"
+#include "battle/units/UnitArmy.h"
+#include "config/battle/IBattleFieldAbility.h"
 #include "math/OrderedDictionary.h"
+
+namespace Model::Configs {
+class IConfigManager;
+}
 
 namespace Battle {
 
-// Hero talents of one side: talent id to the key of its level row.
-using TalentLevels = Utils::OrderedCollections::OrderedDictionary<std::string, std::string>;
+class IBattleReportService;
+class IBattleServiceBus;
+class Unit;
+class UnitSystem;
+
+using BattlefieldAbilities = std::vector<std::shared_ptr<const Model::Configs::IBattleFieldAbility>>;
 
 class Battlefield {
 public:
+    Battlefield(std::shared_ptr<IBattleFinishCriteria> finishBattleCriteria,
+                std::shared_ptr<IBattleStartCriteria> startBattleCriteria,
+                std::shared_ptr<IBattleReportService> battleReportService, BattlefieldAbilities abilities,
+                IServiceLocator& serviceLocator);
+    // Without services or criteria: a battlefield filled by hand (tests, tools).
+    Battlefield() = default;
+    Battlefield(const Battlefield&) = delete;
+    Battlefield& operator=(const Battlefield&) = delete;
     virtual ~Battlefield() = default;
 
     bool IsActive() const { return isActive_; }
     void SetIsActive(bool value) { isActive_ = value; }
 
+    // Throws for an inactive unit on an active battlefield, changing nothing.
+    void AddUnit(Unit& unit);
+    void KillUnit(Unit& unit);
+    void Activate();
+    void Deactivate() { isActive_ = false; }
+    void Dispose();
+    void DisposeUnit(Unit& unit);
+    // Called after the unit's side was turned, either way.
+    void MindControlActivated(Unit& unit) { MindControlChanged(unit); }
+    void MindControlCancelled(Unit& unit) { MindControlChanged(unit); }
+    void StatChanged(Unit* unit, const std::string& statId, int32_t statPrevValue, int32_t statValue);
+
+    // The side's table; may be null.
+    const std::shared_ptr<TalentLevels>& GetTalents(CharacterGroup group) const {
+        return group == CharacterGroup::Player ? PlayerTalents : EnemyTalents;
+    }
+
+    std::shared_ptr<IBattleFinishCriteria> FinishBattleCriteria;
+    std::shared_ptr<IBattleStartCriteria> StartBattleCriteria;
     int32_t ActivePlayerCount = 0;
     int32_t ActiveEnemyCount = 0;
-    // Every unit of the battle, in creation order, dead ones included.
-    std::vector<std::unique_ptr<Unit>> Units;
+    // The units in the battle, in order of addition; not owned. A unit leaves at the end of
+    // the step in which it is found inactive.
+    std::vector<Unit*> Units;
+    BattlefieldAbilities Abilities;
     // Either may be null.
     std::shared_ptr<TalentLevels> PlayerTalents;
     std::shared_ptr<TalentLevels> EnemyTalents;
 
 private:
+    int32_t& CountOf(CharacterGroup group) {
+        return group == CharacterGroup::Player ? ActivePlayerCount : ActiveEnemyCount;
+    }
+    void MindControlChanged(Unit& unit);
+
+    std::shared_ptr<IBattleReportService> _battleReportService;
+    std::shared_ptr<UnitSystem> _unitSystem;
+    std::shared_ptr<IBattleServiceBus> _serviceBus;
+    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
     bool isActive_ = false;
 };
 

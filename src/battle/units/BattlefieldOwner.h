@@ -1,23 +1,40 @@
 #pragma once
-// Hands out the current battlefield to services that must not depend on the battlefield
-// service's step.
+// The shared holder through which every battle service reaches the current battlefield. It
+// also keeps every unit made for the battle alive at a stable address, disposed ones included,
+// until the battle's locator is torn down: services keep units by pointer.
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "battle/core/Services.h"
-#include "battle/units/BattlefieldService.h"
+#include "battle/units/Battlefield.h"
+#include "battle/units/Unit.h"
 
 namespace Battle {
 
-class BattlefieldOwner : public virtual IServiceLocation {
+class BattlefieldOwner : public virtual IService {
 public:
-    void Initialize(IServiceLocator& locator) override { _battlefieldService = locator.GetInstance<BattlefieldService>(); }
+    // Null without one.
+    Battlefield* CurrentBattlefield() const { return _currentBattlefield.get(); }
+    void SetCurrentBattlefield(std::shared_ptr<Battlefield> value) { _currentBattlefield = std::move(value); }
 
-    // The same as the battlefield service's; null without one.
-    Battlefield* CurrentBattlefield() const {
-        return _battlefieldService ? _battlefieldService->CurrentBattlefield() : nullptr;
+    // Takes the unit for the rest of the battle and returns it.
+    template <class T>
+    T& Keep(std::unique_ptr<T> unit) {
+        T& kept = *unit;
+        _units.push_back(std::move(unit));
+        return kept;
+    }
+    // Builds a unit (or boss) in place and keeps it.
+    template <class T = Unit, class... Args>
+    T& CreateUnit(Args&&... args) {
+        return Keep(std::make_unique<T>(std::forward<Args>(args)...));
     }
 
 private:
-    std::shared_ptr<BattlefieldService> _battlefieldService;
+    std::shared_ptr<Battlefield> _currentBattlefield;
+    std::vector<std::unique_ptr<Unit>> _units;
 };
 
 }  // namespace Battle

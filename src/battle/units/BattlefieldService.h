@@ -1,63 +1,89 @@
 #pragma once
-// Owns the current battlefield and steps its units. A shell for now: the members the
-// battle frame calls; the unit combat core fills in army creation and the unit step.
+// Builds the battlefield from the two army factories, activates it when the war starts and, as
+// the sixth battle system, lets every unit act once per step: a special ability, else its
+// default attack, then move or stop. Kills, mind control, stat changes and the end of the
+// battle time become count changes, disposals and the finish of the battle.
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "battle/core/IBaseSystem.h"
-#include "battle/core/SystemsManager.h"
 #include "battle/setup/BattleContext.h"
 #include "battle/units/ArmiesCreationResult.h"
 #include "battle/units/Battlefield.h"
 
 namespace Battle {
 
-class BattlefieldService : public virtual IBaseSystem {
-public:
-    // The current battlefield, or null.
-    virtual Battlefield* CurrentBattlefield() const { return current_.get(); }
+class AttackStateUpdater;
+class BattleBossManager;
+class BattleTimerService;
+class BattlefieldAbilityUpdater;
+class BattlefieldOwner;
+class DeathSettingsSharedDataRegistry;
+class EventBattleTimePassed;
+class EventStatChanged;
+class EventUnitKilled;
+class EventUnitStatusMindControl;
+class IAnimationService;
+class IBattleReportService;
+class IBattleServiceBus;
+class IMoveService;
+class SpecialAttackStateUpdater;
+class Unit;
 
-    // Builds a new battlefield with both armies; the shell places no units yet.
+class BattlefieldService : public virtual IBaseSystem, public virtual IServiceLocationTear {
+public:
+    // The owner's current battlefield, or null.
+    virtual Battlefield* CurrentBattlefield() const;
+
+    // A new battlefield with both armies: both are made before any unit is added, and the
+    // player's units are added first.
     virtual ArmiesCreationResult CreateArmies(const std::shared_ptr<ArmyFactory>& playerArmyFactory,
                                               const std::shared_ptr<ArmyFactory>& enemyArmyFactory,
                                               const std::shared_ptr<IBattleFinishCriteria>& finishCriteria,
                                               const std::shared_ptr<IBattleStartCriteria>& startCriteria,
-                                              const BattlefieldAbilities& battlefieldAbilities) {
-        (void)playerArmyFactory;
-        (void)enemyArmyFactory;
-        (void)finishCriteria;
-        (void)startCriteria;
-        (void)battlefieldAbilities;
-        current_ = std::make_unique<Battlefield>();
-        return {};
-    }
+                                              const BattlefieldAbilities& battlefieldAbilities);
+    // Throws without a current battlefield.
+    virtual void Activate();
+    bool IsCanStartBattle() const;
+    // Disposes the killed units still waiting and the current battlefield's units; the owner
+    // then holds no battlefield.
+    virtual void FreeResources();
 
-    // Lets the current battlefield's units act.
-    virtual void Activate() {
-        if (current_) {
-            current_->SetIsActive(true);
-        }
-    }
-
-    // Drops the current battlefield.
-    virtual void FreeResources() { current_.reset(); }
-
-    // The step needs this service, and this service the step: resolving the systems manager
-    // here brings the whole step into existence once the battle is wired.
-    void Initialize(IServiceLocator& locator) override { locator.GetInstance<SystemsManager>(); }
-    void UpdateSystem() override {}
+    void Initialize(IServiceLocator& locator) override;
+    void TearDown() override;
+    void UpdateSystem() override { UpdateService(); }
     int32_t GetSystemHashCode() override { return 0; }
     void Dispose() override {}
     std::string_view GetSystemTypeName() const override;
 
-protected:
-    std::unique_ptr<Battlefield> current_;
-};
+private:
+    void UpdateService();
+    void CheckFinish();
+    void Finish(CharacterGroup winner);
+    void OnUnitKilled(const EventUnitKilled& event);
+    void OnUnitMindControlled(const EventUnitStatusMindControl& event);
+    void OnBattleTimePassed(const EventBattleTimePassed& event);
+    void OnStatChanged(const EventStatChanged& event);
+    static std::shared_ptr<UnitArmy> CreateArmy(const std::shared_ptr<ArmyFactory>& factory, const char* name);
 
-inline std::string_view BattlefieldService::GetSystemTypeName() const {
-    return Meta::Core::TypeName<BattlefieldService>();
-}
+    std::shared_ptr<IMoveService> _moveService;
+    std::shared_ptr<AttackStateUpdater> _attackStateUpdater;
+    std::shared_ptr<SpecialAttackStateUpdater> _specialAttackStateUpdater;
+    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
+    std::shared_ptr<IBattleReportService> _battleReportService;
+    std::shared_ptr<IAnimationService> _animationService;
+    std::shared_ptr<BattlefieldAbilityUpdater> _battlefieldAbilityUpdater;
+    std::shared_ptr<BattleTimerService> _timerService;
+    std::vector<Unit*> _tempRemove;
+    std::vector<Unit*> _killed;
+    std::shared_ptr<IBattleServiceBus> _serviceBus;
+    IServiceLocator* _serviceLocator = nullptr;
+    std::shared_ptr<BattleBossManager> _battleBossManager;
+    std::shared_ptr<DeathSettingsSharedDataRegistry> _deathSettings;
+    std::vector<Unit*> _tempUnits;
+};
 
 }  // namespace Battle
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
+
+#include "battle/core/EnumNames.h"
 
 namespace Battle {
 
@@ -12,5 +16,10 @@ enum class CharacterGroup : int32_t {
 constexpr CharacterGroup Invert(CharacterGroup group) {
     return group == CharacterGroup::Player ? CharacterGroup::Enemy : CharacterGroup::Player;
 }
+
+template <>
+struct EnumNameTable<CharacterGroup> {
+    static constexpr std::array<std::string_view, 2> Names = {"Player", "Enemy"};
+};
 
 }  // namespace Battle

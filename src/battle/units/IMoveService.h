@@ -1,5 +1,5 @@
 #pragma once
-// Moves battle units. So far only stopping is written.
+// Moves and stops battle units through their steering agents.
 
 #include "battle/core/Services.h"
 
@@ -10,6 +10,8 @@ class Unit;
 class IMoveService : public virtual IService {
 public:
     virtual void Stop(Unit& unit) = 0;
+    // Toward the unit's move position; setMovementAnimation lets it show the movement animation.
+    virtual void Move(Unit& unit, bool setMovementAnimation) = 0;
 };
 
 }  // namespace Battle

@@ -1,5 +1,5 @@
 #pragma once
-// The battle's move service. So far it only stops units; the unit combat core fills in paths.
+// The battle's move service. So far it only stops units; moving toward a target comes with paths.
 
 #include "battle/core/Services.h"
 #include "battle/units/IMoveService.h"
@@ -17,6 +17,7 @@ public:
             unit.NavigationAgent->SetIsStopped(true);
         }
     }
+    void Move(Unit& /*unit*/, bool /*setMovementAnimation*/) override {}
 };
 
 }  // namespace Battle

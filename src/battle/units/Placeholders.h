@@ -3,6 +3,9 @@
 // own header when written; until then it does nothing.
 
 #include "battle/core/Placeholder.h"
+#include "battle/units/AttackStateUpdater.h"
+#include "battle/units/IAnimationService.h"
+#include "battle/units/IBattleReportService.h"
 
 EMBER_PLACEHOLDER_SYSTEM(Battle, BallisticSystem, "Battle.BallisticSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSupportSystem, "Battle.UnitSupportSystem")
@@ -14,8 +17,6 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitBleedAreaSystem, "Battle.UnitBleedAreaSyste
 
 EMBER_PLACEHOLDER_INTERFACE(Battle, BaseAttackService, "Battle.BaseAttackService")
 EMBER_PLACEHOLDER_INTERFACE(Battle, ISpecialAbilityService, "Battle.ISpecialAbilityService")
-EMBER_PLACEHOLDER_INTERFACE(Battle, IAnimationService, "Battle.IAnimationService")
-EMBER_PLACEHOLDER_INTERFACE(Battle, IBattleReportService, "Battle.IBattleReportService")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitFactory, "Battle.UnitFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitSquadFactory, "Battle.UnitSquadFactory")
@@ -24,13 +25,8 @@ EMBER_PLACEHOLDER_SERVICE(Battle, ModifierService, "Battle.ModifierService")
 EMBER_PLACEHOLDER_SERVICE(Battle, DamageOverTimeService, "Battle.DamageOverTimeService")
 EMBER_PLACEHOLDER_SERVICE(Battle, DefaultAttackStateMachine, "Battle.DefaultAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, CriteriaChecker, "Battle.CriteriaChecker")
-EMBER_PLACEHOLDER_SERVICE(Battle, AttackStateUpdater, "Battle.AttackStateUpdater")
 EMBER_PLACEHOLDER_SERVICE(Battle, GhostShipDebuffService, "Battle.GhostShipDebuffService")
 EMBER_PLACEHOLDER_SERVICE(Battle, DefaultShootProjectileHelper, "Battle.DefaultShootProjectileHelper")
-
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, AnimationService, ::Battle::IAnimationService, "Battle.AnimationService")
-
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, DummyBattleReportService, ::Battle::IBattleReportService, "Battle.DummyBattleReportService")
 
 EMBER_PLACEHOLDER_SERVICE_OF(Battle, MeleeAttackService, ::Battle::BaseAttackService, "Battle.MeleeAttackService")
 EMBER_PLACEHOLDER_SERVICE_OF(Battle, RayAttackService, ::Battle::BaseAttackService, "Battle.RayAttackService")

@@ -11,9 +11,12 @@
 #include "battle/core/Services.h"
 #include "battle/units/AbilityType.h"
 #include "battle/units/Placeholders.h"
+#include "battle/units/UnitActionResult.h"
 #include "math/OrderedDictionary.h"
 
 namespace Battle {
+
+class Unit;
 
 class SpecialAttackStateUpdater : public virtual IServiceLocation {
 public:
@@ -22,6 +25,10 @@ public:
     EMBER_SERVICE_DELEGATE(ServicesProvider, Table);
 
     void Initialize(IServiceLocator& locator) override { table_ = (*locator.GetInstance<ServicesProvider>())(); }
+
+    // Lets one queued special ability of the unit act. Until the abilities run, nothing
+    // is performed and the unit may move.
+    virtual UnitActionResult SpecialAttack(Unit& /*unit*/) { return UnitActionResult::Skipped; }
 
     // A row without an entry fails the table lookup.
     const std::shared_ptr<ISpecialAbilityService>& GetService(const ::Model::Configs::IAbility& ability) {

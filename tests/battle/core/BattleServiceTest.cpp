@@ -120,21 +120,21 @@ TEST(BattleServiceTest, KillGold) {
 
     Unit enemy;
     enemy.Group = CharacterGroup::Enemy;
-    enemy.KillReward = F64::Ratio10(35);
+    enemy.KillReward = 3;
     enemy.Config = std::make_shared<Battle::TestKit::FakeUnit>("orc");
     Unit player;
     player.Group = CharacterGroup::Player;
-    player.KillReward = F64::FromInt(10);
+    player.KillReward = 10;
 
     kit.Bus->Publish(EventUnitKilled{&enemy});
     EXPECT_EQ(kit.Log->Lines.back().text, "orc was killed while war was not running");
     EXPECT_EQ(kit.Log->Lines.back().level, "Error");
 
     kit.War->StartWar();
-    EXPECT_EQ(kit.War->GetGoldForUnit(enemy), 5) << "floor of 5.25";
+    EXPECT_EQ(kit.War->GetGoldForUnit(enemy), 4) << "floor of 4.5";
     kit.Bus->Publish(EventUnitKilled{&enemy});
     kit.Bus->Publish(EventUnitKilled{&player});
-    EXPECT_EQ(kit.War->MoneyRewardFromBattle(), 5);
+    EXPECT_EQ(kit.War->MoneyRewardFromBattle(), 4);
 }
 
 TEST(BattleServiceTest, BattleFinishedEndsTheWarOnce) {

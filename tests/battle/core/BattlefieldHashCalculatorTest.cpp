@@ -78,7 +78,7 @@ struct BattlefieldHash : ::testing::Test {
         a.Health = F64(120);
         b.Health = F64::FromRaw(0x2A80000000);
         a.Rotation = F64Quat(F64::Zero, F64::Half, F64::Zero, F64::Half);
-        a.SetMovePosition(F64Vec3::FromRaw(0x500000000, 0, 0x300000000));
+        a.SetOverriddenMoveTarget(F64Vec3::FromRaw(0x500000000, 0, 0x300000000));
         a.DefaultAttackState->SetTarget(&b);
         a.DefaultAttackState->SetState(AttackState::PreAttack);
         b.DefaultAttackState->SetTarget(&a);

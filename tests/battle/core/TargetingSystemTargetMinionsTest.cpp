@@ -47,7 +47,7 @@ TEST_F(MinionPhase, PlayerUnitsTargetOnlyMinionsWhileItRuns) {
     Unit& minion = Kit.Add(Enemy, At(8, 0));
     Unit& player = Kit.Add(Player, At(1, 0));
     Kit.Field->ActiveEnemyCount = 2;
-    player.DefaultAttackState->SetTarget(Kit.Field->Units[0].get());  // the boss
+    player.DefaultAttackState->SetTarget(Kit.Field->Units[0]);  // the boss
     Activate();
     EXPECT_TRUE(Minions.IsActive());
     EXPECT_FALSE(Kit.Targeting->IsActive());

@@ -13,6 +13,7 @@
 #include "meta/core/ServiceLocatorCore.h"
 #include "battle/setup/BattleContext.h"
 #include "battle/units/Battlefield.h"
+#include "battle/units/BattlefieldOwner.h"
 #include "battle/units/BattlefieldService.h"
 #include "battle/units/HealthService.h"
 #include "battle/units/StunService.h"
@@ -69,11 +70,17 @@ public:
     // Stands alone: the tests wire no step around it.
     void Initialize(IServiceLocator& /*locator*/) override {}
 
+    // A battlefield without services; the owner, when given, holds it too.
     Battlefield& CreateBattlefield(bool active) {
-        current_ = std::make_unique<Battlefield>();
+        current_ = std::make_shared<Battlefield>();
         current_->SetIsActive(active);
+        if (Owner != nullptr) {
+            Owner->SetCurrentBattlefield(current_);
+        }
         return *current_;
     }
+
+    Battlefield* CurrentBattlefield() const override { return current_.get(); }
 
     ArmiesCreationResult CreateArmies(const std::shared_ptr<ArmyFactory>& playerArmyFactory,
                                       const std::shared_ptr<ArmyFactory>& enemyArmyFactory,
@@ -91,13 +98,20 @@ public:
 
     void Activate() override {
         Record("Activate");
-        BattlefieldService::Activate();
+        if (current_) {
+            current_->SetIsActive(true);
+        }
     }
 
     void FreeResources() override {
         Record("FreeResources");
-        BattlefieldService::FreeResources();
+        current_.reset();
+        if (Owner != nullptr) {
+            Owner->SetCurrentBattlefield(nullptr);
+        }
     }
+
+    BattlefieldOwner* Owner = nullptr;
 
     std::vector<std::string>* Journal = nullptr;
     ArmiesCreationResult ResultToReturn;
@@ -107,6 +121,8 @@ public:
     BattlefieldAbilities PassedAbilities;
 
 private:
+    std::shared_ptr<Battlefield> current_;
+
     void Record(const std::string& what) {
         if (Journal != nullptr) {
             Journal->push_back(what);

@@ -82,6 +82,7 @@ public:
 class RecordingMoveService final : public IMoveService {
 public:
     void Stop(Unit& unit) override { Stopped.push_back(&unit); }
+    void Move(Unit& /*unit*/, bool /*setMovementAnimation*/) override {}
     std::vector<Unit*> Stopped;
 };
 

@@ -177,6 +177,7 @@ struct UnitKit : BattleKit {
         Locator.Register<UnitSystem>(Units);
         Locator.Register<TargetingSystem>(std::static_pointer_cast<TargetingSystem>(Targeting));
         Locator.Register<TargetingSystemTargetMinions>(std::static_pointer_cast<TargetingSystemTargetMinions>(Minions));
+        Battlefields->Owner = Locator.GetInstance<BattlefieldOwner>().get();
         Field = &Battlefields->CreateBattlefield(true);
         Locator.GetInstance<UnitSystem>();
         Locator.GetInstance<TargetingSystem>();
@@ -207,8 +208,8 @@ struct UnitKit : BattleKit {
         unit->Stats = stats;
         unit->Config = Row(kind);
         unit->DefaultAttackState = std::make_shared<TestAttackState>(*unit, Ability, Locator);
-        Field->Units.push_back(std::move(unit));
-        return *Field->Units.back();
+        Field->Units.push_back(unit.get());
+        return *Owned.emplace_back(std::move(unit));
     }
 
     void Announce(Unit& unit) {
@@ -272,6 +273,8 @@ struct UnitKit : BattleKit {
     std::shared_ptr<TargetingProbe> Targeting = std::make_shared<TargetingProbe>();
     std::shared_ptr<MinionsProbe> Minions = std::make_shared<MinionsProbe>();
     Battlefield* Field = nullptr;
+    // Every unit the kit made, alive until the kit goes.
+    std::vector<std::unique_ptr<Unit>> Owned;
 };
 
 inline FixMath::F64Vec3 At(int x, int z, int y = 0) { return {FixMath::F64(x), FixMath::F64(y), FixMath::F64(z)}; }
