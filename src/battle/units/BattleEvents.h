@@ -44,12 +44,6 @@ public:
     CharacterGroup Winner;
 };
 
-// The war's time limit ran out.
-class EventBattleTimePassed final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "Battle.EventBattleTimePassed";
-};
-
 class EventUnitKilled final : public Ember::ClassEvent {
 public:
     static constexpr std::string_view TypeName = "Battle.EventUnitKilled";

@@ -11,6 +11,7 @@
 #include "battle/setup/BattlefieldAbilityUpdater.h"
 #include "battle/units/AttackStateUpdater.h"
 #include "battle/units/BattleEvents.h"
+#include "battle/units/BusEvents.h"
 #include "battle/units/BattlefieldOwner.h"
 #include "battle/units/IAnimationService.h"
 #include "battle/units/IBattleReportService.h"
@@ -39,7 +40,7 @@ void BattlefieldService::Initialize(IServiceLocator& locator) {
     _serviceLocator = &locator;
     _serviceBus->Subscribe<EventUnitKilled>(this, &BattlefieldService::OnUnitKilled);
     _serviceBus->Subscribe<EventUnitStatusMindControl>(this, &BattlefieldService::OnUnitMindControlled);
-    _serviceBus->Subscribe<EventBattleTimePassed>(this, &BattlefieldService::OnBattleTimePassed);
+    _serviceBus->Subscribe<BusEvents::EventBattleTimePassed>(this, &BattlefieldService::OnBattleTimePassed);
     _serviceBus->Subscribe<EventStatChanged>(this, &BattlefieldService::OnStatChanged);
 }
 
@@ -49,7 +50,7 @@ void BattlefieldService::TearDown() {
     }
     _serviceBus->Unsubscribe<EventUnitKilled>(this, &BattlefieldService::OnUnitKilled);
     _serviceBus->Unsubscribe<EventUnitStatusMindControl>(this, &BattlefieldService::OnUnitMindControlled);
-    _serviceBus->Unsubscribe<EventBattleTimePassed>(this, &BattlefieldService::OnBattleTimePassed);
+    _serviceBus->Unsubscribe<BusEvents::EventBattleTimePassed>(this, &BattlefieldService::OnBattleTimePassed);
     _serviceBus->Unsubscribe<EventStatChanged>(this, &BattlefieldService::OnStatChanged);
 }
 
@@ -230,11 +231,13 @@ void BattlefieldService::OnUnitMindControlled(const EventUnitStatusMindControl& 
     CheckFinish();
 }
 
-void BattlefieldService::OnBattleTimePassed(const EventBattleTimePassed& /*event*/) { Finish(CharacterGroup::Enemy); }
+void BattlefieldService::OnBattleTimePassed(const BusEvents::EventBattleTimePassed& /*event*/) {
+    Finish(CharacterGroup::Enemy);
+}
 
 void BattlefieldService::OnStatChanged(const EventStatChanged& event) {
     if (Battlefield* battlefield = CurrentBattlefield()) {
-        battlefield->StatChanged(event.Unit, event.StatId, event.PreviousValue, event.NewValue);
+        battlefield->StatChanged(event.Unit, event.StatId, event.PrevValue, event.Value);
     }
 }
 

@@ -13,6 +13,10 @@
 #include "battle/units/ArmiesCreationResult.h"
 #include "battle/units/Battlefield.h"
 
+namespace BusEvents {
+class EventBattleTimePassed;
+}
+
 namespace Battle {
 
 class AttackStateUpdater;
@@ -21,7 +25,6 @@ class BattleTimerService;
 class BattlefieldAbilityUpdater;
 class BattlefieldOwner;
 class DeathSettingsSharedDataRegistry;
-class EventBattleTimePassed;
 class EventStatChanged;
 class EventUnitKilled;
 class EventUnitStatusMindControl;
@@ -64,7 +67,7 @@ private:
     void Finish(CharacterGroup winner);
     void OnUnitKilled(const EventUnitKilled& event);
     void OnUnitMindControlled(const EventUnitStatusMindControl& event);
-    void OnBattleTimePassed(const EventBattleTimePassed& event);
+    void OnBattleTimePassed(const BusEvents::EventBattleTimePassed& event);
     void OnStatChanged(const EventStatChanged& event);
     static std::shared_ptr<UnitArmy> CreateArmy(const std::shared_ptr<ArmyFactory>& factory, const char* name);
 

@@ -5,6 +5,7 @@
 
 #include "UnitsKit.h"
 #include "base/Exceptions.h"
+#include "battle/units/BusEvents.h"
 
 namespace Battle::UnitsTest {
 namespace {
@@ -266,7 +267,7 @@ TEST_F(BattlefieldServiceTest, UnitKillFinishesAtTheKillAndTheRestOfTheStepStill
 
 TEST_F(BattlefieldServiceTest, TimeOutIsAnEnemyWin) {
     Battlefield& field = Started(Strategy::Tick);
-    Kit.Bus->Publish(EventBattleTimePassed{});
+    Kit.Bus->Publish(BusEvents::EventBattleTimePassed{});
     EXPECT_EQ(Kit.Calls, (Journal{"Finished Enemy"}));
     EXPECT_FALSE(field.IsActive());
     EXPECT_TRUE(player->IsActive()) << "the units keep their activity";
