@@ -29,6 +29,7 @@
 #include "math/F64Quat.h"
 #include "math/F64Vec3.h"
 #include "math/OrderedDictionary.h"
+#include "meta/army/records/Modifier.h"
 
 namespace Model::Configs {
 class IConfigManager;
@@ -101,6 +102,9 @@ public:
     // Folded into the agent's speed factor by FlushPosition, in insertion order.
     Table<std::shared_ptr<ISpeedModifier>> MoveModifiers;
     Table<std::shared_ptr<IAspdModifier>> AspdModifiers;
+    // Parameter modifiers by type and key, folded in insertion order.
+    Battle::Utils::OrderedCollections::OrderedDictionary<::Meta::Army::ModifierType, Table<::Meta::Army::Modifier>>
+        Modifiers;
     std::shared_ptr<DefaultAttackMachineState> DefaultAttackState;
     // Where the unit stops approaching its target.
     MinAttackDistanceOverride MinAttackDistanceForMove;
