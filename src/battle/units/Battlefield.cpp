@@ -8,6 +8,7 @@
 #include "battle/units/IBattleReportService.h"
 #include "battle/units/Unit.h"
 #include "config/IConfigManager.h"
+#include "config/battle/HeroTalentLevelConfig.h"
 #include "config/battle/StatAliasConfig.h"
 
 namespace Battle {
@@ -85,6 +86,27 @@ void Battlefield::StatChanged(Unit* unit, const std::string& statId, int32_t sta
     } else {
         ++CountOf(unit->Group);
     }
+}
+
+::Model::Configs::HeroTalentLevelConfig* Battlefield::GetHeroTalentLevel(const std::string& unitConfigKey,
+                                                                        CharacterGroup group) const {
+    const std::shared_ptr<TalentLevels>& talents = GetTalents(group);
+    std::string levelKey;
+    if (!talents || !_configManager || !talents->TryGetValue(unitConfigKey, levelKey)) {
+        return nullptr;
+    }
+    ::Model::Configs::HeroTalentLevelConfig* level = nullptr;
+    auto* table = _configManager->HeroTalentLevelTable();
+    return table != nullptr && table->TryGetValue(levelKey, level) ? level : nullptr;
+}
+
+void Battlefield::SetTalent(const std::string& unitConfigKey, const ::Model::Configs::HeroTalentLevelConfig& level,
+                            CharacterGroup group) {
+    std::shared_ptr<TalentLevels>& talents = group == CharacterGroup::Player ? PlayerTalents : EnemyTalents;
+    if (!talents) {
+        talents = std::make_shared<TalentLevels>();
+    }
+    talents->SetItem(unitConfigKey, level.Key());
 }
 
 }  // namespace Battle

@@ -15,8 +15,9 @@
 #include "math/OrderedDictionary.h"
 
 namespace Model::Configs {
+class HeroTalentLevelConfig;
 class IConfigManager;
-}
+}  // namespace Model::Configs
 
 namespace Battle {
 
@@ -54,6 +55,12 @@ public:
     void MindControlCancelled(Unit& unit) { MindControlChanged(unit); }
     void StatChanged(Unit* unit, const std::string& statId, int32_t statPrevValue, int32_t statValue);
 
+    // The level row stored for the unit config key on that side, or null.
+    ::Model::Configs::HeroTalentLevelConfig* GetHeroTalentLevel(const std::string& unitConfigKey,
+                                                               CharacterGroup group) const;
+    // Adds or replaces the side's row for that key.
+    void SetTalent(const std::string& unitConfigKey, const ::Model::Configs::HeroTalentLevelConfig& level,
+                   CharacterGroup group);
     // The side's table; may be null.
     const std::shared_ptr<TalentLevels>& GetTalents(CharacterGroup group) const {
         return group == CharacterGroup::Player ? PlayerTalents : EnemyTalents;

@@ -13,7 +13,7 @@ namespace Battle {
 
 class Unit;
 
-// Hero talents of one side: talent id to the key of its level row.
+// Hero talents of one side: unit config key to the key of its hero talent level row.
 using TalentLevels = Utils::OrderedCollections::OrderedDictionary<std::string, std::string>;
 
 class UnitArmy {

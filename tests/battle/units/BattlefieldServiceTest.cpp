@@ -6,6 +6,8 @@
 #include "UnitsKit.h"
 #include "base/Exceptions.h"
 #include "battle/units/BusEvents.h"
+#include "config/IConfigManager.h"
+#include "config/battle/HeroTalentLevelConfig.h"
 
 namespace Battle::UnitsTest {
 namespace {
@@ -300,6 +302,28 @@ TEST_F(BattlefieldServiceTest, IgnoreArmyCountAndMindControlMoveTheSideCounts) {
     EXPECT_EQ(field.ActivePlayerCount, 1);
     EXPECT_EQ(field.ActiveEnemyCount, 2);
     EXPECT_EQ(Kit.Calls, (Journal{"IsFinished 2:1", "IsFinished 1:2"})) << "checked whatever the strategy";
+}
+
+}  // namespace
+}  // namespace Battle::UnitsTest
+
+namespace Battle::UnitsTest {
+namespace {
+
+TEST(BattlefieldTalents, EachSideKeepsOneLevelRowPerUnitKey) {
+    UnitsKit kit;
+    Battlefield& field = kit.CreateField();
+    auto* table = kit.Locator.GetInstance<Model::Configs::IConfigManager>()->HeroTalentLevelTable();
+    Model::Configs::HeroTalentLevelConfig* first = table->Item("ember_knight_rallyingCry_1");
+    Model::Configs::HeroTalentLevelConfig* second = table->Item("ember_knight_rallyingCry_2");
+    EXPECT_EQ(field.GetHeroTalentLevel("warden", CharacterGroup::Player), nullptr);
+    field.SetTalent("warden", *first, CharacterGroup::Player);
+    field.SetTalent("warden", *second, CharacterGroup::Player);  // replaces
+    field.SetTalent("warden", *first, CharacterGroup::Enemy);
+    EXPECT_EQ(field.GetHeroTalentLevel("warden", CharacterGroup::Player), second);
+    EXPECT_EQ(field.GetHeroTalentLevel("warden", CharacterGroup::Enemy), first);
+    EXPECT_EQ(field.GetHeroTalentLevel("other", CharacterGroup::Enemy), nullptr);
+    EXPECT_EQ(field.GetTalents(CharacterGroup::Player)->Count(), 1);
 }
 
 }  // namespace
