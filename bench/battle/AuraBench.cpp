@@ -1,5 +1,5 @@
 // The aura and healer queries at battle sizes: one aura query of 20 sources over 500 units,
-// where every covered unit's compare-and-replace takes the shared lock.
+// where every covered unit's compare-and-replace takes the shared lock, and one healer search.
 
 #include <memory>
 #include <string_view>
@@ -8,7 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include "../../tests/battle/kit/UnitKit.h"
+#include "battle/core/BattleRandom.h"
 #include "battle/core/GetUnitsInRadiusJob.h"
+#include "battle/core/UnitSupportSystem.h"
 
 namespace {
 
@@ -47,5 +49,31 @@ void BM_AuraQuery(benchmark::State& state) {
     state.counters["covered"] = static_cast<double>(covered);
 }
 BENCHMARK(BM_AuraQuery)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One healer search: 30 healers over 500 candidates, half of them wounded, with the draws.
+void BM_FindAllyJob(benchmark::State& state) {
+    UnitKit kit(JobsOf(16));
+    Deploy(kit, 250);
+    std::vector<Battle::CharacterData> candidates;
+    std::vector<int32_t> wounded;
+    for (int32_t i = 0; i < 500; ++i) {
+        candidates.emplace_back(i, 1 << (i % 2), true, 0, 0);
+        if (i % 4 < 2) {
+            wounded.push_back(i);
+        }
+    }
+    std::vector<Battle::NPCData> healers;
+    for (int32_t q = 0; q < 30; ++q) {
+        healers.emplace_back(true, 2 * q + (q % 2), 1 << (q % 2));
+    }
+    Battle::BattleRandom random;
+    Battle::UnitSupportSystemFindAllyJob job(*kit.Units, healers, wounded, candidates, random, kit.Locator);
+    for (auto _ : state) {
+        job.Start(static_cast<int>(healers.size()));
+        job.Complete();
+        benchmark::DoNotOptimize(job.SupportTargets.data());
+    }
+}
+BENCHMARK(BM_FindAllyJob)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "battle/core/UnitAreaOfEffectSystem.h"
 #include "battle/core/UnitPiercingAoeSystem.h"
 #include "battle/core/UnitSystem.h"
+#include "battle/core/UnitSupportSystem.h"
 #include "battle/data/LocationWrap.h"
 #include "battle/data/Placeholders.h"
 #include "battle/data/SharedDataRegistries.h"
