@@ -6,6 +6,7 @@
 
 #include "battle/core/Placeholder.h"
 #include "battle/data/NavigationSystem.h"
+#include "battle/data/UnitRotator.h"
 #include "math/F64.h"
 #include "math/F64Vec2.h"
 
@@ -14,7 +15,6 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadAoeSystem, "Battle.UndeadAoeSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadCloudSystem, "Battle.UndeadCloudSystem")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitBatcher, "Battle.UnitBatcher")
-EMBER_PLACEHOLDER_SERVICE(Battle, UnitRotator, "Battle.UnitRotator")
 EMBER_PLACEHOLDER_SERVICE(Battle, BattleAutoTestHelper, "Battle.BattleAutoTestHelper")
 EMBER_PLACEHOLDER_SERVICE(Battle, BattleAutoTestUnitModifierService, "Battle.BattleAutoTestUnitModifierService")
 // The crowd-steering system of the step; Battle::NavigationSystem is the crowd simulation it

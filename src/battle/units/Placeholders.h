@@ -3,8 +3,8 @@
 // own header when written; until then it does nothing.
 
 #include "battle/core/Placeholder.h"
+#include "battle/units/AnimationService.h"
 #include "battle/units/AttackStateUpdater.h"
-#include "battle/units/IAnimationService.h"
 #include "battle/units/IBattleReportService.h"
 
 EMBER_PLACEHOLDER_SYSTEM(Battle, BallisticSystem, "Battle.BallisticSystem")

@@ -83,6 +83,13 @@ class RecordingMoveService final : public IMoveService {
 public:
     void Stop(Unit& unit) override { Stopped.push_back(&unit); }
     void Move(Unit& /*unit*/, bool /*setMovementAnimation*/) override {}
+    void MoveTo(Unit& /*unit*/, FixMath::F64Vec3 /*position*/, FixMath::F64 /*targetRadius*/,
+                bool /*setMovementAnimation*/) override {}
+    FixMath::F64Vec3 InverseTransformPoint(Unit& /*unit*/, FixMath::F64Vec3 point) override { return point; }
+    void LookAt(Unit& /*unit*/, FixMath::F64Vec3 /*point*/) override {}
+    void Teleport(Unit& /*unit*/, FixMath::F64Vec3 /*position*/) override {}
+    void SetChargeMode(Unit& /*unit*/, bool /*isChargeEnabled*/) override {}
+    bool CanMove(Unit& /*unit*/) override { return true; }
     std::vector<Unit*> Stopped;
 };
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,12 @@ public:
     void Move(Unit& unit, bool setMovementAnimation) override {
         journal_->push_back("Move " + Name(unit) + (setMovementAnimation ? " anim" : ""));
     }
+    void MoveTo(Unit& /*unit*/, F64Vec3 /*position*/, F64 /*targetRadius*/, bool /*setMovementAnimation*/) override {}
+    F64Vec3 InverseTransformPoint(Unit& /*unit*/, F64Vec3 point) override { return point; }
+    void LookAt(Unit& /*unit*/, F64Vec3 /*point*/) override {}
+    void Teleport(Unit& /*unit*/, F64Vec3 /*position*/) override {}
+    void SetChargeMode(Unit& /*unit*/, bool /*isChargeEnabled*/) override {}
+    bool CanMove(Unit& /*unit*/) override { return true; }
 
 private:
     Journal* journal_;
@@ -61,6 +68,17 @@ public:
         return type == CharacterAnimationType::Death ? DeathDuration : F64::Zero;
     }
     void UpdateIdle(Unit& unit) override { journal_->push_back("Idle " + Name(unit)); }
+    std::optional<F64> GetSwingProportion(Unit& /*unit*/, CharacterAnimationType /*type*/) override {
+        return std::nullopt;
+    }
+    F64 GetSwingDuration(Unit& /*unit*/, CharacterAnimationType /*type*/) override { return F64::Zero; }
+    void ForceSetAnimationFlag(Unit& /*unit*/, bool /*flag*/) override {}
+    void SetAnimation(Unit& /*unit*/, CharacterAnimationType /*type*/, F64 /*overrideDuration*/) override {}
+    void ResetAnimation(Unit& /*unit*/, CharacterAnimationType /*type*/, bool /*isSetPrevAnimation*/) override {}
+    void UpdateTeleport(Unit& /*unit*/) override {}
+    std::optional<F64> GetSwingProportion(const std::string& /*key*/, CharacterAnimationType /*type*/) override {
+        return std::nullopt;
+    }
 
     F64 DeathDuration = F64::Zero;
 
