@@ -41,6 +41,7 @@
 #include "battle/units/HealthService.h"
 #include "battle/units/MoveService.h"
 #include "battle/units/Placeholders.h"
+#include "battle/units/StatService.h"
 #include "battle/units/StunService.h"
 #include "config/IConfigManager.h"
 #include "meta/core/ServiceLocatorCore.h"

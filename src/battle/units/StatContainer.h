@@ -12,6 +12,11 @@ namespace Battle {
 
 class StatContainer {
 public:
+    using StatMap = Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t>;
+
+    // Every id ever changed, also those back at 0, in order of first change.
+    const StatMap& Stats() const { return _stats; }
+
     int32_t GetStatValue(const std::string& statId) const {
         int32_t value = 0;
         return _stats.TryGetValue(statId, value) ? value : 0;
@@ -40,7 +45,7 @@ public:
     }
 
 private:
-    Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t> _stats;
+    StatMap _stats;
 };
 
 }  // namespace Battle

@@ -17,6 +17,7 @@
 #include "battle/units/CharacterGroup.h"
 #include "battle/units/Damage.h"
 #include "battle/units/DefaultAttackMachineState.h"
+#include "battle/units/EffectContainer.h"
 #include "battle/units/MinAttackDistanceOverride.h"
 #include "battle/units/StatContainer.h"
 #include "battle/units/UnitModifiers.h"
@@ -119,6 +120,7 @@ public:
     // While set the unit takes no action in the step.
     bool IsBattleInitializing = false;
     Battle::StatContainer StatContainer;
+    Battle::EffectContainer EffectContainer;
     // The stat-alias row the status queries read; taken from the config manager, or set by
     // hand for a bare unit. Without it no status is present.
     const ::Model::Configs::StatAliasConfig* StatAlias = nullptr;
