@@ -19,7 +19,6 @@ EMBER_PLACEHOLDER_INTERFACE(Battle, ISpecialAbilityService, "Battle.ISpecialAbil
 
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitFactory, "Battle.UnitFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitSquadFactory, "Battle.UnitSquadFactory")
-EMBER_PLACEHOLDER_SERVICE(Battle, ModifierService, "Battle.ModifierService")
 EMBER_PLACEHOLDER_SERVICE(Battle, DamageOverTimeService, "Battle.DamageOverTimeService")
 EMBER_PLACEHOLDER_SERVICE(Battle, DefaultAttackStateMachine, "Battle.DefaultAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, CriteriaChecker, "Battle.CriteriaChecker")

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "BattleTestKit.h"
 #include "UnitKit.h"
 #include "battle/units/AbilityRestrictionService.h"
 #include "battle/units/BusEvents.h"
 #include "battle/units/EffectService.h"
+#include "battle/units/ModifierService.h"
 #include "battle/units/StatService.h"
 #include "battle/units/Unit.h"
 #include "config/IConfigManager.h"
@@ -19,6 +22,8 @@ namespace Battle::TestKit {
 
 using ::BusEvents::Abilities::Effects::EventEffectApplied;
 using ::BusEvents::Abilities::Effects::EventEffectRemoved;
+using ::BusEvents::Battle::Modifiers::EventModifierAdded;
+using ::BusEvents::Battle::Modifiers::EventModifierRemoved;
 
 // A few effects, restrictions and modifier rows of the combat tests' own.
 inline std::shared_ptr<Model::Configs::IConfigManager> CombatConfigManager() {
@@ -33,6 +38,7 @@ struct CombatKit : BattleKit {
         Locator.Register<StatService>();
         Locator.Register<EffectService>();
         Locator.Register<AbilityRestrictionService>();
+        Locator.Register<ModifierService>();
     }
 
     // An active unit of the side, with the data's stat aliases.
@@ -54,6 +60,12 @@ struct CombatKit : BattleKit {
         Bus->Subscribe<EventEffectRemoved>(this, &CombatKit::OnRemoved);
     }
 
+    // Journal lines "added <type> <value>", "removed <type> <value>".
+    void RecordModifiers() {
+        Bus->Subscribe<EventModifierAdded>(this, &CombatKit::OnModifierAdded);
+        Bus->Subscribe<EventModifierRemoved>(this, &CombatKit::OnModifierRemoved);
+    }
+
     std::shared_ptr<Model::Configs::IConfigManager> Configs = CombatConfigManager();
     std::vector<std::unique_ptr<Unit>> Units;
     std::vector<std::string> Journal;
@@ -65,6 +77,11 @@ private:
     }
     void OnApplied(EventEffectApplied& e) { Journal.push_back("applied " + e.Effect->Key()); }
     void OnRemoved(EventEffectRemoved& e) { Journal.push_back("removed " + e.Effect->Key()); }
+    void OnModifierAdded(EventModifierAdded& e) { Journal.push_back("added " + Text(e.Modifier)); }
+    void OnModifierRemoved(EventModifierRemoved& e) { Journal.push_back("removed " + Text(e.Modifier)); }
+    static std::string Text(const Modifier& m) {
+        return std::string(::Meta::Army::ToString(m.Type)) + " " + fmt::format("{}", m.Value);
+    }
 };
 
 }  // namespace Battle::TestKit
