@@ -101,6 +101,8 @@ public:
         Unit* Source;
         const Model::Configs::EffectConfig* Effect;
     };
+    // Records only: needs neither the stat service nor the config.
+    void Initialize(IServiceLocator& /*locator*/) override {}
     void ApplyEffect(Unit* target, Unit* source, const Model::Configs::EffectConfig* effect) override {
         Calls.push_back({"apply", target, source, effect});
     }
