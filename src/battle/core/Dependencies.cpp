@@ -40,6 +40,7 @@
 #include "battle/units/EffectService.h"
 #include "battle/units/HealthService.h"
 #include "battle/units/MoveService.h"
+#include "battle/units/HealthService.h"
 #include "battle/units/ModifierService.h"
 #include "battle/units/Placeholders.h"
 #include "battle/units/StatService.h"

@@ -24,6 +24,9 @@ struct Damage {
           UnmodifiedDamage(unmodifiedDamage),
           IsReflect(isReflect) {}
 
+    // "Source: .., Target: .., DamageType: .., IsDefaultAttack: .., IsReflect: .., DamageAmount: ..".
+    std::string ToString() const;
+
     Unit* Source;
     Unit* Target;
     FixMath::F64 DamageAmount;
@@ -36,6 +39,9 @@ struct Damage {
 
 struct Heal {
     Heal(Unit* source, Unit* target, FixMath::F64 healAmount) : Source(source), Target(target), HealAmount(healAmount) {}
+
+    // "Source: .., Target: .., HealAmount: ..".
+    std::string ToString() const;
 
     Unit* Source;
     Unit* Target;

@@ -4,10 +4,18 @@
 // here they are what the unit's tables hold.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "math/F64.h"
 
 namespace Battle {
+
+struct Damage;
+class Unit;
+
+// What each damage modifier did, for reports: (modifier name, its parameter).
+using DamageChanges = std::vector<std::pair<std::string, FixMath::F64>>;
 
 class UnitModifier {
 public:
@@ -16,13 +24,32 @@ public:
     virtual std::string ToString() const = 0;
 };
 
-class IDamageModifier : public UnitModifier {};
+class IDamageModifier : public UnitModifier {
+public:
+    // Rewrites damage.DamageAmount; appends one entry to changes when given (the battle passes none).
+    virtual void ModifyDamage(Damage& damage, DamageChanges* changes) const = 0;
+};
 
-class IHealthModifier : public UnitModifier {};
+// Applied and taken off through the health service.
+class IHealthModifier : public UnitModifier {
+public:
+    virtual void ModifyHealth(Unit& unit) const = 0;
+    virtual void RemoveModifier(Unit& unit) const = 0;
+    virtual void ModifyMaxHealth(Unit& unit) const = 0;
+};
 
-class IAttackModifier : public UnitModifier {};
+class IAttackModifier : public UnitModifier {
+public:
+    virtual FixMath::F64 ModifyAttack(FixMath::F64 attack) const = 0;
+};
 
-class IAspdModifier : public UnitModifier {};
+class IAspdModifier : public UnitModifier {
+public:
+    // An attack or cooldown duration after this modifier.
+    virtual FixMath::F64 ModifyAspd(FixMath::F64 duration) const = 0;
+    // Only the default attack's durations are scaled.
+    virtual bool OnlyDefaultAttack() const = 0;
+};
 
 class ISpeedModifier : public UnitModifier {
 public:

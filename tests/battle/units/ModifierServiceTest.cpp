@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "../kit/CombatKit.h"
+#include "battle/units/AddAttackModifier.h"
+#include "battle/units/AddHealthModifier.h"
+#include "battle/units/DamageResistModifier.h"
+#include "battle/units/FixHealthModifier.h"
+#include "battle/units/MultiplyAspdModifier.h"
 #include "config/battle/UnitParameterModifierConfig.h"
 
 namespace Battle {
@@ -92,10 +97,6 @@ TEST_F(Modifiers, RemovingPublishesTheStoredModifierAndAMissingKeyNothing) {
     EXPECT_EQ(Kit.Journal, (Lines{"added AttackMultiplier 1.25", "removed AttackMultiplier 1.25"}));
 }
 
-TEST_F(Modifiers, TextForm) {
-    EXPECT_EQ(Modifier(ModifierType::HpMultiplier, 1.5f).ToString(), "Type: HpMultiplier, Value: 1.5");
-}
-
 TEST_F(Modifiers, ConfigAddsAndRemovesEveryNestedValueTypeByType) {
     const auto& fury = *Kit.Configs->UnitParameterModifierTable()->Item("fury");
     Service.AddModifier(Target, fury);
@@ -107,6 +108,35 @@ TEST_F(Modifiers, ConfigAddsAndRemovesEveryNestedValueTypeByType) {
     Service.RemoveModifier(Target, fury);
     EXPECT_EQ(Kit.Journal,
               (Lines{"removed AttackMultiplier 1.5", "removed AttackMultiplier 0.5", "removed EvasionSum 0.25"}));
+}
+
+TEST(ObjectModifiers, RewriteTheirValues) {
+    Unit unit;
+    Damage damage(&unit, &unit, F64(10), std::string("Melee"), true, nullptr, F64(10), false);
+    DamageChanges changes;
+    DamageResistModifier(F64::FromRaw(F64::One.Raw / 4)).ModifyDamage(damage, &changes);
+    EXPECT_EQ(damage.DamageAmount, F64(10) * F64::FromRaw(F64::One.Raw - F64::One.Raw / 4));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].first, "DamageResistModifier");
+
+    // A full resist leaves exactly nothing.
+    DamageResistModifier(F64::One).ModifyDamage(damage, nullptr);
+    EXPECT_EQ(damage.DamageAmount, F64::Zero);
+
+    EXPECT_EQ(AddAttackModifier(F64(4)).ModifyAttack(F64(6)), F64(10));
+    const MultiplyAspdModifier aspd(true, F64::Half);
+    EXPECT_EQ(aspd.ModifyAspd(F64(3)), F64(3) / 2);
+    EXPECT_TRUE(aspd.OnlyDefaultAttack());
+}
+
+TEST(ObjectModifiers, TextForms) {
+    EXPECT_EQ(DamageResistModifier(F64::Half).ToString(), "_coefficient: 0.5");
+    EXPECT_EQ(AddAttackModifier(F64(4)).ToString(), "AddAttackModifier _attack: 4");
+    EXPECT_EQ(AddHealthModifier(F64(25)).ToString(), "type: AddHealthModifier, _health: 25");
+    EXPECT_EQ(FixHealthModifier(F64(5), F64(7)).ToString(), "type: FixHealthModifier, _addHealth: 5, _healthBefore: 7");
+    EXPECT_EQ(MultiplyAspdModifier(false, F64(2)).ToString(),
+              "type: MultiplyAspdModifier, OnlyDefaultAttack: False, _multiplier: 2");
+    EXPECT_EQ(Modifier(ModifierType::HpMultiplier, 1.5f).ToString(), "Type: HpMultiplier, Value: 1.5");
 }
 
 }  // namespace

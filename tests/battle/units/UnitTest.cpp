@@ -192,6 +192,9 @@ TEST_F(UnitTest, TextForms) {
     unit.SetId(3);
     EXPECT_EQ(unit.ToLogString(), "3|raider|Enemy");
     struct Text final : IHealthModifier {
+        void ModifyHealth(Unit&) const override {}
+        void RemoveModifier(Unit&) const override {}
+        void ModifyMaxHealth(Unit&) const override {}
         std::string ToString() const override { return "x2"; }
     };
     unit.HealthModifiers.Add("a", std::make_shared<Text>());
