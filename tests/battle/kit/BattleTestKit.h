@@ -174,6 +174,8 @@ public:
 // Records every damage and heal it is handed, and their order in Journal.
 class RecordingHealthService final : public HealthService {
 public:
+    // Records only: needs none of the real service's wiring.
+    void Initialize(IServiceLocator& /*locator*/) override {}
     void Damage(const Battle::Damage& damage) override {
         Damages.push_back(damage);
         Journal.push_back("Damage");
