@@ -20,7 +20,6 @@
 #include "battle/units/EffectContainer.h"
 #include "battle/units/MinAttackDistanceOverride.h"
 #include "battle/units/StatContainer.h"
-#include "battle/units/UnitModifierTable.h"
 #include "battle/units/UnitModifiers.h"
 #include "config/battle/BossConfig.h"
 #include "config/battle/HeroConfig.h"
@@ -120,8 +119,6 @@ public:
     Event<const std::optional<FixMath::F64Vec3>&> OnOverridenMoveTargetChanged;
     // While set the unit takes no action in the step.
     bool IsBattleInitializing = false;
-    // Typed modifiers by type and key; the modifier service keeps and folds them.
-    UnitModifierTable Modifiers;
     Battle::StatContainer StatContainer;
     Battle::EffectContainer EffectContainer;
     // The stat-alias row the status queries read; taken from the config manager, or set by
