@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "base/Exceptions.h"
 #include "battle/data/SimpleSharedDataRegistryBase.h"
+#include "battle/units/Unit.h"
 #include "math/F64Quat.h"
 #include "math/F64Vec3.h"
 
@@ -52,24 +54,26 @@ public:
 namespace AbilityPivotStorageExtensions {
 
 // Where a unit's pivot is in the world: the unit's position plus its rotation applied to the
-// pivot's offset. Writes the unit's own position and returns false when there is no entry.
-inline bool TryGetPosition(const AbilityPivotSharedDataRegistry& registry, const std::string& unitKey,
-                           const FixMath::F64Vec3& unitPosition, const FixMath::F64Quat& unitRotation,
+// pivot's offset. Writes the unit's own position and returns false when the unit's key or
+// the pivot has no entry.
+inline bool TryGetPosition(const AbilityPivotSharedDataRegistry& registry, const Unit& unit,
                            const std::string& pivotId, FixMath::F64Vec3& position) {
-    const AbilityPivotSharedDataEntry* entry = registry.Get(unitKey, pivotId);
+    if (!unit.Config) {
+        throw Ember::NullReferenceException("The unit has no config row.");
+    }
+    const AbilityPivotSharedDataEntry* entry = registry.Get(unit.Config->Key(), pivotId);
     if (entry == nullptr) {
-        position = unitPosition;
+        position = unit.Position;
         return false;
     }
-    position = unitPosition + unitRotation * entry->Position;
+    position = unit.Position + unit.Rotation * entry->Position;
     return true;
 }
 
-inline FixMath::F64Vec3 GetPosition(const AbilityPivotSharedDataRegistry& registry,
-                                    const std::string& unitKey, const FixMath::F64Vec3& unitPosition,
-                                    const FixMath::F64Quat& unitRotation, const std::string& pivotId) {
+inline FixMath::F64Vec3 GetPosition(const AbilityPivotSharedDataRegistry& registry, const Unit& unit,
+                                    const std::string& pivotId) {
     FixMath::F64Vec3 position;
-    TryGetPosition(registry, unitKey, unitPosition, unitRotation, pivotId, position);
+    TryGetPosition(registry, unit, pivotId, position);
     return position;
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "battle/data/SimpleSharedDataRegistryBase.h"
+#include "config/battle/TroopsLevelConfig.h"
+#include "config/battle/TroopsSquadCellPatternConfig.h"
 #include "math/F64Vec3.h"
 
 namespace Battle {
@@ -26,6 +28,13 @@ public:
     const std::vector<FixMath::F64Vec3>& GetLocalUnitPositions(
         const std::optional<std::string>& patternId) const {
         return patternId ? *Get(*patternId) : *GetDefault();
+    }
+
+    // The positions under the PatternId of the level's cell pattern row; empty when the level
+    // names no row, the row no PatternId, or the document lacks that id.
+    const std::vector<FixMath::F64Vec3>& GetLocalUnitPositions(const Model::Configs::TroopsLevelConfig& level) const {
+        const Model::Configs::TroopsSquadCellPatternConfig* row = level.CellPatternIdRef();
+        return row != nullptr ? GetLocalUnitPositions(row->PatternId()) : *GetDefault();
     }
 
 private:

@@ -3,12 +3,16 @@
 #include <memory>
 
 #include "../kit/FakeUnit.h"
+#include "../kit/UnitKit.h"
 #include "SharedDataTestSupport.h"
 #include "base/Exceptions.h"
 #include "battle/data/AbilityPivotSharedDataRegistry.h"
+#include "battle/data/BattleConfigManagerFileDataProvider.h"
 #include "battle/data/CharacterAnimationSharedDataRegistry.h"
 #include "battle/data/DeathSettingsSharedDataRegistry.h"
 #include "battle/data/TroopSquadCellPatternStorageSharedDataRegistry.h"
+#include "config/IConfigManager.h"
+#include "config/battle/TroopsConfig.h"
 #include "meta/core/ServiceLocatorCore.h"
 
 namespace Battle {
@@ -167,10 +171,42 @@ TEST(TroopSquadCellPatternRegistryTest, DocumentKeyIsSpelledAsTheDataHasIt) {
     EXPECT_EQ(provider->Log(), (std::vector<std::string>{"troopSquadCellPatten"}));
 }
 
+TEST(TroopSquadCellPatternRegistryTest, EachSampleTroopLevelGetsOnePositionPerSquadUnit) {
+    auto manager = TestKit::DataConfigManager();
+    TroopSquadCellPatternStorageSharedDataRegistry patterns(
+        std::make_shared<BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs"));
+    patterns.Load();
+    int levels = 0;
+    for (const char* key : {"footman", "archer", "raider", "wolf"}) {
+        for (auto&& [level, row] : manager->TroopsTable()->Item(key)->Levels()) {
+            EXPECT_EQ(static_cast<int32_t>(patterns.GetLocalUnitPositions(*row).size()), row->Count()) << row->Key();
+            ++levels;
+        }
+    }
+    EXPECT_EQ(levels, 20);
+}
+
+TEST(TroopSquadCellPatternRegistryTest, ALevelWithoutAPatternOrWithAnAbsentIdPlacesNobody) {
+    auto manager = TestKit::DataConfigManager();
+    TroopSquadCellPatternStorageSharedDataRegistry patterns(Provider());  // holds "pair" only
+    patterns.Load();
+    const Model::Configs::TroopsLevelConfig& raider = *manager->TroopsLevelTable()->Item("raider_1");
+    ASSERT_EQ(raider.CellPatternIdRef()->PatternId(), "pair");
+    EXPECT_EQ(&patterns.GetLocalUnitPositions(raider), patterns.Get("pair"));
+
+    // "trio" is not in this document.
+    EXPECT_TRUE(patterns.GetLocalUnitPositions(*manager->TroopsLevelTable()->Item("archer_1")).empty());
+    // A level naming no cell pattern row.
+    EXPECT_TRUE(patterns.GetLocalUnitPositions(Model::Configs::TroopsLevelConfig()).empty());
+    // A cell pattern row without a PatternId.
+    manager->TroopsSquadCellPatternTable()->Item("cells_pair")->SetPatternId(std::nullopt);
+    EXPECT_TRUE(patterns.GetLocalUnitPositions(raider).empty());
+}
+
 TEST(AbilityPivotStorageExtensionsTest, AddsTheRotatedOffsetOrKeepsThePosition) {
     AbilityPivotSharedDataRegistry pivots(Provider());
     pivots.Load();
-    const F64Vec3 unit = Vec(One, 0, 2 * One);
+    const F64Vec3 at = Vec(One, 0, 2 * One);
     // Half a turn about the up axis: the offset (0.25, 1.25, 0.5) becomes (-0.25, 1.25, -0.5).
     const F64Quat halfTurn(F64::Zero, F64::One, F64::Zero, F64::Zero);
     const struct {
@@ -180,19 +216,23 @@ TEST(AbilityPivotStorageExtensionsTest, AddsTheRotatedOffsetOrKeepsThePosition) 
         F64Vec3 expected;
     } cases[] = {
         {"archer", "bow", true, Vec(One - One / 4, 5 * One / 4, 2 * One - One / 2)},
-        {"archer", "quiver", false, unit},
-        {"ghost", "bow", false, unit},
+        {"archer", "quiver", false, at},
+        {"ghost", "bow", false, at},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.unitKey) + "/" + c.pivot);
-        F64Vec3 position;
-        EXPECT_EQ(AbilityPivotStorageExtensions::TryGetPosition(pivots, c.unitKey, unit, halfTurn, c.pivot,
-                                                                position),
-                  c.found);
+        Unit unit;
+        unit.Config = std::make_shared<Battle::TestKit::FakeUnit>(c.unitKey);
+        unit.Position = at;
+        unit.Rotation = halfTurn;
+        F64Vec3 position = Vec(7, 7, 7);
+        EXPECT_EQ(AbilityPivotStorageExtensions::TryGetPosition(pivots, unit, c.pivot, position), c.found);
         EXPECT_EQ(position, c.expected);
-        EXPECT_EQ(AbilityPivotStorageExtensions::GetPosition(pivots, c.unitKey, unit, halfTurn, c.pivot),
-                  c.expected);
+        EXPECT_EQ(AbilityPivotStorageExtensions::GetPosition(pivots, unit, c.pivot), c.expected);
+        EXPECT_EQ(unit.Position, at);
     }
+    Unit rowless;
+    EXPECT_THROW(AbilityPivotStorageExtensions::GetPosition(pivots, rowless, "bow"), Ember::NullReferenceException);
 }
 
 TEST(DeathSettingsSharedDataRegistryTest, ExcludedUnitsGetNoExtraDelayAndKeepTheirBody) {
