@@ -214,6 +214,29 @@ TEST_F(BattlefieldServiceTest, AKillStopsResetsCountsAndDisposesAfterTheDeathDel
     EXPECT_EQ(field.ActiveEnemyCount, 1) << "the disposal of a killed unit does not count again";
 }
 
+TEST_F(BattlefieldServiceTest, ADeathSettingsExcludedUnitIsDisposedWithoutTheExtraDelay) {
+    DeathSettingsSharedData settings;
+    settings.Duration = UnitsKit::DeathExtra;
+    settings.ExcludedTroops.Add("e2");
+    settings.ExcludedHeroes.Add("warden");
+    Kit.Locator.GetInstance<DeathSettingsSharedDataRegistry>()->Set(settings);
+    Unit& hero = Kit.Make(UnitsKit::Hero(), CharacterGroup::Player);
+    player = &Kit.Make(UnitsKit::Troop("p"), CharacterGroup::Player);
+    enemy1 = &Kit.Make(UnitsKit::Troop("e1"), CharacterGroup::Enemy);
+    Kit.CreateField(Strategy::Tick, {&hero, player}, {enemy1});
+    Kit.Service->Activate();
+    Kit.Animation->DeathDuration = F64::Ratio10(1);
+    Kill(hero);
+    // Listed among the heroes only, and still nothing extra: 0.1 death + 0.125 body = 0.225 s,
+    // reached after the fifth step.
+    for (int i = 0; i < 4; ++i) {
+        Kit.Step();
+    }
+    EXPECT_FALSE(hero.IsDisposed());
+    Kit.Step();
+    EXPECT_TRUE(hero.IsDisposed());
+}
+
 TEST_F(BattlefieldServiceTest, KilledUnitsLeaveTheListInTheStepThatFindsThemAndFreeResourcesWins) {
     Battlefield& field = Started(Strategy::Tick);
     Kill(*enemy1);
