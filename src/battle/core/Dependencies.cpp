@@ -35,6 +35,7 @@
 #include "battle/units/AbilityManager.h"
 #include "battle/units/AbilityRestrictionService.h"
 #include "battle/units/AttackStateService.h"
+#include "battle/units/BallisticSystem.h"
 #include "battle/units/BattlefieldOwner.h"
 #include "battle/units/BattlefieldService.h"
 #include "battle/units/EffectService.h"

@@ -15,7 +15,7 @@ BattleConfigsContainer::BattleConfigsContainer(std::shared_ptr<IBattleConfigMana
     TroopSquadCellPatternStorageSharedDataRegistry =
         std::make_shared<class TroopSquadCellPatternStorageSharedDataRegistry>(_dataProvider);
     FormationSharedDataRegistry = std::make_shared<class FormationSharedDataRegistry>(_dataProvider);
-    BallisticSharedDataRegistry = std::make_shared<class BallisticSharedDataRegistry>();
+    BallisticSharedDataRegistry = std::make_shared<class BallisticSharedDataRegistry>(_dataProvider);
     AbilityPivotSharedDataRegistry = std::make_shared<class AbilityPivotSharedDataRegistry>(_dataProvider);
     DeathSettingsSharedDataRegistry = std::make_shared<class DeathSettingsSharedDataRegistry>(_dataProvider);
     AutoTestsSharedDataRegistry = std::make_shared<class AutoTestsSharedDataRegistry>(_dataProvider);
@@ -25,6 +25,7 @@ void BattleConfigsContainer::Prewarm() {
     CharacterAnimationSharedDataRegistry->Load();
     TroopSquadCellPatternStorageSharedDataRegistry->Load();
     FormationSharedDataRegistry->Load();
+    BallisticSharedDataRegistry->Load();
     AbilityPivotSharedDataRegistry->Load();
     DeathSettingsSharedDataRegistry->Load();
     AutoTestsSharedDataRegistry->Load();

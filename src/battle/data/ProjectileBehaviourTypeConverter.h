@@ -10,29 +10,31 @@
 #include "battle/core/Services.h"
 #include "battle/data/ProjectileBehaviourType.h"
 #include "battle/data/Projectiles.h"
+#include "battle/data/RangeProjectile.h"
 #include "math/OrderedDictionary.h"
 
 namespace Battle {
 
 class ProjectileBehaviourTypeConverter : public virtual IServiceLocation {
 public:
-    using Constructor = std::function<std::shared_ptr<Projectile>()>;
+    using Constructor = std::function<std::shared_ptr<RangeProjectile>()>;
     using Table = Utils::OrderedCollections::OrderedDictionary<ProjectileBehaviourType, Constructor>;
     EMBER_SERVICE_DELEGATE(FactoryDelegate, Table);
 
     void Initialize(IServiceLocator& locator) override { table_ = (*locator.GetInstance<FactoryDelegate>())(); }
 
-    // Null for a kind without a row.
-    std::shared_ptr<Projectile> CreateFromEnum(ProjectileBehaviourType type, const ProjectileSettings& settings) const {
+    // Null for a kind without a row; otherwise a new projectile with the settings applied.
+    std::shared_ptr<RangeProjectile> CreateFromEnum(ProjectileBehaviourType type,
+                                                    const RangeProjectileSettings& settings) const {
         if (!table_.ContainsKey(type)) {
             return nullptr;
         }
-        std::shared_ptr<Projectile> projectile = table_.Item(type)();
+        std::shared_ptr<RangeProjectile> projectile = table_.Item(type)();
         if (projectile == nullptr) {
             throw Ember::InvalidOperationException(
                 Ember::Format("Invalid construction method for {0}", ProjectileBehaviourTypeName(type)));
         }
-        projectile->ApplySettings(settings);
+        projectile->SetSettings(settings);
         return projectile;
     }
 

@@ -1,152 +1,140 @@
 #pragma once
-// The projectile classes, stand-ins until the shared battle data writes them: each has its
-// final name and takes its settings without using them.
+// The projectile kinds not written yet: each has its final name and behaves as the range
+// projectile it derives from until its own behaviour is written.
 
 #include <string_view>
 
+#include "battle/data/RangeProjectile.h"
+
 namespace Battle {
 
-struct ProjectileSettings {};
-
-class Projectile {
-public:
-    virtual ~Projectile() = default;
-    virtual std::string_view ProjectileTypeName() const = 0;
-    virtual void ApplySettings(const ProjectileSettings& /*settings*/) {}
-};
-
-class RangeProjectile final : public Projectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.RangeProjectile"; }
-};
-
-class ClericMultiProjectile final : public Projectile {
+class ClericMultiProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.ClericMultiProjectile"; }
 };
 
-class GhostShipProjectile final : public Projectile {
+class GhostShipProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.GhostShipProjectile"; }
 };
 
-class MultiRangeProjectile final : public Projectile {
+class MultiRangeProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.MultiRangeProjectile"; }
 };
 
-class RangeProjectilePierce final : public Projectile {
+class RangeProjectilePierce : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.RangeProjectilePierce"; }
 };
 
-class RangeProjectileWithTrails final : public Projectile {
+class RangeProjectileWithTrails : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.RangeProjectileWithTrails"; }
 };
 
-class RangeStunProjectile final : public Projectile {
+class RangeStunProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.RangeStunProjectile"; }
 };
 
-class RayPoisonProjectile final : public Projectile {
+class RayPoisonProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.RayPoisonProjectile"; }
 };
 
-class SnowballProjectile final : public Projectile {
+class SnowballProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.SnowballProjectile"; }
 };
 
-class StoneProjectile final : public Projectile {
+class StoneProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.StoneProjectile"; }
 };
 
-class TornadoProjectile final : public Projectile {
+class TornadoProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.TornadoProjectile"; }
 };
 
-class TwiceShotRangeProjectile final : public Projectile {
+class TwiceShotRangeProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.TwiceShotRangeProjectile"; }
 };
 
-class WaterMageProjectile final : public Projectile {
+class WaterMageProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.WaterMageProjectile"; }
 };
 
-class FollowTargetProjectile final : public Projectile {
+class FollowTargetProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.FollowTargetProjectile"; }
 };
 
-class MultiShotDebuffProjectile final : public Projectile {
+class MultiShotDebuffProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.MultiShotDebuffProjectile"; }
 };
 
-class PoisonPuddleProjectile final : public Projectile {
+class PoisonPuddleProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.PoisonPuddleProjectile"; }
 };
 
-class RangeFlameProjectile final : public Projectile {
+class RangeFlameProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.RangeFlameProjectile"; }
 };
 
-class SummonProjectile final : public Projectile {
+class SummonProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.SummonProjectile"; }
 };
 
-class TeleportProjectile final : public Projectile {
+class TeleportProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.TeleportProjectile"; }
 };
 
-class DarknessMageProjectile final : public Projectile {
+class DarknessMageProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.DarknessMageProjectile"; }
 };
 
-class DarknessMageChargedProjectile final : public Projectile {
+class DarknessMageChargedProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.DarknessMageChargedProjectile"; }
 };
 
-class RootsProjectile final : public Projectile {
+class RootsProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.RootsProjectile"; }
 };
 
-class PoisonDebuffPuddleProjectile final : public Projectile {
+class PoisonDebuffPuddleProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.PoisonDebuffPuddleProjectile"; }
 };
 
-class ClawsProjectile final : public Projectile {
+class ClawsProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.ClawsProjectile"; }
 };
 
-class BarrelProjectile final : public Projectile {
+class BarrelProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.BarrelProjectile"; }
 };
 
-class UndeadMarkProjectile final : public Projectile {
+class UndeadMarkProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.UndeadMarkProjectile"; }
 };
 
 // The darkness range attack's shot; no behaviour kind creates it.
-class DarknessProjectile final : public Projectile {
+class DarknessProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.DarknessProjectile"; }
 };

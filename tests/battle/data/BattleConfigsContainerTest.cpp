@@ -17,7 +17,7 @@ using Meta::Core::ServiceLocation::ServiceLocatorCore;
 
 TEST(BattleConfigsContainerTest, PrewarmLoadsEachDocumentOnceInOrder) {
     auto provider = std::make_shared<Testing::MemoryDataProvider>();
-    for (const char* key : {"characterAnimations", "troopSquadCellPatten", "abilityPivot"})
+    for (const char* key : {"characterAnimations", "troopSquadCellPatten", "ballistic", "abilityPivot"})
         provider->Put(key, "{}");
     provider->Put("deathSettings", R"({"Duration":"1"})");
     for (const std::string& key : FormationSharedDataRegistry::PreloadKeys())
@@ -33,19 +33,20 @@ TEST(BattleConfigsContainerTest, PrewarmLoadsEachDocumentOnceInOrder) {
     const size_t formations = FormationSharedDataRegistry::PreloadKeys().size();
     const size_t tests = AutoTestsSharedDataRegistry::BuiltInKeys().size();
     const auto& log = provider->Log();
-    ASSERT_EQ(log.size(), 4 + formations + tests);
+    ASSERT_EQ(log.size(), 5 + formations + tests);
     EXPECT_EQ(log[0], "characterAnimations");
     EXPECT_EQ(log[1], "troopSquadCellPatten");
     EXPECT_EQ(log[2], "Formations/full_exploding_bugs");
     EXPECT_EQ(log[1 + formations], "Formations/PvPenemy35");
-    EXPECT_EQ(log[2 + formations], "abilityPivot");
-    EXPECT_EQ(log[3 + formations], "deathSettings");
-    EXPECT_EQ(log[4 + formations], "AutoTests/" + AutoTestsSharedDataRegistry::BuiltInKeys().front());
+    EXPECT_EQ(log[2 + formations], "ballistic");
+    EXPECT_EQ(log[3 + formations], "abilityPivot");
+    EXPECT_EQ(log[4 + formations], "deathSettings");
+    EXPECT_EQ(log[5 + formations], "AutoTests/" + AutoTestsSharedDataRegistry::BuiltInKeys().front());
 }
 
 TEST(BattleConfigsContainerTest, AMissingDocumentFailsThePrewarm) {
     auto provider = std::make_shared<Testing::MemoryDataProvider>();
-    for (const char* key : {"characterAnimations", "troopSquadCellPatten", "abilityPivot", "deathSettings"})
+    for (const char* key : {"characterAnimations", "troopSquadCellPatten", "ballistic", "abilityPivot", "deathSettings"})
         provider->Put(key, "{}");
     BattleConfigsContainer container(provider);
     EXPECT_ANY_THROW(container.Prewarm());
@@ -95,6 +96,7 @@ TEST(BattleConfigsContainerTest, SampleWorldPrewarmsAndIsSharedByBattles) {
                 locator.GetInstance<AbilityPivotSharedDataRegistry>() ==
                     container.AbilityPivotSharedDataRegistry &&
                 death == container.DeathSettingsSharedDataRegistry &&
+                locator.GetInstance<BallisticSharedDataRegistry>() == container.BallisticSharedDataRegistry &&
                 locator.GetInstance<AutoTestsSharedDataRegistry>() == container.AutoTestsSharedDataRegistry &&
                 animations->Get("archer", CharacterAnimationType::Attack) != nullptr &&
                 formations->GetFormationData("Level1").Units->size() > 0 && death->Data() != nullptr;
