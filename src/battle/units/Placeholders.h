@@ -7,7 +7,6 @@
 #include "battle/units/AttackStateUpdater.h"
 #include "battle/units/IBattleReportService.h"
 
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSupportSystem, "Battle.UnitSupportSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitRaySystem, "Battle.UnitRaySystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitLightningSystem, "Battle.UnitLightningSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDarknessDebuffAreaSystem, "Battle.UnitDarknessDebuffAreaSystem")
