@@ -31,6 +31,8 @@ using TestKit::At;
 // Records each effect as "receiver<-applier" by unit side, in order.
 class RecordingEffects final : public EffectService {
 public:
+    // Records only: the real service's wiring is not needed.
+    void Initialize(IServiceLocator& /*locator*/) override {}
     void ApplyEffect(Unit* target, Unit* source, const EffectConfig* effect) override {
         if (target != nullptr && effect != nullptr) {
             Applied.push_back({target, source, effect});
