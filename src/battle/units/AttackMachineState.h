@@ -1,15 +1,25 @@
 #pragma once
 // What a unit does with one of its abilities: made per unit and ability by the machine-state
-// table, with the ability's cooldown duration. A stand-in base for now: it keeps the unit, the
-// row, its phase, its targets and attack distances, and whether it may attack; it runs no attack.
+// table. It holds the per-unit data of the attack (phase, targets, durations, counters, timer
+// ids); the shared state machines move it through its phases on battle time.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "battle/core/Event.h"
 #include "battle/core/MachineState.h"
 #include "battle/core/Services.h"
+#include "battle/data/CharacterAnimationType.h"
 #include "battle/units/AttackState.h"
 #include "config/battle/IAbility.h"
 #include "math/F64.h"
+#include "math/F64Quat.h"
+#include "math/F64Vec3.h"
+
+namespace Model::Configs {
+class AbilityRestrictionConfig;
+}
 
 namespace Battle {
 
@@ -35,7 +45,8 @@ public:
 
     // Targets are not owned; null for none.
     virtual Unit* Target() const { return target_; }
-    virtual void SetTarget(Unit* value) { target_ = value; }
+    // A change of unit stamps TargetSetTimestamp with the battle time.
+    virtual void SetTarget(Unit* value);
     // Taken over as Target when the state is ready for a new one.
     virtual Unit* NextTarget() const { return nextTarget_; }
     virtual void SetNextTarget(Unit* target) { nextTarget_ = target; }
@@ -54,16 +65,76 @@ public:
     // The state may act.
     bool ShouldAttack = true;
     Battle::RotationMode RotationMode = Battle::RotationMode::RotateToDefaultTarget;
-    virtual void EnableAttack() { ShouldAttack = true; }
-    virtual void DisableAttack() { ShouldAttack = false; }
+    // A hero's special state acts again only when the player's abilities are on auto use.
+    virtual void EnableAttack();
+    // A troop's state also drops its phase and targets; a hero's keeps them.
+    virtual void DisableAttack();
+
+    static constexpr std::string_view DefaultPivot = "range";
+    static constexpr std::string_view ImmortalDamageModifierId = "ImmortalAbility";
+
+    // Swing plus recovery in seconds; 0 or less stands for the attack animation's length.
+    FixMath::F64 AttackDuration = FixMath::F64::Zero;
+    // Hits performed so far.
+    int32_t AttackCount = 0;
+    // The running cooldown timer, none when empty.
+    std::optional<std::string> CooldownTimerId;
+    // The initial cooldown has been applied.
+    bool IsInitialized = false;
+    // The default attack's AttackCount when this ability last fired.
+    int32_t CurrentTriggerCount = 0;
+    // Battle time at which Target last changed.
+    FixMath::F64 TargetSetTimestamp = FixMath::F64::Zero;
+    Event<AttackMachineState&> Disposed;
+
+    // Stops the pending switches, back to None without targets; counters and cooldown id stay.
+    void Reset() override;
+
+    const ::Model::Configs::AbilityRestrictionConfig* SourceRestrictionConfig() const;
+    const ::Model::Configs::AbilityRestrictionConfig* TargetRestrictionConfig() const;
+    virtual std::string_view Pivot() const { return DefaultPivot; }
+    virtual CharacterAnimationType AnimationType() const { return CharacterAnimationType::Attack; }
+    virtual bool IsCanAttackBehindBack() const { return false; }
+    virtual bool IsPassive() const { return false; }
+    // The target's position, else where the target was last seen.
+    virtual FixMath::F64Vec3 TargetPosition() const;
+    void SetTargetTransform();
+    void PickNextTarget();
+    bool IsDefaultAttackState() const;
+    // The presentation-side attack length, not rounded to steps; the simulation never reads it.
+    FixMath::F64 GetAttackDuration() const;
+
+    // Carries data over from the state this one replaces (the same ability at another level).
+    virtual void OnMachineStateUpdated(AttackMachineState& /*previous*/) {}
+    virtual void OnEnableAttack() {}
+    virtual void OnDisableAttack() {}
+    void Dispose();
+    std::string ToString() const override;
+
+protected:
+    virtual void DisposeInternal() {}
 
 private:
+    struct SimpleTransform {
+        FixMath::F64Vec3 Position;
+        FixMath::F64Quat Rotation = FixMath::F64Quat::Identity();
+    };
+
     Unit* unit_;
     const ::Model::Configs::IAbility* ability_;
     IServiceLocator* locator_;
     Unit* target_ = nullptr;
     Unit* nextTarget_ = nullptr;
+    SimpleTransform targetTransform_;
 };
+
+namespace AttackMachineStateExtensions {
+// CooldownDuration through the unit's attack-speed modifiers in insertion order; those kept to
+// the default attack are skipped for any other state.
+FixMath::F64 GetCooldownDuration(const AttackMachineState& state);
+// The given duration through every attack-speed modifier, for views.
+FixMath::F64 GetAttackDuration(const AttackMachineState& state, FixMath::F64 defaultAttackDuration);
+}  // namespace AttackMachineStateExtensions
 
 }  // namespace Battle
 

@@ -1,0 +1,169 @@
+#include "battle/units/AttackMachineState.h"
+
+#include "base/Format.h"
+#include "battle/core/BattleTimeManager.h"
+#include "battle/setup/PlayerAbilitiesSystem.h"
+#include "battle/units/DefaultAttackMachineState.h"
+#include "battle/units/IAnimationService.h"
+#include "battle/units/Unit.h"
+#include "config/battle/AbilityInfoConfig.h"
+#include "config/battle/AbilityRestrictionConfig.h"
+#include "config/battle/EffectConfig.h"
+
+namespace Battle {
+
+using FixMath::F64;
+
+void AttackMachineState::SetTarget(Unit* value) {
+    if (value != target_) {
+        TargetSetTimestamp = locator_->GetInstance<BattleTimeManager>()->time;
+    }
+    target_ = value;
+}
+
+void AttackMachineState::EnableAttack() {
+    // The auto-use switch is read only for a hero's special state, the one case it decides.
+    if (IsDefaultAttackState() || !unit_->IsHero() || locator_->GetInstance<PlayerAbilitiesSystem>()->AutoUseAbilities()) {
+        ShouldAttack = true;
+    }
+    OnEnableAttack();
+}
+
+void AttackMachineState::DisableAttack() {
+    ShouldAttack = false;
+    if (!unit_->IsHero()) {
+        Reset();
+    }
+    OnDisableAttack();
+}
+
+void AttackMachineState::Reset() {
+    DelayedMachineState<AttackState>::Reset();
+    SetState(AttackState::None);
+    SetTarget(nullptr);
+    SetNextTarget(nullptr);
+    const auto* info = ability_->AbilityInfoIdRef();
+    if (info != nullptr && info->IsImmortalWhenActive()) {
+        unit_->DamageModifiers.Remove(std::string(ImmortalDamageModifierId));
+    }
+}
+
+const ::Model::Configs::AbilityRestrictionConfig* AttackMachineState::SourceRestrictionConfig() const {
+    const auto* info = ability_->AbilityInfoIdRef();
+    return info == nullptr ? nullptr : info->SourceRestrictionIdRef();
+}
+
+const ::Model::Configs::AbilityRestrictionConfig* AttackMachineState::TargetRestrictionConfig() const {
+    const auto* info = ability_->AbilityInfoIdRef();
+    return info == nullptr ? nullptr : info->TargetRestrictionIdRef();
+}
+
+FixMath::F64Vec3 AttackMachineState::TargetPosition() const {
+    Unit* target = Target();
+    return target != nullptr ? target->Position : targetTransform_.Position;
+}
+
+void AttackMachineState::SetTargetTransform() {
+    if (Unit* target = Target()) {
+        targetTransform_ = SimpleTransform{target->Position, target->Rotation};
+    }
+}
+
+void AttackMachineState::PickNextTarget() {
+    SetTarget(NextTarget());
+    SetNextTarget(nullptr);
+}
+
+bool AttackMachineState::IsDefaultAttackState() const {
+    return unit_->DefaultAttackState.get() == this;
+}
+
+F64 AttackMachineState::GetAttackDuration() const {
+    F64 duration = AttackDuration;
+    if (duration <= F64::Zero) {
+        duration = locator_->GetInstance<IAnimationService>()->GetAnimationDuration(*unit_, AnimationType());
+    }
+    const bool isDefault = IsDefaultAttackState();
+    for (const auto& entry : unit_->AspdModifiers) {
+        if (entry.second->OnlyDefaultAttack() && !isDefault) {
+            continue;
+        }
+        duration = entry.second->ModifyAspd(duration);
+    }
+    return duration;
+}
+
+void AttackMachineState::Dispose() {
+    DisposeInternal();
+    if (!Disposed.Empty()) {
+        Disposed.Invoke(*this);
+    }
+}
+
+std::string AttackMachineState::ToString() const {
+    auto& self = const_cast<AttackMachineState&>(*this);
+    std::string timers;
+    for (const auto& entry : self.TimerEntries()) {
+        if (!timers.empty()) {
+            timers += "| ";
+        }
+        timers += entry.second;
+    }
+    auto id = [](const Unit* unit) { return unit == nullptr ? -1 : unit->Id(); };
+    auto pair = [](std::string_view name, const std::string& value) {
+        return Ember::Format("{0}: {1}, ", std::string(name), value);
+    };
+    auto flag = [](bool value) { return std::string(value ? "True" : "False"); };
+    auto text = [](const std::optional<std::string>& value) { return value.value_or(""); };
+    const auto* info = ability_->AbilityInfoIdRef();
+    std::string line = "Key: " + ability_->Key() + ", Type name: " + std::string(MachineStateTypeName()) + ", ";
+    line += pair("State", EnumName(State()));
+    line += "TimerEntries: " + timers + ", ";
+    line += pair("AttackDuration", std::to_string(AttackDuration.Float()));
+    line += pair("CooldownDuration", std::to_string(CooldownDuration.Float()));
+    line += pair("AttackRange", std::to_string(AttackRange.Float()));
+    line += pair("MinAttackDistance", std::to_string(MinAttackDistance.Float()));
+    line += pair("UseDefaultTarget", flag(UseDefaultTarget));
+    line += pair("AttackCount", std::to_string(AttackCount));
+    line += pair("ShouldAttack", flag(ShouldAttack));
+    line += pair("Target", std::to_string(id(Target())));
+    line += pair("NextTarget", std::to_string(id(NextTarget())));
+    line += pair("IsAttacking", flag(IsAttacking()));
+    line += pair("CurrentTriggerCount", std::to_string(CurrentTriggerCount));
+    line += pair("RotationMode", std::to_string(static_cast<int32_t>(RotationMode)));
+    line += pair("AnimationType", std::to_string(static_cast<int32_t>(AnimationType())));
+    line += pair("IsCanAttackBehindBack", flag(IsCanAttackBehindBack()));
+    if (info != nullptr) {
+        line += "SourceRestrictionId: " + text(info->SourceRestrictionId()) +
+                ", TargetRestrictionId: " + text(info->TargetRestrictionId()) +
+                ", SourceEffectId: " + text(info->SourceEffectId()) + ", TargetEffectId: " + text(info->TargetEffectId()) +
+                ", " + Ember::Format("IsImmortalWhenActive: {0}", flag(info->IsImmortalWhenActive()));
+    }
+    return line;
+}
+
+namespace AttackMachineStateExtensions {
+
+F64 GetCooldownDuration(const AttackMachineState& state) {
+    F64 value = state.CooldownDuration;
+    const bool isDefault = state.IsDefaultAttackState();
+    for (const auto& entry : state.Owner().AspdModifiers) {
+        if (entry.second->OnlyDefaultAttack() && !isDefault) {
+            continue;
+        }
+        value = entry.second->ModifyAspd(value);
+    }
+    return value;
+}
+
+F64 GetAttackDuration(const AttackMachineState& state, F64 defaultAttackDuration) {
+    F64 value = defaultAttackDuration;
+    for (const auto& entry : state.Owner().AspdModifiers) {
+        value = entry.second->ModifyAspd(value);
+    }
+    return value;
+}
+
+}  // namespace AttackMachineStateExtensions
+
+}  // namespace Battle
