@@ -21,13 +21,7 @@ void GetUnitsInRadiusFromPositionJob::Start(int count) {
     characterPositions = &_unitSystem->previousPositions;
     characterGroups = &_unitSystem->groups;
     _characterPositionsCount = static_cast<int32_t>(characterPositions->size());
-    _count = count > 0 ? count : 0;
-    if (_tempResults.size() < static_cast<size_t>(_count)) {
-        _tempResults.resize(static_cast<size_t>(_count));
-    }
-    for (auto& list : _tempResults) {
-        list.clear();
-    }
+    _tempResults.Begin(count);
     _appliedCount = static_cast<int32_t>(_affectedCharactersBefore->size());
     _onHitList.assign(static_cast<size_t>(_characterPositionsCount), 0);
     for (const AffectedCharacter& hit : *_affectedCharactersBefore) {
@@ -41,7 +35,7 @@ void GetUnitsInRadiusFromPositionJob::Start(int count) {
 
 void GetUnitsInRadiusFromPositionJob::Execute(int index) {
     const AreaEffect& area = (*_positionRadiuses)[static_cast<size_t>(index)];
-    auto& results = _tempResults[static_cast<size_t>(index)];
+    auto& results = _tempResults.At(index);
     if (area.maxApply < 1 || _characterPositionsCount == 0) {
         return;
     }
@@ -82,12 +76,7 @@ void GetUnitsInRadiusFromPositionJob::Execute(int index) {
 
 void GetUnitsInRadiusFromPositionJob::Complete() {
     Job::Complete();
-    for (int32_t i = 0; i < _count; ++i) {
-        auto& list = _tempResults[static_cast<size_t>(i)];
-        AppliedCharacterRadiusesWithPos.insert(AppliedCharacterRadiusesWithPos.end(), list.begin(), list.end());
-        list.clear();
-    }
-    _count = 0;
+    _tempResults.MergeInto(AppliedCharacterRadiusesWithPos);
 }
 
 bool GetUnitsInRadiusFromPositionJob::IsTargetInAngle(F64Vec3 sourceForward, F64Vec3 sourcePosition,

@@ -7,6 +7,7 @@
 
 #include "battle/core/AreaEffect.h"
 #include "battle/core/Job.h"
+#include "battle/core/PerIndexResults.h"
 #include "math/F64.h"
 #include "math/F64Vec3.h"
 
@@ -60,11 +61,10 @@ private:
     const std::vector<int32_t>* characterGroups = nullptr;
     int32_t _characterPositionsCount = 0;
     int32_t _appliedCount = 0;
-    int32_t _count = 0;
     // Per registry index: among the first _appliedCount hit-list entries; taken at Start so
     // that only units some area has hit need the hit-list scan.
     std::vector<uint8_t> _onHitList;
-    std::vector<std::vector<AffectedCharacterInRadiusWithPos>> _tempResults;
+    PerIndexResults<AffectedCharacterInRadiusWithPos> _tempResults;
 };
 
 }  // namespace Battle

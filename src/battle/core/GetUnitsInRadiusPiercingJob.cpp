@@ -24,13 +24,7 @@ void GetUnitsInRadiusPiercingJob::Start(int count) {
     existingCharacters = &_unitSystem->existingCharacters;
     characterPositions = &_unitSystem->previousPositions;
     characterGroups = &_unitSystem->groups;
-    _count = count > 0 ? count : 0;
-    if (_tempResults.size() < static_cast<size_t>(_count)) {
-        _tempResults.resize(static_cast<size_t>(_count));
-    }
-    for (auto& list : _tempResults) {
-        list.clear();
-    }
+    _tempResults.Begin(count);
     AppliedCharacterRadiusesWithPos.clear();
     Job::Start(count);
 }
@@ -43,7 +37,7 @@ bool GetUnitsInRadiusPiercingJob::IsHitAt(const AreaEffectPiercing& area, F64Vec
 
 void GetUnitsInRadiusPiercingJob::Execute(int index) {
     const AreaEffectPiercing& area = (*_positionRadiuses)[static_cast<size_t>(index)];
-    auto& results = _tempResults[static_cast<size_t>(index)];
+    auto& results = _tempResults.At(index);
     // The points lie at k / (n + 1) of the way back to prevPosition, which itself was the
     // tested point one step earlier.
     F64 step = F64::Zero;
@@ -83,12 +77,7 @@ void GetUnitsInRadiusPiercingJob::Execute(int index) {
 
 void GetUnitsInRadiusPiercingJob::Complete() {
     Job::Complete();
-    for (int32_t i = 0; i < _count; ++i) {
-        auto& list = _tempResults[static_cast<size_t>(i)];
-        AppliedCharacterRadiusesWithPos.insert(AppliedCharacterRadiusesWithPos.end(), list.begin(), list.end());
-        list.clear();
-    }
-    _count = 0;
+    _tempResults.MergeInto(AppliedCharacterRadiusesWithPos);
 }
 
 }  // namespace Battle

@@ -8,6 +8,7 @@
 #include "battle/core/AreaEffectPiercing.h"
 #include "battle/core/GetUnitsInRadiusFromPositionJob.h"
 #include "battle/core/Job.h"
+#include "battle/core/PerIndexResults.h"
 #include "math/F64Vec3.h"
 
 namespace Battle {
@@ -42,8 +43,7 @@ private:
     const std::vector<bool>* existingCharacters = nullptr;
     const std::vector<FixMath::F64Vec3>* characterPositions = nullptr;
     const std::vector<int32_t>* characterGroups = nullptr;
-    int32_t _count = 0;
-    std::vector<std::vector<AffectedCharacterInRadiusWithPos>> _tempResults;
+    PerIndexResults<AffectedCharacterInRadiusWithPos> _tempResults;
 };
 
 }  // namespace Battle
