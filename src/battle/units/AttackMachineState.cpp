@@ -1,8 +1,11 @@
 #include "battle/units/AttackMachineState.h"
 
+#include "base/Exceptions.h"
 #include "base/Format.h"
 #include "battle/core/BattleTimeManager.h"
 #include "battle/setup/PlayerAbilitiesSystem.h"
+#include "battle/units/AbilityCooldownProviderStorage.h"
+#include "battle/units/AttackCriteriaFactory.h"
 #include "battle/units/DefaultAttackMachineState.h"
 #include "battle/units/IAnimationService.h"
 #include "battle/units/Unit.h"
@@ -13,6 +16,25 @@
 namespace Battle {
 
 using FixMath::F64;
+
+AttackMachineState::AttackMachineState(IServiceLocator& locator, Unit& unit, const ::Model::Configs::IAbility& ability,
+                                       F64 attackDuration, F64 attackRange, F64 minAttackDistance,
+                                       bool useDefaultTarget)
+    : DelayedMachineState<AttackState>(locator), unit_(&unit), ability_(&ability), locator_(&locator) {
+    Criteria = locator.GetInstance<AttackCriteriaFactory>()->GetCriteria(&ability);
+    AttackDuration = attackDuration;
+    CooldownDuration = locator.GetInstance<AbilityCooldownProviderStorage>()->GetCooldown(&ability);
+    AttackRange = attackRange;
+    MinAttackDistance = minAttackDistance;
+    UseDefaultTarget = useDefaultTarget;
+}
+
+bool AttackMachineState::CheckCriteria() const {
+    if (Criteria == nullptr) {
+        throw Ember::Exception("The attack state has no criteria");
+    }
+    return Criteria->Check(*locator_, *this);
+}
 
 void AttackMachineState::SetTarget(Unit* value) {
     if (value != target_) {
@@ -124,6 +146,8 @@ std::string AttackMachineState::ToString() const {
     line += pair("AttackRange", std::to_string(AttackRange.Float()));
     line += pair("MinAttackDistance", std::to_string(MinAttackDistance.Float()));
     line += pair("UseDefaultTarget", flag(UseDefaultTarget));
+    // Criteria carry no names of their own; the line tells whether one is held.
+    line += pair("Criteria", flag(Criteria != nullptr));
     line += pair("AttackCount", std::to_string(AttackCount));
     line += pair("ShouldAttack", flag(ShouldAttack));
     line += pair("Target", std::to_string(id(Target())));

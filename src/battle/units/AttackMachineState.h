@@ -3,6 +3,7 @@
 // table. It holds the per-unit data of the attack (phase, targets, durations, counters, timer
 // ids); the shared state machines move it through its phases on battle time.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "battle/core/MachineState.h"
 #include "battle/core/Services.h"
 #include "battle/data/CharacterAnimationType.h"
+#include "battle/units/AttackCriteria.h"
 #include "battle/units/AttackState.h"
 #include "config/battle/IAbility.h"
 #include "math/F64.h"
@@ -29,6 +31,11 @@ class AttackMachineState : public DelayedMachineState<AttackState> {
 public:
     AttackMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
         : DelayedMachineState<AttackState>(locator), unit_(&unit), ability_(&ability), locator_(&locator) {}
+    // Looks up the ability's criteria, then its cooldown: an unregistered config type fails with
+    // the criteria error before the cooldown one.
+    AttackMachineState(IServiceLocator& locator, Unit& unit, const ::Model::Configs::IAbility& ability,
+                       FixMath::F64 attackDuration, FixMath::F64 attackRange, FixMath::F64 minAttackDistance,
+                       bool useDefaultTarget);
     AttackMachineState(const AttackMachineState&) = delete;
     AttackMachineState& operator=(const AttackMachineState&) = delete;
     ~AttackMachineState() override = default;
@@ -42,6 +49,9 @@ public:
 
     // Seconds of battle time between two uses.
     FixMath::F64 CooldownDuration;
+    // The ability's trigger criterion; null for a state built without the lookup.
+    std::shared_ptr<const IAttackCriteria> Criteria;
+    bool CheckCriteria() const;
 
     // Targets are not owned; null for none.
     virtual Unit* Target() const { return target_; }

@@ -302,6 +302,39 @@ TEST_F(WiringTables, CriteriaAndCooldownsFollowTheRowKind) {
     EXPECT_NE(criteria->GetCriteria(&hexB), first);
 }
 
+TEST_F(WiringTables, AttackStateTakesItsCriteriaThenItsCooldownFromTheTables) {
+    struct State final : AttackMachineState {
+        using AttackMachineState::AttackMachineState;
+        std::string_view MachineStateTypeName() const override { return "Test.State"; }
+    };
+    AbilitySummonConfig summon;
+    summon.SetKey("summon");
+    summon.SetCooldown(4.0f);
+    State state(Locator, Owner, summon, F64::FromInt(2), F64::FromInt(5), F64::FromInt(1), true);
+    EXPECT_EQ(state.Criteria, StaticStatelessCriteria<CooldownAttackCriteria>::Instance());
+    EXPECT_EQ(state.CooldownDuration, F64::FromInt(4));
+    EXPECT_EQ(state.AttackDuration, F64::FromInt(2));
+    EXPECT_EQ(state.AttackRange, F64::FromInt(5));
+    EXPECT_EQ(state.MinAttackDistance, F64::FromInt(1));
+    EXPECT_TRUE(state.UseDefaultTarget);
+    EXPECT_TRUE(state.ShouldAttack);
+    EXPECT_EQ(&state.Owner(), &Owner);
+    EXPECT_EQ(&state.Ability(), &summon);
+    EXPECT_NE(state.ToString().find("UseDefaultTarget: True, Criteria: True, AttackCount: 0, "), std::string::npos)
+        << state.ToString();
+
+    // A kind missing from both tables fails on the criteria; once it has criteria, on the cooldown.
+    AbilityShadowBlinkConfig blink;
+    blink.SetKey("blink");
+    const auto make = [&] { State failed(Locator, Owner, blink, F64::Zero, F64::Zero, F64::Zero, false); };
+    ExpectMessage(make, "Unknown attack criteria for Model.Configs.AbilityShadowBlinkConfig");
+    Locator.GetInstance<AttackCriteriaFactory::Table>()->Rows.Add(
+        AbilityType::OfRow(blink), [](const IAbility&) -> std::shared_ptr<const IAttackCriteria> {
+            return StaticStatelessCriteria<TrueAttackCriteria>::Instance();
+        });
+    ExpectMessage(make, "Unknown cooldown provider for Model.Configs.AbilityShadowBlinkConfig");
+}
+
 TEST_F(WiringTables, MissesAreReportedByTheConsumers) {
     AbilityShadowBlinkConfig blink;
     blink.SetKey("blink");
