@@ -28,6 +28,7 @@
 #include "battle/data/LocationWrap.h"
 #include "battle/data/Placeholders.h"
 #include "battle/data/SharedDataRegistries.h"
+#include "battle/setup/ArmyPowerManager.h"
 #include "battle/setup/BattleBossManager.h"
 #include "battle/setup/PlayerAbilitiesSystem.h"
 #include "battle/setup/Placeholders.h"

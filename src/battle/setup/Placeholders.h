@@ -8,7 +8,6 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, TentacleSearchAreaSystem, "Battle.TentacleSearc
 EMBER_PLACEHOLDER_SYSTEM(Battle, TentacleGrabSystem, "Battle.TentacleGrabSystem")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, BattleTalentsService, "Battle.BattleTalentsService")
-EMBER_PLACEHOLDER_SERVICE(Battle, ArmyPowerManager, "Battle.ArmyPowerManager")
 EMBER_PLACEHOLDER_SERVICE(Battle, PlayerArmyFactory, "Battle.PlayerArmyFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, BossPlayerAbilityFactory, "Battle.BossPlayerAbilityFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, FormationsBuilder, "Battle.FormationsBuilder")

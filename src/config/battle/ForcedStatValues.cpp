@@ -48,8 +48,19 @@ ForcedStatValues::ForcedStatValues(const IUnitStats& other)
       abilities_(other.Abilities()),
       activeAbility_(other.ActiveAbility()),
       defaultAbility_(other.DefaultAbility()),
+      hasAbilities_(other.HasAbilities()),
       aoeAngle_(other.AoeAngle()),
-      maxAttackers_(other.MaxAttackers()) {}
+      maxAttackers_(other.MaxAttackers()) {
+    if (const auto* forced = dynamic_cast<const ForcedStatValues*>(&other)) {
+        ownedDefaultAbility_ = forced->ownedDefaultAbility_;
+    }
+}
+
+void ForcedStatValues::SetDefaultAbility(std::shared_ptr<const IAbility> ability) {
+    // The interface hands abilities out as mutable pointers; nothing writes through them.
+    defaultAbility_ = const_cast<IAbility*>(ability.get());
+    ownedDefaultAbility_ = std::move(ability);
+}
 
 std::string ForcedStatValues::ToString() const {
     // Floats in their shortest round-trip form, as single precision.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ public:
                      FixMath::F64 aspd, FixMath::F64 attackCooldown, int32_t power, std::vector<IAbility*> abilities,
                      IAbility* activeAbility, IAbility* defaultAbility, int32_t aoeAngle, int32_t maxAttackers);
 
-    // Every value taken from the stats given.
+    // Every value taken from the stats given (an owned default ability stays shared).
     explicit ForcedStatValues(const IUnitStats& other);
+    ForcedStatValues(const ForcedStatValues&) = default;
+    ForcedStatValues& operator=(const ForcedStatValues&) = default;
 
     int32_t Level() const override { return level_; }
     int32_t Count() const override { return count_; }
@@ -37,11 +40,19 @@ public:
     float AttackCooldown() const override { return attackCooldown_; }
     int32_t Power() const override { return power_; }
     const std::vector<IAbility*>& Abilities() const override { return abilities_; }
+    bool HasAbilities() const override { return hasAbilities_; }
+    // Marks the ability list absent (the synthetic level below a troop's first).
+    void SetAbilitiesAbsent() {
+        abilities_.clear();
+        hasAbilities_ = false;
+    }
     IAbility* ActiveAbility() const override { return activeAbility_; }
     IAbility* DefaultAbility() const override { return defaultAbility_; }
     int32_t AoeAngle() const override { return aoeAngle_; }
     int32_t MaxAttackers() const override { return maxAttackers_; }
     void SetMaxAttackers(int32_t value) { maxAttackers_ = value; }
+    // A default ability these stats own (a power-scaled wrapper) or a row (not owned).
+    void SetDefaultAbility(std::shared_ptr<const IAbility> ability);
 
     // "Level: 1, Health: 100, ..." over every number member.
     std::string ToString() const;
@@ -62,6 +73,8 @@ private:
     std::vector<IAbility*> abilities_;
     IAbility* activeAbility_ = nullptr;
     IAbility* defaultAbility_ = nullptr;
+    std::shared_ptr<const IAbility> ownedDefaultAbility_;
+    bool hasAbilities_ = true;
     int32_t aoeAngle_ = 0;
     int32_t maxAttackers_ = 0;
 };

@@ -31,6 +31,8 @@ public:
     virtual int32_t Power() const = 0;
     // The level's abilities in config order; entries may be null.
     virtual const std::vector<IAbility*>& Abilities() const = 0;
+    // False only for stats made in code without an ability list (absent, not empty).
+    virtual bool HasAbilities() const { return true; }
     // The ability the player triggers, or null.
     virtual IAbility* ActiveAbility() const = 0;
     virtual IAbility* DefaultAbility() const = 0;
