@@ -47,6 +47,7 @@
 #include "battle/units/Placeholders.h"
 #include "battle/units/StatService.h"
 #include "battle/units/StunService.h"
+#include "battle/units/UnitBatcher.h"
 #include "config/IConfigManager.h"
 #include "meta/core/ServiceLocatorCore.h"
 

@@ -14,7 +14,6 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitsPositionUpdater, "Battle.UnitsPositionUpda
 EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadAoeSystem, "Battle.UndeadAoeSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadCloudSystem, "Battle.UndeadCloudSystem")
 
-EMBER_PLACEHOLDER_SERVICE(Battle, UnitBatcher, "Battle.UnitBatcher")
 EMBER_PLACEHOLDER_SERVICE(Battle, BattleAutoTestHelper, "Battle.BattleAutoTestHelper")
 EMBER_PLACEHOLDER_SERVICE(Battle, BattleAutoTestUnitModifierService, "Battle.BattleAutoTestUnitModifierService")
 // The crowd-steering system of the step; Battle::NavigationSystem is the crowd simulation it
