@@ -9,6 +9,8 @@
 #include "battle/core/Services.h"
 #include "battle/data/ProjectileBehaviourTypeConverter.h"
 #include "battle/setup/BattlefieldAbilityUpdater.h"
+#include "battle/setup/BattlefieldAddUnitModifierService.h"
+#include "battle/setup/BattlefieldDisableHeroAbilityService.h"
 #include "battle/units/AbilityCooldownProviderStorage.h"
 #include "battle/units/AttackCriteriaFactory.h"
 #include "battle/units/AttackMachineStateFactory.h"

@@ -1,46 +1,15 @@
 #pragma once
-// Battlefield abilities (effects on a whole side for a battle) and the services that perform
-// them, found by the exact class of the ability's state. The states and services are
-// stand-ins for now.
+// Runs the battlefield's abilities at the start of each step, before the boss logic and before
+// any unit acts: each state goes to the service registered for its exact class.
 
 #include <memory>
-#include <string>
-#include <string_view>
 #include <typeindex>
 
-#include "base/Exceptions.h"
-#include "base/Format.h"
-#include "battle/core/Placeholder.h"
 #include "battle/core/ServiceDelegate.h"
 #include "battle/core/Services.h"
+#include "battle/setup/BattlefieldAbilityStates.h"
+#include "battle/setup/IBattlefieldAbilityService.h"
 #include "math/OrderedDictionary.h"
-
-namespace Battle {
-
-class BattlefieldAbilityState {
-public:
-    virtual ~BattlefieldAbilityState() = default;
-    virtual std::string_view StateTypeName() const = 0;
-};
-
-class BattlefieldAddUnitModifierState final : public BattlefieldAbilityState {
-public:
-    std::string_view StateTypeName() const override { return "Battle.BattlefieldAddUnitModifierState"; }
-};
-
-class BattlefieldDisableHeroAbilityState final : public BattlefieldAbilityState {
-public:
-    std::string_view StateTypeName() const override { return "Battle.BattlefieldDisableHeroAbilityState"; }
-};
-
-class IBattlefieldAbilityService : public virtual IService {};
-
-}  // namespace Battle
-
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, BattlefieldAddUnitModifierService, ::Battle::IBattlefieldAbilityService,
-                             "Battle.BattlefieldAddUnitModifierService")
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, BattlefieldDisableHeroAbilityService, ::Battle::IBattlefieldAbilityService,
-                             "Battle.BattlefieldDisableHeroAbilityService")
 
 namespace Battle {
 
@@ -52,26 +21,18 @@ public:
         Utils::OrderedCollections::OrderedDictionary<std::type_index, std::shared_ptr<IBattlefieldAbilityService>>;
     EMBER_SERVICE_DELEGATE(BattlefieldAbilityServicesProvider, Table);
 
-    void Initialize(IServiceLocator& locator) override {
-        table_ = (*locator.GetInstance<BattlefieldAbilityServicesProvider>())();
-    }
+    void Initialize(IServiceLocator& locator) override;
 
-    const std::shared_ptr<IBattlefieldAbilityService>& GetService(const BattlefieldAbilityState& state) const {
-        const std::type_index type = typeid(state);
-        if (!table_.ContainsKey(type)) {
-            throw Ember::ArgumentException(
-                Ember::Format("Could not find ability service for '{0}'", std::string(state.StateTypeName())), "state");
-        }
-        return table_.Item(type);
-    }
+    // Fails with InvalidOperationException for a state class without a service.
+    const std::shared_ptr<IBattlefieldAbilityService>& GetService(const BattlefieldAbilityState& state) const;
 
-    const Table& Rows() const { return table_; }
+    const Table& Rows() const { return _abilityServices; }
 
-    // The battlefield abilities' part of each step, before the units act; none run yet.
-    virtual void Update(Battlefield& /*battlefield*/) {}
+    // Every state of the battlefield's list, in order.
+    virtual void Update(Battlefield& battlefield);
 
 private:
-    Table table_;
+    Table _abilityServices;
 };
 
 }  // namespace Battle

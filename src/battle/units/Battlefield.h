@@ -21,12 +21,14 @@ class IConfigManager;
 
 namespace Battle {
 
+class BattlefieldAbilityState;
 class IBattleReportService;
 class IBattleServiceBus;
 class Unit;
 class UnitSystem;
 
-using BattlefieldAbilities = std::vector<std::shared_ptr<const Model::Configs::IBattleFieldAbility>>;
+// The battle's battlefield ability states, the player's before the opponent's.
+using BattlefieldAbilities = std::vector<std::shared_ptr<BattlefieldAbilityState>>;
 
 class Battlefield {
 public:

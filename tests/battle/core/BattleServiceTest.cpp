@@ -8,6 +8,7 @@
 
 #include "../kit/FakeUnit.h"
 #include "../kit/WarKit.h"
+#include "battle/setup/BattlefieldAbilityStates.h"
 #include "battle/units/Unit.h"
 
 namespace Battle {
@@ -19,10 +20,10 @@ using Meta::Modes::BattleMode;
 using TestKit::WarKit;
 using Journal = std::vector<std::string>;
 
-// The war manager only passes ability rows along.
-class AbilityRow final : public Model::Configs::IBattleFieldAbility {
+// The war manager only passes ability states along.
+class AbilityState final : public BattlefieldAbilityState {
 public:
-    std::vector<int32_t> GetBattlefieldAbilityValues() const override { return {}; }
+    std::string_view StateTypeName() const override { return "Test.AbilityState"; }
 };
 
 std::shared_ptr<BattleContext> MakeContext(BattleMode mode = BattleMode::None) {
@@ -56,8 +57,8 @@ TEST(BattleServiceTest, SetupContextReseedsLoadsAndPublishesInOrder) {
 }
 
 TEST(BattleServiceTest, CreateArmiesPassesAbilitiesAndStoresTheResult) {
-    std::shared_ptr<const Model::Configs::IBattleFieldAbility> a = std::make_shared<AbilityRow>();
-    std::shared_ptr<const Model::Configs::IBattleFieldAbility> b = std::make_shared<AbilityRow>();
+    std::shared_ptr<BattlefieldAbilityState> a = std::make_shared<AbilityState>();
+    std::shared_ptr<BattlefieldAbilityState> b = std::make_shared<AbilityState>();
     struct Case {
         std::optional<BattlefieldAbilities> player;
         std::optional<BattlefieldAbilities> enemy;

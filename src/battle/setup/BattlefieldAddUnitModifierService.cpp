@@ -1,0 +1,78 @@
+#include "battle/setup/BattlefieldAddUnitModifierService.h"
+
+#include "battle/units/BattleEvents.h"
+#include "battle/units/Battlefield.h"
+#include "battle/units/ModifierService.h"
+#include "battle/units/Unit.h"
+#include "battle/units/UnitBatcher.h"
+#include "battle/units/WarManagerEvents.h"
+
+namespace Battle {
+
+void BattlefieldAddUnitModifierService::Initialize(IServiceLocator& locator) {
+    _unitBatcher = locator.GetInstance<UnitBatcher>();
+    _modifierService = locator.GetInstance<ModifierService>();
+    _bus = locator.GetInstance<IBattleServiceBus>();
+    _bus->Subscribe<EventUnitCreated>(this, &BattlefieldAddUnitModifierService::OnUnitCreated);
+    _bus->Subscribe<EventBattleSetup>(this, &BattlefieldAddUnitModifierService::OnBattleSetup);
+    _bus->Subscribe<EventWarManagerWarEnded>(this, &BattlefieldAddUnitModifierService::OnWarEnded);
+    _bus->Subscribe<EventUnitStatusMindControl>(this, &BattlefieldAddUnitModifierService::OnUnitMindControl);
+}
+
+void BattlefieldAddUnitModifierService::ApplyAbility(Battlefield& currentBattlefield,
+                                                     const std::shared_ptr<BattlefieldAddUnitModifierState>& state) {
+    if (!state->Modifiers || state->Modifiers->Count() == 0) {
+        return;
+    }
+    _currentBattleStates.push_back(state);
+    // The batch lives in the state, so it never outlives the state it points back to.
+    BattlefieldAddUnitModifierState* self = state.get();
+    state->BatchParamsWithUnits.emplace(UnitBatchParams(
+        CharacterGroup::Player, state->UnitGroupSide, state->UnitIds ? &*state->UnitIds : nullptr,
+        [this, self](Unit& unit) { AddModifierToUnit(unit, *self); }, false, nullptr));
+    _unitBatcher->Apply(currentBattlefield.Units, *state->BatchParamsWithUnits);
+}
+
+void BattlefieldAddUnitModifierService::AddModifierToUnit(Unit& unit, const BattlefieldAddUnitModifierState& state) {
+    for (const auto& [key, modifier] : *state.Modifiers) {
+        _modifierService->AddModifier(unit, key, modifier);
+    }
+}
+
+void BattlefieldAddUnitModifierService::TryApplyAllToSingleUnit(Unit& unit) {
+    for (size_t i = 0; i < _currentBattleStates.size(); ++i) {
+        const auto& state = _currentBattleStates[i];
+        _unitBatcher->TryApplyToSingleUnit(unit, *state->BatchParamsWithUnits);
+    }
+}
+
+void BattlefieldAddUnitModifierService::TryRemoveAllFromSingleUnit(Unit& unit) {
+    for (size_t i = 0; i < _currentBattleStates.size(); ++i) {
+        const auto& state = _currentBattleStates[i];
+        state->BatchParamsWithUnits->Remove(unit);
+        for (const auto& [key, modifier] : *state->Modifiers) {
+            _modifierService->RemoveModifier(unit, modifier.Type, key);
+        }
+    }
+}
+
+void BattlefieldAddUnitModifierService::OnUnitCreated(EventUnitCreated& event) {
+    if (event.Unit != nullptr) {
+        TryApplyAllToSingleUnit(*event.Unit);
+    }
+}
+
+void BattlefieldAddUnitModifierService::OnBattleSetup(EventBattleSetup& /*event*/) { Clear(); }
+
+void BattlefieldAddUnitModifierService::OnWarEnded(EventWarManagerWarEnded& /*event*/) { Clear(); }
+
+void BattlefieldAddUnitModifierService::OnUnitMindControl(EventUnitStatusMindControl& event) {
+    if (event.Target == nullptr) {
+        return;
+    }
+    // Either way: the unit ends with exactly what its current side and key qualify for.
+    TryRemoveAllFromSingleUnit(*event.Target);
+    TryApplyAllToSingleUnit(*event.Target);
+}
+
+}  // namespace Battle
