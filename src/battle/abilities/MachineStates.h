@@ -71,10 +71,14 @@ namespace Battle {
 // Also made for the area-heal row, by its own constructor.
 class AoeDamageMachineState : public AttackMachineState {
 public:
-    using AttackMachineState::AttackMachineState;
+    AoeDamageMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero,
+                             false) {}
     AoeDamageMachineState(Unit& unit, const ::Model::Configs::AbilityAoeHealConfig& ability,
                           const ::Model::Configs::IAbility& row, IServiceLocator& locator)
-        : AttackMachineState(unit, row, locator), heal_(&ability) {}
+        : AoeDamageMachineState(unit, row, locator) {
+        heal_ = &ability;
+    }
 
     std::string_view MachineStateTypeName() const override { return "Battle.AoeDamageMachineState"; }
     bool IsHeal() const { return heal_ != nullptr; }

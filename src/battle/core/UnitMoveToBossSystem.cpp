@@ -116,11 +116,11 @@ void UnitMoveToBossSystem::ActivateUnits() {
 
 void UnitMoveToBossSystem::MakeUnitReadyToAttack(Unit& unit) {
     DefaultAttackMachineState& state = DefaultStateOf(unit);
-    state.MinAttackDistance = MaxRange;
-    state.AttackRange = MaxRange;
+    state.SetMinAttackDistance(MaxRange);
+    state.SetAttackRange(MaxRange);
     for (const auto& entry : unit.SpecialAttackStateMachines) {
-        entry.second->MinAttackDistance = MaxRange;
-        entry.second->AttackRange = MaxRange;
+        entry.second->SetMinAttackDistance(MaxRange);
+        entry.second->SetAttackRange(MaxRange);
     }
     unit.SetOverriddenMoveTarget(std::nullopt);
     unit.MinAttackDistanceForMove.Restore();
@@ -145,9 +145,9 @@ void UnitMoveToBossSystem::RegisterUnit(Unit& unit, const std::optional<std::str
     _units.push_back(&unit);
     UnitInfo info;
     DefaultAttackMachineState& state = DefaultStateOf(unit);
-    info.States.Add(&state, {state.MinAttackDistance, state.AttackRange});
+    info.States.Add(&state, {state.MinAttackDistance(), state.AttackRange()});
     for (const auto& entry : unit.SpecialAttackStateMachines) {
-        info.States.Add(entry.second.get(), {entry.second->MinAttackDistance, entry.second->AttackRange});
+        info.States.Add(entry.second.get(), {entry.second->MinAttackDistance(), entry.second->AttackRange()});
     }
     _unitInfos.Add(&unit, info);
     _unitTypeCounts.SetItem(type, _unitTypeCounts.Item(type) + 1);
@@ -159,7 +159,7 @@ void UnitMoveToBossSystem::ActivateUnit(Unit& unit, const std::optional<std::str
         return;
     }
     std::string type = forceAttackType ? *forceAttackType : DefaultAttackType(unit);
-    F64 aoeRadius = forceAoeRadius ? *forceAoeRadius : DefaultStateOf(unit).AoeRadius;
+    F64 aoeRadius = forceAoeRadius ? *forceAoeRadius : DefaultStateOf(unit).AoeRadius();
     F64Vec3 spot = unit.Position;
     if (!_location->IsPointInSomeArea(spot, type)) {
         F64Vec3 random = _location->GetRandomPositionMoveTo(type, aoeRadius);
@@ -171,7 +171,7 @@ void UnitMoveToBossSystem::ActivateUnit(Unit& unit, const std::optional<std::str
 void UnitMoveToBossSystem::MakeUnitReadyMoveToPosition(Unit& unit, F64Vec3 position) {
     unit.SetOverriddenMoveTarget(position);
     unit.MinAttackDistanceForMove.Override(F64::Zero);
-    DefaultStateOf(unit).MinAttackDistance = F64::Zero;
+    DefaultStateOf(unit).SetMinAttackDistance(F64::Zero);
 }
 
 void UnitMoveToBossSystem::ResetUnit(Unit& unit, const UnitInfo& info) {
@@ -180,13 +180,13 @@ void UnitMoveToBossSystem::ResetUnit(Unit& unit, const UnitInfo& info) {
     DefaultAttackMachineState& state = DefaultStateOf(unit);
     UnitInfo::PrevAttackStateInfo prev;
     if (info.States.TryGetValue(&state, prev)) {
-        state.MinAttackDistance = prev.MinAttackDistance;
-        state.AttackRange = prev.AttackRange;
+        state.SetMinAttackDistance(prev.MinAttackDistance);
+        state.SetAttackRange(prev.AttackRange);
     }
     for (const auto& entry : unit.SpecialAttackStateMachines) {
         if (info.States.TryGetValue(entry.second.get(), prev)) {
-            entry.second->MinAttackDistance = prev.MinAttackDistance;
-            entry.second->AttackRange = prev.AttackRange;
+            entry.second->SetMinAttackDistance(prev.MinAttackDistance);
+            entry.second->SetAttackRange(prev.AttackRange);
         }
     }
 }

@@ -27,14 +27,14 @@ public:
 
     void Initialize(IServiceLocator& locator) override { table_ = locator.GetInstance<Table>(); }
 
-    FixMath::F64 GetCooldown(const ::Model::Configs::IAbility* ability) const {
+    FixMath::F64 GetAbilityCooldown(const ::Model::Configs::IAbility* ability) const {
         if (ability == nullptr) {
             throw Ember::ArgumentNullException("ability");
         }
         const AbilityType type = AbilityType::OfRow(*ability);
         if (!table_->Rows.ContainsKey(type)) {
-            throw Ember::ArgumentException(
-                Ember::Format("Unknown cooldown provider for {0}", AbilityTypeName(*ability)), "ability");
+            throw Ember::ArgumentOutOfRangeException(
+                "ability", Ember::Format("Unknown cooldown provider for {0}", AbilityTypeName(*ability)));
         }
         return table_->Rows.Item(type)(*ability);
     }

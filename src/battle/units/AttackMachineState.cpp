@@ -20,12 +20,19 @@ using FixMath::F64;
 AttackMachineState::AttackMachineState(IServiceLocator& locator, Unit& unit, const ::Model::Configs::IAbility& ability,
                                        F64 attackDuration, F64 attackRange, F64 minAttackDistance,
                                        bool useDefaultTarget)
-    : DelayedMachineState<AttackState>(locator), unit_(&unit), ability_(&ability), locator_(&locator) {
+    : DelayedMachineState<AttackState>(locator),
+      battleTimeManager_(locator.GetInstance<BattleTimeManager>()),
+      playerAbilitiesSystem_(locator.GetInstance<PlayerAbilitiesSystem>()),
+      unit_(&unit),
+      ability_(&ability),
+      locator_(&locator) {
     Criteria = locator.GetInstance<AttackCriteriaFactory>()->GetCriteria(&ability);
-    AttackDuration = attackDuration;
-    CooldownDuration = locator.GetInstance<AbilityCooldownProviderStorage>()->GetCooldown(&ability);
-    AttackRange = attackRange;
-    MinAttackDistance = minAttackDistance;
+    attackDuration_ = attackDuration;
+    cooldownDuration_ = locator.GetInstance<AbilityCooldownProviderStorage>()->GetAbilityCooldown(&ability);
+    // Called from here, a setter of a derived kind would not run yet: kinds that keep the reach
+    // elsewhere set it again in their own constructor.
+    SetAttackRange(attackRange);
+    SetMinAttackDistance(minAttackDistance);
     UseDefaultTarget = useDefaultTarget;
 }
 
@@ -38,14 +45,13 @@ bool AttackMachineState::CheckCriteria() const {
 
 void AttackMachineState::SetTarget(Unit* value) {
     if (value != target_) {
-        TargetSetTimestamp = locator_->GetInstance<BattleTimeManager>()->time;
+        TargetSetTimestamp = battleTimeManager_->time;
     }
     target_ = value;
 }
 
 void AttackMachineState::EnableAttack() {
-    // The auto-use switch is read only for a hero's special state, the one case it decides.
-    if (IsDefaultAttackState() || !unit_->IsHero() || locator_->GetInstance<PlayerAbilitiesSystem>()->AutoUseAbilities()) {
+    if (IsDefaultAttackState() || !unit_->IsHero() || playerAbilitiesSystem_->AutoUseAbilities()) {
         ShouldAttack = true;
     }
     OnEnableAttack();
@@ -101,7 +107,7 @@ bool AttackMachineState::IsDefaultAttackState() const {
 }
 
 F64 AttackMachineState::GetAttackDuration() const {
-    F64 duration = AttackDuration;
+    F64 duration = AttackDuration();
     if (duration <= F64::Zero) {
         duration = locator_->GetInstance<IAnimationService>()->GetAnimationDuration(*unit_, AnimationType());
     }
@@ -141,10 +147,10 @@ std::string AttackMachineState::ToString() const {
     std::string line = "Key: " + ability_->Key() + ", Type name: " + std::string(MachineStateTypeName()) + ", ";
     line += pair("State", EnumName(State()));
     line += "TimerEntries: " + timers + ", ";
-    line += pair("AttackDuration", std::to_string(AttackDuration.Float()));
-    line += pair("CooldownDuration", std::to_string(CooldownDuration.Float()));
-    line += pair("AttackRange", std::to_string(AttackRange.Float()));
-    line += pair("MinAttackDistance", std::to_string(MinAttackDistance.Float()));
+    line += pair("AttackDuration", std::to_string(AttackDuration().Float()));
+    line += pair("CooldownDuration", std::to_string(CooldownDuration().Float()));
+    line += pair("AttackRange", std::to_string(AttackRange().Float()));
+    line += pair("MinAttackDistance", std::to_string(MinAttackDistance().Float()));
     line += pair("UseDefaultTarget", flag(UseDefaultTarget));
     // Criteria carry no names of their own; the line tells whether one is held.
     line += pair("Criteria", flag(Criteria != nullptr));
@@ -154,7 +160,7 @@ std::string AttackMachineState::ToString() const {
     line += pair("NextTarget", std::to_string(id(NextTarget())));
     line += pair("IsAttacking", flag(IsAttacking()));
     line += pair("CurrentTriggerCount", std::to_string(CurrentTriggerCount));
-    line += pair("RotationMode", std::to_string(static_cast<int32_t>(RotationMode)));
+    line += pair("RotationMode", std::to_string(static_cast<int32_t>(RotationMode())));
     line += pair("AnimationType", std::to_string(static_cast<int32_t>(AnimationType())));
     line += pair("IsCanAttackBehindBack", flag(IsCanAttackBehindBack()));
     if (info != nullptr) {
@@ -169,7 +175,7 @@ std::string AttackMachineState::ToString() const {
 namespace AttackMachineStateExtensions {
 
 F64 GetCooldownDuration(const AttackMachineState& state) {
-    F64 value = state.CooldownDuration;
+    F64 value = state.CooldownDuration();
     const bool isDefault = state.IsDefaultAttackState();
     for (const auto& entry : state.Owner().AspdModifiers) {
         if (entry.second->OnlyDefaultAttack() && !isDefault) {

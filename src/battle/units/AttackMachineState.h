@@ -26,11 +26,11 @@ class AbilityRestrictionConfig;
 namespace Battle {
 
 class Unit;
+class BattleTimeManager;
+class PlayerAbilitiesSystem;
 
 class AttackMachineState : public DelayedMachineState<AttackState> {
 public:
-    AttackMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : DelayedMachineState<AttackState>(locator), unit_(&unit), ability_(&ability), locator_(&locator) {}
     // Looks up the ability's criteria, then its cooldown: an unregistered config type fails with
     // the criteria error before the cooldown one.
     AttackMachineState(IServiceLocator& locator, Unit& unit, const ::Model::Configs::IAbility& ability,
@@ -48,8 +48,9 @@ public:
     IServiceLocator& Locator() const { return *locator_; }
 
     // Seconds of battle time between two uses.
-    FixMath::F64 CooldownDuration;
-    // The ability's trigger criterion; null for a state built without the lookup.
+    virtual FixMath::F64 CooldownDuration() const { return cooldownDuration_; }
+    void SetCooldownDuration(FixMath::F64 value) { cooldownDuration_ = value; }
+    // The ability's trigger criterion.
     std::shared_ptr<const IAttackCriteria> Criteria;
     bool CheckCriteria() const;
 
@@ -63,8 +64,12 @@ public:
     // A special state that follows the default state's targets.
     bool UseDefaultTarget = false;
 
-    FixMath::F64 AttackRange = FixMath::F64::Zero;
-    FixMath::F64 MinAttackDistance = FixMath::F64::Zero;
+    // Reach, measured from the target's edge.
+    virtual FixMath::F64 AttackRange() const { return attackRange_; }
+    virtual void SetAttackRange(FixMath::F64 value) { attackRange_ = value; }
+    // At or below this distance the unit holds still during its cooldown.
+    virtual FixMath::F64 MinAttackDistance() const { return minAttackDistance_; }
+    virtual void SetMinAttackDistance(FixMath::F64 value) { minAttackDistance_ = value; }
 
     // Whether a swing is under way (has a target, before or after the hit).
     virtual bool IsAttacking() const {
@@ -74,7 +79,7 @@ public:
 
     // The state may act.
     bool ShouldAttack = true;
-    Battle::RotationMode RotationMode = Battle::RotationMode::RotateToDefaultTarget;
+    virtual Battle::RotationMode RotationMode() const { return Battle::RotationMode::RotateToDefaultTarget; }
     // A hero's special state acts again only when the player's abilities are on auto use.
     virtual void EnableAttack();
     // A troop's state also drops its phase and targets; a hero's keeps them.
@@ -84,7 +89,7 @@ public:
     static constexpr std::string_view ImmortalDamageModifierId = "ImmortalAbility";
 
     // Swing plus recovery in seconds; 0 or less stands for the attack animation's length.
-    FixMath::F64 AttackDuration = FixMath::F64::Zero;
+    virtual FixMath::F64 AttackDuration() const { return attackDuration_; }
     // Hits performed so far.
     int32_t AttackCount = 0;
     // The running cooldown timer, none when empty.
@@ -130,9 +135,15 @@ private:
         FixMath::F64Quat Rotation = FixMath::F64Quat::Identity();
     };
 
+    std::shared_ptr<BattleTimeManager> battleTimeManager_;
+    std::shared_ptr<PlayerAbilitiesSystem> playerAbilitiesSystem_;
     Unit* unit_;
     const ::Model::Configs::IAbility* ability_;
     IServiceLocator* locator_;
+    FixMath::F64 attackDuration_;
+    FixMath::F64 cooldownDuration_;
+    FixMath::F64 attackRange_;
+    FixMath::F64 minAttackDistance_;
     Unit* target_ = nullptr;
     Unit* nextTarget_ = nullptr;
     SimpleTransform targetTransform_;
@@ -148,11 +159,15 @@ FixMath::F64 GetAttackDuration(const AttackMachineState& state, FixMath::F64 def
 
 }  // namespace Battle
 
+// A kind not written yet: made from its row like the real kind, with no durations or reach.
 #define EMBER_PLACEHOLDER_MACHINE_STATE(Name, FullName)                                     \
     namespace Battle {                                                                      \
     class Name : public ::Battle::AttackMachineState {                                      \
     public:                                                                                 \
-        using AttackMachineState::AttackMachineState;                                       \
+        Name(::Battle::Unit& unit, const ::Model::Configs::IAbility& ability,               \
+             ::Battle::IServiceLocator& locator)                                            \
+            : AttackMachineState(locator, unit, ability, ::FixMath::F64::Zero,              \
+                                 ::FixMath::F64::Zero, ::FixMath::F64::Zero, false) {}      \
         std::string_view MachineStateTypeName() const override { return FullName; }         \
     };                                                                                      \
     }                                                                                       \

@@ -26,10 +26,14 @@ namespace Battle {
 // Also made for the range-stun row, by its own constructor.
 class RangeMachineState : public DefaultAttackMachineState {
 public:
-    using DefaultAttackMachineState::DefaultAttackMachineState;
+    RangeMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false,
+                                    0, locator) {}
     RangeMachineState(Unit& unit, const ::Model::Configs::AbilityRangeStunConfig& ability,
                       const ::Model::Configs::IAbility& row, IServiceLocator& locator)
-        : DefaultAttackMachineState(unit, row, locator), stun_(&ability) {}
+        : RangeMachineState(unit, row, locator) {
+        stun_ = &ability;
+    }
 
     std::string_view MachineStateTypeName() const override { return "Battle.RangeMachineState"; }
     bool IsRangeStun() const { return stun_ != nullptr; }

@@ -165,7 +165,7 @@ bool Unit::TryGetSpecialAttackInProgress(AttackMachineState*& state) const {
 
 bool Unit::CanRotate() const {
     for (const auto& entry : SpecialAttackStateMachines) {
-        if (entry.second->RotationMode == RotationMode::FreezeIfAttacking && entry.second->IsAttacking()) {
+        if (entry.second->RotationMode() == RotationMode::FreezeIfAttacking && entry.second->IsAttacking()) {
             return false;
         }
     }

@@ -289,7 +289,7 @@ TEST_F(WiringTables, CriteriaAndCooldownsFollowTheRowKind) {
         if (c.criteria != nullptr) {
             EXPECT_EQ(got, c.criteria);
         }
-        EXPECT_EQ(cooldowns->GetCooldown(row.get()).Raw, c.cooldown.Raw);
+        EXPECT_EQ(cooldowns->GetAbilityCooldown(row.get()).Raw, c.cooldown.Raw);
     }
 
     AbilityHexConfig hexA;
@@ -312,10 +312,10 @@ TEST_F(WiringTables, AttackStateTakesItsCriteriaThenItsCooldownFromTheTables) {
     summon.SetCooldown(4.0f);
     State state(Locator, Owner, summon, F64::FromInt(2), F64::FromInt(5), F64::FromInt(1), true);
     EXPECT_EQ(state.Criteria, StaticStatelessCriteria<CooldownAttackCriteria>::Instance());
-    EXPECT_EQ(state.CooldownDuration, F64::FromInt(4));
-    EXPECT_EQ(state.AttackDuration, F64::FromInt(2));
-    EXPECT_EQ(state.AttackRange, F64::FromInt(5));
-    EXPECT_EQ(state.MinAttackDistance, F64::FromInt(1));
+    EXPECT_EQ(state.CooldownDuration(), F64::FromInt(4));
+    EXPECT_EQ(state.AttackDuration(), F64::FromInt(2));
+    EXPECT_EQ(state.AttackRange(), F64::FromInt(5));
+    EXPECT_EQ(state.MinAttackDistance(), F64::FromInt(1));
     EXPECT_TRUE(state.UseDefaultTarget);
     EXPECT_TRUE(state.ShouldAttack);
     EXPECT_EQ(&state.Owner(), &Owner);
@@ -347,9 +347,9 @@ TEST_F(WiringTables, MissesAreReportedByTheConsumers) {
     EXPECT_THROW(criteria->GetCriteria(nullptr), Ember::ArgumentNullException);
 
     auto cooldowns = Locator.GetInstance<AbilityCooldownProviderStorage>();
-    ExpectMessage([&] { cooldowns->GetCooldown(&blink); },
+    ExpectMessage([&] { cooldowns->GetAbilityCooldown(&blink); },
                   "Unknown cooldown provider for Model.Configs.AbilityShadowBlinkConfig");
-    EXPECT_THROW(cooldowns->GetCooldown(nullptr), Ember::ArgumentNullException);
+    EXPECT_THROW(cooldowns->GetAbilityCooldown(nullptr), Ember::ArgumentNullException);
 
     AbilityTornadoConfig tornado;
     TornadoMachineState tornadoState(Owner, tornado, Locator);

@@ -95,15 +95,15 @@ TEST_F(BossAreaSteeringTest, UnitInItsAreaKeepsItsPlaceAndIsReadyAtTheFirstUpdat
     ASSERT_TRUE(unit.OverriddenMoveTarget());
     EXPECT_EQ(*unit.OverriddenMoveTarget(), unit.Position);
     EXPECT_EQ(unit.MinAttackDistanceForMove.Value, F64::Zero);
-    EXPECT_EQ(unit.DefaultAttackState->MinAttackDistance, F64::Zero);
+    EXPECT_EQ(unit.DefaultAttackState->MinAttackDistance(), F64::Zero);
 
     kit.MoveToBoss->UpdateSystem();
     EXPECT_FALSE(unit.OverriddenMoveTarget());
     EXPECT_EQ(unit.MinAttackDistanceForMove.Value, F64::One);
     for (AttackMachineState* state : {static_cast<AttackMachineState*>(unit.DefaultAttackState.get()),
                                       static_cast<AttackMachineState*>(&special)}) {
-        EXPECT_EQ(state->AttackRange, UnitMoveToBossSystem::MaxRange);
-        EXPECT_EQ(state->MinAttackDistance, UnitMoveToBossSystem::MaxRange);
+        EXPECT_EQ(state->AttackRange(), UnitMoveToBossSystem::MaxRange);
+        EXPECT_EQ(state->MinAttackDistance(), UnitMoveToBossSystem::MaxRange);
     }
 }
 
@@ -149,12 +149,12 @@ TEST_F(BossAreaSteeringTest, ResetTwiceRestoresOnceAndActivateAlwaysUnblocks) {
     kit.MoveToBoss->ResetUnits();
     EXPECT_TRUE(kit.MoveToBoss->IsBlocked());
     EXPECT_FALSE(unit.OverriddenMoveTarget());
-    EXPECT_EQ(unit.DefaultAttackState->MinAttackDistance, F64::One);
-    EXPECT_EQ(unit.DefaultAttackState->AttackRange, F64(3));
+    EXPECT_EQ(unit.DefaultAttackState->MinAttackDistance(), F64::One);
+    EXPECT_EQ(unit.DefaultAttackState->AttackRange(), F64(3));
 
-    unit.DefaultAttackState->AttackRange = F64(50);
+    unit.DefaultAttackState->SetAttackRange(F64(50));
     kit.MoveToBoss->ResetUnits();
-    EXPECT_EQ(unit.DefaultAttackState->AttackRange, F64(50));
+    EXPECT_EQ(unit.DefaultAttackState->AttackRange(), F64(50));
 
     kit.MoveToBoss->ActivateUnits();
     EXPECT_FALSE(kit.MoveToBoss->IsBlocked());
@@ -188,15 +188,15 @@ TEST_F(BossAreaSteeringTest, MindControlByAPlayerUnitWorksInEveryModeAndRestores
         local.SetMode(mode);
         Unit& controller = local.MakeUnit(Melee(), At(0, 0));
         Unit& target = local.MakeUnit(Melee(), At(40, 40), CharacterGroup::Enemy);
-        target.DefaultAttackState->AttackRange = F64(7);
+        target.DefaultAttackState->SetAttackRange(F64(7));
         target.Group = CharacterGroup::Player;
         local.Bus->Publish(EventUnitStatusMindControl(&controller, &target, true));
         EXPECT_EQ(TestKit::BossFightKit::AgentOf(target).Radius, F64(3) / F64::Ratio10(15));
 
-        target.DefaultAttackState->AttackRange = F64(99);
+        target.DefaultAttackState->SetAttackRange(F64(99));
         target.Group = CharacterGroup::Enemy;
         local.Bus->Publish(EventUnitStatusMindControl(&controller, &target, false));
-        EXPECT_EQ(target.DefaultAttackState->AttackRange, F64(7));
+        EXPECT_EQ(target.DefaultAttackState->AttackRange(), F64(7));
         EXPECT_EQ(TestKit::BossFightKit::AgentOf(target).Radius, F64(2));
         EXPECT_FALSE(target.OverriddenMoveTarget());
     }
@@ -221,14 +221,14 @@ TEST_F(BossAreaSteeringTest, AnUnregisteredUnitFailsTheDistanceAndNavMeshHandler
 TEST_F(BossAreaSteeringTest, BecomingMeleeSendsTheUnitToAMeleeSpotAndRestoringGivesItsDistancesBack) {
     Unit& unit = MakeUnit(Range(), At(0, 21));
     kit.StartWar();
-    unit.DefaultAttackState->AttackRange = F64(12);
+    unit.DefaultAttackState->SetAttackRange(F64(12));
     kit.Bus->Publish(EventMinAttackDistanceForMoveChanged(&unit, true, false, F64::One));
     ASSERT_TRUE(unit.OverriddenMoveTarget());
     EXPECT_TRUE(kit.Location->IsPointInSomeArea(*unit.OverriddenMoveTarget(), "Melee"));
 
-    unit.DefaultAttackState->AttackRange = F64(30);
+    unit.DefaultAttackState->SetAttackRange(F64(30));
     kit.Bus->Publish(EventMinAttackDistanceForMoveChanged(&unit, false, true, F64::Zero));
-    EXPECT_EQ(unit.DefaultAttackState->AttackRange, F64(12));
+    EXPECT_EQ(unit.DefaultAttackState->AttackRange(), F64(12));
     EXPECT_FALSE(unit.OverriddenMoveTarget());
 }
 
@@ -389,7 +389,7 @@ TEST_F(BossAreaSteeringTest, PullMovesUnitsIntoPullAreasAndReleasesThemOnArrival
     outside.Position = *outside.OverriddenMoveTarget() + F64Vec3(F64::One, F64::Zero, F64::Zero);
     kit.Pull->UpdateSystem();
     EXPECT_FALSE(outside.OverriddenMoveTarget());
-    EXPECT_EQ(outside.DefaultAttackState->AttackRange, UnitMoveToBossSystem::MaxRange);
+    EXPECT_EQ(outside.DefaultAttackState->AttackRange(), UnitMoveToBossSystem::MaxRange);
     EXPECT_EQ(TestKit::BossFightKit::AgentOf(outside).Speed, BossFightKit::UnitMoveSpeed);
     EXPECT_TRUE(outside.DefaultAttackState->ShouldAttack);
     EXPECT_EQ(kit.Effects->Calls.back().What, "remove");

@@ -40,6 +40,8 @@ struct SupportRig {
     SupportRig() {
         Kit.Locator.Register<BattleRandom>(Random);
         Kit.Locator.Register<AbilityManager>();
+        // A heal fires on a trigger number; its data must name one.
+        HealRow.SetTriggerNumber(1);
         Support = std::make_shared<SupportProbe>();
         Support->Initialize(Kit.Locator);
     }

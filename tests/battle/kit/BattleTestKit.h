@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/AbilityWiringTables.h"
 #include "battle/core/BaseSystem.h"
 #include "battle/core/BattleServiceBus.h"
 #include "battle/core/BattleTimeManager.h"
@@ -12,6 +13,7 @@
 #include "battle/core/Services.h"
 #include "meta/core/ServiceLocatorCore.h"
 #include "battle/setup/BattleContext.h"
+#include "battle/setup/PlayerAbilitiesSystem.h"
 #include "battle/units/Battlefield.h"
 #include "battle/units/BattlefieldOwner.h"
 #include "battle/units/BattlefieldService.h"
@@ -38,6 +40,19 @@ public:
 
     std::vector<LogLine> Lines;
 };
+
+// What an attack state resolves when it is made: the criteria and cooldown tables of the
+// battle's wiring and the player abilities' auto-use switch; each unless the test has its own.
+inline void RegisterAttackStateServices(IServiceLocator& locator) {
+    using Meta::Core::ServiceLocation::ServiceType;
+    locator.TryRegister<AttackCriteriaFactory>();
+    locator.TryRegister(ServiceType::Of<AttackCriteriaFactory::Table>(),
+                        [&locator]() -> std::shared_ptr<IService> { return AbilityWiringTables::AttackCriteria(locator); });
+    locator.TryRegister<AbilityCooldownProviderStorage>();
+    locator.TryRegister(ServiceType::Of<AbilityCooldownProviderStorage::Table>(),
+                        []() -> std::shared_ptr<IService> { return AbilityWiringTables::Cooldowns(); });
+    locator.TryRegister<PlayerAbilitiesSystem>();
+}
 
 // A locator holding the core services every battle service resolves: bus, logger, clock
 // and timers.

@@ -73,7 +73,9 @@ private:
 // An attack state whose swing the test switches on and off.
 class FakeAttackState final : public DefaultAttackMachineState {
 public:
-    using DefaultAttackMachineState::DefaultAttackMachineState;
+    FakeAttackState(Unit& unit, const Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false, 0,
+                                    locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.TestKit.FakeAttackState"; }
     bool IsAttacking() const override { return Attacking; }
     bool Attacking = false;
@@ -129,6 +131,7 @@ struct BossFightKit : WarKit {
     using F64Vec3 = FixMath::F64Vec3;
 
     BossFightKit() {
+        RegisterAttackStateServices(Locator);
         Locator.RegisterInterface<ILocation, LocationWrap>();
         Locator.Register<Data::NavigationSystem>(Navigation);
         Locator.Register<IMoveService>(Moves);
@@ -190,9 +193,9 @@ struct BossFightKit : WarKit {
         auto agent = std::make_shared<FakeAgent>();
         unit->NavigationAgent = agent;
         auto state = std::make_shared<FakeAttackState>(*unit, defaultAbility, Locator);
-        state->AttackRange = F64(3);
-        state->MinAttackDistance = F64::One;
-        state->AoeRadius = F64(2);
+        state->SetAttackRange(F64(3));
+        state->SetMinAttackDistance(F64::One);
+        state->SetAoeRadius(F64(2));
         unit->DefaultAttackState = state;
         Unit& result = *unit;
         Units.push_back(std::move(unit));
@@ -205,8 +208,8 @@ struct BossFightKit : WarKit {
     // A special state of the given row on the unit.
     FakeAttackState& AddSpecial(Unit& unit, const Model::Configs::IAbility& ability) {
         auto state = std::make_shared<FakeAttackState>(unit, ability, Locator);
-        state->AttackRange = F64(4);
-        state->MinAttackDistance = F64(2);
+        state->SetAttackRange(F64(4));
+        state->SetMinAttackDistance(F64(2));
         unit.SpecialAttackStateMachines.Add(ability.Key(), state);
         return *state;
     }

@@ -33,7 +33,9 @@ namespace Battle::TestKit {
 
 class TestAttackState final : public DefaultAttackMachineState {
 public:
-    using DefaultAttackMachineState::DefaultAttackMachineState;
+    TestAttackState(Unit& unit, const Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false, 0,
+                                    locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.TestAttackState"; }
 };
 
@@ -168,6 +170,7 @@ enum class Kind { Troop, Hero, Boss };
 // A locator with the registry, both targeting systems and an active battlefield.
 struct UnitKit : BattleKit {
     explicit UnitKit(std::shared_ptr<IParallelJob::ParallelJobFactory> jobs = ManualJobs()) {
+        RegisterAttackStateServices(Locator);
         Locator.Register<Model::Configs::IConfigManager>(DataConfigManager());
         Locator.Register<IParallelJob::ParallelJobFactory>(std::move(jobs));
         Locator.Register<BattlefieldService>(Battlefields);

@@ -5,9 +5,11 @@
 
 #include <memory>
 
+#include "../kit/CombatKit.h"
 #include "UnitsKit.h"
 #include "battle/setup/PlayerAbilitiesSystem.h"
 #include "battle/units/AttackStateService.h"
+#include "battle/units/DamageResistModifier.h"
 #include "battle/units/MultiplyAspdModifier.h"
 
 namespace Battle::UnitsTest {
@@ -15,12 +17,14 @@ namespace {
 
 class SpecialState final : public AttackMachineState {
 public:
-    using AttackMachineState::AttackMachineState;
+    SpecialState(Unit& unit, const Model::Configs::IAbility& ability, IServiceLocator& locator,
+                 F64 attackDuration = F64::Zero)
+        : AttackMachineState(locator, unit, ability, attackDuration, F64::Zero, F64::Zero, false) {}
     std::string_view MachineStateTypeName() const override { return "Test.SpecialState"; }
 };
 
 struct AttackMachineStateTest : ::testing::Test {
-    AttackMachineStateTest() { Kit.Locator.Register<PlayerAbilitiesSystem>(Abilities); }
+    AttackMachineStateTest() { Abilities = Kit.Locator.GetInstance<PlayerAbilitiesSystem>(); }
 
     AttackMachineState& AddSpecial(Unit& unit, const std::string& key = "special") {
         auto state = std::make_shared<SpecialState>(unit, Kit.Ability, Kit.Locator);
@@ -29,7 +33,7 @@ struct AttackMachineStateTest : ::testing::Test {
     }
 
     UnitsKit Kit;
-    std::shared_ptr<PlayerAbilitiesSystem> Abilities = std::make_shared<PlayerAbilitiesSystem>();
+    std::shared_ptr<PlayerAbilitiesSystem> Abilities;
 };
 
 TEST_F(AttackMachineStateTest, TargetStampsTheBattleTimeOnlyWhenTheUnitChanges) {
@@ -83,6 +87,23 @@ TEST_F(AttackMachineStateTest, ResetReturnsToNoneWithoutTargetsAndKeepsCountersA
     EXPECT_EQ(state.AttackCount, 3);
     EXPECT_EQ(state.CurrentTriggerCount, 2);
     EXPECT_EQ(state.CooldownTimerId, "cooldown");
+}
+
+TEST_F(AttackMachineStateTest, ResetTakesOffTheImmortalityOfAnAbilityImmortalWhileActive) {
+    auto configs = TestKit::CombatConfigManager();
+    Model::Configs::AbilityMeleeConfig stoneSkin;
+    stoneSkin.SetConfigManager(configs.get());
+    stoneSkin.SetAbilityInfoId("stoneSkin");
+    Unit& unit = Kit.Make(UnitsKit::Troop(), CharacterGroup::Player);
+    SpecialState immortal(unit, stoneSkin, Kit.Locator);
+    SpecialState mortal(unit, Kit.Ability, Kit.Locator);
+    const std::string key(AttackMachineState::ImmortalDamageModifierId);
+
+    unit.DamageModifiers.Add(key, std::make_shared<DamageResistModifier>(F64::One));
+    mortal.Reset();
+    EXPECT_TRUE(unit.DamageModifiers.ContainsKey(key));
+    immortal.Reset();
+    EXPECT_FALSE(unit.DamageModifiers.ContainsKey(key));
 }
 
 TEST_F(AttackMachineStateTest, DisableResetsATroopButOnlyStopsAHeroAndEnableHonoursAutoUseForHeroSpecials) {
@@ -150,8 +171,8 @@ TEST_F(AttackMachineStateTest, ResetAttackerStatesSparesBossesAndAStateWhoseOwnU
 TEST_F(AttackMachineStateTest, DurationsFoldAttackSpeedModifiersOnlyDefaultOnesForTheDefaultState) {
     Unit& unit = Kit.Make(UnitsKit::Troop(), CharacterGroup::Player);
     AttackMachineState& special = AddSpecial(unit);
-    unit.DefaultAttackState->CooldownDuration = F64(2);
-    special.CooldownDuration = F64(2);
+    unit.DefaultAttackState->SetCooldownDuration(F64(2));
+    special.SetCooldownDuration(F64(2));
     unit.AspdModifiers.Add("haste", std::make_shared<MultiplyAspdModifier>(false, F64::Half));
     unit.AspdModifiers.Add("frenzy", std::make_shared<MultiplyAspdModifier>(true, F64::Half));
 
@@ -159,8 +180,8 @@ TEST_F(AttackMachineStateTest, DurationsFoldAttackSpeedModifiersOnlyDefaultOnesF
     EXPECT_EQ(AttackMachineStateExtensions::GetCooldownDuration(special), F64::One);
     EXPECT_EQ(AttackMachineStateExtensions::GetAttackDuration(special, F64(4)), F64::One);
 
-    special.AttackDuration = F64(4);
-    EXPECT_EQ(special.GetAttackDuration(), F64(2));
+    SpecialState timed(unit, Kit.Ability, Kit.Locator, F64(4));
+    EXPECT_EQ(timed.GetAttackDuration(), F64(2));
 }
 
 TEST_F(AttackMachineStateTest, DisposeRunsTheHookThenRaisesDisposed) {

@@ -47,6 +47,7 @@ public:
 
 struct MoveKit : TestKit::BattleKit {
     MoveKit() {
+        TestKit::RegisterAttackStateServices(Locator);
         Locator.Register<UnitSystem>(Registry);
         Locator.Register<TargetingSystem>(std::static_pointer_cast<TargetingSystem>(Targeting));
         Locator.Register<UnitRotator>(std::static_pointer_cast<UnitRotator>(Rotator));

@@ -180,7 +180,9 @@ private:
 // A default attack state that counts its resets.
 class CountingState final : public DefaultAttackMachineState {
 public:
-    using DefaultAttackMachineState::DefaultAttackMachineState;
+    CountingState(Unit& unit, const Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false, 0,
+                                    locator) {}
     std::string_view MachineStateTypeName() const override { return "Test.CountingState"; }
     void Reset() override {
         ++Resets;
@@ -214,6 +216,7 @@ inline std::shared_ptr<Model::Configs::ForcedStatValues> MakeStats(int32_t healt
 
 struct UnitsKit : TestKit::BattleKit {
     UnitsKit() {
+        TestKit::RegisterAttackStateServices(Locator);
         Locator.Register<Model::Configs::IConfigManager>(TestKit::DataConfigManager());
         Locator.Register<Data::NavigationSystem>();
         Locator.Register<UnitSystem>(Registry);
