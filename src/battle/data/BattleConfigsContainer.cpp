@@ -11,7 +11,7 @@ BattleConfigsContainer::BattleConfigsContainer(std::shared_ptr<IBattleConfigMana
     }
     CharacterAnimationSharedDataRegistry =
         std::make_shared<class CharacterAnimationSharedDataRegistry>(_dataProvider);
-    LocationSharedDataRegistry = std::make_shared<class LocationSharedDataRegistry>();
+    LocationSharedDataRegistry = std::make_shared<class LocationSharedDataRegistry>(_dataProvider);
     TroopSquadCellPatternStorageSharedDataRegistry =
         std::make_shared<class TroopSquadCellPatternStorageSharedDataRegistry>(_dataProvider);
     FormationSharedDataRegistry = std::make_shared<class FormationSharedDataRegistry>(_dataProvider);
@@ -23,6 +23,7 @@ BattleConfigsContainer::BattleConfigsContainer(std::shared_ptr<IBattleConfigMana
 
 void BattleConfigsContainer::Prewarm() {
     CharacterAnimationSharedDataRegistry->Load();
+    LocationSharedDataRegistry->Load();
     TroopSquadCellPatternStorageSharedDataRegistry->Load();
     FormationSharedDataRegistry->Load();
     BallisticSharedDataRegistry->Load();

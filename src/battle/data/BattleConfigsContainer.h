@@ -18,8 +18,7 @@
 namespace Battle {
 
 // Construction, Prewarm and Register all keep one order: animations, locations, cell
-// patterns, formations, ballistics, ability pivots, death settings, auto-tests. The
-// location and ballistic registries are stand-ins that read nothing until their documents exist.
+// patterns, formations, ballistics, ability pivots, death settings, auto-tests.
 class BattleConfigsContainer {
 public:
     explicit BattleConfigsContainer(std::shared_ptr<IBattleConfigManagerDataProvider> dataProvider);

@@ -1,6 +1,35 @@
 #pragma once
-// Stand-in until the "locations" document and its registry exist: registers, initialises, reads nothing.
+// The "locations" document: every location's shared data by location key.
 
-#include "battle/core/Placeholder.h"
+#include <memory>
+#include <string>
 
-EMBER_PLACEHOLDER_SERVICE(Battle, LocationSharedDataRegistry, "Battle.LocationSharedDataRegistry")
+#include "battle/data/EnumKeyDictionaryConverter.h"
+#include "battle/data/EnumNumberConverter.h"
+#include "battle/data/LocationSharedData.h"
+#include "battle/data/SimpleSharedDataRegistryBase.h"
+
+namespace Battle {
+
+class LocationSharedDataRegistry final : public SimpleSharedDataRegistryBase<LocationSharedData> {
+public:
+    using SimpleSharedDataRegistryBase::SimpleSharedDataRegistryBase;
+
+    std::string Key() const override { return "locations"; }
+
+    // Side and navigation keys by name, the Group and Type members as numbers.
+    ::JsonConverters::JsonSerializerSettings GetJsonSettings() const override {
+        auto settings = SimpleSharedDataRegistryBase::GetJsonSettings();
+        settings.Converters.push_back(
+            std::make_shared<EnumKeyDictionaryConverter<CharacterGroup, CharacterGroupSharedData>>());
+        settings.Converters.push_back(
+            std::make_shared<EnumKeyDictionaryConverter<NavMeshType, NavigationSharedData>>());
+        settings.Converters.push_back(std::make_shared<EnumNumberConverter<CharacterGroup>>());
+        settings.Converters.push_back(std::make_shared<EnumNumberConverter<NavMeshType>>());
+        return settings;
+    }
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::LocationSharedDataRegistry, "Battle.LocationSharedDataRegistry")

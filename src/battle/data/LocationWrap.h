@@ -1,7 +1,8 @@
 #pragma once
-// The battle's location. The war manager loads the location of each battle set up; until the
-// location document is read, the loaded location is given with SetCurrentSharedData. Holds
-// the boss-fight areas and draws their random points from the battle's random source.
+// The battle's location: loads a location of the "locations" document into the crowd
+// steering (navigable rectangle, circle obstacles), turns army-frame offsets into battlefield
+// positions and back, bounds flags, and draws random points of the boss areas from the
+// battle's random source.
 
 #include <memory>
 #include <string>
@@ -10,24 +11,42 @@
 #include "battle/core/Services.h"
 #include "battle/data/ILocation.h"
 #include "battle/data/LocationSharedData.h"
+#include "meta/core/LazyService.h"
+#include "meta/modes/records/BattleMode.h"
 
 namespace Battle {
 
 class BattleRandom;
+class IBattleService;
+class IBossManager;
+class ILocationSkinService;
+class LocationSharedDataRegistry;
+namespace Data {
+class NavigationSystem;
+}
 
 class LocationWrap : public virtual ILocation, public virtual IServiceLocation {
 public:
     void Initialize(IServiceLocator& locator) override;
 
-    virtual void LoadLocationData(const std::string& locationKey) { (void)locationKey; }
+    // Makes the document's entry the current location and replaces the crowd's bounds and
+    // obstacles with its own. An unknown key fails and leaves no location.
+    virtual void LoadLocationData(const std::string& locationKey);
+    // The location of the mode, as the player's location skins name it.
+    void LoadLocationData(Meta::Modes::BattleMode mode);
 
     // The current location; null before one is loaded.
     const LocationSharedData* GetCurrentSharedData() const { return _locationData.get(); }
+    // A location given directly, outside the document (tools, tests).
     void SetCurrentSharedData(std::string locationKey, std::shared_ptr<const LocationSharedData> data);
 
+    FixMath::F64Vec3 GetWorldPosition(CharacterGroup group, FixMath::F64Vec3 offset) const override;
+    FixMath::F64Vec3 GetOffset(CharacterGroup group, FixMath::F64Vec3 worldPosition) const override;
     FixMath::F64Vec3 GetRandomPositionMoveTo(const std::string& attackType, FixMath::F64 aoeRadius) override;
     bool IsPointInSomeArea(FixMath::F64Vec3 point, const std::string& attackType) const override;
     FixMath::F64Vec3 GetRandomPositionAwayMoveTo() override;
+    bool IsPointWithinBounds(FixMath::F64Vec3 point) const override;
+    FixMath::F64Vec3 GetClosestPointToFlagBounds(FixMath::F64Vec3 point) const override;
 
     // The group's areas; a location without areas in the group is bad data and fails with a
     // GameDesignException naming both, before any number is drawn.
@@ -37,10 +56,20 @@ public:
 
 private:
     FixMath::F64Vec3 GetRandomPositionInGroup(const std::string& name);
+    const LocationSharedData& Current() const;
+    const CharacterGroupSharedData& Side(CharacterGroup group) const;
+    std::string LocationKeyOf(Meta::Modes::BattleMode mode) const;
 
+    std::unique_ptr<Meta::Core::ServiceLocation::LazyService<IBossManager>> _bossManager;
+    // Not owned: the battle service holds this location.
+    IBattleService* _battleService = nullptr;
+    std::unique_ptr<Meta::Core::ServiceLocation::LazyService<ILocationSkinService>> _locationSkinService;
+    std::shared_ptr<LocationSharedDataRegistry> _locationSharedDataRegistry;
     std::string _locationKey;
+    // Points into the registry, or owns a location given directly.
     std::shared_ptr<const LocationSharedData> _locationData;
     std::shared_ptr<BattleRandom> _battleRandom;
+    std::shared_ptr<Data::NavigationSystem> _navigationSystem;
 };
 
 }  // namespace Battle

@@ -32,8 +32,8 @@ public:
 
     // The positions under the PatternId of the level's cell pattern row; empty when the level
     // names no row, the row no PatternId, or the document lacks that id.
-    const std::vector<FixMath::F64Vec3>& GetLocalUnitPositions(const Model::Configs::TroopsLevelConfig& level) const {
-        const Model::Configs::TroopsSquadCellPatternConfig* row = level.CellPatternIdRef();
+    const std::vector<FixMath::F64Vec3>& GetLocalUnitPositions(const ::Model::Configs::TroopsLevelConfig& level) const {
+        const ::Model::Configs::TroopsSquadCellPatternConfig* row = level.CellPatternIdRef();
         return row != nullptr ? GetLocalUnitPositions(row->PatternId()) : *GetDefault();
     }
 

@@ -26,6 +26,3 @@ EMBER_TYPE_NAME(Battle::PlayerAbilityFlag, "Battle.PlayerAbilityFlag")
 EMBER_TYPE_NAME(Battle::PlayerAbilityUseHero, "Battle.PlayerAbilityUseHero")
 
 EMBER_PLACEHOLDER_SERVICE(Battle::Setup, ArmyFactory, "Battle.Setup.ArmyFactory")
-EMBER_PLACEHOLDER_SERVICE(Gameplay::Army, CellManager, "Gameplay.Army.CellManager")
-EMBER_PLACEHOLDER_SERVICE(Battle::Model::LocationManager, HeroPointsManager,
-                          "Battle.Model.LocationManager.HeroPointsManager")

@@ -17,7 +17,7 @@ using Meta::Core::ServiceLocation::ServiceLocatorCore;
 
 TEST(BattleConfigsContainerTest, PrewarmLoadsEachDocumentOnceInOrder) {
     auto provider = std::make_shared<Testing::MemoryDataProvider>();
-    for (const char* key : {"characterAnimations", "troopSquadCellPatten", "ballistic", "abilityPivot"})
+    for (const char* key : {"characterAnimations", "locations", "troopSquadCellPatten", "ballistic", "abilityPivot"})
         provider->Put(key, "{}");
     provider->Put("deathSettings", R"({"Duration":"1"})");
     for (const std::string& key : FormationSharedDataRegistry::PreloadKeys())
@@ -33,15 +33,16 @@ TEST(BattleConfigsContainerTest, PrewarmLoadsEachDocumentOnceInOrder) {
     const size_t formations = FormationSharedDataRegistry::PreloadKeys().size();
     const size_t tests = AutoTestsSharedDataRegistry::BuiltInKeys().size();
     const auto& log = provider->Log();
-    ASSERT_EQ(log.size(), 5 + formations + tests);
+    ASSERT_EQ(log.size(), 6 + formations + tests);
     EXPECT_EQ(log[0], "characterAnimations");
-    EXPECT_EQ(log[1], "troopSquadCellPatten");
-    EXPECT_EQ(log[2], "Formations/full_exploding_bugs");
-    EXPECT_EQ(log[1 + formations], "Formations/PvPenemy35");
-    EXPECT_EQ(log[2 + formations], "ballistic");
-    EXPECT_EQ(log[3 + formations], "abilityPivot");
-    EXPECT_EQ(log[4 + formations], "deathSettings");
-    EXPECT_EQ(log[5 + formations], "AutoTests/" + AutoTestsSharedDataRegistry::BuiltInKeys().front());
+    EXPECT_EQ(log[1], "locations");
+    EXPECT_EQ(log[2], "troopSquadCellPatten");
+    EXPECT_EQ(log[3], "Formations/full_exploding_bugs");
+    EXPECT_EQ(log[2 + formations], "Formations/PvPenemy35");
+    EXPECT_EQ(log[3 + formations], "ballistic");
+    EXPECT_EQ(log[4 + formations], "abilityPivot");
+    EXPECT_EQ(log[5 + formations], "deathSettings");
+    EXPECT_EQ(log[6 + formations], "AutoTests/" + AutoTestsSharedDataRegistry::BuiltInKeys().front());
 }
 
 TEST(BattleConfigsContainerTest, AMissingDocumentFailsThePrewarm) {

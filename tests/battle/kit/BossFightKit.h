@@ -133,7 +133,6 @@ struct BossFightKit : WarKit {
     BossFightKit() {
         RegisterAttackStateServices(Locator);
         Locator.RegisterInterface<ILocation, LocationWrap>();
-        Locator.Register<Data::NavigationSystem>(Navigation);
         Locator.Register<IMoveService>(Moves);
         Locator.Register<EffectService>(Effects);
         Locator.Register<AttackStateService>();
@@ -225,7 +224,6 @@ struct BossFightKit : WarKit {
 
     static inline const F64 UnitMoveSpeed = F64(2);
 
-    std::shared_ptr<Data::NavigationSystem> Navigation = std::make_shared<Data::NavigationSystem>();
     std::shared_ptr<RecordingMoveService> Moves = std::make_shared<RecordingMoveService>();
     std::shared_ptr<RecordingEffectService> Effects = std::make_shared<RecordingEffectService>();
     std::shared_ptr<UnitMoveToBossSystem> MoveToBoss;

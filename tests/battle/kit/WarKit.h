@@ -10,7 +10,10 @@
 #include "battle/core/BattleRandom.h"
 #include "battle/core/BattleService.h"
 #include "battle/core/IWallClock.h"
+#include "battle/data/BattleConfigManagerFileDataProvider.h"
+#include "battle/data/LocationSharedDataRegistry.h"
 #include "battle/data/LocationWrap.h"
+#include "battle/data/Placeholders.h"
 #include "battle/setup/BattleBossManager.h"
 #include "battle/units/BattleEvents.h"
 #include "battle/units/WarManagerEvents.h"
@@ -82,6 +85,10 @@ struct WarKit : BattleKit {
         Battlefields->Journal = &Journal;
         Locator.Register<BattleRandom>(Random);
         Locator.Register<BattlefieldService>(Battlefields);
+        // The location takes the document and the crowd when it is first resolved.
+        Locator.Register<LocationSharedDataRegistry>(std::make_shared<LocationSharedDataRegistry>(
+            std::make_shared<BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs")));
+        Locator.Register<Data::NavigationSystem>(Navigation);
         Locator.Register<LocationWrap>(Location);
         Locator.Register<BattleBossManager>(BossManager);
         Locator.Register<IWallClock>(Clock);
@@ -92,6 +99,7 @@ struct WarKit : BattleKit {
 
     std::vector<std::string> Journal;
     std::shared_ptr<BattleRandom> Random = std::make_shared<BattleRandom>();
+    std::shared_ptr<Data::NavigationSystem> Navigation = std::make_shared<Data::NavigationSystem>();
     std::shared_ptr<FakeBattlefieldService> Battlefields = std::make_shared<FakeBattlefieldService>();
     std::shared_ptr<FixedClock> Clock = std::make_shared<FixedClock>();
     std::shared_ptr<BattleService> War = std::make_shared<BattleService>();

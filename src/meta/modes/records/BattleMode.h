@@ -7,10 +7,20 @@ namespace Meta::Modes {
 
 enum class BattleMode : int32_t {
     None = 0,
+    Campaign = 1,
+    Missions = 2,
     Arena = 3,
     HonorHunt = 4,
+    EditorSimulation = 5,
+    Replay = 6,
+    TestBattle = 7,
+    BrambleSiege = 8,
     AutoTest = 9,
     AutoTestBoss = 10,
+    Library = 11,
+    MissionsHard = 12,
+    TournamentPvE = 13,
+    TournamentPvP = 14,
 };
 
 // Boss battles: the boss fight and its auto-test.
