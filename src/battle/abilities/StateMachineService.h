@@ -13,6 +13,7 @@ template <class TMachineState, class TStateMachine>
 class StateMachineService : public virtual ISpecialAbilityService, public virtual IServiceLocation {
 public:
     void Initialize(IServiceLocator& /*locator*/) override {}
+    UnitActionResult Perform(Unit& /*unit*/, AttackMachineState& /*state*/) override { return UnitActionResult::Skipped; }
 };
 
 }  // namespace Battle

@@ -5,6 +5,7 @@
 #include "battle/abilities/StateMachineService.h"
 #include "battle/core/Dependencies.h"
 #include "battle/units/DefaultAttackMachineStates.h"
+#include "battle/units/FakeAbilityMachineState.h"
 #include "battle/units/Placeholders.h"
 #include "config/battle/ConfigExtensions.h"
 #include "config/battle/InterpolatedAbilities.h"

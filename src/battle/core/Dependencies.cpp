@@ -44,6 +44,7 @@
 #include "battle/units/BallisticSystem.h"
 #include "battle/units/BattlefieldOwner.h"
 #include "battle/units/BattlefieldService.h"
+#include "battle/units/CriteriaChecker.h"
 #include "battle/units/EffectService.h"
 #include "battle/units/HealthService.h"
 #include "battle/units/MoveService.h"

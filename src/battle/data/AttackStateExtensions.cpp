@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "config/battle/AbilityAoeAggressionConfig.h"
+#include "config/battle/AbilityAoeDamageConfig.h"
 #include "config/battle/AbilityBleedConfig.h"
 #include "config/battle/AbilityDarknessRangeConfig.h"
 #include "config/battle/AbilityFakeConfig.h"
@@ -10,6 +11,7 @@
 #include "config/battle/AbilityRangeFlameConfig.h"
 #include "config/battle/AbilityRangeStunConfig.h"
 #include "config/battle/AbilityRayPoisonConfig.h"
+#include "config/battle/ConfigExtensions.h"
 #include "config/battle/AbilityUndeadAoeAttackConfig.h"
 #include "config/battle/IAbilityLightningConfig.h"
 #include "config/battle/IAbilityMeleeConfig.h"
@@ -66,6 +68,16 @@ std::optional<std::string> AttackStateExtensions::GetAttackType(const IAbility* 
         }
     }
     throw Ember::ArgumentOutOfRangeException("ability", "");
+}
+
+FixMath::F64 AttackStateExtensions::GetStunTime(const IAbility* ability) {
+    if (const auto* area = dynamic_cast<const AbilityAoeDamageConfig*>(ability)) {
+        return ConfigExtensions::StunTimeF64(*area);
+    }
+    if (const auto* stun = dynamic_cast<const AbilityRangeStunConfig*>(ability)) {
+        return ConfigExtensions::StunTimeF64(*stun);
+    }
+    return FixMath::F64::Zero;
 }
 
 }  // namespace Battle

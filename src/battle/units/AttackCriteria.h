@@ -1,18 +1,19 @@
 #pragma once
-// When an ability may trigger. Stand-ins for now: each criteria has its final name and the
-// values it is built with, and never lets an ability trigger.
+// When an ability may fire: one small rule per ability kind over its attack state, the unit,
+// the battle timers and the battlefield. Each state gets its criterion once, at construction.
 
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <utility>
 
 #include "battle/core/Services.h"
+#include "battle/units/AttackState.h"
 #include "math/F64.h"
 
 namespace Battle {
 
 class AttackMachineState;
+class BattleTimerService;
+class BattlefieldOwner;
 
 class IAttackCriteria {
 public:
@@ -20,10 +21,10 @@ public:
     virtual bool Check(IServiceLocator& locator, const AttackMachineState& state) const = 0;
 };
 
-// The one shared object of a stateless criteria class, made on first use (thread-safe: many
-// battles run at once) and never changed.
+// The one shared object of a stateless criterion class, made on first use (thread-safe: many
+// battles run at once on several threads) and holding no data.
 template <class T>
-class StaticStatelessCriteria {
+class StaticStatelessCriteria : public IAttackCriteria {
 public:
     static const std::shared_ptr<const T>& Instance() {
         static const std::shared_ptr<const T> instance = std::make_shared<const T>();
@@ -31,81 +32,124 @@ public:
     }
 };
 
-class PlaceholderCriteria : public IAttackCriteria {
+namespace AttackCriteriaRules {
+// A delayed switch to the phase is pending and its timer still has time left.
+bool IsAttackStateCooldown(const BattleTimerService& timerService, AttackState phase,
+                           const AttackMachineState& state);
+// Attacking passes (so the swing runs to its end); a pending CoolDown or Hold with time left fails.
+bool CooldownRule(IServiceLocator& locator, const AttackMachineState& state);
+// With c the default attack's hit count: c > 0 and c >= CurrentTriggerCount + n, or the state
+// is in the swing that started on hit c.
+bool TriggerNumberRule(const AttackMachineState& state, int32_t triggerNumber);
+}  // namespace AttackCriteriaRules
+
+class TrueAttackCriteria final : public StaticStatelessCriteria<TrueAttackCriteria> {
 public:
-    bool Check(IServiceLocator& /*locator*/, const AttackMachineState& /*state*/) const override { return false; }
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+};
+class AoeSuicideAttackCriteria final : public StaticStatelessCriteria<AoeSuicideAttackCriteria> {
+public:
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+};
+class FireGolemAttackCriteria final : public StaticStatelessCriteria<FireGolemAttackCriteria> {
+public:
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+};
+class ResurrectionCriteria final : public StaticStatelessCriteria<ResurrectionCriteria> {
+public:
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+};
+class SummonCriteria final : public StaticStatelessCriteria<SummonCriteria> {
+public:
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+};
+// Holds a slot and never fires.
+class FakeAbilityCriteria final : public StaticStatelessCriteria<FakeAbilityCriteria> {
+public:
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+};
+class DefaultAttackCriteria final : public StaticStatelessCriteria<DefaultAttackCriteria> {
+public:
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
 };
 
-class AggressionCriteria final : public PlaceholderCriteria {};
-class DefaultAttackCriteria final : public PlaceholderCriteria {};
-class FakeAbilityCriteria final : public PlaceholderCriteria {};
-class CooldownAttackCriteria final : public PlaceholderCriteria {};
-class AoeSuicideAttackCriteria final : public PlaceholderCriteria {};
-class TrueAttackCriteria final : public PlaceholderCriteria {};
-class FireGolemAttackCriteria final : public PlaceholderCriteria {};
-class LevelUpCriteria final : public PlaceholderCriteria {};
-class MetamorphCriteria final : public PlaceholderCriteria {};
-class MultiShotDebuffAttackCriteria final : public PlaceholderCriteria {};
-class RebirthCriteria final : public PlaceholderCriteria {};
-class ResurrectionCriteria final : public PlaceholderCriteria {};
-class CooldownSpiritCriteria final : public PlaceholderCriteria {};
-class SummonCriteria final : public PlaceholderCriteria {};
-class TeleportCriteria final : public PlaceholderCriteria {};
-class TeleportProjectileCriteria final : public PlaceholderCriteria {};
-class PassiveAbilityAttackCriteria final : public PlaceholderCriteria {};
-
-class ApproachCriteria final : public PlaceholderCriteria {
+// The cooldown rule. Not final: the metamorph and spirit criteria build on it, one object each.
+class CooldownAttackCriteria : public StaticStatelessCriteria<CooldownAttackCriteria> {
 public:
-    explicit ApproachCriteria(FixMath::F64 minDistance) : minDistance_(minDistance) {}
-    FixMath::F64 MinDistance() const { return minDistance_; }
-
-private:
-    FixMath::F64 minDistance_;
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
 };
 
-class TriggerNumberAttackCriteria final : public PlaceholderCriteria {
+class LevelUpCriteria final : public StaticStatelessCriteria<LevelUpCriteria> {
 public:
-    explicit TriggerNumberAttackCriteria(int32_t triggerNumber) : triggerNumber_(triggerNumber) {}
-    int32_t TriggerNumber() const { return triggerNumber_; }
-
-private:
-    int32_t triggerNumber_;
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+};
+class MetamorphCriteria final : public CooldownAttackCriteria {
+public:
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+};
+class CooldownSpiritCriteria final : public CooldownAttackCriteria {
+public:
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+};
+class AggressionCriteria final : public StaticStatelessCriteria<AggressionCriteria> {
+public:
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+};
+// A passive ability runs once.
+class PassiveAbilityAttackCriteria final : public StaticStatelessCriteria<PassiveAbilityAttackCriteria> {
+public:
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+};
+class RebirthCriteria final : public StaticStatelessCriteria<RebirthCriteria> {
+public:
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+};
+class MultiShotDebuffAttackCriteria final : public StaticStatelessCriteria<MultiShotDebuffAttackCriteria> {
+public:
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+};
+// Never in boss battles, and not again once teleported.
+class TeleportCriteria final : public StaticStatelessCriteria<TeleportCriteria> {
+public:
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+};
+class TeleportProjectileCriteria final : public IAttackCriteria {
+public:
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
 };
 
-class PowerJumpAttackCriteria final : public PlaceholderCriteria {
+// Fires on every AttackCount-th default-attack hit after its previous use.
+class TriggerNumberAttackCriteria : public IAttackCriteria {
 public:
-    explicit PowerJumpAttackCriteria(int32_t triggerNumber) : triggerNumber_(triggerNumber) {}
-    int32_t TriggerNumber() const { return triggerNumber_; }
+    explicit TriggerNumberAttackCriteria(int32_t attackCount) : AttackCount(attackCount) {}
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
 
-private:
-    int32_t triggerNumber_;
+    const int32_t AttackCount;
 };
 
-class MindControlCriteria final : public PlaceholderCriteria {
+class PowerJumpAttackCriteria final : public TriggerNumberAttackCriteria {
 public:
-    MindControlCriteria(int32_t triggerNumber, IServiceLocator& locator)
-        : triggerNumber_(triggerNumber), locator_(&locator) {}
-    int32_t TriggerNumber() const { return triggerNumber_; }
-    IServiceLocator& Locator() const { return *locator_; }
-
-private:
-    int32_t triggerNumber_;
-    IServiceLocator* locator_;
+    using TriggerNumberAttackCriteria::TriggerNumberAttackCriteria;
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
 };
 
-// Triggers every trigger number of default attacks, then waits out its cooldown.
-class TriggerCooldownCriteria final : public PlaceholderCriteria {
+class MindControlCriteria final : public TriggerNumberAttackCriteria {
 public:
-    TriggerCooldownCriteria(int32_t triggerNumber, FixMath::F64 cooldown, std::string key)
-        : triggerNumber_(triggerNumber), cooldown_(cooldown), key_(std::move(key)) {}
-    int32_t TriggerNumber() const { return triggerNumber_; }
-    FixMath::F64 Cooldown() const { return cooldown_; }
-    const std::string& Key() const { return key_; }
+    MindControlCriteria(int32_t attackCount, IServiceLocator& locator);
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
 
 private:
-    int32_t triggerNumber_;
-    FixMath::F64 cooldown_;
-    std::string key_;
+    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
+};
+
+// A charge or fear: starts only from farther than the minimum distance.
+class ApproachCriteria final : public IAttackCriteria {
+public:
+    // The distance is squared once, here.
+    explicit ApproachCriteria(FixMath::F64 minChargeRange) : SqMinChargeRange(minChargeRange * minChargeRange) {}
+    bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
+
+    const FixMath::F64 SqMinChargeRange;
 };
 
 }  // namespace Battle

@@ -1,5 +1,6 @@
 #pragma once
-// The trigger criteria of an ability, from the criteria table by the row's exact class.
+// The trigger criteria of an ability, from the criteria table by the row's exact class (no
+// search through its bases).
 
 #include <cstdint>
 #include <functional>
@@ -28,10 +29,18 @@ public:
         Utils::OrderedCollections::OrderedDictionary<AbilityType, AttackCriteriaFactoryDelegate> Rows;
     };
 
+    // A positive cooldown wins: the shared cooldown criterion; else a trigger number.
     static std::shared_ptr<const IAttackCriteria> CreateTriggerCooldownCriteria(int32_t triggerNumber,
                                                                                FixMath::F64 cooldown,
-                                                                               std::string key) {
-        return std::make_shared<const TriggerCooldownCriteria>(triggerNumber, cooldown, std::move(key));
+                                                                               const std::string& key) {
+        if (cooldown > FixMath::F64::Zero) {
+            return CooldownAttackCriteria::Instance();
+        }
+        if (triggerNumber > 0) {
+            return std::make_shared<const TriggerNumberAttackCriteria>(triggerNumber);
+        }
+        throw Ember::GameDesignException("Special ability '" + key +
+                                         "' has invalid trigger number and cooldown. One of them should be positive");
     }
 
     void Initialize(IServiceLocator& locator) override { table_ = locator.GetInstance<Table>(); }
@@ -42,8 +51,8 @@ public:
         }
         const AbilityType type = AbilityType::OfRow(*ability);
         if (!table_->Rows.ContainsKey(type)) {
-            throw Ember::ArgumentException(Ember::Format("Unknown attack criteria for {0}", AbilityTypeName(*ability)),
-                                           "ability");
+            throw Ember::ArgumentOutOfRangeException(
+                "ability", Ember::Format("Unknown attack criteria for {0}", AbilityTypeName(*ability)));
         }
         return table_->Rows.Item(type)(*ability);
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The default attacks' machine states, stand-ins until the attacks are written.
 
+#include <string>
+
 #include "battle/units/DefaultAttackMachineState.h"
 
-EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(AoeAggressionMachineState, "Battle.AoeAggressionMachineState")
 EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(BleedMachineState, "Battle.BleedMachineState")
 EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(RayMachineState, "Battle.RayMachineState")
 EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(MeleePoisonMachineState, "Battle.MeleePoisonMachineState")
@@ -22,6 +23,16 @@ class AbilityRangeStunConfig;
 }
 
 namespace Battle {
+
+// The taunt pulse; its ability is not written yet.
+class AoeAggressionMachineState : public DefaultAttackMachineState {
+public:
+    using DefaultAttackMachineState::DefaultAttackMachineState;
+    std::string_view MachineStateTypeName() const override { return "Battle.AoeAggressionMachineState"; }
+    // The pulse timer runs.
+    bool IsInProgress = false;
+    std::string TimerId;
+};
 
 // Also made for the range-stun row, by its own constructor.
 class RangeMachineState : public DefaultAttackMachineState {
@@ -45,3 +56,4 @@ private:
 }  // namespace Battle
 
 EMBER_TYPE_NAME(Battle::RangeMachineState, "Battle.RangeMachineState")
+EMBER_TYPE_NAME(Battle::AoeAggressionMachineState, "Battle.AoeAggressionMachineState")

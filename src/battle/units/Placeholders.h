@@ -6,6 +6,7 @@
 #include "battle/units/AnimationService.h"
 #include "battle/units/AttackStateUpdater.h"
 #include "battle/units/IBattleReportService.h"
+#include "battle/units/ISpecialAbilityService.h"
 
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitRaySystem, "Battle.UnitRaySystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitLightningSystem, "Battle.UnitLightningSystem")
@@ -14,13 +15,11 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAoeAggressionSystem, "Battle.UnitAoeAggress
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitBleedAreaSystem, "Battle.UnitBleedAreaSystem")
 
 EMBER_PLACEHOLDER_INTERFACE(Battle, BaseAttackService, "Battle.BaseAttackService")
-EMBER_PLACEHOLDER_INTERFACE(Battle, ISpecialAbilityService, "Battle.ISpecialAbilityService")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitFactory, "Battle.UnitFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitSquadFactory, "Battle.UnitSquadFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, DamageOverTimeService, "Battle.DamageOverTimeService")
 EMBER_PLACEHOLDER_SERVICE(Battle, DefaultAttackStateMachine, "Battle.DefaultAttackStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, CriteriaChecker, "Battle.CriteriaChecker")
 EMBER_PLACEHOLDER_SERVICE(Battle, GhostShipDebuffService, "Battle.GhostShipDebuffService")
 EMBER_PLACEHOLDER_SERVICE(Battle, DefaultShootProjectileHelper, "Battle.DefaultShootProjectileHelper")
 

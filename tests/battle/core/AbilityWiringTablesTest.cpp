@@ -298,7 +298,7 @@ TEST_F(WiringTables, CriteriaAndCooldownsFollowTheRowKind) {
     const auto first = criteria->GetCriteria(&hexA);
     const auto* trigger = dynamic_cast<const TriggerNumberAttackCriteria*>(first.get());
     ASSERT_NE(trigger, nullptr);
-    EXPECT_EQ(trigger->TriggerNumber(), 3);
+    EXPECT_EQ(trigger->AttackCount, 3);
     EXPECT_NE(criteria->GetCriteria(&hexB), first);
 }
 

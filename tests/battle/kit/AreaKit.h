@@ -22,7 +22,7 @@ class FakeWar final : public IBattleService {
 public:
     const Meta::Modes::BattleInfo* GetBattleInfo() const override { return nullptr; }
     CharacterGroup WinnerGroup() const override { return CharacterGroup::Player; }
-    Meta::Modes::BattleMode CurrentBattleMode() const override { return {}; }
+    Meta::Modes::BattleMode CurrentBattleMode() const override { return Mode; }
     bool IsWarRunning() const override { return Running; }
     void SetupContext(std::shared_ptr<BattleContext>) override {}
     void StartWar() override {}
@@ -34,6 +34,7 @@ public:
     void FreeResources() override {}
 
     bool Running = true;
+    Meta::Modes::BattleMode Mode{};
 };
 
 class FakeBossManager final : public BattleBossManager {

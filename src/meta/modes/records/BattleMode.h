@@ -23,8 +23,19 @@ enum class BattleMode : int32_t {
     TournamentPvP = 14,
 };
 
+// The mode predicates that battle set-up, battle systems and the client share.
+namespace BattleModeExtensions {
+constexpr bool IsMissions(BattleMode mode) { return mode == BattleMode::Missions || mode == BattleMode::MissionsHard; }
+constexpr bool IsAutoTest(BattleMode mode) { return mode == BattleMode::AutoTest || mode == BattleMode::AutoTestBoss; }
 // Boss battles: the boss fight and its auto-test.
 constexpr bool IsBoss(BattleMode mode) { return mode == BattleMode::HonorHunt || mode == BattleMode::AutoTestBoss; }
+// The PvE tournament counts too.
+constexpr bool IsPvp(BattleMode mode) {
+    return mode == BattleMode::Arena || mode == BattleMode::TournamentPvE || mode == BattleMode::TournamentPvP;
+}
+}  // namespace BattleModeExtensions
+
+using BattleModeExtensions::IsBoss;
 
 enum class ArenaBattleType : int32_t {
     NotApplicable = 0,
