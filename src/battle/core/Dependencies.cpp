@@ -45,6 +45,8 @@
 #include "battle/units/BattlefieldOwner.h"
 #include "battle/units/BattlefieldService.h"
 #include "battle/units/CriteriaChecker.h"
+#include "battle/units/DamageOverTimeService.h"
+#include "battle/units/GhostShipDebuffService.h"
 #include "battle/units/EffectService.h"
 #include "battle/units/HealthService.h"
 #include "battle/units/MoveService.h"

@@ -18,9 +18,7 @@ EMBER_PLACEHOLDER_INTERFACE(Battle, BaseAttackService, "Battle.BaseAttackService
 
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitFactory, "Battle.UnitFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitSquadFactory, "Battle.UnitSquadFactory")
-EMBER_PLACEHOLDER_SERVICE(Battle, DamageOverTimeService, "Battle.DamageOverTimeService")
 EMBER_PLACEHOLDER_SERVICE(Battle, DefaultAttackStateMachine, "Battle.DefaultAttackStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, GhostShipDebuffService, "Battle.GhostShipDebuffService")
 EMBER_PLACEHOLDER_SERVICE(Battle, DefaultShootProjectileHelper, "Battle.DefaultShootProjectileHelper")
 
 EMBER_PLACEHOLDER_SERVICE_OF(Battle, MeleeAttackService, ::Battle::BaseAttackService, "Battle.MeleeAttackService")

@@ -205,8 +205,10 @@ public:
     std::vector<std::string> Journal;
 };
 
+// Skips the real service's wiring.
 class RecordingStunService final : public StunService {
 public:
+    void Initialize(IServiceLocator& /*locator*/) override {}
     struct Stun {
         Unit* Source;
         Unit* Target;
