@@ -94,7 +94,8 @@ class Unit;
 // Rushes at a target still far away before striking.
 class ApproachMachineState : public AttackMachineState {
 public:
-    using AttackMachineState::AttackMachineState;
+    ApproachMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
     bool IsApproaching = false;
     // Squared horizontal distance to the target (to the origin without one).
     virtual FixMath::F64 SqDistance() const {
@@ -120,7 +121,8 @@ enum class MetamorphPhase : int32_t { None = 0, Cast = 1, Attack = 2 };
 
 class MetamorphMachineState : public AttackMachineState {
 public:
-    using AttackMachineState::AttackMachineState;
+    MetamorphMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
     std::string_view MachineStateTypeName() const override { return "Battle.MetamorphMachineState"; }
     MetamorphPhase Phase = MetamorphPhase::None;
     bool IsMetamorph() const { return Phase == MetamorphPhase::Cast || Phase == MetamorphPhase::Attack; }
@@ -128,7 +130,8 @@ public:
 
 class SpiritMachineState : public AttackMachineState {
 public:
-    using AttackMachineState::AttackMachineState;
+    SpiritMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
     std::string_view MachineStateTypeName() const override { return "Battle.SpiritMachineState"; }
     // The spirit form's battle timer; empty while none runs.
     std::string TimerId;
@@ -138,14 +141,16 @@ enum class TeleportPhase : int32_t { NotTeleported = 0, IsTeleporting = 1, Telep
 
 class TeleportMachineState : public AttackMachineState {
 public:
-    using AttackMachineState::AttackMachineState;
+    TeleportMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
     std::string_view MachineStateTypeName() const override { return "Battle.TeleportMachineState"; }
     TeleportPhase TeleportState = TeleportPhase::NotTeleported;
 };
 
 class TeleportProjectileMachineState : public AttackMachineState {
 public:
-    using AttackMachineState::AttackMachineState;
+    TeleportProjectileMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
     std::string_view MachineStateTypeName() const override { return "Battle.TeleportProjectileMachineState"; }
     bool IsInProgress = false;
     // Squared horizontal distance to the teleport point (or the target's edge).
@@ -155,7 +160,8 @@ public:
 
 class PowerJumpMachineState : public AttackMachineState {
 public:
-    using AttackMachineState::AttackMachineState;
+    PowerJumpMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
     std::string_view MachineStateTypeName() const override { return "Battle.PowerJumpMachineState"; }
     bool IsApproaching = false;
     bool IsSearchingEnemy = false;
@@ -165,14 +171,16 @@ enum class ControlState : int32_t { None = 0, Controlling = 1 };
 
 class MindControlMachineState : public AttackMachineState {
 public:
-    using AttackMachineState::AttackMachineState;
+    MindControlMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
     std::string_view MachineStateTypeName() const override { return "Battle.MindControlMachineState"; }
     Battle::ControlState ControlState = Battle::ControlState::None;
 };
 
 class MultiShotDebuffMachineState : public AttackMachineState {
 public:
-    using AttackMachineState::AttackMachineState;
+    MultiShotDebuffMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
     std::string_view MachineStateTypeName() const override { return "Battle.MultiShotDebuffMachineState"; }
     std::vector<Unit*> MultipleTargets;
 };
@@ -180,7 +188,8 @@ public:
 // Rebirth states lead the special-ability queue.
 class RebirthMachineStateBase : public AttackMachineState {
 public:
-    using AttackMachineState::AttackMachineState;
+    RebirthMachineStateBase(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
     bool IsPassive() const override { return true; }
     bool IsAbilityApplied = false;
     bool IsRebirthInProgress = false;

@@ -46,6 +46,7 @@
 #include "battle/units/BattlefieldService.h"
 #include "battle/units/CriteriaChecker.h"
 #include "battle/units/DamageOverTimeService.h"
+#include "battle/units/DefaultShootProjectileHelper.h"
 #include "battle/units/GhostShipDebuffService.h"
 #include "battle/units/EffectService.h"
 #include "battle/units/HealthService.h"

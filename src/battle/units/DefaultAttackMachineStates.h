@@ -27,7 +27,9 @@ namespace Battle {
 // The taunt pulse; its ability is not written yet.
 class AoeAggressionMachineState : public DefaultAttackMachineState {
 public:
-    using DefaultAttackMachineState::DefaultAttackMachineState;
+    AoeAggressionMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false,
+                                    0, locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.AoeAggressionMachineState"; }
     // The pulse timer runs.
     bool IsInProgress = false;

@@ -8,8 +8,8 @@ namespace Battle {
 class FakeAbilityMachineState final : public DefaultAttackMachineState {
 public:
     FakeAbilityMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : DefaultAttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero,
-                                    FixMath::F64::Zero, true) {}
+        : DefaultAttackMachineState(unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, true,
+                                    0, locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.FakeAbilityMachineState"; }
 };
 

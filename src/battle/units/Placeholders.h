@@ -19,7 +19,6 @@ EMBER_PLACEHOLDER_INTERFACE(Battle, BaseAttackService, "Battle.BaseAttackService
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitFactory, "Battle.UnitFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitSquadFactory, "Battle.UnitSquadFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, DefaultAttackStateMachine, "Battle.DefaultAttackStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, DefaultShootProjectileHelper, "Battle.DefaultShootProjectileHelper")
 
 EMBER_PLACEHOLDER_SERVICE_OF(Battle, MeleeAttackService, ::Battle::BaseAttackService, "Battle.MeleeAttackService")
 EMBER_PLACEHOLDER_SERVICE_OF(Battle, RayAttackService, ::Battle::BaseAttackService, "Battle.RayAttackService")

@@ -228,6 +228,7 @@ TEST_F(WiringTables, MachineStatesMatchExactClassesThenInterfacesInOrderAndCache
     EXPECT_TRUE(static_cast<RangeMachineState&>(*stunState).IsRangeStun());
 
     AbilityAoeHealConfig heal;
+    heal.SetTriggerNumber(2);
     auto healState = factory->Create(Owner, heal);
     ASSERT_NE(dynamic_cast<AoeDamageMachineState*>(healState.get()), nullptr);
     EXPECT_TRUE(static_cast<AoeDamageMachineState&>(*healState).IsHeal());
@@ -368,6 +369,7 @@ TEST_F(WiringTables, MissesAreReportedByTheConsumers) {
 TEST_F(WiringTables, ServicesResolveToTheLocatorsObjects) {
     auto updater = Locator.GetInstance<SpecialAttackStateUpdater>();
     AbilityAoeHealConfig heal;
+    heal.SetTriggerNumber(2);
     AbilityTornadoConfig tornado;
     EXPECT_EQ(updater->GetService(heal), Locator.GetInstance<AoeDamageService>());
     EXPECT_EQ(updater->GetService(tornado),

@@ -52,12 +52,14 @@ public:
 
 class TestState final : public DefaultAttackMachineState {
 public:
-    using DefaultAttackMachineState::DefaultAttackMachineState;
+    TestState(Unit& unit, const Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, ability, F64::Zero, F64::Zero, F64::Zero, false, 0, locator) {}
     std::string_view MachineStateTypeName() const override { return "Test.State"; }
 };
 
 struct AttackCriteriaTest : ::testing::Test {
     AttackCriteriaTest() {
+        TestKit::RegisterAttackStateServices(Kit.Locator);
         Kit.Locator.Register<CriteriaChecker>();
         Kit.Locator.Register<IBattleService>(War);
         Kit.Locator.Register<BattlefieldOwner>(Owner);
@@ -286,16 +288,12 @@ TEST_F(AttackCriteriaTest, CriteriaOfTransformationAndStatusStatesReadTheirOwnFl
 }
 
 TEST_F(AttackCriteriaTest, PassiveAbilityRunsOnceAndKeepsThatAcrossALevelChange) {
-    Kit.Locator.Register(AbilityWiringTables::AttackCriteria(Kit.Locator));
-    Kit.Locator.Register<AttackCriteriaFactory>();
-    Kit.Locator.Register(AbilityWiringTables::Cooldowns());
-    Kit.Locator.Register<AbilityCooldownProviderStorage>();
     Unit& unit = MakeUnit();
     Model::Configs::AbilityAddUnitModifierConfig row;
 
     TestPassiveState first(unit, row, Kit.Locator);
     EXPECT_EQ(first.Criteria, PassiveAbilityAttackCriteria::Instance());
-    EXPECT_EQ(first.AttackRange, F64::MaxValue);
+    EXPECT_EQ(first.AttackRange(), F64::MaxValue);
     EXPECT_TRUE(first.UseDefaultTarget);
     EXPECT_FALSE(first.IsPassive());
     EXPECT_TRUE(first.CheckCriteria());
@@ -309,8 +307,8 @@ TEST_F(AttackCriteriaTest, PassiveAbilityRunsOnceAndKeepsThatAcrossALevelChange)
     // The fake ability holds its slot: never passes, never acts.
     FakeAbilityMachineState fake(unit, Fake, Kit.Locator);
     EXPECT_EQ(fake.Criteria, FakeAbilityCriteria::Instance());
-    EXPECT_EQ(fake.CooldownDuration, F64::Zero);
-    EXPECT_EQ(fake.AttackRange, F64::Zero);
+    EXPECT_EQ(fake.CooldownDuration(), F64::Zero);
+    EXPECT_EQ(fake.AttackRange(), F64::Zero);
     EXPECT_TRUE(fake.UseDefaultTarget);
     EXPECT_FALSE(fake.CheckCriteria());
     EXPECT_EQ(FakeAbilityService().Perform(unit, fake), UnitActionResult::Skipped);

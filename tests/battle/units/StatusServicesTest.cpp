@@ -40,12 +40,14 @@ std::string LastModifier(const Unit& unit) {
 
 class PlainState final : public DefaultAttackMachineState {
 public:
-    using DefaultAttackMachineState::DefaultAttackMachineState;
+    PlainState(Unit& unit, const Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, ability, F64::Zero, F64::Zero, F64::Zero, false, 0, locator) {}
     std::string_view MachineStateTypeName() const override { return "Test.PlainState"; }
 };
 
 struct StatusServicesTest : ::testing::Test {
     StatusServicesTest() {
+        TestKit::RegisterAttackStateServices(Kit.Locator);
         Kit.Locator.Register<IBattleService>(War);
         Kit.Locator.Register<StunService>();
         Kit.Locator.Register<GhostShipDebuffService>();
