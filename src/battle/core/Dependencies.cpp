@@ -27,7 +27,10 @@
 #include "battle/core/UnitSupportSystem.h"
 #include "battle/data/HeroPointsManager.h"
 #include "battle/data/LocationWrap.h"
+#include "battle/data/NavigationSystem.h"
 #include "battle/data/Placeholders.h"
+#include "battle/data/UnitRotator.h"
+#include "battle/data/UnitsPositionUpdater.h"
 #include "battle/data/SharedDataRegistries.h"
 #include "battle/setup/ArmyPowerManager.h"
 #include "battle/setup/BattleBossManager.h"
@@ -97,7 +100,7 @@ void Dependencies::RegisterSystems(ServiceLocatorCore& locator) {
     locator.Register<CommandsSystem>();
     locator.Register<BallisticSystem>();
     locator.Register<BattlefieldService>();
-    locator.Register<Data::NavigationSystem>();
+    locator.Register<NavigationSystem>();
     locator.Register<UnitSystem>();
     locator.Register<TargetingSystem>();
     locator.Register<AwayUnitNavigationSystem>();
@@ -166,7 +169,7 @@ void Dependencies::RegisterSystems(ServiceLocatorCore& locator) {
             System<CommandsSystem>(l),
             System<BallisticSystem>(l),
             System<BattlefieldService>(l),
-            System<Data::NavigationSystem>(l),
+            System<NavigationSystem>(l),
             System<UnitSystem>(l),
             System<TargetingSystem>(l),
             System<AwayUnitNavigationSystem>(l),

@@ -7,7 +7,7 @@
 #include "battle/core/IBattleServiceBus.h"
 #include "battle/data/AttackStateExtensions.h"
 #include "battle/data/ILocation.h"
-#include "battle/data/Placeholders.h"
+#include "battle/data/NavigationSystem.h"
 #include "battle/units/BattleEvents.h"
 #include "battle/units/Unit.h"
 #include "battle/units/WarManagerEvents.h"
@@ -59,7 +59,7 @@ std::string_view UnitMoveToBossSystem::GetSystemTypeName() const {
 void UnitMoveToBossSystem::Initialize(IServiceLocator& locator) {
     _battleService = locator.GetInstance<IBattleService>();
     _location = locator.GetInstance<ILocation>();
-    _navigationSystem = locator.GetInstance<Data::NavigationSystem>();
+    _navigationSystem = locator.GetInstance<NavigationSystem>();
     _bus = locator.GetInstance<IBattleServiceBus>();
     _bus->Subscribe<EventUnitCreated>(this, &UnitMoveToBossSystem::OnUnitCreated);
     _bus->Subscribe<EventUnitDisposed>(this, &UnitMoveToBossSystem::OnUnitDisposed);

@@ -29,9 +29,7 @@ class IBattleService;
 class IBattleServiceBus;
 class ILocation;
 class Unit;
-namespace Data {
 class NavigationSystem;
-}
 
 class UnitMoveToBossSystem : public BaseSystem {
 public:
@@ -99,7 +97,7 @@ private:
     bool _isBlocked = false;
     std::shared_ptr<IBattleService> _battleService;
     std::shared_ptr<ILocation> _location;
-    std::shared_ptr<Data::NavigationSystem> _navigationSystem;
+    std::shared_ptr<NavigationSystem> _navigationSystem;
     std::shared_ptr<IBattleServiceBus> _bus;
 };
 

@@ -12,7 +12,7 @@
 #include "battle/data/BossUnitsSphereAreaMath.h"
 #include "battle/data/ILocationSkinService.h"
 #include "battle/data/LocationSharedDataRegistry.h"
-#include "battle/data/Placeholders.h"
+#include "battle/data/NavigationSystem.h"
 #include "config/battle/CampaignLocationSkinConfig.h"
 #include "config/economy/ResourceBundleTemplateConfig.h"
 #include "math/F64Quat.h"
@@ -52,7 +52,7 @@ void LocationWrap::Initialize(IServiceLocator& locator) {
     _locationSkinService = std::make_unique<Meta::Core::ServiceLocation::LazyService<ILocationSkinService>>(locator);
     _locationSharedDataRegistry = locator.GetInstance<LocationSharedDataRegistry>();
     _battleRandom = locator.GetInstance<BattleRandom>();
-    _navigationSystem = locator.GetInstance<Data::NavigationSystem>();
+    _navigationSystem = locator.GetInstance<NavigationSystem>();
 }
 
 void LocationWrap::LoadLocationData(const std::string& locationKey) {

@@ -21,9 +21,7 @@ class IBattleService;
 class IBossManager;
 class ILocationSkinService;
 class LocationSharedDataRegistry;
-namespace Data {
 class NavigationSystem;
-}
 
 class LocationWrap : public virtual ILocation, public virtual IServiceLocation {
 public:
@@ -69,7 +67,7 @@ private:
     // Points into the registry, or owns a location given directly.
     std::shared_ptr<const LocationSharedData> _locationData;
     std::shared_ptr<BattleRandom> _battleRandom;
-    std::shared_ptr<Data::NavigationSystem> _navigationSystem;
+    std::shared_ptr<NavigationSystem> _navigationSystem;
 };
 
 }  // namespace Battle

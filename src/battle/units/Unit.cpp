@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "battle/core/BattleTimerService.h"
 #include "battle/core/IBattleServiceBus.h"
-#include "battle/data/Placeholders.h"
+#include "battle/data/NavigationSystem.h"
 #include "battle/units/BattleEvents.h"
 #include "config/IConfigManager.h"
 #include "config/battle/IUnitStats.h"
@@ -38,7 +38,7 @@ Unit::Unit() { _isActive = true; }
 Unit::Unit(std::string squadGuid, int32_t squadId, std::shared_ptr<const ::Model::Configs::IUnit> config,
            std::shared_ptr<const ::Model::Configs::IUnitStats> stats, F64Vec3 position, FixMath::F64Quat rotation,
            CharacterGroup group, IServiceLocator& serviceLocator) {
-    _navigationSystem = serviceLocator.GetInstance<Data::NavigationSystem>();
+    _navigationSystem = serviceLocator.GetInstance<NavigationSystem>();
     _serviceBus = serviceLocator.GetInstance<IBattleServiceBus>();
     _configManager = serviceLocator.GetInstance<::Model::Configs::IConfigManager>();
     StatAlias = _configManager->StatAlias();

@@ -40,9 +40,7 @@ class IUnitStats;
 namespace Battle {
 
 class IBattleServiceBus;
-namespace Data {
 class NavigationSystem;
-}
 
 class Unit : public Utils::OrderedCollections::IEngineObject {
 public:
@@ -196,7 +194,7 @@ private:
 
     bool _isDisposed = false;
     int32_t _id = INT32_MIN;
-    std::shared_ptr<Data::NavigationSystem> _navigationSystem;
+    std::shared_ptr<NavigationSystem> _navigationSystem;
     std::shared_ptr<IBattleServiceBus> _serviceBus;
     std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
     bool _isActive = false;

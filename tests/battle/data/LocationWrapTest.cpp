@@ -17,7 +17,8 @@
 #include "battle/data/ILocationSkinService.h"
 #include "battle/data/LocationSharedDataRegistry.h"
 #include "battle/data/LocationWrap.h"
-#include "battle/data/Placeholders.h"
+#include "battle/core/ParallelJob.h"
+#include "battle/data/NavigationSystem.h"
 #include "battle/setup/CellManager.h"
 #include "config/battle/CampaignLocationSkinConfig.h"
 #include "config/economy/ResourceBundleTemplateConfig.h"
@@ -91,7 +92,8 @@ struct LocationWrapTest : ::testing::Test, TestKit::BattleKit {
         Locator.Register<LocationSharedDataRegistry>(std::make_shared<LocationSharedDataRegistry>(
             std::make_shared<BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs")));
         Locator.Register<BattleRandom>(Random);
-        Locator.Register<Data::NavigationSystem>(Navigation);
+        Locator.Register<IParallelJob::ParallelJobFactory>(ParallelJob::Factory());
+        Locator.Register<NavigationSystem>(Navigation);
         Locator.Register<ILocationSkinService>(Skins);
         Locator.Register<IBossManager>(std::make_shared<FakeBossSeason>());
         Locator.Register<LocationWrap>();
@@ -100,7 +102,7 @@ struct LocationWrapTest : ::testing::Test, TestKit::BattleKit {
 
     std::shared_ptr<StubBattleService> Battles = std::make_shared<StubBattleService>();
     std::shared_ptr<BattleRandom> Random = std::make_shared<BattleRandom>();
-    std::shared_ptr<Data::NavigationSystem> Navigation = std::make_shared<Data::NavigationSystem>();
+    std::shared_ptr<NavigationSystem> Navigation = std::make_shared<NavigationSystem>();
     std::shared_ptr<FakeSkins> Skins = std::make_shared<FakeSkins>();
     std::shared_ptr<LocationWrap> Location;
 };

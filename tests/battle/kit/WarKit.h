@@ -13,7 +13,8 @@
 #include "battle/data/BattleConfigManagerFileDataProvider.h"
 #include "battle/data/LocationSharedDataRegistry.h"
 #include "battle/data/LocationWrap.h"
-#include "battle/data/Placeholders.h"
+#include "battle/core/ParallelJob.h"
+#include "battle/data/NavigationSystem.h"
 #include "battle/setup/BattleBossManager.h"
 #include "battle/units/BattleEvents.h"
 #include "battle/units/WarManagerEvents.h"
@@ -88,7 +89,8 @@ struct WarKit : BattleKit {
         // The location takes the document and the crowd when it is first resolved.
         Locator.Register<LocationSharedDataRegistry>(std::make_shared<LocationSharedDataRegistry>(
             std::make_shared<BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs")));
-        Locator.Register<Data::NavigationSystem>(Navigation);
+        Locator.Register<IParallelJob::ParallelJobFactory>(ParallelJob::Factory());
+        Locator.Register<NavigationSystem>(Navigation);
         Locator.Register<LocationWrap>(Location);
         Locator.Register<BattleBossManager>(BossManager);
         Locator.Register<IWallClock>(Clock);
@@ -99,7 +101,7 @@ struct WarKit : BattleKit {
 
     std::vector<std::string> Journal;
     std::shared_ptr<BattleRandom> Random = std::make_shared<BattleRandom>();
-    std::shared_ptr<Data::NavigationSystem> Navigation = std::make_shared<Data::NavigationSystem>();
+    std::shared_ptr<NavigationSystem> Navigation = std::make_shared<NavigationSystem>();
     std::shared_ptr<FakeBattlefieldService> Battlefields = std::make_shared<FakeBattlefieldService>();
     std::shared_ptr<FixedClock> Clock = std::make_shared<FixedClock>();
     std::shared_ptr<BattleService> War = std::make_shared<BattleService>();

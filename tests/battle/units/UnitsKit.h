@@ -13,10 +13,12 @@
 #include "../kit/BattleTestKit.h"
 #include "../kit/FakeUnit.h"
 #include "../kit/UnitKit.h"
+#include "battle/core/ParallelJob.h"
 #include "battle/core/SystemsManager.h"
 #include "battle/core/UnitSystem.h"
 #include "battle/data/BattleConfigManagerFileDataProvider.h"
 #include "battle/data/DeathSettingsSharedDataRegistry.h"
+#include "battle/data/NavigationSystem.h"
 #include "battle/data/Placeholders.h"
 #include "battle/setup/BattleBossManager.h"
 #include "battle/setup/BattlefieldAbilityUpdater.h"
@@ -218,7 +220,8 @@ struct UnitsKit : TestKit::BattleKit {
     UnitsKit() {
         TestKit::RegisterAttackStateServices(Locator);
         Locator.Register<Model::Configs::IConfigManager>(TestKit::DataConfigManager());
-        Locator.Register<Data::NavigationSystem>();
+        Locator.Register<IParallelJob::ParallelJobFactory>(ParallelJob::Factory());
+        Locator.Register<NavigationSystem>();
         Locator.Register<UnitSystem>(Registry);
         Locator.Register<BattlefieldOwner>(Owner);
         Locator.Register<IMoveService>(std::make_shared<RecordingMove>(Calls));
