@@ -1,13 +1,20 @@
 // The crowd avoidance on one thread: a whole step (schedule, neighbours, new velocity,
-// move) and the agent tree build with every agent's neighbour query.
+// move) and the agent tree build with every agent's neighbour query; and the navigation
+// system's full job (the four phases with circle push-out) on the shared pool.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "battle/core/BattleServiceBus.h"
+#include "battle/core/BattleTimeManager.h"
+#include "battle/core/ParallelJob.h"
 #include "battle/data/Agent.h"
 #include "battle/data/NavigationSystem.h"
+#include "battle/data/ObstacleRef.h"
+#include "meta/core/ServiceLocatorCore.h"
 
 using Battle::Agent;
 using Battle::NavigationSystem;
@@ -92,5 +99,63 @@ void BM_AgentTreeBuildAndQueries(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AgentTreeBuildAndQueries)->Arg(50)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+class SilentLogger final : public Meta::Managers::ILogger {
+public:
+    void LogError(const std::string&) override {}
+    void Log(const std::string&) override {}
+    void LogWarning(const std::string&) override {}
+};
+
+// The same crowd as a battle system: circle rocks and area bounds, stepped through
+// ScheduleJob and FinishJob on the shared pool split over the given number of workers.
+void BM_NavigationJob(benchmark::State& state) {
+    const int32_t count = static_cast<int32_t>(state.range(0));
+    const int workers = static_cast<int>(state.range(1));
+    Meta::Core::ServiceLocation::ServiceLocatorCore locator;
+    locator.Register<Meta::Managers::ILogger>(std::make_shared<SilentLogger>());
+    locator.Register<Battle::IBattleServiceBus>(std::make_shared<Battle::BattleServiceBus>());
+    auto time = std::make_shared<Battle::BattleTimeManager>();
+    locator.Register<Battle::BattleTimeManager>(time);
+    locator.Register<Battle::IParallelJob::ParallelJobFactory>(std::make_shared<Battle::IParallelJob::ParallelJobFactory>(
+        [workers](std::vector<Battle::IParallelJob::ParallelJobDelegate> steps) -> std::unique_ptr<Battle::IParallelJob> {
+            return std::make_unique<Battle::ParallelJob>(std::move(steps), workers);
+        }));
+    locator.Register<NavigationSystem>();
+    auto nav = locator.GetInstance<NavigationSystem>();
+    const int32_t rows = (count / 2 + 9) / 10;
+    for (const int32_t cx : {-3, 0, 3}) nav->addObstacle(Battle::ObstacleRef::Circle(V(F64(cx), F64(cx)), F64::One));
+    nav->setAreaBounds(F64(2 * (6 + 2 * 10)), F64(2 * (2 + rows)), F64::Zero, F64::Zero);
+    std::vector<std::shared_ptr<Agent>> agents;
+    std::vector<F64Vec2> homes;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t k = i / 2;
+        const F64 x = F64(4 + 2 * (k % 10));
+        const F64 y = F64(2 * (k / 10) - rows) + F64::Ratio10(i % 2 * 5);
+        const F64Vec2 start = i % 2 == 0 ? V(-x, y) : V(x, -y);
+        auto agent = nav->createAgent(start, F64(5), 10, F64(2), F64(2), F64::Ratio10(4 + i % 3),
+                                      F64::Ratio10(15 + i % 7), 0, F64Vec2::Zero());
+        agent->SetDestination(V(-start.X(), start.Y()));
+        homes.push_back(start);
+        agents.push_back(std::move(agent));
+    }
+    time->AddTime(F64::One / 20);
+    auto step = [&] {
+        for (size_t i = 0; i < agents.size(); ++i) {
+            Agent& a = *agents[i];
+            if (a.isStopped()) a.SetDestination(a.destination() == homes[i] ? V(-homes[i].X(), homes[i].Y()) : homes[i]);
+        }
+        nav->ScheduleJob();
+        nav->FinishJob();
+    };
+    for (int i = 0; i < 20; ++i) step();
+    for (auto _ : state) {
+        step();
+        benchmark::DoNotOptimize(agents.front()->Position());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    locator.TearDown();
+}
+BENCHMARK(BM_NavigationJob)->Args({300, 1})->Args({300, 16})->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

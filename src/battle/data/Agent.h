@@ -79,7 +79,9 @@ public:
     // The navigation layer bit itself (not a layer number).
     void setMask(int32_t value) noexcept { mask_ = value; }
 
-    // Read-only views of this step's results.
+    // Read-only views of this step's results. id is the agent's index at the last rebuild,
+    // -1 before it.
+    int32_t id() const noexcept { return id_; }
     F64Vec2 newVelocity() const noexcept { return newVelocity_; }
     F64 maxSpeed() const noexcept { return maxSpeed_; }
     F64 radius() const noexcept { return radius_; }

@@ -4,7 +4,7 @@
 
 #include "../kit/BattleTestKit.h"
 #include "../kit/UnitKit.h"
-#include "battle/data/Placeholders.h"
+#include "battle/data/NavigationSystem.h"
 #include "battle/setup/TemplateUnit.h"
 #include "battle/units/Unit.h"
 #include "config/battle/RarityConfig.h"
@@ -15,7 +15,8 @@ namespace {
 struct TemplateUnitTest : ::testing::Test, TestKit::BattleKit {
     TemplateUnitTest() {
         Locator.Register<Model::Configs::IConfigManager>(TestKit::DataConfigManager());
-        Locator.Register<Data::NavigationSystem>();
+        Locator.Register<IParallelJob::ParallelJobFactory>(TestKit::ManualJobs());
+        Locator.Register<NavigationSystem>();
     }
 };
 

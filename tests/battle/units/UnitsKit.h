@@ -217,10 +217,10 @@ inline std::shared_ptr<Model::Configs::ForcedStatValues> MakeStats(int32_t healt
 }
 
 struct UnitsKit : TestKit::BattleKit {
-    UnitsKit() {
+    explicit UnitsKit(std::shared_ptr<IParallelJob::ParallelJobFactory> jobs = ParallelJob::Factory()) {
         TestKit::RegisterAttackStateServices(Locator);
         Locator.Register<Model::Configs::IConfigManager>(TestKit::DataConfigManager());
-        Locator.Register<IParallelJob::ParallelJobFactory>(ParallelJob::Factory());
+        Locator.Register<IParallelJob::ParallelJobFactory>(std::move(jobs));
         Locator.Register<NavigationSystem>();
         Locator.Register<UnitSystem>(Registry);
         Locator.Register<BattlefieldOwner>(Owner);
