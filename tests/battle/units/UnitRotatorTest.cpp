@@ -17,8 +17,11 @@ using FixMath::F64Vec2;
 
 class SpecialState final : public AttackMachineState {
 public:
-    using AttackMachineState::AttackMachineState;
+    SpecialState(Unit& unit, const Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, F64::Zero, F64::Zero, F64::Zero, false) {}
     std::string_view MachineStateTypeName() const override { return "Test.SpecialState"; }
+    Battle::RotationMode RotationMode() const override { return Mode; }
+    Battle::RotationMode Mode = Battle::RotationMode::RotateToDefaultTarget;
 };
 
 struct UnitRotatorTest : ::testing::Test {
@@ -38,7 +41,7 @@ struct UnitRotatorTest : ::testing::Test {
     }
     static Agent& AgentOf(Unit& unit) { return dynamic_cast<Agent&>(*unit.NavigationAgent); }
 
-    AttackMachineState& AddSpecial(Unit& unit, const std::string& key) {
+    SpecialState& AddSpecial(Unit& unit, const std::string& key) {
         auto state = std::make_shared<SpecialState>(unit, Kit.Ability, Kit.Locator);
         unit.SpecialAttackStateMachines.Add(key, state);
         return *state;
@@ -72,8 +75,8 @@ TEST_F(UnitRotatorTest, OnlyAWalkingUnitThatMayRotateTurns) {
         unit.SetOverriddenMoveTarget(target);
         AgentOf(unit).SetIsStopped(c.stopped);
         if (c.frozen) {
-            AttackMachineState& state = AddSpecial(unit, "freeze");
-            state.RotationMode = RotationMode::FreezeIfAttacking;
+            SpecialState& state = AddSpecial(unit, "freeze");
+            state.Mode = RotationMode::FreezeIfAttacking;
             state.SetState(AttackState::PreAttack);
         }
         const F64Quat before = unit.Rotation;
