@@ -1,5 +1,6 @@
 // The aura and healer queries at battle sizes: one aura query of 20 sources over 500 units,
-// where every covered unit's compare-and-replace takes the shared lock, and one healer search.
+// where every covered unit's compare-and-replace takes the shared lock, one healer search, and
+// the hex areas' capped query with the battle thread's allocations per run.
 
 #include <memory>
 #include <string_view>
@@ -8,7 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include "../../tests/battle/kit/UnitKit.h"
+#include "../support/CountingAllocator.h"
 #include "battle/core/BattleRandom.h"
+#include "battle/core/GetCharactersInRadiusFromPositionMaxJob.h"
 #include "battle/core/GetUnitsInRadiusJob.h"
 #include "battle/core/UnitSupportSystem.h"
 
@@ -75,5 +78,32 @@ void BM_FindAllyJob(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FindAllyJob)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// 40 hex circles over 500 units with a skip list of 50; the lists have grown after the first run.
+void BM_CappedRadiusQuery(benchmark::State& state) {
+    UnitKit kit(JobsOf(16));
+    Deploy(kit, 250);
+    std::vector<Battle::GameWorld::Characters::AoeInfo> areas;
+    for (int i = 0; i < 40; ++i) {
+        areas.push_back({At(i % 25, 10 + i % 5), F64(9), 1, 1 + i % 8, false});
+    }
+    std::vector<int32_t> skipped;
+    for (int32_t i = 1; i < 500; i += 10) {
+        skipped.push_back(i);
+    }
+    Battle::GetCharactersInRadiusFromPositionMaxJob job(*kit.Units, areas, skipped, kit.Locator);
+    job.Start(static_cast<int>(areas.size()));
+    job.Complete();
+    const int64_t before = Bench::ThreadAllocations();
+    for (auto _ : state) {
+        job.Start(static_cast<int>(areas.size()));
+        job.Complete();
+        benchmark::DoNotOptimize(job.AppliedCharacterRadiusesWithPos.data());
+    }
+    state.counters["found"] = static_cast<double>(job.AppliedCharacterRadiusesWithPos.size());
+    state.counters["allocations/run"] = benchmark::Counter(
+        static_cast<double>(Bench::ThreadAllocations() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_CappedRadiusQuery)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
