@@ -112,8 +112,8 @@ public:
     int32_t GetSystemHashCode() override;
     std::string_view GetSystemTypeName() const override;
 
-    // Dropped while no war runs.
-    void AddAoe(FixMath::F64 effectAmount, FixMath::F64 radius, FixMath::F64Vec3 position, Unit& source,
+    // Dropped while no war runs. Virtual for recording doubles.
+    virtual void AddAoe(FixMath::F64 effectAmount, FixMath::F64 radius, FixMath::F64Vec3 position, Unit& source,
                 CharacterGroup targetGroup, FixMath::F64 stunTime, std::optional<std::string> attackType,
                 bool isDefaultAttack, AttackMachineState* state, FixMath::F64 unmodifiedDamage, int32_t aoeAngle,
                 std::optional<std::string> hitEffectTemplate, bool isSendHitEvent,

@@ -5,6 +5,7 @@
 #include "battle/core/Placeholder.h"
 #include "battle/units/AnimationService.h"
 #include "battle/units/AttackStateUpdater.h"
+#include "battle/units/BaseAttackService.h"
 #include "battle/units/IBattleReportService.h"
 #include "battle/units/ISpecialAbilityService.h"
 
@@ -14,22 +15,17 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDarknessDebuffAreaSystem, "Battle.UnitDarkn
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAoeAggressionSystem, "Battle.UnitAoeAggressionSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitBleedAreaSystem, "Battle.UnitBleedAreaSystem")
 
-EMBER_PLACEHOLDER_INTERFACE(Battle, BaseAttackService, "Battle.BaseAttackService")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitFactory, "Battle.UnitFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitSquadFactory, "Battle.UnitSquadFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, DefaultAttackStateMachine, "Battle.DefaultAttackStateMachine")
 
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, MeleeAttackService, ::Battle::BaseAttackService, "Battle.MeleeAttackService")
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, RayAttackService, ::Battle::BaseAttackService, "Battle.RayAttackService")
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, MeleePoisonAttackService, ::Battle::BaseAttackService, "Battle.MeleePoisonAttackService")
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, AoeAggressionAttackService, ::Battle::BaseAttackService, "Battle.AoeAggressionAttackService")
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, BleedAttackService, ::Battle::BaseAttackService, "Battle.BleedAttackService")
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, RangeAttackService, ::Battle::BaseAttackService, "Battle.RangeAttackService")
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, RayPoisonAttackService, ::Battle::BaseAttackService, "Battle.RayPoisonAttackService")
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, RangePierceAttackService, ::Battle::BaseAttackService, "Battle.RangePierceAttackService")
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, RangeFlameAttackService, ::Battle::BaseAttackService, "Battle.RangeFlameAttackService")
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, LightningAttackService, ::Battle::BaseAttackService, "Battle.LightningAttackService")
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, PierceFireAttackService, ::Battle::BaseAttackService, "Battle.PierceFireAttackService")
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, DarknessRangeAttackService, ::Battle::BaseAttackService, "Battle.DarknessRangeAttackService")
-EMBER_PLACEHOLDER_SERVICE_OF(Battle, UndeadAoeAttackService, ::Battle::BaseAttackService, "Battle.UndeadAoeAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(RayAttackService, "Battle.RayAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(MeleePoisonAttackService, "Battle.MeleePoisonAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(AoeAggressionAttackService, "Battle.AoeAggressionAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(BleedAttackService, "Battle.BleedAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(RayPoisonAttackService, "Battle.RayPoisonAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(RangeFlameAttackService, "Battle.RangeFlameAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(LightningAttackService, "Battle.LightningAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(DarknessRangeAttackService, "Battle.DarknessRangeAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(UndeadAoeAttackService, "Battle.UndeadAoeAttackService")

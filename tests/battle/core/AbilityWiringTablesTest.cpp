@@ -15,6 +15,7 @@
 #include "battle/core/ParallelJob.h"
 #include "battle/data/SharedDataRegistries.h"
 #include "battle/units/DefaultAttackMachineStates.h"
+#include "battle/units/RangeAttackService.h"
 #include "battle/units/Unit.h"
 #include "config/ConfigManager.h"
 #include "config/FileConfigStorage.h"
