@@ -38,6 +38,8 @@
 #include "battle/setup/BattlefieldAddUnitModifierService.h"
 #include "battle/setup/BattlefieldDisableHeroAbilityService.h"
 #include "battle/setup/CellManager.h"
+#include "battle/setup/BossFinishBattleCriteria.h"
+#include "battle/setup/BossPlayerAbilityFactory.h"
 #include "battle/setup/PlayerAbilitiesSystem.h"
 #include "battle/setup/Placeholders.h"
 #include "battle/setup/SetupPlaceholders.h"

@@ -1,31 +1,71 @@
 #pragma once
-// The boss of a boss battle. A shell for now: the war manager asks it to load the boss of
-// each battle set up; the boss fight fills in the rest.
+// The boss of a boss battle: which boss the battle context names, its player ability and the
+// boss unit with the damage it has received. The war manager loads the boss of every context
+// it sets up; only the boss modes run the ability.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "battle/core/Services.h"
 
 namespace Model::Configs {
 class IAbility;
-}
+class IConfigManager;
+}  // namespace Model::Configs
 
 namespace Battle {
 
-class Unit;
+class BossPlayerAbilityFactory;
+class EventUnitCreated;
+class EventWarManagerWarEnded;
+class EventWarManagerWarStarted;
+class IBattleService;
+class IBattleServiceBus;
+class IBossPlayerAbility;
+class UnitBoss;
 
-class BattleBossManager : public virtual IService {
+class BattleBossManager : public virtual IServiceLocation, public virtual IServiceLocationTear {
 public:
-    // The boss fight's part of each step, before the units act.
-    virtual void Update() {}
+    ~BattleBossManager() override;
 
-    virtual void LoadBoss(const std::string& bossId) { (void)bossId; }
+    void Initialize(IServiceLocator& locator) override;
+    void TearDown() override;
 
-    // The row of the boss battle's current player ability; null until a boss is loaded.
-    virtual const ::Model::Configs::IAbility* PlayerAbility() const { return nullptr; }
+    // The boss of the next battle; empty for none. Drops the previous battle's ability and
+    // boss unit; with an id, makes the ability its row names (not yet subscribed).
+    void LoadBoss(const std::string& bossId);
 
-    // The boss unit of the current boss battle; null outside boss battles.
-    virtual Unit* UnitBoss() const { return nullptr; }
+    // Once per step, before the units act: the ability's cooldown and auto use.
+    void Update();
+
+    const std::string& BossId() const { return _bossId; }
+    // The boss unit's received damage, rounded down; 0 without a boss unit.
+    int32_t ReceivedDamage() const;
+
+    IBossPlayerAbility* CurrentAbility() const { return _currentAbility.get(); }
+    // The row CurrentAbility was made from; null without a boss.
+    const ::Model::Configs::IAbility* PlayerAbility() const { return _playerAbility; }
+    // The last boss unit created since the boss was loaded; null before.
+    Battle::UnitBoss* UnitBoss() const { return _unitBoss; }
+    // For hand-built battles; unit creation sets it otherwise.
+    void SetUnitBoss(Battle::UnitBoss* unit) { _unitBoss = unit; }
+
+    void OnWarStarted(const EventWarManagerWarStarted& event);
+    void OnWarEnded(const EventWarManagerWarEnded& event);
+    void OnUnitCreated(const EventUnitCreated& event);
+
+private:
+    std::shared_ptr<BossPlayerAbilityFactory> _bossPlayerAbilityFactory;
+    bool _isBattleInProgress = false;
+    std::shared_ptr<IBattleServiceBus> _bus;
+    // Not owned: the war manager holds this manager, and the locator owns both.
+    IBattleService* _battleService = nullptr;
+    std::string _bossId;
+    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+    std::shared_ptr<IBossPlayerAbility> _currentAbility;
+    const ::Model::Configs::IAbility* _playerAbility = nullptr;
+    Battle::UnitBoss* _unitBoss = nullptr;
 };
 
 }  // namespace Battle

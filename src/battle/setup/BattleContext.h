@@ -41,8 +41,8 @@ public:
     bool SwitchToBattleSettingsOnLoad = false;
     std::shared_ptr<ArmyFactory> PlayerUnitArmyFactory;
     std::shared_ptr<ArmyFactory> EnemyUnitArmyFactory;
-    std::shared_ptr<IBattleFinishCriteria> FinishCriteria;
-    std::shared_ptr<IBattleStartCriteria> StartCriteria;
+    std::shared_ptr<IFinishBattleCriteria> FinishCriteria;
+    std::shared_ptr<IStartBattleCriteria> StartCriteria;
     // Either may be absent.
     std::optional<BattlefieldAbilities> PlayerBattlefieldAbilities;
     std::optional<BattlefieldAbilities> EnemyBattlefieldAbilities;

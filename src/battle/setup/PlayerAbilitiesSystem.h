@@ -3,6 +3,7 @@
 // A shell for now: the members the battle commands call; the battle setup fills it in.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,13 +11,27 @@
 #include "battle/core/BattleCommandTargets.h"
 #include "battle/core/IBaseSystem.h"
 #include "battle/core/ServiceDelegate.h"
+#include "math/F64.h"
 
 namespace Battle {
 
 class IPlayerAbility {
 public:
     virtual ~IPlayerAbility() = default;
+    // 0 when ready, 1 just after a use.
+    virtual FixMath::F64 NormalizedCooldown() const = 0;
+    // Seconds.
+    virtual FixMath::F64 CooldownDuration() const = 0;
+    virtual std::string Key() const = 0;
+    virtual bool IsReadyToUse() const = 0;
+    virtual bool IsCooldownTimerEnabled() const = 0;
+    virtual void Update() = 0;
     virtual void Use() = 0;
+    virtual void SetAutoUse(bool isAutoUse) = 0;
+    // The text on the ability's button; empty for none.
+    virtual std::optional<std::string> AdditionalInfo() const = 0;
+    virtual bool IsEnabled() const = 0;
+    virtual void Reset() = 0;
 };
 
 class PlayerAbilitiesSystem : public virtual IBaseSystem, public virtual IPlayerAbilitiesInput {

@@ -8,16 +8,30 @@
 
 namespace Battle {
 
-class PlayerAbilityFlag : public virtual IPlayerAbility, public virtual IServiceLocation {
+// Never ready, does nothing.
+class PlayerAbilityStandIn : public virtual IPlayerAbility, public virtual IServiceLocation {
 public:
+    FixMath::F64 NormalizedCooldown() const override { return FixMath::F64::Zero; }
+    FixMath::F64 CooldownDuration() const override { return FixMath::F64::Zero; }
+    bool IsReadyToUse() const override { return false; }
+    bool IsCooldownTimerEnabled() const override { return false; }
+    void Update() override {}
     void Use() override {}
+    void SetAutoUse(bool /*isAutoUse*/) override {}
+    std::optional<std::string> AdditionalInfo() const override { return std::nullopt; }
+    bool IsEnabled() const override { return false; }
+    void Reset() override {}
     void Initialize(IServiceLocator& /*locator*/) override {}
 };
 
-class PlayerAbilityUseHero : public virtual IPlayerAbility, public virtual IServiceLocation {
+class PlayerAbilityFlag : public PlayerAbilityStandIn {
 public:
-    void Use() override {}
-    void Initialize(IServiceLocator& /*locator*/) override {}
+    std::string Key() const override { return "flag"; }
+};
+
+class PlayerAbilityUseHero : public PlayerAbilityStandIn {
+public:
+    std::string Key() const override { return "hero"; }
 };
 
 }  // namespace Battle

@@ -1,38 +1,82 @@
 #pragma once
-// The per-mode rules that run while a war lasts (the arena's time limit, the boss fight's
-// timer). Shells for now; the battle setup fills them in.
+// The per-mode rules that run while a war lasts. The battle service makes one controller per
+// limited mode when it starts and reuses it for every battle of that mode: the arena lasts at
+// most 300 s of battle time, a boss battle at most its boss's BattleTimer.
+
+#include <memory>
+#include <string_view>
 
 #include "battle/core/Services.h"
+#include "math/F64.h"
+
+namespace Model::Configs {
+class IConfigManager;
+}
+
+namespace BusEvents {
+class EventBattlePaused;
+}
 
 namespace Battle {
 
-class BattleService;
+class BattleBossManager;
+class BattleTimerService;
+class IBattleService;
+class IBattleServiceBus;
 
 class AbstractWarModeController {
 public:
+    explicit AbstractWarModeController(IBattleService& warManager) : WarManager(&warManager) {}
     virtual ~AbstractWarModeController() = default;
-    virtual void HandleWarStarted() {}
-    virtual void HandleWarEnded() {}
+    virtual void HandleWarStarted() = 0;
+    virtual void HandleWarEnded() = 0;
+
+protected:
+    IBattleService* WarManager;
 };
 
-class WarModeControllerPvp final : public AbstractWarModeController {
+// Ends the war with the enemy as winner once MatchDurationSeconds of battle time have run.
+class TimeRestrictedWarModeController : public AbstractWarModeController {
 public:
-    WarModeControllerPvp(BattleService& battleService, IServiceLocator& locator)
-        : battleService_(&battleService), locator_(&locator) {}
+    static constexpr std::string_view TimerEntryId = "TimeRestrictedWarModeController";
+    static inline const FixMath::F64 TimerUpdateInterval = FixMath::F64::Half;
+
+    TimeRestrictedWarModeController(IBattleService& battleService, IServiceLocator& locator);
+    ~TimeRestrictedWarModeController() override;
+
+    void HandleWarStarted() override;
+    void HandleWarEnded() override;
+
+    // The remaining battle time as the timer last reported it; kept after the war.
+    FixMath::F64 TimeRemaining() const { return _timeRemaining; }
+    virtual FixMath::F64 MatchDurationSeconds() const = 0;
+
+    void OnGameStateChanged(const BusEvents::EventBattlePaused& event);
 
 private:
-    BattleService* battleService_;
-    IServiceLocator* locator_;
+    void HandleWarUpdate(FixMath::F64 remaining);
+    void OnTimerEnd();
+
+    std::shared_ptr<IBattleServiceBus> _bus;
+    std::shared_ptr<BattleTimerService> _timerService;
+    FixMath::F64 _timeRemaining = FixMath::F64::Zero;
 };
 
-class WarModeControllerBoss final : public AbstractWarModeController {
+class WarModeControllerPvp final : public TimeRestrictedWarModeController {
 public:
-    WarModeControllerBoss(BattleService& battleService, IServiceLocator& locator)
-        : battleService_(&battleService), locator_(&locator) {}
+    using TimeRestrictedWarModeController::TimeRestrictedWarModeController;
+    FixMath::F64 MatchDurationSeconds() const override { return FixMath::F64(300); }
+};
+
+// Reads the current boss's BattleTimer when the war starts; an unknown boss fails there.
+class WarModeControllerBoss final : public TimeRestrictedWarModeController {
+public:
+    WarModeControllerBoss(IBattleService& battleService, IServiceLocator& locator);
+    FixMath::F64 MatchDurationSeconds() const override;
 
 private:
-    BattleService* battleService_;
-    IServiceLocator* locator_;
+    std::shared_ptr<BattleBossManager> _bossManager;
+    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
 };
 
 }  // namespace Battle

@@ -13,8 +13,8 @@
 
 namespace Battle {
 
-Battlefield::Battlefield(std::shared_ptr<IBattleFinishCriteria> finishBattleCriteria,
-                         std::shared_ptr<IBattleStartCriteria> startBattleCriteria,
+Battlefield::Battlefield(std::shared_ptr<IFinishBattleCriteria> finishBattleCriteria,
+                         std::shared_ptr<IStartBattleCriteria> startBattleCriteria,
                          std::shared_ptr<IBattleReportService> battleReportService, BattlefieldAbilities abilities,
                          IServiceLocator& serviceLocator)
     : FinishBattleCriteria(std::move(finishBattleCriteria)),

@@ -32,8 +32,8 @@ using BattlefieldAbilities = std::vector<std::shared_ptr<BattlefieldAbilityState
 
 class Battlefield {
 public:
-    Battlefield(std::shared_ptr<IBattleFinishCriteria> finishBattleCriteria,
-                std::shared_ptr<IBattleStartCriteria> startBattleCriteria,
+    Battlefield(std::shared_ptr<IFinishBattleCriteria> finishBattleCriteria,
+                std::shared_ptr<IStartBattleCriteria> startBattleCriteria,
                 std::shared_ptr<IBattleReportService> battleReportService, BattlefieldAbilities abilities,
                 IServiceLocator& serviceLocator);
     // Without services or criteria: a battlefield filled by hand (tests, tools).
@@ -68,8 +68,8 @@ public:
         return group == CharacterGroup::Player ? PlayerTalents : EnemyTalents;
     }
 
-    std::shared_ptr<IBattleFinishCriteria> FinishBattleCriteria;
-    std::shared_ptr<IBattleStartCriteria> StartBattleCriteria;
+    std::shared_ptr<IFinishBattleCriteria> FinishBattleCriteria;
+    std::shared_ptr<IStartBattleCriteria> StartBattleCriteria;
     int32_t ActivePlayerCount = 0;
     int32_t ActiveEnemyCount = 0;
     // The units in the battle, in order of addition; not owned. A unit leaves at the end of

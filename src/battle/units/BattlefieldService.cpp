@@ -72,8 +72,8 @@ std::shared_ptr<UnitArmy> BattlefieldService::CreateArmy(const std::shared_ptr<A
 
 ArmiesCreationResult BattlefieldService::CreateArmies(const std::shared_ptr<ArmyFactory>& playerArmyFactory,
                                                       const std::shared_ptr<ArmyFactory>& enemyArmyFactory,
-                                                      const std::shared_ptr<IBattleFinishCriteria>& finishCriteria,
-                                                      const std::shared_ptr<IBattleStartCriteria>& startCriteria,
+                                                      const std::shared_ptr<IFinishBattleCriteria>& finishCriteria,
+                                                      const std::shared_ptr<IStartBattleCriteria>& startCriteria,
                                                       const BattlefieldAbilities& battlefieldAbilities) {
     auto battlefield = std::make_shared<Battlefield>(finishCriteria, startCriteria, _battleReportService,
                                                      battlefieldAbilities, *_serviceLocator);

@@ -44,8 +44,8 @@ public:
     // player's units are added first.
     virtual ArmiesCreationResult CreateArmies(const std::shared_ptr<ArmyFactory>& playerArmyFactory,
                                               const std::shared_ptr<ArmyFactory>& enemyArmyFactory,
-                                              const std::shared_ptr<IBattleFinishCriteria>& finishCriteria,
-                                              const std::shared_ptr<IBattleStartCriteria>& startCriteria,
+                                              const std::shared_ptr<IFinishBattleCriteria>& finishCriteria,
+                                              const std::shared_ptr<IStartBattleCriteria>& startCriteria,
                                               const BattlefieldAbilities& battlefieldAbilities);
     // Throws without a current battlefield.
     virtual void Activate();

@@ -205,6 +205,8 @@ private:
 // A boss: damage adds to ReceivedDamage and never lowers its health; it keeps its rotation.
 class UnitBoss final : public Unit {
 public:
+    // A hand-placed boss without services, like the bare Unit().
+    UnitBoss() = default;
     UnitBoss(std::string squadGuid, std::shared_ptr<const ::Model::Configs::IUnit> config,
              std::shared_ptr<const ::Model::Configs::IUnitStats> stats, FixMath::F64Vec3 position,
              FixMath::F64Quat rotation, CharacterGroup group, IServiceLocator& serviceLocator)

@@ -43,7 +43,7 @@ TEST(BattleServiceTest, SetupContextReseedsLoadsAndPublishesInOrder) {
         kit.Random->SetSeed(seed);
         kit.War->SetupContext(MakeContext());
         EXPECT_EQ(kit.Random->Next(), 1559595546) << "set-up reseeds with 0 after seed " << seed;
-        EXPECT_EQ(kit.Journal, (Journal{"LoadBoss golem", "LoadLocationData swamp", "FreeResources",
+        EXPECT_EQ(kit.Journal, (Journal{"LoadLocationData swamp boss golem", "FreeResources",
                                         "EventWarManagerResetArmy", "CreateArmies", "EventArmiesCreated",
                                         "EventBattleSetup"}));
         EXPECT_EQ(kit.War->Context()->State, BattleState::NotReady);

@@ -44,8 +44,8 @@ protected:
         rows.Files["abilityInfo"] = R"({"pull_info": {"Key": "pull_info", "TargetEffectId": "pulled"}})";
         rows.Files["abilityAoePull"] = R"({"pull": {"Key": "pull", "AbilityInfoId": "pull_info", "MoveSpeed": 4,
             "UnitActivationRestrictionId": "busy"}})";
-        kit.BossManager->PlayerAbilityRow = &RunAway();
-        kit.SetMode(BattleMode::HonorHunt);
+        rows.Files["boss"] = R"({"deep": {"Key": "deep", "BattleTimer": 60, "PlayerAbilityId": "run"}})";
+        kit.SetMode(BattleMode::HonorHunt, "deep");
         kit.Random->SetSeed(7);
     }
 
@@ -81,8 +81,8 @@ protected:
 
     static F64Vec3 At(int32_t x, int32_t z) { return F64Vec3(F64(x), F64(0), F64(z)); }
 
-    Model::Configs::Testing::JsonFixtureRegistry rows;
     BossFightKit kit;
+    Model::Configs::Testing::JsonFixtureRegistry& rows = *kit.Configs;
 };
 
 // --- UnitMoveToBossSystem ---

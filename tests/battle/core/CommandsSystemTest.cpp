@@ -14,6 +14,7 @@
 #include "battle/core/UseAbilityCommand.h"
 #include "battle/core/SystemsManager.h"
 #include "battle/setup/PlayerAbilitiesSystem.h"
+#include "battle/setup/SetupPlaceholders.h"
 
 namespace Battle {
 namespace {
@@ -45,8 +46,9 @@ private:
     bool fails_;
 };
 
-class RecordingAbility final : public IPlayerAbility {
+class RecordingAbility final : public PlayerAbilityStandIn {
 public:
+    std::string Key() const override { return "flag"; }
     void Use() override { ++Uses; }
     int Uses = 0;
 };

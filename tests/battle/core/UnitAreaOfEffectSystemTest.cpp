@@ -157,7 +157,7 @@ TEST_F(AoeSystemTest, ABossRequestDamagesTheBossExactlyOnce) {
         Unit& source = kit.Add(CharacterGroup::Player, At(0, 0));
         Unit& boss = kit.Add(CharacterGroup::Enemy, c.bossInArea ? At(1, 0) : At(30, 0), 0, Kind::Boss);
         boss.SetIsActive(c.bossActive);
-        kit.Bosses->Boss = c.bossKnown ? &boss : nullptr;
+        kit.Bosses->SetUnitBoss(c.bossKnown ? &dynamic_cast<UnitBoss&>(boss) : nullptr);
         Request r;
         r.boss = true;
         aoe->AddAoe(r.amount, r.radius, r.position, source, r.group, r.stun, std::nullopt, false, nullptr, F64::Zero,

@@ -13,11 +13,12 @@
 #include "battle/core/UnitAreaOfEffectSystem.h"
 #include "battle/core/UnitPiercingAoeSystem.h"
 #include "battle/setup/BattleBossManager.h"
+#include "battle/setup/BossPlayerAbilityFactory.h"
 #include "battle/units/ITransform.h"
 
 namespace Battle::TestKit {
 
-// Only whether the war runs.
+// Only whether the war runs, and in which mode.
 class FakeWar final : public IBattleService {
 public:
     const Meta::Modes::BattleInfo* GetBattleInfo() const override { return nullptr; }
@@ -37,12 +38,6 @@ public:
     Meta::Modes::BattleMode Mode{};
 };
 
-class FakeBossManager final : public BattleBossManager {
-public:
-    Unit* UnitBoss() const override { return Boss; }
-    Unit* Boss = nullptr;
-};
-
 // A projectile the test moves by hand.
 class FakeProjectile final : public ITransform {
 public:
@@ -55,6 +50,7 @@ struct AreaKit : UnitKit {
     explicit AreaKit(std::shared_ptr<IParallelJob::ParallelJobFactory> jobs = ManualJobs())
         : UnitKit(std::move(jobs)) {
         Locator.Register<IBattleService>(War);
+        Locator.Register<BossPlayerAbilityFactory>();
         Locator.Register<BattleBossManager>(Bosses);
         Locator.Register<HealthService>(Health);
         Locator.Register<StunService>(Stuns);
@@ -71,7 +67,7 @@ struct AreaKit : UnitKit {
     }
 
     std::shared_ptr<FakeWar> War = std::make_shared<FakeWar>();
-    std::shared_ptr<FakeBossManager> Bosses = std::make_shared<FakeBossManager>();
+    std::shared_ptr<BattleBossManager> Bosses = std::make_shared<BattleBossManager>();
     std::shared_ptr<RecordingHealthService> Health = std::make_shared<RecordingHealthService>();
     std::shared_ptr<RecordingStunService> Stuns = std::make_shared<RecordingStunService>();
     std::shared_ptr<AreaIdSequence> Ids;

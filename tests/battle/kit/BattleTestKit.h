@@ -99,8 +99,8 @@ public:
 
     ArmiesCreationResult CreateArmies(const std::shared_ptr<ArmyFactory>& playerArmyFactory,
                                       const std::shared_ptr<ArmyFactory>& enemyArmyFactory,
-                                      const std::shared_ptr<IBattleFinishCriteria>& finishCriteria,
-                                      const std::shared_ptr<IBattleStartCriteria>& startCriteria,
+                                      const std::shared_ptr<IFinishBattleCriteria>& finishCriteria,
+                                      const std::shared_ptr<IStartBattleCriteria>& startCriteria,
                                       const BattlefieldAbilities& battlefieldAbilities) override {
         Record("CreateArmies");
         PassedFactories = {playerArmyFactory, enemyArmyFactory};

@@ -166,12 +166,13 @@ struct BossFightKit : WarKit {
         data.SphereDataGroups.Add(name, BossUnitsSphereAreaSharedDataGroup{name, std::move(areas)});
     }
 
-    // Sets the battle mode, as the war manager does when a battle is set up.
-    void SetMode(Meta::Modes::BattleMode mode) {
+    // Sets the battle mode and its boss, as the war manager does when a battle is set up.
+    void SetMode(Meta::Modes::BattleMode mode, const std::string& bossId = {}) {
         auto context = std::make_shared<BattleContext>();
         context->Mode = mode;
         auto info = std::make_shared<Meta::Modes::BattleInfo>();
         info->Mode = mode;
+        info->BossId = bossId;
         context->Info = info;
         War->SetupContext(context);
     }

@@ -203,7 +203,7 @@ struct UnitKit : BattleKit {
 
     // The same without the announcement.
     Unit& Make(CharacterGroup group, FixMath::F64Vec3 position, int32_t maxAttackers = 0, Kind kind = Kind::Troop) {
-        auto unit = std::make_unique<Unit>();
+        std::unique_ptr<Unit> unit = kind == Kind::Boss ? std::make_unique<UnitBoss>() : std::make_unique<Unit>();
         unit->Group = group;
         unit->Position = position;
         auto stats = std::make_shared<Model::Configs::ForcedStatValues>();

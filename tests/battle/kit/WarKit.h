@@ -16,34 +16,42 @@
 #include "battle/core/ParallelJob.h"
 #include "battle/data/NavigationSystem.h"
 #include "battle/setup/BattleBossManager.h"
+#include "battle/setup/BossPlayerAbilityFactory.h"
+#include "config/JsonFixtureRegistry.h"
 #include "battle/units/BattleEvents.h"
 #include "battle/units/WarManagerEvents.h"
 
 namespace Battle::TestKit {
 
-class RecordingBossManager final : public BattleBossManager {
-public:
-    explicit RecordingBossManager(std::vector<std::string>& journal) : journal_(&journal) {}
-    void LoadBoss(const std::string& bossId) override { journal_->push_back("LoadBoss " + bossId); }
-    const Model::Configs::IAbility* PlayerAbility() const override { return PlayerAbilityRow; }
-
-    // The boss battle's player ability as the test sets it.
-    const Model::Configs::IAbility* PlayerAbilityRow = nullptr;
-
-private:
-    std::vector<std::string>* journal_;
-};
-
+// Journals each load with the boss loaded at that moment.
 class RecordingLocation final : public LocationWrap {
 public:
     explicit RecordingLocation(std::vector<std::string>& journal) : journal_(&journal) {}
     void LoadLocationData(const std::string& locationKey) override {
-        journal_->push_back("LoadLocationData " + locationKey);
+        journal_->push_back("LoadLocationData " + locationKey +
+                            (Bosses != nullptr ? " boss " + Bosses->BossId() : std::string()));
     }
+
+    const BattleBossManager* Bosses = nullptr;
 
 private:
     std::vector<std::string>* journal_;
 };
+
+// The game data of the war tests: the boss "golem" (60 s, a target-minions ability, one damage
+// cap). A test may add or replace tables before the first read.
+inline std::shared_ptr<Model::Configs::Testing::JsonFixtureRegistry> WarConfigs() {
+    auto configs = std::make_shared<Model::Configs::Testing::JsonFixtureRegistry>();
+    configs->Files["boss"] = R"({"golem": {"Key": "golem", "BattleTimer": 60, "PlayerAbilityId": "golem_minions",
+        "BossDamageThresholdId": "golem_caps"}})";
+    configs->Files["abilityInfo"] = R"({"golem_minions": {"Key": "golem_minions"}})";
+    configs->Files["abilityTargetMinions"] =
+        R"({"golem_minions": {"Key": "golem_minions", "AbilityInfoId": "golem_minions", "Cooldown": 2.5}})";
+    configs->Files["bossDamageThreshold"] = R"({"golem_caps": {"Key": "golem_caps"}})";
+    configs->Files["bossDamageThresholdNested"] = R"({"golem_caps_1": {"Key": "golem_caps_1",
+        "BossDamageThresholdId": "golem_caps", "MaxPower": 0, "MaxDamage": 500}})";
+    return configs;
+}
 
 class FixedClock final : public IWallClock {
 public:
@@ -92,11 +100,14 @@ struct WarKit : BattleKit {
         Locator.Register<IParallelJob::ParallelJobFactory>(ParallelJob::Factory());
         Locator.Register<NavigationSystem>(Navigation);
         Locator.Register<LocationWrap>(Location);
+        Locator.Register<Model::Configs::IConfigManager>(Configs);
+        Locator.Register<BossPlayerAbilityFactory>();
         Locator.Register<BattleBossManager>(BossManager);
         Locator.Register<IWallClock>(Clock);
         Locator.Register<BattleService>(War);
         Locator.RegisterInterface<IBattleService, BattleService>();
         Locator.GetInstance<BattleService>();
+        Location->Bosses = BossManager.get();
     }
 
     std::vector<std::string> Journal;
@@ -106,7 +117,8 @@ struct WarKit : BattleKit {
     std::shared_ptr<FixedClock> Clock = std::make_shared<FixedClock>();
     std::shared_ptr<BattleService> War = std::make_shared<BattleService>();
     std::shared_ptr<RecordingLocation> Location = std::make_shared<RecordingLocation>(Journal);
-    std::shared_ptr<RecordingBossManager> BossManager = std::make_shared<RecordingBossManager>(Journal);
+    std::shared_ptr<Model::Configs::Testing::JsonFixtureRegistry> Configs = WarConfigs();
+    std::shared_ptr<BattleBossManager> BossManager = std::make_shared<BattleBossManager>();
     EventRecorder Events{*Bus, Journal};
 };
 

@@ -167,7 +167,7 @@ TEST_F(BattlefieldServiceTest, TheStepActsOnWhatTheAttacksReport) {
         kit.Service->Activate();
         kit.Calls.clear();
         kit.Service->UpdateSystem();
-        Journal expected{"Abilities", "Boss"};
+        Journal expected{"Abilities"};
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
         EXPECT_EQ(kit.Calls, expected);
     }
@@ -184,15 +184,15 @@ TEST_F(BattlefieldServiceTest, AiDisabledUnitsOnlyStopAndTheImpWaitsItsFirstSeco
     for (int step = 1; step <= 21; ++step) {
         Kit.Calls.clear();
         Kit.StepUnits();
-        EXPECT_EQ(Kit.Calls[2], "Stop p#0");
-        if (Kit.Calls.size() > 3) {
+        EXPECT_EQ(Kit.Calls[1], "Stop p#0");
+        if (Kit.Calls.size() > 2) {
             ++impSteps;
             EXPECT_EQ(step, 21) << "1 s of battle time is 21 steps";
         }
     }
     EXPECT_EQ(impSteps, 1);
     EXPECT_FALSE(imp.IsBattleInitializing);
-    EXPECT_EQ(Kit.Calls, (Journal{"Abilities", "Boss", "Stop p#0", "Special imp#1", "Attack imp#1", "Move imp#1 anim",
+    EXPECT_EQ(Kit.Calls, (Journal{"Abilities", "Stop p#0", "Special imp#1", "Attack imp#1", "Move imp#1 anim",
                                   "Idle imp#1"}));
 }
 
@@ -278,10 +278,10 @@ TEST_F(BattlefieldServiceTest, UnitKillFinishesAtTheKillAndTheRestOfTheStepStill
         kit.Service->UpdateSystem();
         kit.Bus->Unsubscribe<EventBattleFinished>(&finished, &Listener::Finished);
         if (strategy == Strategy::UnitKill) {
-            EXPECT_EQ(calls, (Journal{"Abilities", "Boss", "Special p#0", "Attack p#0", "Stop e#1", "IsFinished 1:0",
+            EXPECT_EQ(calls, (Journal{"Abilities", "Special p#0", "Attack p#0", "Stop e#1", "IsFinished 1:0",
                                       "Finished Player", "Report guid-s 7 s Player 0", "Move p#0 anim", "Idle p#0"}));
         } else {
-            EXPECT_EQ(calls, (Journal{"Abilities", "Boss", "Special p#0", "Attack p#0", "Stop e#1",
+            EXPECT_EQ(calls, (Journal{"Abilities", "Special p#0", "Attack p#0", "Stop e#1",
                                       "Report guid-s 7 s Player 0", "Move p#0 anim", "Idle p#0", "IsFinished 2:0",
                                       "Finished Player"}));
         }

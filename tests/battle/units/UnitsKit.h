@@ -12,6 +12,7 @@
 
 #include "../kit/BattleTestKit.h"
 #include "../kit/FakeUnit.h"
+#include "../kit/AreaKit.h"
 #include "../kit/UnitKit.h"
 #include "battle/core/ParallelJob.h"
 #include "battle/core/SystemsManager.h"
@@ -21,6 +22,7 @@
 #include "battle/data/NavigationSystem.h"
 #include "battle/data/Placeholders.h"
 #include "battle/setup/BattleBossManager.h"
+#include "battle/setup/BossPlayerAbilityFactory.h"
 #include "battle/setup/BattlefieldAbilityUpdater.h"
 #include "battle/units/AttackStateUpdater.h"
 #include "battle/units/BattleEvents.h"
@@ -145,17 +147,8 @@ private:
     Journal* journal_;
 };
 
-class RecordingBoss final : public BattleBossManager {
-public:
-    explicit RecordingBoss(Journal& journal) : journal_(&journal) {}
-    void Update() override { journal_->push_back("Boss"); }
-
-private:
-    Journal* journal_;
-};
-
 // Finished when the asked side has no units left; every question is journalled.
-class CountCriteria final : public IBattleFinishCriteria, public IBattleStartCriteria {
+class CountCriteria final : public IFinishBattleCriteria, public IStartBattleCriteria {
 public:
     CountCriteria(Journal& journal, FinishBattleCheckStrategy strategy) : journal_(&journal), strategy_(strategy) {}
     bool IsFinished(Battlefield& battlefield, CharacterGroup& winner) override {
@@ -231,7 +224,9 @@ struct UnitsKit : TestKit::BattleKit {
         Locator.Register<SpecialAttackStateUpdater>(std::static_pointer_cast<SpecialAttackStateUpdater>(Special));
         Locator.Register<BattlefieldAbilityUpdater>(std::static_pointer_cast<BattlefieldAbilityUpdater>(
             std::make_shared<QuietAbilities>(Calls)));
-        Locator.Register<BattleBossManager>(std::make_shared<RecordingBoss>(Calls));
+        Locator.Register<IBattleService>(War);
+        Locator.Register<BossPlayerAbilityFactory>();
+        Locator.Register<BattleBossManager>(Bosses);
         auto death = std::make_shared<DeathSettingsSharedDataRegistry>(
             std::make_shared<BattleConfigManagerFileDataProvider>("data/battle/Configs"));
         DeathSettingsSharedData settings;
@@ -301,6 +296,8 @@ struct UnitsKit : TestKit::BattleKit {
     }
 
     Journal Calls;
+    std::shared_ptr<TestKit::FakeWar> War = std::make_shared<TestKit::FakeWar>();
+    std::shared_ptr<BattleBossManager> Bosses = std::make_shared<BattleBossManager>();
     inline static const F64 DeathExtra = F64::Ratio100(25);
     std::shared_ptr<UnitSystem> Registry = std::make_shared<UnitSystem>();
     std::shared_ptr<BattlefieldOwner> Owner = std::make_shared<BattlefieldOwner>();

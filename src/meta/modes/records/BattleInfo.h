@@ -15,6 +15,7 @@ struct BattleInfo {
     std::string BossId;
     std::string LocationKey;
     BattleMode Mode = BattleMode::None;
+    int32_t PlayerArmyPower = 0;
 };
 
 }  // namespace Meta::Modes

@@ -1,0 +1,29 @@
+#pragma once
+// Makes the boss player ability of a boss row's PlayerAbilityId by the row's kind.
+
+#include <memory>
+
+#include "battle/core/Services.h"
+
+namespace Model::Configs {
+class IAbility;
+}
+
+namespace Battle {
+
+class IBossPlayerAbility;
+
+class BossPlayerAbilityFactory : public virtual IServiceLocation {
+public:
+    void Initialize(IServiceLocator& locator) override { _serviceLocator = &locator; }
+
+    // Initialised; a row of another kind (or none) fails with an argument-out-of-range error.
+    std::shared_ptr<IBossPlayerAbility> Create(const ::Model::Configs::IAbility* ability);
+
+private:
+    IServiceLocator* _serviceLocator = nullptr;
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::BossPlayerAbilityFactory, "Battle.BossPlayerAbilityFactory")

@@ -1,0 +1,18 @@
+#include "battle/setup/BossPlayerAbilityRunAway.h"
+
+#include "battle/core/AwayUnitNavigationSystem.h"
+
+namespace Battle {
+
+BossPlayerAbilityRunAway::BossPlayerAbilityRunAway(const ::Model::Configs::AbilityRunAwayConfig& ability,
+                                                   FixMath::F64 cooldown, IServiceLocator& locator)
+    : BossPlayerAbility(ability, cooldown, locator), _locator(&locator) {}
+
+void BossPlayerAbilityRunAway::ApplyAbility() {
+    if (!_awayUnitNavigationSystem) {
+        _awayUnitNavigationSystem = _locator->GetInstance<AwayUnitNavigationSystem>();
+    }
+    _awayUnitNavigationSystem->Start(*Ability);
+}
+
+}  // namespace Battle
