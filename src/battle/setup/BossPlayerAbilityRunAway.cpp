@@ -9,8 +9,8 @@ BossPlayerAbilityRunAway::BossPlayerAbilityRunAway(const ::Model::Configs::Abili
     : BossPlayerAbility(ability, cooldown, locator), _locator(&locator) {}
 
 void BossPlayerAbilityRunAway::ApplyAbility() {
-    if (!_awayUnitNavigationSystem) {
-        _awayUnitNavigationSystem = _locator->GetInstance<AwayUnitNavigationSystem>();
+    if (_awayUnitNavigationSystem == nullptr) {
+        _awayUnitNavigationSystem = _locator->GetInstance<AwayUnitNavigationSystem>().get();
     }
     _awayUnitNavigationSystem->Start(*Ability);
 }

@@ -1,8 +1,6 @@
 #pragma once
 // Sends the army running to the location's "Away" areas for the row's duration.
 
-#include <memory>
-
 #include "battle/setup/BossPlayerAbility.h"
 #include "config/battle/AbilityRunAwayConfig.h"
 
@@ -19,9 +17,10 @@ protected:
     void ApplyAbility() override;
 
 private:
-    // Resolved at the first use, so that loading a boss needs no steering systems.
+    // Resolved at the first use, so that loading a boss needs no steering systems. Not owned:
+    // the system holds the boss manager, which holds this ability.
     IServiceLocator* _locator;
-    std::shared_ptr<AwayUnitNavigationSystem> _awayUnitNavigationSystem;
+    AwayUnitNavigationSystem* _awayUnitNavigationSystem = nullptr;
 };
 
 }  // namespace Battle

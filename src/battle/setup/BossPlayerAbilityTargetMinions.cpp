@@ -9,8 +9,8 @@ BossPlayerAbilityTargetMinions::BossPlayerAbilityTargetMinions(
     : BossPlayerAbility(ability, cooldown, locator), _locator(&locator) {}
 
 void BossPlayerAbilityTargetMinions::ApplyAbility() {
-    if (!_targetingSystemTargetMinions) {
-        _targetingSystemTargetMinions = _locator->GetInstance<TargetingSystemTargetMinions>();
+    if (_targetingSystemTargetMinions == nullptr) {
+        _targetingSystemTargetMinions = _locator->GetInstance<TargetingSystemTargetMinions>().get();
     }
     // Switching on runs its activation once; a running minion phase goes on as it is.
     if (!_targetingSystemTargetMinions->IsActive()) {

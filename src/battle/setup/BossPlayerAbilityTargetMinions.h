@@ -1,8 +1,6 @@
 #pragma once
 // Turns the player's units on the boss's minions until none is left.
 
-#include <memory>
-
 #include "battle/setup/BossPlayerAbility.h"
 #include "config/battle/AbilityTargetMinionsConfig.h"
 
@@ -20,9 +18,10 @@ protected:
     void ApplyAbility() override;
 
 private:
-    // Resolved at the first use, so that loading a boss needs no targeting systems.
+    // Resolved at the first use, so that loading a boss needs no targeting systems. Not
+    // owned: the locator keeps the system.
     IServiceLocator* _locator;
-    std::shared_ptr<TargetingSystemTargetMinions> _targetingSystemTargetMinions;
+    TargetingSystemTargetMinions* _targetingSystemTargetMinions = nullptr;
 };
 
 }  // namespace Battle
