@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -9,11 +11,13 @@
 
 #include "../kit/AreaKit.h"
 #include "../kit/BossFightKit.h"
-#include "SetupKit.h"
+#include "WarSetupKit.h"
 #include "battle/core/BattleServiceBus.h"
 #include "battle/setup/BossPlayerAbility.h"
 #include "battle/setup/BossPlayerAbilityFactory.h"
+#include "battle/setup/BossPlayerAbilityRunAway.h"
 #include "battle/setup/BossPlayerAbilityTargetMinions.h"
+#include "battle/setup/WarModeControllers.h"
 #include "battle/setup/IBossPlayerAbility.h"
 #include "battle/units/Unit.h"
 #include "config/battle/AbilityInfoConfig.h"
@@ -23,7 +27,7 @@ namespace {
 
 using FixMath::F64;
 using Meta::Modes::BattleMode;
-using TestKit::SetupKit;
+using TestKit::WarSetupKit;
 
 // Records the event types subscribed to, in order.
 class SubscriptionRecorder final : public BattleServiceBus {
@@ -67,7 +71,7 @@ TEST(BattleBossManagerTest, InitializeSubscribesWarStartedWarEndedAndUnitCreated
 }
 
 TEST(BattleBossManagerTest, LoadBossMakesTheRowsAbilityAndClearsThePreviousBattle) {
-    SetupKit kit;
+    WarSetupKit kit;
     BattleBossManager& manager = *kit.BossManager;
     kit.Setup(BattleMode::HonorHunt, "golem");
     EXPECT_EQ(manager.BossId(), "golem");
@@ -100,7 +104,7 @@ TEST(BattleBossManagerTest, OnlyBossModesStartAndUpdateTheAbility) {
     for (BattleMode mode : {BattleMode::HonorHunt, BattleMode::AutoTestBoss, BattleMode::Arena, BattleMode::AutoTest}) {
         SCOPED_TRACE(static_cast<int>(mode));
         const bool boss = mode == BattleMode::HonorHunt || mode == BattleMode::AutoTestBoss;
-        SetupKit kit;
+        WarSetupKit kit;
         kit.Setup(mode, "golem");
         auto& ability = Minions(*kit.BossManager);
         ability.SetCurrentCooldown(F64::One);
@@ -115,7 +119,7 @@ TEST(BattleBossManagerTest, OnlyBossModesStartAndUpdateTheAbility) {
 }
 
 TEST(BattleBossManagerTest, TheCooldownRunsDownByStepsAndOnlyTheNormalisedValueIsClamped) {
-    SetupKit kit;
+    WarSetupKit kit;
     Model::Configs::AbilityTargetMinionsConfig row;
     const F64 cooldown = F64::FromFloat(2.5f);
     CountingAbility ability(row, cooldown, kit.Locator);
@@ -158,7 +162,7 @@ TEST(BattleBossManagerTest, TheCooldownRunsDownByStepsAndOnlyTheNormalisedValueI
 }
 
 TEST(BattleBossManagerTest, TheFactoryRefusesOtherKindsWithTheInfoKey) {
-    SetupKit kit;
+    WarSetupKit kit;
     kit.Configs->Files["boss"] = R"({"odd": {"Key": "odd", "BattleTimer": 60, "PlayerAbilityId": "odd_pull"}})";
     kit.Configs->Files["abilityInfo"] = R"({"odd_info": {"Key": "odd_info"}})";
     kit.Configs->Files["abilityAoePull"] = R"({"odd_pull": {"Key": "odd_pull", "AbilityInfoId": "odd_info"}})";
@@ -203,6 +207,27 @@ TEST(BossPlayerAbilityTest, RunAwayStartsTheAwayNavigationWithItsRow) {
     EXPECT_TRUE(kit.Away->IsActive());
     EXPECT_EQ(unit.GetSpeed(), F64(5));
     EXPECT_EQ(kit.BossManager->CurrentAbility()->NormalizedCooldown(), F64::One);
+}
+
+TEST(BattleBossManagerTest, TheSampleBossRunsAwayAndFightsForItsBattleTimer) {
+    WarSetupKit kit;
+    for (const char* table : {"boss", "bossDamageThreshold", "bossDamageThresholdNested", "abilityRunAway",
+                              "abilityInfo"}) {
+        std::ifstream file(std::string("data/configs/common/") + table + ".json");
+        kit.Configs->Files[table] = std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    kit.Setup(BattleMode::HonorHunt, "ash_golem", 2500);
+    IBossPlayerAbility* ability = kit.BossManager->CurrentAbility();
+    ASSERT_NE(dynamic_cast<BossPlayerAbilityRunAway*>(ability), nullptr);
+    EXPECT_EQ(ability->AbilityInfo()->Key(), "ashGolem_runAway");
+    EXPECT_EQ(ability->Cooldown(), F64(20));
+    kit.War->StartWar();
+    EXPECT_EQ(dynamic_cast<TimeRestrictedWarModeController&>(*kit.War->CurrentController()).TimeRemaining(), F64(90));
+    CharacterGroup winner;
+    Battlefield field;
+    field.ActivePlayerCount = field.ActiveEnemyCount = 1;
+    EXPECT_FALSE(kit.BossCriteria()->IsFinished(field, winner));
+    EXPECT_EQ(kit.BossCriteria()->CurrentState()->MaxDamage, 90000);
 }
 
 }  // namespace
