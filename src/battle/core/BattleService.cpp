@@ -111,7 +111,7 @@ void BattleService::CreateArmies() {
     _context->PlayerTalents = battlefield ? battlefield->PlayerTalents : nullptr;
     _context->EnemyFormation = result.Enemy.FormationKey;
     _context->EnemyArmyPower = result.Enemy.TotalPower;
-    _context->EnemyHeroLevel = result.Enemy.Formation.HeroLevel;
+    _context->EnemyHeroLevel = result.Enemy.Formation ? result.Enemy.Formation->HeroLevel : 0;
     _bus->Publish(EventArmiesCreated{result});
 }
 

@@ -39,4 +39,3 @@ public:
 EMBER_TYPE_NAME(Battle::PlayerAbilityFlag, "Battle.PlayerAbilityFlag")
 EMBER_TYPE_NAME(Battle::PlayerAbilityUseHero, "Battle.PlayerAbilityUseHero")
 
-EMBER_PLACEHOLDER_SERVICE(Battle::Setup, ArmyFactory, "Battle.Setup.ArmyFactory")

@@ -88,7 +88,7 @@ ArmiesCreationResult BattlefieldService::CreateArmies(const std::shared_ptr<Army
     for (Unit* unit : enemyArmy->Units) {
         battlefield->AddUnit(*unit);
     }
-    return {playerArmy->Result, enemyArmy->Result};
+    return {ArmyCreationResult(*playerArmy), ArmyCreationResult(*enemyArmy)};
 }
 
 void BattlefieldService::Activate() {

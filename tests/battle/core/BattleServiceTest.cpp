@@ -84,7 +84,9 @@ TEST(BattleServiceTest, CreateArmiesPassesAbilitiesAndStoresTheResult) {
     context->PlayerUnitArmyFactory = std::make_shared<LambdaFactory<std::shared_ptr<UnitArmy>>>(
         [] { return std::make_shared<UnitArmy>(); });
     kit.Battlefields->TalentsToCreate = std::make_shared<TalentLevels>();
-    kit.Battlefields->ResultToReturn.Enemy = {"formation_7", 1234, {15}};
+    auto formation = std::make_shared<Formation>(std::vector<FieldUnit>{}, std::nullopt, "formation_7");
+    formation->HeroLevel = 15;
+    kit.Battlefields->ResultToReturn.Enemy = ArmyCreationResult("formation_7", 1234, formation);
     kit.War->SetupContext(context);
     EXPECT_EQ(kit.Battlefields->PassedFactories.front(), context->PlayerUnitArmyFactory);
     EXPECT_EQ(context->PlayerTalents, kit.Battlefields->TalentsToCreate);

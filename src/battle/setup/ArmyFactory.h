@@ -1,0 +1,38 @@
+#pragma once
+// Makes an army from a formation: its heroes in list order, then its troop units, each at its
+// offset in the side's army frame. The order of creation becomes the units' ids.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/core/Services.h"
+#include "battle/setup/Formation.h"
+#include "battle/units/CharacterGroup.h"
+#include "battle/units/UnitArmy.h"
+
+namespace Battle {
+
+class ArmyPowerManager;
+class UnitFactory;
+
+namespace Setup {
+
+class ArmyFactory : public virtual IServiceLocation {
+public:
+    void Initialize(IServiceLocator& serviceLocator) override;
+
+    std::shared_ptr<UnitArmy> Create(std::shared_ptr<Formation> formation, CharacterGroup group);
+    // Scales the formation's stats to its power first.
+    std::shared_ptr<UnitArmy> CreateAndModifyPower(std::shared_ptr<Formation> formation, CharacterGroup group);
+    int32_t CalculatePower(const std::vector<FieldUnit>& units) const;
+
+private:
+    std::shared_ptr<UnitFactory> _unitFactory;
+    std::shared_ptr<ArmyPowerManager> _armyPowerManager;
+};
+
+}  // namespace Setup
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::Setup::ArmyFactory, "Battle.Setup.ArmyFactory")
