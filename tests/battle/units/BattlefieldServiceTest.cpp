@@ -72,7 +72,7 @@ TEST_F(BattlefieldServiceTest, ArmiesAreBothMadeBeforeTheirUnitsAreAddedPlayerFi
         auto army = std::make_shared<UnitArmy>();
         army->Units = std::move(units);
         army->Talents = std::make_shared<TalentLevels>();
-        army->Result.FormationKey = name;
+        army->FormationKey = name;
         return std::make_shared<LambdaFactory<std::shared_ptr<UnitArmy>>>([this, army, name] {
             Kit.Calls.push_back("Create " + name);
             return army;
