@@ -72,6 +72,11 @@ void LocationWrap::LoadLocationData(const std::string& locationKey) {
     } else {
         _navigationSystem->removeAreaBounds();
     }
+    _navigationSystem->removeObstacles();
+    for (const NavigationObstacleSharedData& obstacle : data->NavigationObstacles) {
+        _navigationSystem->addObstacle(
+            ObstacleRef::Circle(F64Vec2(obstacle.Position.X(), obstacle.Position.Z()), obstacle.Size.X()));
+    }
 }
 
 void LocationWrap::LoadLocationData(BattleMode mode) { LoadLocationData(LocationKeyOf(mode)); }

@@ -128,14 +128,26 @@ TEST_F(LocationWrapTest, TheBundledDocumentHoldsThePlainArenaBossAndFlyOnlyLocat
     EXPECT_NE(pass->GetNavigation(NavMeshType::Fly), nullptr);
 }
 
-TEST_F(LocationWrapTest, LoadingSetsOrRemovesTheNavigationBounds) {
+TEST_F(LocationWrapTest, LoadingSetsOrRemovesTheNavigationBoundsAndReplacesTheObstacles) {
     const F64Vec2 far(F64(100), F64(-100));
+    Navigation->addObstacle(ObstacleRef::Circle(F64Vec2(F64(50), F64(50)), F64::One));
+    Location->LoadLocationData("location_ember_valley");
+    const auto& obstacles = Navigation->obstacles();
+    ASSERT_EQ(obstacles.size(), 2u);
+    EXPECT_EQ(obstacles[0]->position, F64Vec2(F64(8), F64(3)));
+    EXPECT_EQ(obstacles[0]->radius, F64::FromRaw(6442450944));  // 1.5
+    EXPECT_EQ(obstacles[0]->vertices, ObstacleRef::Circle(F64Vec2(F64(8), F64(3)), obstacles[0]->radius)->vertices);
+    EXPECT_EQ(obstacles[1]->position, F64Vec2(F64(-10), F64(-4)));
+    EXPECT_EQ(obstacles[1]->radius, F64(2));
     Location->LoadLocationData("location_ash_golem_lair");
     EXPECT_EQ(Location->GetCurrentSharedData()->LocationName, "Ash Golem's Lair");
     // Width 40, height 60 around the offset (0, 5).
     EXPECT_EQ(Navigation->ClampPosition(far), F64Vec2(F64(20), F64(-25)));
     Location->LoadLocationData("location_cinder_pass");
     EXPECT_EQ(Navigation->ClampPosition(far), far);
+    // Without a Normal entry the bounds go; the obstacles are still replaced.
+    ASSERT_EQ(Navigation->obstacles().size(), 1u);
+    EXPECT_EQ(Navigation->obstacles()[0]->radius, F64(3));
 }
 
 TEST_F(LocationWrapTest, AnUnknownKeyFailsAndLeavesNoLocation) {

@@ -10,7 +10,8 @@
 #include "../kit/BattleTestKit.h"
 #include "base/Exceptions.h"
 #include "battle/data/ILocation.h"
-#include "battle/data/Placeholders.h"
+#include "../kit/UnitKit.h"
+#include "battle/data/NavigationSystem.h"
 #include "battle/setup/ArmyFactory.h"
 #include "battle/setup/ArmyPowerManager.h"
 #include "battle/setup/UnitFactory.h"
@@ -79,7 +80,8 @@ std::shared_ptr<const ::Model::Configs::IUnitStats> Stats(int32_t power) {
 struct UnitFactoryTest : ::testing::Test, TestKit::BattleKit {
     UnitFactoryTest() {
         Locator.Register<::Model::Configs::IConfigManager>(Rows);
-        Locator.Register<Data::NavigationSystem>();
+        Locator.Register<IParallelJob::ParallelJobFactory>(TestKit::ManualJobs());
+        Locator.Register<NavigationSystem>();
         Locator.Register<BattlefieldOwner>();
         Locator.Register<ILocation>(Location);
         Locator.Register(std::make_shared<AttackMachineStateFactory::AttackMachineStateFactoryProvider>(
