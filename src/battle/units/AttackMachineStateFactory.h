@@ -1,68 +1,59 @@
 #pragma once
-// Makes the attack machine state of a unit's ability from the machine-state table: the
-// entry of the row's exact class when there is one, else the first key in table order the
-// row is an instance of (keys include interfaces); the answer is kept per exact class.
+// Makes the attack machine states of a unit's abilities from the machine-state table: the first
+// key in table order the row is an instance of (keys include interfaces), remembered per exact
+// class; and holds a unit's special states and the order they are tried in.
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 
-#include "base/Exceptions.h"
 #include "battle/core/ServiceDelegate.h"
 #include "battle/core/Services.h"
 #include "battle/units/AbilityType.h"
 #include "battle/units/AttackMachineState.h"
+#include "battle/units/Unit.h"
 #include "math/OrderedDictionary.h"
 
 namespace Battle {
 
+class DefaultAttackMachineState;
+
 class AttackMachineStateFactory : public virtual IServiceLocation {
 public:
-    using Constructor =
+    using AttackMachineStateFactoryDelegate =
         std::function<std::unique_ptr<AttackMachineState>(Unit& unit, const ::Model::Configs::IAbility& ability)>;
-    using Table = Utils::OrderedCollections::OrderedDictionary<AbilityType, Constructor>;
+    using Table = Utils::OrderedCollections::OrderedDictionary<AbilityType, AttackMachineStateFactoryDelegate>;
     EMBER_SERVICE_DELEGATE(AttackMachineStateFactoryProvider, Table);
 
     void Initialize(IServiceLocator& locator) override {
-        table_ = (*locator.GetInstance<AttackMachineStateFactoryProvider>())();
+        _abstractFactories = (*locator.GetInstance<AttackMachineStateFactoryProvider>())();
     }
 
-    std::unique_ptr<AttackMachineState> Create(Unit& unit, const ::Model::Configs::IAbility& ability) {
-        return Find(ability)(unit, ability);
-    }
+    std::unique_ptr<AttackMachineState> CreateMachineState(Unit& unit, const ::Model::Configs::IAbility& ability);
+    // The state of the unit's default ability; it must be a default attack's.
+    std::shared_ptr<DefaultAttackMachineState> CreateDefault(Unit& unit);
+    // The states of the unit's abilities, the queue filled as they are added; a player's hero
+    // keeps its abilities switched off until the player (or auto use) switches them on.
+    Unit::SpecialAttackStates CreateSpecial(Unit& unit);
+    // Passive abilities go to the front of the queue, others to its end.
+    void AddSpecialAttackState(Unit& unit, const ::Model::Configs::IAbility& ability,
+                               Unit::SpecialAttackStates& table);
+    void AddSpecialAttackState(Unit& unit, const ::Model::Configs::IAbility& ability);
+    // A pet ability has no state: its pet is a squad of its own.
+    bool TryAddSpecialState(Unit& unit, const ::Model::Configs::IAbility& ability, Unit::SpecialAttackStates& table,
+                            std::shared_ptr<AttackMachineState>& state);
+    // The key of an ability's state: its ability info row's key.
+    static std::string GetStateKey(const ::Model::Configs::IAbility& ability);
 
-    const Table& Rows() const { return table_; }
+    const Table& Rows() const { return _abstractFactories; }
     // How many exact classes have been looked up so far.
-    size_t CachedTypes() const { return cache_.size(); }
+    size_t CachedTypes() const { return _concreteFactories.size(); }
 
 private:
-    const Constructor& Find(const ::Model::Configs::IAbility& ability) {
-        const std::type_index type = typeid(ability);
-        if (const auto cached = cache_.find(type); cached != cache_.end()) {
-            return *cached->second;
-        }
-        const Constructor* found = nullptr;
-        if (table_.ContainsKey(AbilityType::OfRow(ability))) {
-            found = &table_.Item(AbilityType::OfRow(ability));
-        } else {
-            for (const auto& [key, constructor] : table_) {
-                if (key.IsAssignableFrom(ability)) {
-                    found = &constructor;
-                    break;
-                }
-            }
-        }
-        if (found == nullptr) {
-            throw Ember::ArgumentException("Could not create attack machine state for ability " + ability.Key(),
-                                           "ability");
-        }
-        cache_.emplace(type, found);
-        return *found;
-    }
-
-    Table table_;
-    std::unordered_map<std::type_index, const Constructor*> cache_;
+    Table _abstractFactories;
+    std::unordered_map<std::type_index, const AttackMachineStateFactoryDelegate*> _concreteFactories;
 };
 
 }  // namespace Battle

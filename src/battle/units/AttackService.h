@@ -1,6 +1,6 @@
 #pragma once
-// Performs default attacks through the attack service of the unit's default machine state's
-// exact class, from the default-attack table, resolved once per class.
+// Performs default attacks: the attacker's attack modifiers, then the hit of the attack service
+// registered for the exact class of the unit's default machine state, made once per class.
 
 #include <functional>
 #include <memory>
@@ -8,43 +8,44 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "base/Exceptions.h"
 #include "battle/core/ServiceDelegate.h"
 #include "battle/core/Services.h"
-#include "battle/units/AttackMachineState.h"
-#include "battle/units/Placeholders.h"
+#include "battle/units/BaseAttackService.h"
+#include "battle/units/DefaultAttackParameters.h"
+#include "math/F64.h"
 #include "math/OrderedDictionary.h"
 
 namespace Battle {
 
+class AttackMachineState;
+class ModifierService;
+class Unit;
+
 class AttackService : public virtual IServiceLocation {
 public:
+    static constexpr std::string_view Melee = "Melee";
+    static constexpr std::string_view Range = "Range";
+
     using ServiceFactory = std::function<std::shared_ptr<BaseAttackService>()>;
     using Table = Utils::OrderedCollections::OrderedDictionary<std::type_index, ServiceFactory>;
     EMBER_SERVICE_DELEGATE(AttackServiceProvider, Table);
 
-    void Initialize(IServiceLocator& locator) override {
-        table_ = (*locator.GetInstance<AttackServiceProvider>())();
-    }
+    void Initialize(IServiceLocator& locator) override;
 
-    const std::shared_ptr<BaseAttackService>& GetAttackService(const AttackMachineState& state) {
-        const std::type_index type = typeid(state);
-        if (const auto cached = cache_.find(type); cached != cache_.end()) {
-            return cached->second;
-        }
-        if (!table_.ContainsKey(type)) {
-            throw Ember::ArgumentException(
-                "Attack type '" + std::string(state.MachineStateTypeName()) + "' is not implemented", "state");
-        }
-        auto service = table_.Item(type)();
-        return cache_.emplace(type, std::move(service)).first->second;
-    }
+    // The attack modifiers in insertion order, then the attack multiplier.
+    FixMath::F64 ApplyAttackModifiers(const Unit& source, FixMath::F64 attack) const;
+    // An area hit also takes the area multiplier; damage never goes below 0.
+    void PerformAttack(DefaultAttackParameters& parameters);
 
-    const Table& Rows() const { return table_; }
+    BaseAttackService& GetAttackService(const Unit& unit);
+    const std::shared_ptr<BaseAttackService>& GetAttackService(const AttackMachineState& state);
+
+    const Table& Rows() const { return _provider; }
 
 private:
-    Table table_;
-    std::unordered_map<std::type_index, std::shared_ptr<BaseAttackService>> cache_;
+    std::shared_ptr<ModifierService> _modifierService;
+    Table _provider;
+    std::unordered_map<std::type_index, std::shared_ptr<BaseAttackService>> _servicesCache;
 };
 
 }  // namespace Battle

@@ -1,18 +1,27 @@
 #pragma once
-// Runs a unit's default attack in its step. Until the default attack machines run, every
-// unit is reported as having done nothing and free to move.
+// Runs a unit's default attack in its step: a swinging unit, or one holding its place during
+// the cooldown, stands; any other walks on.
+
+#include <memory>
 
 #include "battle/core/Services.h"
 #include "battle/units/UnitActionResult.h"
 
 namespace Battle {
 
+class CriteriaChecker;
+class DefaultAttackStateMachine;
 class Unit;
 
 class AttackStateUpdater : public virtual IServiceLocation {
 public:
-    void Initialize(IServiceLocator& /*locator*/) override {}
-    virtual UnitActionResult Attack(Unit& /*unit*/) { return UnitActionResult::Skipped; }
+    void Initialize(IServiceLocator& locator) override;
+    // Virtual so that tests of the unit action can script it.
+    virtual UnitActionResult Attack(Unit& unit);
+
+private:
+    std::shared_ptr<DefaultAttackStateMachine> _attackStateMachine;
+    std::shared_ptr<CriteriaChecker> _criteriaChecker;
 };
 
 }  // namespace Battle

@@ -1,5 +1,5 @@
 #pragma once
-// One default-attack hit as the attack service hands it to the variant's service.
+// One default-attack hit as the variant's attack service receives it.
 
 #include <optional>
 #include <string>
@@ -13,8 +13,8 @@ class Unit;
 
 class DefaultAttackParameters {
 public:
-    DefaultAttackParameters(::Battle::Unit* unit, ::Battle::Unit* target, FixMath::F64 damage,
-                            std::optional<std::string> attackType, bool isAoe)
+    DefaultAttackParameters(::Battle::Unit* unit, ::Battle::Unit* target, FixMath::F64 damage, std::optional<std::string> attackType,
+                            bool isAoe)
         : Unit(unit), Target(target), Damage(damage), AttackType(std::move(attackType)), IsAoe(isAoe) {}
     DefaultAttackParameters(::Battle::Unit* unit, ::Battle::Unit* target, FixMath::F64 damage, std::string pivot,
                             std::optional<std::string> attackType, FixMath::F64 stunTime, bool isAoe)
@@ -35,6 +35,15 @@ public:
     FixMath::F64 StunTime = FixMath::F64::Zero;
     std::optional<std::string> AttackType;
     bool IsAoe;
+
+    void Deconstruct(::Battle::Unit*& unit, ::Battle::Unit*& target, FixMath::F64& damage, std::string& pivot,
+                     FixMath::F64& stunTime) const {
+        unit = Unit;
+        target = Target;
+        damage = Damage;
+        pivot = Pivot;
+        stunTime = StunTime;
+    }
 };
 
 }  // namespace Battle

@@ -17,7 +17,6 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitBleedAreaSystem, "Battle.UnitBleedAreaSyste
 
 
 EMBER_PLACEHOLDER_SERVICE(Battle, UnitSquadFactory, "Battle.UnitSquadFactory")
-EMBER_PLACEHOLDER_SERVICE(Battle, DefaultAttackStateMachine, "Battle.DefaultAttackStateMachine")
 
 EMBER_PLACEHOLDER_ATTACK_SERVICE(RayAttackService, "Battle.RayAttackService")
 EMBER_PLACEHOLDER_ATTACK_SERVICE(MeleePoisonAttackService, "Battle.MeleePoisonAttackService")

@@ -1,6 +1,7 @@
 #pragma once
-// Runs a unit's special abilities through their services: the service of an ability row's
-// exact class, from the special-ability table, resolved once per class.
+// Lets one of a unit's special abilities act in its step, before the default attack: the
+// abilities take turns in the unit's queue, and one already in its swing keeps the turn. Each
+// ability's service comes from the special-ability table by the row's exact class.
 
 #include <functional>
 #include <memory>
@@ -10,12 +11,15 @@
 #include "battle/core/ServiceDelegate.h"
 #include "battle/core/Services.h"
 #include "battle/units/AbilityType.h"
-#include "battle/units/Placeholders.h"
+#include "battle/units/ISpecialAbilityService.h"
 #include "battle/units/UnitActionResult.h"
 #include "math/OrderedDictionary.h"
 
 namespace Battle {
 
+class AbilityManager;
+class CriteriaChecker;
+class IBattleService;
 class Unit;
 
 class SpecialAttackStateUpdater : public virtual IServiceLocation {
@@ -24,27 +28,25 @@ public:
     using Table = Utils::OrderedCollections::OrderedDictionary<AbilityType, ServiceFactory>;
     EMBER_SERVICE_DELEGATE(ServicesProvider, Table);
 
-    void Initialize(IServiceLocator& locator) override { table_ = (*locator.GetInstance<ServicesProvider>())(); }
+    void Initialize(IServiceLocator& locator) override;
 
-    // Lets one queued special ability of the unit act. Until the abilities run, nothing
-    // is performed and the unit may move.
-    virtual UnitActionResult SpecialAttack(Unit& /*unit*/) { return UnitActionResult::Skipped; }
+    // Virtual so that tests of the unit action can script it.
+    virtual UnitActionResult SpecialAttack(Unit& unit);
 
     // A row without an entry fails the table lookup.
-    const std::shared_ptr<ISpecialAbilityService>& GetService(const ::Model::Configs::IAbility& ability) {
-        const std::type_index type = typeid(ability);
-        if (const auto cached = cache_.find(type); cached != cache_.end()) {
-            return cached->second;
-        }
-        auto service = table_.Item(AbilityType::OfRow(ability))();
-        return cache_.emplace(type, std::move(service)).first->second;
-    }
+    const std::shared_ptr<ISpecialAbilityService>& GetService(const ::Model::Configs::IAbility& ability);
 
-    const Table& Rows() const { return table_; }
+    const Table& Rows() const { return _provider; }
 
 private:
-    Table table_;
-    std::unordered_map<std::type_index, std::shared_ptr<ISpecialAbilityService>> cache_;
+    // The ability at index goes to the end of the queue.
+    static void MoveToQueueEnd(Unit& unit, size_t index);
+
+    Table _provider;
+    std::unordered_map<std::type_index, std::shared_ptr<ISpecialAbilityService>> _servicesCache;
+    std::shared_ptr<CriteriaChecker> _criteriaChecker;
+    std::shared_ptr<AbilityManager> _abilityManager;
+    std::shared_ptr<IBattleService> _battleService;
 };
 
 }  // namespace Battle

@@ -214,28 +214,28 @@ TEST_F(WiringTables, MachineStatesMatchExactClassesThenInterfacesInOrderAndCache
     auto factory = Locator.GetInstance<AttackMachineStateFactory>();
     AbilityRangeConfig range;
     InterpolatedAbilityRangeConfig interpolated(range);
-    auto state = factory->Create(Owner, interpolated);
+    auto state = factory->CreateMachineState(Owner, interpolated);
     ASSERT_NE(dynamic_cast<RangeMachineState*>(state.get()), nullptr);
     EXPECT_FALSE(static_cast<RangeMachineState&>(*state).IsRangeStun());
     EXPECT_EQ(&state->Ability(), &interpolated);
     EXPECT_EQ(&state->Locator(), &Locator);
     EXPECT_EQ(factory->CachedTypes(), 1u);
-    factory->Create(Owner, interpolated);
+    factory->CreateMachineState(Owner, interpolated);
     EXPECT_EQ(factory->CachedTypes(), 1u);
 
     AbilityRangeStunConfig stun;
-    auto stunState = factory->Create(Owner, stun);
+    auto stunState = factory->CreateMachineState(Owner, stun);
     ASSERT_NE(dynamic_cast<RangeMachineState*>(stunState.get()), nullptr);
     EXPECT_TRUE(static_cast<RangeMachineState&>(*stunState).IsRangeStun());
 
     AbilityAoeHealConfig heal;
     heal.SetTriggerNumber(2);
-    auto healState = factory->Create(Owner, heal);
+    auto healState = factory->CreateMachineState(Owner, heal);
     ASSERT_NE(dynamic_cast<AoeDamageMachineState*>(healState.get()), nullptr);
     EXPECT_TRUE(static_cast<AoeDamageMachineState&>(*healState).IsHeal());
 
     AbilityTornadoConfig tornado;
-    EXPECT_EQ(factory->Create(Owner, tornado)->MachineStateTypeName(), "Battle.TornadoMachineState");
+    EXPECT_EQ(factory->CreateMachineState(Owner, tornado)->MachineStateTypeName(), "Battle.TornadoMachineState");
 }
 
 struct CriteriaCase {
@@ -341,7 +341,7 @@ TEST_F(WiringTables, MissesAreReportedByTheConsumers) {
     AbilityShadowBlinkConfig blink;
     blink.SetKey("blink");
     auto factory = Locator.GetInstance<AttackMachineStateFactory>();
-    ExpectMessage([&] { factory->Create(Owner, blink); }, "Could not create attack machine state for ability blink");
+    ExpectMessage([&] { factory->CreateMachineState(Owner, blink); }, "Could not create attack machine state for ability blink");
 
     auto criteria = Locator.GetInstance<AttackCriteriaFactory>();
     ExpectMessage([&] { criteria->GetCriteria(&blink); },
