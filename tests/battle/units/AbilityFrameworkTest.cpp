@@ -408,9 +408,11 @@ TEST_F(SpecialRig, OneAbilityActsPerStepInRotationAndOneInItsSwingKeepsTheTurn) 
     Unit& unit = WithSpecials(Troop(), CharacterGroup::Player, List());
     unit.DefaultAttackState->AttackCount = 4;
     Kit.Special->Perform_["roar"] = true;
+    // The first ability that may act has the turn, performed or not: slam may not.
+    unit.SpecialAttackStateMachines.Item("slam")->ShouldAttack = false;
 
     EXPECT_TRUE(updater->SpecialAttack(unit).IsPerformed);
-    EXPECT_EQ(Kit.Special->Calls, (std::vector<std::string>{"slam", "roar"}));
+    EXPECT_EQ(Kit.Special->Calls, std::vector<std::string>{"roar"});
     EXPECT_EQ(Queue(unit), (std::vector<std::string>{"slam", "gust", "roar"}));
     AttackMachineState& roar = *unit.SpecialAttackStateMachines.Item("roar");
     EXPECT_EQ(roar.CurrentTriggerCount, 4);
