@@ -6,12 +6,11 @@
 
 namespace Battle {
 
-void AttackStateUpdater::Initialize(IServiceLocator& locator) {
-    _attackStateMachine = locator.GetInstance<DefaultAttackStateMachine>();
-    _criteriaChecker = locator.GetInstance<CriteriaChecker>();
-}
-
 UnitActionResult AttackStateUpdater::Attack(Unit& unit) {
+    if (_attackStateMachine == nullptr) {
+        _attackStateMachine = _locator->GetInstance<DefaultAttackStateMachine>();
+        _criteriaChecker = _locator->GetInstance<CriteriaChecker>();
+    }
     DefaultAttackMachineState& state = *unit.DefaultAttackState;
     if (_criteriaChecker->CanBePerformed(unit, state)) {
         _attackStateMachine->Update(state);

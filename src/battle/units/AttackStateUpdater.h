@@ -15,11 +15,14 @@ class Unit;
 
 class AttackStateUpdater : public virtual IServiceLocation {
 public:
-    void Initialize(IServiceLocator& locator) override;
+    // The machine and the checker are resolved on first use: unit tests wire the updater
+    // without them.
+    void Initialize(IServiceLocator& locator) override { _locator = &locator; }
     // Virtual so that tests of the unit action can script it.
     virtual UnitActionResult Attack(Unit& unit);
 
 private:
+    IServiceLocator* _locator = nullptr;
     std::shared_ptr<DefaultAttackStateMachine> _attackStateMachine;
     std::shared_ptr<CriteriaChecker> _criteriaChecker;
 };

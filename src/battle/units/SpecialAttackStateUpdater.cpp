@@ -14,7 +14,7 @@ void SpecialAttackStateUpdater::Initialize(IServiceLocator& locator) {
     _provider = (*locator.GetInstance<ServicesProvider>())();
     _criteriaChecker = locator.GetInstance<CriteriaChecker>();
     _abilityManager = locator.GetInstance<AbilityManager>();
-    _battleService = locator.GetInstance<IBattleService>();
+    _battleService = locator.GetInstance<IBattleService>().get();
 }
 
 const std::shared_ptr<ISpecialAbilityService>& SpecialAttackStateUpdater::GetService(const IAbility& ability) {

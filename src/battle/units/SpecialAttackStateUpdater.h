@@ -46,7 +46,8 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<ISpecialAbilityService>> _servicesCache;
     std::shared_ptr<CriteriaChecker> _criteriaChecker;
     std::shared_ptr<AbilityManager> _abilityManager;
-    std::shared_ptr<IBattleService> _battleService;
+    // Not owned: the battle service holds the battlefield service, which holds this updater.
+    IBattleService* _battleService = nullptr;
 };
 
 }  // namespace Battle
