@@ -38,7 +38,8 @@ std::unique_ptr<AttackMachineState> AttackMachineStateFactory::CreateMachineStat
 std::shared_ptr<DefaultAttackMachineState> AttackMachineStateFactory::CreateDefault(Unit& unit) {
     const IAbility* ability = unit.Stats->DefaultAbility();
     if (ability == nullptr) {
-        throw Ember::ArgumentNullException("DefaultAbility");
+        // Stats made in code without a default ability: the unit has no default attack.
+        return nullptr;
     }
     std::shared_ptr<AttackMachineState> state = CreateMachineState(unit, *ability);
     auto result = std::dynamic_pointer_cast<DefaultAttackMachineState>(state);
