@@ -41,8 +41,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(StormCloudMachineState, "Battle.StormCloudMachin
 EMBER_PLACEHOLDER_MACHINE_STATE(VortexMachineState, "Battle.VortexMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SleepMachineState, "Battle.SleepMachineState")
-EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(AddUnitModifierMachineState, "Battle.AddUnitModifierMachineState")
-EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(AddUnitAbilityMachineState, "Battle.AddUnitAbilityMachineState")
 EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(AddKillerModifierMachineState, "Battle.AddKillerModifierMachineState")
 EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(AddUnitModifierOnAttackMachineState, "Battle.AddUnitModifierOnAttackMachineState")
 EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(HpAddModifierMachineState, "Battle.HpAddModifierMachineState")
@@ -53,7 +51,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(PoisonDebuffPuddlesMachineState, "Battle.PoisonD
 EMBER_PLACEHOLDER_MACHINE_STATE(ShieldDashMachineState, "Battle.ShieldDashMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(TentacleMachineState, "Battle.TentacleMachineState")
 EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(UndeadAoeAfterDeathMachineState, "Battle.UndeadAoeAfterDeathMachineState")
-EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(AddUnitModifierOnStatMachineState, "Battle.AddUnitModifierOnStatMachineState")
 
 namespace Model::Configs {
 class AbilityAoeHealConfig;

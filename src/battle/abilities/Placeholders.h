@@ -83,8 +83,6 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(PoisonPuddlesService, "Battle.PoisonPuddlesSer
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(InitialEffectService, "Battle.InitialEffectService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiShotDebuffService, "Battle.MultiShotDebuffService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(VortexService, "Battle.VortexService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(AddUnitModifierAbilityService, "Battle.AddUnitModifierAbilityService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(AddUnitAbilityService, "Battle.AddUnitAbilityService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(AddKillerModifierService, "Battle.AddKillerModifierService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(AddUnitModifierOnAttackService, "Battle.AddUnitModifierOnAttackService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(HpAddModifierService, "Battle.HpAddModifierService")
@@ -103,7 +101,6 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthLimitedService, "Battle.RebirthLimitedS
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ShieldDashService, "Battle.ShieldDashService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(TentacleService, "Battle.TentacleService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(UndeadAoeAfterDeathService, "Battle.UndeadAoeAfterDeathService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(AddUnitModifierOnStatAbilityService, "Battle.AddUnitModifierOnStatAbilityService")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, ChargeAttackStateMachine, "Battle.ChargeAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, ExtraGoldStateMachine, "Battle.ExtraGoldStateMachine")

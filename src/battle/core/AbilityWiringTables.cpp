@@ -10,6 +10,7 @@
 #include "battle/units/RangeAttackService.h"
 #include "battle/units/RangePierceAttackService.h"
 #include "battle/units/Placeholders.h"
+#include "battle/setup/TalentAbilityServices.h"
 #include "config/battle/ConfigExtensions.h"
 #include "config/battle/InterpolatedAbilities.h"
 #include "config/battle/AbilityAddKillerModifierConfig.h"

@@ -37,6 +37,8 @@
 #include "battle/setup/BattleBossManager.h"
 #include "battle/setup/BattlefieldAbilityStateFactory.h"
 #include "battle/setup/BattlefieldAddUnitModifierService.h"
+#include "battle/setup/BattleTalentsService.h"
+#include "battle/setup/TalentAbilityServices.h"
 #include "battle/setup/BattlefieldDisableHeroAbilityService.h"
 #include "battle/setup/CellManager.h"
 #include "battle/setup/BossFinishBattleCriteria.h"

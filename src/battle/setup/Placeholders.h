@@ -7,7 +7,6 @@
 EMBER_PLACEHOLDER_SYSTEM(Battle, TentacleSearchAreaSystem, "Battle.TentacleSearchAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, TentacleGrabSystem, "Battle.TentacleGrabSystem")
 
-EMBER_PLACEHOLDER_SERVICE(Battle, BattleTalentsService, "Battle.BattleTalentsService")
 EMBER_PLACEHOLDER_SERVICE(Battle, PlayerArmyFactory, "Battle.PlayerArmyFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, FormationsBuilder, "Battle.FormationsBuilder")
 EMBER_PLACEHOLDER_SERVICE(Battle, LibraryArmyFactory, "Battle.LibraryArmyFactory")

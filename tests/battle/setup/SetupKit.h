@@ -98,7 +98,7 @@ struct SetupKit : BattleKit {
     }
 
     std::shared_ptr<const Model::Configs::IUnit> Row(const std::string& key, UnitKind kind) {
-        auto& row = Rows[key];
+        auto& row = Rows[key + "/" + std::to_string(static_cast<int>(kind))];
         if (!row) {
             switch (kind) {
                 case UnitKind::Hero: {

@@ -1,0 +1,56 @@
+#include "battle/setup/BattleTalentsService.h"
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "battle/units/AttackMachineStateFactory.h"
+#include "battle/units/BattleEvents.h"
+#include "battle/units/Battlefield.h"
+#include "battle/units/BattlefieldOwner.h"
+#include "battle/units/Unit.h"
+#include "config/battle/HeroTalentLevelConfig.h"
+
+namespace Battle {
+
+namespace {
+
+const ::Model::Configs::IAbility& AbilityOf(const ::Model::Configs::HeroTalentLevelConfig& talent) {
+    const auto* ability = talent.AbilityIdRef();
+    if (ability == nullptr) {
+        throw Ember::GameDesignException(Ember::Format("Hero talent level '{0}' names no ability", talent.Key()));
+    }
+    return *ability;
+}
+
+}  // namespace
+
+void BattleTalentsService::Initialize(IServiceLocator& locator) {
+    _attackMachineStateFactory = locator.GetInstance<AttackMachineStateFactory>();
+    _battlefieldOwner = locator.GetInstance<BattlefieldOwner>();
+    _bus = locator.GetInstance<IBattleServiceBus>();
+    _bus->Subscribe<EventUnitCreated>(this, &BattleTalentsService::OnUnitCreated);
+}
+
+void BattleTalentsService::AddUnitTalent(Unit& unit, const ::Model::Configs::HeroTalentLevelConfig& talent) {
+    _attackMachineStateFactory->AddSpecialAttackState(unit, AbilityOf(talent));
+}
+
+void BattleTalentsService::OnUnitCreated(EventUnitCreated& event) {
+    if (event.Unit != nullptr) {
+        TryAddTalentAbilities(*event.Unit);
+    }
+}
+
+void BattleTalentsService::TryAddTalentAbilities(Unit& unit) {
+    if (!unit.IsHero() || unit.Config == nullptr) {
+        return;
+    }
+    const Battlefield* battlefield = _battlefieldOwner->CurrentBattlefield();
+    if (battlefield == nullptr) {
+        return;
+    }
+    if (const auto* talent = battlefield->GetHeroTalentLevel(unit.Config->Key(), unit.Group)) {
+        _attackMachineStateFactory->AddSpecialAttackState(unit, AbilityOf(*talent));
+    }
+}
+
+}  // namespace Battle

@@ -1,0 +1,144 @@
+#pragma once
+// The running side of a talent kind: performed once by its hero, the talent applies its batch
+// to the battlefield's units, offers every unit created later, takes its effect off all units
+// when its hero dies and follows mind control. Battle set-up and war end forget the running
+// talents and leave their effects on the units.
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "battle/abilities/StateMachineService.h"
+#include "battle/core/IBattleServiceBus.h"
+#include "battle/core/Services.h"
+#include "battle/setup/TalentAbilityMachineStates.h"
+#include "battle/units/BattleEvents.h"
+#include "battle/units/Battlefield.h"
+#include "battle/units/BattlefieldOwner.h"
+#include "battle/units/EffectService.h"
+#include "battle/units/Unit.h"
+#include "battle/units/UnitBatcher.h"
+#include "battle/units/WarManagerEvents.h"
+#include "config/battle/AbilityInfoConfig.h"
+
+namespace Battle {
+
+template <class T>
+class TalentAbilityService : public PassiveAbilityService<T>, public virtual IServiceLocation {
+public:
+    // Subscribes created, killed, setup, war ended, mind control, in this order; subclasses
+    // resolve their own services first and then call this.
+    void Initialize(IServiceLocator& locator) override {
+        _battlefieldOwner = locator.GetInstance<BattlefieldOwner>();
+        _effectService = locator.GetInstance<EffectService>();
+        _unitBatcher = locator.GetInstance<UnitBatcher>();
+        _bus = locator.GetInstance<IBattleServiceBus>();
+        _bus->template Subscribe<EventUnitCreated>(this, &TalentAbilityService::OnUnitCreated);
+        _bus->template Subscribe<EventUnitKilled>(this, &TalentAbilityService::OnUnitKilled);
+        _bus->template Subscribe<EventBattleSetup>(this, &TalentAbilityService::OnBattleSetup);
+        _bus->template Subscribe<EventWarManagerWarEnded>(this, &TalentAbilityService::OnWarEnded);
+        _bus->template Subscribe<EventUnitStatusMindControl>(this, &TalentAbilityService::OnUnitMindControl);
+    }
+
+    // The running talents, in order of application.
+    const std::vector<std::shared_ptr<T>>& CurrentBattleStates() const { return _currentBattleStates; }
+
+    void TryApplyAllToSingleUnit(Unit& unit) {
+        for (size_t i = 0; i < _currentBattleStates.size(); ++i) {
+            T& state = *_currentBattleStates[i];
+            _unitBatcher->TryApplyToSingleUnit(unit, *state.BatchParamsWithUnits);
+        }
+    }
+
+    void TryRemoveAllFromSingleUnit(Unit& unit) {
+        for (size_t i = 0; i < _currentBattleStates.size(); ++i) {
+            T& state = *_currentBattleStates[i];
+            if (state.BatchParamsWithUnits->Contains(unit)) {
+                TryRemoveAbilityFromUnit(unit, state);
+            }
+        }
+    }
+
+    void Clear() { _currentBattleStates.clear(); }
+
+protected:
+    void ApplyAbility(T& state) override {
+        // The batch first: a row that fails its checks leaves nothing half registered.
+        UnitBatchParams batchParams = GetBatchParams(state);
+        _currentBattleStates.push_back(Hold(state));
+        state.BatchParamsWithUnits.emplace(std::move(batchParams));
+        if (Battlefield* battlefield = _battlefieldOwner->CurrentBattlefield()) {
+            _unitBatcher->Apply(battlefield->Units, *state.BatchParamsWithUnits);
+        }
+        Unit& hero = state.Owner();
+        if (const auto* info = state.Ability().AbilityInfoIdRef()) {
+            if (const auto* effect = info->SourceEffectIdRef()) {
+                _effectService->ApplyEffect(&hero, &hero, effect);
+            }
+        }
+    }
+
+    // The batch's action runs the subclass's ApplyAbilityToUnit for the unit and the state.
+    virtual UnitBatchParams GetBatchParams(T& state) = 0;
+    // Drops the unit from the state's applied list, then takes the talent's effect off it.
+    virtual void TryRemoveAbilityFromUnit(Unit& unit, T& state) = 0;
+
+    std::shared_ptr<IBattleServiceBus> _bus;
+    std::shared_ptr<UnitBatcher> _unitBatcher;
+
+private:
+    // Shares the unit's own ownership of its state, so a state the unit drops stays valid here.
+    static std::shared_ptr<T> Hold(T& state) {
+        for (const auto& [key, held] : state.Owner().SpecialAttackStateMachines) {
+            if (held.get() == &state) {
+                return std::shared_ptr<T>(held, &state);
+            }
+        }
+        return std::shared_ptr<T>(std::shared_ptr<T>(), &state);
+    }
+
+    void OnUnitCreated(EventUnitCreated& event) {
+        if (event.Unit != nullptr) {
+            TryApplyAllToSingleUnit(*event.Unit);
+        }
+    }
+
+    // The hero's first running talent comes off every unit, the last applied first.
+    void OnUnitKilled(EventUnitKilled& event) {
+        const auto found = std::find_if(_currentBattleStates.begin(), _currentBattleStates.end(),
+                                        [&](const std::shared_ptr<T>& s) { return &s->Owner() == event.Unit; });
+        if (found == _currentBattleStates.end()) {
+            return;
+        }
+        const std::shared_ptr<T> state = *found;
+        const std::vector<Unit*> applied = state->BatchParamsWithUnits->AppliedUnits;
+        for (auto unit = applied.rbegin(); unit != applied.rend(); ++unit) {
+            TryRemoveAbilityFromUnit(**unit, *state);
+        }
+        const auto running = std::find(_currentBattleStates.begin(), _currentBattleStates.end(), state);
+        if (running != _currentBattleStates.end()) {
+            _currentBattleStates.erase(running);
+        }
+    }
+
+    void OnBattleSetup(EventBattleSetup& /*event*/) { Clear(); }
+    void OnWarEnded(EventWarManagerWarEnded& /*event*/) { Clear(); }
+
+    void OnUnitMindControl(EventUnitStatusMindControl& event) {
+        if (event.Target == nullptr) {
+            return;
+        }
+        if (event.IsActive) {
+            TryRemoveAllFromSingleUnit(*event.Target);
+        } else {
+            TryApplyAllToSingleUnit(*event.Target);
+        }
+    }
+
+    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
+    std::shared_ptr<EffectService> _effectService;
+    std::vector<std::shared_ptr<T>> _currentBattleStates;
+};
+
+}  // namespace Battle
