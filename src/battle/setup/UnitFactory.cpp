@@ -39,14 +39,10 @@ void AddBornStat(Unit& unit, const std::optional<std::string>& statId) {
     }
 }
 
-// The default state first, then the special table. A machine-state factory that cannot make
-// them yet leaves the unit without attack states.
-template <class Factory>
-void SetAttackStates(Factory& factory, Unit& unit) {
-    if constexpr (requires { factory.CreateDefault(unit); factory.CreateSpecial(unit); }) {
-        unit.DefaultAttackState = factory.CreateDefault(unit);
-        unit.SpecialAttackStateMachines = factory.CreateSpecial(unit);
-    }
+// The default state first, then the special table.
+void SetAttackStates(AttackMachineStateFactory& factory, Unit& unit) {
+    unit.DefaultAttackState = factory.CreateDefault(unit);
+    unit.SpecialAttackStateMachines = factory.CreateSpecial(unit);
 }
 
 }  // namespace
