@@ -8,7 +8,7 @@ namespace Battle {
 
 UnitActionResult AttackStateUpdater::Attack(Unit& unit) {
     if (_attackStateMachine == nullptr) {
-        _attackStateMachine = _locator->GetInstance<DefaultAttackStateMachine>();
+        _attackStateMachine = _locator->GetInstance<DefaultAttackStateMachine>().get();
         _criteriaChecker = _locator->GetInstance<CriteriaChecker>();
     }
     DefaultAttackMachineState& state = *unit.DefaultAttackState;

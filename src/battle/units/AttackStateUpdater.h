@@ -23,7 +23,9 @@ public:
 
 private:
     IServiceLocator* _locator = nullptr;
-    std::shared_ptr<DefaultAttackStateMachine> _attackStateMachine;
+    // Not owned: the machine reaches the attack services, several of which hold the battle
+    // service, which holds the battlefield service, which holds this updater.
+    DefaultAttackStateMachine* _attackStateMachine = nullptr;
     std::shared_ptr<CriteriaChecker> _criteriaChecker;
 };
 
