@@ -15,28 +15,9 @@
 #include "battle/setup/BattleBossManager.h"
 #include "battle/setup/BossPlayerAbilityFactory.h"
 #include "battle/units/ITransform.h"
+#include "FakeWar.h"
 
 namespace Battle::TestKit {
-
-// Only whether the war runs, and in which mode.
-class FakeWar final : public IBattleService {
-public:
-    const Meta::Modes::BattleInfo* GetBattleInfo() const override { return nullptr; }
-    CharacterGroup WinnerGroup() const override { return CharacterGroup::Player; }
-    Meta::Modes::BattleMode CurrentBattleMode() const override { return Mode; }
-    bool IsWarRunning() const override { return Running; }
-    void SetupContext(std::shared_ptr<BattleContext>) override {}
-    void StartWar() override {}
-    int32_t PlayerUnitsCount() const override { return 0; }
-    int32_t EnemyUnitsCount() const override { return 0; }
-    FixMath::F64Vec3 FlagPosition() const override { return {}; }
-    void SetFlagPosition(FixMath::F64Vec3) override {}
-    BattleResult CancelWar() override { return {}; }
-    void FreeResources() override {}
-
-    bool Running = true;
-    Meta::Modes::BattleMode Mode{};
-};
 
 // A projectile the test moves by hand.
 class FakeProjectile final : public ITransform {

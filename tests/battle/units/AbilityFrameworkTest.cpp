@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../kit/BattleTestKit.h"
+#include "../kit/FakeWar.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/core/IBattleService.h"
 #include "battle/units/AbilityManager.h"
@@ -72,24 +73,6 @@ public:
     void UpdateIdle(Unit&) override {}
     void UpdateTeleport(Unit&) override {}
     std::optional<F64> GetSwingProportion(const std::string&, CharacterAnimationType) override { return F64::Half; }
-};
-
-class ModeWar final : public IBattleService {
-public:
-    const Meta::Modes::BattleInfo* GetBattleInfo() const override { return nullptr; }
-    CharacterGroup WinnerGroup() const override { return CharacterGroup::Player; }
-    Meta::Modes::BattleMode CurrentBattleMode() const override { return Mode; }
-    bool IsWarRunning() const override { return true; }
-    void SetupContext(std::shared_ptr<BattleContext>) override {}
-    void StartWar() override {}
-    int32_t PlayerUnitsCount() const override { return 0; }
-    int32_t EnemyUnitsCount() const override { return 0; }
-    F64Vec3 FlagPosition() const override { return {}; }
-    void SetFlagPosition(F64Vec3) override {}
-    BattleResult CancelWar() override { return {}; }
-    void FreeResources() override {}
-
-    Meta::Modes::BattleMode Mode{};
 };
 
 // The default attack of the tests, and a variant service that keeps what it was handed.
@@ -222,7 +205,7 @@ struct FrameworkKit : TestKit::BattleKit {
     }
 
     std::shared_ptr<Model::Configs::IConfigManager> Configs = FixtureConfigs();
-    std::shared_ptr<ModeWar> War = std::make_shared<ModeWar>();
+    std::shared_ptr<TestKit::FakeWar> War = std::make_shared<TestKit::FakeWar>();
     std::shared_ptr<KeepingAttack> Variant = std::make_shared<KeepingAttack>();
     std::shared_ptr<ScriptedService> Special = std::make_shared<ScriptedService>();
     Model::Configs::AbilityMeleeConfig Melee;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../kit/BattleTestKit.h"
+#include "../kit/FakeWar.h"
 #include "../kit/CombatKit.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/core/IBattleService.h"
@@ -68,24 +69,6 @@ public:
     std::optional<F64> Proportion = F64::Half;
     F64 AnimationLength = F64::One;
     std::vector<std::string> Played;
-};
-
-class RunningWar final : public IBattleService {
-public:
-    const Meta::Modes::BattleInfo* GetBattleInfo() const override { return nullptr; }
-    CharacterGroup WinnerGroup() const override { return CharacterGroup::Player; }
-    Meta::Modes::BattleMode CurrentBattleMode() const override { return {}; }
-    bool IsWarRunning() const override { return Running; }
-    void SetupContext(std::shared_ptr<BattleContext>) override {}
-    void StartWar() override {}
-    int32_t PlayerUnitsCount() const override { return 0; }
-    int32_t EnemyUnitsCount() const override { return 0; }
-    F64Vec3 FlagPosition() const override { return {}; }
-    void SetFlagPosition(F64Vec3) override {}
-    BattleResult CancelWar() override { return {}; }
-    void FreeResources() override {}
-
-    bool Running = true;
 };
 
 class SwingState final : public DefaultAttackMachineState {
@@ -160,7 +143,7 @@ struct MachineKit : TestKit::BattleKit {
     std::shared_ptr<ScriptedMove> Moves = std::make_shared<ScriptedMove>();
     std::shared_ptr<ScriptedAnimation> Animation = std::make_shared<ScriptedAnimation>();
     std::shared_ptr<BattleRandom> Random = std::make_shared<BattleRandom>();
-    std::shared_ptr<RunningWar> War = std::make_shared<RunningWar>();
+    std::shared_ptr<TestKit::FakeWar> War = std::make_shared<TestKit::FakeWar>();
     Model::Configs::AbilityMeleeConfig Ability;
     std::vector<std::unique_ptr<Unit>> Units;
     int StepNumber = 0;

@@ -1,0 +1,31 @@
+#pragma once
+// A battle service that knows only whether the war runs, and in which mode.
+
+#include <cstdint>
+#include <memory>
+
+#include "battle/core/IBattleService.h"
+#include "math/F64Vec3.h"
+
+namespace Battle::TestKit {
+
+class FakeWar final : public IBattleService {
+public:
+    const Meta::Modes::BattleInfo* GetBattleInfo() const override { return nullptr; }
+    CharacterGroup WinnerGroup() const override { return CharacterGroup::Player; }
+    Meta::Modes::BattleMode CurrentBattleMode() const override { return Mode; }
+    bool IsWarRunning() const override { return Running; }
+    void SetupContext(std::shared_ptr<BattleContext>) override {}
+    void StartWar() override {}
+    int32_t PlayerUnitsCount() const override { return 0; }
+    int32_t EnemyUnitsCount() const override { return 0; }
+    FixMath::F64Vec3 FlagPosition() const override { return {}; }
+    void SetFlagPosition(FixMath::F64Vec3) override {}
+    BattleResult CancelWar() override { return {}; }
+    void FreeResources() override {}
+
+    bool Running = true;
+    Meta::Modes::BattleMode Mode{};
+};
+
+}  // namespace Battle::TestKit
