@@ -7,8 +7,10 @@
 
 #include <any>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -175,12 +177,25 @@ private:
     }
 
     static int64_t ReadInteger(const JsonReader& reader, int64_t min, int64_t max);
+    static float ReadFloat(const JsonReader& reader);
+
+    // ASCII letters only: member names are identifiers.
+    static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+            if (lower(a[i]) != lower(b[i])) return false;
+        }
+        return true;
+    }
 
     template <class T>
     void WriteBuiltIn(JsonWriter& writer, const T& value) const {
         if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> ||
-                      std::is_same_v<T, std::string>) {
+                      std::is_same_v<T, std::string> || std::is_same_v<T, float>) {
             writer.WriteValue(value);
+        } else if constexpr (std::is_enum_v<T>) {
+            writer.WriteValue(static_cast<int64_t>(value));
         } else if constexpr (Detail::IsVector<T>::value) {
             writer.WriteStartArray();
             for (const auto& item : value) Write(writer, item);
@@ -215,6 +230,11 @@ private:
             target = static_cast<int32_t>(ReadInteger(reader, INT32_MIN, INT32_MAX));
         } else if constexpr (std::is_same_v<T, int64_t>) {
             target = ReadInteger(reader, INT64_MIN, INT64_MAX);
+        } else if constexpr (std::is_same_v<T, float>) {
+            target = ReadFloat(reader);
+        } else if constexpr (std::is_enum_v<T>) {
+            using U = std::underlying_type_t<T>;
+            target = static_cast<T>(ReadInteger(reader, std::numeric_limits<U>::min(), std::numeric_limits<U>::max()));
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (reader.TokenType() != JsonToken::String) Unexpected(reader, "a string");
             target = reader.Value();
@@ -267,13 +287,18 @@ private:
         for (; reader.TokenType() == JsonToken::PropertyName; reader.Read()) {
             const std::string name = reader.Value();
             bool known = false;
-            std::apply(
-                [&](const auto&... m) {
-                    (((!known && m.name == name) ? (known = true, reader.Read(), Read(reader, target.*(m.member), true))
-                                                 : void()),
-                     ...);
-                },
-                T::JsonMembers());
+            // An exact name first; otherwise a member whose name differs only in letter case.
+            const auto readMatching = [&](auto matches) {
+                std::apply(
+                    [&](const auto&... m) {
+                        (((!known && matches(m.name)) ? (known = true, reader.Read(), Read(reader, target.*(m.member), true))
+                                                      : void()),
+                         ...);
+                    },
+                    T::JsonMembers());
+            };
+            readMatching([&](std::string_view member) { return member == name; });
+            if (!known) readMatching([&](std::string_view member) { return EqualsIgnoreCase(member, name); });
             if (!known) reader.Skip();
         }
         if (reader.TokenType() != JsonToken::EndObject) Unexpected(reader, "a property name or the object end");
@@ -375,6 +400,19 @@ inline int64_t JsonSerializer::ReadInteger(const JsonReader& reader, int64_t min
     if (errno == ERANGE || v < min || v > max)
         throw Ember::OverflowException(Ember::Format("'{0}' is outside the range of the integer type.", text));
     return v;
+}
+
+inline float JsonSerializer::ReadFloat(const JsonReader& reader) {
+    const JsonToken t = reader.TokenType();
+    if (t != JsonToken::Integer && t != JsonToken::Float) Unexpected(reader, "a number");
+    const std::string& text = reader.Value();
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range)
+        throw Ember::OverflowException(Ember::Format("'{0}' is outside the range of a float.", text));
+    if (error != std::errc() || end != text.data() + text.size())
+        throw Ember::FormatException(Ember::Format("'{0}' is not a number.", text));
+    return value;
 }
 
 }  // namespace JsonConverters

@@ -245,6 +245,21 @@ public:
     CheckedIterator<ConstEnumerator> begin() const { return CheckedIterator<ConstEnumerator>(GetEnumerator()); }
     EnumeratorEnd end() const { return {}; }
 
+    // Value equality of records that hold a dictionary: the same pairs in the same order.
+    bool operator==(const OrderedDictionary& other) const
+        requires std::equality_comparable<TValue>
+    {
+        if (keys_.items_ != other.keys_.items_) {
+            return false;
+        }
+        for (const TKey& key : keys_.items_) {
+            if (!(dictionary_.find(key)->second == other.dictionary_.find(key)->second)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
 private:
     using Map = std::unordered_map<TKey, TValue>;
 

@@ -80,8 +80,8 @@ void BattleService::SetupContext(std::shared_ptr<BattleContext> context) {
     _battleRandom->SetSeed(0);
     static const Meta::Modes::BattleInfo noInfo;
     const Meta::Modes::BattleInfo& info = _context->Info ? *_context->Info : noInfo;
-    _battleBossManager->LoadBoss(info.BossId);
-    _locationWrap->LoadLocationData(info.LocationKey);
+    _battleBossManager->LoadBoss(info.BossId.value_or(std::string()));
+    _locationWrap->LoadLocationData(info.LocationKey.value_or(std::string()));
     ResetArmy(_context->SwitchToBattleSettingsOnLoad);
 }
 

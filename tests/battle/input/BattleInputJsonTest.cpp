@@ -12,6 +12,7 @@
 #include "battle/core/UseAbilityCommand.h"
 #include "math/OrderedDictionary.h"
 #include "meta/core/ServiceLocatorCore.h"
+#include "meta/modes/records/BattleInfo.h"
 
 using Battle::AutoUseAbilityCommand;
 using Battle::IBattleCommand;
@@ -97,6 +98,18 @@ TEST(BattleInputJson, BattleDescriptionUsesTheSameForms) {
     EXPECT_EQ(back.Speed, F64::Half);
     EXPECT_EQ(back.Spawn, info.Spawn);
     EXPECT_EQ(back.LocationKey, "forest");
+}
+
+TEST(BattleInputJson, BattleRecordReadsAndWritesAsWithDefaultSettings) {
+    Meta::Modes::BattleInfo info;
+    info.Mode = Meta::Modes::BattleMode::Campaign;
+    info.CampaignLevel = 4;
+    info.PlayerSquad = Meta::Modes::PvpFormationSquad({Meta::Army::SquadData(1, "footman_1", 2, 24)}, std::nullopt,
+                                                      std::nullopt, std::nullopt,
+                                                      Meta::Modes::PvpFormationSquad::ModifierMap());
+    const std::string text = info.ToJsonString();
+    EXPECT_EQ(Json().Serialize(info), text);
+    EXPECT_EQ(Json().Deserialize<Meta::Modes::BattleInfo>(text), info);
 }
 
 class FakeBattle final : public Battle::IPlayerAbilitiesInput, public Battle::IFlagPositionInput {

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
+#include <tuple>
 
 #include <fmt/format.h>
 
 #include "base/Format.h"
+#include "math/JsonSerializer.h"
 #include "meta/army/records/ModifierType.h"
 
 namespace Meta::Army {
@@ -24,6 +26,11 @@ struct Modifier {
     }
 
     bool operator==(const Modifier&) const = default;
+
+    static constexpr auto JsonMembers() {
+        return std::make_tuple(JsonConverters::Member("Type", &Modifier::Type),
+                               JsonConverters::Member("Value", &Modifier::Value));
+    }
 };
 
 }  // namespace Meta::Army

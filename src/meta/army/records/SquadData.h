@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "math/JsonSerializer.h"
 #include "meta/records/RecordJson.h"
 
 namespace Meta::Army {
@@ -27,6 +28,14 @@ struct SquadData {
         return std::make_tuple(Field("Id", &SquadData::Id), Field("Name", &SquadData::Name),
                                Field("Level", &SquadData::Level),
                                Field("FieldPosition", &SquadData::FieldPosition));
+    }
+
+    // The same members for the battle's JSON serializer (the battle record carries squads).
+    static constexpr auto JsonMembers() {
+        using JsonConverters::Member;
+        return std::make_tuple(Member("Id", &SquadData::Id), Member("Name", &SquadData::Name),
+                               Member("Level", &SquadData::Level),
+                               Member("FieldPosition", &SquadData::FieldPosition));
     }
 };
 
