@@ -74,6 +74,7 @@ bool CheckDataFolder(const fs::path& dataDir, std::ostream& out) {
         {"localisation files", dataDir / "localization", false},
         {"save defaults", dataDir / "SaveData", false},
         {"battle shared data", dataDir / "battle", true},
+        {"battle records", dataDir / "battles", true},
     };
     bool ok = true;
     for (const auto& a : areas) {

@@ -1,0 +1,44 @@
+#pragma once
+// The arguments of the program's battle job: which recorded battles to play, on how many
+// workers, for at most how many steps, and whether to hold the results against the goldens.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ember {
+
+struct BattleRunOptions {
+    static constexpr int32_t DefaultWorkers = 16;
+    static constexpr int32_t DefaultMaxSteps = 12000;
+
+    std::filesystem::path DataDir = "data";
+    // Empty (and All false): the default sample.
+    std::vector<std::string> Names;
+    bool All = false;
+    int32_t Workers = DefaultWorkers;
+    int32_t MaxSteps = DefaultMaxSteps;
+    bool Check = false;
+    bool Help = false;
+};
+
+struct BattleRunArguments {
+    std::optional<BattleRunOptions> Options;
+    // Set when the arguments cannot be used; the program exits with status 2.
+    std::string Error;
+};
+
+// The arguments after "battle".
+BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args);
+
+// A record name selects data/battles/<name>.json and nothing else: letters, digits, '_', '-'
+// and '.', not starting with '.', so no separator, parent step or absolute path gets through.
+// The goldens file and the command logs are not records.
+bool IsPlainRecordName(std::string_view name);
+
+void PrintBattleRunUsage(std::ostream& out);
+
+}  // namespace Ember

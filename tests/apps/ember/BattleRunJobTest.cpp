@@ -1,0 +1,229 @@
+// The battle job of the program without a battle: its arguments, the record name check, the
+// printed lines, the goldens and the exit statuses, over a stand-in player and a folder of
+// records made by the test.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BattleOutcome.h"
+#include "base/Exceptions.h"
+#include "BattleRunArguments.h"
+#include "BattleRunJob.h"
+
+namespace Ember {
+namespace {
+
+namespace fs = std::filesystem;
+using Meta::Modes::BattleMode;
+
+TEST(BattleRunArgumentsTest, DefaultsAndEveryOption) {
+    const auto none = ParseBattleRunArguments({});
+    ASSERT_TRUE(none.Options) << none.Error;
+    EXPECT_EQ(none.Options->Workers, 16);
+    EXPECT_EQ(none.Options->MaxSteps, 12000);
+    EXPECT_FALSE(none.Options->All);
+    EXPECT_FALSE(none.Options->Check);
+    EXPECT_TRUE(none.Options->Names.empty());
+    EXPECT_EQ(none.Options->DataDir, fs::path("data"));
+
+    const auto all = ParseBattleRunArguments(
+        {"arena_plain", "--workers", "1", "--max-steps", "300", "--check", "boss_ash_golem", "--data", "/tmp/d"});
+    ASSERT_TRUE(all.Options) << all.Error;
+    EXPECT_EQ(all.Options->Names, (std::vector<std::string>{"arena_plain", "boss_ash_golem"}));
+    EXPECT_EQ(all.Options->Workers, 1);
+    EXPECT_EQ(all.Options->MaxSteps, 300);
+    EXPECT_TRUE(all.Options->Check);
+    EXPECT_EQ(all.Options->DataDir, fs::path("/tmp/d"));
+    EXPECT_TRUE(ParseBattleRunArguments({"--all", "--workers", "16"}).Options->All);
+}
+
+TEST(BattleRunArgumentsTest, UnusableArgumentsAreRefusedWithAReason) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--workers"},          {"--workers", "0"},      {"--workers", "17"},  {"--workers", "four"},
+        {"--workers", "4x"},    {"--workers", ""},       {"--max-steps", "0"}, {"--max-steps", "-5"},
+        {"--max-steps", "99999999999"}, {"--max-steps"}, {"--bogus"},          {"--all", "campaign_valley"},
+        {"../secrets"},         {"campaign_valley", "/etc/passwd"},
+    };
+    for (const auto& args : cases) {
+        const auto parsed = ParseBattleRunArguments(args);
+        EXPECT_FALSE(parsed.Options) << ::testing::PrintToString(args);
+        EXPECT_FALSE(parsed.Error.empty()) << ::testing::PrintToString(args);
+    }
+}
+
+TEST(BattleRunArgumentsTest, OnlyPlainNamesSelectARecord) {
+    for (const char* name : {"campaign_valley", "arena-2", "Boss.v2", "x"}) {
+        EXPECT_TRUE(IsPlainRecordName(name)) << name;
+    }
+    for (const char* name : {"", ".", "..", "../x", "a/b", "a\\b", "/etc/passwd", ".hidden", "with space", "tab\t",
+                             "caf\xc3\xa9", "campaign_valley.commands", "goldens", "c:x", "a*"}) {
+        EXPECT_FALSE(IsPlainRecordName(name)) << name;
+    }
+    EXPECT_FALSE(IsPlainRecordName(std::string("a\0b", 3)));
+    EXPECT_FALSE(IsPlainRecordName(std::string(129, 'a')));
+}
+
+TEST(BattleOutcomeTest, PrintedLines) {
+    EXPECT_EQ(FormatBattleOutcome("campaign_valley", {BattleMode::Campaign, true, true, 1432, -1093871642}),
+              "campaign_valley: Campaign, winner Player, 1432 steps, hash -1093871642");
+    EXPECT_EQ(FormatBattleOutcome("boss", {BattleMode::HonorHunt, true, false, 1801, 7}),
+              "boss: HonorHunt, winner Enemy, 1801 steps, hash 7");
+    EXPECT_EQ(FormatBattleOutcome("duel", {BattleMode::AutoTest, false, false, 12000, -1}),
+              "duel: AutoTest, not finished after 12000 steps, hash -1");
+    EXPECT_EQ(BattleModeName(BattleMode::MissionsHard), "MissionsHard");
+    EXPECT_EQ(BattleModeName(static_cast<BattleMode>(99)), "99");
+}
+
+TEST(BattleOutcomeTest, GoldensReadBackAndBadEntriesAreRefused) {
+    const auto goldens = ParseBattleGoldens(
+        R"({"a": {"Winner": "Player", "PlayerWin": true, "Steps": 10, "Hash": -2147483648},
+            "b": {"Winner": "Enemy", "PlayerWin": false, "Steps": 5, "Hash": 2147483647},
+            "c": {"Winner": null, "PlayerWin": false, "Steps": 12000, "Hash": 0}})");
+    ASSERT_EQ(goldens.size(), 3u);
+    EXPECT_EQ(goldens.at("a"), (BattleGolden{true, true, 10, INT32_MIN}));
+    EXPECT_EQ(goldens.at("b"), (BattleGolden{true, false, 5, INT32_MAX}));
+    EXPECT_EQ(goldens.at("c"), (BattleGolden{false, false, 12000, 0}));
+
+    for (const char* json : {
+             R"([])",
+             R"({"a": 1})",
+             R"({"a": {"Winner": "Draw", "PlayerWin": false, "Steps": 1, "Hash": 1}})",
+             R"({"a": {"Winner": "Player", "PlayerWin": false, "Steps": 1, "Hash": 1}})",
+             R"({"a": {"PlayerWin": true, "Steps": 1, "Hash": 1}})",
+             R"({"a": {"Winner": "Player", "PlayerWin": true, "Hash": 1}})",
+             R"({"a": {"Winner": "Player", "PlayerWin": true, "Steps": 1, "Hash": 2147483648}})",
+             R"({"a": {"Winner": "Player", "PlayerWin": true, "Steps": 1.5, "Hash": 1}})",
+             R"({"a": {"Winner": "Player", "PlayerWin": 1, "Steps": 1, "Hash": 1}})",
+             R"({"a": )",
+         }) {
+        EXPECT_THROW(ParseBattleGoldens(json), FormatException) << json;
+    }
+}
+
+// A battles folder of the test's own and a player that answers from a table.
+class BattleRunJobTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = fs::path(::testing::TempDir()) /
+               ("ember_battle_job_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(_dir);
+        fs::create_directories(_dir / "battles");
+        Write("campaign_valley.json", R"({"Mode": 1})");
+        Write("campaign_valley.commands.json", R"({"3": []})");
+        Write("arena_plain.json", R"({"Mode": 3})");
+        Write("goldens.json",
+              R"({"campaign_valley": {"Winner": "Player", "PlayerWin": true, "Steps": 40, "Hash": -3},
+                  "arena_plain": {"Winner": "Enemy", "PlayerWin": false, "Steps": 55, "Hash": 9}})");
+        Write("notes.txt", "not a record");
+        _options.DataDir = _dir;
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    void Write(const std::string& file, const std::string& text) { std::ofstream(_dir / "battles" / file) << text; }
+
+    int Run() {
+        return RunBattleJob(
+            _options,
+            [this](const BattleRecordText& record, int32_t workers, int32_t maxSteps) {
+                _played.push_back(record);
+                _workers.push_back(workers);
+                _maxSteps.push_back(maxSteps);
+                if (record.Name == "broken") {
+                    throw FormatException("no such mode");
+                }
+                return record.Name == "campaign_valley" ? BattleOutcome{BattleMode::Campaign, true, true, 40, -3}
+                                                         : BattleOutcome{BattleMode::Arena, true, false, 55, 9};
+            },
+            _out, _err);
+    }
+
+    std::vector<std::string> PlayedNames() const {
+        std::vector<std::string> names;
+        for (const auto& record : _played) names.push_back(record.Name);
+        return names;
+    }
+
+    fs::path _dir;
+    BattleRunOptions _options;
+    std::ostringstream _out;
+    std::ostringstream _err;
+    std::vector<BattleRecordText> _played;
+    std::vector<int32_t> _workers;
+    std::vector<int32_t> _maxSteps;
+};
+
+TEST_F(BattleRunJobTest, NamedRecordsPlayInOrderWithTheirLogsOrNone) {
+    _options.Names = {"arena_plain", "campaign_valley"};
+    _options.Workers = 1;
+    _options.MaxSteps = 77;
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(PlayedNames(), (std::vector<std::string>{"arena_plain", "campaign_valley"}));
+    EXPECT_EQ(_played[0].Record, R"({"Mode": 3})");
+    EXPECT_EQ(_played[0].Commands, "{}");
+    EXPECT_EQ(_played[1].Commands, R"({"3": []})");
+    EXPECT_EQ(_workers, (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(_maxSteps, (std::vector<int32_t>{77, 77}));
+    EXPECT_EQ(_out.str(),
+              "arena_plain: Arena, winner Enemy, 55 steps, hash 9\n"
+              "campaign_valley: Campaign, winner Player, 40 steps, hash -3\n");
+}
+
+TEST_F(BattleRunJobTest, NoNamePlaysTheDefaultSampleAndAllPlaysEverySample) {
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"campaign_valley"}));
+
+    _played.clear();
+    _options.All = true;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"arena_plain", "campaign_valley"}));
+    EXPECT_EQ(ListBattleSamples(_dir / "battles"), (std::vector<std::string>{"arena_plain", "campaign_valley"}));
+}
+
+TEST_F(BattleRunJobTest, AMissingOrUnplainRecordFailsWithStatusTwoBeforeAnyBattle) {
+    for (const std::vector<std::string>& names : {std::vector<std::string>{"campaign_valley", "nowhere"},
+                                                 std::vector<std::string>{"campaign_valley", "../battles/arena_plain"}}) {
+        _options.Names = names;
+        _err.str("");
+        EXPECT_EQ(Run(), 2);
+        EXPECT_TRUE(_played.empty());
+        EXPECT_NE(_err.str().find(names[1]), std::string::npos) << _err.str();
+    }
+}
+
+TEST_F(BattleRunJobTest, CheckHoldsEachResultAgainstItsGolden) {
+    _options.Check = true;
+    _options.All = true;
+    EXPECT_EQ(Run(), 0) << _out.str() << _err.str();
+
+    Write("goldens.json", R"({"campaign_valley": {"Winner": "Player", "PlayerWin": true, "Steps": 41, "Hash": -3}})");
+    _out.str("");
+    EXPECT_EQ(Run(), 1);
+    EXPECT_NE(_out.str().find("  expected winner Player, player win true, 41 steps, hash -3\n"
+                              "  got      winner Player, player win true, 40 steps, hash -3\n"),
+              std::string::npos)
+        << _out.str();
+    EXPECT_NE(_out.str().find("no golden for arena_plain"), std::string::npos) << _out.str();
+
+    fs::remove(_dir / "battles" / "goldens.json");
+    _played.clear();
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(_played.empty());
+}
+
+TEST_F(BattleRunJobTest, ARecordThatCannotBePlayedFailsAloneWithStatusOne) {
+    Write("broken.json", "{}");
+    _options.Names = {"broken", "arena_plain"};
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"broken", "arena_plain"}));
+    EXPECT_NE(_err.str().find("broken: cannot be played"), std::string::npos) << _err.str();
+    EXPECT_NE(_err.str().find("no such mode"), std::string::npos) << _err.str();
+    EXPECT_EQ(_out.str(), "arena_plain: Arena, winner Enemy, 55 steps, hash 9\n");
+}
+
+}  // namespace
+}  // namespace Ember
