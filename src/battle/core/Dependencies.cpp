@@ -33,6 +33,8 @@
 #include "battle/data/UnitsPositionUpdater.h"
 #include "battle/data/SharedDataRegistries.h"
 #include "battle/setup/ArmyFactory.h"
+#include "battle/setup/BattleAutoTestHelper.h"
+#include "battle/setup/BattleAutoTestUnitModifierService.h"
 #include "battle/setup/ArmyPowerManager.h"
 #include "battle/setup/BattleBossManager.h"
 #include "battle/setup/BattlefieldAbilityStateFactory.h"

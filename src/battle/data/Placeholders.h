@@ -6,6 +6,3 @@
 
 EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadAoeSystem, "Battle.UndeadAoeSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadCloudSystem, "Battle.UndeadCloudSystem")
-
-EMBER_PLACEHOLDER_SERVICE(Battle, BattleAutoTestHelper, "Battle.BattleAutoTestHelper")
-EMBER_PLACEHOLDER_SERVICE(Battle, BattleAutoTestUnitModifierService, "Battle.BattleAutoTestUnitModifierService")

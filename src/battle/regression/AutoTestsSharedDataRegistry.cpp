@@ -114,6 +114,8 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Duel.ArchersVsWolves",
         "Heroes.EmberKnightVsAshMage",
         "Boss.AshGolem",
+        "Heroes.KnightReinforcedVsRaiders",
+        "Boss.AshGolemTentacles",
     };
     return keys;
 }

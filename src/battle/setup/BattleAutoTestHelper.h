@@ -1,0 +1,121 @@
+#pragma once
+// Builds both armies of a test battle from its definition and prepares it to replay the same
+// way every time: exact positions and levels, units that join on a delay, initial ability
+// cooldowns and targets, timed test switches and talents. Does nothing in other modes.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "battle/core/Services.h"
+#include "battle/regression/BattleAutoTestData.h"
+#include "battle/units/CharacterGroup.h"
+#include "battle/units/UnitArmy.h"
+#include "math/OrderedDictionary.h"
+
+namespace Model::Configs {
+class IConfigManager;
+class IUnitStats;
+}  // namespace Model::Configs
+
+namespace Battle {
+
+class AbilityManager;
+class AttackMachineState;
+class AutoTestsSharedDataRegistry;
+class BattleAutoTestUnitModifierService;
+class BattleBossManager;
+class BattlefieldOwner;
+class BattleTalentsService;
+class BattleTimerService;
+class EventBattleSetup;
+class EventUnitCreated;
+class EventWarManagerResetArmy;
+class IBattleService;
+class IBattleServiceBus;
+class ILocation;
+class TargetingSystem;
+class Unit;
+class UnitFactory;
+
+namespace Setup {
+class ArmyFactory;
+}
+
+class BattleAutoTestHelper : public virtual IServiceLocation {
+public:
+    static constexpr const char* FormationKey = "testBattleFormation";
+
+    // One entry of the definition and, once made, its unit.
+    class UnitInfo {
+    public:
+        explicit UnitInfo(const BattleAutoTestUnitData& testUnit) : TestUnit(&testUnit) {}
+
+        // Owned by the definition the helper holds.
+        const BattleAutoTestUnitData* TestUnit;
+        Battle::Unit* Unit = nullptr;
+        // The switches applied now; all off at creation.
+        BattleAutoTestUnitModifiersData CurrentModifierState;
+    };
+
+    ~BattleAutoTestHelper() override;
+
+    void Initialize(IServiceLocator& locator) override;
+
+    std::shared_ptr<UnitArmy> CreatePlayerArmy() { return CreateArmy(CharacterGroup::Player); }
+    std::shared_ptr<UnitArmy> CreateEnemyArmy() { return CreateArmy(CharacterGroup::Enemy); }
+
+    // The definition of the current battle; null outside the test modes.
+    const std::shared_ptr<const BattleAutoTestData>& Data() const { return _data; }
+    // The info of the entry with that Id, or null.
+    UnitInfo* FindInfoById(const std::string& id) const;
+
+    // A decimal integer, as the squad record id of the entry's unit: an optional sign and
+    // digits only (FormatException otherwise, OverflowException outside the int range).
+    static int32_t ParseSquadDataId(const std::optional<std::string>& id);
+
+    void OnUnitCreated(const EventUnitCreated& event);
+    void OnBattleSetup(const EventBattleSetup& event);
+    void OnArmyReset(const EventWarManagerResetArmy& event);
+
+private:
+    using EntryGuids = Utils::OrderedCollections::OrderedDictionary<const BattleAutoTestUnitData*, std::string>;
+    using InfosByKey = Utils::OrderedCollections::OrderedDictionary<std::string, std::shared_ptr<UnitInfo>>;
+
+    bool IsAutoTestMode() const;
+    std::shared_ptr<UnitArmy> CreateArmy(CharacterGroup group);
+    // The entry's unit row in the troops, then the heroes, then the bosses table (the last
+    // one's missing-key error), and its stats for the entry's level (null when it has none).
+    std::shared_ptr<const ::Model::Configs::IUnitStats> LevelStats(const BattleAutoTestUnitData& entry,
+                                                                   bool& isBoss) const;
+    void CreateDelayedUnit(UnitInfo& info, const std::string& guid);
+    void SetupUnit(UnitInfo& info);
+    void SetupAbilityState(const BattleAutoTestUnitAbilitySettingsData& settings,
+                           const std::shared_ptr<AttackMachineState>& state, Unit& unit);
+    void SetTargetForState(AttackMachineState& state, Unit& target);
+    void PickTargets(Unit& unit);
+
+    std::shared_ptr<ILocation> _location;
+    std::shared_ptr<Setup::ArmyFactory> _armyFactory;
+    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+    std::shared_ptr<AbilityManager> _abilityManager;
+    std::shared_ptr<BattleAutoTestUnitModifierService> _modifierService;
+    std::shared_ptr<BattleTimerService> _timerService;
+    std::shared_ptr<TargetingSystem> _targetingSystem;
+    std::shared_ptr<IBattleServiceBus> _bus;
+    IBattleService* _battleService = nullptr;
+    std::shared_ptr<const BattleAutoTestData> _data;
+    EntryGuids _entryGuids;
+    InfosByKey _infosByGuid;
+    InfosByKey _infosById;
+    std::shared_ptr<BattleTalentsService> _talentsService;
+    std::shared_ptr<BattleBossManager> _bossManager;
+    std::shared_ptr<UnitFactory> _unitFactory;
+    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
+    std::shared_ptr<AutoTestsSharedDataRegistry> _registry;
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::BattleAutoTestHelper, "Battle.BattleAutoTestHelper")
