@@ -61,6 +61,13 @@ BattleAutoTestUnitAbilitySettingsData Settings(F64 cooldown, std::optional<std::
     return BattleAutoTestUnitAbilitySettingsData{cooldown, std::move(targetId)};
 }
 
+// Criteria that build on the cooldown and trigger-count rules, as several ability kinds do.
+class DerivedCooldownCriteria final : public CooldownAttackCriteria {};
+class DerivedTriggerCriteria final : public TriggerNumberAttackCriteria {
+public:
+    using TriggerNumberAttackCriteria::TriggerNumberAttackCriteria;
+};
+
 class AutoTestBattle : public ::testing::Test {
 protected:
     AutoTestBattle() {
@@ -87,14 +94,16 @@ protected:
 
     std::shared_ptr<BattleContext> Context(const std::string& key, BattleMode mode = BattleMode::AutoTest,
                                            const std::string& location = "location_ember_valley",
-                                           std::optional<std::string> bossId = std::nullopt) {
+                                           std::string bossId = {}) {
         auto context = std::make_shared<BattleContext>();
         context->Mode = mode;
         auto info = std::make_shared<Meta::Modes::BattleInfo>();
         info->Mode = mode;
         info->LocationKey = location;
         info->AutoTestKey = key;
-        info->BossId = std::move(bossId);
+        if (!bossId.empty()) {
+            info->BossId = bossId;
+        }
         context->Info = info;
         using Factory = LambdaFactory<std::shared_ptr<UnitArmy>>;
         BattleAutoTestHelper* helper = Helper.get();
@@ -106,7 +115,7 @@ protected:
     }
 
     void Start(const std::string& key, BattleMode mode = BattleMode::AutoTest,
-               const std::string& location = "location_ember_valley", std::optional<std::string> bossId = std::nullopt) {
+               const std::string& location = "location_ember_valley", std::string bossId = {}) {
         War->SetupContext(Context(key, mode, location, std::move(bossId)));
         War->StartWar();
     }
@@ -249,9 +258,9 @@ TEST_F(AutoTestBattle, CriteriaDecideWhatAnAbilitySettingDoes) {
     };
     const std::vector<Case> cases{
         {"trigger count", std::make_shared<TriggerNumberAttackCriteria>(5), 3, false},
-        {"derived trigger count", std::make_shared<PowerJumpAttackCriteria>(7), 5, false},
+        {"derived trigger count", std::make_shared<DerivedTriggerCriteria>(7), 5, false},
         {"cooldown", CooldownAttackCriteria::Instance(), 0, true},
-        {"derived cooldown", std::make_shared<MetamorphCriteria>(), 0, true},
+        {"derived cooldown", std::make_shared<DerivedCooldownCriteria>(), 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -292,7 +301,23 @@ TEST_F(AutoTestBattle, ASpecialAbilityKeyTheUnitLacksFailsTheSetUp) {
     entry.SpecialAbilities.emplace();
     entry.SpecialAbilities->Add("no_such_ability", Settings(F64::Zero));
     Define("bad_key", {entry});
-    EXPECT_ANY_THROW(War->SetupContext(Context("bad_key")));
+    // Raised in the set-up's bus handler, which gathers handler failures.
+    EXPECT_THROW(War->SetupContext(Context("bad_key")), Ember::AggregateException);
+}
+
+TEST_F(AutoTestBattle, EveryShippedDefinitionSetsUpAndRuns) {
+    for (const std::string& key : AutoTestsSharedDataRegistry::BuiltInKeys()) {
+        SCOPED_TRACE(key);
+        const auto data = Container.AutoTestsSharedDataRegistry->Get(key);
+        const bool boss = data->Mode() == BattleMode::AutoTestBoss;
+        Start(key, data->Mode(), boss ? "location_ash_golem_lair" : "location_ember_valley", boss ? "ash_golem" : "");
+        Step(60);
+        for (const BattleAutoTestUnitData& entry : *data->Units) {
+            EXPECT_NE(UnitOf(*entry.Id), nullptr) << *entry.Id;
+        }
+        War->CancelWar();
+    }
+    EXPECT_EQ(Log->Lines, std::vector<TestKit::LogLine>{});
 }
 
 TEST_F(AutoTestBattle, OtherModesAreLeftAlone) {
