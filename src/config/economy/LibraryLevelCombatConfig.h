@@ -1,32 +1,29 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/economy/ILibraryLevel.h"
 
 namespace Model::Configs {
 
-// A row of the table "libraryLevelCombat".
-class LibraryLevelCombatConfig : public IConfig, public ILibraryLevel {
-public:
-    std::string_view ConfigName() const override { return "libraryLevelCombat"; }
+class BattleEffectSetConfig;
+class LocationConfig;
+class ResourceBundleTemplateConfig;
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+#define EMBER_LIBRARY_LEVEL_COMBAT_MEMBERS(FIELD, REF, IDLIST)                         \
+    FIELD(std::string, Key)                                                            \
+    REF(LocationConfig, LocationId, LocationTable)                                     \
+    FIELD(std::optional<std::string>, FormationKey)                                    \
+    REF(BattleEffectSetConfig, BattleEffectSetId, BattleEffectSetTable)                \
+    REF(ResourceBundleTemplateConfig, BackgroundTemplateId, ResourceBundleTemplateTable)
 
-    static const ConfigDeclaration<LibraryLevelCombatConfig>& Declaration() {
-        using D = ConfigDeclaration<LibraryLevelCombatConfig>;
-        static const D declaration{
-            D::Field<&LibraryLevelCombatConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+// A combat floor of the library tower: a battle against the formation FormationKey at its own
+// levels, on LocationId, with the floor's battle effects. The battle input record carries Key
+// as its library floor key.
+class LibraryLevelCombatConfig final : public IConfig, public ILibraryLevel {
+    EMBER_CONFIG_ROW(LibraryLevelCombatConfig, "libraryLevelCombat", EMBER_LIBRARY_LEVEL_COMBAT_MEMBERS)
 };
 
 }  // namespace Model::Configs
