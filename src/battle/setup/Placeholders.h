@@ -8,10 +8,5 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, TentacleSearchAreaSystem, "Battle.TentacleSearc
 EMBER_PLACEHOLDER_SYSTEM(Battle, TentacleGrabSystem, "Battle.TentacleGrabSystem")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, PlayerArmyFactory, "Battle.PlayerArmyFactory")
-EMBER_PLACEHOLDER_SERVICE(Battle, FormationsBuilder, "Battle.FormationsBuilder")
-EMBER_PLACEHOLDER_SERVICE(Battle, LibraryArmyFactory, "Battle.LibraryArmyFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, ArenaArmyFactory, "Battle.ArenaArmyFactory")
-EMBER_PLACEHOLDER_SERVICE(Battle, BossArmyFactory, "Battle.BossArmyFactory")
-EMBER_PLACEHOLDER_SERVICE(Battle, MissionsArmyFactory, "Battle.MissionsArmyFactory")
 EMBER_PLACEHOLDER_SERVICE(Battle, HeroCollectionBattleService, "Battle.HeroCollectionBattleService")
-EMBER_PLACEHOLDER_SERVICE(Battle, CampaignUnitFactory, "Battle.CampaignUnitFactory")
