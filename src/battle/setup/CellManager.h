@@ -1,13 +1,23 @@
 #pragma once
 // The battle's formation grid: 7 by 7 cells of 3 metres in each side's army frame, numbered
-// row by row; cell 24 is the frame's origin. So far only the cell geometry that needs no
-// service.
+// row by row; cell 24 is the frame's origin and -1 stands for a point outside the grid. Which
+// cells the player has opened is the meta-game's business: those queries pass straight to
+// its cell manager, looked up only when asked, so a headless battle never needs one.
 
 #include <cstdint>
+#include <memory>
 
 #include "battle/core/Services.h"
+#include "battle/units/CharacterGroup.h"
 #include "math/F64.h"
 #include "math/F64Vec3.h"
+#include "meta/army/records/BattlefieldSize.h"
+#include "meta/core/LazyService.h"
+
+namespace Battle {
+class ILocation;
+class IMetaCellManager;
+}  // namespace Battle
 
 namespace Gameplay::Army {
 
@@ -19,16 +29,36 @@ public:
     static constexpr int32_t ZeroCellOffsetX = 3;
     static constexpr int32_t ZeroCellOffsetZ = 3;
 
-    void Initialize(::Battle::IServiceLocator& /*locator*/) override {}
+    void Initialize(::Battle::IServiceLocator& locator) override;
 
     // The cell's centre in its side's army frame: ((column - 3) × 3, 0, (3 - row) × 3).
-    FixMath::F64Vec3 GetCellCenterPositionLocal(int32_t cellIndex) const {
+    static FixMath::F64Vec3 GetCellCenterPositionLocal(int32_t cellIndex) {
         const int32_t row = cellIndex / BattlefieldSideCellsCount;
         const int32_t column = cellIndex % BattlefieldSideCellsCount;
         return FixMath::F64Vec3(FixMath::F64(column - ZeroCellOffsetX), FixMath::F64::Zero,
                                 FixMath::F64(ZeroCellOffsetZ - row)) *
                FixMath::F64(CellSize);
     }
+    // The battlefield position of the cell's centre for the side.
+    FixMath::F64Vec3 GetCellCenterPosition(::Battle::CharacterGroup group, int32_t cellIndex) const;
+
+    // The cell at army-frame coordinates (x across, y toward the enemy), or -1.
+    static int32_t GetCellByPosition(FixMath::F64 x, FixMath::F64 y);
+    // The cell of the side's grid under a battlefield position, or -1.
+    int32_t GetCellByPosition(::Battle::CharacterGroup group, FixMath::F64Vec3 position) const;
+
+    bool IsCellAvailable(int32_t cellIndex) const;
+    ::Meta::Managers::BattlefieldSize GetCurrentBattlefieldSize() const;
+    ::Meta::Managers::BattlefieldSize GetMaxBattlefieldSize() const;
+
+private:
+    ::Battle::IMetaCellManager& MetaCellManager() const;
+    ::Battle::ILocation& Location() const;
+
+    std::unique_ptr<Meta::Core::ServiceLocation::LazyService<::Battle::IMetaCellManager>> _cellManager;
+    // Looked up on first use: the hero points need only the local geometry.
+    std::unique_ptr<Meta::Core::ServiceLocation::LazyService<::Battle::ILocation>> _locationService;
+    mutable std::shared_ptr<::Battle::ILocation> _location;
 };
 
 }  // namespace Gameplay::Army
