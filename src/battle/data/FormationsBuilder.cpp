@@ -6,9 +6,9 @@
 #include "base/Format.h"
 #include "base/Guid.h"
 #include "battle/data/FormationSharedDataRegistry.h"
+#include "config/IConfigManager.h"
 #include "config/battle/HeroConfig.h"
 #include "config/battle/TroopsConfig.h"
-#include "config/IConfigManager.h"
 
 namespace Battle {
 
@@ -36,7 +36,8 @@ std::vector<FieldUnit> Convert(const CampaignSquadList& squads, Table& table) {
 const CampaignSquadList& Required(const CampaignSquadList* list, const std::string& formationKey,
                                   const char* member) {
     if (list == nullptr) {
-        throw Ember::GameDesignException(Ember::Format("Formation {0} has no {1} list.", formationKey, member));
+        throw Ember::GameDesignException(
+            Ember::Format("Formation {0} has no {1} list.", formationKey, member));
     }
     return *list;
 }

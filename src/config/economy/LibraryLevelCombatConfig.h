@@ -12,11 +12,11 @@ class BattleEffectSetConfig;
 class LocationConfig;
 class ResourceBundleTemplateConfig;
 
-#define EMBER_LIBRARY_LEVEL_COMBAT_MEMBERS(FIELD, REF, IDLIST)                         \
-    FIELD(std::string, Key)                                                            \
-    REF(LocationConfig, LocationId, LocationTable)                                     \
-    FIELD(std::optional<std::string>, FormationKey)                                    \
-    REF(BattleEffectSetConfig, BattleEffectSetId, BattleEffectSetTable)                \
+#define EMBER_LIBRARY_LEVEL_COMBAT_MEMBERS(FIELD, REF, IDLIST)          \
+    FIELD(std::string, Key)                                             \
+    REF(LocationConfig, LocationId, LocationTable)                      \
+    FIELD(std::optional<std::string>, FormationKey)                     \
+    REF(BattleEffectSetConfig, BattleEffectSetId, BattleEffectSetTable) \
     REF(ResourceBundleTemplateConfig, BackgroundTemplateId, ResourceBundleTemplateTable)
 
 // A combat floor of the library tower: a battle against the formation FormationKey at its own

@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,7 +32,6 @@
 #include "battle/units/BattlefieldService.h"
 #include "battle/units/Unit.h"
 #include "config/ConfigRows.h"
-#include "config/JsonFixtureRegistry.h"
 #include "config/battle/ForcedStatValues.h"
 #include "meta/core/ServiceLocatorCore.h"
 
@@ -49,12 +45,9 @@ using Meta::Modes::BattleMode;
 using Factory = IFactory<std::shared_ptr<UnitArmy>>;
 
 struct EnemyArmyFactoriesTest : ::testing::Test {
-    void SetUp() override {
-        Configs = MakeConfigs();
+    EnemyArmyFactoriesTest() {
         ServerDependencies::CreateBattle(Locator, Log, Configs, Container, TestKit::JobsOf(1));
     }
-
-    virtual std::shared_ptr<Model::Configs::IConfigManager> MakeConfigs() { return TestKit::DataConfigManager(); }
 
     ~EnemyArmyFactoriesTest() override {
         // The context holds factories that hold services of the locator.
@@ -78,7 +71,8 @@ struct EnemyArmyFactoriesTest : ::testing::Test {
                                   CharacterGroup::Player);
         };
         Context->PlayerUnitArmyFactory = std::make_shared<LambdaFactory<std::shared_ptr<UnitArmy>>>(none);
-        Context->EnemyUnitArmyFactory = enemy ? enemy : std::make_shared<LambdaFactory<std::shared_ptr<UnitArmy>>>(none);
+        Context->EnemyUnitArmyFactory =
+            enemy ? enemy : std::make_shared<LambdaFactory<std::shared_ptr<UnitArmy>>>(none);
         Context->FinishCriteria = NoUnits::Instance();
         Context->StartCriteria = NoneUnitsStartBattleCriteria::Instance();
         Locator.GetInstance<BattleService>()->SetupContext(Context);
@@ -109,7 +103,7 @@ struct EnemyArmyFactoriesTest : ::testing::Test {
 
     Meta::Core::ServiceLocation::ServiceLocatorCore Locator;
     std::shared_ptr<TestKit::RecordingLogger> Log = std::make_shared<TestKit::RecordingLogger>();
-    std::shared_ptr<Model::Configs::IConfigManager> Configs;
+    std::shared_ptr<Model::Configs::IConfigManager> Configs = TestKit::DataConfigManager();
     BattleConfigsContainer Container{
         std::make_shared<BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs")};
     std::shared_ptr<BattleContext> Context;
@@ -125,7 +119,8 @@ TEST_F(EnemyArmyFactoriesTest, AFormationIsBuiltOnceWithLevelStatsAndFreshSquadG
     EXPECT_EQ(first->Units[1].Key, "footman");
     EXPECT_EQ(first->Units[1].Stats.get(), Configs->TroopsLevelTable()->Item("footman_5"));
     EXPECT_EQ(first->Heroes[0].Stats.get(), Configs->HeroLevelTable()->Item("ember_knight_5"));
-    EXPECT_EQ(first->Units[0].Offset, Get<FormationSharedDataRegistry>()->Get("Level5")->Units->at(0).OffsetFromCenter);
+    EXPECT_EQ(first->Units[0].Offset,
+              Get<FormationSharedDataRegistry>()->Get("Level5")->Units->at(0).OffsetFromCenter);
 
     // One GUID for all troops, another for the heroes.
     const std::set<std::string> troops = GuidsOf(first->Units);
@@ -164,7 +159,8 @@ TEST_F(EnemyArmyFactoriesTest, AnEntryWithoutStatsForItsLevelStaysNullUntilPower
     auto army = Get<Setup::ArmyFactory>()->CreateAndModifyPower(formation, CharacterGroup::Enemy);
     ASSERT_EQ(army->Units.size(), 3u);
     for (const FieldUnit* unit : {&formation->Units[0], &formation->Units[1], &formation->Heroes[0]}) {
-        EXPECT_NE(dynamic_cast<const Model::Configs::ForcedStatValues*>(unit->Stats.get()), nullptr) << unit->Key;
+        EXPECT_NE(dynamic_cast<const Model::Configs::ForcedStatValues*>(unit->Stats.get()), nullptr)
+            << unit->Key;
     }
     EXPECT_EQ(formation->Heroes[0].Stats->Level(), 2);
 }
@@ -245,7 +241,8 @@ TEST_F(EnemyArmyFactoriesTest, MissionsTakeTheRowPowerAndKeepTheHeroLevelTheCamp
     EXPECT_EQ(army->Formation->HeroLevel, 4);
     EXPECT_EQ(army->Units[0]->Stats->Level(), 4);
 
-    for (const std::optional<std::string>& key : {std::optional<std::string>("hh_nowhere"), std::optional<std::string>()}) {
+    for (const std::optional<std::string>& key :
+         {std::optional<std::string>("hh_nowhere"), std::optional<std::string>()}) {
         info->MissionsLevelKey = key;
         try {
             missions->Create();
@@ -268,7 +265,8 @@ TEST_F(EnemyArmyFactoriesTest, LibraryFloorsFightAtTheirOwnLevelsWithoutScaling)
     EXPECT_EQ(army->Units[1]->Stats.get(), Configs->TroopsLevelTable()->Item("archer_2"));
     EXPECT_EQ(army->TotalPower, 0);
 
-    for (const std::optional<std::string>& key : {std::optional<std::string>("library_treasure"), std::optional<std::string>()}) {
+    for (const std::optional<std::string>& key :
+         {std::optional<std::string>("library_treasure"), std::optional<std::string>()}) {
         info->LibraryFloorKey = key;
         try {
             library->Create();
@@ -279,23 +277,9 @@ TEST_F(EnemyArmyFactoriesTest, LibraryFloorsFightAtTheirOwnLevelsWithoutScaling)
     }
 }
 
-// The sample world's tables, but the boss fights without its level abilities: a target-minions
-// row among them has no unit state (it is a boss player ability).
-struct BossArmyTest : EnemyArmyFactoriesTest {
-    std::shared_ptr<Model::Configs::IConfigManager> MakeConfigs() override {
-        auto configs = std::make_shared<Model::Configs::Testing::JsonFixtureRegistry>();
-        for (const auto& entry : std::filesystem::directory_iterator(EMBER_SOURCE_DIR "/data/configs/common")) {
-            std::ifstream file(entry.path());
-            configs->Files[entry.path().stem().string()] =
-                std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        }
-        configs->Files["bossAbility"] = "{}";
-        return configs;
-    }
-};
-
-TEST_F(BossArmyTest, TheBossArmyIsTheBossAloneAtTheEnemyOrigin) {
-    Begin(Record(BattleMode::HonorHunt, [](BattleInfo& info) { info.BossId = "ash_golem"; }), Get<BossArmyFactory>());
+TEST_F(EnemyArmyFactoriesTest, TheBossArmyIsTheBossAloneAtTheEnemyOrigin) {
+    Begin(Record(BattleMode::HonorHunt, [](BattleInfo& info) { info.BossId = "ash_golem"; }),
+          Get<BossArmyFactory>());
     const Battlefield* field = Get<BattlefieldService>()->CurrentBattlefield();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(Context->EnemyFormation, "boss_formation");
