@@ -52,8 +52,9 @@
 #include "battle/setup/BossPlayerAbilityFactory.h"
 #include "battle/setup/UnitFactory.h"
 #include "battle/setup/PlayerAbilitiesSystem.h"
+#include "battle/setup/PlayerAbilityFlag.h"
+#include "battle/setup/PlayerAbilityUseHero.h"
 #include "battle/setup/Placeholders.h"
-#include "battle/setup/SetupPlaceholders.h"
 #include "battle/units/AbilityManager.h"
 #include "battle/units/AbilityRestrictionService.h"
 #include "battle/units/AttackStateService.h"
@@ -116,6 +117,8 @@ void Dependencies::RegisterSharedDataRegistries(ServiceLocatorCore& locator) {
 
 void Dependencies::RegisterSystems(ServiceLocatorCore& locator) {
     locator.Register<PlayerAbilitiesSystem>();
+    // The use and auto-use commands reach the system through this interface.
+    locator.RegisterInterface<IPlayerAbilitiesInput, PlayerAbilitiesSystem>();
     locator.Register<CommandsSystem>();
     locator.Register<BallisticSystem>();
     locator.Register<BattlefieldService>();
@@ -492,6 +495,8 @@ void ServerDependencies::RegisterInternal(ServiceLocatorCore& locator, std::shar
     locator.RegisterInterface<IBattleReportService, DummyBattleReportService>();
     locator.Register<BattleService>();
     locator.RegisterInterface<IBattleService, BattleService>();
+    // The place-flag command reaches the war manager through this interface.
+    locator.RegisterInterface<IFlagPositionInput, BattleService>();
     // The war manager stamps its reports with wall-clock time; a host may register its own clock first.
     locator.TryRegister(Meta::Core::ServiceLocation::ServiceType::Of<IWallClock>(),
                         [] { return std::make_shared<SystemWallClock>(); });

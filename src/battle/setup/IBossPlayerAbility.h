@@ -2,7 +2,7 @@
 // The boss battle's extra player ability, named by the boss row. Only the boss manager drives
 // it: subscribed, started and updated in boss modes only, never reset.
 
-#include "battle/setup/PlayerAbilitiesSystem.h"
+#include "battle/setup/IPlayerAbility.h"
 #include "math/F64.h"
 
 namespace Model::Configs {

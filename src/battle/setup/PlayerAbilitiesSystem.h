@@ -1,9 +1,11 @@
 #pragma once
-// The player's abilities in a battle (the flag, the hero's ability, the boss battle's one).
-// A shell for now: the members the battle commands call; the battle setup fills it in.
+// The player's abilities in a battle, the third battle system: it owns the flag and the hero
+// button, updates them once per step in that order, resets them at every war start, finds
+// them by key for the battle commands (a boss battle's ability too) and adds their cooldowns
+// to the battlefield hash.
 
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,64 +13,56 @@
 #include "battle/core/BattleCommandTargets.h"
 #include "battle/core/IBaseSystem.h"
 #include "battle/core/ServiceDelegate.h"
-#include "math/F64.h"
+#include "battle/setup/IPlayerAbility.h"
+#include "math/OrderedDictionary.h"
 
 namespace Battle {
 
-class IPlayerAbility {
-public:
-    virtual ~IPlayerAbility() = default;
-    // 0 when ready, 1 just after a use.
-    virtual FixMath::F64 NormalizedCooldown() const = 0;
-    // Seconds.
-    virtual FixMath::F64 CooldownDuration() const = 0;
-    virtual std::string Key() const = 0;
-    virtual bool IsReadyToUse() const = 0;
-    virtual bool IsCooldownTimerEnabled() const = 0;
-    virtual void Update() = 0;
-    virtual void Use() = 0;
-    virtual void SetAutoUse(bool isAutoUse) = 0;
-    // The text on the ability's button; empty for none.
-    virtual std::optional<std::string> AdditionalInfo() const = 0;
-    virtual bool IsEnabled() const = 0;
-    virtual void Reset() = 0;
-};
+class BattleBossManager;
+class EventWarManagerWarStarted;
+class IBattleService;
+class IBattleServiceBus;
 
-class PlayerAbilitiesSystem : public virtual IBaseSystem, public virtual IPlayerAbilitiesInput {
+class PlayerAbilitiesSystem : public virtual IBaseSystem,
+                              public virtual IPlayerAbilitiesInput,
+                              public virtual IServiceLocationTear {
 public:
     // The player's abilities in their fixed order, as the composition root lists them.
     EMBER_SERVICE_DELEGATE(GetPlayerAbilities, std::vector<std::shared_ptr<IPlayerAbility>>);
 
-    // A key that names no ability is ignored.
-    void UsePlayerAbility(const std::string& key) override {
-        if (IPlayerAbility* ability = GetPlayerAbility(key)) {
-            ability->Use();
-        }
-    }
+    ~PlayerAbilitiesSystem() override;
 
-    // The ability with that key, or null.
-    virtual IPlayerAbility* GetPlayerAbility(const std::string& key) {
-        (void)key;
-        return nullptr;
-    }
-    void SetAutoUseAbilities(bool autoUse) override { autoUse_ = autoUse; }
-    bool AutoUseAbilities() const { return autoUse_; }
+    // The ability with that key: one of the system's own, else in a boss battle the boss's
+    // ability when its key matches; null otherwise.
+    virtual IPlayerAbility* GetPlayerAbility(const std::string& key);
+    // Switches the system's own abilities only, not the boss's.
+    void SetAutoUseAbilities(bool autoUse) override;
+    // A key that finds no ability is logged as a warning and changes nothing.
+    void UsePlayerAbility(const std::string& key) override;
+    // Read by the attack states when they enable a hero's special ability.
+    bool IsAutoUse() const { return _isAutoUse; }
 
-    void Initialize(IServiceLocator& /*locator*/) override {}
-    void UpdateSystem() override {}
-    int32_t GetSystemHashCode() override { return 0; }
+    // Fails on a second ability with a key already taken.
+    void Initialize(IServiceLocator& locator) override;
+    void TearDown() override;
+    void UpdateSystem() override;
+    int32_t GetSystemHashCode() override;
     void Dispose() override {}
     std::string_view GetSystemTypeName() const override;
 
+    void OnEventWarStarted(const EventWarManagerWarStarted& event);
+
 private:
-    bool autoUse_ = false;
+    Utils::OrderedCollections::OrderedDictionary<std::string, std::shared_ptr<IPlayerAbility>> _defaultAbilities;
+    // Not owned: the battle's locator holds them.
+    BattleBossManager* _bossManager = nullptr;
+    IBattleService* _battleService = nullptr;
+    bool _isAutoUse = false;
+    ILogger* _log = nullptr;
+    std::shared_ptr<IBattleServiceBus> _bus;
 };
 
 }  // namespace Battle
 
 EMBER_TYPE_NAME(Battle::PlayerAbilitiesSystem, "Battle.PlayerAbilitiesSystem")
 EMBER_TYPE_NAME(Battle::PlayerAbilitiesSystem::GetPlayerAbilities, "Battle.PlayerAbilitiesSystem.GetPlayerAbilities")
-
-inline std::string_view Battle::PlayerAbilitiesSystem::GetSystemTypeName() const {
-    return Meta::Core::TypeName<PlayerAbilitiesSystem>();
-}

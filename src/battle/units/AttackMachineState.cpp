@@ -51,7 +51,7 @@ void AttackMachineState::SetTarget(Unit* value) {
 }
 
 void AttackMachineState::EnableAttack() {
-    if (IsDefaultAttackState() || !unit_->IsHero() || playerAbilitiesSystem_->AutoUseAbilities()) {
+    if (IsDefaultAttackState() || !unit_->IsHero() || playerAbilitiesSystem_->IsAutoUse()) {
         ShouldAttack = true;
     }
     OnEnableAttack();

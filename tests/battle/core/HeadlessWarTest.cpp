@@ -27,6 +27,8 @@ TEST(HeadlessWarTest, ARecordedInputReplaysAtItsStepAndTheWarEnds) {
     auto commands = std::make_shared<CommandsSystem>();
     auto finisher = std::make_shared<RecordingSystem>(journal, "Test.Finisher");
     auto manager = std::make_shared<SystemsManager>();
+    kit.Locator.Register(std::make_shared<PlayerAbilitiesSystem::GetPlayerAbilities>(
+        [] { return std::vector<std::shared_ptr<IPlayerAbility>>{}; }));
     kit.Locator.Register<PlayerAbilitiesSystem>(abilities);
     kit.Locator.RegisterInterface<IPlayerAbilitiesInput, PlayerAbilitiesSystem>();
     kit.Locator.Register<CommandsSystem>(commands);
@@ -40,7 +42,7 @@ TEST(HeadlessWarTest, ARecordedInputReplaysAtItsStepAndTheWarEnds) {
 
     int32_t autoUseSeenAt = -1;
     finisher->OnUpdate = [&] {
-        if (abilities->AutoUseAbilities() && autoUseSeenAt < 0) {
+        if (abilities->IsAutoUse() && autoUseSeenAt < 0) {
             autoUseSeenAt = manager->CurrentStep();
         }
         if (manager->CurrentStep() == 10) {

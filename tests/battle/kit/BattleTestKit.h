@@ -41,6 +41,13 @@ public:
     std::vector<LogLine> Lines;
 };
 
+// The player abilities system without abilities or a battle around it: only its auto-use
+// switch is read.
+class AutoUseSwitch final : public PlayerAbilitiesSystem {
+public:
+    void Initialize(IServiceLocator& /*locator*/) override {}
+};
+
 // What an attack state resolves when it is made: the criteria and cooldown tables of the
 // battle's wiring and the player abilities' auto-use switch; each unless the test has its own.
 inline void RegisterAttackStateServices(IServiceLocator& locator) {
@@ -51,7 +58,8 @@ inline void RegisterAttackStateServices(IServiceLocator& locator) {
     locator.TryRegister<AbilityCooldownProviderStorage>();
     locator.TryRegister(ServiceType::Of<AbilityCooldownProviderStorage::Table>(),
                         []() -> std::shared_ptr<IService> { return AbilityWiringTables::Cooldowns(); });
-    locator.TryRegister<PlayerAbilitiesSystem>();
+    locator.TryRegister(ServiceType::Of<PlayerAbilitiesSystem>(),
+                        []() -> std::shared_ptr<IService> { return std::make_shared<AutoUseSwitch>(); });
 }
 
 // A locator holding the core services every battle service resolves: bus, logger, clock
