@@ -66,7 +66,8 @@ F64 PlayerAbilityUseHero::NormalizedCooldown() const {
     if (!_disableHeroAbilityService->IsHeroAbilityEnabled()) {
         return F64::One;
     }
-    if (!_hero->IsActive()) {
+    // A hero without an active ability has nothing to fill the button with.
+    if (!_hero->IsActive() || ActiveAbilityState() == nullptr) {
         return F64::Zero;
     }
     bool isCooldownTimerSet = false;
@@ -74,7 +75,7 @@ F64 PlayerAbilityUseHero::NormalizedCooldown() const {
 }
 
 F64 PlayerAbilityUseHero::CooldownDuration() const {
-    if (_hero == nullptr) {
+    if (ActiveAbilityState() == nullptr) {
         return F64::Zero;
     }
     return _abilityManager->GetAbilityCooldownDuration(*_hero, ActiveAbilityOf(*_hero));

@@ -94,6 +94,25 @@ TEST_F(HeroButton, WithoutAHeroItIsEmptyAndNeverReady) {
     EXPECT_EQ(button.CurrentReloadTime, F64::Zero) << "no reload runs without a hero";
 }
 
+TEST_F(HeroButton, AHeroWithoutAnActiveAbilityLeavesItEmpty) {
+    FieldUnit knight("ember_knight", F64Vec3(F64::Zero, F64::Zero, F64(-12)));
+    knight.SquadGuid = "knight";
+    knight.Stats = UnownedStats(Kit.Configs->HeroLevelTable()->Item("ember_knight_1"));
+    Kit.Start(Record{BattleMode::Campaign, 3}, {knight});
+    ASSERT_NE(Kit.Hero->Hero(), nullptr);
+    ASSERT_EQ(Kit.Hero->Hero()->Stats->ActiveAbility(), nullptr);
+    EXPECT_EQ(Kit.Hero->NormalizedCooldown(), F64::Zero);
+    EXPECT_EQ(Kit.Hero->CooldownDuration(), F64::Zero);
+    EXPECT_FALSE(Kit.Hero->IsReadyToUse());
+    EXPECT_EQ(Kit.Hero->AbilityName(), std::nullopt);
+    Kit.Abilities->SetAutoUseAbilities(true);
+    for (int step = 0; step < 30; ++step) {
+        Kit.Manager->FullUpdateCycle(SystemsManager::TimeStep);
+        Kit.Abilities->GetSystemHashCode();
+    }
+    EXPECT_EQ(Kit.Log->Lines, std::vector<TestKit::LogLine>{});
+}
+
 TEST_F(HeroButton, TheLastPlayerHeroCreatedIsTheButtonsHero) {
     StartWithKnight();
     EXPECT_EQ(Kit.Hero->Hero(), Knight);
