@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PlayerAbilitiesKit.h"
 #include "WarSetupKit.h"
 #include "battle/core/BattleInfoJsonSettings.h"
 #include "battle/core/BattlefieldHashCalculator.h"
@@ -127,6 +128,26 @@ TEST_F(AbilitiesSystem, AnArenaLogThatUsesTheBossAbilityOnlyLogsAWarning) {
     EXPECT_EQ(Calls, Journal{"Use flag"}) << "the next command still runs";
     EXPECT_EQ(boss.CurrentCooldown(), F64::Zero) << "the boss ability is not used";
     EXPECT_EQ(Kit.Log->Lines, (std::vector<TestKit::LogLine>{
+                                  {"Warning", "No player ability with key 'boss' in this battle; the use is ignored"}}));
+}
+
+TEST(PlayerAbilitiesBattleTest, AnArenaBattleWhoseLogUsesTheBossAbilityRunsOnWithOneWarning) {
+    TestKit::AbilitiesBattleKit kit;
+    kit.Start({BattleMode::Arena, 10});
+    // A full flag reload folds to 1, the hero button without a hero to 0.
+    EXPECT_EQ(kit.Abilities->GetSystemHashCode(),
+              static_cast<int32_t>(static_cast<uint32_t>(BattlefieldHashCalculator::Calculate(std::string("flag"))) + 1U +
+                                   static_cast<uint32_t>(BattlefieldHashCalculator::Calculate(std::string("hero")))));
+    auto commands = kit.Locator.GetInstance<CommandsSystem>();
+    commands->CommandsQueue = Utils::JsonConverters::BattleInfoJsonSettings::Serializer().Deserialize<CommandsSystem::Queue>(
+        R"({"3":[{"$type":"UseAbilityCommand","Key":"boss"},{"$type":"AutoUseAbilityCommand","AutoUse":true}]})");
+    for (int step = 0; step < 10; ++step) {
+        kit.Manager->FullUpdateCycle(SystemsManager::TimeStep);
+    }
+    EXPECT_TRUE(kit.War->IsWarRunning());
+    EXPECT_EQ(kit.Manager->CurrentStep(), 10);
+    EXPECT_TRUE(kit.Abilities->IsAutoUse()) << "the rest of the step's commands ran";
+    EXPECT_EQ(kit.Log->Lines, (std::vector<TestKit::LogLine>{
                                   {"Warning", "No player ability with key 'boss' in this battle; the use is ignored"}}));
 }
 
