@@ -42,7 +42,7 @@ void BattleService::Initialize(IServiceLocator& locator) {
     _clock = locator.GetInstance<IWallClock>();
 }
 
-const Meta::Modes::BattleInfo* BattleService::GetBattleInfo() const { return _context ? _context->Info.get() : nullptr; }
+const Meta::Modes::BattleInfo* BattleService::GetBattleInfo() const { return _context ? _context->BattleInfo.get() : nullptr; }
 
 BattleMode BattleService::CurrentBattleMode() const { return _context ? _context->Mode : BattleMode::None; }
 
@@ -79,7 +79,7 @@ void BattleService::SetupContext(std::shared_ptr<BattleContext> context) {
     // Every battle draws the sequence of seed 0 from its set-up on, whatever seed came before.
     _battleRandom->SetSeed(0);
     static const Meta::Modes::BattleInfo noInfo;
-    const Meta::Modes::BattleInfo& info = _context->Info ? *_context->Info : noInfo;
+    const Meta::Modes::BattleInfo& info = _context->BattleInfo ? *_context->BattleInfo : noInfo;
     _battleBossManager->LoadBoss(info.BossId.value_or(std::string()));
     _locationWrap->LoadLocationData(info.LocationKey.value_or(std::string()));
     ResetArmy(_context->SwitchToBattleSettingsOnLoad);
@@ -111,18 +111,17 @@ void BattleService::CreateArmies() {
     _context->PlayerTalents = battlefield ? battlefield->PlayerTalents : nullptr;
     _context->EnemyFormation = result.Enemy.FormationKey;
     _context->EnemyArmyPower = result.Enemy.TotalPower;
-    _context->EnemyHeroLevel = result.Enemy.Formation ? result.Enemy.Formation->HeroLevel : 0;
+    _context->SetEnemyHeroLevel(result.Enemy.Formation ? result.Enemy.Formation->HeroLevel : 0);
     _bus->Publish(EventArmiesCreated{result});
 }
 
 void BattleService::StartWar() {
     if (_context) {
-        _context->BattleSetupTime.Start = _clock->UtcNow();
+        _context->BattleSetupTime.SetStartTime(*_clock);
         _context->State = BattleState::WarRunning;
         _context->MoneyRewardFromBattle = 0;
-        auto now = _clock->UtcNow();
-        _context->BattleSetupTime.Finish = now;
-        _context->BattleTime.Start = now;
+        _context->BattleSetupTime.SetFinishTime(*_clock);
+        _context->BattleTime.SetStartTime(*_clock);
     }
     std::shared_ptr<AbstractWarModeController> controller;
     _controllers.TryGetValue(CurrentBattleMode(), controller);
@@ -170,7 +169,7 @@ BattleResult BattleService::EndWar(CharacterGroup winner) {
         throw Ember::InvalidOperationException("No battle context");
     }
     _bus->Publish(EventWarManagerPrepareBattleEnd{});
-    _context->BattleTime.Finish = _clock->UtcNow();
+    _context->BattleTime.SetFinishTime(*_clock);
     BattleResult result;
     result.IsCancelled = false;
     // A boss battle counts as won whatever the winner.

@@ -33,7 +33,7 @@ std::shared_ptr<BattleContext> MakeContext(BattleMode mode = BattleMode::None) {
     info->BossId = "golem";
     info->LocationKey = "swamp";
     info->Mode = mode;
-    context->Info = info;
+    context->BattleInfo = info;
     return context;
 }
 
@@ -92,7 +92,7 @@ TEST(BattleServiceTest, CreateArmiesPassesAbilitiesAndStoresTheResult) {
     EXPECT_EQ(context->PlayerTalents, kit.Battlefields->TalentsToCreate);
     EXPECT_EQ(context->EnemyFormation, "formation_7");
     EXPECT_EQ(context->EnemyArmyPower, 1234);
-    EXPECT_EQ(context->EnemyHeroLevel, 15);
+    EXPECT_EQ(context->EnemyHeroLevel(), 15);
 }
 
 TEST(BattleServiceTest, StartWar) {
@@ -107,7 +107,7 @@ TEST(BattleServiceTest, StartWar) {
         EXPECT_TRUE(kit.War->IsWarRunning());
         EXPECT_EQ(kit.War->MoneyRewardFromBattle(), 0);
         EXPECT_EQ(kit.Journal, (Journal{"Activate", "EventWarManagerWarStarted"}));
-        EXPECT_EQ(context->BattleTime.Start, kit.Clock->Now);
+        EXPECT_EQ(context->BattleTime.StartTime, kit.Clock->Now);
         auto* controller = kit.War->CurrentController();
         EXPECT_EQ(dynamic_cast<WarModeControllerPvp*>(controller) != nullptr, mode == BattleMode::Arena);
         EXPECT_EQ(dynamic_cast<WarModeControllerBoss*>(controller) != nullptr, mode == BattleMode::HonorHunt);
@@ -151,7 +151,7 @@ TEST(BattleServiceTest, BattleFinishedEndsTheWarOnce) {
                           Case{BattleMode::None, CharacterGroup::Player, true}}) {
         WarKit kit;
         auto context = MakeContext(c.mode);
-        context->ArenaContext = ArenaContext{ArenaBattleType::Revenge};
+        context->ArenaContext = std::make_shared<ArenaContext>(ArenaBattleType::Revenge, "", "", 0, 0);
         kit.War->SetupContext(context);
         kit.War->StartWar();
         kit.Journal.clear();
@@ -164,14 +164,14 @@ TEST(BattleServiceTest, BattleFinishedEndsTheWarOnce) {
         EXPECT_EQ(kit.Events.Results[0], (BattleResult{false, c.isPlayerWin, c.mode, ArenaBattleType::Revenge}));
         EXPECT_EQ(context->State, BattleState::WarFinished);
         EXPECT_EQ(kit.War->WinnerGroup(), c.winner);
-        EXPECT_EQ(context->BattleTime.Finish, kit.Clock->Now);
+        EXPECT_EQ(context->BattleTime.FinishTime, kit.Clock->Now);
     }
 }
 
 TEST(BattleServiceTest, CancelWar) {
     WarKit kit;
     auto context = MakeContext(BattleMode::Arena);
-    context->ArenaContext = ArenaContext{ArenaBattleType::ExtraBattle};
+    context->ArenaContext = std::make_shared<ArenaContext>(ArenaBattleType::ExtraBattle, "", "", 0, 0);
     kit.War->SetupContext(context);
     kit.War->StartWar();
     kit.Journal.clear();
@@ -179,7 +179,7 @@ TEST(BattleServiceTest, CancelWar) {
     EXPECT_EQ(kit.War->CancelWar(), (BattleResult{true, false, BattleMode::Arena, ArenaBattleType::ExtraBattle}));
     EXPECT_EQ(kit.Journal, (Journal{"EventWarManagerPrepareBattleEnd", "EventWarManagerWarEnded"}));
     EXPECT_EQ(context->State, BattleState::WarFinished);
-    EXPECT_FALSE(context->BattleTime.Finish.has_value()) << "a cancel records no finish time";
+    EXPECT_FALSE(context->BattleTime.FinishTime.has_value()) << "a cancel records no finish time";
 
     kit.Journal.clear();
     EXPECT_EQ(kit.War->CancelWar(), BattleResult{});

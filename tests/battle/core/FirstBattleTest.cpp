@@ -69,7 +69,7 @@ BattleTrace Fight(int workers) {
     auto info = std::make_shared<Meta::Modes::BattleInfo>();
     info->Mode = context->Mode;
     info->LocationKey = "location_ember_valley";
-    context->Info = info;
+    context->BattleInfo = info;
     context->PlayerUnitArmyFactory =
         std::make_shared<Factory>([=] { return armies->Create(footmen, CharacterGroup::Player); });
     context->EnemyUnitArmyFactory =

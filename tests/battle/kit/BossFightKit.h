@@ -173,7 +173,7 @@ struct BossFightKit : WarKit {
         auto info = std::make_shared<Meta::Modes::BattleInfo>();
         info->Mode = mode;
         info->BossId = bossId;
-        context->Info = info;
+        context->BattleInfo = info;
         War->SetupContext(context);
     }
 

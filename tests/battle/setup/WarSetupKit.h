@@ -32,7 +32,7 @@ struct WarSetupKit : WarKit {
         info->Mode = mode;
         info->BossId = bossId;
         info->PlayerArmyPower = playerPower;
-        context->Info = info;
+        context->BattleInfo = info;
         War->SetupContext(context);
         return info;
     }

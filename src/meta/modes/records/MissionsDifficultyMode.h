@@ -4,7 +4,10 @@
 
 namespace Meta::Modes {
 
-// The head-hunt mission difficulties; written as numbers. Members come with the feature that defines them.
-enum class MissionsDifficultyMode : int32_t {};
+// The head-hunt mission difficulties; written as numbers.
+enum class MissionsDifficultyMode : int32_t {
+    Normal = 0,
+    Hard = 1,
+};
 
 }  // namespace Meta::Modes
