@@ -7,9 +7,13 @@
 #include "base/Format.h"
 #include "base/Guid.h"
 #include "battle/core/IWallClock.h"
-#include "battle/data/Placeholders.h"
+#include "battle/data/BossArmyFactory.h"
+#include "battle/data/CampaignUnitFactory.h"
+#include "battle/data/LibraryArmyFactory.h"
+#include "battle/data/MissionsArmyFactory.h"
 #include "battle/regression/AutoTestsSharedDataRegistry.h"
 #include "battle/regression/BattleAutoTestData.h"
+#include "battle/setup/BattleAutoTestHelper.h"
 #include "battle/setup/BattlefieldAbilityStateFactory.h"
 #include "battle/setup/BattlefieldAbilityStates.h"
 #include "battle/setup/BossFinishBattleCriteria.h"
@@ -59,25 +63,16 @@ std::shared_ptr<ArmyFactory> ArmyFactoryService(IServiceLocator& locator) {
 }
 
 // The auto-test armies come from the test helper, held weakly for the same reason.
-template <class H>
-std::shared_ptr<ArmyFactory> AutoTestArmyFactory(const std::shared_ptr<H>& helper, CharacterGroup group) {
-    if constexpr (requires(H& h) {
-                      h.CreatePlayerArmy();
-                      h.CreateEnemyArmy();
-                  }) {
-        std::weak_ptr<H> weak = helper;
-        return std::make_shared<LambdaFactory<std::shared_ptr<UnitArmy>>>([weak, group] {
-            const std::shared_ptr<H> h = weak.lock();
-            if (!h) {
-                throw Ember::InvalidOperationException("The army factory's battle is gone");
-            }
-            return group == CharacterGroup::Player ? h->CreatePlayerArmy() : h->CreateEnemyArmy();
-        });
-    } else {
-        (void)helper;
-        (void)group;
-        throw Ember::NotImplementedException("The auto-test helper cannot build armies yet");
-    }
+std::shared_ptr<ArmyFactory> AutoTestArmyFactory(const std::shared_ptr<BattleAutoTestHelper>& helper,
+                                                 CharacterGroup group) {
+    std::weak_ptr<BattleAutoTestHelper> weak = helper;
+    return std::make_shared<LambdaFactory<std::shared_ptr<UnitArmy>>>([weak, group] {
+        const std::shared_ptr<BattleAutoTestHelper> h = weak.lock();
+        if (!h) {
+            throw Ember::InvalidOperationException("The army factory's battle is gone");
+        }
+        return group == CharacterGroup::Player ? h->CreatePlayerArmy() : h->CreateEnemyArmy();
+    });
 }
 
 template <class A>
@@ -99,9 +94,10 @@ std::optional<BattlefieldAbilities> AutoTestHeroCollectionAbilities(IServiceLoca
     if constexpr (requires(S& s, F64 v) { s.CreateHeroCollectionAbilities(side, v, v); }) {
         return AsOptional(service->CreateHeroCollectionAbilities(side, attack, health));
     } else {
-        (void)health;
-        (void)attack;
         (void)side;
+        if (health <= F64::Zero && attack <= F64::Zero) {
+            return std::nullopt;
+        }
         throw Ember::NotImplementedException("The hero collection cannot build battlefield abilities yet");
     }
 }
@@ -112,21 +108,6 @@ const BattleContext::ModifierMap& RequiredModifiers(const std::optional<Meta::Mo
         throw Ember::ArgumentException(Ember::Format("The battle record has no {0} modifiers", name), "battleInfo");
     }
     return *squad->Modifiers;
-}
-
-// A library floor's battle effects, after the hero-collection element.
-template <class Row>
-void AppendFloorEffects(const Row& floor, IServiceLocator& locator, BattlefieldAbilities& abilities) {
-    if constexpr (requires(const Row& r) { r.BattleEffectSetIdRef(); }) {
-        if (const auto* set = floor.BattleEffectSetIdRef()) {
-            BattlefieldAbilities effects = BattleContext::CreateBattlefieldAbilities(set->Effects(), locator);
-            abilities.insert(abilities.end(), effects.begin(), effects.end());
-        }
-    } else {
-        (void)floor;
-        (void)locator;
-        (void)abilities;
-    }
 }
 
 }  // namespace
@@ -242,7 +223,10 @@ std::shared_ptr<BattleContext> BattleContext::CreateFromInfo(
             const auto configs = serviceLocator.GetInstance<::Model::Configs::IConfigManager>();
             const ::Model::Configs::LibraryLevelCombatConfig* floor =
                 configs->LibraryLevelCombatTable()->Item(info.LibraryFloorKey.value_or(std::string()));
-            AppendFloorEffects(*floor, serviceLocator, *playerAbilities);
+            if (const ::Model::Configs::BattleEffectSetConfig* set = floor->BattleEffectSetIdRef()) {
+                BattlefieldAbilities effects = CreateBattlefieldAbilities(set->Effects(), serviceLocator);
+                playerAbilities->insert(playerAbilities->end(), effects.begin(), effects.end());
+            }
         }
         if (mode == BattleMode::Arena) {
             enemyAbilities = CreateHeroCollectionAbilities(UnitsGroupSide::Enemy,

@@ -104,7 +104,7 @@ protected:
         if (!bossId.empty()) {
             info->BossId = bossId;
         }
-        context->Info = info;
+        context->BattleInfo = info;
         using Factory = LambdaFactory<std::shared_ptr<UnitArmy>>;
         BattleAutoTestHelper* helper = Helper.get();
         context->PlayerUnitArmyFactory = std::make_shared<Factory>([helper] { return helper->CreatePlayerArmy(); });

@@ -116,6 +116,25 @@ TEST(BattleContextTest, FinishCriteriaFactoriesAndStartCriteriaFollowTheMode) {
     EXPECT_EQ(kit.Library->Calls, 0);
 }
 
+TEST(BattleContextTest, AutoTestsNeverEndByThemselvesAndWithoutHeroCollectionBonusesHaveNoAbilities) {
+    ContextKit kit;
+    for (BattleMode mode : {BattleMode::AutoTest, BattleMode::AutoTestBoss}) {
+        auto info = std::make_shared<Meta::Modes::BattleInfo>();
+        info->Mode = mode;
+        info->AutoTestKey = "Duel.FootmenVsRaiders";
+        const auto context = kit.Create(info);
+        EXPECT_NE(dynamic_cast<Endless*>(context->FinishCriteria.get()), nullptr);
+        EXPECT_NE(dynamic_cast<NoneUnitsStartBattleCriteria*>(context->StartCriteria.get()), nullptr);
+        EXPECT_FALSE(context->PlayerBattlefieldAbilities.has_value()) << "no bonuses: null, not empty";
+        EXPECT_FALSE(context->EnemyBattlefieldAbilities.has_value());
+        EXPECT_EQ(kit.Player->Calls + kit.Campaign->Calls, 0);
+    }
+    auto unknown = std::make_shared<Meta::Modes::BattleInfo>();
+    unknown->Mode = BattleMode::AutoTest;
+    unknown->AutoTestKey = "No.SuchTest";
+    EXPECT_ANY_THROW(kit.Create(unknown));
+}
+
 TEST(BattleContextTest, PlayerAbilitiesAreTheHeroCollectionThenTheLibraryFloorsEffects) {
     ContextKit kit;
     auto campaign = TestKit::Record(BattleMode::Campaign);
@@ -137,6 +156,18 @@ TEST(BattleContextTest, PlayerAbilitiesAreTheHeroCollectionThenTheLibraryFloorsE
     ASSERT_EQ(copied.Modifiers->Count(), 2);
     EXPECT_EQ(copied.Modifiers->Keys()[0], "HeroCollectionHealthModifier") << "in the record's order";
     EXPECT_EQ(copied.Modifiers->Item("HeroCollectionAttackModifier").Value, 1.25F);
+
+    for (const auto& [floor, effects] : std::vector<std::pair<std::string, size_t>>{{"library_floor_1", 2},
+                                                                                     {"library_floor_2", 0}}) {
+        auto library = TestKit::Record(BattleMode::Library);
+        library->LibraryFloorKey = floor;
+        const auto floorContext = kit.Create(library);
+        ASSERT_EQ(floorContext->PlayerBattlefieldAbilities->size(), 1 + effects) << floor;
+        EXPECT_EQ(AddModifierState(floorContext->PlayerBattlefieldAbilities->front()).UnitGroupSide,
+                  UnitsGroupSide::Ally)
+            << "hero collection first";
+        EXPECT_FALSE(floorContext->EnemyBattlefieldAbilities.has_value());
+    }
 
     auto unknownFloor = TestKit::Record(BattleMode::Library);
     unknownFloor->LibraryFloorKey = "no_such_floor";

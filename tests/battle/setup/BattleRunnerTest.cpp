@@ -176,6 +176,20 @@ TEST(BattleRunnerTest, ABossBattleLostByTimeIsNoPlayerWin) {
     bus->Unsubscribe<EventWarManagerWarEnded>(&probe, &ResultProbe::OnWarEnded);
 }
 
+TEST(BattleRunnerTest, AnAutoTestNeverFinishesByItself) {
+    TestKit::ReplayKit kit;
+    BattleRunner runner;
+    runner.Initialize(kit.Locator, R"({"Mode":9,"AutoTestKey":"Duel.FootmenVsRaiders","LocationKey":"location_ember_valley"})", "{}");
+    runner.StartWar();
+    for (int step = 1; step <= 20 * 30; ++step) {
+        ASSERT_TRUE(runner.Step()) << "step " << step;
+    }
+    EXPECT_FALSE(runner.IsFinished());
+    EXPECT_FALSE(runner.IsPlayerWin());
+    runner.Finish();
+    EXPECT_TRUE(runner.IsFinished());
+}
+
 TEST(BattleRunnerTest, BadInputFailsInitializeAndSetsNothingUp) {
     const std::string unsupported =
         R"({"Mode":6,"PlayerSquad":{"Hero":null,"Squads":[],"Skins":null,"HeroTalents":null,"Modifiers":{}}})";

@@ -64,7 +64,7 @@ struct EnemyArmyFactoriesTest : ::testing::Test {
         Info->LocationKey = "location_ember_valley";
         Context = std::make_shared<BattleContext>();
         Context->Mode = Info->Mode;
-        Context->Info = Info;
+        Context->BattleInfo = Info;
         auto armies = Locator.GetInstance<Setup::ArmyFactory>();
         auto none = [armies] {
             return armies->Create(std::make_shared<Formation>(std::vector<FieldUnit>{}, std::nullopt, "none"),
@@ -199,7 +199,7 @@ TEST_F(EnemyArmyFactoriesTest, CampaignScalesTheFirstRowOfTheLevelAndTwoArmiesSh
     const Battlefield* field = Get<BattlefieldService>()->CurrentBattlefield();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(Context->EnemyFormation, "Level5");
-    EXPECT_EQ(Context->EnemyHeroLevel, 4);
+    EXPECT_EQ(Context->EnemyHeroLevel(), 4);
     EXPECT_EQ(field->ActiveEnemyCount, 5);
 
     auto first = campaign->Create();

@@ -80,6 +80,8 @@ TEST(BattleContextShortcutsTest, EachShortcutBuildsItsModesRecordWithItsToken) {
     const std::vector<Case> cases = {
         {BattleContextShortcuts::CreateForCampaign(l, nullptr, nullptr), "Local_Level", BattleMode::Campaign,
          std::nullopt, false, Battle::ArenaContext::Default()},
+        {BattleContextShortcuts::CreateForLibrary(l, nullptr, nullptr), "Library", BattleMode::Library, std::nullopt,
+         false, Battle::ArenaContext::Default()},
         {BattleContextShortcuts::CreateForBoss(l, nullptr, nullptr, "golem"), "Local_HonorHunt", BattleMode::HonorHunt,
          "golem", false, Battle::ArenaContext::Default()},
         {BattleContextShortcuts::CreateForArena(l, nullptr, nullptr, "server-token", enemy, arena), "server-token",
