@@ -97,7 +97,7 @@ struct AbilitiesBattleKit {
         info->PlayerLevel = record.PlayerLevel;
         info->IsVip = record.IsVip;
         info->LocationKey = "location_ember_valley";
-        Context->Info = info;
+        Context->BattleInfo = info;
         Context->PlayerUnitArmyFactory =
             std::make_shared<Factory>([=] { return armies->Create(player, CharacterGroup::Player); });
         Context->EnemyUnitArmyFactory =
