@@ -1,13 +1,17 @@
-// ember: the headless program. With no arguments it runs its main job on the bundled data.
+// ember: the headless program. With no arguments it runs its main job on the bundled data;
+// "ember battle ..." plays recorded battles.
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
-#include "BattleWiringCheck.h"
+#include "BattleRunArguments.h"
+#include "BattleRunJob.h"
 #include "ConfigCommit.h"
 #include "ConfigPrewarm.h"
 #include "DataCheck.h"
+#include "HeadlessBattlePlayer.h"
 
 namespace {
 
@@ -16,12 +20,40 @@ void PrintUsage() {
                  "  Commits the data folder \"configs\" of the package stand-in (default: package/\n"
                  "  beside the program) into the persistent folder (default: persistent/ beside the\n"
                  "  program), then checks the bundled game data (default: ./data), loads every\n"
-                 "  config table and wires one headless battle.\n";
+                 "  config table and plays the default sample battle.\n";
+    Ember::PrintBattleRunUsage(std::cout);
+}
+
+int PlayBattles(const Ember::BattleRunOptions& options) {
+    Ember::HeadlessBattlePlayer player(options.DataDir, std::cerr);
+    return Ember::RunBattleJob(
+        options,
+        [&player](const Ember::BattleRecordText& record, int32_t workers, int32_t maxSteps) {
+            return player.Play(record, workers, maxSteps);
+        },
+        std::cout, std::cerr);
+}
+
+int BattleJob(int argc, char** argv) {
+    const auto parsed = Ember::ParseBattleRunArguments(std::vector<std::string>(argv + 2, argv + argc));
+    if (!parsed.Options) {
+        std::cerr << "ember: " << parsed.Error << "\n";
+        Ember::PrintBattleRunUsage(std::cerr);
+        return 2;
+    }
+    if (parsed.Options->Help) {
+        Ember::PrintBattleRunUsage(std::cout);
+        return 0;
+    }
+    return PlayBattles(*parsed.Options);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "battle") == 0) {
+        return BattleJob(argc, argv);
+    }
     std::filesystem::path dataDir = "data";
     const auto programDir = std::filesystem::canonical("/proc/self/exe").parent_path();
     std::filesystem::path packageDir = programDir / "package";
@@ -45,5 +77,7 @@ int main(int argc, char** argv) {
     if (!Ember::CommitPackagedConfigs(packageDir, persistentDir, std::cout)) return 1;
     if (!Ember::CheckDataFolder(dataDir, std::cout)) return 1;
     if (!Ember::PrewarmBundledConfigs(dataDir, std::cout)) return 1;
-    return Ember::CheckBattleWiring(dataDir, std::cout) ? 0 : 1;
+    Ember::BattleRunOptions options;
+    options.DataDir = dataDir;
+    return PlayBattles(options);
 }

@@ -1,0 +1,97 @@
+#include "HeadlessBattlePlayer.h"
+
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/core/BattleInfoJsonSettings.h"
+#include "battle/core/Dependencies.h"
+#include "battle/core/IParallelJob.h"
+#include "battle/core/ParallelJob.h"
+#include "battle/data/BattleConfigManagerFileDataProvider.h"
+#include "battle/data/BattleConfigsContainer.h"
+#include "battle/setup/BattleRunner.h"
+#include "config/ConfigManager.h"
+#include "config/FileConfigStorage.h"
+#include "config/IConfigStoragePrewarmer.h"
+#include "meta/core/ILogger.h"
+#include "meta/core/ServiceLocatorCore.h"
+#include "meta/modes/records/BattleInfo.h"
+
+namespace Ember {
+
+namespace {
+
+class BattleLogger final : public Meta::Managers::ILogger {
+public:
+    explicit BattleLogger(std::ostream& out) : _out(out) {}
+    void LogError(const std::string& message) override { Write("error: ", message); }
+    void Log(const std::string& /*message*/) override {}
+    void LogWarning(const std::string& message) override { Write("warning: ", message); }
+
+private:
+    void Write(const char* level, const std::string& message) {
+        std::lock_guard lock(_mutex);
+        _out << level << message << "\n";
+    }
+    std::ostream& _out;
+    std::mutex _mutex;
+};
+
+std::shared_ptr<Battle::IParallelJob::ParallelJobFactory> JobsOn(int32_t workers) {
+    return std::make_shared<Battle::IParallelJob::ParallelJobFactory>(
+        [workers](std::vector<Battle::IParallelJob::ParallelJobDelegate> steps) -> std::unique_ptr<Battle::IParallelJob> {
+            return std::make_unique<Battle::ParallelJob>(std::move(steps), workers);
+        });
+}
+
+}  // namespace
+
+HeadlessBattlePlayer::HeadlessBattlePlayer(std::filesystem::path dataDir, std::ostream& log)
+    : _dataDir(std::move(dataDir)), _log(log) {}
+
+HeadlessBattlePlayer::~HeadlessBattlePlayer() = default;
+
+void HeadlessBattlePlayer::EnsureLoaded() {
+    if (_container) {
+        return;
+    }
+    _logger = std::make_shared<BattleLogger>(_log);
+    auto storage = std::make_shared<Config::FileConfigStorage>(_dataDir / "configs",
+                                                              std::make_shared<Config::CompletedPrewarmer>());
+    _configs = std::make_shared<Config::ConfigManager>(storage, nullptr, _logger);
+    auto container = std::make_unique<Battle::BattleConfigsContainer>(
+        std::make_shared<Battle::BattleConfigManagerFileDataProvider>((_dataDir / "battle" / "Configs").string()));
+    container->Prewarm();
+    _container = std::move(container);
+}
+
+BattleOutcome HeadlessBattlePlayer::Play(const BattleRecordText& record, int32_t workers, int32_t maxSteps) {
+    EnsureLoaded();
+    auto info = std::make_shared<const Meta::Modes::BattleInfo>(
+        Battle::Utils::JsonConverters::BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(
+            record.Record));
+
+    Meta::Core::ServiceLocation::ServiceLocatorCore locator;
+    Battle::ServerDependencies::CreateBattle(locator, _logger, _configs, *_container, JobsOn(workers));
+    BattleOutcome outcome;
+    outcome.Mode = info->Mode;
+    {
+        Battle::BattleRunner runner;
+        runner.Initialize(locator, info, record.Commands);
+        runner.StartWar();
+        while (!runner.IsFinished() && outcome.Steps < maxSteps) {
+            runner.Step();
+            ++outcome.Steps;
+        }
+        outcome.Finished = runner.IsFinished();
+        outcome.PlayerWin = runner.IsPlayerWin();
+        outcome.Hash = runner.BattlefieldHash();
+        runner.Finish();
+    }
+    locator.TearDown();
+    return outcome;
+}
+
+}  // namespace Ember
