@@ -81,8 +81,10 @@ BattleOutcome HeadlessBattlePlayer::Play(const BattleRecordText& record, int32_t
         Battle::BattleRunner runner;
         runner.Initialize(locator, info, record.Commands);
         runner.StartWar();
-        while (!runner.IsFinished() && outcome.Steps < maxSteps) {
-            runner.Step();
+        // The step in which the war ends counts.
+        bool running = true;
+        while (running && outcome.Steps < maxSteps) {
+            running = runner.Step();
             ++outcome.Steps;
         }
         outcome.Finished = runner.IsFinished();
