@@ -58,7 +58,7 @@ struct ReplayShared {
     // Loaded whole before any battle uses it; then only read, from any thread.
     ReplayShared() { Container.Prewarm(); }
 
-    std::shared_ptr<Model::Configs::IConfigManager> Configs = DataConfigManager();
+    std::shared_ptr<::Model::Configs::IConfigManager> Configs = DataConfigManager();
     BattleConfigsContainer Container{
         std::make_shared<BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs")};
 };
@@ -81,7 +81,7 @@ struct ReplayKit {
     // Units of one troop level, standing 13 m ahead of their side's point in a row.
     std::shared_ptr<UnitArmy> Squad(const std::string& key, const std::string& levelKey, int count,
                                     CharacterGroup group) {
-        Model::Configs::TroopsLevelConfig* level = nullptr;
+        ::Model::Configs::TroopsLevelConfig* level = nullptr;
         ReplayShared::Instance().Configs->TroopsLevelTable()->TryGetValue(levelKey, level);
         std::vector<FieldUnit> units;
         for (int i = 0; i < count; ++i) {

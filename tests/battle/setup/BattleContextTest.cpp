@@ -220,7 +220,7 @@ TEST(BattleContextTest, KillGoldMultiplierIsExactlyOneOutsideTheArena) {
     for (BattleMode mode : {BattleMode::Campaign, BattleMode::Missions, BattleMode::HonorHunt}) {
         EXPECT_EQ(kit.Create(TestKit::Record(mode))->MoneyFromBattlefieldMultiplier.Raw, int64_t{1} << 32);
     }
-    const F64 pvp = Model::Configs::ConfigExtensions::KillGoldMultiplierF64(
+    const F64 pvp = ::Model::Configs::ConfigExtensions::KillGoldMultiplierF64(
         *TestKit::ReplayShared::Instance().Configs->PvpConstants());
     EXPECT_EQ(kit.Create(TestKit::Record(BattleMode::Arena))->MoneyFromBattlefieldMultiplier, pvp);
 }

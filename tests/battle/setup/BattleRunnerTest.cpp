@@ -126,23 +126,23 @@ TEST(BattleRunnerTest, ABossBattleLostByTimeIsNoPlayerWin) {
     auto configs = TestKit::ReplayShared::Instance().Configs;
     auto player = kit.Record<PlayerArmyFactory>();
     auto boss = kit.Record<BossArmyFactory>();
-    Model::Configs::TroopsLevelConfig* footman = nullptr;
+    ::Model::Configs::TroopsLevelConfig* footman = nullptr;
     configs->TroopsLevelTable()->TryGetValue("footman_1", footman);
     ASSERT_NE(footman, nullptr);
     auto armies = kit.Locator.GetInstance<Setup::ArmyFactory>();
     player->Make = [=] {
         FieldUnit unit("footman", F64Vec3(F64::Zero, F64::Zero, F64(13)));
         unit.SquadGuid = "footman_squad";
-        unit.Stats = std::make_shared<Model::Configs::ForcedStatValues>(
+        unit.Stats = std::make_shared<::Model::Configs::ForcedStatValues>(
             1, 1, 1000000000, 1, F64(1), F64::Zero, -1, F64(3), 0, F64(1), F64(1), 1,
-            std::vector<Model::Configs::IAbility*>{}, nullptr, footman->DefaultAbility(), 0, 0);
+            std::vector<::Model::Configs::IAbility*>{}, nullptr, footman->DefaultAbility(), 0, 0);
         return armies->Create(std::make_shared<Formation>(std::vector<FieldUnit>{unit}, std::nullopt, "footman"),
                               CharacterGroup::Player);
     };
     boss->Make = [=] {
         FieldUnit unit("ash_golem", F64Vec3(F64::Zero, F64::Zero, F64(13)));
         // Only its default attack: this fight is about the clock.
-        auto stats = std::make_shared<Model::Configs::ForcedStatValues>(
+        auto stats = std::make_shared<::Model::Configs::ForcedStatValues>(
             *configs->BossTable()->Item("ash_golem")->LevelStats().Item(1));
         stats->SetAbilitiesAbsent();
         unit.Stats = stats;
