@@ -6,7 +6,3 @@
 
 EMBER_PLACEHOLDER_SYSTEM(Battle, TentacleSearchAreaSystem, "Battle.TentacleSearchAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, TentacleGrabSystem, "Battle.TentacleGrabSystem")
-
-EMBER_PLACEHOLDER_SERVICE(Battle, PlayerArmyFactory, "Battle.PlayerArmyFactory")
-EMBER_PLACEHOLDER_SERVICE(Battle, ArenaArmyFactory, "Battle.ArenaArmyFactory")
-EMBER_PLACEHOLDER_SERVICE(Battle, HeroCollectionBattleService, "Battle.HeroCollectionBattleService")

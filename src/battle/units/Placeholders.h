@@ -16,8 +16,6 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAoeAggressionSystem, "Battle.UnitAoeAggress
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitBleedAreaSystem, "Battle.UnitBleedAreaSystem")
 
 
-EMBER_PLACEHOLDER_SERVICE(Battle, UnitSquadFactory, "Battle.UnitSquadFactory")
-
 EMBER_PLACEHOLDER_ATTACK_SERVICE(RayAttackService, "Battle.RayAttackService")
 EMBER_PLACEHOLDER_ATTACK_SERVICE(MeleePoisonAttackService, "Battle.MeleePoisonAttackService")
 EMBER_PLACEHOLDER_ATTACK_SERVICE(AoeAggressionAttackService, "Battle.AoeAggressionAttackService")

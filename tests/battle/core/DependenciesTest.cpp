@@ -17,6 +17,7 @@
 #include "battle/data/Placeholders.h"
 #include "battle/data/SharedDataRegistries.h"
 #include "battle/setup/BattleTalentsService.h"
+#include "battle/setup/HeroCollectionBattleService.h"
 #include "battle/setup/Placeholders.h"
 #include "battle/setup/UnitFactory.h"
 #include "battle/units/BattlefieldService.h"

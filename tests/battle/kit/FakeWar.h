@@ -1,5 +1,6 @@
 #pragma once
-// A battle service that knows only whether the war runs, and in which mode.
+// A battle service that knows only whether the war runs, in which mode, and the record it
+// was set up with (none unless the test gives one).
 
 #include <cstdint>
 #include <memory>
@@ -11,7 +12,7 @@ namespace Battle::TestKit {
 
 class FakeWar final : public IBattleService {
 public:
-    const Meta::Modes::BattleInfo* GetBattleInfo() const override { return nullptr; }
+    const Meta::Modes::BattleInfo* GetBattleInfo() const override { return Info.get(); }
     CharacterGroup WinnerGroup() const override { return CharacterGroup::Player; }
     Meta::Modes::BattleMode CurrentBattleMode() const override { return Mode; }
     bool IsWarRunning() const override { return Running; }
@@ -26,6 +27,7 @@ public:
 
     bool Running = true;
     Meta::Modes::BattleMode Mode{};
+    std::shared_ptr<Meta::Modes::BattleInfo> Info;
 };
 
 }  // namespace Battle::TestKit

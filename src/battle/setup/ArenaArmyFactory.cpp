@@ -1,0 +1,25 @@
+#include "battle/setup/ArenaArmyFactory.h"
+
+#include "base/Exceptions.h"
+#include "battle/core/IBattleService.h"
+#include "battle/setup/PlayerArmyFactory.h"
+
+namespace Battle {
+
+void ArenaArmyFactory::Initialize(IServiceLocator& serviceLocator) {
+    _playerArmyFactory = serviceLocator.GetInstance<PlayerArmyFactory>();
+    _battleService = serviceLocator.GetInstance<IBattleService>().get();
+}
+
+std::shared_ptr<UnitArmy> ArenaArmyFactory::Create() {
+    const Meta::Modes::BattleInfo* info = _battleService != nullptr ? _battleService->GetBattleInfo() : nullptr;
+    if (info == nullptr) {
+        throw Ember::InvalidOperationException("There is no battle record to build the army from.");
+    }
+    if (!info->ArenaEnemySquad) {
+        throw Ember::ArgumentNullException("ArenaEnemySquad", "The battle record has no arena enemy squad.");
+    }
+    return _playerArmyFactory->Create(*info->ArenaEnemySquad, CharacterGroup::Enemy);
+}
+
+}  // namespace Battle

@@ -1,0 +1,30 @@
+#pragma once
+// The arena opponent's army: its squads, hero and talents as the server sent them, built like
+// a player army for the enemy side.
+
+#include <memory>
+
+#include "battle/core/Factory.h"
+#include "battle/core/Services.h"
+#include "battle/units/UnitArmy.h"
+
+namespace Battle {
+
+class IBattleService;
+class PlayerArmyFactory;
+
+class ArenaArmyFactory : public IFactory<std::shared_ptr<UnitArmy>>, public virtual IServiceLocation {
+public:
+    void Initialize(IServiceLocator& serviceLocator) override;
+
+    std::shared_ptr<UnitArmy> Create() override;
+
+private:
+    std::shared_ptr<PlayerArmyFactory> _playerArmyFactory;
+    // Not owned: the battle service holds the context that holds this factory.
+    IBattleService* _battleService = nullptr;
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::ArenaArmyFactory, "Battle.ArenaArmyFactory")

@@ -1,0 +1,76 @@
+#pragma once
+// Builds the army of a PvP formation squad (the player's, or the arena opponent's): each troop
+// squad laid out around its formation cell, the hero on its hero point, every unit at the
+// level it was sent with (clamped to the config's maximum) and the heroes' talents. Keys the
+// tables lack fall back to the PvP constants' stand-in troop and hero.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "battle/core/Factory.h"
+#include "battle/core/Services.h"
+#include "battle/units/CharacterGroup.h"
+#include "battle/units/UnitArmy.h"
+#include "meta/army/records/BattlefieldSize.h"
+#include "meta/modes/records/BattleInfo.h"
+#include "meta/modes/records/PvpFormationSquad.h"
+
+namespace Gameplay::Army {
+class CellManager;
+}
+
+namespace Model::Configs {
+class HeroConfig;
+class IConfigManager;
+class TroopsConfig;
+}  // namespace Model::Configs
+
+namespace Battle {
+
+class ArmyPowerManager;
+class IBattleService;
+class UnitSquadFactory;
+
+namespace Model::LocationManager {
+class HeroPointsManager;
+}
+
+namespace Setup {
+class ArmyFactory;
+}
+
+class PlayerArmyFactory : public IFactory<std::shared_ptr<UnitArmy>>, public virtual IServiceLocation {
+public:
+    static constexpr std::string_view FormationKey = "PlayerFormation";
+
+    void Initialize(IServiceLocator& serviceLocator) override;
+
+    // The battle record's player squad, for the player's side.
+    std::shared_ptr<UnitArmy> Create() override;
+    std::shared_ptr<UnitArmy> Create(const Meta::Modes::PvpFormationSquad& squad, CharacterGroup group);
+
+    // From the army field rows and the battle record's player level, never the saved state, so
+    // that a re-simulation sees the same field.
+    ::Meta::Managers::BattlefieldSize GetCurrentBattlefieldSize() const;
+    // The row of the key, else the first row in table order whose SquadInfoName is the key;
+    // null when neither exists.
+    ::Model::Configs::TroopsConfig* GetTroopConfig(const std::string& troopKey) const;
+    ::Model::Configs::HeroConfig* GetHeroConfig(const std::string& heroKey) const;
+
+private:
+    const Meta::Modes::BattleInfo& Info() const;
+
+    std::shared_ptr<Setup::ArmyFactory> _armyFactory;
+    std::shared_ptr<UnitSquadFactory> _unitSquadFactory;
+    std::shared_ptr<ArmyPowerManager> _armyPowerManager;
+    std::shared_ptr<::Gameplay::Army::CellManager> _cellManager;
+    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+    std::shared_ptr<Model::LocationManager::HeroPointsManager> _heroPointsManager;
+    // Not owned: the battle service holds the context that holds this factory.
+    IBattleService* _battleService = nullptr;
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::PlayerArmyFactory, "Battle.PlayerArmyFactory")
