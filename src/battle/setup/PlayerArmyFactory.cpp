@@ -101,8 +101,9 @@ std::shared_ptr<UnitArmy> PlayerArmyFactory::Create(const Meta::Modes::PvpFormat
             throw Ember::GameDesignException(
                 Ember::Format("Unable to add hero with id {0}. Default hero is invalid.", data.Name));
         }
-        FieldUnit hero(config->Key(), _heroPointsManager->GetHeroPointBattlefieldOffset(data.FieldPosition, group,
-                                                                                         GetCurrentBattlefieldSize()));
+        const auto& heroPoints = dynamic_cast<const Model::LocationManager::HeroPointsManager&>(*_heroPointsManager);
+        FieldUnit hero(config->Key(),
+                       heroPoints.GetHeroPointBattlefieldOffset(data.FieldPosition, group, GetCurrentBattlefieldSize()));
         hero.SquadGuid = Ember::NewGuidString();
         hero.Stats = UnownedStats(config->LevelStats()[std::min(data.Level, config->MaxLevel())]);
         formation->Heroes.push_back(std::move(hero));

@@ -32,10 +32,6 @@ class ArmyPowerManager;
 class IBattleService;
 class UnitSquadFactory;
 
-namespace Model::LocationManager {
-class HeroPointsManager;
-}
-
 namespace Setup {
 class ArmyFactory;
 }
@@ -66,7 +62,9 @@ private:
     std::shared_ptr<ArmyPowerManager> _armyPowerManager;
     std::shared_ptr<::Gameplay::Army::CellManager> _cellManager;
     std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
-    std::shared_ptr<Model::LocationManager::HeroPointsManager> _heroPointsManager;
+    // The hero points manager, kept by its base so that this header declares no Battle::Model
+    // namespace, which would hide ::Model in code that includes it.
+    std::shared_ptr<IService> _heroPointsManager;
     // Not owned: the battle service holds the context that holds this factory.
     IBattleService* _battleService = nullptr;
 };

@@ -18,10 +18,12 @@
 #include "battle/data/CampaignUnitFactory.h"
 #include "battle/data/LibraryArmyFactory.h"
 #include "battle/data/MissionsArmyFactory.h"
+#include "battle/setup/ArenaArmyFactory.h"
 #include "battle/setup/ArmyFactory.h"
 #include "battle/setup/BattleContext.h"
 #include "battle/setup/Formation.h"
 #include "battle/setup/Placeholders.h"
+#include "battle/setup/PlayerArmyFactory.h"
 #include "config/battle/TroopsLevelConfig.h"
 #include "meta/core/ServiceLocatorCore.h"
 
