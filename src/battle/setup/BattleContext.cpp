@@ -1,6 +1,5 @@
 #include "battle/setup/BattleContext.h"
 
-#include <type_traits>
 #include <utility>
 
 #include "base/Exceptions.h"
@@ -19,7 +18,6 @@
 #include "battle/setup/BattlefieldAbilityStates.h"
 #include "battle/setup/BossFinishBattleCriteria.h"
 #include "battle/setup/HeroCollectionBattleService.h"
-#include "battle/setup/Placeholders.h"
 #include "battle/setup/PlayerArmyFactory.h"
 #include "config/IConfigManager.h"
 #include "config/battle/BattleEffectSetConfig.h"
@@ -78,31 +76,12 @@ std::shared_ptr<ArmyFactory> AutoTestArmyFactory(const std::shared_ptr<BattleAut
     });
 }
 
-template <class A>
-std::optional<BattlefieldAbilities> AsOptional(A abilities) {
-    if constexpr (std::is_same_v<A, BattlefieldAbilities>) {
-        return abilities.empty() ? std::nullopt : std::optional<BattlefieldAbilities>(std::move(abilities));
-    } else {
-        return abilities;
-    }
-}
-
 // The side's hero-collection bonuses of an auto test; none when both sums are 0 or less.
-template <class S = HeroCollectionBattleService>
 std::optional<BattlefieldAbilities> AutoTestHeroCollectionAbilities(IServiceLocator& locator,
                                                                     const BattleAutoTestData& test,
                                                                     CharacterGroup group, UnitsGroupSide side) {
     const auto [health, attack] = test.GetTotalBonus(group);
-    const std::shared_ptr<S> service = locator.GetInstance<S>();
-    if constexpr (requires(S& s, F64 v) { s.CreateHeroCollectionAbilities(side, v, v); }) {
-        return AsOptional(service->CreateHeroCollectionAbilities(side, attack, health));
-    } else {
-        (void)side;
-        if (health <= F64::Zero && attack <= F64::Zero) {
-            return std::nullopt;
-        }
-        throw Ember::NotImplementedException("The hero collection cannot build battlefield abilities yet");
-    }
+    return locator.GetInstance<HeroCollectionBattleService>()->CreateHeroCollectionAbilities(side, attack, health);
 }
 
 const BattleContext::ModifierMap& RequiredModifiers(const std::optional<Meta::Modes::PvpFormationSquad>& squad,
