@@ -141,11 +141,13 @@ TEST(SampleBattlesReplayTest, EverySampleMatchesItsGoldenWithOneAndSixteenWorker
 
 TEST(SampleBattlesReplayTest, EightBattlesAtOnceOnThreadsMatchTheirGoldens) {
     ASSERT_FALSE(Samples().empty());
-    // Everything shared is built before the threads start.
+    // Everything shared is built before the threads start: the container, and the config rows
+    // that build their lookups on first read, by one play of each sample on this thread.
     TestKit::ReplayShared::Instance();
     std::vector<Outcome> goldens;
     for (const Sample& sample : Samples()) {
         goldens.push_back(Golden(sample.Name));
+        Play(sample, 16);
     }
     constexpr size_t kBattles = 8;
     std::vector<Outcome> outcomes(kBattles);
