@@ -24,6 +24,7 @@
 #include "battle/setup/Formation.h"
 #include "battle/setup/Placeholders.h"
 #include "battle/setup/PlayerArmyFactory.h"
+#include "config/ConfigPrewarmer.h"
 #include "config/battle/TroopsLevelConfig.h"
 #include "meta/core/ServiceLocatorCore.h"
 
@@ -58,7 +59,12 @@ struct ReplayShared {
     }
 
     // Loaded whole before any battle uses it; then only read, from any thread.
-    ReplayShared() { Container.Prewarm(); }
+    ReplayShared() {
+        // The config rows build their lookups on first read without a lock: walk them all once
+        // here, as the program does before it plays, so battles on threads only read them.
+        ::Model::Configs::ConfigPrewarmer().Prewarm(*Configs);
+        Container.Prewarm();
+    }
 
     std::shared_ptr<::Model::Configs::IConfigManager> Configs = DataConfigManager();
     BattleConfigsContainer Container{

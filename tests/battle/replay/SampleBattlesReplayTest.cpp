@@ -141,13 +141,12 @@ TEST(SampleBattlesReplayTest, EverySampleMatchesItsGoldenWithOneAndSixteenWorker
 
 TEST(SampleBattlesReplayTest, EightBattlesAtOnceOnThreadsMatchTheirGoldens) {
     ASSERT_FALSE(Samples().empty());
-    // Everything shared is built before the threads start: the container, and the config rows
-    // that build their lookups on first read, by one play of each sample on this thread.
+    // Everything shared is built before the threads start: the prewarmed container and config
+    // rows. No battle runs before the threads, so a row left unwarmed would race here.
     TestKit::ReplayShared::Instance();
     std::vector<Outcome> goldens;
     for (const Sample& sample : Samples()) {
         goldens.push_back(Golden(sample.Name));
-        Play(sample, 16);
     }
     constexpr size_t kBattles = 8;
     std::vector<Outcome> outcomes(kBattles);
