@@ -65,6 +65,17 @@ TEST(BattleInfo, FullRecordRoundTrips) {
     EXPECT_EQ(back.ToJsonString(), info.ToJsonString());
     EXPECT_FALSE(back.ArenaEnemySquad->Skins.has_value());
     EXPECT_EQ(back.ArenaEnemySquad->Modifiers->Count(), 0);
+
+    // Equality looks into the maps: the same keys with another value, or in another order, differ.
+    BattleInfo changed = back;
+    changed.PlayerSquad->Modifiers->SetItem("HeroCollectionHealthModifier", Modifier(ModifierType::HpMultiplier, 1.2F));
+    EXPECT_NE(changed, info);
+    BattleInfo reordered = back;
+    PvpFormationSquad::ModifierMap swapped;
+    swapped.Add("HeroCollectionHealthModifier", Modifier(ModifierType::HpMultiplier, 1.15F));
+    swapped.Add("HeroCollectionAttackModifier", Modifier(ModifierType::AttackMultiplier, 1.0F));
+    reordered.PlayerSquad->Modifiers = swapped;
+    EXPECT_NE(reordered, info);
 }
 
 TEST(BattleInfo, ReadingIgnoresLetterCaseAndKeepsDefaultsForMissingKeys) {
