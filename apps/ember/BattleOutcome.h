@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "meta/modes/records/BattleMode.h"
+#include "records/modes/BattleMode.h"
 
 namespace Ember {
 

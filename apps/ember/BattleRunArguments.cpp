@@ -3,7 +3,7 @@
 #include <charconv>
 #include <ostream>
 
-#include "battle/core/JobPool.h"
+#include "battle/kernel/JobPool.h"
 
 namespace Ember {
 

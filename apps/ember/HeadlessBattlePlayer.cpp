@@ -5,19 +5,19 @@
 #include <utility>
 #include <vector>
 
-#include "battle/core/BattleInfoJsonSettings.h"
-#include "battle/core/Dependencies.h"
-#include "battle/core/IParallelJob.h"
-#include "battle/core/ParallelJob.h"
-#include "battle/data/BattleConfigManagerFileDataProvider.h"
-#include "battle/data/BattleConfigsContainer.h"
-#include "battle/setup/BattleRunner.h"
+#include "battle/content/BattleConfigManagerFileDataProvider.h"
+#include "battle/content/BattleConfigsContainer.h"
+#include "battle/input/BattleInfoJsonSettings.h"
+#include "battle/kernel/IParallelJob.h"
+#include "battle/kernel/ParallelJob.h"
+#include "battle/wiring/BattleRunner.h"
+#include "battle/wiring/Dependencies.h"
 #include "config/ConfigManager.h"
 #include "config/FileConfigStorage.h"
 #include "config/IConfigStoragePrewarmer.h"
-#include "meta/core/ILogger.h"
-#include "meta/core/ServiceLocatorCore.h"
-#include "meta/modes/records/BattleInfo.h"
+#include "records/modes/BattleInfo.h"
+#include "services/ILogger.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace Ember {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
-#include "battle/core/BattleServiceBus.h"
+#include "battle/kernel/BattleServiceBus.h"
 #include "client/core/ServiceBus.h"
 
 namespace {

@@ -12,8 +12,6 @@
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/persistence/journal/JournalContainer.h"
-#include "meta/core/ServiceLocatorCore.h"
-#include "meta/lifecycle/records/LifecycleCommands.h"
 #include "meta/state/CheatCommandValidator.h"
 #include "meta/state/ICommandProcessor.h"
 #include "meta/state/ICommandTimeManager.h"
@@ -23,6 +21,8 @@
 #include "meta/state/SaveDataHashCalculator.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
+#include "records/lifecycle/LifecycleCommands.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 
 #include <memory>
 
-#include "meta/army/records/PlayerData.h"
-#include "meta/core/ServiceLocatorCore.h"
-#include "meta/core/records/JournalIndexSaveData.h"
-#include "meta/records/CommandCatalogue.h"
 #include "meta/state/CheatCommandValidator.h"
 #include "meta/state/ICommandProcessor.h"
 #include "meta/state/IServerTimeManager.h"
 #include "meta/state/InMemorySaveDataProvider.h"
 #include "meta/state/JournalHelper.h"
 #include "meta/state/SaveDataHashCalculator.h"
+#include "records/CommandCatalogue.h"
+#include "records/army/PlayerData.h"
+#include "records/core/JournalIndexSaveData.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace {
 

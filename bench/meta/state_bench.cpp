@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "meta/army/records/HeroData.h"
-#include "meta/army/records/PlayerSquadsSaveData.h"
-#include "meta/core/ServiceLocatorCore.h"
-#include "meta/core/records/RandomData.h"
-#include "meta/progression/records/QuestManagerSaveData.h"
 #include "meta/state/ICommandTimeManager.h"
 #include "meta/state/InMemorySaveDataProvider.h"
 #include "meta/state/RandomManager.h"
 #include "meta/state/SaveDataHashCalculator.h"
+#include "records/army/HeroData.h"
+#include "records/army/PlayerSquadsSaveData.h"
+#include "records/core/RandomData.h"
+#include "records/progression/QuestManagerSaveData.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "config/IConfigPrewarmer.h"
 #include "config/IConfigStorage.h"
 #include "config/ILocalizationManager.h"
-#include "meta/core/ILogger.h"
+#include "services/ILogger.h"
 
 namespace Config {
 

@@ -7,8 +7,8 @@
 
 #include "config/ConfigTable.h"
 #include "config/ConfigTableList.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
+#include "services/IServiceLocator.h"
 
 namespace Model::Configs {
 

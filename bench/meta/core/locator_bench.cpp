@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "meta/core/ServiceLocatorCore.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace {
 

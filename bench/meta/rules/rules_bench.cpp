@@ -6,12 +6,12 @@
 
 #include <boost/json.hpp>
 
-#include "meta/core/ServiceLocatorCore.h"
-#include "meta/core/records/RandomData.h"
 #include "meta/rules/Processor.h"
 #include "meta/state/ICommandTimeManager.h"
 #include "meta/state/InMemorySaveDataProvider.h"
 #include "meta/state/RandomManager.h"
+#include "records/core/RandomData.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "battle/setup/AbstractPlayerAbility.h"
 
-#include "battle/core/BattleTimeManager.h"
-#include "battle/core/IBattleService.h"
+#include "battle/kernel/BattleTimeManager.h"
+#include "battle/world/IBattleService.h"
 
 namespace Battle {
 

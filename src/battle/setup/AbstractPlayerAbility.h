@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "battle/core/Services.h"
+#include "battle/kernel/Services.h"
 #include "battle/setup/IPlayerAbility.h"
 #include "math/F64.h"
 

@@ -1,8 +1,8 @@
 #include "battle/setup/ArenaArmyFactory.h"
 
 #include "base/Exceptions.h"
-#include "battle/core/IBattleService.h"
 #include "battle/setup/PlayerArmyFactory.h"
+#include "battle/world/IBattleService.h"
 
 namespace Battle {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "battle/core/Factory.h"
-#include "battle/core/Services.h"
-#include "battle/units/UnitArmy.h"
+#include "battle/kernel/Factory.h"
+#include "battle/kernel/Services.h"
+#include "battle/world/UnitArmy.h"
 
 namespace Battle {
 

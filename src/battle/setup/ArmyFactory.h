@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "battle/core/Services.h"
+#include "battle/kernel/Services.h"
 #include "battle/setup/Formation.h"
-#include "battle/units/CharacterGroup.h"
-#include "battle/units/UnitArmy.h"
+#include "battle/world/CharacterGroup.h"
+#include "battle/world/UnitArmy.h"
 
 namespace Battle {
 

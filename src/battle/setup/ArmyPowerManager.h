@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/Services.h"
+#include "battle/kernel/Services.h"
 #include "battle/setup/ArmyStatValuesInterpolator.h"
 #include "battle/setup/Formation.h"
 #include "config/battle/ForcedStatValues.h"

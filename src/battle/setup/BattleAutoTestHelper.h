@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "battle/core/Services.h"
-#include "battle/regression/BattleAutoTestData.h"
-#include "battle/units/CharacterGroup.h"
-#include "battle/units/UnitArmy.h"
+#include "battle/content/BattleAutoTestData.h"
+#include "battle/kernel/Services.h"
+#include "battle/world/CharacterGroup.h"
+#include "battle/world/UnitArmy.h"
 #include "math/OrderedDictionary.h"
 
 namespace Model::Configs {

@@ -2,9 +2,9 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "battle/units/ModifierService.h"
-#include "battle/units/StatService.h"
-#include "battle/units/Unit.h"
+#include "battle/world/ModifierService.h"
+#include "battle/world/StatService.h"
+#include "battle/world/Unit.h"
 #include "config/battle/StatAliasConfig.h"
 
 namespace Battle {

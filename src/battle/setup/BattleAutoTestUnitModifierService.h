@@ -10,8 +10,8 @@
 #include <string_view>
 #include <utility>
 
-#include "battle/core/Services.h"
-#include "battle/regression/BattleAutoTestData.h"
+#include "battle/content/BattleAutoTestData.h"
+#include "battle/kernel/Services.h"
 #include "battle/setup/BattleAutoTestHelper.h"
 #include "math/OrderedDictionary.h"
 

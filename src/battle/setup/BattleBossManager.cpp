@@ -1,15 +1,15 @@
 #include "battle/setup/BattleBossManager.h"
 
-#include "battle/core/IBattleService.h"
-#include "battle/core/IBattleServiceBus.h"
+#include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/WarManagerEvents.h"
 #include "battle/setup/BossPlayerAbilityFactory.h"
 #include "battle/setup/IBossPlayerAbility.h"
-#include "battle/units/BattleEvents.h"
-#include "battle/units/Unit.h"
-#include "battle/units/WarManagerEvents.h"
+#include "battle/world/BattleEvents.h"
+#include "battle/world/IBattleService.h"
+#include "battle/world/Unit.h"
 #include "config/ConfigRows.h"
 #include "config/IConfigManager.h"
-#include "meta/modes/records/BattleMode.h"
+#include "records/modes/BattleMode.h"
 
 namespace Battle {
 

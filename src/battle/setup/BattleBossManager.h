@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/core/Services.h"
+#include "battle/kernel/Services.h"
 
 namespace Model::Configs {
 class IAbility;

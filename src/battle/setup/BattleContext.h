@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/BattleResult.h"
-#include "battle/core/Factory.h"
-#include "battle/core/Services.h"
+#include "battle/kernel/BattleResult.h"
+#include "battle/kernel/Factory.h"
+#include "battle/kernel/Services.h"
 #include "battle/setup/BattleCriteria.h"
-#include "battle/units/Battlefield.h"
-#include "battle/units/UnitArmy.h"
-#include "battle/units/UnitModifierTable.h"
-#include "battle/units/UnitsGroupSide.h"
+#include "battle/world/Battlefield.h"
+#include "battle/world/UnitArmy.h"
+#include "battle/world/UnitModifierTable.h"
+#include "battle/world/UnitsGroupSide.h"
 #include "math/F64.h"
 #include "math/OrderedDictionary.h"
-#include "meta/modes/records/BattleInfo.h"
-#include "meta/modes/records/BattleMode.h"
+#include "records/modes/BattleInfo.h"
+#include "records/modes/BattleMode.h"
 
 namespace Model::Configs {
 class BattleEffectSetNestedConfig;

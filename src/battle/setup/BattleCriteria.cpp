@@ -1,6 +1,6 @@
 #include "battle/setup/BattleCriteria.h"
 
-#include "battle/units/Battlefield.h"
+#include "battle/world/Battlefield.h"
 
 namespace Battle {
 

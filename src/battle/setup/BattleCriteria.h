@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/units/CharacterGroup.h"
+#include "battle/world/CharacterGroup.h"
 
 namespace Battle {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "battle/setup/BattleReportSessionPlayer.h"
-#include "meta/modes/records/BattleMode.h"
-#include "meta/modes/records/MissionsDifficultyMode.h"
-#include "meta/modes/records/PvpFormationSquad.h"
+#include "records/modes/BattleMode.h"
+#include "records/modes/MissionsDifficultyMode.h"
+#include "records/modes/PvpFormationSquad.h"
 
 namespace Battle {
 

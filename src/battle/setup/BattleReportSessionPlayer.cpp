@@ -1,6 +1,6 @@
 #include "battle/setup/BattleReportSessionPlayer.h"
 
-#include "meta/modes/records/PvpFormationSquad.h"
+#include "records/modes/PvpFormationSquad.h"
 
 namespace Battle {
 

@@ -2,11 +2,11 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "battle/units/AttackMachineStateFactory.h"
-#include "battle/units/BattleEvents.h"
-#include "battle/units/Battlefield.h"
-#include "battle/units/BattlefieldOwner.h"
-#include "battle/units/Unit.h"
+#include "battle/combat/AttackMachineStateFactory.h"
+#include "battle/world/BattleEvents.h"
+#include "battle/world/Battlefield.h"
+#include "battle/world/BattlefieldOwner.h"
+#include "battle/world/Unit.h"
 #include "config/battle/HeroTalentLevelConfig.h"
 
 namespace Battle {

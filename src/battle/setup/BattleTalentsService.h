@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "battle/core/IBattleServiceBus.h"
-#include "battle/core/Services.h"
+#include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/Services.h"
 
 namespace Model::Configs {
 class HeroTalentLevelConfig;

@@ -4,7 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "battle/units/AbilityTypeNames.h"
+#include "battle/combat/AbilityTypeNames.h"
 #include "config/battle/AbilityAddUnitModifierConfig.h"
 #include "config/battle/AbilityDisableHeroAbilityConfig.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <typeindex>
 
-#include "battle/core/Services.h"
+#include "battle/kernel/Services.h"
 #include "battle/setup/BattlefieldAbilityStates.h"
 #include "config/battle/IBattleFieldAbility.h"
 #include "math/OrderedDictionary.h"

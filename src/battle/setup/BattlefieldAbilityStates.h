@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "battle/units/UnitBatcher.h"
-#include "battle/units/UnitModifierTable.h"
-#include "battle/units/UnitsGroupSide.h"
+#include "battle/world/UnitBatcher.h"
+#include "battle/world/UnitModifierTable.h"
+#include "battle/world/UnitsGroupSide.h"
 #include "math/OrderedDictionary.h"
 
 namespace Model::Configs {

@@ -4,7 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "battle/units/Battlefield.h"
+#include "battle/world/Battlefield.h"
 
 namespace Battle {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <typeindex>
 
-#include "battle/core/ServiceDelegate.h"
-#include "battle/core/Services.h"
+#include "battle/kernel/ServiceDelegate.h"
+#include "battle/kernel/Services.h"
 #include "battle/setup/BattlefieldAbilityStates.h"
 #include "battle/setup/IBattlefieldAbilityService.h"
 #include "math/OrderedDictionary.h"

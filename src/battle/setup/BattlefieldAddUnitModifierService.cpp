@@ -1,11 +1,11 @@
 #include "battle/setup/BattlefieldAddUnitModifierService.h"
 
-#include "battle/units/BattleEvents.h"
-#include "battle/units/Battlefield.h"
-#include "battle/units/ModifierService.h"
-#include "battle/units/Unit.h"
-#include "battle/units/UnitBatcher.h"
-#include "battle/units/WarManagerEvents.h"
+#include "battle/kernel/WarManagerEvents.h"
+#include "battle/world/BattleEvents.h"
+#include "battle/world/Battlefield.h"
+#include "battle/world/ModifierService.h"
+#include "battle/world/Unit.h"
+#include "battle/world/UnitBatcher.h"
 
 namespace Battle {
 

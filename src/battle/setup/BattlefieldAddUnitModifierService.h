@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/core/IBattleServiceBus.h"
-#include "battle/core/Services.h"
+#include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/Services.h"
 #include "battle/setup/IBattlefieldAbilityService.h"
 
 namespace Battle {

@@ -1,6 +1,6 @@
 #include "battle/setup/BattlefieldDisableHeroAbilityService.h"
 
-#include "battle/units/WarManagerEvents.h"
+#include "battle/kernel/WarManagerEvents.h"
 
 namespace Battle {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "battle/core/IBattleServiceBus.h"
-#include "battle/core/Services.h"
+#include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/Services.h"
 #include "battle/setup/IBattlefieldAbilityService.h"
 
 namespace Battle {

@@ -1,10 +1,10 @@
 #include "battle/setup/BossFinishBattleCriteria.h"
 
-#include "battle/core/IBattleService.h"
-#include "battle/core/IBattleServiceBus.h"
+#include "battle/kernel/IBattleServiceBus.h"
 #include "battle/setup/BattleBossManager.h"
-#include "battle/units/BattleEvents.h"
-#include "battle/units/BusEvents.h"
+#include "battle/world/BattleEvents.h"
+#include "battle/world/BusEvents.h"
+#include "battle/world/IBattleService.h"
 #include "config/ConfigRows.h"
 #include "config/IConfigManager.h"
 

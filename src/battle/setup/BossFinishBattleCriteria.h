@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "battle/core/Services.h"
+#include "battle/kernel/Services.h"
 #include "battle/setup/BattleCriteria.h"
 
 namespace Model::Configs {

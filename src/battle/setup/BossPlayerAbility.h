@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "battle/core/BattleTimeManager.h"
-#include "battle/core/Services.h"
-#include "battle/setup/IBossPlayerAbility.h"
 #include "base/Exceptions.h"
+#include "battle/kernel/BattleTimeManager.h"
+#include "battle/kernel/Services.h"
+#include "battle/setup/IBossPlayerAbility.h"
 #include "math/F64.h"
 
 namespace Battle {

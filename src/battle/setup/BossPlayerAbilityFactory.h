@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "battle/core/Services.h"
+#include "battle/kernel/Services.h"
 
 namespace Model::Configs {
 class IAbility;

@@ -1,6 +1,6 @@
 #include "battle/setup/BossPlayerAbilityRunAway.h"
 
-#include "battle/core/AwayUnitNavigationSystem.h"
+#include "battle/navigation/AwayUnitNavigationSystem.h"
 
 namespace Battle {
 

@@ -1,6 +1,6 @@
 #include "battle/setup/BossPlayerAbilityTargetMinions.h"
 
-#include "battle/core/TargetingSystemTargetMinions.h"
+#include "battle/systems/TargetingSystemTargetMinions.h"
 
 namespace Battle {
 

@@ -1,7 +1,7 @@
 #include "battle/setup/CellManager.h"
 
 #include "base/Exceptions.h"
-#include "battle/data/ILocation.h"
+#include "battle/navigation/ILocation.h"
 #include "battle/setup/IMetaCellManager.h"
 #include "math/MathHelper.h"
 

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/core/Services.h"
-#include "battle/units/CharacterGroup.h"
+#include "battle/kernel/Services.h"
+#include "battle/world/CharacterGroup.h"
 #include "math/F64.h"
 #include "math/F64Vec3.h"
-#include "meta/army/records/BattlefieldSize.h"
-#include "meta/core/LazyService.h"
+#include "records/army/BattlefieldSize.h"
+#include "services/LazyService.h"
 
 namespace Battle {
 class ILocation;

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "battle/core/Services.h"
+#include "battle/kernel/Services.h"
 #include "battle/setup/BattlefieldAbilityStates.h"
-#include "battle/units/Battlefield.h"
-#include "battle/units/UnitsGroupSide.h"
+#include "battle/world/Battlefield.h"
+#include "battle/world/UnitsGroupSide.h"
 #include "math/F64.h"
-#include "meta/core/LazyService.h"
+#include "services/LazyService.h"
 
 namespace Battle {
 

@@ -7,7 +7,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "battle/core/Services.h"
+#include "battle/kernel/Services.h"
 #include "battle/setup/BattlefieldAbilityStates.h"
 
 namespace Battle {

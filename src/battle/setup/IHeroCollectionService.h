@@ -3,8 +3,8 @@
 // service implements this and registers it, so the battle links no meta service; a battle
 // built from a record never asks.
 
-#include "battle/core/Services.h"
-#include "meta/army/records/HeroCollectionBonusStruct.h"
+#include "battle/kernel/Services.h"
+#include "records/army/HeroCollectionBonusStruct.h"
 
 namespace Battle {
 

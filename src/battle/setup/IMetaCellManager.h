@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "battle/core/Services.h"
-#include "meta/army/records/BattlefieldSize.h"
+#include "battle/kernel/Services.h"
+#include "records/army/BattlefieldSize.h"
 
 namespace Battle {
 

@@ -1,13 +1,13 @@
 #include "battle/setup/PlayerAbilitiesSystem.h"
 
 #include "base/Format.h"
-#include "battle/core/BattlefieldHashCalculator.h"
-#include "battle/core/IBattleService.h"
-#include "battle/core/IBattleServiceBus.h"
+#include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/WarManagerEvents.h"
 #include "battle/setup/BattleBossManager.h"
 #include "battle/setup/IBossPlayerAbility.h"
-#include "battle/units/WarManagerEvents.h"
-#include "meta/modes/records/BattleMode.h"
+#include "battle/world/BattlefieldHashCalculator.h"
+#include "battle/world/IBattleService.h"
+#include "records/modes/BattleMode.h"
 
 namespace Battle {
 

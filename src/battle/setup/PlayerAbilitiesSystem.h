@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/core/BattleCommandTargets.h"
-#include "battle/core/IBaseSystem.h"
-#include "battle/core/ServiceDelegate.h"
+#include "battle/kernel/IBaseSystem.h"
+#include "battle/kernel/ServiceDelegate.h"
 #include "battle/setup/IPlayerAbility.h"
+#include "battle/world/BattleCommandTargets.h"
 #include "math/OrderedDictionary.h"
 
 namespace Battle {

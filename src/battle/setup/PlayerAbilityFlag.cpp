@@ -4,18 +4,18 @@
 
 #include "base/Exceptions.h"
 #include "base/Guid.h"
-#include "battle/core/IBattleService.h"
+#include "battle/setup/BattlefieldService.h"
 #include "battle/setup/UnitFactory.h"
-#include "battle/units/Battlefield.h"
-#include "battle/units/BattlefieldService.h"
-#include "battle/units/IBattleReportService.h"
-#include "battle/units/Unit.h"
+#include "battle/world/Battlefield.h"
+#include "battle/world/IBattleReportService.h"
+#include "battle/world/IBattleService.h"
+#include "battle/world/Unit.h"
 #include "config/IConfigManager.h"
 #include "config/battle/ForcedStatValues.h"
 #include "config/battle/TroopsLevelConfig.h"
 #include "config/economy/ConstantsConfig.h"
-#include "meta/modes/records/BattleInfo.h"
-#include "meta/modes/records/BattleMode.h"
+#include "records/modes/BattleInfo.h"
+#include "records/modes/BattleMode.h"
 
 namespace Battle {
 

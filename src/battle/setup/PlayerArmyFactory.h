@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "battle/core/Factory.h"
-#include "battle/core/Services.h"
-#include "battle/units/CharacterGroup.h"
-#include "battle/units/UnitArmy.h"
-#include "meta/army/records/BattlefieldSize.h"
-#include "meta/modes/records/BattleInfo.h"
-#include "meta/modes/records/PvpFormationSquad.h"
+#include "battle/kernel/Factory.h"
+#include "battle/kernel/Services.h"
+#include "battle/world/CharacterGroup.h"
+#include "battle/world/UnitArmy.h"
+#include "records/army/BattlefieldSize.h"
+#include "records/modes/BattleInfo.h"
+#include "records/modes/PvpFormationSquad.h"
 
 namespace Gameplay::Army {
 class CellManager;

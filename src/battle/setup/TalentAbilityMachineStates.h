@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "battle/units/PassiveAbilityMachineState.h"
-#include "battle/units/UnitBatcher.h"
+#include "battle/combat/PassiveAbilityMachineState.h"
+#include "battle/world/UnitBatcher.h"
 #include "config/battle/AbilityAddUnitAbilityConfig.h"
 #include "config/battle/AbilityAddUnitModifierConfig.h"
 #include "config/battle/AbilityAddUnitModifierOnStatConfig.h"

@@ -9,17 +9,17 @@
 #include <utility>
 #include <vector>
 
-#include "battle/abilities/StateMachineService.h"
-#include "battle/core/IBattleServiceBus.h"
-#include "battle/core/Services.h"
+#include "battle/combat/StateMachineService.h"
+#include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/Services.h"
+#include "battle/kernel/WarManagerEvents.h"
 #include "battle/setup/TalentAbilityMachineStates.h"
-#include "battle/units/BattleEvents.h"
-#include "battle/units/Battlefield.h"
-#include "battle/units/BattlefieldOwner.h"
-#include "battle/units/EffectService.h"
-#include "battle/units/Unit.h"
-#include "battle/units/UnitBatcher.h"
-#include "battle/units/WarManagerEvents.h"
+#include "battle/world/BattleEvents.h"
+#include "battle/world/Battlefield.h"
+#include "battle/world/BattlefieldOwner.h"
+#include "battle/world/EffectService.h"
+#include "battle/world/Unit.h"
+#include "battle/world/UnitBatcher.h"
 #include "config/battle/AbilityInfoConfig.h"
 
 namespace Battle {

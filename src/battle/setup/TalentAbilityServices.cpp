@@ -4,8 +4,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "battle/units/AbilityManager.h"
-#include "battle/units/ModifierService.h"
+#include "battle/combat/AbilityManager.h"
+#include "battle/world/ModifierService.h"
 #include "config/battle/UnitParameterModifierConfig.h"
 #include "config/battle/UnitSetConfig.h"
 

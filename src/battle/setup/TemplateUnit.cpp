@@ -1,6 +1,6 @@
 #include "battle/setup/TemplateUnit.h"
 
-#include "battle/units/Unit.h"
+#include "battle/world/Unit.h"
 #include "config/IConfigManager.h"
 #include "config/LocalizationConfig.h"
 #include "config/battle/RarityConfig.h"

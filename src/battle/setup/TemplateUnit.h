@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/Services.h"
-#include "battle/units/CharacterGroup.h"
+#include "battle/kernel/Services.h"
+#include "battle/world/CharacterGroup.h"
 #include "config/battle/ForcedStatValues.h"
 #include "config/battle/IUnit.h"
 

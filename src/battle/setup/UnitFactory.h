@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/core/Services.h"
-#include "battle/units/CharacterGroup.h"
+#include "battle/kernel/Services.h"
+#include "battle/world/CharacterGroup.h"
 #include "math/F64Quat.h"
 #include "math/F64Vec3.h"
 

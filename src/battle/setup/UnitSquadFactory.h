@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/Services.h"
+#include "battle/kernel/Services.h"
 #include "battle/setup/Formation.h"
-#include "battle/units/CharacterGroup.h"
+#include "battle/world/CharacterGroup.h"
 #include "math/F64Vec3.h"
 
 namespace Model::Configs {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "battle/core/BattleTimerService.h"
-#include "battle/core/IBattleService.h"
-#include "battle/core/IBattleServiceBus.h"
+#include "battle/kernel/BattleTimerService.h"
+#include "battle/kernel/IBattleServiceBus.h"
 #include "battle/setup/BattleBossManager.h"
-#include "battle/units/BusEvents.h"
+#include "battle/world/BusEvents.h"
+#include "battle/world/IBattleService.h"
 #include "config/ConfigRows.h"
 #include "config/IConfigManager.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "battle/core/Services.h"
+#include "battle/kernel/Services.h"
 #include "math/F64.h"
 
 namespace Model::Configs {

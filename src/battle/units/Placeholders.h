@@ -2,12 +2,12 @@
 // Unit combat core and battle-wide systems not written yet. Each is replaced by its
 // own header when written; until then it does nothing.
 
-#include "battle/core/Placeholder.h"
-#include "battle/units/AnimationService.h"
-#include "battle/units/AttackStateUpdater.h"
-#include "battle/units/BaseAttackService.h"
-#include "battle/units/IBattleReportService.h"
-#include "battle/units/ISpecialAbilityService.h"
+#include "battle/combat/AttackStateUpdater.h"
+#include "battle/combat/BaseAttackService.h"
+#include "battle/combat/ISpecialAbilityService.h"
+#include "battle/kernel/Placeholder.h"
+#include "battle/world/AnimationService.h"
+#include "battle/world/IBattleReportService.h"
 
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitRaySystem, "Battle.UnitRaySystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitLightningSystem, "Battle.UnitLightningSystem")

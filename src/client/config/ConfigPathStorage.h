@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "client/features/events/EventHandshakeResponse.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
+#include "services/IServiceLocator.h"
 
 namespace Client {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/core/IBattleServiceBus.h"
+#include "battle/kernel/IBattleServiceBus.h"
 
 namespace Client {
 

@@ -7,10 +7,10 @@
 #include "client/core/CloudTimeManager.h"
 #include "client/core/PlayerAbilityFlagSettings.h"
 #include "client/persistence/journal/CommandsReplay.h"
-#include "meta/core/records/JournalRecord.h"
 #include "meta/state/ISaveDataProvider.h"
 #include "meta/state/JournalExceptions.h"
 #include "platform/Engine.h"
+#include "records/core/JournalRecord.h"
 
 namespace Client {
 namespace {

@@ -12,13 +12,13 @@
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/persistence/journal/JournalContainer.h"
-#include "meta/army/records/PlayerData.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
-#include "meta/core/records/JournalIndexSaveData.h"
 #include "meta/state/CheatCommandValidator.h"
 #include "meta/state/ISaveDataHashProvider.h"
 #include "meta/state/JournalHelper.h"
+#include "records/army/PlayerData.h"
+#include "records/core/JournalIndexSaveData.h"
+#include "services/IServiceLocator.h"
 
 namespace Client {
 

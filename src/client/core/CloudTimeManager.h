@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
-#include "meta/army/records/PlayerData.h"
+#include "records/army/PlayerData.h"
+#include "services/IServiceLocator.h"
 
 namespace Client {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "meta/core/ILogger.h"
 #include "meta/core/TypeName.h"
+#include "services/ILogger.h"
 
 namespace Client {
 

@@ -11,13 +11,13 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "base/TypeName.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
-#include "meta/lifecycle/records/LifecycleCommands.h"
-#include "meta/records/RecordJson.h"
 #include "meta/state/CheatCommandValidator.h"
 #include "meta/state/CommandTask.h"
 #include "meta/state/ICommandProcessor.h"
+#include "records/RecordJson.h"
+#include "records/lifecycle/LifecycleCommands.h"
+#include "services/IServiceLocator.h"
 
 namespace Client {
 

@@ -1,7 +1,7 @@
 #include "client/core/PlayerAbilityFlagSettings.h"
 
 #include "client/core/IClientCommandProcessor.h"
-#include "meta/army/records/ArmyCommands.h"
+#include "records/army/ArmyCommands.h"
 
 namespace Client {
 

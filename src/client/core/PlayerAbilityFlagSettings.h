@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "meta/core/IServiceLocator.h"
-#include "meta/core/serialization/Vector3.h"
+#include "records/serialization/Vector3.h"
+#include "services/IServiceLocator.h"
 
 namespace Client {
 

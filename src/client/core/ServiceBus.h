@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "battle/core/BusSubscriptions.h"
-#include "battle/core/IBattleServiceBus.h"
+#include "battle/kernel/BusSubscriptions.h"
+#include "battle/kernel/IBattleServiceBus.h"
 #include "client/core/SingletonMandatory.h"
 #include "client/core/Task.h"
 #include "client/core/logging/ILog.h"

@@ -11,7 +11,7 @@
 
 #include "client/config/Globals.h"
 #include "config/BackgroundTask.h"
-#include "meta/core/IServiceLocator.h"
+#include "services/IServiceLocator.h"
 
 namespace Client::Startup {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "config/IConfigStoragePrewarmer.h"
-#include "meta/core/ILogger.h"
+#include "services/ILogger.h"
 
 namespace Client {
 

@@ -100,7 +100,7 @@
 #include "config/economy/ConstantsConfig.h"
 #include "config/economy/HeroCollectionTaskConfig.h"
 #include "config/economy/PvpConstantsConfig.h"
-#include "meta/army/records/HeroCollectionBonusStruct.h"
+#include "records/army/HeroCollectionBonusStruct.h"
 
 namespace Model::Configs::ConfigExtensions {
 

@@ -6,7 +6,7 @@
 #include "config/battle/ConfigExtensions.h"
 #include "math/F64.h"
 #include "math/OrderedDictionary.h"
-#include "meta/army/records/SquadType.h"
+#include "records/army/SquadType.h"
 
 namespace Model::Configs {
 

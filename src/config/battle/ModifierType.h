@@ -1,7 +1,7 @@
 #pragma once
 // The modifier kinds are plain records shared with the battle and the meta rules; the
 // config rows name them here.
-#include "meta/army/records/ModifierType.h"
+#include "records/army/ModifierType.h"
 
 namespace Model::Configs {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Exceptions.h"
-#include "meta/economy/records/OfferData.h"
+#include "records/economy/OfferData.h"
 
 namespace Meta::Core::ServiceLocation {
 class IServiceLocator;

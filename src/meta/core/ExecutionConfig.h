@@ -7,7 +7,7 @@
 #include <string>
 
 #include "math/OrderedDictionary.h"
-#include "meta/core/IServiceLocator.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::Command {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::Managers {
 

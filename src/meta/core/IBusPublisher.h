@@ -10,8 +10,8 @@
 #include "base/ClassEvent.h"
 #include "base/TypeName.h"
 #include "meta/core/AbstractInstanceEvent.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::Core::Bus {
 

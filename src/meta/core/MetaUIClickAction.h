@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "base/Exceptions.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::Utils {
 

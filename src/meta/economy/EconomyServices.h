@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/Exceptions.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
+#include "services/IServiceLocator.h"
 
 namespace Model::Configs {
 class TroopsConfig;

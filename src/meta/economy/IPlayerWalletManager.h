@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
-#include "meta/economy/records/CurrencyChangeInfo.h"
+#include "records/economy/CurrencyChangeInfo.h"
+#include "services/IServiceLocator.h"
 
 namespace Model::Configs {
 class CurrencyConfig;

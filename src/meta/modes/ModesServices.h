@@ -3,8 +3,8 @@
 // modes feature; until then each member fails loudly.
 
 #include "base/Exceptions.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::Managers {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "meta/core/IServiceLocator.h"
 #include "meta/state/ICommandProcessor.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::CommandProcessor {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "base/Exceptions.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::Managers {
 

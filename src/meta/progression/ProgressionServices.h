@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "base/Exceptions.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
 #include "meta/progression/TroopsAcquireData.h"
+#include "services/IServiceLocator.h"
 
 namespace Model::Configs {
 class ContentConfig;

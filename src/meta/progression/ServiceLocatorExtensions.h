@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "meta/core/IServiceLocator.h"
 #include "meta/progression/AbstractBattlePassManager.h"
+#include "services/IServiceLocator.h"
 
 namespace Model::Configs {
 class BattlepassTypeConfig;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "meta/progression/records/TroopsAcquireSource.h"
+#include "records/progression/TroopsAcquireSource.h"
 
 namespace Model::Configs {
 class TroopsLevelConfig;

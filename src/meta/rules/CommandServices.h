@@ -9,8 +9,8 @@
 #include "base/Format.h"
 #include "config/ConfigTable.h"
 #include "meta/core/ExecutionConfig.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::Command::Services {
 

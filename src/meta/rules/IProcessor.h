@@ -6,9 +6,9 @@
 #include <boost/json.hpp>
 
 #include "meta/core/ExecutionConfig.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/IVar.h"
 #include "meta/core/TypeName.h"
+#include "services/IServiceLocator.h"
 
 namespace Model::Configs {
 class BonusConfig;

@@ -27,17 +27,17 @@
 #include "meta/core/ITokenProcessor.h"
 #include "meta/economy/EconomyServices.h"
 #include "meta/economy/IPlayerWalletManager.h"
-#include "meta/economy/records/CurrencyChangeInfo.h"
-#include "meta/economy/records/OfferData.h"
 #include "meta/modes/ModesServices.h"
 #include "meta/progression/AbstractBattlePassManager.h"
 #include "meta/progression/ProgressionServices.h"
-#include "meta/progression/records/RouletteSaveData.h"
 #include "meta/rules/CommandArguments.h"
 #include "meta/rules/CommandServices.h"
 #include "meta/state/CounterService.h"
 #include "meta/state/ICommandTimeManager.h"
 #include "meta/state/ISaveDataProvider.h"
+#include "records/economy/CurrencyChangeInfo.h"
+#include "records/economy/OfferData.h"
+#include "records/progression/RouletteSaveData.h"
 
 namespace Meta::Command {
 

@@ -6,10 +6,10 @@
 #include <unordered_map>
 
 #include "base/TypeName.h"
-#include "meta/cheats/records/CheatCommandAttribute.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
 #include "meta/state/JournalExceptions.h"
+#include "records/cheats/CheatCommandAttribute.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::Managers::Cheats {
 

@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/state/ICommandProcessor.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::CommandProcessor {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "meta/core/IServiceLocator.h"
-#include "meta/core/records/CounterServiceSaveData.h"
+#include "records/core/CounterServiceSaveData.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::Managers {
 

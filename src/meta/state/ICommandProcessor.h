@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
 #include "meta/state/CommandTask.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::CommandProcessor {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::Managers {
 

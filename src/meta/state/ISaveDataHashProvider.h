@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <typeindex>
 
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
-#include "meta/core/records/AbstractSaveData.h"
+#include "records/core/AbstractSaveData.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::Managers::SaveData {
 

@@ -4,9 +4,9 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
-#include "meta/core/records/AbstractSaveData.h"
+#include "records/core/AbstractSaveData.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::Managers::SaveData {
 

@@ -8,7 +8,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "meta/core/records/JournalRecord.h"
+#include "records/core/JournalRecord.h"
 
 namespace Meta::Exceptions::Journal {
 

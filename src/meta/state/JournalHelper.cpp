@@ -4,11 +4,11 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "meta/records/CommandCatalogue.h"
-#include "meta/records/RecordJson.h"
 #include "meta/state/ICommandProcessor.h"
 #include "meta/state/ISaveDataProvider.h"
 #include "meta/state/JournalExceptions.h"
+#include "records/CommandCatalogue.h"
+#include "records/RecordJson.h"
 
 namespace Meta::Managers {
 

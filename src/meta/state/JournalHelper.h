@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "math/OrderedDictionary.h"
-#include "meta/army/records/PlayerData.h"
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
-#include "meta/core/records/JournalIndexSaveData.h"
-#include "meta/core/records/JournalRecord.h"
 #include "meta/state/CheatCommandValidator.h"
 #include "meta/state/CommandTask.h"
 #include "meta/state/ISaveDataHashProvider.h"
 #include "meta/state/IServerTimeManager.h"
+#include "records/army/PlayerData.h"
+#include "records/core/JournalIndexSaveData.h"
+#include "records/core/JournalRecord.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::CommandProcessor {
 template <class... Commands>

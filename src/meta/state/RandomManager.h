@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "meta/core/IServiceLocator.h"
-#include "meta/core/ServiceLocationInitializeOrderAttribute.h"
-#include "meta/core/records/RandomData.h"
 #include "meta/state/ICommandTimeManager.h"
 #include "meta/state/Random.h"
+#include "records/core/RandomData.h"
+#include "services/IServiceLocator.h"
+#include "services/ServiceLocationInitializeOrderAttribute.h"
 
 namespace Meta::Managers {
 

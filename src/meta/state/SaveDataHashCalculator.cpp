@@ -1,6 +1,6 @@
 #include "meta/state/SaveDataHashCalculator.h"
 
-#include "meta/records/MetaSaveDataList.h"
+#include "records/MetaSaveDataList.h"
 
 namespace Meta::Managers {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <typeindex>
 
-#include "meta/core/IServiceLocator.h"
-#include "meta/core/serialization/HashEncoder.h"
 #include "meta/state/ISaveDataHashProvider.h"
 #include "meta/state/ISaveDataProvider.h"
+#include "records/serialization/HashEncoder.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::Managers {
 

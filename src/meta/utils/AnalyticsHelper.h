@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "meta/modes/records/BattleMode.h"
+#include "records/modes/BattleMode.h"
 
 namespace Meta::Utils {
 

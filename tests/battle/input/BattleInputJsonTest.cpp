@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "base/Exceptions.h"
-#include "battle/core/AutoUseAbilityCommand.h"
-#include "battle/core/BattleInfoJsonSettings.h"
-#include "battle/core/PlaceFlagCommand.h"
-#include "battle/core/UseAbilityCommand.h"
+#include "battle/input/AutoUseAbilityCommand.h"
+#include "battle/input/BattleInfoJsonSettings.h"
+#include "battle/input/PlaceFlagCommand.h"
+#include "battle/input/UseAbilityCommand.h"
 #include "math/OrderedDictionary.h"
-#include "meta/core/ServiceLocatorCore.h"
-#include "meta/modes/records/BattleInfo.h"
+#include "records/modes/BattleInfo.h"
+#include "services/ServiceLocatorCore.h"
 
 using Battle::AutoUseAbilityCommand;
 using Battle::IBattleCommand;

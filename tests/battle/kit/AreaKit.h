@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "FakeWar.h"
 #include "UnitKit.h"
-#include "battle/core/AreaIdSequence.h"
-#include "battle/core/IBattleService.h"
-#include "battle/core/UnitAreaOfEffectSystem.h"
-#include "battle/core/UnitPiercingAoeSystem.h"
+#include "battle/kernel/AreaIdSequence.h"
 #include "battle/setup/BattleBossManager.h"
 #include "battle/setup/BossPlayerAbilityFactory.h"
-#include "battle/units/ITransform.h"
-#include "FakeWar.h"
+#include "battle/systems/UnitAreaOfEffectSystem.h"
+#include "battle/systems/UnitPiercingAoeSystem.h"
+#include "battle/world/IBattleService.h"
+#include "battle/world/ITransform.h"
 
 namespace Battle::TestKit {
 

@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/AbilityWiringTables.h"
-#include "battle/core/BaseSystem.h"
-#include "battle/core/BattleServiceBus.h"
-#include "battle/core/BattleTimeManager.h"
-#include "battle/core/BattleTimerService.h"
-#include "battle/core/Services.h"
-#include "meta/core/ServiceLocatorCore.h"
+#include "battle/combat/StunService.h"
+#include "battle/kernel/BaseSystem.h"
+#include "battle/kernel/BattleServiceBus.h"
+#include "battle/kernel/BattleTimeManager.h"
+#include "battle/kernel/BattleTimerService.h"
+#include "battle/kernel/Services.h"
 #include "battle/setup/BattleContext.h"
+#include "battle/setup/BattlefieldService.h"
 #include "battle/setup/PlayerAbilitiesSystem.h"
-#include "battle/units/Battlefield.h"
-#include "battle/units/BattlefieldOwner.h"
-#include "battle/units/BattlefieldService.h"
-#include "battle/units/HealthService.h"
-#include "battle/units/StunService.h"
+#include "battle/wiring/AbilityWiringTables.h"
+#include "battle/world/Battlefield.h"
+#include "battle/world/BattlefieldOwner.h"
+#include "battle/world/HealthService.h"
 #include "math/F64.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace Battle::TestKit {
 

@@ -12,14 +12,14 @@
 
 #include "BattleTestKit.h"
 #include "UnitKit.h"
-#include "battle/units/AbilityRestrictionService.h"
-#include "battle/core/BattleRandom.h"
-#include "battle/units/BusEvents.h"
-#include "battle/units/EffectService.h"
-#include "battle/units/HealthService.h"
-#include "battle/units/ModifierService.h"
-#include "battle/units/StatService.h"
-#include "battle/units/Unit.h"
+#include "battle/combat/AbilityRestrictionService.h"
+#include "battle/kernel/BattleRandom.h"
+#include "battle/world/BusEvents.h"
+#include "battle/world/EffectService.h"
+#include "battle/world/HealthService.h"
+#include "battle/world/ModifierService.h"
+#include "battle/world/StatService.h"
+#include "battle/world/Unit.h"
 #include "config/IConfigManager.h"
 #include "config/battle/ForcedStatValues.h"
 
@@ -37,7 +37,7 @@ using ::BusEvents::Units::Modifiers::EventUnitHealthModifier;
 
 // A few effects, restrictions and modifier rows of the combat tests' own.
 inline std::shared_ptr<Model::Configs::IConfigManager> CombatConfigManager() {
-    auto storage = std::make_shared<::Config::FileConfigStorage>(EMBER_SOURCE_DIR "/tests/battle/units/data/configs",
+    auto storage = std::make_shared<::Config::FileConfigStorage>(EMBER_SOURCE_DIR "/tests/battle/kit/data/configs",
                                                                  std::make_shared<::Config::CompletedPrewarmer>());
     return std::make_shared<::Config::ConfigManager>(storage, nullptr);
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/core/IBattleService.h"
+#include "battle/world/IBattleService.h"
 #include "math/F64Vec3.h"
 
 namespace Battle::TestKit {

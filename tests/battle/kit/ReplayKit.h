@@ -11,22 +11,22 @@
 #include <vector>
 
 #include "UnitKit.h"
-#include "battle/core/Dependencies.h"
-#include "battle/data/BattleConfigManagerFileDataProvider.h"
-#include "battle/data/BattleConfigsContainer.h"
-#include "battle/data/BossArmyFactory.h"
-#include "battle/data/CampaignUnitFactory.h"
-#include "battle/data/LibraryArmyFactory.h"
-#include "battle/data/MissionsArmyFactory.h"
+#include "battle/content/BattleConfigManagerFileDataProvider.h"
+#include "battle/content/BattleConfigsContainer.h"
 #include "battle/setup/ArenaArmyFactory.h"
 #include "battle/setup/ArmyFactory.h"
 #include "battle/setup/BattleContext.h"
+#include "battle/setup/BossArmyFactory.h"
+#include "battle/setup/CampaignUnitFactory.h"
 #include "battle/setup/Formation.h"
+#include "battle/setup/LibraryArmyFactory.h"
+#include "battle/setup/MissionsArmyFactory.h"
 #include "battle/setup/Placeholders.h"
 #include "battle/setup/PlayerArmyFactory.h"
+#include "battle/wiring/Dependencies.h"
 #include "config/ConfigPrewarmer.h"
 #include "config/battle/TroopsLevelConfig.h"
-#include "meta/core/ServiceLocatorCore.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace Battle::TestKit {
 

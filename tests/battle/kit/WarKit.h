@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "BattleTestKit.h"
-#include "battle/core/BattleRandom.h"
-#include "battle/core/BattleService.h"
-#include "battle/core/IWallClock.h"
-#include "battle/data/BattleConfigManagerFileDataProvider.h"
-#include "battle/data/LocationSharedDataRegistry.h"
-#include "battle/data/LocationWrap.h"
-#include "battle/core/ParallelJob.h"
-#include "battle/data/NavigationSystem.h"
+#include "battle/content/BattleConfigManagerFileDataProvider.h"
+#include "battle/content/LocationSharedDataRegistry.h"
+#include "battle/kernel/BattleRandom.h"
+#include "battle/kernel/IWallClock.h"
+#include "battle/kernel/ParallelJob.h"
+#include "battle/kernel/WarManagerEvents.h"
+#include "battle/navigation/LocationWrap.h"
+#include "battle/navigation/NavigationSystem.h"
 #include "battle/setup/BattleBossManager.h"
+#include "battle/setup/BattleService.h"
 #include "battle/setup/BossPlayerAbilityFactory.h"
+#include "battle/world/BattleEvents.h"
 #include "config/JsonFixtureRegistry.h"
-#include "battle/units/BattleEvents.h"
-#include "battle/units/WarManagerEvents.h"
 
 namespace Battle::TestKit {
 

@@ -12,14 +12,14 @@
 #include "../kit/AreaKit.h"
 #include "../kit/BossFightKit.h"
 #include "WarSetupKit.h"
-#include "battle/core/BattleServiceBus.h"
+#include "battle/kernel/BattleServiceBus.h"
 #include "battle/setup/BossPlayerAbility.h"
 #include "battle/setup/BossPlayerAbilityFactory.h"
 #include "battle/setup/BossPlayerAbilityRunAway.h"
 #include "battle/setup/BossPlayerAbilityTargetMinions.h"
-#include "battle/setup/WarModeControllers.h"
 #include "battle/setup/IBossPlayerAbility.h"
-#include "battle/units/Unit.h"
+#include "battle/setup/WarModeControllers.h"
+#include "battle/world/Unit.h"
 #include "config/battle/AbilityInfoConfig.h"
 
 namespace Battle {

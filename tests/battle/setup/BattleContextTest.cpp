@@ -16,7 +16,7 @@
 #include "battle/setup/BossFinishBattleCriteria.h"
 #include "config/battle/ConfigExtensions.h"
 #include "config/economy/PvpConstantsConfig.h"
-#include "meta/core/ServiceLocatorCore.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace Battle {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "WarSetupKit.h"
-#include "battle/units/Unit.h"
+#include "battle/world/Unit.h"
 
 namespace Battle {
 namespace {

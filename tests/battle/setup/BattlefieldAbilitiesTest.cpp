@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "SetupKit.h"
-#include "battle/units/WarManagerEvents.h"
+#include "battle/kernel/WarManagerEvents.h"
 #include "config/battle/AbilityAddUnitModifierConfig.h"
 #include "config/battle/AbilityDisableHeroAbilityConfig.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "battle/data/ILocation.h"
+#include "battle/navigation/ILocation.h"
 #include "math/F64.h"
 #include "math/F64Vec3.h"
 

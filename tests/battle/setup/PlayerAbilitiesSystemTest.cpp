@@ -9,19 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include "../kit/FakeWar.h"
 #include "PlayerAbilitiesKit.h"
 #include "WarSetupKit.h"
-#include "battle/core/BattleInfoJsonSettings.h"
-#include "battle/core/BattlefieldHashCalculator.h"
-#include "battle/core/CommandsSystem.h"
-#include "battle/core/UseAbilityCommand.h"
+#include "battle/input/BattleInfoJsonSettings.h"
+#include "battle/input/CommandsSystem.h"
+#include "battle/input/UseAbilityCommand.h"
+#include "battle/kernel/WarManagerEvents.h"
 #include "battle/setup/AbstractPlayerAbility.h"
 #include "battle/setup/BossPlayerAbility.h"
 #include "battle/setup/IBossPlayerAbility.h"
 #include "battle/setup/PlayerAbilitiesSystem.h"
-#include "battle/units/WarManagerEvents.h"
+#include "battle/world/BattlefieldHashCalculator.h"
 #include "config/battle/AbilityTargetMinionsConfig.h"
-#include "../kit/FakeWar.h"
 
 namespace Battle {
 namespace {

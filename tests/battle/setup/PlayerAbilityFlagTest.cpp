@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "PlayerAbilitiesKit.h"
-#include "battle/core/BattleInfoJsonSettings.h"
-#include "battle/core/CommandsSystem.h"
-#include "battle/core/PlaceFlagCommand.h"
-#include "battle/core/UseAbilityCommand.h"
-#include "battle/units/Unit.h"
+#include "battle/input/BattleInfoJsonSettings.h"
+#include "battle/input/CommandsSystem.h"
+#include "battle/input/PlaceFlagCommand.h"
+#include "battle/input/UseAbilityCommand.h"
+#include "battle/world/Unit.h"
 
 namespace Battle {
 namespace {

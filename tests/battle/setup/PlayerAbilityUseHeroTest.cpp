@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "PlayerAbilitiesKit.h"
-#include "battle/core/AwayUnitNavigationSystem.h"
+#include "battle/combat/AbilityManager.h"
+#include "battle/navigation/AwayUnitNavigationSystem.h"
 #include "battle/setup/BattlefieldDisableHeroAbilityService.h"
 #include "battle/setup/UnitFactory.h"
-#include "battle/units/AbilityManager.h"
-#include "battle/units/Unit.h"
+#include "battle/world/Unit.h"
 #include "config/battle/ForcedStatValues.h"
 #include "config/battle/HeroLevelConfig.h"
 

@@ -13,13 +13,13 @@
 #include "ArmyKit.h"
 #include "base/Exceptions.h"
 #include "battle/setup/Formation.h"
-#include "battle/units/Unit.h"
+#include "battle/world/Unit.h"
 #include "config/battle/ArmyFieldConfigConfig.h"
 #include "config/battle/HeroConfig.h"
 #include "config/battle/HeroLevelConfig.h"
 #include "config/battle/TroopsConfig.h"
 #include "config/economy/PvpConstantsConfig.h"
-#include "meta/modes/records/PvpFormationSquad.h"
+#include "records/modes/PvpFormationSquad.h"
 
 namespace Battle {
 namespace {

@@ -8,11 +8,11 @@
 #include <fmt/format.h>
 
 #include "SetupKit.h"
-#include "battle/core/UnitSystem.h"
+#include "battle/combat/AbilityManager.h"
+#include "battle/kernel/WarManagerEvents.h"
 #include "battle/setup/BattleTalentsService.h"
 #include "battle/setup/TalentAbilityServices.h"
-#include "battle/units/AbilityManager.h"
-#include "battle/units/WarManagerEvents.h"
+#include "battle/world/UnitSystem.h"
 #include "config/battle/HeroTalentLevelConfig.h"
 
 namespace Battle {

@@ -4,9 +4,9 @@
 
 #include "../kit/BattleTestKit.h"
 #include "../kit/UnitKit.h"
-#include "battle/data/NavigationSystem.h"
+#include "battle/navigation/NavigationSystem.h"
 #include "battle/setup/TemplateUnit.h"
-#include "battle/units/Unit.h"
+#include "battle/world/Unit.h"
 #include "config/battle/RarityConfig.h"
 
 namespace Battle {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WarSetupKit.h"
-#include "battle/core/BattleTimerService.h"
+#include "battle/kernel/BattleTimerService.h"
 
 namespace Battle {
 namespace {

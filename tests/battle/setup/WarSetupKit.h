@@ -8,7 +8,7 @@
 #include "../kit/WarKit.h"
 #include "battle/setup/BattleBossManager.h"
 #include "battle/setup/BossFinishBattleCriteria.h"
-#include "battle/units/BusEvents.h"
+#include "battle/world/BusEvents.h"
 
 namespace Battle::TestKit {
 

@@ -9,11 +9,11 @@
 #include "ClientConfigFixture.h"
 #include "client/config/ConfigManagerHelper.h"
 #include "client/config/StorageHelper.h"
-#include "config/FileConfigStorage.h"
 #include "client/core/LogManager.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/logging/LogChannel.h"
-#include "meta/core/ServiceLocatorCore.h"
+#include "config/FileConfigStorage.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace Client::Tests {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
-#include "battle/core/BattleServiceBus.h"
+#include "battle/kernel/BattleServiceBus.h"
 #include "client/core/LogManager.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/logging/LogChannel.h"

@@ -7,7 +7,7 @@
 
 #include "base/ClassEvent.h"
 #include "base/Exceptions.h"
-#include "battle/core/BattleServiceBus.h"
+#include "battle/kernel/BattleServiceBus.h"
 #include "client/core/ServiceBus.h"
 #include "meta/core/AbstractInstanceEvent.h"
 #include "platform/Engine.h"

@@ -20,13 +20,8 @@
 #include "client/core/ServiceBus.h"
 #include "client/persistence/journal/CommandsReplay.h"
 #include "client/persistence/journal/JournalContainer.h"
-#include "meta/army/records/ArmyCommands.h"
-#include "meta/cheats/records/CheatCommands.h"
 #include "meta/core/DummyBusPublisher.h"
 #include "meta/core/IBusPublisher.h"
-#include "meta/core/ServiceLocatorCore.h"
-#include "meta/lifecycle/records/LifecycleCommands.h"
-#include "meta/progression/records/RaceSaveData.h"
 #include "meta/state/CheatCommandValidator.h"
 #include "meta/state/CommandTask.h"
 #include "meta/state/CounterService.h"
@@ -39,6 +34,11 @@
 #include "meta/state/SaveDataHashCalculator.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
+#include "records/army/ArmyCommands.h"
+#include "records/cheats/CheatCommands.h"
+#include "records/lifecycle/LifecycleCommands.h"
+#include "records/progression/RaceSaveData.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace Client::Tests {
 

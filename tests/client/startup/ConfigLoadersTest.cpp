@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "../config/ClientConfigFixture.h"
-#include "client/config/ConfigPathStorage.h"
 #include "base/Exceptions.h"
+#include "client/config/ConfigPathStorage.h"
 #include "client/core/ServiceBus.h"
-#include "meta/core/ServiceLocatorCore.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace Client::Tests {
 namespace {

@@ -16,7 +16,7 @@
 #include "config/economy/HeroCollectionTaskConfig.h"
 #include "config/economy/PvpConstantsConfig.h"
 #include "math/F64.h"
-#include "meta/army/records/HeroCollectionBonusStruct.h"
+#include "records/army/HeroCollectionBonusStruct.h"
 
 namespace Model::Configs {
 namespace {

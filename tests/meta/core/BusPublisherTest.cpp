@@ -12,7 +12,7 @@
 #include "meta/core/DummyBusPublisher.h"
 #include "meta/core/EventShowUI.h"
 #include "meta/core/MetaUIClickAction.h"
-#include "meta/core/ServiceLocatorCore.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace Tests {
 namespace {

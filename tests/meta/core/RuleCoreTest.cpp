@@ -16,7 +16,7 @@
 #include "meta/core/JsonVar.h"
 #include "meta/core/MetaPool.h"
 #include "meta/core/ScriptExecutionInfo.h"
-#include "meta/core/ServiceLocatorCore.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/Exceptions.h"
-#include "meta/core/ServiceLocatorCore.h"
 #include "meta/processors/CommandsRegistration.h"
-#include "meta/records/CommandCatalogue.h"
 #include "meta/state/ICommandProcessor.h"
+#include "records/CommandCatalogue.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace {
 struct UncataloguedCommand {};

@@ -22,8 +22,8 @@
 #include "config/economy/BonusConfig.h"
 #include "config/economy/ContentConfig.h"
 #include "config/economy/CurrencyConfig.h"
-#include "config/economy/RestrictionConfig.h"
 #include "config/economy/OfferLobbyHeroConfig.h"
+#include "config/economy/RestrictionConfig.h"
 #include "config/economy/ScheduleConfig.h"
 #include "meta/army/ArmyServices.h"
 #include "meta/core/IAnalyticsManager.h"
@@ -33,7 +33,7 @@
 #include "meta/modes/ModesServices.h"
 #include "meta/progression/AbstractBattlePassManager.h"
 #include "meta/progression/ProgressionServices.h"
-#include "meta/progression/records/RouletteSaveData.h"
+#include "records/progression/RouletteSaveData.h"
 
 namespace {
 

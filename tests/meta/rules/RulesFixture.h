@@ -9,9 +9,9 @@
 #include <boost/json.hpp>
 
 #include "../state/MetaStateFixture.h"
-#include "meta/core/records/RandomData.h"
 #include "meta/rules/Processor.h"
 #include "meta/state/Random.h"
+#include "records/core/RandomData.h"
 
 namespace RulesTesting {
 

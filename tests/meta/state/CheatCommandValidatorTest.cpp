@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "meta/records/CommandCatalogue.h"
 #include "meta/state/CheatCommandValidator.h"
+#include "records/CommandCatalogue.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "MetaStateFixture.h"
-#include "meta/core/serialization/HashEncoder.h"
+#include "records/serialization/HashEncoder.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "MetaStateFixture.h"
-#include "meta/records/CommandCatalogue.h"
 #include "meta/state/ICommandProcessor.h"
 #include "meta/state/JournalExceptions.h"
+#include "records/CommandCatalogue.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "meta/core/ServiceLocatorCore.h"
 #include "meta/state/CheatCommandValidator.h"
 #include "meta/state/CounterService.h"
 #include "meta/state/ICommandTimeManager.h"
@@ -12,6 +11,7 @@
 #include "meta/state/JournalHelper.h"
 #include "meta/state/RandomManager.h"
 #include "meta/state/SaveDataHashCalculator.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace MetaStateTesting {
 

@@ -5,13 +5,13 @@
 
 #include "MetaStateFixture.h"
 #include "base/Exceptions.h"
-#include "meta/army/records/PlayerData.h"
-#include "meta/army/records/PlayerSquadsSaveData.h"
-#include "meta/core/records/JournalIndexSaveData.h"
-#include "meta/core/serialization/HashEncoder.h"
-#include "meta/modes/records/HonorHuntEventSaveData.h"
-#include "meta/progression/records/RaceSaveData.h"
-#include "meta/records/MetaSaveDataList.h"
+#include "records/MetaSaveDataList.h"
+#include "records/army/PlayerData.h"
+#include "records/army/PlayerSquadsSaveData.h"
+#include "records/core/JournalIndexSaveData.h"
+#include "records/modes/HonorHuntEventSaveData.h"
+#include "records/progression/RaceSaveData.h"
+#include "records/serialization/HashEncoder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "battle/setup/BattleContext.h"
-#include "meta/modes/records/MissionsDifficultyMode.h"
-#include "meta/modes/records/PvpFormationSquad.h"
+#include "records/modes/MissionsDifficultyMode.h"
+#include "records/modes/PvpFormationSquad.h"
 
 namespace Client {
 

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
-#include "meta/modes/records/BattleInfo.h"
-#include "meta/modes/records/BattleMode.h"
-#include "meta/modes/records/PvpFormationSquad.h"
+#include "records/modes/BattleInfo.h"
+#include "records/modes/BattleMode.h"
+#include "records/modes/PvpFormationSquad.h"
+#include "services/IServiceLocator.h"
 
 namespace Client {
 

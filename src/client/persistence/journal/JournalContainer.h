@@ -6,9 +6,9 @@
 #include <mutex>
 #include <vector>
 
-#include "meta/core/IServiceLocator.h"
 #include "meta/core/TypeName.h"
-#include "meta/core/records/JournalRecord.h"
+#include "records/core/JournalRecord.h"
+#include "services/IServiceLocator.h"
 
 namespace Client {
 

@@ -3,8 +3,8 @@
 // which rewrites this file while this line is here. Replace the shell by the real processor
 // and delete this line when the feature is built.
 
-#include "meta/economy/records/EconomyCommands.h"
 #include "meta/state/CommandProcessorShell.h"
+#include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Offers {
 

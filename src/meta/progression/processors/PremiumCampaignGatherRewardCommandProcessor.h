@@ -3,8 +3,8 @@
 // which rewrites this file while this line is here. Replace the shell by the real processor
 // and delete this line when the feature is built.
 
-#include "meta/progression/records/ProgressionCommands.h"
 #include "meta/state/CommandProcessorShell.h"
+#include "records/progression/ProgressionCommands.h"
 
 namespace Meta::CommandProcessor::Commands::PremiumCampaignRewards {
 

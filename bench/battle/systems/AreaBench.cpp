@@ -1,0 +1,89 @@
+// The area systems at battle sizes: one query step of the timed-area base with 10 and 100
+// active areas over 500 units (the hit-list scan included), and one batch of 50 instant area
+// hits over 500 units.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "../../tests/battle/kit/AreaKit.h"
+#include "battle/systems/UnitAreaSystem.h"
+
+namespace {
+
+using Battle::CharacterGroup;
+using Battle::TestKit::AreaKit;
+using Battle::TestKit::At;
+using Battle::TestKit::JobsOf;
+using FixMath::F64;
+
+class CountingAreaSystem final : public Battle::UnitAreaSystem<CountingAreaSystem> {
+public:
+    std::string_view GetSystemTypeName() const override { return "Battle.CountingAreaSystem"; }
+
+    // A long-lived area that hits a few units a step, so the hit list grows as in a battle.
+    void Add(Battle::Unit& source, int x, int z) {
+        AddAoe(source, F64(4), F64(4), F64(1000), At(x, z), CharacterGroup::Enemy, true, 0, false, 2, true, true,
+               F64::Zero, F64::Zero);
+    }
+
+    int64_t Hits = 0;
+
+protected:
+    void ProcessAreaEffect(Battle::AreaEffect /*areaEffect*/, Battle::Unit& /*destCharacter*/) override { ++Hits; }
+};
+
+void Deploy(AreaKit& kit, int perSide) {
+    for (int i = 0; i < perSide; ++i) {
+        kit.Add(CharacterGroup::Player, At(i % 25, i / 25));
+        kit.Add(CharacterGroup::Enemy, At(i % 25, 10 + i / 25));
+    }
+}
+
+void BM_AreaQueryStep(benchmark::State& state) {
+    AreaKit kit(JobsOf(16));
+    Deploy(kit, 250);
+    auto areas = kit.System<CountingAreaSystem>();
+    Battle::Unit& source = *kit.Field->Units.front();
+    for (int i = 0; i < state.range(0); ++i) {
+        areas->Add(source, i % 25, 10 + (i / 25) * 3);
+    }
+    for (auto _ : state) {
+        areas->FinishJob();
+        kit.Step();
+        areas->UpdateSystem();
+        areas->ScheduleJob();
+    }
+    areas->FinishJob();
+    state.counters["hits"] = static_cast<double>(areas->Hits);
+}
+BENCHMARK(BM_AreaQueryStep)->ArgName("areas")->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_AoeJobBatch(benchmark::State& state) {
+    AreaKit kit(JobsOf(16));
+    Deploy(kit, 250);
+    auto aoe = kit.System<Battle::UnitAreaOfEffectSystem>();
+    size_t damages = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 50; ++i) {
+            Battle::Unit& source = *kit.Field->Units[static_cast<size_t>(2 * i)];
+            aoe->AddAoe(F64(1), F64(3), At(i % 25, 10 + i / 25), source, CharacterGroup::Enemy, F64::Zero,
+                        std::nullopt, true, nullptr, F64(1), 0, std::nullopt, true, nullptr, nullptr, false, false,
+                        false);
+        }
+        aoe->ScheduleJob();
+        aoe->FinishJob();
+        kit.Step();
+        aoe->UpdateSystem();
+        damages += kit.Health->Damages.size();
+        kit.Health->Damages.clear();
+        kit.Health->Journal.clear();
+    }
+    state.counters["damages"] = static_cast<double>(damages);
+    aoe->Dispose();
+}
+BENCHMARK(BM_AoeJobBatch)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,149 @@
+#pragma once
+// The model side of one projectile's flight: where it starts, where it aims, how long it
+// takes and how high it arcs. The ballistic system moves it; the projectile that owns it
+// hears OnHit when the flight completes. The views read its position and rotation only.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "battle/content/ProjectileBehaviourType.h"
+#include "battle/kernel/Services.h"
+#include "battle/world/CharacterGroup.h"
+#include "battle/world/ITransform.h"
+#include "math/F64.h"
+#include "math/F64Quat.h"
+#include "math/F64Vec3.h"
+#include "math/IEngineObject.h"
+
+namespace Battle {
+
+class IBattleServiceBus;
+class Unit;
+
+// An optional per-projectile hook; the two kinds below are what the system asks for.
+class IBallisticExtraLogic {
+public:
+    virtual ~IBallisticExtraLogic() = default;
+};
+
+// Called on the simulation thread at every step update while the flight is listed.
+class IBallisticUpdateProvider : public virtual IBallisticExtraLogic {
+public:
+    virtual void UpdateBallistic() = 0;
+};
+
+// Asked on the simulation thread when the job starts; a waiting flight is not moved.
+class IBallisticWaitProvider : public virtual IBallisticExtraLogic {
+public:
+    virtual bool IsWait(FixMath::F64 time) = 0;
+};
+
+class DefaultBallisticWaiter final : public IBallisticWaitProvider {
+public:
+    explicit DefaultBallisticWaiter(FixMath::F64 targetActiveTs) : _targetActiveTs(targetActiveTs) {}
+    // Waits up to and including the activation time.
+    bool IsWait(FixMath::F64 time) override { return _targetActiveTs >= time; }
+
+private:
+    FixMath::F64 _targetActiveTs;
+};
+
+class Ballistic : public Utils::OrderedCollections::IEngineObject,
+                  public ITransform,
+                  public std::enable_shared_from_this<Ballistic> {
+public:
+    using HitHandler = std::function<void(Ballistic&)>;
+
+    Ballistic(FixMath::F64 ballisticUpPerMeter, FixMath::F64 minBallisticUp, FixMath::F64 durationPerMeter,
+              int32_t instanceId);
+    // A flight without arc settings standing at a point, moved by hand.
+    explicit Ballistic(FixMath::F64Vec3 position = {}) : _position(position) {}
+    Ballistic(const Ballistic&) = delete;
+    Ballistic& operator=(const Ballistic&) = delete;
+    ~Ballistic() override = default;
+
+    // Sets up a flight; with isSendEvent the system lists it during this call.
+    void Initialize(FixMath::F64 distance, Unit* source, ProjectileBehaviourType behaviourType, Unit* target,
+                    FixMath::F64Vec3 launchPosition, FixMath::F64Quat launchRotation, FixMath::F64Vec3 targetPosition,
+                    IServiceLocator& serviceLocator, std::optional<FixMath::F64> durPerMeter, bool isTurnOff,
+                    bool isSendEvent);
+
+    // Moves the launch point; the system's copy of the start stays as it was.
+    void OverrideLaunch(FixMath::F64Vec3 launchPosition, FixMath::F64Quat launchRotation);
+
+    // Share of the way from start to target, unclamped.
+    FixMath::F64 GetProgress() const;
+
+    // Raises OnHit at once, if it has handlers.
+    void ForceHitEvent();
+
+    // False announces the deactivation, which takes the flight off the system's list.
+    void SetActive(bool isActive);
+
+    void AddOnHit(HitHandler handler) { _onHit.push_back(std::move(handler)); }
+    bool HasOnHitHandlers() const { return !_onHit.empty(); }
+
+    void SetExtraLogic(std::shared_ptr<IBallisticExtraLogic> extraLogic) { ExtraLogic = std::move(extraLogic); }
+
+    int32_t GetInstanceID() const override { return Id; }
+    void SetInstanceID(int32_t id) { Id = id; }
+
+    FixMath::F64Vec3 Position() const override { return _position; }
+    virtual void SetPosition(FixMath::F64Vec3 value) { _position = value; }
+    FixMath::F64Quat Rotation() const { return _rotation; }
+    void SetRotation(FixMath::F64Quat value) { _rotation = value; }
+
+    // The aim given at launch; a following flight answers where its target is now.
+    virtual FixMath::F64Vec3 TargetPosition() const { return _targetPosition; }
+
+    FixMath::F64 BallisticUpPerMeter() const { return _ballisticUpPerMeter; }
+    FixMath::F64 MinBallisticUp() const { return _minBallisticUp; }
+    FixMath::F64 DurationPerMeter() const { return _durationPerMeter; }
+
+    Unit* TargetCharacter = nullptr;
+    // The target's side at launch; Player when there is no target.
+    CharacterGroup TargetGroup = CharacterGroup::Player;
+    Unit* SourceCharacter = nullptr;
+    ProjectileBehaviourType BehaviourType = ProjectileBehaviourType::None;
+    FixMath::F64Vec3 StartPosition;
+    FixMath::F64 AnimationDuration;
+    FixMath::F64 MaxBallisticUp;
+    int32_t Id = 0;
+    bool IsActive = false;
+    std::shared_ptr<IBallisticExtraLogic> ExtraLogic;
+
+protected:
+    FixMath::F64Vec3 _targetPosition;
+
+private:
+    void RaiseOnHit();
+
+    std::vector<HitHandler> _onHit;
+    FixMath::F64 _ballisticUpPerMeter;
+    FixMath::F64 _minBallisticUp;
+    FixMath::F64 _durationPerMeter;
+    FixMath::F64Vec3 _position;
+    FixMath::F64Quat _rotation = FixMath::F64Quat::Identity();
+    std::shared_ptr<IBattleServiceBus> _bus;
+
+    friend class BallisticSystem;
+};
+
+// Flies to the point fixed at launch, but its target position follows the live target.
+class BallisticFollow final : public Ballistic {
+public:
+    BallisticFollow(FixMath::F64 ballisticUpPerMeter, FixMath::F64 minBallisticUp, FixMath::F64 durationPerMeter,
+                    FixMath::F64Vec3 offset, int32_t instanceId)
+        : Ballistic(ballisticUpPerMeter, minBallisticUp, durationPerMeter, instanceId), _offset(offset) {}
+
+    FixMath::F64Vec3 TargetPosition() const override;
+
+private:
+    FixMath::F64Vec3 _offset;
+};
+
+}  // namespace Battle

@@ -1,0 +1,178 @@
+#include "battle/combat/BallisticSystem.h"
+
+#include "battle/combat/Ballistic.h"
+#include "battle/kernel/BattleTimeManager.h"
+#include "battle/kernel/IBattleServiceBus.h"
+#include "battle/world/BusEvents.h"
+#include "math/MathHelper.h"
+
+namespace Battle {
+
+using ::Core::Utils::MathHelper;
+using FixMath::F64;
+using FixMath::F64Quat;
+using FixMath::F64Vec3;
+using BusEvents::Ballistics::EventBallisticDeactivated;
+using BusEvents::EventBallisticActivated;
+
+namespace {
+constexpr size_t kHitQueueCapacity = 128;
+}  // namespace
+
+BallisticsJob::BallisticsJob(std::vector<BallisticData>& data, IServiceLocator& locator)
+    : Job(locator), _data(data) {}
+
+void BallisticsJob::Step(F64 deltaTime, F64 currentTime) {
+    _deltaTime = deltaTime;
+    _currentTime = currentTime;
+    Start(static_cast<int>(_data.size()));
+}
+
+void BallisticsJob::Start(int count) {
+    if (_data.empty()) {
+        return;
+    }
+    // The wait hooks run here, on the simulation thread, never on a worker.
+    _transformData.clear();
+    for (const BallisticData& entry : _data) {
+        bool skip = false;
+        if (auto* waiter = dynamic_cast<IBallisticWaitProvider*>(entry.Ballistic->ExtraLogic.get())) {
+            skip = waiter->IsWait(_currentTime);
+        }
+        _transformData.push_back(TransformData{entry.Ballistic, skip});
+    }
+    Job::Start(count);
+}
+
+void BallisticsJob::Execute(int index) {
+    BallisticData d = _data[static_cast<size_t>(index)];
+    Ballistic& b = *d.Ballistic;
+    const F64Vec3 s = d.StartPosition;
+    const F64Vec3 t = d.TargetPosition;
+    const F64Vec3 s0(s.X(), F64::Zero, s.Z());
+    const F64Vec3 t0(t.X(), F64::Zero, t.Z());
+    if (_transformData[static_cast<size_t>(index)].Skip) {
+        return;
+    }
+    const F64Vec3 p = b.Position();
+    const F64 progress = s0 != t0 ? MathHelper::InverseLerp(s0, t0, F64Vec3(p.X(), F64::Zero, p.Z()))
+                                  : MathHelper::InverseLerp(s.Y(), t.Y(), p.Y());
+    if (!(progress < F64::One)) {
+        return;
+    }
+    const F64 next = d.AnimationDuration > F64::Zero ? MathHelper::Clamp01(progress + _deltaTime / d.AnimationDuration)
+                                                     : F64::One;
+    F64Vec3 n = F64Vec3::Lerp(s, t, next);
+    const F64 rise = next * F64::Two - F64::One;
+    const F64 arc = rise * rise * F64::Neg1 + F64::One;
+    n = F64Vec3(n.X(), n.Y() + arc * d.MaxBallisticUp, n.Z());
+    b.SetPosition(n);
+    if (n != p) {
+        b.SetRotation(F64Quat::LookRotation(n - p) * BallisticSystem::BallisticSystemRotation());
+    }
+    if (next >= F64::One) {
+        d.NeedDamage = true;
+    }
+    d.IsProcessed = true;
+    _data[static_cast<size_t>(index)] = d;
+}
+
+const F64Quat& BallisticSystem::BallisticSystemRotation() {
+    static const F64Quat rotation = F64Quat::FromAxisAngle(F64Vec3::right, F64(90));
+    return rotation;
+}
+
+F64Quat BallisticSystem::GetBallisticSystemRotation(F64Quat rotation) { return rotation * BallisticSystemRotation(); }
+
+BallisticSystem::BallisticSystem() { _ballisticsDamages.reserve(kHitQueueCapacity); }
+
+BallisticSystem::~BallisticSystem() { Unsubscribe(); }
+
+std::string_view BallisticSystem::GetSystemTypeName() const { return Meta::Core::TypeName<BallisticSystem>(); }
+
+void BallisticSystem::Initialize(IServiceLocator& locator) {
+    _timeManager = locator.GetInstance<BattleTimeManager>();
+    _bus = locator.GetInstance<IBattleServiceBus>();
+    _bus->Subscribe<EventBallisticActivated>(this, &BallisticSystem::OnBallisticActivated);
+    _bus->Subscribe<EventBallisticDeactivated>(this, &BallisticSystem::OnBallisticDeactivated);
+    _bus->Subscribe<EventWarManagerWarEnded>(this, &BallisticSystem::OnWarEnded);
+    _bus->Subscribe<EventBattleSetup>(this, &BallisticSystem::OnBattleSetup);
+    _job = std::make_unique<BallisticsJob>(_ballisticData, locator);
+}
+
+void BallisticSystem::TearDown() { Unsubscribe(); }
+
+void BallisticSystem::Unsubscribe() {
+    if (!_bus) {
+        return;
+    }
+    _bus->Unsubscribe<EventBallisticActivated>(this, &BallisticSystem::OnBallisticActivated);
+    _bus->Unsubscribe<EventBallisticDeactivated>(this, &BallisticSystem::OnBallisticDeactivated);
+    _bus->Unsubscribe<EventWarManagerWarEnded>(this, &BallisticSystem::OnWarEnded);
+    _bus->Unsubscribe<EventBattleSetup>(this, &BallisticSystem::OnBattleSetup);
+    _bus.reset();
+}
+
+void BallisticSystem::UpdateSystem() {
+    // The count is read again each time: a hook may end a flight during the pass.
+    for (size_t i = 0; i < _ballisticData.size(); ++i) {
+        const BallisticData& d = _ballisticData[i];
+        Ballistic* b = d.Ballistic;
+        const bool needDamage = d.NeedDamage;
+        if (d.IsProcessed) {
+            b->IsActive = true;
+        }
+        if (auto* updater = dynamic_cast<IBallisticUpdateProvider*>(b->ExtraLogic.get())) {
+            updater->UpdateBallistic();
+        }
+        if (needDamage) {
+            _ballisticsDamages.push_back(b);
+        }
+    }
+    // Hits are raised in queue order; a hit removes its entry by swap-back.
+    for (size_t i = 0; i < _ballisticsDamages.size(); ++i) {
+        _ballisticsDamages[i]->RaiseOnHit();
+    }
+    _ballisticsDamages.clear();
+}
+
+void BallisticSystem::ScheduleJob() { _job->Step(_timeManager->deltaTime, _timeManager->time); }
+
+void BallisticSystem::FinishJob() { _job->Complete(); }
+
+bool BallisticSystem::IsRunning() const { return _job && _job->IsRunning(); }
+
+int32_t BallisticSystem::GetSystemHashCode() {
+    return static_cast<int32_t>(_ballisticData.size() + _ballisticsDamages.size());
+}
+
+void BallisticSystem::OnBallisticActivated(const EventBallisticActivated& event) {
+    Ballistic* b = event.Ballistic;
+    _ballisticData.push_back(
+        BallisticData{b, b->TargetPosition(), b->StartPosition, b->AnimationDuration, b->MaxBallisticUp, false, false});
+}
+
+void BallisticSystem::OnBallisticDeactivated(const EventBallisticDeactivated& event) {
+    for (size_t i = 0; i < _ballisticData.size(); ++i) {
+        if (_ballisticData[i].Ballistic == event.Ballistic) {
+            _ballisticData[i] = _ballisticData.back();
+            _ballisticData.pop_back();
+            return;
+        }
+    }
+}
+
+void BallisticSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) { CleanUp(); }
+
+void BallisticSystem::OnBattleSetup(const EventBattleSetup& /*event*/) { CleanUp(); }
+
+void BallisticSystem::CleanUp() {
+    // The handlers' deactivations find no entry; last launched first.
+    const std::vector<BallisticData> pending = std::move(_ballisticData);
+    _ballisticData.clear();
+    for (size_t i = pending.size(); i-- > 0;) {
+        pending[i].Ballistic->RaiseOnHit();
+    }
+}
+
+}  // namespace Battle

@@ -1,0 +1,221 @@
+#pragma once
+// The special abilities' machine states, stand-ins until the abilities are written.
+
+#include <string>
+#include <vector>
+
+#include "battle/combat/AttackMachineState.h"
+#include "battle/combat/PassiveAbilityMachineState.h"
+#include "battle/world/Unit.h"
+
+EMBER_PLACEHOLDER_MACHINE_STATE(AoePullMachineState, "Battle.AoePullMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(SummonMachineState, "Battle.SummonMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(WhirlwindAttackMachineState, "Battle.WhirlwindAttackMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(AuraDefenceMachineState, "Battle.AuraDefenceMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(ExtraGoldMachineState, "Battle.ExtraGoldMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(AuraBlessingMachineState, "Battle.AuraBlessingMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(RageMachineState, "Battle.RageMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(ResurrectionMachineState, "Battle.ResurrectionMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(HexMachineState, "Battle.HexMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(SummonProjectileMachineState, "Battle.SummonProjectileMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(RootsMachineState, "Battle.RootsMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(AoeAttackReductionMachineState, "Battle.AoeAttackReductionMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(PiercingMoveMachineState, "Battle.PiercingMoveMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(AoeDamageSuicideMachineState, "Battle.AoeDamageSuicideMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(MultiAoeDamageMachineState, "Battle.MultiAoeDamageMachineState")
+EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(MultiplyDamageState, "Battle.MultiplyDamageState")
+EMBER_PLACEHOLDER_MACHINE_STATE(LevelUpMachineState, "Battle.LevelUpMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(SnowballMachineState, "Battle.SnowballMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(DarknessSummonMachineState, "Battle.DarknessSummonMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(SummonAfterDeathMachineState, "Battle.SummonAfterDeathMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(PiercingSummonProjectileMachineState, "Battle.PiercingSummonProjectileMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(SpiritDruidMachineState, "Battle.SpiritDruidMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(TornadoMachineState, "Battle.TornadoMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(FireGolemMachineState, "Battle.FireGolemMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(PoisonPuddlesMachineState, "Battle.PoisonPuddlesMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(SummonMultipleMachineState, "Battle.SummonMultipleMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(SunriseMachineState, "Battle.SunriseMachineState")
+EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(InitialEffectState, "Battle.InitialEffectState")
+EMBER_PLACEHOLDER_MACHINE_STATE(WaterPuddlesMachineState, "Battle.WaterPuddlesMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(StormCloudMachineState, "Battle.StormCloudMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(VortexMachineState, "Battle.VortexMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(SleepMachineState, "Battle.SleepMachineState")
+EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(AddKillerModifierMachineState, "Battle.AddKillerModifierMachineState")
+EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(AddUnitModifierOnAttackMachineState, "Battle.AddUnitModifierOnAttackMachineState")
+EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(HpAddModifierMachineState, "Battle.HpAddModifierMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(ToadJumpMachineState, "Battle.ToadJumpMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(DevourMachineState, "Battle.DevourMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(PullClawsMachineState, "Battle.PullClawsMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(PoisonDebuffPuddlesMachineState, "Battle.PoisonDebuffPuddlesMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(ShieldDashMachineState, "Battle.ShieldDashMachineState")
+EMBER_PLACEHOLDER_MACHINE_STATE(TentacleMachineState, "Battle.TentacleMachineState")
+EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(UndeadAoeAfterDeathMachineState, "Battle.UndeadAoeAfterDeathMachineState")
+
+namespace Model::Configs {
+class AbilityAoeHealConfig;
+}
+
+namespace Battle {
+
+// Also made for the area-heal row, by its own constructor.
+class AoeDamageMachineState : public AttackMachineState {
+public:
+    AoeDamageMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero,
+                             false) {}
+    AoeDamageMachineState(Unit& unit, const ::Model::Configs::AbilityAoeHealConfig& ability,
+                          const ::Model::Configs::IAbility& row, IServiceLocator& locator)
+        : AoeDamageMachineState(unit, row, locator) {
+        heal_ = &ability;
+    }
+
+    std::string_view MachineStateTypeName() const override { return "Battle.AoeDamageMachineState"; }
+    bool IsHeal() const { return heal_ != nullptr; }
+
+private:
+    const ::Model::Configs::AbilityAoeHealConfig* heal_ = nullptr;
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::AoeDamageMachineState, "Battle.AoeDamageMachineState")
+
+namespace Battle {
+
+class Unit;
+
+// Stand-ins of the states whose abilities are not written yet, with the fields their trigger
+// criteria read.
+
+// Rushes at a target still far away before striking.
+class ApproachMachineState : public AttackMachineState {
+public:
+    ApproachMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
+    bool IsApproaching = false;
+    // Squared horizontal distance to the target (to the origin without one).
+    virtual FixMath::F64 SqDistance() const {
+        FixMath::F64Vec3 to = Target() != nullptr ? TargetPosition() : FixMath::F64Vec3();
+        FixMath::F64Vec3 delta = to - Owner().Position;
+        return FixMath::F64Vec3::LengthSqr(FixMath::F64Vec3(delta.X(), FixMath::F64::Zero, delta.Z()));
+    }
+};
+
+class ChargeAttackMachineState : public ApproachMachineState {
+public:
+    using ApproachMachineState::ApproachMachineState;
+    std::string_view MachineStateTypeName() const override { return "Battle.ChargeAttackMachineState"; }
+};
+
+class FearMachineState : public ApproachMachineState {
+public:
+    using ApproachMachineState::ApproachMachineState;
+    std::string_view MachineStateTypeName() const override { return "Battle.FearMachineState"; }
+};
+
+enum class MetamorphPhase : int32_t { None = 0, Cast = 1, Attack = 2 };
+
+class MetamorphMachineState : public AttackMachineState {
+public:
+    MetamorphMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.MetamorphMachineState"; }
+    MetamorphPhase Phase = MetamorphPhase::None;
+    bool IsMetamorph() const { return Phase == MetamorphPhase::Cast || Phase == MetamorphPhase::Attack; }
+};
+
+class SpiritMachineState : public AttackMachineState {
+public:
+    SpiritMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.SpiritMachineState"; }
+    // The spirit form's battle timer; empty while none runs.
+    std::string TimerId;
+};
+
+enum class TeleportPhase : int32_t { NotTeleported = 0, IsTeleporting = 1, TeleportOut = 2, Teleported = 3 };
+
+class TeleportMachineState : public AttackMachineState {
+public:
+    TeleportMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.TeleportMachineState"; }
+    TeleportPhase TeleportState = TeleportPhase::NotTeleported;
+};
+
+class TeleportProjectileMachineState : public AttackMachineState {
+public:
+    TeleportProjectileMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.TeleportProjectileMachineState"; }
+    bool IsInProgress = false;
+    // Squared horizontal distance to the teleport point (or the target's edge).
+    FixMath::F64 SqDistance = FixMath::F64::Zero;
+    FixMath::F64 SqMinRange = FixMath::F64::Zero;
+};
+
+class PowerJumpMachineState : public AttackMachineState {
+public:
+    PowerJumpMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.PowerJumpMachineState"; }
+    bool IsApproaching = false;
+    bool IsSearchingEnemy = false;
+};
+
+enum class ControlState : int32_t { None = 0, Controlling = 1 };
+
+class MindControlMachineState : public AttackMachineState {
+public:
+    MindControlMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.MindControlMachineState"; }
+    Battle::ControlState ControlState = Battle::ControlState::None;
+};
+
+class MultiShotDebuffMachineState : public AttackMachineState {
+public:
+    MultiShotDebuffMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.MultiShotDebuffMachineState"; }
+    std::vector<Unit*> MultipleTargets;
+};
+
+// Rebirth states lead the special-ability queue.
+class RebirthMachineStateBase : public AttackMachineState {
+public:
+    RebirthMachineStateBase(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
+    bool IsPassive() const override { return true; }
+    bool IsAbilityApplied = false;
+    bool IsRebirthInProgress = false;
+};
+
+class RebirthMachineState : public RebirthMachineStateBase {
+public:
+    using RebirthMachineStateBase::RebirthMachineStateBase;
+    std::string_view MachineStateTypeName() const override { return "Battle.RebirthMachineState"; }
+};
+
+class RebirthLimitedMachineState : public RebirthMachineStateBase {
+public:
+    using RebirthMachineStateBase::RebirthMachineStateBase;
+    std::string_view MachineStateTypeName() const override { return "Battle.RebirthLimitedMachineState"; }
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::ApproachMachineState, "Battle.ApproachMachineState")
+EMBER_TYPE_NAME(Battle::RebirthMachineStateBase, "Battle.RebirthMachineStateBase")
+EMBER_TYPE_NAME(Battle::ChargeAttackMachineState, "Battle.ChargeAttackMachineState")
+EMBER_TYPE_NAME(Battle::FearMachineState, "Battle.FearMachineState")
+EMBER_TYPE_NAME(Battle::MetamorphMachineState, "Battle.MetamorphMachineState")
+EMBER_TYPE_NAME(Battle::SpiritMachineState, "Battle.SpiritMachineState")
+EMBER_TYPE_NAME(Battle::TeleportMachineState, "Battle.TeleportMachineState")
+EMBER_TYPE_NAME(Battle::TeleportProjectileMachineState, "Battle.TeleportProjectileMachineState")
+EMBER_TYPE_NAME(Battle::PowerJumpMachineState, "Battle.PowerJumpMachineState")
+EMBER_TYPE_NAME(Battle::MindControlMachineState, "Battle.MindControlMachineState")
+EMBER_TYPE_NAME(Battle::MultiShotDebuffMachineState, "Battle.MultiShotDebuffMachineState")
+EMBER_TYPE_NAME(Battle::RebirthMachineState, "Battle.RebirthMachineState")
+EMBER_TYPE_NAME(Battle::RebirthLimitedMachineState, "Battle.RebirthLimitedMachineState")

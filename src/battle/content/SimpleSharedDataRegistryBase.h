@@ -1,0 +1,91 @@
+#pragma once
+// A registry whose whole content is one document: a JSON object from string keys to values
+// of T, parsed once in file order. Loading happens on one thread; afterwards the registry is
+// only read, and any number of battles may share it without locks.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/Exceptions.h"
+#include "battle/content/BattleConfigDataProviderExtensions.h"
+#include "battle/content/IBattleConfigManagerDataProvider.h"
+#include "battle/kernel/Services.h"
+#include "math/JsonSerializer.h"
+#include "math/OrderedDictionary.h"
+
+namespace Battle {
+
+template <class T>
+class SimpleSharedDataRegistryBase : public ISharedDataRegistry, public virtual IServiceLocation {
+public:
+    using Map = Utils::OrderedCollections::OrderedDictionary<std::string, T>;
+
+    SimpleSharedDataRegistryBase() = default;
+    explicit SimpleSharedDataRegistryBase(std::shared_ptr<IBattleConfigManagerDataProvider> dataProvider)
+        : _dataProvider(std::move(dataProvider)) {}
+
+    void Save(IBattleConfigManagerDataProviderEditor& editor) override {
+        const std::optional<Map> map =
+            _internalDictionary ? std::optional<Map>(*_internalDictionary) : std::nullopt;
+        BattleConfigDataProviderExtensions::Set(editor, Key(), map, GetJsonSettings());
+        editor.Flush();
+    }
+
+    void Initialize(IServiceLocator& serviceLocator) override {
+        if (!_dataProvider) {
+            _dataProvider = serviceLocator.GetInstance<IBattleConfigManagerDataProvider>();
+        }
+        Load();
+    }
+
+    virtual std::string Key() const = 0;
+
+    virtual ::JsonConverters::JsonSerializerSettings GetJsonSettings() const {
+        return BattleConfigDataProviderExtensions::SharedDataJsonSettings();
+    }
+
+    // What Get gives for an absent key; null unless a registry says otherwise.
+    virtual const T* GetDefault() const { return nullptr; }
+
+    // Parses the document once; later calls find it loaded.
+    void Load() {
+        if (_internalDictionary) {
+            return;
+        }
+        if (!_dataProvider) {
+            throw Ember::NullReferenceException("The shared data registry has no data provider.");
+        }
+        _internalDictionary = std::make_unique<Map>(
+            BattleConfigDataProviderExtensions::Load<Map>(*_dataProvider, Key(), GetJsonSettings()));
+    }
+
+    bool IsLoaded() const { return _internalDictionary != nullptr; }
+
+    // The entry under key, owned by the registry; GetDefault() when absent or not loaded.
+    const T* Get(const std::string& key) const {
+        if (_internalDictionary && _internalDictionary->ContainsKey(key)) {
+            return &_internalDictionary->Item(key);
+        }
+        return GetDefault();
+    }
+
+    // Authoring use: starts an empty document when none is loaded.
+    void Set(const std::string& key, const T& value) {
+        if (!_internalDictionary) {
+            _internalDictionary = std::make_unique<Map>();
+        }
+        _internalDictionary->SetItem(key, value);
+    }
+
+protected:
+    T* FindMutable(const std::string& key) {
+        return _internalDictionary && _internalDictionary->ContainsKey(key) ? &_internalDictionary->Item(key)
+                                                                            : nullptr;
+    }
+
+    std::unique_ptr<Map> _internalDictionary;
+    std::shared_ptr<IBattleConfigManagerDataProvider> _dataProvider;
+};
+
+}  // namespace Battle

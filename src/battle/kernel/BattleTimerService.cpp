@@ -1,0 +1,147 @@
+#include "battle/kernel/BattleTimerService.h"
+
+#include "base/Format.h"
+#include "battle/kernel/BattleTimeManager.h"
+#include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/WarManagerEvents.h"
+
+namespace Battle {
+
+using FixMath::F64;
+
+BattleTimerService::~BattleTimerService() {
+    if (_bus) {
+        _bus->Unsubscribe<EventWarManagerResetArmy>(this, &BattleTimerService::OnArmyReset);
+    }
+}
+
+std::string_view BattleTimerService::GetSystemTypeName() const {
+    return Meta::Core::TypeName<BattleTimerService>();
+}
+
+void BattleTimerService::Initialize(IServiceLocator& locator) {
+    _bus = locator.GetInstance<IBattleServiceBus>();
+    _log = locator.GetInstance<ILogger>();
+    _timeManager = locator.GetInstance<BattleTimeManager>();
+    _bus->Subscribe<EventWarManagerResetArmy>(this, &BattleTimerService::OnArmyReset);
+}
+
+void BattleTimerService::RegisterEntry(F64 interval, std::function<void()> updateAction, int32_t repeatCount,
+                                       const std::string& entryId) {
+    Register(entryId, std::make_shared<TimerEntryRepeated>(*_timeManager, interval, std::move(updateAction),
+                                                           repeatCount));
+}
+
+void BattleTimerService::RegisterDelayed(F64 delay, std::function<void()> onComplete, const std::string& entryId) {
+    Register(entryId, std::make_shared<TimerEntryDelayed>(*_timeManager, delay, std::move(onComplete)));
+}
+
+void BattleTimerService::RegisterDelayed(F64 delay, std::function<void()> onComplete, F64 updateInterval,
+                                         std::function<void(F64)> onUpdate, const std::string& entryId) {
+    Register(entryId, std::make_shared<TimerEntryDelayed>(*_timeManager, delay, std::move(onComplete),
+                                                          updateInterval, std::move(onUpdate)));
+}
+
+void BattleTimerService::RegisterFinishAt(std::chrono::system_clock::time_point finishAt,
+                                          std::function<void()> onComplete, const std::string& entryId) {
+    Register(entryId, std::make_shared<TimerEntryFinishAt>(*_timeManager, finishAt, std::move(onComplete)));
+}
+
+void BattleTimerService::Register(std::string entryId, std::shared_ptr<AbstractTimerEntry> entry) {
+    if (entryId.empty()) {
+        _defaultCounter += 1;
+        entryId = Ember::Format("Default_id_{0}", _defaultCounter);
+    }
+    if (_addEntries.ContainsKey(entryId)) {
+        _log->LogError("Can't register add, already in list, entryId= " + entryId);
+        return;
+    }
+    std::shared_ptr<AbstractTimerEntry> active;
+    if (_activeEntries.TryGetValue(entryId, active)) {
+        if (active->IsAlive()) {
+            _log->LogError("Can't register add, entry with same key is alive, entryId= " + entryId);
+            return;
+        }
+        _log->LogWarning("Entry will be replaced later in frame, entryId= " + entryId);
+    }
+    entry->Reset();
+    _addEntries.Add(entryId, std::move(entry));
+}
+
+void BattleTimerService::Kill(const std::string& entryId, bool isOnlyActive) {
+    if (entryId.empty()) {
+        return;
+    }
+    std::shared_ptr<AbstractTimerEntry> entry;
+    if (_activeEntries.TryGetValue(entryId, entry)) {
+        entry->Kill();
+    }
+    if (!isOnlyActive) {
+        _addEntries.Remove(entryId);
+    }
+}
+
+void BattleTimerService::Pause(const std::string& entryId, bool paused) {
+    std::shared_ptr<AbstractTimerEntry> entry;
+    if (_activeEntries.TryGetValue(entryId, entry)) {
+        entry->SetPause(paused);
+    }
+}
+
+bool BattleTimerService::TryGetRemaining(const std::string& entryId, F64& remaining) const {
+    std::shared_ptr<AbstractTimerEntry> entry;
+    if (!entryId.empty() && (_activeEntries.TryGetValue(entryId, entry) || _addEntries.TryGetValue(entryId, entry))) {
+        remaining = entry->RemainingTime();
+        return true;
+    }
+    remaining = F64::Zero;
+    return false;
+}
+
+void BattleTimerService::UpdateSystem() {
+    // A re-registered id replaces its dead predecessor in place, keeping its position.
+    for (const auto& [id, entry] : _addEntries) {
+        _activeEntries.SetItem(id, entry);
+    }
+    _addEntries.Clear();
+
+    // A failing callback propagates to the step driver, but the finished and dead timers
+    // found so far are still dropped, so none of them is removed later under a reused id.
+    struct CompleteOnExit {
+        BattleTimerService& self;
+        ~CompleteOnExit() { self.RemoveFinished(); }
+    } complete{*this};
+
+    // Callbacks may register (pending), kill or pause (flags); the active map stays as is.
+    for (const auto& [id, entry] : _activeEntries) {
+        if (!entry->IsAlive() || entry->IsCompleted()) {
+            _removeList.push_back(id);
+            continue;
+        }
+        if (!entry->IsPaused()) {
+            entry->Update();
+        }
+        if (!entry->IsAlive() || entry->IsCompleted()) {
+            _removeList.push_back(id);
+        }
+    }
+}
+
+void BattleTimerService::RemoveFinished() {
+    for (const auto& id : _removeList) {
+        _activeEntries.Remove(id);
+    }
+    _removeList.clear();
+}
+
+int32_t BattleTimerService::GetSystemHashCode() {
+    return static_cast<int32_t>(_activeEntries.Count() + _addEntries.Count());
+}
+
+void BattleTimerService::OnArmyReset(const EventWarManagerResetArmy&) {
+    _activeEntries.Clear();
+    _addEntries.Clear();
+    _removeList.clear();
+}
+
+}  // namespace Battle

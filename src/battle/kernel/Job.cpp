@@ -1,0 +1,12 @@
+#include "battle/kernel/Job.h"
+
+namespace Battle {
+
+Job::Job(IServiceLocator& locator) {
+    auto factory = locator.GetInstance<IParallelJob::ParallelJobFactory>();
+    std::vector<IParallelJob::ParallelJobDelegate> steps;
+    steps.emplace_back([this](int idx) { Execute(idx); });
+    _parallelJob = (*factory)(std::move(steps));
+}
+
+}  // namespace Battle

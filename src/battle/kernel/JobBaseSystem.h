@@ -1,0 +1,69 @@
+#pragma once
+// A battle system with one parallel job: scheduled at the late update, completed at the
+// start of the next step, its results applied at the system's own place in that step.
+
+#include <memory>
+
+#include "base/Exceptions.h"
+#include "battle/kernel/BaseSystem.h"
+#include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/WarManagerEvents.h"
+
+namespace Battle {
+
+template <class T>
+class JobBaseSystem : public BaseSystem, public virtual IJobBaseSystem {
+public:
+    void Initialize(IServiceLocator& locator) override {
+        BaseSystem::Initialize(locator);
+        _job = CreateJob(locator);
+        _bus = locator.GetInstance<IBattleServiceBus>();
+        _bus->template Subscribe<EventWarManagerWarEnded>(this, &JobBaseSystem::Cancel);
+    }
+
+    void Dispose() override {
+        if (_bus) {
+            _bus->template Unsubscribe<EventWarManagerWarEnded>(this, &JobBaseSystem::Cancel);
+        }
+        BaseSystem::Dispose();
+    }
+
+    void ScheduleJob() override { _wasScheduled = Schedule(); }
+    void FinishJob() override { _job->Complete(); }
+    bool IsRunning() const override { return _job->IsRunning(); }
+    bool JobWasScheduled() const { return _wasScheduled; }
+
+    // A job started before the war ended is completed, but its results are dropped.
+    void Cancel(const EventWarManagerWarEnded& /*event*/) { _wasScheduled = false; }
+
+protected:
+    void Update() override {
+        BaseSystem::Update();
+        if (_wasScheduled) {
+            ProcessJobResults();
+        }
+        _wasScheduled = false;
+    }
+
+    virtual void ProcessJobResults() = 0;
+    virtual std::unique_ptr<T> CreateJob(IServiceLocator& locator) = 0;
+    // Fills the job's inputs and starts it; false when it started nothing.
+    virtual bool Schedule() = 0;
+
+    // The job reads its input lists in place while it runs.
+    void ThrowIfRunning() const {
+        if (IsRunning()) {
+            throw Ember::InvalidOperationException("Job is running!");
+        }
+    }
+
+    T& GetJob() { return *_job; }
+
+    std::unique_ptr<T> _job;
+
+private:
+    std::shared_ptr<IBattleServiceBus> _bus;
+    bool _wasScheduled = false;
+};
+
+}  // namespace Battle

@@ -1,0 +1,55 @@
+#pragma once
+// The host's job runner on the shared pool: the indices of a step are split into at most
+// `workers` consecutive ranges (the first count mod n ranges one longer), each range one
+// pool task; the next step starts when the last range of the previous one has finished.
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "battle/kernel/IParallelJob.h"
+#include "battle/kernel/JobPool.h"
+
+namespace Battle {
+
+class ParallelJob final : public IParallelJob {
+public:
+    static constexpr int DefaultWorkers = JobPool::WorkerCount;
+    static constexpr std::chrono::milliseconds DefaultTimeout{5000};
+
+    explicit ParallelJob(std::vector<ParallelJobDelegate> steps, int workers = DefaultWorkers,
+                         std::chrono::milliseconds timeout = DefaultTimeout, JobPool& pool = JobPool::Shared());
+    ParallelJob(const ParallelJob&) = delete;
+    ParallelJob& operator=(const ParallelJob&) = delete;
+    // Waits for a run still in flight (one that timed out), whose steps read the job's data.
+    ~ParallelJob() override;
+
+    void Start(int count) override;
+    // Waits at most the timeout; failures of any index come back as one AggregateException,
+    // ordered by step, then range start, then index.
+    void Complete() override;
+    bool IsRunning() const override;
+
+    // The factory every host registers: ParallelJob(steps, 16).
+    static std::shared_ptr<ParallelJobFactory> Factory();
+
+    struct Range {
+        int start;
+        int length;
+        bool operator==(const Range&) const = default;
+    };
+    // Consecutive ranges over 0 .. count - 1, at most `workers` of them.
+    static std::vector<Range> Split(int count, int workers);
+    // The same into a reused list, so a restart allocates nothing.
+    static void SplitInto(int count, int workers, std::vector<Range>& ranges);
+
+private:
+    class Run;
+
+    std::shared_ptr<Run> run_;
+    int workers_;
+    std::chrono::milliseconds timeout_;
+    bool scheduled_ = false;
+};
+
+}  // namespace Battle

@@ -1,0 +1,140 @@
+#pragma once
+// Transition logic shared by every machine state of one kind: handlers per target state,
+// optionally restricted to one previous state, and switches whose handlers run when a
+// battle timer expires.
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "battle/kernel/BattleTimerService.h"
+#include "battle/kernel/EnumNames.h"
+#include "battle/kernel/MachineState.h"
+#include "math/F64.h"
+#include "math/OrderedDictionary.h"
+
+namespace Battle {
+
+template <class T, class U>
+struct StateChangeHandler {
+    using Function = std::function<void(U& machineState, T previous, T current)>;
+
+    StateChangeHandler(T prev, Function handler) : Prev(prev), Handler(std::move(handler)) {}
+    explicit StateChangeHandler(Function handler) : Handler(std::move(handler)) {}
+
+    std::optional<T> Prev;
+    Function Handler;
+};
+
+template <class T, class U>
+class StateMachine : public IServiceLocation {
+public:
+    using HandlerList = std::vector<StateChangeHandler<T, U>>;
+    using HandlerMap = Utils::OrderedCollections::OrderedDictionary<T, HandlerList>;
+
+    void Initialize(IServiceLocator& /*locator*/) override {}
+
+    // Target state to the handlers run on entering it.
+    virtual const HandlerMap& Handlers() const = 0;
+
+    void ChangeState(U& machineState, T newState) {
+        if (newState == machineState.State()) {
+            return;
+        }
+        T previous = machineState.State();
+        machineState.SetState(newState);
+        CallHandlers(machineState, previous, newState);
+    }
+
+    // A handler failure leaves the walk and reaches the caller.
+    void CallHandlers(U& machineState, T previous, T newState) {
+        const auto& handlers = Handlers();
+        if (!handlers.ContainsKey(newState)) {
+            return;
+        }
+        for (const auto& handler : handlers.Item(newState)) {
+            if (handler.Prev && *handler.Prev != previous) {
+                continue;
+            }
+            handler.Handler(machineState, previous, newState);
+        }
+    }
+};
+
+template <class T, class U>
+class DelayedSwitchStateMachine : public StateMachine<T, U> {
+public:
+    void Initialize(IServiceLocator& locator) override {
+        StateMachine<T, U>::Initialize(locator);
+        _timerService = locator.GetInstance<BattleTimerService>();
+        _log = locator.GetInstance<ILogger>();
+    }
+
+    // Sets the state now; the handlers of newState run when the delay has passed on
+    // battle time, with the state that was current at the request. Returns the timer id.
+    std::string SetStateAndCallHandlersAfterDelay(U& machineState, T newState, FixMath::F64 delay) {
+        T previous = machineState.State();
+        machineState.SetState(newState);
+
+        // The cached id is reused, except while newState's own completion handlers run:
+        // the finishing timer still holds that id, so a re-request takes a fresh one.
+        std::string id;
+        if (IsCompleting(machineState, newState) || !machineState.TimerKeysCached.TryGetValue(newState, id)) {
+            id = Ember::Format("{0}_{1}", EnumName(newState), _timerService->NewUniqueIdText());
+            machineState.TimerKeysCached.SetItem(newState, id);
+        }
+        if (machineState.TimerEntries().ContainsKey(newState)) {
+            throw Ember::InvalidOperationException(Ember::Format(
+                "Duplicate change state register {0}, state = [{1}]", EnumName(newState), machineState.ToString()));
+        }
+        machineState.TimerEntries().Add(newState, id);
+        U* target = &machineState;
+        _timerService->RegisterDelayed(
+            delay, [this, target, previous, newState] { OnTimerComplete(*target, previous, newState); }, id);
+        return id;
+    }
+
+    // Handler failures are logged and swallowed, so the timer walk and the step go on.
+    void OnTimerComplete(U& machineState, T previous, T newState) {
+        machineState.TimerEntries().Remove(newState);
+        completing_.emplace_back(&machineState, newState);
+        try {
+            this->CallHandlers(machineState, previous, newState);
+        } catch (const std::exception& e) {
+            LogHandlerError(machineState, previous, newState, e.what());
+        } catch (...) {
+            LogHandlerError(machineState, previous, newState, "unknown exception");
+        }
+        completing_.pop_back();
+    }
+
+protected:
+    std::shared_ptr<BattleTimerService> _timerService;
+    std::shared_ptr<ILogger> _log;
+
+private:
+    bool IsCompleting(const U& machineState, T state) const {
+        for (const auto& [ms, s] : completing_) {
+            if (ms == &machineState && s == state) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void LogHandlerError(const U& machineState, T previous, T newState, const std::string& error) {
+        _log->LogError(Ember::Format("Error when calling handlers '{0}' -> '{1}' for [{2}]: {3}", EnumName(previous),
+                                     EnumName(newState), machineState.ToString(), error));
+    }
+
+    // (machine state, state) pairs whose completion handlers are running, innermost last.
+    std::vector<std::pair<const U*, T>> completing_;
+};
+
+}  // namespace Battle

@@ -1,0 +1,80 @@
+#pragma once
+// The spine of the battle loop. UpdateService runs one step: complete the jobs started
+// after the previous step, advance the step counter and the battle clock, update every
+// system in the fixed order. LateUpdateService then starts the job systems' parallel jobs,
+// which run on the shared pool until the next step.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "battle/kernel/IBaseSystem.h"
+#include "battle/kernel/Services.h"
+#include "math/F64.h"
+
+namespace Battle {
+
+class BattlefieldService;
+class BattleTimeManager;
+class IBattleServiceBus;
+class EventWarManagerWarStarted;
+
+class SystemsManager final : public IServiceLocation, public IServiceLocationTear {
+public:
+    // One twentieth of a second, truncated: raw 214748364.
+    static inline const FixMath::F64 TimeStep = FixMath::F64::One / 20;
+
+    // The step order, fixed by the composition root; invoking it creates the systems. A
+    // service of its own so that the composition root can register (and wrap) it.
+    class GetSystemsDelegate final : public virtual IService {
+    public:
+        using Function = std::function<std::vector<std::shared_ptr<IBaseSystem>>()>;
+        explicit GetSystemsDelegate(Function function) : function_(std::move(function)) {}
+        std::vector<std::shared_ptr<IBaseSystem>> operator()() const { return function_(); }
+
+    private:
+        Function function_;
+    };
+
+    ~SystemsManager() override;
+
+    int32_t CurrentStep() const { return _currentStep; }
+    void SetCurrentStep(int32_t value) { _currentStep = value; }
+
+    void Initialize(IServiceLocator& locator) override;
+    void TearDown() override;
+
+    void UpdateService(FixMath::F64 deltaTime);
+    void LateUpdateService();
+    void FullUpdateCycle(FixMath::F64 deltaTime);
+
+    // No job system has a job running (also when there are none).
+    bool StepCompleted() const;
+
+    // Indented JSON: "CurrentStep", then each non-zero system hash under the system's short
+    // type name, in step order.
+    std::string CollectAdditionalInfo() const;
+
+    void OnWarStarted(const EventWarManagerWarStarted& event);
+
+    const std::vector<std::shared_ptr<IBaseSystem>>& Systems() const { return _systems; }
+
+private:
+    bool BattlefieldIsActive() const;
+
+    int32_t _currentStep = 0;
+    std::vector<std::shared_ptr<IBaseSystem>> _systems;
+    std::vector<IJobBaseSystem*> _jobSystems;
+    std::shared_ptr<BattlefieldService> _battlefieldService;
+    std::shared_ptr<BattleTimeManager> _battleTimeManager;
+    std::shared_ptr<IBattleServiceBus> _bus;
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::SystemsManager, "Battle.SystemsManager")
+EMBER_TYPE_NAME(Battle::SystemsManager::GetSystemsDelegate, "Battle.SystemsManager.GetSystemsDelegate")

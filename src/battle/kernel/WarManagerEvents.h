@@ -1,0 +1,38 @@
+#pragma once
+// Battle bus events of the war manager's life cycle (model to view).
+
+#include <string_view>
+
+#include "base/ClassEvent.h"
+#include "battle/kernel/BattleResult.h"
+
+namespace Battle {
+
+// The armies are being reset for a new battle: per-battle state is forgotten.
+class EventWarManagerResetArmy final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "Battle.EventWarManagerResetArmy";
+};
+
+// The war has started: step counter and battle clock restart at 0.
+class EventWarManagerWarStarted final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "Battle.EventWarManagerWarStarted";
+};
+
+// The battle is about to end; published just before EventWarManagerWarEnded.
+class EventWarManagerPrepareBattleEnd final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "Battle.EventWarManagerPrepareBattleEnd";
+};
+
+// The war has ended (fought out or cancelled).
+class EventWarManagerWarEnded final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "Battle.EventWarManagerWarEnded";
+    EventWarManagerWarEnded() = default;
+    explicit EventWarManagerWarEnded(Battle::BattleResult result) : BattleResult(result) {}
+    Battle::BattleResult BattleResult;
+};
+
+}  // namespace Battle

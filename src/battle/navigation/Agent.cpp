@@ -1,0 +1,431 @@
+#include "battle/navigation/Agent.h"
+
+#include "battle/navigation/KdTree.h"
+#include "battle/navigation/NavigationSystem.h"
+#include "battle/navigation/Obstacle.h"
+#include "battle/navigation/RVOMath.h"
+
+namespace Battle {
+
+using FixMath::F64;
+using FixMath::F64Vec2;
+using RVOMath::absSq;
+using RVOMath::det;
+using RVOMath::RVO_EPSILON;
+using RVOMath::sqr;
+
+namespace {
+
+// Moves the pair at the end of list forward past every pair of a larger key; equal keys
+// keep the earlier pair first.
+template <typename Pair>
+void SortLastIntoPlace(std::vector<Pair>& list, Pair pair) {
+    size_t i = list.size() - 1;
+    while (i != 0 && pair.first < list[i - 1].first) {
+        list[i] = list[i - 1];
+        --i;
+    }
+    list[i] = pair;
+}
+
+// (x, y) / d with both components divided by the same divisor.
+constexpr F64Vec2 Divided(F64 x, F64 y, F64 d) noexcept { return F64Vec2(x / d, y / d); }
+
+// The left and right tangent directions from the agent to a disc of radius r around a
+// point at rel (the legs of the velocity obstacle), with leg = sqrt(|rel|^2 - r^2).
+constexpr F64Vec2 LeftLeg(F64Vec2 rel, F64 leg, F64 r, F64 distSq) noexcept {
+    return Divided(rel.X() * leg - rel.Y() * r, rel.X() * r + rel.Y() * leg, distSq);
+}
+constexpr F64Vec2 RightLeg(F64Vec2 rel, F64 leg, F64 r, F64 distSq) noexcept {
+    return Divided(rel.X() * leg + rel.Y() * r, (-rel.X()) * r + rel.Y() * leg, distSq);
+}
+
+}  // namespace
+
+Agent::Agent(NavigationSystem& simulator) noexcept : _simulator(&simulator) {}
+
+void Agent::SetEnabled(bool value) {
+    if (value == _enabled) return;
+    _enabled = value;
+    if (value)
+        _simulator->AddAgent(*this);
+    else
+        _simulator->removeAgent(*this);
+}
+
+void Agent::Warp(F64Vec2 position) {
+    position_ = position;
+    velocity_ = F64Vec2::Zero();
+    prefVelocity_ = F64Vec2::Zero();
+}
+
+void Agent::SetDestination(F64Vec2 position) {
+    _destination = position;
+    _isStopped = false;
+}
+
+bool Agent::raycast(F64Vec2 target, F64Vec2& point) const {
+    return _simulator->kdTree_.raycast(position_, target, point);
+}
+
+void Agent::schedule() noexcept {
+    const F64Vec2 toDestination = _destination - position_;
+    const F64 d2 = absSq(toDestination);
+    if (!_isStopped) {
+        maxSpeed_ = _baseSpeed * _speedModifier;
+        avoidancePriority_ = _isChargeMode ? ChargePriority : _baseAvoidancePriority;
+        if (d2 >= _stoppingDistance * _stoppingDistance + radius_ * radius_) {
+            prefVelocity_ = toDestination.Normalized() * maxSpeed_;
+            return;
+        }
+    } else {
+        maxSpeed_ = _stoppedSpeed;
+        avoidancePriority_ = StoppedPriority;
+    }
+    _isStopped = true;
+    prefVelocity_ = F64Vec2::Zero();
+    velocity_ = F64Vec2::Zero();
+}
+
+void Agent::computeNeighbors() {
+    obstacleNeighbors_.clear();
+    F64 rangeSq = sqr(timeHorizonObst_ * maxSpeed_ + radius_);
+    _simulator->kdTree_.computeObstacleNeighbors(*this, rangeSq);
+
+    agentNeighbors_.clear();
+    if (maxNeighbors_ >= 1) {
+        rangeSq = sqr(neighborDist_);
+        _simulator->kdTree_.computeAgentNeighbors(*this, rangeSq);
+    }
+}
+
+void Agent::insertAgentNeighbor(const Agent& other, F64& rangeSq) {
+    if (&other == this || (mask_ & other.mask_) == 0 || avoidancePriority_ < other.avoidancePriority_) return;
+    const F64 distSq = absSq(position_ - other.position_);
+    if (!(distSq < rangeSq)) return;
+    const auto count = [this] { return static_cast<int64_t>(agentNeighbors_.size()); };
+    if (count() < maxNeighbors_) agentNeighbors_.emplace_back(distSq, &other);
+    if (agentNeighbors_.empty()) return;  // a limit of 0 or less keeps nobody
+    SortLastIntoPlace(agentNeighbors_, AgentNeighbor(distSq, &other));
+    if (count() == maxNeighbors_) rangeSq = agentNeighbors_.back().first;
+}
+
+void Agent::insertObstacleNeighbor(const Obstacle& obstacle, F64 rangeSq) {
+    const F64 distSq = RVOMath::distSqPointLineSegment(obstacle.point_, obstacle.next_->point_, position_);
+    if (!(distSq < rangeSq)) return;
+    obstacleNeighbors_.emplace_back(distSq, &obstacle);
+    SortLastIntoPlace(obstacleNeighbors_, ObstacleNeighbor(distSq, &obstacle));
+}
+
+void Agent::computeNewVelocity() {
+    orcaLines_.clear();
+    addObstacleLines();
+    const size_t numObstLines = orcaLines_.size();
+    addAgentLines();
+
+    const size_t lineFail = linearProgram2(orcaLines_, maxSpeed_, prefVelocity_, false, newVelocity_);
+    if (lineFail < orcaLines_.size()) linearProgram3(orcaLines_, numObstLines, lineFail, maxSpeed_, newVelocity_);
+}
+
+void Agent::addObstacleLines() {
+    const F64 invTimeHorizonObst = F64::One / timeHorizonObst_;
+    const F64 radiusSq = sqr(radius_);
+
+    for (const auto& [distance, firstEdge] : obstacleNeighbors_) {
+        const Obstacle* obstacle1 = firstEdge;
+        const Obstacle* obstacle2 = obstacle1->next_;
+        const F64Vec2 relativePosition1 = obstacle1->point_ - position_;
+        const F64Vec2 relativePosition2 = obstacle2->point_ - position_;
+
+        // Skip an edge that the lines so far already keep the agent clear of.
+        bool alreadyCovered = false;
+        for (const Line& line : orcaLines_) {
+            if (det(invTimeHorizonObst * relativePosition1 - line.point, line.direction) -
+                        invTimeHorizonObst * radius_ >=
+                    -RVO_EPSILON &&
+                det(invTimeHorizonObst * relativePosition2 - line.point, line.direction) -
+                        invTimeHorizonObst * radius_ >=
+                    -RVO_EPSILON) {
+                alreadyCovered = true;
+                break;
+            }
+        }
+        if (alreadyCovered) continue;
+
+        const F64 distSq1 = absSq(relativePosition1);
+        const F64 distSq2 = absSq(relativePosition2);
+        const F64Vec2 obstacleVector = obstacle2->point_ - obstacle1->point_;
+        const F64 s = ((-relativePosition1) * obstacleVector) / absSq(obstacleVector);
+        const F64 distSqLine = absSq((-relativePosition1) - s * obstacleVector);
+
+        // Already touching the edge: the only way out is straight away from it.
+        if (s < F64::Zero && distSq1 <= radiusSq) {
+            if (obstacle1->convex_)
+                orcaLines_.push_back({F64Vec2(-relativePosition1.Y(), relativePosition1.X()).Normalized(),
+                                      F64Vec2::Zero()});
+            continue;
+        }
+        if (s > F64::One && distSq2 <= radiusSq) {
+            if (obstacle2->convex_ && det(relativePosition2, obstacle2->direction_) >= F64::Zero)
+                orcaLines_.push_back({F64Vec2(-relativePosition2.Y(), relativePosition2.X()).Normalized(),
+                                      F64Vec2::Zero()});
+            continue;
+        }
+        if (s >= F64::Zero && s <= F64::One && distSqLine <= radiusSq) {
+            orcaLines_.push_back({-obstacle1->direction_, F64Vec2::Zero()});
+            continue;
+        }
+
+        // The legs of the velocity obstacle of the edge.
+        F64Vec2 leftLegDirection;
+        F64Vec2 rightLegDirection;
+        if (s < F64::Zero && distSqLine <= radiusSq) {
+            // Seen obliquely: only the first vertex matters.
+            if (!obstacle1->convex_) continue;
+            obstacle2 = obstacle1;
+            const F64 leg1 = RVOMath::sqrt(distSq1 - radiusSq);
+            leftLegDirection = LeftLeg(relativePosition1, leg1, radius_, distSq1);
+            rightLegDirection = RightLeg(relativePosition1, leg1, radius_, distSq1);
+        } else if (s > F64::One && distSqLine <= radiusSq) {
+            if (!obstacle2->convex_) continue;
+            obstacle1 = obstacle2;
+            const F64 leg2 = RVOMath::sqrt(distSq2 - radiusSq);
+            leftLegDirection = LeftLeg(relativePosition2, leg2, radius_, distSq2);
+            rightLegDirection = RightLeg(relativePosition2, leg2, radius_, distSq2);
+        } else {
+            if (obstacle1->convex_) {
+                const F64 leg1 = RVOMath::sqrt(distSq1 - radiusSq);
+                leftLegDirection = LeftLeg(relativePosition1, leg1, radius_, distSq1);
+            } else {
+                leftLegDirection = -obstacle1->direction_;
+            }
+            if (obstacle2->convex_) {
+                const F64 leg2 = RVOMath::sqrt(distSq2 - radiusSq);
+                rightLegDirection = RightLeg(relativePosition2, leg2, radius_, distSq2);
+            } else {
+                rightLegDirection = obstacle1->direction_;
+            }
+        }
+
+        // A leg that points into a neighbouring edge is replaced by that edge.
+        const Obstacle* leftNeighbor = obstacle1->previous_;
+        bool isLeftLegForeign = false;
+        bool isRightLegForeign = false;
+        if (obstacle1->convex_ && det(leftLegDirection, -leftNeighbor->direction_) >= F64::Zero) {
+            leftLegDirection = -leftNeighbor->direction_;
+            isLeftLegForeign = true;
+        }
+        if (obstacle2->convex_ && det(rightLegDirection, obstacle2->direction_) <= F64::Zero) {
+            rightLegDirection = obstacle2->direction_;
+            isRightLegForeign = true;
+        }
+
+        const F64Vec2 leftCutoff = invTimeHorizonObst * (obstacle1->point_ - position_);
+        const F64Vec2 rightCutoff = invTimeHorizonObst * (obstacle2->point_ - position_);
+        const F64Vec2 cutoffVector = rightCutoff - leftCutoff;
+        const bool sameEdge = obstacle1 == obstacle2;
+
+        const F64 t = sameEdge ? F64::Half : ((velocity_ - leftCutoff) * cutoffVector) / absSq(cutoffVector);
+        const F64 tLeft = (velocity_ - leftCutoff) * leftLegDirection;
+        const F64 tRight = (velocity_ - rightCutoff) * rightLegDirection;
+        const F64 k = radius_ * invTimeHorizonObst;
+
+        // The velocity projects on a cut-off vertex: the line is tangent to that disc.
+        if ((t < F64::Zero && tLeft < F64::Zero) || (sameEdge && tLeft < F64::Zero && tRight < F64::Zero)) {
+            const F64Vec2 unitW = (velocity_ - leftCutoff).Normalized();
+            orcaLines_.push_back({F64Vec2(unitW.Y(), -unitW.X()), leftCutoff + k * unitW});
+            continue;
+        }
+        if (t > F64::One && tRight < F64::Zero) {
+            const F64Vec2 unitW = (velocity_ - rightCutoff).Normalized();
+            orcaLines_.push_back({F64Vec2(unitW.Y(), -unitW.X()), rightCutoff + k * unitW});
+            continue;
+        }
+
+        // Otherwise project on the nearest of the cut-off line and the two legs.
+        const F64 distSqCutoff = (t < F64::Zero || sameEdge || t > F64::One)
+                                     ? F64::MaxValue
+                                     : absSq(velocity_ - (leftCutoff + t * cutoffVector));
+        const F64 distSqLeft =
+            tLeft < F64::Zero ? F64::MaxValue : absSq(velocity_ - (leftCutoff + tLeft * leftLegDirection));
+        const F64 distSqRight =
+            tRight < F64::Zero ? F64::MaxValue : absSq(velocity_ - (rightCutoff + tRight * rightLegDirection));
+
+        Line line;
+        if (distSqCutoff <= distSqLeft && distSqCutoff <= distSqRight) {
+            line.direction = -obstacle1->direction_;
+            line.point = leftCutoff + k * F64Vec2(-line.direction.Y(), line.direction.X());
+        } else if (distSqLeft <= distSqRight) {
+            if (isLeftLegForeign) continue;
+            line.direction = leftLegDirection;
+            line.point = leftCutoff + k * F64Vec2(-line.direction.Y(), line.direction.X());
+        } else {
+            if (isRightLegForeign) continue;
+            line.direction = -rightLegDirection;
+            line.point = rightCutoff + k * F64Vec2(-line.direction.Y(), line.direction.X());
+        }
+        orcaLines_.push_back(line);
+    }
+}
+
+void Agent::addAgentLines() {
+    const F64 invTimeHorizon = F64::One / timeHorizon_;
+
+    for (const auto& [distance, other] : agentNeighbors_) {
+        const F64Vec2 relativePosition = other->position_ - position_;
+        const F64Vec2 relativeVelocity = velocity_ - other->velocity_;
+        const F64 distSq = absSq(relativePosition);
+        const F64 combinedRadius = radius_ + other->radius_;
+        const F64 combinedRadiusSq = sqr(combinedRadius);
+
+        // No direction to avoid in.
+        if (distSq == F64::Zero) continue;
+
+        Line line;
+        F64Vec2 u;
+        if (distSq > combinedRadiusSq) {
+            // Apart: project on the cut-off disc or on a leg of the velocity obstacle.
+            const F64Vec2 w = relativeVelocity - invTimeHorizon * relativePosition;
+            const F64 wLengthSq = absSq(w);
+            const F64 dotProduct1 = w * relativePosition;
+            if (dotProduct1 < F64::Zero && sqr(dotProduct1) > combinedRadiusSq * wLengthSq) {
+                const F64 wLength = RVOMath::sqrt(wLengthSq);
+                const F64Vec2 unitW = w / wLength;
+                line.direction = F64Vec2(unitW.Y(), -unitW.X());
+                u = (combinedRadius * invTimeHorizon - wLength) * unitW;
+            } else {
+                const F64 leg = RVOMath::sqrt(distSq - combinedRadiusSq);
+                const F64 rx = relativePosition.X();
+                const F64 ry = relativePosition.Y();
+                if (det(relativePosition, w) > F64::Zero) {
+                    line.direction = Divided(rx * leg - ry * combinedRadius, rx * combinedRadius + ry * leg, distSq);
+                } else {
+                    // Negated first, then divided.
+                    line.direction = Divided(-(rx * leg + ry * combinedRadius),
+                                             -((-rx) * combinedRadius + ry * leg), distSq);
+                }
+                u = (relativeVelocity * line.direction) * line.direction - relativeVelocity;
+            }
+        } else {
+            // The discs overlap: get apart within one time step.
+            const F64 invTimeStep = F64::One / _simulator->timeStep_;
+            const F64Vec2 w = relativeVelocity - invTimeStep * relativePosition;
+            const F64 wLength = RVOMath::abs(w);
+            const F64Vec2 unitW = w / wLength;
+            line.direction = F64Vec2(unitW.Y(), -unitW.X());
+            u = (combinedRadius * invTimeStep - wLength) * unitW;
+        }
+        line.point = velocity_ + F64::Half * u;
+        orcaLines_.push_back(line);
+    }
+}
+
+bool Agent::linearProgram1(const std::vector<Line>& lines, size_t lineNo, F64 radius, F64Vec2 opt, bool directionOpt,
+                           F64Vec2& result) noexcept {
+    const Line& line = lines[lineNo];
+    const F64 dotProduct = line.point * line.direction;
+    const F64 discriminant = sqr(dotProduct) + sqr(radius) - absSq(line.point);
+    // The speed disc does not reach the line.
+    if (discriminant < F64::Zero) return false;
+
+    const F64 sqrtDiscriminant = RVOMath::sqrt(discriminant);
+    F64 tLeft = (-dotProduct) - sqrtDiscriminant;
+    F64 tRight = (-dotProduct) + sqrtDiscriminant;
+
+    for (size_t i = 0; i < lineNo; ++i) {
+        const F64 denominator = det(line.direction, lines[i].direction);
+        const F64 numerator = det(lines[i].direction, line.point - lines[i].point);
+        if (RVOMath::fabs(denominator) <= RVO_EPSILON) {
+            // Parallel lines: either line i excludes all of this line, or it adds nothing.
+            if (numerator < F64::Zero) return false;
+            continue;
+        }
+        const F64 t = numerator / denominator;
+        if (denominator >= F64::Zero)
+            tRight = F64::Min(tRight, t);
+        else
+            tLeft = F64::Max(tLeft, t);
+        if (tLeft > tRight) return false;
+    }
+
+    if (directionOpt) {
+        result = opt * line.direction > F64::Zero ? line.point + tRight * line.direction
+                                                  : line.point + tLeft * line.direction;
+    } else {
+        const F64 t = line.direction * (opt - line.point);
+        if (t < tLeft)
+            result = line.point + tLeft * line.direction;
+        else if (t > tRight)
+            result = line.point + tRight * line.direction;
+        else
+            result = line.point + t * line.direction;
+    }
+    return true;
+}
+
+size_t Agent::linearProgram2(const std::vector<Line>& lines, F64 radius, F64Vec2 opt, bool directionOpt,
+                             F64Vec2& result) noexcept {
+    if (directionOpt)
+        result = opt * radius;
+    else if (absSq(opt) > sqr(radius))
+        result = opt.Normalized() * radius;
+    else
+        result = opt;
+
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (det(lines[i].direction, lines[i].point - result) > F64::Zero) {
+            const F64Vec2 tempResult = result;
+            if (!linearProgram1(lines, i, radius, opt, directionOpt, result)) {
+                result = tempResult;
+                return i;
+            }
+        }
+    }
+    return lines.size();
+}
+
+void Agent::linearProgram3(const std::vector<Line>& lines, size_t numObstLines, size_t beginLine, F64 radius,
+                           F64Vec2& result) {
+    F64 distance = F64::Zero;
+    for (size_t i = beginLine; i < lines.size(); ++i) {
+        if (det(lines[i].direction, lines[i].point - result) > distance) {
+            // The obstacle lines stay hard; every other earlier line becomes the bisector
+            // between it and line i.
+            tempLines_.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(numObstLines));
+            for (size_t j = numObstLines; j < i; ++j) {
+                Line line;
+                const F64 determinant = det(lines[i].direction, lines[j].direction);
+                if (RVOMath::fabs(determinant) <= RVO_EPSILON) {
+                    // Parallel and pointing the same way: nothing to add.
+                    if (lines[i].direction * lines[j].direction > F64::Zero) continue;
+                    line.point = F64::Half * (lines[i].point + lines[j].point);
+                } else {
+                    line.point = lines[i].point +
+                                 (det(lines[j].direction, lines[i].point - lines[j].point) / determinant) *
+                                     lines[i].direction;
+                }
+                line.direction = (lines[j].direction - lines[i].direction).Normalized();
+                tempLines_.push_back(line);
+            }
+
+            const F64Vec2 tempResult = result;
+            if (linearProgram2(tempLines_, radius, F64Vec2(-lines[i].direction.Y(), lines[i].direction.X()), true,
+                               result) < tempLines_.size())
+                // Only rounding can make this fail; keep the previous result then.
+                result = tempResult;
+            distance = det(lines[i].direction, lines[i].point - result);
+        }
+    }
+}
+
+void Agent::update() noexcept {
+    const F64 cosine = F64Vec2::CosBetween(velocity_, prefVelocity_);
+    if (cosine < MaximumAngle)
+        velocity_ = F64Vec2(newVelocity_.X() / 2, newVelocity_.Y() / 2);
+    else
+        velocity_ = newVelocity_;
+    const F64 timeStep = _simulator->timeStep_;
+    position_ = position_ + F64Vec2(velocity_.X() * timeStep, velocity_.Y() * timeStep);
+}
+
+}  // namespace Battle

@@ -1,0 +1,160 @@
+#pragma once
+// The steering agent of one walking unit: a disc in the ground plane that walks toward a
+// destination while keeping clear of other agents and of obstacle edges, by optimal
+// reciprocal collision avoidance. Every step runs schedule(), then computeNeighbors() and
+// computeNewVelocity(), then update(), each phase for all agents before the next starts.
+// Everything is F64 arithmetic; each product, negation and division below is placed as
+// the server places it, so that both reach the same bits.
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "battle/navigation/IUnitNavigation.h"
+#include "battle/navigation/Line.h"
+#include "math/F64.h"
+#include "math/F64Vec2.h"
+
+namespace Battle {
+
+class KdTree;
+class NavigationSystem;
+class Obstacle;
+
+class Agent final : public IUnitNavigation, public std::enable_shared_from_this<Agent> {
+public:
+    using F64 = FixMath::F64;
+    using F64Vec2 = FixMath::F64Vec2;
+    using AgentNeighbor = std::pair<F64, const Agent*>;
+    using ObstacleNeighbor = std::pair<F64, const Obstacle*>;
+
+    // Cosine below which a turn halves the new velocity: -0.5, more than 120 degrees.
+    static constexpr F64 MaximumAngle = F64::FromRaw(-(int64_t{1} << 31));
+    // Priorities of a stopped and of a charging agent: everybody walks through a stopped
+    // agent, and everybody avoids a charging one.
+    static constexpr int32_t StoppedPriority = 99;
+    static constexpr int32_t ChargePriority = 0;
+
+    explicit Agent(NavigationSystem& simulator) noexcept;
+
+    // IUnitNavigation
+    F64Vec2 prefVelocity() const override { return prefVelocity_; }
+    F64Vec2 velocity() const override { return velocity_; }
+    F64Vec2 Position() const override { return position_; }
+    void SetPosition(F64Vec2 value) override { position_ = value; }
+    F64 speed() const override { return _baseSpeed; }
+    void SetSpeed(F64 value) override { _baseSpeed = value; }
+    bool enabled() const override { return _enabled; }
+    void SetEnabled(bool value) override;
+    int32_t avoidancePriority() const override { return avoidancePriority_; }
+    void SetAvoidancePriority(int32_t value) override { _baseAvoidancePriority = value; }
+    F64Vec2 destination() const override { return _destination; }
+    bool isStopped() const override { return _isStopped; }
+    void SetIsStopped(bool value) override { _isStopped = value; }
+    F64 stoppedSpeed() const override { return _stoppedSpeed; }
+    void SetStoppedSpeed(F64 value) override { _stoppedSpeed = value; }
+    F64 speedModifier() const override { return _speedModifier; }
+    void SetSpeedModifier(F64 value) override { _speedModifier = value; }
+    int32_t Id() const override { return Id_; }
+    void SetId(int32_t value) override { Id_ = value; }
+    void Warp(F64Vec2 position) override;
+    void SetDestination(F64Vec2 position) override;
+    bool raycast(F64Vec2 target, F64Vec2& point) const override;
+    bool isChargeMode() const override { return _isChargeMode; }
+    void SetIsChargeMode(bool value) override { _isChargeMode = value; }
+    void setRadius(F64 value) override { radius_ = value; }
+
+    // Plain accessors of the fields.
+    F64Vec2 getPosition() const noexcept { return position_; }
+    F64Vec2 getVelocity() const noexcept { return velocity_; }
+    F64Vec2 getPrefVelocity() const noexcept { return prefVelocity_; }
+    void setPosition(F64Vec2 value) noexcept { position_ = value; }
+    void setPrefVelocity(F64Vec2 value) noexcept { prefVelocity_ = value; }
+    void setVelocity(F64Vec2 value) noexcept { velocity_ = value; }
+    void setMaxNeighbors(int32_t value) noexcept { maxNeighbors_ = value; }
+    // Writes the effective priority directly, unlike SetAvoidancePriority, which waits for
+    // the next schedule.
+    void setAvoidancePriority(int32_t value) noexcept { avoidancePriority_ = value; }
+    // The navigation layer bit itself (not a layer number).
+    void setMask(int32_t value) noexcept { mask_ = value; }
+
+    // Read-only views of this step's results. id is the agent's index at the last rebuild,
+    // -1 before it.
+    int32_t id() const noexcept { return id_; }
+    F64Vec2 newVelocity() const noexcept { return newVelocity_; }
+    F64 maxSpeed() const noexcept { return maxSpeed_; }
+    F64 radius() const noexcept { return radius_; }
+    int32_t mask() const noexcept { return mask_; }
+    F64 neighborDist() const noexcept { return neighborDist_; }
+    int32_t maxNeighbors() const noexcept { return maxNeighbors_; }
+    F64 timeHorizon() const noexcept { return timeHorizon_; }
+    F64 timeHorizonObst() const noexcept { return timeHorizonObst_; }
+    const std::vector<AgentNeighbor>& agentNeighbors() const noexcept { return agentNeighbors_; }
+    const std::vector<ObstacleNeighbor>& obstacleNeighbors() const noexcept { return obstacleNeighbors_; }
+    const std::vector<Line>& orcaLines() const noexcept { return orcaLines_; }
+
+    // Phase 1: speed limit, priority and preferred velocity of this step.
+    void schedule() noexcept;
+    // Phase 2: the nearby obstacle edges and agents, then the chosen velocity. Reads other
+    // agents' position, velocity, radius, mask and priority; writes only this agent.
+    void computeNeighbors();
+    void computeNewVelocity();
+    // Phase 3: the move.
+    void update() noexcept;
+
+    // Called by the trees' queries. The agent range shrinks once the list is full; the
+    // obstacle list has no limit.
+    void insertAgentNeighbor(const Agent& other, F64& rangeSq);
+    void insertObstacleNeighbor(const Obstacle& obstacle, F64 rangeSq);
+
+    // The linear programs over the lines' half-planes within the speed disc of radius.
+    // linearProgram1 optimises on line lineNo given the lines before it; linearProgram2
+    // returns the index of the first line it cannot satisfy, or the count when all hold;
+    // linearProgram3 then finds the velocity that violates the soft lines least, keeping
+    // the first numObstLines as hard constraints.
+    static bool linearProgram1(const std::vector<Line>& lines, size_t lineNo, F64 radius, F64Vec2 opt,
+                               bool directionOpt, F64Vec2& result) noexcept;
+    static size_t linearProgram2(const std::vector<Line>& lines, F64 radius, F64Vec2 opt, bool directionOpt,
+                                 F64Vec2& result) noexcept;
+    void linearProgram3(const std::vector<Line>& lines, size_t numObstLines, size_t beginLine, F64 radius,
+                        F64Vec2& result);
+
+private:
+    friend class KdTree;
+    friend class NavigationSystem;
+
+    void addObstacleLines();
+    void addAgentLines();
+
+    std::vector<AgentNeighbor> agentNeighbors_;
+    std::vector<ObstacleNeighbor> obstacleNeighbors_;
+    std::vector<Line> orcaLines_;
+    F64Vec2 position_;
+    F64Vec2 prefVelocity_;
+    F64Vec2 velocity_;
+    int32_t id_ = -1;
+    int32_t maxNeighbors_ = 0;
+    F64 maxSpeed_;
+    F64 neighborDist_;
+    F64 radius_;
+    F64 timeHorizon_;
+    F64 timeHorizonObst_;
+    int32_t avoidancePriority_ = 0;
+    int32_t mask_ = 0;
+    F64Vec2 newVelocity_;
+    NavigationSystem* _simulator;
+    std::vector<Line> tempLines_;
+    F64 _stoppedSpeed = F64::Half;
+    F64 _baseSpeed;
+    int32_t Id_ = 0;
+    F64 _stoppingDistance;
+    bool _enabled = true;
+    F64Vec2 _destination;
+    bool _isStopped = false;
+    F64 _speedModifier = F64::One;
+    bool _isChargeMode = false;
+    int32_t _baseAvoidancePriority = 0;
+};
+
+}  // namespace Battle

@@ -1,0 +1,85 @@
+#pragma once
+// Boss fights, the run-away order: for the ability's duration every unit that can move runs
+// to a random point of the location's "Away" areas with its attacks off. A restricted unit
+// in the middle of a special attack starts running once that attack ends.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "battle/kernel/BaseSystem.h"
+#include "math/F64.h"
+
+namespace Model::Configs {
+class AbilityRestrictionConfig;
+class AbilityRunAwayConfig;
+}  // namespace Model::Configs
+
+namespace Battle {
+
+class AbilityRestrictionService;
+class AttackMachineState;
+class AttackStateService;
+class BattleBossManager;
+class BattleTimerService;
+class EventUnitCreated;
+class EventUnitDisposed;
+class EventWarManagerWarEnded;
+class EventWarManagerWarStarted;
+class IBattleServiceBus;
+class ILocation;
+class IMoveService;
+class RangeUnitsKeepDistanceSystem;
+class Unit;
+class UnitMoveToBossSystem;
+
+class AwayUnitNavigationSystem final : public BaseSystem {
+public:
+    static constexpr std::string_view TimerId = "AwayUnitNavigationSystem";
+    // Compared with the squared 3D distance to the unit's target point.
+    static inline const FixMath::F64 ArrivalDistance = FixMath::F64::Half;
+
+    ~AwayUnitNavigationSystem() override;
+
+    void Initialize(IServiceLocator& locator) override;
+    void Dispose() override;
+    int32_t GetSystemHashCode() override;
+    std::string_view GetSystemTypeName() const override;
+
+    // Runs away for the ability's duration; nothing while a run-away is under way.
+    void Start(const ::Model::Configs::AbilityRunAwayConfig& config);
+    // Gives every unit its speed, move target and attacks back and hands the units to
+    // UnitMoveToBossSystem. The argument is not read: speed is always restored.
+    void Deactivate(bool isRestoreSpeed);
+
+    void OnUnitCreated(const EventUnitCreated& event);
+    void OnUnitDisposed(const EventUnitDisposed& event);
+    void OnWarStarted(const EventWarManagerWarStarted& event);
+    void OnWarEnded(const EventWarManagerWarEnded& event);
+
+protected:
+    void Update() override;
+
+private:
+    void Activate(const ::Model::Configs::AbilityRestrictionConfig* restriction);
+    void ActivateUnit(Unit& unit);
+    void DropWaitingStatesOf(const Unit& unit);
+
+    std::vector<Unit*> _units;
+    std::vector<AttackMachineState*> _waitingStates;
+    const ::Model::Configs::AbilityRestrictionConfig* _unitRestriction = nullptr;
+    std::shared_ptr<IMoveService> _moveService;
+    std::shared_ptr<AttackStateService> _attackStateService;
+    std::shared_ptr<AbilityRestrictionService> _abilityRestrictionService;
+    std::shared_ptr<RangeUnitsKeepDistanceSystem> _rangeUnitsKeepDistanceSystem;
+    std::shared_ptr<UnitMoveToBossSystem> _unitMoveToBossSystem;
+    std::shared_ptr<BattleTimerService> _timerService;
+    std::shared_ptr<ILocation> _location;
+    std::shared_ptr<BattleBossManager> _bossManager;
+    std::shared_ptr<IBattleServiceBus> _bus;
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::AwayUnitNavigationSystem, "Battle.AwayUnitNavigationSystem")

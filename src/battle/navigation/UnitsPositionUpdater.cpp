@@ -1,0 +1,43 @@
+#include "battle/navigation/UnitsPositionUpdater.h"
+
+#include "battle/world/Battlefield.h"
+#include "battle/world/BattlefieldOwner.h"
+#include "battle/world/Unit.h"
+#include "meta/core/TypeName.h"
+
+namespace Battle {
+
+namespace {
+
+template <class Action>
+void ForEachActiveUnit(const BattlefieldOwner& owner, Action action) {
+    Battlefield* battlefield = owner.CurrentBattlefield();
+    if (battlefield == nullptr || !battlefield->IsActive()) {
+        return;
+    }
+    for (Unit* unit : battlefield->Units) {
+        if (unit->IsActive()) {
+            action(*unit);
+        }
+    }
+}
+
+}  // namespace
+
+void UnitsPositionUpdater::Initialize(IServiceLocator& locator) {
+    _battlefieldOwner = locator.GetInstance<BattlefieldOwner>();
+}
+
+void UnitsPositionUpdater::UpdateSystem() {
+    ForEachActiveUnit(*_battlefieldOwner, [](Unit& unit) { unit.UpdatePosition(); });
+}
+
+void UnitsPositionUpdater::ScheduleJob() {
+    ForEachActiveUnit(*_battlefieldOwner, [](Unit& unit) { unit.FlushPosition(); });
+}
+
+std::string_view UnitsPositionUpdater::GetSystemTypeName() const {
+    return Meta::Core::TypeName<UnitsPositionUpdater>();
+}
+
+}  // namespace Battle

@@ -1,0 +1,93 @@
+#pragma once
+// Builds the battlefield from the two army factories, activates it when the war starts and, as
+// the sixth battle system, lets every unit act once per step: a special ability, else its
+// default attack, then move or stop. Kills, mind control, stat changes and the end of the
+// battle time become count changes, disposals and the finish of the battle.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "battle/kernel/IBaseSystem.h"
+#include "battle/setup/ArmiesCreationResult.h"
+#include "battle/setup/BattleContext.h"
+#include "battle/world/Battlefield.h"
+
+namespace BusEvents {
+class EventBattleTimePassed;
+}
+
+namespace Battle {
+
+class AttackStateUpdater;
+class BattleBossManager;
+class BattleTimerService;
+class BattlefieldAbilityUpdater;
+class BattlefieldOwner;
+class DeathSettingsSharedDataRegistry;
+class EventStatChanged;
+class EventUnitKilled;
+class EventUnitStatusMindControl;
+class IAnimationService;
+class IBattleReportService;
+class IBattleServiceBus;
+class IMoveService;
+class SpecialAttackStateUpdater;
+class Unit;
+
+class BattlefieldService : public virtual IBaseSystem, public virtual IServiceLocationTear {
+public:
+    // The owner's current battlefield, or null.
+    virtual Battlefield* CurrentBattlefield() const;
+
+    // A new battlefield with both armies: both are made before any unit is added, and the
+    // player's units are added first.
+    virtual ArmiesCreationResult CreateArmies(const std::shared_ptr<ArmyFactory>& playerArmyFactory,
+                                              const std::shared_ptr<ArmyFactory>& enemyArmyFactory,
+                                              const std::shared_ptr<IFinishBattleCriteria>& finishCriteria,
+                                              const std::shared_ptr<IStartBattleCriteria>& startCriteria,
+                                              const BattlefieldAbilities& battlefieldAbilities);
+    // Throws without a current battlefield.
+    virtual void Activate();
+    bool IsCanStartBattle() const;
+    // Disposes the killed units still waiting and the current battlefield's units; the owner
+    // then holds no battlefield.
+    virtual void FreeResources();
+
+    void Initialize(IServiceLocator& locator) override;
+    void TearDown() override;
+    void UpdateSystem() override { UpdateService(); }
+    int32_t GetSystemHashCode() override { return 0; }
+    void Dispose() override {}
+    std::string_view GetSystemTypeName() const override;
+
+private:
+    void UpdateService();
+    void CheckFinish();
+    void Finish(CharacterGroup winner);
+    void OnUnitKilled(const EventUnitKilled& event);
+    void OnUnitMindControlled(const EventUnitStatusMindControl& event);
+    void OnBattleTimePassed(const BusEvents::EventBattleTimePassed& event);
+    void OnStatChanged(const EventStatChanged& event);
+    static std::shared_ptr<UnitArmy> CreateArmy(const std::shared_ptr<ArmyFactory>& factory, const char* name);
+
+    std::shared_ptr<IMoveService> _moveService;
+    std::shared_ptr<AttackStateUpdater> _attackStateUpdater;
+    std::shared_ptr<SpecialAttackStateUpdater> _specialAttackStateUpdater;
+    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
+    std::shared_ptr<IBattleReportService> _battleReportService;
+    std::shared_ptr<IAnimationService> _animationService;
+    std::shared_ptr<BattlefieldAbilityUpdater> _battlefieldAbilityUpdater;
+    std::shared_ptr<BattleTimerService> _timerService;
+    std::vector<Unit*> _tempRemove;
+    std::vector<Unit*> _killed;
+    std::shared_ptr<IBattleServiceBus> _serviceBus;
+    IServiceLocator* _serviceLocator = nullptr;
+    std::shared_ptr<BattleBossManager> _battleBossManager;
+    std::shared_ptr<DeathSettingsSharedDataRegistry> _deathSettings;
+    std::vector<Unit*> _tempUnits;
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::BattlefieldService, "Battle.BattlefieldService")

@@ -1,0 +1,41 @@
+#pragma once
+// The enemy army of a boss fight: the loaded boss alone, at its level-1 stats, on the zero
+// offset of the enemy frame.
+
+#include <cstdint>
+#include <memory>
+
+#include "battle/kernel/Factory.h"
+#include "battle/kernel/Services.h"
+#include "battle/world/UnitArmy.h"
+
+namespace Model::Configs {
+class IConfigManager;
+}  // namespace Model::Configs
+
+namespace Battle {
+
+class BattleBossManager;
+namespace Setup {
+class ArmyFactory;
+}  // namespace Setup
+
+class BossArmyFactory : public IFactory<std::shared_ptr<UnitArmy>>, public virtual IServiceLocation {
+public:
+    static constexpr int32_t StartBossLevel = 1;
+    static constexpr const char* FormationKey = "boss_formation";
+
+    void Initialize(IServiceLocator& locator) override;
+
+    // A boss id the boss table lacks, or a boss without level-1 stats, fails the lookup.
+    std::shared_ptr<UnitArmy> Create() override;
+
+private:
+    std::shared_ptr<BattleBossManager> _bossManager;
+    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+    std::shared_ptr<Setup::ArmyFactory> _armyFactory;
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::BossArmyFactory, "Battle.BossArmyFactory")

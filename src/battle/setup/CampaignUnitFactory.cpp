@@ -1,0 +1,49 @@
+#include "battle/setup/CampaignUnitFactory.h"
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "battle/setup/ArmyFactory.h"
+#include "battle/setup/FormationsBuilder.h"
+#include "battle/world/IBattleService.h"
+#include "config/IConfigManager.h"
+#include "config/battle/CampaignConfig.h"
+
+namespace Battle {
+
+void CampaignUnitFactory::Initialize(IServiceLocator& locator) {
+    _configManager = locator.GetInstance<::Model::Configs::IConfigManager>();
+    _battleService = locator.GetInstance<IBattleService>().get();
+    _armyFactory = locator.GetInstance<Setup::ArmyFactory>();
+    _formationsBuilder = locator.GetInstance<FormationsBuilder>();
+}
+
+std::shared_ptr<UnitArmy> CampaignUnitFactory::Create() {
+    const Meta::Modes::BattleInfo* info = _battleService->GetBattleInfo();
+    if (info == nullptr) {
+        throw Ember::InvalidOperationException("The battle has no input record.");
+    }
+    const int32_t level = info->CampaignLevel;
+    const ::Model::Configs::CampaignConfig* config = nullptr;
+    for (const auto& [key, row] : *_configManager->CampaignTable()) {
+        if (row->Level() == level) {
+            config = row;
+            break;
+        }
+    }
+    if (config == nullptr) {
+        throw Ember::ArgumentException(Ember::Format("Campaign config for level {0} not found", level));
+    }
+    if (!config->FormationKey()) {
+        throw Ember::ArgumentNullException("formationKey");
+    }
+    std::shared_ptr<Formation> formation = GetFormation(*config->FormationKey());
+    formation->TotalPowerTroops = config->Power();
+    formation->HeroLevel = config->HeroLevel();
+    return _armyFactory->CreateAndModifyPower(std::move(formation), CharacterGroup::Enemy);
+}
+
+std::shared_ptr<Formation> CampaignUnitFactory::GetFormation(const std::string& formationKey) {
+    return _formationsBuilder->GetFormation(formationKey);
+}
+
+}  // namespace Battle

@@ -1,0 +1,44 @@
+#pragma once
+// The enemy army of a campaign level: the level row's formation scaled to the row's power,
+// its heroes at the row's hero level.
+
+#include <memory>
+#include <string>
+
+#include "battle/kernel/Factory.h"
+#include "battle/kernel/Services.h"
+#include "battle/setup/Formation.h"
+#include "battle/world/UnitArmy.h"
+
+namespace Model::Configs {
+class IConfigManager;
+}  // namespace Model::Configs
+
+namespace Battle {
+
+class FormationsBuilder;
+class IBattleService;
+namespace Setup {
+class ArmyFactory;
+}  // namespace Setup
+
+class CampaignUnitFactory : public IFactory<std::shared_ptr<UnitArmy>>, public virtual IServiceLocation {
+public:
+    void Initialize(IServiceLocator& locator) override;
+
+    // The first campaign row in table order with the record's level; no such row is an
+    // argument error.
+    std::shared_ptr<UnitArmy> Create() override;
+    std::shared_ptr<Formation> GetFormation(const std::string& formationKey);
+
+private:
+    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+    // Not owned: the battle service holds the context that holds this factory.
+    IBattleService* _battleService = nullptr;
+    std::shared_ptr<Setup::ArmyFactory> _armyFactory;
+    std::shared_ptr<FormationsBuilder> _formationsBuilder;
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::CampaignUnitFactory, "Battle.CampaignUnitFactory")

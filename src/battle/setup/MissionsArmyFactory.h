@@ -1,0 +1,40 @@
+#pragma once
+// The enemy army of a missions level (normal or hard): the level row's formation scaled to
+// the row's power. The formation's hero level is left as the last battle set it.
+
+#include <memory>
+
+#include "battle/kernel/Factory.h"
+#include "battle/kernel/Services.h"
+#include "battle/world/UnitArmy.h"
+
+namespace Model::Configs {
+class IConfigManager;
+}  // namespace Model::Configs
+
+namespace Battle {
+
+class FormationsBuilder;
+class IBattleService;
+namespace Setup {
+class ArmyFactory;
+}  // namespace Setup
+
+class MissionsArmyFactory : public IFactory<std::shared_ptr<UnitArmy>>, public virtual IServiceLocation {
+public:
+    void Initialize(IServiceLocator& locator) override;
+
+    // An unknown level key is an argument-out-of-range error.
+    std::shared_ptr<UnitArmy> Create() override;
+
+private:
+    std::shared_ptr<FormationsBuilder> _formationBuilder;
+    std::shared_ptr<Setup::ArmyFactory> _armyFactory;
+    // Not owned: the battle service holds the context that holds this factory.
+    IBattleService* _battleService = nullptr;
+    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::MissionsArmyFactory, "Battle.MissionsArmyFactory")

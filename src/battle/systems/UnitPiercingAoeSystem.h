@@ -1,0 +1,92 @@
+#pragma once
+// Damage circles that follow piercing projectiles: while a projectile flies, each unit of the
+// target group inside the circle at one of the step refreshes takes the projectile's damage
+// once, and the projectile's callback learns of the hit.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/kernel/JobBaseSystem.h"
+#include "battle/systems/AreaEffect.h"
+#include "battle/systems/GetUnitsInRadiusFromPositionJob.h"
+#include "battle/world/CharacterGroup.h"
+#include "math/F64.h"
+#include "math/OrderedDictionary.h"
+
+namespace Battle {
+
+class AreaIdSequence;
+class AttackMachineState;
+class EventBattleSetup;
+class HealthService;
+class IBattleServiceBus;
+class ITransform;
+class Unit;
+class UnitSystem;
+
+class UnitPiercingAoeSystem : public JobBaseSystem<GetUnitsInRadiusFromPositionJob> {
+public:
+    using AffectedCharacter = GetUnitsInRadiusFromPositionJob::AffectedCharacter;
+    using HitCallback = std::function<void(Unit&)>;
+
+    struct ArrowInfo {
+        // The projectile followed; the area ends once it is gone.
+        std::weak_ptr<const ITransform> followBallistic;
+        FixMath::F64 effectAmount;
+        // Told of each hit after the damage; may be empty.
+        HitCallback hitCallback;
+        std::optional<std::string> attackType;
+        Unit* source = nullptr;
+        AttackMachineState* state = nullptr;
+        FixMath::F64 unmodifiedDamage;
+    };
+
+    UnitPiercingAoeSystem() = default;
+    UnitPiercingAoeSystem(const UnitPiercingAoeSystem&) = delete;
+    UnitPiercingAoeSystem& operator=(const UnitPiercingAoeSystem&) = delete;
+    ~UnitPiercingAoeSystem() override;
+
+    void Initialize(IServiceLocator& locator) override;
+    int32_t GetSystemHashCode() override;
+    std::string_view GetSystemTypeName() const override;
+
+    // Returns the area's id, for RemoveArrow.
+    int32_t AddArrow(Unit& source, std::weak_ptr<const ITransform> followBallistic, FixMath::F64 effectAmount,
+                     FixMath::F64 radius, CharacterGroup targetGroup, HitCallback hitCallback,
+                     std::optional<std::string> attackType, AttackMachineState* state,
+                     FixMath::F64 unmodifiedDamage, bool isApplyToHeroes, bool isApplyToBosses);
+    // At the next update; an id that is not active is ignored there.
+    void RemoveArrow(int32_t id) { _arrowsToRemove.push_back(id); }
+
+protected:
+    void Update() override;
+    void ProcessJobResults() override;
+    std::unique_ptr<GetUnitsInRadiusFromPositionJob> CreateJob(IServiceLocator& locator) override;
+    bool Schedule() override;
+
+    std::vector<AreaEffect> _arrows;
+    Utils::OrderedCollections::OrderedDictionary<int32_t, ArrowInfo> _arrowInfos;
+    std::vector<AffectedCharacter> _affectedCharactersBefore;
+    std::vector<AreaEffect> _aoesToAdd;
+    Utils::OrderedCollections::OrderedDictionary<int32_t, ArrowInfo> _arrowInfosToAdd;
+    std::vector<int32_t> _arrowsToRemove;
+
+private:
+    void RemoveAt(int32_t index);
+    void ResetValues();
+    void OnBattleSetup(const EventBattleSetup& event);
+
+    std::shared_ptr<HealthService> _healthService;
+    std::shared_ptr<UnitSystem> _unitSystem;
+    std::shared_ptr<AreaIdSequence> _areaIdSequence;
+    std::shared_ptr<IBattleServiceBus> _serviceBus;
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::UnitPiercingAoeSystem, "Battle.UnitPiercingAoeSystem")

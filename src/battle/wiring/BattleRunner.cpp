@@ -1,0 +1,85 @@
+#include "battle/wiring/BattleRunner.h"
+
+#include <utility>
+
+#include "base/Exceptions.h"
+#include "battle/input/BattleInfoJsonSettings.h"
+#include "battle/kernel/BattleRandom.h"
+#include "battle/kernel/SystemsManager.h"
+#include "battle/setup/BattleContext.h"
+#include "battle/world/BattlefieldHashCalculator.h"
+#include "battle/world/BattlefieldOwner.h"
+#include "battle/world/IBattleService.h"
+
+namespace Battle {
+
+using Utils::JsonConverters::BattleInfoJsonSettings;
+
+void BattleRunner::Initialize(IServiceLocator& serviceLocator, std::string_view battleInfo,
+                              std::string_view rawUserInput) {
+    auto info = std::make_shared<const Meta::Modes::BattleInfo>(
+        BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(battleInfo));
+    Initialize(serviceLocator, std::move(info), rawUserInput);
+}
+
+void BattleRunner::Initialize(IServiceLocator& serviceLocator, std::shared_ptr<const Meta::Modes::BattleInfo> battleInfo,
+                              std::string_view rawUserInput) {
+    CommandsSystem::Queue commands =
+        BattleInfoJsonSettings::Serializer().Deserialize<CommandsSystem::Queue>(rawUserInput);
+    Initialize(serviceLocator, std::move(battleInfo), std::move(commands));
+}
+
+void BattleRunner::Initialize(IServiceLocator& serviceLocator, std::shared_ptr<const Meta::Modes::BattleInfo> battleInfo,
+                              CommandsSystem::Queue battleCommands) {
+    if (!battleInfo) {
+        throw Ember::ArgumentNullException("battleInfo");
+    }
+    _serviceLocator = &serviceLocator;
+    _systemsManager = serviceLocator.GetInstance<SystemsManager>();
+    _battleService = serviceLocator.GetInstance<IBattleService>();
+    _battleRandom = serviceLocator.GetInstance<BattleRandom>();
+    _battlefieldOwner = serviceLocator.GetInstance<BattlefieldOwner>();
+
+    const int32_t seed = battleInfo->Seed;
+    std::shared_ptr<BattleContext> context =
+        BattleContext::CreateFromInfo(std::move(battleInfo), serviceLocator, nullptr, nullptr, nullptr);
+    // The set-up reseeds with 0, so the record's seed never changes the battle; the device
+    // does the same.
+    _battleRandom->SetSeed(seed);
+    _battleService->SetupContext(std::move(context));
+    serviceLocator.GetInstance<CommandsSystem>()->CommandsQueue = std::move(battleCommands);
+}
+
+void BattleRunner::StartWar() { _battleService->StartWar(); }
+
+bool BattleRunner::Step() {
+    if (IsFinished()) {
+        return false;
+    }
+    _systemsManager->FullUpdateCycle(SystemsManager::TimeStep);
+    return !IsFinished();
+}
+
+void BattleRunner::Finish() {
+    if (_battleService->IsWarRunning()) {
+        _battleService->CancelWar();
+    }
+    // Completes the jobs the last cycle started; steps once more only while the battlefield is active.
+    _systemsManager->UpdateService(FixMath::F64::Zero);
+}
+
+bool BattleRunner::IsFinished() const { return !_battleService->IsWarRunning(); }
+
+bool BattleRunner::IsPlayerWin() const {
+    // The winner side decides, also in a boss battle, whose war result counts every fight as won.
+    return IsFinished() && _battleService->WinnerGroup() == CharacterGroup::Player;
+}
+
+int32_t BattleRunner::BattlefieldHash() const {
+    const Battlefield* battlefield = _battlefieldOwner->CurrentBattlefield();
+    return battlefield == nullptr ? 0 : BattlefieldHashCalculator::Calculate(*battlefield);
+}
+
+bool BattleRunner::StepCompleted() const { return _systemsManager->StepCompleted(); }
+
+}  // namespace Battle

@@ -1,0 +1,112 @@
+#include "battle/world/Battlefield.h"
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "battle/kernel/IBattleServiceBus.h"
+#include "battle/world/BattleEvents.h"
+#include "battle/world/IBattleReportService.h"
+#include "battle/world/Unit.h"
+#include "battle/world/UnitSystem.h"
+#include "config/IConfigManager.h"
+#include "config/battle/HeroTalentLevelConfig.h"
+#include "config/battle/StatAliasConfig.h"
+
+namespace Battle {
+
+Battlefield::Battlefield(std::shared_ptr<IFinishBattleCriteria> finishBattleCriteria,
+                         std::shared_ptr<IStartBattleCriteria> startBattleCriteria,
+                         std::shared_ptr<IBattleReportService> battleReportService, BattlefieldAbilities abilities,
+                         IServiceLocator& serviceLocator)
+    : FinishBattleCriteria(std::move(finishBattleCriteria)),
+      StartBattleCriteria(std::move(startBattleCriteria)),
+      Abilities(std::move(abilities)),
+      _battleReportService(std::move(battleReportService)) {
+    _unitSystem = serviceLocator.GetInstance<UnitSystem>();
+    _serviceBus = serviceLocator.GetInstance<IBattleServiceBus>();
+    _configManager = serviceLocator.GetInstance<::Model::Configs::IConfigManager>();
+}
+
+void Battlefield::AddUnit(Unit& unit) {
+    if (isActive_ && !unit.IsActive()) {
+        throw Ember::InvalidOperationException(
+            Ember::Format("Can not add inactive unit '{0}' to active battlefield", unit.ToLogString()));
+    }
+    if (!_battleReportService || !_unitSystem || !_serviceBus) {
+        throw Ember::InvalidOperationException("The battlefield has no services to add units with");
+    }
+    Units.push_back(&unit);
+    _battleReportService->RegisterGuid(unit.SquadGuid, unit.SquadId, unit.Config ? unit.Config->Key() : std::string(),
+                                       unit.Group, BattleReportUnitType::Default);
+    ++CountOf(unit.Group);
+    _unitSystem->Register(unit);
+    _serviceBus->Publish(EventUnitCreated(&unit));
+}
+
+void Battlefield::KillUnit(Unit& unit) {
+    unit.ResetAttackStates();
+    --CountOf(unit.Group);
+}
+
+void Battlefield::Activate() {
+    for (Unit* unit : Units) {
+        unit->SetIsActive(true);
+    }
+    isActive_ = true;
+}
+
+void Battlefield::Dispose() {
+    for (size_t i = 0; i < Units.size(); ++i) {
+        DisposeUnit(*Units[i]);
+    }
+}
+
+void Battlefield::DisposeUnit(Unit& unit) {
+    unit.Dispose();
+    --CountOf(unit.Group);
+}
+
+void Battlefield::MindControlChanged(Unit& unit) {
+    --CountOf(Invert(unit.Group));
+    ++CountOf(unit.Group);
+}
+
+void Battlefield::StatChanged(Unit* unit, const std::string& statId, int32_t statPrevValue, int32_t statValue) {
+    if (unit == nullptr || !_configManager) {
+        return;
+    }
+    const auto* alias = _configManager->StatAlias();
+    if (alias == nullptr || !alias->IgnoreArmyCount() || statId != *alias->IgnoreArmyCount()) {
+        return;
+    }
+    if ((statPrevValue > 0 && statValue > 0) || (statPrevValue < 1 && statValue < 1)) {
+        return;
+    }
+    if (statValue > 0) {
+        --CountOf(unit->Group);
+    } else {
+        ++CountOf(unit->Group);
+    }
+}
+
+::Model::Configs::HeroTalentLevelConfig* Battlefield::GetHeroTalentLevel(const std::string& unitConfigKey,
+                                                                        CharacterGroup group) const {
+    const std::shared_ptr<TalentLevels>& talents = GetTalents(group);
+    std::string levelKey;
+    if (!talents || !_configManager || !talents->TryGetValue(unitConfigKey, levelKey)) {
+        return nullptr;
+    }
+    ::Model::Configs::HeroTalentLevelConfig* level = nullptr;
+    auto* table = _configManager->HeroTalentLevelTable();
+    return table != nullptr && table->TryGetValue(levelKey, level) ? level : nullptr;
+}
+
+void Battlefield::SetTalent(const std::string& unitConfigKey, const ::Model::Configs::HeroTalentLevelConfig& level,
+                            CharacterGroup group) {
+    std::shared_ptr<TalentLevels>& talents = group == CharacterGroup::Player ? PlayerTalents : EnemyTalents;
+    if (!talents) {
+        talents = std::make_shared<TalentLevels>();
+    }
+    talents->SetItem(unitConfigKey, level.Key());
+}
+
+}  // namespace Battle

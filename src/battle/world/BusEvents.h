@@ -1,0 +1,662 @@
+#pragma once
+// The battle bus events not declared in BattleEvents.h and WarManagerEvents.h, each in the
+// namespace its views and services look it up by. Those two headers' events are named here
+// too, so every event is found under its bus namespace. An event is built once per
+// publication with all its members and not changed afterwards; the bus delivers it only to
+// subscribers of its exact class.
+
+#include <any>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/ClassEvent.h"
+#include "battle/combat/Projectiles.h"
+#include "battle/kernel/WarManagerEvents.h"
+#include "battle/world/BattleEvents.h"
+#include "battle/world/Damage.h"
+#include "math/F64.h"
+#include "math/F64Quat.h"
+#include "math/F64Vec3.h"
+#include "math/OrderedDictionary.h"
+#include "math/OrderedHashSet.h"
+#include "records/army/Modifier.h"
+
+namespace Model::Configs {
+class EffectConfig;
+}  // namespace Model::Configs
+
+// The members' classes; the areas, sleep, puddle and tentacle states come with their abilities.
+namespace Battle {
+class AttackMachineState;
+class Ballistic;
+class SleepMachineState;
+class TentacleMachineState;
+class WaterPuddlesMachineState;
+}  // namespace Battle
+
+namespace BusEvents {
+
+// Effect metadata: name to value ("aoeId" an int32_t, "stormRadius" a float, "config" the row).
+using VfxMetadata = ::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, std::any>;
+using UnitHashSet = ::Battle::Utils::OrderedCollections::OrderedHashSet<::Battle::Unit*>;
+
+using ::Battle::EventAoeHitTargets;
+using ::Battle::EventBattleFinished;
+using ::Battle::EventBattleSetup;
+using ::Battle::EventMinAttackDistanceForMoveChanged;
+using ::Battle::EventVFXCall;
+
+}  // namespace BusEvents
+
+namespace BusEvents::WarManagerFlow {
+using ::Battle::EventWarManagerPrepareBattleEnd;
+using ::Battle::EventWarManagerResetArmy;
+using ::Battle::EventWarManagerWarEnded;
+using ::Battle::EventWarManagerWarStarted;
+}  // namespace BusEvents::WarManagerFlow
+
+namespace BusEvents::Units::StatusEffects {
+using ::Battle::EventUnitStatusMindControl;
+}  // namespace BusEvents::Units::StatusEffects
+
+namespace BusEvents::Units::HealthAbilities {
+using ::Battle::EventUnitKilled;
+}  // namespace BusEvents::Units::HealthAbilities
+
+namespace BusEvents::Battle {
+using ::Battle::EventArmiesCreated;
+using ::Battle::EventUnitCreated;
+using ::Battle::EventUnitDisposed;
+}  // namespace BusEvents::Battle
+
+namespace BusEvents::Abilities {
+using ::Battle::EventAbilityRebirth;
+}  // namespace BusEvents::Abilities
+
+namespace BusEvents::Abilities::Stats {
+using ::Battle::EventStatChanged;
+}  // namespace BusEvents::Abilities::Stats
+
+namespace BusEvents {
+
+// The war's time limit ran out.
+class EventBattleTimePassed final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.EventBattleTimePassed";
+};
+
+class EventBattlePaused final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.EventBattlePaused";
+    explicit EventBattlePaused(bool paused)
+        : Paused(paused) {}
+    bool Paused;
+};
+
+// The player leaves the battle from its settings, before its resources are freed.
+class EventInterruptingBattle final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.EventInterruptingBattle";
+};
+
+// A named timer's callback threw.
+class EventTimerFailed final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.EventTimerFailed";
+    EventTimerFailed(std::string key, std::exception_ptr exception)
+        : Key(std::move(key)), Exception(std::move(exception)) {}
+    std::string Key;
+    std::exception_ptr Exception;
+};
+
+class EventAoeHitSpawnTemplate final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.EventAoeHitSpawnTemplate";
+    EventAoeHitSpawnTemplate(std::string templateKey, FixMath::F64Vec3 targetPosition)
+        : TemplateKey(std::move(templateKey)), TargetPosition(targetPosition) {}
+    std::string TemplateKey;
+    FixMath::F64Vec3 TargetPosition;
+};
+
+class EventVFXCallView final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.EventVFXCallView";
+    EventVFXCallView(::Battle::AttackMachineState* state, VfxMetadata vfxMeta)
+        : State(state), VFXMeta(std::move(vfxMeta)) {}
+    ::Battle::AttackMachineState* State;
+    VfxMetadata VFXMeta;
+};
+
+class EventBallisticActivated final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.EventBallisticActivated";
+    explicit EventBallisticActivated(::Battle::Ballistic* ballistic)
+        : Ballistic(ballistic) {}
+    ::Battle::Ballistic* Ballistic;
+};
+
+}  // namespace BusEvents
+
+namespace BusEvents::Units::StatusEffects {
+
+// A stun began (IsActive) or ended.
+class EventUnitStun final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Units.StatusEffects.EventUnitStun";
+    EventUnitStun(::Battle::Unit* source, ::Battle::Unit* target, bool isActive)
+        : Source(source), Target(target), IsActive(isActive) {}
+    ::Battle::Unit* Source;
+    ::Battle::Unit* Target;
+    bool IsActive;
+};
+
+// A hex began (IsActive) or ended.
+class EventUnitStatusHex final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Units.StatusEffects.EventUnitStatusHex";
+    EventUnitStatusHex(::Battle::Unit* source, ::Battle::Unit* target, bool isActive)
+        : Source(source), Target(target), IsActive(isActive) {}
+    ::Battle::Unit* Source;
+    ::Battle::Unit* Target;
+    bool IsActive;
+};
+
+// A unit was pulled into aggression (IsActive) or released.
+class EventUnitAggression final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Units.StatusEffects.EventUnitAggression";
+    EventUnitAggression(::Battle::Unit* source, ::Battle::Unit* target, bool isActive)
+        : Source(source), Target(target), IsActive(isActive) {}
+    ::Battle::Unit* Source;
+    ::Battle::Unit* Target;
+    bool IsActive;
+};
+
+}  // namespace BusEvents::Units::StatusEffects
+
+namespace BusEvents::Units::HealthAbilities {
+
+// A default attack missed; nothing was applied.
+class EventUnitMissed final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Units.HealthAbilities.EventUnitMissed";
+    explicit EventUnitMissed(::Battle::Damage* damage)
+        : Damage(damage) {}
+    ::Battle::Damage* Damage;
+};
+
+// The target evaded a default attack; nothing was applied.
+class EventUnitEvadedDamage final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Units.HealthAbilities.EventUnitEvadedDamage";
+    explicit EventUnitEvadedDamage(::Battle::Damage* damage)
+        : Damage(damage) {}
+    ::Battle::Damage* Damage;
+};
+
+// A damage was applied.
+class EventUnitDamaged final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Units.HealthAbilities.EventUnitDamaged";
+    explicit EventUnitDamaged(::Battle::Damage* damage)
+        : Damage(damage) {}
+    ::Battle::Damage* Damage;
+};
+
+// A heal was applied.
+class EventUnitHealed final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Units.HealthAbilities.EventUnitHealed";
+    explicit EventUnitHealed(::Battle::Heal* heal)
+        : Heal(heal) {}
+    ::Battle::Heal* Heal;
+};
+
+}  // namespace BusEvents::Units::HealthAbilities
+
+namespace BusEvents::Units::Modifiers {
+
+// A health modifier was added (IsAdded) or removed.
+class EventUnitHealthModifier final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Units.Modifiers.EventUnitHealthModifier";
+    EventUnitHealthModifier(::Battle::Unit* unit, bool isAdded)
+        : Unit(unit), IsAdded(isAdded) {}
+    ::Battle::Unit* Unit;
+    bool IsAdded;
+};
+
+}  // namespace BusEvents::Units::Modifiers
+
+namespace BusEvents::Gameplay::Battle::Model::Connection {
+
+class EventUnitForceResetAnimation final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.EventUnitForceResetAnimation";
+    explicit EventUnitForceResetAnimation(::Battle::Unit* unit)
+        : Unit(unit) {}
+    ::Battle::Unit* Unit;
+};
+
+class EventUnitNavigationWarpUpdate final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.EventUnitNavigationWarpUpdate";
+    explicit EventUnitNavigationWarpUpdate(::Battle::Unit* unit)
+        : Unit(unit) {}
+    ::Battle::Unit* Unit;
+};
+
+class EventUnitSetVisible final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.EventUnitSetVisible";
+    EventUnitSetVisible(::Battle::Unit* unit, bool isVisible)
+        : Unit(unit), IsVisible(isVisible) {}
+    ::Battle::Unit* Unit;
+    bool IsVisible;
+};
+
+class EventUnitSwitchShadowVisible final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.EventUnitSwitchShadowVisible";
+    EventUnitSwitchShadowVisible(::Battle::Unit* unit, bool isVisible)
+        : Unit(unit), IsVisible(isVisible) {}
+    ::Battle::Unit* Unit;
+    bool IsVisible;
+};
+
+}  // namespace BusEvents::Gameplay::Battle::Model::Connection
+
+namespace BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles {
+
+class EventWaterPuddlesCreated final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.WaterPuddles.EventWaterPuddlesCreated";
+    EventWaterPuddlesCreated(::Battle::WaterPuddlesMachineState* state, ::Battle::Unit* target)
+        : State(state), Target(target) {}
+    ::Battle::WaterPuddlesMachineState* State;
+    ::Battle::Unit* Target;
+};
+
+// The units one puddle area (Id) has hit.
+class EventWaterPuddlesHitCall final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.WaterPuddles.EventWaterPuddlesHitCall";
+    EventWaterPuddlesHitCall(int32_t id, UnitHashSet affectedUnits)
+        : Id(id), AffectedUnits(std::move(affectedUnits)) {}
+    int32_t Id;
+    UnitHashSet AffectedUnits;
+};
+
+}  // namespace BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles
+
+namespace BusEvents::Gameplay::Battle::Model::Connection::StormCloud {
+
+class EventStormCloudAoeSystemStop final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.StormCloud.EventStormCloudAoeSystemStop";
+    explicit EventStormCloudAoeSystemStop(int32_t aoeId)
+        : AoeId(aoeId) {}
+    int32_t AoeId;
+};
+
+}  // namespace BusEvents::Gameplay::Battle::Model::Connection::StormCloud
+
+namespace BusEvents::Gameplay::Battle::Model::Connection::FireGolem {
+
+class EventFireGolemKilled final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemKilled";
+    explicit EventFireGolemKilled(::Battle::Unit* unit)
+        : Unit(unit) {}
+    ::Battle::Unit* Unit;
+};
+
+class EventFireGolemServiceApplyEffect final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemServiceApplyEffect";
+    explicit EventFireGolemServiceApplyEffect(::Battle::Unit* unit)
+        : Unit(unit) {}
+    ::Battle::Unit* Unit;
+};
+
+class EventFireGolemServiceReset final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemServiceReset";
+    explicit EventFireGolemServiceReset(::Battle::Unit* unit)
+        : Unit(unit) {}
+    ::Battle::Unit* Unit;
+};
+
+}  // namespace BusEvents::Gameplay::Battle::Model::Connection::FireGolem
+
+namespace BusEvents::Gameplay::Battle::Model::Connection::ExtraGoldSystem {
+
+class EventExtraGoldApplyEffect final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.ExtraGoldSystem.EventExtraGoldApplyEffect";
+    explicit EventExtraGoldApplyEffect(::Battle::Unit* unit)
+        : Unit(unit) {}
+    ::Battle::Unit* Unit;
+};
+
+class EventExtraGoldResetAll final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.ExtraGoldSystem.EventExtraGoldResetAll";
+};
+
+}  // namespace BusEvents::Gameplay::Battle::Model::Connection::ExtraGoldSystem
+
+namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack {
+
+// A shot just launched: its shooter, its projectile and the parameters key by which the
+// views pick its look. The bus delivers only the exact class: subscribe to each kind.
+class AbstractEventRangeAttackServiceShoot : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.AbstractEventRangeAttackServiceShoot";
+    ::Battle::Unit* Source;
+    ::Battle::Projectile* Projectile;
+    std::string ParametersKey;
+
+protected:
+    AbstractEventRangeAttackServiceShoot(::Battle::Unit* source, ::Battle::Projectile* projectile,
+                                         std::string parametersKey)
+        : Source(source), Projectile(projectile), ParametersKey(std::move(parametersKey)) {}
+};
+
+class EventRangeAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRangeAttackServiceShoot";
+    EventRangeAttackServiceShoot(::Battle::Unit* source, ::Battle::RangeProjectile* projectile, std::string parametersKey)
+        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
+};
+
+class EventRangeFlameAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRangeFlameAttackServiceShoot";
+    EventRangeFlameAttackServiceShoot(::Battle::Unit* source, ::Battle::RangeFlameProjectile* projectile, std::string parametersKey)
+        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
+};
+
+class EventRayPoisonAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRayPoisonAttackServiceShoot";
+    EventRayPoisonAttackServiceShoot(::Battle::Unit* source, ::Battle::RayPoisonProjectile* projectile, std::string parametersKey)
+        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
+};
+
+class EventUndeadMarkVfxShoot final : public AbstractEventRangeAttackServiceShoot {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventUndeadMarkVfxShoot";
+    EventUndeadMarkVfxShoot(::Battle::Unit* source, ::Battle::RangeProjectile* projectile, std::string parametersKey)
+        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
+};
+
+class EventUnitRootsSystemShoot final : public AbstractEventRangeAttackServiceShoot {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventUnitRootsSystemShoot";
+    EventUnitRootsSystemShoot(::Battle::Unit* source, ::Battle::RootsProjectile* projectile, std::string parametersKey)
+        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
+};
+
+class EventMultiShotDebuffStateMachineShoot final : public AbstractEventRangeAttackServiceShoot {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventMultiShotDebuffStateMachineShoot";
+    EventMultiShotDebuffStateMachineShoot(::Battle::Unit* source, ::Battle::MultiShotDebuffProjectile* projectile, std::string parametersKey)
+        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
+};
+
+class EventSummonProjectileStateMachine final : public AbstractEventRangeAttackServiceShoot {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventSummonProjectileStateMachine";
+    EventSummonProjectileStateMachine(::Battle::Unit* source, ::Battle::SummonProjectile* projectile, std::string parametersKey)
+        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
+};
+
+class EventTeleportProjectileStateMachineShoot final : public AbstractEventRangeAttackServiceShoot {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventTeleportProjectileStateMachineShoot";
+    EventTeleportProjectileStateMachineShoot(::Battle::Unit* source, ::Battle::TeleportProjectile* projectile, std::string parametersKey)
+        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
+};
+
+class EventPiercingShipStateMachineShoot final : public AbstractEventRangeAttackServiceShoot {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventPiercingShipStateMachineShoot";
+    EventPiercingShipStateMachineShoot(::Battle::Unit* source, ::Battle::GhostShipProjectile* projectile, std::string parametersKey)
+        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
+};
+
+class EventPiercingSummonProjectileSystemShoot final : public AbstractEventRangeAttackServiceShoot {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventPiercingSummonProjectileSystemShoot";
+    EventPiercingSummonProjectileSystemShoot(::Battle::Unit* source, ::Battle::StoneProjectile* projectile, std::string parametersKey)
+        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
+};
+
+// A projectile has hit, dealt its damage and been released.
+class EventProjectileHit final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventProjectileHit";
+    explicit EventProjectileHit(::Battle::RangeProjectile* projectile)
+        : Projectile(projectile) {}
+    ::Battle::RangeProjectile* Projectile;
+};
+
+}  // namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack
+
+namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness {
+
+class EventDarknessRangeAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceShoot";
+    EventDarknessRangeAttackServiceShoot(::Battle::Unit* source, ::Battle::DarknessProjectile* projectile, std::string parametersKey)
+        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
+};
+
+// A dying unit's darkness charge flies to Target.
+class EventDarknessRangeAttackServiceChargeDarknessOnDeath final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceChargeDarknessOnDeath";
+    EventDarknessRangeAttackServiceChargeDarknessOnDeath(::Battle::Unit* source, ::Battle::Unit* target, FixMath::F64 speed, std::string pivotKey)
+        : Source(source), Target(target), Speed(speed), PivotKey(std::move(pivotKey)) {}
+    ::Battle::Unit* Source;
+    ::Battle::Unit* Target;
+    FixMath::F64 Speed;
+    std::string PivotKey;
+};
+
+// The skull has reached its target. The constructor takes the target first.
+class EventDarknessRangeAttackServiceSkullFinishedMove final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceSkullFinishedMove";
+    EventDarknessRangeAttackServiceSkullFinishedMove(::Battle::Unit* target, std::string skullVfxPivot)
+        : SkullVfxPivot(std::move(skullVfxPivot)), Target(target) {}
+    std::string SkullVfxPivot;
+    ::Battle::Unit* Target;
+};
+
+}  // namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness
+
+namespace BusEvents::Battle::Modifiers {
+
+class EventModifierAdded final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Battle.Modifiers.EventModifierAdded";
+    EventModifierAdded(::Battle::Unit* unit, ::Meta::Army::Modifier modifier)
+        : Unit(unit), Modifier(std::move(modifier)) {}
+    ::Battle::Unit* Unit;
+    ::Meta::Army::Modifier Modifier;
+};
+
+class EventModifierRemoved final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Battle.Modifiers.EventModifierRemoved";
+    EventModifierRemoved(::Battle::Unit* unit, ::Meta::Army::Modifier modifier)
+        : Unit(unit), Modifier(std::move(modifier)) {}
+    ::Battle::Unit* Unit;
+    ::Meta::Army::Modifier Modifier;
+};
+
+}  // namespace BusEvents::Battle::Modifiers
+
+namespace BusEvents::Ballistics {
+
+class EventBallisticDeactivated final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Ballistics.EventBallisticDeactivated";
+    explicit EventBallisticDeactivated(::Battle::Ballistic* ballistic)
+        : Ballistic(ballistic) {}
+    ::Battle::Ballistic* Ballistic;
+};
+
+}  // namespace BusEvents::Ballistics
+
+namespace BusEvents::Boss {
+
+// The damage dealt to the boss reached its maximum.
+class EventBossMaxDamage final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Boss.EventBossMaxDamage";
+};
+
+}  // namespace BusEvents::Boss
+
+namespace BusEvents::Abilities {
+
+class EventAbilitySleepStop final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventAbilitySleepStop";
+    EventAbilitySleepStop(::Battle::SleepMachineState* machineState, ::Battle::Unit* unit)
+        : MachineState(machineState), Unit(unit) {}
+    ::Battle::SleepMachineState* MachineState;
+    ::Battle::Unit* Unit;
+};
+
+class EventSpiritDruidChanged final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventSpiritDruidChanged";
+    EventSpiritDruidChanged(::Battle::Unit* unit, bool isActivated)
+        : Unit(unit), IsActivated(isActivated) {}
+    ::Battle::Unit* Unit;
+    bool IsActivated;
+};
+
+class EventUnitBattleLevelUp final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventUnitBattleLevelUp";
+    explicit EventUnitBattleLevelUp(::Battle::Unit* unit)
+        : Unit(unit) {}
+    ::Battle::Unit* Unit;
+};
+
+// The unit takes another look (NewUnitViewKey) or its own again (none).
+class EventUnitViewChanged final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventUnitViewChanged";
+    EventUnitViewChanged(::Battle::Unit* unit, std::optional<std::string> newUnitViewKey)
+        : Unit(unit), NewUnitViewKey(std::move(newUnitViewKey)) {}
+    ::Battle::Unit* Unit;
+    std::optional<std::string> NewUnitViewKey;
+};
+
+class EventAbilityFlagPlaced final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventAbilityFlagPlaced";
+};
+
+}  // namespace BusEvents::Abilities
+
+namespace BusEvents::Abilities::Effects {
+
+class EventEffectApplied final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.Effects.EventEffectApplied";
+    EventEffectApplied(::Battle::Unit* unit, const ::Model::Configs::EffectConfig* effect)
+        : Unit(unit), Effect(effect) {}
+    ::Battle::Unit* Unit;
+    const ::Model::Configs::EffectConfig* Effect;
+};
+
+class EventEffectRemoved final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.Effects.EventEffectRemoved";
+    EventEffectRemoved(::Battle::Unit* unit, const ::Model::Configs::EffectConfig* effect)
+        : Unit(unit), Effect(effect) {}
+    ::Battle::Unit* Unit;
+    const ::Model::Configs::EffectConfig* Effect;
+};
+
+}  // namespace BusEvents::Abilities::Effects
+
+namespace BusEvents::Abilities::Kraken {
+
+class EventKrakenCannonFired final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenCannonFired";
+    explicit EventKrakenCannonFired(FixMath::F64 explodeProjectileDelay)
+        : ExplodeProjectileDelay(explodeProjectileDelay) {}
+    FixMath::F64 ExplodeProjectileDelay;
+};
+
+class EventKrakenCannonHit final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenCannonHit";
+    EventKrakenCannonHit(bool mustThrowEatenUnits, ::Battle::TentacleMachineState* state, ::Battle::Unit* source)
+        : MustThrowEatenUnits(mustThrowEatenUnits), State(state), Source(source) {}
+    bool MustThrowEatenUnits;
+    ::Battle::TentacleMachineState* State;
+    ::Battle::Unit* Source;
+};
+
+class EventKrakenUnitsThrown final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenUnitsThrown";
+};
+
+class EventKrakenGrabTentacle final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenGrabTentacle";
+    EventKrakenGrabTentacle(::Battle::Unit* source, std::vector<::Battle::Unit*> units, int32_t totalUnitsCount)
+        : Source(source), Units(std::move(units)), TotalUnitsCount(totalUnitsCount) {}
+    ::Battle::Unit* Source;
+    std::vector<::Battle::Unit*> Units;
+    int32_t TotalUnitsCount;
+};
+
+class EventKrakenUnitsFreed final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenUnitsFreed";
+    explicit EventKrakenUnitsFreed(::Battle::Unit* source)
+        : Source(source) {}
+    ::Battle::Unit* Source;
+};
+
+class EventKrakenTentacleMove final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenTentacleMove";
+    explicit EventKrakenTentacleMove(FixMath::F64Vec3 targetPosition)
+        : TargetPosition(targetPosition) {}
+    FixMath::F64Vec3 TargetPosition;
+};
+
+class EventKrakenGrabbedUnitsEaten final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenGrabbedUnitsEaten";
+};
+
+class EventKrakenDropTentacle final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenDropTentacle";
+};
+
+class EventKrakenTentacles final : public Ember::ClassEvent {
+public:
+    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenTentacles";
+};
+
+}  // namespace BusEvents::Abilities::Kraken

@@ -1,0 +1,73 @@
+#include "battle/world/EffectService.h"
+
+#include "battle/world/BusEvents.h"
+#include "battle/world/StatService.h"
+#include "battle/world/Unit.h"
+#include "config/IConfigManager.h"
+#include "config/battle/EffectStatsConfig.h"
+
+namespace Battle {
+
+using ::BusEvents::Abilities::Effects::EventEffectApplied;
+using ::BusEvents::Abilities::Effects::EventEffectRemoved;
+using ::Model::Configs::EffectConfig;
+
+void EffectService::Initialize(IServiceLocator& locator) {
+    _statService = locator.GetInstance<StatService>();
+    _serviceBus = locator.GetInstance<IBattleServiceBus>();
+    _configManager = locator.GetInstance<::Model::Configs::IConfigManager>();
+    _serviceBus->Subscribe<EventUnitDisposed>(this, &EffectService::OnUnitDisposed);
+}
+
+void EffectService::ApplyEffect(Unit* unit, Unit* source, const EffectConfig* effect) {
+    if (unit == nullptr || effect == nullptr) {
+        return;
+    }
+    unit->EffectContainer.Apply(effect->Key(), source);
+    for (const auto* row : effect->Stats()) {
+        if (row->StatId()) {
+            _statService->AddStat(*unit, source, *row->StatId(), row->StatValue());
+        }
+    }
+    _serviceBus->Publish(EventEffectApplied(unit, effect));
+}
+
+void EffectService::RemoveEffect(Unit* unit, Unit* source, const EffectConfig* effect) {
+    if (unit == nullptr || effect == nullptr || !unit->EffectContainer.HasEffect(effect->Key(), source)) {
+        return;
+    }
+    unit->EffectContainer.Remove(effect->Key(), source);
+    for (const auto* row : effect->Stats()) {
+        if (row->StatId()) {
+            _statService->RemoveStat(*unit, source, *row->StatId(), row->StatValue());
+        }
+    }
+    _serviceBus->Publish(EventEffectRemoved(unit, effect));
+}
+
+void EffectService::ApplyEffectIfNotApplied(Unit* unit, Unit* source, const EffectConfig* effect) {
+    if (!HasEffect(unit, effect)) {
+        ApplyEffect(unit, source, effect);
+    }
+}
+
+bool EffectService::HasEffect(const Unit* unit, const EffectConfig* effect) const {
+    return unit != nullptr && effect != nullptr && unit->EffectContainer.HasEffect(effect->Key());
+}
+
+void EffectService::RemoveAllEffects(Unit& unit) {
+    // A copy: each removal changes the unit's list, and a handler may call back in here.
+    const std::vector<AbilityEffect> entries = unit.EffectContainer.AppliedEffects();
+    for (const AbilityEffect& entry : entries) {
+        const EffectConfig* effect = nullptr;
+        EffectConfig* row = nullptr;
+        if (_configManager->EffectTable()->TryGetValue(entry.EffectId, row)) {
+            effect = row;
+        }
+        RemoveEffect(&unit, entry.Source, effect);
+    }
+}
+
+void EffectService::OnUnitDisposed(EventUnitDisposed& event) { RemoveAllEffects(*event.Unit); }
+
+}  // namespace Battle

@@ -1,0 +1,48 @@
+// The health modifiers' work on a unit.
+
+#include "base/Format.h"
+#include "battle/world/AddHealthModifier.h"
+#include "battle/world/FixHealthModifier.h"
+#include "battle/world/Unit.h"
+#include "config/battle/IUnitStats.h"
+
+namespace Battle {
+
+using FixMath::F64;
+
+namespace {
+
+F64 BaseHealth(const Unit& unit) { return unit.Stats ? F64(unit.Stats->Health()) : F64::Zero; }
+
+}  // namespace
+
+void AddHealthModifier::ModifyHealth(Unit& unit) const { unit.Health += _health; }
+
+void AddHealthModifier::ModifyMaxHealth(Unit& unit) const { unit.MaxHealth += _health; }
+
+void AddHealthModifier::RemoveModifier(Unit& unit) const {
+    unit.MaxHealth = F64::Max(unit.MaxHealth - _health, BaseHealth(unit));
+    if (unit.Health > unit.MaxHealth) {
+        unit.Health = unit.MaxHealth;
+    }
+}
+
+std::string AddHealthModifier::ToString() const {
+    return Ember::Format("type: {0}, {1}: {2}", "AddHealthModifier", "_health", _health.ToString());
+}
+
+void FixHealthModifier::ModifyHealth(Unit& unit) const { unit.Health += _addHealth; }
+
+void FixHealthModifier::ModifyMaxHealth(Unit& unit) const { unit.MaxHealth += _addHealth; }
+
+void FixHealthModifier::RemoveModifier(Unit& unit) const {
+    unit.MaxHealth = F64::Max(unit.MaxHealth - _addHealth, BaseHealth(unit));
+    unit.Health = F64::Min(_healthBefore, unit.MaxHealth);
+}
+
+std::string FixHealthModifier::ToString() const {
+    return Ember::Format("type: {0}, {1}: {2}, {3}: {4}", "FixHealthModifier", "_addHealth", _addHealth.ToString(),
+                         "_healthBefore", _healthBefore.ToString());
+}
+
+}  // namespace Battle

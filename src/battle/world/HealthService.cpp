@@ -1,0 +1,171 @@
+#include "battle/world/HealthService.h"
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "battle/kernel/BattleRandom.h"
+#include "battle/world/BusEvents.h"
+#include "battle/world/ModifierService.h"
+#include "battle/world/Unit.h"
+
+namespace Battle {
+
+using ::BusEvents::Battle::Modifiers::EventModifierAdded;
+using ::BusEvents::Battle::Modifiers::EventModifierRemoved;
+using ::BusEvents::Units::HealthAbilities::EventUnitDamaged;
+using ::BusEvents::Units::HealthAbilities::EventUnitEvadedDamage;
+using ::BusEvents::Units::HealthAbilities::EventUnitHealed;
+using ::BusEvents::Units::HealthAbilities::EventUnitMissed;
+using ::BusEvents::Units::Modifiers::EventUnitHealthModifier;
+using FixMath::F64;
+
+void HealthService::Initialize(IServiceLocator& locator) {
+    _modifierService = locator.GetInstance<ModifierService>();
+    _serviceBus = locator.GetInstance<IBattleServiceBus>();
+    _serviceBus->Subscribe<EventModifierAdded>(this, &HealthService::OnModifierAdded);
+    _serviceBus->Subscribe<EventModifierRemoved>(this, &HealthService::OnModifierRemoved);
+    _log = locator.GetInstance<ILogger>();
+    _battleRandom = locator.GetInstance<BattleRandom>();
+}
+
+void HealthService::Damage(const Battle::Damage& damage) {
+    Battle::Damage working = damage;
+    Run(working);
+}
+
+void HealthService::Run(Battle::Damage& damage) {
+    Unit* target = damage.Target;
+    if (!target->IsActive()) {
+        return;
+    }
+    Unit* source = damage.Source;
+    if (target->Health <= F64::Zero || target->IsInvulnerable() || source->Group == target->Group) {
+        return;
+    }
+    if (damage.IsDefaultAttack) {
+        if (IsMissed(*source)) {
+            _serviceBus->Publish(EventUnitMissed(&damage));
+            return;
+        }
+        if (IsDamageEvaded(*target)) {
+            _serviceBus->Publish(EventUnitEvadedDamage(&damage));
+            return;
+        }
+    }
+    for (const auto& entry : target->DamageModifiers) {
+        entry.second->ModifyDamage(damage, nullptr);
+    }
+    damage.DamageAmount = _modifierService->ApplyModifiers(*target, ModifierType::DamageMultiplier, damage.DamageAmount);
+    if (damage.DamageAmount < F64::Zero) {
+        throw Ember::ArgumentException(Ember::Format("Damage {0} cannot be negative.", damage.ToString()), "damage");
+    }
+    target->Damage(damage);
+    if (!damage.IsReflect && damage.IsDefaultAttack) {
+        const F64 reflect = _modifierService->ApplyModifiers(*target, ModifierType::ReflectSum, F64::Zero);
+        if (reflect > F64::Zero) {
+            Battle::Damage reflected(target, source, reflect * damage.DamageAmount, damage.DamageType, true, nullptr,
+                                     damage.UnmodifiedDamage, true);
+            Run(reflected);
+        }
+    }
+    if (target->Health <= F64::Zero) {
+        Kill(damage);
+    }
+    _serviceBus->Publish(EventUnitDamaged(&damage));
+}
+
+void HealthService::Heal(const Battle::Heal& heal) {
+    Battle::Heal working = heal;
+    if (working.HealAmount < F64::Zero) {
+        _log->Log(Ember::Format("Heal {0} cannot be negative", working.ToString()));
+        return;
+    }
+    working.HealAmount =
+        _modifierService->ApplyModifiers(*working.Source, ModifierType::HealMultiplier, working.HealAmount);
+    working.Target->Heal(working);
+    _serviceBus->Publish(EventUnitHealed(&working));
+}
+
+void HealthService::Kill(const Battle::Damage& damage) {
+    Unit* target = damage.Target;
+    if (!target->IsActive()) {
+        return;
+    }
+    target->SetIsActive(false);
+    _serviceBus->Publish(EventUnitKilled(target));
+    target->IsDiedOnce = true;
+}
+
+void HealthService::KillByDamage(const Battle::Damage& damage) {
+    Battle::Damage working = damage;
+    Unit* target = working.Target;
+    if (!target->IsActive()) {
+        return;
+    }
+    if (target->Health > F64::Zero) {
+        target->Damage(working);
+        _serviceBus->Publish(EventUnitDamaged(&working));
+    }
+    Kill(working);
+}
+
+void HealthService::KillHimself(Unit& unit) {
+    const Battle::Damage damage(&unit, &unit, unit.Health, std::string("Melee"), false, nullptr, unit.Health, false);
+    if (unit.Health > F64::Zero) {
+        unit.Damage(damage);
+    }
+    Kill(damage);
+}
+
+F64 HealthService::GetNormalizedHealth(const Unit& unit) const { return unit.Health / unit.MaxHealth; }
+
+bool HealthService::IsMissed(const Unit& source) {
+    return Roll(_modifierService->ApplyModifiers(source, ModifierType::MissSum, F64::Zero));
+}
+
+bool HealthService::IsDamageEvaded(const Unit& target) {
+    return Roll(_modifierService->ApplyModifiers(target, ModifierType::EvasionSum, F64::Zero));
+}
+
+bool HealthService::Roll(F64 chance) { return chance > F64::Zero && _battleRandom->value() < chance; }
+
+void HealthService::AddHealthModifier(Unit& unit, const std::string& modifierId,
+                                      std::shared_ptr<IHealthModifier> modifier) {
+    unit.HealthModifiers.SetItem(modifierId, modifier);
+    modifier->ModifyHealth(unit);
+    modifier->ModifyMaxHealth(unit);
+    _serviceBus->Publish(EventUnitHealthModifier(&unit, true));
+}
+
+void HealthService::RemoveHealthModifier(Unit& unit, const std::string& modifierId) {
+    std::shared_ptr<IHealthModifier> modifier;
+    if (!unit.HealthModifiers.TryGetValue(modifierId, modifier)) {
+        return;
+    }
+    modifier->RemoveModifier(unit);
+    unit.HealthModifiers.Remove(modifierId);
+    _serviceBus->Publish(EventUnitHealthModifier(&unit, false));
+}
+
+void HealthService::OnModifierAdded(EventModifierAdded& event) {
+    if (event.Modifier.Type != ModifierType::HpMultiplier) {
+        return;
+    }
+    Unit& unit = *event.Unit;
+    unit.Health = _modifierService->ApplyModifier(event.Modifier, unit.Health);
+    unit.MaxHealth = _modifierService->ApplyModifier(event.Modifier, unit.MaxHealth);
+    unit.MaxHealth = F64::Max(F64::One, unit.MaxHealth);
+    unit.Health = F64::Clamp(unit.Health, F64::One, unit.MaxHealth);
+    _serviceBus->Publish(EventUnitHealthModifier(&unit, true));
+}
+
+void HealthService::OnModifierRemoved(EventModifierRemoved& event) {
+    if (event.Modifier.Type != ModifierType::HpMultiplier) {
+        return;
+    }
+    Unit& unit = *event.Unit;
+    unit.Health = _modifierService->RevertModifier(event.Modifier, unit.Health);
+    unit.MaxHealth = _modifierService->RevertModifier(event.Modifier, unit.MaxHealth);
+    _serviceBus->Publish(EventUnitHealthModifier(&unit, false));
+}
+
+}  // namespace Battle

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "records/core/AbstractSaveData.h"
+#include "records/core/SaveDataEntryAttribute.h"
+
+namespace Meta::Managers::SaveData {
+
+// One registered section type as hosts see it at run time.
+struct SaveDataType {
+    std::type_index Type;
+    std::string_view FullName;
+    SaveDataEntryAttribute Entry;
+    // A fresh section, made by its parameterless constructor.
+    std::unique_ptr<AbstractSaveData> (*Create)();
+
+    template <SaveDataSection T>
+    static SaveDataType Of() {
+        return SaveDataType{typeid(T), Ember::FullTypeName<T>(), SaveDataEntryOf<T>(),
+                            [] { return std::unique_ptr<AbstractSaveData>(std::make_unique<T>()); }};
+    }
+};
+
+// The sections the game server holds, in their fixed order; built on first use, never changed.
+class MetaSaveDataList {
+public:
+    static const std::vector<SaveDataType>& RegisteredMetaSaveDataTypes();
+};
+
+}  // namespace Meta::Managers::SaveData

@@ -1,0 +1,224 @@
+#pragma once
+// The JSON form of plain meta records (commands and their nested records): one object with a
+// member per declared field, in declaration order. A record declares its fields once:
+//     static constexpr auto Fields() { return std::make_tuple(Json::Field("Id", &SquadData::Id), ...); }
+// Reading keeps a field's default when its member is missing or null; any other mismatch
+// fails with FormatException naming the member.
+
+#include <boost/json.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "math/OrderedDictionary.h"
+#include "records/serialization/Vector3.h"
+
+namespace Meta::Records::Json {
+
+template <class C, class M>
+struct JsonField {
+    std::string_view Name;
+    M C::*Member;
+};
+
+template <class C, class M>
+constexpr JsonField<C, M> Field(std::string_view name, M C::*member) {
+    return {name, member};
+}
+
+template <class T>
+concept JsonRecord = requires {
+    T::Fields();
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class V>
+struct IsStringMap<::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, V>> : std::true_type {
+};
+
+[[noreturn]] inline void Mismatch(std::string_view path, std::string_view expected) {
+    throw Ember::FormatException(Ember::Format("Can't read {0}: expected {1}", path, expected));
+}
+
+template <class T>
+boost::json::value ToJson(const T& value);
+template <class T>
+void FromJson(const boost::json::value& json, T& out, std::string_view path);
+
+template <JsonRecord T>
+boost::json::object ToJsonObject(const T& record) {
+    boost::json::object object;
+    std::apply([&](const auto&... field) { ((object[field.Name] = ToJson(record.*(field.Member))), ...); },
+               T::Fields());
+    return object;
+}
+
+template <JsonRecord T>
+void FromJsonObject(const boost::json::value& json, T& record, std::string_view path) {
+    if (!json.is_object()) {
+        Mismatch(path, "an object");
+    }
+    const auto& object = json.get_object();
+    std::apply(
+        [&](const auto&... field) {
+            (
+                [&] {
+                    const auto* member = object.if_contains(field.Name);
+                    if (member != nullptr && !member->is_null()) {
+                        FromJson(*member, record.*(field.Member), field.Name);
+                    }
+                }(),
+                ...);
+        },
+        T::Fields());
+}
+
+template <class T>
+boost::json::value ToJson(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return boost::json::value(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return boost::json::value(static_cast<int64_t>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        return boost::json::value(static_cast<int64_t>(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+        return boost::json::value(static_cast<double>(value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return boost::json::value(value);
+    } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+        return value ? boost::json::value(*value) : boost::json::value(nullptr);
+    } else if constexpr (std::is_same_v<T, Meta::Vector3>) {
+        return boost::json::object{{"X", static_cast<double>(value.X)},
+                                   {"Y", static_cast<double>(value.Y)},
+                                   {"Z", static_cast<double>(value.Z)}};
+    } else if constexpr (IsVector<T>::value) {
+        boost::json::array array;
+        for (const auto& element : value) {
+            array.push_back(ToJson(element));
+        }
+        return array;
+    } else if constexpr (IsStringMap<T>::value) {
+        boost::json::object object;
+        for (const auto& [key, element] : value) {
+            object[key] = ToJson(element);
+        }
+        return object;
+    } else {
+        static_assert(JsonRecord<T>, "no JSON form for this field type");
+        return ToJsonObject(value);
+    }
+}
+
+template <class Int>
+Int IntegerFrom(const boost::json::value& json, std::string_view path) {
+    if (json.is_int64()) {
+        const int64_t v = json.get_int64();
+        if (v >= std::numeric_limits<Int>::min() && v <= std::numeric_limits<Int>::max()) {
+            return static_cast<Int>(v);
+        }
+    } else if (json.is_uint64() &&
+               json.get_uint64() <= static_cast<uint64_t>(std::numeric_limits<Int>::max())) {
+        return static_cast<Int>(json.get_uint64());
+    }
+    Mismatch(path, Ember::Format("an integer of {0} bits", static_cast<int32_t>(sizeof(Int) * 8)));
+}
+
+template <class T>
+void FromJson(const boost::json::value& json, T& out, std::string_view path) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_bool()) {
+            Mismatch(path, "true or false");
+        }
+        out = json.get_bool();
+    } else if constexpr (std::is_enum_v<T>) {
+        out = static_cast<T>(IntegerFrom<std::underlying_type_t<T>>(json, path));
+    } else if constexpr (std::is_integral_v<T>) {
+        out = IntegerFrom<T>(json, path);
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (!json.is_number()) {
+            Mismatch(path, "a number");
+        }
+        out = static_cast<float>(json.to_number<double>());
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>) {
+        if (!json.is_string()) {
+            Mismatch(path, "a string");
+        }
+        out = std::string(json.get_string());
+    } else if constexpr (std::is_same_v<T, Meta::Vector3>) {
+        if (!json.is_object()) {
+            Mismatch(path, "an object with X, Y and Z");
+        }
+        const auto& object = json.get_object();
+        const auto read = [&](std::string_view name, float& target) {
+            const auto* member = object.if_contains(name);
+            if (member != nullptr && !member->is_null()) {
+                FromJson(*member, target, name);
+            }
+        };
+        read("X", out.X);
+        read("Y", out.Y);
+        read("Z", out.Z);
+    } else if constexpr (IsVector<T>::value) {
+        if (!json.is_array()) {
+            Mismatch(path, "an array");
+        }
+        out.clear();
+        for (const auto& element : json.get_array()) {
+            typename T::value_type item{};
+            if (!element.is_null()) {
+                FromJson(element, item, path);
+            }
+            out.push_back(std::move(item));
+        }
+    } else if constexpr (IsStringMap<T>::value) {
+        if (!json.is_object()) {
+            Mismatch(path, "an object");
+        }
+        out.Clear();
+        for (const auto& member : json.get_object()) {
+            std::remove_cvref_t<decltype(out.Item(std::string()))> item{};
+            if (!member.value().is_null()) {
+                FromJson(member.value(), item, member.key());
+            }
+            out.SetItem(std::string(member.key()), item);
+        }
+    } else {
+        static_assert(JsonRecord<T>, "no JSON form for this field type");
+        FromJsonObject(json, out, path);
+    }
+}
+
+// The record as compact JSON text.
+template <JsonRecord T>
+std::string Write(const T& record) {
+    return boost::json::serialize(ToJsonObject(record));
+}
+
+// A record read from JSON text; malformed text or a mismatched member fails with FormatException.
+template <JsonRecord T>
+T Read(std::string_view text) {
+    boost::system::error_code error;
+    const boost::json::value json = boost::json::parse(text, error);
+    if (error) {
+        throw Ember::FormatException(Ember::Format("Invalid JSON: {0}", error.message()));
+    }
+    T record{};
+    FromJsonObject(json, record, "the command");
+    return record;
+}
+
+}  // namespace Meta::Records::Json

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData::HeroCollection {
+
+// Save section "heroCollection". Reports its keys with no value until its
+// feature keeps its state here.
+class HeroCollectionSaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName =
+        "Meta.Managers.SaveData.HeroCollection.HeroCollectionSaveData";
+    static constexpr std::string_view SavableName = "heroCollection";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/heroCollection";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"Progress"}); }
+};
+
+}  // namespace Meta::Managers::SaveData::HeroCollection

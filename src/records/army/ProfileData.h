@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData {
+
+// Save section "arena". Reports its keys with no value until its
+// feature keeps its state here.
+class ProfileData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.ProfileData";
+    static constexpr std::string_view SavableName = "arena";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/arena";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"Nickname", "AvatarId"}); }
+};
+
+}  // namespace Meta::Managers::SaveData

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData {
+
+// The last journal record applied to this state: its id and timestamp (0 and 0 when new).
+class JournalIndexSaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.JournalIndexSaveData";
+    static constexpr std::string_view SavableName = "journalIndex";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/journalIndex";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    int64_t Index = 0;
+    int64_t Timestamp = 0;
+
+    void Serialize(IEncoder& encoder) const override {
+        encoder.Encode("Index", Index);
+        encoder.Encode("Timestamp", Timestamp);
+    }
+};
+
+}  // namespace Meta::Managers::SaveData

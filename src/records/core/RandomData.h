@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData {
+
+// The whole state of the meta random source: the seed of the next draw (0: none yet).
+class RandomData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.RandomData";
+    static constexpr std::string_view SavableName = "random";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/random";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    int32_t RandomSeed = 0;
+
+    void Serialize(IEncoder& encoder) const override { encoder.Encode("RandomSeed", RandomSeed); }
+};
+
+}  // namespace Meta::Managers::SaveData

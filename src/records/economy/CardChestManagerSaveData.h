@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData::Boxes {
+
+// Save section "cardChestManager". Reports its keys with no value until its
+// feature keeps its state here.
+class CardChestManagerSaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Boxes.CardChestManagerSaveData";
+    static constexpr std::string_view SavableName = "cardChestManager";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/cardChestManager";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override {
+        EncodeKeysOnly(encoder, {"OpenNumber", "NextTroopsId", "UICardIndex"});
+    }
+};
+
+}  // namespace Meta::Managers::SaveData::Boxes

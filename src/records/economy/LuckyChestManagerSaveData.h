@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData::Boxes {
+
+// Save section "luckyChestManager". Reports its keys with no value until its
+// feature keeps its state here.
+class LuckyChestManagerSaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Boxes.LuckyChestManagerSaveData";
+    static constexpr std::string_view SavableName = "luckyChestManager";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/luckyChestManager";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override {
+        EncodeKeysOnly(encoder, {"OpenNumber", "RolledDrop", "TroopsToShow"});
+    }
+};
+
+}  // namespace Meta::Managers::SaveData::Boxes

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData {
+
+// Save section "offers". Reports its keys with no value until its
+// feature keeps its state here.
+class OfferServiceSaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.OfferServiceSaveData";
+    static constexpr std::string_view SavableName = "offers";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/offers";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"Data", "ExpiredData"}); }
+};
+
+}  // namespace Meta::Managers::SaveData

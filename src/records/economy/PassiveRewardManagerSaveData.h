@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData {
+
+// Save section "passiveRewardManager". Reports its keys with no value until its
+// feature keeps its state here.
+class PassiveRewardManagerSaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.PassiveRewardManagerSaveData";
+    static constexpr std::string_view SavableName = "passiveRewardManager";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/passiveRewardManager";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"LastClaimedTime"}); }
+};
+
+}  // namespace Meta::Managers::SaveData

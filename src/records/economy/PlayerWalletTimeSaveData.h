@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData::Wallet::Time {
+
+// Save section "playerWalletTime". Reports its keys with no value until its
+// feature keeps its state here.
+class PlayerWalletTimeSaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName =
+        "Meta.Managers.SaveData.Wallet.Time.PlayerWalletTimeSaveData";
+    static constexpr std::string_view SavableName = "playerWalletTime";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/playerWalletTime";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"WalletTimeDictionary"}); }
+};
+
+}  // namespace Meta::Managers::SaveData::Wallet::Time

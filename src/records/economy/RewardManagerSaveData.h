@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData::Reward {
+
+// Save section "rewardManager". Reports its keys with no value until its
+// feature keeps its state here.
+class RewardManagerSaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Reward.RewardManagerSaveData";
+    static constexpr std::string_view SavableName = "rewardManager";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/rewardManager";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override {
+        EncodeKeysOnly(encoder, {"CurrencyEntries", "BattlepassPointsEntries"});
+    }
+};
+
+}  // namespace Meta::Managers::SaveData::Reward

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData {
+
+// Save section "transactionsData". Reports its keys with no value until its
+// feature keeps its state here.
+class TransactionHistorySaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.TransactionHistorySaveData";
+    static constexpr std::string_view SavableName = "transactionsData";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/transactionsData";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"FinishedTransactions"}); }
+};
+
+}  // namespace Meta::Managers::SaveData

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData::HonorHunt {
+
+// Save section "bossFightHistory". Reports its keys with no value until its
+// feature keeps its state here.
+class BossFightHistorySaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.HonorHunt.BossFightHistorySaveData";
+    static constexpr std::string_view SavableName = "bossFightHistory";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/bossFightHistory";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"BossFightInfos"}); }
+};
+
+}  // namespace Meta::Managers::SaveData::HonorHunt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData::Missions {
+
+// Save section "missionManager". Reports its keys with no value until its
+// feature keeps its state here.
+class MissionsManagerSaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Missions.MissionsManagerSaveData";
+    static constexpr std::string_view SavableName = "missionManager";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/missionManager";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override {
+        EncodeKeysOnly(encoder, {"Normal", "Hard", "ResetTime", "SavedRewards"});
+    }
+};
+
+}  // namespace Meta::Managers::SaveData::Missions

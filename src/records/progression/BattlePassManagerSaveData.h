@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData::BattlePass {
+
+// Save section "battlePassManager". Reports its keys with no value until its
+// feature keeps its state here.
+class BattlePassManagerSaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName =
+        "Meta.Managers.SaveData.BattlePass.BattlePassManagerSaveData";
+    static constexpr std::string_view SavableName = "battlePassManager";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/battlePassManager";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override {
+        EncodeKeysOnly(encoder, {"Experience", "IsUpgraded", "CurrentBattlePassId", "ExpiredAt",
+                                 "GatheredRewardsFree", "GatheredRewardsPremium", "ReachedProgress"});
+    }
+};
+
+}  // namespace Meta::Managers::SaveData::BattlePass

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData {
+
+// Save section "levelAnalytics". Reports its keys with no value until its
+// feature keeps its state here.
+class LevelAnalyticsSaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.LevelAnalyticsSaveData";
+    // Carries the descriptor only, without the two name constants.
+    static constexpr SaveDataEntryAttribute SaveDataEntry{"levelAnalytics", "SaveData/levelAnalytics", true};
+
+    void Serialize(IEncoder& encoder) const override {
+        EncodeKeysOnly(encoder, {"TotalLevelCampaignCount", "TotalLevelArenaCount", "TotalLevelHeadHuntCount",
+                                 "TotalLevelHonorHuntCount", "TotalLevelLibraryCount", "ArenaAttackAt"});
+    }
+};
+
+}  // namespace Meta::Managers::SaveData

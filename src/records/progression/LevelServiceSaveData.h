@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData {
+
+// Save section "levelService". Reports its keys with no value until its
+// feature keeps its state here.
+class LevelServiceSaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.LevelServiceSaveData";
+    static constexpr std::string_view SavableName = "levelService";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/levelService";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"SavedRewards"}); }
+};
+
+}  // namespace Meta::Managers::SaveData

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData::Quests {
+
+// Save section "quests". Reports its keys with no value until its
+// feature keeps its state here.
+class QuestManagerSaveData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Quests.QuestManagerSaveData";
+    static constexpr std::string_view SavableName = "quests";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/quests";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override {
+        EncodeKeysOnly(encoder, {"ActiveQuests", "CompletedQuests"});
+    }
+};
+
+}  // namespace Meta::Managers::SaveData::Quests

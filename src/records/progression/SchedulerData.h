@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "records/core/AbstractSaveData.h"
+
+namespace Meta::Managers::SaveData::Schedule {
+
+// Save section "scheduler". Reports its keys with no value until its
+// feature keeps its state here.
+class SchedulerData : public AbstractSaveData {
+public:
+    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Schedule.SchedulerData";
+    static constexpr std::string_view SavableName = "scheduler";
+    static constexpr std::string_view DefaultSavablePath = "SaveData/scheduler";
+    static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+
+    void Serialize(IEncoder& encoder) const override {
+        EncodeKeysOnly(encoder, {"ActiveSchedules", "ScheduledEntries"});
+    }
+};
+
+}  // namespace Meta::Managers::SaveData::Schedule

@@ -1,0 +1,192 @@
+#include "battle/kernel/ParallelJob.h"
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/Exceptions.h"
+
+namespace Battle {
+namespace {
+
+using Range = ParallelJob::Range;
+using namespace std::chrono_literals;
+
+TEST(ParallelJobTest, SplitsIndicesIntoConsecutiveRanges) {
+    std::vector<Range> of35;
+    for (int i = 0; i < 16; ++i) {
+        of35.push_back(i < 3 ? Range{i * 3, 3} : Range{9 + (i - 3) * 2, 2});
+    }
+    EXPECT_EQ(ParallelJob::Split(35, 16), of35);
+    EXPECT_EQ(ParallelJob::Split(5, 16), (std::vector<Range>{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+    EXPECT_EQ(ParallelJob::Split(32, 16).back(), (Range{30, 2}));
+    EXPECT_TRUE(ParallelJob::Split(0, 16).empty());
+}
+
+TEST(ParallelJobTest, StartOfNothingRunsNothing) {
+    int calls = 0;
+    ParallelJob job({[&](int) { ++calls; }});
+    job.Start(0);
+    EXPECT_FALSE(job.IsRunning());
+    job.Complete();
+    job.Complete();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(ParallelJobTest, StepsRunOneAfterAnother) {
+    constexpr int count = 100;
+    std::vector<int> first(count, 0);
+    std::vector<int> sums(count, -1);
+    ParallelJob job({[&](int i) { first[static_cast<size_t>(i)] = i; },
+                     [&](int i) {
+                         // Every index of the first step is done before any of the second runs.
+                         int sum = 0;
+                         for (int v : first) {
+                             sum += v;
+                         }
+                         sums[static_cast<size_t>(i)] = sum;
+                     }});
+    for (int run = 0; run < 20; ++run) {
+        job.Start(count);
+        job.Complete();
+        EXPECT_FALSE(job.IsRunning());
+        for (int s : sums) {
+            ASSERT_EQ(s, count * (count - 1) / 2);
+        }
+    }
+}
+
+TEST(ParallelJobTest, ResultsDoNotDependOnTheNumberOfRanges) {
+    auto run = [](int workers) {
+        std::vector<int64_t> results;
+        results.resize(1000);
+        ParallelJob job({[&](int i) { results[static_cast<size_t>(i)] = int64_t{i} * i * 7 - i; }}, workers);
+        job.Start(1000);
+        job.Complete();
+        return results;
+    };
+    const auto reference = run(1);
+    EXPECT_EQ(run(4), reference);
+    EXPECT_EQ(run(16), reference);
+    EXPECT_EQ(run(16), reference);
+}
+
+TEST(ParallelJobTest, BattlesOnManyThreadsShareThePool) {
+    constexpr int battles = 24;
+    std::vector<std::thread> threads;
+    std::vector<int> correct(battles, 0);
+    for (int b = 0; b < battles; ++b) {
+        threads.emplace_back([b, &correct] {
+            std::vector<int> results(40);
+            ParallelJob job({[&](int i) { results[static_cast<size_t>(i)] = i + b; }});
+            for (int step = 0; step < 50; ++step) {
+                job.Start(40);
+                job.Complete();
+                bool ok = true;
+                for (int i = 0; i < 40; ++i) {
+                    ok = ok && results[static_cast<size_t>(i)] == i + b;
+                }
+                correct[static_cast<size_t>(b)] += ok ? 1 : 0;
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(correct, std::vector<int>(battles, 50));
+    EXPECT_EQ(JobPool::Shared().Workers(), 16);
+}
+
+TEST(ParallelJobTest, FailuresComeBackTogetherInIndexOrder) {
+    ParallelJob job({[](int i) {
+                         if (i == 30 || i == 2) {
+                             throw std::runtime_error("step 0 index " + std::to_string(i));
+                         }
+                     },
+                     [](int i) {
+                         if (i == 1) {
+                             throw std::runtime_error("step 1 index 1");
+                         }
+                     }});
+    job.Start(35);
+    try {
+        job.Complete();
+        FAIL() << "expected the failures";
+    } catch (const Ember::AggregateException& e) {
+        std::vector<std::string> messages;
+        for (const auto& inner : e.InnerExceptions()) {
+            try {
+                std::rethrow_exception(inner);
+            } catch (const std::runtime_error& r) {
+                messages.push_back(r.what());
+            }
+        }
+        EXPECT_EQ(messages, (std::vector<std::string>{"step 0 index 2", "step 0 index 30", "step 1 index 1"}));
+    }
+    EXPECT_FALSE(job.IsRunning());
+    job.Start(1);  // can run again after the failure was reported
+    job.Complete();
+}
+
+TEST(ParallelJobTest, RestartWhileScheduledAndTimeout) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> calls{0};
+    ParallelJob job({[&, released](int) {
+                         released.wait();
+                         ++calls;
+                     }},
+                    16, 50ms);
+    job.Start(1);
+    EXPECT_TRUE(job.IsRunning());
+    try {
+        job.Start(1);
+        FAIL();
+    } catch (const Ember::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Job already running!");
+    }
+    try {
+        job.Complete();
+        FAIL();
+    } catch (const Ember::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Timeout waiting job! step:0 workers:1 active:1");
+    }
+    EXPECT_TRUE(job.IsRunning()) << "the worker still runs the step";
+    EXPECT_THROW(job.Start(1), Ember::InvalidOperationException);
+
+    release.set_value();
+    job.Complete();
+    EXPECT_FALSE(job.IsRunning());
+    EXPECT_EQ(calls.load(), 1);
+}
+
+TEST(ParallelJobTest, DestroyingATimedOutJobWaitsForItsWorkers) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto data = std::make_unique<std::vector<int>>(4, 0);
+    std::thread releaser;
+    {
+        ParallelJob job({[&, released](int i) {
+                             released.wait();
+                             (*data)[static_cast<size_t>(i)] = 1;
+                         }},
+                        16, 10ms);
+        job.Start(4);
+        EXPECT_THROW(job.Complete(), Ember::InvalidOperationException);
+        releaser = std::thread([&release] {
+            std::this_thread::sleep_for(20ms);
+            release.set_value();
+        });
+    }
+    releaser.join();
+    EXPECT_EQ(*data, (std::vector<int>{1, 1, 1, 1})) << "every step ended before the job was gone";
+}
+
+}  // namespace
+}  // namespace Battle

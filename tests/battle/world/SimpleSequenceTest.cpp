@@ -1,0 +1,203 @@
+#include "battle/world/SimpleSequenceService.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../kit/BattleTestKit.h"
+#include "battle/kernel/WarManagerEvents.h"
+#include "battle/world/Unit.h"
+
+namespace Battle {
+namespace {
+
+using FixMath::F64;
+using FixMath::F64Vec3;
+
+class SimpleSequenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kit.Locator.Register<SimpleSequenceService>();
+        service = kit.Locator.GetInstance<SimpleSequenceService>();
+        kit.Bus->Publish(EventWarManagerWarStarted());
+    }
+
+    // The step count at each call.
+    std::function<void()> Mark(std::vector<int>& marks) {
+        return [this, &marks] { marks.push_back(steps); };
+    }
+
+    void Step(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            ++steps;
+            kit.Step();
+        }
+    }
+
+    static const inline F64 Dt = F64::One / 20;
+
+    TestKit::BattleKit kit;
+    std::shared_ptr<SimpleSequenceService> service;
+    int steps = 0;
+};
+
+TEST_F(SimpleSequenceTest, TheRepeatingTimerLivesFromWarStartToWarEnd) {
+    F64 remaining;
+    ASSERT_TRUE(kit.Timers->TryGetRemaining("SimpleSequenceService_timerKey", remaining));
+    EXPECT_EQ(remaining, F64(-1));
+    std::vector<int> marks;
+    for (int i = 0; i < 3; ++i) {
+        service->Create()->Append(F64::Zero, std::make_shared<SequenceEntryAction>(Mark(marks)));
+        Step();
+    }
+    EXPECT_EQ(marks, (std::vector<int>{1, 2, 3}));
+
+    kit.Bus->Publish(EventWarManagerWarEnded());
+    service->Create()->Append(F64::Zero, std::make_shared<SequenceEntryAction>(Mark(marks)));
+    Step();
+    EXPECT_FALSE(kit.Timers->TryGetRemaining("SimpleSequenceService_timerKey", remaining));
+    EXPECT_EQ(marks.size(), 3u);
+}
+
+TEST_F(SimpleSequenceTest, ASequenceCreatedDuringAStepIsFirstUpdatedOneStepLater) {
+    Step();
+    std::vector<int> justBelow;
+    std::vector<int> exactlyOne;
+    auto sequence = service->Create();
+    sequence->Insert(Dt - F64::FromRaw(1), std::make_shared<SequenceEntryAction>(Mark(justBelow)));
+    // Independent entries need a relative time strictly above their delay.
+    sequence->Insert(Dt, std::make_shared<SequenceEntryAction>(Mark(exactlyOne)));
+    sequence->Insert(F64::Zero, std::make_shared<SequenceEntryAction>(Mark(exactlyOne)));
+    Step(2);
+    EXPECT_EQ(justBelow, (std::vector<int>{2}));
+    EXPECT_EQ(exactlyOne, (std::vector<int>{2, 3}));
+}
+
+TEST_F(SimpleSequenceTest, ChainEntriesRunInTurnEachItsDelayAfterThePreviousCompleted) {
+    std::vector<int> a, b, c;
+    auto sequence = service->Create();
+    sequence->Append(F64::Zero, std::make_shared<SequenceEntryAction>(Mark(a)));
+    sequence->Append(F64::Zero, std::make_shared<SequenceEntryAction>(Mark(b)));
+    sequence->Append(F64::Half, std::make_shared<SequenceEntryAction>(Mark(c)));
+    Step(11);
+    EXPECT_EQ(a, (std::vector<int>{1}));
+    EXPECT_EQ(b, (std::vector<int>{1}));
+    // Ten truncated steps of 1/20 fall just short of 0.5.
+    EXPECT_TRUE(c.empty());
+    Step();
+    EXPECT_EQ(c, (std::vector<int>{12}));
+    EXPECT_TRUE(sequence->IsCompleted());
+}
+
+TEST_F(SimpleSequenceTest, AbortStopsEveryEntryAtOnceAndNullIsIgnored) {
+    std::vector<int> marks;
+    auto sequence = service->Create();
+    sequence->Append(F64::Zero, std::make_shared<SequenceEntryAction>(Mark(marks)));
+    sequence->Append(F64::One, std::make_shared<SequenceEntryAction>(Mark(marks)));
+    sequence->Insert(F64::Half, std::make_shared<SequenceEntryAction>(Mark(marks)));
+    Step();
+    service->Abort(sequence.get());
+    service->Abort(nullptr);
+    EXPECT_TRUE(sequence->IsCompleted());
+    Step(40);
+    EXPECT_EQ(marks, (std::vector<int>{1}));
+}
+
+TEST_F(SimpleSequenceTest, LerpsReportFromTwiceFirstAndEndOnToExactly) {
+    std::vector<F64> values;
+    std::vector<F64Vec3> points;
+    F64Vec3 from(F64(1), F64(2), F64(3));
+    F64Vec3 to(F64(-4), F64(5), F64::Ratio10(7));
+    auto sequence = service->Create();
+    sequence->Insert(F64::Zero, std::make_shared<SequenceEntryLerpValue>(
+                                    F64::Ratio10(3), F64(7), F64::Ratio10(2), [&](F64 v) { values.push_back(v); }));
+    sequence->Insert(F64::Zero, std::make_shared<SequenceEntryLerpVector>(
+                                    from, to, F64::Ratio10(2), [&](F64Vec3 v) { points.push_back(v); }));
+    Step(10);
+    ASSERT_GE(values.size(), 3u);
+    EXPECT_EQ(values[0], F64::Ratio10(3));
+    EXPECT_EQ(values[1], F64::Ratio10(3));
+    EXPECT_EQ(values.back(), F64(7));
+    EXPECT_LT(values[values.size() - 2], F64(7));
+    ASSERT_EQ(points.size(), values.size());
+    EXPECT_EQ(points[0], from);
+    EXPECT_EQ(points[1], from);
+    EXPECT_EQ(points.back(), to);
+    EXPECT_TRUE(sequence->IsCompleted());
+}
+
+TEST_F(SimpleSequenceTest, ALerpWithoutDurationReportsToAndCompletesInItsFirstUpdate) {
+    for (F64 duration : {F64::Zero, F64(-1)}) {
+        std::vector<F64> values;
+        std::vector<F64Vec3> points;
+        auto sequence = service->Create();
+        sequence->Append(F64::Zero, std::make_shared<SequenceEntryLerpValue>(F64(2), F64(9), duration,
+                                                                             [&](F64 v) { values.push_back(v); }));
+        sequence->Append(F64::Zero, std::make_shared<SequenceEntryLerpVector>(
+                                        F64Vec3::Zero(), F64Vec3::One(), duration,
+                                        [&](F64Vec3 v) { points.push_back(v); }));
+        Step();
+        EXPECT_EQ(values, (std::vector<F64>{F64(2), F64(9)}));
+        EXPECT_EQ(points, (std::vector<F64Vec3>{F64Vec3::Zero(), F64Vec3::One()}));
+        EXPECT_TRUE(sequence->IsCompleted());
+    }
+}
+
+TEST_F(SimpleSequenceTest, AFollowerMovesSpeedTimesTheTimeSinceItsPreviousStep) {
+    Unit from, near, far;
+    near.Position = F64Vec3(F64::Ratio1000(1) / 2, F64::Zero, F64::Zero);
+    far.Position = F64Vec3(F64(100), F64::Zero, F64::Zero);
+    std::vector<F64Vec3> nearPoints, farPoints;
+    auto sequence = service->Create();
+    sequence->Insert(F64::Zero, std::make_shared<SequenceEntryFollowTarget>(
+                                    from, near, F64(2), [&](F64Vec3 v) { nearPoints.push_back(v); }));
+    sequence->Insert(F64::Zero, std::make_shared<SequenceEntryFollowTarget>(
+                                    from, far, F64(2), [&](F64Vec3 v) { farPoints.push_back(v); }));
+    Step(4);
+    // The near target is within 0.001: done in the first update, without moving.
+    EXPECT_EQ(nearPoints, (std::vector<F64Vec3>{F64Vec3::Zero(), F64Vec3::Zero()}));
+    ASSERT_EQ(farPoints.size(), 5u);
+    for (size_t i = 1; i < farPoints.size(); ++i) {
+        // Up to the rounding of the step's direction.
+        F64 expected = F64(2) * Dt * static_cast<int32_t>(i - 1);
+        EXPECT_NEAR(static_cast<double>(farPoints[i].X().Raw), static_cast<double>(expected.Raw), 4295.0) << i;
+    }
+}
+
+TEST_F(SimpleSequenceTest, ASequenceCreatedDuringAnUpdateIsUpdatedOncePerStepAfterwards) {
+    std::vector<int> updates;
+    auto outer = service->Create();
+    outer->Append(F64::Zero, std::make_shared<SequenceEntryAction>([&] {
+        service->Create()->Insert(F64::Zero, std::make_shared<SequenceEntryLerpValue>(
+                                                 F64::Zero, F64::One, F64(100), [&](F64) { updates.push_back(steps); }));
+    }));
+    Step(4);
+    // Two reports in its first update, then one per step.
+    EXPECT_EQ(updates, (std::vector<int>{2, 2, 3, 4}));
+}
+
+TEST_F(SimpleSequenceTest, NothingOfOneWarIsUpdatedInTheNext) {
+    std::vector<int> updates;
+    std::vector<int> later;
+    auto outer = service->Create();
+    outer->Append(F64::Zero, std::make_shared<SequenceEntryAction>([&] {
+        service->Create()->Insert(F64::Zero, std::make_shared<SequenceEntryLerpValue>(
+                                                 F64::Zero, F64::One, F64(100), [&](F64) { updates.push_back(steps); }));
+        // The war ends inside the update.
+        kit.Bus->Publish(EventWarManagerWarEnded());
+    }));
+    outer->Append(F64::Zero, std::make_shared<SequenceEntryAction>(Mark(later)));
+    auto other = service->Create();
+    other->Append(F64::Half, std::make_shared<SequenceEntryAction>(Mark(later)));
+    Step();
+    kit.Bus->Publish(EventWarManagerWarStarted());
+    Step(20);
+    EXPECT_TRUE(updates.empty());
+    // The chain goes on within the update that ended the war, and no further.
+    EXPECT_EQ(later, (std::vector<int>{1}));
+}
+
+}  // namespace
+}  // namespace Battle
