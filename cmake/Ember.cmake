@@ -30,13 +30,13 @@ function(ember_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# ember_library(<name> [SOURCES_FROM dir...] [DEPS target...])
-# A library of the .cpp files in the current folder (and in each SOURCES_FROM folder,
-# relative to it); header-only when there are none. DEPS are the area's arrows.
+# ember_library(<name> [FOLDERS dir...] [DEPS target...])
+# A library of the .cpp files in the current folder and in each of its FOLDERS; header-only
+# when there are none. DEPS are the area's arrows.
 function(ember_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES_FROM;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
   set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(d IN LISTS ARG_SOURCES_FROM)
+  foreach(d IN LISTS ARG_FOLDERS)
     list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
   endforeach()
   file(GLOB srcs CONFIGURE_DEPENDS ${globs})

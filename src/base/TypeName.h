@@ -1,12 +1,30 @@
 #pragma once
-// Names of types for messages and logger channels. A type states its namespace-qualified
-// name once, as a member: static constexpr std::string_view TypeName = "Client.ServiceBus";
-// Names never come from typeid, whose text differs between compilers.
+// Declared full names of types, for messages ("{0} not registered!"), logger channels and
+// anything stored or sent. Never typeid().name(): that differs between compilers and is mangled.
+//
+// A plain type declares its name once, at global scope, next to the type:
+//     EMBER_TYPE_NAME(Meta::Core::Bus::DummyBusPublisher, "Meta.Core.Bus.DummyBusPublisher")
+// A class template specialises TypeNameOf partially and includes its arguments' names:
+//     template <class T> struct Ember::TypeNameOf<Meta::Utils::MetaUIClickAction<T>> {
+//         static std::string Get() { return "Meta.Utils.MetaUIClickAction<" + Ember::TypeName<T>() + ">"; }
+//     };
 
 #include <concepts>
+#include <string>
 #include <string_view>
 
 namespace Ember {
+
+// No primary definition: a type without a declared name does not compile where one is needed.
+template <class T>
+struct TypeNameOf;
+
+// Namespace-qualified name with generic arguments, built once per type.
+template <class T>
+const std::string& TypeName() {
+    static const std::string name = TypeNameOf<T>::Get();
+    return name;
+}
 
 template <typename T>
 concept NamedType = requires {
@@ -34,3 +52,9 @@ constexpr std::string_view ShortTypeName() {
 }
 
 }  // namespace Ember
+
+#define EMBER_TYPE_NAME(Type, Name)                  \
+    template <>                                      \
+    struct Ember::TypeNameOf<Type> {                 \
+        static std::string Get() { return (Name); }  \
+    };

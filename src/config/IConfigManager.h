@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "base/TypeName.h"
 #include "config/ConfigTable.h"
 #include "config/ConfigTableList.h"
-#include "meta/core/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Model::Configs {

@@ -13,7 +13,7 @@
 #include <type_traits>
 
 #include "base/Exceptions.h"
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 
 namespace Meta::Core::ServiceLocation {
 
@@ -48,7 +48,7 @@ class ServiceType {
 public:
     template <class T>
     static ServiceType Of() {
-        return ServiceType(typeid(T), TypeName<T>());
+        return ServiceType(typeid(T), Ember::TypeName<T>());
     }
 
     std::type_index Index() const { return index_; }

@@ -96,7 +96,7 @@ template <class T>
 void CheckCommand(const Row& row, int index) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(T::CommandName, row.name) << "row " << index + 1;
-    EXPECT_EQ(Ember::ShortTypeName(Meta::Core::TypeName<T>()), row.name);
+    EXPECT_EQ(Ember::ShortTypeName(Ember::TypeName<T>()), row.name);
     EXPECT_EQ(FieldNames<T>(), row.fields);
 
     T filled{};

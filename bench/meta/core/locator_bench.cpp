@@ -27,7 +27,7 @@ void RegisterFillers(ServiceLocatorCore& locator, std::integer_sequence<int, I..
 
 EMBER_TYPE_NAME(Built, "Bench.Built")
 template <int N>
-struct Meta::Core::TypeNameOf<Filler<N>> {
+struct Ember::TypeNameOf<Filler<N>> {
     static std::string Get() { return "Bench.Filler<" + std::to_string(N) + ">"; }
 };
 

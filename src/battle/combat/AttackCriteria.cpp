@@ -26,7 +26,7 @@ const T& StateAs(const AttackMachineState& state) {
     const auto* typed = dynamic_cast<const T*>(&state);
     if (typed == nullptr) {
         throw Ember::InvalidCastException(Ember::Format("Unable to cast {0} to {1}", state.MachineStateTypeName(),
-                                                        Meta::Core::TypeName<T>()));
+                                                        Ember::TypeName<T>()));
     }
     return *typed;
 }

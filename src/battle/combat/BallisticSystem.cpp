@@ -88,7 +88,7 @@ BallisticSystem::BallisticSystem() { _ballisticsDamages.reserve(kHitQueueCapacit
 
 BallisticSystem::~BallisticSystem() { Unsubscribe(); }
 
-std::string_view BallisticSystem::GetSystemTypeName() const { return Meta::Core::TypeName<BallisticSystem>(); }
+std::string_view BallisticSystem::GetSystemTypeName() const { return Ember::TypeName<BallisticSystem>(); }
 
 void BallisticSystem::Initialize(IServiceLocator& locator) {
     _timeManager = locator.GetInstance<BattleTimeManager>();

@@ -1,10 +1,15 @@
 #pragma once
-// Area, aura, status, passive, movement, summon and transformation abilities not written yet. Each is replaced by its
-// own header when written; until then it does nothing.
+// The one list of battle systems, services and state machines whose behaviour is not written
+// yet. Each has its final name and interfaces, registers, initialises and updates, and does
+// nothing; a written one leaves this list for a header of its own.
 
+#include "battle/combat/AttackStateUpdater.h"
+#include "battle/combat/BaseAttackService.h"
 #include "battle/combat/FakeAbilityService.h"
+#include "battle/combat/ISpecialAbilityService.h"
 #include "battle/kernel/Placeholder.h"
-#include "battle/units/Placeholders.h"
+#include "battle/world/AnimationService.h"
+#include "battle/world/IBattleReportService.h"
 
 // A special-ability service that never acts yet.
 #define EMBER_PLACEHOLDER_SPECIAL_SERVICE(Name, FullName)                                       \
@@ -19,6 +24,16 @@
     }                                                                                           \
     EMBER_TYPE_NAME(Battle::Name, FullName)
 
+// Battle-wide systems.
+EMBER_PLACEHOLDER_SYSTEM(Battle, UnitRaySystem, "Battle.UnitRaySystem")
+EMBER_PLACEHOLDER_SYSTEM(Battle, UnitLightningSystem, "Battle.UnitLightningSystem")
+EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDarknessDebuffAreaSystem, "Battle.UnitDarknessDebuffAreaSystem")
+EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAoeAggressionSystem, "Battle.UnitAoeAggressionSystem")
+EMBER_PLACEHOLDER_SYSTEM(Battle, UnitBleedAreaSystem, "Battle.UnitBleedAreaSystem")
+EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadAoeSystem, "Battle.UndeadAoeSystem")
+EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadCloudSystem, "Battle.UndeadCloudSystem")
+EMBER_PLACEHOLDER_SYSTEM(Battle, TentacleSearchAreaSystem, "Battle.TentacleSearchAreaSystem")
+EMBER_PLACEHOLDER_SYSTEM(Battle, TentacleGrabSystem, "Battle.TentacleGrabSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitTeleportSystem, "Battle.UnitTeleportSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPaladinSystem, "Battle.UnitPaladinSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPiercingMoveSystem, "Battle.UnitPiercingMoveSystem")
@@ -50,6 +65,17 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, PoisonDebuffPuddlesSystem, "Battle.PoisonDebuff
 EMBER_PLACEHOLDER_SYSTEM(Battle, PoisonDebuffPuddlesTargeterSystem, "Battle.PoisonDebuffPuddlesTargeterSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, PullClawsSystem, "Battle.PullClawsSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, ThrowAoeSystem, "Battle.ThrowAoeSystem")
+
+// Attack services.
+EMBER_PLACEHOLDER_ATTACK_SERVICE(RayAttackService, "Battle.RayAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(MeleePoisonAttackService, "Battle.MeleePoisonAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(AoeAggressionAttackService, "Battle.AoeAggressionAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(BleedAttackService, "Battle.BleedAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(RayPoisonAttackService, "Battle.RayPoisonAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(RangeFlameAttackService, "Battle.RangeFlameAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(LightningAttackService, "Battle.LightningAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(DarknessRangeAttackService, "Battle.DarknessRangeAttackService")
+EMBER_PLACEHOLDER_ATTACK_SERVICE(UndeadAoeAttackService, "Battle.UndeadAoeAttackService")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, SummonOwnersService, "Battle.SummonOwnersService")
 

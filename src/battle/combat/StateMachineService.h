@@ -7,8 +7,8 @@
 
 #include "base/Exceptions.h"
 #include "battle/combat/ISpecialAbilityService.h"
+#include "battle/combat/Placeholders.h"
 #include "battle/kernel/Placeholder.h"
-#include "battle/units/Placeholders.h"
 #include "battle/world/Unit.h"
 
 namespace Battle {
@@ -24,7 +24,7 @@ public:
         if (typed == nullptr) {
             throw Ember::InvalidCastException(Ember::Format("Unable to cast object of type '{0}' to type '{1}'.",
                                                             std::string(state.MachineStateTypeName()),
-                                                            Meta::Core::TypeName<TMachineState>()));
+                                                            Ember::TypeName<TMachineState>()));
         }
         // A machine not written yet has no Update and leaves the state as it is.
         if constexpr (requires { _stateMachine->Update(*typed); }) {
@@ -52,7 +52,7 @@ public:
         if (typed == nullptr) {
             throw Ember::InvalidCastException(Ember::Format("Unable to cast object of type '{0}' to type '{1}'.",
                                                             std::string(state.MachineStateTypeName()),
-                                                            Meta::Core::TypeName<T>()));
+                                                            Ember::TypeName<T>()));
         }
         ApplyAbility(*typed);
         typed->SetAbilityApplied();
@@ -66,9 +66,9 @@ protected:
 }  // namespace Battle
 
 template <class TMachineState, class TStateMachine>
-struct Meta::Core::TypeNameOf<Battle::StateMachineService<TMachineState, TStateMachine>> {
+struct Ember::TypeNameOf<Battle::StateMachineService<TMachineState, TStateMachine>> {
     static std::string Get() {
-        return "Battle.StateMachineService<" + Meta::Core::TypeName<TMachineState>() + ", " +
-               Meta::Core::TypeName<TStateMachine>() + ">";
+        return "Battle.StateMachineService<" + Ember::TypeName<TMachineState>() + ", " +
+               Ember::TypeName<TStateMachine>() + ">";
     }
 };

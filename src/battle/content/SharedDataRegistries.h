@@ -1,13 +1,13 @@
 #pragma once
 // Every shared battle data registry a battle resolves, and the container that owns one of each.
 
-#include "battle/data/AbilityPivotSharedDataRegistry.h"
-#include "battle/data/BallisticSharedDataRegistry.h"
-#include "battle/data/BattleConfigsContainer.h"
-#include "battle/data/CharacterAnimationSharedDataRegistry.h"
-#include "battle/data/DeathSettingsSharedDataRegistry.h"
-#include "battle/data/FormationSharedDataRegistry.h"
-#include "battle/data/IBattleConfigManagerDataProvider.h"
-#include "battle/data/LocationSharedDataRegistry.h"
-#include "battle/data/TroopSquadCellPatternStorageSharedDataRegistry.h"
-#include "battle/regression/AutoTestsSharedDataRegistry.h"
+#include "battle/content/AbilityPivotSharedDataRegistry.h"
+#include "battle/content/AutoTestsSharedDataRegistry.h"
+#include "battle/content/BallisticSharedDataRegistry.h"
+#include "battle/content/BattleConfigsContainer.h"
+#include "battle/content/CharacterAnimationSharedDataRegistry.h"
+#include "battle/content/DeathSettingsSharedDataRegistry.h"
+#include "battle/content/FormationSharedDataRegistry.h"
+#include "battle/content/IBattleConfigManagerDataProvider.h"
+#include "battle/content/LocationSharedDataRegistry.h"
+#include "battle/content/TroopSquadCellPatternStorageSharedDataRegistry.h"

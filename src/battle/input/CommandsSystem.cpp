@@ -7,7 +7,7 @@
 
 namespace Battle {
 
-std::string_view CommandsSystem::GetSystemTypeName() const { return Meta::Core::TypeName<CommandsSystem>(); }
+std::string_view CommandsSystem::GetSystemTypeName() const { return Ember::TypeName<CommandsSystem>(); }
 
 void CommandsSystem::Initialize(IServiceLocator& locator) {
     _systemsManager = locator.GetInstance<SystemsManager>().get();

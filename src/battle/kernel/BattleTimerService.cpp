@@ -16,7 +16,7 @@ BattleTimerService::~BattleTimerService() {
 }
 
 std::string_view BattleTimerService::GetSystemTypeName() const {
-    return Meta::Core::TypeName<BattleTimerService>();
+    return Ember::TypeName<BattleTimerService>();
 }
 
 void BattleTimerService::Initialize(IServiceLocator& locator) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/TypeName.h"
 #include "battle/kernel/BusHandler.h"
-#include "meta/core/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Battle {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Battle {

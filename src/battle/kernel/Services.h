@@ -1,7 +1,7 @@
 #pragma once
 // The meta core's service locator and logger as the battle code names them.
 
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "services/ILogger.h"
 #include "services/IServiceLocator.h"
 

@@ -29,7 +29,7 @@ using ::Model::Configs::AbilityRunAwayConfig;
 AwayUnitNavigationSystem::~AwayUnitNavigationSystem() { Dispose(); }
 
 std::string_view AwayUnitNavigationSystem::GetSystemTypeName() const {
-    return Meta::Core::TypeName<AwayUnitNavigationSystem>();
+    return Ember::TypeName<AwayUnitNavigationSystem>();
 }
 
 void AwayUnitNavigationSystem::Initialize(IServiceLocator& locator) {

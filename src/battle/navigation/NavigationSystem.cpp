@@ -4,11 +4,11 @@
 #include <cassert>
 
 #include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "battle/kernel/BattleTimeManager.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/navigation/RVOMath.h"
-#include "meta/core/TypeName.h"
 
 namespace Battle {
 
@@ -97,7 +97,7 @@ int32_t NavigationSystem::GetSystemHashCode() {
     return static_cast<int32_t>(_agents.size() + _obstacles.size());
 }
 
-std::string_view NavigationSystem::GetSystemTypeName() const { return Meta::Core::TypeName<NavigationSystem>(); }
+std::string_view NavigationSystem::GetSystemTypeName() const { return Ember::TypeName<NavigationSystem>(); }
 
 void NavigationSystem::ScheduleJob() {
     const F64 deltaTime = _timeManager->deltaTime;

@@ -32,7 +32,7 @@ using ::Model::Configs::AbilityAoePullConfig;
 PullUnitNavigationSystem::~PullUnitNavigationSystem() { Dispose(); }
 
 std::string_view PullUnitNavigationSystem::GetSystemTypeName() const {
-    return Meta::Core::TypeName<PullUnitNavigationSystem>();
+    return Ember::TypeName<PullUnitNavigationSystem>();
 }
 
 void PullUnitNavigationSystem::Initialize(IServiceLocator& locator) {

@@ -19,7 +19,7 @@ void Erase(std::vector<Unit*>& list, Unit* unit) { list.erase(std::remove(list.b
 RangeUnitsKeepDistanceSystem::~RangeUnitsKeepDistanceSystem() { Dispose(); }
 
 std::string_view RangeUnitsKeepDistanceSystem::GetSystemTypeName() const {
-    return Meta::Core::TypeName<RangeUnitsKeepDistanceSystem>();
+    return Ember::TypeName<RangeUnitsKeepDistanceSystem>();
 }
 
 void RangeUnitsKeepDistanceSystem::Initialize(IServiceLocator& locator) {

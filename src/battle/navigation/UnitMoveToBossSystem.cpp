@@ -53,7 +53,7 @@ F64 SqrHorizontalDistance(F64Vec3 a, F64Vec3 b) {
 UnitMoveToBossSystem::~UnitMoveToBossSystem() { Dispose(); }
 
 std::string_view UnitMoveToBossSystem::GetSystemTypeName() const {
-    return Meta::Core::TypeName<UnitMoveToBossSystem>();
+    return Ember::TypeName<UnitMoveToBossSystem>();
 }
 
 void UnitMoveToBossSystem::Initialize(IServiceLocator& locator) {

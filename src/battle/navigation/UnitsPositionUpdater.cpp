@@ -1,9 +1,9 @@
 #include "battle/navigation/UnitsPositionUpdater.h"
 
+#include "base/TypeName.h"
 #include "battle/world/Battlefield.h"
 #include "battle/world/BattlefieldOwner.h"
 #include "battle/world/Unit.h"
-#include "meta/core/TypeName.h"
 
 namespace Battle {
 
@@ -37,7 +37,7 @@ void UnitsPositionUpdater::ScheduleJob() {
 }
 
 std::string_view UnitsPositionUpdater::GetSystemTypeName() const {
-    return Meta::Core::TypeName<UnitsPositionUpdater>();
+    return Ember::TypeName<UnitsPositionUpdater>();
 }
 
 }  // namespace Battle

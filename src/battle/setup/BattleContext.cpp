@@ -58,7 +58,7 @@ std::shared_ptr<ArmyFactory> ArmyFactoryService(IServiceLocator& locator) {
     const std::shared_ptr<ArmyFactory> factory = std::dynamic_pointer_cast<ArmyFactory>(locator.GetInstance<T>());
     if (!factory) {
         throw Ember::InvalidOperationException(
-            Ember::Format("{0} is not an army factory", Meta::Core::TypeName<T>()));
+            Ember::Format("{0} is not an army factory", Ember::TypeName<T>()));
     }
     return std::make_shared<LocatorArmyFactory>(factory);
 }

@@ -21,7 +21,7 @@
 
 namespace Battle {
 
-std::string_view BattlefieldService::GetSystemTypeName() const { return Meta::Core::TypeName<BattlefieldService>(); }
+std::string_view BattlefieldService::GetSystemTypeName() const { return Ember::TypeName<BattlefieldService>(); }
 
 void BattlefieldService::Initialize(IServiceLocator& locator) {
     // First resolutions create and initialise the services, which fixes their bus order.

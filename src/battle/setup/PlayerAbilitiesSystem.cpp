@@ -92,7 +92,7 @@ int32_t PlayerAbilitiesSystem::GetSystemHashCode() {
 }
 
 std::string_view PlayerAbilitiesSystem::GetSystemTypeName() const {
-    return Meta::Core::TypeName<PlayerAbilitiesSystem>();
+    return Ember::TypeName<PlayerAbilitiesSystem>();
 }
 
 }  // namespace Battle

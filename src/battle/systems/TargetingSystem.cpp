@@ -7,7 +7,7 @@
 
 namespace Battle {
 
-std::string_view TargetingSystem::GetSystemTypeName() const { return Meta::Core::TypeName<TargetingSystem>(); }
+std::string_view TargetingSystem::GetSystemTypeName() const { return Ember::TypeName<TargetingSystem>(); }
 
 void TargetingSystem::Initialize(IServiceLocator& locator) {
     TargetingSystemBase::Initialize(locator);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "battle/combat/Placeholders.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/navigation/RangeUnitsKeepDistanceSystem.h"
 #include "battle/navigation/UnitMoveToBossSystem.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/systems/TargetingSystem.h"
-#include "battle/units/Placeholders.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/BattlefieldOwner.h"
 #include "battle/world/Unit.h"
@@ -30,7 +30,7 @@ void RemoveFirst(std::vector<Unit*>& list, const Unit* unit) {
 }  // namespace
 
 std::string_view TargetingSystemTargetMinions::GetSystemTypeName() const {
-    return Meta::Core::TypeName<TargetingSystemTargetMinions>();
+    return Ember::TypeName<TargetingSystemTargetMinions>();
 }
 
 void TargetingSystemTargetMinions::Initialize(IServiceLocator& locator) {

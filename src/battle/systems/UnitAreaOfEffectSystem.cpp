@@ -69,7 +69,7 @@ UnitAreaOfEffectSystem::~UnitAreaOfEffectSystem() {
 }
 
 std::string_view UnitAreaOfEffectSystem::GetSystemTypeName() const {
-    return Meta::Core::TypeName<UnitAreaOfEffectSystem>();
+    return Ember::TypeName<UnitAreaOfEffectSystem>();
 }
 
 void UnitAreaOfEffectSystem::Initialize(IServiceLocator& locator) {

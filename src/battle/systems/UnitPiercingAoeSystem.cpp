@@ -23,7 +23,7 @@ UnitPiercingAoeSystem::~UnitPiercingAoeSystem() {
 }
 
 std::string_view UnitPiercingAoeSystem::GetSystemTypeName() const {
-    return Meta::Core::TypeName<UnitPiercingAoeSystem>();
+    return Ember::TypeName<UnitPiercingAoeSystem>();
 }
 
 void UnitPiercingAoeSystem::Initialize(IServiceLocator& locator) {

@@ -89,7 +89,7 @@ void UnitSupportSystemFindAllyJob::Complete() {
 
 UnitSupportSystem::~UnitSupportSystem() { Unsubscribe(); }
 
-std::string_view UnitSupportSystem::GetSystemTypeName() const { return Meta::Core::TypeName<UnitSupportSystem>(); }
+std::string_view UnitSupportSystem::GetSystemTypeName() const { return Ember::TypeName<UnitSupportSystem>(); }
 
 void UnitSupportSystem::Initialize(IServiceLocator& locator) {
     _abilityManager = locator.GetInstance<AbilityManager>();

@@ -9,7 +9,6 @@
 #include "battle/combat/RangePierceAttackService.h"
 #include "battle/combat/StateMachineService.h"
 #include "battle/setup/TalentAbilityServices.h"
-#include "battle/units/Placeholders.h"
 #include "battle/wiring/Dependencies.h"
 #include "config/battle/AbilityAddKillerModifierConfig.h"
 #include "config/battle/AbilityAddUnitAbilityConfig.h"

@@ -7,8 +7,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/TypeName.h"
 #include "math/F64Vec3.h"
-#include "meta/core/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Battle {
@@ -31,7 +31,7 @@ T& ResolveCommandTarget(Meta::Core::ServiceLocation::IServiceLocator& locator) {
     const std::shared_ptr<T> target = locator.GetInstance<T>();
     if (!target) {
         throw Ember::InvalidOperationException(
-            Ember::Format("{0} is not registered in this battle.", Meta::Core::TypeName<T>()));
+            Ember::Format("{0} is not registered in this battle.", Ember::TypeName<T>()));
     }
     return *target;
 }

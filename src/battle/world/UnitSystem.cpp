@@ -6,7 +6,7 @@
 
 namespace Battle {
 
-std::string_view UnitSystem::GetSystemTypeName() const { return Meta::Core::TypeName<UnitSystem>(); }
+std::string_view UnitSystem::GetSystemTypeName() const { return Ember::TypeName<UnitSystem>(); }
 
 void UnitSystem::Initialize(IServiceLocator& locator) {
     BaseSystem::Initialize(locator);

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "client/features/events/EventHandshakeResponse.h"
-#include "meta/core/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Client {

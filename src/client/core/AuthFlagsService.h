@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Client {

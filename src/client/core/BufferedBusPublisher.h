@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "client/core/ServiceBus.h"
 #include "meta/core/IBusPublisher.h"
-#include "meta/core/TypeName.h"
 
 namespace Client {
 

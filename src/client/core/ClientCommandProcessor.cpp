@@ -22,7 +22,7 @@ std::shared_ptr<T> Resolve(IServiceLocator& locator) {
     auto service = locator.GetInstance<T>();
     if (service == nullptr) {
         throw Ember::InvalidCastException(
-            Ember::Format("The service registered for {0} does not implement it", Meta::Core::TypeName<T>()));
+            Ember::Format("The service registered for {0} does not implement it", Ember::TypeName<T>()));
     }
     return service;
 }

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "base/TypeName.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/persistence/journal/JournalContainer.h"
-#include "meta/core/TypeName.h"
 #include "meta/state/CheatCommandValidator.h"
 #include "meta/state/ISaveDataHashProvider.h"
 #include "meta/state/JournalHelper.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "meta/state/ICommandTimeManager.h"
 
 namespace Client {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "services/ILogger.h"
 
 namespace Client {

@@ -11,7 +11,7 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "base/TypeName.h"
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "meta/state/CheatCommandValidator.h"
 #include "meta/state/CommandTask.h"
 #include "meta/state/ICommandProcessor.h"
@@ -48,7 +48,7 @@ public:
     explicit CommandInvocation(const T& command) : _command(command) {}
 
     std::type_index CommandType() const override { return typeid(T); }
-    std::string_view ShortName() const override { return Ember::ShortTypeName(Meta::Core::TypeName<T>()); }
+    std::string_view ShortName() const override { return Ember::ShortTypeName(Ember::TypeName<T>()); }
     bool IsInitializePlayerState() const override {
         return std::is_base_of_v<Meta::CommandProcessor::Commands::Managers::InitializePlayerStateCommand, T>;
     }
@@ -57,7 +57,7 @@ public:
         _processor = locator.GetInstanceUnwrapped<Processor>();
         if (_processor == nullptr) {
             throw Ember::InvalidCastException(
-                Ember::Format("The service registered for {0} does not implement it", Meta::Core::TypeName<Processor>()));
+                Ember::Format("The service registered for {0} does not implement it", Ember::TypeName<Processor>()));
         }
     }
     void ValidateCheat(Meta::Managers::Cheats::CheatCommandValidator& validator, bool cheatsEnabled) const override {

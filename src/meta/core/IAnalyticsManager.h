@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Meta::Managers {

@@ -9,8 +9,8 @@
 
 #include "base/ClassEvent.h"
 #include "base/TypeName.h"
+#include "base/TypeName.h"
 #include "meta/core/AbstractInstanceEvent.h"
-#include "meta/core/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Meta::Core::Bus {

@@ -5,10 +5,10 @@
 
 #include <boost/json.hpp>
 
+#include "base/TypeName.h"
 #include "meta/core/EqualityReferenceComparer.h"
 #include "meta/core/ExecutionConfig.h"
 #include "meta/core/ICommand.h"
-#include "meta/core/TypeName.h"
 
 namespace Meta::Command {
 

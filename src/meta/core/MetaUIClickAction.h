@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "base/Exceptions.h"
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Meta::Utils {
@@ -30,6 +30,6 @@ private:
 }  // namespace Meta::Utils
 
 template <class T>
-struct Meta::Core::TypeNameOf<Meta::Utils::MetaUIClickAction<T>> {
-    static std::string Get() { return "Meta.Utils.MetaUIClickAction<" + Meta::Core::TypeName<T>() + ">"; }
+struct Ember::TypeNameOf<Meta::Utils::MetaUIClickAction<T>> {
+    static std::string Get() { return "Meta.Utils.MetaUIClickAction<" + Ember::TypeName<T>() + ">"; }
 };

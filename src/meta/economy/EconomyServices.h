@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/Exceptions.h"
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Model::Configs {

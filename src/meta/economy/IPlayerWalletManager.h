@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "records/economy/CurrencyChangeInfo.h"
 #include "services/IServiceLocator.h"
 

@@ -3,7 +3,7 @@
 // modes feature; until then each member fails loudly.
 
 #include "base/Exceptions.h"
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Meta::Managers {

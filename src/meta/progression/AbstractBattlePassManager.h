@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "base/Exceptions.h"
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Meta::Managers {

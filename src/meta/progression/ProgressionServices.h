@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "base/Exceptions.h"
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "meta/progression/TroopsAcquireData.h"
 #include "services/IServiceLocator.h"
 

@@ -13,7 +13,7 @@ template <class T>
 std::shared_ptr<T> Required(IServiceLocator& serviceLocator) {
     std::shared_ptr<T> service = serviceLocator.GetInstance<T>();
     if (service == nullptr) {
-        throw Ember::InvalidOperationException("The service locator holds no " + TypeName<T>() + ".");
+        throw Ember::InvalidOperationException("The service locator holds no " + Ember::TypeName<T>() + ".");
     }
     return service;
 }

@@ -7,9 +7,9 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/TypeName.h"
 #include "config/ConfigTable.h"
 #include "meta/core/ExecutionConfig.h"
-#include "meta/core/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Meta::Command::Services {
@@ -28,7 +28,7 @@ T& Get(ExecutionConfig& config) {
     std::shared_ptr<T> service = Locator(config).GetInstance<T>();
     if (service == nullptr) {
         throw Ember::InvalidOperationException(
-            Ember::Format("The service locator holds no {0}.", Core::TypeName<T>()));
+            Ember::Format("The service locator holds no {0}.", Ember::TypeName<T>()));
     }
     return *service;
 }

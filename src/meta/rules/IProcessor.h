@@ -5,9 +5,9 @@
 
 #include <boost/json.hpp>
 
+#include "base/TypeName.h"
 #include "meta/core/ExecutionConfig.h"
 #include "meta/core/IVar.h"
-#include "meta/core/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Model::Configs {

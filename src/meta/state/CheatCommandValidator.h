@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "base/TypeName.h"
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "meta/state/JournalExceptions.h"
 #include "records/cheats/CheatCommandAttribute.h"
 #include "services/IServiceLocator.h"
@@ -35,7 +35,7 @@ public:
             return;
         }
         throw Exceptions::Journal::CheatsAreNotAllowedException(
-            std::string(Ember::ShortTypeName(Core::TypeName<T>())));
+            std::string(Ember::ShortTypeName(Ember::TypeName<T>())));
     }
 
     // How many times a marker was looked up rather than read from the cache.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "meta/state/CommandTask.h"
 #include "services/IServiceLocator.h"
 
@@ -19,8 +19,8 @@ public:
 }  // namespace Meta::CommandProcessor
 
 template <class T>
-struct Meta::Core::TypeNameOf<Meta::CommandProcessor::ICommandProcessor<T>> {
+struct Ember::TypeNameOf<Meta::CommandProcessor::ICommandProcessor<T>> {
     static std::string Get() {
-        return "Meta.CommandProcessor.ICommandProcessor<" + Meta::Core::TypeName<T>() + ">";
+        return "Meta.CommandProcessor.ICommandProcessor<" + Ember::TypeName<T>() + ">";
     }
 };

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <typeindex>
 
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 #include "services/IServiceLocator.h"
 

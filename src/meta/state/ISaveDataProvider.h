@@ -4,7 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 #include "services/IServiceLocator.h"
 

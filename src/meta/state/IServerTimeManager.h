@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Meta::Managers {

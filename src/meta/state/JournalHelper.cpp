@@ -84,7 +84,7 @@ CommandProcessor::CommandTask JournalHelper::Execute(const std::string& commandD
     if (processor == nullptr) {
         throw Ember::InvalidCastException(
             Ember::Format("{0} is not registered as a command processor",
-                          Core::TypeName<CommandProcessor::ICommandProcessor<T>>()));
+                          Ember::TypeName<CommandProcessor::ICommandProcessor<T>>()));
     }
     return processor->Process(command);
 }

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "math/OrderedDictionary.h"
-#include "meta/core/TypeName.h"
 #include "meta/state/CheatCommandValidator.h"
 #include "meta/state/CommandTask.h"
 #include "meta/state/ISaveDataHashProvider.h"

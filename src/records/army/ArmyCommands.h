@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "records/RecordJson.h"
 #include "records/army/FormationAnalyticsData.h"
 #include "records/serialization/Vector3.h"

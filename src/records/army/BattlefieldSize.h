@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "meta/core/Point.h"
-#include "meta/core/Range.h"
+#include "records/core/Point.h"
+#include "records/core/Range.h"
 
 namespace Meta::Managers {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "records/RecordJson.h"
 #include "records/economy/CurrencyChangeInfo.h"
 #include "records/modes/BattleMode.h"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "math/OrderedDictionary.h"
-#include "meta/core/TypeName.h"
 #include "records/RecordJson.h"
 #include "records/progression/IExperienceLineReceiveRewardCommand.h"
 #include "records/progression/ModeReminderData.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "UnitKit.h"
+#include "battle/combat/Placeholders.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/setup/ArenaArmyFactory.h"
@@ -21,7 +22,6 @@
 #include "battle/setup/Formation.h"
 #include "battle/setup/LibraryArmyFactory.h"
 #include "battle/setup/MissionsArmyFactory.h"
-#include "battle/setup/Placeholders.h"
 #include "battle/setup/PlayerArmyFactory.h"
 #include "battle/wiring/Dependencies.h"
 #include "config/ConfigPrewarmer.h"

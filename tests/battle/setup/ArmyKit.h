@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/SharedDataTestSupport.h"
+#include "../content/SharedDataTestSupport.h"
 #include "../kit/BattleTestKit.h"
 #include "../kit/FakeWar.h"
 #include "../kit/UnitKit.h"

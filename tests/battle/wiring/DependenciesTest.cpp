@@ -12,7 +12,6 @@
 #include "battle/combat/Placeholders.h"
 #include "battle/combat/StateMachineService.h"
 #include "battle/content/SharedDataRegistries.h"
-#include "battle/data/Placeholders.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/kernel/SystemsManager.h"
 #include "battle/navigation/LocationWrap.h"
@@ -20,9 +19,7 @@
 #include "battle/setup/BattleTalentsService.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/setup/HeroCollectionBattleService.h"
-#include "battle/setup/Placeholders.h"
 #include "battle/setup/UnitFactory.h"
-#include "battle/units/Placeholders.h"
 #include "battle/world/MoveService.h"
 #include "config/ConfigManager.h"
 #include "config/FileConfigStorage.h"
@@ -187,7 +184,7 @@ TEST_F(WiredBattle, AHostWrappingTheStepListGetsItsSystemLast) {
 }
 
 TEST(BattleTypeNames, GenericServicesNameTheirArguments) {
-    EXPECT_EQ((Meta::Core::TypeName<StateMachineService<TornadoMachineState, TornadoStateMachine>>()),
+    EXPECT_EQ((Ember::TypeName<StateMachineService<TornadoMachineState, TornadoStateMachine>>()),
               "Battle.StateMachineService<Battle.TornadoMachineState, Battle.TornadoStateMachine>");
 }
 

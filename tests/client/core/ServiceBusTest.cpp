@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../battle/core/BusScript.h"
+#include "../../battle/kernel/BusScript.h"
 #include "base/Exceptions.h"
 #include "client/core/LogManager.h"
 #include "client/core/logging/LogChannel.h"

@@ -12,8 +12,8 @@
 #include "meta/core/CollectionExtensions.h"
 #include "meta/core/DictionaryExtensions.h"
 #include "meta/core/JWTUtils.h"
-#include "meta/core/Point.h"
-#include "meta/core/Range.h"
+#include "records/core/Point.h"
+#include "records/core/Range.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "records/modes/BattleInfo.h"
 #include "records/modes/BattleMode.h"
 #include "records/modes/PvpFormationSquad.h"

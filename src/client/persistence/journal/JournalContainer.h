@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "meta/core/TypeName.h"
+#include "base/TypeName.h"
 #include "records/core/JournalRecord.h"
 #include "services/IServiceLocator.h"
 
