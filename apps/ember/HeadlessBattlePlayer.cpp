@@ -25,18 +25,18 @@ namespace {
 
 class BattleLogger final : public Meta::Managers::ILogger {
 public:
-    explicit BattleLogger(std::ostream& out) : _out(out) {}
+    explicit BattleLogger(std::ostream& out) : out_(out) {}
     void LogError(const std::string& message) override { Write("error: ", message); }
     void Log(const std::string& /*message*/) override {}
     void LogWarning(const std::string& message) override { Write("warning: ", message); }
 
 private:
     void Write(const char* level, const std::string& message) {
-        std::lock_guard lock(_mutex);
-        _out << level << message << "\n";
+        std::lock_guard lock(mutex_);
+        out_ << level << message << "\n";
     }
-    std::ostream& _out;
-    std::mutex _mutex;
+    std::ostream& out_;
+    std::mutex mutex_;
 };
 
 std::shared_ptr<Battle::IParallelJob::ParallelJobFactory> JobsOn(int32_t workers) {
@@ -49,22 +49,22 @@ std::shared_ptr<Battle::IParallelJob::ParallelJobFactory> JobsOn(int32_t workers
 }  // namespace
 
 HeadlessBattlePlayer::HeadlessBattlePlayer(std::filesystem::path dataDir, std::ostream& log)
-    : _dataDir(std::move(dataDir)), _log(log) {}
+    : dataDir_(std::move(dataDir)), log_(log) {}
 
 HeadlessBattlePlayer::~HeadlessBattlePlayer() = default;
 
 void HeadlessBattlePlayer::EnsureLoaded() {
-    if (_container) {
+    if (container_) {
         return;
     }
-    _logger = std::make_shared<BattleLogger>(_log);
-    auto storage = std::make_shared<Config::FileConfigStorage>(_dataDir / "configs",
+    logger_ = std::make_shared<BattleLogger>(log_);
+    auto storage = std::make_shared<Config::FileConfigStorage>(dataDir_ / "configs",
                                                               std::make_shared<Config::CompletedPrewarmer>());
-    _configs = std::make_shared<Config::ConfigManager>(storage, nullptr, _logger);
+    configs_ = std::make_shared<Config::ConfigManager>(storage, nullptr, logger_);
     auto container = std::make_unique<Battle::BattleConfigsContainer>(
-        std::make_shared<Battle::BattleConfigManagerFileDataProvider>((_dataDir / "battle" / "Configs").string()));
+        std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir_ / "battle" / "Configs").string()));
     container->Prewarm();
-    _container = std::move(container);
+    container_ = std::move(container);
 }
 
 BattleOutcome HeadlessBattlePlayer::Play(const BattleRecordText& record, int32_t workers, int32_t maxSteps) {
@@ -74,7 +74,7 @@ BattleOutcome HeadlessBattlePlayer::Play(const BattleRecordText& record, int32_t
             record.Record));
 
     Meta::Core::ServiceLocation::ServiceLocatorCore locator;
-    Battle::ServerDependencies::CreateBattle(locator, _logger, _configs, *_container, JobsOn(workers));
+    Battle::ServerDependencies::CreateBattle(locator, logger_, configs_, *container_, JobsOn(workers));
     BattleOutcome outcome;
     outcome.Mode = info->Mode;
     {

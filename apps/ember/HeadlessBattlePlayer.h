@@ -39,11 +39,11 @@ public:
 private:
     void EnsureLoaded();
 
-    std::filesystem::path _dataDir;
-    std::ostream& _log;
-    std::shared_ptr<Meta::Managers::ILogger> _logger;
-    std::shared_ptr<Model::Configs::IConfigManager> _configs;
-    std::unique_ptr<Battle::BattleConfigsContainer> _container;
+    std::filesystem::path dataDir_;
+    std::ostream& log_;
+    std::shared_ptr<Meta::Managers::ILogger> logger_;
+    std::shared_ptr<Model::Configs::IConfigManager> configs_;
+    std::unique_ptr<Battle::BattleConfigsContainer> container_;
 };
 
 }  // namespace Ember

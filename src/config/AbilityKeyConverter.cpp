@@ -33,7 +33,7 @@ std::any AbilityKeyConverter::ReadJson(JsonConverters::JsonReader& reader, std::
             throw Ember::FormatException(Ember::Format("Unexpected token '{0}' <{1}>, expected an ability key.",
                                                        JsonConverters::TokenName(reader.TokenType()), reader.Value()));
     }
-    CompositeTable<IAbility>* abilities = _configManager->AbilityTable();
+    CompositeTable<IAbility>* abilities = configManager_->AbilityTable();
     if (abilities == nullptr) throw Ember::InvalidOperationException("The ability table yielded nothing.");
     return abilities->Item(reader.Value());
 }

@@ -15,7 +15,7 @@ class IAbility;
 class AbilityKeyConverter : public JsonConverters::JsonConverter {
 public:
     // The manager is not owned and is kept for the converter's life.
-    explicit AbilityKeyConverter(IConfigManager& configManager) : _configManager(&configManager) {}
+    explicit AbilityKeyConverter(IConfigManager& configManager) : configManager_(&configManager) {}
 
     bool CanConvert(std::type_index objectType) const override;
     // The ability's key; an interpolated ability writes the key of the row it wraps. No
@@ -28,7 +28,7 @@ public:
                       const JsonConverters::JsonSerializer& serializer) const override;
 
 private:
-    IConfigManager* _configManager;
+    IConfigManager* configManager_;
 };
 
 }  // namespace Model::Configs

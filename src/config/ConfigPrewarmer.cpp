@@ -35,7 +35,7 @@ void ConfigPrewarmer::Prewarm(IConfigManager& configManager) { PrewarmRegistry(c
 
 bool ConfigPrewarmer::Check(std::type_index declaredType, const void* object) {
     if (object == nullptr) return false;
-    return _checked[declaredType].insert(object).second;
+    return checked_[declaredType].insert(object).second;
 }
 
 void ConfigPrewarmer::PrewarmRegistry(IConfigManager& configManager) {

@@ -35,7 +35,7 @@ private:
     void PrewarmRow(const IConfig& row, const ConfigMemberList& members, const void* owner);
 
     // Objects already walked, by the type through which they were reached; identity inside.
-    std::unordered_map<std::type_index, std::unordered_set<const void*>> _checked;
+    std::unordered_map<std::type_index, std::unordered_set<const void*>> checked_;
 };
 
 }  // namespace Model::Configs

@@ -13,14 +13,14 @@ class IgnorePropertiesContractResolver {
 public:
     IgnorePropertiesContractResolver() = default;
     explicit IgnorePropertiesContractResolver(const std::vector<std::string>& ignoreSet)
-        : _ignoreSet(ignoreSet.begin(), ignoreSet.end()) {}
+        : ignoreSet_(ignoreSet.begin(), ignoreSet.end()) {}
 
     bool IsIgnored(std::string_view jsonName) const {
-        return !_ignoreSet.empty() && _ignoreSet.count(std::string(jsonName)) != 0;
+        return !ignoreSet_.empty() && ignoreSet_.count(std::string(jsonName)) != 0;
     }
 
 private:
-    std::unordered_set<std::string> _ignoreSet;
+    std::unordered_set<std::string> ignoreSet_;
 };
 
 }  // namespace Meta::Utils::JsonContractResolvers

@@ -18,17 +18,17 @@ public:
     void SetKey(std::string value) { key_ = std::move(value); }
 
     // The localisation key of the row's text.
-    const std::string& RawValue() const { return _value; }
-    void SetRawValue(std::string value) { _value = std::move(value); }
+    const std::string& RawValue() const { return value_; }
+    void SetRawValue(std::string value) { value_ = std::move(value); }
 
     // The text in the current language, asked of the row's manager on every read.
-    std::string Value() const { return Detail::ManagerOf(*this).Localize(_value); }
+    std::string Value() const { return Detail::ManagerOf(*this).Localize(value_); }
 
     static const ConfigDeclaration<LocalizationConfig>& Declaration() {
         using D = ConfigDeclaration<LocalizationConfig>;
         static const D declaration{
             D::Field<&LocalizationConfig::key_>("key", "Key"),
-            D::Field<&LocalizationConfig::_value>("value", "_value"),
+            D::Field<&LocalizationConfig::value_>("value", "_value"),
             D::Children<&LocalizationConfig::Value>("Value"),
         };
         return declaration;
@@ -36,7 +36,7 @@ public:
 
 private:
     std::string key_;
-    std::string _value;
+    std::string value_;
 };
 
 }  // namespace Model::Configs

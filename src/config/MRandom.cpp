@@ -103,8 +103,8 @@ void MRandom::NextBytes(std::vector<uint8_t>* buffer) {
 }
 
 MRandom& RandomContainer::Random() {
-    if (!_random) _random = std::make_unique<MRandom>(currentSeed_);
-    return *_random;
+    if (!random_) random_ = std::make_unique<MRandom>(currentSeed_);
+    return *random_;
 }
 
 }  // namespace Config

@@ -58,7 +58,7 @@ public:
 
 private:
     int32_t currentSeed_ = 0;
-    std::unique_ptr<MRandom> _random;
+    std::unique_ptr<MRandom> random_;
 };
 
 }  // namespace Config

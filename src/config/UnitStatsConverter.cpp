@@ -54,11 +54,11 @@ std::any UnitStatsConverter::ReadJson(JsonConverters::JsonReader& reader, std::t
                                                        JsonConverters::TokenName(reader.TokenType()), reader.Value()));
     }
     const std::string key(reader.Value());
-    if (auto* troopLevels = _configManager->TroopsLevelTable()) {
+    if (auto* troopLevels = configManager_->TroopsLevelTable()) {
         TroopsLevelConfig* row = nullptr;
         if (troopLevels->TryGetValue(key, row) && row != nullptr) return static_cast<IUnitStats*>(row);
     }
-    if (auto* heroLevels = _configManager->HeroLevelTable()) {
+    if (auto* heroLevels = configManager_->HeroLevelTable()) {
         HeroLevelConfig* row = nullptr;
         if (heroLevels->TryGetValue(key, row) && row != nullptr) return static_cast<IUnitStats*>(row);
     }

@@ -15,7 +15,7 @@ class IUnitStats;
 class UnitStatsConverter : public JsonConverters::JsonConverter {
 public:
     // The manager is not owned and is kept for the converter's life.
-    explicit UnitStatsConverter(IConfigManager& configManager) : _configManager(&configManager) {}
+    explicit UnitStatsConverter(IConfigManager& configManager) : configManager_(&configManager) {}
 
     bool CanConvert(std::type_index objectType) const override;
     // A troop or hero level row writes its key; anything else that is unit stats (a boss
@@ -29,7 +29,7 @@ public:
                       const JsonConverters::JsonSerializer& serializer) const override;
 
 private:
-    IConfigManager* _configManager;
+    IConfigManager* configManager_;
 };
 
 }  // namespace Model::Configs

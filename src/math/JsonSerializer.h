@@ -1,7 +1,7 @@
 #pragma once
 // Our JSON serializer: writes and reads values of declared C++ types over the token reader
 // and writer, asking the settings' converters first. Records declare their members once:
-//     static constexpr auto JsonMembers() { return std::make_tuple(JsonConverters::Member("Key", &T::_key)); }
+//     static constexpr auto JsonMembers() { return std::make_tuple(JsonConverters::Member("Key", &T::key_)); }
 // A std::shared_ptr to an abstract base carries "$type" (the binder's name, as the first
 // member) when TypeNameHandling::Auto is set; JsonKnownTypes<Base> lists the types it may hold.
 

@@ -21,8 +21,8 @@ using FixMath::F64;
 using ::Model::Configs::IAbility;
 
 void AbilityManager::Initialize(IServiceLocator& locator) {
-    _locator = &locator;
-    _timerService = locator.GetInstance<BattleTimerService>();
+    locator_ = &locator;
+    timerService_ = locator.GetInstance<BattleTimerService>();
 }
 
 bool AbilityManager::TryGetAbilityState(const Unit& unit, const IAbility* ability, AttackMachineState*& state) const {
@@ -63,7 +63,7 @@ F64 AbilityManager::GetAbilityNormalizedCooldown(const Unit& unit, const IAbilit
     AttackMachineState& state = GetAbilityState(unit, ability);
     isCooldownTimerSet = state.CooldownTimerId.has_value();
     F64 remaining = F64::Zero;
-    if (!state.CooldownTimerId || !_timerService->TryGetRemaining(*state.CooldownTimerId, remaining)) {
+    if (!state.CooldownTimerId || !timerService_->TryGetRemaining(*state.CooldownTimerId, remaining)) {
         return F64::Zero;
     }
     return remaining / AttackMachineStateExtensions::GetCooldownDuration(state);
@@ -88,7 +88,7 @@ bool AbilityManager::IsHeroAbility(const Unit& unit, const IAbility& ability) {
 }
 
 void AbilityManager::SetInitialHeroCooldown(AttackMachineState& state) {
-    auto configManager = _locator->GetInstance<::Model::Configs::IConfigManager>();
+    auto configManager = locator_->GetInstance<::Model::Configs::IConfigManager>();
     const F64 cooldown = ::Model::Configs::ConfigExtensions::InitialHeroAbilityCooldownF64(*configManager->Constants());
     SetInitialCooldown(state, cooldown, false);
 }
@@ -108,7 +108,7 @@ void AbilityManager::SetInitialBossCooldown(AttackMachineState& state) {
 
 void AbilityManager::SetInitialCooldown(AttackMachineState& state, F64 initialCooldown, bool updateCooldownDuration) {
     state.SetState(AttackState::CoolDown);
-    const std::string id = _timerService->NewUniqueIdText();
+    const std::string id = timerService_->NewUniqueIdText();
     state.CooldownTimerId = id;
     const F64 cooldownDuration = state.CooldownDuration();
     if (updateCooldownDuration) {
@@ -117,11 +117,11 @@ void AbilityManager::SetInitialCooldown(AttackMachineState& state, F64 initialCo
     auto& entries = state.TimerEntries();
     std::string pending;
     if (entries.TryGetValue(AttackState::CoolDown, pending)) {
-        _timerService->Kill(pending, false);
+        timerService_->Kill(pending, false);
     }
     entries.SetItem(AttackState::CoolDown, id);
     AttackMachineState* target = &state;
-    _timerService->RegisterDelayed(
+    timerService_->RegisterDelayed(
         initialCooldown,
         [target, cooldownDuration, updateCooldownDuration] {
             target->CooldownTimerId.reset();
@@ -135,7 +135,7 @@ void AbilityManager::SetInitialCooldown(AttackMachineState& state, F64 initialCo
 }
 
 void AbilityManager::AddAbility(Unit& unit, const IAbility& ability) {
-    _locator->GetInstance<AttackMachineStateFactory>()->AddSpecialAttackState(unit, ability);
+    locator_->GetInstance<AttackMachineStateFactory>()->AddSpecialAttackState(unit, ability);
 }
 
 void AbilityManager::RemoveAbility(Unit& unit, const IAbility& ability) {

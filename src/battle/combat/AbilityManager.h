@@ -73,8 +73,8 @@ public:
     void RemoveAbility(Unit& unit, const ::Model::Configs::IAbility& ability);
 
 private:
-    IServiceLocator* _locator = nullptr;
-    std::shared_ptr<BattleTimerService> _timerService;
+    IServiceLocator* locator_ = nullptr;
+    std::shared_ptr<BattleTimerService> timerService_;
 };
 
 }  // namespace Battle

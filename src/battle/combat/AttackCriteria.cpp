@@ -159,7 +159,7 @@ bool PowerJumpAttackCriteria::Check(IServiceLocator& locator, const AttackMachin
 }
 
 MindControlCriteria::MindControlCriteria(int32_t attackCount, IServiceLocator& locator)
-    : TriggerNumberAttackCriteria(attackCount), _battlefieldOwner(locator.GetInstance<BattlefieldOwner>()) {}
+    : TriggerNumberAttackCriteria(attackCount), battlefieldOwner_(locator.GetInstance<BattlefieldOwner>()) {}
 
 bool MindControlCriteria::Check(IServiceLocator& locator, const AttackMachineState& state) const {
     const auto& control = StateAs<MindControlMachineState>(state);
@@ -169,7 +169,7 @@ bool MindControlCriteria::Check(IServiceLocator& locator, const AttackMachineSta
     if (!TriggerNumberAttackCriteria::Check(locator, state) || control.Target() == nullptr) {
         return false;
     }
-    const Battlefield* battlefield = _battlefieldOwner->CurrentBattlefield();
+    const Battlefield* battlefield = battlefieldOwner_->CurrentBattlefield();
     if (battlefield == nullptr) {
         return false;
     }

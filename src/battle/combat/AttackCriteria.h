@@ -139,7 +139,7 @@ public:
     bool Check(IServiceLocator& locator, const AttackMachineState& state) const override;
 
 private:
-    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
+    std::shared_ptr<BattlefieldOwner> battlefieldOwner_;
 };
 
 // A charge or fear: starts only from farther than the minimum distance.

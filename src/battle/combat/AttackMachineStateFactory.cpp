@@ -15,13 +15,13 @@ using ::Model::Configs::IAbility;
 std::unique_ptr<AttackMachineState> AttackMachineStateFactory::CreateMachineState(Unit& unit, const IAbility& ability) {
     const std::type_index type = typeid(ability);
     const AttackMachineStateFactoryDelegate* creator = nullptr;
-    if (const auto cached = _concreteFactories.find(type); cached != _concreteFactories.end()) {
+    if (const auto cached = concreteFactories_.find(type); cached != concreteFactories_.end()) {
         creator = cached->second;
     } else {
-        for (const auto& [key, factory] : _abstractFactories) {
+        for (const auto& [key, factory] : abstractFactories_) {
             if (key.IsAssignableFrom(ability)) {
                 creator = &factory;
-                _concreteFactories.emplace(type, creator);
+                concreteFactories_.emplace(type, creator);
                 break;
             }
         }

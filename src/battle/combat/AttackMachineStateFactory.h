@@ -28,7 +28,7 @@ public:
     EMBER_SERVICE_DELEGATE(AttackMachineStateFactoryProvider, Table);
 
     void Initialize(IServiceLocator& locator) override {
-        _abstractFactories = (*locator.GetInstance<AttackMachineStateFactoryProvider>())();
+        abstractFactories_ = (*locator.GetInstance<AttackMachineStateFactoryProvider>())();
     }
 
     std::unique_ptr<AttackMachineState> CreateMachineState(Unit& unit, const ::Model::Configs::IAbility& ability);
@@ -47,13 +47,13 @@ public:
     // The key of an ability's state: its ability info row's key.
     static std::string GetStateKey(const ::Model::Configs::IAbility& ability);
 
-    const Table& Rows() const { return _abstractFactories; }
+    const Table& Rows() const { return abstractFactories_; }
     // How many exact classes have been looked up so far.
-    size_t CachedTypes() const { return _concreteFactories.size(); }
+    size_t CachedTypes() const { return concreteFactories_.size(); }
 
 private:
-    Table _abstractFactories;
-    std::unordered_map<std::type_index, const AttackMachineStateFactoryDelegate*> _concreteFactories;
+    Table abstractFactories_;
+    std::unordered_map<std::type_index, const AttackMachineStateFactoryDelegate*> concreteFactories_;
 };
 
 }  // namespace Battle

@@ -12,22 +12,22 @@ namespace Battle {
 using FixMath::F64;
 
 void AttackService::Initialize(IServiceLocator& locator) {
-    _modifierService = locator.GetInstance<ModifierService>();
-    _provider = (*locator.GetInstance<AttackServiceProvider>())();
+    modifierService_ = locator.GetInstance<ModifierService>();
+    provider_ = (*locator.GetInstance<AttackServiceProvider>())();
 }
 
 F64 AttackService::ApplyAttackModifiers(const Unit& source, F64 attack) const {
     for (const auto& entry : source.AttackModifiers) {
         attack = entry.second->ModifyAttack(attack);
     }
-    return _modifierService->ApplyModifiers(source, ModifierType::AttackMultiplier, attack);
+    return modifierService_->ApplyModifiers(source, ModifierType::AttackMultiplier, attack);
 }
 
 void AttackService::PerformAttack(DefaultAttackParameters& parameters) {
     Unit& unit = *parameters.Unit;
     parameters.Damage = ApplyAttackModifiers(unit, parameters.Damage);
     if (parameters.IsAoe) {
-        parameters.Damage = _modifierService->ApplyModifiers(unit, ModifierType::AoeAttackMultiplier, parameters.Damage);
+        parameters.Damage = modifierService_->ApplyModifiers(unit, ModifierType::AoeAttackMultiplier, parameters.Damage);
     }
     if (parameters.Damage <= F64::Zero) {
         parameters.Damage = F64::Zero;
@@ -44,14 +44,14 @@ BaseAttackService& AttackService::GetAttackService(const Unit& unit) {
 
 const std::shared_ptr<BaseAttackService>& AttackService::GetAttackService(const AttackMachineState& state) {
     const std::type_index type = typeid(state);
-    if (const auto cached = _servicesCache.find(type); cached != _servicesCache.end()) {
+    if (const auto cached = servicesCache_.find(type); cached != servicesCache_.end()) {
         return cached->second;
     }
     // A missing row, a failing creator or an empty answer all mean the variant is not there.
     std::shared_ptr<BaseAttackService> service;
     try {
-        if (_provider.ContainsKey(type)) {
-            service = _provider.Item(type)();
+        if (provider_.ContainsKey(type)) {
+            service = provider_.Item(type)();
         }
     } catch (...) {
         service = nullptr;
@@ -60,7 +60,7 @@ const std::shared_ptr<BaseAttackService>& AttackService::GetAttackService(const 
         throw Ember::ArgumentOutOfRangeException(
             "type", Ember::Format("Attack type '{0}' is not implemented", std::string(state.MachineStateTypeName())));
     }
-    return _servicesCache.emplace(type, std::move(service)).first->second;
+    return servicesCache_.emplace(type, std::move(service)).first->second;
 }
 
 }  // namespace Battle

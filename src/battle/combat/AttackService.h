@@ -40,12 +40,12 @@ public:
     BaseAttackService& GetAttackService(const Unit& unit);
     const std::shared_ptr<BaseAttackService>& GetAttackService(const AttackMachineState& state);
 
-    const Table& Rows() const { return _provider; }
+    const Table& Rows() const { return provider_; }
 
 private:
-    std::shared_ptr<ModifierService> _modifierService;
-    Table _provider;
-    std::unordered_map<std::type_index, std::shared_ptr<BaseAttackService>> _servicesCache;
+    std::shared_ptr<ModifierService> modifierService_;
+    Table provider_;
+    std::unordered_map<std::type_index, std::shared_ptr<BaseAttackService>> servicesCache_;
 };
 
 }  // namespace Battle

@@ -49,9 +49,9 @@ public:
     AttackStateMachine& operator=(const AttackStateMachine&) = delete;
 
     void Initialize(IServiceLocator& locator) override {
-        _moveService = locator.GetInstance<IMoveService>();
-        _animationService = locator.GetInstance<IAnimationService>();
-        _battleRandom = locator.GetInstance<BattleRandom>();
+        moveService_ = locator.GetInstance<IMoveService>();
+        animationService_ = locator.GetInstance<IAnimationService>();
+        battleRandom_ = locator.GetInstance<BattleRandom>();
         Base::Initialize(locator);
     }
 
@@ -76,12 +76,12 @@ public:
         }
         Unit& unit = state.Owner();
         const bool inRange = DistanceToTarget(state) < state.AttackRange();
-        const bool behind = _moveService->InverseTransformPoint(unit, target->Position).Z() <= -DIST_LOOK_AT;
+        const bool behind = moveService_->InverseTransformPoint(unit, target->Position).Z() <= -DIST_LOOK_AT;
         if (!inRange) {
             return;
         }
         if (behind && !state.IsCanAttackBehindBack()) {
-            _moveService->LookAt(unit, GetMovePosition(state));
+            moveService_->LookAt(unit, GetMovePosition(state));
         }
         this->ChangeState(state, AttackState::HasTarget);
     }
@@ -95,7 +95,7 @@ public:
         Unit& unit = state.Owner();
         FixMath::F64 duration = state.AttackDuration();
         if (duration <= FixMath::F64::Zero) {
-            duration = _animationService->GetAnimationDuration(unit, GetAttackAnimation(state));
+            duration = animationService_->GetAnimationDuration(unit, GetAttackAnimation(state));
         }
         for (const auto& entry : unit.AspdModifiers) {
             duration = entry.second->ModifyAspd(duration);
@@ -136,7 +136,7 @@ public:
     // Kinds that time their swing their own way call it with a swing of their own.
     void StartSwingInner(T& state, FixMath::F64 swing) {
         Unit& unit = state.Owner();
-        _moveService->LookAt(unit, GetMovePosition(state));
+        moveService_->LookAt(unit, GetMovePosition(state));
         SetAttackAnimation(state);
         this->SetStateAndCallHandlersAfterDelay(state, AttackState::PreAttack, swing);
     }
@@ -152,7 +152,7 @@ protected:
     }
 
     virtual void SetAttackAnimation(T& state) {
-        _animationService->SetAnimation(state.Owner(), GetAttackAnimation(state), GetAttackDuration(state));
+        animationService_->SetAnimation(state.Owner(), GetAttackAnimation(state), GetAttackDuration(state));
     }
 
     // Into PostAttack: once the recovery has passed (at once for the chained-hit machines).
@@ -162,17 +162,17 @@ protected:
         if (!IsFixedCooldown()) {
             // The first hit's cooldown is stretched at random, so that a squad does not swing as one.
             const FixMath::F64 factor = state.AttackCount == 1
-                                            ? _battleRandom->Range(FixMath::F64::One, FixMath::F64::One + FixMath::F64::Half)
+                                            ? battleRandom_->Range(FixMath::F64::One, FixMath::F64::One + FixMath::F64::Half)
                                             : FixMath::F64::One;
             cooldown = cooldown * factor;
         }
         const bool hold = state.Target() == nullptr || DistanceToTarget(state) <= state.MinAttackDistance();
         const bool blocked = unit.IsMoveBlocked() && !hold;
         const bool idle = (hold && cooldown > FixMath::F64::Zero) || blocked;
-        _animationService->ResetAnimation(unit, GetAttackAnimation(state), idle);
+        animationService_->ResetAnimation(unit, GetAttackAnimation(state), idle);
         if (idle) {
-            _animationService->SetAnimation(unit, CharacterAnimationType::Idle,
-                                            _animationService->GetAnimationDuration(unit, CharacterAnimationType::Idle));
+            animationService_->SetAnimation(unit, CharacterAnimationType::Idle,
+                                            animationService_->GetAnimationDuration(unit, CharacterAnimationType::Idle));
         }
         const AttackState next = hold || cooldown == FixMath::F64::Zero ? AttackState::Hold : AttackState::CoolDown;
         state.CooldownTimerId = this->SetStateAndCallHandlersAfterDelay(state, next, cooldown);
@@ -188,7 +188,7 @@ protected:
     }
 
     std::optional<FixMath::F64> SwingProportion(T& state) const {
-        return _animationService->GetSwingProportion(state.Owner(), GetAttackAnimation(state));
+        return animationService_->GetSwingProportion(state.Owner(), GetAttackAnimation(state));
     }
     FixMath::F64 SwingProportionOrZero(T& state) const { return SwingProportion(state).value_or(FixMath::F64::Zero); }
 
@@ -197,9 +197,9 @@ protected:
         return info != nullptr && info->IsImmortalWhenActive();
     }
 
-    std::shared_ptr<IMoveService> _moveService;
-    std::shared_ptr<IAnimationService> _animationService;
-    std::shared_ptr<BattleRandom> _battleRandom;
+    std::shared_ptr<IMoveService> moveService_;
+    std::shared_ptr<IAnimationService> animationService_;
+    std::shared_ptr<BattleRandom> battleRandom_;
 
 private:
     typename Base::HandlerList& ListOf(AttackState state) {

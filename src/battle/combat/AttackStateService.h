@@ -14,7 +14,7 @@ class AttackStateService : public virtual IServiceLocation {
 public:
     // The battlefield owner is looked up on first use: the control effects that only switch
     // attacks on and off run in battles built without one.
-    void Initialize(IServiceLocator& locator) override { _locator = &locator; }
+    void Initialize(IServiceLocator& locator) override { locator_ = &locator; }
 
     static void EnableAttack(Unit& unit) {
         if (unit.DefaultAttackState) {
@@ -36,10 +36,10 @@ public:
 
     // Every unit of the current battlefield, in list order, lets go of target.
     void ResetAttackerStates(Unit& target) {
-        if (_battlefieldOwner == nullptr && _locator != nullptr) {
-            _battlefieldOwner = _locator->GetInstance<BattlefieldOwner>();
+        if (battlefieldOwner_ == nullptr && locator_ != nullptr) {
+            battlefieldOwner_ = locator_->GetInstance<BattlefieldOwner>();
         }
-        Battlefield* battlefield = _battlefieldOwner ? _battlefieldOwner->CurrentBattlefield() : nullptr;
+        Battlefield* battlefield = battlefieldOwner_ ? battlefieldOwner_->CurrentBattlefield() : nullptr;
         if (battlefield == nullptr) {
             return;
         }
@@ -67,8 +67,8 @@ public:
     }
 
 private:
-    IServiceLocator* _locator = nullptr;
-    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
+    IServiceLocator* locator_ = nullptr;
+    std::shared_ptr<BattlefieldOwner> battlefieldOwner_;
 };
 
 }  // namespace Battle

@@ -7,13 +7,13 @@
 namespace Battle {
 
 UnitActionResult AttackStateUpdater::Attack(Unit& unit) {
-    if (_attackStateMachine == nullptr) {
-        _attackStateMachine = _locator->GetInstance<DefaultAttackStateMachine>().get();
-        _criteriaChecker = _locator->GetInstance<CriteriaChecker>();
+    if (attackStateMachine_ == nullptr) {
+        attackStateMachine_ = locator_->GetInstance<DefaultAttackStateMachine>().get();
+        criteriaChecker_ = locator_->GetInstance<CriteriaChecker>();
     }
     DefaultAttackMachineState& state = *unit.DefaultAttackState;
-    if (_criteriaChecker->CanBePerformed(unit, state)) {
-        _attackStateMachine->Update(state);
+    if (criteriaChecker_->CanBePerformed(unit, state)) {
+        attackStateMachine_->Update(state);
         if (state.IsAttacking() || state.State() == AttackState::Hold) {
             return UnitActionResult::Done;
         }

@@ -17,16 +17,16 @@ class AttackStateUpdater : public virtual IServiceLocation {
 public:
     // The machine and the checker are resolved on first use: unit tests wire the updater
     // without them.
-    void Initialize(IServiceLocator& locator) override { _locator = &locator; }
+    void Initialize(IServiceLocator& locator) override { locator_ = &locator; }
     // Virtual so that tests of the unit action can script it.
     virtual UnitActionResult Attack(Unit& unit);
 
 private:
-    IServiceLocator* _locator = nullptr;
+    IServiceLocator* locator_ = nullptr;
     // Not owned: the machine reaches the attack services, several of which hold the battle
     // service, which holds the battlefield service, which holds this updater.
-    DefaultAttackStateMachine* _attackStateMachine = nullptr;
-    std::shared_ptr<CriteriaChecker> _criteriaChecker;
+    DefaultAttackStateMachine* attackStateMachine_ = nullptr;
+    std::shared_ptr<CriteriaChecker> criteriaChecker_;
 };
 
 }  // namespace Battle

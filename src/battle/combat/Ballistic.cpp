@@ -13,9 +13,9 @@ using FixMath::F64Vec3;
 
 Ballistic::Ballistic(F64 ballisticUpPerMeter, F64 minBallisticUp, F64 durationPerMeter, int32_t instanceId)
     : Id(instanceId),
-      _ballisticUpPerMeter(ballisticUpPerMeter),
-      _minBallisticUp(minBallisticUp),
-      _durationPerMeter(durationPerMeter) {}
+      ballisticUpPerMeter_(ballisticUpPerMeter),
+      minBallisticUp_(minBallisticUp),
+      durationPerMeter_(durationPerMeter) {}
 
 void Ballistic::Initialize(F64 distance, Unit* source, ProjectileBehaviourType behaviourType, Unit* target,
                            F64Vec3 launchPosition, F64Quat launchRotation, F64Vec3 targetPosition,
@@ -23,61 +23,61 @@ void Ballistic::Initialize(F64 distance, Unit* source, ProjectileBehaviourType b
                            bool isSendEvent) {
     BehaviourType = behaviourType;
     if (durPerMeter) {
-        _durationPerMeter = *durPerMeter;
+        durationPerMeter_ = *durPerMeter;
     }
-    AnimationDuration = _durationPerMeter * (distance + _minBallisticUp * F64::Ratio10(7));
-    MaxBallisticUp = _minBallisticUp + _ballisticUpPerMeter * distance;
+    AnimationDuration = durationPerMeter_ * (distance + minBallisticUp_ * F64::Ratio10(7));
+    MaxBallisticUp = minBallisticUp_ + ballisticUpPerMeter_ * distance;
     SourceCharacter = source;
     TargetCharacter = target;
     if (target != nullptr) {
         TargetGroup = target->Group;
     }
     StartPosition = launchPosition;
-    _targetPosition = targetPosition;
-    _position = launchPosition;
-    _rotation = launchRotation;
+    targetPosition_ = targetPosition;
+    position_ = launchPosition;
+    rotation_ = launchRotation;
     if (isTurnOff) {
         IsActive = false;
     }
-    _bus = serviceLocator.GetInstance<IBattleServiceBus>();
+    bus_ = serviceLocator.GetInstance<IBattleServiceBus>();
     if (isSendEvent) {
-        _bus->Publish(BusEvents::EventBallisticActivated(this));
+        bus_->Publish(BusEvents::EventBallisticActivated(this));
     }
 }
 
 void Ballistic::OverrideLaunch(F64Vec3 launchPosition, F64Quat launchRotation) {
     StartPosition = launchPosition;
-    _position = launchPosition;
-    _rotation = launchRotation;
+    position_ = launchPosition;
+    rotation_ = launchRotation;
 }
 
 F64 Ballistic::GetProgress() const {
-    return ::Core::Utils::MathHelper::InverseLerp(StartPosition, TargetPosition(), _position);
+    return ::Core::Utils::MathHelper::InverseLerp(StartPosition, TargetPosition(), position_);
 }
 
 void Ballistic::ForceHitEvent() { RaiseOnHit(); }
 
 void Ballistic::RaiseOnHit() {
-    if (_onHit.empty()) {
+    if (onHit_.empty()) {
         return;
     }
     // A handler may release the last owner of this flight: it stays until the raise is over.
     const std::shared_ptr<Ballistic> keep = weak_from_this().lock();
     // By index: a handler may add further handlers.
-    for (size_t i = 0; i < _onHit.size(); ++i) {
-        _onHit[i](*this);
+    for (size_t i = 0; i < onHit_.size(); ++i) {
+        onHit_[i](*this);
     }
 }
 
 void Ballistic::SetActive(bool isActive) {
     IsActive = isActive;
-    if (!isActive && _bus) {
-        _bus->Publish(BusEvents::Ballistics::EventBallisticDeactivated(this));
+    if (!isActive && bus_) {
+        bus_->Publish(BusEvents::Ballistics::EventBallisticDeactivated(this));
     }
 }
 
 F64Vec3 BallisticFollow::TargetPosition() const {
-    return TargetCharacter != nullptr ? TargetCharacter->Position + _offset : _targetPosition;
+    return TargetCharacter != nullptr ? TargetCharacter->Position + offset_ : targetPosition_;
 }
 
 }  // namespace Battle

@@ -44,12 +44,12 @@ public:
 
 class DefaultBallisticWaiter final : public IBallisticWaitProvider {
 public:
-    explicit DefaultBallisticWaiter(FixMath::F64 targetActiveTs) : _targetActiveTs(targetActiveTs) {}
+    explicit DefaultBallisticWaiter(FixMath::F64 targetActiveTs) : targetActiveTs_(targetActiveTs) {}
     // Waits up to and including the activation time.
-    bool IsWait(FixMath::F64 time) override { return _targetActiveTs >= time; }
+    bool IsWait(FixMath::F64 time) override { return targetActiveTs_ >= time; }
 
 private:
-    FixMath::F64 _targetActiveTs;
+    FixMath::F64 targetActiveTs_;
 };
 
 class Ballistic : public Utils::OrderedCollections::IEngineObject,
@@ -61,7 +61,7 @@ public:
     Ballistic(FixMath::F64 ballisticUpPerMeter, FixMath::F64 minBallisticUp, FixMath::F64 durationPerMeter,
               int32_t instanceId);
     // A flight without arc settings standing at a point, moved by hand.
-    explicit Ballistic(FixMath::F64Vec3 position = {}) : _position(position) {}
+    explicit Ballistic(FixMath::F64Vec3 position = {}) : position_(position) {}
     Ballistic(const Ballistic&) = delete;
     Ballistic& operator=(const Ballistic&) = delete;
     ~Ballistic() override = default;
@@ -84,25 +84,25 @@ public:
     // False announces the deactivation, which takes the flight off the system's list.
     void SetActive(bool isActive);
 
-    void AddOnHit(HitHandler handler) { _onHit.push_back(std::move(handler)); }
-    bool HasOnHitHandlers() const { return !_onHit.empty(); }
+    void AddOnHit(HitHandler handler) { onHit_.push_back(std::move(handler)); }
+    bool HasOnHitHandlers() const { return !onHit_.empty(); }
 
     void SetExtraLogic(std::shared_ptr<IBallisticExtraLogic> extraLogic) { ExtraLogic = std::move(extraLogic); }
 
     int32_t GetInstanceID() const override { return Id; }
     void SetInstanceID(int32_t id) { Id = id; }
 
-    FixMath::F64Vec3 Position() const override { return _position; }
-    virtual void SetPosition(FixMath::F64Vec3 value) { _position = value; }
-    FixMath::F64Quat Rotation() const { return _rotation; }
-    void SetRotation(FixMath::F64Quat value) { _rotation = value; }
+    FixMath::F64Vec3 Position() const override { return position_; }
+    virtual void SetPosition(FixMath::F64Vec3 value) { position_ = value; }
+    FixMath::F64Quat Rotation() const { return rotation_; }
+    void SetRotation(FixMath::F64Quat value) { rotation_ = value; }
 
     // The aim given at launch; a following flight answers where its target is now.
-    virtual FixMath::F64Vec3 TargetPosition() const { return _targetPosition; }
+    virtual FixMath::F64Vec3 TargetPosition() const { return targetPosition_; }
 
-    FixMath::F64 BallisticUpPerMeter() const { return _ballisticUpPerMeter; }
-    FixMath::F64 MinBallisticUp() const { return _minBallisticUp; }
-    FixMath::F64 DurationPerMeter() const { return _durationPerMeter; }
+    FixMath::F64 BallisticUpPerMeter() const { return ballisticUpPerMeter_; }
+    FixMath::F64 MinBallisticUp() const { return minBallisticUp_; }
+    FixMath::F64 DurationPerMeter() const { return durationPerMeter_; }
 
     Unit* TargetCharacter = nullptr;
     // The target's side at launch; Player when there is no target.
@@ -117,18 +117,18 @@ public:
     std::shared_ptr<IBallisticExtraLogic> ExtraLogic;
 
 protected:
-    FixMath::F64Vec3 _targetPosition;
+    FixMath::F64Vec3 targetPosition_;
 
 private:
     void RaiseOnHit();
 
-    std::vector<HitHandler> _onHit;
-    FixMath::F64 _ballisticUpPerMeter;
-    FixMath::F64 _minBallisticUp;
-    FixMath::F64 _durationPerMeter;
-    FixMath::F64Vec3 _position;
-    FixMath::F64Quat _rotation = FixMath::F64Quat::Identity();
-    std::shared_ptr<IBattleServiceBus> _bus;
+    std::vector<HitHandler> onHit_;
+    FixMath::F64 ballisticUpPerMeter_;
+    FixMath::F64 minBallisticUp_;
+    FixMath::F64 durationPerMeter_;
+    FixMath::F64Vec3 position_;
+    FixMath::F64Quat rotation_ = FixMath::F64Quat::Identity();
+    std::shared_ptr<IBattleServiceBus> bus_;
 
     friend class BallisticSystem;
 };
@@ -138,12 +138,12 @@ class BallisticFollow final : public Ballistic {
 public:
     BallisticFollow(FixMath::F64 ballisticUpPerMeter, FixMath::F64 minBallisticUp, FixMath::F64 durationPerMeter,
                     FixMath::F64Vec3 offset, int32_t instanceId)
-        : Ballistic(ballisticUpPerMeter, minBallisticUp, durationPerMeter, instanceId), _offset(offset) {}
+        : Ballistic(ballisticUpPerMeter, minBallisticUp, durationPerMeter, instanceId), offset_(offset) {}
 
     FixMath::F64Vec3 TargetPosition() const override;
 
 private:
-    FixMath::F64Vec3 _offset;
+    FixMath::F64Vec3 offset_;
 };
 
 }  // namespace Battle

@@ -20,38 +20,38 @@ constexpr size_t kHitQueueCapacity = 128;
 }  // namespace
 
 BallisticsJob::BallisticsJob(std::vector<BallisticData>& data, IServiceLocator& locator)
-    : Job(locator), _data(data) {}
+    : Job(locator), data_(data) {}
 
 void BallisticsJob::Step(F64 deltaTime, F64 currentTime) {
-    _deltaTime = deltaTime;
-    _currentTime = currentTime;
-    Start(static_cast<int>(_data.size()));
+    deltaTime_ = deltaTime;
+    currentTime_ = currentTime;
+    Start(static_cast<int>(data_.size()));
 }
 
 void BallisticsJob::Start(int count) {
-    if (_data.empty()) {
+    if (data_.empty()) {
         return;
     }
     // The wait hooks run here, on the simulation thread, never on a worker.
-    _transformData.clear();
-    for (const BallisticData& entry : _data) {
+    transformData_.clear();
+    for (const BallisticData& entry : data_) {
         bool skip = false;
         if (auto* waiter = dynamic_cast<IBallisticWaitProvider*>(entry.Ballistic->ExtraLogic.get())) {
-            skip = waiter->IsWait(_currentTime);
+            skip = waiter->IsWait(currentTime_);
         }
-        _transformData.push_back(TransformData{entry.Ballistic, skip});
+        transformData_.push_back(TransformData{entry.Ballistic, skip});
     }
     Job::Start(count);
 }
 
 void BallisticsJob::Execute(int index) {
-    BallisticData d = _data[static_cast<size_t>(index)];
+    BallisticData d = data_[static_cast<size_t>(index)];
     Ballistic& b = *d.Ballistic;
     const F64Vec3 s = d.StartPosition;
     const F64Vec3 t = d.TargetPosition;
     const F64Vec3 s0(s.X(), F64::Zero, s.Z());
     const F64Vec3 t0(t.X(), F64::Zero, t.Z());
-    if (_transformData[static_cast<size_t>(index)].Skip) {
+    if (transformData_[static_cast<size_t>(index)].Skip) {
         return;
     }
     const F64Vec3 p = b.Position();
@@ -60,7 +60,7 @@ void BallisticsJob::Execute(int index) {
     if (!(progress < F64::One)) {
         return;
     }
-    const F64 next = d.AnimationDuration > F64::Zero ? MathHelper::Clamp01(progress + _deltaTime / d.AnimationDuration)
+    const F64 next = d.AnimationDuration > F64::Zero ? MathHelper::Clamp01(progress + deltaTime_ / d.AnimationDuration)
                                                      : F64::One;
     F64Vec3 n = F64Vec3::Lerp(s, t, next);
     const F64 rise = next * F64::Two - F64::One;
@@ -74,7 +74,7 @@ void BallisticsJob::Execute(int index) {
         d.NeedDamage = true;
     }
     d.IsProcessed = true;
-    _data[static_cast<size_t>(index)] = d;
+    data_[static_cast<size_t>(index)] = d;
 }
 
 const F64Quat& BallisticSystem::BallisticSystemRotation() {
@@ -84,39 +84,39 @@ const F64Quat& BallisticSystem::BallisticSystemRotation() {
 
 F64Quat BallisticSystem::GetBallisticSystemRotation(F64Quat rotation) { return rotation * BallisticSystemRotation(); }
 
-BallisticSystem::BallisticSystem() { _ballisticsDamages.reserve(kHitQueueCapacity); }
+BallisticSystem::BallisticSystem() { ballisticsDamages_.reserve(kHitQueueCapacity); }
 
 BallisticSystem::~BallisticSystem() { Unsubscribe(); }
 
 std::string_view BallisticSystem::GetSystemTypeName() const { return Ember::TypeName<BallisticSystem>(); }
 
 void BallisticSystem::Initialize(IServiceLocator& locator) {
-    _timeManager = locator.GetInstance<BattleTimeManager>();
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventBallisticActivated>(this, &BallisticSystem::OnBallisticActivated);
-    _bus->Subscribe<EventBallisticDeactivated>(this, &BallisticSystem::OnBallisticDeactivated);
-    _bus->Subscribe<EventWarManagerWarEnded>(this, &BallisticSystem::OnWarEnded);
-    _bus->Subscribe<EventBattleSetup>(this, &BallisticSystem::OnBattleSetup);
-    _job = std::make_unique<BallisticsJob>(_ballisticData, locator);
+    timeManager_ = locator.GetInstance<BattleTimeManager>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventBallisticActivated>(this, &BallisticSystem::OnBallisticActivated);
+    bus_->Subscribe<EventBallisticDeactivated>(this, &BallisticSystem::OnBallisticDeactivated);
+    bus_->Subscribe<EventWarManagerWarEnded>(this, &BallisticSystem::OnWarEnded);
+    bus_->Subscribe<EventBattleSetup>(this, &BallisticSystem::OnBattleSetup);
+    job_ = std::make_unique<BallisticsJob>(ballisticData_, locator);
 }
 
 void BallisticSystem::TearDown() { Unsubscribe(); }
 
 void BallisticSystem::Unsubscribe() {
-    if (!_bus) {
+    if (!bus_) {
         return;
     }
-    _bus->Unsubscribe<EventBallisticActivated>(this, &BallisticSystem::OnBallisticActivated);
-    _bus->Unsubscribe<EventBallisticDeactivated>(this, &BallisticSystem::OnBallisticDeactivated);
-    _bus->Unsubscribe<EventWarManagerWarEnded>(this, &BallisticSystem::OnWarEnded);
-    _bus->Unsubscribe<EventBattleSetup>(this, &BallisticSystem::OnBattleSetup);
-    _bus.reset();
+    bus_->Unsubscribe<EventBallisticActivated>(this, &BallisticSystem::OnBallisticActivated);
+    bus_->Unsubscribe<EventBallisticDeactivated>(this, &BallisticSystem::OnBallisticDeactivated);
+    bus_->Unsubscribe<EventWarManagerWarEnded>(this, &BallisticSystem::OnWarEnded);
+    bus_->Unsubscribe<EventBattleSetup>(this, &BallisticSystem::OnBattleSetup);
+    bus_.reset();
 }
 
 void BallisticSystem::UpdateSystem() {
     // The count is read again each time: a hook may end a flight during the pass.
-    for (size_t i = 0; i < _ballisticData.size(); ++i) {
-        const BallisticData& d = _ballisticData[i];
+    for (size_t i = 0; i < ballisticData_.size(); ++i) {
+        const BallisticData& d = ballisticData_[i];
         Ballistic* b = d.Ballistic;
         const bool needDamage = d.NeedDamage;
         if (d.IsProcessed) {
@@ -126,37 +126,37 @@ void BallisticSystem::UpdateSystem() {
             updater->UpdateBallistic();
         }
         if (needDamage) {
-            _ballisticsDamages.push_back(b);
+            ballisticsDamages_.push_back(b);
         }
     }
     // Hits are raised in queue order; a hit removes its entry by swap-back.
-    for (size_t i = 0; i < _ballisticsDamages.size(); ++i) {
-        _ballisticsDamages[i]->RaiseOnHit();
+    for (size_t i = 0; i < ballisticsDamages_.size(); ++i) {
+        ballisticsDamages_[i]->RaiseOnHit();
     }
-    _ballisticsDamages.clear();
+    ballisticsDamages_.clear();
 }
 
-void BallisticSystem::ScheduleJob() { _job->Step(_timeManager->deltaTime, _timeManager->time); }
+void BallisticSystem::ScheduleJob() { job_->Step(timeManager_->deltaTime, timeManager_->time); }
 
-void BallisticSystem::FinishJob() { _job->Complete(); }
+void BallisticSystem::FinishJob() { job_->Complete(); }
 
-bool BallisticSystem::IsRunning() const { return _job && _job->IsRunning(); }
+bool BallisticSystem::IsRunning() const { return job_ && job_->IsRunning(); }
 
 int32_t BallisticSystem::GetSystemHashCode() {
-    return static_cast<int32_t>(_ballisticData.size() + _ballisticsDamages.size());
+    return static_cast<int32_t>(ballisticData_.size() + ballisticsDamages_.size());
 }
 
 void BallisticSystem::OnBallisticActivated(const EventBallisticActivated& event) {
     Ballistic* b = event.Ballistic;
-    _ballisticData.push_back(
+    ballisticData_.push_back(
         BallisticData{b, b->TargetPosition(), b->StartPosition, b->AnimationDuration, b->MaxBallisticUp, false, false});
 }
 
 void BallisticSystem::OnBallisticDeactivated(const EventBallisticDeactivated& event) {
-    for (size_t i = 0; i < _ballisticData.size(); ++i) {
-        if (_ballisticData[i].Ballistic == event.Ballistic) {
-            _ballisticData[i] = _ballisticData.back();
-            _ballisticData.pop_back();
+    for (size_t i = 0; i < ballisticData_.size(); ++i) {
+        if (ballisticData_[i].Ballistic == event.Ballistic) {
+            ballisticData_[i] = ballisticData_.back();
+            ballisticData_.pop_back();
             return;
         }
     }
@@ -168,8 +168,8 @@ void BallisticSystem::OnBattleSetup(const EventBattleSetup& /*event*/) { CleanUp
 
 void BallisticSystem::CleanUp() {
     // The handlers' deactivations find no entry; last launched first.
-    const std::vector<BallisticData> pending = std::move(_ballisticData);
-    _ballisticData.clear();
+    const std::vector<BallisticData> pending = std::move(ballisticData_);
+    ballisticData_.clear();
     for (size_t i = pending.size(); i-- > 0;) {
         pending[i].Ballistic->RaiseOnHit();
     }

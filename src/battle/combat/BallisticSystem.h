@@ -58,10 +58,10 @@ protected:
     void Execute(int index) override;
 
 private:
-    std::vector<TransformData> _transformData;
-    std::vector<BallisticData>& _data;
-    FixMath::F64 _deltaTime;
-    FixMath::F64 _currentTime;
+    std::vector<TransformData> transformData_;
+    std::vector<BallisticData>& data_;
+    FixMath::F64 deltaTime_;
+    FixMath::F64 currentTime_;
 };
 
 class BallisticSystem final : public virtual IJobBaseSystem, public virtual IServiceLocationTear {
@@ -86,7 +86,7 @@ public:
     int32_t GetSystemHashCode() override;
     std::string_view GetSystemTypeName() const override;
 
-    const std::vector<BallisticData>& Entries() const { return _ballisticData; }
+    const std::vector<BallisticData>& Entries() const { return ballisticData_; }
 
 private:
     void OnBallisticActivated(const BusEvents::EventBallisticActivated& event);
@@ -96,12 +96,12 @@ private:
     void CleanUp();
     void Unsubscribe();
 
-    std::vector<BallisticData> _ballisticData;
+    std::vector<BallisticData> ballisticData_;
     // A queue drained in order within the update; its room is kept, so steps allocate nothing.
-    std::vector<Ballistic*> _ballisticsDamages;
-    std::unique_ptr<BallisticsJob> _job;
-    std::shared_ptr<IBattleServiceBus> _bus;
-    std::shared_ptr<BattleTimeManager> _timeManager;
+    std::vector<Ballistic*> ballisticsDamages_;
+    std::unique_ptr<BallisticsJob> job_;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    std::shared_ptr<BattleTimeManager> timeManager_;
 };
 
 }  // namespace Battle

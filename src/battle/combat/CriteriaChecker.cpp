@@ -7,7 +7,7 @@
 namespace Battle {
 
 void CriteriaChecker::Initialize(IServiceLocator& locator) {
-    _abilityRestrictionService = locator.GetInstance<AbilityRestrictionService>();
+    abilityRestrictionService_ = locator.GetInstance<AbilityRestrictionService>();
 }
 
 bool CriteriaChecker::CanBePerformed(const Unit& unit, const AttackMachineState& state) const {
@@ -17,7 +17,7 @@ bool CriteriaChecker::CanBePerformed(const Unit& unit, const AttackMachineState&
 
 bool CriteriaChecker::IsRestricted(const Unit* unit,
                                    const ::Model::Configs::AbilityRestrictionConfig* restriction) const {
-    return restriction != nullptr && _abilityRestrictionService->HasRestriction(unit, restriction);
+    return restriction != nullptr && abilityRestrictionService_->HasRestriction(unit, restriction);
 }
 
 bool CriteriaChecker::IsLocked(const Unit& unit) { return unit.IsStunned(); }

@@ -27,7 +27,7 @@ public:
     static bool IsLocked(const Unit& unit);
 
 private:
-    std::shared_ptr<AbilityRestrictionService> _abilityRestrictionService;
+    std::shared_ptr<AbilityRestrictionService> abilityRestrictionService_;
 };
 
 }  // namespace Battle

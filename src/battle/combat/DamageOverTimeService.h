@@ -83,17 +83,17 @@ public:
     void DealDamage(const Battle::Damage& damage);
 
     // The running contexts in start order.
-    const std::vector<std::shared_ptr<DotContext>>& CurrentDots() const { return _currentDots; }
+    const std::vector<std::shared_ptr<DotContext>>& CurrentDots() const { return currentDots_; }
 
 private:
     void OnWarEnded(EventWarManagerWarEnded& e);
 
-    std::shared_ptr<EffectService> _effectService;
-    std::shared_ptr<BattleTimerService> _timerService;
-    std::shared_ptr<HealthService> _healthService;
-    std::vector<std::shared_ptr<DotContext>> _currentDots;
-    std::shared_ptr<IBattleService> _battleService;
-    std::shared_ptr<IBattleServiceBus> _bus;
+    std::shared_ptr<EffectService> effectService_;
+    std::shared_ptr<BattleTimerService> timerService_;
+    std::shared_ptr<HealthService> healthService_;
+    std::vector<std::shared_ptr<DotContext>> currentDots_;
+    std::shared_ptr<IBattleService> battleService_;
+    std::shared_ptr<IBattleServiceBus> bus_;
 };
 
 }  // namespace Battle

@@ -19,7 +19,7 @@ public:
                                      const ::Model::Configs::IAbility& config, IServiceLocator& locator)
         : AttackMachineState(locator, unit, config, attackDuration, attackRange, minAttackDistance, true),
           TickDuration(tickDuration),
-          _timeManager(locator.GetInstance<BattleTimeManager>()) {}
+          timeManager_(locator.GetInstance<BattleTimeManager>()) {}
 
     // Seconds between two ticks.
     FixMath::F64 TickDuration;
@@ -37,11 +37,11 @@ public:
     std::string ToString() const override {
         return Ember::Format("{0}, {1}: {2}, {3}: {4}, now: {5}", AttackMachineState::ToString(), "TickDuration",
                              std::to_string(TickDuration.Float()), "EndTime", std::to_string(EndTime.Float()),
-                             std::to_string(_timeManager->time.Float()));
+                             std::to_string(timeManager_->time.Float()));
     }
 
 private:
-    std::shared_ptr<BattleTimeManager> _timeManager;
+    std::shared_ptr<BattleTimeManager> timeManager_;
 };
 
 template <class T>
@@ -54,8 +54,8 @@ public:
 
     void Initialize(IServiceLocator& locator) override {
         AttackStateMachine<T>::Initialize(locator);
-        _battleService = locator.GetInstance<IBattleService>();
-        _timeManager = locator.GetInstance<BattleTimeManager>();
+        battleService_ = locator.GetInstance<IBattleService>();
+        timeManager_ = locator.GetInstance<BattleTimeManager>();
     }
 
 protected:
@@ -67,15 +67,15 @@ protected:
 private:
     void StartAttacking(T& state) {
         const FixMath::F64 rest = FixMath::F64::One - this->SwingProportionOrZero(state);
-        state.EndTime = _timeManager->time + this->GetAttackDuration(state) * rest;
+        state.EndTime = timeManager_->time + this->GetAttackDuration(state) * rest;
         AttackTillEnd(state);
     }
 
     void AttackTillEnd(T& state) {
-        if (!_battleService->IsWarRunning()) {
+        if (!battleService_->IsWarRunning()) {
             return;
         }
-        if (_timeManager->time >= state.EndTime) {
+        if (timeManager_->time >= state.EndTime) {
             this->ChangeState(state, AttackState::PostAttack);
             return;
         }
@@ -83,14 +83,14 @@ private:
             state.PickNextTarget();
         }
         PerformSingleAttack(state);
-        state.DamageTickTimerId = this->_timerService->NewUniqueIdText();
+        state.DamageTickTimerId = this->timerService_->NewUniqueIdText();
         T* target = &state;
-        this->_timerService->RegisterDelayed(state.TickDuration, [this, target] { AttackTillEnd(*target); },
+        this->timerService_->RegisterDelayed(state.TickDuration, [this, target] { AttackTillEnd(*target); },
                                              state.DamageTickTimerId);
     }
 
-    std::shared_ptr<IBattleService> _battleService;
-    std::shared_ptr<BattleTimeManager> _timeManager;
+    std::shared_ptr<IBattleService> battleService_;
+    std::shared_ptr<BattleTimeManager> timeManager_;
 };
 
 }  // namespace Battle

@@ -7,7 +7,7 @@
 namespace Battle {
 
 void DefaultAttackStateMachine::Initialize(IServiceLocator& locator) {
-    _attackService = locator.GetInstance<AttackService>();
+    attackService_ = locator.GetInstance<AttackService>();
     SingleHitAttackStateMachine<DefaultAttackMachineState>::Initialize(locator);
 }
 
@@ -17,7 +17,7 @@ void DefaultAttackStateMachine::PerformAttack(DefaultAttackMachineState& state) 
                                        std::string(AttackMachineState::DefaultPivot),
                                        AttackStateExtensions::GetAttackType(ability),
                                        AttackStateExtensions::GetStunTime(ability), state.IsAoe());
-    _attackService->PerformAttack(parameters);
+    attackService_->PerformAttack(parameters);
 }
 
 }  // namespace Battle

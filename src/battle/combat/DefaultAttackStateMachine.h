@@ -19,7 +19,7 @@ protected:
     void PerformAttack(DefaultAttackMachineState& state) override;
 
 private:
-    std::shared_ptr<AttackService> _attackService;
+    std::shared_ptr<AttackService> attackService_;
 };
 
 }  // namespace Battle

@@ -14,9 +14,9 @@ using FixMath::F64Quat;
 using FixMath::F64Vec3;
 
 void DefaultShootProjectileHelper::Initialize(IServiceLocator& locator) {
-    _serviceLocator = &locator;
-    _ballisticStorage = locator.GetInstance<BallisticSharedDataRegistry>();
-    _projectileConverter = locator.GetInstance<ProjectileBehaviourTypeConverter>();
+    serviceLocator_ = &locator;
+    ballisticStorage_ = locator.GetInstance<BallisticSharedDataRegistry>();
+    projectileConverter_ = locator.GetInstance<ProjectileBehaviourTypeConverter>();
 }
 
 DefaultShootProjectileHelper::Result DefaultShootProjectileHelper::ShootProjectile(
@@ -26,7 +26,7 @@ DefaultShootProjectileHelper::Result DefaultShootProjectileHelper::ShootProjecti
     bool isDefaultAttack, AttackMachineState* state, F64 unmodifiedDamage, std::optional<F64Vec3> targetPosition,
     std::optional<F64> durPerMeter, bool isHeal, std::optional<F64Vec3> startPosition) {
     const std::string& unitKey = source.Config->Key();
-    const BallisticSharedData* data = _ballisticStorage->Get(unitKey);
+    const BallisticSharedData* data = ballisticStorage_->Get(unitKey);
     if (data == nullptr) {
         throw Ember::ArgumentOutOfRangeException("source", "Could not find ballistic data for '" + unitKey + "'");
     }
@@ -42,12 +42,12 @@ DefaultShootProjectileHelper::Result DefaultShootProjectileHelper::ShootProjecti
 
     std::shared_ptr<RangeProjectile> projectile;
     if (pivot.ProjectileSettings != nullptr) {
-        projectile = _projectileConverter->CreateFromEnum(pivot.ProjectileBehaviourType, *pivot.ProjectileSettings);
+        projectile = projectileConverter_->CreateFromEnum(pivot.ProjectileBehaviourType, *pivot.ProjectileSettings);
     }
     if (projectile == nullptr) {
         return {nullptr, projectileParametersKey};
     }
-    projectile->SetDependencies(*_serviceLocator);
+    projectile->SetDependencies(*serviceLocator_);
     projectile->SetContent(damage, stunTime, damageAngle, aoeRadius, std::move(attackType), sourceEffect,
                            targetEffect, isDefaultAttack, state, unmodifiedDamage, isHeal);
     projectile->SetContentBallistics(pivot, position, rotation, &source, target, pivot.TargetHeight, targetPosition,

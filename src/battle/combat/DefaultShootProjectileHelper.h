@@ -49,9 +49,9 @@ public:
         FixMath::F64Vec3 sourcePosition, FixMath::F64Quat sourceRotation, const BallisticSharedDataPivot& pivot);
 
 private:
-    IServiceLocator* _serviceLocator = nullptr;
-    std::shared_ptr<BallisticSharedDataRegistry> _ballisticStorage;
-    std::shared_ptr<ProjectileBehaviourTypeConverter> _projectileConverter;
+    IServiceLocator* serviceLocator_ = nullptr;
+    std::shared_ptr<BallisticSharedDataRegistry> ballisticStorage_;
+    std::shared_ptr<ProjectileBehaviourTypeConverter> projectileConverter_;
 };
 
 }  // namespace Battle

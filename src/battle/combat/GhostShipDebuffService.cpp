@@ -26,54 +26,54 @@ const EffectConfig* TargetEffectOf(const AbilityPiercingShipConfig& config) {
 }  // namespace
 
 GhostShipDebuffService::~GhostShipDebuffService() {
-    if (_bus) {
-        _bus->Unsubscribe<EventWarManagerWarEnded>(this, &GhostShipDebuffService::OnWarEnded);
+    if (bus_) {
+        bus_->Unsubscribe<EventWarManagerWarEnded>(this, &GhostShipDebuffService::OnWarEnded);
     }
 }
 
 void GhostShipDebuffService::Initialize(IServiceLocator& locator) {
-    _effectService = locator.GetInstance<EffectService>();
-    _timerService = locator.GetInstance<BattleTimerService>();
-    _battleService = locator.GetInstance<IBattleService>();
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventWarManagerWarEnded>(this, &GhostShipDebuffService::OnWarEnded);
+    effectService_ = locator.GetInstance<EffectService>();
+    timerService_ = locator.GetInstance<BattleTimerService>();
+    battleService_ = locator.GetInstance<IBattleService>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventWarManagerWarEnded>(this, &GhostShipDebuffService::OnWarEnded);
 }
 
 void GhostShipDebuffService::AddDebuff(Unit* source, Unit* target, const AbilityPiercingShipConfig& config) {
-    if (target == nullptr || !_battleService->IsWarRunning() || !target->IsActive()) {
+    if (target == nullptr || !battleService_->IsWarRunning() || !target->IsActive()) {
         return;
     }
     DebuffContext running;
-    if (_currentDebuffs.TryGetValue(target, running)) {
+    if (currentDebuffs_.TryGetValue(target, running)) {
         Finish(running);
     }
     DebuffContext context{source, target, &config,
-                          Ember::Format("ghostShipDebug_{0}", _timerService->NewUniqueIdText())};
-    _currentDebuffs.SetItem(target, context);
+                          Ember::Format("ghostShipDebug_{0}", timerService_->NewUniqueIdText())};
+    currentDebuffs_.SetItem(target, context);
     // Finish removed the key first, so a renewal lands at the end of the modifier order.
     target->DamageModifiers.SetItem(
         std::string(DamageModifier),
         std::make_shared<MultiplyDamageModifier>(std::string(), ConfigExtensions::DebuffDamageMultiplierF64(config)));
-    _effectService->ApplyEffect(target, source, TargetEffectOf(config));
-    _timerService->RegisterDelayed(ConfigExtensions::DebuffDurationF64(config), [this, context] { Finish(context); },
+    effectService_->ApplyEffect(target, source, TargetEffectOf(config));
+    timerService_->RegisterDelayed(ConfigExtensions::DebuffDurationF64(config), [this, context] { Finish(context); },
                                    context.TimerId);
 }
 
 void GhostShipDebuffService::Finish(const DebuffContext& context) {
-    if (!_battleService->IsWarRunning()) {
+    if (!battleService_->IsWarRunning()) {
         return;
     }
     context.Target->DamageModifiers.Remove(std::string(DamageModifier));
-    _effectService->RemoveEffect(context.Target, context.Source, TargetEffectOf(*context.Config));
-    _timerService->Kill(context.TimerId, false);
-    _currentDebuffs.Remove(context.Target);
+    effectService_->RemoveEffect(context.Target, context.Source, TargetEffectOf(*context.Config));
+    timerService_->Kill(context.TimerId, false);
+    currentDebuffs_.Remove(context.Target);
 }
 
 void GhostShipDebuffService::OnWarEnded(EventWarManagerWarEnded& /*e*/) {
-    for (const auto& entry : _currentDebuffs) {
-        _timerService->Kill(entry.second.TimerId, false);
+    for (const auto& entry : currentDebuffs_) {
+        timerService_->Kill(entry.second.TimerId, false);
     }
-    _currentDebuffs.Clear();
+    currentDebuffs_.Clear();
 }
 
 }  // namespace Battle

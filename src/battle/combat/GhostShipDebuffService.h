@@ -42,11 +42,11 @@ public:
 private:
     void OnWarEnded(EventWarManagerWarEnded& e);
 
-    std::shared_ptr<EffectService> _effectService;
-    std::shared_ptr<BattleTimerService> _timerService;
-    Utils::OrderedCollections::OrderedDictionary<Unit*, DebuffContext> _currentDebuffs;
-    std::shared_ptr<IBattleService> _battleService;
-    std::shared_ptr<IBattleServiceBus> _bus;
+    std::shared_ptr<EffectService> effectService_;
+    std::shared_ptr<BattleTimerService> timerService_;
+    Utils::OrderedCollections::OrderedDictionary<Unit*, DebuffContext> currentDebuffs_;
+    std::shared_ptr<IBattleService> battleService_;
+    std::shared_ptr<IBattleServiceBus> bus_;
 };
 
 }  // namespace Battle

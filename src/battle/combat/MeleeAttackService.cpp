@@ -20,9 +20,9 @@ constexpr std::string_view MeleeAttackType = "Melee";
 }  // namespace
 
 void MeleeAttackService::Initialize(IServiceLocator& locator) {
-    _effectService = locator.GetInstance<EffectService>();
-    _healthService = locator.GetInstance<HealthService>();
-    _unitAreaOfEffectSystem = locator.GetInstance<UnitAreaOfEffectSystem>();
+    effectService_ = locator.GetInstance<EffectService>();
+    healthService_ = locator.GetInstance<HealthService>();
+    unitAreaOfEffectSystem_ = locator.GetInstance<UnitAreaOfEffectSystem>();
 }
 
 void MeleeAttackService::PerformAttack(DefaultAttackParameters& parameters) {
@@ -46,15 +46,15 @@ void MeleeAttackService::PerformAttack(Unit& unit, Unit* target, F64 damage, int
                                        DefaultAttackMachineState* state, F64 unmodifiedDamage) {
     if (aoeRadius < 1) {
         // The source effect is recorded as coming from the target, the target effect from the attacker.
-        _effectService->ApplyEffect(&unit, target, sourceEffect);
-        _effectService->ApplyEffect(target, &unit, targetEffect);
+        effectService_->ApplyEffect(&unit, target, sourceEffect);
+        effectService_->ApplyEffect(target, &unit, targetEffect);
         DefaultAttackMachineState* own = unit.DefaultAttackState.get();
-        _healthService->Damage(Damage(&unit, target, damage, std::move(damageType), true, own,
+        healthService_->Damage(Damage(&unit, target, damage, std::move(damageType), true, own,
                                       F64::FromInt(own->Attack()), false));
         return;
     }
     // The area system hands effects on only together with a stun: this hit applies none.
-    _unitAreaOfEffectSystem->AddAoe(damage, F64::FromInt(aoeRadius), unit.Position, unit, Invert(unit.Group),
+    unitAreaOfEffectSystem_->AddAoe(damage, F64::FromInt(aoeRadius), unit.Position, unit, Invert(unit.Group),
                                     F64::Zero, std::move(damageType), isDefaultAttack, state, unmodifiedDamage,
                                     aoeAngle, std::nullopt, true, sourceEffect, targetEffect, true, false,
                                     target != nullptr && target->IsBoss());

@@ -34,9 +34,9 @@ public:
                        DefaultAttackMachineState* state, FixMath::F64 unmodifiedDamage);
 
 private:
-    std::shared_ptr<EffectService> _effectService;
-    std::shared_ptr<HealthService> _healthService;
-    std::shared_ptr<UnitAreaOfEffectSystem> _unitAreaOfEffectSystem;
+    std::shared_ptr<EffectService> effectService_;
+    std::shared_ptr<HealthService> healthService_;
+    std::shared_ptr<UnitAreaOfEffectSystem> unitAreaOfEffectSystem_;
 };
 
 }  // namespace Battle

@@ -33,7 +33,7 @@ private:
 
     void AttackTillEnd(T& state) {
         if (state.CurrentHitCount >= state.MaxHitCount) {
-            this->_timerService->Kill(state.TimerId, false);
+            this->timerService_->Kill(state.TimerId, false);
             this->ChangeState(state, AttackState::PostAttack);
             return;
         }
@@ -47,9 +47,9 @@ private:
         if (state.CurrentHitCount >= state.MaxHitCount - 1) {
             delay = this->GetAttackDuration(state) - GetAllCooldownsTime(state);
         }
-        state.TimerId = Ember::Format("multiHitAttack_{0}", this->_timerService->NewUniqueIdText());
+        state.TimerId = Ember::Format("multiHitAttack_{0}", this->timerService_->NewUniqueIdText());
         T* target = &state;
-        this->_timerService->RegisterDelayed(delay, [this, target] { AttackTillEnd(*target); }, state.TimerId);
+        this->timerService_->RegisterDelayed(delay, [this, target] { AttackTillEnd(*target); }, state.TimerId);
         state.CurrentHitCount += 1;
     }
 

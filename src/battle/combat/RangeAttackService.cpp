@@ -20,8 +20,8 @@ constexpr std::string_view RangeAttackType = "Range";
 }  // namespace
 
 void RangeAttackService::Initialize(IServiceLocator& locator) {
-    _helperShoot = locator.GetInstance<DefaultShootProjectileHelper>();
-    _busPublisher = locator.GetInstance<IBattleServiceBus>();
+    helperShoot_ = locator.GetInstance<DefaultShootProjectileHelper>();
+    busPublisher_ = locator.GetInstance<IBattleServiceBus>();
 }
 
 void RangeAttackService::PerformAttack(DefaultAttackParameters& parameters) {
@@ -43,12 +43,12 @@ std::shared_ptr<RangeProjectile> RangeAttackService::ShootProjectile(
     const ::Model::Configs::EffectConfig* sourceEffect, const ::Model::Configs::EffectConfig* targetEffect,
     bool isDefaultAttack, AttackMachineState* state, F64 unmodifiedDamage, std::optional<F64Vec3> targetPosition,
     std::optional<F64> durPerMeter, bool isHeal, std::optional<F64Vec3> startPosition) {
-    auto result = _helperShoot->ShootProjectile(projectileParametersKey, source, target, damage, aoeRadius,
+    auto result = helperShoot_->ShootProjectile(projectileParametersKey, source, target, damage, aoeRadius,
                                                 damageAngle, stunTime, std::move(attackType), sourceEffect,
                                                 targetEffect, isDefaultAttack, state, unmodifiedDamage,
                                                 targetPosition, durPerMeter, isHeal, startPosition);
     ::BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventRangeAttackServiceShoot shot(&source, result.Projectile.get(), projectileParametersKey);
-    _busPublisher->Publish(shot);
+    busPublisher_->Publish(shot);
     return result.Projectile;
 }
 

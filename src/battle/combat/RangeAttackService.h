@@ -37,8 +37,8 @@ public:
         std::optional<FixMath::F64Vec3> startPosition);
 
 private:
-    std::shared_ptr<DefaultShootProjectileHelper> _helperShoot;
-    std::shared_ptr<IBattleServiceBus> _busPublisher;
+    std::shared_ptr<DefaultShootProjectileHelper> helperShoot_;
+    std::shared_ptr<IBattleServiceBus> busPublisher_;
 };
 
 }  // namespace Battle

@@ -18,7 +18,7 @@ using FixMath::F64Vec3;
 const F64 RangePierceAttackService::ExtraDistance = F64::FromInt(70);
 
 void RangePierceAttackService::Initialize(IServiceLocator& locator) {
-    _rangeAttackService = locator.GetInstance<RangeAttackService>();
+    rangeAttackService_ = locator.GetInstance<RangeAttackService>();
 }
 
 void RangePierceAttackService::PerformAttack(DefaultAttackParameters& parameters) {
@@ -34,7 +34,7 @@ void RangePierceAttackService::PerformAttack(PiercingAoeMachineState& state, Def
     state.SetStoredTargetPosition(GetTargetPosition(state));
     const auto* info = parameters.Unit->DefaultAttackState->Ability().AbilityInfoIdRef();
     // The attack type passes on as it is, null included.
-    _rangeAttackService->ShootProjectile(
+    rangeAttackService_->ShootProjectile(
         std::string(RangePivotKey), state.Owner(), state.Target(), parameters.Damage, state.AoeRadius(), 360, F64::Zero,
         parameters.AttackType, info ? info->SourceEffectIdRef() : nullptr, info ? info->TargetEffectIdRef() : nullptr,
         isDefaultAttack, &state, F64::FromInt(state.Attack()), state.TargetPosition(), 1 / state.ProjectileSpeed,
@@ -52,11 +52,11 @@ F64Vec3 RangePierceAttackService::GetTargetPosition(PiercingAoeMachineState& sta
 
 void PierceFireAttackService::Initialize(IServiceLocator& locator) {
     RangePierceAttackService::Initialize(locator);
-    _abilityPivotStorage = locator.GetInstance<AbilityPivotSharedDataRegistry>();
+    abilityPivotStorage_ = locator.GetInstance<AbilityPivotSharedDataRegistry>();
 }
 
 F64Vec3 PierceFireAttackService::GetTargetPosition(PiercingAoeMachineState& state) {
-    return AbilityPivotStorageExtensions::GetPosition(*_abilityPivotStorage, state.Owner(), std::string(TargetPivot));
+    return AbilityPivotStorageExtensions::GetPosition(*abilityPivotStorage_, state.Owner(), std::string(TargetPivot));
 }
 
 }  // namespace Battle

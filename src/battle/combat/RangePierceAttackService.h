@@ -29,7 +29,7 @@ public:
     virtual FixMath::F64Vec3 GetTargetPosition(PiercingAoeMachineState& state);
 
 private:
-    std::shared_ptr<RangeAttackService> _rangeAttackService;
+    std::shared_ptr<RangeAttackService> rangeAttackService_;
 };
 
 class PierceFireAttackService final : public RangePierceAttackService {
@@ -41,7 +41,7 @@ public:
     FixMath::F64Vec3 GetTargetPosition(PiercingAoeMachineState& state) override;
 
 private:
-    std::shared_ptr<AbilityPivotSharedDataRegistry> _abilityPivotStorage;
+    std::shared_ptr<AbilityPivotSharedDataRegistry> abilityPivotStorage_;
 };
 
 }  // namespace Battle

@@ -22,19 +22,19 @@ using FixMath::F64Vec3;
 RangeProjectile::~RangeProjectile() = default;
 
 void RangeProjectile::SetSettings(const RangeProjectileSettings& settings) {
-    _defaultSphereRadius = settings.DefaultSphereRadius;
-    _applyEffectsOnHit = settings.ApplyEffectsOnHit;
-    _isAddOneHeight = settings.IsAddOneHeight;
+    defaultSphereRadius_ = settings.DefaultSphereRadius;
+    applyEffectsOnHit_ = settings.ApplyEffectsOnHit;
+    isAddOneHeight_ = settings.IsAddOneHeight;
 }
 
 void RangeProjectile::SetDependencies(IServiceLocator& serviceLocator) {
     HealthService = serviceLocator.GetInstance<::Battle::HealthService>();
     EffectService = serviceLocator.GetInstance<::Battle::EffectService>();
     UnitAreaOfEffectSystem = serviceLocator.GetInstance<::Battle::UnitAreaOfEffectSystem>();
-    _bus = serviceLocator.GetInstance<IBattleServiceBus>();
-    _battleService = serviceLocator.GetInstance<IBattleService>();
-    _serviceLocator = &serviceLocator;
-    _battleRandom = serviceLocator.GetInstance<BattleRandom>();
+    bus_ = serviceLocator.GetInstance<IBattleServiceBus>();
+    battleService_ = serviceLocator.GetInstance<IBattleService>();
+    serviceLocator_ = &serviceLocator;
+    battleRandom_ = serviceLocator.GetInstance<BattleRandom>();
 }
 
 void RangeProjectile::SetContent(F64 effectAmount, F64 stunTime, int32_t aoeAngle, F64 aoeRadius,
@@ -53,21 +53,21 @@ void RangeProjectile::SetContent(F64 effectAmount, F64 stunTime, int32_t aoeAngl
     State = state;
     UnmodifiedDamage = unmodifiedDamage;
     IsHeal = isHeal;
-    _isHitCalled = false;
+    isHitCalled_ = false;
 }
 
 void RangeProjectile::SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, F64Vec3 arrowPosition,
                                            F64Quat arrowRotation, Unit* source, Unit* target, F64 targetHeight,
                                            std::optional<F64Vec3> targetPosition, std::optional<F64> durPerMeter) {
-    if (_serviceLocator == nullptr) {
+    if (serviceLocator_ == nullptr) {
         throw Ember::InvalidOperationException("The projectile is launched before its dependencies are set.");
     }
     if (!targetPosition) {
         if (target == nullptr) {
             throw Ember::ArgumentNullException("target");
         }
-        const F64Vec3 scatter = _battleRandom->insideUnitSphere() * _defaultSphereRadius;
-        targetPosition = target->Position + scatter + (_isAddOneHeight ? F64Vec3::up : F64Vec3::zero);
+        const F64Vec3 scatter = battleRandom_->insideUnitSphere() * defaultSphereRadius_;
+        targetPosition = target->Position + scatter + (isAddOneHeight_ ? F64Vec3::up : F64Vec3::zero);
     }
     if (targetHeight != F64::Zero) {
         targetPosition = F64Vec3(targetPosition->X(), targetHeight, targetPosition->Z());
@@ -75,8 +75,8 @@ void RangeProjectile::SetContentBallistics(const BallisticSharedDataPivot& share
     const F64 distance = F64Vec3::Distance(arrowPosition, *targetPosition);
     Ballistic = CreateBallistic(sharedDataPivot.BallisticSettings);
     Ballistic->Initialize(distance, source, sharedDataPivot.ProjectileBehaviourType, target, arrowPosition,
-                          arrowRotation, *targetPosition, *_serviceLocator, durPerMeter, true, true);
-    _inFlight = shared_from_this();
+                          arrowRotation, *targetPosition, *serviceLocator_, durPerMeter, true, true);
+    inFlight_ = shared_from_this();
     Ballistic->AddOnHit([weak = weak_from_this()](::Battle::Ballistic& ballistic) {
         if (const std::shared_ptr<RangeProjectile> projectile = weak.lock()) {
             projectile->OnHit(ballistic);
@@ -90,22 +90,22 @@ std::shared_ptr<::Battle::Ballistic> RangeProjectile::CreateBallistic(const Ball
 }
 
 void RangeProjectile::OnHit(::Battle::Ballistic& ballistic) {
-    if (_isHitCalled) {
+    if (isHitCalled_) {
         return;
     }
-    _isHitCalled = true;
+    isHitCalled_ = true;
     const std::shared_ptr<RangeProjectile> keep = weak_from_this().lock();
     PerformDamage(ballistic);
     PerformOnHitEffects(ballistic);
     Release();
-    if (_bus) {
-        _bus->Publish(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventProjectileHit(this));
+    if (bus_) {
+        bus_->Publish(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventProjectileHit(this));
     }
 }
 
 void RangeProjectile::Release() {
     // This may be the last reference: it goes when the release is done.
-    const std::shared_ptr<RangeProjectile> inFlight = std::move(_inFlight);
+    const std::shared_ptr<RangeProjectile> inFlight = std::move(inFlight_);
     IsAlive = false;
     if (Ballistic) {
         Ballistic->SetActive(false);
@@ -113,11 +113,11 @@ void RangeProjectile::Release() {
 }
 
 void RangeProjectile::PerformDamage(::Battle::Ballistic& ballistic) {
-    if (!_battleService || !_battleService->IsWarRunning()) {
+    if (!battleService_ || !battleService_->IsWarRunning()) {
         return;
     }
-    const ::Model::Configs::EffectConfig* sourceEffect = _applyEffectsOnHit ? SourceEffect : nullptr;
-    const ::Model::Configs::EffectConfig* targetEffect = _applyEffectsOnHit ? TargetEffect : nullptr;
+    const ::Model::Configs::EffectConfig* sourceEffect = applyEffectsOnHit_ ? SourceEffect : nullptr;
+    const ::Model::Configs::EffectConfig* targetEffect = applyEffectsOnHit_ ? TargetEffect : nullptr;
     if (AoeRadius >= F64::Zero) {
         if (ballistic.SourceCharacter == nullptr) {
             throw Ember::NullReferenceException("An area hit needs the shooting unit.");

@@ -67,10 +67,10 @@ public:
     // Ends the projectile; from outside, without a hit.
     void Release();
 
-    bool IsHitCalled() const { return _isHitCalled; }
-    FixMath::F64 DefaultSphereRadius() const { return _defaultSphereRadius; }
-    bool ApplyEffectsOnHit() const { return _applyEffectsOnHit; }
-    bool IsAddOneHeight() const { return _isAddOneHeight; }
+    bool IsHitCalled() const { return isHitCalled_; }
+    FixMath::F64 DefaultSphereRadius() const { return defaultSphereRadius_; }
+    bool ApplyEffectsOnHit() const { return applyEffectsOnHit_; }
+    bool IsAddOneHeight() const { return isAddOneHeight_; }
 
     FixMath::F64 EffectAmount;
     FixMath::F64 StunTime;
@@ -97,18 +97,18 @@ protected:
     virtual void ApplyEffects(Unit* sourceUnit, Unit* targetUnit, const ::Model::Configs::EffectConfig* sourceEffect,
                               const ::Model::Configs::EffectConfig* targetEffect);
 
-    FixMath::F64 _defaultSphereRadius = FixMath::F64::Ratio10(3);
-    bool _applyEffectsOnHit = true;
-    bool _isAddOneHeight = true;
-    bool _isHitCalled = false;
-    IServiceLocator* _serviceLocator = nullptr;
-    std::shared_ptr<IBattleServiceBus> _bus;
-    std::shared_ptr<IBattleService> _battleService;
-    std::shared_ptr<BattleRandom> _battleRandom;
+    FixMath::F64 defaultSphereRadius_ = FixMath::F64::Ratio10(3);
+    bool applyEffectsOnHit_ = true;
+    bool isAddOneHeight_ = true;
+    bool isHitCalled_ = false;
+    IServiceLocator* serviceLocator_ = nullptr;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    std::shared_ptr<IBattleService> battleService_;
+    std::shared_ptr<BattleRandom> battleRandom_;
 
 private:
     // Set at launch, dropped by the release.
-    std::shared_ptr<RangeProjectile> _inFlight;
+    std::shared_ptr<RangeProjectile> inFlight_;
 };
 
 // The projectile kinds keep the older names of the base and its settings as well.

@@ -11,19 +11,19 @@ namespace Battle {
 using ::Model::Configs::IAbility;
 
 void SpecialAttackStateUpdater::Initialize(IServiceLocator& locator) {
-    _provider = (*locator.GetInstance<ServicesProvider>())();
-    _criteriaChecker = locator.GetInstance<CriteriaChecker>();
-    _abilityManager = locator.GetInstance<AbilityManager>();
-    _battleService = locator.GetInstance<IBattleService>().get();
+    provider_ = (*locator.GetInstance<ServicesProvider>())();
+    criteriaChecker_ = locator.GetInstance<CriteriaChecker>();
+    abilityManager_ = locator.GetInstance<AbilityManager>();
+    battleService_ = locator.GetInstance<IBattleService>().get();
 }
 
 const std::shared_ptr<ISpecialAbilityService>& SpecialAttackStateUpdater::GetService(const IAbility& ability) {
     const std::type_index type = typeid(ability);
-    if (const auto cached = _servicesCache.find(type); cached != _servicesCache.end()) {
+    if (const auto cached = servicesCache_.find(type); cached != servicesCache_.end()) {
         return cached->second;
     }
-    auto service = _provider.Item(AbilityType::OfRow(ability))();
-    return _servicesCache.emplace(type, std::move(service)).first->second;
+    auto service = provider_.Item(AbilityType::OfRow(ability))();
+    return servicesCache_.emplace(type, std::move(service)).first->second;
 }
 
 UnitActionResult SpecialAttackStateUpdater::SpecialAttack(Unit& unit) {
@@ -35,7 +35,7 @@ UnitActionResult SpecialAttackStateUpdater::SpecialAttack(Unit& unit) {
     AttackMachineState* active = nullptr;
     for (const IAbility* ability : unit.Stats->Abilities()) {
         AttackMachineState* state = nullptr;
-        if (_abilityManager->TryGetAbilityState(unit, ability, state) && state->IsAttacking()) {
+        if (abilityManager_->TryGetAbilityState(unit, ability, state) && state->IsAttacking()) {
             active = state;
             break;
         }
@@ -45,14 +45,14 @@ UnitActionResult SpecialAttackStateUpdater::SpecialAttack(Unit& unit) {
     for (size_t i = 0; i < queue.size(); ++i) {
         const IAbility& ability = *queue[i];
         ISpecialAbilityService& service = *GetService(ability);
-        AttackMachineState& state = _abilityManager->GetAbilityState(unit, &ability);
+        AttackMachineState& state = abilityManager_->GetAbilityState(unit, &ability);
         if (active != nullptr && active != &state) {
             continue;
         }
         if (!state.IsInitialized) {
-            _abilityManager->InitializeState(unit, ability, state);
+            abilityManager_->InitializeState(unit, ability, state);
         }
-        if (_criteriaChecker->CanBePerformed(unit, state)) {
+        if (criteriaChecker_->CanBePerformed(unit, state)) {
             UnitActionResult result = service.Perform(unit, state);
             if (result.IsPerformed) {
                 state.CurrentTriggerCount = unit.DefaultAttackState->AttackCount;
@@ -61,7 +61,7 @@ UnitActionResult SpecialAttackStateUpdater::SpecialAttack(Unit& unit) {
             return result;
         }
         const bool waiting = state.State() == AttackState::CoolDown || state.State() == AttackState::Hold;
-        const auto mode = _battleService->CurrentBattleMode();
+        const auto mode = battleService_->CurrentBattleMode();
         if (waiting && unit.Group == CharacterGroup::Player && unit.IsHero() &&
             mode != Meta::Modes::BattleMode::AutoTest && mode != Meta::Modes::BattleMode::AutoTestBoss) {
             // A used hero ability waits for the player again.

@@ -36,18 +36,18 @@ public:
     // A row without an entry fails the table lookup.
     const std::shared_ptr<ISpecialAbilityService>& GetService(const ::Model::Configs::IAbility& ability);
 
-    const Table& Rows() const { return _provider; }
+    const Table& Rows() const { return provider_; }
 
 private:
     // The ability at index goes to the end of the queue.
     static void MoveToQueueEnd(Unit& unit, size_t index);
 
-    Table _provider;
-    std::unordered_map<std::type_index, std::shared_ptr<ISpecialAbilityService>> _servicesCache;
-    std::shared_ptr<CriteriaChecker> _criteriaChecker;
-    std::shared_ptr<AbilityManager> _abilityManager;
+    Table provider_;
+    std::unordered_map<std::type_index, std::shared_ptr<ISpecialAbilityService>> servicesCache_;
+    std::shared_ptr<CriteriaChecker> criteriaChecker_;
+    std::shared_ptr<AbilityManager> abilityManager_;
     // Not owned: the battle service holds the battlefield service, which holds this updater.
-    IBattleService* _battleService = nullptr;
+    IBattleService* battleService_ = nullptr;
 };
 
 }  // namespace Battle

@@ -16,7 +16,7 @@ namespace Battle {
 template <class TMachineState, class TStateMachine>
 class StateMachineService : public virtual ISpecialAbilityService, public virtual IServiceLocation {
 public:
-    void Initialize(IServiceLocator& locator) override { _stateMachine = locator.GetInstance<TStateMachine>(); }
+    void Initialize(IServiceLocator& locator) override { stateMachine_ = locator.GetInstance<TStateMachine>(); }
 
     // Skipped unless the state is swinging afterwards.
     UnitActionResult Perform(Unit& /*unit*/, AttackMachineState& state) override {
@@ -27,18 +27,18 @@ public:
                                                             Ember::TypeName<TMachineState>()));
         }
         // A machine not written yet has no Update and leaves the state as it is.
-        if constexpr (requires { _stateMachine->Update(*typed); }) {
-            _stateMachine->Update(*typed);
+        if constexpr (requires { stateMachine_->Update(*typed); }) {
+            stateMachine_->Update(*typed);
         }
         if (!state.IsAttacking()) {
             return UnitActionResult::Skipped;
         }
-        return _moveWhenAttacking ? UnitActionResult::DoneAndMove : UnitActionResult::Done;
+        return moveWhenAttacking_ ? UnitActionResult::DoneAndMove : UnitActionResult::Done;
     }
 
 protected:
-    std::shared_ptr<TStateMachine> _stateMachine;
-    bool _moveWhenAttacking = false;
+    std::shared_ptr<TStateMachine> stateMachine_;
+    bool moveWhenAttacking_ = false;
 };
 
 // Applies its ability the first time it may act; its criterion keeps it from acting again.

@@ -15,29 +15,29 @@ using FixMath::F64;
 using ::BusEvents::Units::StatusEffects::EventUnitStun;
 
 StunService::~StunService() {
-    if (_serviceBus) {
-        _serviceBus->Unsubscribe<EventWarManagerWarEnded>(this, &StunService::OnWarEnded);
+    if (serviceBus_) {
+        serviceBus_->Unsubscribe<EventWarManagerWarEnded>(this, &StunService::OnWarEnded);
     }
 }
 
 void StunService::Initialize(IServiceLocator& locator) {
-    _timerService = locator.GetInstance<BattleTimerService>();
-    _effectService = locator.GetInstance<EffectService>();
-    _serviceBus = locator.GetInstance<IBattleServiceBus>();
-    _battleService = locator.GetInstance<IBattleService>();
-    _serviceBus->Subscribe<EventWarManagerWarEnded>(this, &StunService::OnWarEnded);
+    timerService_ = locator.GetInstance<BattleTimerService>();
+    effectService_ = locator.GetInstance<EffectService>();
+    serviceBus_ = locator.GetInstance<IBattleServiceBus>();
+    battleService_ = locator.GetInstance<IBattleService>();
+    serviceBus_->Subscribe<EventWarManagerWarEnded>(this, &StunService::OnWarEnded);
 }
 
 void StunService::AddStun(Unit* source, Unit* target, F64 stunDuration,
                           const ::Model::Configs::EffectConfig* sourceEffect,
                           const ::Model::Configs::EffectConfig* targetEffect) {
-    if (target == nullptr || !target->CanBeStunned() || !_battleService->IsWarRunning()) {
+    if (target == nullptr || !target->CanBeStunned() || !battleService_->IsWarRunning()) {
         return;
     }
     StunInfo running;
-    if (_unitsWithStuns.TryGetValue(target, running)) {
+    if (unitsWithStuns_.TryGetValue(target, running)) {
         F64 remaining = F64::Zero;
-        if (!_timerService->TryGetRemaining(running.TimerId, remaining)) {
+        if (!timerService_->TryGetRemaining(running.TimerId, remaining)) {
             remaining = F64::Zero;
         }
         if (stunDuration <= remaining) {
@@ -46,32 +46,32 @@ void StunService::AddStun(Unit* source, Unit* target, F64 stunDuration,
         TryRemoveStun(*target);
     }
 
-    std::string timerId = std::string(TimerIdPrefix) + _timerService->NewUniqueIdText();
-    _unitsWithStuns.SetItem(target, StunInfo{source, sourceEffect, targetEffect, timerId});
-    _timerService->RegisterDelayed(
+    std::string timerId = std::string(TimerIdPrefix) + timerService_->NewUniqueIdText();
+    unitsWithStuns_.SetItem(target, StunInfo{source, sourceEffect, targetEffect, timerId});
+    timerService_->RegisterDelayed(
         stunDuration,
         [this, source, target, sourceEffect, targetEffect] {
             RemoveStunEffect(source, target, sourceEffect, targetEffect);
         },
         timerId);
-    _effectService->ApplyEffect(source, source, sourceEffect);
-    _effectService->ApplyEffect(target, source, targetEffect);
+    effectService_->ApplyEffect(source, source, sourceEffect);
+    effectService_->ApplyEffect(target, source, targetEffect);
     AttackStateService::DisableAttack(*target);
     EventUnitStun started(source, target, true);
-    _serviceBus->Publish(started);
+    serviceBus_->Publish(started);
 }
 
 void StunService::TryRemoveStun(Unit& unit) {
     StunInfo info;
-    if (!_unitsWithStuns.TryGetValue(&unit, info)) {
+    if (!unitsWithStuns_.TryGetValue(&unit, info)) {
         return;
     }
-    _timerService->Kill(info.TimerId, false);
+    timerService_->Kill(info.TimerId, false);
     RemoveStunEffect(info.Source, &unit, info.SourceEffect, info.TargetEffect);
 }
 
 bool StunService::IsStunned(const Unit& unit) const {
-    return _unitsWithStuns.ContainsKey(const_cast<Unit*>(&unit));
+    return unitsWithStuns_.ContainsKey(const_cast<Unit*>(&unit));
 }
 
 void StunService::OnStunFinished(Unit* source, Unit* target, const ::Model::Configs::EffectConfig* sourceEffect,
@@ -82,22 +82,22 @@ void StunService::OnStunFinished(Unit* source, Unit* target, const ::Model::Conf
 void StunService::RemoveStunEffect(Unit* source, Unit* target, const ::Model::Configs::EffectConfig* sourceEffect,
                                    const ::Model::Configs::EffectConfig* targetEffect) {
     // After the war the entry stays: nothing changes in the step the war ended.
-    if (!_battleService->IsWarRunning()) {
+    if (!battleService_->IsWarRunning()) {
         return;
     }
-    _unitsWithStuns.Remove(target);
-    _effectService->RemoveEffect(source, source, sourceEffect);
-    _effectService->RemoveEffect(target, source, targetEffect);
+    unitsWithStuns_.Remove(target);
+    effectService_->RemoveEffect(source, source, sourceEffect);
+    effectService_->RemoveEffect(target, source, targetEffect);
     AttackStateService::EnableAttack(*target);
     EventUnitStun ended(source, target, false);
-    _serviceBus->Publish(ended);
+    serviceBus_->Publish(ended);
 }
 
 void StunService::OnWarEnded(EventWarManagerWarEnded& /*e*/) {
-    for (const auto& entry : _unitsWithStuns) {
-        _timerService->Kill(entry.second.TimerId, false);
+    for (const auto& entry : unitsWithStuns_) {
+        timerService_->Kill(entry.second.TimerId, false);
     }
-    _unitsWithStuns.Clear();
+    unitsWithStuns_.Clear();
 }
 
 }  // namespace Battle

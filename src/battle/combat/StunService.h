@@ -54,11 +54,11 @@ private:
                           const ::Model::Configs::EffectConfig* targetEffect);
     void OnWarEnded(EventWarManagerWarEnded& e);
 
-    std::shared_ptr<BattleTimerService> _timerService;
-    std::shared_ptr<EffectService> _effectService;
-    Utils::OrderedCollections::OrderedDictionary<Unit*, StunInfo> _unitsWithStuns;
-    std::shared_ptr<IBattleServiceBus> _serviceBus;
-    std::shared_ptr<IBattleService> _battleService;
+    std::shared_ptr<BattleTimerService> timerService_;
+    std::shared_ptr<EffectService> effectService_;
+    Utils::OrderedCollections::OrderedDictionary<Unit*, StunInfo> unitsWithStuns_;
+    std::shared_ptr<IBattleServiceBus> serviceBus_;
+    std::shared_ptr<IBattleService> battleService_;
 };
 
 }  // namespace Battle

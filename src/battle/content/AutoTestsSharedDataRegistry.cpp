@@ -50,32 +50,32 @@ public:
 }
 
 void AutoTestsSharedDataRegistry::Initialize(IServiceLocator& serviceLocator) {
-    if (!_provider) {
-        _provider = serviceLocator.GetInstance<IBattleConfigManagerDataProvider>();
+    if (!provider_) {
+        provider_ = serviceLocator.GetInstance<IBattleConfigManagerDataProvider>();
     }
 }
 
 std::shared_ptr<const BattleAutoTestData> AutoTestsSharedDataRegistry::Get(const std::string& key) {
-    if (_cache.ContainsKey(key)) {
-        return _cache.Item(key);
+    if (cache_.ContainsKey(key)) {
+        return cache_.Item(key);
     }
-    if (!_provider) {
+    if (!provider_) {
         throw Ember::NullReferenceException("The auto-test registry has no data provider.");
     }
     std::shared_ptr<const BattleAutoTestData> data =
-        BattleConfigDataProviderExtensions::Load<std::shared_ptr<BattleAutoTestData>>(*_provider, Group, key,
+        BattleConfigDataProviderExtensions::Load<std::shared_ptr<BattleAutoTestData>>(*provider_, Group, key,
                                                                                       GetSettings());
-    _cache.Add(key, data);
+    cache_.Add(key, data);
     return data;
 }
 
 void AutoTestsSharedDataRegistry::Set(const std::string& key,
                                       std::shared_ptr<const BattleAutoTestData> data) {
-    _cache.SetItem(key, std::move(data));
+    cache_.SetItem(key, std::move(data));
 }
 
 void AutoTestsSharedDataRegistry::Clear() {
-    _cache.Clear();
+    cache_.Clear();
 }
 
 void AutoTestsSharedDataRegistry::Load() {
@@ -86,7 +86,7 @@ void AutoTestsSharedDataRegistry::Load() {
 
 const AutoTestsSharedDataRegistry::Cache& AutoTestsSharedDataRegistry::AllAutoTests() {
     Load();
-    return _cache;
+    return cache_;
 }
 
 void AutoTestsSharedDataRegistry::Save(IBattleConfigManagerDataProviderEditor& editor) {
@@ -100,7 +100,7 @@ void AutoTestsSharedDataRegistry::SaveWithoutClear(IBattleConfigManagerDataProvi
 
 void AutoTestsSharedDataRegistry::Write(IBattleConfigManagerDataProviderEditor& editor) const {
     const auto settings = GetSettings();
-    for (const auto& [key, data] : _cache) {
+    for (const auto& [key, data] : cache_) {
         // The serializer writes through a pointer to the declared base, naming the boss class.
         const std::shared_ptr<BattleAutoTestData> value = std::const_pointer_cast<BattleAutoTestData>(data);
         BattleConfigDataProviderExtensions::Set(editor, Group, key, value, settings);

@@ -23,7 +23,7 @@ public:
 
     AutoTestsSharedDataRegistry() = default;
     explicit AutoTestsSharedDataRegistry(std::shared_ptr<IBattleConfigManagerDataProvider> provider)
-        : _provider(std::move(provider)) {}
+        : provider_(std::move(provider)) {}
 
     void Save(IBattleConfigManagerDataProviderEditor& editor) override;
     void SaveWithoutClear(IBattleConfigManagerDataProviderEditor& editor);
@@ -48,8 +48,8 @@ public:
 private:
     void Write(IBattleConfigManagerDataProviderEditor& editor) const;
 
-    Cache _cache;
-    std::shared_ptr<IBattleConfigManagerDataProvider> _provider;
+    Cache cache_;
+    std::shared_ptr<IBattleConfigManagerDataProvider> provider_;
 };
 
 }  // namespace Battle

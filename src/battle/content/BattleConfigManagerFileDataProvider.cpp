@@ -42,13 +42,13 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 
 std::string BattleConfigManagerFileDataProvider::Get(const std::string& key) {
     CheckPlainName(key, "key", "key");
-    return ReadWholeFile(std::filesystem::path(_pathRoot) / (key + ".json"));
+    return ReadWholeFile(std::filesystem::path(pathRoot_) / (key + ".json"));
 }
 
 std::string BattleConfigManagerFileDataProvider::Get(const std::string& group, const std::string& key) {
     CheckPlainName(group, "group", "group");
     CheckPlainName(key, "key", "key");
-    return ReadWholeFile(std::filesystem::path(_pathRoot) / group / (key + ".json"));
+    return ReadWholeFile(std::filesystem::path(pathRoot_) / group / (key + ".json"));
 }
 
 }  // namespace Battle

@@ -10,17 +10,17 @@ namespace Battle {
 
 class BattleConfigManagerFileDataProvider final : public IBattleConfigManagerDataProvider {
 public:
-    explicit BattleConfigManagerFileDataProvider(std::string pathRoot) : _pathRoot(std::move(pathRoot)) {}
+    explicit BattleConfigManagerFileDataProvider(std::string pathRoot) : pathRoot_(std::move(pathRoot)) {}
 
     // The whole file; ArgumentException for a key that is not a plain name, and
     // InvalidOperationException when the file cannot be read.
     std::string Get(const std::string& key) override;
     std::string Get(const std::string& group, const std::string& key) override;
 
-    const std::string& PathRoot() const { return _pathRoot; }
+    const std::string& PathRoot() const { return pathRoot_; }
 
 private:
-    std::string _pathRoot;
+    std::string pathRoot_;
 };
 
 }  // namespace Battle

@@ -5,20 +5,20 @@
 namespace Battle {
 
 BattleConfigsContainer::BattleConfigsContainer(std::shared_ptr<IBattleConfigManagerDataProvider> dataProvider)
-    : _dataProvider(std::move(dataProvider)) {
-    if (!_dataProvider) {
+    : dataProvider_(std::move(dataProvider)) {
+    if (!dataProvider_) {
         throw Ember::ArgumentNullException("dataProvider");
     }
     CharacterAnimationSharedDataRegistry =
-        std::make_shared<class CharacterAnimationSharedDataRegistry>(_dataProvider);
-    LocationSharedDataRegistry = std::make_shared<class LocationSharedDataRegistry>(_dataProvider);
+        std::make_shared<class CharacterAnimationSharedDataRegistry>(dataProvider_);
+    LocationSharedDataRegistry = std::make_shared<class LocationSharedDataRegistry>(dataProvider_);
     TroopSquadCellPatternStorageSharedDataRegistry =
-        std::make_shared<class TroopSquadCellPatternStorageSharedDataRegistry>(_dataProvider);
-    FormationSharedDataRegistry = std::make_shared<class FormationSharedDataRegistry>(_dataProvider);
-    BallisticSharedDataRegistry = std::make_shared<class BallisticSharedDataRegistry>(_dataProvider);
-    AbilityPivotSharedDataRegistry = std::make_shared<class AbilityPivotSharedDataRegistry>(_dataProvider);
-    DeathSettingsSharedDataRegistry = std::make_shared<class DeathSettingsSharedDataRegistry>(_dataProvider);
-    AutoTestsSharedDataRegistry = std::make_shared<class AutoTestsSharedDataRegistry>(_dataProvider);
+        std::make_shared<class TroopSquadCellPatternStorageSharedDataRegistry>(dataProvider_);
+    FormationSharedDataRegistry = std::make_shared<class FormationSharedDataRegistry>(dataProvider_);
+    BallisticSharedDataRegistry = std::make_shared<class BallisticSharedDataRegistry>(dataProvider_);
+    AbilityPivotSharedDataRegistry = std::make_shared<class AbilityPivotSharedDataRegistry>(dataProvider_);
+    DeathSettingsSharedDataRegistry = std::make_shared<class DeathSettingsSharedDataRegistry>(dataProvider_);
+    AutoTestsSharedDataRegistry = std::make_shared<class AutoTestsSharedDataRegistry>(dataProvider_);
 }
 
 void BattleConfigsContainer::Prewarm() {

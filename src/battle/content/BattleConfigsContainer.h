@@ -28,7 +28,7 @@ public:
     // Puts each registry on the battle's locator under its own type.
     void Register(IServiceLocator& serviceLocator) const;
 
-    const std::shared_ptr<IBattleConfigManagerDataProvider>& DataProvider() const { return _dataProvider; }
+    const std::shared_ptr<IBattleConfigManagerDataProvider>& DataProvider() const { return dataProvider_; }
 
     std::shared_ptr<Battle::CharacterAnimationSharedDataRegistry> CharacterAnimationSharedDataRegistry;
     std::shared_ptr<Battle::LocationSharedDataRegistry> LocationSharedDataRegistry;
@@ -41,7 +41,7 @@ public:
     std::shared_ptr<Battle::AutoTestsSharedDataRegistry> AutoTestsSharedDataRegistry;
 
 private:
-    std::shared_ptr<IBattleConfigManagerDataProvider> _dataProvider;
+    std::shared_ptr<IBattleConfigManagerDataProvider> dataProvider_;
 };
 
 }  // namespace Battle

@@ -35,37 +35,37 @@ public:
 
     DeathSettingsSharedDataRegistry() = default;
     explicit DeathSettingsSharedDataRegistry(std::shared_ptr<IBattleConfigManagerDataProvider> dataProvider)
-        : _dataProvider(std::move(dataProvider)) {}
+        : dataProvider_(std::move(dataProvider)) {}
 
     void Initialize(IServiceLocator& serviceLocator) override {
-        if (!_dataProvider) {
-            _dataProvider = serviceLocator.GetInstance<IBattleConfigManagerDataProvider>();
+        if (!dataProvider_) {
+            dataProvider_ = serviceLocator.GetInstance<IBattleConfigManagerDataProvider>();
         }
         Load();
     }
 
     void Load() {
-        if (_data) {
+        if (data_) {
             return;
         }
-        if (!_dataProvider) {
+        if (!dataProvider_) {
             throw Ember::NullReferenceException("The death settings registry has no data provider.");
         }
-        _data = std::make_unique<DeathSettingsSharedData>(
-            BattleConfigDataProviderExtensions::Load<DeathSettingsSharedData>(*_dataProvider, Key,
+        data_ = std::make_unique<DeathSettingsSharedData>(
+            BattleConfigDataProviderExtensions::Load<DeathSettingsSharedData>(*dataProvider_, Key,
                                                                               JsonSettings()));
     }
 
-    bool IsLoaded() const { return _data != nullptr; }
+    bool IsLoaded() const { return data_ != nullptr; }
 
     // Null until loaded.
-    const DeathSettingsSharedData* Data() const { return _data.get(); }
+    const DeathSettingsSharedData* Data() const { return data_.get(); }
 
-    void Set(const DeathSettingsSharedData& data) { _data = std::make_unique<DeathSettingsSharedData>(data); }
+    void Set(const DeathSettingsSharedData& data) { data_ = std::make_unique<DeathSettingsSharedData>(data); }
 
     void Save(IBattleConfigManagerDataProviderEditor& editor) override {
         const std::optional<DeathSettingsSharedData> data =
-            _data ? std::optional<DeathSettingsSharedData>(*_data) : std::nullopt;
+            data_ ? std::optional<DeathSettingsSharedData>(*data_) : std::nullopt;
         BattleConfigDataProviderExtensions::Set(editor, Key, data, JsonSettings());
         editor.Flush();
     }
@@ -97,14 +97,14 @@ public:
 
 private:
     const DeathSettingsSharedData& Loaded() const {
-        if (!_data) {
+        if (!data_) {
             throw Ember::InvalidOperationException("The death settings are not loaded.");
         }
-        return *_data;
+        return *data_;
     }
 
-    std::unique_ptr<DeathSettingsSharedData> _data;
-    std::shared_ptr<IBattleConfigManagerDataProvider> _dataProvider;
+    std::unique_ptr<DeathSettingsSharedData> data_;
+    std::shared_ptr<IBattleConfigManagerDataProvider> dataProvider_;
 };
 
 }  // namespace Battle

@@ -23,7 +23,7 @@ FormationUnitsHeroes FormationSharedDataRegistry::GetFormationData(const std::st
 void FormationSharedDataRegistry::Save(IBattleConfigManagerDataProviderEditor& editor) {
     const auto settings = GetSettings();
     editor.ClearGroup(Group);
-    for (const auto& [key, data] : _internalDictionary) {
+    for (const auto& [key, data] : internalDictionary_) {
         const std::optional<FormationSharedData> value =
             data ? std::optional<FormationSharedData>(*data) : std::nullopt;
         BattleConfigDataProviderExtensions::Set(editor, Group, key, value, settings);
@@ -32,28 +32,28 @@ void FormationSharedDataRegistry::Save(IBattleConfigManagerDataProviderEditor& e
 }
 
 void FormationSharedDataRegistry::Initialize(IServiceLocator& serviceLocator) {
-    if (!_provider) {
-        _provider = serviceLocator.GetInstance<IBattleConfigManagerDataProvider>();
+    if (!provider_) {
+        provider_ = serviceLocator.GetInstance<IBattleConfigManagerDataProvider>();
     }
 }
 
 void FormationSharedDataRegistry::Set(const std::string& formationKey,
                                       std::shared_ptr<const FormationSharedData> data) {
-    _internalDictionary.SetItem(formationKey, std::move(data));
+    internalDictionary_.SetItem(formationKey, std::move(data));
 }
 
 std::shared_ptr<const FormationSharedData> FormationSharedDataRegistry::Get(const std::string& formationKey) {
-    if (_internalDictionary.ContainsKey(formationKey)) {
-        return _internalDictionary.Item(formationKey);
+    if (internalDictionary_.ContainsKey(formationKey)) {
+        return internalDictionary_.Item(formationKey);
     }
-    if (!_provider) {
+    if (!provider_) {
         throw Ember::NullReferenceException("The formation registry has no data provider.");
     }
     auto document = BattleConfigDataProviderExtensions::Load<std::optional<FormationSharedData>>(
-        *_provider, Group, formationKey, GetSettings());
+        *provider_, Group, formationKey, GetSettings());
     std::shared_ptr<const FormationSharedData> data =
         document ? std::make_shared<const FormationSharedData>(std::move(*document)) : nullptr;
-    _internalDictionary.Add(formationKey, data);
+    internalDictionary_.Add(formationKey, data);
     return data;
 }
 

@@ -72,7 +72,7 @@ public:
 
     FormationSharedDataRegistry() = default;
     explicit FormationSharedDataRegistry(std::shared_ptr<IBattleConfigManagerDataProvider> provider)
-        : _provider(std::move(provider)) {}
+        : provider_(std::move(provider)) {}
 
     // A null document gives two empty lists; otherwise the document's own lists.
     FormationUnitsHeroes GetFormationData(const std::string& formationKey) override;
@@ -81,7 +81,7 @@ public:
     void Initialize(IServiceLocator& serviceLocator) override;
 
     // Cached documents in the order they were first requested.
-    const Cache& InternalDictionary() const { return _internalDictionary; }
+    const Cache& InternalDictionary() const { return internalDictionary_; }
 
     void Set(const std::string& formationKey, std::shared_ptr<const FormationSharedData> data);
     // The cached document, loading it on a miss; a literal null document is cached as null.
@@ -94,8 +94,8 @@ public:
     static const std::vector<std::string>& PreloadKeys();
 
 private:
-    Cache _internalDictionary;
-    std::shared_ptr<IBattleConfigManagerDataProvider> _provider;
+    Cache internalDictionary_;
+    std::shared_ptr<IBattleConfigManagerDataProvider> provider_;
 };
 
 }  // namespace Battle

@@ -23,18 +23,18 @@ public:
 
     SimpleSharedDataRegistryBase() = default;
     explicit SimpleSharedDataRegistryBase(std::shared_ptr<IBattleConfigManagerDataProvider> dataProvider)
-        : _dataProvider(std::move(dataProvider)) {}
+        : dataProvider_(std::move(dataProvider)) {}
 
     void Save(IBattleConfigManagerDataProviderEditor& editor) override {
         const std::optional<Map> map =
-            _internalDictionary ? std::optional<Map>(*_internalDictionary) : std::nullopt;
+            internalDictionary_ ? std::optional<Map>(*internalDictionary_) : std::nullopt;
         BattleConfigDataProviderExtensions::Set(editor, Key(), map, GetJsonSettings());
         editor.Flush();
     }
 
     void Initialize(IServiceLocator& serviceLocator) override {
-        if (!_dataProvider) {
-            _dataProvider = serviceLocator.GetInstance<IBattleConfigManagerDataProvider>();
+        if (!dataProvider_) {
+            dataProvider_ = serviceLocator.GetInstance<IBattleConfigManagerDataProvider>();
         }
         Load();
     }
@@ -50,42 +50,42 @@ public:
 
     // Parses the document once; later calls find it loaded.
     void Load() {
-        if (_internalDictionary) {
+        if (internalDictionary_) {
             return;
         }
-        if (!_dataProvider) {
+        if (!dataProvider_) {
             throw Ember::NullReferenceException("The shared data registry has no data provider.");
         }
-        _internalDictionary = std::make_unique<Map>(
-            BattleConfigDataProviderExtensions::Load<Map>(*_dataProvider, Key(), GetJsonSettings()));
+        internalDictionary_ = std::make_unique<Map>(
+            BattleConfigDataProviderExtensions::Load<Map>(*dataProvider_, Key(), GetJsonSettings()));
     }
 
-    bool IsLoaded() const { return _internalDictionary != nullptr; }
+    bool IsLoaded() const { return internalDictionary_ != nullptr; }
 
     // The entry under key, owned by the registry; GetDefault() when absent or not loaded.
     const T* Get(const std::string& key) const {
-        if (_internalDictionary && _internalDictionary->ContainsKey(key)) {
-            return &_internalDictionary->Item(key);
+        if (internalDictionary_ && internalDictionary_->ContainsKey(key)) {
+            return &internalDictionary_->Item(key);
         }
         return GetDefault();
     }
 
     // Authoring use: starts an empty document when none is loaded.
     void Set(const std::string& key, const T& value) {
-        if (!_internalDictionary) {
-            _internalDictionary = std::make_unique<Map>();
+        if (!internalDictionary_) {
+            internalDictionary_ = std::make_unique<Map>();
         }
-        _internalDictionary->SetItem(key, value);
+        internalDictionary_->SetItem(key, value);
     }
 
 protected:
     T* FindMutable(const std::string& key) {
-        return _internalDictionary && _internalDictionary->ContainsKey(key) ? &_internalDictionary->Item(key)
+        return internalDictionary_ && internalDictionary_->ContainsKey(key) ? &internalDictionary_->Item(key)
                                                                             : nullptr;
     }
 
-    std::unique_ptr<Map> _internalDictionary;
-    std::shared_ptr<IBattleConfigManagerDataProvider> _dataProvider;
+    std::unique_ptr<Map> internalDictionary_;
+    std::shared_ptr<IBattleConfigManagerDataProvider> dataProvider_;
 };
 
 }  // namespace Battle

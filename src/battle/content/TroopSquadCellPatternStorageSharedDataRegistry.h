@@ -21,7 +21,7 @@ public:
     std::string Key() const override { return "troopSquadCellPatten"; }
 
     // An absent pattern places nobody.
-    const std::vector<FixMath::F64Vec3>* GetDefault() const override { return &_empty; }
+    const std::vector<FixMath::F64Vec3>* GetDefault() const override { return &empty_; }
 
     // patternId: the PatternId of the troop level's cell pattern row, or empty when the level
     // names no row.
@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    const std::vector<FixMath::F64Vec3> _empty;
+    const std::vector<FixMath::F64Vec3> empty_;
 };
 
 }  // namespace Battle

@@ -13,20 +13,20 @@ namespace Battle {
 class AutoUseAbilityCommand final : public IBattleCommand {
 public:
     AutoUseAbilityCommand() = default;  // for reading it back from JSON
-    explicit AutoUseAbilityCommand(bool autoUse) : _autoUse(autoUse) {}
+    explicit AutoUseAbilityCommand(bool autoUse) : autoUse_(autoUse) {}
 
-    bool AutoUse() const { return _autoUse; }
+    bool AutoUse() const { return autoUse_; }
 
     void Execute(Meta::Core::ServiceLocation::IServiceLocator& locator) override {
-        ResolveCommandTarget<IPlayerAbilitiesInput>(locator).SetAutoUseAbilities(_autoUse);
+        ResolveCommandTarget<IPlayerAbilitiesInput>(locator).SetAutoUseAbilities(autoUse_);
     }
 
     static constexpr auto JsonMembers() {
-        return std::make_tuple(JsonConverters::Member("AutoUse", &AutoUseAbilityCommand::_autoUse));
+        return std::make_tuple(JsonConverters::Member("AutoUse", &AutoUseAbilityCommand::autoUse_));
     }
 
 private:
-    bool _autoUse = false;
+    bool autoUse_ = false;
 };
 
 }  // namespace Battle

@@ -27,12 +27,12 @@ public:
     void BindToName(std::type_index serializedType, std::optional<std::string>& assemblyName,
                     std::optional<std::string>& typeName) const override {
         assemblyName.reset();
-        typeName = _typesAliases().Item(serializedType);
+        typeName = typesAliases_().Item(serializedType);
     }
 
     std::type_index BindToType(const std::optional<std::string>& /*assemblyName*/,
                                const std::string& typeName) const override {
-        return _aliasTypes().Item(typeName);
+        return aliasTypes_().Item(typeName);
     }
 
 private:
@@ -40,7 +40,7 @@ private:
     using NameTypes = OrderedCollections::OrderedDictionary<std::string, std::type_index>;
 
     // Built once, then only read: any thread may use them.
-    static const TypeNames& _typesAliases() {
+    static const TypeNames& typesAliases_() {
         static const TypeNames table = [] {
             TypeNames t;
             t.Add(typeid(AutoUseAbilityCommand), "AutoUseAbilityCommand");
@@ -51,8 +51,8 @@ private:
         return table;
     }
 
-    static const NameTypes& _aliasTypes() {
-        static const NameTypes table = OrderedCollections::OrderedDictionaryExtensions::Inverse(_typesAliases());
+    static const NameTypes& aliasTypes_() {
+        static const NameTypes table = OrderedCollections::OrderedDictionaryExtensions::Inverse(typesAliases_());
         return table;
     }
 };

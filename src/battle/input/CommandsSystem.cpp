@@ -10,15 +10,15 @@ namespace Battle {
 std::string_view CommandsSystem::GetSystemTypeName() const { return Ember::TypeName<CommandsSystem>(); }
 
 void CommandsSystem::Initialize(IServiceLocator& locator) {
-    _systemsManager = locator.GetInstance<SystemsManager>().get();
-    _serviceLocator = &locator;
+    systemsManager_ = locator.GetInstance<SystemsManager>().get();
+    serviceLocator_ = &locator;
 }
 
 void CommandsSystem::ScheduleCommand(std::shared_ptr<IBattleCommand> command, int32_t stepIndex) {
     if (!command) {
         throw Ember::ArgumentNullException("command");
     }
-    const int32_t step = stepIndex == -1 ? _systemsManager->CurrentStep() + 1 : stepIndex;
+    const int32_t step = stepIndex == -1 ? systemsManager_->CurrentStep() + 1 : stepIndex;
     if (!CommandsQueue.ContainsKey(step)) {
         CommandsQueue.Add(step, {});
     }
@@ -26,7 +26,7 @@ void CommandsSystem::ScheduleCommand(std::shared_ptr<IBattleCommand> command, in
 }
 
 void CommandsSystem::UpdateSystem() {
-    const int32_t step = _systemsManager->CurrentStep();
+    const int32_t step = systemsManager_->CurrentStep();
     if (!CommandsQueue.ContainsKey(step)) {
         return;
     }
@@ -34,7 +34,7 @@ void CommandsSystem::UpdateSystem() {
     const size_t count = CommandsQueue.Item(step).size();
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<IBattleCommand> command = CommandsQueue.Item(step)[i];
-        command->Execute(*_serviceLocator);
+        command->Execute(*serviceLocator_);
     }
 }
 

@@ -36,8 +36,8 @@ public:
 
 private:
     // Not owned: the systems manager holds this system, and the locator holds both.
-    SystemsManager* _systemsManager = nullptr;
-    IServiceLocator* _serviceLocator = nullptr;
+    SystemsManager* systemsManager_ = nullptr;
+    IServiceLocator* serviceLocator_ = nullptr;
 };
 
 }  // namespace Battle

@@ -14,20 +14,20 @@ namespace Battle {
 class PlaceFlagCommand final : public IBattleCommand {
 public:
     PlaceFlagCommand() = default;  // for reading it back from JSON
-    explicit PlaceFlagCommand(FixMath::F64Vec3 position) : _position(position) {}
+    explicit PlaceFlagCommand(FixMath::F64Vec3 position) : position_(position) {}
 
-    FixMath::F64Vec3 Position() const { return _position; }
+    FixMath::F64Vec3 Position() const { return position_; }
 
     void Execute(Meta::Core::ServiceLocation::IServiceLocator& locator) override {
-        ResolveCommandTarget<IFlagPositionInput>(locator).SetFlagPosition(_position);
+        ResolveCommandTarget<IFlagPositionInput>(locator).SetFlagPosition(position_);
     }
 
     static constexpr auto JsonMembers() {
-        return std::make_tuple(JsonConverters::Member("Position", &PlaceFlagCommand::_position));
+        return std::make_tuple(JsonConverters::Member("Position", &PlaceFlagCommand::position_));
     }
 
 private:
-    FixMath::F64Vec3 _position;
+    FixMath::F64Vec3 position_;
 };
 
 }  // namespace Battle

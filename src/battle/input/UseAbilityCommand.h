@@ -15,20 +15,20 @@ namespace Battle {
 class UseAbilityCommand final : public IBattleCommand {
 public:
     UseAbilityCommand() = default;  // for reading it back from JSON
-    explicit UseAbilityCommand(std::string key) : _key(std::move(key)) {}
+    explicit UseAbilityCommand(std::string key) : key_(std::move(key)) {}
 
-    const std::string& Key() const { return _key; }
+    const std::string& Key() const { return key_; }
 
     void Execute(Meta::Core::ServiceLocation::IServiceLocator& locator) override {
-        ResolveCommandTarget<IPlayerAbilitiesInput>(locator).UsePlayerAbility(_key);
+        ResolveCommandTarget<IPlayerAbilitiesInput>(locator).UsePlayerAbility(key_);
     }
 
     static constexpr auto JsonMembers() {
-        return std::make_tuple(JsonConverters::Member("Key", &UseAbilityCommand::_key));
+        return std::make_tuple(JsonConverters::Member("Key", &UseAbilityCommand::key_));
     }
 
 private:
-    std::string _key;
+    std::string key_;
 };
 
 }  // namespace Battle

@@ -5,16 +5,16 @@
 namespace Battle {
 
 AreaIdSequence::~AreaIdSequence() {
-    if (_bus) {
-        _bus->Unsubscribe<EventWarManagerWarStarted>(this, &AreaIdSequence::OnWarStarted);
+    if (bus_) {
+        bus_->Unsubscribe<EventWarManagerWarStarted>(this, &AreaIdSequence::OnWarStarted);
     }
 }
 
 void AreaIdSequence::Initialize(IServiceLocator& locator) {
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventWarManagerWarStarted>(this, &AreaIdSequence::OnWarStarted);
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventWarManagerWarStarted>(this, &AreaIdSequence::OnWarStarted);
 }
 
-void AreaIdSequence::OnWarStarted(const EventWarManagerWarStarted& /*event*/) { _idSequence = 0; }
+void AreaIdSequence::OnWarStarted(const EventWarManagerWarStarted& /*event*/) { idSequence_ = 0; }
 
 }  // namespace Battle

@@ -22,16 +22,16 @@ public:
 
     // The current value, then the counter moves on: a war's first id is 0.
     int32_t GetNextId() {
-        const int32_t id = _idSequence;
-        _idSequence = static_cast<int32_t>(static_cast<uint32_t>(id) + 1u);
+        const int32_t id = idSequence_;
+        idSequence_ = static_cast<int32_t>(static_cast<uint32_t>(id) + 1u);
         return id;
     }
 
 private:
     void OnWarStarted(const EventWarManagerWarStarted& event);
 
-    std::shared_ptr<IBattleServiceBus> _bus;
-    int32_t _idSequence = 0;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    int32_t idSequence_ = 0;
 };
 
 }  // namespace Battle

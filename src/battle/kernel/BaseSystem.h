@@ -8,13 +8,13 @@ namespace Battle {
 
 class BaseSystem : public virtual IBaseSystem {
 public:
-    bool IsActive() const { return _isActive; }
+    bool IsActive() const { return isActive_; }
 
     void SetIsActive(bool value) {
-        if (value == _isActive) {
+        if (value == isActive_) {
             return;
         }
-        _isActive = value;
+        isActive_ = value;
         if (value) {
             OnActivate();
         } else {
@@ -23,7 +23,7 @@ public:
     }
 
     void UpdateSystem() final {
-        if (_isActive) {
+        if (isActive_) {
             Update();
         }
     }
@@ -37,7 +37,7 @@ protected:
     virtual void OnDeactivate() {}
 
 private:
-    bool _isActive = true;
+    bool isActive_ = true;
 };
 
 }  // namespace Battle

@@ -8,22 +8,22 @@
 namespace Battle {
 
 void BattleServiceBus::Initialize(Meta::Core::ServiceLocation::IServiceLocator& locator) {
-    _log = locator.GetInstance<Meta::Managers::ILogger>();
+    log_ = locator.GetInstance<Meta::Managers::ILogger>();
 }
 
 void BattleServiceBus::SubscribeHandler(EventKey key, const BusHandler& handler) {
-    _subscriptions.StageSubscribe(key, handler);
+    subscriptions_.StageSubscribe(key, handler);
 }
 
 void BattleServiceBus::UnsubscribeHandler(EventKey key, const BusHandler& handler) {
-    _subscriptions.StageUnsubscribe(key, handler);
+    subscriptions_.StageUnsubscribe(key, handler);
 }
 
 void BattleServiceBus::PublishEvent(const EventRef& event) {
     std::vector<std::exception_ptr> failures;  // allocates only on the first failure
     {
-        BusSubscriptions::Publication publication(_subscriptions);
-        if (const auto* handlers = _subscriptions.Live(event.Key)) {
+        BusSubscriptions::Publication publication(subscriptions_);
+        if (const auto* handlers = subscriptions_.Live(event.Key)) {
             for (const BusHandler& handler : *handlers) {
                 if (!handler.IsTyped()) {
                     continue;

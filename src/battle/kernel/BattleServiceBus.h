@@ -21,11 +21,11 @@ public:
     void PublishEvent(const EventRef& event) override;
 
     // Publication nesting depth; 0 when no publication runs.
-    int32_t Depth() const { return _subscriptions.Depth(); }
+    int32_t Depth() const { return subscriptions_.Depth(); }
 
 private:
-    BusSubscriptions _subscriptions;
-    std::shared_ptr<Meta::Managers::ILogger> _log;
+    BusSubscriptions subscriptions_;
+    std::shared_ptr<Meta::Managers::ILogger> log_;
 };
 
 }  // namespace Battle

@@ -10,8 +10,8 @@ namespace Battle {
 using FixMath::F64;
 
 BattleTimerService::~BattleTimerService() {
-    if (_bus) {
-        _bus->Unsubscribe<EventWarManagerResetArmy>(this, &BattleTimerService::OnArmyReset);
+    if (bus_) {
+        bus_->Unsubscribe<EventWarManagerResetArmy>(this, &BattleTimerService::OnArmyReset);
     }
 }
 
@@ -20,52 +20,52 @@ std::string_view BattleTimerService::GetSystemTypeName() const {
 }
 
 void BattleTimerService::Initialize(IServiceLocator& locator) {
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _log = locator.GetInstance<ILogger>();
-    _timeManager = locator.GetInstance<BattleTimeManager>();
-    _bus->Subscribe<EventWarManagerResetArmy>(this, &BattleTimerService::OnArmyReset);
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    log_ = locator.GetInstance<ILogger>();
+    timeManager_ = locator.GetInstance<BattleTimeManager>();
+    bus_->Subscribe<EventWarManagerResetArmy>(this, &BattleTimerService::OnArmyReset);
 }
 
 void BattleTimerService::RegisterEntry(F64 interval, std::function<void()> updateAction, int32_t repeatCount,
                                        const std::string& entryId) {
-    Register(entryId, std::make_shared<TimerEntryRepeated>(*_timeManager, interval, std::move(updateAction),
+    Register(entryId, std::make_shared<TimerEntryRepeated>(*timeManager_, interval, std::move(updateAction),
                                                            repeatCount));
 }
 
 void BattleTimerService::RegisterDelayed(F64 delay, std::function<void()> onComplete, const std::string& entryId) {
-    Register(entryId, std::make_shared<TimerEntryDelayed>(*_timeManager, delay, std::move(onComplete)));
+    Register(entryId, std::make_shared<TimerEntryDelayed>(*timeManager_, delay, std::move(onComplete)));
 }
 
 void BattleTimerService::RegisterDelayed(F64 delay, std::function<void()> onComplete, F64 updateInterval,
                                          std::function<void(F64)> onUpdate, const std::string& entryId) {
-    Register(entryId, std::make_shared<TimerEntryDelayed>(*_timeManager, delay, std::move(onComplete),
+    Register(entryId, std::make_shared<TimerEntryDelayed>(*timeManager_, delay, std::move(onComplete),
                                                           updateInterval, std::move(onUpdate)));
 }
 
 void BattleTimerService::RegisterFinishAt(std::chrono::system_clock::time_point finishAt,
                                           std::function<void()> onComplete, const std::string& entryId) {
-    Register(entryId, std::make_shared<TimerEntryFinishAt>(*_timeManager, finishAt, std::move(onComplete)));
+    Register(entryId, std::make_shared<TimerEntryFinishAt>(*timeManager_, finishAt, std::move(onComplete)));
 }
 
 void BattleTimerService::Register(std::string entryId, std::shared_ptr<AbstractTimerEntry> entry) {
     if (entryId.empty()) {
-        _defaultCounter += 1;
-        entryId = Ember::Format("Default_id_{0}", _defaultCounter);
+        defaultCounter_ += 1;
+        entryId = Ember::Format("Default_id_{0}", defaultCounter_);
     }
-    if (_addEntries.ContainsKey(entryId)) {
-        _log->LogError("Can't register add, already in list, entryId= " + entryId);
+    if (addEntries_.ContainsKey(entryId)) {
+        log_->LogError("Can't register add, already in list, entryId= " + entryId);
         return;
     }
     std::shared_ptr<AbstractTimerEntry> active;
-    if (_activeEntries.TryGetValue(entryId, active)) {
+    if (activeEntries_.TryGetValue(entryId, active)) {
         if (active->IsAlive()) {
-            _log->LogError("Can't register add, entry with same key is alive, entryId= " + entryId);
+            log_->LogError("Can't register add, entry with same key is alive, entryId= " + entryId);
             return;
         }
-        _log->LogWarning("Entry will be replaced later in frame, entryId= " + entryId);
+        log_->LogWarning("Entry will be replaced later in frame, entryId= " + entryId);
     }
     entry->Reset();
-    _addEntries.Add(entryId, std::move(entry));
+    addEntries_.Add(entryId, std::move(entry));
 }
 
 void BattleTimerService::Kill(const std::string& entryId, bool isOnlyActive) {
@@ -73,24 +73,24 @@ void BattleTimerService::Kill(const std::string& entryId, bool isOnlyActive) {
         return;
     }
     std::shared_ptr<AbstractTimerEntry> entry;
-    if (_activeEntries.TryGetValue(entryId, entry)) {
+    if (activeEntries_.TryGetValue(entryId, entry)) {
         entry->Kill();
     }
     if (!isOnlyActive) {
-        _addEntries.Remove(entryId);
+        addEntries_.Remove(entryId);
     }
 }
 
 void BattleTimerService::Pause(const std::string& entryId, bool paused) {
     std::shared_ptr<AbstractTimerEntry> entry;
-    if (_activeEntries.TryGetValue(entryId, entry)) {
+    if (activeEntries_.TryGetValue(entryId, entry)) {
         entry->SetPause(paused);
     }
 }
 
 bool BattleTimerService::TryGetRemaining(const std::string& entryId, F64& remaining) const {
     std::shared_ptr<AbstractTimerEntry> entry;
-    if (!entryId.empty() && (_activeEntries.TryGetValue(entryId, entry) || _addEntries.TryGetValue(entryId, entry))) {
+    if (!entryId.empty() && (activeEntries_.TryGetValue(entryId, entry) || addEntries_.TryGetValue(entryId, entry))) {
         remaining = entry->RemainingTime();
         return true;
     }
@@ -100,10 +100,10 @@ bool BattleTimerService::TryGetRemaining(const std::string& entryId, F64& remain
 
 void BattleTimerService::UpdateSystem() {
     // A re-registered id replaces its dead predecessor in place, keeping its position.
-    for (const auto& [id, entry] : _addEntries) {
-        _activeEntries.SetItem(id, entry);
+    for (const auto& [id, entry] : addEntries_) {
+        activeEntries_.SetItem(id, entry);
     }
-    _addEntries.Clear();
+    addEntries_.Clear();
 
     // A failing callback propagates to the step driver, but the finished and dead timers
     // found so far are still dropped, so none of them is removed later under a reused id.
@@ -113,35 +113,35 @@ void BattleTimerService::UpdateSystem() {
     } complete{*this};
 
     // Callbacks may register (pending), kill or pause (flags); the active map stays as is.
-    for (const auto& [id, entry] : _activeEntries) {
+    for (const auto& [id, entry] : activeEntries_) {
         if (!entry->IsAlive() || entry->IsCompleted()) {
-            _removeList.push_back(id);
+            removeList_.push_back(id);
             continue;
         }
         if (!entry->IsPaused()) {
             entry->Update();
         }
         if (!entry->IsAlive() || entry->IsCompleted()) {
-            _removeList.push_back(id);
+            removeList_.push_back(id);
         }
     }
 }
 
 void BattleTimerService::RemoveFinished() {
-    for (const auto& id : _removeList) {
-        _activeEntries.Remove(id);
+    for (const auto& id : removeList_) {
+        activeEntries_.Remove(id);
     }
-    _removeList.clear();
+    removeList_.clear();
 }
 
 int32_t BattleTimerService::GetSystemHashCode() {
-    return static_cast<int32_t>(_activeEntries.Count() + _addEntries.Count());
+    return static_cast<int32_t>(activeEntries_.Count() + addEntries_.Count());
 }
 
 void BattleTimerService::OnArmyReset(const EventWarManagerResetArmy&) {
-    _activeEntries.Clear();
-    _addEntries.Clear();
-    _removeList.clear();
+    activeEntries_.Clear();
+    addEntries_.Clear();
+    removeList_.clear();
 }
 
 }  // namespace Battle

@@ -52,7 +52,7 @@ public:
 
     // A text unique among the ids of this battle's timers, for callers that build ids of
     // their own ("{state}_{unique}"). A counter, so runs stay reproducible.
-    std::string NewUniqueIdText() { return std::to_string(++_uniqueCounter); }
+    std::string NewUniqueIdText() { return std::to_string(++uniqueCounter_); }
 
 private:
     using Entries = Battle::Utils::OrderedCollections::OrderedDictionary<std::string,
@@ -61,14 +61,14 @@ private:
     void Register(std::string entryId, std::shared_ptr<AbstractTimerEntry> entry);
     void RemoveFinished();
 
-    Entries _activeEntries;
-    Entries _addEntries;
-    std::vector<std::string> _removeList;
-    int32_t _defaultCounter = 0;
-    uint64_t _uniqueCounter = 0;
-    std::shared_ptr<IBattleServiceBus> _bus;
-    std::shared_ptr<ILogger> _log;
-    std::shared_ptr<BattleTimeManager> _timeManager;
+    Entries activeEntries_;
+    Entries addEntries_;
+    std::vector<std::string> removeList_;
+    int32_t defaultCounter_ = 0;
+    uint64_t uniqueCounter_ = 0;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    std::shared_ptr<ILogger> log_;
+    std::shared_ptr<BattleTimeManager> timeManager_;
 };
 
 }  // namespace Battle

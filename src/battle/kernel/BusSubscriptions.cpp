@@ -3,58 +3,58 @@
 namespace Battle {
 
 void BusSubscriptions::StageSubscribe(EventKey key, const BusHandler& handler) {
-    if (!_subscribersToAdd.ContainsKey(key)) {
-        _subscribersToAdd.Add(key, HandlerSet());
+    if (!subscribersToAdd_.ContainsKey(key)) {
+        subscribersToAdd_.Add(key, HandlerSet());
     }
-    _subscribersToAdd.Item(key).Add(handler);
-    if (_subscribersToRemove.ContainsKey(key)) {
-        _subscribersToRemove.Item(key).Remove(handler);
+    subscribersToAdd_.Item(key).Add(handler);
+    if (subscribersToRemove_.ContainsKey(key)) {
+        subscribersToRemove_.Item(key).Remove(handler);
     }
 }
 
 void BusSubscriptions::StageUnsubscribe(EventKey key, const BusHandler& handler) {
-    if (!_subscribersToRemove.ContainsKey(key)) {
-        _subscribersToRemove.Add(key, HandlerSet());
+    if (!subscribersToRemove_.ContainsKey(key)) {
+        subscribersToRemove_.Add(key, HandlerSet());
     }
-    _subscribersToRemove.Item(key).Add(handler);
+    subscribersToRemove_.Item(key).Add(handler);
 }
 
 void BusSubscriptions::Clear() {
-    _subscribers.Clear();
-    _subscribersToAdd.Clear();
-    _subscribersToRemove.Clear();
+    subscribers_.Clear();
+    subscribersToAdd_.Clear();
+    subscribersToRemove_.Clear();
 }
 
 void BusSubscriptions::CommitSubscribe() {
-    if (_subscribersToAdd.Count() == 0) {
+    if (subscribersToAdd_.Count() == 0) {
         return;
     }
-    for (const auto& [key, staged] : _subscribersToAdd) {
-        if (_subscribers.ContainsKey(key)) {
-            auto& live = _subscribers.Item(key);
+    for (const auto& [key, staged] : subscribersToAdd_) {
+        if (subscribers_.ContainsKey(key)) {
+            auto& live = subscribers_.Item(key);
             for (const BusHandler& handler : staged) {
                 live.Add(handler);  // one already there keeps its place
             }
         } else {
-            _subscribers.Add(key, staged);
+            subscribers_.Add(key, staged);
         }
     }
-    _subscribersToAdd.Clear();
+    subscribersToAdd_.Clear();
 }
 
 void BusSubscriptions::CommitUnsubscribe() {
-    if (_subscribersToRemove.Count() == 0) {
+    if (subscribersToRemove_.Count() == 0) {
         return;
     }
-    for (const auto& [key, staged] : _subscribersToRemove) {
-        if (_subscribers.ContainsKey(key)) {
-            auto& live = _subscribers.Item(key);
+    for (const auto& [key, staged] : subscribersToRemove_) {
+        if (subscribers_.ContainsKey(key)) {
+            auto& live = subscribers_.Item(key);
             for (const BusHandler& handler : staged) {
                 live.Remove(handler);
             }
         }
     }
-    _subscribersToRemove.Clear();
+    subscribersToRemove_.Clear();
 }
 
 }  // namespace Battle

@@ -24,25 +24,25 @@ public:
 
     // The live handlers of exactly this type, or null.
     const HandlerSet* Live(EventKey key) const {
-        return _subscribers.ContainsKey(key) ? &_subscribers.Item(key) : nullptr;
+        return subscribers_.ContainsKey(key) ? &subscribers_.Item(key) : nullptr;
     }
 
     // Empties the live and the staged sets; the depth stays.
     void Clear();
 
-    int32_t Depth() const { return _locker.load(); }
+    int32_t Depth() const { return locker_.load(); }
 
     // One publication's scope: entering at depth 0 commits, and so does leaving back to 0,
     // also when the publication ends in a failure.
     class Publication {
     public:
         explicit Publication(BusSubscriptions& subscriptions) : subscriptions_(subscriptions) {
-            if (++subscriptions_._locker == 1) {
+            if (++subscriptions_.locker_ == 1) {
                 subscriptions_.Commit();
             }
         }
         ~Publication() {
-            if (--subscriptions_._locker == 0) {
+            if (--subscriptions_.locker_ == 0) {
                 subscriptions_.Commit();
             }
         }
@@ -63,10 +63,10 @@ private:
     void CommitSubscribe();
     void CommitUnsubscribe();
 
-    Map _subscribers;
-    Map _subscribersToRemove;
-    Map _subscribersToAdd;
-    std::atomic<int32_t> _locker{0};
+    Map subscribers_;
+    Map subscribersToRemove_;
+    Map subscribersToAdd_;
+    std::atomic<int32_t> locker_{0};
 };
 
 }  // namespace Battle

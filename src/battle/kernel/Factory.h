@@ -16,12 +16,12 @@ public:
 template <class T>
 class LambdaFactory final : public IFactory<T> {
 public:
-    explicit LambdaFactory(std::function<T()> factoryMethod) : _factoryMethod(std::move(factoryMethod)) {}
+    explicit LambdaFactory(std::function<T()> factoryMethod) : factoryMethod_(std::move(factoryMethod)) {}
 
-    T Create() override { return _factoryMethod(); }
+    T Create() override { return factoryMethod_(); }
 
 private:
-    std::function<T()> _factoryMethod;
+    std::function<T()> factoryMethod_;
 };
 
 }  // namespace Battle

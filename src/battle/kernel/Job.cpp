@@ -6,7 +6,7 @@ Job::Job(IServiceLocator& locator) {
     auto factory = locator.GetInstance<IParallelJob::ParallelJobFactory>();
     std::vector<IParallelJob::ParallelJobDelegate> steps;
     steps.emplace_back([this](int idx) { Execute(idx); });
-    _parallelJob = (*factory)(std::move(steps));
+    parallelJob_ = (*factory)(std::move(steps));
 }
 
 }  // namespace Battle

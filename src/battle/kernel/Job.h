@@ -18,15 +18,15 @@ public:
     virtual ~Job() = default;
 
     // Subclasses take their inputs and size their result lists, then call the base.
-    virtual void Start(int count) { _parallelJob->Start(count); }
-    virtual void Complete() { _parallelJob->Complete(); }
-    bool IsRunning() const { return _parallelJob->IsRunning(); }
+    virtual void Start(int count) { parallelJob_->Start(count); }
+    virtual void Complete() { parallelJob_->Complete(); }
+    bool IsRunning() const { return parallelJob_->IsRunning(); }
 
 protected:
     virtual void Execute(int index) = 0;
 
 private:
-    std::unique_ptr<IParallelJob> _parallelJob;
+    std::unique_ptr<IParallelJob> parallelJob_;
 };
 
 }  // namespace Battle

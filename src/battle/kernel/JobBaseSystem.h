@@ -16,33 +16,33 @@ class JobBaseSystem : public BaseSystem, public virtual IJobBaseSystem {
 public:
     void Initialize(IServiceLocator& locator) override {
         BaseSystem::Initialize(locator);
-        _job = CreateJob(locator);
-        _bus = locator.GetInstance<IBattleServiceBus>();
-        _bus->template Subscribe<EventWarManagerWarEnded>(this, &JobBaseSystem::Cancel);
+        job_ = CreateJob(locator);
+        bus_ = locator.GetInstance<IBattleServiceBus>();
+        bus_->template Subscribe<EventWarManagerWarEnded>(this, &JobBaseSystem::Cancel);
     }
 
     void Dispose() override {
-        if (_bus) {
-            _bus->template Unsubscribe<EventWarManagerWarEnded>(this, &JobBaseSystem::Cancel);
+        if (bus_) {
+            bus_->template Unsubscribe<EventWarManagerWarEnded>(this, &JobBaseSystem::Cancel);
         }
         BaseSystem::Dispose();
     }
 
-    void ScheduleJob() override { _wasScheduled = Schedule(); }
-    void FinishJob() override { _job->Complete(); }
-    bool IsRunning() const override { return _job->IsRunning(); }
-    bool JobWasScheduled() const { return _wasScheduled; }
+    void ScheduleJob() override { wasScheduled_ = Schedule(); }
+    void FinishJob() override { job_->Complete(); }
+    bool IsRunning() const override { return job_->IsRunning(); }
+    bool JobWasScheduled() const { return wasScheduled_; }
 
     // A job started before the war ended is completed, but its results are dropped.
-    void Cancel(const EventWarManagerWarEnded& /*event*/) { _wasScheduled = false; }
+    void Cancel(const EventWarManagerWarEnded& /*event*/) { wasScheduled_ = false; }
 
 protected:
     void Update() override {
         BaseSystem::Update();
-        if (_wasScheduled) {
+        if (wasScheduled_) {
             ProcessJobResults();
         }
-        _wasScheduled = false;
+        wasScheduled_ = false;
     }
 
     virtual void ProcessJobResults() = 0;
@@ -57,13 +57,13 @@ protected:
         }
     }
 
-    T& GetJob() { return *_job; }
+    T& GetJob() { return *job_; }
 
-    std::unique_ptr<T> _job;
+    std::unique_ptr<T> job_;
 
 private:
-    std::shared_ptr<IBattleServiceBus> _bus;
-    bool _wasScheduled = false;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    bool wasScheduled_ = false;
 };
 
 }  // namespace Battle

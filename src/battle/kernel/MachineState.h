@@ -21,14 +21,14 @@ public:
     MachineState& operator=(const MachineState&) = delete;
     virtual ~MachineState() = default;
 
-    virtual T State() const { return _state; }
+    virtual T State() const { return state_; }
 
     virtual void SetState(T value) {
-        if (value == _state) {
+        if (value == state_) {
             return;
         }
-        T previous = _state;
-        _state = value;
+        T previous = state_;
+        state_ = value;
         OnStateChangedInternal(previous, value);
         StateChanged.Invoke(previous, State());
     }
@@ -42,7 +42,7 @@ public:
 protected:
     virtual void OnStateChangedInternal(T /*previous*/, T /*current*/) {}
 
-    T _state{};
+    T state_{};
 };
 
 template <class T>

@@ -13,30 +13,30 @@ class PerIndexResults {
 public:
     // Empties the lists of a run over `count` indices; keeps their capacity between runs.
     void Begin(int count) {
-        _count = count > 0 ? count : 0;
-        if (_lists.size() < static_cast<size_t>(_count)) {
-            _lists.resize(static_cast<size_t>(_count));
+        count_ = count > 0 ? count : 0;
+        if (lists_.size() < static_cast<size_t>(count_)) {
+            lists_.resize(static_cast<size_t>(count_));
         }
-        for (auto& list : _lists) {
+        for (auto& list : lists_) {
             list.clear();
         }
     }
 
-    std::vector<T>& At(int index) { return _lists[static_cast<size_t>(index)]; }
+    std::vector<T>& At(int index) { return lists_[static_cast<size_t>(index)]; }
 
     // Appends every list to `merged`, index ascending, and ends the run.
     void MergeInto(std::vector<T>& merged) {
-        for (int32_t i = 0; i < _count; ++i) {
-            auto& list = _lists[static_cast<size_t>(i)];
+        for (int32_t i = 0; i < count_; ++i) {
+            auto& list = lists_[static_cast<size_t>(i)];
             merged.insert(merged.end(), list.begin(), list.end());
             list.clear();
         }
-        _count = 0;
+        count_ = 0;
     }
 
 private:
-    int32_t _count = 0;
-    std::vector<std::vector<T>> _lists;
+    int32_t count_ = 0;
+    std::vector<std::vector<T>> lists_;
 };
 
 }  // namespace Battle

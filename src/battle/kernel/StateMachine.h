@@ -72,8 +72,8 @@ class DelayedSwitchStateMachine : public StateMachine<T, U> {
 public:
     void Initialize(IServiceLocator& locator) override {
         StateMachine<T, U>::Initialize(locator);
-        _timerService = locator.GetInstance<BattleTimerService>();
-        _log = locator.GetInstance<ILogger>();
+        timerService_ = locator.GetInstance<BattleTimerService>();
+        log_ = locator.GetInstance<ILogger>();
     }
 
     // Sets the state now; the handlers of newState run when the delay has passed on
@@ -86,7 +86,7 @@ public:
         // the finishing timer still holds that id, so a re-request takes a fresh one.
         std::string id;
         if (IsCompleting(machineState, newState) || !machineState.TimerKeysCached.TryGetValue(newState, id)) {
-            id = Ember::Format("{0}_{1}", EnumName(newState), _timerService->NewUniqueIdText());
+            id = Ember::Format("{0}_{1}", EnumName(newState), timerService_->NewUniqueIdText());
             machineState.TimerKeysCached.SetItem(newState, id);
         }
         if (machineState.TimerEntries().ContainsKey(newState)) {
@@ -95,7 +95,7 @@ public:
         }
         machineState.TimerEntries().Add(newState, id);
         U* target = &machineState;
-        _timerService->RegisterDelayed(
+        timerService_->RegisterDelayed(
             delay, [this, target, previous, newState] { OnTimerComplete(*target, previous, newState); }, id);
         return id;
     }
@@ -115,8 +115,8 @@ public:
     }
 
 protected:
-    std::shared_ptr<BattleTimerService> _timerService;
-    std::shared_ptr<ILogger> _log;
+    std::shared_ptr<BattleTimerService> timerService_;
+    std::shared_ptr<ILogger> log_;
 
 private:
     bool IsCompleting(const U& machineState, T state) const {
@@ -129,7 +129,7 @@ private:
     }
 
     void LogHandlerError(const U& machineState, T previous, T newState, const std::string& error) {
-        _log->LogError(Ember::Format("Error when calling handlers '{0}' -> '{1}' for [{2}]: {3}", EnumName(previous),
+        log_->LogError(Ember::Format("Error when calling handlers '{0}' -> '{1}' for [{2}]: {3}", EnumName(previous),
                                      EnumName(newState), machineState.ToString(), error));
     }
 

@@ -16,57 +16,57 @@ namespace Battle {
 using FixMath::F64;
 
 SystemsManager::~SystemsManager() {
-    if (_bus) {
-        _bus->Unsubscribe<EventWarManagerWarStarted>(this, &SystemsManager::OnWarStarted);
+    if (bus_) {
+        bus_->Unsubscribe<EventWarManagerWarStarted>(this, &SystemsManager::OnWarStarted);
     }
 }
 
 void SystemsManager::Initialize(IServiceLocator& locator) {
     auto getSystems = locator.GetInstance<GetSystemsDelegate>();
-    _systems = (*getSystems)();
-    for (const auto& system : _systems) {
+    systems_ = (*getSystems)();
+    for (const auto& system : systems_) {
         if (auto* jobSystem = dynamic_cast<IJobBaseSystem*>(system.get())) {
-            _jobSystems.push_back(jobSystem);
+            jobSystems_.push_back(jobSystem);
         }
     }
-    _battlefieldService = locator.GetInstance<BattlefieldService>();
-    _battleTimeManager = locator.GetInstance<BattleTimeManager>();
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventWarManagerWarStarted>(this, &SystemsManager::OnWarStarted);
+    battlefieldService_ = locator.GetInstance<BattlefieldService>();
+    battleTimeManager_ = locator.GetInstance<BattleTimeManager>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventWarManagerWarStarted>(this, &SystemsManager::OnWarStarted);
 }
 
 void SystemsManager::TearDown() {
-    for (const auto& system : _systems) {
+    for (const auto& system : systems_) {
         system->Dispose();
     }
 }
 
 bool SystemsManager::BattlefieldIsActive() const {
-    const Battlefield* battlefield = _battlefieldService->CurrentBattlefield();
+    const Battlefield* battlefield = battlefieldService_->CurrentBattlefield();
     return battlefield != nullptr && battlefield->IsActive();
 }
 
 void SystemsManager::UpdateService(F64 deltaTime) {
-    if (_currentStep != 0) {
-        for (auto* jobSystem : _jobSystems) {
+    if (currentStep_ != 0) {
+        for (auto* jobSystem : jobSystems_) {
             jobSystem->FinishJob();
         }
     }
     if (!BattlefieldIsActive()) {
         return;
     }
-    _currentStep += 1;
-    _battleTimeManager->AddTime(deltaTime);
-    for (const auto& system : _systems) {
+    currentStep_ += 1;
+    battleTimeManager_->AddTime(deltaTime);
+    for (const auto& system : systems_) {
         system->UpdateSystem();
     }
 }
 
 void SystemsManager::LateUpdateService() {
-    if (!BattlefieldIsActive() || _currentStep == 0) {
+    if (!BattlefieldIsActive() || currentStep_ == 0) {
         return;
     }
-    for (auto* jobSystem : _jobSystems) {
+    for (auto* jobSystem : jobSystems_) {
         jobSystem->ScheduleJob();
     }
 }
@@ -77,7 +77,7 @@ void SystemsManager::FullUpdateCycle(F64 deltaTime) {
 }
 
 bool SystemsManager::StepCompleted() const {
-    for (const auto* jobSystem : _jobSystems) {
+    for (const auto* jobSystem : jobSystems_) {
         if (jobSystem->IsRunning()) {
             return false;
         }
@@ -87,8 +87,8 @@ bool SystemsManager::StepCompleted() const {
 
 std::string SystemsManager::CollectAdditionalInfo() const {
     boost::json::object info;
-    info["CurrentStep"] = _currentStep;
-    for (const auto& system : _systems) {
+    info["CurrentStep"] = currentStep_;
+    for (const auto& system : systems_) {
         int32_t hash = system->GetSystemHashCode();
         if (hash != 0) {
             // A later system of the same short name replaces the value in place.
@@ -99,8 +99,8 @@ std::string SystemsManager::CollectAdditionalInfo() const {
 }
 
 void SystemsManager::OnWarStarted(const EventWarManagerWarStarted& /*event*/) {
-    _currentStep = 0;
-    _battleTimeManager->time = F64::Zero;
+    currentStep_ = 0;
+    battleTimeManager_->time = F64::Zero;
 }
 
 }  // namespace Battle

@@ -42,8 +42,8 @@ public:
 
     ~SystemsManager() override;
 
-    int32_t CurrentStep() const { return _currentStep; }
-    void SetCurrentStep(int32_t value) { _currentStep = value; }
+    int32_t CurrentStep() const { return currentStep_; }
+    void SetCurrentStep(int32_t value) { currentStep_ = value; }
 
     void Initialize(IServiceLocator& locator) override;
     void TearDown() override;
@@ -61,17 +61,17 @@ public:
 
     void OnWarStarted(const EventWarManagerWarStarted& event);
 
-    const std::vector<std::shared_ptr<IBaseSystem>>& Systems() const { return _systems; }
+    const std::vector<std::shared_ptr<IBaseSystem>>& Systems() const { return systems_; }
 
 private:
     bool BattlefieldIsActive() const;
 
-    int32_t _currentStep = 0;
-    std::vector<std::shared_ptr<IBaseSystem>> _systems;
-    std::vector<IJobBaseSystem*> _jobSystems;
-    std::shared_ptr<BattlefieldService> _battlefieldService;
-    std::shared_ptr<BattleTimeManager> _battleTimeManager;
-    std::shared_ptr<IBattleServiceBus> _bus;
+    int32_t currentStep_ = 0;
+    std::vector<std::shared_ptr<IBaseSystem>> systems_;
+    std::vector<IJobBaseSystem*> jobSystems_;
+    std::shared_ptr<BattlefieldService> battlefieldService_;
+    std::shared_ptr<BattleTimeManager> battleTimeManager_;
+    std::shared_ptr<IBattleServiceBus> bus_;
 };
 
 }  // namespace Battle

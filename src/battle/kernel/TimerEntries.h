@@ -12,7 +12,7 @@ namespace Battle {
 
 class AbstractTimerEntry {
 public:
-    explicit AbstractTimerEntry(const BattleTimeManager& timeManager) : _timeManager(&timeManager) {}
+    explicit AbstractTimerEntry(const BattleTimeManager& timeManager) : timeManager_(&timeManager) {}
     virtual ~AbstractTimerEntry() = default;
 
     virtual void Reset() = 0;
@@ -27,10 +27,10 @@ public:
     void SetPause(bool paused) { isPaused_ = paused; }
 
 protected:
-    FixMath::F64 DeltaTime() const { return _timeManager->deltaTime; }
+    FixMath::F64 DeltaTime() const { return timeManager_->deltaTime; }
     void MarkCompleted() { isCompleted_ = true; }
 
-    const BattleTimeManager* _timeManager;
+    const BattleTimeManager* timeManager_;
 
 private:
     bool isCompleted_ = false;
@@ -46,14 +46,14 @@ public:
                       std::function<void()> onComplete, FixMath::F64 updateInterval = FixMath::F64::Neg1,
                       std::function<void(FixMath::F64)> onUpdate = {})
         : AbstractTimerEntry(timeManager),
-          _delay(delay),
-          _onComplete(std::move(onComplete)),
-          _updateInterval(updateInterval),
-          _onUpdate(std::move(onUpdate)) {}
+          delay_(delay),
+          onComplete_(std::move(onComplete)),
+          updateInterval_(updateInterval),
+          onUpdate_(std::move(onUpdate)) {}
 
     void Reset() override {
-        _update = _updateInterval;
-        _remaining = _delay;
+        update_ = updateInterval_;
+        remaining_ = delay_;
     }
 
     void Update() override {
@@ -61,33 +61,33 @@ public:
             return;
         }
         FixMath::F64 dt = DeltaTime();
-        _update = _update - dt;
-        _remaining = _remaining - dt;
-        if (_update > FixMath::F64::Zero) {
+        update_ = update_ - dt;
+        remaining_ = remaining_ - dt;
+        if (update_ > FixMath::F64::Zero) {
             return;
         }
-        _update = _update + _updateInterval;
-        if (_onUpdate) {
-            _onUpdate(_remaining);
+        update_ = update_ + updateInterval_;
+        if (onUpdate_) {
+            onUpdate_(remaining_);
         }
-        if (_remaining > FixMath::F64::Zero) {
+        if (remaining_ > FixMath::F64::Zero) {
             return;
         }
-        if (_onComplete) {
-            _onComplete();
+        if (onComplete_) {
+            onComplete_();
         }
         MarkCompleted();
     }
 
-    FixMath::F64 RemainingTime() const override { return _remaining; }
+    FixMath::F64 RemainingTime() const override { return remaining_; }
 
 private:
-    FixMath::F64 _delay;
-    std::function<void()> _onComplete;
-    FixMath::F64 _updateInterval;
-    std::function<void(FixMath::F64)> _onUpdate;
-    FixMath::F64 _update = FixMath::F64::Zero;
-    FixMath::F64 _remaining = FixMath::F64::Zero;
+    FixMath::F64 delay_;
+    std::function<void()> onComplete_;
+    FixMath::F64 updateInterval_;
+    std::function<void(FixMath::F64)> onUpdate_;
+    FixMath::F64 update_ = FixMath::F64::Zero;
+    FixMath::F64 remaining_ = FixMath::F64::Zero;
 };
 
 // Fires every interval, at most once per step; a repeat count below 1 means forever.
@@ -96,42 +96,42 @@ public:
     TimerEntryRepeated(const BattleTimeManager& timeManager, FixMath::F64 interval,
                        std::function<void()> updateAction, int32_t repeatCount)
         : AbstractTimerEntry(timeManager),
-          _interval(interval),
-          _updateAction(std::move(updateAction)),
-          _repeatCount(repeatCount) {}
+          interval_(interval),
+          updateAction_(std::move(updateAction)),
+          repeatCount_(repeatCount) {}
 
     void Reset() override {
-        _counter = 0;
-        _remaining = _interval;
+        counter_ = 0;
+        remaining_ = interval_;
     }
 
     void Update() override {
         if (IsCompleted()) {
             return;
         }
-        _remaining = _remaining - DeltaTime();
-        if (_remaining > FixMath::F64::Zero) {
+        remaining_ = remaining_ - DeltaTime();
+        if (remaining_ > FixMath::F64::Zero) {
             return;
         }
-        if (_updateAction) {
-            _updateAction();
+        if (updateAction_) {
+            updateAction_();
         }
-        _counter += 1;
-        if (_repeatCount < 1 || _counter < _repeatCount) {
-            _remaining = _remaining + _interval;
+        counter_ += 1;
+        if (repeatCount_ < 1 || counter_ < repeatCount_) {
+            remaining_ = remaining_ + interval_;
         } else {
             MarkCompleted();
         }
     }
 
-    FixMath::F64 RemainingTime() const override { return _remaining; }
+    FixMath::F64 RemainingTime() const override { return remaining_; }
 
 private:
-    FixMath::F64 _interval;
-    std::function<void()> _updateAction;
-    int32_t _repeatCount;
-    FixMath::F64 _remaining = FixMath::F64::Zero;
-    int32_t _counter = 0;
+    FixMath::F64 interval_;
+    std::function<void()> updateAction_;
+    int32_t repeatCount_;
+    FixMath::F64 remaining_ = FixMath::F64::Zero;
+    int32_t counter_ = 0;
 };
 
 // Carries a wall-clock moment but never fires inside a battle and reports 0 remaining.
@@ -139,17 +139,17 @@ class TimerEntryFinishAt final : public AbstractTimerEntry {
 public:
     TimerEntryFinishAt(const BattleTimeManager& timeManager, std::chrono::system_clock::time_point finishAt,
                        std::function<void()> onComplete)
-        : AbstractTimerEntry(timeManager), _finishAt(finishAt), _onComplete(std::move(onComplete)) {}
+        : AbstractTimerEntry(timeManager), finishAt_(finishAt), onComplete_(std::move(onComplete)) {}
 
     void Reset() override {}
     void Update() override {}
     FixMath::F64 RemainingTime() const override { return FixMath::F64::Zero; }
 
-    std::chrono::system_clock::time_point FinishAt() const { return _finishAt; }
+    std::chrono::system_clock::time_point FinishAt() const { return finishAt_; }
 
 private:
-    std::chrono::system_clock::time_point _finishAt;
-    std::function<void()> _onComplete;
+    std::chrono::system_clock::time_point finishAt_;
+    std::function<void()> onComplete_;
 };
 
 }  // namespace Battle

@@ -42,15 +42,15 @@ constexpr F64Vec2 RightLeg(F64Vec2 rel, F64 leg, F64 r, F64 distSq) noexcept {
 
 }  // namespace
 
-Agent::Agent(NavigationSystem& simulator) noexcept : _simulator(&simulator) {}
+Agent::Agent(NavigationSystem& simulator) noexcept : simulator_(&simulator) {}
 
 void Agent::SetEnabled(bool value) {
-    if (value == _enabled) return;
-    _enabled = value;
+    if (value == enabled_) return;
+    enabled_ = value;
     if (value)
-        _simulator->AddAgent(*this);
+        simulator_->AddAgent(*this);
     else
-        _simulator->removeAgent(*this);
+        simulator_->removeAgent(*this);
 }
 
 void Agent::Warp(F64Vec2 position) {
@@ -60,29 +60,29 @@ void Agent::Warp(F64Vec2 position) {
 }
 
 void Agent::SetDestination(F64Vec2 position) {
-    _destination = position;
-    _isStopped = false;
+    destination_ = position;
+    isStopped_ = false;
 }
 
 bool Agent::raycast(F64Vec2 target, F64Vec2& point) const {
-    return _simulator->kdTree_.raycast(position_, target, point);
+    return simulator_->kdTree_.raycast(position_, target, point);
 }
 
 void Agent::schedule() noexcept {
-    const F64Vec2 toDestination = _destination - position_;
+    const F64Vec2 toDestination = destination_ - position_;
     const F64 d2 = absSq(toDestination);
-    if (!_isStopped) {
-        maxSpeed_ = _baseSpeed * _speedModifier;
-        avoidancePriority_ = _isChargeMode ? ChargePriority : _baseAvoidancePriority;
-        if (d2 >= _stoppingDistance * _stoppingDistance + radius_ * radius_) {
+    if (!isStopped_) {
+        maxSpeed_ = baseSpeed_ * speedModifier_;
+        avoidancePriority_ = isChargeMode_ ? ChargePriority : baseAvoidancePriority_;
+        if (d2 >= stoppingDistance_ * stoppingDistance_ + radius_ * radius_) {
             prefVelocity_ = toDestination.Normalized() * maxSpeed_;
             return;
         }
     } else {
-        maxSpeed_ = _stoppedSpeed;
+        maxSpeed_ = stoppedSpeed_;
         avoidancePriority_ = StoppedPriority;
     }
-    _isStopped = true;
+    isStopped_ = true;
     prefVelocity_ = F64Vec2::Zero();
     velocity_ = F64Vec2::Zero();
 }
@@ -90,12 +90,12 @@ void Agent::schedule() noexcept {
 void Agent::computeNeighbors() {
     obstacleNeighbors_.clear();
     F64 rangeSq = sqr(timeHorizonObst_ * maxSpeed_ + radius_);
-    _simulator->kdTree_.computeObstacleNeighbors(*this, rangeSq);
+    simulator_->kdTree_.computeObstacleNeighbors(*this, rangeSq);
 
     agentNeighbors_.clear();
     if (maxNeighbors_ >= 1) {
         rangeSq = sqr(neighborDist_);
-        _simulator->kdTree_.computeAgentNeighbors(*this, rangeSq);
+        simulator_->kdTree_.computeAgentNeighbors(*this, rangeSq);
     }
 }
 
@@ -308,7 +308,7 @@ void Agent::addAgentLines() {
             }
         } else {
             // The discs overlap: get apart within one time step.
-            const F64 invTimeStep = F64::One / _simulator->timeStep_;
+            const F64 invTimeStep = F64::One / simulator_->timeStep_;
             const F64Vec2 w = relativeVelocity - invTimeStep * relativePosition;
             const F64 wLength = RVOMath::abs(w);
             const F64Vec2 unitW = w / wLength;
@@ -424,7 +424,7 @@ void Agent::update() noexcept {
         velocity_ = F64Vec2(newVelocity_.X() / 2, newVelocity_.Y() / 2);
     else
         velocity_ = newVelocity_;
-    const F64 timeStep = _simulator->timeStep_;
+    const F64 timeStep = simulator_->timeStep_;
     position_ = position_ + F64Vec2(velocity_.X() * timeStep, velocity_.Y() * timeStep);
 }
 

@@ -43,26 +43,26 @@ public:
     F64Vec2 velocity() const override { return velocity_; }
     F64Vec2 Position() const override { return position_; }
     void SetPosition(F64Vec2 value) override { position_ = value; }
-    F64 speed() const override { return _baseSpeed; }
-    void SetSpeed(F64 value) override { _baseSpeed = value; }
-    bool enabled() const override { return _enabled; }
+    F64 speed() const override { return baseSpeed_; }
+    void SetSpeed(F64 value) override { baseSpeed_ = value; }
+    bool enabled() const override { return enabled_; }
     void SetEnabled(bool value) override;
     int32_t avoidancePriority() const override { return avoidancePriority_; }
-    void SetAvoidancePriority(int32_t value) override { _baseAvoidancePriority = value; }
-    F64Vec2 destination() const override { return _destination; }
-    bool isStopped() const override { return _isStopped; }
-    void SetIsStopped(bool value) override { _isStopped = value; }
-    F64 stoppedSpeed() const override { return _stoppedSpeed; }
-    void SetStoppedSpeed(F64 value) override { _stoppedSpeed = value; }
-    F64 speedModifier() const override { return _speedModifier; }
-    void SetSpeedModifier(F64 value) override { _speedModifier = value; }
+    void SetAvoidancePriority(int32_t value) override { baseAvoidancePriority_ = value; }
+    F64Vec2 destination() const override { return destination_; }
+    bool isStopped() const override { return isStopped_; }
+    void SetIsStopped(bool value) override { isStopped_ = value; }
+    F64 stoppedSpeed() const override { return stoppedSpeed_; }
+    void SetStoppedSpeed(F64 value) override { stoppedSpeed_ = value; }
+    F64 speedModifier() const override { return speedModifier_; }
+    void SetSpeedModifier(F64 value) override { speedModifier_ = value; }
     int32_t Id() const override { return Id_; }
     void SetId(int32_t value) override { Id_ = value; }
     void Warp(F64Vec2 position) override;
     void SetDestination(F64Vec2 position) override;
     bool raycast(F64Vec2 target, F64Vec2& point) const override;
-    bool isChargeMode() const override { return _isChargeMode; }
-    void SetIsChargeMode(bool value) override { _isChargeMode = value; }
+    bool isChargeMode() const override { return isChargeMode_; }
+    void SetIsChargeMode(bool value) override { isChargeMode_ = value; }
     void setRadius(F64 value) override { radius_ = value; }
 
     // Plain accessors of the fields.
@@ -143,18 +143,18 @@ private:
     int32_t avoidancePriority_ = 0;
     int32_t mask_ = 0;
     F64Vec2 newVelocity_;
-    NavigationSystem* _simulator;
+    NavigationSystem* simulator_;
     std::vector<Line> tempLines_;
-    F64 _stoppedSpeed = F64::Half;
-    F64 _baseSpeed;
+    F64 stoppedSpeed_ = F64::Half;
+    F64 baseSpeed_;
     int32_t Id_ = 0;
-    F64 _stoppingDistance;
-    bool _enabled = true;
-    F64Vec2 _destination;
-    bool _isStopped = false;
-    F64 _speedModifier = F64::One;
-    bool _isChargeMode = false;
-    int32_t _baseAvoidancePriority = 0;
+    F64 stoppingDistance_;
+    bool enabled_ = true;
+    F64Vec2 destination_;
+    bool isStopped_ = false;
+    F64 speedModifier_ = F64::One;
+    bool isChargeMode_ = false;
+    int32_t baseAvoidancePriority_ = 0;
 };
 
 }  // namespace Battle

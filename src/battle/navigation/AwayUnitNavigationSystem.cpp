@@ -33,57 +33,57 @@ std::string_view AwayUnitNavigationSystem::GetSystemTypeName() const {
 }
 
 void AwayUnitNavigationSystem::Initialize(IServiceLocator& locator) {
-    _moveService = locator.GetInstance<IMoveService>();
-    _attackStateService = locator.GetInstance<AttackStateService>();
-    _abilityRestrictionService = locator.GetInstance<AbilityRestrictionService>();
-    _rangeUnitsKeepDistanceSystem = locator.GetInstance<RangeUnitsKeepDistanceSystem>();
-    _unitMoveToBossSystem = locator.GetInstance<UnitMoveToBossSystem>();
-    _timerService = locator.GetInstance<BattleTimerService>();
-    _location = locator.GetInstance<ILocation>();
-    _bossManager = locator.GetInstance<BattleBossManager>();
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventUnitCreated>(this, &AwayUnitNavigationSystem::OnUnitCreated);
-    _bus->Subscribe<EventUnitDisposed>(this, &AwayUnitNavigationSystem::OnUnitDisposed);
-    _bus->Subscribe<EventWarManagerWarStarted>(this, &AwayUnitNavigationSystem::OnWarStarted);
-    _bus->Subscribe<EventWarManagerWarEnded>(this, &AwayUnitNavigationSystem::OnWarEnded);
+    moveService_ = locator.GetInstance<IMoveService>();
+    attackStateService_ = locator.GetInstance<AttackStateService>();
+    abilityRestrictionService_ = locator.GetInstance<AbilityRestrictionService>();
+    rangeUnitsKeepDistanceSystem_ = locator.GetInstance<RangeUnitsKeepDistanceSystem>();
+    unitMoveToBossSystem_ = locator.GetInstance<UnitMoveToBossSystem>();
+    timerService_ = locator.GetInstance<BattleTimerService>();
+    location_ = locator.GetInstance<ILocation>();
+    bossManager_ = locator.GetInstance<BattleBossManager>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventUnitCreated>(this, &AwayUnitNavigationSystem::OnUnitCreated);
+    bus_->Subscribe<EventUnitDisposed>(this, &AwayUnitNavigationSystem::OnUnitDisposed);
+    bus_->Subscribe<EventWarManagerWarStarted>(this, &AwayUnitNavigationSystem::OnWarStarted);
+    bus_->Subscribe<EventWarManagerWarEnded>(this, &AwayUnitNavigationSystem::OnWarEnded);
     SetIsActive(false);
 }
 
 void AwayUnitNavigationSystem::Dispose() {
-    if (!_bus) {
+    if (!bus_) {
         return;
     }
-    _bus->Unsubscribe<EventUnitCreated>(this, &AwayUnitNavigationSystem::OnUnitCreated);
-    _bus->Unsubscribe<EventUnitDisposed>(this, &AwayUnitNavigationSystem::OnUnitDisposed);
-    _bus->Unsubscribe<EventWarManagerWarStarted>(this, &AwayUnitNavigationSystem::OnWarStarted);
-    _bus->Unsubscribe<EventWarManagerWarEnded>(this, &AwayUnitNavigationSystem::OnWarEnded);
-    _bus.reset();
+    bus_->Unsubscribe<EventUnitCreated>(this, &AwayUnitNavigationSystem::OnUnitCreated);
+    bus_->Unsubscribe<EventUnitDisposed>(this, &AwayUnitNavigationSystem::OnUnitDisposed);
+    bus_->Unsubscribe<EventWarManagerWarStarted>(this, &AwayUnitNavigationSystem::OnWarStarted);
+    bus_->Unsubscribe<EventWarManagerWarEnded>(this, &AwayUnitNavigationSystem::OnWarEnded);
+    bus_.reset();
 }
 
 int32_t AwayUnitNavigationSystem::GetSystemHashCode() {
-    return static_cast<int32_t>(_units.size() + _waitingStates.size());
+    return static_cast<int32_t>(units_.size() + waitingStates_.size());
 }
 
 void AwayUnitNavigationSystem::Start(const AbilityRunAwayConfig& config) {
     Activate(config.UnitActivationRestrictionIdRef());
     // While a run-away runs its timer is alive, and the timers refuse a second one.
-    _timerService->RegisterDelayed(config.DurationF64(), [this] { Deactivate(true); }, std::string(TimerId));
+    timerService_->RegisterDelayed(config.DurationF64(), [this] { Deactivate(true); }, std::string(TimerId));
 }
 
 void AwayUnitNavigationSystem::Activate(const AbilityRestrictionConfig* restriction) {
     if (IsActive()) {
         return;
     }
-    _rangeUnitsKeepDistanceSystem->ResetUnits();
-    _unitMoveToBossSystem->ResetUnits();
-    _unitRestriction = restriction;
+    rangeUnitsKeepDistanceSystem_->ResetUnits();
+    unitMoveToBossSystem_->ResetUnits();
+    unitRestriction_ = restriction;
     SetIsActive(true);
-    for (Unit* unit : _units) {
+    for (Unit* unit : units_) {
         AttackMachineState* inProgress = nullptr;
-        if (_abilityRestrictionService->HasRestriction(unit, restriction) &&
+        if (abilityRestrictionService_->HasRestriction(unit, restriction) &&
             unit->TryGetSpecialAttackInProgress(inProgress)) {
-            if (std::find(_waitingStates.begin(), _waitingStates.end(), inProgress) == _waitingStates.end()) {
-                _waitingStates.push_back(inProgress);
+            if (std::find(waitingStates_.begin(), waitingStates_.end(), inProgress) == waitingStates_.end()) {
+                waitingStates_.push_back(inProgress);
             }
         } else {
             ActivateUnit(*unit);
@@ -95,29 +95,29 @@ void AwayUnitNavigationSystem::ActivateUnit(Unit& unit) {
     if (!unit.CanMove()) {
         return;
     }
-    const auto* runAway = dynamic_cast<const AbilityRunAwayConfig*>(_bossManager->PlayerAbility());
+    const auto* runAway = dynamic_cast<const AbilityRunAwayConfig*>(bossManager_->PlayerAbility());
     if (runAway == nullptr) {
         throw Ember::InvalidCastException("The boss battle's player ability is not a run-away ability");
     }
-    unit.SetOverriddenMoveTarget(_location->GetRandomPositionAwayMoveTo());
+    unit.SetOverriddenMoveTarget(location_->GetRandomPositionAwayMoveTo());
     unit.MinAttackDistanceForMove.Override(F64::One);
     unit.SetSpeed(runAway->MoveSpeedF64());
-    _attackStateService->DisableAttack(unit);
+    attackStateService_->DisableAttack(unit);
 }
 
 void AwayUnitNavigationSystem::Update() {
-    for (size_t i = _waitingStates.size(); i-- > 0;) {
-        AttackMachineState* state = _waitingStates[i];
+    for (size_t i = waitingStates_.size(); i-- > 0;) {
+        AttackMachineState* state = waitingStates_[i];
         if (!state->IsAttacking()) {
-            _waitingStates.erase(_waitingStates.begin() + static_cast<std::ptrdiff_t>(i));
+            waitingStates_.erase(waitingStates_.begin() + static_cast<std::ptrdiff_t>(i));
             ActivateUnit(state->Owner());
         }
     }
-    for (Unit* unit : _units) {
+    for (Unit* unit : units_) {
         const std::optional<F64Vec3>& target = unit->OverriddenMoveTarget();
         // The target stays set after the stop.
         if (target && F64Vec3::LengthSqr(*target - unit->Position) <= ArrivalDistance) {
-            _moveService->Stop(*unit);
+            moveService_->Stop(*unit);
         }
     }
 }
@@ -127,38 +127,38 @@ void AwayUnitNavigationSystem::Deactivate(bool /*isRestoreSpeed*/) {
         return;
     }
     SetIsActive(false);
-    for (Unit* unit : _units) {
+    for (Unit* unit : units_) {
         RestoreStatSpeed(*unit);
         unit->SetOverriddenMoveTarget(std::nullopt);
         unit->MinAttackDistanceForMove.Restore();
-        _attackStateService->EnableAttack(*unit);
+        attackStateService_->EnableAttack(*unit);
         DropWaitingStatesOf(*unit);
     }
-    _unitMoveToBossSystem->ActivateUnits();
+    unitMoveToBossSystem_->ActivateUnits();
 }
 
 void AwayUnitNavigationSystem::DropWaitingStatesOf(const Unit& unit) {
-    std::erase_if(_waitingStates, [&unit](AttackMachineState* state) { return &state->Owner() == &unit; });
+    std::erase_if(waitingStates_, [&unit](AttackMachineState* state) { return &state->Owner() == &unit; });
 }
 
 void AwayUnitNavigationSystem::OnUnitCreated(const EventUnitCreated& event) {
     if (!event.Unit->IsBoss()) {
-        _units.push_back(event.Unit);
+        units_.push_back(event.Unit);
     }
 }
 
 // A disposed unit's states go with it, so none of them is left waiting.
 void AwayUnitNavigationSystem::OnUnitDisposed(const EventUnitDisposed& event) {
-    std::erase(_units, event.Unit);
+    std::erase(units_, event.Unit);
     DropWaitingStatesOf(*event.Unit);
 }
 
 void AwayUnitNavigationSystem::OnWarStarted(const EventWarManagerWarStarted& /*event*/) {}
 
 void AwayUnitNavigationSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) {
-    _timerService->Kill(std::string(TimerId), false);
-    _units.clear();
-    _waitingStates.clear();
+    timerService_->Kill(std::string(TimerId), false);
+    units_.clear();
+    waitingStates_.clear();
     SetIsActive(false);
 }
 

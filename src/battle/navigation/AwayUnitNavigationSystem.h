@@ -66,18 +66,18 @@ private:
     void ActivateUnit(Unit& unit);
     void DropWaitingStatesOf(const Unit& unit);
 
-    std::vector<Unit*> _units;
-    std::vector<AttackMachineState*> _waitingStates;
-    const ::Model::Configs::AbilityRestrictionConfig* _unitRestriction = nullptr;
-    std::shared_ptr<IMoveService> _moveService;
-    std::shared_ptr<AttackStateService> _attackStateService;
-    std::shared_ptr<AbilityRestrictionService> _abilityRestrictionService;
-    std::shared_ptr<RangeUnitsKeepDistanceSystem> _rangeUnitsKeepDistanceSystem;
-    std::shared_ptr<UnitMoveToBossSystem> _unitMoveToBossSystem;
-    std::shared_ptr<BattleTimerService> _timerService;
-    std::shared_ptr<ILocation> _location;
-    std::shared_ptr<BattleBossManager> _bossManager;
-    std::shared_ptr<IBattleServiceBus> _bus;
+    std::vector<Unit*> units_;
+    std::vector<AttackMachineState*> waitingStates_;
+    const ::Model::Configs::AbilityRestrictionConfig* unitRestriction_ = nullptr;
+    std::shared_ptr<IMoveService> moveService_;
+    std::shared_ptr<AttackStateService> attackStateService_;
+    std::shared_ptr<AbilityRestrictionService> abilityRestrictionService_;
+    std::shared_ptr<RangeUnitsKeepDistanceSystem> rangeUnitsKeepDistanceSystem_;
+    std::shared_ptr<UnitMoveToBossSystem> unitMoveToBossSystem_;
+    std::shared_ptr<BattleTimerService> timerService_;
+    std::shared_ptr<ILocation> location_;
+    std::shared_ptr<BattleBossManager> bossManager_;
+    std::shared_ptr<IBattleServiceBus> bus_;
 };
 
 }  // namespace Battle

@@ -19,7 +19,7 @@ using RVOMath::RVO_EPSILON;
 using RVOMath::sqr;
 
 void KdTree::buildAgentTree(bool rebuild) {
-    const auto& current = _simulator->currentAgents_;
+    const auto& current = simulator_->currentAgents_;
     if (rebuild || agents_.size() != current.size()) {
         agents_.clear();
         for (const auto& agent : current) agents_.push_back(agent.get());
@@ -116,8 +116,8 @@ void KdTree::queryAgentTreeRecursive(Agent& agent, F64& rangeSq, int32_t node) c
 
 void KdTree::buildObstacleTree() {
     std::vector<Obstacle*> obstacles;
-    obstacles.reserve(_simulator->currentObstacles_.size());
-    for (const auto& obstacle : _simulator->currentObstacles_) obstacles.push_back(obstacle.get());
+    obstacles.reserve(simulator_->currentObstacles_.size());
+    for (const auto& obstacle : simulator_->currentObstacles_) obstacles.push_back(obstacle.get());
     obstacleTree_ = buildObstacleTreeRecursive(obstacles);
 }
 
@@ -178,7 +178,7 @@ std::unique_ptr<KdTree::ObstacleTreeNode> KdTree::buildObstacleTreeRecursive(con
         } else {
             // Cut edge j at the splitting line; the far part becomes a new edge.
             const F64 t = det(i2 - i1, j1 - i1) / det(i2 - i1, j1 - j2);
-            Obstacle& newObstacle = _simulator->appendObstacle();
+            Obstacle& newObstacle = simulator_->appendObstacle();
             newObstacle.point_ = j1 + t * (j2 - j1);
             newObstacle.previous_ = obstacleJ1;
             newObstacle.next_ = obstacleJ2;

@@ -56,7 +56,7 @@ public:
         friend constexpr bool operator>(IntPair p, IntPair q) noexcept { return !(p <= q); }
     };
 
-    explicit KdTree(NavigationSystem& simulator) noexcept : _simulator(&simulator) {}
+    explicit KdTree(NavigationSystem& simulator) noexcept : simulator_(&simulator) {}
 
     // Takes the system's current agents anew when their count changed or rebuild is set;
     // otherwise keeps the order the previous build left them in, which decides the order
@@ -85,7 +85,7 @@ private:
     void queryObstacleTreeRecursive(Agent& agent, F64 rangeSq, const ObstacleTreeNode* node) const;
     bool queryVisibilityRecursive(F64Vec2 q1, F64Vec2 q2, F64 radius, const ObstacleTreeNode* node) const;
 
-    NavigationSystem* _simulator;
+    NavigationSystem* simulator_;
     std::vector<Agent*> agents_;
     std::vector<AgentTreeNode> agentTree_;
     std::unique_ptr<ObstacleTreeNode> obstacleTree_;

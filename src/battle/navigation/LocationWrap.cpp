@@ -47,34 +47,34 @@ const ::Model::Configs::ResourceBundleTemplateConfig& Required(const ::Model::Co
 }  // namespace
 
 void LocationWrap::Initialize(IServiceLocator& locator) {
-    _bossManager = std::make_unique<Meta::Core::ServiceLocation::LazyService<IBossManager>>(locator);
-    _battleService = locator.GetInstance<IBattleService>().get();
-    _locationSkinService = std::make_unique<Meta::Core::ServiceLocation::LazyService<ILocationSkinService>>(locator);
-    _locationSharedDataRegistry = locator.GetInstance<LocationSharedDataRegistry>();
-    _battleRandom = locator.GetInstance<BattleRandom>();
-    _navigationSystem = locator.GetInstance<NavigationSystem>();
+    bossManager_ = std::make_unique<Meta::Core::ServiceLocation::LazyService<IBossManager>>(locator);
+    battleService_ = locator.GetInstance<IBattleService>().get();
+    locationSkinService_ = std::make_unique<Meta::Core::ServiceLocation::LazyService<ILocationSkinService>>(locator);
+    locationSharedDataRegistry_ = locator.GetInstance<LocationSharedDataRegistry>();
+    battleRandom_ = locator.GetInstance<BattleRandom>();
+    navigationSystem_ = locator.GetInstance<NavigationSystem>();
 }
 
 void LocationWrap::LoadLocationData(const std::string& locationKey) {
-    const LocationSharedData* data = _locationSharedDataRegistry->Get(locationKey);
+    const LocationSharedData* data = locationSharedDataRegistry_->Get(locationKey);
     if (data == nullptr) {
-        _locationKey.clear();
-        _locationData.reset();
+        locationKey_.clear();
+        locationData_.reset();
         throw Ember::KeyNotFoundException(
             Ember::Format("Location '{0}' is not in the \"locations\" document", locationKey));
     }
-    _locationKey = locationKey;
+    locationKey_ = locationKey;
     // The registry owns its entries for the whole battle.
-    _locationData = std::shared_ptr<const LocationSharedData>(std::shared_ptr<const LocationSharedData>(), data);
+    locationData_ = std::shared_ptr<const LocationSharedData>(std::shared_ptr<const LocationSharedData>(), data);
     if (const NavigationSharedData* navigation = data->GetNavigation(NavMeshType::Normal)) {
-        _navigationSystem->setAreaBounds(navigation->Width, navigation->Height, navigation->Offset.X(),
+        navigationSystem_->setAreaBounds(navigation->Width, navigation->Height, navigation->Offset.X(),
                                          navigation->Offset.Y());
     } else {
-        _navigationSystem->removeAreaBounds();
+        navigationSystem_->removeAreaBounds();
     }
-    _navigationSystem->removeObstacles();
+    navigationSystem_->removeObstacles();
     for (const NavigationObstacleSharedData& obstacle : data->NavigationObstacles) {
-        _navigationSystem->addObstacle(
+        navigationSystem_->addObstacle(
             ObstacleRef::Circle(F64Vec2(obstacle.Position.X(), obstacle.Position.Z()), obstacle.Size.X()));
     }
 }
@@ -88,7 +88,7 @@ std::string LocationWrap::LocationKeyOf(BattleMode mode) const {
         case BattleMode::Replay:
         case BattleMode::TestBattle:
         case BattleMode::AutoTest: {
-            const auto* skin = _locationSkinService->Instance()->GetSelectedCampaignSkin();
+            const auto* skin = locationSkinService_->Instance()->GetSelectedCampaignSkin();
             if (skin == nullptr || !skin->LocationTemplateId()) {
                 throw Ember::InvalidOperationException(
                     Ember::Format("No campaign location skin for battle type {0}", ModeName(mode)));
@@ -96,41 +96,41 @@ std::string LocationWrap::LocationKeyOf(BattleMode mode) const {
             return *skin->LocationTemplateId();
         }
         case BattleMode::Missions:
-            return Required(_locationSkinService->Instance()->GetMissionsSkin(), mode).Key();
+            return Required(locationSkinService_->Instance()->GetMissionsSkin(), mode).Key();
         case BattleMode::MissionsHard:
-            return Required(_locationSkinService->Instance()->GetMissionsSkinHard(), mode).Key();
+            return Required(locationSkinService_->Instance()->GetMissionsSkinHard(), mode).Key();
         case BattleMode::Arena:
-            return Required(_locationSkinService->Instance()->GetArenaSkin(), mode).Key();
+            return Required(locationSkinService_->Instance()->GetArenaSkin(), mode).Key();
         case BattleMode::HonorHunt:
         case BattleMode::AutoTestBoss:
-            return Required(_locationSkinService->Instance()->GetHonorHuntSkin(_bossManager->Instance()->BossId()), mode)
+            return Required(locationSkinService_->Instance()->GetHonorHuntSkin(bossManager_->Instance()->BossId()), mode)
                 .Key();
         case BattleMode::Library:
-            return Required(_locationSkinService->Instance()->GetLibrarySkin(), mode).Key();
+            return Required(locationSkinService_->Instance()->GetLibrarySkin(), mode).Key();
         default:
             // Names the battle's own mode, whatever was asked.
             throw Ember::NotImplementedException(
-                Ember::Format("Battle type {0} is unsupported", ModeName(_battleService->CurrentBattleMode())));
+                Ember::Format("Battle type {0} is unsupported", ModeName(battleService_->CurrentBattleMode())));
     }
 }
 
 void LocationWrap::SetCurrentSharedData(std::string locationKey, std::shared_ptr<const LocationSharedData> data) {
-    _locationKey = std::move(locationKey);
-    _locationData = std::move(data);
+    locationKey_ = std::move(locationKey);
+    locationData_ = std::move(data);
 }
 
 const LocationSharedData& LocationWrap::Current() const {
-    if (!_locationData) {
+    if (!locationData_) {
         throw Ember::InvalidOperationException("No location is loaded");
     }
-    return *_locationData;
+    return *locationData_;
 }
 
 const CharacterGroupSharedData& LocationWrap::Side(CharacterGroup group) const {
     const CharacterGroupSharedData* side = Current().GetCharacterGroup(group);
     if (side == nullptr) {
         throw Ember::GameDesignException(
-            Ember::Format("Location {0} has no army frame for side {1}", _locationKey, EnumName(group)));
+            Ember::Format("Location {0} has no army frame for side {1}", locationKey_, EnumName(group)));
     }
     return *side;
 }
@@ -164,7 +164,7 @@ F64Vec3 LocationWrap::GetClosestPointToFlagBounds(F64Vec3 point) const {
 
 const BossUnitsSphereAreaSharedDataGroup& LocationWrap::GetNonEmptySphereGroup(const std::string& name) const {
     const BossUnitsSphereAreaSharedDataGroup* group =
-        _locationData ? _locationData->GetSphereGroup(name) : nullptr;
+        locationData_ ? locationData_->GetSphereGroup(name) : nullptr;
     if (group == nullptr || group->Areas.empty()) {
         throw NoAreasError(name);
     }
@@ -172,14 +172,14 @@ const BossUnitsSphereAreaSharedDataGroup& LocationWrap::GetNonEmptySphereGroup(c
 }
 
 Ember::GameDesignException LocationWrap::NoAreasError(const std::string& groupName) const {
-    return Ember::GameDesignException(Ember::Format("Location {0} has no areas in group '{1}'", _locationKey, groupName));
+    return Ember::GameDesignException(Ember::Format("Location {0} has no areas in group '{1}'", locationKey_, groupName));
 }
 
 F64Vec3 LocationWrap::GetRandomPositionInGroup(const std::string& name) {
     const auto& areas = GetNonEmptySphereGroup(name).Areas;
     // One draw even for a single area.
-    auto index = static_cast<size_t>(_battleRandom->Next() % static_cast<int32_t>(areas.size()));
-    return BossUnitsSphereAreaMath::GetRandomPointOnCircle(areas[index], *_battleRandom);
+    auto index = static_cast<size_t>(battleRandom_->Next() % static_cast<int32_t>(areas.size()));
+    return BossUnitsSphereAreaMath::GetRandomPointOnCircle(areas[index], *battleRandom_);
 }
 
 F64Vec3 LocationWrap::GetRandomPositionMoveTo(const std::string& attackType, F64 /*aoeRadius*/) {
@@ -192,7 +192,7 @@ F64Vec3 LocationWrap::GetRandomPositionAwayMoveTo() {
 
 bool LocationWrap::IsPointInSomeArea(F64Vec3 point, const std::string& attackType) const {
     const BossUnitsSphereAreaSharedDataGroup* group =
-        _locationData ? _locationData->GetSphereGroup(attackType) : nullptr;
+        locationData_ ? locationData_->GetSphereGroup(attackType) : nullptr;
     if (group == nullptr) {
         return false;
     }

@@ -34,7 +34,7 @@ public:
     void LoadLocationData(Meta::Modes::BattleMode mode);
 
     // The current location; null before one is loaded.
-    const LocationSharedData* GetCurrentSharedData() const { return _locationData.get(); }
+    const LocationSharedData* GetCurrentSharedData() const { return locationData_.get(); }
     // A location given directly, outside the document (tools, tests).
     void SetCurrentSharedData(std::string locationKey, std::shared_ptr<const LocationSharedData> data);
 
@@ -58,16 +58,16 @@ private:
     const CharacterGroupSharedData& Side(CharacterGroup group) const;
     std::string LocationKeyOf(Meta::Modes::BattleMode mode) const;
 
-    std::unique_ptr<Meta::Core::ServiceLocation::LazyService<IBossManager>> _bossManager;
+    std::unique_ptr<Meta::Core::ServiceLocation::LazyService<IBossManager>> bossManager_;
     // Not owned: the battle service holds this location.
-    IBattleService* _battleService = nullptr;
-    std::unique_ptr<Meta::Core::ServiceLocation::LazyService<ILocationSkinService>> _locationSkinService;
-    std::shared_ptr<LocationSharedDataRegistry> _locationSharedDataRegistry;
-    std::string _locationKey;
+    IBattleService* battleService_ = nullptr;
+    std::unique_ptr<Meta::Core::ServiceLocation::LazyService<ILocationSkinService>> locationSkinService_;
+    std::shared_ptr<LocationSharedDataRegistry> locationSharedDataRegistry_;
+    std::string locationKey_;
     // Points into the registry, or owns a location given directly.
-    std::shared_ptr<const LocationSharedData> _locationData;
-    std::shared_ptr<BattleRandom> _battleRandom;
-    std::shared_ptr<NavigationSystem> _navigationSystem;
+    std::shared_ptr<const LocationSharedData> locationData_;
+    std::shared_ptr<BattleRandom> battleRandom_;
+    std::shared_ptr<NavigationSystem> navigationSystem_;
 };
 
 }  // namespace Battle

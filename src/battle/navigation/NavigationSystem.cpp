@@ -24,35 +24,35 @@ NavigationSystem::SimulatorTask::SimulatorTask(IServiceLocator& locator) {
     steps.emplace_back([this](int index) { Step(index); });
     steps.emplace_back([this](int index) { Update(index); });
     steps.emplace_back([this](int index) { Collide(index); });
-    _parallelJob = (*factory)(std::move(steps));
+    parallelJob_ = (*factory)(std::move(steps));
 }
 
 void NavigationSystem::SimulatorTask::Start(const AgentList& agents, const ObstacleList& obstacles,
                                             std::shared_ptr<ObstacleRef> bounds) {
-    _agents = &agents;
-    _obstacles = &obstacles;
-    _obstaclesCount = static_cast<int32_t>(obstacles.size());
-    _bounds = std::move(bounds);
-    _parallelJob->Start(static_cast<int>(agents.size()));
+    agents_ = &agents;
+    obstacles_ = &obstacles;
+    obstaclesCount_ = static_cast<int32_t>(obstacles.size());
+    bounds_ = std::move(bounds);
+    parallelJob_->Start(static_cast<int>(agents.size()));
 }
 
-void NavigationSystem::SimulatorTask::Schedule(int index) { (*_agents)[static_cast<size_t>(index)]->schedule(); }
+void NavigationSystem::SimulatorTask::Schedule(int index) { (*agents_)[static_cast<size_t>(index)]->schedule(); }
 
 void NavigationSystem::SimulatorTask::Step(int index) {
-    Agent& agent = *(*_agents)[static_cast<size_t>(index)];
+    Agent& agent = *(*agents_)[static_cast<size_t>(index)];
     agent.computeNeighbors();
     agent.computeNewVelocity();
 }
 
-void NavigationSystem::SimulatorTask::Update(int index) { (*_agents)[static_cast<size_t>(index)]->update(); }
+void NavigationSystem::SimulatorTask::Update(int index) { (*agents_)[static_cast<size_t>(index)]->update(); }
 
 void NavigationSystem::SimulatorTask::Collide(int index) {
-    Agent& a = *(*_agents)[static_cast<size_t>(index)];
+    Agent& a = *(*agents_)[static_cast<size_t>(index)];
     const F64 radius = a.radius();
     const F64 rSq = radius * radius;
     F64Vec2 push = F64Vec2::Zero();
-    for (int32_t k = 0; k < _obstaclesCount; ++k) {
-        const ObstacleRef& o = *(*_obstacles)[static_cast<size_t>(k)];
+    for (int32_t k = 0; k < obstaclesCount_; ++k) {
+        const ObstacleRef& o = *(*obstacles_)[static_cast<size_t>(k)];
         const F64 RSq = o.radius * o.radius;
         const F64Vec2 d = a.getPosition() - o.position;
         const F64 dSq = F64Vec2::LengthSqr(d);
@@ -64,8 +64,8 @@ void NavigationSystem::SimulatorTask::Collide(int index) {
         }
     }
     F64Vec2 position = a.getPosition() + push;
-    if (_bounds) {
-        position = ClampPosition(*_bounds, position);
+    if (bounds_) {
+        position = ClampPosition(*bounds_, position);
     }
     a.setPosition(position);
 }
@@ -76,69 +76,69 @@ NavigationSystem::NavigationSystem() : kdTree_(*this) {}
 
 NavigationSystem::~NavigationSystem() {
     // The job's runner waits for a run in flight when it goes.
-    _task.reset();
+    task_.reset();
 }
 
 void NavigationSystem::Initialize(IServiceLocator& locator) {
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventWarManagerResetArmy>(this, &NavigationSystem::OnArmyReset);
-    _timeManager = locator.GetInstance<BattleTimeManager>();
-    _log = locator.GetInstance<ILogger>();
-    _task = std::make_unique<SimulatorTask>(locator);
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventWarManagerResetArmy>(this, &NavigationSystem::OnArmyReset);
+    timeManager_ = locator.GetInstance<BattleTimeManager>();
+    log_ = locator.GetInstance<ILogger>();
+    task_ = std::make_unique<SimulatorTask>(locator);
 }
 
 void NavigationSystem::TearDown() {
-    if (_bus) {
-        _bus->Unsubscribe<EventWarManagerResetArmy>(this, &NavigationSystem::OnArmyReset);
+    if (bus_) {
+        bus_->Unsubscribe<EventWarManagerResetArmy>(this, &NavigationSystem::OnArmyReset);
     }
 }
 
 int32_t NavigationSystem::GetSystemHashCode() {
-    return static_cast<int32_t>(_agents.size() + _obstacles.size());
+    return static_cast<int32_t>(agents_.size() + obstacles_.size());
 }
 
 std::string_view NavigationSystem::GetSystemTypeName() const { return Ember::TypeName<NavigationSystem>(); }
 
 void NavigationSystem::ScheduleJob() {
-    const F64 deltaTime = _timeManager->deltaTime;
+    const F64 deltaTime = timeManager_->deltaTime;
     if (deltaTime < MinTimeStep) {
         return;
     }
     timeStep_ = deltaTime;
     rebuildAgentTree();
-    if (_needRebuildObstacles) {
+    if (needRebuildObstacles_) {
         currentObstacles_.clear();
-        for (const auto& obstacle : _obstacles) {
+        for (const auto& obstacle : obstacles_) {
             createObstacle(obstacle->vertices);
         }
         if (bounds_) {
             createObstacle(bounds_->vertices);
         }
-        _needRebuildObstacles = false;
+        needRebuildObstacles_ = false;
         kdTree_.buildObstacleTree();
     }
     globalTime_ = globalTime_ + timeStep_;
-    _executing = true;
-    _task->Start(currentAgents_, _obstacles, bounds_);
+    executing_ = true;
+    task_->Start(currentAgents_, obstacles_, bounds_);
 }
 
 void NavigationSystem::FinishJob() {
-    if (_task) {
-        _task->Complete();
+    if (task_) {
+        task_->Complete();
     }
-    _executing = false;
+    executing_ = false;
 }
 
-bool NavigationSystem::IsRunning() const { return _task && _task->IsRunning(); }
+bool NavigationSystem::IsRunning() const { return task_ && task_->IsRunning(); }
 
 void NavigationSystem::OnArmyReset(const EventWarManagerResetArmy& /*event*/) {
-    _agents.clear();
-    _needRebuildAgents = true;
+    agents_.clear();
+    needRebuildAgents_ = true;
 }
 
 void NavigationSystem::CheckNotExecuting() const {
-    if (_executing && _log) {
-        _log->LogError("Job not finished!");
+    if (executing_ && log_) {
+        log_->LogError("Job not finished!");
     }
 }
 
@@ -153,48 +153,48 @@ std::shared_ptr<Agent> NavigationSystem::createAgent(F64Vec2 position, F64 neigh
     agent->timeHorizon_ = timeHorizon;
     agent->timeHorizonObst_ = timeHorizonObst;
     agent->radius_ = radius;
-    agent->_baseSpeed = maxSpeed;
+    agent->baseSpeed_ = maxSpeed;
     agent->mask_ = static_cast<int32_t>(uint32_t{1} << (static_cast<uint32_t>(mask) & 31u));
     agent->velocity_ = velocity;
     agent->id_ = -1;
-    _agents.push_back(agent);
-    _needRebuildAgents = true;
+    agents_.push_back(agent);
+    needRebuildAgents_ = true;
     return agent;
 }
 
 void NavigationSystem::AddAgent(Agent& agent) {
     CheckNotExecuting();
-    std::erase_if(_agents, [&](const std::shared_ptr<Agent>& a) { return a.get() == &agent; });
-    _agents.push_back(agent.shared_from_this());
-    _needRebuildAgents = true;
+    std::erase_if(agents_, [&](const std::shared_ptr<Agent>& a) { return a.get() == &agent; });
+    agents_.push_back(agent.shared_from_this());
+    needRebuildAgents_ = true;
 }
 
 void NavigationSystem::removeAgent(Agent& agent) {
     CheckNotExecuting();
-    std::erase_if(_agents, [&](const std::shared_ptr<Agent>& a) { return a.get() == &agent; });
-    _needRebuildAgents = true;
+    std::erase_if(agents_, [&](const std::shared_ptr<Agent>& a) { return a.get() == &agent; });
+    needRebuildAgents_ = true;
 }
 
 void NavigationSystem::addObstacle(std::shared_ptr<ObstacleRef> obstacle) {
     if (!obstacle) {
         throw Ember::ArgumentNullException("obstacle");
     }
-    _obstacles.push_back(std::move(obstacle));
-    _needRebuildObstacles = true;
+    obstacles_.push_back(std::move(obstacle));
+    needRebuildObstacles_ = true;
 }
 
 void NavigationSystem::removeObstacle(const ObstacleRef& obstacle) {
     const auto found =
-        std::find_if(_obstacles.begin(), _obstacles.end(), [&](const auto& o) { return o.get() == &obstacle; });
-    if (found != _obstacles.end()) {
-        _obstacles.erase(found);
+        std::find_if(obstacles_.begin(), obstacles_.end(), [&](const auto& o) { return o.get() == &obstacle; });
+    if (found != obstacles_.end()) {
+        obstacles_.erase(found);
     }
-    _needRebuildObstacles = true;
+    needRebuildObstacles_ = true;
 }
 
 void NavigationSystem::removeObstacles() {
-    _obstacles.clear();
-    _needRebuildObstacles = true;
+    obstacles_.clear();
+    needRebuildObstacles_ = true;
 }
 
 void NavigationSystem::setAreaBounds(F64 width, F64 height, F64 offsetX, F64 offsetY) {
@@ -214,12 +214,12 @@ void NavigationSystem::setAreaBounds(F64 width, F64 height, F64 offsetX, F64 off
     v.push_back(F64Vec2(halfW, halfH) + offset);
     v.push_back(F64Vec2(halfW, negHalfH) + offset);
     v.push_back(F64Vec2(negHalfW, negHalfH) + offset);
-    _needRebuildObstacles = true;
+    needRebuildObstacles_ = true;
 }
 
 void NavigationSystem::removeAreaBounds() {
     bounds_.reset();
-    _needRebuildObstacles = true;
+    needRebuildObstacles_ = true;
 }
 
 F64Vec2 NavigationSystem::ClampPosition(F64Vec2 point) const {
@@ -241,15 +241,15 @@ F64Vec2 NavigationSystem::ClampPosition(const ObstacleRef& bounds, F64Vec2 point
 }
 
 void NavigationSystem::rebuildAgentTree() {
-    const bool rebuild = _needRebuildAgents;
+    const bool rebuild = needRebuildAgents_;
     if (rebuild) {
-        currentAgents_.reserve(_agents.size());
+        currentAgents_.reserve(agents_.size());
         currentAgents_.clear();
-        currentAgents_.insert(currentAgents_.end(), _agents.begin(), _agents.end());
+        currentAgents_.insert(currentAgents_.end(), agents_.begin(), agents_.end());
         for (size_t i = 0; i < currentAgents_.size(); ++i) currentAgents_[i]->id_ = static_cast<int32_t>(i);
     }
     kdTree_.buildAgentTree(rebuild);
-    _needRebuildAgents = false;
+    needRebuildAgents_ = false;
 }
 
 Obstacle& NavigationSystem::appendObstacle() {
@@ -309,7 +309,7 @@ void NavigationSystem::setAgentDefaults(F64 neighborDist, int32_t maxNeighbors, 
         defaultAgent_ = std::make_unique<Agent>(*this);
     }
     defaultAgent_->maxNeighbors_ = maxNeighbors;
-    defaultAgent_->_baseSpeed = maxSpeed;
+    defaultAgent_->baseSpeed_ = maxSpeed;
     defaultAgent_->neighborDist_ = neighborDist;
     defaultAgent_->radius_ = radius;
     defaultAgent_->timeHorizon_ = timeHorizon;

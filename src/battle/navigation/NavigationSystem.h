@@ -48,8 +48,8 @@ public:
         SimulatorTask& operator=(const SimulatorTask&) = delete;
 
         void Start(const AgentList& agents, const ObstacleList& obstacles, std::shared_ptr<ObstacleRef> bounds);
-        void Complete() { _parallelJob->Complete(); }
-        bool IsRunning() const { return _parallelJob->IsRunning(); }
+        void Complete() { parallelJob_->Complete(); }
+        bool IsRunning() const { return parallelJob_->IsRunning(); }
 
         // The four phases for one agent index.
         void Schedule(int index);
@@ -58,11 +58,11 @@ public:
         void Collide(int index);
 
     private:
-        std::unique_ptr<IParallelJob> _parallelJob;
-        const AgentList* _agents = nullptr;
-        const ObstacleList* _obstacles = nullptr;
-        int32_t _obstaclesCount = 0;
-        std::shared_ptr<ObstacleRef> _bounds;
+        std::unique_ptr<IParallelJob> parallelJob_;
+        const AgentList* agents_ = nullptr;
+        const ObstacleList* obstacles_ = nullptr;
+        int32_t obstaclesCount_ = 0;
+        std::shared_ptr<ObstacleRef> bounds_;
     };
 
     // Usable without Initialize as a bare crowd (tests, benchmarks); the job and the
@@ -161,10 +161,10 @@ public:
                           F64 maxSpeed, F64Vec2 velocity);
 
     // Read-only views for the battle's other systems and for tests.
-    const AgentList& agents() const noexcept { return _agents; }
+    const AgentList& agents() const noexcept { return agents_; }
     const AgentList& currentAgents() const noexcept { return currentAgents_; }
     const std::vector<std::unique_ptr<Obstacle>>& currentObstacles() const noexcept { return currentObstacles_; }
-    const ObstacleList& obstacles() const noexcept { return _obstacles; }
+    const ObstacleList& obstacles() const noexcept { return obstacles_; }
     const std::shared_ptr<ObstacleRef>& bounds() const noexcept { return bounds_; }
     const Agent* defaultAgent() const noexcept { return defaultAgent_.get(); }
     const KdTree& kdTree() const noexcept { return kdTree_; }
@@ -179,7 +179,7 @@ private:
     Agent& agentAt(int32_t agentNo) const { return *currentAgents_.at(static_cast<size_t>(agentNo)); }
     const Obstacle& obstacleAt(int32_t vertexNo) const { return *currentObstacles_.at(static_cast<size_t>(vertexNo)); }
 
-    std::unique_ptr<SimulatorTask> _task;
+    std::unique_ptr<SimulatorTask> task_;
     AgentList currentAgents_;
     std::vector<std::unique_ptr<Obstacle>> currentObstacles_;
     KdTree kdTree_;
@@ -187,15 +187,15 @@ private:
     std::unique_ptr<Agent> defaultAgent_;
     int32_t numWorkers_ = 0;
     F64 globalTime_;
-    bool _needRebuildAgents = false;
-    AgentList _agents;
-    bool _needRebuildObstacles = false;
-    ObstacleList _obstacles;
-    bool _executing = false;
+    bool needRebuildAgents_ = false;
+    AgentList agents_;
+    bool needRebuildObstacles_ = false;
+    ObstacleList obstacles_;
+    bool executing_ = false;
     std::shared_ptr<ObstacleRef> bounds_;
-    std::shared_ptr<ILogger> _log;
-    std::shared_ptr<BattleTimeManager> _timeManager;
-    std::shared_ptr<IBattleServiceBus> _bus;
+    std::shared_ptr<ILogger> log_;
+    std::shared_ptr<BattleTimeManager> timeManager_;
+    std::shared_ptr<IBattleServiceBus> bus_;
 };
 
 }  // namespace Battle

@@ -20,7 +20,7 @@ public:
     // The circle template: points of the unit circle from 90 to 140 degrees in steps of 10.
     // Only this arc, not a whole circle, becomes the ring of every circle obstacle; the
     // server builds the same edges, so the paths around rocks depend on it.
-    static constexpr std::array<F64Vec2, 6> _circleVertices = {
+    static constexpr std::array<F64Vec2, 6> circleVertices_ = {
         F64Vec2::FromRaw(0, 4294967296),
         F64Vec2::FromRaw(-745813248, 4229716992),
         F64Vec2::FromRaw(-1468965248, 4035949056),
@@ -36,8 +36,8 @@ public:
     // The template scaled by radius around position (per component: product, then sum).
     static std::shared_ptr<ObstacleRef> Circle(F64Vec2 position, F64 radius) {
         auto circle = std::make_shared<ObstacleRef>();
-        circle->vertices.reserve(_circleVertices.size());
-        for (const F64Vec2 p : _circleVertices) {
+        circle->vertices.reserve(circleVertices_.size());
+        for (const F64Vec2 p : circleVertices_) {
             circle->vertices.push_back(p * radius + position);
         }
         circle->position = position;

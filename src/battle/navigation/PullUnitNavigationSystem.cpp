@@ -36,37 +36,37 @@ std::string_view PullUnitNavigationSystem::GetSystemTypeName() const {
 }
 
 void PullUnitNavigationSystem::Initialize(IServiceLocator& locator) {
-    _abilityManager = locator.GetInstance<AbilityManager>();
-    _effectService = locator.GetInstance<EffectService>();
-    _abilityRestrictionService = locator.GetInstance<AbilityRestrictionService>();
-    _awayUnitNavigationSystem = locator.GetInstance<AwayUnitNavigationSystem>();
-    _rangeUnitsKeepDistanceSystem = locator.GetInstance<RangeUnitsKeepDistanceSystem>();
-    _unitMoveToBossSystem = locator.GetInstance<UnitMoveToBossSystem>();
-    _location = locator.GetInstance<LocationWrap>();
-    _battleRandom = locator.GetInstance<BattleRandom>();
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventUnitCreated>(this, &PullUnitNavigationSystem::OnUnitCreated);
-    _bus->Subscribe<EventUnitDisposed>(this, &PullUnitNavigationSystem::OnUnitDisposed);
-    _bus->Subscribe<EventWarManagerWarEnded>(this, &PullUnitNavigationSystem::OnWarEnded);
+    abilityManager_ = locator.GetInstance<AbilityManager>();
+    effectService_ = locator.GetInstance<EffectService>();
+    abilityRestrictionService_ = locator.GetInstance<AbilityRestrictionService>();
+    awayUnitNavigationSystem_ = locator.GetInstance<AwayUnitNavigationSystem>();
+    rangeUnitsKeepDistanceSystem_ = locator.GetInstance<RangeUnitsKeepDistanceSystem>();
+    unitMoveToBossSystem_ = locator.GetInstance<UnitMoveToBossSystem>();
+    location_ = locator.GetInstance<LocationWrap>();
+    battleRandom_ = locator.GetInstance<BattleRandom>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventUnitCreated>(this, &PullUnitNavigationSystem::OnUnitCreated);
+    bus_->Subscribe<EventUnitDisposed>(this, &PullUnitNavigationSystem::OnUnitDisposed);
+    bus_->Subscribe<EventWarManagerWarEnded>(this, &PullUnitNavigationSystem::OnWarEnded);
 }
 
 void PullUnitNavigationSystem::Dispose() {
-    if (!_bus) {
+    if (!bus_) {
         return;
     }
-    _bus->Unsubscribe<EventUnitCreated>(this, &PullUnitNavigationSystem::OnUnitCreated);
-    _bus->Unsubscribe<EventUnitDisposed>(this, &PullUnitNavigationSystem::OnUnitDisposed);
-    _bus->Unsubscribe<EventWarManagerWarEnded>(this, &PullUnitNavigationSystem::OnWarEnded);
-    _bus.reset();
+    bus_->Unsubscribe<EventUnitCreated>(this, &PullUnitNavigationSystem::OnUnitCreated);
+    bus_->Unsubscribe<EventUnitDisposed>(this, &PullUnitNavigationSystem::OnUnitDisposed);
+    bus_->Unsubscribe<EventWarManagerWarEnded>(this, &PullUnitNavigationSystem::OnWarEnded);
+    bus_.reset();
 }
 
 int32_t PullUnitNavigationSystem::GetSystemHashCode() {
-    return static_cast<int32_t>(_agents.size() + _waitingStates.size());
+    return static_cast<int32_t>(agents_.size() + waitingStates_.size());
 }
 
 const AbilityAoePullConfig& PullUnitNavigationSystem::PullConfig() const {
     return dynamic_cast<const AbilityAoePullConfig&>(
-        static_cast<const AttackMachineState*>(_pullerMachineState)->Ability());
+        static_cast<const AttackMachineState*>(pullerMachineState_)->Ability());
 }
 
 const ::Model::Configs::EffectConfig* PullUnitNavigationSystem::PullEffect() const {
@@ -75,13 +75,13 @@ const ::Model::Configs::EffectConfig* PullUnitNavigationSystem::PullEffect() con
 }
 
 bool PullUnitNavigationSystem::IsInSomePullArea(F64Vec3 point) const {
-    return std::any_of(_pullAreas.begin(), _pullAreas.end(), [point](const BossUnitsSphereAreaSharedData& area) {
+    return std::any_of(pullAreas_.begin(), pullAreas_.end(), [point](const BossUnitsSphereAreaSharedData& area) {
         return BossUnitsSphereAreaMath::IsPointInArea(area, point);
     });
 }
 
 void PullUnitNavigationSystem::ActivatePull(Unit& puller) {
-    if (_awayUnitNavigationSystem->IsActive()) {
+    if (awayUnitNavigationSystem_->IsActive()) {
         return;
     }
     // Checked before anything changes: a puller without a pull ability is a wiring fault.
@@ -89,26 +89,26 @@ void PullUnitNavigationSystem::ActivatePull(Unit& puller) {
     if (pullState == nullptr) {
         throw Ember::InvalidOperationException("The pulling unit has no pull ability");
     }
-    _isInProgress = true;
-    _rangeUnitsKeepDistanceSystem->ResetUnits();
-    _unitMoveToBossSystem->ResetUnits();
-    _puller = &puller;
-    _pullerMachineState = pullState;
-    const LocationSharedData* location = _location->GetCurrentSharedData();
+    isInProgress_ = true;
+    rangeUnitsKeepDistanceSystem_->ResetUnits();
+    unitMoveToBossSystem_->ResetUnits();
+    puller_ = &puller;
+    pullerMachineState_ = pullState;
+    const LocationSharedData* location = location_->GetCurrentSharedData();
     const BossUnitsSphereAreaSharedDataGroup* group =
         location != nullptr ? location->GetSphereGroup(std::string(BossUnitsSphereAreaSharedDataGroup::Pull)) : nullptr;
-    _pullAreas = group != nullptr ? group->Areas : std::vector<BossUnitsSphereAreaSharedData>{};
+    pullAreas_ = group != nullptr ? group->Areas : std::vector<BossUnitsSphereAreaSharedData>{};
 
     const auto* restriction = PullConfig().UnitActivationRestrictionIdRef();
-    for (Unit* unit : _agents) {
+    for (Unit* unit : agents_) {
         if (!unit->CanMove()) {
             continue;
         }
         AttackMachineState* inProgress = nullptr;
-        if (_abilityRestrictionService->HasRestriction(unit, restriction) &&
+        if (abilityRestrictionService_->HasRestriction(unit, restriction) &&
             unit->TryGetSpecialAttackInProgress(inProgress)) {
-            if (std::find(_waitingStates.begin(), _waitingStates.end(), inProgress) == _waitingStates.end()) {
-                _waitingStates.push_back(inProgress);
+            if (std::find(waitingStates_.begin(), waitingStates_.end(), inProgress) == waitingStates_.end()) {
+                waitingStates_.push_back(inProgress);
             }
         } else {
             ActivatePullForUnit(*unit);
@@ -122,31 +122,31 @@ void PullUnitNavigationSystem::ActivatePullForUnit(Unit& unit) {
     } else {
         const std::optional<F64Vec3>& target = unit.OverriddenMoveTarget();
         if (!target || !IsInSomePullArea(*target)) {
-            if (_pullAreas.empty()) {
-                throw _location->NoAreasError(std::string(BossUnitsSphereAreaSharedDataGroup::Pull));
+            if (pullAreas_.empty()) {
+                throw location_->NoAreasError(std::string(BossUnitsSphereAreaSharedDataGroup::Pull));
             }
-            int32_t index = _battleRandom->Range(0, static_cast<int32_t>(_pullAreas.size()));
+            int32_t index = battleRandom_->Range(0, static_cast<int32_t>(pullAreas_.size()));
             unit.SetOverriddenMoveTarget(BossUnitsSphereAreaMath::GetRandomPointOnCircle(
-                _pullAreas[static_cast<size_t>(index)], *_battleRandom));
+                pullAreas_[static_cast<size_t>(index)], *battleRandom_));
         }
         unit.SetSpeed(PullConfig().MoveSpeedF64());
         AttackStateService::DisableAttack(unit);
     }
-    _effectService->ApplyEffect(&unit, _puller, PullEffect());
+    effectService_->ApplyEffect(&unit, puller_, PullEffect());
 }
 
 void PullUnitNavigationSystem::Update() {
-    if (!_isInProgress || _awayUnitNavigationSystem->IsActive() || _unitMoveToBossSystem->IsBlocked()) {
+    if (!isInProgress_ || awayUnitNavigationSystem_->IsActive() || unitMoveToBossSystem_->IsBlocked()) {
         return;
     }
-    for (size_t i = _waitingStates.size(); i-- > 0;) {
-        AttackMachineState* state = _waitingStates[i];
+    for (size_t i = waitingStates_.size(); i-- > 0;) {
+        AttackMachineState* state = waitingStates_[i];
         if (!state->IsAttacking()) {
-            _waitingStates.erase(_waitingStates.begin() + static_cast<std::ptrdiff_t>(i));
+            waitingStates_.erase(waitingStates_.begin() + static_cast<std::ptrdiff_t>(i));
             ActivatePullForUnit(state->Owner());
         }
     }
-    for (Unit* unit : _agents) {
+    for (Unit* unit : agents_) {
         const std::optional<F64Vec3>& target = unit->OverriddenMoveTarget();
         if (!target) {
             continue;
@@ -154,7 +154,7 @@ void PullUnitNavigationSystem::Update() {
         F64 dx = target->X() - unit->Position.X();
         F64 dz = target->Z() - unit->Position.Z();
         if (dx * dx + dz * dz <= ArrivalDistance) {
-            _unitMoveToBossSystem->MakeUnitReadyToAttack(*unit);
+            unitMoveToBossSystem_->MakeUnitReadyToAttack(*unit);
             DeactivatePullForUnit(*unit);
         }
     }
@@ -163,41 +163,41 @@ void PullUnitNavigationSystem::Update() {
 void PullUnitNavigationSystem::DeactivatePullForUnit(Unit& unit) {
     RestoreStatSpeed(unit);
     AttackStateService::EnableAttack(unit);
-    _effectService->RemoveEffect(&unit, _puller, PullEffect());
+    effectService_->RemoveEffect(&unit, puller_, PullEffect());
 }
 
 void PullUnitNavigationSystem::DeactivatePull() {
-    if (!_isInProgress) {
+    if (!isInProgress_) {
         return;
     }
-    _isInProgress = false;
-    for (Unit* unit : _agents) {
+    isInProgress_ = false;
+    for (Unit* unit : agents_) {
         DeactivatePullForUnit(*unit);
     }
-    _puller = nullptr;
-    _waitingStates.clear();
+    puller_ = nullptr;
+    waitingStates_.clear();
 }
 
 void PullUnitNavigationSystem::OnUnitCreated(const EventUnitCreated& event) {
     if (event.Unit->Group == CharacterGroup::Player) {
-        _agents.push_back(event.Unit);
+        agents_.push_back(event.Unit);
     }
 }
 
 // A disposed unit's states go with it, so none of them is left waiting.
 void PullUnitNavigationSystem::OnUnitDisposed(const EventUnitDisposed& event) {
-    std::erase(_agents, event.Unit);
-    std::erase_if(_waitingStates, [&event](AttackMachineState* state) { return &state->Owner() == event.Unit; });
+    std::erase(agents_, event.Unit);
+    std::erase_if(waitingStates_, [&event](AttackMachineState* state) { return &state->Owner() == event.Unit; });
 }
 
 // A pull under way ends with the war: its puller and pull state go with the war's units.
 void PullUnitNavigationSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) {
-    _agents.clear();
-    _waitingStates.clear();
-    _isInProgress = false;
-    _puller = nullptr;
-    _pullerMachineState = nullptr;
-    _pullAreas.clear();
+    agents_.clear();
+    waitingStates_.clear();
+    isInProgress_ = false;
+    puller_ = nullptr;
+    pullerMachineState_ = nullptr;
+    pullAreas_.clear();
 }
 
 }  // namespace Battle

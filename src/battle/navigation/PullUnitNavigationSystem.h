@@ -65,21 +65,21 @@ private:
     void ActivatePullForUnit(Unit& unit);
     void DeactivatePullForUnit(Unit& unit);
 
-    std::vector<Unit*> _agents;
-    std::vector<AttackMachineState*> _waitingStates;
-    Unit* _puller = nullptr;
-    AoePullMachineState* _pullerMachineState = nullptr;
-    std::vector<BossUnitsSphereAreaSharedData> _pullAreas;
-    bool _isInProgress = false;
-    std::shared_ptr<AbilityManager> _abilityManager;
-    std::shared_ptr<EffectService> _effectService;
-    std::shared_ptr<AbilityRestrictionService> _abilityRestrictionService;
-    std::shared_ptr<AwayUnitNavigationSystem> _awayUnitNavigationSystem;
-    std::shared_ptr<RangeUnitsKeepDistanceSystem> _rangeUnitsKeepDistanceSystem;
-    std::shared_ptr<UnitMoveToBossSystem> _unitMoveToBossSystem;
-    std::shared_ptr<LocationWrap> _location;
-    std::shared_ptr<BattleRandom> _battleRandom;
-    std::shared_ptr<IBattleServiceBus> _bus;
+    std::vector<Unit*> agents_;
+    std::vector<AttackMachineState*> waitingStates_;
+    Unit* puller_ = nullptr;
+    AoePullMachineState* pullerMachineState_ = nullptr;
+    std::vector<BossUnitsSphereAreaSharedData> pullAreas_;
+    bool isInProgress_ = false;
+    std::shared_ptr<AbilityManager> abilityManager_;
+    std::shared_ptr<EffectService> effectService_;
+    std::shared_ptr<AbilityRestrictionService> abilityRestrictionService_;
+    std::shared_ptr<AwayUnitNavigationSystem> awayUnitNavigationSystem_;
+    std::shared_ptr<RangeUnitsKeepDistanceSystem> rangeUnitsKeepDistanceSystem_;
+    std::shared_ptr<UnitMoveToBossSystem> unitMoveToBossSystem_;
+    std::shared_ptr<LocationWrap> location_;
+    std::shared_ptr<BattleRandom> battleRandom_;
+    std::shared_ptr<IBattleServiceBus> bus_;
 };
 
 }  // namespace Battle

@@ -23,32 +23,32 @@ std::string_view RangeUnitsKeepDistanceSystem::GetSystemTypeName() const {
 }
 
 void RangeUnitsKeepDistanceSystem::Initialize(IServiceLocator& locator) {
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventUnitCreated>(this, &RangeUnitsKeepDistanceSystem::OnUnitCreated);
-    _bus->Subscribe<EventUnitDisposed>(this, &RangeUnitsKeepDistanceSystem::OnUnitDisposed);
-    _bus->Subscribe<EventUnitKilled>(this, &RangeUnitsKeepDistanceSystem::OnUnitKilled);
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventUnitCreated>(this, &RangeUnitsKeepDistanceSystem::OnUnitCreated);
+    bus_->Subscribe<EventUnitDisposed>(this, &RangeUnitsKeepDistanceSystem::OnUnitDisposed);
+    bus_->Subscribe<EventUnitKilled>(this, &RangeUnitsKeepDistanceSystem::OnUnitKilled);
 }
 
 void RangeUnitsKeepDistanceSystem::Dispose() {
-    if (!_bus) {
+    if (!bus_) {
         return;
     }
-    _bus->Unsubscribe<EventUnitCreated>(this, &RangeUnitsKeepDistanceSystem::OnUnitCreated);
-    _bus->Unsubscribe<EventUnitDisposed>(this, &RangeUnitsKeepDistanceSystem::OnUnitDisposed);
-    _bus->Unsubscribe<EventUnitKilled>(this, &RangeUnitsKeepDistanceSystem::OnUnitKilled);
-    _bus.reset();
+    bus_->Unsubscribe<EventUnitCreated>(this, &RangeUnitsKeepDistanceSystem::OnUnitCreated);
+    bus_->Unsubscribe<EventUnitDisposed>(this, &RangeUnitsKeepDistanceSystem::OnUnitDisposed);
+    bus_->Unsubscribe<EventUnitKilled>(this, &RangeUnitsKeepDistanceSystem::OnUnitKilled);
+    bus_.reset();
 }
 
 int32_t RangeUnitsKeepDistanceSystem::GetSystemHashCode() {
-    return static_cast<int32_t>(_units.size() + _movingUnits.size());
+    return static_cast<int32_t>(units_.size() + movingUnits_.size());
 }
 
 void RangeUnitsKeepDistanceSystem::Activate() {
-    for (Unit* unit : _units) {
+    for (Unit* unit : units_) {
         unit->SetSpeed(RunSpeed);
         AttackStateService::DisableAttack(*unit);
         // A second activation lists the unit again; each entry is restored once.
-        _movingUnits.push_back(unit);
+        movingUnits_.push_back(unit);
     }
 }
 
@@ -58,32 +58,32 @@ void RangeUnitsKeepDistanceSystem::RestoreUnit(Unit& unit) {
 }
 
 void RangeUnitsKeepDistanceSystem::Update() {
-    for (size_t i = _movingUnits.size(); i-- > 0;) {
-        Unit* unit = _movingUnits[i];
+    for (size_t i = movingUnits_.size(); i-- > 0;) {
+        Unit* unit = movingUnits_[i];
         if (!unit->OverriddenMoveTarget()) {
             RestoreUnit(*unit);
-            _movingUnits.erase(_movingUnits.begin() + static_cast<std::ptrdiff_t>(i));
+            movingUnits_.erase(movingUnits_.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
 }
 
 void RangeUnitsKeepDistanceSystem::ResetUnits() {
-    for (Unit* unit : _movingUnits) {
+    for (Unit* unit : movingUnits_) {
         RestoreUnit(*unit);
     }
-    _movingUnits.clear();
+    movingUnits_.clear();
 }
 
 void RangeUnitsKeepDistanceSystem::OnUnitCreated(const EventUnitCreated& event) {
     const auto& type = event.Unit->Config->AttackType();
     if (!type || *type != "Melee") {
-        _units.push_back(event.Unit);
+        units_.push_back(event.Unit);
     }
 }
 
 void RangeUnitsKeepDistanceSystem::Forget(Unit* unit) {
-    Erase(_units, unit);
-    Erase(_movingUnits, unit);
+    Erase(units_, unit);
+    Erase(movingUnits_, unit);
 }
 
 void RangeUnitsKeepDistanceSystem::OnUnitDisposed(const EventUnitDisposed& event) { Forget(event.Unit); }

@@ -45,9 +45,9 @@ private:
     static void RestoreUnit(Unit& unit);
     void Forget(Unit* unit);
 
-    std::vector<Unit*> _units;
-    std::vector<Unit*> _movingUnits;
-    std::shared_ptr<IBattleServiceBus> _bus;
+    std::vector<Unit*> units_;
+    std::vector<Unit*> movingUnits_;
+    std::shared_ptr<IBattleServiceBus> bus_;
 };
 
 }  // namespace Battle

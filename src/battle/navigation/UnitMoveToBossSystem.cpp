@@ -57,61 +57,61 @@ std::string_view UnitMoveToBossSystem::GetSystemTypeName() const {
 }
 
 void UnitMoveToBossSystem::Initialize(IServiceLocator& locator) {
-    _battleService = locator.GetInstance<IBattleService>();
-    _location = locator.GetInstance<ILocation>();
-    _navigationSystem = locator.GetInstance<NavigationSystem>();
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventUnitCreated>(this, &UnitMoveToBossSystem::OnUnitCreated);
-    _bus->Subscribe<EventUnitDisposed>(this, &UnitMoveToBossSystem::OnUnitDisposed);
-    _bus->Subscribe<EventWarManagerWarStarted>(this, &UnitMoveToBossSystem::OnWarStarted);
-    _bus->Subscribe<EventWarManagerWarEnded>(this, &UnitMoveToBossSystem::OnWarEnded);
-    _bus->Subscribe<EventMinAttackDistanceForMoveChanged>(this, &UnitMoveToBossSystem::OnMinAttackDistanceForMoveChanged);
-    _bus->Subscribe<EventUnitStatusMindControl>(this, &UnitMoveToBossSystem::OnUnitMindControlled);
-    _bus->Subscribe<EventUnitReturnedToNavMesh>(this, &UnitMoveToBossSystem::OnUnitReturnedToNavMesh);
+    battleService_ = locator.GetInstance<IBattleService>();
+    location_ = locator.GetInstance<ILocation>();
+    navigationSystem_ = locator.GetInstance<NavigationSystem>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventUnitCreated>(this, &UnitMoveToBossSystem::OnUnitCreated);
+    bus_->Subscribe<EventUnitDisposed>(this, &UnitMoveToBossSystem::OnUnitDisposed);
+    bus_->Subscribe<EventWarManagerWarStarted>(this, &UnitMoveToBossSystem::OnWarStarted);
+    bus_->Subscribe<EventWarManagerWarEnded>(this, &UnitMoveToBossSystem::OnWarEnded);
+    bus_->Subscribe<EventMinAttackDistanceForMoveChanged>(this, &UnitMoveToBossSystem::OnMinAttackDistanceForMoveChanged);
+    bus_->Subscribe<EventUnitStatusMindControl>(this, &UnitMoveToBossSystem::OnUnitMindControlled);
+    bus_->Subscribe<EventUnitReturnedToNavMesh>(this, &UnitMoveToBossSystem::OnUnitReturnedToNavMesh);
 }
 
 void UnitMoveToBossSystem::Dispose() {
-    if (!_bus) {
+    if (!bus_) {
         return;
     }
-    _bus->Unsubscribe<EventUnitCreated>(this, &UnitMoveToBossSystem::OnUnitCreated);
-    _bus->Unsubscribe<EventUnitDisposed>(this, &UnitMoveToBossSystem::OnUnitDisposed);
-    _bus->Unsubscribe<EventWarManagerWarStarted>(this, &UnitMoveToBossSystem::OnWarStarted);
-    _bus->Unsubscribe<EventWarManagerWarEnded>(this, &UnitMoveToBossSystem::OnWarEnded);
-    _bus->Unsubscribe<EventMinAttackDistanceForMoveChanged>(this,
+    bus_->Unsubscribe<EventUnitCreated>(this, &UnitMoveToBossSystem::OnUnitCreated);
+    bus_->Unsubscribe<EventUnitDisposed>(this, &UnitMoveToBossSystem::OnUnitDisposed);
+    bus_->Unsubscribe<EventWarManagerWarStarted>(this, &UnitMoveToBossSystem::OnWarStarted);
+    bus_->Unsubscribe<EventWarManagerWarEnded>(this, &UnitMoveToBossSystem::OnWarEnded);
+    bus_->Unsubscribe<EventMinAttackDistanceForMoveChanged>(this,
                                                             &UnitMoveToBossSystem::OnMinAttackDistanceForMoveChanged);
-    _bus->Unsubscribe<EventUnitStatusMindControl>(this, &UnitMoveToBossSystem::OnUnitMindControlled);
-    _bus->Unsubscribe<EventUnitReturnedToNavMesh>(this, &UnitMoveToBossSystem::OnUnitReturnedToNavMesh);
-    _bus.reset();
+    bus_->Unsubscribe<EventUnitStatusMindControl>(this, &UnitMoveToBossSystem::OnUnitMindControlled);
+    bus_->Unsubscribe<EventUnitReturnedToNavMesh>(this, &UnitMoveToBossSystem::OnUnitReturnedToNavMesh);
+    bus_.reset();
 }
 
 int32_t UnitMoveToBossSystem::GetSystemHashCode() {
-    return static_cast<int32_t>(_units.size()) + _unitInfos.Count() + _unitTypeCounts.Count();
+    return static_cast<int32_t>(units_.size()) + unitInfos_.Count() + unitTypeCounts_.Count();
 }
 
-bool UnitMoveToBossSystem::IsBossMode() const { return Meta::Modes::IsBoss(_battleService->CurrentBattleMode()); }
+bool UnitMoveToBossSystem::IsBossMode() const { return Meta::Modes::IsBoss(battleService_->CurrentBattleMode()); }
 
 bool UnitMoveToBossSystem::IsRegistered(const Unit& unit) const {
-    return _unitInfos.ContainsKey(const_cast<Unit*>(&unit));
+    return unitInfos_.ContainsKey(const_cast<Unit*>(&unit));
 }
 
 void UnitMoveToBossSystem::ResetUnits() {
-    if (_isBlocked) {
+    if (isBlocked_) {
         return;
     }
-    for (Unit* unit : _units) {
-        ResetUnit(*unit, _unitInfos.Item(unit));
+    for (Unit* unit : units_) {
+        ResetUnit(*unit, unitInfos_.Item(unit));
     }
-    _isBlocked = true;
+    isBlocked_ = true;
 }
 
 void UnitMoveToBossSystem::ActivateUnits() {
-    std::vector<Unit*> units = _units;
+    std::vector<Unit*> units = units_;
     for (Unit* unit : units) {
         RegisterUnit(*unit, std::nullopt);
         ActivateUnit(*unit);
     }
-    _isBlocked = false;
+    isBlocked_ = false;
 }
 
 void UnitMoveToBossSystem::MakeUnitReadyToAttack(Unit& unit) {
@@ -136,21 +136,21 @@ void UnitMoveToBossSystem::RegisterUnit(Unit& unit, const std::optional<std::str
         unit.NavigationAgent->setRadius(unit.Radius / F64::Ratio10(15));
     }
     std::string type = forceAttackType ? *forceAttackType : DefaultAttackType(unit);
-    if (!_unitTypeCounts.ContainsKey(type)) {
-        _unitTypeCounts.Add(type, 0);
+    if (!unitTypeCounts_.ContainsKey(type)) {
+        unitTypeCounts_.Add(type, 0);
     }
     if (IsRegistered(unit)) {
         return;
     }
-    _units.push_back(&unit);
+    units_.push_back(&unit);
     UnitInfo info;
     DefaultAttackMachineState& state = DefaultStateOf(unit);
     info.States.Add(&state, {state.MinAttackDistance(), state.AttackRange()});
     for (const auto& entry : unit.SpecialAttackStateMachines) {
         info.States.Add(entry.second.get(), {entry.second->MinAttackDistance(), entry.second->AttackRange()});
     }
-    _unitInfos.Add(&unit, info);
-    _unitTypeCounts.SetItem(type, _unitTypeCounts.Item(type) + 1);
+    unitInfos_.Add(&unit, info);
+    unitTypeCounts_.SetItem(type, unitTypeCounts_.Item(type) + 1);
 }
 
 void UnitMoveToBossSystem::ActivateUnit(Unit& unit, const std::optional<std::string>& forceAttackType,
@@ -161,9 +161,9 @@ void UnitMoveToBossSystem::ActivateUnit(Unit& unit, const std::optional<std::str
     std::string type = forceAttackType ? *forceAttackType : DefaultAttackType(unit);
     F64 aoeRadius = forceAoeRadius ? *forceAoeRadius : DefaultStateOf(unit).AoeRadius();
     F64Vec3 spot = unit.Position;
-    if (!_location->IsPointInSomeArea(spot, type)) {
-        F64Vec3 random = _location->GetRandomPositionMoveTo(type, aoeRadius);
-        spot = VectorExtensions::FromXZ(_navigationSystem->ClampPosition(VectorExtensions::XZ(random)));
+    if (!location_->IsPointInSomeArea(spot, type)) {
+        F64Vec3 random = location_->GetRandomPositionMoveTo(type, aoeRadius);
+        spot = VectorExtensions::FromXZ(navigationSystem_->ClampPosition(VectorExtensions::XZ(random)));
     }
     MakeUnitReadyMoveToPosition(unit, spot);
 }
@@ -193,8 +193,8 @@ void UnitMoveToBossSystem::ResetUnit(Unit& unit, const UnitInfo& info) {
 
 void UnitMoveToBossSystem::AddUnit(Unit& unit) {
     RegisterUnit(unit, std::nullopt);
-    if (_isBattleStarted) {
-        DefaultStateOf(unit).SetTarget(_bossUnit);
+    if (isBattleStarted_) {
+        DefaultStateOf(unit).SetTarget(bossUnit_);
         ActivateUnit(unit);
     }
 }
@@ -203,10 +203,10 @@ void UnitMoveToBossSystem::RemoveUnit(Unit& unit) {
     if (!IsRegistered(unit)) {
         return;
     }
-    _unitInfos.Remove(&unit);
-    _units.erase(std::find(_units.begin(), _units.end(), &unit));
+    unitInfos_.Remove(&unit);
+    units_.erase(std::find(units_.begin(), units_.end(), &unit));
     std::string type = DefaultAttackType(unit);
-    _unitTypeCounts.SetItem(type, _unitTypeCounts.Item(type) - 1);
+    unitTypeCounts_.SetItem(type, unitTypeCounts_.Item(type) - 1);
 }
 
 void UnitMoveToBossSystem::OnUnitCreated(const EventUnitCreated& event) {
@@ -215,14 +215,14 @@ void UnitMoveToBossSystem::OnUnitCreated(const EventUnitCreated& event) {
     }
     Unit& unit = *event.Unit;
     if (unit.IsBoss()) {
-        _bossUnit = &unit;
+        bossUnit_ = &unit;
     } else if (unit.Group == CharacterGroup::Player) {
         AddUnit(unit);
     }
 }
 
 void UnitMoveToBossSystem::OnUnitDisposed(const EventUnitDisposed& event) {
-    if (!IsBossMode() || event.Unit == _bossUnit) {
+    if (!IsBossMode() || event.Unit == bossUnit_) {
         return;
     }
     RemoveUnit(*event.Unit);
@@ -232,8 +232,8 @@ void UnitMoveToBossSystem::OnWarStarted(const EventWarManagerWarStarted& /*event
     if (!IsBossMode()) {
         return;
     }
-    _isBattleStarted = true;
-    std::vector<Unit*> units = _units;
+    isBattleStarted_ = true;
+    std::vector<Unit*> units = units_;
     for (Unit* unit : units) {
         ActivateUnit(*unit);
     }
@@ -241,19 +241,19 @@ void UnitMoveToBossSystem::OnWarStarted(const EventWarManagerWarStarted& /*event
 
 // The boss goes with the war's units.
 void UnitMoveToBossSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) {
-    _isBattleStarted = false;
-    _bossUnit = nullptr;
-    _units.clear();
-    _unitInfos.Clear();
-    _unitTypeCounts.Clear();
-    _isBlocked = false;
+    isBattleStarted_ = false;
+    bossUnit_ = nullptr;
+    units_.clear();
+    unitInfos_.Clear();
+    unitTypeCounts_.Clear();
+    isBlocked_ = false;
 }
 
 void UnitMoveToBossSystem::Update() {
-    if (!_isBattleStarted || _isBlocked) {
+    if (!isBattleStarted_ || isBlocked_) {
         return;
     }
-    for (Unit* unit : _units) {
+    for (Unit* unit : units_) {
         const std::optional<F64Vec3>& target = unit->OverriddenMoveTarget();
         if (target && SqrHorizontalDistance(*target, unit->Position) <= StopDistance) {
             MakeUnitReadyToAttack(*unit);
@@ -262,19 +262,19 @@ void UnitMoveToBossSystem::Update() {
 }
 
 void UnitMoveToBossSystem::OnMinAttackDistanceForMoveChanged(const EventMinAttackDistanceForMoveChanged& event) {
-    if (!_isBattleStarted || _isBlocked) {
+    if (!isBattleStarted_ || isBlocked_) {
         return;
     }
     Unit& unit = *event.Unit;
     // An unregistered unit fails with the map's missing-key error.
-    const UnitInfo& info = _unitInfos.Item(&unit);
+    const UnitInfo& info = unitInfos_.Item(&unit);
     if (event.IsRestored) {
         ResetUnit(unit, info);
         return;
     }
     // The type count stays as it is.
-    _unitInfos.Remove(&unit);
-    _units.erase(std::find(_units.begin(), _units.end(), &unit));
+    unitInfos_.Remove(&unit);
+    units_.erase(std::find(units_.begin(), units_.end(), &unit));
     std::string type = AreaTypeName(event.IsBecomeMelee ? AreaTypes::Melee : AreaTypes::Range);
     RegisterUnit(unit, type);
     ActivateUnit(unit, type, event.AoeRadius);
@@ -289,14 +289,14 @@ void UnitMoveToBossSystem::OnUnitMindControlled(const EventUnitStatusMindControl
         AddUnit(target);
     } else if (IsRegistered(target)) {
         // The navigation radius stays as registration set it.
-        ResetUnit(target, _unitInfos.Item(&target));
+        ResetUnit(target, unitInfos_.Item(&target));
         RemoveUnit(target);
     }
 }
 
 void UnitMoveToBossSystem::OnUnitReturnedToNavMesh(const EventUnitReturnedToNavMesh& event) {
     Unit& unit = *event.Unit;
-    ResetUnit(unit, _unitInfos.Item(&unit));
+    ResetUnit(unit, unitInfos_.Item(&unit));
     ActivateUnit(unit);
 }
 

@@ -56,7 +56,7 @@ public:
     int32_t GetSystemHashCode() override;
     std::string_view GetSystemTypeName() const override;
 
-    bool IsBlocked() const { return _isBlocked; }
+    bool IsBlocked() const { return isBlocked_; }
 
     // Gives every unit back what it had at registration and blocks the system; nothing while
     // already blocked.
@@ -89,16 +89,16 @@ private:
     void ResetUnit(Unit& unit, const UnitInfo& info);
     bool IsRegistered(const Unit& unit) const;
 
-    std::vector<Unit*> _units;
-    Battle::Utils::OrderedCollections::OrderedDictionary<Unit*, UnitInfo> _unitInfos;
-    Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t> _unitTypeCounts;
-    Unit* _bossUnit = nullptr;
-    bool _isBattleStarted = false;
-    bool _isBlocked = false;
-    std::shared_ptr<IBattleService> _battleService;
-    std::shared_ptr<ILocation> _location;
-    std::shared_ptr<NavigationSystem> _navigationSystem;
-    std::shared_ptr<IBattleServiceBus> _bus;
+    std::vector<Unit*> units_;
+    Battle::Utils::OrderedCollections::OrderedDictionary<Unit*, UnitInfo> unitInfos_;
+    Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t> unitTypeCounts_;
+    Unit* bossUnit_ = nullptr;
+    bool isBattleStarted_ = false;
+    bool isBlocked_ = false;
+    std::shared_ptr<IBattleService> battleService_;
+    std::shared_ptr<ILocation> location_;
+    std::shared_ptr<NavigationSystem> navigationSystem_;
+    std::shared_ptr<IBattleServiceBus> bus_;
 };
 
 }  // namespace Battle

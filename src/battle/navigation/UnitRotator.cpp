@@ -14,7 +14,7 @@ using FixMath::F64Quat;
 using FixMath::F64Vec2;
 using FixMath::F64Vec3;
 
-void UnitRotator::Initialize(IServiceLocator& locator) { _battleTimeManager = locator.GetInstance<BattleTimeManager>(); }
+void UnitRotator::Initialize(IServiceLocator& locator) { battleTimeManager_ = locator.GetInstance<BattleTimeManager>(); }
 
 void UnitRotator::Rotate(Unit& unit) { unit.Rotation = GetRotation(unit); }
 
@@ -59,7 +59,7 @@ F64Quat UnitRotator::RotateToPosition(const Unit& unit, F64Vec3 target) const {
     }
     const F64 angle = F64Quat::Angle(look, unit.Rotation);
     const F64 rate = angle > SmoothAngleDegrees ? RotationDegreesPerSecond : RotationSmoothDegreesPerSecond;
-    return F64Quat::RotateTowards(unit.Rotation, look, rate * _battleTimeManager->deltaTime);
+    return F64Quat::RotateTowards(unit.Rotation, look, rate * battleTimeManager_->deltaTime);
 }
 
 }  // namespace Battle

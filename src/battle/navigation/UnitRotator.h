@@ -38,7 +38,7 @@ public:
     FixMath::F64Quat RotateToPosition(const Unit& unit, FixMath::F64Vec3 target) const;
 
 private:
-    std::shared_ptr<BattleTimeManager> _battleTimeManager;
+    std::shared_ptr<BattleTimeManager> battleTimeManager_;
 };
 
 }  // namespace Battle

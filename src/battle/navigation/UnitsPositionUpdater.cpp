@@ -25,15 +25,15 @@ void ForEachActiveUnit(const BattlefieldOwner& owner, Action action) {
 }  // namespace
 
 void UnitsPositionUpdater::Initialize(IServiceLocator& locator) {
-    _battlefieldOwner = locator.GetInstance<BattlefieldOwner>();
+    battlefieldOwner_ = locator.GetInstance<BattlefieldOwner>();
 }
 
 void UnitsPositionUpdater::UpdateSystem() {
-    ForEachActiveUnit(*_battlefieldOwner, [](Unit& unit) { unit.UpdatePosition(); });
+    ForEachActiveUnit(*battlefieldOwner_, [](Unit& unit) { unit.UpdatePosition(); });
 }
 
 void UnitsPositionUpdater::ScheduleJob() {
-    ForEachActiveUnit(*_battlefieldOwner, [](Unit& unit) { unit.FlushPosition(); });
+    ForEachActiveUnit(*battlefieldOwner_, [](Unit& unit) { unit.FlushPosition(); });
 }
 
 std::string_view UnitsPositionUpdater::GetSystemTypeName() const {

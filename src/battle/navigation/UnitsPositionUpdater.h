@@ -27,7 +27,7 @@ public:
     std::string_view GetSystemTypeName() const override;
 
 private:
-    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
+    std::shared_ptr<BattlefieldOwner> battlefieldOwner_;
 };
 
 }  // namespace Battle

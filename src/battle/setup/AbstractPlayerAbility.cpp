@@ -8,14 +8,14 @@ namespace Battle {
 using FixMath::F64;
 
 bool AbstractPlayerAbility::IsReadyToUse() const {
-    return IsEnabled() && !_isBlocked && NormalizedCooldown() <= F64::Zero;
+    return IsEnabled() && !isBlocked_ && NormalizedCooldown() <= F64::Zero;
 }
 
 void AbstractPlayerAbility::Update() {
-    if (!_battleService->IsWarRunning() || !IsEnabled() || _isBlocked) {
+    if (!battleService_->IsWarRunning() || !IsEnabled() || isBlocked_) {
         return;
     }
-    CurrentReloadTime = CurrentReloadTime - _timeManager->deltaTime;
+    CurrentReloadTime = CurrentReloadTime - timeManager_->deltaTime;
     if (NormalizedCooldown() <= F64::Zero) {
         CooldownCompleted();
         if (IsAutoUse()) {
@@ -32,8 +32,8 @@ void AbstractPlayerAbility::Use() {
 }
 
 void AbstractPlayerAbility::Initialize(IServiceLocator& serviceLocator) {
-    _timeManager = serviceLocator.GetInstance<BattleTimeManager>().get();
-    _battleService = serviceLocator.GetInstance<IBattleService>().get();
+    timeManager_ = serviceLocator.GetInstance<BattleTimeManager>().get();
+    battleService_ = serviceLocator.GetInstance<IBattleService>().get();
 }
 
 }  // namespace Battle

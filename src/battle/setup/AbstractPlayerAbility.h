@@ -19,7 +19,7 @@ class AbstractPlayerAbility : public virtual IPlayerAbility, public virtual ISer
 public:
     virtual std::optional<std::string> AbilityName() const = 0;
 
-    virtual bool IsAutoUse() const { return _isAutoUse; }
+    virtual bool IsAutoUse() const { return isAutoUse_; }
     bool IsEnabled() const override { return true; }
     bool IsReadyToUse() const override;
     bool IsCooldownTimerEnabled() const override { return true; }
@@ -29,10 +29,10 @@ public:
     void Reset() override {}
     void Initialize(IServiceLocator& serviceLocator) override;
 
-    void SetAutoUse(bool isAutoUse) final { _isAutoUse = isAutoUse; }
+    void SetAutoUse(bool isAutoUse) final { isAutoUse_ = isAutoUse; }
     void ResetToZeroCurrentReloadTime() { CurrentReloadTime = FixMath::F64::Zero; }
 
-    bool IsBlocked() const { return _isBlocked; }
+    bool IsBlocked() const { return isBlocked_; }
 
     // Seconds left in the current reload.
     FixMath::F64 CurrentReloadTime = FixMath::F64::Zero;
@@ -41,16 +41,16 @@ protected:
     virtual void CooldownCompleted() = 0;
     virtual void UseEffect() = 0;
 
-    void SetIsBlocked(bool value) { _isBlocked = value; }
+    void SetIsBlocked(bool value) { isBlocked_ = value; }
 
     // Not owned: the battle's locator holds the services and outlives the abilities' use.
-    IBattleService& BattleService() const { return *_battleService; }
+    IBattleService& BattleService() const { return *battleService_; }
 
 private:
-    bool _isAutoUse = false;
-    BattleTimeManager* _timeManager = nullptr;
-    IBattleService* _battleService = nullptr;
-    bool _isBlocked = false;
+    bool isAutoUse_ = false;
+    BattleTimeManager* timeManager_ = nullptr;
+    IBattleService* battleService_ = nullptr;
+    bool isBlocked_ = false;
 };
 
 }  // namespace Battle

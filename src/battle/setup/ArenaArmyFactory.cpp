@@ -7,19 +7,19 @@
 namespace Battle {
 
 void ArenaArmyFactory::Initialize(IServiceLocator& serviceLocator) {
-    _playerArmyFactory = serviceLocator.GetInstance<PlayerArmyFactory>();
-    _battleService = serviceLocator.GetInstance<IBattleService>().get();
+    playerArmyFactory_ = serviceLocator.GetInstance<PlayerArmyFactory>();
+    battleService_ = serviceLocator.GetInstance<IBattleService>().get();
 }
 
 std::shared_ptr<UnitArmy> ArenaArmyFactory::Create() {
-    const Meta::Modes::BattleInfo* info = _battleService != nullptr ? _battleService->GetBattleInfo() : nullptr;
+    const Meta::Modes::BattleInfo* info = battleService_ != nullptr ? battleService_->GetBattleInfo() : nullptr;
     if (info == nullptr) {
         throw Ember::InvalidOperationException("There is no battle record to build the army from.");
     }
     if (!info->ArenaEnemySquad) {
         throw Ember::ArgumentNullException("ArenaEnemySquad", "The battle record has no arena enemy squad.");
     }
-    return _playerArmyFactory->Create(*info->ArenaEnemySquad, CharacterGroup::Enemy);
+    return playerArmyFactory_->Create(*info->ArenaEnemySquad, CharacterGroup::Enemy);
 }
 
 }  // namespace Battle

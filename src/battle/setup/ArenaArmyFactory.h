@@ -20,9 +20,9 @@ public:
     std::shared_ptr<UnitArmy> Create() override;
 
 private:
-    std::shared_ptr<PlayerArmyFactory> _playerArmyFactory;
+    std::shared_ptr<PlayerArmyFactory> playerArmyFactory_;
     // Not owned: the battle service holds the context that holds this factory.
-    IBattleService* _battleService = nullptr;
+    IBattleService* battleService_ = nullptr;
 };
 
 }  // namespace Battle

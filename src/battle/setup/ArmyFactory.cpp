@@ -7,8 +7,8 @@
 namespace Battle::Setup {
 
 void ArmyFactory::Initialize(IServiceLocator& serviceLocator) {
-    _unitFactory = serviceLocator.GetInstance<UnitFactory>();
-    _armyPowerManager = serviceLocator.GetInstance<ArmyPowerManager>();
+    unitFactory_ = serviceLocator.GetInstance<UnitFactory>();
+    armyPowerManager_ = serviceLocator.GetInstance<ArmyPowerManager>();
 }
 
 std::shared_ptr<UnitArmy> ArmyFactory::Create(std::shared_ptr<Formation> formation, CharacterGroup group) {
@@ -21,7 +21,7 @@ std::shared_ptr<UnitArmy> ArmyFactory::Create(std::shared_ptr<Formation> formati
             if (!unit.Stats) {
                 throw Ember::ArgumentNullException("Stats", "The field unit " + unit.Key + " has no stats.");
             }
-            if (!_unitFactory->HasConfig(unit.Key)) {
+            if (!unitFactory_->HasConfig(unit.Key)) {
                 throw Ember::ArgumentOutOfRangeException(
                     "key", unit.Key, "Could not find troop or hero config with key '" + unit.Key + "'");
             }
@@ -31,7 +31,7 @@ std::shared_ptr<UnitArmy> ArmyFactory::Create(std::shared_ptr<Formation> formati
     units.reserve(formation->Heroes.size() + formation->Units.size());
     for (const auto* list : {&formation->Heroes, &formation->Units}) {
         for (const FieldUnit& unit : *list) {
-            units.push_back(&_unitFactory->CreateWithOffset(unit.Key, unit.SquadGuid, unit.PlayerSquadDataId,
+            units.push_back(&unitFactory_->CreateWithOffset(unit.Key, unit.SquadGuid, unit.PlayerSquadDataId,
                                                             unit.Offset, unit.Stats, group));
         }
     }
@@ -45,12 +45,12 @@ std::shared_ptr<UnitArmy> ArmyFactory::CreateAndModifyPower(std::shared_ptr<Form
     if (!formation) {
         throw Ember::ArgumentNullException("formation");
     }
-    _armyPowerManager->ModifyStats(*formation);
+    armyPowerManager_->ModifyStats(*formation);
     return Create(std::move(formation), group);
 }
 
 int32_t ArmyFactory::CalculatePower(const std::vector<FieldUnit>& units) const {
-    return _armyPowerManager->CalculatePower(units);
+    return armyPowerManager_->CalculatePower(units);
 }
 
 }  // namespace Battle::Setup

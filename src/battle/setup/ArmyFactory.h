@@ -28,8 +28,8 @@ public:
     int32_t CalculatePower(const std::vector<FieldUnit>& units) const;
 
 private:
-    std::shared_ptr<UnitFactory> _unitFactory;
-    std::shared_ptr<ArmyPowerManager> _armyPowerManager;
+    std::shared_ptr<UnitFactory> unitFactory_;
+    std::shared_ptr<ArmyPowerManager> armyPowerManager_;
 };
 
 }  // namespace Setup

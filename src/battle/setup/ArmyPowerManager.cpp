@@ -54,12 +54,12 @@ void ArmyPowerManager::Initialize(std::shared_ptr<Model::Configs::IConfigManager
     if (!configManager) {
         throw Ember::ArgumentNullException("configManager");
     }
-    _configManager = std::move(configManager);
-    const auto* constants = _configManager->Constants();
+    configManager_ = std::move(configManager);
+    const auto* constants = configManager_->Constants();
     if (constants != nullptr && constants->IsNewCampaignBalance()) {
-        _armyStatValuesInterpolator = std::make_unique<ArmyStatValuesInterpolatorNewBalance>();
+        armyStatValuesInterpolator_ = std::make_unique<ArmyStatValuesInterpolatorNewBalance>();
     } else {
-        _armyStatValuesInterpolator = std::make_unique<ArmyStatValuesInterpolatorOldBalance>();
+        armyStatValuesInterpolator_ = std::make_unique<ArmyStatValuesInterpolatorOldBalance>();
     }
 }
 
@@ -106,19 +106,19 @@ void ArmyPowerManager::ModifyStats(Formation& formation) {
 }
 
 const std::vector<const TroopsLevelConfig*>& ArmyPowerManager::TroopLevels(const std::string& key) {
-    if (!_troopsLevelsCache.ContainsKey(key)) {
-        _troopsLevelsCache.Add(key, SortedRows<TroopsLevelConfig>(_configManager->TroopsLevelTable(),
+    if (!troopsLevelsCache_.ContainsKey(key)) {
+        troopsLevelsCache_.Add(key, SortedRows<TroopsLevelConfig>(configManager_->TroopsLevelTable(),
                                                                   &TroopsLevelConfig::TroopId, key));
     }
-    return _troopsLevelsCache.Item(key);
+    return troopsLevelsCache_.Item(key);
 }
 
 const std::vector<const HeroLevelConfig*>& ArmyPowerManager::HeroLevels(const std::string& key) {
-    if (!_heroesLevelsCache.ContainsKey(key)) {
-        _heroesLevelsCache.Add(
-            key, SortedRows<HeroLevelConfig>(_configManager->HeroLevelTable(), &HeroLevelConfig::HeroId, key));
+    if (!heroesLevelsCache_.ContainsKey(key)) {
+        heroesLevelsCache_.Add(
+            key, SortedRows<HeroLevelConfig>(configManager_->HeroLevelTable(), &HeroLevelConfig::HeroId, key));
     }
-    return _heroesLevelsCache.Item(key);
+    return heroesLevelsCache_.Item(key);
 }
 
 std::shared_ptr<ForcedStatValues> ArmyPowerManager::GetStatsForTroops(const FieldUnit& unit, F64 powerNeed) {
@@ -165,7 +165,7 @@ std::shared_ptr<ForcedStatValues> ArmyPowerManager::GetStatsForHero(const FieldU
 
 ForcedStatValues ArmyPowerManager::CalcValuesBetween2LevelConfigs(const IUnitStats& levelConf1,
                                                                   const IUnitStats& levelConf2, F64 powNeed) const {
-    return _armyStatValuesInterpolator->Interpolate(levelConf1, levelConf2, powNeed,
+    return armyStatValuesInterpolator_->Interpolate(levelConf1, levelConf2, powNeed,
                                                     GetPowerCoef(levelConf1, levelConf2, powNeed));
 }
 

@@ -43,18 +43,18 @@ public:
     static FixMath::F64 GetPowerCoef(const ::Model::Configs::IUnitStats& levelConf1,
                                      const ::Model::Configs::IUnitStats& levelConf2, FixMath::F64 powNeed);
 
-    const IArmyStatValuesInterpolator& Interpolator() const { return *_armyStatValuesInterpolator; }
+    const IArmyStatValuesInterpolator& Interpolator() const { return *armyStatValuesInterpolator_; }
 
 private:
     const std::vector<const ::Model::Configs::TroopsLevelConfig*>& TroopLevels(const std::string& key);
     const std::vector<const ::Model::Configs::HeroLevelConfig*>& HeroLevels(const std::string& key);
 
     Utils::OrderedCollections::OrderedDictionary<std::string, std::vector<const ::Model::Configs::TroopsLevelConfig*>>
-        _troopsLevelsCache;
+        troopsLevelsCache_;
     Utils::OrderedCollections::OrderedDictionary<std::string, std::vector<const ::Model::Configs::HeroLevelConfig*>>
-        _heroesLevelsCache;
-    std::unique_ptr<IArmyStatValuesInterpolator> _armyStatValuesInterpolator;
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+        heroesLevelsCache_;
+    std::unique_ptr<IArmyStatValuesInterpolator> armyStatValuesInterpolator_;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
 };
 
 }  // namespace Battle

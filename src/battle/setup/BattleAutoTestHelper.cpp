@@ -49,42 +49,42 @@ std::string EntryName(const BattleAutoTestUnitData& entry) {
 }  // namespace
 
 BattleAutoTestHelper::~BattleAutoTestHelper() {
-    if (_bus) {
-        _bus->Unsubscribe<EventUnitCreated>(this, &BattleAutoTestHelper::OnUnitCreated);
-        _bus->Unsubscribe<EventBattleSetup>(this, &BattleAutoTestHelper::OnBattleSetup);
-        _bus->Unsubscribe<EventWarManagerResetArmy>(this, &BattleAutoTestHelper::OnArmyReset);
+    if (bus_) {
+        bus_->Unsubscribe<EventUnitCreated>(this, &BattleAutoTestHelper::OnUnitCreated);
+        bus_->Unsubscribe<EventBattleSetup>(this, &BattleAutoTestHelper::OnBattleSetup);
+        bus_->Unsubscribe<EventWarManagerResetArmy>(this, &BattleAutoTestHelper::OnArmyReset);
     }
 }
 
 void BattleAutoTestHelper::Initialize(IServiceLocator& locator) {
-    _location = locator.GetInstance<ILocation>();
-    _armyFactory = locator.GetInstance<Setup::ArmyFactory>();
-    _configManager = locator.GetInstance<::Model::Configs::IConfigManager>();
-    _abilityManager = locator.GetInstance<AbilityManager>();
-    _modifierService = locator.GetInstance<BattleAutoTestUnitModifierService>();
-    _timerService = locator.GetInstance<BattleTimerService>();
-    _targetingSystem = locator.GetInstance<TargetingSystem>();
+    location_ = locator.GetInstance<ILocation>();
+    armyFactory_ = locator.GetInstance<Setup::ArmyFactory>();
+    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
+    abilityManager_ = locator.GetInstance<AbilityManager>();
+    modifierService_ = locator.GetInstance<BattleAutoTestUnitModifierService>();
+    timerService_ = locator.GetInstance<BattleTimerService>();
+    targetingSystem_ = locator.GetInstance<TargetingSystem>();
     // Held without ownership: the war manager's context holds this helper's army factories.
-    _battleService = locator.GetInstance<IBattleService>().get();
-    _bossManager = locator.GetInstance<BattleBossManager>();
-    _talentsService = locator.GetInstance<BattleTalentsService>();
-    _unitFactory = locator.GetInstance<UnitFactory>();
-    _battlefieldOwner = locator.GetInstance<BattlefieldOwner>();
-    _registry = locator.GetInstance<AutoTestsSharedDataRegistry>();
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventUnitCreated>(this, &BattleAutoTestHelper::OnUnitCreated);
-    _bus->Subscribe<EventBattleSetup>(this, &BattleAutoTestHelper::OnBattleSetup);
-    _bus->Subscribe<EventWarManagerResetArmy>(this, &BattleAutoTestHelper::OnArmyReset);
+    battleService_ = locator.GetInstance<IBattleService>().get();
+    bossManager_ = locator.GetInstance<BattleBossManager>();
+    talentsService_ = locator.GetInstance<BattleTalentsService>();
+    unitFactory_ = locator.GetInstance<UnitFactory>();
+    battlefieldOwner_ = locator.GetInstance<BattlefieldOwner>();
+    registry_ = locator.GetInstance<AutoTestsSharedDataRegistry>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventUnitCreated>(this, &BattleAutoTestHelper::OnUnitCreated);
+    bus_->Subscribe<EventBattleSetup>(this, &BattleAutoTestHelper::OnBattleSetup);
+    bus_->Subscribe<EventWarManagerResetArmy>(this, &BattleAutoTestHelper::OnArmyReset);
 }
 
 bool BattleAutoTestHelper::IsAutoTestMode() const {
-    return _battleService != nullptr &&
-           Meta::Modes::BattleModeExtensions::IsAutoTest(_battleService->CurrentBattleMode());
+    return battleService_ != nullptr &&
+           Meta::Modes::BattleModeExtensions::IsAutoTest(battleService_->CurrentBattleMode());
 }
 
 BattleAutoTestHelper::UnitInfo* BattleAutoTestHelper::FindInfoById(const std::string& id) const {
     std::shared_ptr<UnitInfo> info;
-    return _infosById.TryGetValue(id, info) ? info.get() : nullptr;
+    return infosById_.TryGetValue(id, info) ? info.get() : nullptr;
 }
 
 int32_t BattleAutoTestHelper::ParseSquadDataId(const std::optional<std::string>& id) {
@@ -122,33 +122,33 @@ int32_t BattleAutoTestHelper::ParseSquadDataId(const std::optional<std::string>&
 }
 
 void BattleAutoTestHelper::OnArmyReset(const EventWarManagerResetArmy& /*event*/) {
-    _entryGuids.Clear();
-    _infosByGuid.Clear();
-    _infosById.Clear();
-    _data.reset();
+    entryGuids_.Clear();
+    infosByGuid_.Clear();
+    infosById_.Clear();
+    data_.reset();
     if (!IsAutoTestMode()) {
         return;
     }
-    const Meta::Modes::BattleInfo* info = _battleService->GetBattleInfo();
+    const Meta::Modes::BattleInfo* info = battleService_->GetBattleInfo();
     if (info == nullptr || !info->AutoTestKey) {
         throw Ember::InvalidOperationException("A test battle's record names no AutoTestKey");
     }
-    std::shared_ptr<const BattleAutoTestData> data = _registry->Get(*info->AutoTestKey);
+    std::shared_ptr<const BattleAutoTestData> data = registry_->Get(*info->AutoTestKey);
     if (!data) {
         throw Ember::InvalidOperationException(
             Ember::Format("The test battle '{0}' has no definition", *info->AutoTestKey));
     }
-    _data = std::move(data);
-    if (!_data->Units) {
+    data_ = std::move(data);
+    if (!data_->Units) {
         return;
     }
-    for (const BattleAutoTestUnitData& entry : *_data->Units) {
+    for (const BattleAutoTestUnitData& entry : *data_->Units) {
         std::string guid = Ember::NewGuidString();
         auto unitInfo = std::make_shared<UnitInfo>(entry);
-        _entryGuids.Add(&entry, guid);
-        _infosByGuid.Add(guid, unitInfo);
+        entryGuids_.Add(&entry, guid);
+        infosByGuid_.Add(guid, unitInfo);
         // A repeated Id fails here, before any army is made.
-        _infosById.Add(entry.Id.value_or(""), unitInfo);
+        infosById_.Add(entry.Id.value_or(""), unitInfo);
     }
 }
 
@@ -159,12 +159,12 @@ std::shared_ptr<const ::Model::Configs::IUnitStats> BattleAutoTestHelper::LevelS
     isBoss = false;
     ::Model::Configs::TroopsConfig* troop = nullptr;
     ::Model::Configs::HeroConfig* hero = nullptr;
-    if (auto* troops = _configManager->TroopsTable(); troops != nullptr && troops->TryGetValue(key, troop)) {
+    if (auto* troops = configManager_->TroopsTable(); troops != nullptr && troops->TryGetValue(key, troop)) {
         config = troop;
-    } else if (auto* heroes = _configManager->HeroTable(); heroes != nullptr && heroes->TryGetValue(key, hero)) {
+    } else if (auto* heroes = configManager_->HeroTable(); heroes != nullptr && heroes->TryGetValue(key, hero)) {
         config = hero;
     } else {
-        auto* bosses = _configManager->BossTable();
+        auto* bosses = configManager_->BossTable();
         if (bosses == nullptr) {
             throw Ember::KeyNotFoundException(
                 Ember::Format("The given key '{0}' was not present in the dictionary.", key));
@@ -181,23 +181,23 @@ std::shared_ptr<const ::Model::Configs::IUnitStats> BattleAutoTestHelper::LevelS
 
 std::shared_ptr<UnitArmy> BattleAutoTestHelper::CreateArmy(CharacterGroup group) {
     std::vector<FieldUnit> units;
-    if (_data && _data->Units) {
-        for (const BattleAutoTestUnitData& entry : *_data->Units) {
+    if (data_ && data_->Units) {
+        for (const BattleAutoTestUnitData& entry : *data_->Units) {
             if (entry.Group != group || entry.CreationDelay > F64::Zero) {
                 continue;
             }
             bool isBoss = false;
             auto stats = LevelStats(entry, isBoss);
             FieldUnit unit(entry.UnitKey.value_or(""),
-                           isBoss ? F64Vec3::zero : _location->GetOffset(entry.Group, entry.Position));
+                           isBoss ? F64Vec3::zero : location_->GetOffset(entry.Group, entry.Position));
             unit.Stats = std::move(stats);
-            unit.SquadGuid = _entryGuids.Item(&entry);
+            unit.SquadGuid = entryGuids_.Item(&entry);
             unit.PlayerSquadDataId = ParseSquadDataId(entry.Id);
             units.push_back(std::move(unit));
         }
     }
     auto formation = std::make_shared<Formation>(std::move(units), std::nullopt, FormationKey);
-    std::shared_ptr<UnitArmy> army = _armyFactory->Create(std::move(formation), group);
+    std::shared_ptr<UnitArmy> army = armyFactory_->Create(std::move(formation), group);
     for (Unit* unit : army->Units) {
         unit->SetIsActive(true);
     }
@@ -209,44 +209,44 @@ void BattleAutoTestHelper::OnUnitCreated(const EventUnitCreated& event) {
         return;
     }
     std::shared_ptr<UnitInfo> info;
-    if (!_infosByGuid.TryGetValue(event.Unit->SquadGuid, info) || info->Unit != nullptr) {
+    if (!infosByGuid_.TryGetValue(event.Unit->SquadGuid, info) || info->Unit != nullptr) {
         return;
     }
     info->Unit = event.Unit;
-    if (_battleService->IsWarRunning()) {
+    if (battleService_->IsWarRunning()) {
         SetupUnit(*info);
     }
 }
 
 void BattleAutoTestHelper::OnBattleSetup(const EventBattleSetup& /*event*/) {
-    if (!IsAutoTestMode() || !_data) {
+    if (!IsAutoTestMode() || !data_) {
         return;
     }
-    for (const auto& [guid, info] : _infosByGuid) {
+    for (const auto& [guid, info] : infosByGuid_) {
         if (info->Unit != nullptr) {
             SetupUnit(*info);
         }
     }
-    if (const auto* boss = dynamic_cast<const BattleAutoTestDataBoss*>(_data.get())) {
-        IBossPlayerAbility* ability = _bossManager->CurrentAbility();
+    if (const auto* boss = dynamic_cast<const BattleAutoTestDataBoss*>(data_.get())) {
+        IBossPlayerAbility* ability = bossManager_->CurrentAbility();
         if (ability == nullptr) {
             throw Ember::InvalidOperationException("A boss test battle needs a boss with a player ability");
         }
         ability->SetCurrentCooldown(boss->PlayerAbilityCooldown);
         ability->SetAutoUse(boss->AutoUsePlayerAbility);
     }
-    for (const auto& [guid, info] : _infosByGuid) {
+    for (const auto& [guid, info] : infosByGuid_) {
         if (info->Unit != nullptr) {
             PickTargets(*info->Unit);
         }
     }
-    for (const auto& [entry, guid] : _entryGuids) {
+    for (const auto& [entry, guid] : entryGuids_) {
         if (entry->CreationDelay <= F64::Zero) {
             continue;
         }
-        UnitInfo* info = _infosByGuid.Item(guid).get();
+        UnitInfo* info = infosByGuid_.Item(guid).get();
         const std::string unitGuid = guid;
-        _timerService->RegisterDelayed(
+        timerService_->RegisterDelayed(
             entry->CreationDelay, [this, info, unitGuid] { CreateDelayedUnit(*info, unitGuid); },
             Ember::Format("AutoTestUnitCreate_{0}", Ember::NewGuidString()));
     }
@@ -269,10 +269,10 @@ void BattleAutoTestHelper::CreateDelayedUnit(UnitInfo& info, const std::string& 
     auto stats = LevelStats(entry, isBoss);
     // Placed where the entry says, a boss included.
     Unit& unit =
-        _unitFactory->CreateAtPosition(entry.UnitKey.value_or(""), guid, -1, entry.Position, std::move(stats), entry.Group);
+        unitFactory_->CreateAtPosition(entry.UnitKey.value_or(""), guid, -1, entry.Position, std::move(stats), entry.Group);
     unit.SetIsActive(true);
     info.Unit = &unit;
-    Battlefield* battlefield = _battlefieldOwner->CurrentBattlefield();
+    Battlefield* battlefield = battlefieldOwner_->CurrentBattlefield();
     if (battlefield == nullptr) {
         throw Ember::InvalidOperationException(
             Ember::Format("No battlefield to add the test unit {0} to", EntryName(entry)));
@@ -302,15 +302,15 @@ void BattleAutoTestHelper::SetupUnit(UnitInfo& info) {
     UnitInfo* target = &info;
     for (const BattleAutoTestUnitModifiersData& modifier : entry.Modifiers) {
         const BattleAutoTestUnitModifiersData* wanted = &modifier;
-        _timerService->RegisterDelayed(
-            modifier.DelayFromStart, [this, wanted, target] { _modifierService->ApplyModifier(*wanted, *target); },
+        timerService_->RegisterDelayed(
+            modifier.DelayFromStart, [this, wanted, target] { modifierService_->ApplyModifier(*wanted, *target); },
             Ember::Format("AutoTestModifier_{0}", Ember::NewGuidString()));
     }
     if (entry.Talent && !entry.Talent->empty()) {
         ::Model::Configs::HeroTalentLevelConfig* talent = nullptr;
-        if (auto* talents = _configManager->HeroTalentLevelTable();
+        if (auto* talents = configManager_->HeroTalentLevelTable();
             talents != nullptr && talents->TryGetValue(*entry.Talent, talent) && talent != nullptr) {
-            _talentsService->AddUnitTalent(unit, *talent);
+            talentsService_->AddUnitTalent(unit, *talent);
         }
     }
 }
@@ -327,10 +327,10 @@ void BattleAutoTestHelper::SetupAbilityState(const BattleAutoTestUnitAbilitySett
     }
     if (dynamic_cast<const CooldownAttackCriteria*>(state->Criteria.get()) != nullptr &&
         settings.Cooldown > F64::Zero) {
-        _abilityManager->SetInitialCooldown(*state, settings.Cooldown, false);
+        abilityManager_->SetInitialCooldown(*state, settings.Cooldown, false);
         // The unit may lose the ability before the timer ends.
         std::weak_ptr<AttackMachineState> weak = state;
-        _timerService->RegisterDelayed(
+        timerService_->RegisterDelayed(
             settings.Cooldown,
             [weak] {
                 if (auto alive = weak.lock()) {
@@ -358,7 +358,7 @@ void BattleAutoTestHelper::SetupAbilityState(const BattleAutoTestUnitAbilitySett
 }
 
 void BattleAutoTestHelper::SetTargetForState(AttackMachineState& state, Unit& target) {
-    _targetingSystem->SetNextTargetForState(state, &target);
+    targetingSystem_->SetNextTargetForState(state, &target);
     state.SetTarget(&target);
 }
 

@@ -67,7 +67,7 @@ public:
     std::shared_ptr<UnitArmy> CreateEnemyArmy() { return CreateArmy(CharacterGroup::Enemy); }
 
     // The definition of the current battle; null outside the test modes.
-    const std::shared_ptr<const BattleAutoTestData>& Data() const { return _data; }
+    const std::shared_ptr<const BattleAutoTestData>& Data() const { return data_; }
     // The info of the entry with that Id, or null.
     UnitInfo* FindInfoById(const std::string& id) const;
 
@@ -96,24 +96,24 @@ private:
     void SetTargetForState(AttackMachineState& state, Unit& target);
     void PickTargets(Unit& unit);
 
-    std::shared_ptr<ILocation> _location;
-    std::shared_ptr<Setup::ArmyFactory> _armyFactory;
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
-    std::shared_ptr<AbilityManager> _abilityManager;
-    std::shared_ptr<BattleAutoTestUnitModifierService> _modifierService;
-    std::shared_ptr<BattleTimerService> _timerService;
-    std::shared_ptr<TargetingSystem> _targetingSystem;
-    std::shared_ptr<IBattleServiceBus> _bus;
-    IBattleService* _battleService = nullptr;
-    std::shared_ptr<const BattleAutoTestData> _data;
-    EntryGuids _entryGuids;
-    InfosByKey _infosByGuid;
-    InfosByKey _infosById;
-    std::shared_ptr<BattleTalentsService> _talentsService;
-    std::shared_ptr<BattleBossManager> _bossManager;
-    std::shared_ptr<UnitFactory> _unitFactory;
-    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
-    std::shared_ptr<AutoTestsSharedDataRegistry> _registry;
+    std::shared_ptr<ILocation> location_;
+    std::shared_ptr<Setup::ArmyFactory> armyFactory_;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
+    std::shared_ptr<AbilityManager> abilityManager_;
+    std::shared_ptr<BattleAutoTestUnitModifierService> modifierService_;
+    std::shared_ptr<BattleTimerService> timerService_;
+    std::shared_ptr<TargetingSystem> targetingSystem_;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    IBattleService* battleService_ = nullptr;
+    std::shared_ptr<const BattleAutoTestData> data_;
+    EntryGuids entryGuids_;
+    InfosByKey infosByGuid_;
+    InfosByKey infosById_;
+    std::shared_ptr<BattleTalentsService> talentsService_;
+    std::shared_ptr<BattleBossManager> bossManager_;
+    std::shared_ptr<UnitFactory> unitFactory_;
+    std::shared_ptr<BattlefieldOwner> battlefieldOwner_;
+    std::shared_ptr<AutoTestsSharedDataRegistry> registry_;
 };
 
 }  // namespace Battle

@@ -28,25 +28,25 @@ const std::string& AliasStatId(const Unit& unit, AliasMember member, std::string
 }  // namespace
 
 void BattleAutoTestUnitModifierService::Initialize(IServiceLocator& locator) {
-    _statService = locator.GetInstance<StatService>();
-    _modifierService = locator.GetInstance<ModifierService>();
-    StatService* stats = _statService.get();
-    ModifierService* modifiers = _modifierService.get();
-    _modifiers.Add("GodMode",
+    statService_ = locator.GetInstance<StatService>();
+    modifierService_ = locator.GetInstance<ModifierService>();
+    StatService* stats = statService_.get();
+    ModifierService* modifiers = modifierService_.get();
+    modifiers_.Add("GodMode",
                    {[stats](Unit& unit) {
                         stats->AddStat(unit, &unit, AliasStatId(unit, &Alias::Invulnerable, "Invulnerable"), 1);
                     },
                     [stats](Unit& unit) {
                         stats->RemoveStat(unit, &unit, AliasStatId(unit, &Alias::Invulnerable, "Invulnerable"), 1);
                     }});
-    _modifiers.Add("DontMove",
+    modifiers_.Add("DontMove",
                    {[stats](Unit& unit) {
                         stats->AddStat(unit, &unit, AliasStatId(unit, &Alias::CanNotMove, "CanNotMove"), 1);
                     },
                     [stats](Unit& unit) {
                         stats->RemoveStat(unit, &unit, AliasStatId(unit, &Alias::CanNotMove, "CanNotMove"), 1);
                     }});
-    _modifiers.Add("OneShot",
+    modifiers_.Add("OneShot",
                    {[modifiers](Unit& unit) {
                         modifiers->AddModifier(unit, "OneShot",
                                                Modifier(ModifierType::AttackMultiplier, OneShotAttackMultiplier));
@@ -54,7 +54,7 @@ void BattleAutoTestUnitModifierService::Initialize(IServiceLocator& locator) {
                     [modifiers](Unit& unit) {
                         modifiers->RemoveModifier(unit, ModifierType::AttackMultiplier, "OneShot");
                     }});
-    _modifiers.Add("NoDamageDefaultAbility",
+    modifiers_.Add("NoDamageDefaultAbility",
                    {[modifiers](Unit& unit) {
                         modifiers->AddModifier(unit, "NoDamageDefaultAbility",
                                                Modifier(ModifierType::AttackMultiplier, NoDamageAttackMultiplier));
@@ -76,7 +76,7 @@ void BattleAutoTestUnitModifierService::ApplyModifier(const BattleAutoTestUnitMo
         if (wanted == current) {
             continue;
         }
-        const ModifierActions& actions = _modifiers.Item(std::string(name));
+        const ModifierActions& actions = modifiers_.Item(std::string(name));
         (wanted ? actions.first : actions.second)(*unitInfo.Unit);
         current = wanted;
     }

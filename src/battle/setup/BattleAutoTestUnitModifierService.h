@@ -39,14 +39,14 @@ public:
     // Brings the unit's switches to the entry's values; a unit not created yet is left alone.
     void ApplyModifier(const BattleAutoTestUnitModifiersData& modifier, BattleAutoTestHelper::UnitInfo& unitInfo);
 
-    const ModifierTable& Modifiers() const { return _modifiers; }
+    const ModifierTable& Modifiers() const { return modifiers_; }
 
 private:
     static bool BattleAutoTestUnitModifiersData::*Flag(std::string_view name);
 
-    std::shared_ptr<StatService> _statService;
-    std::shared_ptr<ModifierService> _modifierService;
-    ModifierTable _modifiers;
+    std::shared_ptr<StatService> statService_;
+    std::shared_ptr<ModifierService> modifierService_;
+    ModifierTable modifiers_;
 };
 
 }  // namespace Battle

@@ -16,72 +16,72 @@ namespace Battle {
 BattleBossManager::~BattleBossManager() { TearDown(); }
 
 void BattleBossManager::Initialize(IServiceLocator& locator) {
-    _bossPlayerAbilityFactory = locator.GetInstance<BossPlayerAbilityFactory>();
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _battleService = locator.GetInstance<IBattleService>().get();
-    _configManager = locator.GetInstance<::Model::Configs::IConfigManager>();
-    _bus->Subscribe<EventWarManagerWarStarted>(this, &BattleBossManager::OnWarStarted);
-    _bus->Subscribe<EventWarManagerWarEnded>(this, &BattleBossManager::OnWarEnded);
-    _bus->Subscribe<EventUnitCreated>(this, &BattleBossManager::OnUnitCreated);
+    bossPlayerAbilityFactory_ = locator.GetInstance<BossPlayerAbilityFactory>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    battleService_ = locator.GetInstance<IBattleService>().get();
+    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
+    bus_->Subscribe<EventWarManagerWarStarted>(this, &BattleBossManager::OnWarStarted);
+    bus_->Subscribe<EventWarManagerWarEnded>(this, &BattleBossManager::OnWarEnded);
+    bus_->Subscribe<EventUnitCreated>(this, &BattleBossManager::OnUnitCreated);
 }
 
 void BattleBossManager::TearDown() {
-    if (!_bus) {
+    if (!bus_) {
         return;
     }
-    _bus->Unsubscribe<EventWarManagerWarStarted>(this, &BattleBossManager::OnWarStarted);
-    _bus->Unsubscribe<EventWarManagerWarEnded>(this, &BattleBossManager::OnWarEnded);
-    _bus->Unsubscribe<EventUnitCreated>(this, &BattleBossManager::OnUnitCreated);
-    _bus.reset();
+    bus_->Unsubscribe<EventWarManagerWarStarted>(this, &BattleBossManager::OnWarStarted);
+    bus_->Unsubscribe<EventWarManagerWarEnded>(this, &BattleBossManager::OnWarEnded);
+    bus_->Unsubscribe<EventUnitCreated>(this, &BattleBossManager::OnUnitCreated);
+    bus_.reset();
 }
 
 void BattleBossManager::LoadBoss(const std::string& bossId) {
-    _bossId = bossId;
-    if (_currentAbility) {
-        _currentAbility->Unsubscribe();
+    bossId_ = bossId;
+    if (currentAbility_) {
+        currentAbility_->Unsubscribe();
     }
-    _currentAbility.reset();
-    _playerAbility = nullptr;
-    _unitBoss = nullptr;
+    currentAbility_.reset();
+    playerAbility_ = nullptr;
+    unitBoss_ = nullptr;
     if (bossId.empty()) {
         return;
     }
-    const ::Model::Configs::IAbility* row = _configManager->BossTable()->Item(bossId)->PlayerAbilityIdRef();
-    _currentAbility = _bossPlayerAbilityFactory->Create(row);
-    _playerAbility = row;
+    const ::Model::Configs::IAbility* row = configManager_->BossTable()->Item(bossId)->PlayerAbilityIdRef();
+    currentAbility_ = bossPlayerAbilityFactory_->Create(row);
+    playerAbility_ = row;
 }
 
 void BattleBossManager::Update() {
-    if (_isBattleInProgress && _currentAbility) {
-        _currentAbility->Update();
+    if (isBattleInProgress_ && currentAbility_) {
+        currentAbility_->Update();
     }
 }
 
 int32_t BattleBossManager::ReceivedDamage() const {
-    return _unitBoss != nullptr ? FixMath::F64::FloorToInt(_unitBoss->ReceivedDamage) : 0;
+    return unitBoss_ != nullptr ? FixMath::F64::FloorToInt(unitBoss_->ReceivedDamage) : 0;
 }
 
 void BattleBossManager::OnWarStarted(const EventWarManagerWarStarted& /*event*/) {
-    if (!Meta::Modes::IsBoss(_battleService->CurrentBattleMode())) {
+    if (!Meta::Modes::IsBoss(battleService_->CurrentBattleMode())) {
         return;
     }
-    _isBattleInProgress = true;
-    if (_currentAbility) {
-        _currentAbility->Subscribe();
-        _currentAbility->StartBattle();
+    isBattleInProgress_ = true;
+    if (currentAbility_) {
+        currentAbility_->Subscribe();
+        currentAbility_->StartBattle();
     }
 }
 
 void BattleBossManager::OnWarEnded(const EventWarManagerWarEnded& /*event*/) {
-    _isBattleInProgress = false;
-    if (_currentAbility) {
-        _currentAbility->Unsubscribe();
+    isBattleInProgress_ = false;
+    if (currentAbility_) {
+        currentAbility_->Unsubscribe();
     }
 }
 
 void BattleBossManager::OnUnitCreated(const EventUnitCreated& event) {
     if (auto* boss = dynamic_cast<Battle::UnitBoss*>(event.Unit)) {
-        _unitBoss = boss;
+        unitBoss_ = boss;
     }
 }
 

@@ -39,33 +39,33 @@ public:
     // Once per step, before the units act: the ability's cooldown and auto use.
     void Update();
 
-    const std::string& BossId() const { return _bossId; }
+    const std::string& BossId() const { return bossId_; }
     // The boss unit's received damage, rounded down; 0 without a boss unit.
     int32_t ReceivedDamage() const;
 
-    IBossPlayerAbility* CurrentAbility() const { return _currentAbility.get(); }
+    IBossPlayerAbility* CurrentAbility() const { return currentAbility_.get(); }
     // The row CurrentAbility was made from; null without a boss.
-    const ::Model::Configs::IAbility* PlayerAbility() const { return _playerAbility; }
+    const ::Model::Configs::IAbility* PlayerAbility() const { return playerAbility_; }
     // The last boss unit created since the boss was loaded; null before.
-    Battle::UnitBoss* UnitBoss() const { return _unitBoss; }
+    Battle::UnitBoss* UnitBoss() const { return unitBoss_; }
     // For hand-built battles; unit creation sets it otherwise.
-    void SetUnitBoss(Battle::UnitBoss* unit) { _unitBoss = unit; }
+    void SetUnitBoss(Battle::UnitBoss* unit) { unitBoss_ = unit; }
 
     void OnWarStarted(const EventWarManagerWarStarted& event);
     void OnWarEnded(const EventWarManagerWarEnded& event);
     void OnUnitCreated(const EventUnitCreated& event);
 
 private:
-    std::shared_ptr<BossPlayerAbilityFactory> _bossPlayerAbilityFactory;
-    bool _isBattleInProgress = false;
-    std::shared_ptr<IBattleServiceBus> _bus;
+    std::shared_ptr<BossPlayerAbilityFactory> bossPlayerAbilityFactory_;
+    bool isBattleInProgress_ = false;
+    std::shared_ptr<IBattleServiceBus> bus_;
     // Not owned: the war manager holds this manager, and the locator owns both.
-    IBattleService* _battleService = nullptr;
-    std::string _bossId;
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
-    std::shared_ptr<IBossPlayerAbility> _currentAbility;
-    const ::Model::Configs::IAbility* _playerAbility = nullptr;
-    Battle::UnitBoss* _unitBoss = nullptr;
+    IBattleService* battleService_ = nullptr;
+    std::string bossId_;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
+    std::shared_ptr<IBossPlayerAbility> currentAbility_;
+    const ::Model::Configs::IAbility* playerAbility_ = nullptr;
+    Battle::UnitBoss* unitBoss_ = nullptr;
 };
 
 }  // namespace Battle

@@ -39,10 +39,10 @@ namespace {
 // the war manager, which holds the context.
 class LocatorArmyFactory final : public ArmyFactory {
 public:
-    explicit LocatorArmyFactory(const std::shared_ptr<ArmyFactory>& factory) : _factory(factory) {}
+    explicit LocatorArmyFactory(const std::shared_ptr<ArmyFactory>& factory) : factory_(factory) {}
 
     std::shared_ptr<UnitArmy> Create() override {
-        const std::shared_ptr<ArmyFactory> factory = _factory.lock();
+        const std::shared_ptr<ArmyFactory> factory = factory_.lock();
         if (!factory) {
             throw Ember::InvalidOperationException("The army factory's battle is gone");
         }
@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    std::weak_ptr<ArmyFactory> _factory;
+    std::weak_ptr<ArmyFactory> factory_;
 };
 
 template <class T>

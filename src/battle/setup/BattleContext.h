@@ -143,8 +143,8 @@ public:
     static BattlefieldAbilities CreateBattlefieldAbilities(
         const std::vector<::Model::Configs::BattleEffectSetNestedConfig*>& configs, IServiceLocator& serviceLocator);
 
-    int32_t EnemyHeroLevel() const override { return _enemyHeroLevel; }
-    void SetEnemyHeroLevel(int32_t value) override { _enemyHeroLevel = value; }
+    int32_t EnemyHeroLevel() const override { return enemyHeroLevel_; }
+    void SetEnemyHeroLevel(int32_t value) override { enemyHeroLevel_ = value; }
 
     // The server's token in the arena, a fixed local label otherwise. Never logged.
     std::optional<std::string> BattleToken;
@@ -179,7 +179,7 @@ public:
     std::shared_ptr<const Meta::Modes::BattleInfo> BattleInfo;
 
 private:
-    int32_t _enemyHeroLevel = 0;
+    int32_t enemyHeroLevel_ = 0;
 };
 
 }  // namespace Battle

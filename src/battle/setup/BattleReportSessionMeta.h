@@ -15,9 +15,9 @@ namespace Battle {
 
 class BattleReportSessionMeta {
 public:
-    explicit BattleReportSessionMeta(Meta::Modes::BattleMode battleMode) : _battleMode(battleMode) {}
+    explicit BattleReportSessionMeta(Meta::Modes::BattleMode battleMode) : battleMode_(battleMode) {}
 
-    Meta::Modes::BattleMode BattleMode() const { return _battleMode; }
+    Meta::Modes::BattleMode BattleMode() const { return battleMode_; }
     std::optional<BattleReportSessionPlayer> Player;
     int32_t CampaignLevel = 0;
     std::optional<std::string> BossId;
@@ -27,7 +27,7 @@ public:
     int32_t HeroLevel = 0;
 
 private:
-    Meta::Modes::BattleMode _battleMode;
+    Meta::Modes::BattleMode battleMode_;
 };
 
 }  // namespace Battle

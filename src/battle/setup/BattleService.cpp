@@ -22,133 +22,133 @@ using Meta::Modes::ArenaBattleType;
 using Meta::Modes::BattleMode;
 
 BattleService::~BattleService() {
-    if (_bus) {
-        _bus->Unsubscribe<EventUnitKilled>(this, &BattleService::OnUnitKilled);
-        _bus->Unsubscribe<EventBattleFinished>(this, &BattleService::OnBattleFinished);
+    if (bus_) {
+        bus_->Unsubscribe<EventUnitKilled>(this, &BattleService::OnUnitKilled);
+        bus_->Unsubscribe<EventBattleFinished>(this, &BattleService::OnBattleFinished);
     }
 }
 
 void BattleService::Initialize(IServiceLocator& locator) {
-    _controllers.Add(BattleMode::Arena, std::make_shared<WarModeControllerPvp>(*this, locator));
-    _controllers.Add(BattleMode::HonorHunt, std::make_shared<WarModeControllerBoss>(*this, locator));
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventUnitKilled>(this, &BattleService::OnUnitKilled);
-    _bus->Subscribe<EventBattleFinished>(this, &BattleService::OnBattleFinished);
-    _battlefieldService = locator.GetInstance<BattlefieldService>();
-    _locationWrap = locator.GetInstance<LocationWrap>();
-    _log = locator.GetInstance<ILogger>();
-    _battleRandom = locator.GetInstance<BattleRandom>();
-    _battleBossManager = locator.GetInstance<BattleBossManager>();
-    _clock = locator.GetInstance<IWallClock>();
+    controllers_.Add(BattleMode::Arena, std::make_shared<WarModeControllerPvp>(*this, locator));
+    controllers_.Add(BattleMode::HonorHunt, std::make_shared<WarModeControllerBoss>(*this, locator));
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventUnitKilled>(this, &BattleService::OnUnitKilled);
+    bus_->Subscribe<EventBattleFinished>(this, &BattleService::OnBattleFinished);
+    battlefieldService_ = locator.GetInstance<BattlefieldService>();
+    locationWrap_ = locator.GetInstance<LocationWrap>();
+    log_ = locator.GetInstance<ILogger>();
+    battleRandom_ = locator.GetInstance<BattleRandom>();
+    battleBossManager_ = locator.GetInstance<BattleBossManager>();
+    clock_ = locator.GetInstance<IWallClock>();
 }
 
-const Meta::Modes::BattleInfo* BattleService::GetBattleInfo() const { return _context ? _context->BattleInfo.get() : nullptr; }
+const Meta::Modes::BattleInfo* BattleService::GetBattleInfo() const { return context_ ? context_->BattleInfo.get() : nullptr; }
 
-BattleMode BattleService::CurrentBattleMode() const { return _context ? _context->Mode : BattleMode::None; }
+BattleMode BattleService::CurrentBattleMode() const { return context_ ? context_->Mode : BattleMode::None; }
 
-bool BattleService::IsWarRunning() const { return _context && _context->State == BattleState::WarRunning; }
+bool BattleService::IsWarRunning() const { return context_ && context_->State == BattleState::WarRunning; }
 
-bool BattleService::IsReadyToStart() const { return _context && _context->State == BattleState::ReadyToStart; }
+bool BattleService::IsReadyToStart() const { return context_ && context_->State == BattleState::ReadyToStart; }
 
 ArenaBattleType BattleService::CurrentArenaBattleType() const {
-    return _context && _context->ArenaContext ? _context->ArenaContext->ArenaBattleType
+    return context_ && context_->ArenaContext ? context_->ArenaContext->ArenaBattleType
                                               : ArenaBattleType::NotApplicable;
 }
 
 int32_t BattleService::MoneyRewardFromBattle() const {
-    if (!_context) {
+    if (!context_) {
         throw Ember::InvalidOperationException("No battle context");
     }
-    return _context->MoneyRewardFromBattle;
+    return context_->MoneyRewardFromBattle;
 }
 
 int32_t BattleService::GetUnitCount(CharacterGroup group) const {
-    const Battlefield* battlefield = _battlefieldService ? _battlefieldService->CurrentBattlefield() : nullptr;
-    if (!_context || battlefield == nullptr) {
+    const Battlefield* battlefield = battlefieldService_ ? battlefieldService_->CurrentBattlefield() : nullptr;
+    if (!context_ || battlefield == nullptr) {
         return 0;
     }
     return group == CharacterGroup::Enemy ? battlefield->ActiveEnemyCount : battlefield->ActivePlayerCount;
 }
 
 void BattleService::SetupContext(std::shared_ptr<BattleContext> context) {
-    _context = std::move(context);
-    if (!_context) {
+    context_ = std::move(context);
+    if (!context_) {
         ResetArmy(true);
         return;
     }
     // Every battle draws the sequence of seed 0 from its set-up on, whatever seed came before.
-    _battleRandom->SetSeed(0);
+    battleRandom_->SetSeed(0);
     static const Meta::Modes::BattleInfo noInfo;
-    const Meta::Modes::BattleInfo& info = _context->BattleInfo ? *_context->BattleInfo : noInfo;
-    _battleBossManager->LoadBoss(info.BossId.value_or(std::string()));
-    _locationWrap->LoadLocationData(info.LocationKey.value_or(std::string()));
-    ResetArmy(_context->SwitchToBattleSettingsOnLoad);
+    const Meta::Modes::BattleInfo& info = context_->BattleInfo ? *context_->BattleInfo : noInfo;
+    battleBossManager_->LoadBoss(info.BossId.value_or(std::string()));
+    locationWrap_->LoadLocationData(info.LocationKey.value_or(std::string()));
+    ResetArmy(context_->SwitchToBattleSettingsOnLoad);
 }
 
 void BattleService::ResetArmy(bool /*switchScreen*/) {
-    if (!_context) {
+    if (!context_) {
         return;
     }
-    _battlefieldService->FreeResources();
-    _bus->Publish(EventWarManagerResetArmy{});
+    battlefieldService_->FreeResources();
+    bus_->Publish(EventWarManagerResetArmy{});
     CreateArmies();
-    _bus->Publish(EventBattleSetup{_battlefieldService->CurrentBattlefield()});
+    bus_->Publish(EventBattleSetup{battlefieldService_->CurrentBattlefield()});
 }
 
 void BattleService::CreateArmies() {
     BattlefieldAbilities abilities;
-    if (_context->PlayerBattlefieldAbilities) {
-        abilities = *_context->PlayerBattlefieldAbilities;
+    if (context_->PlayerBattlefieldAbilities) {
+        abilities = *context_->PlayerBattlefieldAbilities;
     }
-    if (_context->EnemyBattlefieldAbilities && !_context->EnemyBattlefieldAbilities->empty()) {
-        abilities.insert(abilities.end(), _context->EnemyBattlefieldAbilities->begin(),
-                         _context->EnemyBattlefieldAbilities->end());
+    if (context_->EnemyBattlefieldAbilities && !context_->EnemyBattlefieldAbilities->empty()) {
+        abilities.insert(abilities.end(), context_->EnemyBattlefieldAbilities->begin(),
+                         context_->EnemyBattlefieldAbilities->end());
     }
     ArmiesCreationResult result =
-        _battlefieldService->CreateArmies(_context->PlayerUnitArmyFactory, _context->EnemyUnitArmyFactory,
-                                          _context->FinishCriteria, _context->StartCriteria, abilities);
-    const Battlefield* battlefield = _battlefieldService->CurrentBattlefield();
-    _context->PlayerTalents = battlefield ? battlefield->PlayerTalents : nullptr;
-    _context->EnemyFormation = result.Enemy.FormationKey;
-    _context->EnemyArmyPower = result.Enemy.TotalPower;
-    _context->SetEnemyHeroLevel(result.Enemy.Formation ? result.Enemy.Formation->HeroLevel : 0);
-    _bus->Publish(EventArmiesCreated{result});
+        battlefieldService_->CreateArmies(context_->PlayerUnitArmyFactory, context_->EnemyUnitArmyFactory,
+                                          context_->FinishCriteria, context_->StartCriteria, abilities);
+    const Battlefield* battlefield = battlefieldService_->CurrentBattlefield();
+    context_->PlayerTalents = battlefield ? battlefield->PlayerTalents : nullptr;
+    context_->EnemyFormation = result.Enemy.FormationKey;
+    context_->EnemyArmyPower = result.Enemy.TotalPower;
+    context_->SetEnemyHeroLevel(result.Enemy.Formation ? result.Enemy.Formation->HeroLevel : 0);
+    bus_->Publish(EventArmiesCreated{result});
 }
 
 void BattleService::StartWar() {
-    if (_context) {
-        _context->BattleSetupTime.SetStartTime(*_clock);
-        _context->State = BattleState::WarRunning;
-        _context->MoneyRewardFromBattle = 0;
-        _context->BattleSetupTime.SetFinishTime(*_clock);
-        _context->BattleTime.SetStartTime(*_clock);
+    if (context_) {
+        context_->BattleSetupTime.SetStartTime(*clock_);
+        context_->State = BattleState::WarRunning;
+        context_->MoneyRewardFromBattle = 0;
+        context_->BattleSetupTime.SetFinishTime(*clock_);
+        context_->BattleTime.SetStartTime(*clock_);
     }
     std::shared_ptr<AbstractWarModeController> controller;
-    _controllers.TryGetValue(CurrentBattleMode(), controller);
-    _currentController = controller.get();
-    if (_currentController != nullptr) {
-        _currentController->HandleWarStarted();
+    controllers_.TryGetValue(CurrentBattleMode(), controller);
+    currentController_ = controller.get();
+    if (currentController_ != nullptr) {
+        currentController_->HandleWarStarted();
     }
-    _battlefieldService->Activate();
-    _bus->Publish(EventWarManagerWarStarted{});
+    battlefieldService_->Activate();
+    bus_->Publish(EventWarManagerWarStarted{});
 }
 
 void BattleService::OnUnitKilled(const EventUnitKilled& event) {
     if (!IsWarRunning()) {
         const bool hasKey = event.Unit != nullptr && event.Unit->Config != nullptr;
-        _log->LogError((hasKey ? event.Unit->Config->Key() : std::string()) + " was killed while war was not running");
+        log_->LogError((hasKey ? event.Unit->Config->Key() : std::string()) + " was killed while war was not running");
         return;
     }
     if (event.Unit != nullptr && event.Unit->Group == CharacterGroup::Enemy) {
-        _context->MoneyRewardFromBattle += GetGoldForUnit(*event.Unit);
+        context_->MoneyRewardFromBattle += GetGoldForUnit(*event.Unit);
     }
 }
 
 int32_t BattleService::GetGoldForUnit(const Unit& unit) const {
-    if (!_context) {
+    if (!context_) {
         throw Ember::InvalidOperationException("No battle context");
     }
-    return F64::FloorToInt(unit.KillReward * _context->MoneyFromBattlefieldMultiplier);
+    return F64::FloorToInt(unit.KillReward * context_->MoneyFromBattlefieldMultiplier);
 }
 
 void BattleService::OnBattleFinished(const EventBattleFinished& event) { Finish(event.Winner); }
@@ -159,46 +159,46 @@ void BattleService::Finish(CharacterGroup winner) {
     if (!IsWarRunning()) {
         return;
     }
-    _winnerGroup = winner;
-    _context->State = BattleState::WarFinished;
+    winnerGroup_ = winner;
+    context_->State = BattleState::WarFinished;
     EndWar(winner);
 }
 
 BattleResult BattleService::EndWar(CharacterGroup winner) {
-    if (!_context) {
+    if (!context_) {
         throw Ember::InvalidOperationException("No battle context");
     }
-    _bus->Publish(EventWarManagerPrepareBattleEnd{});
-    _context->BattleTime.SetFinishTime(*_clock);
+    bus_->Publish(EventWarManagerPrepareBattleEnd{});
+    context_->BattleTime.SetFinishTime(*clock_);
     BattleResult result;
     result.IsCancelled = false;
     // A boss battle counts as won whatever the winner.
-    result.IsPlayerWin = winner == CharacterGroup::Player || _context->Mode == BattleMode::HonorHunt;
-    result.BattleMode = _context->Mode;
+    result.IsPlayerWin = winner == CharacterGroup::Player || context_->Mode == BattleMode::HonorHunt;
+    result.BattleMode = context_->Mode;
     result.ArenaBattleType = CurrentArenaBattleType();
-    if (_currentController != nullptr) {
-        _currentController->HandleWarEnded();
+    if (currentController_ != nullptr) {
+        currentController_->HandleWarEnded();
     }
-    _bus->Publish(EventWarManagerWarEnded{result});
+    bus_->Publish(EventWarManagerWarEnded{result});
     return result;
 }
 
 BattleResult BattleService::CancelWar() {
     if (!IsWarRunning()) {
-        _log->LogError(
+        log_->LogError(
             Ember::ExceptionText(std::make_exception_ptr(Ember::InvalidOperationException("War is not running"))));
         return {};
     }
-    _bus->Publish(EventWarManagerPrepareBattleEnd{});
-    _context->State = BattleState::WarFinished;
-    if (_currentController != nullptr) {
-        _currentController->HandleWarEnded();
+    bus_->Publish(EventWarManagerPrepareBattleEnd{});
+    context_->State = BattleState::WarFinished;
+    if (currentController_ != nullptr) {
+        currentController_->HandleWarEnded();
     }
-    BattleResult result{true, false, _context->Mode, CurrentArenaBattleType()};
-    _bus->Publish(EventWarManagerWarEnded{result});
+    BattleResult result{true, false, context_->Mode, CurrentArenaBattleType()};
+    bus_->Publish(EventWarManagerWarEnded{result});
     return result;
 }
 
-void BattleService::FreeResources() { _battlefieldService->FreeResources(); }
+void BattleService::FreeResources() { battlefieldService_->FreeResources(); }
 
 }  // namespace Battle

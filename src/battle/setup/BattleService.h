@@ -35,8 +35,8 @@ public:
     void Initialize(IServiceLocator& locator) override;
 
     const Meta::Modes::BattleInfo* GetBattleInfo() const override;
-    CharacterGroup WinnerGroup() const override { return _winnerGroup; }
-    void SetWinnerGroup(CharacterGroup group) { _winnerGroup = group; }
+    CharacterGroup WinnerGroup() const override { return winnerGroup_; }
+    void SetWinnerGroup(CharacterGroup group) { winnerGroup_ = group; }
     Meta::Modes::BattleMode CurrentBattleMode() const override;
     bool IsWarRunning() const override;
     bool IsReadyToStart() const;
@@ -46,11 +46,11 @@ public:
     int32_t PlayerUnitsCount() const override { return GetUnitCount(CharacterGroup::Player); }
     int32_t EnemyUnitsCount() const override { return GetUnitCount(CharacterGroup::Enemy); }
     int32_t GetUnitCount(CharacterGroup group) const;
-    FixMath::F64Vec3 FlagPosition() const override { return _flagPosition; }
-    void SetFlagPosition(FixMath::F64Vec3 position) override { _flagPosition = position; }
-    AbstractWarModeController* CurrentController() const { return _currentController; }
-    void SetCurrentController(AbstractWarModeController* controller) { _currentController = controller; }
-    const std::shared_ptr<BattleContext>& Context() const { return _context; }
+    FixMath::F64Vec3 FlagPosition() const override { return flagPosition_; }
+    void SetFlagPosition(FixMath::F64Vec3 position) override { flagPosition_ = position; }
+    AbstractWarModeController* CurrentController() const { return currentController_; }
+    void SetCurrentController(AbstractWarModeController* controller) { currentController_ = controller; }
+    const std::shared_ptr<BattleContext>& Context() const { return context_; }
 
     void SetupContext(std::shared_ptr<BattleContext> context) override;
     virtual void ResetArmy(bool switchScreen);
@@ -66,23 +66,23 @@ public:
     void OnBattleFinished(const EventBattleFinished& event);
 
 protected:
-    std::shared_ptr<BattleContext> _context;
-    std::shared_ptr<BattlefieldService> _battlefieldService;
-    std::shared_ptr<LocationWrap> _locationWrap;
-    std::shared_ptr<IBattleServiceBus> _bus;
-    std::shared_ptr<ILogger> _log;
-    std::shared_ptr<BattleRandom> _battleRandom;
-    std::shared_ptr<BattleBossManager> _battleBossManager;
-    std::shared_ptr<IWallClock> _clock;
+    std::shared_ptr<BattleContext> context_;
+    std::shared_ptr<BattlefieldService> battlefieldService_;
+    std::shared_ptr<LocationWrap> locationWrap_;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    std::shared_ptr<ILogger> log_;
+    std::shared_ptr<BattleRandom> battleRandom_;
+    std::shared_ptr<BattleBossManager> battleBossManager_;
+    std::shared_ptr<IWallClock> clock_;
 
 private:
     void Finish(CharacterGroup winner);
 
-    CharacterGroup _winnerGroup = CharacterGroup::Player;
-    AbstractWarModeController* _currentController = nullptr;
-    FixMath::F64Vec3 _flagPosition;
+    CharacterGroup winnerGroup_ = CharacterGroup::Player;
+    AbstractWarModeController* currentController_ = nullptr;
+    FixMath::F64Vec3 flagPosition_;
     Utils::OrderedCollections::OrderedDictionary<Meta::Modes::BattleMode, std::shared_ptr<AbstractWarModeController>>
-        _controllers;
+        controllers_;
 };
 
 }  // namespace Battle

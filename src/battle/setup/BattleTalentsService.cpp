@@ -24,14 +24,14 @@ const ::Model::Configs::IAbility& AbilityOf(const ::Model::Configs::HeroTalentLe
 }  // namespace
 
 void BattleTalentsService::Initialize(IServiceLocator& locator) {
-    _attackMachineStateFactory = locator.GetInstance<AttackMachineStateFactory>();
-    _battlefieldOwner = locator.GetInstance<BattlefieldOwner>();
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventUnitCreated>(this, &BattleTalentsService::OnUnitCreated);
+    attackMachineStateFactory_ = locator.GetInstance<AttackMachineStateFactory>();
+    battlefieldOwner_ = locator.GetInstance<BattlefieldOwner>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventUnitCreated>(this, &BattleTalentsService::OnUnitCreated);
 }
 
 void BattleTalentsService::AddUnitTalent(Unit& unit, const ::Model::Configs::HeroTalentLevelConfig& talent) {
-    _attackMachineStateFactory->AddSpecialAttackState(unit, AbilityOf(talent));
+    attackMachineStateFactory_->AddSpecialAttackState(unit, AbilityOf(talent));
 }
 
 void BattleTalentsService::OnUnitCreated(EventUnitCreated& event) {
@@ -44,12 +44,12 @@ void BattleTalentsService::TryAddTalentAbilities(Unit& unit) {
     if (!unit.IsHero() || unit.Config == nullptr) {
         return;
     }
-    const Battlefield* battlefield = _battlefieldOwner->CurrentBattlefield();
+    const Battlefield* battlefield = battlefieldOwner_->CurrentBattlefield();
     if (battlefield == nullptr) {
         return;
     }
     if (const auto* talent = battlefield->GetHeroTalentLevel(unit.Config->Key(), unit.Group)) {
-        _attackMachineStateFactory->AddSpecialAttackState(unit, AbilityOf(*talent));
+        attackMachineStateFactory_->AddSpecialAttackState(unit, AbilityOf(*talent));
     }
 }
 

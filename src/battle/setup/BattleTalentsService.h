@@ -29,9 +29,9 @@ private:
     // Only heroes: the current battlefield's talent level for the unit's key and side.
     void TryAddTalentAbilities(Unit& unit);
 
-    std::shared_ptr<AttackMachineStateFactory> _attackMachineStateFactory;
-    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
-    std::shared_ptr<IBattleServiceBus> _bus;
+    std::shared_ptr<AttackMachineStateFactory> attackMachineStateFactory_;
+    std::shared_ptr<BattlefieldOwner> battlefieldOwner_;
+    std::shared_ptr<IBattleServiceBus> bus_;
 };
 
 }  // namespace Battle

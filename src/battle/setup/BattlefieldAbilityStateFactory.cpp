@@ -29,11 +29,11 @@ std::string TypeNameOf(const IBattleFieldAbility& ability) {
 }  // namespace
 
 BattlefieldAbilityStateFactory::BattlefieldAbilityStateFactory() {
-    _factories.Add(typeid(AbilityAddUnitModifierConfig), [](const IBattleFieldAbility& ability) {
+    factories_.Add(typeid(AbilityAddUnitModifierConfig), [](const IBattleFieldAbility& ability) {
         return std::make_shared<BattlefieldAddUnitModifierState>(
             static_cast<const AbilityAddUnitModifierConfig&>(ability));
     });
-    _factories.Add(typeid(AbilityDisableHeroAbilityConfig), [](const IBattleFieldAbility& ability) {
+    factories_.Add(typeid(AbilityDisableHeroAbilityConfig), [](const IBattleFieldAbility& ability) {
         return std::make_shared<BattlefieldDisableHeroAbilityState>(
             &static_cast<const AbilityDisableHeroAbilityConfig&>(ability));
     });
@@ -44,16 +44,16 @@ std::shared_ptr<BattlefieldAbilityState> BattlefieldAbilityStateFactory::Create(
         throw Ember::ArgumentNullException("ability");
     }
     const std::type_index type = typeid(*ability);
-    if (!_factories.ContainsKey(type)) {
+    if (!factories_.ContainsKey(type)) {
         throw Ember::ArgumentOutOfRangeException(
             "ability",
             Ember::Format("Ability config '{0}' does not have battlefield ability implementation", TypeNameOf(*ability)));
     }
-    return _factories.Item(type)(*ability);
+    return factories_.Item(type)(*ability);
 }
 
 bool BattlefieldAbilityStateFactory::CanCreate(const IBattleFieldAbility* ability) const {
-    return ability != nullptr && _factories.ContainsKey(typeid(*ability));
+    return ability != nullptr && factories_.ContainsKey(typeid(*ability));
 }
 
 }  // namespace Battle

@@ -27,7 +27,7 @@ public:
     bool CanCreate(const ::Model::Configs::IBattleFieldAbility* ability) const;
 
 private:
-    Utils::OrderedCollections::OrderedDictionary<std::type_index, Factory> _factories;
+    Utils::OrderedCollections::OrderedDictionary<std::type_index, Factory> factories_;
 };
 
 }  // namespace Battle

@@ -35,11 +35,11 @@ public:
 // Applied once; the flag tells its service it already was.
 class PassiveBattlefieldAbilityState : public BattlefieldAbilityState {
 public:
-    bool IsApplied() const { return _isApplied; }
-    void SetAbilityApplied() { _isApplied = true; }
+    bool IsApplied() const { return isApplied_; }
+    void SetAbilityApplied() { isApplied_ = true; }
 
 private:
-    bool _isApplied = false;
+    bool isApplied_ = false;
 };
 
 // Fixed typed modifiers for every unit of a side, optionally only for listed unit keys.

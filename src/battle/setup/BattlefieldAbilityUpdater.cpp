@@ -9,17 +9,17 @@
 namespace Battle {
 
 void BattlefieldAbilityUpdater::Initialize(IServiceLocator& locator) {
-    _abilityServices = (*locator.GetInstance<BattlefieldAbilityServicesProvider>())();
+    abilityServices_ = (*locator.GetInstance<BattlefieldAbilityServicesProvider>())();
 }
 
 const std::shared_ptr<IBattlefieldAbilityService>& BattlefieldAbilityUpdater::GetService(
     const BattlefieldAbilityState& state) const {
     const std::type_index type = typeid(state);
-    if (!_abilityServices.ContainsKey(type)) {
+    if (!abilityServices_.ContainsKey(type)) {
         throw Ember::InvalidOperationException(
             Ember::Format("Could not find ability service for '{0}'", std::string(state.StateTypeName())));
     }
-    return _abilityServices.Item(type);
+    return abilityServices_.Item(type);
 }
 
 void BattlefieldAbilityUpdater::Update(Battlefield& battlefield) {

@@ -26,13 +26,13 @@ public:
     // Fails with InvalidOperationException for a state class without a service.
     const std::shared_ptr<IBattlefieldAbilityService>& GetService(const BattlefieldAbilityState& state) const;
 
-    const Table& Rows() const { return _abilityServices; }
+    const Table& Rows() const { return abilityServices_; }
 
     // Every state of the battlefield's list, in order.
     virtual void Update(Battlefield& battlefield);
 
 private:
-    Table _abilityServices;
+    Table abilityServices_;
 };
 
 }  // namespace Battle

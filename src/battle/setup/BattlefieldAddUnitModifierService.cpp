@@ -10,13 +10,13 @@
 namespace Battle {
 
 void BattlefieldAddUnitModifierService::Initialize(IServiceLocator& locator) {
-    _unitBatcher = locator.GetInstance<UnitBatcher>();
-    _modifierService = locator.GetInstance<ModifierService>();
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventUnitCreated>(this, &BattlefieldAddUnitModifierService::OnUnitCreated);
-    _bus->Subscribe<EventBattleSetup>(this, &BattlefieldAddUnitModifierService::OnBattleSetup);
-    _bus->Subscribe<EventWarManagerWarEnded>(this, &BattlefieldAddUnitModifierService::OnWarEnded);
-    _bus->Subscribe<EventUnitStatusMindControl>(this, &BattlefieldAddUnitModifierService::OnUnitMindControl);
+    unitBatcher_ = locator.GetInstance<UnitBatcher>();
+    modifierService_ = locator.GetInstance<ModifierService>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventUnitCreated>(this, &BattlefieldAddUnitModifierService::OnUnitCreated);
+    bus_->Subscribe<EventBattleSetup>(this, &BattlefieldAddUnitModifierService::OnBattleSetup);
+    bus_->Subscribe<EventWarManagerWarEnded>(this, &BattlefieldAddUnitModifierService::OnWarEnded);
+    bus_->Subscribe<EventUnitStatusMindControl>(this, &BattlefieldAddUnitModifierService::OnUnitMindControl);
 }
 
 void BattlefieldAddUnitModifierService::ApplyAbility(Battlefield& currentBattlefield,
@@ -24,34 +24,34 @@ void BattlefieldAddUnitModifierService::ApplyAbility(Battlefield& currentBattlef
     if (!state->Modifiers || state->Modifiers->Count() == 0) {
         return;
     }
-    _currentBattleStates.push_back(state);
+    currentBattleStates_.push_back(state);
     // The batch lives in the state, so it never outlives the state it points back to.
     BattlefieldAddUnitModifierState* self = state.get();
     state->BatchParamsWithUnits.emplace(UnitBatchParams(
         CharacterGroup::Player, state->UnitGroupSide, state->UnitIds ? &*state->UnitIds : nullptr,
         [this, self](Unit& unit) { AddModifierToUnit(unit, *self); }, false, nullptr));
-    _unitBatcher->Apply(currentBattlefield.Units, *state->BatchParamsWithUnits);
+    unitBatcher_->Apply(currentBattlefield.Units, *state->BatchParamsWithUnits);
 }
 
 void BattlefieldAddUnitModifierService::AddModifierToUnit(Unit& unit, const BattlefieldAddUnitModifierState& state) {
     for (const auto& [key, modifier] : *state.Modifiers) {
-        _modifierService->AddModifier(unit, key, modifier);
+        modifierService_->AddModifier(unit, key, modifier);
     }
 }
 
 void BattlefieldAddUnitModifierService::TryApplyAllToSingleUnit(Unit& unit) {
-    for (size_t i = 0; i < _currentBattleStates.size(); ++i) {
-        const auto& state = _currentBattleStates[i];
-        _unitBatcher->TryApplyToSingleUnit(unit, *state->BatchParamsWithUnits);
+    for (size_t i = 0; i < currentBattleStates_.size(); ++i) {
+        const auto& state = currentBattleStates_[i];
+        unitBatcher_->TryApplyToSingleUnit(unit, *state->BatchParamsWithUnits);
     }
 }
 
 void BattlefieldAddUnitModifierService::TryRemoveAllFromSingleUnit(Unit& unit) {
-    for (size_t i = 0; i < _currentBattleStates.size(); ++i) {
-        const auto& state = _currentBattleStates[i];
+    for (size_t i = 0; i < currentBattleStates_.size(); ++i) {
+        const auto& state = currentBattleStates_[i];
         state->BatchParamsWithUnits->Remove(unit);
         for (const auto& [key, modifier] : *state->Modifiers) {
-            _modifierService->RemoveModifier(unit, modifier.Type, key);
+            modifierService_->RemoveModifier(unit, modifier.Type, key);
         }
     }
 }

@@ -27,7 +27,7 @@ public:
 
     // The applied states, in order of application.
     const std::vector<std::shared_ptr<BattlefieldAddUnitModifierState>>& CurrentBattleStates() const {
-        return _currentBattleStates;
+        return currentBattleStates_;
     }
 
 protected:
@@ -43,17 +43,17 @@ private:
     // Drops the unit from every batch, recorded or not, then removes every key of the state
     // (an event only for keys the unit holds).
     void TryRemoveAllFromSingleUnit(Unit& unit);
-    void Clear() { _currentBattleStates.clear(); }
+    void Clear() { currentBattleStates_.clear(); }
 
     void OnUnitCreated(EventUnitCreated& event);
     void OnBattleSetup(EventBattleSetup& event);
     void OnWarEnded(EventWarManagerWarEnded& event);
     void OnUnitMindControl(EventUnitStatusMindControl& event);
 
-    std::shared_ptr<UnitBatcher> _unitBatcher;
-    std::shared_ptr<ModifierService> _modifierService;
-    std::shared_ptr<IBattleServiceBus> _bus;
-    std::vector<std::shared_ptr<BattlefieldAddUnitModifierState>> _currentBattleStates;
+    std::shared_ptr<UnitBatcher> unitBatcher_;
+    std::shared_ptr<ModifierService> modifierService_;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    std::vector<std::shared_ptr<BattlefieldAddUnitModifierState>> currentBattleStates_;
 };
 
 }  // namespace Battle

@@ -5,17 +5,17 @@
 namespace Battle {
 
 void BattlefieldDisableHeroAbilityService::Initialize(IServiceLocator& locator) {
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventWarManagerWarStarted>(this, &BattlefieldDisableHeroAbilityService::OnWarStarted);
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventWarManagerWarStarted>(this, &BattlefieldDisableHeroAbilityService::OnWarStarted);
 }
 
 void BattlefieldDisableHeroAbilityService::Perform(Battlefield& /*currentBattlefield*/,
                                                    const std::shared_ptr<BattlefieldAbilityState>& /*state*/) {
-    _isHeroAbilityEnabled = false;
+    isHeroAbilityEnabled_ = false;
 }
 
 void BattlefieldDisableHeroAbilityService::OnWarStarted(EventWarManagerWarStarted& /*event*/) {
-    _isHeroAbilityEnabled = true;
+    isHeroAbilityEnabled_ = true;
 }
 
 }  // namespace Battle

@@ -18,13 +18,13 @@ public:
     void Initialize(IServiceLocator& locator) override;
     void Perform(Battlefield& currentBattlefield, const std::shared_ptr<BattlefieldAbilityState>& state) override;
 
-    bool IsHeroAbilityEnabled() const { return _isHeroAbilityEnabled; }
+    bool IsHeroAbilityEnabled() const { return isHeroAbilityEnabled_; }
 
 private:
     void OnWarStarted(EventWarManagerWarStarted& event);
 
-    std::shared_ptr<IBattleServiceBus> _bus;
-    bool _isHeroAbilityEnabled = true;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    bool isHeroAbilityEnabled_ = true;
 };
 
 }  // namespace Battle

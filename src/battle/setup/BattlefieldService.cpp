@@ -25,37 +25,37 @@ std::string_view BattlefieldService::GetSystemTypeName() const { return Ember::T
 
 void BattlefieldService::Initialize(IServiceLocator& locator) {
     // First resolutions create and initialise the services, which fixes their bus order.
-    _timerService = locator.GetInstance<BattleTimerService>();
-    _moveService = locator.GetInstance<IMoveService>();
+    timerService_ = locator.GetInstance<BattleTimerService>();
+    moveService_ = locator.GetInstance<IMoveService>();
     locator.GetInstance<SystemsManager>();
-    _attackStateUpdater = locator.GetInstance<AttackStateUpdater>();
-    _specialAttackStateUpdater = locator.GetInstance<SpecialAttackStateUpdater>();
-    _battlefieldOwner = locator.GetInstance<BattlefieldOwner>();
-    _animationService = locator.GetInstance<IAnimationService>();
-    _battleReportService = locator.GetInstance<IBattleReportService>();
-    _battlefieldAbilityUpdater = locator.GetInstance<BattlefieldAbilityUpdater>();
-    _serviceBus = locator.GetInstance<IBattleServiceBus>();
-    _battleBossManager = locator.GetInstance<BattleBossManager>();
-    _deathSettings = locator.GetInstance<DeathSettingsSharedDataRegistry>();
-    _serviceLocator = &locator;
-    _serviceBus->Subscribe<EventUnitKilled>(this, &BattlefieldService::OnUnitKilled);
-    _serviceBus->Subscribe<EventUnitStatusMindControl>(this, &BattlefieldService::OnUnitMindControlled);
-    _serviceBus->Subscribe<BusEvents::EventBattleTimePassed>(this, &BattlefieldService::OnBattleTimePassed);
-    _serviceBus->Subscribe<EventStatChanged>(this, &BattlefieldService::OnStatChanged);
+    attackStateUpdater_ = locator.GetInstance<AttackStateUpdater>();
+    specialAttackStateUpdater_ = locator.GetInstance<SpecialAttackStateUpdater>();
+    battlefieldOwner_ = locator.GetInstance<BattlefieldOwner>();
+    animationService_ = locator.GetInstance<IAnimationService>();
+    battleReportService_ = locator.GetInstance<IBattleReportService>();
+    battlefieldAbilityUpdater_ = locator.GetInstance<BattlefieldAbilityUpdater>();
+    serviceBus_ = locator.GetInstance<IBattleServiceBus>();
+    battleBossManager_ = locator.GetInstance<BattleBossManager>();
+    deathSettings_ = locator.GetInstance<DeathSettingsSharedDataRegistry>();
+    serviceLocator_ = &locator;
+    serviceBus_->Subscribe<EventUnitKilled>(this, &BattlefieldService::OnUnitKilled);
+    serviceBus_->Subscribe<EventUnitStatusMindControl>(this, &BattlefieldService::OnUnitMindControlled);
+    serviceBus_->Subscribe<BusEvents::EventBattleTimePassed>(this, &BattlefieldService::OnBattleTimePassed);
+    serviceBus_->Subscribe<EventStatChanged>(this, &BattlefieldService::OnStatChanged);
 }
 
 void BattlefieldService::TearDown() {
-    if (!_serviceBus) {
+    if (!serviceBus_) {
         return;
     }
-    _serviceBus->Unsubscribe<EventUnitKilled>(this, &BattlefieldService::OnUnitKilled);
-    _serviceBus->Unsubscribe<EventUnitStatusMindControl>(this, &BattlefieldService::OnUnitMindControlled);
-    _serviceBus->Unsubscribe<BusEvents::EventBattleTimePassed>(this, &BattlefieldService::OnBattleTimePassed);
-    _serviceBus->Unsubscribe<EventStatChanged>(this, &BattlefieldService::OnStatChanged);
+    serviceBus_->Unsubscribe<EventUnitKilled>(this, &BattlefieldService::OnUnitKilled);
+    serviceBus_->Unsubscribe<EventUnitStatusMindControl>(this, &BattlefieldService::OnUnitMindControlled);
+    serviceBus_->Unsubscribe<BusEvents::EventBattleTimePassed>(this, &BattlefieldService::OnBattleTimePassed);
+    serviceBus_->Unsubscribe<EventStatChanged>(this, &BattlefieldService::OnStatChanged);
 }
 
 Battlefield* BattlefieldService::CurrentBattlefield() const {
-    return _battlefieldOwner ? _battlefieldOwner->CurrentBattlefield() : nullptr;
+    return battlefieldOwner_ ? battlefieldOwner_->CurrentBattlefield() : nullptr;
 }
 
 std::shared_ptr<UnitArmy> BattlefieldService::CreateArmy(const std::shared_ptr<ArmyFactory>& factory,
@@ -75,9 +75,9 @@ ArmiesCreationResult BattlefieldService::CreateArmies(const std::shared_ptr<Army
                                                       const std::shared_ptr<IFinishBattleCriteria>& finishCriteria,
                                                       const std::shared_ptr<IStartBattleCriteria>& startCriteria,
                                                       const BattlefieldAbilities& battlefieldAbilities) {
-    auto battlefield = std::make_shared<Battlefield>(finishCriteria, startCriteria, _battleReportService,
-                                                     battlefieldAbilities, *_serviceLocator);
-    _battlefieldOwner->SetCurrentBattlefield(battlefield);
+    auto battlefield = std::make_shared<Battlefield>(finishCriteria, startCriteria, battleReportService_,
+                                                     battlefieldAbilities, *serviceLocator_);
+    battlefieldOwner_->SetCurrentBattlefield(battlefield);
     auto playerArmy = CreateArmy(playerArmyFactory, "playerArmyFactory");
     battlefield->PlayerTalents = playerArmy->Talents;
     auto enemyArmy = CreateArmy(enemyArmyFactory, "enemyArmyFactory");
@@ -108,15 +108,15 @@ bool BattlefieldService::IsCanStartBattle() const {
 }
 
 void BattlefieldService::FreeResources() {
-    for (Unit* unit : _killed) {
+    for (Unit* unit : killed_) {
         unit->Dispose();
     }
-    _killed.clear();
+    killed_.clear();
     if (Battlefield* battlefield = CurrentBattlefield()) {
         battlefield->Dispose();
     }
-    if (_battlefieldOwner) {
-        _battlefieldOwner->SetCurrentBattlefield(nullptr);
+    if (battlefieldOwner_) {
+        battlefieldOwner_->SetCurrentBattlefield(nullptr);
     }
 }
 
@@ -125,42 +125,42 @@ void BattlefieldService::UpdateService() {
     if (battlefield == nullptr || !battlefield->IsActive()) {
         return;
     }
-    _battlefieldAbilityUpdater->Update(*battlefield);
-    _battleBossManager->Update();
+    battlefieldAbilityUpdater_->Update(*battlefield);
+    battleBossManager_->Update();
     // A copy: units added during the step act from the next one.
-    _tempUnits.assign(battlefield->Units.begin(), battlefield->Units.end());
-    _tempRemove.clear();
-    for (Unit* unit : _tempUnits) {
+    tempUnits_.assign(battlefield->Units.begin(), battlefield->Units.end());
+    tempRemove_.clear();
+    for (Unit* unit : tempUnits_) {
         if (!unit->IsActive()) {
-            _tempRemove.push_back(unit);
+            tempRemove_.push_back(unit);
             continue;
         }
         if (unit->IsBattleInitializing) {
             continue;
         }
         if (unit->IsAiDisabled()) {
-            _moveService->Stop(*unit);
+            moveService_->Stop(*unit);
             continue;
         }
         bool setMovementAnimation = true;
         if (!unit->CanNotAttack()) {
             UnitActionResult result = UnitActionResult::Skipped;
             if (!unit->CanNotSpecialAttack()) {
-                result = _specialAttackStateUpdater->SpecialAttack(*unit);
+                result = specialAttackStateUpdater_->SpecialAttack(*unit);
             }
             if (!result.IsPerformed) {
-                result = _attackStateUpdater->Attack(*unit);
+                result = attackStateUpdater_->Attack(*unit);
             }
             if (!result.IsMovementAllowed) {
-                _moveService->Stop(*unit);
+                moveService_->Stop(*unit);
                 continue;
             }
             setMovementAnimation = result.IsSetAnimation || !result.IsPerformed;
         }
-        _moveService->Move(*unit, setMovementAnimation);
-        _animationService->UpdateIdle(*unit);
+        moveService_->Move(*unit, setMovementAnimation);
+        animationService_->UpdateIdle(*unit);
     }
-    for (Unit* unit : _tempRemove) {
+    for (Unit* unit : tempRemove_) {
         auto& units = battlefield->Units;
         if (auto it = std::find(units.begin(), units.end(), unit); it != units.end()) {
             units.erase(it);
@@ -192,7 +192,7 @@ void BattlefieldService::Finish(CharacterGroup winner) {
     for (Unit* unit : battlefield->Units) {
         unit->ResetAttackStates();
     }
-    _serviceBus->Publish(EventBattleFinished(battlefield, winner));
+    serviceBus_->Publish(EventBattleFinished(battlefield, winner));
 }
 
 void BattlefieldService::OnUnitKilled(const EventUnitKilled& event) {
@@ -201,15 +201,15 @@ void BattlefieldService::OnUnitKilled(const EventUnitKilled& event) {
         return;
     }
     Unit* unit = event.Unit;
-    _moveService->Stop(*unit);
+    moveService_->Stop(*unit);
     battlefield->KillUnit(*unit);
-    const FixMath::F64 death = _animationService->GetAnimationDuration(*unit, CharacterAnimationType::Death);
-    _killed.push_back(unit);
-    const FixMath::F64 delay = death + unit->DisposeDelay + _deathSettings->GetAdditionalDisposeDelay(*unit);
-    _timerService->RegisterDelayed(delay, [this, unit] {
-        if (auto it = std::find(_killed.begin(), _killed.end(), unit); it != _killed.end()) {
+    const FixMath::F64 death = animationService_->GetAnimationDuration(*unit, CharacterAnimationType::Death);
+    killed_.push_back(unit);
+    const FixMath::F64 delay = death + unit->DisposeDelay + deathSettings_->GetAdditionalDisposeDelay(*unit);
+    timerService_->RegisterDelayed(delay, [this, unit] {
+        if (auto it = std::find(killed_.begin(), killed_.end(), unit); it != killed_.end()) {
             unit->Dispose();
-            _killed.erase(it);
+            killed_.erase(it);
         }
     });
     if (battlefield->FinishBattleCriteria &&

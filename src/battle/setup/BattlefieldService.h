@@ -71,21 +71,21 @@ private:
     void OnStatChanged(const EventStatChanged& event);
     static std::shared_ptr<UnitArmy> CreateArmy(const std::shared_ptr<ArmyFactory>& factory, const char* name);
 
-    std::shared_ptr<IMoveService> _moveService;
-    std::shared_ptr<AttackStateUpdater> _attackStateUpdater;
-    std::shared_ptr<SpecialAttackStateUpdater> _specialAttackStateUpdater;
-    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
-    std::shared_ptr<IBattleReportService> _battleReportService;
-    std::shared_ptr<IAnimationService> _animationService;
-    std::shared_ptr<BattlefieldAbilityUpdater> _battlefieldAbilityUpdater;
-    std::shared_ptr<BattleTimerService> _timerService;
-    std::vector<Unit*> _tempRemove;
-    std::vector<Unit*> _killed;
-    std::shared_ptr<IBattleServiceBus> _serviceBus;
-    IServiceLocator* _serviceLocator = nullptr;
-    std::shared_ptr<BattleBossManager> _battleBossManager;
-    std::shared_ptr<DeathSettingsSharedDataRegistry> _deathSettings;
-    std::vector<Unit*> _tempUnits;
+    std::shared_ptr<IMoveService> moveService_;
+    std::shared_ptr<AttackStateUpdater> attackStateUpdater_;
+    std::shared_ptr<SpecialAttackStateUpdater> specialAttackStateUpdater_;
+    std::shared_ptr<BattlefieldOwner> battlefieldOwner_;
+    std::shared_ptr<IBattleReportService> battleReportService_;
+    std::shared_ptr<IAnimationService> animationService_;
+    std::shared_ptr<BattlefieldAbilityUpdater> battlefieldAbilityUpdater_;
+    std::shared_ptr<BattleTimerService> timerService_;
+    std::vector<Unit*> tempRemove_;
+    std::vector<Unit*> killed_;
+    std::shared_ptr<IBattleServiceBus> serviceBus_;
+    IServiceLocator* serviceLocator_ = nullptr;
+    std::shared_ptr<BattleBossManager> battleBossManager_;
+    std::shared_ptr<DeathSettingsSharedDataRegistry> deathSettings_;
+    std::vector<Unit*> tempUnits_;
 };
 
 }  // namespace Battle

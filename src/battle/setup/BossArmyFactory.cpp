@@ -12,19 +12,19 @@
 namespace Battle {
 
 void BossArmyFactory::Initialize(IServiceLocator& locator) {
-    _bossManager = locator.GetInstance<BattleBossManager>();
-    _configManager = locator.GetInstance<::Model::Configs::IConfigManager>();
-    _armyFactory = locator.GetInstance<Setup::ArmyFactory>();
+    bossManager_ = locator.GetInstance<BattleBossManager>();
+    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
+    armyFactory_ = locator.GetInstance<Setup::ArmyFactory>();
 }
 
 std::shared_ptr<UnitArmy> BossArmyFactory::Create() {
-    const std::string& bossId = _bossManager->BossId();
-    const ::Model::Configs::BossConfig& row = *_configManager->BossTable()->Item(bossId);
+    const std::string& bossId = bossManager_->BossId();
+    const ::Model::Configs::BossConfig& row = *configManager_->BossTable()->Item(bossId);
     FieldUnit boss(bossId, FixMath::F64Vec3::Zero());
     boss.Stats = UnownedStats(row.LevelStats().Item(StartBossLevel));
     auto formation = std::make_shared<Formation>(std::vector<FieldUnit>{std::move(boss)},
                                                  std::vector<FieldUnit>{}, FormationKey);
-    return _armyFactory->Create(std::move(formation), CharacterGroup::Enemy);
+    return armyFactory_->Create(std::move(formation), CharacterGroup::Enemy);
 }
 
 }  // namespace Battle

@@ -31,9 +31,9 @@ public:
     std::shared_ptr<UnitArmy> Create() override;
 
 private:
-    std::shared_ptr<BattleBossManager> _bossManager;
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
-    std::shared_ptr<Setup::ArmyFactory> _armyFactory;
+    std::shared_ptr<BattleBossManager> bossManager_;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
+    std::shared_ptr<Setup::ArmyFactory> armyFactory_;
 };
 
 }  // namespace Battle

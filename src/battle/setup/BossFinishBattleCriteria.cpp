@@ -11,34 +11,34 @@
 namespace Battle {
 
 BossFinishBattleCriteria::~BossFinishBattleCriteria() {
-    if (_bus) {
-        _bus->Unsubscribe<EventBattleFinished>(this, &BossFinishBattleCriteria::OnBattleFinished);
+    if (bus_) {
+        bus_->Unsubscribe<EventBattleFinished>(this, &BossFinishBattleCriteria::OnBattleFinished);
     }
 }
 
 void BossFinishBattleCriteria::Initialize(IServiceLocator& locator) {
-    _bossManager = locator.GetInstance<BattleBossManager>();
-    _configManager = locator.GetInstance<::Model::Configs::IConfigManager>();
-    _battleService = locator.GetInstance<IBattleService>().get();
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventBattleFinished>(this, &BossFinishBattleCriteria::OnBattleFinished);
+    bossManager_ = locator.GetInstance<BattleBossManager>();
+    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
+    battleService_ = locator.GetInstance<IBattleService>().get();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventBattleFinished>(this, &BossFinishBattleCriteria::OnBattleFinished);
 }
 
 bool BossFinishBattleCriteria::IsFinished(Battlefield& battlefield, CharacterGroup& winner) {
-    if (!_state) {
-        const ::Model::Configs::BossConfig* boss = _configManager->BossTable()->Item(_bossManager->BossId());
-        const Meta::Modes::BattleInfo* info = _battleService->GetBattleInfo();
+    if (!state_) {
+        const ::Model::Configs::BossConfig* boss = configManager_->BossTable()->Item(bossManager_->BossId());
+        const Meta::Modes::BattleInfo* info = battleService_->GetBattleInfo();
         const int32_t playerPower = info != nullptr ? info->PlayerArmyPower : 0;
-        _state = State{boss->ValidateDamage(_bossManager->ReceivedDamage(), playerPower).MaxDamage()};
+        state_ = State{boss->ValidateDamage(bossManager_->ReceivedDamage(), playerPower).MaxDamage()};
     }
-    if (_bossManager->ReceivedDamage() > _state->MaxDamage) {
-        _bus->Publish(BusEvents::Boss::EventBossMaxDamage{});
+    if (bossManager_->ReceivedDamage() > state_->MaxDamage) {
+        bus_->Publish(BusEvents::Boss::EventBossMaxDamage{});
         winner = CharacterGroup::Player;
         return true;
     }
     return UnitCountHelper::GroupHasNoUnits(battlefield, winner);
 }
 
-void BossFinishBattleCriteria::OnBattleFinished(const EventBattleFinished& /*event*/) { _state.reset(); }
+void BossFinishBattleCriteria::OnBattleFinished(const EventBattleFinished& /*event*/) { state_.reset(); }
 
 }  // namespace Battle

@@ -34,17 +34,17 @@ public:
     FinishBattleCheckStrategy CheckStrategy() const override { return FinishBattleCheckStrategy::Tick; }
 
     // The ceiling of the running battle; empty before its first check.
-    const std::optional<State>& CurrentState() const { return _state; }
+    const std::optional<State>& CurrentState() const { return state_; }
 
     void OnBattleFinished(const EventBattleFinished& event);
 
 private:
-    std::shared_ptr<BattleBossManager> _bossManager;
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+    std::shared_ptr<BattleBossManager> bossManager_;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
     // Not owned: the war manager's context holds these criteria, and the locator owns both.
-    IBattleService* _battleService = nullptr;
-    std::optional<State> _state;
-    std::shared_ptr<IBattleServiceBus> _bus;
+    IBattleService* battleService_ = nullptr;
+    std::optional<State> state_;
+    std::shared_ptr<IBattleServiceBus> bus_;
 };
 
 }  // namespace Battle

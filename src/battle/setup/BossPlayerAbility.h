@@ -19,25 +19,25 @@ class BossPlayerAbility : public IBossPlayerAbility {
 public:
     BossPlayerAbility(const T& ability, FixMath::F64 cooldown, IServiceLocator& locator)
         : Ability(&ability),
-          _cooldown(cooldown),
-          _abilityInfo(ability.AbilityInfoIdRef()),
-          _timeManager(locator.GetInstance<BattleTimeManager>()) {}
+          cooldown_(cooldown),
+          abilityInfo_(ability.AbilityInfoIdRef()),
+          timeManager_(locator.GetInstance<BattleTimeManager>()) {}
 
-    FixMath::F64 NormalizedCooldown() const override { return FixMath::F64::Clamp01(_currentCooldown / _cooldown); }
-    FixMath::F64 CooldownDuration() const override { return _cooldown; }
-    FixMath::F64 Cooldown() const override { return _cooldown; }
+    FixMath::F64 NormalizedCooldown() const override { return FixMath::F64::Clamp01(currentCooldown_ / cooldown_); }
+    FixMath::F64 CooldownDuration() const override { return cooldown_; }
+    FixMath::F64 Cooldown() const override { return cooldown_; }
     std::string Key() const override { return "boss"; }
     bool IsReadyToUse() const override { return NormalizedCooldown() <= FixMath::F64::Zero; }
     bool IsCooldownTimerEnabled() const override { return true; }
     std::optional<std::string> AdditionalInfo() const override { return std::nullopt; }
-    bool IsEnabled() const override { return _isEnabled; }
-    ::Model::Configs::AbilityInfoConfig* AbilityInfo() const override { return _abilityInfo; }
+    bool IsEnabled() const override { return isEnabled_; }
+    ::Model::Configs::AbilityInfoConfig* AbilityInfo() const override { return abilityInfo_; }
 
     void Initialize() override {}
 
     void Update() override {
-        _currentCooldown -= _timeManager->deltaTime;
-        if (_isAutoUse) {
+        currentCooldown_ -= timeManager_->deltaTime;
+        if (isAutoUse_) {
             Use();
         }
     }
@@ -47,14 +47,14 @@ public:
             return;
         }
         ApplyAbility();
-        _currentCooldown = _cooldown;
+        currentCooldown_ = cooldown_;
     }
 
-    void SetCurrentCooldown(FixMath::F64 value) override { _currentCooldown = value; }
-    void ResetCooldown() { _currentCooldown = _cooldown; }
-    void SetAutoUse(bool isAutoUse) override { _isAutoUse = isAutoUse; }
+    void SetCurrentCooldown(FixMath::F64 value) override { currentCooldown_ = value; }
+    void ResetCooldown() { currentCooldown_ = cooldown_; }
+    void SetAutoUse(bool isAutoUse) override { isAutoUse_ = isAutoUse; }
     // Unclamped: keeps falling below 0 while the ability waits unused.
-    FixMath::F64 CurrentCooldown() const { return _currentCooldown; }
+    FixMath::F64 CurrentCooldown() const { return currentCooldown_; }
 
     // The player abilities system resets only its own abilities, never this one.
     void Reset() override { throw Ember::NotImplementedException("The method or operation is not implemented."); }
@@ -69,12 +69,12 @@ protected:
     const T* Ability;
 
 private:
-    FixMath::F64 _currentCooldown = FixMath::F64::Zero;
-    FixMath::F64 _cooldown;
-    ::Model::Configs::AbilityInfoConfig* _abilityInfo;
-    bool _isEnabled = true;
-    bool _isAutoUse = false;
-    std::shared_ptr<BattleTimeManager> _timeManager;
+    FixMath::F64 currentCooldown_ = FixMath::F64::Zero;
+    FixMath::F64 cooldown_;
+    ::Model::Configs::AbilityInfoConfig* abilityInfo_;
+    bool isEnabled_ = true;
+    bool isAutoUse_ = false;
+    std::shared_ptr<BattleTimeManager> timeManager_;
 };
 
 }  // namespace Battle

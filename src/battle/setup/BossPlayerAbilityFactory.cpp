@@ -12,14 +12,14 @@ using ::Model::Configs::AbilityRunAwayConfig;
 using ::Model::Configs::AbilityTargetMinionsConfig;
 
 std::shared_ptr<IBossPlayerAbility> BossPlayerAbilityFactory::Create(const ::Model::Configs::IAbility* ability) {
-    if (_serviceLocator == nullptr) {
+    if (serviceLocator_ == nullptr) {
         throw Ember::InvalidOperationException("BossPlayerAbilityFactory is not initialized");
     }
     std::shared_ptr<IBossPlayerAbility> created;
     if (const auto* runAway = dynamic_cast<const AbilityRunAwayConfig*>(ability)) {
-        created = std::make_shared<BossPlayerAbilityRunAway>(*runAway, runAway->CooldownF64(), *_serviceLocator);
+        created = std::make_shared<BossPlayerAbilityRunAway>(*runAway, runAway->CooldownF64(), *serviceLocator_);
     } else if (const auto* minions = dynamic_cast<const AbilityTargetMinionsConfig*>(ability)) {
-        created = std::make_shared<BossPlayerAbilityTargetMinions>(*minions, minions->CooldownF64(), *_serviceLocator);
+        created = std::make_shared<BossPlayerAbilityTargetMinions>(*minions, minions->CooldownF64(), *serviceLocator_);
     } else {
         const ::Model::Configs::AbilityInfoConfig* info = ability != nullptr ? ability->AbilityInfoIdRef() : nullptr;
         throw Ember::ArgumentOutOfRangeException(

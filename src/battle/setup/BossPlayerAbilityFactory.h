@@ -15,13 +15,13 @@ class IBossPlayerAbility;
 
 class BossPlayerAbilityFactory : public virtual IServiceLocation {
 public:
-    void Initialize(IServiceLocator& locator) override { _serviceLocator = &locator; }
+    void Initialize(IServiceLocator& locator) override { serviceLocator_ = &locator; }
 
     // Initialised; a row of another kind (or none) fails with an argument-out-of-range error.
     std::shared_ptr<IBossPlayerAbility> Create(const ::Model::Configs::IAbility* ability);
 
 private:
-    IServiceLocator* _serviceLocator = nullptr;
+    IServiceLocator* serviceLocator_ = nullptr;
 };
 
 }  // namespace Battle

@@ -6,13 +6,13 @@ namespace Battle {
 
 BossPlayerAbilityRunAway::BossPlayerAbilityRunAway(const ::Model::Configs::AbilityRunAwayConfig& ability,
                                                    FixMath::F64 cooldown, IServiceLocator& locator)
-    : BossPlayerAbility(ability, cooldown, locator), _locator(&locator) {}
+    : BossPlayerAbility(ability, cooldown, locator), locator_(&locator) {}
 
 void BossPlayerAbilityRunAway::ApplyAbility() {
-    if (_awayUnitNavigationSystem == nullptr) {
-        _awayUnitNavigationSystem = _locator->GetInstance<AwayUnitNavigationSystem>().get();
+    if (awayUnitNavigationSystem_ == nullptr) {
+        awayUnitNavigationSystem_ = locator_->GetInstance<AwayUnitNavigationSystem>().get();
     }
-    _awayUnitNavigationSystem->Start(*Ability);
+    awayUnitNavigationSystem_->Start(*Ability);
 }
 
 }  // namespace Battle

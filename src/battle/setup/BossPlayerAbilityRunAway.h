@@ -19,8 +19,8 @@ protected:
 private:
     // Resolved at the first use, so that loading a boss needs no steering systems. Not owned:
     // the system holds the boss manager, which holds this ability.
-    IServiceLocator* _locator;
-    AwayUnitNavigationSystem* _awayUnitNavigationSystem = nullptr;
+    IServiceLocator* locator_;
+    AwayUnitNavigationSystem* awayUnitNavigationSystem_ = nullptr;
 };
 
 }  // namespace Battle

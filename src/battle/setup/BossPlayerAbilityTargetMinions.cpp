@@ -6,15 +6,15 @@ namespace Battle {
 
 BossPlayerAbilityTargetMinions::BossPlayerAbilityTargetMinions(
     const ::Model::Configs::AbilityTargetMinionsConfig& ability, FixMath::F64 cooldown, IServiceLocator& locator)
-    : BossPlayerAbility(ability, cooldown, locator), _locator(&locator) {}
+    : BossPlayerAbility(ability, cooldown, locator), locator_(&locator) {}
 
 void BossPlayerAbilityTargetMinions::ApplyAbility() {
-    if (_targetingSystemTargetMinions == nullptr) {
-        _targetingSystemTargetMinions = _locator->GetInstance<TargetingSystemTargetMinions>().get();
+    if (targetingSystemTargetMinions_ == nullptr) {
+        targetingSystemTargetMinions_ = locator_->GetInstance<TargetingSystemTargetMinions>().get();
     }
     // Switching on runs its activation once; a running minion phase goes on as it is.
-    if (!_targetingSystemTargetMinions->IsActive()) {
-        _targetingSystemTargetMinions->SetIsActive(true);
+    if (!targetingSystemTargetMinions_->IsActive()) {
+        targetingSystemTargetMinions_->SetIsActive(true);
     }
 }
 

@@ -20,8 +20,8 @@ protected:
 private:
     // Resolved at the first use, so that loading a boss needs no targeting systems. Not
     // owned: the locator keeps the system.
-    IServiceLocator* _locator;
-    TargetingSystemTargetMinions* _targetingSystemTargetMinions = nullptr;
+    IServiceLocator* locator_;
+    TargetingSystemTargetMinions* targetingSystemTargetMinions_ = nullptr;
 };
 
 }  // namespace Battle

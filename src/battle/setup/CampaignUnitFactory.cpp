@@ -11,20 +11,20 @@
 namespace Battle {
 
 void CampaignUnitFactory::Initialize(IServiceLocator& locator) {
-    _configManager = locator.GetInstance<::Model::Configs::IConfigManager>();
-    _battleService = locator.GetInstance<IBattleService>().get();
-    _armyFactory = locator.GetInstance<Setup::ArmyFactory>();
-    _formationsBuilder = locator.GetInstance<FormationsBuilder>();
+    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
+    battleService_ = locator.GetInstance<IBattleService>().get();
+    armyFactory_ = locator.GetInstance<Setup::ArmyFactory>();
+    formationsBuilder_ = locator.GetInstance<FormationsBuilder>();
 }
 
 std::shared_ptr<UnitArmy> CampaignUnitFactory::Create() {
-    const Meta::Modes::BattleInfo* info = _battleService->GetBattleInfo();
+    const Meta::Modes::BattleInfo* info = battleService_->GetBattleInfo();
     if (info == nullptr) {
         throw Ember::InvalidOperationException("The battle has no input record.");
     }
     const int32_t level = info->CampaignLevel;
     const ::Model::Configs::CampaignConfig* config = nullptr;
-    for (const auto& [key, row] : *_configManager->CampaignTable()) {
+    for (const auto& [key, row] : *configManager_->CampaignTable()) {
         if (row->Level() == level) {
             config = row;
             break;
@@ -39,11 +39,11 @@ std::shared_ptr<UnitArmy> CampaignUnitFactory::Create() {
     std::shared_ptr<Formation> formation = GetFormation(*config->FormationKey());
     formation->TotalPowerTroops = config->Power();
     formation->HeroLevel = config->HeroLevel();
-    return _armyFactory->CreateAndModifyPower(std::move(formation), CharacterGroup::Enemy);
+    return armyFactory_->CreateAndModifyPower(std::move(formation), CharacterGroup::Enemy);
 }
 
 std::shared_ptr<Formation> CampaignUnitFactory::GetFormation(const std::string& formationKey) {
-    return _formationsBuilder->GetFormation(formationKey);
+    return formationsBuilder_->GetFormation(formationKey);
 }
 
 }  // namespace Battle

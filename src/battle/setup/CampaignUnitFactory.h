@@ -32,11 +32,11 @@ public:
     std::shared_ptr<Formation> GetFormation(const std::string& formationKey);
 
 private:
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
     // Not owned: the battle service holds the context that holds this factory.
-    IBattleService* _battleService = nullptr;
-    std::shared_ptr<Setup::ArmyFactory> _armyFactory;
-    std::shared_ptr<FormationsBuilder> _formationsBuilder;
+    IBattleService* battleService_ = nullptr;
+    std::shared_ptr<Setup::ArmyFactory> armyFactory_;
+    std::shared_ptr<FormationsBuilder> formationsBuilder_;
 };
 
 }  // namespace Battle

@@ -11,8 +11,8 @@ using FixMath::F64;
 using FixMath::F64Vec3;
 
 void CellManager::Initialize(::Battle::IServiceLocator& locator) {
-    _cellManager = std::make_unique<Meta::Core::ServiceLocation::LazyService<::Battle::IMetaCellManager>>(locator);
-    _locationService = std::make_unique<Meta::Core::ServiceLocation::LazyService<::Battle::ILocation>>(locator);
+    cellManager_ = std::make_unique<Meta::Core::ServiceLocation::LazyService<::Battle::IMetaCellManager>>(locator);
+    locationService_ = std::make_unique<Meta::Core::ServiceLocation::LazyService<::Battle::ILocation>>(locator);
 }
 
 F64Vec3 CellManager::GetCellCenterPosition(::Battle::CharacterGroup group, int32_t cellIndex) const {
@@ -45,20 +45,20 @@ bool CellManager::IsCellAvailable(int32_t cellIndex) const { return MetaCellMana
 }
 
 ::Battle::ILocation& CellManager::Location() const {
-    if (!_location) {
-        if (!_locationService) {
+    if (!location_) {
+        if (!locationService_) {
             throw Ember::InvalidOperationException("The cell manager is not initialised.");
         }
-        _location = _locationService->Instance();
+        location_ = locationService_->Instance();
     }
-    return *_location;
+    return *location_;
 }
 
 ::Battle::IMetaCellManager& CellManager::MetaCellManager() const {
-    if (!_cellManager) {
+    if (!cellManager_) {
         throw Ember::InvalidOperationException("The cell manager is not initialised.");
     }
-    return *_cellManager->Instance();
+    return *cellManager_->Instance();
 }
 
 }  // namespace Gameplay::Army

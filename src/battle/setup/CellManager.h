@@ -55,10 +55,10 @@ private:
     ::Battle::IMetaCellManager& MetaCellManager() const;
     ::Battle::ILocation& Location() const;
 
-    std::unique_ptr<Meta::Core::ServiceLocation::LazyService<::Battle::IMetaCellManager>> _cellManager;
+    std::unique_ptr<Meta::Core::ServiceLocation::LazyService<::Battle::IMetaCellManager>> cellManager_;
     // Looked up on first use: the hero points need only the local geometry.
-    std::unique_ptr<Meta::Core::ServiceLocation::LazyService<::Battle::ILocation>> _locationService;
-    mutable std::shared_ptr<::Battle::ILocation> _location;
+    std::unique_ptr<Meta::Core::ServiceLocation::LazyService<::Battle::ILocation>> locationService_;
+    mutable std::shared_ptr<::Battle::ILocation> location_;
 };
 
 }  // namespace Gameplay::Army

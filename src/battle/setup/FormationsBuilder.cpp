@@ -45,15 +45,15 @@ const CampaignSquadList& Required(const CampaignSquadList* list, const std::stri
 }  // namespace
 
 void FormationsBuilder::Initialize(IServiceLocator& locator) {
-    _provider = locator.GetInstance<FormationSharedDataRegistry>();
-    _configManager = locator.GetInstance<::Model::Configs::IConfigManager>();
+    provider_ = locator.GetInstance<FormationSharedDataRegistry>();
+    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
 }
 
 std::shared_ptr<Formation> FormationsBuilder::GetFormation(const std::string& formationKey) {
     std::shared_ptr<Formation> formation;
-    if (!_formations.TryGetValue(formationKey, formation)) {
+    if (!formations_.TryGetValue(formationKey, formation)) {
         formation = Build(formationKey);
-        _formations.Add(formationKey, formation);
+        formations_.Add(formationKey, formation);
     }
     // Identities for the battle reports only: never from the battle's random source.
     const std::string troopsGuid = Ember::NewGuidString();
@@ -68,11 +68,11 @@ std::shared_ptr<Formation> FormationsBuilder::GetFormation(const std::string& fo
 }
 
 std::shared_ptr<Formation> FormationsBuilder::Build(const std::string& formationKey) {
-    const FormationUnitsHeroes data = _provider->GetFormationData(formationKey);
+    const FormationUnitsHeroes data = provider_->GetFormationData(formationKey);
     const CampaignSquadList& units = Required(data.Units, formationKey, "Units");
     const CampaignSquadList& heroes = Required(data.Heroes, formationKey, "Heroes");
-    std::vector<FieldUnit> troopUnits = Convert(units, *_configManager->TroopsTable());
-    std::vector<FieldUnit> heroUnits = Convert(heroes, *_configManager->HeroTable());
+    std::vector<FieldUnit> troopUnits = Convert(units, *configManager_->TroopsTable());
+    std::vector<FieldUnit> heroUnits = Convert(heroes, *configManager_->HeroTable());
     return std::make_shared<Formation>(std::move(troopUnits), std::move(heroUnits), formationKey);
 }
 

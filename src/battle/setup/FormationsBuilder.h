@@ -30,9 +30,9 @@ public:
 private:
     std::shared_ptr<Formation> Build(const std::string& formationKey);
 
-    std::shared_ptr<FormationSharedDataRegistry> _provider;
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
-    Utils::OrderedCollections::OrderedDictionary<std::string, std::shared_ptr<Formation>> _formations;
+    std::shared_ptr<FormationSharedDataRegistry> provider_;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
+    Utils::OrderedCollections::OrderedDictionary<std::string, std::shared_ptr<Formation>> formations_;
 };
 
 }  // namespace Battle

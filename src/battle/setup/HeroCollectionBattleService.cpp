@@ -11,24 +11,24 @@ namespace Battle {
 using FixMath::F64;
 
 void HeroCollectionBattleService::Initialize(IServiceLocator& serviceLocator) {
-    _heroCollectionService =
+    heroCollectionService_ =
         std::make_unique<Meta::Core::ServiceLocation::LazyService<IHeroCollectionService>>(serviceLocator);
 }
 
 std::optional<BattlefieldAbilities> HeroCollectionBattleService::CreatePlayerHeroCollectionAbilities() {
-    if (!_heroCollectionService) {
+    if (!heroCollectionService_) {
         throw Ember::InvalidOperationException("The hero collection battle service is not initialised.");
     }
-    const ::Meta::Army::HeroCollectionBonusStruct bonus = _heroCollectionService->Instance()->GetBonusAll();
+    const ::Meta::Army::HeroCollectionBonusStruct bonus = heroCollectionService_->Instance()->GetBonusAll();
     return CreateHeroCollectionAbilities(UnitsGroupSide::Ally, ::Model::Configs::ConfigExtensions::DamageBonusF64(bonus),
                                          ::Model::Configs::ConfigExtensions::HealthBonusF64(bonus));
 }
 
 HeroCollectionBattleService::ModifierMap HeroCollectionBattleService::CreatePlayerModifiers() {
-    if (!_heroCollectionService) {
+    if (!heroCollectionService_) {
         throw Ember::InvalidOperationException("The hero collection battle service is not initialised.");
     }
-    const ::Meta::Army::HeroCollectionBonusStruct bonus = _heroCollectionService->Instance()->GetBonusAll();
+    const ::Meta::Army::HeroCollectionBonusStruct bonus = heroCollectionService_->Instance()->GetBonusAll();
     std::optional<ModifierMap> modifiers = ModifierMap();
     TryAddModifier(modifiers, ::Model::Configs::ConfigExtensions::DamageBonusF64(bonus), HeroCollectionAttackModifier,
                    ModifierType::AttackMultiplier);

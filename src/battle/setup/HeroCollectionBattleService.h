@@ -42,7 +42,7 @@ public:
                                std::string_view modifierId, ModifierType modifierType);
 
 private:
-    std::unique_ptr<Meta::Core::ServiceLocation::LazyService<IHeroCollectionService>> _heroCollectionService;
+    std::unique_ptr<Meta::Core::ServiceLocation::LazyService<IHeroCollectionService>> heroCollectionService_;
 };
 
 }  // namespace Battle

@@ -9,7 +9,7 @@ using FixMath::F64;
 using FixMath::F64Vec3;
 
 void HeroPointsManager::Initialize(::Battle::IServiceLocator& locator) {
-    _cellManager = locator.GetInstance<::Gameplay::Army::CellManager>();
+    cellManager_ = locator.GetInstance<::Gameplay::Army::CellManager>();
 }
 
 F64Vec3 HeroPointsManager::GetHeroPointBattlefieldOffset(int32_t pointId, ::Battle::CharacterGroup group,
@@ -22,8 +22,8 @@ F64Vec3 HeroPointsManager::GetHeroPointBattlefieldOffset(int32_t pointId, ::Batt
         if (cells.empty()) {
             throw Ember::ArgumentException("The battlefield size has no cells", "size");
         }
-        const F64Vec3 first = _cellManager->GetCellCenterPositionLocal(cells.front());
-        const F64Vec3 last = _cellManager->GetCellCenterPositionLocal(cells.back());
+        const F64Vec3 first = cellManager_->GetCellCenterPositionLocal(cells.front());
+        const F64Vec3 last = cellManager_->GetCellCenterPositionLocal(cells.back());
         centre = first + (last - first) / F64(2);
         width = size.Size().x;
         height = size.Size().y;

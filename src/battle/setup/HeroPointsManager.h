@@ -33,7 +33,7 @@ public:
                                                    const ::Meta::Managers::BattlefieldSize& size) const;
 
 private:
-    std::shared_ptr<::Gameplay::Army::CellManager> _cellManager;
+    std::shared_ptr<::Gameplay::Army::CellManager> cellManager_;
 };
 
 }  // namespace Battle::Model::LocationManager

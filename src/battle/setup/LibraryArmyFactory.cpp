@@ -10,28 +10,28 @@
 namespace Battle {
 
 void LibraryArmyFactory::Initialize(IServiceLocator& locator) {
-    _formationsBuilder = locator.GetInstance<FormationsBuilder>();
-    _armyFactory = locator.GetInstance<Setup::ArmyFactory>();
-    _configManager = locator.GetInstance<::Model::Configs::IConfigManager>();
-    _battleService = locator.GetInstance<IBattleService>().get();
+    formationsBuilder_ = locator.GetInstance<FormationsBuilder>();
+    armyFactory_ = locator.GetInstance<Setup::ArmyFactory>();
+    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
+    battleService_ = locator.GetInstance<IBattleService>().get();
 }
 
 std::shared_ptr<UnitArmy> LibraryArmyFactory::Create() {
-    const Meta::Modes::BattleInfo* info = _battleService->GetBattleInfo();
+    const Meta::Modes::BattleInfo* info = battleService_->GetBattleInfo();
     if (info == nullptr) {
         throw Ember::InvalidOperationException("The battle has no input record.");
     }
     ::Model::Configs::LibraryLevelCombatConfig* config = nullptr;
     if (!info->LibraryFloorKey ||
-        !_configManager->LibraryLevelCombatTable()->TryGetValue(*info->LibraryFloorKey, config)) {
+        !configManager_->LibraryLevelCombatTable()->TryGetValue(*info->LibraryFloorKey, config)) {
         throw Ember::InvalidOperationException("Current library floor is not combat floor!");
     }
     if (!config->FormationKey()) {
         throw Ember::ArgumentNullException("formationKey");
     }
-    std::shared_ptr<Formation> formation = _formationsBuilder->GetFormation(*config->FormationKey());
+    std::shared_ptr<Formation> formation = formationsBuilder_->GetFormation(*config->FormationKey());
     formation->UnitStatsMode = UnitStatsMode::Levels;
-    return _armyFactory->Create(std::move(formation), CharacterGroup::Enemy);
+    return armyFactory_->Create(std::move(formation), CharacterGroup::Enemy);
 }
 
 }  // namespace Battle

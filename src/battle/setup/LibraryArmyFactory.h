@@ -28,11 +28,11 @@ public:
     std::shared_ptr<UnitArmy> Create() override;
 
 private:
-    std::shared_ptr<FormationsBuilder> _formationsBuilder;
-    std::shared_ptr<Setup::ArmyFactory> _armyFactory;
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+    std::shared_ptr<FormationsBuilder> formationsBuilder_;
+    std::shared_ptr<Setup::ArmyFactory> armyFactory_;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
     // Not owned: the battle service holds the context that holds this factory.
-    IBattleService* _battleService = nullptr;
+    IBattleService* battleService_ = nullptr;
 };
 
 }  // namespace Battle

@@ -13,29 +13,29 @@
 namespace Battle {
 
 void MissionsArmyFactory::Initialize(IServiceLocator& locator) {
-    _formationBuilder = locator.GetInstance<FormationsBuilder>();
-    _armyFactory = locator.GetInstance<Setup::ArmyFactory>();
-    _battleService = locator.GetInstance<IBattleService>().get();
-    _configManager = locator.GetInstance<::Model::Configs::IConfigManager>();
+    formationBuilder_ = locator.GetInstance<FormationsBuilder>();
+    armyFactory_ = locator.GetInstance<Setup::ArmyFactory>();
+    battleService_ = locator.GetInstance<IBattleService>().get();
+    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
 }
 
 std::shared_ptr<UnitArmy> MissionsArmyFactory::Create() {
-    const Meta::Modes::BattleInfo* info = _battleService->GetBattleInfo();
+    const Meta::Modes::BattleInfo* info = battleService_->GetBattleInfo();
     if (info == nullptr) {
         throw Ember::InvalidOperationException("The battle has no input record.");
     }
     const std::string levelKey = info->MissionsLevelKey.value_or(std::string());
     ::Model::Configs::HeadHunt2LevelConfig* config = nullptr;
-    if (!info->MissionsLevelKey || !_configManager->HeadHunt2LevelTable()->TryGetValue(levelKey, config)) {
+    if (!info->MissionsLevelKey || !configManager_->HeadHunt2LevelTable()->TryGetValue(levelKey, config)) {
         throw Ember::ArgumentOutOfRangeException("MissionsLevelKey",
                                                  Ember::Format("Headhunt level {0} not found", levelKey));
     }
     if (!config->FormationKey()) {
         throw Ember::ArgumentNullException("formationKey");
     }
-    std::shared_ptr<Formation> formation = _formationBuilder->GetFormation(*config->FormationKey());
+    std::shared_ptr<Formation> formation = formationBuilder_->GetFormation(*config->FormationKey());
     formation->TotalPowerTroops = config->Power();
-    return _armyFactory->CreateAndModifyPower(std::move(formation), CharacterGroup::Enemy);
+    return armyFactory_->CreateAndModifyPower(std::move(formation), CharacterGroup::Enemy);
 }
 
 }  // namespace Battle

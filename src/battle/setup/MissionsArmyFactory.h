@@ -28,11 +28,11 @@ public:
     std::shared_ptr<UnitArmy> Create() override;
 
 private:
-    std::shared_ptr<FormationsBuilder> _formationBuilder;
-    std::shared_ptr<Setup::ArmyFactory> _armyFactory;
+    std::shared_ptr<FormationsBuilder> formationBuilder_;
+    std::shared_ptr<Setup::ArmyFactory> armyFactory_;
     // Not owned: the battle service holds the context that holds this factory.
-    IBattleService* _battleService = nullptr;
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+    IBattleService* battleService_ = nullptr;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
 };
 
 }  // namespace Battle

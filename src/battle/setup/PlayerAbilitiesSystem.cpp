@@ -19,32 +19,32 @@ void PlayerAbilitiesSystem::Initialize(IServiceLocator& locator) {
         if (ability == nullptr) {
             throw Ember::ArgumentNullException("ability");
         }
-        _defaultAbilities.Add(ability->Key(), ability);
+        defaultAbilities_.Add(ability->Key(), ability);
         ability->Reset();
     }
-    _bossManager = locator.GetInstance<BattleBossManager>().get();
-    _battleService = locator.GetInstance<IBattleService>().get();
-    _log = locator.GetInstance<ILogger>().get();
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventWarManagerWarStarted>(this, &PlayerAbilitiesSystem::OnEventWarStarted);
+    bossManager_ = locator.GetInstance<BattleBossManager>().get();
+    battleService_ = locator.GetInstance<IBattleService>().get();
+    log_ = locator.GetInstance<ILogger>().get();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventWarManagerWarStarted>(this, &PlayerAbilitiesSystem::OnEventWarStarted);
 }
 
 void PlayerAbilitiesSystem::TearDown() {
-    if (!_bus) {
+    if (!bus_) {
         return;
     }
-    _bus->Unsubscribe<EventWarManagerWarStarted>(this, &PlayerAbilitiesSystem::OnEventWarStarted);
-    _bus.reset();
+    bus_->Unsubscribe<EventWarManagerWarStarted>(this, &PlayerAbilitiesSystem::OnEventWarStarted);
+    bus_.reset();
 }
 
 IPlayerAbility* PlayerAbilitiesSystem::GetPlayerAbility(const std::string& key) {
     std::shared_ptr<IPlayerAbility> ability;
-    if (_defaultAbilities.TryGetValue(key, ability)) {
+    if (defaultAbilities_.TryGetValue(key, ability)) {
         return ability.get();
     }
-    if (_battleService != nullptr && Meta::Modes::IsBoss(_battleService->CurrentBattleMode()) &&
-        _bossManager != nullptr) {
-        IBossPlayerAbility* boss = _bossManager->CurrentAbility();
+    if (battleService_ != nullptr && Meta::Modes::IsBoss(battleService_->CurrentBattleMode()) &&
+        bossManager_ != nullptr) {
+        IBossPlayerAbility* boss = bossManager_->CurrentAbility();
         if (boss != nullptr && boss->Key() == key) {
             return boss;
         }
@@ -53,8 +53,8 @@ IPlayerAbility* PlayerAbilitiesSystem::GetPlayerAbility(const std::string& key) 
 }
 
 void PlayerAbilitiesSystem::SetAutoUseAbilities(bool autoUse) {
-    _isAutoUse = autoUse;
-    for (const auto& [key, ability] : _defaultAbilities) {
+    isAutoUse_ = autoUse;
+    for (const auto& [key, ability] : defaultAbilities_) {
         ability->SetAutoUse(autoUse);
     }
 }
@@ -62,29 +62,29 @@ void PlayerAbilitiesSystem::SetAutoUseAbilities(bool autoUse) {
 void PlayerAbilitiesSystem::UsePlayerAbility(const std::string& key) {
     IPlayerAbility* ability = GetPlayerAbility(key);
     if (ability == nullptr) {
-        _log->LogWarning(Ember::Format("No player ability with key '{0}' in this battle; the use is ignored", key));
+        log_->LogWarning(Ember::Format("No player ability with key '{0}' in this battle; the use is ignored", key));
         return;
     }
     ability->Use();
 }
 
 void PlayerAbilitiesSystem::OnEventWarStarted(const EventWarManagerWarStarted& /*event*/) {
-    _isAutoUse = false;
-    for (const auto& [key, ability] : _defaultAbilities) {
+    isAutoUse_ = false;
+    for (const auto& [key, ability] : defaultAbilities_) {
         ability->Reset();
         ability->SetAutoUse(false);
     }
 }
 
 void PlayerAbilitiesSystem::UpdateSystem() {
-    for (const auto& [key, ability] : _defaultAbilities) {
+    for (const auto& [key, ability] : defaultAbilities_) {
         ability->Update();
     }
 }
 
 int32_t PlayerAbilitiesSystem::GetSystemHashCode() {
     uint32_t hash = 0;
-    for (const auto& [key, ability] : _defaultAbilities) {
+    for (const auto& [key, ability] : defaultAbilities_) {
         hash += static_cast<uint32_t>(BattlefieldHashCalculator::Calculate(key));
         hash += static_cast<uint32_t>(BattlefieldHashCalculator::Calculate(ability->NormalizedCooldown().Raw));
     }

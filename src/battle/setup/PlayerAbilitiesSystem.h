@@ -40,7 +40,7 @@ public:
     // A key that finds no ability is logged as a warning and changes nothing.
     void UsePlayerAbility(const std::string& key) override;
     // Read by the attack states when they enable a hero's special ability.
-    bool IsAutoUse() const { return _isAutoUse; }
+    bool IsAutoUse() const { return isAutoUse_; }
 
     // Fails on a second ability with a key already taken.
     void Initialize(IServiceLocator& locator) override;
@@ -53,13 +53,13 @@ public:
     void OnEventWarStarted(const EventWarManagerWarStarted& event);
 
 private:
-    Utils::OrderedCollections::OrderedDictionary<std::string, std::shared_ptr<IPlayerAbility>> _defaultAbilities;
+    Utils::OrderedCollections::OrderedDictionary<std::string, std::shared_ptr<IPlayerAbility>> defaultAbilities_;
     // Not owned: the battle's locator holds them.
-    BattleBossManager* _bossManager = nullptr;
-    IBattleService* _battleService = nullptr;
-    bool _isAutoUse = false;
-    ILogger* _log = nullptr;
-    std::shared_ptr<IBattleServiceBus> _bus;
+    BattleBossManager* bossManager_ = nullptr;
+    IBattleService* battleService_ = nullptr;
+    bool isAutoUse_ = false;
+    ILogger* log_ = nullptr;
+    std::shared_ptr<IBattleServiceBus> bus_;
 };
 
 }  // namespace Battle

@@ -24,24 +24,24 @@ using Meta::Modes::BattleMode;
 
 void PlayerAbilityFlag::Initialize(IServiceLocator& serviceLocator) {
     AbstractPlayerAbility::Initialize(serviceLocator);
-    _battlefieldService = serviceLocator.GetInstance<BattlefieldService>().get();
-    _unitFactory = serviceLocator.GetInstance<UnitFactory>().get();
-    _battleReportService = serviceLocator.GetInstance<IBattleReportService>().get();
-    _configManager = serviceLocator.GetInstance<::Model::Configs::IConfigManager>().get();
+    battlefieldService_ = serviceLocator.GetInstance<BattlefieldService>().get();
+    unitFactory_ = serviceLocator.GetInstance<UnitFactory>().get();
+    battleReportService_ = serviceLocator.GetInstance<IBattleReportService>().get();
+    configManager_ = serviceLocator.GetInstance<::Model::Configs::IConfigManager>().get();
 }
 
-F64 PlayerAbilityFlag::NormalizedCooldown() const { return F64::Clamp01(CurrentReloadTime / _reloadTime); }
+F64 PlayerAbilityFlag::NormalizedCooldown() const { return F64::Clamp01(CurrentReloadTime / reloadTime_); }
 
 bool PlayerAbilityFlag::IsEnabled() const {
     const Meta::Modes::BattleInfo* info = BattleService().GetBattleInfo();
-    if (info == nullptr || info->PlayerLevel < _enableLevel) {
+    if (info == nullptr || info->PlayerLevel < enableLevel_) {
         return false;
     }
     const BattleMode mode = BattleService().CurrentBattleMode();
     return mode == BattleMode::Campaign || mode == BattleMode::Missions || mode == BattleMode::MissionsHard;
 }
 
-bool PlayerAbilityFlag::IsReadyToUse() const { return IsEnabled() && _warriorsCount > 0; }
+bool PlayerAbilityFlag::IsReadyToUse() const { return IsEnabled() && warriorsCount_ > 0; }
 
 void PlayerAbilityFlag::Use() {
     if (IsReadyToUse()) {
@@ -50,20 +50,20 @@ void PlayerAbilityFlag::Use() {
 }
 
 void PlayerAbilityFlag::Reset() {
-    _reloadTime = ReloadTime;
-    _warriorsCount = 0;
-    _enableLevel = EnableLevel;
+    reloadTime_ = ReloadTime;
+    warriorsCount_ = 0;
+    enableLevel_ = EnableLevel;
     SetCooldown();
     if (BattleService().GetBattleInfo() != nullptr) {
-        _squadGuid = Ember::NewGuidString();
-        _battleReportService->RegisterGuid(_squadGuid, -1, CreationConfig().Key(), CharacterGroup::Player,
+        squadGuid_ = Ember::NewGuidString();
+        battleReportService_->RegisterGuid(squadGuid_, -1, CreationConfig().Key(), CharacterGroup::Player,
                                            BattleReportUnitType::FlagAbility);
     }
 }
 
 const ::Model::Configs::TroopsLevelConfig& PlayerAbilityFlag::CreationConfig() const {
     const Meta::Modes::BattleInfo* info = BattleService().GetBattleInfo();
-    const auto* constants = _configManager->Constants();
+    const auto* constants = configManager_->Constants();
     const ::Model::Configs::TroopsLevelConfig* config = nullptr;
     if (constants != nullptr) {
         config = info != nullptr && info->IsVip ? constants->FlagVipTroopLevelIdRef() : constants->FlagTroopLevelIdRef();
@@ -75,24 +75,24 @@ const ::Model::Configs::TroopsLevelConfig& PlayerAbilityFlag::CreationConfig() c
 }
 
 void PlayerAbilityFlag::CooldownCompleted() {
-    ++_warriorsCount;
+    ++warriorsCount_;
     SetCooldown();
 }
 
 void PlayerAbilityFlag::UseEffect() {
-    Battlefield* battlefield = _battlefieldService->CurrentBattlefield();
+    Battlefield* battlefield = battlefieldService_->CurrentBattlefield();
     if (battlefield == nullptr) {
         throw Ember::InvalidOperationException("The flag's warrior has no battlefield to join");
     }
     const ::Model::Configs::TroopsLevelConfig& config = CreationConfig();
     auto stats = std::make_shared<::Model::Configs::ForcedStatValues>(config);
-    stats->SetMaxAttackers(_configManager->Constants()->FlagTroopMaxAttackersCount());
-    Unit& warrior = _unitFactory->CreateAtPosition(config.TroopId().value_or(std::string()), _squadGuid, -1,
+    stats->SetMaxAttackers(configManager_->Constants()->FlagTroopMaxAttackersCount());
+    Unit& warrior = unitFactory_->CreateAtPosition(config.TroopId().value_or(std::string()), squadGuid_, -1,
                                                    BattleService().FlagPosition(), std::move(stats),
                                                    CharacterGroup::Player);
     warrior.SetIsActive(true);
     battlefield->AddUnit(warrior);
-    --_warriorsCount;
+    --warriorsCount_;
 }
 
 }  // namespace Battle

@@ -32,18 +32,18 @@ public:
 
     std::string Key() const override { return std::string(AbilityKey); }
     std::optional<std::string> AbilityName() const override { return std::string(AbilityKey); }
-    std::optional<std::string> AdditionalInfo() const override { return std::to_string(_warriorsCount); }
+    std::optional<std::string> AdditionalInfo() const override { return std::to_string(warriorsCount_); }
     FixMath::F64 NormalizedCooldown() const override;
-    FixMath::F64 CooldownDuration() const override { return _reloadTime; }
+    FixMath::F64 CooldownDuration() const override { return reloadTime_; }
     bool IsEnabled() const override;
     bool IsReadyToUse() const override;
-    void SetCooldown() override { CurrentReloadTime = _reloadTime; }
+    void SetCooldown() override { CurrentReloadTime = reloadTime_; }
     void Use() override;
     void Reset() override;
 
-    int32_t WarriorsCount() const { return _warriorsCount; }
+    int32_t WarriorsCount() const { return warriorsCount_; }
     // The squad the warriors of this battle belong to; empty before a battle's reset.
-    const std::string& SquadGuid() const { return _squadGuid; }
+    const std::string& SquadGuid() const { return squadGuid_; }
     // The level row the warriors are made from: the VIP one for a VIP player.
     const ::Model::Configs::TroopsLevelConfig& CreationConfig() const;
 
@@ -53,14 +53,14 @@ protected:
 
 private:
     // Not owned: the battle's locator holds them all.
-    BattlefieldService* _battlefieldService = nullptr;
-    UnitFactory* _unitFactory = nullptr;
-    IBattleReportService* _battleReportService = nullptr;
-    std::string _squadGuid;
-    int32_t _warriorsCount = 0;
-    FixMath::F64 _reloadTime = ReloadTime;
-    int32_t _enableLevel = EnableLevel;
-    ::Model::Configs::IConfigManager* _configManager = nullptr;
+    BattlefieldService* battlefieldService_ = nullptr;
+    UnitFactory* unitFactory_ = nullptr;
+    IBattleReportService* battleReportService_ = nullptr;
+    std::string squadGuid_;
+    int32_t warriorsCount_ = 0;
+    FixMath::F64 reloadTime_ = ReloadTime;
+    int32_t enableLevel_ = EnableLevel;
+    ::Model::Configs::IConfigManager* configManager_ = nullptr;
 };
 
 }  // namespace Battle

@@ -27,32 +27,32 @@ PlayerAbilityUseHero::~PlayerAbilityUseHero() { TearDown(); }
 
 void PlayerAbilityUseHero::Initialize(IServiceLocator& serviceLocator) {
     AbstractPlayerAbility::Initialize(serviceLocator);
-    _abilityManager = serviceLocator.GetInstance<AbilityManager>().get();
-    _disableHeroAbilityService = serviceLocator.GetInstance<BattlefieldDisableHeroAbilityService>().get();
-    _awayNavigation = serviceLocator.GetInstance<AwayUnitNavigationSystem>().get();
-    _bus = serviceLocator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventUnitCreated>(this, &PlayerAbilityUseHero::OnUnitCreated);
+    abilityManager_ = serviceLocator.GetInstance<AbilityManager>().get();
+    disableHeroAbilityService_ = serviceLocator.GetInstance<BattlefieldDisableHeroAbilityService>().get();
+    awayNavigation_ = serviceLocator.GetInstance<AwayUnitNavigationSystem>().get();
+    bus_ = serviceLocator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventUnitCreated>(this, &PlayerAbilityUseHero::OnUnitCreated);
 }
 
 void PlayerAbilityUseHero::TearDown() {
-    if (!_bus) {
+    if (!bus_) {
         return;
     }
-    _bus->Unsubscribe<EventUnitCreated>(this, &PlayerAbilityUseHero::OnUnitCreated);
-    _bus.reset();
+    bus_->Unsubscribe<EventUnitCreated>(this, &PlayerAbilityUseHero::OnUnitCreated);
+    bus_.reset();
 }
 
 void PlayerAbilityUseHero::OnUnitCreated(const EventUnitCreated& event) {
     if (event.Unit != nullptr && event.Unit->Group == CharacterGroup::Player && event.Unit->IsHero()) {
-        _hero = event.Unit;
+        hero_ = event.Unit;
     }
 }
 
 std::optional<std::string> PlayerAbilityUseHero::AbilityName() const {
-    if (_hero == nullptr) {
+    if (hero_ == nullptr) {
         return std::nullopt;
     }
-    const ::Model::Configs::IAbility* ability = ActiveAbilityOf(*_hero);
+    const ::Model::Configs::IAbility* ability = ActiveAbilityOf(*hero_);
     if (ability == nullptr || ability->AbilityInfoIdRef() == nullptr) {
         return std::nullopt;
     }
@@ -60,25 +60,25 @@ std::optional<std::string> PlayerAbilityUseHero::AbilityName() const {
 }
 
 F64 PlayerAbilityUseHero::NormalizedCooldown() const {
-    if (_hero == nullptr) {
+    if (hero_ == nullptr) {
         return F64::Zero;
     }
-    if (!_disableHeroAbilityService->IsHeroAbilityEnabled()) {
+    if (!disableHeroAbilityService_->IsHeroAbilityEnabled()) {
         return F64::One;
     }
     // A hero without an active ability has nothing to fill the button with.
-    if (!_hero->IsActive() || ActiveAbilityState() == nullptr) {
+    if (!hero_->IsActive() || ActiveAbilityState() == nullptr) {
         return F64::Zero;
     }
     bool isCooldownTimerSet = false;
-    return _abilityManager->GetAbilityNormalizedCooldown(*_hero, ActiveAbilityOf(*_hero), isCooldownTimerSet);
+    return abilityManager_->GetAbilityNormalizedCooldown(*hero_, ActiveAbilityOf(*hero_), isCooldownTimerSet);
 }
 
 F64 PlayerAbilityUseHero::CooldownDuration() const {
     if (ActiveAbilityState() == nullptr) {
         return F64::Zero;
     }
-    return _abilityManager->GetAbilityCooldownDuration(*_hero, ActiveAbilityOf(*_hero));
+    return abilityManager_->GetAbilityCooldownDuration(*hero_, ActiveAbilityOf(*hero_));
 }
 
 bool PlayerAbilityUseHero::IsCooldownTimerEnabled() const {
@@ -87,16 +87,16 @@ bool PlayerAbilityUseHero::IsCooldownTimerEnabled() const {
 }
 
 AttackMachineState* PlayerAbilityUseHero::ActiveAbilityState() const {
-    if (_hero == nullptr) {
+    if (hero_ == nullptr) {
         return nullptr;
     }
     AttackMachineState* state = nullptr;
-    _abilityManager->TryGetAbilityState(*_hero, ActiveAbilityOf(*_hero), state);
+    abilityManager_->TryGetAbilityState(*hero_, ActiveAbilityOf(*hero_), state);
     return state;
 }
 
 bool PlayerAbilityUseHero::IsReadyToUse() const {
-    if (_hero == nullptr || _awayNavigation->IsActive()) {
+    if (hero_ == nullptr || awayNavigation_->IsActive()) {
         return false;
     }
     const AttackMachineState* state = ActiveAbilityState();
@@ -107,13 +107,13 @@ bool PlayerAbilityUseHero::IsReadyToUse() const {
 }
 
 void PlayerAbilityUseHero::Update() {
-    if (_hero != nullptr) {
+    if (hero_ != nullptr) {
         AbstractPlayerAbility::Update();
     }
 }
 
 void PlayerAbilityUseHero::Use() {
-    if (_hero != nullptr) {
+    if (hero_ != nullptr) {
         AbstractPlayerAbility::Use();
     }
 }
@@ -123,10 +123,10 @@ void PlayerAbilityUseHero::UseEffect() {
     if (state == nullptr || !state->IsInitialized) {
         return;
     }
-    if (_hero->DefaultAttackState) {
-        Unit* target = _hero->DefaultAttackState->Target();
-        _hero->DefaultAttackState->Reset();
-        _hero->DefaultAttackState->SetTarget(target);
+    if (hero_->DefaultAttackState) {
+        Unit* target = hero_->DefaultAttackState->Target();
+        hero_->DefaultAttackState->Reset();
+        hero_->DefaultAttackState->SetTarget(target);
     }
     state->ShouldAttack = true;
 }

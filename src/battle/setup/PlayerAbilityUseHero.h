@@ -43,7 +43,7 @@ public:
     void Reset() override { ResetToZeroCurrentReloadTime(); }
 
     // Null until a player hero is created.
-    Unit* Hero() const { return _hero; }
+    Unit* Hero() const { return hero_; }
 
     void OnUnitCreated(const EventUnitCreated& event);
 
@@ -56,11 +56,11 @@ private:
     AttackMachineState* ActiveAbilityState() const;
 
     // Not owned: the battle's locator holds the services, the battlefield owner the hero.
-    AbilityManager* _abilityManager = nullptr;
-    BattlefieldDisableHeroAbilityService* _disableHeroAbilityService = nullptr;
-    AwayUnitNavigationSystem* _awayNavigation = nullptr;
-    Unit* _hero = nullptr;
-    std::shared_ptr<IBattleServiceBus> _bus;
+    AbilityManager* abilityManager_ = nullptr;
+    BattlefieldDisableHeroAbilityService* disableHeroAbilityService_ = nullptr;
+    AwayUnitNavigationSystem* awayNavigation_ = nullptr;
+    Unit* hero_ = nullptr;
+    std::shared_ptr<IBattleServiceBus> bus_;
 };
 
 }  // namespace Battle

@@ -50,13 +50,13 @@ Row* FindByKeyOrSquadInfoName(::Model::Configs::ConfigTable<Row>* table, const s
 }  // namespace
 
 void PlayerArmyFactory::Initialize(IServiceLocator& serviceLocator) {
-    _armyFactory = serviceLocator.GetInstance<Setup::ArmyFactory>();
-    _unitSquadFactory = serviceLocator.GetInstance<UnitSquadFactory>();
-    _armyPowerManager = serviceLocator.GetInstance<ArmyPowerManager>();
-    _cellManager = serviceLocator.GetInstance<::Gameplay::Army::CellManager>();
-    _configManager = serviceLocator.GetInstance<::Model::Configs::IConfigManager>();
-    _heroPointsManager = serviceLocator.GetInstance<Model::LocationManager::HeroPointsManager>();
-    _battleService = serviceLocator.GetInstance<IBattleService>().get();
+    armyFactory_ = serviceLocator.GetInstance<Setup::ArmyFactory>();
+    unitSquadFactory_ = serviceLocator.GetInstance<UnitSquadFactory>();
+    armyPowerManager_ = serviceLocator.GetInstance<ArmyPowerManager>();
+    cellManager_ = serviceLocator.GetInstance<::Gameplay::Army::CellManager>();
+    configManager_ = serviceLocator.GetInstance<::Model::Configs::IConfigManager>();
+    heroPointsManager_ = serviceLocator.GetInstance<Model::LocationManager::HeroPointsManager>();
+    battleService_ = serviceLocator.GetInstance<IBattleService>().get();
 }
 
 std::shared_ptr<UnitArmy> PlayerArmyFactory::Create() {
@@ -71,7 +71,7 @@ std::shared_ptr<UnitArmy> PlayerArmyFactory::Create(const Meta::Modes::PvpFormat
                                                     CharacterGroup group) {
     auto formation = std::make_shared<Formation>(std::vector<FieldUnit>(), std::vector<FieldUnit>(),
                                                  std::string(FormationKey));
-    const ::Model::Configs::PvpConstantsConfig* pvpConstants = _configManager->PvpConstants();
+    const ::Model::Configs::PvpConstantsConfig* pvpConstants = configManager_->PvpConstants();
 
     for (const ::Meta::Army::SquadData& data : squad.Squads) {
         const TroopsConfig* config = GetTroopConfig(data.Name);
@@ -84,8 +84,8 @@ std::shared_ptr<UnitArmy> PlayerArmyFactory::Create(const Meta::Modes::PvpFormat
         }
         const int32_t level = std::min(data.Level, config->MaxLevel());
         const ::Model::Configs::TroopsLevelConfig* levelConfig = config->Levels()[level];
-        const FixMath::F64Vec3 centre = _cellManager->GetCellCenterPosition(group, data.FieldPosition);
-        for (FieldUnit& unit : _unitSquadFactory->CreateFieldUnitSquad(centre, *levelConfig, group)) {
+        const FixMath::F64Vec3 centre = cellManager_->GetCellCenterPosition(group, data.FieldPosition);
+        for (FieldUnit& unit : unitSquadFactory_->CreateFieldUnitSquad(centre, *levelConfig, group)) {
             unit.PlayerSquadDataId = data.Id;
             formation->Units.push_back(std::move(unit));
         }
@@ -101,7 +101,7 @@ std::shared_ptr<UnitArmy> PlayerArmyFactory::Create(const Meta::Modes::PvpFormat
             throw Ember::GameDesignException(
                 Ember::Format("Unable to add hero with id {0}. Default hero is invalid.", data.Name));
         }
-        const auto& heroPoints = dynamic_cast<const Model::LocationManager::HeroPointsManager&>(*_heroPointsManager);
+        const auto& heroPoints = dynamic_cast<const Model::LocationManager::HeroPointsManager&>(*heroPointsManager_);
         FieldUnit hero(config->Key(),
                        heroPoints.GetHeroPointBattlefieldOffset(data.FieldPosition, group, GetCurrentBattlefieldSize()));
         hero.SquadGuid = Ember::NewGuidString();
@@ -109,15 +109,15 @@ std::shared_ptr<UnitArmy> PlayerArmyFactory::Create(const Meta::Modes::PvpFormat
         formation->Heroes.push_back(std::move(hero));
     }
 
-    formation->TotalPowerTroops = _armyPowerManager->CalculatePower(formation->Units);
-    formation->TotalPowerHeroes = _armyPowerManager->CalculatePower(formation->Heroes);
+    formation->TotalPowerTroops = armyPowerManager_->CalculatePower(formation->Units);
+    formation->TotalPowerHeroes = armyPowerManager_->CalculatePower(formation->Heroes);
     formation->UnitStatsMode = UnitStatsMode::Levels;
 
     // Looked up before any unit is made, so an unknown talent leaves nothing behind. One talent
     // level per hero: the last of its list.
     auto talents = std::make_shared<TalentLevels>();
     if (squad.HeroTalents) {
-        auto* talentTable = _configManager->HeroTalentLevelTable();
+        auto* talentTable = configManager_->HeroTalentLevelTable();
         for (const FieldUnit& hero : formation->Heroes) {
             if (!squad.HeroTalents->ContainsKey(hero.Key)) {
                 continue;
@@ -132,7 +132,7 @@ std::shared_ptr<UnitArmy> PlayerArmyFactory::Create(const Meta::Modes::PvpFormat
         }
     }
 
-    std::shared_ptr<UnitArmy> army = _armyFactory->Create(std::move(formation), group);
+    std::shared_ptr<UnitArmy> army = armyFactory_->Create(std::move(formation), group);
     army->Talents = std::move(talents);
     return army;
 }
@@ -140,7 +140,7 @@ std::shared_ptr<UnitArmy> PlayerArmyFactory::Create(const Meta::Modes::PvpFormat
 ::Meta::Managers::BattlefieldSize PlayerArmyFactory::GetCurrentBattlefieldSize() const {
     const int32_t playerLevel = Info().PlayerLevel;
     std::vector<const ::Model::Configs::ArmyFieldConfigConfig*> rows;
-    if (auto* table = _configManager->ArmyFieldConfigTable()) {
+    if (auto* table = configManager_->ArmyFieldConfigTable()) {
         for (auto&& entry : *table) {
             if (entry.second != nullptr) {
                 rows.push_back(entry.second);
@@ -161,15 +161,15 @@ std::shared_ptr<UnitArmy> PlayerArmyFactory::Create(const Meta::Modes::PvpFormat
 }
 
 TroopsConfig* PlayerArmyFactory::GetTroopConfig(const std::string& troopKey) const {
-    return FindByKeyOrSquadInfoName(_configManager->TroopsTable(), troopKey);
+    return FindByKeyOrSquadInfoName(configManager_->TroopsTable(), troopKey);
 }
 
 HeroConfig* PlayerArmyFactory::GetHeroConfig(const std::string& heroKey) const {
-    return FindByKeyOrSquadInfoName(_configManager->HeroTable(), heroKey);
+    return FindByKeyOrSquadInfoName(configManager_->HeroTable(), heroKey);
 }
 
 const Meta::Modes::BattleInfo& PlayerArmyFactory::Info() const {
-    const Meta::Modes::BattleInfo* info = _battleService != nullptr ? _battleService->GetBattleInfo() : nullptr;
+    const Meta::Modes::BattleInfo* info = battleService_ != nullptr ? battleService_->GetBattleInfo() : nullptr;
     if (info == nullptr) {
         throw Ember::InvalidOperationException("There is no battle record to build the army from.");
     }

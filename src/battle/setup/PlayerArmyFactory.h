@@ -57,16 +57,16 @@ public:
 private:
     const Meta::Modes::BattleInfo& Info() const;
 
-    std::shared_ptr<Setup::ArmyFactory> _armyFactory;
-    std::shared_ptr<UnitSquadFactory> _unitSquadFactory;
-    std::shared_ptr<ArmyPowerManager> _armyPowerManager;
-    std::shared_ptr<::Gameplay::Army::CellManager> _cellManager;
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+    std::shared_ptr<Setup::ArmyFactory> armyFactory_;
+    std::shared_ptr<UnitSquadFactory> unitSquadFactory_;
+    std::shared_ptr<ArmyPowerManager> armyPowerManager_;
+    std::shared_ptr<::Gameplay::Army::CellManager> cellManager_;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
     // The hero points manager, kept by its base so that this header declares no Battle::Model
     // namespace, which would hide ::Model in code that includes it.
-    std::shared_ptr<IService> _heroPointsManager;
+    std::shared_ptr<IService> heroPointsManager_;
     // Not owned: the battle service holds the context that holds this factory.
-    IBattleService* _battleService = nullptr;
+    IBattleService* battleService_ = nullptr;
 };
 
 }  // namespace Battle

@@ -26,12 +26,12 @@ template <class TConfig>
 class TalentAbilityMachineStateOf : public TalentAbilityMachineState {
 public:
     TalentAbilityMachineStateOf(Unit& unit, const TConfig& config, IServiceLocator& locator)
-        : TalentAbilityMachineState(unit, config, locator), _config(&config) {}
+        : TalentAbilityMachineState(unit, config, locator), config_(&config) {}
 
-    const TConfig& Config() const { return *_config; }
+    const TConfig& Config() const { return *config_; }
 
 private:
-    const TConfig* _config;
+    const TConfig* config_;
 };
 
 class AddUnitModifierMachineState final

@@ -30,51 +30,51 @@ public:
     // Subscribes created, killed, setup, war ended, mind control, in this order; subclasses
     // resolve their own services first and then call this.
     void Initialize(IServiceLocator& locator) override {
-        _battlefieldOwner = locator.GetInstance<BattlefieldOwner>();
-        _effectService = locator.GetInstance<EffectService>();
-        _unitBatcher = locator.GetInstance<UnitBatcher>();
-        _bus = locator.GetInstance<IBattleServiceBus>();
-        _bus->template Subscribe<EventUnitCreated>(this, &TalentAbilityService::OnUnitCreated);
-        _bus->template Subscribe<EventUnitKilled>(this, &TalentAbilityService::OnUnitKilled);
-        _bus->template Subscribe<EventBattleSetup>(this, &TalentAbilityService::OnBattleSetup);
-        _bus->template Subscribe<EventWarManagerWarEnded>(this, &TalentAbilityService::OnWarEnded);
-        _bus->template Subscribe<EventUnitStatusMindControl>(this, &TalentAbilityService::OnUnitMindControl);
+        battlefieldOwner_ = locator.GetInstance<BattlefieldOwner>();
+        effectService_ = locator.GetInstance<EffectService>();
+        unitBatcher_ = locator.GetInstance<UnitBatcher>();
+        bus_ = locator.GetInstance<IBattleServiceBus>();
+        bus_->template Subscribe<EventUnitCreated>(this, &TalentAbilityService::OnUnitCreated);
+        bus_->template Subscribe<EventUnitKilled>(this, &TalentAbilityService::OnUnitKilled);
+        bus_->template Subscribe<EventBattleSetup>(this, &TalentAbilityService::OnBattleSetup);
+        bus_->template Subscribe<EventWarManagerWarEnded>(this, &TalentAbilityService::OnWarEnded);
+        bus_->template Subscribe<EventUnitStatusMindControl>(this, &TalentAbilityService::OnUnitMindControl);
     }
 
     // The running talents, in order of application.
-    const std::vector<std::shared_ptr<T>>& CurrentBattleStates() const { return _currentBattleStates; }
+    const std::vector<std::shared_ptr<T>>& CurrentBattleStates() const { return currentBattleStates_; }
 
     void TryApplyAllToSingleUnit(Unit& unit) {
-        for (size_t i = 0; i < _currentBattleStates.size(); ++i) {
-            T& state = *_currentBattleStates[i];
-            _unitBatcher->TryApplyToSingleUnit(unit, *state.BatchParamsWithUnits);
+        for (size_t i = 0; i < currentBattleStates_.size(); ++i) {
+            T& state = *currentBattleStates_[i];
+            unitBatcher_->TryApplyToSingleUnit(unit, *state.BatchParamsWithUnits);
         }
     }
 
     void TryRemoveAllFromSingleUnit(Unit& unit) {
-        for (size_t i = 0; i < _currentBattleStates.size(); ++i) {
-            T& state = *_currentBattleStates[i];
+        for (size_t i = 0; i < currentBattleStates_.size(); ++i) {
+            T& state = *currentBattleStates_[i];
             if (state.BatchParamsWithUnits->Contains(unit)) {
                 TryRemoveAbilityFromUnit(unit, state);
             }
         }
     }
 
-    void Clear() { _currentBattleStates.clear(); }
+    void Clear() { currentBattleStates_.clear(); }
 
 protected:
     void ApplyAbility(T& state) override {
         // The batch first: a row that fails its checks leaves nothing half registered.
         UnitBatchParams batchParams = GetBatchParams(state);
-        _currentBattleStates.push_back(Hold(state));
+        currentBattleStates_.push_back(Hold(state));
         state.BatchParamsWithUnits.emplace(std::move(batchParams));
-        if (Battlefield* battlefield = _battlefieldOwner->CurrentBattlefield()) {
-            _unitBatcher->Apply(battlefield->Units, *state.BatchParamsWithUnits);
+        if (Battlefield* battlefield = battlefieldOwner_->CurrentBattlefield()) {
+            unitBatcher_->Apply(battlefield->Units, *state.BatchParamsWithUnits);
         }
         Unit& hero = state.Owner();
         if (const auto* info = state.Ability().AbilityInfoIdRef()) {
             if (const auto* effect = info->SourceEffectIdRef()) {
-                _effectService->ApplyEffect(&hero, &hero, effect);
+                effectService_->ApplyEffect(&hero, &hero, effect);
             }
         }
     }
@@ -84,8 +84,8 @@ protected:
     // Drops the unit from the state's applied list, then takes the talent's effect off it.
     virtual void TryRemoveAbilityFromUnit(Unit& unit, T& state) = 0;
 
-    std::shared_ptr<IBattleServiceBus> _bus;
-    std::shared_ptr<UnitBatcher> _unitBatcher;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    std::shared_ptr<UnitBatcher> unitBatcher_;
 
 private:
     // Shares the unit's own ownership of its state, so a state the unit drops stays valid here.
@@ -106,9 +106,9 @@ private:
 
     // The hero's first running talent comes off every unit, the last applied first.
     void OnUnitKilled(EventUnitKilled& event) {
-        const auto found = std::find_if(_currentBattleStates.begin(), _currentBattleStates.end(),
+        const auto found = std::find_if(currentBattleStates_.begin(), currentBattleStates_.end(),
                                         [&](const std::shared_ptr<T>& s) { return &s->Owner() == event.Unit; });
-        if (found == _currentBattleStates.end()) {
+        if (found == currentBattleStates_.end()) {
             return;
         }
         const std::shared_ptr<T> state = *found;
@@ -116,9 +116,9 @@ private:
         for (auto unit = applied.rbegin(); unit != applied.rend(); ++unit) {
             TryRemoveAbilityFromUnit(**unit, *state);
         }
-        const auto running = std::find(_currentBattleStates.begin(), _currentBattleStates.end(), state);
-        if (running != _currentBattleStates.end()) {
-            _currentBattleStates.erase(running);
+        const auto running = std::find(currentBattleStates_.begin(), currentBattleStates_.end(), state);
+        if (running != currentBattleStates_.end()) {
+            currentBattleStates_.erase(running);
         }
     }
 
@@ -136,9 +136,9 @@ private:
         }
     }
 
-    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
-    std::shared_ptr<EffectService> _effectService;
-    std::vector<std::shared_ptr<T>> _currentBattleStates;
+    std::shared_ptr<BattlefieldOwner> battlefieldOwner_;
+    std::shared_ptr<EffectService> effectService_;
+    std::vector<std::shared_ptr<T>> currentBattleStates_;
 };
 
 }  // namespace Battle

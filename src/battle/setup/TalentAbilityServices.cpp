@@ -36,7 +36,7 @@ const UnitKeySet& RequiredUnitsOf(const TConfig& config) {
 }  // namespace
 
 void AddUnitModifierAbilityService::Initialize(IServiceLocator& locator) {
-    _modifierService = locator.GetInstance<ModifierService>();
+    modifierService_ = locator.GetInstance<ModifierService>();
     TalentAbilityService::Initialize(locator);
 }
 
@@ -49,16 +49,16 @@ UnitBatchParams AddUnitModifierAbilityService::GetBatchParams(AddUnitModifierMac
 }
 
 void AddUnitModifierAbilityService::ApplyAbilityToUnit(Unit& unit, AddUnitModifierMachineState& state) {
-    _modifierService->AddModifier(unit, ModifierOf(state.Config()));
+    modifierService_->AddModifier(unit, ModifierOf(state.Config()));
 }
 
 void AddUnitModifierAbilityService::TryRemoveAbilityFromUnit(Unit& unit, AddUnitModifierMachineState& state) {
     state.BatchParamsWithUnits->Remove(unit);
-    _modifierService->RemoveModifier(unit, ModifierOf(state.Config()));
+    modifierService_->RemoveModifier(unit, ModifierOf(state.Config()));
 }
 
 void AddUnitAbilityService::Initialize(IServiceLocator& locator) {
-    _abilityManager = locator.GetInstance<AbilityManager>();
+    abilityManager_ = locator.GetInstance<AbilityManager>();
     TalentAbilityService::Initialize(locator);
 }
 
@@ -73,18 +73,18 @@ UnitBatchParams AddUnitAbilityService::GetBatchParams(AddUnitAbilityMachineState
 }
 
 void AddUnitAbilityService::ApplyAbilityToUnit(Unit& unit, AddUnitAbilityMachineState& state) {
-    _abilityManager->AddAbility(unit, *state.Config().AddAbilityIdRef());
+    abilityManager_->AddAbility(unit, *state.Config().AddAbilityIdRef());
 }
 
 void AddUnitAbilityService::TryRemoveAbilityFromUnit(Unit& unit, AddUnitAbilityMachineState& state) {
     state.BatchParamsWithUnits->Remove(unit);
-    _abilityManager->RemoveAbility(unit, *state.Config().AddAbilityIdRef());
+    abilityManager_->RemoveAbility(unit, *state.Config().AddAbilityIdRef());
 }
 
 void AddUnitModifierOnStatAbilityService::Initialize(IServiceLocator& locator) {
-    _modifierService = locator.GetInstance<ModifierService>();
+    modifierService_ = locator.GetInstance<ModifierService>();
     TalentAbilityService::Initialize(locator);
-    _bus->Subscribe<EventStatChanged>(this, &AddUnitModifierOnStatAbilityService::OnStatChanged);
+    bus_->Subscribe<EventStatChanged>(this, &AddUnitModifierOnStatAbilityService::OnStatChanged);
 }
 
 UnitBatchParams AddUnitModifierOnStatAbilityService::GetBatchParams(AddUnitModifierOnStatMachineState& state) {
@@ -103,10 +103,10 @@ void AddUnitModifierOnStatAbilityService::ApplyAbilityToUnit(Unit& unit, AddUnit
     const auto& config = state.Config();
     const UnitParameterModifierConfig& modifier = ModifierOf(config);
     const int32_t count = config.Stat() ? unit.StatContainer.GetStatValue(*config.Stat()) : 0;
-    _modifierService->RemoveModifier(unit, modifier);
-    _modifierService->AddModifier(unit, modifier);
+    modifierService_->RemoveModifier(unit, modifier);
+    modifierService_->AddModifier(unit, modifier);
     if (count < 1) {
-        _modifierService->RemoveModifier(unit, modifier);
+        modifierService_->RemoveModifier(unit, modifier);
         // Forgotten, so that a later rise of the stat selects it again.
         state.BatchParamsWithUnits->Remove(unit);
         return;
@@ -117,14 +117,14 @@ void AddUnitModifierOnStatAbilityService::ApplyAbilityToUnit(Unit& unit, AddUnit
             // Single precision on purpose, each operation rounded to float (no fused multiply-add).
             const float product = nested->Value() * scale;
             const float value = 1.0f - product;
-            _modifierService->AddModifier(unit, nested->Key(), Modifier(type, value));
+            modifierService_->AddModifier(unit, nested->Key(), Modifier(type, value));
         }
     }
 }
 
 void AddUnitModifierOnStatAbilityService::TryRemoveAbilityFromUnit(Unit& unit, AddUnitModifierOnStatMachineState& state) {
     state.BatchParamsWithUnits->Remove(unit);
-    _modifierService->RemoveModifier(unit, ModifierOf(state.Config()));
+    modifierService_->RemoveModifier(unit, ModifierOf(state.Config()));
 }
 
 void AddUnitModifierOnStatAbilityService::OnStatChanged(EventStatChanged& event) {
@@ -139,7 +139,7 @@ void AddUnitModifierOnStatAbilityService::OnStatChanged(EventStatChanged& event)
             continue;
         }
         if (event.Value > 0) {
-            _unitBatcher->TryApplyToSingleUnit(*event.Unit, *state->BatchParamsWithUnits);
+            unitBatcher_->TryApplyToSingleUnit(*event.Unit, *state->BatchParamsWithUnits);
         } else if (state->BatchParamsWithUnits->Contains(*event.Unit)) {
             TryRemoveAbilityFromUnit(*event.Unit, *state);
         }

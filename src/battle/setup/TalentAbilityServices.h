@@ -23,7 +23,7 @@ protected:
 private:
     void ApplyAbilityToUnit(Unit& unit, AddUnitModifierMachineState& state);
 
-    std::shared_ptr<ModifierService> _modifierService;
+    std::shared_ptr<ModifierService> modifierService_;
 };
 
 // Adds the config's ability to each selected unit.
@@ -38,7 +38,7 @@ protected:
 private:
     void ApplyAbilityToUnit(Unit& unit, AddUnitAbilityMachineState& state);
 
-    std::shared_ptr<AbilityManager> _abilityManager;
+    std::shared_ptr<AbilityManager> abilityManager_;
 };
 
 // Adds a modifier scaled by the unit's count of a stat while the stat is present. Subscribes
@@ -59,7 +59,7 @@ private:
     void ApplyAbilityToUnit(Unit& unit, AddUnitModifierOnStatMachineState& state);
     void OnStatChanged(EventStatChanged& event);
 
-    std::shared_ptr<ModifierService> _modifierService;
+    std::shared_ptr<ModifierService> modifierService_;
 };
 
 }  // namespace Battle

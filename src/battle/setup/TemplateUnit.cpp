@@ -27,13 +27,13 @@ Row* Find(Table* table, const std::string& key) {
 }  // namespace
 
 TemplateUnit::TemplateUnit(std::string key, IServiceLocator& serviceLocator)
-    : _serviceLocator(&serviceLocator), _key(std::move(key)) {
+    : serviceLocator_(&serviceLocator), key_(std::move(key)) {
     for (int32_t level = 0; level < 10; ++level) {
         auto stats = std::make_unique<ForcedStatValues>(level, 0, 0, 0, F64::Zero, F64::Zero, 0, F64::Zero, 0,
                                                         F64::Zero, F64::Zero, 0, std::vector<Model::Configs::IAbility*>{},
                                                         nullptr, nullptr, 0, 0);
-        _levelStats.Add(level, stats.get());
-        _ownedStats.push_back(std::move(stats));
+        levelStats_.Add(level, stats.get());
+        ownedStats_.push_back(std::move(stats));
     }
 }
 
@@ -41,7 +41,7 @@ std::unique_ptr<Unit> TemplateUnit::Create(std::string squadGuid, std::string ke
                                            IServiceLocator& serviceLocator) {
     auto config = std::make_shared<const TemplateUnit>(std::move(key), serviceLocator);
     // The stats share the template's lifetime.
-    std::shared_ptr<const Model::Configs::IUnitStats> stats(config, config->_levelStats.Item(0));
+    std::shared_ptr<const Model::Configs::IUnitStats> stats(config, config->levelStats_.Item(0));
     return std::make_unique<Unit>(std::move(squadGuid), -1, config, std::move(stats), FixMath::F64Vec3::Zero(),
                                   FixMath::F64Quat::Identity(), group, serviceLocator);
 }
@@ -67,39 +67,39 @@ const std::optional<std::string>& TemplateUnit::FactionId() const {
 }
 
 Model::Configs::RarityConfig* TemplateUnit::RarityIdRef() const {
-    if (!_rarity.IsResolved) {
-        _rarity.IsResolved = true;
-        _rarity.Value = Find<Model::Configs::RarityConfig>(
-            _serviceLocator->GetInstance<Model::Configs::IConfigManager>()->RarityTable(), *RarityId());
+    if (!rarity_.IsResolved) {
+        rarity_.IsResolved = true;
+        rarity_.Value = Find<Model::Configs::RarityConfig>(
+            serviceLocator_->GetInstance<Model::Configs::IConfigManager>()->RarityTable(), *RarityId());
     }
-    return _rarity.Value;
+    return rarity_.Value;
 }
 
 Model::Configs::LocalizationConfig* TemplateUnit::NameRef() const {
-    if (!_name.IsResolved) {
-        _name.IsResolved = true;
-        _name.Value = Find<Model::Configs::LocalizationConfig>(
-            _serviceLocator->GetInstance<Model::Configs::IConfigManager>()->LocalizationTable(), NameKey);
+    if (!name_.IsResolved) {
+        name_.IsResolved = true;
+        name_.Value = Find<Model::Configs::LocalizationConfig>(
+            serviceLocator_->GetInstance<Model::Configs::IConfigManager>()->LocalizationTable(), NameKey);
     }
-    return _name.Value;
+    return name_.Value;
 }
 
 Model::Configs::LocalizationConfig* TemplateUnit::DescriptionRef() const {
-    if (!_description.IsResolved) {
-        _description.IsResolved = true;
-        _description.Value = Find<Model::Configs::LocalizationConfig>(
-            _serviceLocator->GetInstance<Model::Configs::IConfigManager>()->LocalizationTable(), DescriptionKey);
+    if (!description_.IsResolved) {
+        description_.IsResolved = true;
+        description_.Value = Find<Model::Configs::LocalizationConfig>(
+            serviceLocator_->GetInstance<Model::Configs::IConfigManager>()->LocalizationTable(), DescriptionKey);
     }
-    return _description.Value;
+    return description_.Value;
 }
 
 Model::Configs::ResourceBundleSpriteConfig* TemplateUnit::IconRef() const {
-    if (!_icon.IsResolved) {
-        _icon.IsResolved = true;
-        _icon.Value = Find<Model::Configs::ResourceBundleSpriteConfig>(
-            _serviceLocator->GetInstance<Model::Configs::IConfigManager>()->ResourceBundleSpriteTable(), IconKey);
+    if (!icon_.IsResolved) {
+        icon_.IsResolved = true;
+        icon_.Value = Find<Model::Configs::ResourceBundleSpriteConfig>(
+            serviceLocator_->GetInstance<Model::Configs::IConfigManager>()->ResourceBundleSpriteTable(), IconKey);
     }
-    return _icon.Value;
+    return icon_.Value;
 }
 
 }  // namespace Battle

@@ -25,10 +25,10 @@ public:
     static std::unique_ptr<Unit> Create(std::string squadGuid, std::string key, CharacterGroup group,
                                         IServiceLocator& serviceLocator);
 
-    const std::string& Key() const override { return _key; }
+    const std::string& Key() const override { return key_; }
     const std::optional<std::string>& SquadInfoName() const override;
     const std::optional<std::string>& RarityId() const override;
-    const LevelStatsMap& LevelStats() const override { return _levelStats; }
+    const LevelStatsMap& LevelStats() const override { return levelStats_; }
     int32_t Order() const override { return 0; }
     const std::optional<std::string>& AttackType() const override;
     int32_t KillReward() const override { return 0; }
@@ -58,14 +58,14 @@ private:
         bool IsResolved = false;
     };
 
-    IServiceLocator* _serviceLocator;
-    std::string _key;
-    LevelStatsMap _levelStats;
-    std::vector<std::unique_ptr<::Model::Configs::ForcedStatValues>> _ownedStats;
-    mutable Resolved<::Model::Configs::RarityConfig> _rarity;
-    mutable Resolved<::Model::Configs::LocalizationConfig> _name;
-    mutable Resolved<::Model::Configs::LocalizationConfig> _description;
-    mutable Resolved<::Model::Configs::ResourceBundleSpriteConfig> _icon;
+    IServiceLocator* serviceLocator_;
+    std::string key_;
+    LevelStatsMap levelStats_;
+    std::vector<std::unique_ptr<::Model::Configs::ForcedStatValues>> ownedStats_;
+    mutable Resolved<::Model::Configs::RarityConfig> rarity_;
+    mutable Resolved<::Model::Configs::LocalizationConfig> name_;
+    mutable Resolved<::Model::Configs::LocalizationConfig> description_;
+    mutable Resolved<::Model::Configs::ResourceBundleSpriteConfig> icon_;
 };
 
 }  // namespace Battle

@@ -58,11 +58,11 @@ F64Quat UnitFactory::EnemyUnitRotation() {
 }
 
 void UnitFactory::Initialize(IServiceLocator& serviceLocator) {
-    _attackMachineStateFactory = serviceLocator.GetInstance<AttackMachineStateFactory>();
-    _configManager = serviceLocator.GetInstance<::Model::Configs::IConfigManager>();
-    _location = serviceLocator.GetInstance<ILocation>();
-    _serviceLocator = &serviceLocator;
-    _battlefieldOwner = serviceLocator.GetInstance<BattlefieldOwner>();
+    attackMachineStateFactory_ = serviceLocator.GetInstance<AttackMachineStateFactory>();
+    configManager_ = serviceLocator.GetInstance<::Model::Configs::IConfigManager>();
+    location_ = serviceLocator.GetInstance<ILocation>();
+    serviceLocator_ = &serviceLocator;
+    battlefieldOwner_ = serviceLocator.GetInstance<BattlefieldOwner>();
 }
 
 Unit& UnitFactory::CreateAtPosition(const std::string& key, const std::string& squadGuid, int32_t squadId,
@@ -75,23 +75,23 @@ Unit& UnitFactory::CreateAtPosition(const std::string& key, const std::string& s
     Unit* unit = nullptr;
     bool isHero = false;
     bool isBoss = false;
-    if (const auto* troop = Find<::Model::Configs::TroopsConfig>(_configManager->TroopsTable(), key)) {
-        unit = &_battlefieldOwner->CreateUnit(squadGuid, squadId, Unowned(troop), std::move(stats), worldPosition,
-                                              rotation, group, *_serviceLocator);
-    } else if (const auto* hero = Find<::Model::Configs::HeroConfig>(_configManager->HeroTable(), key)) {
-        unit = &_battlefieldOwner->CreateUnit(squadGuid, -1, Unowned(hero), std::move(stats), worldPosition, rotation,
-                                              group, *_serviceLocator);
+    if (const auto* troop = Find<::Model::Configs::TroopsConfig>(configManager_->TroopsTable(), key)) {
+        unit = &battlefieldOwner_->CreateUnit(squadGuid, squadId, Unowned(troop), std::move(stats), worldPosition,
+                                              rotation, group, *serviceLocator_);
+    } else if (const auto* hero = Find<::Model::Configs::HeroConfig>(configManager_->HeroTable(), key)) {
+        unit = &battlefieldOwner_->CreateUnit(squadGuid, -1, Unowned(hero), std::move(stats), worldPosition, rotation,
+                                              group, *serviceLocator_);
         isHero = true;
-    } else if (const auto* boss = Find<::Model::Configs::BossConfig>(_configManager->BossTable(), key)) {
-        unit = &_battlefieldOwner->CreateUnit<UnitBoss>(squadGuid, Unowned(boss), std::move(stats), worldPosition,
-                                                        rotation, group, *_serviceLocator);
+    } else if (const auto* boss = Find<::Model::Configs::BossConfig>(configManager_->BossTable(), key)) {
+        unit = &battlefieldOwner_->CreateUnit<UnitBoss>(squadGuid, Unowned(boss), std::move(stats), worldPosition,
+                                                        rotation, group, *serviceLocator_);
         isBoss = true;
     } else {
         throw Ember::ArgumentOutOfRangeException("key", key,
                                                  "Could not find troop or hero config with key '" + key + "'");
     }
-    SetAttackStates(*_attackMachineStateFactory, *unit);
-    if (const auto* alias = _configManager->StatAlias(); alias != nullptr) {
+    SetAttackStates(*attackMachineStateFactory_, *unit);
+    if (const auto* alias = configManager_->StatAlias(); alias != nullptr) {
         if (isHero) {
             AddBornStat(*unit, alias->IsHero());
         }
@@ -103,15 +103,15 @@ Unit& UnitFactory::CreateAtPosition(const std::string& key, const std::string& s
 }
 
 bool UnitFactory::HasConfig(const std::string& key) const {
-    return Find<::Model::Configs::TroopsConfig>(_configManager->TroopsTable(), key) != nullptr ||
-           Find<::Model::Configs::HeroConfig>(_configManager->HeroTable(), key) != nullptr ||
-           Find<::Model::Configs::BossConfig>(_configManager->BossTable(), key) != nullptr;
+    return Find<::Model::Configs::TroopsConfig>(configManager_->TroopsTable(), key) != nullptr ||
+           Find<::Model::Configs::HeroConfig>(configManager_->HeroTable(), key) != nullptr ||
+           Find<::Model::Configs::BossConfig>(configManager_->BossTable(), key) != nullptr;
 }
 
 Unit& UnitFactory::CreateWithOffset(const std::string& key, const std::string& squadGuid, int32_t squadId,
                                     F64Vec3 offset, std::shared_ptr<const ::Model::Configs::IUnitStats> stats,
                                     CharacterGroup group) {
-    return CreateAtPosition(key, squadGuid, squadId, _location->GetWorldPosition(group, offset), std::move(stats),
+    return CreateAtPosition(key, squadGuid, squadId, location_->GetWorldPosition(group, offset), std::move(stats),
                             group);
 }
 

@@ -43,11 +43,11 @@ public:
                            CharacterGroup group);
 
 private:
-    std::shared_ptr<AttackMachineStateFactory> _attackMachineStateFactory;
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
-    std::shared_ptr<ILocation> _location;
-    IServiceLocator* _serviceLocator = nullptr;
-    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
+    std::shared_ptr<AttackMachineStateFactory> attackMachineStateFactory_;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
+    std::shared_ptr<ILocation> location_;
+    IServiceLocator* serviceLocator_ = nullptr;
+    std::shared_ptr<BattlefieldOwner> battlefieldOwner_;
 };
 
 }  // namespace Battle

@@ -40,9 +40,9 @@ const TroopsLevelConfig* PetLevel(const TroopsLevelConfig& troopStats) {
 }  // namespace
 
 void UnitSquadFactory::Initialize(IServiceLocator& serviceLocator) {
-    _unitFactory = serviceLocator.GetInstance<UnitFactory>();
-    _location = serviceLocator.GetInstance<ILocation>();
-    _cellPatterns = serviceLocator.GetInstance<TroopSquadCellPatternStorageSharedDataRegistry>();
+    unitFactory_ = serviceLocator.GetInstance<UnitFactory>();
+    location_ = serviceLocator.GetInstance<ILocation>();
+    cellPatterns_ = serviceLocator.GetInstance<TroopSquadCellPatternStorageSharedDataRegistry>();
 }
 
 std::vector<FieldUnit> UnitSquadFactory::CreateFieldUnitSquad(F64Vec3 squadCenter, const TroopsLevelConfig& troopStats,
@@ -68,7 +68,7 @@ std::vector<Unit*> UnitSquadFactory::CreateUnitSquad(F64Vec3 squadCenter, const 
     std::vector<Unit*> units;
     units.reserve(fieldUnits.size());
     for (const FieldUnit& unit : fieldUnits) {
-        units.push_back(&_unitFactory->CreateWithOffset(unit.Key, unit.SquadGuid, unit.PlayerSquadDataId, unit.Offset,
+        units.push_back(&unitFactory_->CreateWithOffset(unit.Key, unit.SquadGuid, unit.PlayerSquadDataId, unit.Offset,
                                                         unit.Stats, group));
     }
     return units;
@@ -81,15 +81,15 @@ Unit& UnitSquadFactory::CreateHero(F64Vec3 position, const ::Model::Configs::Her
         throw Ember::GameDesignException(Ember::Format("Hero level {0} names no hero.", heroStats.Key()));
     }
     // The unit factory gives heroes the squad id -1 whatever is passed.
-    return _unitFactory->CreateAtPosition(hero->Key(), squadGuid, 0, position, UnownedStats(&heroStats), group);
+    return unitFactory_->CreateAtPosition(hero->Key(), squadGuid, 0, position, UnownedStats(&heroStats), group);
 }
 
 void UnitSquadFactory::AddTroopUnits(std::vector<FieldUnit>& units, F64Vec3 squadCenter,
                                      const TroopsLevelConfig& troopStats, CharacterGroup group,
                                      const std::string& squadGuid) const {
     const std::string key = troopStats.TroopId().value_or(std::string());
-    for (const F64Vec3& local : _cellPatterns->GetLocalUnitPositions(troopStats)) {
-        FieldUnit unit(key, _location->GetOffset(group, squadCenter + local));
+    for (const F64Vec3& local : cellPatterns_->GetLocalUnitPositions(troopStats)) {
+        FieldUnit unit(key, location_->GetOffset(group, squadCenter + local));
         unit.Stats = UnownedStats(&troopStats);
         unit.SquadGuid = squadGuid;
         units.push_back(std::move(unit));

@@ -43,9 +43,9 @@ private:
                        const ::Model::Configs::TroopsLevelConfig& troopStats, CharacterGroup group,
                        const std::string& squadGuid) const;
 
-    std::shared_ptr<UnitFactory> _unitFactory;
-    std::shared_ptr<ILocation> _location;
-    std::shared_ptr<TroopSquadCellPatternStorageSharedDataRegistry> _cellPatterns;
+    std::shared_ptr<UnitFactory> unitFactory_;
+    std::shared_ptr<ILocation> location_;
+    std::shared_ptr<TroopSquadCellPatternStorageSharedDataRegistry> cellPatterns_;
 };
 
 }  // namespace Battle

@@ -17,50 +17,50 @@ using FixMath::F64;
 TimeRestrictedWarModeController::TimeRestrictedWarModeController(IBattleService& battleService,
                                                                  IServiceLocator& locator)
     : AbstractWarModeController(battleService),
-      _bus(locator.GetInstance<IBattleServiceBus>()),
-      _timerService(locator.GetInstance<BattleTimerService>()) {}
+      bus_(locator.GetInstance<IBattleServiceBus>()),
+      timerService_(locator.GetInstance<BattleTimerService>()) {}
 
 TimeRestrictedWarModeController::~TimeRestrictedWarModeController() {
-    _bus->Unsubscribe<BusEvents::EventBattlePaused>(this, &TimeRestrictedWarModeController::OnGameStateChanged);
+    bus_->Unsubscribe<BusEvents::EventBattlePaused>(this, &TimeRestrictedWarModeController::OnGameStateChanged);
 }
 
 void TimeRestrictedWarModeController::HandleWarStarted() {
-    _bus->Subscribe<BusEvents::EventBattlePaused>(this, &TimeRestrictedWarModeController::OnGameStateChanged);
+    bus_->Subscribe<BusEvents::EventBattlePaused>(this, &TimeRestrictedWarModeController::OnGameStateChanged);
     const F64 duration = MatchDurationSeconds();
-    _timeRemaining = duration;
-    _timerService->RegisterDelayed(
+    timeRemaining_ = duration;
+    timerService_->RegisterDelayed(
         duration, [this] { OnTimerEnd(); }, TimerUpdateInterval, [this](F64 remaining) { HandleWarUpdate(remaining); },
         std::string(TimerEntryId));
 }
 
 void TimeRestrictedWarModeController::HandleWarEnded() {
-    _bus->Unsubscribe<BusEvents::EventBattlePaused>(this, &TimeRestrictedWarModeController::OnGameStateChanged);
-    _timerService->Kill(std::string(TimerEntryId), true);
+    bus_->Unsubscribe<BusEvents::EventBattlePaused>(this, &TimeRestrictedWarModeController::OnGameStateChanged);
+    timerService_->Kill(std::string(TimerEntryId), true);
 }
 
 void TimeRestrictedWarModeController::HandleWarUpdate(F64 remaining) {
     if (!WarManager->IsWarRunning()) {
         return;
     }
-    _timeRemaining = remaining;
+    timeRemaining_ = remaining;
     if (remaining <= F64::Zero) {
         OnTimerEnd();
     }
 }
 
-void TimeRestrictedWarModeController::OnTimerEnd() { _bus->Publish(BusEvents::EventBattleTimePassed{}); }
+void TimeRestrictedWarModeController::OnTimerEnd() { bus_->Publish(BusEvents::EventBattleTimePassed{}); }
 
 void TimeRestrictedWarModeController::OnGameStateChanged(const BusEvents::EventBattlePaused& event) {
-    _timerService->Pause(std::string(TimerEntryId), event.Paused);
+    timerService_->Pause(std::string(TimerEntryId), event.Paused);
 }
 
 WarModeControllerBoss::WarModeControllerBoss(IBattleService& battleService, IServiceLocator& locator)
     : TimeRestrictedWarModeController(battleService, locator),
-      _bossManager(locator.GetInstance<BattleBossManager>()),
-      _configManager(locator.GetInstance<::Model::Configs::IConfigManager>()) {}
+      bossManager_(locator.GetInstance<BattleBossManager>()),
+      configManager_(locator.GetInstance<::Model::Configs::IConfigManager>()) {}
 
 F64 WarModeControllerBoss::MatchDurationSeconds() const {
-    return F64(_configManager->BossTable()->Item(_bossManager->BossId())->BattleTimer());
+    return F64(configManager_->BossTable()->Item(bossManager_->BossId())->BattleTimer());
 }
 
 }  // namespace Battle

@@ -48,7 +48,7 @@ public:
     void HandleWarEnded() override;
 
     // The remaining battle time as the timer last reported it; kept after the war.
-    FixMath::F64 TimeRemaining() const { return _timeRemaining; }
+    FixMath::F64 TimeRemaining() const { return timeRemaining_; }
     virtual FixMath::F64 MatchDurationSeconds() const = 0;
 
     void OnGameStateChanged(const BusEvents::EventBattlePaused& event);
@@ -57,9 +57,9 @@ private:
     void HandleWarUpdate(FixMath::F64 remaining);
     void OnTimerEnd();
 
-    std::shared_ptr<IBattleServiceBus> _bus;
-    std::shared_ptr<BattleTimerService> _timerService;
-    FixMath::F64 _timeRemaining = FixMath::F64::Zero;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    std::shared_ptr<BattleTimerService> timerService_;
+    FixMath::F64 timeRemaining_ = FixMath::F64::Zero;
 };
 
 class WarModeControllerPvp final : public TimeRestrictedWarModeController {
@@ -75,8 +75,8 @@ public:
     FixMath::F64 MatchDurationSeconds() const override;
 
 private:
-    std::shared_ptr<BattleBossManager> _bossManager;
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+    std::shared_ptr<BattleBossManager> bossManager_;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
 };
 
 }  // namespace Battle

@@ -13,24 +13,24 @@ GetCharactersInRadiusFromPositionMaxJob::GetCharactersInRadiusFromPositionMaxJob
     UnitSystem& unitSystem, const std::vector<AoeInfo>& positionRadiuses,
     const std::vector<int32_t>& affectedCharactersBefore, IServiceLocator& locator)
     : Job(locator),
-      _unitSystem(&unitSystem),
-      _positionRadiuses(&positionRadiuses),
-      _affectedCharactersBefore(&affectedCharactersBefore) {}
+      unitSystem_(&unitSystem),
+      positionRadiuses_(&positionRadiuses),
+      affectedCharactersBefore_(&affectedCharactersBefore) {}
 
 void GetCharactersInRadiusFromPositionMaxJob::Start(int count) {
-    _existingCharacters = &_unitSystem->existingCharacters;
-    _characterPositions = &_unitSystem->previousPositions;
-    _characterGroups = &_unitSystem->groups;
-    _charactersCount = static_cast<int32_t>(_characterPositions->size());
-    _affectedCharactersBeforeCount = static_cast<int32_t>(_affectedCharactersBefore->size());
-    _tempResults.Begin(count);
+    existingCharacters_ = &unitSystem_->existingCharacters;
+    characterPositions_ = &unitSystem_->previousPositions;
+    characterGroups_ = &unitSystem_->groups;
+    charactersCount_ = static_cast<int32_t>(characterPositions_->size());
+    affectedCharactersBeforeCount_ = static_cast<int32_t>(affectedCharactersBefore_->size());
+    tempResults_.Begin(count);
     AppliedCharacterRadiusesWithPos.clear();
     Job::Start(count);
 }
 
 bool GetCharactersInRadiusFromPositionMaxJob::IsSkipped(int32_t slot) const {
-    const int32_t* skipped = _affectedCharactersBefore->data();
-    for (int32_t k = 0; k < _affectedCharactersBeforeCount; ++k) {
+    const int32_t* skipped = affectedCharactersBefore_->data();
+    for (int32_t k = 0; k < affectedCharactersBeforeCount_; ++k) {
         if (skipped[k] == slot) {
             return true;
         }
@@ -39,19 +39,19 @@ bool GetCharactersInRadiusFromPositionMaxJob::IsSkipped(int32_t slot) const {
 }
 
 void GetCharactersInRadiusFromPositionMaxJob::Execute(int index) {
-    const AoeInfo& area = (*_positionRadiuses)[static_cast<size_t>(index)];
-    auto& results = _tempResults.At(index);
-    if (area.maxApply < 1 || _charactersCount < 1) {
+    const AoeInfo& area = (*positionRadiuses_)[static_cast<size_t>(index)];
+    auto& results = tempResults_.At(index);
+    if (area.maxApply < 1 || charactersCount_ < 1) {
         return;
     }
     int32_t found = 0;
-    for (int32_t slot = 0; found < area.maxApply && slot < _charactersCount; ++slot) {
+    for (int32_t slot = 0; found < area.maxApply && slot < charactersCount_; ++slot) {
         const auto at = static_cast<size_t>(slot);
-        if (!(*_existingCharacters)[at] || IsSkipped(slot)) {
+        if (!(*existingCharacters_)[at] || IsSkipped(slot)) {
             continue;
         }
-        const F64Vec3 offset = VectorExtensions::WithY(area.centerPosition - (*_characterPositions)[at], F64::Zero);
-        if (F64Vec3::LengthSqr(offset) < area.sqrRadius && (*_characterGroups)[at] == area.targetGroupIndex) {
+        const F64Vec3 offset = VectorExtensions::WithY(area.centerPosition - (*characterPositions_)[at], F64::Zero);
+        if (F64Vec3::LengthSqr(offset) < area.sqrRadius && (*characterGroups_)[at] == area.targetGroupIndex) {
             results.push_back({index, slot});
             ++found;
         }
@@ -60,7 +60,7 @@ void GetCharactersInRadiusFromPositionMaxJob::Execute(int index) {
 
 void GetCharactersInRadiusFromPositionMaxJob::Complete() {
     Job::Complete();
-    _tempResults.MergeInto(AppliedCharacterRadiusesWithPos);
+    tempResults_.MergeInto(AppliedCharacterRadiusesWithPos);
 }
 
 }  // namespace Battle

@@ -41,15 +41,15 @@ protected:
 private:
     bool IsSkipped(int32_t slot) const;
 
-    UnitSystem* _unitSystem;
-    const std::vector<bool>* _existingCharacters = nullptr;
-    const std::vector<FixMath::F64Vec3>* _characterPositions = nullptr;
-    const std::vector<int32_t>* _characterGroups = nullptr;
-    int32_t _charactersCount = 0;
-    const std::vector<AoeInfo>* _positionRadiuses;
-    const std::vector<int32_t>* _affectedCharactersBefore;
-    int32_t _affectedCharactersBeforeCount = 0;
-    PerIndexResults<AffectedCharacterInRadiusWithPos> _tempResults;
+    UnitSystem* unitSystem_;
+    const std::vector<bool>* existingCharacters_ = nullptr;
+    const std::vector<FixMath::F64Vec3>* characterPositions_ = nullptr;
+    const std::vector<int32_t>* characterGroups_ = nullptr;
+    int32_t charactersCount_ = 0;
+    const std::vector<AoeInfo>* positionRadiuses_;
+    const std::vector<int32_t>* affectedCharactersBefore_;
+    int32_t affectedCharactersBeforeCount_ = 0;
+    PerIndexResults<AffectedCharacterInRadiusWithPos> tempResults_;
 };
 
 }  // namespace Battle

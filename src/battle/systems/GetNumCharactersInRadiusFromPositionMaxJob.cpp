@@ -12,11 +12,11 @@ using FixMath::F64Vec3;
 
 GetNumCharactersInRadiusFromPositionMaxJob::GetNumCharactersInRadiusFromPositionMaxJob(
     IServiceLocator& locator, UnitSystem& unitSystem, TargetingSystem& targetingSystem)
-    : Job(locator), _unitSystem(&unitSystem), _targetingSystem(&targetingSystem) {}
+    : Job(locator), unitSystem_(&unitSystem), targetingSystem_(&targetingSystem) {}
 
 void GetNumCharactersInRadiusFromPositionMaxJob::Start(int count) {
-    existingCharacters = &_unitSystem->existingCharacters;
-    characterPositions = &_unitSystem->previousPositions;
+    existingCharacters = &unitSystem_->existingCharacters;
+    characterPositions = &unitSystem_->previousPositions;
     if (count > 0 && targets.size() < static_cast<size_t>(count)) {
         targets.resize(static_cast<size_t>(count));
     }
@@ -29,7 +29,7 @@ void GetNumCharactersInRadiusFromPositionMaxJob::Start(int count) {
 void GetNumCharactersInRadiusFromPositionMaxJob::Execute(int index) {
     const GameWorld::Characters::AoeInfo& circle = PositionRadiuses[static_cast<size_t>(index)];
     auto& found = targets[static_cast<size_t>(index)];
-    const auto& candidates = _targetingSystem->CharacterDatas();
+    const auto& candidates = targetingSystem_->CharacterDatas();
     for (size_t k = 0; static_cast<int32_t>(found.size()) < circle.maxApply && k < candidates.size(); ++k) {
         const CharacterData& data = candidates[k];
         const auto slot = static_cast<size_t>(data.characterIndex);

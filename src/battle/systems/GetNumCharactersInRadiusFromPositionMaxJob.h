@@ -34,8 +34,8 @@ protected:
 private:
     const std::vector<bool>* existingCharacters = nullptr;
     const std::vector<FixMath::F64Vec3>* characterPositions = nullptr;
-    UnitSystem* _unitSystem;
-    TargetingSystem* _targetingSystem;
+    UnitSystem* unitSystem_;
+    TargetingSystem* targetingSystem_;
 };
 
 }  // namespace Battle

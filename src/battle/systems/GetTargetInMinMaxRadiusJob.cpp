@@ -8,40 +8,40 @@ namespace Battle {
 GetTargetInMinMaxRadiusJob::GetTargetInMinMaxRadiusJob(const std::vector<ElementInfo>& elementsInfos,
                                                        UnitSystem& unitSystem, TargetingSystem& targetingSystem,
                                                        IServiceLocator& locator)
-    : Job(locator), _elementsInfos(&elementsInfos), _unitSystem(&unitSystem), _targetingSystem(&targetingSystem) {}
+    : Job(locator), elementsInfos_(&elementsInfos), unitSystem_(&unitSystem), targetingSystem_(&targetingSystem) {}
 
 void GetTargetInMinMaxRadiusJob::Start(int count) {
-    _existingCharacters = &_unitSystem->existingCharacters;
-    _characterPositions = &_unitSystem->previousPositions;
-    _characterDatas = &_targetingSystem->CharacterDatas();
+    existingCharacters_ = &unitSystem_->existingCharacters;
+    characterPositions_ = &unitSystem_->previousPositions;
+    characterDatas_ = &targetingSystem_->CharacterDatas();
     const size_t wanted = count > 0 ? static_cast<size_t>(count) : 0;
-    if (_targets.size() < wanted) {
-        _targets.resize(wanted);
+    if (targets_.size() < wanted) {
+        targets_.resize(wanted);
     }
     // Lists keep their capacity from step to step.
-    for (auto& list : _targets) {
+    for (auto& list : targets_) {
         list.clear();
     }
-    _processedCount = count;
+    processedCount_ = count;
     Job::Start(count);
 }
 
 const std::vector<int32_t>* GetTargetInMinMaxRadiusJob::GetTargets(int index) const {
-    if (index < 0 || index >= _processedCount) {
+    if (index < 0 || index >= processedCount_) {
         return nullptr;
     }
-    return &_targets[static_cast<size_t>(index)];
+    return &targets_[static_cast<size_t>(index)];
 }
 
 void GetTargetInMinMaxRadiusJob::Execute(int index) {
-    const ElementInfo& e = (*_elementsInfos)[static_cast<size_t>(index)];
+    const ElementInfo& e = (*elementsInfos_)[static_cast<size_t>(index)];
     if (!e.needsTarget) {
         return;
     }
-    std::vector<int32_t>& found = _targets[static_cast<size_t>(index)];
-    const std::vector<bool>& existing = *_existingCharacters;
-    const std::vector<FixMath::F64Vec3>& positions = *_characterPositions;
-    for (const CharacterData& c : *_characterDatas) {
+    std::vector<int32_t>& found = targets_[static_cast<size_t>(index)];
+    const std::vector<bool>& existing = *existingCharacters_;
+    const std::vector<FixMath::F64Vec3>& positions = *characterPositions_;
+    for (const CharacterData& c : *characterDatas_) {
         if ((e.groupsMask & c.groupsMask) == 0 || !c.canBeTargeted ||
             !existing.at(static_cast<size_t>(c.characterIndex))) {
             continue;

@@ -52,14 +52,14 @@ protected:
     void Execute(int index) override;
 
 private:
-    const std::vector<ElementInfo>* _elementsInfos;
-    UnitSystem* _unitSystem;
-    TargetingSystem* _targetingSystem;
-    std::vector<std::vector<int32_t>> _targets;
-    int _processedCount = 0;
-    const std::vector<bool>* _existingCharacters = nullptr;
-    const std::vector<FixMath::F64Vec3>* _characterPositions = nullptr;
-    const std::vector<CharacterData>* _characterDatas = nullptr;
+    const std::vector<ElementInfo>* elementsInfos_;
+    UnitSystem* unitSystem_;
+    TargetingSystem* targetingSystem_;
+    std::vector<std::vector<int32_t>> targets_;
+    int processedCount_ = 0;
+    const std::vector<bool>* existingCharacters_ = nullptr;
+    const std::vector<FixMath::F64Vec3>* characterPositions_ = nullptr;
+    const std::vector<CharacterData>* characterDatas_ = nullptr;
 };
 
 }  // namespace Battle

@@ -12,21 +12,21 @@ GetUnitsInRadiusFromPositionJob::GetUnitsInRadiusFromPositionJob(
     UnitSystem& unitSystem, const std::vector<AffectedCharacter>& affectedCharactersBefore,
     const std::vector<AreaEffect>& positionRadiuses, IServiceLocator& locator)
     : Job(locator),
-      _unitSystem(&unitSystem),
-      _positionRadiuses(&positionRadiuses),
-      _affectedCharactersBefore(&affectedCharactersBefore) {}
+      unitSystem_(&unitSystem),
+      positionRadiuses_(&positionRadiuses),
+      affectedCharactersBefore_(&affectedCharactersBefore) {}
 
 void GetUnitsInRadiusFromPositionJob::Start(int count) {
-    existingCharacters = &_unitSystem->existingCharacters;
-    characterPositions = &_unitSystem->previousPositions;
-    characterGroups = &_unitSystem->groups;
-    _characterPositionsCount = static_cast<int32_t>(characterPositions->size());
-    _tempResults.Begin(count);
-    _appliedCount = static_cast<int32_t>(_affectedCharactersBefore->size());
-    _onHitList.assign(static_cast<size_t>(_characterPositionsCount), 0);
-    for (const AffectedCharacter& hit : *_affectedCharactersBefore) {
-        if (hit.characterIndex >= 0 && hit.characterIndex < _characterPositionsCount) {
-            _onHitList[static_cast<size_t>(hit.characterIndex)] = 1;
+    existingCharacters = &unitSystem_->existingCharacters;
+    characterPositions = &unitSystem_->previousPositions;
+    characterGroups = &unitSystem_->groups;
+    characterPositionsCount_ = static_cast<int32_t>(characterPositions->size());
+    tempResults_.Begin(count);
+    appliedCount_ = static_cast<int32_t>(affectedCharactersBefore_->size());
+    onHitList_.assign(static_cast<size_t>(characterPositionsCount_), 0);
+    for (const AffectedCharacter& hit : *affectedCharactersBefore_) {
+        if (hit.characterIndex >= 0 && hit.characterIndex < characterPositionsCount_) {
+            onHitList_[static_cast<size_t>(hit.characterIndex)] = 1;
         }
     }
     AppliedCharacterRadiusesWithPos.clear();
@@ -34,23 +34,23 @@ void GetUnitsInRadiusFromPositionJob::Start(int count) {
 }
 
 void GetUnitsInRadiusFromPositionJob::Execute(int index) {
-    const AreaEffect& area = (*_positionRadiuses)[static_cast<size_t>(index)];
-    auto& results = _tempResults.At(index);
-    if (area.maxApply < 1 || _characterPositionsCount == 0) {
+    const AreaEffect& area = (*positionRadiuses_)[static_cast<size_t>(index)];
+    auto& results = tempResults_.At(index);
+    if (area.maxApply < 1 || characterPositionsCount_ == 0) {
         return;
     }
-    const AffectedCharacter* applied = _affectedCharactersBefore->data();
+    const AffectedCharacter* applied = affectedCharactersBefore_->data();
     int32_t reported = 0;
-    for (int32_t i = 0; reported < area.maxApply && i < _characterPositionsCount; ++i) {
+    for (int32_t i = 0; reported < area.maxApply && i < characterPositionsCount_; ++i) {
         const auto slot = static_cast<size_t>(i);
         if (!(*existingCharacters)[slot]) {
             continue;
         }
         // The hit list comes before the group and distance tests.
         bool alreadyHit = false;
-        if (_onHitList[slot] != 0) {
+        if (onHitList_[slot] != 0) {
             alreadyHit = !area.isCheckSameAoe;
-            for (int32_t k = 0; !alreadyHit && k < _appliedCount; ++k) {
+            for (int32_t k = 0; !alreadyHit && k < appliedCount_; ++k) {
                 alreadyHit = applied[k].characterIndex == i && applied[k].aoeId == area.id;
             }
         }
@@ -76,7 +76,7 @@ void GetUnitsInRadiusFromPositionJob::Execute(int index) {
 
 void GetUnitsInRadiusFromPositionJob::Complete() {
     Job::Complete();
-    _tempResults.MergeInto(AppliedCharacterRadiusesWithPos);
+    tempResults_.MergeInto(AppliedCharacterRadiusesWithPos);
 }
 
 bool GetUnitsInRadiusFromPositionJob::IsTargetInAngle(F64Vec3 sourceForward, F64Vec3 sourcePosition,

@@ -53,18 +53,18 @@ protected:
     void Execute(int index) override;
 
 private:
-    UnitSystem* _unitSystem;
-    const std::vector<AreaEffect>* _positionRadiuses;
-    const std::vector<AffectedCharacter>* _affectedCharactersBefore;
+    UnitSystem* unitSystem_;
+    const std::vector<AreaEffect>* positionRadiuses_;
+    const std::vector<AffectedCharacter>* affectedCharactersBefore_;
     const std::vector<bool>* existingCharacters = nullptr;
     const std::vector<FixMath::F64Vec3>* characterPositions = nullptr;
     const std::vector<int32_t>* characterGroups = nullptr;
-    int32_t _characterPositionsCount = 0;
-    int32_t _appliedCount = 0;
-    // Per registry index: among the first _appliedCount hit-list entries; taken at Start so
+    int32_t characterPositionsCount_ = 0;
+    int32_t appliedCount_ = 0;
+    // Per registry index: among the first appliedCount_ hit-list entries; taken at Start so
     // that only units some area has hit need the hit-list scan.
-    std::vector<uint8_t> _onHitList;
-    PerIndexResults<AffectedCharacterInRadiusWithPos> _tempResults;
+    std::vector<uint8_t> onHitList_;
+    PerIndexResults<AffectedCharacterInRadiusWithPos> tempResults_;
 };
 
 }  // namespace Battle

@@ -11,38 +11,38 @@ using Core::Extensions::VectorExtensions;
 
 GetUnitsInRadiusJob::GetUnitsInRadiusJob(UnitSystem& unitSystem, const std::vector<UnitRadius>& characterRadiuses,
                                          IServiceLocator& locator)
-    : Job(locator), _unitSystem(&unitSystem), _characterRadiuses(&characterRadiuses) {}
+    : Job(locator), unitSystem_(&unitSystem), characterRadiuses_(&characterRadiuses) {}
 
 void GetUnitsInRadiusJob::Start(int count) {
-    _existingCharacters = &_unitSystem->existingCharacters;
-    _characterPositions = &_unitSystem->previousPositions;
-    _characterGroups = &_unitSystem->groups;
-    _charactersCount = static_cast<int32_t>(_existingCharacters->size());
-    AppliedCharacterRadiusesHash.assign(static_cast<size_t>(_charactersCount), -1);
-    _temp.assign(static_cast<size_t>(_charactersCount), RadiusInfo{});
+    existingCharacters_ = &unitSystem_->existingCharacters;
+    characterPositions_ = &unitSystem_->previousPositions;
+    characterGroups_ = &unitSystem_->groups;
+    charactersCount_ = static_cast<int32_t>(existingCharacters_->size());
+    AppliedCharacterRadiusesHash.assign(static_cast<size_t>(charactersCount_), -1);
+    temp_.assign(static_cast<size_t>(charactersCount_), RadiusInfo{});
     Job::Start(count);
 }
 
 void GetUnitsInRadiusJob::Execute(int index) {
-    const UnitRadius radius = (*_characterRadiuses)[static_cast<size_t>(index)];
-    if (radius.sourceIndex < 0 || static_cast<size_t>(radius.sourceIndex) >= _characterPositions->size()) {
+    const UnitRadius radius = (*characterRadiuses_)[static_cast<size_t>(index)];
+    if (radius.sourceIndex < 0 || static_cast<size_t>(radius.sourceIndex) >= characterPositions_->size()) {
         return;
     }
     // A source that no longer exists still covers from where it was recorded.
-    const F64Vec3 center = (*_characterPositions)[static_cast<size_t>(radius.sourceIndex)];
-    const auto count = static_cast<size_t>(_charactersCount);
-    for (size_t i = 0; i < count && i < _characterPositions->size(); ++i) {
-        if (!(*_existingCharacters)[i]) {
+    const F64Vec3 center = (*characterPositions_)[static_cast<size_t>(radius.sourceIndex)];
+    const auto count = static_cast<size_t>(charactersCount_);
+    for (size_t i = 0; i < count && i < characterPositions_->size(); ++i) {
+        if (!(*existingCharacters_)[i]) {
             continue;
         }
-        const F64 d2 = F64Vec3::LengthSqr(VectorExtensions::WithY((*_characterPositions)[i] - center, F64::Zero));
-        if (!(d2 < radius.sqrRadius) || (*_characterGroups)[i] != radius.targetGroupIndex) {
+        const F64 d2 = F64Vec3::LengthSqr(VectorExtensions::WithY((*characterPositions_)[i] - center, F64::Zero));
+        if (!(d2 < radius.sqrRadius) || (*characterGroups_)[i] != radius.targetGroupIndex) {
             continue;
         }
-        const std::lock_guard<std::mutex> guard(_tempLock);
-        const RadiusInfo best = _temp[i];
+        const std::lock_guard<std::mutex> guard(tempLock_);
+        const RadiusInfo best = temp_[i];
         if (best.distance > d2 || (best.distance == d2 && best.sourceIndex < radius.sourceIndex)) {
-            _temp[i] = {radius.sourceIndex, d2};
+            temp_[i] = {radius.sourceIndex, d2};
             AppliedCharacterRadiusesHash[i] = radius.sourceIndex;
         }
     }

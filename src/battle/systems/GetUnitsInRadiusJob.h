@@ -47,14 +47,14 @@ protected:
     void Execute(int index) override;
 
 private:
-    UnitSystem* _unitSystem;
-    const std::vector<UnitRadius>* _characterRadiuses;
-    const std::vector<bool>* _existingCharacters = nullptr;
-    const std::vector<FixMath::F64Vec3>* _characterPositions = nullptr;
-    const std::vector<int32_t>* _characterGroups = nullptr;
-    int32_t _charactersCount = 0;
-    std::vector<RadiusInfo> _temp;
-    std::mutex _tempLock;
+    UnitSystem* unitSystem_;
+    const std::vector<UnitRadius>* characterRadiuses_;
+    const std::vector<bool>* existingCharacters_ = nullptr;
+    const std::vector<FixMath::F64Vec3>* characterPositions_ = nullptr;
+    const std::vector<int32_t>* characterGroups_ = nullptr;
+    int32_t charactersCount_ = 0;
+    std::vector<RadiusInfo> temp_;
+    std::mutex tempLock_;
 };
 
 }  // namespace Battle

@@ -16,15 +16,15 @@ GetUnitsInRadiusPiercingJob::GetUnitsInRadiusPiercingJob(UnitSystem& unitSystem,
                                                          const std::vector<AreaEffectPiercing>& positionRadiuses,
                                                          IServiceLocator& locator)
     : Job(locator),
-      _unitSystem(&unitSystem),
-      _positionRadiuses(&positionRadiuses),
-      _affectedCharactersBefore(&affectedCharactersBefore) {}
+      unitSystem_(&unitSystem),
+      positionRadiuses_(&positionRadiuses),
+      affectedCharactersBefore_(&affectedCharactersBefore) {}
 
 void GetUnitsInRadiusPiercingJob::Start(int count) {
-    existingCharacters = &_unitSystem->existingCharacters;
-    characterPositions = &_unitSystem->previousPositions;
-    characterGroups = &_unitSystem->groups;
-    _tempResults.Begin(count);
+    existingCharacters = &unitSystem_->existingCharacters;
+    characterPositions = &unitSystem_->previousPositions;
+    characterGroups = &unitSystem_->groups;
+    tempResults_.Begin(count);
     AppliedCharacterRadiusesWithPos.clear();
     Job::Start(count);
 }
@@ -36,8 +36,8 @@ bool GetUnitsInRadiusPiercingJob::IsHitAt(const AreaEffectPiercing& area, F64Vec
 }
 
 void GetUnitsInRadiusPiercingJob::Execute(int index) {
-    const AreaEffectPiercing& area = (*_positionRadiuses)[static_cast<size_t>(index)];
-    auto& results = _tempResults.At(index);
+    const AreaEffectPiercing& area = (*positionRadiuses_)[static_cast<size_t>(index)];
+    auto& results = tempResults_.At(index);
     // The points lie at k / (n + 1) of the way back to prevPosition, which itself was the
     // tested point one step earlier.
     F64 step = F64::Zero;
@@ -50,7 +50,7 @@ void GetUnitsInRadiusPiercingJob::Execute(int index) {
         }
     }
     const auto count = static_cast<int32_t>(std::min(characterPositions->size(), existingCharacters->size()));
-    const auto& applied = *_affectedCharactersBefore;
+    const auto& applied = *affectedCharactersBefore_;
     int32_t reported = 0;
     for (int32_t i = 0; reported < area.maxApply && i < count; ++i) {
         const auto slot = static_cast<size_t>(i);
@@ -77,7 +77,7 @@ void GetUnitsInRadiusPiercingJob::Execute(int index) {
 
 void GetUnitsInRadiusPiercingJob::Complete() {
     Job::Complete();
-    _tempResults.MergeInto(AppliedCharacterRadiusesWithPos);
+    tempResults_.MergeInto(AppliedCharacterRadiusesWithPos);
 }
 
 }  // namespace Battle

@@ -37,13 +37,13 @@ protected:
 private:
     static bool IsHitAt(const AreaEffectPiercing& area, FixMath::F64Vec3 center, FixMath::F64Vec3 unitPosition);
 
-    UnitSystem* _unitSystem;
-    const std::vector<AreaEffectPiercing>* _positionRadiuses;
-    const std::vector<AffectedCharacter>* _affectedCharactersBefore;
+    UnitSystem* unitSystem_;
+    const std::vector<AreaEffectPiercing>* positionRadiuses_;
+    const std::vector<AffectedCharacter>* affectedCharactersBefore_;
     const std::vector<bool>* existingCharacters = nullptr;
     const std::vector<FixMath::F64Vec3>* characterPositions = nullptr;
     const std::vector<int32_t>* characterGroups = nullptr;
-    PerIndexResults<AffectedCharacterInRadiusWithPos> _tempResults;
+    PerIndexResults<AffectedCharacterInRadiusWithPos> tempResults_;
 };
 
 }  // namespace Battle

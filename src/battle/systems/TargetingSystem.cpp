@@ -11,7 +11,7 @@ std::string_view TargetingSystem::GetSystemTypeName() const { return Ember::Type
 
 void TargetingSystem::Initialize(IServiceLocator& locator) {
     TargetingSystemBase::Initialize(locator);
-    _log = locator.GetInstance<ILogger>();
+    log_ = locator.GetInstance<ILogger>();
     Subscribe();
 }
 
@@ -33,7 +33,7 @@ void TargetingSystem::LogMaxAttackers() {
             }
             attackers += Ember::Format("{0}/{1}", unit->Id(), unit->Config ? unit->Config->Key() : std::string());
         }
-        _log->Log(Ember::Format("{0} -> {1}/{2} attackers [{3}]", data.characterIndex, data.attackersCount,
+        log_->Log(Ember::Format("{0} -> {1}/{2} attackers [{3}]", data.characterIndex, data.attackersCount,
                                 data.maxAttackersCount, attackers));
     }
 }

@@ -18,7 +18,7 @@ public:
     void LogMaxAttackers();
 
 private:
-    std::shared_ptr<ILogger> _log;
+    std::shared_ptr<ILogger> log_;
 };
 
 }  // namespace Battle

@@ -47,15 +47,15 @@ T* EntryOf(std::vector<T>& list, int32_t characterIndex) {
 
 FindAgressiveJob::FindAgressiveJob(UnitSystem& unitSystem, const std::vector<NPCData>& npcDatas,
                                    const std::vector<CharacterData>& characterDatas, IServiceLocator& locator)
-    : Job(locator), _npcDatas(&npcDatas), _characterDatas(&characterDatas), _unitSystem(&unitSystem) {}
+    : Job(locator), npcDatas_(&npcDatas), characterDatas_(&characterDatas), unitSystem_(&unitSystem) {}
 
 void FindAgressiveJob::Start(int count) {
-    positions = &_unitSystem->previousPositions;
-    existingCharacters = &_unitSystem->existingCharacters;
+    positions = &unitSystem_->previousPositions;
+    existingCharacters = &unitSystem_->existingCharacters;
     ListExtensions::ClearAndResize(agressiveTargets, count, UnitDistance::NoUnit);
     ListExtensions::ClearAndResize(agressiveTargetsWithLimit, count, UnitDistance::NoUnit);
-    _candidates.clear();
-    const std::vector<CharacterData>& targets = *_characterDatas;
+    candidates_.clear();
+    const std::vector<CharacterData>& targets = *characterDatas_;
     for (size_t k = 0; k < targets.size(); ++k) {
         const CharacterData& c = targets[k];
         const auto registryIndex = static_cast<size_t>(c.characterIndex);
@@ -63,7 +63,7 @@ void FindAgressiveJob::Start(int count) {
             continue;
         }
         const FixMath::F64Vec3& position = (*positions)[registryIndex];
-        _candidates.push_back({position.RawX, position.RawZ, c.groupsMask, static_cast<int32_t>(k),
+        candidates_.push_back({position.RawX, position.RawZ, c.groupsMask, static_cast<int32_t>(k),
                                c.maxAttackersCount >= 1});
     }
     Job::Start(count);
@@ -73,7 +73,7 @@ void FindAgressiveJob::Execute(int index) {
     auto i = static_cast<size_t>(index);
     agressiveTargets[i] = UnitDistance::NoUnit;
     agressiveTargetsWithLimit[i] = UnitDistance::NoUnit;
-    const NPCData& npc = (*_npcDatas)[i];
+    const NPCData& npc = (*npcDatas_)[i];
     const auto attackerIndex = static_cast<size_t>(npc.characterIndex);
     if (!npc.needsTarget || !existingCharacters->at(attackerIndex)) {
         return;
@@ -84,7 +84,7 @@ void FindAgressiveJob::Execute(int index) {
     int64_t bestRegular = FixMath::F64::MaxValue.Raw;
     int64_t bestLimited = FixMath::F64::MaxValue.Raw;
     // Candidates are in target order, so strict comparisons leave ties to the lower index.
-    for (const Candidate& c : _candidates) {
+    for (const Candidate& c : candidates_) {
         if ((npc.groupsMask & c.groupsMask) == 0) {
             continue;
         }
@@ -112,10 +112,10 @@ void TargetingSystemBase::Initialize(IServiceLocator& locator) {
     characterDatas.clear();
     npcDatas.clear();
     const auto* alias = locator.GetInstance<::Model::Configs::IConfigManager>()->StatAlias();
-    _unTargetableStat = alias != nullptr ? alias->UnTargetable() : std::nullopt;
-    _unitSystem = locator.GetInstance<UnitSystem>();
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _battlefieldService = locator.GetInstance<BattlefieldService>();
+    unTargetableStat_ = alias != nullptr ? alias->UnTargetable() : std::nullopt;
+    unitSystem_ = locator.GetInstance<UnitSystem>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    battlefieldService_ = locator.GetInstance<BattlefieldService>();
     JobBaseSystem::Initialize(locator);
 }
 
@@ -125,34 +125,34 @@ void TargetingSystemBase::Dispose() {
 }
 
 int32_t TargetingSystemBase::GetSystemHashCode() {
-    uint32_t sum = static_cast<uint32_t>(npcs.size()) + static_cast<uint32_t>(_npcsNeedInvalidation.size()) +
+    uint32_t sum = static_cast<uint32_t>(npcs.size()) + static_cast<uint32_t>(npcsNeedInvalidation_.size()) +
                    static_cast<uint32_t>(agressableCharacters.size()) + static_cast<uint32_t>(aggressivePairs.Count());
     return static_cast<int32_t>(sum);
 }
 
 std::unique_ptr<FindAgressiveJob> TargetingSystemBase::CreateJob(IServiceLocator& locator) {
-    return std::make_unique<FindAgressiveJob>(*_unitSystem, npcDatas, characterDatas, locator);
+    return std::make_unique<FindAgressiveJob>(*unitSystem_, npcDatas, characterDatas, locator);
 }
 
 void TargetingSystemBase::Subscribe() {
-    _bus->Subscribe<EventUnitCreated>(this, &TargetingSystemBase::OnUnitCreated);
-    _bus->Subscribe<EventUnitKilled>(this, &TargetingSystemBase::OnUnitKilled);
-    _bus->Subscribe<EventUnitDisposed>(this, &TargetingSystemBase::OnUnitDisposed);
-    _bus->Subscribe<EventUnitStatusMindControl>(this, &TargetingSystemBase::OnUnitMindControlled);
-    _bus->Subscribe<EventStatChanged>(this, &TargetingSystemBase::OnStatChanged);
-    _bus->Subscribe<EventAbilityRebirth>(this, &TargetingSystemBase::OnRegenerationAbility);
+    bus_->Subscribe<EventUnitCreated>(this, &TargetingSystemBase::OnUnitCreated);
+    bus_->Subscribe<EventUnitKilled>(this, &TargetingSystemBase::OnUnitKilled);
+    bus_->Subscribe<EventUnitDisposed>(this, &TargetingSystemBase::OnUnitDisposed);
+    bus_->Subscribe<EventUnitStatusMindControl>(this, &TargetingSystemBase::OnUnitMindControlled);
+    bus_->Subscribe<EventStatChanged>(this, &TargetingSystemBase::OnStatChanged);
+    bus_->Subscribe<EventAbilityRebirth>(this, &TargetingSystemBase::OnRegenerationAbility);
 }
 
 void TargetingSystemBase::Unsubscribe() {
-    if (!_bus) {
+    if (!bus_) {
         return;
     }
-    _bus->Unsubscribe<EventUnitCreated>(this, &TargetingSystemBase::OnUnitCreated);
-    _bus->Unsubscribe<EventUnitKilled>(this, &TargetingSystemBase::OnUnitKilled);
-    _bus->Unsubscribe<EventUnitDisposed>(this, &TargetingSystemBase::OnUnitDisposed);
-    _bus->Unsubscribe<EventUnitStatusMindControl>(this, &TargetingSystemBase::OnUnitMindControlled);
-    _bus->Unsubscribe<EventStatChanged>(this, &TargetingSystemBase::OnStatChanged);
-    _bus->Unsubscribe<EventAbilityRebirth>(this, &TargetingSystemBase::OnRegenerationAbility);
+    bus_->Unsubscribe<EventUnitCreated>(this, &TargetingSystemBase::OnUnitCreated);
+    bus_->Unsubscribe<EventUnitKilled>(this, &TargetingSystemBase::OnUnitKilled);
+    bus_->Unsubscribe<EventUnitDisposed>(this, &TargetingSystemBase::OnUnitDisposed);
+    bus_->Unsubscribe<EventUnitStatusMindControl>(this, &TargetingSystemBase::OnUnitMindControlled);
+    bus_->Unsubscribe<EventStatChanged>(this, &TargetingSystemBase::OnStatChanged);
+    bus_->Unsubscribe<EventAbilityRebirth>(this, &TargetingSystemBase::OnRegenerationAbility);
 }
 
 bool TargetingSystemBase::NeedsTarget(const Unit& unit) {
@@ -185,7 +185,7 @@ void TargetingSystemBase::DisposeUnit(Unit& unit) {
     ThrowIfRunning();
     const int32_t i = IndexIn(agressableCharacters, &unit);
     if (i != -1) {
-        _disposedUnits.Add(i);
+        disposedUnits_.Add(i);
         ListExtensions::RemoveAtSwapBack(agressableCharacters, i);
         ListExtensions::RemoveAtSwapBack(characterDatas, i);
     }
@@ -213,18 +213,18 @@ void TargetingSystemBase::DisposeUnit(Unit& unit) {
 }
 
 bool TargetingSystemBase::Schedule() {
-    const Battlefield* battlefield = _battlefieldService->CurrentBattlefield();
+    const Battlefield* battlefield = battlefieldService_->CurrentBattlefield();
     if (battlefield == nullptr || !battlefield->IsActive()) {
         return false;
     }
-    _npcsNeedInvalidation.clear();
-    _disposedUnits.Clear();
-    const std::vector<Unit*>& teleported = _unitSystem->charactersNeedInvalidation;
+    npcsNeedInvalidation_.clear();
+    disposedUnits_.Clear();
+    const std::vector<Unit*>& teleported = unitSystem_->charactersNeedInvalidation;
     for (size_t i = 0; i < npcs.size(); ++i) {
         npcDatas[i].needsTarget = NeedsTarget(*npcs[i]);
         // Moved after the registry took its positions: the job sees where it was.
         if (Holds(teleported, npcs[i])) {
-            _npcsNeedInvalidation.push_back(npcs[i]);
+            npcsNeedInvalidation_.push_back(npcs[i]);
         }
     }
     GetJob().Start(static_cast<int>(npcDatas.size()));
@@ -252,11 +252,11 @@ void TargetingSystemBase::ProcessJobResults() {
     const size_t results = job.agressiveTargets.size();
     for (size_t i = 0; i < npcs.size() && i < results; ++i) {
         Unit* unit = npcs[i];
-        if (Holds(_npcsNeedInvalidation, unit)) {
+        if (Holds(npcsNeedInvalidation_, unit)) {
             continue;
         }
         const int32_t k = GetTargetId(job.agressiveTargets[i], job.agressiveTargetsWithLimit[i]);
-        if (k >= 0 && !_disposedUnits.Contains(k) && static_cast<size_t>(k) < agressableCharacters.size()) {
+        if (k >= 0 && !disposedUnits_.Contains(k) && static_cast<size_t>(k) < agressableCharacters.size()) {
             CharacterData& data = characterDatas[static_cast<size_t>(k)];
             if (!data.canBeTargeted) {
                 continue;
@@ -340,7 +340,7 @@ int32_t TargetingSystemBase::GetGroupsMask(CharacterGroup group) {
 }
 
 void TargetingSystemBase::SetTargetingEnabled(Unit& unit, bool enabled) {
-    const int32_t a = _unitSystem->characters.IndexOf(&unit);
+    const int32_t a = unitSystem_->characters.IndexOf(&unit);
     if (CharacterData* data = EntryOf(characterDatas, a)) {
         // The attacker limit goes too: from now on the unit is a target without limit.
         *data = CharacterData(a, data->groupsMask, enabled, 0, 0);
@@ -380,7 +380,7 @@ void TargetingSystemBase::ResetAggressorsForUnit(Unit& unit) {
 void TargetingSystemBase::UpdateGroup(Unit& unit) {
     SetTargetForUnit(unit, nullptr, true, true);
     ResetAggressorsForUnit(unit);
-    const int32_t a = _unitSystem->characters.IndexOf(&unit);
+    const int32_t a = unitSystem_->characters.IndexOf(&unit);
     if (CharacterData* data = EntryOf(characterDatas, a)) {
         data->groupsMask = GetGroupsMask(unit.Group);
         data->attackersCount = 0;
@@ -396,7 +396,7 @@ void TargetingSystemBase::OnUnitDisposed(const EventUnitDisposed& event) { Dispo
 void TargetingSystemBase::OnUnitMindControlled(const EventUnitStatusMindControl& event) { UpdateGroup(*event.Target); }
 
 void TargetingSystemBase::OnStatChanged(const EventStatChanged& event) {
-    if (_unTargetableStat && event.StatId == *_unTargetableStat) {
+    if (unTargetableStat_ && event.StatId == *unTargetableStat_) {
         SetTargetingEnabled(*event.Unit, !event.HasStat());
     }
 }

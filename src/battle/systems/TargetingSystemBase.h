@@ -72,12 +72,12 @@ private:
         bool limited;
     };
 
-    const std::vector<NPCData>* _npcDatas;
-    const std::vector<CharacterData>* _characterDatas;
-    std::vector<Candidate> _candidates;
+    const std::vector<NPCData>* npcDatas_;
+    const std::vector<CharacterData>* characterDatas_;
+    std::vector<Candidate> candidates_;
     const std::vector<FixMath::F64Vec3>* positions = nullptr;
     const std::vector<bool>* existingCharacters = nullptr;
-    UnitSystem* _unitSystem;
+    UnitSystem* unitSystem_;
 };
 
 class TargetingSystemBase : public JobBaseSystem<FindAgressiveJob> {
@@ -95,7 +95,7 @@ public:
     // The unit's default attack has no next target, or one that is no longer active.
     static bool NeedsTarget(const Unit& unit);
     // The result of the job that runs or is about to run is not applied to the unit.
-    void InvalidateTargetsForAbility(Unit& unit) { _npcsNeedInvalidation.push_back(&unit); }
+    void InvalidateTargetsForAbility(Unit& unit) { npcsNeedInvalidation_.push_back(&unit); }
     // The target must be registered (KeyNotFoundException otherwise).
     void SetNextTargetForState(AttackMachineState& state, Unit* target);
     // 1 shifted by the group's place in characterGroups; an unknown group takes the next place.
@@ -129,7 +129,7 @@ protected:
     // Attackers, in registration order, compacted by swap-back removal; npcDatas beside them.
     std::vector<Unit*> npcs;
     std::vector<NPCData> npcDatas;
-    std::vector<Unit*> _npcsNeedInvalidation;
+    std::vector<Unit*> npcsNeedInvalidation_;
     // Targets, likewise; characterDatas beside them.
     std::vector<Unit*> agressableCharacters;
     std::vector<CharacterData> characterDatas;
@@ -137,11 +137,11 @@ protected:
     // Target id to the attackers given it as next target.
     AttackerLists aggressivePairs;
     // Slots of characterDatas vacated since the job was scheduled.
-    Utils::OrderedCollections::OrderedHashSet<int32_t> _disposedUnits;
-    std::optional<std::string> _unTargetableStat;
-    std::shared_ptr<UnitSystem> _unitSystem;
-    std::shared_ptr<IBattleServiceBus> _bus;
-    std::shared_ptr<BattlefieldService> _battlefieldService;
+    Utils::OrderedCollections::OrderedHashSet<int32_t> disposedUnits_;
+    std::optional<std::string> unTargetableStat_;
+    std::shared_ptr<UnitSystem> unitSystem_;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    std::shared_ptr<BattlefieldService> battlefieldService_;
 };
 
 }  // namespace Battle

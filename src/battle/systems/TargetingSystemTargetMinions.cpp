@@ -36,120 +36,120 @@ std::string_view TargetingSystemTargetMinions::GetSystemTypeName() const {
 void TargetingSystemTargetMinions::Initialize(IServiceLocator& locator) {
     TargetingSystemBase::Initialize(locator);
     SetIsActive(false);
-    _targetingSystem = locator.GetInstance<TargetingSystem>();
-    _rangeUnitsKeepDistanceSystem = locator.GetInstance<RangeUnitsKeepDistanceSystem>();
-    _unitMoveToBossSystem = locator.GetInstance<UnitMoveToBossSystem>();
-    _battlefieldOwner = locator.GetInstance<BattlefieldOwner>();
+    targetingSystem_ = locator.GetInstance<TargetingSystem>();
+    rangeUnitsKeepDistanceSystem_ = locator.GetInstance<RangeUnitsKeepDistanceSystem>();
+    unitMoveToBossSystem_ = locator.GetInstance<UnitMoveToBossSystem>();
+    battlefieldOwner_ = locator.GetInstance<BattlefieldOwner>();
     // The rest is subscribed only while a minion phase runs.
-    _bus->Subscribe<EventUnitCreated>(this, &TargetingSystemTargetMinions::OnUnitCreated);
+    bus_->Subscribe<EventUnitCreated>(this, &TargetingSystemTargetMinions::OnUnitCreated);
 }
 
 void TargetingSystemTargetMinions::Dispose() {
     TargetingSystemBase::Dispose();
     ClearLists();
-    if (_bus) {
-        _bus->Unsubscribe<EventUnitCreated>(this, &TargetingSystemTargetMinions::OnUnitCreated);
+    if (bus_) {
+        bus_->Unsubscribe<EventUnitCreated>(this, &TargetingSystemTargetMinions::OnUnitCreated);
     }
 }
 
 void TargetingSystemTargetMinions::Subscribe() {
-    _bus->Subscribe<EventUnitKilled>(this, &TargetingSystemTargetMinions::OnUnitKilled);
-    _bus->Subscribe<EventUnitDisposed>(this, &TargetingSystemTargetMinions::OnUnitDisposed);
-    _bus->Subscribe<EventUnitStatusMindControl>(this, &TargetingSystemTargetMinions::OnUnitMindControlled);
-    _bus->Subscribe<EventStatChanged>(this, &TargetingSystemTargetMinions::OnStatChanged);
-    _bus->Subscribe<EventWarManagerWarEnded>(this, &TargetingSystemTargetMinions::OnWarEnded);
+    bus_->Subscribe<EventUnitKilled>(this, &TargetingSystemTargetMinions::OnUnitKilled);
+    bus_->Subscribe<EventUnitDisposed>(this, &TargetingSystemTargetMinions::OnUnitDisposed);
+    bus_->Subscribe<EventUnitStatusMindControl>(this, &TargetingSystemTargetMinions::OnUnitMindControlled);
+    bus_->Subscribe<EventStatChanged>(this, &TargetingSystemTargetMinions::OnStatChanged);
+    bus_->Subscribe<EventWarManagerWarEnded>(this, &TargetingSystemTargetMinions::OnWarEnded);
 }
 
 void TargetingSystemTargetMinions::Unsubscribe() {
-    if (!_bus) {
+    if (!bus_) {
         return;
     }
-    _bus->Unsubscribe<EventUnitKilled>(this, &TargetingSystemTargetMinions::OnUnitKilled);
-    _bus->Unsubscribe<EventUnitDisposed>(this, &TargetingSystemTargetMinions::OnUnitDisposed);
-    _bus->Unsubscribe<EventUnitStatusMindControl>(this, &TargetingSystemTargetMinions::OnUnitMindControlled);
-    _bus->Unsubscribe<EventStatChanged>(this, &TargetingSystemTargetMinions::OnStatChanged);
-    _bus->Unsubscribe<EventWarManagerWarEnded>(this, &TargetingSystemTargetMinions::OnWarEnded);
+    bus_->Unsubscribe<EventUnitKilled>(this, &TargetingSystemTargetMinions::OnUnitKilled);
+    bus_->Unsubscribe<EventUnitDisposed>(this, &TargetingSystemTargetMinions::OnUnitDisposed);
+    bus_->Unsubscribe<EventUnitStatusMindControl>(this, &TargetingSystemTargetMinions::OnUnitMindControlled);
+    bus_->Unsubscribe<EventStatChanged>(this, &TargetingSystemTargetMinions::OnStatChanged);
+    bus_->Unsubscribe<EventWarManagerWarEnded>(this, &TargetingSystemTargetMinions::OnWarEnded);
 }
 
 void TargetingSystemTargetMinions::OnUnitCreated(const EventUnitCreated& event) {
     Unit& unit = *event.Unit;
     if (unit.Group == CharacterGroup::Enemy && unit.IsBoss()) {
-        _bossUnit = &unit;
+        bossUnit_ = &unit;
     }
     if (!IsActive()) {
         return;
     }
     if (unit.IsActive() && unit.Group == CharacterGroup::Enemy && !unit.IsBoss()) {
-        _possibleEnemies.push_back(&unit);
+        possibleEnemies_.push_back(&unit);
     }
     InitializeUnit(unit);
 }
 
 bool TargetingSystemTargetMinions::IsCanBeTargeted(const Unit& unit) const {
-    return unit.Group == CharacterGroup::Player || Contains(_possibleEnemies, &unit);
+    return unit.Group == CharacterGroup::Player || Contains(possibleEnemies_, &unit);
 }
 
 void TargetingSystemTargetMinions::InitializeUnit(Unit& unit) {
     TargetingSystemBase::InitializeUnit(unit, IsCanBeTargeted(unit));
     if (unit.Group == CharacterGroup::Player) {
         const Unit* target = unit.DefaultAttackState ? unit.DefaultAttackState->Target() : nullptr;
-        if (!Contains(_possibleEnemies, target)) {
+        if (!Contains(possibleEnemies_, target)) {
             SetTargetForUnit(unit, nullptr, true, true);
         }
     }
 }
 
 void TargetingSystemTargetMinions::OnActivate() {
-    Battlefield* battlefield = _battlefieldService->CurrentBattlefield();
+    Battlefield* battlefield = battlefieldService_->CurrentBattlefield();
     if (battlefield != nullptr) {
         for (const auto& unit : battlefield->Units) {
             if (unit->IsActive() && unit->Group == CharacterGroup::Enemy && !unit->IsBoss()) {
-                _possibleEnemies.push_back(unit);
+                possibleEnemies_.push_back(unit);
             }
         }
     }
-    if (_possibleEnemies.empty()) {
+    if (possibleEnemies_.empty()) {
         SetIsActive(false);
         return;
     }
-    _isInProgress = true;
+    isInProgress_ = true;
     if (battlefield != nullptr) {
         for (const auto& unit : battlefield->Units) {
             InitializeUnit(*unit);
         }
     }
-    _targetingSystem->SetIsActive(false);
-    _rangeUnitsKeepDistanceSystem->ResetUnits();
-    _unitMoveToBossSystem->ResetUnits();
+    targetingSystem_->SetIsActive(false);
+    rangeUnitsKeepDistanceSystem_->ResetUnits();
+    unitMoveToBossSystem_->ResetUnits();
     Subscribe();
 }
 
 void TargetingSystemTargetMinions::OnDeactivate() {
-    if (!_isInProgress) {
+    if (!isInProgress_) {
         return;
     }
-    _targetingSystem->SetIsActive(true);
+    targetingSystem_->SetIsActive(true);
     ClearLists();
-    _unitMoveToBossSystem->ActivateUnits();
-    _rangeUnitsKeepDistanceSystem->Activate();
+    unitMoveToBossSystem_->ActivateUnits();
+    rangeUnitsKeepDistanceSystem_->Activate();
     Unsubscribe();
-    _isInProgress = false;
+    isInProgress_ = false;
 }
 
 void TargetingSystemTargetMinions::ClearLists() {
     characterDatas.clear();
     npcDatas.clear();
-    _possibleEnemies.clear();
+    possibleEnemies_.clear();
     agressableCharacters.clear();
     npcs.clear();
-    _npcsNeedInvalidation.clear();
+    npcsNeedInvalidation_.clear();
     aggressivePairs.Clear();
 }
 
 void TargetingSystemTargetMinions::DisposeUnit(Unit& unit) {
     TargetingSystemBase::DisposeUnit(unit);
     if (unit.Group == CharacterGroup::Enemy) {
-        RemoveFirst(_possibleEnemies, &unit);
+        RemoveFirst(possibleEnemies_, &unit);
     }
     CheckForTurnOff();
 }
@@ -160,7 +160,7 @@ void TargetingSystemTargetMinions::UpdateGroup(Unit& unit) {
 }
 
 void TargetingSystemTargetMinions::OnStatChanged(const EventStatChanged& event) {
-    if (!_unTargetableStat || event.StatId != *_unTargetableStat) {
+    if (!unTargetableStat_ || event.StatId != *unTargetableStat_) {
         return;
     }
     TargetingSystemBase::OnStatChanged(event);
@@ -169,19 +169,19 @@ void TargetingSystemTargetMinions::OnStatChanged(const EventStatChanged& event) 
         return;
     }
     if (event.HasStat()) {
-        RemoveFirst(_possibleEnemies, &unit);
+        RemoveFirst(possibleEnemies_, &unit);
         CheckForTurnOff();
     } else {
-        _possibleEnemies.push_back(&unit);
+        possibleEnemies_.push_back(&unit);
     }
 }
 
 void TargetingSystemTargetMinions::OnWarEnded(const EventWarManagerWarEnded& /*event*/) { SetIsActive(false); }
 
 void TargetingSystemTargetMinions::CheckForTurnOff() {
-    const Battlefield* battlefield = _battlefieldOwner->CurrentBattlefield();
+    const Battlefield* battlefield = battlefieldOwner_->CurrentBattlefield();
     const int32_t activeEnemies = battlefield != nullptr ? battlefield->ActiveEnemyCount : 0;
-    if (!_possibleEnemies.empty() && activeEnemies > 1) {
+    if (!possibleEnemies_.empty() && activeEnemies > 1) {
         return;
     }
     SetIsActive(false);
@@ -193,11 +193,11 @@ void TargetingSystemTargetMinions::CheckForTurnOff() {
             continue;
         }
         if (unit->DefaultAttackState) {
-            _targetingSystem->SetNextTargetForState(*unit->DefaultAttackState, _bossUnit);
+            targetingSystem_->SetNextTargetForState(*unit->DefaultAttackState, bossUnit_);
         }
         for (const auto& entry : unit->SpecialAttackStateMachines) {
             if (entry.second->UseDefaultTarget) {
-                entry.second->SetNextTarget(_bossUnit);
+                entry.second->SetNextTarget(bossUnit_);
             }
         }
     }

@@ -24,7 +24,7 @@ public:
     std::string_view GetSystemTypeName() const override;
 
     // The enemy boss, remembered when it is created; null before.
-    Unit* BossUnit() const { return _bossUnit; }
+    Unit* BossUnit() const { return bossUnit_; }
 
     void DisposeUnit(Unit& unit) override;
     void UpdateGroup(Unit& unit) override;
@@ -44,13 +44,13 @@ private:
     void ClearLists();
     void OnWarEnded(const EventWarManagerWarEnded& event);
 
-    Unit* _bossUnit = nullptr;
-    std::vector<Unit*> _possibleEnemies;
-    bool _isInProgress = false;
-    std::shared_ptr<TargetingSystem> _targetingSystem;
-    std::shared_ptr<RangeUnitsKeepDistanceSystem> _rangeUnitsKeepDistanceSystem;
-    std::shared_ptr<UnitMoveToBossSystem> _unitMoveToBossSystem;
-    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
+    Unit* bossUnit_ = nullptr;
+    std::vector<Unit*> possibleEnemies_;
+    bool isInProgress_ = false;
+    std::shared_ptr<TargetingSystem> targetingSystem_;
+    std::shared_ptr<RangeUnitsKeepDistanceSystem> rangeUnitsKeepDistanceSystem_;
+    std::shared_ptr<UnitMoveToBossSystem> unitMoveToBossSystem_;
+    std::shared_ptr<BattlefieldOwner> battlefieldOwner_;
 };
 
 }  // namespace Battle

@@ -18,14 +18,14 @@ using FixMath::F64Vec3;
 UnitAreaOfEffectSystemAoeJob::UnitAreaOfEffectSystemAoeJob(UnitSystem& unitSystem,
                                                            const std::vector<UnitAreaOfEffectSystemAoeInfo>& aoeInfos,
                                                            IServiceLocator& locator)
-    : Job(locator), _unitSystem(&unitSystem), _aoeInfos(&aoeInfos) {}
+    : Job(locator), unitSystem_(&unitSystem), aoeInfos_(&aoeInfos) {}
 
 void UnitAreaOfEffectSystemAoeJob::Start(int count) {
-    _existingCharacters = &_unitSystem->existingCharacters;
-    _characterPositions = &_unitSystem->previousPositions;
-    _characterGroups = &_unitSystem->groups;
-    _characterRadiuses = &_unitSystem->unitsRadiuses;
-    _charactersCount = _unitSystem->characters.Count();
+    existingCharacters_ = &unitSystem_->existingCharacters;
+    characterPositions_ = &unitSystem_->previousPositions;
+    characterGroups_ = &unitSystem_->groups;
+    characterRadiuses_ = &unitSystem_->unitsRadiuses;
+    charactersCount_ = unitSystem_->characters.Count();
     if (count > 0 && aoesQueue.size() < static_cast<size_t>(count)) {
         aoesQueue.resize(static_cast<size_t>(count));
     }
@@ -36,18 +36,18 @@ void UnitAreaOfEffectSystemAoeJob::Start(int count) {
 }
 
 void UnitAreaOfEffectSystemAoeJob::Execute(int index) {
-    const auto& request = (*_aoeInfos)[static_cast<size_t>(index)].Effect;
+    const auto& request = (*aoeInfos_)[static_cast<size_t>(index)].Effect;
     auto& hits = aoesQueue[static_cast<size_t>(index)];
-    for (int32_t i = 0; i < _charactersCount; ++i) {
+    for (int32_t i = 0; i < charactersCount_; ++i) {
         const auto slot = static_cast<size_t>(i);
-        if (!(*_existingCharacters)[slot] || (*_characterGroups)[slot] != request.targetGroupIndex) {
+        if (!(*existingCharacters_)[slot] || (*characterGroups_)[slot] != request.targetGroupIndex) {
             continue;
         }
-        const F64Vec3 offset = (*_characterPositions)[slot] - request.position;
+        const F64Vec3 offset = (*characterPositions_)[slot] - request.position;
         // A real distance here, not a squared one: the unit's radius may be taken off it.
         F64 distance = F64Vec3::Length(Core::Extensions::VectorExtensions::WithY(offset, F64::Zero));
         if (request.isCheckUnitsRadius) {
-            distance = distance - (*_characterRadiuses)[slot];
+            distance = distance - (*characterRadiuses_)[slot];
         }
         if (!(distance < request.radius)) {
             continue;
@@ -63,8 +63,8 @@ void UnitAreaOfEffectSystemAoeJob::Execute(int index) {
 }
 
 UnitAreaOfEffectSystem::~UnitAreaOfEffectSystem() {
-    if (_serviceBus) {
-        _serviceBus->Unsubscribe<EventBattleSetup>(this, &UnitAreaOfEffectSystem::OnBattleSetup);
+    if (serviceBus_) {
+        serviceBus_->Unsubscribe<EventBattleSetup>(this, &UnitAreaOfEffectSystem::OnBattleSetup);
     }
 }
 
@@ -73,30 +73,30 @@ std::string_view UnitAreaOfEffectSystem::GetSystemTypeName() const {
 }
 
 void UnitAreaOfEffectSystem::Initialize(IServiceLocator& locator) {
-    _healthService = locator.GetInstance<HealthService>();
-    _stunService = locator.GetInstance<StunService>();
-    _battleService = locator.GetInstance<IBattleService>();
-    _serviceBus = locator.GetInstance<IBattleServiceBus>();
-    _battleBossManager = locator.GetInstance<BattleBossManager>();
-    _unitSystem = locator.GetInstance<UnitSystem>();
-    _serviceBus->Subscribe<EventBattleSetup>(this, &UnitAreaOfEffectSystem::OnBattleSetup);
+    healthService_ = locator.GetInstance<HealthService>();
+    stunService_ = locator.GetInstance<StunService>();
+    battleService_ = locator.GetInstance<IBattleService>();
+    serviceBus_ = locator.GetInstance<IBattleServiceBus>();
+    battleBossManager_ = locator.GetInstance<BattleBossManager>();
+    unitSystem_ = locator.GetInstance<UnitSystem>();
+    serviceBus_->Subscribe<EventBattleSetup>(this, &UnitAreaOfEffectSystem::OnBattleSetup);
     JobBaseSystem::Initialize(locator);
 }
 
 void UnitAreaOfEffectSystem::Dispose() {
-    if (_serviceBus) {
-        _serviceBus->Unsubscribe<EventBattleSetup>(this, &UnitAreaOfEffectSystem::OnBattleSetup);
+    if (serviceBus_) {
+        serviceBus_->Unsubscribe<EventBattleSetup>(this, &UnitAreaOfEffectSystem::OnBattleSetup);
     }
     ResetValues();
     JobBaseSystem::Dispose();
 }
 
 int32_t UnitAreaOfEffectSystem::GetSystemHashCode() {
-    return static_cast<int32_t>(_aoeInfos.size() + _prevAoeInfos.size()) + _targetsHitDict.Count();
+    return static_cast<int32_t>(aoeInfos_.size() + prevAoeInfos_.size()) + targetsHitDict_.Count();
 }
 
 std::unique_ptr<UnitAreaOfEffectSystem::AoeJob> UnitAreaOfEffectSystem::CreateJob(IServiceLocator& locator) {
-    return std::make_unique<AoeJob>(*_unitSystem, _prevAoeInfos, locator);
+    return std::make_unique<AoeJob>(*unitSystem_, prevAoeInfos_, locator);
 }
 
 void UnitAreaOfEffectSystem::AddAoe(F64 effectAmount, F64 radius, F64Vec3 position, Unit& source,
@@ -106,12 +106,12 @@ void UnitAreaOfEffectSystem::AddAoe(F64 effectAmount, F64 radius, F64Vec3 positi
                                     bool isSendHitEvent, const ::Model::Configs::EffectConfig* sourceEffect,
                                     const ::Model::Configs::EffectConfig* targetEffect, bool isCheckUnitsRadius,
                                     bool isHeal, bool targetIsBoss) {
-    if (!_battleService->IsWarRunning()) {
+    if (!battleService_->IsWarRunning()) {
         return;
     }
     int32_t groupIndex = -1;
-    for (size_t i = 0; i < _unitSystem->allGroups.size(); ++i) {
-        if (_unitSystem->allGroups[i] == targetGroup) {
+    for (size_t i = 0; i < unitSystem_->allGroups.size(); ++i) {
+        if (unitSystem_->allGroups[i] == targetGroup) {
             groupIndex = static_cast<int32_t>(i);
             break;
         }
@@ -136,39 +136,39 @@ void UnitAreaOfEffectSystem::AddAoe(F64 effectAmount, F64 radius, F64Vec3 positi
     info.Effect.heal = isHeal;
     info.Effect.position = position;
     info.Effect.sourceForward = source.Rotation * F64Vec3::forward;
-    info.Effect.index = static_cast<int32_t>(_aoeInfos.size());
+    info.Effect.index = static_cast<int32_t>(aoeInfos_.size());
     info.Effect.isCheckUnitsRadius = isCheckUnitsRadius;
     info.Effect.target = 0;
-    _aoeInfos.push_back(std::move(info));
+    aoeInfos_.push_back(std::move(info));
 }
 
 bool UnitAreaOfEffectSystem::Schedule() {
-    _prevAoeInfos.clear();
-    if (_aoeInfos.empty()) {
+    prevAoeInfos_.clear();
+    if (aoeInfos_.empty()) {
         return false;
     }
     // Swapping keeps both lists' storage from step to step.
-    _prevAoeInfos.swap(_aoeInfos);
-    GetJob().Start(static_cast<int>(_prevAoeInfos.size()));
+    prevAoeInfos_.swap(aoeInfos_);
+    GetJob().Start(static_cast<int>(prevAoeInfos_.size()));
     return true;
 }
 
 void UnitAreaOfEffectSystem::ProcessJobResults() {
-    _targetsHitDict.Clear();
+    targetsHitDict_.Clear();
     const auto& queue = GetJob().aoesQueue;
-    const auto requests = _prevAoeInfos.size();
+    const auto requests = prevAoeInfos_.size();
     for (size_t i = 0; i < queue.size() && i < requests; ++i) {
         for (const auto& hit : queue[i]) {
-            if (hit.target < 0 || hit.target >= _unitSystem->characters.Count() ||
-                static_cast<size_t>(hit.target) >= _unitSystem->existingCharacters.size() ||
-                !_unitSystem->existingCharacters[static_cast<size_t>(hit.target)]) {
+            if (hit.target < 0 || hit.target >= unitSystem_->characters.Count() ||
+                static_cast<size_t>(hit.target) >= unitSystem_->existingCharacters.size() ||
+                !unitSystem_->existingCharacters[static_cast<size_t>(hit.target)]) {
                 continue;
             }
-            if (hit.index < 0 || static_cast<size_t>(hit.index) >= _prevAoeInfos.size()) {
+            if (hit.index < 0 || static_cast<size_t>(hit.index) >= prevAoeInfos_.size()) {
                 continue;
             }
-            AoeInfo& request = _prevAoeInfos[static_cast<size_t>(hit.index)];
-            Unit& target = *_unitSystem->characters[hit.target];
+            AoeInfo& request = prevAoeInfos_[static_cast<size_t>(hit.index)];
+            Unit& target = *unitSystem_->characters[hit.target];
             if (request.NeedDamageBoss && target.IsBoss()) {
                 request.NeedDamageBoss = false;
             }
@@ -176,51 +176,51 @@ void UnitAreaOfEffectSystem::ProcessJobResults() {
         }
     }
     // A request meant for the boss reaches it even when its area missed it.
-    for (auto& request : _prevAoeInfos) {
+    for (auto& request : prevAoeInfos_) {
         if (!request.NeedDamageBoss) {
             continue;
         }
-        Unit* boss = _battleBossManager ? _battleBossManager->UnitBoss() : nullptr;
+        Unit* boss = battleBossManager_ ? battleBossManager_->UnitBoss() : nullptr;
         if (boss != nullptr && boss->IsActive()) {
             ApplyHit(request.Effect, *request.Source, *boss, request);
         }
     }
-    for (const auto& entry : _targetsHitDict) {
-        _serviceBus->Publish(EventAoeHitTargets(entry.first, entry.second));
+    for (const auto& entry : targetsHitDict_) {
+        serviceBus_->Publish(EventAoeHitTargets(entry.first, entry.second));
     }
 }
 
 void UnitAreaOfEffectSystem::ApplyHit(const AoeInfo::AreaEffect& record, Unit& source, Unit& target,
                                       const AoeInfo& request) {
     if (record.heal) {
-        _healthService->Heal(Heal(&source, &target, record.effectAmount));
+        healthService_->Heal(Heal(&source, &target, record.effectAmount));
     } else {
-        _healthService->Damage(Damage(request.Source, &target, record.effectAmount, request.AttackType,
+        healthService_->Damage(Damage(request.Source, &target, record.effectAmount, request.AttackType,
                                       request.IsDefaultAttack, request.State, request.UnmodifiedDamage, false));
         if (request.HitTemplateKey) {
-            _serviceBus->Publish(
+            serviceBus_->Publish(
                 EventVFXCall(*request.HitTemplateKey, target.Position, target.Rotation, EventVFXCall::Meta()));
         }
         if (record.stunTime > F64::Zero) {
-            _stunService->AddStun(&source, &target, record.stunTime, request.SourceEffect, request.TargetEffect);
+            stunService_->AddStun(&source, &target, record.stunTime, request.SourceEffect, request.TargetEffect);
         }
     }
     if (request.IsSendHitEvent) {
-        if (!_targetsHitDict.ContainsKey(&source)) {
-            _targetsHitDict.Add(&source, {});
+        if (!targetsHitDict_.ContainsKey(&source)) {
+            targetsHitDict_.Add(&source, {});
         }
-        _targetsHitDict.Item(&source).push_back(&target);
+        targetsHitDict_.Item(&source).push_back(&target);
     }
 }
 
 void UnitAreaOfEffectSystem::ResetValues() {
     // The query reads the batch in place: let a job still in flight finish first.
-    if (_job) {
-        _job->Complete();
+    if (job_) {
+        job_->Complete();
     }
-    _aoeInfos.clear();
-    _prevAoeInfos.clear();
-    _targetsHitDict.Clear();
+    aoeInfos_.clear();
+    prevAoeInfos_.clear();
+    targetsHitDict_.Clear();
 }
 
 void UnitAreaOfEffectSystem::OnBattleSetup(const EventBattleSetup& /*event*/) { ResetValues(); }

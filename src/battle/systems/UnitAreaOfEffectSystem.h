@@ -88,13 +88,13 @@ protected:
     void Execute(int index) override;
 
 private:
-    UnitSystem* _unitSystem;
-    const std::vector<UnitAreaOfEffectSystemAoeInfo>* _aoeInfos;
-    const std::vector<bool>* _existingCharacters = nullptr;
-    const std::vector<FixMath::F64Vec3>* _characterPositions = nullptr;
-    const std::vector<int32_t>* _characterGroups = nullptr;
-    const std::vector<FixMath::F64>* _characterRadiuses = nullptr;
-    int32_t _charactersCount = 0;
+    UnitSystem* unitSystem_;
+    const std::vector<UnitAreaOfEffectSystemAoeInfo>* aoeInfos_;
+    const std::vector<bool>* existingCharacters_ = nullptr;
+    const std::vector<FixMath::F64Vec3>* characterPositions_ = nullptr;
+    const std::vector<int32_t>* characterGroups_ = nullptr;
+    const std::vector<FixMath::F64>* characterRadiuses_ = nullptr;
+    int32_t charactersCount_ = 0;
 };
 
 class UnitAreaOfEffectSystem : public JobBaseSystem<UnitAreaOfEffectSystemAoeJob> {
@@ -125,22 +125,22 @@ protected:
     std::unique_ptr<AoeJob> CreateJob(IServiceLocator& locator) override;
     bool Schedule() override;
 
-    std::vector<AoeInfo> _aoeInfos;
-    std::vector<AoeInfo> _prevAoeInfos;
+    std::vector<AoeInfo> aoeInfos_;
+    std::vector<AoeInfo> prevAoeInfos_;
     // Source to the units it hit in this update, in hit order; sources in first-hit order.
-    Utils::OrderedCollections::OrderedDictionary<Unit*, std::vector<Unit*>> _targetsHitDict;
+    Utils::OrderedCollections::OrderedDictionary<Unit*, std::vector<Unit*>> targetsHitDict_;
 
 private:
     void ApplyHit(const AoeInfo::AreaEffect& record, Unit& source, Unit& target, const AoeInfo& request);
     void ResetValues();
     void OnBattleSetup(const EventBattleSetup& event);
 
-    std::shared_ptr<HealthService> _healthService;
-    std::shared_ptr<StunService> _stunService;
-    std::shared_ptr<IBattleService> _battleService;
-    std::shared_ptr<UnitSystem> _unitSystem;
-    std::shared_ptr<IBattleServiceBus> _serviceBus;
-    std::shared_ptr<BattleBossManager> _battleBossManager;
+    std::shared_ptr<HealthService> healthService_;
+    std::shared_ptr<StunService> stunService_;
+    std::shared_ptr<IBattleService> battleService_;
+    std::shared_ptr<UnitSystem> unitSystem_;
+    std::shared_ptr<IBattleServiceBus> serviceBus_;
+    std::shared_ptr<BattleBossManager> battleBossManager_;
 };
 
 }  // namespace Battle

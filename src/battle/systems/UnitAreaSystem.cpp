@@ -35,27 +35,27 @@ bool Exists(const UnitSystem& unitSystem, int32_t index) {
 }  // namespace
 
 UnitAreaSystemBase::~UnitAreaSystemBase() {
-    if (_serviceBus) {
-        _serviceBus->Unsubscribe<EventBattleSetup>(this, &UnitAreaSystemBase::OnBattleSetup);
+    if (serviceBus_) {
+        serviceBus_->Unsubscribe<EventBattleSetup>(this, &UnitAreaSystemBase::OnBattleSetup);
     }
 }
 
 void UnitAreaSystemBase::Initialize(IServiceLocator& locator) {
-    _unitSystem = locator.GetInstance<UnitSystem>();
-    _battleService = locator.GetInstance<IBattleService>();
-    _timeManager = locator.GetInstance<BattleTimeManager>();
-    _areaIdSequence = locator.GetInstance<AreaIdSequence>();
-    _serviceBus = locator.GetInstance<IBattleServiceBus>();
-    _serviceBus->Subscribe<EventBattleSetup>(this, &UnitAreaSystemBase::OnBattleSetup);
+    unitSystem_ = locator.GetInstance<UnitSystem>();
+    battleService_ = locator.GetInstance<IBattleService>();
+    timeManager_ = locator.GetInstance<BattleTimeManager>();
+    areaIdSequence_ = locator.GetInstance<AreaIdSequence>();
+    serviceBus_ = locator.GetInstance<IBattleServiceBus>();
+    serviceBus_->Subscribe<EventBattleSetup>(this, &UnitAreaSystemBase::OnBattleSetup);
     JobBaseSystem::Initialize(locator);
 }
 
 int32_t UnitAreaSystemBase::GetSystemHashCode() {
-    return static_cast<int32_t>(_aoesInProgress.size() + _aoesNeedAdd.size());
+    return static_cast<int32_t>(aoesInProgress_.size() + aoesNeedAdd_.size());
 }
 
 std::unique_ptr<GetUnitsInRadiusFromPositionJob> UnitAreaSystemBase::CreateJob(IServiceLocator& locator) {
-    return std::make_unique<GetUnitsInRadiusFromPositionJob>(*_unitSystem, _affectedCharactersBefore, _aoesInProgress,
+    return std::make_unique<GetUnitsInRadiusFromPositionJob>(*unitSystem_, affectedCharactersBefore_, aoesInProgress_,
                                                              locator);
 }
 
@@ -65,11 +65,11 @@ AreaEffect UnitAreaSystemBase::AddAoe(Unit& source, F64 startRadius, F64 endRadi
                                       bool isApplyWhenDeadSource, F64 aoeRectSizeX, F64 aoeRectSizeZ) {
     const F64 sqrStart = startRadius * startRadius;
     const F64 sqrEnd = endRadius * endRadius;
-    AreaEffect area(_areaIdSequence->GetNextId(), source.Id(), sqrStart, sqrEnd, sqrStart, duration, aoeAngle,
-                    GroupIndexOf(*_unitSystem, targetGroup), position, F64::Zero, isApplyToHeroes, isCheckSameAoe,
+    AreaEffect area(areaIdSequence_->GetNextId(), source.Id(), sqrStart, sqrEnd, sqrStart, duration, aoeAngle,
+                    GroupIndexOf(*unitSystem_, targetGroup), position, F64::Zero, isApplyToHeroes, isCheckSameAoe,
                     maxApply, source.Rotation * F64Vec3::forward, isApplyToBosses, isApplyWhenDeadSource,
                     aoeRectSizeX, aoeRectSizeZ);
-    _aoesNeedAdd.push_back(area);
+    aoesNeedAdd_.push_back(area);
     return area;
 }
 
@@ -83,23 +83,23 @@ AreaEffect UnitAreaSystemBase::AddAoe(int32_t /*areaId*/, Unit& source, F64 star
 
 void UnitAreaSystemBase::Update() {
     JobBaseSystem::Update();
-    _aoesInProgress.insert(_aoesInProgress.end(), _aoesNeedAdd.begin(), _aoesNeedAdd.end());
-    _aoesNeedAdd.clear();
+    aoesInProgress_.insert(aoesInProgress_.end(), aoesNeedAdd_.begin(), aoesNeedAdd_.end());
+    aoesNeedAdd_.clear();
     // Downwards, so that a removal's swap-back skips nobody.
-    for (auto i = static_cast<int32_t>(_aoesInProgress.size()) - 1; i >= 0; --i) {
-        if (static_cast<size_t>(i) >= _aoesInProgress.size()) {
+    for (auto i = static_cast<int32_t>(aoesInProgress_.size()) - 1; i >= 0; --i) {
+        if (static_cast<size_t>(i) >= aoesInProgress_.size()) {
             continue;
         }
-        AreaEffect area = _aoesInProgress[static_cast<size_t>(i)];
+        AreaEffect area = aoesInProgress_[static_cast<size_t>(i)];
         if (area.progress >= F64::One) {
             RemoveAreaEffect(area);
             continue;
         }
-        const F64 t = area.duration == F64::Zero ? F64::One : area.progress + _timeManager->deltaTime / area.duration;
+        const F64 t = area.duration == F64::Zero ? F64::One : area.progress + timeManager_->deltaTime / area.duration;
         // The square of the radius grows evenly, so the covered area does.
         area.sqrRadiusCurrent = Core::Utils::MathHelper::Lerp(area.sqrtStartRadius, area.sqrtEndRadius, t);
         area.progress = t;
-        _aoesInProgress[static_cast<size_t>(i)] = area;
+        aoesInProgress_[static_cast<size_t>(i)] = area;
     }
 }
 
@@ -107,56 +107,56 @@ void UnitAreaSystemBase::ProcessJobResults() {
     const auto& results = GetJob().AppliedCharacterRadiusesWithPos;
     for (const auto& result : results) {
         // A deriving system may have removed areas since the query ran.
-        if (result.index < 0 || static_cast<size_t>(result.index) >= _aoesInProgress.size()) {
+        if (result.index < 0 || static_cast<size_t>(result.index) >= aoesInProgress_.size()) {
             continue;
         }
-        if (!Exists(*_unitSystem, result.affectedIndex)) {
+        if (!Exists(*unitSystem_, result.affectedIndex)) {
             continue;
         }
-        const AreaEffect area = _aoesInProgress[static_cast<size_t>(result.index)];
-        if (!area.isApplyWhenDeadSource && !Exists(*_unitSystem, area.sourceIndex)) {
+        const AreaEffect area = aoesInProgress_[static_cast<size_t>(result.index)];
+        if (!area.isApplyWhenDeadSource && !Exists(*unitSystem_, area.sourceIndex)) {
             continue;
         }
-        Unit& unit = *_unitSystem->characters[result.affectedIndex];
+        Unit& unit = *unitSystem_->characters[result.affectedIndex];
         if ((!area.isApplyToHeroes && unit.IsHero()) || (!area.isApplyToBosses && unit.IsBoss())) {
             continue;
         }
         ProcessAreaEffect(area, unit);
-        _affectedCharactersBefore.push_back({area.id, result.affectedIndex});
+        affectedCharactersBefore_.push_back({area.id, result.affectedIndex});
     }
     PostprocessAreaEffects();
 }
 
 bool UnitAreaSystemBase::Schedule() {
-    if (_aoesInProgress.empty()) {
+    if (aoesInProgress_.empty()) {
         return false;
     }
-    GetJob().Start(static_cast<int>(_aoesInProgress.size()));
+    GetJob().Start(static_cast<int>(aoesInProgress_.size()));
     return true;
 }
 
 void UnitAreaSystemBase::RemoveAreaEffect(AreaEffect areaEffect) {
-    for (auto i = static_cast<int32_t>(_aoesInProgress.size()) - 1; i >= 0; --i) {
-        if (_aoesInProgress[static_cast<size_t>(i)].id == areaEffect.id) {
-            ListExtensions::RemoveAtSwapBack(_aoesInProgress, i);
+    for (auto i = static_cast<int32_t>(aoesInProgress_.size()) - 1; i >= 0; --i) {
+        if (aoesInProgress_[static_cast<size_t>(i)].id == areaEffect.id) {
+            ListExtensions::RemoveAtSwapBack(aoesInProgress_, i);
             break;
         }
     }
-    for (auto i = static_cast<int32_t>(_affectedCharactersBefore.size()) - 1; i >= 0; --i) {
-        if (_affectedCharactersBefore[static_cast<size_t>(i)].aoeId == areaEffect.id) {
-            ListExtensions::RemoveAtSwapBack(_affectedCharactersBefore, i);
+    for (auto i = static_cast<int32_t>(affectedCharactersBefore_.size()) - 1; i >= 0; --i) {
+        if (affectedCharactersBefore_[static_cast<size_t>(i)].aoeId == areaEffect.id) {
+            ListExtensions::RemoveAtSwapBack(affectedCharactersBefore_, i);
         }
     }
 }
 
 void UnitAreaSystemBase::ResetValues() {
     // The query reads these lists in place: let a job still in flight finish first.
-    if (_job) {
-        _job->Complete();
+    if (job_) {
+        job_->Complete();
     }
-    _aoesInProgress.clear();
-    _aoesNeedAdd.clear();
-    _affectedCharactersBefore.clear();
+    aoesInProgress_.clear();
+    aoesNeedAdd_.clear();
+    affectedCharactersBefore_.clear();
 }
 
 void UnitAreaSystemBase::OnBattleSetup(const EventBattleSetup& /*event*/) { ResetValues(); }

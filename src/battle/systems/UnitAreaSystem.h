@@ -64,18 +64,18 @@ protected:
                       bool isApplyToBosses, bool isApplyWhenDeadSource, FixMath::F64 aoeRectSizeX,
                       FixMath::F64 aoeRectSizeZ);
 
-    std::vector<AreaEffect> _aoesInProgress;
-    std::vector<AreaEffect> _aoesNeedAdd;
-    std::vector<AffectedCharacter> _affectedCharactersBefore;
-    std::shared_ptr<UnitSystem> _unitSystem;
-    std::shared_ptr<IBattleService> _battleService;
-    std::shared_ptr<BattleTimeManager> _timeManager;
-    std::shared_ptr<AreaIdSequence> _areaIdSequence;
+    std::vector<AreaEffect> aoesInProgress_;
+    std::vector<AreaEffect> aoesNeedAdd_;
+    std::vector<AffectedCharacter> affectedCharactersBefore_;
+    std::shared_ptr<UnitSystem> unitSystem_;
+    std::shared_ptr<IBattleService> battleService_;
+    std::shared_ptr<BattleTimeManager> timeManager_;
+    std::shared_ptr<AreaIdSequence> areaIdSequence_;
 
 private:
     void OnBattleSetup(const EventBattleSetup& event);
 
-    std::shared_ptr<IBattleServiceBus> _serviceBus;
+    std::shared_ptr<IBattleServiceBus> serviceBus_;
 };
 
 // T is the deriving system itself; the base makes no use of it.

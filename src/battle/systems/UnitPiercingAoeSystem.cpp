@@ -17,8 +17,8 @@ using FixMath::F64;
 using FixMath::F64Vec3;
 
 UnitPiercingAoeSystem::~UnitPiercingAoeSystem() {
-    if (_serviceBus) {
-        _serviceBus->Unsubscribe<EventBattleSetup>(this, &UnitPiercingAoeSystem::OnBattleSetup);
+    if (serviceBus_) {
+        serviceBus_->Unsubscribe<EventBattleSetup>(this, &UnitPiercingAoeSystem::OnBattleSetup);
     }
 }
 
@@ -27,22 +27,22 @@ std::string_view UnitPiercingAoeSystem::GetSystemTypeName() const {
 }
 
 void UnitPiercingAoeSystem::Initialize(IServiceLocator& locator) {
-    _healthService = locator.GetInstance<HealthService>();
-    _serviceBus = locator.GetInstance<IBattleServiceBus>();
-    _serviceBus->Subscribe<EventBattleSetup>(this, &UnitPiercingAoeSystem::OnBattleSetup);
-    _unitSystem = locator.GetInstance<UnitSystem>();
-    _areaIdSequence = locator.GetInstance<AreaIdSequence>();
+    healthService_ = locator.GetInstance<HealthService>();
+    serviceBus_ = locator.GetInstance<IBattleServiceBus>();
+    serviceBus_->Subscribe<EventBattleSetup>(this, &UnitPiercingAoeSystem::OnBattleSetup);
+    unitSystem_ = locator.GetInstance<UnitSystem>();
+    areaIdSequence_ = locator.GetInstance<AreaIdSequence>();
     JobBaseSystem::Initialize(locator);
 }
 
 int32_t UnitPiercingAoeSystem::GetSystemHashCode() {
-    return static_cast<int32_t>(_arrows.size()) + _arrowInfos.Count() +
-           static_cast<int32_t>(_affectedCharactersBefore.size() + _aoesToAdd.size()) + _arrowInfosToAdd.Count() +
-           static_cast<int32_t>(_arrowsToRemove.size());
+    return static_cast<int32_t>(arrows_.size()) + arrowInfos_.Count() +
+           static_cast<int32_t>(affectedCharactersBefore_.size() + aoesToAdd_.size()) + arrowInfosToAdd_.Count() +
+           static_cast<int32_t>(arrowsToRemove_.size());
 }
 
 std::unique_ptr<GetUnitsInRadiusFromPositionJob> UnitPiercingAoeSystem::CreateJob(IServiceLocator& locator) {
-    return std::make_unique<GetUnitsInRadiusFromPositionJob>(*_unitSystem, _affectedCharactersBefore, _arrows, locator);
+    return std::make_unique<GetUnitsInRadiusFromPositionJob>(*unitSystem_, affectedCharactersBefore_, arrows_, locator);
 }
 
 int32_t UnitPiercingAoeSystem::AddArrow(Unit& source, std::weak_ptr<const ITransform> followBallistic,
@@ -50,97 +50,97 @@ int32_t UnitPiercingAoeSystem::AddArrow(Unit& source, std::weak_ptr<const ITrans
                                         HitCallback hitCallback, std::optional<std::string> attackType,
                                         AttackMachineState* state, F64 unmodifiedDamage, bool isApplyToHeroes,
                                         bool isApplyToBosses) {
-    const int32_t id = _areaIdSequence->GetNextId();
+    const int32_t id = areaIdSequence_->GetNextId();
     const F64 sqrRadius = radius * radius;
     int32_t groupIndex = -1;
-    for (size_t i = 0; i < _unitSystem->allGroups.size(); ++i) {
-        if (_unitSystem->allGroups[i] == targetGroup) {
+    for (size_t i = 0; i < unitSystem_->allGroups.size(); ++i) {
+        if (unitSystem_->allGroups[i] == targetGroup) {
             groupIndex = static_cast<int32_t>(i);
             break;
         }
     }
     const std::shared_ptr<const ITransform> projectile = followBallistic.lock();
     const F64Vec3 position = projectile ? projectile->Position() : F64Vec3::zero;
-    _aoesToAdd.emplace_back(id, source.Id(), sqrRadius, sqrRadius, sqrRadius, F64::Zero, 0, groupIndex, position,
+    aoesToAdd_.emplace_back(id, source.Id(), sqrRadius, sqrRadius, sqrRadius, F64::Zero, 0, groupIndex, position,
                             F64::Zero, isApplyToHeroes, true, INT32_MAX, source.Rotation * F64Vec3::forward,
                             isApplyToBosses, false, F64::Zero, F64::Zero);
-    _arrowInfosToAdd.SetItem(id, ArrowInfo{std::move(followBallistic), effectAmount, std::move(hitCallback),
+    arrowInfosToAdd_.SetItem(id, ArrowInfo{std::move(followBallistic), effectAmount, std::move(hitCallback),
                                            std::move(attackType), &source, state, unmodifiedDamage});
     return id;
 }
 
 void UnitPiercingAoeSystem::Update() {
     JobBaseSystem::Update();
-    if (!_arrowsToRemove.empty()) {
-        for (auto i = static_cast<int32_t>(_arrows.size()) - 1; i >= 0; --i) {
-            if (static_cast<size_t>(i) < _arrows.size() &&
-                std::find(_arrowsToRemove.begin(), _arrowsToRemove.end(), _arrows[static_cast<size_t>(i)].id) !=
-                    _arrowsToRemove.end()) {
+    if (!arrowsToRemove_.empty()) {
+        for (auto i = static_cast<int32_t>(arrows_.size()) - 1; i >= 0; --i) {
+            if (static_cast<size_t>(i) < arrows_.size() &&
+                std::find(arrowsToRemove_.begin(), arrowsToRemove_.end(), arrows_[static_cast<size_t>(i)].id) !=
+                    arrowsToRemove_.end()) {
                 RemoveAt(i);
             }
         }
-        _arrowsToRemove.clear();
+        arrowsToRemove_.clear();
     }
-    _arrows.insert(_arrows.end(), _aoesToAdd.begin(), _aoesToAdd.end());
-    _aoesToAdd.clear();
-    for (const auto& entry : _arrowInfosToAdd) {
-        _arrowInfos.SetItem(entry.first, entry.second);
+    arrows_.insert(arrows_.end(), aoesToAdd_.begin(), aoesToAdd_.end());
+    aoesToAdd_.clear();
+    for (const auto& entry : arrowInfosToAdd_) {
+        arrowInfos_.SetItem(entry.first, entry.second);
     }
-    _arrowInfosToAdd.Clear();
-    for (auto i = static_cast<int32_t>(_arrows.size()) - 1; i >= 0; --i) {
+    arrowInfosToAdd_.Clear();
+    for (auto i = static_cast<int32_t>(arrows_.size()) - 1; i >= 0; --i) {
         ArrowInfo info;
-        if (!_arrowInfos.TryGetValue(_arrows[static_cast<size_t>(i)].id, info)) {
+        if (!arrowInfos_.TryGetValue(arrows_[static_cast<size_t>(i)].id, info)) {
             continue;
         }
         const std::shared_ptr<const ITransform> projectile = info.followBallistic.lock();
         if (!projectile) {
             RemoveAt(i);
         } else {
-            _arrows[static_cast<size_t>(i)].position = projectile->Position();
+            arrows_[static_cast<size_t>(i)].position = projectile->Position();
         }
     }
 }
 
 void UnitPiercingAoeSystem::RemoveAt(int32_t index) {
-    const int32_t id = _arrows[static_cast<size_t>(index)].id;
-    ListExtensions::RemoveAtSwapBack(_arrows, index);
-    _arrowInfos.Remove(id);
+    const int32_t id = arrows_[static_cast<size_t>(index)].id;
+    ListExtensions::RemoveAtSwapBack(arrows_, index);
+    arrowInfos_.Remove(id);
     // The order of the remaining hits is kept.
-    std::erase_if(_affectedCharactersBefore, [id](const AffectedCharacter& hit) { return hit.aoeId == id; });
+    std::erase_if(affectedCharactersBefore_, [id](const AffectedCharacter& hit) { return hit.aoeId == id; });
 }
 
 bool UnitPiercingAoeSystem::Schedule() {
-    if (_arrows.empty()) {
+    if (arrows_.empty()) {
         return false;
     }
-    GetJob().Start(static_cast<int>(_arrows.size()));
+    GetJob().Start(static_cast<int>(arrows_.size()));
     return true;
 }
 
 void UnitPiercingAoeSystem::ProcessJobResults() {
     const auto& results = GetJob().AppliedCharacterRadiusesWithPos;
     for (const auto& result : results) {
-        if (result.affectedIndex < 0 || result.affectedIndex >= _unitSystem->characters.Count() ||
-            static_cast<size_t>(result.affectedIndex) >= _unitSystem->existingCharacters.size() ||
-            !_unitSystem->existingCharacters[static_cast<size_t>(result.affectedIndex)]) {
+        if (result.affectedIndex < 0 || result.affectedIndex >= unitSystem_->characters.Count() ||
+            static_cast<size_t>(result.affectedIndex) >= unitSystem_->existingCharacters.size() ||
+            !unitSystem_->existingCharacters[static_cast<size_t>(result.affectedIndex)]) {
             continue;
         }
-        if (result.index < 0 || static_cast<size_t>(result.index) >= _arrows.size()) {
+        if (result.index < 0 || static_cast<size_t>(result.index) >= arrows_.size()) {
             continue;
         }
-        const AreaEffect area = _arrows[static_cast<size_t>(result.index)];
-        Unit& unit = *_unitSystem->characters[result.affectedIndex];
+        const AreaEffect area = arrows_[static_cast<size_t>(result.index)];
+        Unit& unit = *unitSystem_->characters[result.affectedIndex];
         if ((!area.isApplyToHeroes && unit.IsHero()) || (!area.isApplyToBosses && unit.IsBoss())) {
             continue;
         }
         ArrowInfo info;
-        if (!_arrowInfos.TryGetValue(area.id, info)) {
+        if (!arrowInfos_.TryGetValue(area.id, info)) {
             continue;
         }
         // A dead attacker's projectile still hits.
-        _healthService->Damage(Damage(info.source, &unit, info.effectAmount, info.attackType, false, info.state,
+        healthService_->Damage(Damage(info.source, &unit, info.effectAmount, info.attackType, false, info.state,
                                       info.unmodifiedDamage, false));
-        _affectedCharactersBefore.push_back({area.id, result.affectedIndex});
+        affectedCharactersBefore_.push_back({area.id, result.affectedIndex});
         if (info.hitCallback) {
             info.hitCallback(unit);
         }
@@ -149,15 +149,15 @@ void UnitPiercingAoeSystem::ProcessJobResults() {
 
 void UnitPiercingAoeSystem::ResetValues() {
     // The query reads the active list and the hit list in place.
-    if (_job) {
-        _job->Complete();
+    if (job_) {
+        job_->Complete();
     }
-    _arrows.clear();
-    _arrowInfos.Clear();
-    _affectedCharactersBefore.clear();
-    _aoesToAdd.clear();
-    _arrowInfosToAdd.Clear();
-    _arrowsToRemove.clear();
+    arrows_.clear();
+    arrowInfos_.Clear();
+    affectedCharactersBefore_.clear();
+    aoesToAdd_.clear();
+    arrowInfosToAdd_.Clear();
+    arrowsToRemove_.clear();
 }
 
 void UnitPiercingAoeSystem::OnBattleSetup(const EventBattleSetup& /*event*/) { ResetValues(); }

@@ -61,7 +61,7 @@ public:
                      std::optional<std::string> attackType, AttackMachineState* state,
                      FixMath::F64 unmodifiedDamage, bool isApplyToHeroes, bool isApplyToBosses);
     // At the next update; an id that is not active is ignored there.
-    void RemoveArrow(int32_t id) { _arrowsToRemove.push_back(id); }
+    void RemoveArrow(int32_t id) { arrowsToRemove_.push_back(id); }
 
 protected:
     void Update() override;
@@ -69,22 +69,22 @@ protected:
     std::unique_ptr<GetUnitsInRadiusFromPositionJob> CreateJob(IServiceLocator& locator) override;
     bool Schedule() override;
 
-    std::vector<AreaEffect> _arrows;
-    Utils::OrderedCollections::OrderedDictionary<int32_t, ArrowInfo> _arrowInfos;
-    std::vector<AffectedCharacter> _affectedCharactersBefore;
-    std::vector<AreaEffect> _aoesToAdd;
-    Utils::OrderedCollections::OrderedDictionary<int32_t, ArrowInfo> _arrowInfosToAdd;
-    std::vector<int32_t> _arrowsToRemove;
+    std::vector<AreaEffect> arrows_;
+    Utils::OrderedCollections::OrderedDictionary<int32_t, ArrowInfo> arrowInfos_;
+    std::vector<AffectedCharacter> affectedCharactersBefore_;
+    std::vector<AreaEffect> aoesToAdd_;
+    Utils::OrderedCollections::OrderedDictionary<int32_t, ArrowInfo> arrowInfosToAdd_;
+    std::vector<int32_t> arrowsToRemove_;
 
 private:
     void RemoveAt(int32_t index);
     void ResetValues();
     void OnBattleSetup(const EventBattleSetup& event);
 
-    std::shared_ptr<HealthService> _healthService;
-    std::shared_ptr<UnitSystem> _unitSystem;
-    std::shared_ptr<AreaIdSequence> _areaIdSequence;
-    std::shared_ptr<IBattleServiceBus> _serviceBus;
+    std::shared_ptr<HealthService> healthService_;
+    std::shared_ptr<UnitSystem> unitSystem_;
+    std::shared_ptr<AreaIdSequence> areaIdSequence_;
+    std::shared_ptr<IBattleServiceBus> serviceBus_;
 };
 
 }  // namespace Battle

@@ -48,12 +48,12 @@ public:
     ~UnitPiercingSystemBase() override { Unsubscribe(); }
 
     void Initialize(IServiceLocator& locator) override {
-        _battleService = locator.GetInstance<IBattleService>();
-        _characterSystem = locator.GetInstance<UnitSystem>();
-        _areaIdSequence = locator.GetInstance<AreaIdSequence>();
-        _bus = locator.GetInstance<IBattleServiceBus>();
-        _bus->template Subscribe<EventBattleSetup>(this, &UnitPiercingSystemBase::OnBattleSetup);
-        _bus->template Subscribe<EventWarManagerWarEnded>(this, &UnitPiercingSystemBase::OnWarEnded);
+        battleService_ = locator.GetInstance<IBattleService>();
+        characterSystem_ = locator.GetInstance<UnitSystem>();
+        areaIdSequence_ = locator.GetInstance<AreaIdSequence>();
+        bus_ = locator.GetInstance<IBattleServiceBus>();
+        bus_->template Subscribe<EventBattleSetup>(this, &UnitPiercingSystemBase::OnBattleSetup);
+        bus_->template Subscribe<EventWarManagerWarEnded>(this, &UnitPiercingSystemBase::OnWarEnded);
         JobBaseSystem::Initialize(locator);
     }
 
@@ -63,13 +63,13 @@ public:
     }
 
     int32_t GetSystemHashCode() override {
-        return static_cast<int32_t>(_arrows.size()) + ArrowInfos.Count() +
-               static_cast<int32_t>(_affectedCharactersBefore.size() + _aoesAdd.size() + _arrowInfosAdd.size() +
-                                    _arrowsToRemove.size());
+        return static_cast<int32_t>(arrows_.size()) + ArrowInfos.Count() +
+               static_cast<int32_t>(affectedCharactersBefore_.size() + aoesAdd_.size() + arrowInfosAdd_.size() +
+                                    arrowsToRemove_.size());
     }
 
     // At the next UpdateArrows; an id that is not active then is ignored.
-    void RemoveArrow(int32_t id) { _arrowsToRemove.push_back(id); }
+    void RemoveArrow(int32_t id) { arrowsToRemove_.push_back(id); }
 
 protected:
     // One new unit hit by an area.
@@ -82,46 +82,46 @@ protected:
                      CharacterGroup targetGroup, int32_t maxApply, bool isApplyToHeroes, bool isApplyToBosses,
                      int32_t numExtraChecks) {
         const FixMath::F64 sqrRadius = radius * radius;
-        const int32_t id = _areaIdSequence->GetNextId();
+        const int32_t id = areaIdSequence_->GetNextId();
         int32_t groupIndex = -1;
-        const auto& groups = _characterSystem->allGroups;
+        const auto& groups = characterSystem_->allGroups;
         if (const auto at = std::find(groups.begin(), groups.end(), targetGroup); at != groups.end()) {
             groupIndex = static_cast<int32_t>(at - groups.begin());
         }
         const std::shared_ptr<const Ballistic> projectile = arrowTransform.lock();
         const FixMath::F64Vec3 position = projectile ? projectile->Position() : FixMath::F64Vec3::zero;
-        _aoesAdd.emplace_back(id, source.Id(), sqrRadius, 0, groupIndex, position, position, isApplyToHeroes, true,
+        aoesAdd_.emplace_back(id, source.Id(), sqrRadius, 0, groupIndex, position, position, isApplyToHeroes, true,
                               maxApply, source.Rotation * FixMath::F64Vec3::forward, isApplyToBosses,
                               numExtraChecks);
-        _arrowInfosAdd.push_back({std::move(arrowInfo), std::move(arrowTransform)});
+        arrowInfosAdd_.push_back({std::move(arrowInfo), std::move(arrowTransform)});
         return id;
     }
 
     // Requested removals, then queued additions, then every area moves to its projectile.
     void UpdateArrows() {
-        if (!_arrowsToRemove.empty()) {
-            for (auto i = static_cast<int32_t>(_arrows.size()) - 1; i >= 0; --i) {
-                if (static_cast<size_t>(i) < _arrows.size() &&
-                    std::find(_arrowsToRemove.begin(), _arrowsToRemove.end(), _arrows[static_cast<size_t>(i)].id) !=
-                        _arrowsToRemove.end()) {
+        if (!arrowsToRemove_.empty()) {
+            for (auto i = static_cast<int32_t>(arrows_.size()) - 1; i >= 0; --i) {
+                if (static_cast<size_t>(i) < arrows_.size() &&
+                    std::find(arrowsToRemove_.begin(), arrowsToRemove_.end(), arrows_[static_cast<size_t>(i)].id) !=
+                        arrowsToRemove_.end()) {
                     RemoveAt(i);
                 }
             }
-            _arrowsToRemove.clear();
+            arrowsToRemove_.clear();
         }
-        if (!_aoesAdd.empty()) {
-            for (size_t i = 0; i < _aoesAdd.size(); ++i) {
-                _arrows.push_back(_aoesAdd[i]);
-                ArrowInfos.Add(_aoesAdd[i].id, _arrowInfosAdd[i]);
+        if (!aoesAdd_.empty()) {
+            for (size_t i = 0; i < aoesAdd_.size(); ++i) {
+                arrows_.push_back(aoesAdd_[i]);
+                ArrowInfos.Add(aoesAdd_[i].id, arrowInfosAdd_[i]);
             }
-            _aoesAdd.clear();
-            _arrowInfosAdd.clear();
+            aoesAdd_.clear();
+            arrowInfosAdd_.clear();
         }
-        for (auto i = static_cast<int32_t>(_arrows.size()) - 1; i >= 0; --i) {
-            if (static_cast<size_t>(i) >= _arrows.size()) {
+        for (auto i = static_cast<int32_t>(arrows_.size()) - 1; i >= 0; --i) {
+            if (static_cast<size_t>(i) >= arrows_.size()) {
                 continue;
             }
-            AreaEffectPiercing& area = _arrows[static_cast<size_t>(i)];
+            AreaEffectPiercing& area = arrows_[static_cast<size_t>(i)];
             ArrowInfoBase info;
             if (!ArrowInfos.TryGetValue(area.id, info)) {
                 continue;
@@ -142,15 +142,15 @@ protected:
     }
 
     std::unique_ptr<GetUnitsInRadiusPiercingJob> CreateJob(IServiceLocator& locator) override {
-        return std::make_unique<GetUnitsInRadiusPiercingJob>(*_characterSystem, _affectedCharactersBefore, _arrows,
+        return std::make_unique<GetUnitsInRadiusPiercingJob>(*characterSystem_, affectedCharactersBefore_, arrows_,
                                                              locator);
     }
 
     bool Schedule() override {
-        if (_arrows.empty()) {
+        if (arrows_.empty()) {
             return false;
         }
-        GetJob().Start(static_cast<int>(_arrows.size()));
+        GetJob().Start(static_cast<int>(arrows_.size()));
         return true;
     }
 
@@ -158,11 +158,11 @@ protected:
         const auto& results = GetJob().AppliedCharacterRadiusesWithPos;
         for (const auto& result : results) {
             if (!Exists(result.affectedIndex) || result.index < 0 ||
-                static_cast<size_t>(result.index) >= _arrows.size()) {
+                static_cast<size_t>(result.index) >= arrows_.size()) {
                 continue;
             }
-            const AreaEffectPiercing area = _arrows[static_cast<size_t>(result.index)];
-            Unit& unit = *_characterSystem->characters[result.affectedIndex];
+            const AreaEffectPiercing area = arrows_[static_cast<size_t>(result.index)];
+            Unit& unit = *characterSystem_->characters[result.affectedIndex];
             if ((!area.isApplyToHeroes && unit.IsHero()) || (!area.isApplyToBosses && unit.IsBoss())) {
                 continue;
             }
@@ -171,7 +171,7 @@ protected:
                 continue;
             }
             // The source's existence is not asked: a dead attacker's projectile still hits.
-            _affectedCharactersBefore.push_back({area.id, result.affectedIndex});
+            affectedCharactersBefore_.push_back({area.id, result.affectedIndex});
             OnUnitAffected(area, unit, info.Info);
         }
     }
@@ -179,51 +179,51 @@ protected:
     // Drops every area without OnArrowRemoved.
     void ResetValues() {
         // The query reads the active list and the hit list in place.
-        if (_job) {
-            _job->Complete();
+        if (job_) {
+            job_->Complete();
         }
-        _arrows.clear();
+        arrows_.clear();
         ArrowInfos.Clear();
-        _affectedCharactersBefore.clear();
-        _aoesAdd.clear();
-        _arrowInfosAdd.clear();
-        _arrowsToRemove.clear();
+        affectedCharactersBefore_.clear();
+        aoesAdd_.clear();
+        arrowInfosAdd_.clear();
+        arrowsToRemove_.clear();
     }
 
-    std::vector<AreaEffectPiercing> _arrows;
+    std::vector<AreaEffectPiercing> arrows_;
     Utils::OrderedCollections::OrderedDictionary<int32_t, ArrowInfoBase> ArrowInfos;
-    std::vector<AffectedCharacter> _affectedCharactersBefore;
-    std::vector<AreaEffectPiercing> _aoesAdd;
-    std::vector<ArrowInfoBase> _arrowInfosAdd;
-    std::vector<int32_t> _arrowsToRemove;
-    std::shared_ptr<IBattleService> _battleService;
-    std::shared_ptr<UnitSystem> _characterSystem;
-    std::shared_ptr<IBattleServiceBus> _bus;
-    std::shared_ptr<AreaIdSequence> _areaIdSequence;
+    std::vector<AffectedCharacter> affectedCharactersBefore_;
+    std::vector<AreaEffectPiercing> aoesAdd_;
+    std::vector<ArrowInfoBase> arrowInfosAdd_;
+    std::vector<int32_t> arrowsToRemove_;
+    std::shared_ptr<IBattleService> battleService_;
+    std::shared_ptr<UnitSystem> characterSystem_;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    std::shared_ptr<AreaIdSequence> areaIdSequence_;
 
 private:
     bool Exists(int32_t index) const {
-        return index >= 0 && index < _characterSystem->characters.Count() &&
-               static_cast<size_t>(index) < _characterSystem->existingCharacters.size() &&
-               _characterSystem->existingCharacters[static_cast<size_t>(index)];
+        return index >= 0 && index < characterSystem_->characters.Count() &&
+               static_cast<size_t>(index) < characterSystem_->existingCharacters.size() &&
+               characterSystem_->existingCharacters[static_cast<size_t>(index)];
     }
 
     void RemoveAt(int32_t index) {
-        const AreaEffectPiercing area = _arrows[static_cast<size_t>(index)];
+        const AreaEffectPiercing area = arrows_[static_cast<size_t>(index)];
         ArrowInfoBase info;
         ArrowInfos.TryGetValue(area.id, info);
         OnArrowRemoved(area, info.Info);
         // The order of the remaining hits is kept.
-        std::erase_if(_affectedCharactersBefore, [&](const AffectedCharacter& hit) { return hit.aoeId == area.id; });
-        ListExtensions::RemoveAtSwapBack(_arrows, index);
+        std::erase_if(affectedCharactersBefore_, [&](const AffectedCharacter& hit) { return hit.aoeId == area.id; });
+        ListExtensions::RemoveAtSwapBack(arrows_, index);
         ArrowInfos.Remove(area.id);
     }
 
     void Unsubscribe() {
-        if (_bus) {
-            _bus->template Unsubscribe<EventBattleSetup>(this, &UnitPiercingSystemBase::OnBattleSetup);
-            _bus->template Unsubscribe<EventWarManagerWarEnded>(this, &UnitPiercingSystemBase::OnWarEnded);
-            _bus.reset();
+        if (bus_) {
+            bus_->template Unsubscribe<EventBattleSetup>(this, &UnitPiercingSystemBase::OnBattleSetup);
+            bus_->template Unsubscribe<EventWarManagerWarEnded>(this, &UnitPiercingSystemBase::OnWarEnded);
+            bus_.reset();
         }
     }
 

@@ -50,15 +50,15 @@ protected:
 private:
     bool Exists(int32_t characterIndex) const;
 
-    UnitSystem* _unitSystem;
-    const std::vector<NPCData>* _npcDatas;
-    const std::vector<int32_t>* _charactersNeedHeal;
-    const std::vector<CharacterData>* _characterDatas;
-    BattleRandom* _rnd;
-    const std::vector<bool>* _existingCharacters = nullptr;
-    int32_t _count = 0;
-    // Per healer: positions in _charactersNeedHeal, from the last one down.
-    std::vector<std::vector<int32_t>> _tempTargets;
+    UnitSystem* unitSystem_;
+    const std::vector<NPCData>* npcDatas_;
+    const std::vector<int32_t>* charactersNeedHeal_;
+    const std::vector<CharacterData>* characterDatas_;
+    BattleRandom* rnd_;
+    const std::vector<bool>* existingCharacters_ = nullptr;
+    int32_t count_ = 0;
+    // Per healer: positions in charactersNeedHeal_, from the last one down.
+    std::vector<std::vector<int32_t>> tempTargets_;
 };
 
 class UnitSupportSystem : public JobBaseSystem<UnitSupportSystemFindAllyJob> {
@@ -86,24 +86,24 @@ protected:
     void OnInitialized(Unit& unit);
     void OnDisposed(Unit& unit);
 
-    std::shared_ptr<AbilityManager> _abilityManager;
-    std::shared_ptr<UnitSystem> _characterSystem;
-    std::vector<int32_t> _characterGroups{static_cast<int32_t>(CharacterGroup::Player),
+    std::shared_ptr<AbilityManager> abilityManager_;
+    std::shared_ptr<UnitSystem> characterSystem_;
+    std::vector<int32_t> characterGroups_{static_cast<int32_t>(CharacterGroup::Player),
                                           static_cast<int32_t>(CharacterGroup::Enemy)};
-    std::shared_ptr<IBattleServiceBus> _bus;
-    std::shared_ptr<ILogger> _log;
-    std::shared_ptr<BattleRandom> _battleRandom;
-    // Heal candidates: every unit created and not yet gone; _characterDatas beside them.
-    std::vector<Unit*> _supportCharacters;
-    std::vector<CharacterData> _characterDatas;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    std::shared_ptr<ILogger> log_;
+    std::shared_ptr<BattleRandom> battleRandom_;
+    // Heal candidates: every unit created and not yet gone; characterDatas_ beside them.
+    std::vector<Unit*> supportCharacters_;
+    std::vector<CharacterData> characterDatas_;
     // The healers, their heal states and search records, side by side.
-    std::vector<Unit*> _npcs;
-    std::vector<AttackMachineState*> _npcStates;
-    std::vector<NPCData> _npcDatas;
-    // Positions in _supportCharacters of the candidates below full health, ascending.
-    std::vector<int32_t> _charactersNeedHeal;
+    std::vector<Unit*> npcs_;
+    std::vector<AttackMachineState*> npcStates_;
+    std::vector<NPCData> npcDatas_;
+    // Positions in supportCharacters_ of the candidates below full health, ascending.
+    std::vector<int32_t> charactersNeedHeal_;
     // Candidate instance id to every healer that ever picked it (never pruned).
-    Utils::OrderedCollections::OrderedDictionary<int32_t, std::vector<Unit*>> _supportPairs;
+    Utils::OrderedCollections::OrderedDictionary<int32_t, std::vector<Unit*>> supportPairs_;
 
 private:
     void Unsubscribe();

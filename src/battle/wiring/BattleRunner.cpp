@@ -34,52 +34,52 @@ void BattleRunner::Initialize(IServiceLocator& serviceLocator, std::shared_ptr<c
     if (!battleInfo) {
         throw Ember::ArgumentNullException("battleInfo");
     }
-    _serviceLocator = &serviceLocator;
-    _systemsManager = serviceLocator.GetInstance<SystemsManager>();
-    _battleService = serviceLocator.GetInstance<IBattleService>();
-    _battleRandom = serviceLocator.GetInstance<BattleRandom>();
-    _battlefieldOwner = serviceLocator.GetInstance<BattlefieldOwner>();
+    serviceLocator_ = &serviceLocator;
+    systemsManager_ = serviceLocator.GetInstance<SystemsManager>();
+    battleService_ = serviceLocator.GetInstance<IBattleService>();
+    battleRandom_ = serviceLocator.GetInstance<BattleRandom>();
+    battlefieldOwner_ = serviceLocator.GetInstance<BattlefieldOwner>();
 
     const int32_t seed = battleInfo->Seed;
     std::shared_ptr<BattleContext> context =
         BattleContext::CreateFromInfo(std::move(battleInfo), serviceLocator, nullptr, nullptr, nullptr);
     // The set-up reseeds with 0, so the record's seed never changes the battle; the device
     // does the same.
-    _battleRandom->SetSeed(seed);
-    _battleService->SetupContext(std::move(context));
+    battleRandom_->SetSeed(seed);
+    battleService_->SetupContext(std::move(context));
     serviceLocator.GetInstance<CommandsSystem>()->CommandsQueue = std::move(battleCommands);
 }
 
-void BattleRunner::StartWar() { _battleService->StartWar(); }
+void BattleRunner::StartWar() { battleService_->StartWar(); }
 
 bool BattleRunner::Step() {
     if (IsFinished()) {
         return false;
     }
-    _systemsManager->FullUpdateCycle(SystemsManager::TimeStep);
+    systemsManager_->FullUpdateCycle(SystemsManager::TimeStep);
     return !IsFinished();
 }
 
 void BattleRunner::Finish() {
-    if (_battleService->IsWarRunning()) {
-        _battleService->CancelWar();
+    if (battleService_->IsWarRunning()) {
+        battleService_->CancelWar();
     }
     // Completes the jobs the last cycle started; steps once more only while the battlefield is active.
-    _systemsManager->UpdateService(FixMath::F64::Zero);
+    systemsManager_->UpdateService(FixMath::F64::Zero);
 }
 
-bool BattleRunner::IsFinished() const { return !_battleService->IsWarRunning(); }
+bool BattleRunner::IsFinished() const { return !battleService_->IsWarRunning(); }
 
 bool BattleRunner::IsPlayerWin() const {
     // The winner side decides, also in a boss battle, whose war result counts every fight as won.
-    return IsFinished() && _battleService->WinnerGroup() == CharacterGroup::Player;
+    return IsFinished() && battleService_->WinnerGroup() == CharacterGroup::Player;
 }
 
 int32_t BattleRunner::BattlefieldHash() const {
-    const Battlefield* battlefield = _battlefieldOwner->CurrentBattlefield();
+    const Battlefield* battlefield = battlefieldOwner_->CurrentBattlefield();
     return battlefield == nullptr ? 0 : BattlefieldHashCalculator::Calculate(*battlefield);
 }
 
-bool BattleRunner::StepCompleted() const { return _systemsManager->StepCompleted(); }
+bool BattleRunner::StepCompleted() const { return systemsManager_->StepCompleted(); }
 
 }  // namespace Battle

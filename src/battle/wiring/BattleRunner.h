@@ -49,11 +49,11 @@ public:
     bool StepCompleted() const;
 
 private:
-    IServiceLocator* _serviceLocator = nullptr;
-    std::shared_ptr<IBattleService> _battleService;
-    std::shared_ptr<SystemsManager> _systemsManager;
-    std::shared_ptr<BattleRandom> _battleRandom;
-    std::shared_ptr<BattlefieldOwner> _battlefieldOwner;
+    IServiceLocator* serviceLocator_ = nullptr;
+    std::shared_ptr<IBattleService> battleService_;
+    std::shared_ptr<SystemsManager> systemsManager_;
+    std::shared_ptr<BattleRandom> battleRandom_;
+    std::shared_ptr<BattlefieldOwner> battlefieldOwner_;
 };
 
 }  // namespace Battle

@@ -11,16 +11,16 @@ namespace Battle {
 
 class AddAttackModifier final : public IAttackModifier {
 public:
-    explicit AddAttackModifier(FixMath::F64 attack) : _attack(attack) {}
+    explicit AddAttackModifier(FixMath::F64 attack) : attack_(attack) {}
 
-    FixMath::F64 ModifyAttack(FixMath::F64 attack) const override { return attack + _attack; }
+    FixMath::F64 ModifyAttack(FixMath::F64 attack) const override { return attack + attack_; }
 
     std::string ToString() const override {
-        return Ember::Format("{0} {1}: {2}", "AddAttackModifier", "_attack", _attack.ToString());
+        return Ember::Format("{0} {1}: {2}", "AddAttackModifier", "_attack", attack_.ToString());
     }
 
 private:
-    FixMath::F64 _attack;
+    FixMath::F64 attack_;
 };
 
 }  // namespace Battle

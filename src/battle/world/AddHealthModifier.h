@@ -11,7 +11,7 @@ namespace Battle {
 
 class AddHealthModifier final : public IHealthModifier {
 public:
-    explicit AddHealthModifier(FixMath::F64 health) : _health(health) {}
+    explicit AddHealthModifier(FixMath::F64 health) : health_(health) {}
 
     void ModifyHealth(Unit& unit) const override;
     void ModifyMaxHealth(Unit& unit) const override;
@@ -19,7 +19,7 @@ public:
     std::string ToString() const override;
 
 private:
-    FixMath::F64 _health;
+    FixMath::F64 health_;
 };
 
 }  // namespace Battle

@@ -8,7 +8,7 @@ namespace Battle {
 using FixMath::F64;
 
 void AnimationService::Initialize(IServiceLocator& locator) {
-    _registry = locator.GetInstance<CharacterAnimationSharedDataRegistry>();
+    registry_ = locator.GetInstance<CharacterAnimationSharedDataRegistry>();
 }
 
 std::optional<F64> AnimationService::GetSwingProportion(Unit& unit, CharacterAnimationType type) {
@@ -16,17 +16,17 @@ std::optional<F64> AnimationService::GetSwingProportion(Unit& unit, CharacterAni
 }
 
 F64 AnimationService::GetSwingDuration(Unit& unit, CharacterAnimationType type) {
-    const CharacterAnimationSharedData* data = _registry->Get(unit.Config->Key(), type);
+    const CharacterAnimationSharedData* data = registry_->Get(unit.Config->Key(), type);
     return data != nullptr ? data->SwingDuration : F64::Zero;
 }
 
 F64 AnimationService::GetAnimationDuration(Unit& unit, CharacterAnimationType type) {
-    const CharacterAnimationSharedData* data = _registry->Get(unit.Config->Key(), type);
+    const CharacterAnimationSharedData* data = registry_->Get(unit.Config->Key(), type);
     return data != nullptr ? data->Duration : F64::Zero;
 }
 
 std::optional<F64> AnimationService::GetSwingProportion(const std::string& key, CharacterAnimationType type) {
-    const CharacterAnimationSharedData* data = _registry->Get(key, type);
+    const CharacterAnimationSharedData* data = registry_->Get(key, type);
     if (data == nullptr) {
         return std::nullopt;
     }

@@ -30,7 +30,7 @@ public:
     std::optional<FixMath::F64> GetSwingProportion(const std::string& key, CharacterAnimationType type) override;
 
 private:
-    std::shared_ptr<CharacterAnimationSharedDataRegistry> _registry;
+    std::shared_ptr<CharacterAnimationSharedDataRegistry> registry_;
 };
 
 }  // namespace Battle

@@ -20,10 +20,10 @@ Battlefield::Battlefield(std::shared_ptr<IFinishBattleCriteria> finishBattleCrit
     : FinishBattleCriteria(std::move(finishBattleCriteria)),
       StartBattleCriteria(std::move(startBattleCriteria)),
       Abilities(std::move(abilities)),
-      _battleReportService(std::move(battleReportService)) {
-    _unitSystem = serviceLocator.GetInstance<UnitSystem>();
-    _serviceBus = serviceLocator.GetInstance<IBattleServiceBus>();
-    _configManager = serviceLocator.GetInstance<::Model::Configs::IConfigManager>();
+      battleReportService_(std::move(battleReportService)) {
+    unitSystem_ = serviceLocator.GetInstance<UnitSystem>();
+    serviceBus_ = serviceLocator.GetInstance<IBattleServiceBus>();
+    configManager_ = serviceLocator.GetInstance<::Model::Configs::IConfigManager>();
 }
 
 void Battlefield::AddUnit(Unit& unit) {
@@ -31,15 +31,15 @@ void Battlefield::AddUnit(Unit& unit) {
         throw Ember::InvalidOperationException(
             Ember::Format("Can not add inactive unit '{0}' to active battlefield", unit.ToLogString()));
     }
-    if (!_battleReportService || !_unitSystem || !_serviceBus) {
+    if (!battleReportService_ || !unitSystem_ || !serviceBus_) {
         throw Ember::InvalidOperationException("The battlefield has no services to add units with");
     }
     Units.push_back(&unit);
-    _battleReportService->RegisterGuid(unit.SquadGuid, unit.SquadId, unit.Config ? unit.Config->Key() : std::string(),
+    battleReportService_->RegisterGuid(unit.SquadGuid, unit.SquadId, unit.Config ? unit.Config->Key() : std::string(),
                                        unit.Group, BattleReportUnitType::Default);
     ++CountOf(unit.Group);
-    _unitSystem->Register(unit);
-    _serviceBus->Publish(EventUnitCreated(&unit));
+    unitSystem_->Register(unit);
+    serviceBus_->Publish(EventUnitCreated(&unit));
 }
 
 void Battlefield::KillUnit(Unit& unit) {
@@ -71,10 +71,10 @@ void Battlefield::MindControlChanged(Unit& unit) {
 }
 
 void Battlefield::StatChanged(Unit* unit, const std::string& statId, int32_t statPrevValue, int32_t statValue) {
-    if (unit == nullptr || !_configManager) {
+    if (unit == nullptr || !configManager_) {
         return;
     }
-    const auto* alias = _configManager->StatAlias();
+    const auto* alias = configManager_->StatAlias();
     if (alias == nullptr || !alias->IgnoreArmyCount() || statId != *alias->IgnoreArmyCount()) {
         return;
     }
@@ -92,11 +92,11 @@ void Battlefield::StatChanged(Unit* unit, const std::string& statId, int32_t sta
                                                                         CharacterGroup group) const {
     const std::shared_ptr<TalentLevels>& talents = GetTalents(group);
     std::string levelKey;
-    if (!talents || !_configManager || !talents->TryGetValue(unitConfigKey, levelKey)) {
+    if (!talents || !configManager_ || !talents->TryGetValue(unitConfigKey, levelKey)) {
         return nullptr;
     }
     ::Model::Configs::HeroTalentLevelConfig* level = nullptr;
-    auto* table = _configManager->HeroTalentLevelTable();
+    auto* table = configManager_->HeroTalentLevelTable();
     return table != nullptr && table->TryGetValue(levelKey, level) ? level : nullptr;
 }
 

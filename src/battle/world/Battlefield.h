@@ -86,10 +86,10 @@ private:
     }
     void MindControlChanged(Unit& unit);
 
-    std::shared_ptr<IBattleReportService> _battleReportService;
-    std::shared_ptr<UnitSystem> _unitSystem;
-    std::shared_ptr<IBattleServiceBus> _serviceBus;
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+    std::shared_ptr<IBattleReportService> battleReportService_;
+    std::shared_ptr<UnitSystem> unitSystem_;
+    std::shared_ptr<IBattleServiceBus> serviceBus_;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
     bool isActive_ = false;
 };
 

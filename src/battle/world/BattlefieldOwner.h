@@ -16,14 +16,14 @@ namespace Battle {
 class BattlefieldOwner : public virtual IService {
 public:
     // Null without one.
-    Battlefield* CurrentBattlefield() const { return _currentBattlefield.get(); }
-    void SetCurrentBattlefield(std::shared_ptr<Battlefield> value) { _currentBattlefield = std::move(value); }
+    Battlefield* CurrentBattlefield() const { return currentBattlefield_.get(); }
+    void SetCurrentBattlefield(std::shared_ptr<Battlefield> value) { currentBattlefield_ = std::move(value); }
 
     // Takes the unit for the rest of the battle and returns it.
     template <class T>
     T& Keep(std::unique_ptr<T> unit) {
         T& kept = *unit;
-        _units.push_back(std::move(unit));
+        units_.push_back(std::move(unit));
         return kept;
     }
     // Builds a unit (or boss) in place and keeps it.
@@ -33,8 +33,8 @@ public:
     }
 
 private:
-    std::shared_ptr<Battlefield> _currentBattlefield;
-    std::vector<std::unique_ptr<Unit>> _units;
+    std::shared_ptr<Battlefield> currentBattlefield_;
+    std::vector<std::unique_ptr<Unit>> units_;
 };
 
 }  // namespace Battle

@@ -14,19 +14,19 @@ namespace Battle {
 
 class DamageResistModifier final : public IDamageModifier {
 public:
-    explicit DamageResistModifier(FixMath::F64 coefficient) : _coefficient(coefficient) {}
+    explicit DamageResistModifier(FixMath::F64 coefficient) : coefficient_(coefficient) {}
 
     void ModifyDamage(Battle::Damage& damage, DamageChanges* changes) const override {
         if (changes != nullptr) {
-            changes->emplace_back("DamageResistModifier", _coefficient);
+            changes->emplace_back("DamageResistModifier", coefficient_);
         }
-        damage.DamageAmount = damage.DamageAmount * (FixMath::F64::One - _coefficient);
+        damage.DamageAmount = damage.DamageAmount * (FixMath::F64::One - coefficient_);
     }
 
-    std::string ToString() const override { return Ember::Format("{0}: {1}", "_coefficient", _coefficient.ToString()); }
+    std::string ToString() const override { return Ember::Format("{0}: {1}", "_coefficient", coefficient_.ToString()); }
 
 private:
-    FixMath::F64 _coefficient;
+    FixMath::F64 coefficient_;
 };
 
 }  // namespace Battle

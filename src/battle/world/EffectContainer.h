@@ -12,21 +12,21 @@ namespace Battle {
 
 class EffectContainer {
 public:
-    const std::vector<AbilityEffect>& AppliedEffects() const { return _appliedEffects; }
+    const std::vector<AbilityEffect>& AppliedEffects() const { return appliedEffects_; }
 
     void Apply(const std::string& effectId, Unit* source) {
         // A copy: a callback may apply further effects and move the list.
         AbilityEffect entry{effectId, source};
-        _appliedEffects.push_back(entry);
+        appliedEffects_.push_back(entry);
         EffectApplied.Invoke(entry);
     }
 
     // Takes off the first entry of that id and that very source; nothing when there is none.
     void Remove(const std::string& effectId, Unit* source) {
-        for (auto it = _appliedEffects.begin(); it != _appliedEffects.end(); ++it) {
+        for (auto it = appliedEffects_.begin(); it != appliedEffects_.end(); ++it) {
             if (it->EffectId == effectId && it->Source == source) {
                 AbilityEffect removed = std::move(*it);
-                _appliedEffects.erase(it);
+                appliedEffects_.erase(it);
                 EffectRemoved.Invoke(removed);
                 return;
             }
@@ -35,7 +35,7 @@ public:
 
     // From any source.
     bool HasEffect(const std::string& effectId) const {
-        for (const AbilityEffect& entry : _appliedEffects) {
+        for (const AbilityEffect& entry : appliedEffects_) {
             if (entry.EffectId == effectId) {
                 return true;
             }
@@ -44,7 +44,7 @@ public:
     }
 
     bool HasEffect(const std::string& effectId, const Unit* source) const {
-        for (const AbilityEffect& entry : _appliedEffects) {
+        for (const AbilityEffect& entry : appliedEffects_) {
             if (entry.EffectId == effectId && entry.Source == source) {
                 return true;
             }
@@ -56,7 +56,7 @@ public:
     Event<const AbilityEffect&> EffectRemoved;
 
 private:
-    std::vector<AbilityEffect> _appliedEffects;
+    std::vector<AbilityEffect> appliedEffects_;
 };
 
 }  // namespace Battle

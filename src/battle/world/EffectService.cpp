@@ -13,10 +13,10 @@ using ::BusEvents::Abilities::Effects::EventEffectRemoved;
 using ::Model::Configs::EffectConfig;
 
 void EffectService::Initialize(IServiceLocator& locator) {
-    _statService = locator.GetInstance<StatService>();
-    _serviceBus = locator.GetInstance<IBattleServiceBus>();
-    _configManager = locator.GetInstance<::Model::Configs::IConfigManager>();
-    _serviceBus->Subscribe<EventUnitDisposed>(this, &EffectService::OnUnitDisposed);
+    statService_ = locator.GetInstance<StatService>();
+    serviceBus_ = locator.GetInstance<IBattleServiceBus>();
+    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
+    serviceBus_->Subscribe<EventUnitDisposed>(this, &EffectService::OnUnitDisposed);
 }
 
 void EffectService::ApplyEffect(Unit* unit, Unit* source, const EffectConfig* effect) {
@@ -26,10 +26,10 @@ void EffectService::ApplyEffect(Unit* unit, Unit* source, const EffectConfig* ef
     unit->EffectContainer.Apply(effect->Key(), source);
     for (const auto* row : effect->Stats()) {
         if (row->StatId()) {
-            _statService->AddStat(*unit, source, *row->StatId(), row->StatValue());
+            statService_->AddStat(*unit, source, *row->StatId(), row->StatValue());
         }
     }
-    _serviceBus->Publish(EventEffectApplied(unit, effect));
+    serviceBus_->Publish(EventEffectApplied(unit, effect));
 }
 
 void EffectService::RemoveEffect(Unit* unit, Unit* source, const EffectConfig* effect) {
@@ -39,10 +39,10 @@ void EffectService::RemoveEffect(Unit* unit, Unit* source, const EffectConfig* e
     unit->EffectContainer.Remove(effect->Key(), source);
     for (const auto* row : effect->Stats()) {
         if (row->StatId()) {
-            _statService->RemoveStat(*unit, source, *row->StatId(), row->StatValue());
+            statService_->RemoveStat(*unit, source, *row->StatId(), row->StatValue());
         }
     }
-    _serviceBus->Publish(EventEffectRemoved(unit, effect));
+    serviceBus_->Publish(EventEffectRemoved(unit, effect));
 }
 
 void EffectService::ApplyEffectIfNotApplied(Unit* unit, Unit* source, const EffectConfig* effect) {
@@ -61,7 +61,7 @@ void EffectService::RemoveAllEffects(Unit& unit) {
     for (const AbilityEffect& entry : entries) {
         const EffectConfig* effect = nullptr;
         EffectConfig* row = nullptr;
-        if (_configManager->EffectTable()->TryGetValue(entry.EffectId, row)) {
+        if (configManager_->EffectTable()->TryGetValue(entry.EffectId, row)) {
             effect = row;
         }
         RemoveEffect(&unit, entry.Source, effect);

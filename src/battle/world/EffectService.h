@@ -36,9 +36,9 @@ public:
 private:
     void OnUnitDisposed(EventUnitDisposed& event);
 
-    std::shared_ptr<StatService> _statService;
-    std::shared_ptr<IBattleServiceBus> _serviceBus;
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
+    std::shared_ptr<StatService> statService_;
+    std::shared_ptr<IBattleServiceBus> serviceBus_;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
 };
 
 }  // namespace Battle

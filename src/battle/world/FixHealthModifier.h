@@ -12,7 +12,7 @@ namespace Battle {
 class FixHealthModifier final : public IHealthModifier {
 public:
     FixHealthModifier(FixMath::F64 addHealth, FixMath::F64 healthBefore)
-        : _addHealth(addHealth), _healthBefore(healthBefore) {}
+        : addHealth_(addHealth), healthBefore_(healthBefore) {}
 
     void ModifyHealth(Unit& unit) const override;
     void ModifyMaxHealth(Unit& unit) const override;
@@ -20,8 +20,8 @@ public:
     std::string ToString() const override;
 
 private:
-    FixMath::F64 _addHealth;
-    FixMath::F64 _healthBefore;
+    FixMath::F64 addHealth_;
+    FixMath::F64 healthBefore_;
 };
 
 }  // namespace Battle

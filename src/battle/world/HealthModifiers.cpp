@@ -16,33 +16,33 @@ F64 BaseHealth(const Unit& unit) { return unit.Stats ? F64(unit.Stats->Health())
 
 }  // namespace
 
-void AddHealthModifier::ModifyHealth(Unit& unit) const { unit.Health += _health; }
+void AddHealthModifier::ModifyHealth(Unit& unit) const { unit.Health += health_; }
 
-void AddHealthModifier::ModifyMaxHealth(Unit& unit) const { unit.MaxHealth += _health; }
+void AddHealthModifier::ModifyMaxHealth(Unit& unit) const { unit.MaxHealth += health_; }
 
 void AddHealthModifier::RemoveModifier(Unit& unit) const {
-    unit.MaxHealth = F64::Max(unit.MaxHealth - _health, BaseHealth(unit));
+    unit.MaxHealth = F64::Max(unit.MaxHealth - health_, BaseHealth(unit));
     if (unit.Health > unit.MaxHealth) {
         unit.Health = unit.MaxHealth;
     }
 }
 
 std::string AddHealthModifier::ToString() const {
-    return Ember::Format("type: {0}, {1}: {2}", "AddHealthModifier", "_health", _health.ToString());
+    return Ember::Format("type: {0}, {1}: {2}", "AddHealthModifier", "_health", health_.ToString());
 }
 
-void FixHealthModifier::ModifyHealth(Unit& unit) const { unit.Health += _addHealth; }
+void FixHealthModifier::ModifyHealth(Unit& unit) const { unit.Health += addHealth_; }
 
-void FixHealthModifier::ModifyMaxHealth(Unit& unit) const { unit.MaxHealth += _addHealth; }
+void FixHealthModifier::ModifyMaxHealth(Unit& unit) const { unit.MaxHealth += addHealth_; }
 
 void FixHealthModifier::RemoveModifier(Unit& unit) const {
-    unit.MaxHealth = F64::Max(unit.MaxHealth - _addHealth, BaseHealth(unit));
-    unit.Health = F64::Min(_healthBefore, unit.MaxHealth);
+    unit.MaxHealth = F64::Max(unit.MaxHealth - addHealth_, BaseHealth(unit));
+    unit.Health = F64::Min(healthBefore_, unit.MaxHealth);
 }
 
 std::string FixHealthModifier::ToString() const {
-    return Ember::Format("type: {0}, {1}: {2}, {3}: {4}", "FixHealthModifier", "_addHealth", _addHealth.ToString(),
-                         "_healthBefore", _healthBefore.ToString());
+    return Ember::Format("type: {0}, {1}: {2}, {3}: {4}", "FixHealthModifier", "_addHealth", addHealth_.ToString(),
+                         "_healthBefore", healthBefore_.ToString());
 }
 
 }  // namespace Battle

@@ -19,12 +19,12 @@ using ::BusEvents::Units::Modifiers::EventUnitHealthModifier;
 using FixMath::F64;
 
 void HealthService::Initialize(IServiceLocator& locator) {
-    _modifierService = locator.GetInstance<ModifierService>();
-    _serviceBus = locator.GetInstance<IBattleServiceBus>();
-    _serviceBus->Subscribe<EventModifierAdded>(this, &HealthService::OnModifierAdded);
-    _serviceBus->Subscribe<EventModifierRemoved>(this, &HealthService::OnModifierRemoved);
-    _log = locator.GetInstance<ILogger>();
-    _battleRandom = locator.GetInstance<BattleRandom>();
+    modifierService_ = locator.GetInstance<ModifierService>();
+    serviceBus_ = locator.GetInstance<IBattleServiceBus>();
+    serviceBus_->Subscribe<EventModifierAdded>(this, &HealthService::OnModifierAdded);
+    serviceBus_->Subscribe<EventModifierRemoved>(this, &HealthService::OnModifierRemoved);
+    log_ = locator.GetInstance<ILogger>();
+    battleRandom_ = locator.GetInstance<BattleRandom>();
 }
 
 void HealthService::Damage(const Battle::Damage& damage) {
@@ -43,24 +43,24 @@ void HealthService::Run(Battle::Damage& damage) {
     }
     if (damage.IsDefaultAttack) {
         if (IsMissed(*source)) {
-            _serviceBus->Publish(EventUnitMissed(&damage));
+            serviceBus_->Publish(EventUnitMissed(&damage));
             return;
         }
         if (IsDamageEvaded(*target)) {
-            _serviceBus->Publish(EventUnitEvadedDamage(&damage));
+            serviceBus_->Publish(EventUnitEvadedDamage(&damage));
             return;
         }
     }
     for (const auto& entry : target->DamageModifiers) {
         entry.second->ModifyDamage(damage, nullptr);
     }
-    damage.DamageAmount = _modifierService->ApplyModifiers(*target, ModifierType::DamageMultiplier, damage.DamageAmount);
+    damage.DamageAmount = modifierService_->ApplyModifiers(*target, ModifierType::DamageMultiplier, damage.DamageAmount);
     if (damage.DamageAmount < F64::Zero) {
         throw Ember::ArgumentException(Ember::Format("Damage {0} cannot be negative.", damage.ToString()), "damage");
     }
     target->Damage(damage);
     if (!damage.IsReflect && damage.IsDefaultAttack) {
-        const F64 reflect = _modifierService->ApplyModifiers(*target, ModifierType::ReflectSum, F64::Zero);
+        const F64 reflect = modifierService_->ApplyModifiers(*target, ModifierType::ReflectSum, F64::Zero);
         if (reflect > F64::Zero) {
             Battle::Damage reflected(target, source, reflect * damage.DamageAmount, damage.DamageType, true, nullptr,
                                      damage.UnmodifiedDamage, true);
@@ -70,19 +70,19 @@ void HealthService::Run(Battle::Damage& damage) {
     if (target->Health <= F64::Zero) {
         Kill(damage);
     }
-    _serviceBus->Publish(EventUnitDamaged(&damage));
+    serviceBus_->Publish(EventUnitDamaged(&damage));
 }
 
 void HealthService::Heal(const Battle::Heal& heal) {
     Battle::Heal working = heal;
     if (working.HealAmount < F64::Zero) {
-        _log->Log(Ember::Format("Heal {0} cannot be negative", working.ToString()));
+        log_->Log(Ember::Format("Heal {0} cannot be negative", working.ToString()));
         return;
     }
     working.HealAmount =
-        _modifierService->ApplyModifiers(*working.Source, ModifierType::HealMultiplier, working.HealAmount);
+        modifierService_->ApplyModifiers(*working.Source, ModifierType::HealMultiplier, working.HealAmount);
     working.Target->Heal(working);
-    _serviceBus->Publish(EventUnitHealed(&working));
+    serviceBus_->Publish(EventUnitHealed(&working));
 }
 
 void HealthService::Kill(const Battle::Damage& damage) {
@@ -91,7 +91,7 @@ void HealthService::Kill(const Battle::Damage& damage) {
         return;
     }
     target->SetIsActive(false);
-    _serviceBus->Publish(EventUnitKilled(target));
+    serviceBus_->Publish(EventUnitKilled(target));
     target->IsDiedOnce = true;
 }
 
@@ -103,7 +103,7 @@ void HealthService::KillByDamage(const Battle::Damage& damage) {
     }
     if (target->Health > F64::Zero) {
         target->Damage(working);
-        _serviceBus->Publish(EventUnitDamaged(&working));
+        serviceBus_->Publish(EventUnitDamaged(&working));
     }
     Kill(working);
 }
@@ -119,21 +119,21 @@ void HealthService::KillHimself(Unit& unit) {
 F64 HealthService::GetNormalizedHealth(const Unit& unit) const { return unit.Health / unit.MaxHealth; }
 
 bool HealthService::IsMissed(const Unit& source) {
-    return Roll(_modifierService->ApplyModifiers(source, ModifierType::MissSum, F64::Zero));
+    return Roll(modifierService_->ApplyModifiers(source, ModifierType::MissSum, F64::Zero));
 }
 
 bool HealthService::IsDamageEvaded(const Unit& target) {
-    return Roll(_modifierService->ApplyModifiers(target, ModifierType::EvasionSum, F64::Zero));
+    return Roll(modifierService_->ApplyModifiers(target, ModifierType::EvasionSum, F64::Zero));
 }
 
-bool HealthService::Roll(F64 chance) { return chance > F64::Zero && _battleRandom->value() < chance; }
+bool HealthService::Roll(F64 chance) { return chance > F64::Zero && battleRandom_->value() < chance; }
 
 void HealthService::AddHealthModifier(Unit& unit, const std::string& modifierId,
                                       std::shared_ptr<IHealthModifier> modifier) {
     unit.HealthModifiers.SetItem(modifierId, modifier);
     modifier->ModifyHealth(unit);
     modifier->ModifyMaxHealth(unit);
-    _serviceBus->Publish(EventUnitHealthModifier(&unit, true));
+    serviceBus_->Publish(EventUnitHealthModifier(&unit, true));
 }
 
 void HealthService::RemoveHealthModifier(Unit& unit, const std::string& modifierId) {
@@ -143,7 +143,7 @@ void HealthService::RemoveHealthModifier(Unit& unit, const std::string& modifier
     }
     modifier->RemoveModifier(unit);
     unit.HealthModifiers.Remove(modifierId);
-    _serviceBus->Publish(EventUnitHealthModifier(&unit, false));
+    serviceBus_->Publish(EventUnitHealthModifier(&unit, false));
 }
 
 void HealthService::OnModifierAdded(EventModifierAdded& event) {
@@ -151,11 +151,11 @@ void HealthService::OnModifierAdded(EventModifierAdded& event) {
         return;
     }
     Unit& unit = *event.Unit;
-    unit.Health = _modifierService->ApplyModifier(event.Modifier, unit.Health);
-    unit.MaxHealth = _modifierService->ApplyModifier(event.Modifier, unit.MaxHealth);
+    unit.Health = modifierService_->ApplyModifier(event.Modifier, unit.Health);
+    unit.MaxHealth = modifierService_->ApplyModifier(event.Modifier, unit.MaxHealth);
     unit.MaxHealth = F64::Max(F64::One, unit.MaxHealth);
     unit.Health = F64::Clamp(unit.Health, F64::One, unit.MaxHealth);
-    _serviceBus->Publish(EventUnitHealthModifier(&unit, true));
+    serviceBus_->Publish(EventUnitHealthModifier(&unit, true));
 }
 
 void HealthService::OnModifierRemoved(EventModifierRemoved& event) {
@@ -163,9 +163,9 @@ void HealthService::OnModifierRemoved(EventModifierRemoved& event) {
         return;
     }
     Unit& unit = *event.Unit;
-    unit.Health = _modifierService->RevertModifier(event.Modifier, unit.Health);
-    unit.MaxHealth = _modifierService->RevertModifier(event.Modifier, unit.MaxHealth);
-    _serviceBus->Publish(EventUnitHealthModifier(&unit, false));
+    unit.Health = modifierService_->RevertModifier(event.Modifier, unit.Health);
+    unit.MaxHealth = modifierService_->RevertModifier(event.Modifier, unit.MaxHealth);
+    serviceBus_->Publish(EventUnitHealthModifier(&unit, false));
 }
 
 }  // namespace Battle

@@ -52,10 +52,10 @@ private:
     // value < chance for one draw, and no draw unless the chance is above zero.
     bool Roll(FixMath::F64 chance);
 
-    std::shared_ptr<ModifierService> _modifierService;
-    std::shared_ptr<IBattleServiceBus> _serviceBus;
-    std::shared_ptr<ILogger> _log;
-    std::shared_ptr<BattleRandom> _battleRandom;
+    std::shared_ptr<ModifierService> modifierService_;
+    std::shared_ptr<IBattleServiceBus> serviceBus_;
+    std::shared_ptr<ILogger> log_;
+    std::shared_ptr<BattleRandom> battleRandom_;
 };
 
 }  // namespace Battle

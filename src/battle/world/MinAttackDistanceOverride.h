@@ -10,15 +10,15 @@ class MinAttackDistanceOverride {
 public:
     MinAttackDistanceOverride() = default;
     explicit MinAttackDistanceOverride(FixMath::F64 defaultValue)
-        : _minAttackDistanceDefault(defaultValue), Value(defaultValue) {}
+        : minAttackDistanceDefault_(defaultValue), Value(defaultValue) {}
 
     void Override(FixMath::F64 newValue) { Value = newValue; }
-    void Restore() { Value = _minAttackDistanceDefault; }
+    void Restore() { Value = minAttackDistanceDefault_; }
 
-    FixMath::F64 Default() const { return _minAttackDistanceDefault; }
+    FixMath::F64 Default() const { return minAttackDistanceDefault_; }
 
 private:
-    FixMath::F64 _minAttackDistanceDefault = FixMath::F64::Zero;
+    FixMath::F64 minAttackDistanceDefault_ = FixMath::F64::Zero;
 
 public:
     // The distance in force.

@@ -25,12 +25,12 @@ ModifierService::ModifierService() {
     for (ModifierType type : {ModifierType::AttackMultiplier, ModifierType::DamageMultiplier, ModifierType::HpMultiplier,
                               ModifierType::AspdMultiplier, ModifierType::SpeedMultiplier,
                               ModifierType::AoeAttackMultiplier, ModifierType::HealMultiplier}) {
-        _operations.Add(type, &Multiply);
-        _revertOperations.Add(type, &Divide);
+        operations_.Add(type, &Multiply);
+        revertOperations_.Add(type, &Divide);
     }
     for (ModifierType type : {ModifierType::EvasionSum, ModifierType::ReflectSum, ModifierType::MissSum}) {
-        _operations.Add(type, &Add);
-        _revertOperations.Add(type, &Subtract);
+        operations_.Add(type, &Add);
+        revertOperations_.Add(type, &Subtract);
     }
 }
 
@@ -39,7 +39,7 @@ void ModifierService::AddModifier(Unit& unit, const std::string& modifierKey, co
         unit.Modifiers.Add(modifier.Type, ModifiersByKey{});
     }
     unit.Modifiers.Item(modifier.Type).SetItem(modifierKey, modifier);
-    _serviceBus->Publish(EventModifierAdded(&unit, modifier));
+    serviceBus_->Publish(EventModifierAdded(&unit, modifier));
 }
 
 void ModifierService::AddModifier(Unit& unit, const ::Model::Configs::UnitParameterModifierConfig& config) {
@@ -67,7 +67,7 @@ void ModifierService::RemoveModifier(Unit& unit, ModifierType type, const std::s
         return;
     }
     byKey.Remove(modifierKey);
-    _serviceBus->Publish(EventModifierRemoved(&unit, removed));
+    serviceBus_->Publish(EventModifierRemoved(&unit, removed));
 }
 
 void ModifierService::RemoveModifier(Unit& unit, const ::Model::Configs::UnitParameterModifierConfig& config) {
@@ -80,7 +80,7 @@ void ModifierService::RemoveModifier(Unit& unit, const ::Model::Configs::UnitPar
 
 F64 ModifierService::ApplyModifiers(const Unit& unit, ModifierType type, F64 value, Additions* additions) const {
     Operation operation = nullptr;
-    if (!unit.Modifiers.ContainsKey(type) || !_operations.TryGetValue(type, operation)) {
+    if (!unit.Modifiers.ContainsKey(type) || !operations_.TryGetValue(type, operation)) {
         return value;
     }
     for (const auto& [key, modifier] : unit.Modifiers.Item(type)) {
@@ -94,12 +94,12 @@ F64 ModifierService::ApplyModifiers(const Unit& unit, ModifierType type, F64 val
 
 F64 ModifierService::ApplyModifier(const Modifier& modifier, F64 value) const {
     Operation operation = nullptr;
-    return _operations.TryGetValue(modifier.Type, operation) ? operation(value, Operand(modifier)) : value;
+    return operations_.TryGetValue(modifier.Type, operation) ? operation(value, Operand(modifier)) : value;
 }
 
 F64 ModifierService::RevertModifier(const Modifier& modifier, F64 value) const {
     Operation operation = nullptr;
-    return _revertOperations.TryGetValue(modifier.Type, operation) ? operation(value, Operand(modifier)) : value;
+    return revertOperations_.TryGetValue(modifier.Type, operation) ? operation(value, Operand(modifier)) : value;
 }
 
 }  // namespace Battle

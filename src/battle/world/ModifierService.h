@@ -30,7 +30,7 @@ public:
 
     ModifierService();
 
-    void Initialize(IServiceLocator& locator) override { _serviceBus = locator.GetInstance<IBattleServiceBus>(); }
+    void Initialize(IServiceLocator& locator) override { serviceBus_ = locator.GetInstance<IBattleServiceBus>(); }
 
     // Sets the key in the type's map (a present key keeps its place) and publishes
     // EventModifierAdded, also for a replacement.
@@ -52,9 +52,9 @@ public:
 private:
     using Operations = Utils::OrderedCollections::OrderedDictionary<ModifierType, Operation>;
 
-    Operations _operations;
-    Operations _revertOperations;
-    std::shared_ptr<IBattleServiceBus> _serviceBus;
+    Operations operations_;
+    Operations revertOperations_;
+    std::shared_ptr<IBattleServiceBus> serviceBus_;
 };
 
 }  // namespace Battle

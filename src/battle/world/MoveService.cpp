@@ -20,9 +20,9 @@ using FixMath::F64Vec3;
 using Core::Extensions::VectorExtensions;
 
 void MoveService::Initialize(IServiceLocator& locator) {
-    _unitSystem = locator.GetInstance<UnitSystem>().get();
-    _targetingSystem = locator.GetInstance<TargetingSystem>().get();
-    _unitRotator = locator.GetInstance<UnitRotator>().get();
+    unitSystem_ = locator.GetInstance<UnitSystem>().get();
+    targetingSystem_ = locator.GetInstance<TargetingSystem>().get();
+    unitRotator_ = locator.GetInstance<UnitRotator>().get();
     locator.GetInstance<IBattleServiceBus>()->Subscribe<EventBattleFinished>(this, &MoveService::OnBattleFinished);
 }
 
@@ -43,7 +43,7 @@ void MoveService::Move(Unit& unit, bool setMovementAnimation) {
     } else {
         Stop(unit);
     }
-    _unitRotator->Rotate(unit);
+    unitRotator_->Rotate(unit);
 }
 
 void MoveService::MoveTo(Unit& unit, F64Vec3 position, F64 targetRadius, bool /*setMovementAnimation*/) {
@@ -86,8 +86,8 @@ void MoveService::Teleport(Unit& unit, F64Vec3 position) {
     if (unit.NavigationAgent != nullptr) {
         unit.NavigationAgent->Warp(VectorExtensions::XZ(position));
     }
-    _targetingSystem->InvalidateTargetsForAbility(unit);
-    _unitSystem->InvalidateCharacterPosition(unit);
+    targetingSystem_->InvalidateTargetsForAbility(unit);
+    unitSystem_->InvalidateCharacterPosition(unit);
 }
 
 void MoveService::SetChargeMode(Unit& unit, bool isChargeEnabled) {

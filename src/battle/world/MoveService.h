@@ -37,9 +37,9 @@ public:
 private:
     // Owned by the locator and not by this service: targeting holds the battlefield service,
     // which holds this one.
-    UnitSystem* _unitSystem = nullptr;
-    TargetingSystem* _targetingSystem = nullptr;
-    UnitRotator* _unitRotator = nullptr;
+    UnitSystem* unitSystem_ = nullptr;
+    TargetingSystem* targetingSystem_ = nullptr;
+    UnitRotator* unitRotator_ = nullptr;
 };
 
 }  // namespace Battle

@@ -12,19 +12,19 @@ namespace Battle {
 class MultiplyAspdModifier final : public IAspdModifier {
 public:
     MultiplyAspdModifier(bool onlyDefaultAttack, FixMath::F64 multiplier)
-        : _onlyDefaultAttack(onlyDefaultAttack), _multiplier(multiplier) {}
+        : onlyDefaultAttack_(onlyDefaultAttack), multiplier_(multiplier) {}
 
-    FixMath::F64 ModifyAspd(FixMath::F64 duration) const override { return duration * _multiplier; }
-    bool OnlyDefaultAttack() const override { return _onlyDefaultAttack; }
+    FixMath::F64 ModifyAspd(FixMath::F64 duration) const override { return duration * multiplier_; }
+    bool OnlyDefaultAttack() const override { return onlyDefaultAttack_; }
 
     std::string ToString() const override {
         return Ember::Format("type: {0}, {1}: {2}, {3}: {4}", "MultiplyAspdModifier", "OnlyDefaultAttack",
-                             _onlyDefaultAttack, "_multiplier", _multiplier.ToString());
+                             onlyDefaultAttack_, "_multiplier", multiplier_.ToString());
     }
 
 private:
-    bool _onlyDefaultAttack;
-    FixMath::F64 _multiplier;
+    bool onlyDefaultAttack_;
+    FixMath::F64 multiplier_;
 };
 
 }  // namespace Battle

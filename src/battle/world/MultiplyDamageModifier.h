@@ -15,27 +15,27 @@ namespace Battle {
 class MultiplyDamageModifier final : public IDamageModifier {
 public:
     MultiplyDamageModifier(std::string damageType, FixMath::F64 multiplier)
-        : _damageType(std::move(damageType)), _multiplier(multiplier) {}
+        : damageType_(std::move(damageType)), multiplier_(multiplier) {}
 
     void ModifyDamage(Battle::Damage& damage, DamageChanges* changes) const override {
-        if (!_damageType.empty() && (!damage.DamageType || *damage.DamageType != _damageType)) {
+        if (!damageType_.empty() && (!damage.DamageType || *damage.DamageType != damageType_)) {
             return;
         }
         if (changes != nullptr) {
-            changes->emplace_back("MultiplyDamageModifier", _multiplier);
+            changes->emplace_back("MultiplyDamageModifier", multiplier_);
         }
-        damage.DamageAmount = damage.DamageAmount * _multiplier;
+        damage.DamageAmount = damage.DamageAmount * multiplier_;
     }
 
     std::string ToString() const override {
-        return Ember::Format("_damageType: {0}, _multiplier: {1}", _damageType, _multiplier.ToString());
+        return Ember::Format("_damageType: {0}, _multiplier: {1}", damageType_, multiplier_.ToString());
     }
 
-    FixMath::F64 Multiplier() const { return _multiplier; }
+    FixMath::F64 Multiplier() const { return multiplier_; }
 
 private:
-    std::string _damageType;
-    FixMath::F64 _multiplier;
+    std::string damageType_;
+    FixMath::F64 multiplier_;
 };
 
 }  // namespace Battle

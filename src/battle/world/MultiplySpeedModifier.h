@@ -11,16 +11,16 @@ namespace Battle {
 
 class MultiplySpeedModifier final : public ISpeedModifier {
 public:
-    explicit MultiplySpeedModifier(FixMath::F64 multiplier) : _multiplier(multiplier) {}
+    explicit MultiplySpeedModifier(FixMath::F64 multiplier) : multiplier_(multiplier) {}
 
-    FixMath::F64 ModifySpeed(FixMath::F64 speed) const override { return speed * _multiplier; }
+    FixMath::F64 ModifySpeed(FixMath::F64 speed) const override { return speed * multiplier_; }
 
     std::string ToString() const override {
-        return Ember::Format("type: {0}, {1}: {2}", "MultiplySpeedModifier", "_multiplier", _multiplier.ToString());
+        return Ember::Format("type: {0}, {1}: {2}", "MultiplySpeedModifier", "_multiplier", multiplier_.ToString());
     }
 
 private:
-    FixMath::F64 _multiplier;
+    FixMath::F64 multiplier_;
 };
 
 }  // namespace Battle

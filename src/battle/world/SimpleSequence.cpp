@@ -10,25 +10,25 @@ using FixMath::F64;
 using FixMath::F64Vec3;
 
 void SequenceEntryAction::Begin(F64 /*relativeTime*/) {
-    if (_action) {
-        _action();
+    if (action_) {
+        action_();
     }
     Complete();
 }
 
 void SequenceEntryLerpValue::Begin(F64 relativeTime) {
-    if (_update) {
-        _update(_from);
+    if (update_) {
+        update_(from_);
     }
-    _timeStart = relativeTime;
-    _timeEnd = relativeTime + _duration;
+    timeStart_ = relativeTime;
+    timeEnd_ = relativeTime + duration_;
 }
 
 void SequenceEntryLerpValue::Process(F64 relativeTime) {
     // Without a duration the entry is at its end at once.
-    F64 a = _duration <= F64::Zero ? F64::One : MathHelper::InverseLerp(_timeStart, _timeEnd, relativeTime);
-    if (_update) {
-        _update(F64::Lerp(_from, _to, a));
+    F64 a = duration_ <= F64::Zero ? F64::One : MathHelper::InverseLerp(timeStart_, timeEnd_, relativeTime);
+    if (update_) {
+        update_(F64::Lerp(from_, to_, a));
     }
     if (a >= F64::One) {
         Complete();
@@ -36,19 +36,19 @@ void SequenceEntryLerpValue::Process(F64 relativeTime) {
 }
 
 void SequenceEntryLerpVector::Begin(F64 relativeTime) {
-    if (_update) {
-        _update(_from);
+    if (update_) {
+        update_(from_);
     }
-    _timeStart = relativeTime;
-    _timeEnd = relativeTime + _duration;
+    timeStart_ = relativeTime;
+    timeEnd_ = relativeTime + duration_;
 }
 
 void SequenceEntryLerpVector::Process(F64 relativeTime) {
-    F64 a = _duration <= F64::Zero
+    F64 a = duration_ <= F64::Zero
                 ? F64::One
-                : F64::Clamp01((relativeTime - _timeStart) / (_timeEnd - _timeStart));
-    if (_update) {
-        _update(F64Vec3::Lerp(_from, _to, a));
+                : F64::Clamp01((relativeTime - timeStart_) / (timeEnd_ - timeStart_));
+    if (update_) {
+        update_(F64Vec3::Lerp(from_, to_, a));
     }
     if (a >= F64::One) {
         Complete();
@@ -56,49 +56,49 @@ void SequenceEntryLerpVector::Process(F64 relativeTime) {
 }
 
 void SequenceEntryFollowTarget::Begin(F64 relativeTime) {
-    _position = _from->Position;
-    _prevTime = relativeTime;
-    if (_update) {
-        _update(_position);
+    position_ = from_->Position;
+    prevTime_ = relativeTime;
+    if (update_) {
+        update_(position_);
     }
 }
 
 void SequenceEntryFollowTarget::Process(F64 relativeTime) {
     // Moves by the time since the previous step, so the speed stays what it says.
-    F64 step = _speed * (relativeTime - _prevTime);
-    _prevTime = relativeTime;
-    _position = F64Vec3::MoveTowards(_position, _to->Position, step);
-    if (_update) {
-        _update(_position);
+    F64 step = speed_ * (relativeTime - prevTime_);
+    prevTime_ = relativeTime;
+    position_ = F64Vec3::MoveTowards(position_, to_->Position, step);
+    if (update_) {
+        update_(position_);
     }
-    if (F64Vec3::Distance(_position, _to->Position) < F64::Ratio1000(1)) {
+    if (F64Vec3::Distance(position_, to_->Position) < F64::Ratio1000(1)) {
         Complete();
     }
 }
 
 void SimpleSequence::Append(F64 delay, std::shared_ptr<AbstractSimpleSequenceEntry> entry) {
-    _continuousSequence.emplace_back(delay, std::move(entry));
+    continuousSequence_.emplace_back(delay, std::move(entry));
 }
 
 void SimpleSequence::Insert(F64 delay, std::shared_ptr<AbstractSimpleSequenceEntry> entry) {
-    _insertSequence.emplace_back(delay, std::move(entry));
+    insertSequence_.emplace_back(delay, std::move(entry));
 }
 
 void SimpleSequence::SetStartTime(F64 startTime) {
-    _startTime = startTime;
-    _currentContinuousIndex = -1;
-    _currentContinuousTime = F64::Zero;
-    _isAborted = false;
+    startTime_ = startTime;
+    currentContinuousIndex_ = -1;
+    currentContinuousTime_ = F64::Zero;
+    isAborted_ = false;
 }
 
 bool SimpleSequence::IsCompleted() const {
-    bool chainDone = _continuousSequence.empty() ||
-                     _currentContinuousIndex == static_cast<int32_t>(_continuousSequence.size());
-    return (_insertSequence.empty() && chainDone) || _isAborted;
+    bool chainDone = continuousSequence_.empty() ||
+                     currentContinuousIndex_ == static_cast<int32_t>(continuousSequence_.size());
+    return (insertSequence_.empty() && chainDone) || isAborted_;
 }
 
 void SimpleSequence::Update(F64 currentTime) {
-    F64 relativeTime = currentTime - _startTime;
+    F64 relativeTime = currentTime - startTime_;
     UpdateContinuous(relativeTime);
     UpdateInserted(relativeTime);
 }
@@ -106,17 +106,17 @@ void SimpleSequence::Update(F64 currentTime) {
 // An entry's action may append or insert entries, so sizes are read live and entries are
 // held by copy while they run.
 void SimpleSequence::UpdateContinuous(F64 t) {
-    int32_t i = _currentContinuousIndex > 0 ? _currentContinuousIndex : 0;
-    while (i < static_cast<int32_t>(_continuousSequence.size())) {
+    int32_t i = currentContinuousIndex_ > 0 ? currentContinuousIndex_ : 0;
+    while (i < static_cast<int32_t>(continuousSequence_.size())) {
         F64 reachedAt;
-        if (i == _currentContinuousIndex) {
-            reachedAt = _currentContinuousTime;
+        if (i == currentContinuousIndex_) {
+            reachedAt = currentContinuousTime_;
         } else {
-            _currentContinuousTime = t;
-            _currentContinuousIndex = i;
+            currentContinuousTime_ = t;
+            currentContinuousIndex_ = i;
             reachedAt = t;
         }
-        SimpleSequenceDelayedEntry delayed = _continuousSequence[static_cast<size_t>(i)];
+        SimpleSequenceDelayedEntry delayed = continuousSequence_[static_cast<size_t>(i)];
         if (t - reachedAt < delayed.Delay) {
             return;
         }
@@ -124,8 +124,8 @@ void SimpleSequence::UpdateContinuous(F64 t) {
         if (!delayed.Entry->IsCompleted()) {
             return;
         }
-        if (i == static_cast<int32_t>(_continuousSequence.size()) - 1) {
-            _currentContinuousIndex = static_cast<int32_t>(_continuousSequence.size());
+        if (i == static_cast<int32_t>(continuousSequence_.size()) - 1) {
+            currentContinuousIndex_ = static_cast<int32_t>(continuousSequence_.size());
             return;
         }
         ++i;
@@ -133,15 +133,15 @@ void SimpleSequence::UpdateContinuous(F64 t) {
 }
 
 void SimpleSequence::UpdateInserted(F64 t) {
-    for (size_t i = 0; i < _insertSequence.size(); ++i) {
-        SimpleSequenceDelayedEntry delayed = _insertSequence[i];
+    for (size_t i = 0; i < insertSequence_.size(); ++i) {
+        SimpleSequenceDelayedEntry delayed = insertSequence_[i];
         if (delayed.Delay < t) {
             delayed.Entry->Update(t);
         }
     }
-    for (size_t i = _insertSequence.size(); i-- > 0;) {
-        if (_insertSequence[i].Entry->IsCompleted()) {
-            _insertSequence.erase(_insertSequence.begin() + static_cast<std::ptrdiff_t>(i));
+    for (size_t i = insertSequence_.size(); i-- > 0;) {
+        if (insertSequence_[i].Entry->IsCompleted()) {
+            insertSequence_.erase(insertSequence_.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
 }

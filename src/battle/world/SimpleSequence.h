@@ -19,21 +19,21 @@ class AbstractSimpleSequenceEntry {
 public:
     virtual ~AbstractSimpleSequenceEntry() = default;
 
-    bool IsCompleted() const { return _isCompleted; }
+    bool IsCompleted() const { return isCompleted_; }
 
     virtual void Invalidate() {
-        _isCompleted = false;
-        _isStarted = false;
+        isCompleted_ = false;
+        isStarted_ = false;
     }
 
     // Begins the entry on its first call and processes it on every call until it completes,
     // the first call included.
     void Update(FixMath::F64 relativeTime) {
-        if (_isCompleted) {
+        if (isCompleted_) {
             return;
         }
-        if (!_isStarted) {
-            _isStarted = true;
+        if (!isStarted_) {
+            isStarted_ = true;
             Begin(relativeTime);
         }
         Process(relativeTime);
@@ -43,24 +43,24 @@ protected:
     virtual void Begin(FixMath::F64 relativeTime) = 0;
     virtual void Process(FixMath::F64 relativeTime) = 0;
 
-    void Complete() { _isCompleted = true; }
+    void Complete() { isCompleted_ = true; }
 
 private:
-    bool _isCompleted = false;
-    bool _isStarted = false;
+    bool isCompleted_ = false;
+    bool isStarted_ = false;
 };
 
 // Runs the action (when there is one) and completes.
 class SequenceEntryAction final : public AbstractSimpleSequenceEntry {
 public:
-    explicit SequenceEntryAction(std::function<void()> action) : _action(std::move(action)) {}
+    explicit SequenceEntryAction(std::function<void()> action) : action_(std::move(action)) {}
 
 protected:
     void Begin(FixMath::F64 relativeTime) override;
     void Process(FixMath::F64 /*relativeTime*/) override {}
 
 private:
-    std::function<void()> _action;
+    std::function<void()> action_;
 };
 
 // Completes at once: it only adds the delay it was appended with.
@@ -76,19 +76,19 @@ class SequenceEntryLerpValue final : public AbstractSimpleSequenceEntry {
 public:
     SequenceEntryLerpValue(FixMath::F64 from, FixMath::F64 to, FixMath::F64 duration,
                            std::function<void(FixMath::F64)> update)
-        : _from(from), _to(to), _duration(duration), _update(std::move(update)) {}
+        : from_(from), to_(to), duration_(duration), update_(std::move(update)) {}
 
 protected:
     void Begin(FixMath::F64 relativeTime) override;
     void Process(FixMath::F64 relativeTime) override;
 
 private:
-    FixMath::F64 _from;
-    FixMath::F64 _to;
-    FixMath::F64 _duration;
-    std::function<void(FixMath::F64)> _update;
-    FixMath::F64 _timeStart = FixMath::F64::Zero;
-    FixMath::F64 _timeEnd = FixMath::F64::Zero;
+    FixMath::F64 from_;
+    FixMath::F64 to_;
+    FixMath::F64 duration_;
+    std::function<void(FixMath::F64)> update_;
+    FixMath::F64 timeStart_ = FixMath::F64::Zero;
+    FixMath::F64 timeEnd_ = FixMath::F64::Zero;
 };
 
 // The same for a point.
@@ -96,19 +96,19 @@ class SequenceEntryLerpVector final : public AbstractSimpleSequenceEntry {
 public:
     SequenceEntryLerpVector(FixMath::F64Vec3 from, FixMath::F64Vec3 to, FixMath::F64 duration,
                             std::function<void(FixMath::F64Vec3)> update)
-        : _from(from), _to(to), _duration(duration), _update(std::move(update)) {}
+        : from_(from), to_(to), duration_(duration), update_(std::move(update)) {}
 
 protected:
     void Begin(FixMath::F64 relativeTime) override;
     void Process(FixMath::F64 relativeTime) override;
 
 private:
-    FixMath::F64Vec3 _from;
-    FixMath::F64Vec3 _to;
-    FixMath::F64 _duration;
-    std::function<void(FixMath::F64Vec3)> _update;
-    FixMath::F64 _timeStart = FixMath::F64::Zero;
-    FixMath::F64 _timeEnd = FixMath::F64::Zero;
+    FixMath::F64Vec3 from_;
+    FixMath::F64Vec3 to_;
+    FixMath::F64 duration_;
+    std::function<void(FixMath::F64Vec3)> update_;
+    FixMath::F64 timeStart_ = FixMath::F64::Zero;
+    FixMath::F64 timeEnd_ = FixMath::F64::Zero;
 };
 
 // A point that starts at from's position and moves toward to at speed (units per second of
@@ -117,19 +117,19 @@ class SequenceEntryFollowTarget final : public AbstractSimpleSequenceEntry {
 public:
     SequenceEntryFollowTarget(const Unit& from, const Unit& to, FixMath::F64 speed,
                               std::function<void(FixMath::F64Vec3)> update)
-        : _from(&from), _to(&to), _speed(speed), _update(std::move(update)) {}
+        : from_(&from), to_(&to), speed_(speed), update_(std::move(update)) {}
 
 protected:
     void Begin(FixMath::F64 relativeTime) override;
     void Process(FixMath::F64 relativeTime) override;
 
 private:
-    const Unit* _from;
-    const Unit* _to;
-    FixMath::F64 _speed;
-    std::function<void(FixMath::F64Vec3)> _update;
-    FixMath::F64 _prevTime = FixMath::F64::Zero;
-    FixMath::F64Vec3 _position;
+    const Unit* from_;
+    const Unit* to_;
+    FixMath::F64 speed_;
+    std::function<void(FixMath::F64Vec3)> update_;
+    FixMath::F64 prevTime_ = FixMath::F64::Zero;
+    FixMath::F64Vec3 position_;
 };
 
 class SimpleSequence {
@@ -148,8 +148,8 @@ public:
     void Insert(FixMath::F64 delay, std::shared_ptr<AbstractSimpleSequenceEntry> entry);
 
     void SetStartTime(FixMath::F64 startTime);
-    void MarkAborted() { _isAborted = true; }
-    bool IsAborted() const { return _isAborted; }
+    void MarkAborted() { isAborted_ = true; }
+    bool IsAborted() const { return isAborted_; }
 
     void Update(FixMath::F64 currentTime);
 
@@ -160,12 +160,12 @@ private:
     void UpdateContinuous(FixMath::F64 relativeTime);
     void UpdateInserted(FixMath::F64 relativeTime);
 
-    bool _isAborted = false;
-    std::vector<SimpleSequenceDelayedEntry> _continuousSequence;
-    std::vector<SimpleSequenceDelayedEntry> _insertSequence;
-    FixMath::F64 _startTime = FixMath::F64::Zero;
-    int32_t _currentContinuousIndex = -1;
-    FixMath::F64 _currentContinuousTime = FixMath::F64::Zero;
+    bool isAborted_ = false;
+    std::vector<SimpleSequenceDelayedEntry> continuousSequence_;
+    std::vector<SimpleSequenceDelayedEntry> insertSequence_;
+    FixMath::F64 startTime_ = FixMath::F64::Zero;
+    int32_t currentContinuousIndex_ = -1;
+    FixMath::F64 currentContinuousTime_ = FixMath::F64::Zero;
 };
 
 }  // namespace Battle

@@ -12,24 +12,24 @@ namespace Battle {
 using FixMath::F64;
 
 SimpleSequenceService::~SimpleSequenceService() {
-    if (_bus) {
-        _bus->Unsubscribe<EventWarManagerWarStarted>(this, &SimpleSequenceService::OnWarStarted);
-        _bus->Unsubscribe<EventWarManagerWarEnded>(this, &SimpleSequenceService::OnWarEnded);
+    if (bus_) {
+        bus_->Unsubscribe<EventWarManagerWarStarted>(this, &SimpleSequenceService::OnWarStarted);
+        bus_->Unsubscribe<EventWarManagerWarEnded>(this, &SimpleSequenceService::OnWarEnded);
     }
 }
 
 void SimpleSequenceService::Initialize(IServiceLocator& locator) {
-    _battleTimeManager = locator.GetInstance<BattleTimeManager>();
-    _timerService = locator.GetInstance<BattleTimerService>();
-    _bus = locator.GetInstance<IBattleServiceBus>();
-    _bus->Subscribe<EventWarManagerWarStarted>(this, &SimpleSequenceService::OnWarStarted);
-    _bus->Subscribe<EventWarManagerWarEnded>(this, &SimpleSequenceService::OnWarEnded);
+    battleTimeManager_ = locator.GetInstance<BattleTimeManager>();
+    timerService_ = locator.GetInstance<BattleTimerService>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventWarManagerWarStarted>(this, &SimpleSequenceService::OnWarStarted);
+    bus_->Subscribe<EventWarManagerWarEnded>(this, &SimpleSequenceService::OnWarEnded);
 }
 
 std::shared_ptr<SimpleSequence> SimpleSequenceService::Create() {
     auto sequence = std::make_shared<SimpleSequence>();
-    sequence->SetStartTime(_battleTimeManager->time);
-    (_updateFlag ? _addList : _updateList).push_back(sequence);
+    sequence->SetStartTime(battleTimeManager_->time);
+    (updateFlag_ ? addList_ : updateList_).push_back(sequence);
     return sequence;
 }
 
@@ -41,36 +41,36 @@ void SimpleSequenceService::Abort(SimpleSequence* sequence) {
 
 void SimpleSequenceService::OnWarStarted(const EventWarManagerWarStarted& /*event*/) {
     // A non-positive interval fires on every update of the timers: once per step.
-    _timerService->RegisterEntry(F64(-1), [this] { UpdateSequences(); }, -1, std::string(TimerKey));
+    timerService_->RegisterEntry(F64(-1), [this] { UpdateSequences(); }, -1, std::string(TimerKey));
 }
 
 // Nothing of this war is updated in the next one.
 void SimpleSequenceService::OnWarEnded(const EventWarManagerWarEnded& /*event*/) {
-    _timerService->Kill(std::string(TimerKey), true);
-    _updateList.clear();
-    _addList.clear();
+    timerService_->Kill(std::string(TimerKey), true);
+    updateList_.clear();
+    addList_.clear();
 }
 
 void SimpleSequenceService::UpdateSequences() {
-    _updateFlag = true;
+    updateFlag_ = true;
     // An entry's action may end the war, which empties the list: read it live.
-    for (size_t i = 0; i < _updateList.size(); ++i) {
-        std::shared_ptr<SimpleSequence> sequence = _updateList[i];
+    for (size_t i = 0; i < updateList_.size(); ++i) {
+        std::shared_ptr<SimpleSequence> sequence = updateList_[i];
         if (!sequence->IsAborted()) {
-            sequence->Update(_battleTimeManager->time);
+            sequence->Update(battleTimeManager_->time);
         }
     }
-    for (size_t i = _updateList.size(); i-- > 0;) {
-        if (_updateList[i]->IsCompleted()) {
-            _updateList.erase(_updateList.begin() + static_cast<std::ptrdiff_t>(i));
+    for (size_t i = updateList_.size(); i-- > 0;) {
+        if (updateList_[i]->IsCompleted()) {
+            updateList_.erase(updateList_.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
     // Sequences created during this update join once and are first updated in the next.
-    for (auto& sequence : _addList) {
-        _updateList.push_back(std::move(sequence));
+    for (auto& sequence : addList_) {
+        updateList_.push_back(std::move(sequence));
     }
-    _addList.clear();
-    _updateFlag = false;
+    addList_.clear();
+    updateFlag_ = false;
 }
 
 }  // namespace Battle

@@ -37,12 +37,12 @@ public:
     void UpdateSequences();
 
 private:
-    std::vector<std::shared_ptr<SimpleSequence>> _updateList;
-    std::vector<std::shared_ptr<SimpleSequence>> _addList;
-    bool _updateFlag = false;
-    std::shared_ptr<BattleTimerService> _timerService;
-    std::shared_ptr<BattleTimeManager> _battleTimeManager;
-    std::shared_ptr<IBattleServiceBus> _bus;
+    std::vector<std::shared_ptr<SimpleSequence>> updateList_;
+    std::vector<std::shared_ptr<SimpleSequence>> addList_;
+    bool updateFlag_ = false;
+    std::shared_ptr<BattleTimerService> timerService_;
+    std::shared_ptr<BattleTimeManager> battleTimeManager_;
+    std::shared_ptr<IBattleServiceBus> bus_;
 };
 
 }  // namespace Battle

@@ -15,17 +15,17 @@ public:
     using StatMap = Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t>;
 
     // Every id ever changed, also those back at 0, in order of first change.
-    const StatMap& Stats() const { return _stats; }
+    const StatMap& Stats() const { return stats_; }
 
     int32_t GetStatValue(const std::string& statId) const {
         int32_t value = 0;
-        return _stats.TryGetValue(statId, value) ? value : 0;
+        return stats_.TryGetValue(statId, value) ? value : 0;
     }
 
     // Counters wrap like the 32-bit ints they are.
     void ChangeStat(const std::string& statId, int32_t delta) {
         auto value = static_cast<uint32_t>(GetStatValue(statId)) + static_cast<uint32_t>(delta);
-        _stats.SetItem(statId, static_cast<int32_t>(value));
+        stats_.SetItem(statId, static_cast<int32_t>(value));
     }
 
     void AddStat(const std::string& statId, int32_t value) { ChangeStat(statId, value); }
@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    StatMap _stats;
+    StatMap stats_;
 };
 
 }  // namespace Battle

@@ -15,7 +15,7 @@ namespace Battle {
 
 class StatService : public virtual IServiceLocation {
 public:
-    void Initialize(IServiceLocator& locator) override { _serviceBus = locator.GetInstance<IBattleServiceBus>(); }
+    void Initialize(IServiceLocator& locator) override { serviceBus_ = locator.GetInstance<IBattleServiceBus>(); }
 
     // Source may be null.
     void AddStat(Unit& unit, Unit* source, const std::string& statId, int32_t addValue) {
@@ -30,10 +30,10 @@ private:
     void Change(Unit& unit, Unit* source, const std::string& statId, int32_t delta) {
         const int32_t previous = unit.StatContainer.GetStatValue(statId);
         unit.StatContainer.ChangeStat(statId, delta);
-        _serviceBus->Publish(EventStatChanged(&unit, source, statId, previous, unit.StatContainer.GetStatValue(statId)));
+        serviceBus_->Publish(EventStatChanged(&unit, source, statId, previous, unit.StatContainer.GetStatValue(statId)));
     }
 
-    std::shared_ptr<IBattleServiceBus> _serviceBus;
+    std::shared_ptr<IBattleServiceBus> serviceBus_;
 };
 
 }  // namespace Battle

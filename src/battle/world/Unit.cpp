@@ -33,15 +33,15 @@ std::string TableText(const Unit::Table<V>& table) {
 
 }  // namespace
 
-Unit::Unit() { _isActive = true; }
+Unit::Unit() { isActive_ = true; }
 
 Unit::Unit(std::string squadGuid, int32_t squadId, std::shared_ptr<const ::Model::Configs::IUnit> config,
            std::shared_ptr<const ::Model::Configs::IUnitStats> stats, F64Vec3 position, FixMath::F64Quat rotation,
            CharacterGroup group, IServiceLocator& serviceLocator) {
-    _navigationSystem = serviceLocator.GetInstance<NavigationSystem>();
-    _serviceBus = serviceLocator.GetInstance<IBattleServiceBus>();
-    _configManager = serviceLocator.GetInstance<::Model::Configs::IConfigManager>();
-    StatAlias = _configManager->StatAlias();
+    navigationSystem_ = serviceLocator.GetInstance<NavigationSystem>();
+    serviceBus_ = serviceLocator.GetInstance<IBattleServiceBus>();
+    configManager_ = serviceLocator.GetInstance<::Model::Configs::IConfigManager>();
+    StatAlias = configManager_->StatAlias();
     SquadGuid = std::move(squadGuid);
     SquadId = squadId;
     Config = std::move(config);
@@ -63,7 +63,7 @@ Unit::Unit(std::string squadGuid, int32_t squadId, std::shared_ptr<const ::Model
 }
 
 void Unit::CreateNavigationAgent() {
-    NavigationAgent = _navigationSystem->createAgent(F64Vec2(F64::Zero, F64::Zero), F64(3), 5, F64::One, F64::One,
+    NavigationAgent = navigationSystem_->createAgent(F64Vec2(F64::Zero, F64::Zero), F64(3), 5, F64::One, F64::One,
                                                      Config->CollisionRadiusF64(), Stats->MoveSpeedF64(),
                                                      Config->NavigationMask(), F64Vec2(F64::Zero, F64::Zero));
     // The hero's 0.1 is the raw one divided by ten, not the nearest float's raw.
@@ -75,15 +75,15 @@ void Unit::CreateNavigationAgent() {
 }
 
 void Unit::SetId(int32_t value) {
-    _id = value;
+    id_ = value;
     if (NavigationAgent) {
         NavigationAgent->SetId(value);
     }
 }
 
 void Unit::SetOverriddenMoveTarget(std::optional<F64Vec3> value) {
-    _overriddenMoveTarget = value;
-    OnOverridenMoveTargetChanged.Invoke(_overriddenMoveTarget);
+    overriddenMoveTarget_ = value;
+    OnOverridenMoveTargetChanged.Invoke(overriddenMoveTarget_);
 }
 
 void Unit::UpdatePosition() {
@@ -135,21 +135,21 @@ void Unit::ResetAttackStates() {
 
 void Unit::StoreLastTargetPosition() {
     if (DefaultAttackState && DefaultAttackState->Target() != nullptr) {
-        _lastTargetPosition = DefaultAttackState->Target()->Position;
+        lastTargetPosition_ = DefaultAttackState->Target()->Position;
     }
 }
 
 std::optional<F64Vec3> Unit::GetMovePosition() const {
-    if (!_isActive) {
+    if (!isActive_) {
         return std::nullopt;
     }
-    if (_overriddenMoveTarget) {
-        return _overriddenMoveTarget;
+    if (overriddenMoveTarget_) {
+        return overriddenMoveTarget_;
     }
     if (DefaultAttackState && DefaultAttackState->Target() != nullptr) {
         return DefaultAttackState->Target()->Position;
     }
-    return _lastTargetPosition;
+    return lastTargetPosition_;
 }
 
 bool Unit::TryGetSpecialAttackInProgress(AttackMachineState*& state) const {
@@ -173,37 +173,37 @@ bool Unit::CanRotate() const {
 }
 
 void Unit::Dispose() {
-    if (_isDisposed) {
+    if (isDisposed_) {
         return;
     }
-    _isActive = false;
+    isActive_ = false;
     if (NavigationAgent) {
         NavigationAgent->SetEnabled(false);
     }
     ResetAttackStates();
     MinAttackDistanceForMove.Restore();
     SetOverriddenMoveTarget(std::nullopt);
-    if (_serviceBus) {
-        _serviceBus->Publish(EventUnitDisposed(this));
+    if (serviceBus_) {
+        serviceBus_->Publish(EventUnitDisposed(this));
     }
-    _isDisposed = true;
+    isDisposed_ = true;
 }
 
 std::string Unit::ToString() const {
     const std::string key = Config ? Config->Key() : std::string();
     const std::string stats = Stats ? std::to_string(Stats->Level()) : std::string("null");
-    const std::string target = _overriddenMoveTarget ? _overriddenMoveTarget->ToString() : std::string("null");
+    const std::string target = overriddenMoveTarget_ ? overriddenMoveTarget_->ToString() : std::string("null");
     return Ember::Format(
         "{0}: {1}, {2}: {3}, {4}: ({5}) , {6}: {7}, {8}: {9}, {10}: {11}, {12}: {13}, {14}: {15}, {16}: {17}, "
         "{18}: {19}, {20}: {21}, {22}: {23}",
-        "Id", _id, "Config", key, "Stats", stats, "Group", EnumName(Group), "IsActive", BoolText(_isActive), "Health",
+        "Id", id_, "Config", key, "Stats", stats, "Group", EnumName(Group), "IsActive", BoolText(isActive_), "Health",
         Health.ToString(), "DamageModifiers", TableText(DamageModifiers), "HealthModifiers", TableText(HealthModifiers),
         "AttackModifiers", TableText(AttackModifiers), "MoveModifiers", TableText(MoveModifiers),
         "OverriddenMoveTarget", target, "Radius", Radius.ToString());
 }
 
 std::string Unit::ToLogString() const {
-    return Ember::Format("{0}|{1}|{2}", _id, Config ? Config->Key() : std::string(), EnumName(Group));
+    return Ember::Format("{0}|{1}|{2}", id_, Config ? Config->Key() : std::string(), EnumName(Group));
 }
 
 }  // namespace Battle

@@ -60,14 +60,14 @@ public:
     ~Unit() override = default;
 
     // The unit's index in the unit registry; the smallest int until it is registered.
-    int32_t Id() const { return _id; }
+    int32_t Id() const { return id_; }
     // The navigation agent carries the same id.
     void SetId(int32_t value);
-    int32_t GetInstanceID() const override { return _id; }
+    int32_t GetInstanceID() const override { return id_; }
 
-    bool IsActive() const { return _isActive; }
-    void SetIsActive(bool value) { _isActive = value; }
-    bool IsDisposed() const { return _isDisposed; }
+    bool IsActive() const { return isActive_; }
+    void SetIsActive(bool value) { isActive_ = value; }
+    bool IsDisposed() const { return isDisposed_; }
 
     std::string SquadGuid;
     // -1 for heroes, bosses and template units.
@@ -124,7 +124,7 @@ public:
     const ::Model::Configs::StatAliasConfig* StatAlias = nullptr;
 
     // While set the unit moves there instead of toward its target.
-    const std::optional<FixMath::F64Vec3>& OverriddenMoveTarget() const { return _overriddenMoveTarget; }
+    const std::optional<FixMath::F64Vec3>& OverriddenMoveTarget() const { return overriddenMoveTarget_; }
     void SetOverriddenMoveTarget(std::optional<FixMath::F64Vec3> value);
 
     bool IsMaxHeals() const { return Health >= MaxHealth; }
@@ -168,8 +168,8 @@ public:
     bool CanMove() const { return AliasStat(&Alias::CanNotMove) < 1; }
     bool CanNotAttack() const { return AliasStat(&Alias::CanNotAttack) > 0; }
     bool CanNotSpecialAttack() const { return AliasStat(&Alias::CanNotSpecialAttack) > 0; }
-    bool CanBeStunned() const { return _isActive && !IsHero() && !IsBoss() && !IsInvulnerable(); }
-    bool CanBeMindControlled() const { return _isActive && !IsHero() && !IsBoss(); }
+    bool CanBeStunned() const { return isActive_ && !IsHero() && !IsBoss() && !IsInvulnerable(); }
+    bool CanBeMindControlled() const { return isActive_ && !IsHero() && !IsBoss(); }
     bool IsHexible() const { return !IsInvulnerable() && !IsBoss(); }
     bool CanBeDarknessDebuffApplied() const {
         return !IsInvulnerable() && !IsBoss() && !IsHero() && !IsDarknessInvulnerable();
@@ -192,14 +192,14 @@ private:
     }
     void CreateNavigationAgent();
 
-    bool _isDisposed = false;
-    int32_t _id = INT32_MIN;
-    std::shared_ptr<NavigationSystem> _navigationSystem;
-    std::shared_ptr<IBattleServiceBus> _serviceBus;
-    std::shared_ptr<::Model::Configs::IConfigManager> _configManager;
-    bool _isActive = false;
-    std::optional<FixMath::F64Vec3> _overriddenMoveTarget;
-    std::optional<FixMath::F64Vec3> _lastTargetPosition;
+    bool isDisposed_ = false;
+    int32_t id_ = INT32_MIN;
+    std::shared_ptr<NavigationSystem> navigationSystem_;
+    std::shared_ptr<IBattleServiceBus> serviceBus_;
+    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
+    bool isActive_ = false;
+    std::optional<FixMath::F64Vec3> overriddenMoveTarget_;
+    std::optional<FixMath::F64Vec3> lastTargetPosition_;
 };
 
 // A boss: damage adds to ReceivedDamage and never lowers its health; it keeps its rotation.

@@ -21,7 +21,7 @@ bool UnitBatchParamsWithUnits::Remove(const Unit& unit) {
 }
 
 void UnitBatcher::Initialize(IServiceLocator& locator) {
-    _abilityRestrictionService = locator.GetInstance<AbilityRestrictionService>();
+    abilityRestrictionService_ = locator.GetInstance<AbilityRestrictionService>();
 }
 
 void UnitBatcher::Apply(const std::vector<Unit*>& units, UnitBatchParamsWithUnits& batch) {
@@ -51,7 +51,7 @@ bool UnitBatcher::CanApplyAction(const UnitBatchParams& batchParams, const Unit&
     if (!batchParams.ApplyToBoss() && unit.IsBoss()) {
         return false;
     }
-    if (batchParams.Restriction() != nullptr && _abilityRestrictionService->HasRestriction(&unit, batchParams.Restriction())) {
+    if (batchParams.Restriction() != nullptr && abilityRestrictionService_->HasRestriction(&unit, batchParams.Restriction())) {
         return false;
     }
     const UnitKeySet* unitSet = batchParams.FilterUnitSet();

@@ -35,27 +35,27 @@ public:
     UnitBatchParams(CharacterGroup applierGroup, UnitsGroupSide filterSide, const UnitKeySet* filterUnitSet,
                     Action applyAction, bool applyToBoss,
                     const ::Model::Configs::AbilityRestrictionConfig* restriction)
-        : _applierGroup(applierGroup),
-          _filterSide(filterSide),
-          _filterUnitSet(filterUnitSet),
-          _applyAction(std::move(applyAction)),
-          _applyToBoss(applyToBoss),
-          _restriction(restriction) {}
+        : applierGroup_(applierGroup),
+          filterSide_(filterSide),
+          filterUnitSet_(filterUnitSet),
+          applyAction_(std::move(applyAction)),
+          applyToBoss_(applyToBoss),
+          restriction_(restriction) {}
 
-    CharacterGroup ApplierGroup() const { return _applierGroup; }
-    UnitsGroupSide FilterSide() const { return _filterSide; }
-    const UnitKeySet* FilterUnitSet() const { return _filterUnitSet; }
-    const Action& ApplyAction() const { return _applyAction; }
-    bool ApplyToBoss() const { return _applyToBoss; }
-    const ::Model::Configs::AbilityRestrictionConfig* Restriction() const { return _restriction; }
+    CharacterGroup ApplierGroup() const { return applierGroup_; }
+    UnitsGroupSide FilterSide() const { return filterSide_; }
+    const UnitKeySet* FilterUnitSet() const { return filterUnitSet_; }
+    const Action& ApplyAction() const { return applyAction_; }
+    bool ApplyToBoss() const { return applyToBoss_; }
+    const ::Model::Configs::AbilityRestrictionConfig* Restriction() const { return restriction_; }
 
 private:
-    CharacterGroup _applierGroup;
-    UnitsGroupSide _filterSide;
-    const UnitKeySet* _filterUnitSet;
-    Action _applyAction;
-    bool _applyToBoss;
-    const ::Model::Configs::AbilityRestrictionConfig* _restriction;
+    CharacterGroup applierGroup_;
+    UnitsGroupSide filterSide_;
+    const UnitKeySet* filterUnitSet_;
+    Action applyAction_;
+    bool applyToBoss_;
+    const ::Model::Configs::AbilityRestrictionConfig* restriction_;
 };
 
 // A batch and the units it has been applied to, in order of application.
@@ -84,7 +84,7 @@ public:
 private:
     bool CanApplyAction(const UnitBatchParams& batchParams, const Unit& unit) const;
 
-    std::shared_ptr<AbilityRestrictionService> _abilityRestrictionService;
+    std::shared_ptr<AbilityRestrictionService> abilityRestrictionService_;
 };
 
 }  // namespace Battle

@@ -10,22 +10,22 @@ std::string_view UnitSystem::GetSystemTypeName() const { return Ember::TypeName<
 
 void UnitSystem::Initialize(IServiceLocator& locator) {
     BaseSystem::Initialize(locator);
-    _timeManager = locator.GetInstance<BattleTimeManager>();
-    _serviceBus = locator.GetInstance<IBattleServiceBus>();
-    _serviceBus->Subscribe<EventUnitCreated>(this, &UnitSystem::OnUnitCreated);
-    _serviceBus->Subscribe<EventUnitDisposed>(this, &UnitSystem::OnUnitDisposed);
-    _serviceBus->Subscribe<EventUnitKilled>(this, &UnitSystem::OnUnitKilled);
-    _serviceBus->Subscribe<EventUnitStatusMindControl>(this, &UnitSystem::OnUnitMindControlled);
-    _serviceBus->Subscribe<EventWarManagerResetArmy>(this, &UnitSystem::OnResetArmy);
+    timeManager_ = locator.GetInstance<BattleTimeManager>();
+    serviceBus_ = locator.GetInstance<IBattleServiceBus>();
+    serviceBus_->Subscribe<EventUnitCreated>(this, &UnitSystem::OnUnitCreated);
+    serviceBus_->Subscribe<EventUnitDisposed>(this, &UnitSystem::OnUnitDisposed);
+    serviceBus_->Subscribe<EventUnitKilled>(this, &UnitSystem::OnUnitKilled);
+    serviceBus_->Subscribe<EventUnitStatusMindControl>(this, &UnitSystem::OnUnitMindControlled);
+    serviceBus_->Subscribe<EventWarManagerResetArmy>(this, &UnitSystem::OnResetArmy);
 }
 
 void UnitSystem::Dispose() {
     // The army reset stays subscribed: a client battle locator serves the next battle.
-    if (_serviceBus) {
-        _serviceBus->Unsubscribe<EventUnitCreated>(this, &UnitSystem::OnUnitCreated);
-        _serviceBus->Unsubscribe<EventUnitDisposed>(this, &UnitSystem::OnUnitDisposed);
-        _serviceBus->Unsubscribe<EventUnitKilled>(this, &UnitSystem::OnUnitKilled);
-        _serviceBus->Unsubscribe<EventUnitStatusMindControl>(this, &UnitSystem::OnUnitMindControlled);
+    if (serviceBus_) {
+        serviceBus_->Unsubscribe<EventUnitCreated>(this, &UnitSystem::OnUnitCreated);
+        serviceBus_->Unsubscribe<EventUnitDisposed>(this, &UnitSystem::OnUnitDisposed);
+        serviceBus_->Unsubscribe<EventUnitKilled>(this, &UnitSystem::OnUnitKilled);
+        serviceBus_->Unsubscribe<EventUnitStatusMindControl>(this, &UnitSystem::OnUnitMindControlled);
     }
     BaseSystem::Dispose();
 }
@@ -53,7 +53,7 @@ void UnitSystem::UpdateGroup(Unit& unit) {
 
 void UnitSystem::Update() {
     // A step that did not advance the clock keeps the positions, and the teleports, it has.
-    if (_timeManager->deltaTime <= FixMath::F64::Zero) {
+    if (timeManager_->deltaTime <= FixMath::F64::Zero) {
         return;
     }
     for (int32_t i = 0; i < characters.Count(); ++i) {

@@ -65,8 +65,8 @@ private:
     void OnUnitMindControlled(const EventUnitStatusMindControl& event);
     void OnResetArmy(const EventWarManagerResetArmy& event);
 
-    std::shared_ptr<IBattleServiceBus> _serviceBus;
-    std::shared_ptr<BattleTimeManager> _timeManager;
+    std::shared_ptr<IBattleServiceBus> serviceBus_;
+    std::shared_ptr<BattleTimeManager> timeManager_;
 };
 
 }  // namespace Battle

@@ -9,7 +9,7 @@ std::filesystem::path ConfigManagerHelper::ConfigsPersistentPath() { return Stor
 
 std::shared_ptr<Config::ConfigManager> ConfigManagerHelper::GetActualConfigManager(
     std::shared_ptr<Config::ILocalizationManager> localizationManager) const {
-    auto storage = StorageHelper::GetPersistentAssetsStorage(_contentSubfolder, ConfigsPersistentPath());
+    auto storage = StorageHelper::GetPersistentAssetsStorage(contentSubfolder_, ConfigsPersistentPath());
     return std::make_shared<Config::ConfigManager>(std::move(storage), std::move(localizationManager),
                                                    std::make_shared<EngineLogger>());
 }

@@ -15,7 +15,7 @@ public:
     // The data folder's archive, unpacked into the copy.
     static constexpr std::string_view ConfigsZip = "configs.zip";
 
-    explicit ConfigManagerHelper(std::string contentSubfolder) : _contentSubfolder(std::move(contentSubfolder)) {}
+    explicit ConfigManagerHelper(std::string contentSubfolder) : contentSubfolder_(std::move(contentSubfolder)) {}
 
     // A new storage and a new manager on every call; nothing is read before the storage prewarm.
     std::shared_ptr<Config::ConfigManager> GetActualConfigManager(
@@ -24,7 +24,7 @@ public:
 private:
     static std::filesystem::path ConfigsPersistentPath();
 
-    std::string _contentSubfolder;
+    std::string contentSubfolder_;
 };
 
 }  // namespace Client

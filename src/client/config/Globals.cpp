@@ -17,25 +17,25 @@ void Globals::CreateConfigManager(const std::string& configSubfolder) {
     // A text asked for before any language was chosen switches these Globals to the stored one;
     // for a manager that is no longer current that changes nothing of its own.
     manager->SetLanguageSelector([this] { Localization::SwitchTo(*this, Localization::GetSelectedLanguage()); });
-    _localizationManager = std::move(localization);
-    _configManager = std::move(manager);
+    localizationManager_ = std::move(localization);
+    configManager_ = std::move(manager);
 }
 
 void Globals::StartPrewarmStorage(const std::string& configSubfolder) {
     CreateConfigManager(configSubfolder);
-    _configManager->StartPrewarmStorage();
+    configManager_->StartPrewarmStorage();
 }
 
 void Globals::Commit(const std::string& configSubfolder) {
     CreateConfigManager(configSubfolder);
-    _configManager->PrewarmStorage();
+    configManager_->PrewarmStorage();
     CommitPrewarmed();
 }
 
 void Globals::CommitPrewarmed() {
     Localization::SwitchTo(*this, Localization::GetSelectedLanguage());
-    _isValid = true;
-    _commitCompleted.Raise();
+    isValid_ = true;
+    commitCompleted_.Raise();
 }
 
 }  // namespace Client

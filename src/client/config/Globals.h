@@ -25,14 +25,14 @@ public:
     Globals& operator=(const Globals&) = delete;
 
     // The current manager; null before the first commit.
-    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const { return _configManager; }
+    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const { return configManager_; }
     // The same object, as its prewarms.
-    std::shared_ptr<Config::IConfigPrewarmer> ConfigPrewarmer() const { return _configManager; }
-    std::shared_ptr<ILocalizationManager> LocalizationManager() const { return _localizationManager; }
+    std::shared_ptr<Config::IConfigPrewarmer> ConfigPrewarmer() const { return configManager_; }
+    std::shared_ptr<ILocalizationManager> LocalizationManager() const { return localizationManager_; }
     // True once a CommitPrewarmed has run; never false again.
-    bool IsValid() const { return _isValid; }
+    bool IsValid() const { return isValid_; }
     // Raised at the end of every CommitPrewarmed, on its thread, handlers in the order added.
-    Meta::Utils::Collections::MetaEvent<>& CommitCompleted() { return _commitCompleted; }
+    Meta::Utils::Collections::MetaEvent<>& CommitCompleted() { return commitCompleted_; }
 
     // New managers for the package data folder, then the storage prewarm in the background.
     void StartPrewarmStorage(const std::string& configSubfolder);
@@ -45,10 +45,10 @@ public:
 private:
     void CreateConfigManager(const std::string& configSubfolder);
 
-    std::shared_ptr<Config::ConfigManager> _configManager;
-    std::shared_ptr<ILocalizationManager> _localizationManager;
-    bool _isValid = false;
-    Meta::Utils::Collections::MetaEvent<> _commitCompleted;
+    std::shared_ptr<Config::ConfigManager> configManager_;
+    std::shared_ptr<ILocalizationManager> localizationManager_;
+    bool isValid_ = false;
+    Meta::Utils::Collections::MetaEvent<> commitCompleted_;
 };
 
 }  // namespace Client

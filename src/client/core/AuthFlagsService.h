@@ -14,18 +14,18 @@ public:
     // The flag bit of the developer cheat panel.
     static constexpr int32_t UserFlagCheatPanel = 8;
 
-    int32_t Flags() const { return _flags; }
-    void SetFlags(int32_t flags) { _flags = flags; }
+    int32_t Flags() const { return flags_; }
+    void SetFlags(int32_t flags) { flags_ = flags; }
 
     // The handshake's "journalCheckSumPhase"; 0 until a handshake stored one.
-    int32_t CommandHashingRate() const { return _commandHashingRate; }
-    void SetCommandHashingRate(int32_t rate) { _commandHashingRate = rate; }
+    int32_t CommandHashingRate() const { return commandHashingRate_; }
+    void SetCommandHashingRate(int32_t rate) { commandHashingRate_ = rate; }
 
-    bool IsDevkeysAvailable() const { return (_flags & UserFlagCheatPanel) != 0; }
+    bool IsDevkeysAvailable() const { return (flags_ & UserFlagCheatPanel) != 0; }
 
 private:
-    int32_t _flags = 0;
-    int32_t _commandHashingRate = 0;
+    int32_t flags_ = 0;
+    int32_t commandHashingRate_ = 0;
 };
 
 }  // namespace Client

@@ -22,8 +22,8 @@ public:
     void PublishEvent(const Battle::EventRef& event) override;
 
 private:
-    const std::shared_ptr<Battle::IBattleServiceBus> _battleServiceBus;
-    Battle::IBattleServiceBus& _clientServiceBus;
+    const std::shared_ptr<Battle::IBattleServiceBus> battleServiceBus_;
+    Battle::IBattleServiceBus& clientServiceBus_;
 };
 
 }  // namespace Client

@@ -17,33 +17,33 @@ Battle::EventRef ToEventRef(const Meta::Core::Bus::BusMessage& message) {
 
 BufferedBusPublisher::BufferedBusPublisher() : BufferedBusPublisher(ServiceBus::Instance()) {}
 
-BufferedBusPublisher::BufferedBusPublisher(Battle::IBattleServiceBus& bus) : _bus(bus) {
-    _queue.reserve(InitialCapacity);
+BufferedBusPublisher::BufferedBusPublisher(Battle::IBattleServiceBus& bus) : bus_(bus) {
+    queue_.reserve(InitialCapacity);
 }
 
 void BufferedBusPublisher::PublishEvent(Meta::Core::Bus::BusMessage message) {
-    _queue.emplace_back([bus = &_bus, message = std::move(message)] { bus->PublishEvent(ToEventRef(message)); });
+    queue_.emplace_back([bus = &bus_, message = std::move(message)] { bus->PublishEvent(ToEventRef(message)); });
 }
 
 void BufferedBusPublisher::Flush() {
     struct ClearQueue {
         BufferedBusPublisher& publisher;
         ~ClearQueue() {
-            publisher._queue.clear();
-            publisher._head = 0;
+            publisher.queue_.clear();
+            publisher.head_ = 0;
         }
     } clear{*this};
     // A command sent by a subscriber flushes this same queue before it returns here.
-    while (_head < _queue.size()) {
+    while (head_ < queue_.size()) {
         // Moved out first: an action that publishes may grow the queue under it.
-        auto action = std::move(_queue[_head++]);
+        auto action = std::move(queue_[head_++]);
         action();
     }
 }
 
 void BufferedBusPublisher::Truncate(size_t count) {
     if (count < Count()) {
-        _queue.resize(_head + count);
+        queue_.resize(head_ + count);
     }
 }
 

@@ -30,14 +30,14 @@ public:
     void Flush();
 
     // Events waiting for the next Flush.
-    size_t Count() const { return _queue.size() - _head; }
+    size_t Count() const { return queue_.size() - head_; }
     // Drops the events queued after the first count.
     void Truncate(size_t count);
 
 private:
-    std::vector<std::function<void()>> _queue;
-    size_t _head = 0;  // the next action to run during a Flush
-    Battle::IBattleServiceBus& _bus;
+    std::vector<std::function<void()>> queue_;
+    size_t head_ = 0;  // the next action to run during a Flush
+    Battle::IBattleServiceBus& bus_;
 };
 
 }  // namespace Client

@@ -43,43 +43,43 @@ private:
 
 void ClientCommandProcessor::Initialize(IServiceLocator& serviceLocator) {
     using namespace Meta::Managers::SaveData;
-    _serviceLocator = &serviceLocator;
-    _busPublisher = Resolve<BufferedBusPublisher>(serviceLocator);
-    _commandTimeManager = Resolve<ClientCommandTimeManager>(serviceLocator);
-    _journalContainer = Resolve<JournalContainer>(serviceLocator);
-    _hashProvider = Resolve<ISaveDataHashProvider>(serviceLocator);
+    serviceLocator_ = &serviceLocator;
+    busPublisher_ = Resolve<BufferedBusPublisher>(serviceLocator);
+    commandTimeManager_ = Resolve<ClientCommandTimeManager>(serviceLocator);
+    journalContainer_ = Resolve<JournalContainer>(serviceLocator);
+    hashProvider_ = Resolve<ISaveDataHashProvider>(serviceLocator);
     auto saveDataProvider = Resolve<ISaveDataProvider>(serviceLocator);
-    _indexSaveData = &saveDataProvider->GetRequired<JournalIndexSaveData>();
-    _journalHelper = Resolve<Meta::Managers::JournalHelper>(serviceLocator);
-    _authFlags = Resolve<AuthFlagsService>(serviceLocator);
-    _hashingRate = static_cast<int64_t>(_authFlags->CommandHashingRate());
-    _cheatCommandValidator = Resolve<Meta::Managers::Cheats::CheatCommandValidator>(serviceLocator);
-    _saveData = &saveDataProvider->GetRequired<PlayerData>();
+    indexSaveData_ = &saveDataProvider->GetRequired<JournalIndexSaveData>();
+    journalHelper_ = Resolve<Meta::Managers::JournalHelper>(serviceLocator);
+    authFlags_ = Resolve<AuthFlagsService>(serviceLocator);
+    hashingRate_ = static_cast<int64_t>(authFlags_->CommandHashingRate());
+    cheatCommandValidator_ = Resolve<Meta::Managers::Cheats::CheatCommandValidator>(serviceLocator);
+    saveData_ = &saveDataProvider->GetRequired<PlayerData>();
 }
 
 void ClientCommandProcessor::ProcessInvocation(ICommandInvocation& command) {
-    if (_serviceLocator == nullptr) {
+    if (serviceLocator_ == nullptr) {
         throw Ember::InvalidOperationException("ClientCommandProcessor is not initialized");
     }
     // A flag placed since the last command goes into the journal first, as its own command.
-    PlayerAbilityFlagSettings::EnsureFlagCommandScheduled(*_serviceLocator);
+    PlayerAbilityFlagSettings::EnsureFlagCommandScheduled(*serviceLocator_);
 
-    command.ResolveProcessor(*_serviceLocator);
+    command.ResolveProcessor(*serviceLocator_);
     Platform::Engine::Current()->Log(
         Ember::Format("<color=\"#A0DDFF\">Executing command {0}</color>", command.ShortName()));
 
-    if (!_saveData->WasBorn && !command.IsInitializePlayerState()) {
-        throw Meta::Exceptions::Journal::NotBornException(_journalHelper->GetCommandName(command.CommandType()));
+    if (!saveData_->WasBorn && !command.IsInitializePlayerState()) {
+        throw Meta::Exceptions::Journal::NotBornException(journalHelper_->GetCommandName(command.CommandType()));
     }
 
-    _commandTimeManager->SetCurrentTimestamp(Resolve<CloudTimeManager>(*_serviceLocator)->Timestamp());
-    ExecutingScope executing(*_commandTimeManager);
+    commandTimeManager_->SetCurrentTimestamp(Resolve<CloudTimeManager>(*serviceLocator_)->Timestamp());
+    ExecutingScope executing(*commandTimeManager_);
 
-    command.ValidateCheat(*_cheatCommandValidator, _authFlags->IsDevkeysAvailable());
+    command.ValidateCheat(*cheatCommandValidator_, authFlags_->IsDevkeysAvailable());
 
     // Events queued before this command keep their place; a command that fails takes back
     // only its own.
-    const size_t queuedBefore = _busPublisher->Count();
+    const size_t queuedBefore = busPublisher_->Count();
     JournalledCommand journalled;
     try {
         const Meta::CommandProcessor::CommandTask task = command.Run();
@@ -89,7 +89,7 @@ void ClientCommandProcessor::ProcessInvocation(ICommandInvocation& command) {
         task.ThrowIfFaulted();
         journalled = Journal(command);
     } catch (...) {
-        _busPublisher->Truncate(queuedBefore);
+        busPublisher_->Truncate(queuedBefore);
         throw;
     }
 
@@ -97,41 +97,41 @@ void ClientCommandProcessor::ProcessInvocation(ICommandInvocation& command) {
         CommandsReplay::RecordCommand(command.CommandType(), journalled.Name, journalled.Data);
     } catch (...) {
         // The command is in the journal: its events go out all the same.
-        _busPublisher->Flush();
+        busPublisher_->Flush();
         throw;
     }
-    _busPublisher->Flush();
+    busPublisher_->Flush();
 }
 
 ClientCommandProcessor::JournalledCommand ClientCommandProcessor::Journal(ICommandInvocation& command) {
     // Everything that can fail for want of a name or a JSON form comes before the index moves,
     // so a failure never leaves a hole in the record ids.
-    const std::string commandName = _journalHelper->GetCommandName(command.CommandType());
+    const std::string commandName = journalHelper_->GetCommandName(command.CommandType());
     std::string commandData = command.WriteJson();
 
-    const int64_t previousIndex = _indexSaveData->Index;
-    const int64_t previousTimestamp = _indexSaveData->Timestamp;
+    const int64_t previousIndex = indexSaveData_->Index;
+    const int64_t previousTimestamp = indexSaveData_->Timestamp;
     try {
         const int64_t id = previousIndex + 1;
-        _indexSaveData->Index = id;
+        indexSaveData_->Index = id;
         // Sign first: with a rate of -1 the divisor would be 0.
-        const bool extended = _hashingRate < 0 || id % (_hashingRate + 1) == 0;
-        const int64_t timestamp = _commandTimeManager->Timestamp();
-        _indexSaveData->Timestamp = timestamp;
+        const bool extended = hashingRate_ < 0 || id % (hashingRate_ + 1) == 0;
+        const int64_t timestamp = commandTimeManager_->Timestamp();
+        indexSaveData_->Timestamp = timestamp;
 
         std::shared_ptr<const Meta::Journal::JournalRecord> record;
         if (extended) {
             // After the command ran and after the index section took the new values.
-            const int32_t stateHash = _hashProvider->GetFullStateHash();
+            const int32_t stateHash = hashProvider_->GetFullStateHash();
             record = std::make_shared<const Meta::Journal::JournalRecordExtended>(id, timestamp, stateHash, commandName,
                                                                                  commandData);
         } else {
             record = std::make_shared<const Meta::Journal::JournalRecord>(id, timestamp, commandName, commandData);
         }
-        _journalContainer->AddToJournal(std::move(record));
+        journalContainer_->AddToJournal(std::move(record));
     } catch (...) {
-        _indexSaveData->Index = previousIndex;
-        _indexSaveData->Timestamp = previousTimestamp;
+        indexSaveData_->Index = previousIndex;
+        indexSaveData_->Timestamp = previousTimestamp;
         throw;
     }
     return {commandName, std::move(commandData)};

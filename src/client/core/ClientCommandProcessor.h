@@ -32,7 +32,7 @@ public:
 
     void ProcessInvocation(ICommandInvocation& command) override;
 
-    int64_t HashingRate() const { return _hashingRate; }
+    int64_t HashingRate() const { return hashingRate_; }
 
 private:
     struct JournalledCommand {
@@ -43,17 +43,17 @@ private:
     // Numbers the command and appends its record; on failure the index section is as before.
     JournalledCommand Journal(ICommandInvocation& command);
 
-    Meta::Core::ServiceLocation::IServiceLocator* _serviceLocator = nullptr;
-    std::shared_ptr<BufferedBusPublisher> _busPublisher;
-    std::shared_ptr<ClientCommandTimeManager> _commandTimeManager;
-    std::shared_ptr<JournalContainer> _journalContainer;
-    std::shared_ptr<Meta::Managers::SaveData::ISaveDataHashProvider> _hashProvider;
-    Meta::Managers::SaveData::JournalIndexSaveData* _indexSaveData = nullptr;
-    std::shared_ptr<Meta::Managers::JournalHelper> _journalHelper;
-    std::shared_ptr<AuthFlagsService> _authFlags;
-    std::shared_ptr<Meta::Managers::Cheats::CheatCommandValidator> _cheatCommandValidator;
-    int64_t _hashingRate = -1;
-    Meta::Managers::SaveData::PlayerData* _saveData = nullptr;
+    Meta::Core::ServiceLocation::IServiceLocator* serviceLocator_ = nullptr;
+    std::shared_ptr<BufferedBusPublisher> busPublisher_;
+    std::shared_ptr<ClientCommandTimeManager> commandTimeManager_;
+    std::shared_ptr<JournalContainer> journalContainer_;
+    std::shared_ptr<Meta::Managers::SaveData::ISaveDataHashProvider> hashProvider_;
+    Meta::Managers::SaveData::JournalIndexSaveData* indexSaveData_ = nullptr;
+    std::shared_ptr<Meta::Managers::JournalHelper> journalHelper_;
+    std::shared_ptr<AuthFlagsService> authFlags_;
+    std::shared_ptr<Meta::Managers::Cheats::CheatCommandValidator> cheatCommandValidator_;
+    int64_t hashingRate_ = -1;
+    Meta::Managers::SaveData::PlayerData* saveData_ = nullptr;
 };
 
 }  // namespace Client

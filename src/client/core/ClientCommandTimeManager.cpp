@@ -5,16 +5,16 @@
 namespace Client {
 
 int64_t ClientCommandTimeManager::Timestamp() {
-    if (!_executing) {
+    if (!executing_) {
         throw Ember::Exception("Trying to get not actual timestamp. It is valid only during command execution");
     }
-    return _timestamp;
+    return timestamp_;
 }
 
 int64_t ClientCommandTimeManager::DayStartAt(int32_t dayNumber) {
     constexpr int64_t secondsPerDay = 86400;
     // Floor division, so a time before 1970 belongs to the day it falls in.
-    const int64_t day = _timestamp / secondsPerDay - (_timestamp % secondsPerDay < 0 ? 1 : 0);
+    const int64_t day = timestamp_ / secondsPerDay - (timestamp_ % secondsPerDay < 0 ? 1 : 0);
     return (day + dayNumber) * secondsPerDay;
 }
 

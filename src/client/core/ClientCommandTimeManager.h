@@ -16,15 +16,15 @@ public:
     // a command runs.
     int64_t DayStartAt(int32_t dayNumber) override;
 
-    void SetCurrentTimestamp(int64_t timestamp) { _timestamp = timestamp; }
+    void SetCurrentTimestamp(int64_t timestamp) { timestamp_ = timestamp; }
 
     // True only while a command runs.
-    bool Executing() const { return _executing; }
-    void SetExecuting(bool executing) { _executing = executing; }
+    bool Executing() const { return executing_; }
+    void SetExecuting(bool executing) { executing_ = executing; }
 
 private:
-    bool _executing = false;
-    int64_t _timestamp = 0;
+    bool executing_ = false;
+    int64_t timestamp_ = 0;
 };
 
 }  // namespace Client

@@ -10,17 +10,17 @@ void CloudTimeManager::Initialize(Meta::Core::ServiceLocation::IServiceLocator& 
     if (provider == nullptr) {
         throw Ember::InvalidCastException("The registered save data provider is not an ISaveDataProvider");
     }
-    _playerData = &provider->GetRequired<Meta::Managers::SaveData::PlayerData>();
+    playerData_ = &provider->GetRequired<Meta::Managers::SaveData::PlayerData>();
 }
 
 void CloudTimeManager::SetHandshakeTimestamp(int64_t serverTimestamp) {
-    _handshakeTimestamp = serverTimestamp;
-    _secondsSinceHandshake = 0;
+    handshakeTimestamp_ = serverTimestamp;
+    secondsSinceHandshake_ = 0;
 }
 
 int64_t CloudTimeManager::Timestamp() const {
-    const int64_t timeRider = _playerData != nullptr ? _playerData->TimeRider : 0;
-    return _handshakeTimestamp + _secondsSinceHandshake + timeRider;
+    const int64_t timeRider = playerData_ != nullptr ? playerData_->TimeRider : 0;
+    return handshakeTimestamp_ + secondsSinceHandshake_ + timeRider;
 }
 
 }  // namespace Client

@@ -18,15 +18,15 @@ public:
     // The handshake's server time, Unix seconds; real time counts from here.
     void SetHandshakeTimestamp(int64_t serverTimestamp);
     // The per-frame update: whole seconds of real time since the handshake.
-    void Update(int64_t secondsSinceHandshake) { _secondsSinceHandshake = secondsSinceHandshake; }
+    void Update(int64_t secondsSinceHandshake) { secondsSinceHandshake_ = secondsSinceHandshake; }
 
     // Server Unix seconds plus the player's TimeRider.
     int64_t Timestamp() const;
 
 private:
-    int64_t _handshakeTimestamp = 0;
-    int64_t _secondsSinceHandshake = 0;
-    const Meta::Managers::SaveData::PlayerData* _playerData = nullptr;
+    int64_t handshakeTimestamp_ = 0;
+    int64_t secondsSinceHandshake_ = 0;
+    const Meta::Managers::SaveData::PlayerData* playerData_ = nullptr;
 };
 
 }  // namespace Client

@@ -20,21 +20,21 @@ public:
     EngineComponentsList() = default;
     explicit EngineComponentsList(std::span<T* const> values) { AddRange(values); }
 
-    int32_t Count() const { return _count; }
+    int32_t Count() const { return count_; }
 
-    T* operator[](int32_t index) const { return _instances[Checked(index)]; }
+    T* operator[](int32_t index) const { return instances_[Checked(index)]; }
 
     // Replaces the element at index and its stored id.
     void Set(int32_t index, T& value) {
         const auto i = Checked(index);
-        _ids[i] = value.GetInstanceID();
-        _instances[i] = &value;
+        ids_[i] = value.GetInstanceID();
+        instances_[i] = &value;
     }
 
     void Add(T& value) {
-        _ids.push_back(value.GetInstanceID());
-        _instances.push_back(&value);
-        ++_count;
+        ids_.push_back(value.GetInstanceID());
+        instances_.push_back(&value);
+        ++count_;
     }
 
     void AddRange(std::span<T* const> values) {
@@ -43,13 +43,13 @@ public:
                 throw Ember::ArgumentNullException("collection");
             }
         }
-        _ids.reserve(_ids.size() + values.size());
-        _instances.reserve(_instances.size() + values.size());
+        ids_.reserve(ids_.size() + values.size());
+        instances_.reserve(instances_.size() + values.size());
         for (T* value : values) {
-            _ids.push_back(value->GetInstanceID());
-            _instances.push_back(value);
+            ids_.push_back(value->GetInstanceID());
+            instances_.push_back(value);
         }
-        _count += static_cast<int32_t>(values.size());
+        count_ += static_cast<int32_t>(values.size());
     }
 
     bool AddUnique(T& value) {
@@ -57,9 +57,9 @@ public:
         if (Find(id) >= 0) {
             return false;
         }
-        _ids.push_back(id);
-        _instances.push_back(&value);
-        ++_count;
+        ids_.push_back(id);
+        instances_.push_back(&value);
+        ++count_;
         return true;
     }
 
@@ -80,7 +80,7 @@ public:
     // The first element stored under instanceID, or null.
     T* GetByID(int32_t instanceID) const {
         const int32_t i = Find(instanceID);
-        return i < 0 ? nullptr : _instances[static_cast<size_t>(i)];
+        return i < 0 ? nullptr : instances_[static_cast<size_t>(i)];
     }
 
     // Removes the first element with value's id, keeping the order of the rest.
@@ -89,9 +89,9 @@ public:
         if (i < 0) {
             return false;
         }
-        _ids.erase(_ids.begin() + i);
-        _instances.erase(_instances.begin() + i);
-        --_count;
+        ids_.erase(ids_.begin() + i);
+        instances_.erase(instances_.begin() + i);
+        --count_;
         return true;
     }
 
@@ -106,22 +106,22 @@ public:
     }
 
     void RemoveAtWithReorder(int32_t index) {
-        if (index < 0 || index > _count - 1) {
+        if (index < 0 || index > count_ - 1) {
             throw Ember::ArgumentOutOfRangeException();
         }
         SwapBackAt(index);
     }
 
     void Clear() {
-        _ids.clear();
-        _instances.clear();
-        _count = 0;
+        ids_.clear();
+        instances_.clear();
+        count_ = 0;
     }
 
 private:
     int32_t Find(int32_t id) const {
-        for (int32_t i = 0; i < _count; ++i) {
-            if (_ids[static_cast<size_t>(i)] == id) {
+        for (int32_t i = 0; i < count_; ++i) {
+            if (ids_[static_cast<size_t>(i)] == id) {
                 return i;
             }
         }
@@ -129,7 +129,7 @@ private:
     }
 
     size_t Checked(int32_t index) const {
-        if (index < 0 || index >= _count) {
+        if (index < 0 || index >= count_) {
             throw Ember::ArgumentOutOfRangeException(
                 "index", "Index was out of range. Must be non-negative and less than the size of the collection.");
         }
@@ -137,19 +137,19 @@ private:
     }
 
     void SwapBackAt(int32_t index) {
-        const int32_t last = _count - 1;
+        const int32_t last = count_ - 1;
         if (index < last) {
-            _ids[static_cast<size_t>(index)] = _ids[static_cast<size_t>(last)];
-            _instances[static_cast<size_t>(index)] = _instances[static_cast<size_t>(last)];
+            ids_[static_cast<size_t>(index)] = ids_[static_cast<size_t>(last)];
+            instances_[static_cast<size_t>(index)] = instances_[static_cast<size_t>(last)];
         }
-        _ids.pop_back();
-        _instances.pop_back();
-        --_count;
+        ids_.pop_back();
+        instances_.pop_back();
+        --count_;
     }
 
-    std::vector<T*> _instances;
-    std::vector<int32_t> _ids;
-    int32_t _count = 0;
+    std::vector<T*> instances_;
+    std::vector<int32_t> ids_;
+    int32_t count_ = 0;
 };
 
 }  // namespace Client

@@ -45,7 +45,7 @@ public:
 template <class T>
 class CommandInvocation final : public ICommandInvocation {
 public:
-    explicit CommandInvocation(const T& command) : _command(command) {}
+    explicit CommandInvocation(const T& command) : command_(command) {}
 
     std::type_index CommandType() const override { return typeid(T); }
     std::string_view ShortName() const override { return Ember::ShortTypeName(Ember::TypeName<T>()); }
@@ -54,8 +54,8 @@ public:
     }
     void ResolveProcessor(Meta::Core::ServiceLocation::IServiceLocator& locator) override {
         using Processor = Meta::CommandProcessor::ICommandProcessor<T>;
-        _processor = locator.GetInstanceUnwrapped<Processor>();
-        if (_processor == nullptr) {
+        processor_ = locator.GetInstanceUnwrapped<Processor>();
+        if (processor_ == nullptr) {
             throw Ember::InvalidCastException(
                 Ember::Format("The service registered for {0} does not implement it", Ember::TypeName<Processor>()));
         }
@@ -63,12 +63,12 @@ public:
     void ValidateCheat(Meta::Managers::Cheats::CheatCommandValidator& validator, bool cheatsEnabled) const override {
         validator.ValidateCommand<T>(cheatsEnabled);
     }
-    Meta::CommandProcessor::CommandTask Run() override { return _processor->Process(_command); }
-    std::string WriteJson() const override { return Meta::Records::Json::Write(_command); }
+    Meta::CommandProcessor::CommandTask Run() override { return processor_->Process(command_); }
+    std::string WriteJson() const override { return Meta::Records::Json::Write(command_); }
 
 private:
-    const T& _command;
-    std::shared_ptr<Meta::CommandProcessor::ICommandProcessor<T>> _processor;
+    const T& command_;
+    std::shared_ptr<Meta::CommandProcessor::ICommandProcessor<T>> processor_;
 };
 
 class IClientCommandProcessor : public virtual Meta::Core::ServiceLocation::IService {

@@ -39,7 +39,7 @@ public:
         if (T* live = Live()) {
             return live;
         }
-        _instance = FindInstance();
+        instance_ = FindInstance();
         if (T* live = Live()) {
             return live;
         }
@@ -49,7 +49,7 @@ public:
 
     // Destroys the instance component at the end of the frame; its node stays.
     static void Wipe() {
-        if (auto instance = _instance.lock(); instance && !instance->IsDestroyed()) {
+        if (auto instance = instance_.lock(); instance && !instance->IsDestroyed()) {
             Platform::Engine::Current()->Destroy(*instance);
         }
     }
@@ -60,7 +60,7 @@ protected:
     void Start() override {
         T* existing = Live();
         if (existing == nullptr) {
-            _instance = std::static_pointer_cast<T>(shared_from_this());
+            instance_ = std::static_pointer_cast<T>(shared_from_this());
             Platform::Engine::Current()->DontDestroyOnLoad(*Node());
             return;
         }
@@ -73,8 +73,8 @@ protected:
 
     void OnDestroy() override {
         // By identity: the object is being destroyed, so a liveness test would miss it.
-        if (_instance.lock().get() == this) {
-            _instance.reset();
+        if (instance_.lock().get() == this) {
+            instance_.reset();
         }
     }
 
@@ -82,7 +82,7 @@ private:
     static std::string_view Name() { return Ember::ShortTypeName<T>(); }
 
     static T* Live() {
-        auto instance = _instance.lock();
+        auto instance = instance_.lock();
         return instance && !instance->IsDestroyed() ? instance.get() : nullptr;
     }
 
@@ -126,7 +126,7 @@ private:
         return component;
     }
 
-    static inline std::weak_ptr<T> _instance;
+    static inline std::weak_ptr<T> instance_;
 };
 
 }  // namespace Client

@@ -14,24 +14,24 @@ ILog& ServiceBus::Log() {
 }
 
 void ServiceBus::SubscribeHandler(Battle::EventKey key, const Battle::BusHandler& handler) {
-    _subscriptions.StageSubscribe(key, handler);
+    subscriptions_.StageSubscribe(key, handler);
 }
 
 void ServiceBus::UnsubscribeHandler(Battle::EventKey key, const Battle::BusHandler& handler) {
-    _subscriptions.StageUnsubscribe(key, handler);
+    subscriptions_.StageUnsubscribe(key, handler);
 }
 
 ServiceBus::ReleaseGuard::~ReleaseGuard() {
-    if (bus.Depth() == 0 && !bus._released.empty()) {
-        auto released = std::move(bus._released);
-        bus._released.clear();
+    if (bus.Depth() == 0 && !bus.released_.empty()) {
+        auto released = std::move(bus.released_);
+        bus.released_.clear();
     }
 }
 
 void ServiceBus::PublishEvent(const Battle::EventRef& event) {
     ReleaseGuard release{*this};
-    Battle::BusSubscriptions::Publication publication(_subscriptions);
-    const auto* handlers = _subscriptions.Live(event.Key);
+    Battle::BusSubscriptions::Publication publication(subscriptions_);
+    const auto* handlers = subscriptions_.Live(event.Key);
     if (handlers == nullptr) {
         return;
     }
@@ -50,8 +50,8 @@ void ServiceBus::PublishEvent(const Battle::EventRef& event) {
 
 void ServiceBus::PublishObject(Ember::ClassEvent& message) {
     ReleaseGuard release{*this};
-    Battle::BusSubscriptions::Publication publication(_subscriptions);
-    const auto* handlers = _subscriptions.Live(Battle::EventKey(typeid(message)));
+    Battle::BusSubscriptions::Publication publication(subscriptions_);
+    const auto* handlers = subscriptions_.Live(Battle::EventKey(typeid(message)));
     if (handlers == nullptr) {
         return;
     }
@@ -71,9 +71,9 @@ void ServiceBus::PublishObject(Ember::ClassEvent& message) {
 }
 
 void ServiceBus::Wipe() {
-    _subscriptions.Clear();
-    auto retained = std::move(_retained);
-    _retained.clear();
+    subscriptions_.Clear();
+    auto retained = std::move(retained_);
+    retained_.clear();
     for (auto& [object, owner] : retained) {
         ReleaseAfterPublication(std::move(owner));
     }
@@ -81,22 +81,22 @@ void ServiceBus::Wipe() {
 
 void ServiceBus::Retain(std::shared_ptr<void> object) {
     const void* key = object.get();
-    _retained[key] = std::move(object);
+    retained_[key] = std::move(object);
 }
 
 void ServiceBus::Release(const void* object) {
-    auto found = _retained.find(object);
-    if (found == _retained.end()) {
+    auto found = retained_.find(object);
+    if (found == retained_.end()) {
         return;
     }
     auto owner = std::move(found->second);
-    _retained.erase(found);
+    retained_.erase(found);
     ReleaseAfterPublication(std::move(owner));
 }
 
 void ServiceBus::ReleaseAfterPublication(std::shared_ptr<void> object) {
     if (Depth() > 0) {
-        _released.push_back(std::move(object));
+        released_.push_back(std::move(object));
     }
 }
 

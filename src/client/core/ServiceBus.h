@@ -72,7 +72,7 @@ public:
     void ReleaseAfterPublication(std::shared_ptr<void> object);
 
     // Publication nesting depth; 0 when no publication runs.
-    int32_t Depth() const { return _subscriptions.Depth(); }
+    int32_t Depth() const { return subscriptions_.Depth(); }
 
 private:
     static ILog& Log();
@@ -83,9 +83,9 @@ private:
         ~ReleaseGuard();
     };
 
-    Battle::BusSubscriptions _subscriptions;
-    std::unordered_map<const void*, std::shared_ptr<void>> _retained;
-    std::vector<std::shared_ptr<void>> _released;
+    Battle::BusSubscriptions subscriptions_;
+    std::unordered_map<const void*, std::shared_ptr<void>> retained_;
+    std::vector<std::shared_ptr<void>> released_;
 };
 
 namespace Detail {

@@ -27,13 +27,13 @@ class ServiceBusEventsBuffer final : public IServiceBusEventsBuffer {
 public:
     using Handler = std::function<void(const T&)>;
 
-    ServiceBusEventsBuffer() : ServiceBusEventsBuffer(ServiceBus::Instance()) { _subscriber = &EmptyHandler; }
+    ServiceBusEventsBuffer() : ServiceBusEventsBuffer(ServiceBus::Instance()) { subscriber_ = &EmptyHandler; }
     explicit ServiceBusEventsBuffer(Handler subscriber) : ServiceBusEventsBuffer(ServiceBus::Instance()) {
-        _subscriber = std::move(subscriber);
+        subscriber_ = std::move(subscriber);
     }
     ~ServiceBusEventsBuffer() override {
         Unsubscribe();
-        _serviceBus.ReleaseAfterPublication(std::move(_queue));
+        serviceBus_.ReleaseAfterPublication(std::move(queue_));
     }
     ServiceBusEventsBuffer(const ServiceBusEventsBuffer&) = delete;
     ServiceBusEventsBuffer& operator=(const ServiceBusEventsBuffer&) = delete;
@@ -41,31 +41,31 @@ public:
     // The event leaves the queue before the consumer runs: a consumer that throws loses it,
     // and the failure reaches the caller.
     bool Next() override {
-        if (_queue->events.empty()) {
+        if (queue_->events.empty()) {
             return false;
         }
-        T event = std::move(_queue->events.front());
-        _queue->events.pop_front();
-        if (_subscriber) {
-            _subscriber(event);
+        T event = std::move(queue_->events.front());
+        queue_->events.pop_front();
+        if (subscriber_) {
+            subscriber_(event);
         }
         return true;
     }
 
     // A copy of the queue, oldest first.
-    std::vector<T> GetEvents() const { return std::vector<T>(_queue->events.begin(), _queue->events.end()); }
+    std::vector<T> GetEvents() const { return std::vector<T>(queue_->events.begin(), queue_->events.end()); }
 
     // Empties the queue; the buffer stays subscribed.
-    void Clear() { _queue->events.clear(); }
+    void Clear() { queue_->events.clear(); }
 
     // Stops new events; queued ones still drain.
-    void Unsubscribe() { _serviceBus.Unsubscribe<T>(_queue.get(), &Queue::Save); }
+    void Unsubscribe() { serviceBus_.Unsubscribe<T>(queue_.get(), &Queue::Save); }
 
     // Empties, unsubscribes and drops the consumer: Next answers false from now on.
     void Wipe() {
         Clear();
         Unsubscribe();
-        _subscriber = nullptr;
+        subscriber_ = nullptr;
     }
 
     static void EmptyHandler(const T&) {}
@@ -77,13 +77,13 @@ private:
         void Save(const T& event) { events.push_back(event); }
     };
 
-    explicit ServiceBusEventsBuffer(ServiceBus& serviceBus) : _serviceBus(serviceBus) {
-        _serviceBus.Subscribe<T>(_queue.get(), &Queue::Save);
+    explicit ServiceBusEventsBuffer(ServiceBus& serviceBus) : serviceBus_(serviceBus) {
+        serviceBus_.Subscribe<T>(queue_.get(), &Queue::Save);
     }
 
-    ServiceBus& _serviceBus;
-    std::shared_ptr<Queue> _queue = std::make_shared<Queue>();
-    Handler _subscriber;
+    ServiceBus& serviceBus_;
+    std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
+    Handler subscriber_;
 };
 
 }  // namespace Client

@@ -11,16 +11,16 @@ namespace Client {
 
 SapPrewarmer::SapPrewarmer(std::filesystem::path configSubfolder, std::filesystem::path configsPersistentPath,
                            std::shared_ptr<Meta::Managers::ILogger> logger)
-    : _configSubfolder(std::move(configSubfolder)),
-      _configsPersistentPath(std::move(configsPersistentPath)),
+    : configSubfolder_(std::move(configSubfolder)),
+      configsPersistentPath_(std::move(configsPersistentPath)),
       logger_(std::move(logger)) {}
 
 void SapPrewarmer::Prewarm() {
-    DirectoryExtension::CleanAndCopyFullDirectoryFromStreamingAssets(_configSubfolder, _configsPersistentPath);
+    DirectoryExtension::CleanAndCopyFullDirectoryFromStreamingAssets(configSubfolder_, configsPersistentPath_);
 
     auto start = std::chrono::steady_clock::now();
-    auto archive = _configsPersistentPath / "configs.zip";
-    ZipHelper::UnzipToDirectory(archive, _configsPersistentPath);
+    auto archive = configsPersistentPath_ / "configs.zip";
+    ZipHelper::UnzipToDirectory(archive, configsPersistentPath_);
     std::filesystem::remove(archive);
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     if (logger_) logger_->Log(Ember::Format("Unzipped configs in {0}ms", ms));
@@ -30,10 +30,10 @@ void SapPrewarmer::Prewarm() {
 
 PersistentCopyPrewarmer::PersistentCopyPrewarmer(std::filesystem::path configsPath,
                                                  std::filesystem::path configsPersistentPath)
-    : _configsPath(std::move(configsPath)), _configsPersistentPath(std::move(configsPersistentPath)) {}
+    : configsPath_(std::move(configsPath)), configsPersistentPath_(std::move(configsPersistentPath)) {}
 
 void PersistentCopyPrewarmer::Prewarm() {
-    DirectoryExtension::CleanAndCopyFullDirectory(_configsPath, _configsPersistentPath);
+    DirectoryExtension::CleanAndCopyFullDirectory(configsPath_, configsPersistentPath_);
     isPrewarmed_ = true;
 }
 

@@ -20,8 +20,8 @@ public:
     void Prewarm() override;
 
 private:
-    std::filesystem::path _configSubfolder;
-    std::filesystem::path _configsPersistentPath;
+    std::filesystem::path configSubfolder_;
+    std::filesystem::path configsPersistentPath_;
     std::shared_ptr<Meta::Managers::ILogger> logger_;
     std::atomic<bool> isPrewarmed_{false};
 };
@@ -35,8 +35,8 @@ public:
     void Prewarm() override;
 
 private:
-    std::filesystem::path _configsPath;
-    std::filesystem::path _configsPersistentPath;
+    std::filesystem::path configsPath_;
+    std::filesystem::path configsPersistentPath_;
     std::atomic<bool> isPrewarmed_{false};
 };
 

@@ -33,20 +33,20 @@ Expression::Expression(const boost::json::value& value) {
         literal = std::make_shared<const JsonVar>(value);
         return;
     }
-    _isCommand = true;
+    isCommand_ = true;
     const boost::json::object& object = value.get_object();
     if (object.empty()) {
         throw Ember::ArgumentException("The first member of the object is missing or is not a property");
     }
     // Only the first property counts; the rest is ignored.
     const auto& first = *object.begin();
-    _commandName = std::string(first.key());
+    commandName_ = std::string(first.key());
     const boost::json::value& argumentValue = first.value();
     if (argumentValue.is_object()) {
         ReadArguments(argumentValue.get_object());
     } else if (!argumentValue.is_array()) {
         throw Ember::FormatException(
-            "Cannot read the arguments of command [" + _commandName + "]: a JSON scalar has no members");
+            "Cannot read the arguments of command [" + commandName_ + "]: a JSON scalar has no members");
     }
 }
 
@@ -55,7 +55,7 @@ void Expression::ReadArguments(const boost::json::object& argumentObject) {
         const std::string name(property.key());
         const boost::json::value& value = property.value();
         if (name == "context") {
-            _contextName = ContextText(value);
+            contextName_ = ContextText(value);
         } else if (value.is_array()) {
             if (!argumentLists) {
                 argumentLists = std::make_unique<ArgumentLists>();
@@ -80,32 +80,32 @@ void Expression::ReadArguments(const boost::json::object& argumentObject) {
 }
 
 std::string Expression::ToString() const {
-    return _isCommand ? _commandName : literal->AsString().value_or(std::string());
+    return isCommand_ ? commandName_ : literal->AsString().value_or(std::string());
 }
 
 VarPtr Expression::Execute(ExecutionConfig& config) const {
-    if (!_isCommand) {
+    if (!isCommand_) {
         return literal;
     }
-    if (!_contextName) {
+    if (!contextName_) {
         throw Ember::ArgumentNullException("key");
     }
     const std::any* subject = nullptr;
-    if (config.ContextHash.ContainsKey(*_contextName)) {
-        subject = &config.ContextHash.Item(*_contextName);
+    if (config.ContextHash.ContainsKey(*contextName_)) {
+        subject = &config.ContextHash.Item(*contextName_);
     } else {
-        throw Ember::Exception("No context [" + *_contextName + "] found");
+        throw Ember::Exception("No context [" + *contextName_ + "] found");
     }
     const std::shared_ptr<ITokenProcessor>& tokenProcessor = config.TokenProcessor();
     if (tokenProcessor == nullptr) {
         throw Ember::NullReferenceException("The execution config has no token processor.");
     }
     const CommandTable& table = tokenProcessor->CommandRepository();
-    if (!table.ContainsKey(_commandName)) {
-        throw Ember::Exception("No function [" + _commandName + "] found");
+    if (!table.ContainsKey(commandName_)) {
+        throw Ember::Exception("No function [" + commandName_ + "] found");
     }
     // Held for the call: the command table outlives no evaluation, but a subject may be replaced.
-    const std::shared_ptr<const ICommand> command = table[_commandName];
+    const std::shared_ptr<const ICommand> command = table[commandName_];
     const std::any heldSubject = *subject;
     return command->Execute(arguments.get(), argumentLists.get(), heldSubject, config);
 }

@@ -21,19 +21,19 @@ public:
     // Looks the context up before the command name; arguments are evaluated by the command.
     VarPtr Execute(ExecutionConfig& config) const override;
 
-    bool IsCommand() const { return _isCommand; }
-    const std::string& CommandName() const { return _commandName; }
-    const std::optional<std::string>& ContextName() const { return _contextName; }
+    bool IsCommand() const { return isCommand_; }
+    const std::string& CommandName() const { return commandName_; }
+    const std::optional<std::string>& ContextName() const { return contextName_; }
     const Arguments* GetArguments() const { return arguments.get(); }
     const ArgumentLists* GetArgumentLists() const { return argumentLists.get(); }
 
 private:
     void ReadArguments(const boost::json::object& argumentObject);
 
-    bool _isCommand = false;
+    bool isCommand_ = false;
     std::shared_ptr<const JsonVar> literal;
-    std::string _commandName;
-    std::optional<std::string> _contextName;
+    std::string commandName_;
+    std::optional<std::string> contextName_;
     std::unique_ptr<Arguments> arguments;
     std::unique_ptr<ArgumentLists> argumentLists;
 };

@@ -27,17 +27,17 @@ public:
     explicit TokenProcessorWithCache(std::shared_ptr<const CommandTable> commandRepository);
 
     VarPtr Execute(const boost::json::value& rule, ExecutionConfig* config) override;
-    const CommandTable& CommandRepository() const override { return *_commandRepository; }
+    const CommandTable& CommandRepository() const override { return *commandRepository_; }
 
-    size_t CachedExpressionCount() const { return _expressionsCache.size(); }
+    size_t CachedExpressionCount() const { return expressionsCache_.size(); }
 
 private:
     // Address hashing: a JSON node's content hash would walk the whole rule on every lookup.
     using Comparer = Model::EqualityReferenceComparer<boost::json::value, Model::AddressHash<boost::json::value>>;
 
-    std::shared_ptr<const CommandTable> _commandRepository;
+    std::shared_ptr<const CommandTable> commandRepository_;
     // Never walked; a JSON null rule is cached as no expression.
-    std::unordered_map<const boost::json::value*, ExpressionPtr, Comparer, Comparer> _expressionsCache;
+    std::unordered_map<const boost::json::value*, ExpressionPtr, Comparer, Comparer> expressionsCache_;
 };
 
 }  // namespace Meta::Command

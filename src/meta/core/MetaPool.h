@@ -85,14 +85,14 @@ class MetaPool final : public IPool {
 public:
     // Lists of one type waiting in the pool; 0 for a type never given back.
     size_t PooledCount(std::type_index type) const {
-        auto it = _typeHash.find(type);
-        return it == _typeHash.end() ? 0 : it->second.size();
+        auto it = typeHash_.find(type);
+        return it == typeHash_.end() ? 0 : it->second.size();
     }
 
 protected:
     std::shared_ptr<void> Take(std::type_index type) override {
-        auto it = _typeHash.find(type);
-        if (it == _typeHash.end() || it->second.empty()) {
+        auto it = typeHash_.find(type);
+        if (it == typeHash_.end() || it->second.empty()) {
             return nullptr;
         }
         std::shared_ptr<void> list = std::move(it->second.front());
@@ -101,12 +101,12 @@ protected:
     }
 
     void Put(std::type_index type, std::shared_ptr<void> list) override {
-        _typeHash[type].push_back(std::move(list));
+        typeHash_[type].push_back(std::move(list));
     }
 
 private:
     // First in, first out per exact list type; never walked.
-    std::unordered_map<std::type_index, std::deque<std::shared_ptr<void>>> _typeHash;
+    std::unordered_map<std::type_index, std::deque<std::shared_ptr<void>>> typeHash_;
 };
 
 }  // namespace Meta::Pool

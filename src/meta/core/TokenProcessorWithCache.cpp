@@ -6,8 +6,8 @@
 namespace Meta::Command {
 
 TokenProcessorWithCache::TokenProcessorWithCache(std::shared_ptr<const CommandTable> commandRepository)
-    : _commandRepository(std::move(commandRepository)) {
-    if (_commandRepository == nullptr) {
+    : commandRepository_(std::move(commandRepository)) {
+    if (commandRepository_ == nullptr) {
         throw Ember::ArgumentNullException("commandRepository");
     }
 }
@@ -16,11 +16,11 @@ VarPtr TokenProcessorWithCache::Execute(const boost::json::value& rule, Executio
     if (config == nullptr) {
         throw Ember::ArgumentNullException("executionConfig is null");
     }
-    auto it = _expressionsCache.find(&rule);
-    if (it == _expressionsCache.end()) {
+    auto it = expressionsCache_.find(&rule);
+    if (it == expressionsCache_.end()) {
         // Parsed before it is stored: a rule that fails to parse is not cached.
         ExpressionPtr expression = rule.is_null() ? nullptr : std::make_shared<const Expression>(rule);
-        it = _expressionsCache.emplace(&rule, std::move(expression)).first;
+        it = expressionsCache_.emplace(&rule, std::move(expression)).first;
     }
     // Held for the call: a nested evaluation may add entries and move the map's buckets.
     const ExpressionPtr expression = it->second;

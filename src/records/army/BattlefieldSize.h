@@ -14,31 +14,31 @@ namespace Meta::Managers {
 class BattlefieldSize {
 public:
     BattlefieldSize(const Utils::Point& position, const Utils::Point& size)
-        : _position(position.x, position.y), _size(size.x, size.y) {
-        _xRange.Start = position.x;
-        _xRange.End = position.x + size.x - 1;
-        _yRange.Start = position.y;
-        _yRange.End = position.y + size.y - 1;
-        for (int32_t row = _yRange.Start; row <= _yRange.End; ++row) {
-            for (int32_t column = _xRange.Start; column <= _xRange.End; ++column) {
-                _cellIndices.push_back(row * 7 + column);
+        : position_(position.x, position.y), size_(size.x, size.y) {
+        xRange_.Start = position.x;
+        xRange_.End = position.x + size.x - 1;
+        yRange_.Start = position.y;
+        yRange_.End = position.y + size.y - 1;
+        for (int32_t row = yRange_.Start; row <= yRange_.End; ++row) {
+            for (int32_t column = xRange_.Start; column <= xRange_.End; ++column) {
+                cellIndices_.push_back(row * 7 + column);
             }
         }
     }
 
-    const Utils::Point& Position() const { return _position; }
-    const Utils::Point& Size() const { return _size; }
-    const Utils::IntRange& XRange() const { return _xRange; }
-    const Utils::IntRange& YRange() const { return _yRange; }
+    const Utils::Point& Position() const { return position_; }
+    const Utils::Point& Size() const { return size_; }
+    const Utils::IntRange& XRange() const { return xRange_; }
+    const Utils::IntRange& YRange() const { return yRange_; }
     // Row × 7 + column of every cell of the area, rows ascending, columns ascending in a row.
-    const std::vector<int32_t>& CellIndices() const { return _cellIndices; }
+    const std::vector<int32_t>& CellIndices() const { return cellIndices_; }
 
 private:
-    Utils::Point _position;
-    Utils::Point _size;
-    Utils::IntRange _xRange;
-    Utils::IntRange _yRange;
-    std::vector<int32_t> _cellIndices;
+    Utils::Point position_;
+    Utils::Point size_;
+    Utils::IntRange xRange_;
+    Utils::IntRange yRange_;
+    std::vector<int32_t> cellIndices_;
 };
 
 }  // namespace Meta::Managers

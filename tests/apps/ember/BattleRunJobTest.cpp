@@ -109,10 +109,10 @@ TEST(BattleOutcomeTest, GoldensReadBackAndBadEntriesAreRefused) {
 class BattleRunJobTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = fs::path(::testing::TempDir()) /
+        dir_ = fs::path(::testing::TempDir()) /
                ("ember_battle_job_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_dir);
-        fs::create_directories(_dir / "battles");
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "battles");
         Write("campaign_valley.json", R"({"Mode": 1})");
         Write("campaign_valley.commands.json", R"({"3": []})");
         Write("arena_plain.json", R"({"Mode": 3})");
@@ -120,55 +120,55 @@ protected:
               R"({"campaign_valley": {"Winner": "Player", "PlayerWin": true, "Steps": 40, "Hash": -3},
                   "arena_plain": {"Winner": "Enemy", "PlayerWin": false, "Steps": 55, "Hash": 9}})");
         Write("notes.txt", "not a record");
-        _options.DataDir = _dir;
+        options_.DataDir = dir_;
     }
-    void TearDown() override { fs::remove_all(_dir); }
+    void TearDown() override { fs::remove_all(dir_); }
 
-    void Write(const std::string& file, const std::string& text) { std::ofstream(_dir / "battles" / file) << text; }
+    void Write(const std::string& file, const std::string& text) { std::ofstream(dir_ / "battles" / file) << text; }
 
     int Run() {
         return RunBattleJob(
-            _options,
+            options_,
             [this](const BattleRecordText& record, int32_t workers, int32_t maxSteps) {
-                _played.push_back(record);
-                _workers.push_back(workers);
-                _maxSteps.push_back(maxSteps);
+                played_.push_back(record);
+                workers_.push_back(workers);
+                maxSteps_.push_back(maxSteps);
                 if (record.Name == "broken") {
                     throw FormatException("no such mode");
                 }
                 return record.Name == "campaign_valley" ? BattleOutcome{BattleMode::Campaign, true, true, 40, -3}
                                                          : BattleOutcome{BattleMode::Arena, true, false, 55, 9};
             },
-            _out, _err);
+            out_, err_);
     }
 
     std::vector<std::string> PlayedNames() const {
         std::vector<std::string> names;
-        for (const auto& record : _played) names.push_back(record.Name);
+        for (const auto& record : played_) names.push_back(record.Name);
         return names;
     }
 
-    fs::path _dir;
-    BattleRunOptions _options;
-    std::ostringstream _out;
-    std::ostringstream _err;
-    std::vector<BattleRecordText> _played;
-    std::vector<int32_t> _workers;
-    std::vector<int32_t> _maxSteps;
+    fs::path dir_;
+    BattleRunOptions options_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+    std::vector<BattleRecordText> played_;
+    std::vector<int32_t> workers_;
+    std::vector<int32_t> maxSteps_;
 };
 
 TEST_F(BattleRunJobTest, NamedRecordsPlayInOrderWithTheirLogsOrNone) {
-    _options.Names = {"arena_plain", "campaign_valley"};
-    _options.Workers = 1;
-    _options.MaxSteps = 77;
+    options_.Names = {"arena_plain", "campaign_valley"};
+    options_.Workers = 1;
+    options_.MaxSteps = 77;
     EXPECT_EQ(Run(), 0);
     ASSERT_EQ(PlayedNames(), (std::vector<std::string>{"arena_plain", "campaign_valley"}));
-    EXPECT_EQ(_played[0].Record, R"({"Mode": 3})");
-    EXPECT_EQ(_played[0].Commands, "{}");
-    EXPECT_EQ(_played[1].Commands, R"({"3": []})");
-    EXPECT_EQ(_workers, (std::vector<int32_t>{1, 1}));
-    EXPECT_EQ(_maxSteps, (std::vector<int32_t>{77, 77}));
-    EXPECT_EQ(_out.str(),
+    EXPECT_EQ(played_[0].Record, R"({"Mode": 3})");
+    EXPECT_EQ(played_[0].Commands, "{}");
+    EXPECT_EQ(played_[1].Commands, R"({"3": []})");
+    EXPECT_EQ(workers_, (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(maxSteps_, (std::vector<int32_t>{77, 77}));
+    EXPECT_EQ(out_.str(),
               "arena_plain: Arena, winner Enemy, 55 steps, hash 9\n"
               "campaign_valley: Campaign, winner Player, 40 steps, hash -3\n");
 }
@@ -177,52 +177,52 @@ TEST_F(BattleRunJobTest, NoNamePlaysTheDefaultSampleAndAllPlaysEverySample) {
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"campaign_valley"}));
 
-    _played.clear();
-    _options.All = true;
+    played_.clear();
+    options_.All = true;
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"arena_plain", "campaign_valley"}));
-    EXPECT_EQ(ListBattleSamples(_dir / "battles"), (std::vector<std::string>{"arena_plain", "campaign_valley"}));
+    EXPECT_EQ(ListBattleSamples(dir_ / "battles"), (std::vector<std::string>{"arena_plain", "campaign_valley"}));
 }
 
 TEST_F(BattleRunJobTest, AMissingOrUnplainRecordFailsWithStatusTwoBeforeAnyBattle) {
     for (const std::vector<std::string>& names : {std::vector<std::string>{"campaign_valley", "nowhere"},
                                                  std::vector<std::string>{"campaign_valley", "../battles/arena_plain"}}) {
-        _options.Names = names;
-        _err.str("");
+        options_.Names = names;
+        err_.str("");
         EXPECT_EQ(Run(), 2);
-        EXPECT_TRUE(_played.empty());
-        EXPECT_NE(_err.str().find(names[1]), std::string::npos) << _err.str();
+        EXPECT_TRUE(played_.empty());
+        EXPECT_NE(err_.str().find(names[1]), std::string::npos) << err_.str();
     }
 }
 
 TEST_F(BattleRunJobTest, CheckHoldsEachResultAgainstItsGolden) {
-    _options.Check = true;
-    _options.All = true;
-    EXPECT_EQ(Run(), 0) << _out.str() << _err.str();
+    options_.Check = true;
+    options_.All = true;
+    EXPECT_EQ(Run(), 0) << out_.str() << err_.str();
 
     Write("goldens.json", R"({"campaign_valley": {"Winner": "Player", "PlayerWin": true, "Steps": 41, "Hash": -3}})");
-    _out.str("");
+    out_.str("");
     EXPECT_EQ(Run(), 1);
-    EXPECT_NE(_out.str().find("  expected winner Player, player win true, 41 steps, hash -3\n"
+    EXPECT_NE(out_.str().find("  expected winner Player, player win true, 41 steps, hash -3\n"
                               "  got      winner Player, player win true, 40 steps, hash -3\n"),
               std::string::npos)
-        << _out.str();
-    EXPECT_NE(_out.str().find("no golden for arena_plain"), std::string::npos) << _out.str();
+        << out_.str();
+    EXPECT_NE(out_.str().find("no golden for arena_plain"), std::string::npos) << out_.str();
 
-    fs::remove(_dir / "battles" / "goldens.json");
-    _played.clear();
+    fs::remove(dir_ / "battles" / "goldens.json");
+    played_.clear();
     EXPECT_EQ(Run(), 1);
-    EXPECT_TRUE(_played.empty());
+    EXPECT_TRUE(played_.empty());
 }
 
 TEST_F(BattleRunJobTest, ARecordThatCannotBePlayedFailsAloneWithStatusOne) {
     Write("broken.json", "{}");
-    _options.Names = {"broken", "arena_plain"};
+    options_.Names = {"broken", "arena_plain"};
     EXPECT_EQ(Run(), 1);
     EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"broken", "arena_plain"}));
-    EXPECT_NE(_err.str().find("broken: cannot be played"), std::string::npos) << _err.str();
-    EXPECT_NE(_err.str().find("no such mode"), std::string::npos) << _err.str();
-    EXPECT_EQ(_out.str(), "arena_plain: Arena, winner Enemy, 55 steps, hash 9\n");
+    EXPECT_NE(err_.str().find("broken: cannot be played"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("no such mode"), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str(), "arena_plain: Arena, winner Enemy, 55 steps, hash 9\n");
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ private:
 // The targeting systems with their lists open to the test.
 class TargetingProbe final : public TargetingSystem {
 public:
-    using TargetingSystemBase::_disposedUnits;
-    using TargetingSystemBase::_npcsNeedInvalidation;
+    using TargetingSystemBase::disposedUnits_;
+    using TargetingSystemBase::npcsNeedInvalidation_;
     using TargetingSystemBase::agressableCharacters;
     using TargetingSystemBase::aggressivePairs;
     using TargetingSystemBase::characterDatas;

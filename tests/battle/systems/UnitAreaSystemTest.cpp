@@ -58,8 +58,8 @@ public:
     }
     void Remove(const AreaEffect& area) { RemoveAreaEffect(area); }
 
-    const std::vector<AreaEffect>& Active() const { return _aoesInProgress; }
-    const std::vector<AffectedCharacter>& HitList() const { return _affectedCharactersBefore; }
+    const std::vector<AreaEffect>& Active() const { return aoesInProgress_; }
+    const std::vector<AffectedCharacter>& HitList() const { return affectedCharactersBefore_; }
     const std::vector<Job::AffectedCharacterInRadiusWithPos>& Found() { return GetJob().AppliedCharacterRadiusesWithPos; }
 
     std::vector<Hit> Hits;
@@ -67,7 +67,7 @@ public:
 
 protected:
     void ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) override {
-        Hits.push_back({areaEffect.id, destCharacter.Id(), _aoesInProgress.size()});
+        Hits.push_back({areaEffect.id, destCharacter.Id(), aoesInProgress_.size()});
     }
     void PostprocessAreaEffects() override { ++Postprocessed; }
 };

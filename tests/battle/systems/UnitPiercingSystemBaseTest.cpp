@@ -35,7 +35,7 @@ public:
                         numExtraChecks);
     }
 
-    using UnitPiercingSystemBase::_arrows;
+    using UnitPiercingSystemBase::arrows_;
     using UnitPiercingSystemBase::UpdateArrows;
 
     std::vector<Hit> Hits;
@@ -165,8 +165,8 @@ TEST_F(PiercingBaseTest, AnAreaWhoseProjectileIsGoneEnds) {
     Projectiles[0].reset();
     Step();
     EXPECT_EQ(Claws->Removed, (std::vector<int32_t>{1}));
-    ASSERT_EQ(Claws->_arrows.size(), 1u);
-    EXPECT_EQ(Claws->_arrows[0].position, At(9, 0));
+    ASSERT_EQ(Claws->arrows_.size(), 1u);
+    EXPECT_EQ(Claws->arrows_[0].position, At(9, 0));
 }
 
 TEST(PiercingResetTest, WarEndAndBattleSetUpDropEverythingSilently) {
@@ -198,7 +198,7 @@ TEST_F(PiercingBaseTest, AnAreaMadeActiveAtOnceIsQueriedInTheSameStep) {
     Step();
     Claws->Add(*Source, Projectile(At(0, 0)), 1, F64(2));
     Claws->UpdateArrows();
-    EXPECT_EQ(Claws->_arrows.size(), 1u);
+    EXPECT_EQ(Claws->arrows_.size(), 1u);
     Claws->ScheduleJob();
     Step();
     EXPECT_EQ(Claws->Hits, (std::vector<Hit>{{1, target.Id()}}));

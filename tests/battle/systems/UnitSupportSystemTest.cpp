@@ -21,7 +21,7 @@ using TestKit::UnitKit;
 
 class SupportProbe final : public UnitSupportSystem {
 public:
-    using UnitSupportSystem::_charactersNeedHeal;
+    using UnitSupportSystem::charactersNeedHeal_;
     using UnitSupportSystem::OnInitialized;
 };
 
@@ -115,7 +115,7 @@ TEST(UnitSupportSystemTest, TheDrawCountsFromTheLastCandidate) {
             units.push_back(&rig.Ally(i, i == 2 || i == 5));
         }
         rig.Settle();
-        EXPECT_EQ(rig.Support->_charactersNeedHeal, (std::vector<int32_t>{2, 5}));
+        EXPECT_EQ(rig.Support->charactersNeedHeal_, (std::vector<int32_t>{2, 5}));
         EXPECT_EQ(SupportRig::TargetOf(*units[0]), units[static_cast<size_t>(expectedPosition)]) << draw;
     }
 }

@@ -11,7 +11,7 @@ namespace Client {
 class AggregationFilters {
 public:
     bool IsPermitted(const LogEntry& logEntry) const {
-        for (const auto& filter : _filters) {
+        for (const auto& filter : filters_) {
             if (!filter->IsPermitted(logEntry)) {
                 return false;
             }
@@ -20,7 +20,7 @@ public:
     }
 
 private:
-    std::list<std::shared_ptr<ILogFilter>> _filters;
+    std::list<std::shared_ptr<ILogFilter>> filters_;
 };
 
 }  // namespace Client

@@ -14,32 +14,32 @@ namespace Client {
 template <typename T>
 class CircularBuffer {
 public:
-    explicit CircularBuffer(int32_t capacity) : _buffer(CheckedCapacity(capacity)) {}
+    explicit CircularBuffer(int32_t capacity) : buffer_(CheckedCapacity(capacity)) {}
 
     void Add(T item) {
-        const auto capacity = static_cast<int32_t>(_buffer.size());
-        _buffer[static_cast<size_t>(_endIndex)] = std::move(item);
-        _endIndex = _endIndex + 1 == capacity ? 0 : _endIndex + 1;
-        if (_size == capacity) {
+        const auto capacity = static_cast<int32_t>(buffer_.size());
+        buffer_[static_cast<size_t>(endIndex_)] = std::move(item);
+        endIndex_ = endIndex_ + 1 == capacity ? 0 : endIndex_ + 1;
+        if (size_ == capacity) {
             // The oldest element was just overwritten.
-            _startIndex = _endIndex;
+            startIndex_ = endIndex_;
         } else {
-            ++_size;
+            ++size_;
         }
     }
 
-    int32_t Capacity() const { return static_cast<int32_t>(_buffer.size()); }
-    int32_t Size() const { return _size; }
-    int32_t StartIndex() const { return _startIndex; }
-    int32_t EndIndex() const { return _endIndex; }
+    int32_t Capacity() const { return static_cast<int32_t>(buffer_.size()); }
+    int32_t Size() const { return size_; }
+    int32_t StartIndex() const { return startIndex_; }
+    int32_t EndIndex() const { return endIndex_; }
 
     // The index-th oldest element held.
     const T& At(int32_t index) const {
-        if (index < 0 || index >= _size) {
+        if (index < 0 || index >= size_) {
             throw Ember::ArgumentOutOfRangeException("index", std::to_string(index),
                                                      "Index was out of range.");
         }
-        return _buffer[static_cast<size_t>((_startIndex + index) % Capacity())];
+        return buffer_[static_cast<size_t>((startIndex_ + index) % Capacity())];
     }
 
 private:
@@ -51,10 +51,10 @@ private:
         return static_cast<size_t>(capacity);
     }
 
-    std::vector<T> _buffer;
-    int32_t _startIndex = 0;
-    int32_t _endIndex = 0;
-    int32_t _size = 0;
+    std::vector<T> buffer_;
+    int32_t startIndex_ = 0;
+    int32_t endIndex_ = 0;
+    int32_t size_ = 0;
 };
 
 }  // namespace Client

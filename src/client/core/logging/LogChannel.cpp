@@ -10,8 +10,8 @@
 namespace Client {
 
 LogChannel::LogChannel(std::shared_ptr<ILogWriter> logWriter, int32_t maxLogsCount)
-    : _logs(maxLogsCount), _logWriter(std::move(logWriter)) {
-    if (!_logWriter) {
+    : logs_(maxLogsCount), logWriter_(std::move(logWriter)) {
+    if (!logWriter_) {
         throw Ember::ArgumentNullException("logWriter");
     }
 }
@@ -42,23 +42,23 @@ void LogChannel::Error(std::string_view channel, std::exception_ptr exception,
 }
 
 std::vector<LogEntry> LogChannel::Entries() const {
-    std::lock_guard lock(_logsSync);
+    std::lock_guard lock(logsSync_);
     std::vector<LogEntry> entries;
-    entries.reserve(static_cast<size_t>(_logs.Size()));
-    for (int32_t i = 0; i < _logs.Size(); ++i) {
-        entries.push_back(_logs.At(i));
+    entries.reserve(static_cast<size_t>(logs_.Size()));
+    for (int32_t i = 0; i < logs_.Size(); ++i) {
+        entries.push_back(logs_.At(i));
     }
     return entries;
 }
 
 void LogChannel::Write(const LogEntry& entry) noexcept {
     try {
-        if (!_filters.IsPermitted(entry)) {
+        if (!filters_.IsPermitted(entry)) {
             return;
         }
         {
-            std::lock_guard lock(_logsSync);
-            _logs.Add(entry);
+            std::lock_guard lock(logsSync_);
+            logs_.Add(entry);
         }
         WriteToTarget(entry);
     } catch (...) {
@@ -75,17 +75,17 @@ void LogChannel::WriteToTarget(const LogEntry& entry) {
     const auto line =
         Ember::Format("{0}:> {1}{2}", name, entry.Message(), Ember::ExceptionText(entry.Exception()));
     if (level <= static_cast<int32_t>(LogLevel::Info)) {
-        _logWriter->WriteLog(line);
+        logWriter_->WriteLog(line);
     } else if (level == static_cast<int32_t>(LogLevel::Warning)) {
-        _logWriter->WriteLogWarning(line);
+        logWriter_->WriteLogWarning(line);
     } else {
-        _logWriter->WriteLogError(line);
+        logWriter_->WriteLogError(line);
     }
 }
 
 void LogChannel::ReportFailure(const std::exception_ptr& failure) noexcept {
     try {
-        _logWriter->WriteException(failure, "Exception when trying to write log");
+        logWriter_->WriteException(failure, "Exception when trying to write log");
     } catch (...) {
         // The writer cannot even report: one line to standard error, and the log call
         // still returns normally.

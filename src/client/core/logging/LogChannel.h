@@ -39,10 +39,10 @@ private:
     void WriteToTarget(const LogEntry& entry);
     void ReportFailure(const std::exception_ptr& failure) noexcept;
 
-    CircularBuffer<LogEntry> _logs;
-    mutable std::mutex _logsSync;
-    std::shared_ptr<ILogWriter> _logWriter;
-    AggregationFilters _filters;
+    CircularBuffer<LogEntry> logs_;
+    mutable std::mutex logsSync_;
+    std::shared_ptr<ILogWriter> logWriter_;
+    AggregationFilters filters_;
 };
 
 }  // namespace Client

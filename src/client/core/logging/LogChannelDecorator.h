@@ -21,8 +21,8 @@ public:
     void Error(std::exception_ptr exception, std::string_view message) override;
 
 private:
-    const std::string _channel;
-    const std::shared_ptr<ILogChannel> _logChannel;
+    const std::string channel_;
+    const std::shared_ptr<ILogChannel> logChannel_;
 };
 
 }  // namespace Client

@@ -5,15 +5,15 @@
 namespace Client {
 
 void CommandsRecorder::Start() {
-    if (!_active) {
-        _active = true;
+    if (!active_) {
+        active_ = true;
         CommandsReplay::Active().push_back(this);
     }
 }
 
 void CommandsRecorder::Stop() {
-    if (_active) {
-        _active = false;
+    if (active_) {
+        active_ = false;
         auto& active = CommandsReplay::Active();
         active.erase(std::remove(active.begin(), active.end(), this), active.end());
     }
@@ -21,8 +21,8 @@ void CommandsRecorder::Stop() {
 
 void CommandsRecorder::Offer(std::type_index commandType, const std::string& commandName,
                              const std::string& commandData) {
-    if (!_filter || _filter(commandType, commandName)) {
-        _commands.push_back({commandName, commandData});
+    if (!filter_ || filter_(commandType, commandName)) {
+        commands_.push_back({commandName, commandData});
     }
 }
 

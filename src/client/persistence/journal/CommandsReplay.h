@@ -21,25 +21,25 @@ public:
     // Accepts a command by its type and journal name; no filter accepts every command.
     using Filter = std::function<bool(std::type_index commandType, const std::string& commandName)>;
 
-    explicit CommandsRecorder(Filter filter = nullptr) : _filter(std::move(filter)) {}
+    explicit CommandsRecorder(Filter filter = nullptr) : filter_(std::move(filter)) {}
     ~CommandsRecorder() { Stop(); }
     CommandsRecorder(const CommandsRecorder&) = delete;
     CommandsRecorder& operator=(const CommandsRecorder&) = delete;
 
     void Start();
     void Stop();
-    bool IsActive() const { return _active; }
+    bool IsActive() const { return active_; }
 
-    const std::vector<RecordedCommand>& Commands() const { return _commands; }
+    const std::vector<RecordedCommand>& Commands() const { return commands_; }
 
 private:
     friend class CommandsReplay;
 
     void Offer(std::type_index commandType, const std::string& commandName, const std::string& commandData);
 
-    Filter _filter;
-    std::vector<RecordedCommand> _commands;
-    bool _active = false;
+    Filter filter_;
+    std::vector<RecordedCommand> commands_;
+    bool active_ = false;
 };
 
 // Main thread only, like the command processor that feeds it.

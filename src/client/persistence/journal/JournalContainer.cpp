@@ -10,13 +10,13 @@ void JournalContainer::AddToJournal(std::shared_ptr<const Meta::Journal::Journal
     if (record == nullptr) {
         throw Ember::ArgumentNullException("record");
     }
-    std::lock_guard lock(_lock);
-    _journal.push_back(std::move(record));
+    std::lock_guard lock(lock_);
+    journal_.push_back(std::move(record));
 }
 
 std::vector<std::shared_ptr<const Meta::Journal::JournalRecord>> JournalContainer::GetJournal() const {
-    std::lock_guard lock(_lock);
-    return _journal;
+    std::lock_guard lock(lock_);
+    return journal_;
 }
 
 }  // namespace Client

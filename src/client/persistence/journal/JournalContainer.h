@@ -21,8 +21,8 @@ public:
     std::vector<std::shared_ptr<const Meta::Journal::JournalRecord>> GetJournal() const;
 
 private:
-    mutable std::mutex _lock;
-    std::vector<std::shared_ptr<const Meta::Journal::JournalRecord>> _journal;
+    mutable std::mutex lock_;
+    std::vector<std::shared_ptr<const Meta::Journal::JournalRecord>> journal_;
 };
 
 }  // namespace Client
