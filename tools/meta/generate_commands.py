@@ -3,8 +3,8 @@
 shells from tools/meta/command_catalogue.txt, the one list of commands.
 
 Writes, relative to the repository root:
-  src/meta/<folder>/records/<Folder>Commands.h   the command records of one owner folder
-  src/meta/records/CommandCatalogue.h            the ordered list of all command types
+  src/records/<folder>/<Folder>Commands.h   the command records of one owner folder
+  src/records/CommandCatalogue.h            the ordered list of all command types
   src/meta/processors/CommandsRegistrationGenerated.cpp  one registration row per command
   src/meta/<folder>/processors/<Command>Processor.h      a shell per command, only while the
                                                           file still carries the shell marker
@@ -25,30 +25,30 @@ BASE_NS = "Meta::CommandProcessor::Commands"
 
 # Named field types: C++ type and header.
 NAMED = {
-    "BattleMode": ("Meta::Modes::BattleMode", "meta/modes/records/BattleMode.h"),
-    "ArenaBattleType": ("Meta::Modes::ArenaBattleType", "meta/modes/records/BattleMode.h"),
-    "MailDataType": ("Meta::Modes::MailDataType", "meta/modes/records/MailDataType.h"),
-    "MissionsDifficultyMode": ("Meta::Modes::MissionsDifficultyMode", "meta/modes/records/MissionsDifficultyMode.h"),
-    "PvpSeasonRewardType": ("Meta::Modes::PvpSeasonRewardType", "meta/modes/records/PvpSeasonRewardType.h"),
-    "BossFightSaveData": ("Meta::Modes::BossFightSaveData", "meta/modes/records/BossFightSaveData.h"),
-    "MailRewardsMeta": ("Meta::Modes::MailRewardsMeta", "meta/modes/records/MailRewardsMeta.h"),
-    "MailRewardsMetaLegacy": ("Meta::Modes::MailRewardsMetaLegacy", "meta/modes/records/MailRewardsMetaLegacy.h"),
-    "CurrencyChangeInfo": ("Meta::Economy::CurrencyChangeInfo", "meta/economy/records/CurrencyChangeInfo.h"),
-    "LuckyCardMeta": ("Meta::Economy::LuckyCardMeta", "meta/economy/records/LuckyCardMeta.h"),
-    "SquadData": ("Meta::Army::SquadData", "meta/army/records/SquadData.h"),
-    "FormationAnalyticsData": ("Meta::Army::FormationAnalyticsData", "meta/army/records/FormationAnalyticsData.h"),
-    "QuestGroupType": ("Meta::Progression::QuestGroupType", "meta/progression/records/QuestGroupType.h"),
-    "SpinCallSource": ("Meta::Progression::SpinCallSource", "meta/progression/records/SpinCallSource.h"),
-    "ReminderModeType": ("Meta::Progression::ReminderModeType", "meta/progression/records/ReminderModeType.h"),
-    "TroopsAcquireSource": ("Meta::Progression::TroopsAcquireSource", "meta/progression/records/TroopsAcquireSource.h"),
-    "ModeReminderData": ("Meta::Progression::ModeReminderData", "meta/progression/records/ModeReminderData.h"),
+    "BattleMode": ("Meta::Modes::BattleMode", "records/modes/BattleMode.h"),
+    "ArenaBattleType": ("Meta::Modes::ArenaBattleType", "records/modes/BattleMode.h"),
+    "MailDataType": ("Meta::Modes::MailDataType", "records/modes/MailDataType.h"),
+    "MissionsDifficultyMode": ("Meta::Modes::MissionsDifficultyMode", "records/modes/MissionsDifficultyMode.h"),
+    "PvpSeasonRewardType": ("Meta::Modes::PvpSeasonRewardType", "records/modes/PvpSeasonRewardType.h"),
+    "BossFightSaveData": ("Meta::Modes::BossFightSaveData", "records/modes/BossFightSaveData.h"),
+    "MailRewardsMeta": ("Meta::Modes::MailRewardsMeta", "records/modes/MailRewardsMeta.h"),
+    "MailRewardsMetaLegacy": ("Meta::Modes::MailRewardsMetaLegacy", "records/modes/MailRewardsMetaLegacy.h"),
+    "CurrencyChangeInfo": ("Meta::Economy::CurrencyChangeInfo", "records/economy/CurrencyChangeInfo.h"),
+    "LuckyCardMeta": ("Meta::Economy::LuckyCardMeta", "records/economy/LuckyCardMeta.h"),
+    "SquadData": ("Meta::Army::SquadData", "records/army/SquadData.h"),
+    "FormationAnalyticsData": ("Meta::Army::FormationAnalyticsData", "records/army/FormationAnalyticsData.h"),
+    "QuestGroupType": ("Meta::Progression::QuestGroupType", "records/progression/QuestGroupType.h"),
+    "SpinCallSource": ("Meta::Progression::SpinCallSource", "records/progression/SpinCallSource.h"),
+    "ReminderModeType": ("Meta::Progression::ReminderModeType", "records/progression/ReminderModeType.h"),
+    "TroopsAcquireSource": ("Meta::Progression::TroopsAcquireSource", "records/progression/TroopsAcquireSource.h"),
+    "ModeReminderData": ("Meta::Progression::ModeReminderData", "records/progression/ModeReminderData.h"),
 }
 SCALARS = {
     "string": ("std::optional<std::string>", "", None),
     "int": ("int32_t", " = 0", None),
     "long": ("int64_t", " = 0", None),
     "bool": ("bool", " = false", None),
-    "float3": ("Meta::Vector3", "", "meta/core/serialization/Vector3.h"),
+    "float3": ("Meta::Vector3", "", "records/serialization/Vector3.h"),
 }
 FOLDER_HEADER = {
     "army": "ArmyCommands",
@@ -220,14 +220,14 @@ def command_struct(c):
 
 def folder_header(folder, commands):
     mine = [c for c in commands if c.folder == folder]
-    headers = {"meta/records/RecordJson.h", "meta/core/TypeName.h"}
+    headers = {"records/RecordJson.h", "base/TypeName.h"}
     for c in mine:
         for _, t, _ in c.fields:
             headers.update(field_type(t)[2])
         if "cheat" in c.flags:
-            headers.add("meta/cheats/records/CheatCommandAttribute.h")
+            headers.add("records/cheats/CheatCommandAttribute.h")
         if "experience-line" in c.flags:
-            headers.add("meta/progression/records/IExperienceLineReceiveRewardCommand.h")
+            headers.add("records/progression/IExperienceLineReceiveRewardCommand.h")
     parts = ["#pragma once",
              "// Generated by tools/meta/generate_commands.py from tools/meta/command_catalogue.txt;",
              "// edit the catalogue, not this file.",
@@ -251,7 +251,7 @@ def folder_header(folder, commands):
 
 def catalogue_header(commands):
     rows = ",\n    ".join(c.qualified for c in commands)
-    includes = "\n".join(f'#include "meta/{f}/records/{FOLDER_HEADER[f]}.h"' for f in FOLDERS)
+    includes = "\n".join(f'#include "records/{f}/{FOLDER_HEADER[f]}.h"' for f in FOLDERS)
     return f"""#pragma once
 // Generated by tools/meta/generate_commands.py from tools/meta/command_catalogue.txt;
 // edit the catalogue, not this file.
@@ -282,7 +282,7 @@ def processor_shell(c):
 // which rewrites this file while this line is here. Replace the shell by the real processor
 // and delete this line when the feature is built.
 
-#include "meta/{c.folder}/records/{FOLDER_HEADER[c.folder]}.h"
+#include "records/{c.folder}/{FOLDER_HEADER[c.folder]}.h"
 #include "meta/state/CommandProcessorShell.h"
 
 namespace {c.processor_cpp_ns} {{
@@ -319,8 +319,8 @@ void CommandsRegistration::RegisterCommandsGenerated(Core::ServiceLocation::ISer
 def main():
     commands = read_catalogue()
     for folder in FOLDERS:
-        write(f"src/meta/{folder}/records/{FOLDER_HEADER[folder]}.h", folder_header(folder, commands))
-    write("src/meta/records/CommandCatalogue.h", catalogue_header(commands))
+        write(f"src/records/{folder}/{FOLDER_HEADER[folder]}.h", folder_header(folder, commands))
+    write("src/records/CommandCatalogue.h", catalogue_header(commands))
     write("src/meta/processors/CommandsRegistrationGenerated.cpp", registration(commands))
     for c in commands:
         path = f"src/meta/{c.folder}/processors/{c.processor}.h"
