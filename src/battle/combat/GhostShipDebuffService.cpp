@@ -6,7 +6,7 @@
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/IBattleService.h"
-#include "battle/world/MultiplyDamageModifier.h"
+#include "battle/world/Modifiers.h"
 #include "battle/world/Unit.h"
 #include "config/battle/AbilityInfoConfig.h"
 #include "config/battle/AbilityPiercingShipConfig.h"

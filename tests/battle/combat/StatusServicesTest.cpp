@@ -17,7 +17,7 @@
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/DamageResistModifier.h"
-#include "battle/world/MultiplyDamageModifier.h"
+#include "battle/world/Modifiers.h"
 #include "config/battle/AbilityBleedConfig.h"
 #include "config/battle/AbilityFakeConfig.h"
 #include "config/battle/AbilityPiercingShipConfig.h"
