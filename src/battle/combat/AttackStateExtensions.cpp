@@ -14,11 +14,6 @@
 #include "config/battle/AbilityUndeadAoeAttackConfig.h"
 #include "config/battle/ConfigExtensions.h"
 #include "config/battle/IAbilityAttackConfigs.h"
-#include "config/battle/IAbilityLightningConfig.h"
-#include "config/battle/IAbilityMeleePoisonConfig.h"
-#include "config/battle/IAbilityPiercingRangeConfig.h"
-#include "config/battle/IAbilityRangeConfig.h"
-#include "config/battle/IAbilityRayConfig.h"
 
 namespace Battle {
 

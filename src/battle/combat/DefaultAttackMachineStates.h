@@ -9,7 +9,6 @@
 #include "config/battle/AbilityRangeStunConfig.h"
 #include "config/battle/ConfigExtensions.h"
 #include "config/battle/IAbilityAttackConfigs.h"
-#include "config/battle/IAbilityRangeConfig.h"
 #include "math/F64Vec3.h"
 
 EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(BleedMachineState, "Battle.BleedMachineState")
