@@ -1,8 +1,7 @@
-// The health modifiers' work on a unit.
+// The modifiers' bodies that reach into the unit.
 
-#include "base/Format.h"
-#include "battle/world/AddHealthModifier.h"
-#include "battle/world/FixHealthModifier.h"
+#include "battle/world/Modifiers.h"
+
 #include "battle/world/Unit.h"
 #include "config/battle/IUnitStats.h"
 
@@ -16,33 +15,45 @@ F64 BaseHealth(const Unit& unit) { return unit.Stats ? F64(unit.Stats->Health())
 
 }  // namespace
 
-void AddHealthModifier::ModifyHealth(Unit& unit) const { unit.Health += health_; }
+std::string ModifierDetail::TypedText(std::string_view type,
+                                      std::initializer_list<std::pair<std::string_view, Ember::FormatArg>> fields) {
+    std::string text = Ember::Format("type: {0}", type);
+    for (const auto& [name, value] : fields) {
+        text += ", ";
+        text += name;
+        text += ": ";
+        text += value.ToString({});
+    }
+    return text;
+}
 
-void AddHealthModifier::ModifyMaxHealth(Unit& unit) const { unit.MaxHealth += health_; }
+void HealthBonusModifier::ModifyHealth(Unit& unit) const { unit.Health += bonus_; }
+
+void HealthBonusModifier::ModifyMaxHealth(Unit& unit) const { unit.MaxHealth += bonus_; }
+
+void HealthBonusModifier::RemoveMaxHealthBonus(Unit& unit) const {
+    unit.MaxHealth = F64::Max(unit.MaxHealth - bonus_, BaseHealth(unit));
+}
 
 void AddHealthModifier::RemoveModifier(Unit& unit) const {
-    unit.MaxHealth = F64::Max(unit.MaxHealth - health_, BaseHealth(unit));
+    RemoveMaxHealthBonus(unit);
     if (unit.Health > unit.MaxHealth) {
         unit.Health = unit.MaxHealth;
     }
 }
 
 std::string AddHealthModifier::ToString() const {
-    return Ember::Format("type: {0}, {1}: {2}", "AddHealthModifier", "_health", health_.ToString());
+    return ModifierDetail::TypedText("AddHealthModifier", {{"_health", Bonus().ToString()}});
 }
 
-void FixHealthModifier::ModifyHealth(Unit& unit) const { unit.Health += addHealth_; }
-
-void FixHealthModifier::ModifyMaxHealth(Unit& unit) const { unit.MaxHealth += addHealth_; }
-
 void FixHealthModifier::RemoveModifier(Unit& unit) const {
-    unit.MaxHealth = F64::Max(unit.MaxHealth - addHealth_, BaseHealth(unit));
+    RemoveMaxHealthBonus(unit);
     unit.Health = F64::Min(healthBefore_, unit.MaxHealth);
 }
 
 std::string FixHealthModifier::ToString() const {
-    return Ember::Format("type: {0}, {1}: {2}, {3}: {4}", "FixHealthModifier", "_addHealth", addHealth_.ToString(),
-                         "_healthBefore", healthBefore_.ToString());
+    return ModifierDetail::TypedText("FixHealthModifier",
+                                     {{"_addHealth", Bonus().ToString()}, {"_healthBefore", healthBefore_.ToString()}});
 }
 
 }  // namespace Battle

@@ -16,7 +16,6 @@
 #include "battle/combat/StunService.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/world/BusEvents.h"
-#include "battle/world/DamageResistModifier.h"
 #include "battle/world/Modifiers.h"
 #include "config/battle/AbilityBleedConfig.h"
 #include "config/battle/AbilityFakeConfig.h"
