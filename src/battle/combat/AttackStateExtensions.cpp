@@ -13,12 +13,7 @@
 #include "config/battle/AbilityRayPoisonConfig.h"
 #include "config/battle/AbilityUndeadAoeAttackConfig.h"
 #include "config/battle/ConfigExtensions.h"
-#include "config/battle/IAbilityLightningConfig.h"
-#include "config/battle/IAbilityMeleeConfig.h"
-#include "config/battle/IAbilityMeleePoisonConfig.h"
-#include "config/battle/IAbilityPiercingRangeConfig.h"
-#include "config/battle/IAbilityRangeConfig.h"
-#include "config/battle/IAbilityRayConfig.h"
+#include "config/battle/IAbilityAttackConfigs.h"
 
 namespace Battle {
 

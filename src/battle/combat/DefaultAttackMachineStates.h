@@ -8,8 +8,7 @@
 #include "battle/combat/DefaultAttackMachineState.h"
 #include "config/battle/AbilityRangeStunConfig.h"
 #include "config/battle/ConfigExtensions.h"
-#include "config/battle/IAbilityMeleeConfig.h"
-#include "config/battle/IAbilityRangeConfig.h"
+#include "config/battle/IAbilityAttackConfigs.h"
 #include "math/F64Vec3.h"
 
 EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(BleedMachineState, "Battle.BleedMachineState")

@@ -9,7 +9,7 @@
 #include "battle/world/HealthService.h"
 #include "battle/world/Unit.h"
 #include "config/battle/AbilityInfoConfig.h"
-#include "config/battle/IAbilityMeleeConfig.h"
+#include "config/battle/IAbilityAttackConfigs.h"
 
 namespace Battle {
 

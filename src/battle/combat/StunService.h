@@ -3,13 +3,12 @@
 // ignored. A stun puts its effects on stunner and victim, switches the victim's attacks off
 // and on again, and announces both edges.
 
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "battle/combat/TimedUnitStatusService.h"
 #include "battle/kernel/Services.h"
 #include "math/F64.h"
-#include "math/OrderedDictionary.h"
 
 namespace Model::Configs {
 class EffectConfig;
@@ -17,25 +16,22 @@ class EffectConfig;
 
 namespace Battle {
 
-class BattleTimerService;
-class EffectService;
-class EventWarManagerWarEnded;
-class IBattleService;
-class IBattleServiceBus;
 class Unit;
 
-class StunService : public virtual IServiceLocation {
+// One unit's stun.
+struct StunInfo {
+    Unit* Source = nullptr;
+    const ::Model::Configs::EffectConfig* SourceEffect = nullptr;
+    const ::Model::Configs::EffectConfig* TargetEffect = nullptr;
+    std::string TimerId;
+};
+
+class StunService : public TimedUnitStatusService<Battle::StunInfo> {
 public:
+    using StunInfo = Battle::StunInfo;
+
     static constexpr std::string_view TimerIdPrefix = "stun_";
 
-    struct StunInfo {
-        Unit* Source = nullptr;
-        const ::Model::Configs::EffectConfig* SourceEffect = nullptr;
-        const ::Model::Configs::EffectConfig* TargetEffect = nullptr;
-        std::string TimerId;
-    };
-
-    ~StunService() override;
     void Initialize(IServiceLocator& locator) override;
 
     virtual void AddStun(Unit* source, Unit* target, FixMath::F64 stunDuration,
@@ -52,13 +48,6 @@ public:
 private:
     void RemoveStunEffect(Unit* source, Unit* target, const ::Model::Configs::EffectConfig* sourceEffect,
                           const ::Model::Configs::EffectConfig* targetEffect);
-    void OnWarEnded(EventWarManagerWarEnded& e);
-
-    std::shared_ptr<BattleTimerService> timerService_;
-    std::shared_ptr<EffectService> effectService_;
-    Utils::OrderedCollections::OrderedDictionary<Unit*, StunInfo> unitsWithStuns_;
-    std::shared_ptr<IBattleServiceBus> serviceBus_;
-    std::shared_ptr<IBattleService> battleService_;
 };
 
 }  // namespace Battle

@@ -1,6 +1,5 @@
 #include "battle/navigation/AwayUnitNavigationSystem.h"
 
-#include <algorithm>
 #include <string>
 
 #include "base/Exceptions.h"
@@ -13,7 +12,6 @@
 #include "battle/navigation/RangeUnitsKeepDistanceSystem.h"
 #include "battle/navigation/UnitMoveToBossSystem.h"
 #include "battle/setup/BattleBossManager.h"
-#include "battle/world/BattleEvents.h"
 #include "battle/world/IMoveService.h"
 #include "battle/world/Unit.h"
 #include "battle/world/UnitSpeed.h"
@@ -41,28 +39,19 @@ void AwayUnitNavigationSystem::Initialize(IServiceLocator& locator) {
     timerService_ = locator.GetInstance<BattleTimerService>();
     location_ = locator.GetInstance<ILocation>();
     bossManager_ = locator.GetInstance<BattleBossManager>();
-    bus_ = locator.GetInstance<IBattleServiceBus>();
-    bus_->Subscribe<EventUnitCreated>(this, &AwayUnitNavigationSystem::OnUnitCreated);
-    bus_->Subscribe<EventUnitDisposed>(this, &AwayUnitNavigationSystem::OnUnitDisposed);
+    BaseUnitNavigationSystem::Initialize(locator);
     bus_->Subscribe<EventWarManagerWarStarted>(this, &AwayUnitNavigationSystem::OnWarStarted);
-    bus_->Subscribe<EventWarManagerWarEnded>(this, &AwayUnitNavigationSystem::OnWarEnded);
     SetIsActive(false);
 }
 
 void AwayUnitNavigationSystem::Dispose() {
-    if (!bus_) {
-        return;
+    if (bus_) {
+        bus_->Unsubscribe<EventWarManagerWarStarted>(this, &AwayUnitNavigationSystem::OnWarStarted);
     }
-    bus_->Unsubscribe<EventUnitCreated>(this, &AwayUnitNavigationSystem::OnUnitCreated);
-    bus_->Unsubscribe<EventUnitDisposed>(this, &AwayUnitNavigationSystem::OnUnitDisposed);
-    bus_->Unsubscribe<EventWarManagerWarStarted>(this, &AwayUnitNavigationSystem::OnWarStarted);
-    bus_->Unsubscribe<EventWarManagerWarEnded>(this, &AwayUnitNavigationSystem::OnWarEnded);
-    bus_.reset();
+    BaseUnitNavigationSystem::Dispose();
 }
 
-int32_t AwayUnitNavigationSystem::GetSystemHashCode() {
-    return static_cast<int32_t>(units_.size() + waitingStates_.size());
-}
+bool AwayUnitNavigationSystem::Follows(const Unit& unit) const { return !unit.IsBoss(); }
 
 void AwayUnitNavigationSystem::Start(const AbilityRunAwayConfig& config) {
     Activate(config.UnitActivationRestrictionIdRef());
@@ -74,24 +63,13 @@ void AwayUnitNavigationSystem::Activate(const AbilityRestrictionConfig* restrict
     if (IsActive()) {
         return;
     }
-    rangeUnitsKeepDistanceSystem_->ResetUnits();
-    unitMoveToBossSystem_->ResetUnits();
+    ResetBossSteering();
     unitRestriction_ = restriction;
     SetIsActive(true);
-    for (Unit* unit : units_) {
-        AttackMachineState* inProgress = nullptr;
-        if (abilityRestrictionService_->HasRestriction(unit, restriction) &&
-            unit->TryGetSpecialAttackInProgress(inProgress)) {
-            if (std::find(waitingStates_.begin(), waitingStates_.end(), inProgress) == waitingStates_.end()) {
-                waitingStates_.push_back(inProgress);
-            }
-        } else {
-            ActivateUnit(*unit);
-        }
-    }
+    OrderUnits(restriction);
 }
 
-void AwayUnitNavigationSystem::ActivateUnit(Unit& unit) {
+void AwayUnitNavigationSystem::OrderUnit(Unit& unit) {
     if (!unit.CanMove()) {
         return;
     }
@@ -106,14 +84,8 @@ void AwayUnitNavigationSystem::ActivateUnit(Unit& unit) {
 }
 
 void AwayUnitNavigationSystem::Update() {
-    for (size_t i = waitingStates_.size(); i-- > 0;) {
-        AttackMachineState* state = waitingStates_[i];
-        if (!state->IsAttacking()) {
-            waitingStates_.erase(waitingStates_.begin() + static_cast<std::ptrdiff_t>(i));
-            ActivateUnit(state->Owner());
-        }
-    }
-    for (Unit* unit : units_) {
+    OrderWaitingUnits();
+    for (Unit* unit : Units()) {
         const std::optional<F64Vec3>& target = unit->OverriddenMoveTarget();
         // The target stays set after the stop.
         if (target && F64Vec3::LengthSqr(*target - unit->Position) <= ArrivalDistance) {
@@ -127,7 +99,7 @@ void AwayUnitNavigationSystem::Deactivate(bool /*isRestoreSpeed*/) {
         return;
     }
     SetIsActive(false);
-    for (Unit* unit : units_) {
+    for (Unit* unit : Units()) {
         RestoreStatSpeed(*unit);
         unit->SetOverriddenMoveTarget(std::nullopt);
         unit->MinAttackDistanceForMove.Restore();
@@ -137,28 +109,10 @@ void AwayUnitNavigationSystem::Deactivate(bool /*isRestoreSpeed*/) {
     unitMoveToBossSystem_->ActivateUnits();
 }
 
-void AwayUnitNavigationSystem::DropWaitingStatesOf(const Unit& unit) {
-    std::erase_if(waitingStates_, [&unit](AttackMachineState* state) { return &state->Owner() == &unit; });
-}
-
-void AwayUnitNavigationSystem::OnUnitCreated(const EventUnitCreated& event) {
-    if (!event.Unit->IsBoss()) {
-        units_.push_back(event.Unit);
-    }
-}
-
-// A disposed unit's states go with it, so none of them is left waiting.
-void AwayUnitNavigationSystem::OnUnitDisposed(const EventUnitDisposed& event) {
-    std::erase(units_, event.Unit);
-    DropWaitingStatesOf(*event.Unit);
-}
-
 void AwayUnitNavigationSystem::OnWarStarted(const EventWarManagerWarStarted& /*event*/) {}
 
-void AwayUnitNavigationSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) {
+void AwayUnitNavigationSystem::OnWarEnd() {
     timerService_->Kill(std::string(TimerId), false);
-    units_.clear();
-    waitingStates_.clear();
     SetIsActive(false);
 }
 

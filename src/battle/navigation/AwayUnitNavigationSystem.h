@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <vector>
 
-#include "battle/kernel/BaseSystem.h"
+#include "battle/navigation/BaseUnitNavigationSystem.h"
 #include "math/F64.h"
 
 namespace Model::Configs {
@@ -18,23 +17,15 @@ class AbilityRunAwayConfig;
 
 namespace Battle {
 
-class AbilityRestrictionService;
-class AttackMachineState;
 class AttackStateService;
 class BattleBossManager;
 class BattleTimerService;
-class EventUnitCreated;
-class EventUnitDisposed;
-class EventWarManagerWarEnded;
 class EventWarManagerWarStarted;
-class IBattleServiceBus;
 class ILocation;
 class IMoveService;
-class RangeUnitsKeepDistanceSystem;
 class Unit;
-class UnitMoveToBossSystem;
 
-class AwayUnitNavigationSystem final : public BaseSystem {
+class AwayUnitNavigationSystem final : public BaseUnitNavigationSystem {
 public:
     static constexpr std::string_view TimerId = "AwayUnitNavigationSystem";
     // Compared with the squared 3D distance to the unit's target point.
@@ -44,7 +35,6 @@ public:
 
     void Initialize(IServiceLocator& locator) override;
     void Dispose() override;
-    int32_t GetSystemHashCode() override;
     std::string_view GetSystemTypeName() const override;
 
     // Runs away for the ability's duration; nothing while a run-away is under way.
@@ -53,31 +43,25 @@ public:
     // UnitMoveToBossSystem. The argument is not read: speed is always restored.
     void Deactivate(bool isRestoreSpeed);
 
-    void OnUnitCreated(const EventUnitCreated& event);
-    void OnUnitDisposed(const EventUnitDisposed& event);
     void OnWarStarted(const EventWarManagerWarStarted& event);
-    void OnWarEnded(const EventWarManagerWarEnded& event);
 
 protected:
     void Update() override;
+    // Every unit but the boss.
+    bool Follows(const Unit& unit) const override;
+    // A unit that cannot move stays where it is.
+    void OrderUnit(Unit& unit) override;
+    void OnWarEnd() override;
 
 private:
     void Activate(const ::Model::Configs::AbilityRestrictionConfig* restriction);
-    void ActivateUnit(Unit& unit);
-    void DropWaitingStatesOf(const Unit& unit);
 
-    std::vector<Unit*> units_;
-    std::vector<AttackMachineState*> waitingStates_;
     const ::Model::Configs::AbilityRestrictionConfig* unitRestriction_ = nullptr;
     std::shared_ptr<IMoveService> moveService_;
     std::shared_ptr<AttackStateService> attackStateService_;
-    std::shared_ptr<AbilityRestrictionService> abilityRestrictionService_;
-    std::shared_ptr<RangeUnitsKeepDistanceSystem> rangeUnitsKeepDistanceSystem_;
-    std::shared_ptr<UnitMoveToBossSystem> unitMoveToBossSystem_;
     std::shared_ptr<BattleTimerService> timerService_;
     std::shared_ptr<ILocation> location_;
     std::shared_ptr<BattleBossManager> bossManager_;
-    std::shared_ptr<IBattleServiceBus> bus_;
 };
 
 }  // namespace Battle

@@ -9,14 +9,11 @@
 #include "battle/combat/AttackStateService.h"
 #include "battle/combat/MachineStates.h"
 #include "battle/kernel/BattleRandom.h"
-#include "battle/kernel/IBattleServiceBus.h"
-#include "battle/kernel/WarManagerEvents.h"
 #include "battle/navigation/AwayUnitNavigationSystem.h"
 #include "battle/navigation/BossUnitsSphereAreaMath.h"
 #include "battle/navigation/LocationWrap.h"
 #include "battle/navigation/RangeUnitsKeepDistanceSystem.h"
 #include "battle/navigation/UnitMoveToBossSystem.h"
-#include "battle/world/BattleEvents.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/Unit.h"
 #include "battle/world/UnitSpeed.h"
@@ -28,8 +25,6 @@ namespace Battle {
 using FixMath::F64;
 using FixMath::F64Vec3;
 using ::Model::Configs::AbilityAoePullConfig;
-
-PullUnitNavigationSystem::~PullUnitNavigationSystem() { Dispose(); }
 
 std::string_view PullUnitNavigationSystem::GetSystemTypeName() const {
     return Ember::TypeName<PullUnitNavigationSystem>();
@@ -44,25 +39,12 @@ void PullUnitNavigationSystem::Initialize(IServiceLocator& locator) {
     unitMoveToBossSystem_ = locator.GetInstance<UnitMoveToBossSystem>();
     location_ = locator.GetInstance<LocationWrap>();
     battleRandom_ = locator.GetInstance<BattleRandom>();
-    bus_ = locator.GetInstance<IBattleServiceBus>();
-    bus_->Subscribe<EventUnitCreated>(this, &PullUnitNavigationSystem::OnUnitCreated);
-    bus_->Subscribe<EventUnitDisposed>(this, &PullUnitNavigationSystem::OnUnitDisposed);
-    bus_->Subscribe<EventWarManagerWarEnded>(this, &PullUnitNavigationSystem::OnWarEnded);
+    BaseUnitNavigationSystem::Initialize(locator);
 }
 
-void PullUnitNavigationSystem::Dispose() {
-    if (!bus_) {
-        return;
-    }
-    bus_->Unsubscribe<EventUnitCreated>(this, &PullUnitNavigationSystem::OnUnitCreated);
-    bus_->Unsubscribe<EventUnitDisposed>(this, &PullUnitNavigationSystem::OnUnitDisposed);
-    bus_->Unsubscribe<EventWarManagerWarEnded>(this, &PullUnitNavigationSystem::OnWarEnded);
-    bus_.reset();
-}
+bool PullUnitNavigationSystem::Follows(const Unit& unit) const { return unit.Group == CharacterGroup::Player; }
 
-int32_t PullUnitNavigationSystem::GetSystemHashCode() {
-    return static_cast<int32_t>(agents_.size() + waitingStates_.size());
-}
+bool PullUnitNavigationSystem::TakesOrder(const Unit& unit) const { return unit.CanMove(); }
 
 const AbilityAoePullConfig& PullUnitNavigationSystem::PullConfig() const {
     return dynamic_cast<const AbilityAoePullConfig&>(
@@ -90,8 +72,7 @@ void PullUnitNavigationSystem::ActivatePull(Unit& puller) {
         throw Ember::InvalidOperationException("The pulling unit has no pull ability");
     }
     isInProgress_ = true;
-    rangeUnitsKeepDistanceSystem_->ResetUnits();
-    unitMoveToBossSystem_->ResetUnits();
+    ResetBossSteering();
     puller_ = &puller;
     pullerMachineState_ = pullState;
     const LocationSharedData* location = location_->GetCurrentSharedData();
@@ -99,24 +80,10 @@ void PullUnitNavigationSystem::ActivatePull(Unit& puller) {
         location != nullptr ? location->GetSphereGroup(std::string(BossUnitsSphereAreaSharedDataGroup::Pull)) : nullptr;
     pullAreas_ = group != nullptr ? group->Areas : std::vector<BossUnitsSphereAreaSharedData>{};
 
-    const auto* restriction = PullConfig().UnitActivationRestrictionIdRef();
-    for (Unit* unit : agents_) {
-        if (!unit->CanMove()) {
-            continue;
-        }
-        AttackMachineState* inProgress = nullptr;
-        if (abilityRestrictionService_->HasRestriction(unit, restriction) &&
-            unit->TryGetSpecialAttackInProgress(inProgress)) {
-            if (std::find(waitingStates_.begin(), waitingStates_.end(), inProgress) == waitingStates_.end()) {
-                waitingStates_.push_back(inProgress);
-            }
-        } else {
-            ActivatePullForUnit(*unit);
-        }
-    }
+    OrderUnits(PullConfig().UnitActivationRestrictionIdRef());
 }
 
-void PullUnitNavigationSystem::ActivatePullForUnit(Unit& unit) {
+void PullUnitNavigationSystem::OrderUnit(Unit& unit) {
     if (IsInSomePullArea(unit.Position)) {
         unit.SetOverriddenMoveTarget(unit.Position);
     } else {
@@ -139,14 +106,8 @@ void PullUnitNavigationSystem::Update() {
     if (!isInProgress_ || awayUnitNavigationSystem_->IsActive() || unitMoveToBossSystem_->IsBlocked()) {
         return;
     }
-    for (size_t i = waitingStates_.size(); i-- > 0;) {
-        AttackMachineState* state = waitingStates_[i];
-        if (!state->IsAttacking()) {
-            waitingStates_.erase(waitingStates_.begin() + static_cast<std::ptrdiff_t>(i));
-            ActivatePullForUnit(state->Owner());
-        }
-    }
-    for (Unit* unit : agents_) {
+    OrderWaitingUnits();
+    for (Unit* unit : Units()) {
         const std::optional<F64Vec3>& target = unit->OverriddenMoveTarget();
         if (!target) {
             continue;
@@ -171,29 +132,14 @@ void PullUnitNavigationSystem::DeactivatePull() {
         return;
     }
     isInProgress_ = false;
-    for (Unit* unit : agents_) {
+    for (Unit* unit : Units()) {
         DeactivatePullForUnit(*unit);
     }
     puller_ = nullptr;
-    waitingStates_.clear();
+    ClearWaitingStates();
 }
 
-void PullUnitNavigationSystem::OnUnitCreated(const EventUnitCreated& event) {
-    if (event.Unit->Group == CharacterGroup::Player) {
-        agents_.push_back(event.Unit);
-    }
-}
-
-// A disposed unit's states go with it, so none of them is left waiting.
-void PullUnitNavigationSystem::OnUnitDisposed(const EventUnitDisposed& event) {
-    std::erase(agents_, event.Unit);
-    std::erase_if(waitingStates_, [&event](AttackMachineState* state) { return &state->Owner() == event.Unit; });
-}
-
-// A pull under way ends with the war: its puller and pull state go with the war's units.
-void PullUnitNavigationSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) {
-    agents_.clear();
-    waitingStates_.clear();
+void PullUnitNavigationSystem::OnWarEnd() {
     isInProgress_ = false;
     puller_ = nullptr;
     pullerMachineState_ = nullptr;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/battle/ConfigRowMembers.h"
-#include "config/battle/IAbilityMeleePoisonConfig.h"
+#include "config/battle/IAbilityAttackConfigs.h"
 
 namespace Model::Configs {
 

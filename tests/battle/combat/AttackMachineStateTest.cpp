@@ -9,8 +9,7 @@
 #include "../kit/UnitsKit.h"
 #include "battle/combat/AttackStateService.h"
 #include "battle/setup/PlayerAbilitiesSystem.h"
-#include "battle/world/DamageResistModifier.h"
-#include "battle/world/MultiplyAspdModifier.h"
+#include "battle/world/Modifiers.h"
 
 namespace Battle::UnitsTest {
 namespace {

@@ -433,6 +433,36 @@ TEST_F(BossAreaSteeringTest, APullUnderWayAtWarEndDoesNotReachIntoTheNextWar) {
     EXPECT_TRUE(kit.Effects->Calls.empty());
 }
 
+// The run-away follows every unit but a boss, the pull only the player's; a disposed unit
+// leaves both, also while it waits for its special attack to end.
+TEST_F(BossAreaSteeringTest, EachOrderFollowsItsOwnUnitsAndForgetsADisposedOneThatWaits) {
+    Unit& caster = MakeUnit(Melee(), At(40, 40));
+    auto& special = kit.AddSpecial(caster, Range());
+    special.Attacking = true;
+    caster.StatContainer.AddStat("casting", 1);
+    MakeUnit(Melee(), At(41, 40), CharacterGroup::Enemy);
+    Unit& puller = MakePuller();
+    kit.StartWar();
+    EXPECT_EQ(kit.Away->GetSystemHashCode(), 3);
+    EXPECT_EQ(kit.Pull->GetSystemHashCode(), 1);
+
+    kit.Pull->ActivatePull(puller);
+    EXPECT_EQ(kit.Pull->GetSystemHashCode(), 2);
+    kit.Away->Start(RunAway());
+    EXPECT_EQ(kit.Away->GetSystemHashCode(), 4);
+
+    kit.Dispose(caster);
+    EXPECT_EQ(kit.Away->GetSystemHashCode(), 2);
+    EXPECT_EQ(kit.Pull->GetSystemHashCode(), 0);
+
+    // The attack's end orders nobody.
+    special.Attacking = false;
+    kit.Away->Deactivate(true);
+    kit.MoveToBoss->ActivateUnits();
+    kit.Pull->UpdateSystem();
+    EXPECT_TRUE(kit.Effects->Calls.empty());
+}
+
 // A location without areas in the asked group is bad data, reported before any draw.
 TEST_F(BossAreaSteeringTest, AGroupWithoutAreasFailsWithADesignErrorNamingLocationAndGroup) {
     auto expectNoAreas = [this](const std::function<void()>& act, const std::string& group) {

@@ -12,7 +12,7 @@
 #include "battle/navigation/UnitRotator.h"
 #include "battle/navigation/UnitsPositionUpdater.h"
 #include "battle/world/BattlefieldHashCalculator.h"
-#include "battle/world/MultiplySpeedModifier.h"
+#include "battle/world/Modifiers.h"
 
 namespace Battle::UnitsTest {
 namespace {

@@ -10,10 +10,8 @@
 #include "../kit/UnitsKit.h"
 #include "base/Exceptions.h"
 #include "battle/kernel/BattleRandom.h"
-#include "battle/world/AddHealthModifier.h"
-#include "battle/world/DamageResistModifier.h"
-#include "battle/world/FixHealthModifier.h"
 #include "battle/world/ModifierService.h"
+#include "battle/world/Modifiers.h"
 
 namespace Battle {
 namespace {

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../kit/CombatKit.h"
-#include "battle/world/AddAttackModifier.h"
-#include "battle/world/AddHealthModifier.h"
-#include "battle/world/DamageResistModifier.h"
-#include "battle/world/FixHealthModifier.h"
-#include "battle/world/MultiplyAspdModifier.h"
+#include "battle/world/Modifiers.h"
 #include "config/battle/UnitParameterModifierConfig.h"
 
 namespace Battle {
@@ -129,6 +127,38 @@ TEST(ObjectModifiers, RewriteTheirValues) {
     EXPECT_TRUE(aspd.OnlyDefaultAttack());
 }
 
+// The damage type filter: another type passes untouched and unrecorded; an empty filter takes
+// every damage, one without a type too.
+TEST(ObjectModifiers, MultiplyDamageKeepsToItsDamageType) {
+    struct Case {
+        std::string Filter;
+        std::optional<std::string> DamageType;
+        bool Applies;
+    };
+    const Case cases[] = {
+        {"Melee", std::string("Melee"), true},
+        {"Melee", std::string("Range"), false},
+        {"Melee", std::nullopt, false},
+        {"", std::string("Range"), true},
+        {"", std::nullopt, true},
+    };
+    Unit unit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Filter + " on " + c.DamageType.value_or("no type"));
+        Damage damage(&unit, &unit, F64(10), c.DamageType, true, nullptr, F64(10), false);
+        DamageChanges changes;
+        const MultiplyDamageModifier modifier(c.Filter, F64(3));
+        modifier.ModifyDamage(damage, &changes);
+        EXPECT_EQ(damage.DamageAmount, c.Applies ? F64(30) : F64(10));
+        if (c.Applies) {
+            ASSERT_EQ(changes.size(), 1u);
+            EXPECT_EQ(changes[0], (std::pair<std::string, F64>("MultiplyDamageModifier", F64(3))));
+        } else {
+            EXPECT_TRUE(changes.empty());
+        }
+    }
+}
+
 TEST(ObjectModifiers, TextForms) {
     EXPECT_EQ(DamageResistModifier(F64::Half).ToString(), "_coefficient: 0.5");
     EXPECT_EQ(AddAttackModifier(F64(4)).ToString(), "AddAttackModifier _attack: 4");
@@ -136,6 +166,10 @@ TEST(ObjectModifiers, TextForms) {
     EXPECT_EQ(FixHealthModifier(F64(5), F64(7)).ToString(), "type: FixHealthModifier, _addHealth: 5, _healthBefore: 7");
     EXPECT_EQ(MultiplyAspdModifier(false, F64(2)).ToString(),
               "type: MultiplyAspdModifier, OnlyDefaultAttack: False, _multiplier: 2");
+    EXPECT_EQ(MultiplyAspdModifier(true, F64::Half).ToString(),
+              "type: MultiplyAspdModifier, OnlyDefaultAttack: True, _multiplier: 0.5");
+    EXPECT_EQ(MultiplyDamageModifier("Melee", F64(2)).ToString(), "_damageType: Melee, _multiplier: 2");
+    EXPECT_EQ(MultiplyDamageModifier("", F64::Half).ToString(), "_damageType: , _multiplier: 0.5");
     EXPECT_EQ(Modifier(ModifierType::HpMultiplier, 1.5f).ToString(), "Type: HpMultiplier, Value: 1.5");
 }
 

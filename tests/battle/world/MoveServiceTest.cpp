@@ -17,7 +17,7 @@
 #include "battle/systems/TargetingSystem.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/Battlefield.h"
-#include "battle/world/MultiplySpeedModifier.h"
+#include "battle/world/Modifiers.h"
 #include "battle/world/Unit.h"
 #include "battle/world/UnitSystem.h"
 #include "config/battle/AbilityMeleeConfig.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "config/battle/AbilityMeleeConfig.h"
-#include "config/battle/IAbilityMeleeConfig.h"
+#include "config/battle/IAbilityAttackConfigs.h"
 #include "config/battle/IUnit.h"
 #include "config/battle/TroopsConfig.h"
 #include "config/economy/ConstantsConfig.h"
