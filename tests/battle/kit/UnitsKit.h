@@ -237,6 +237,7 @@ struct UnitsKit : TestKit::BattleKit {
             [] { return std::vector<std::shared_ptr<IBaseSystem>>{}; }));
         Locator.Register<SystemsManager>();
         Locator.Register<BattlefieldService>(Service);
+        Locator.RegisterInterface<IBattlefieldActivity, BattlefieldService>();
         Locator.GetInstance<BattlefieldService>();
         Locator.GetInstance<UnitSystem>();
     }
