@@ -10,8 +10,8 @@
 
 #include "battle/kernel/IBaseSystem.h"
 #include "battle/kernel/IBattlefieldActivity.h"
-#include "battle/setup/ArmiesCreationResult.h"
 #include "battle/setup/BattleContext.h"
+#include "battle/world/ArmiesCreationResult.h"
 #include "battle/world/Battlefield.h"
 
 namespace BusEvents {
