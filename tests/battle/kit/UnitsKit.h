@@ -23,6 +23,7 @@
 #include "battle/kernel/SystemsManager.h"
 #include "battle/navigation/NavigationSystem.h"
 #include "battle/setup/BattleBossManager.h"
+#include "battle/setup/BattleCriteria.h"
 #include "battle/setup/BattlefieldAbilityUpdater.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/setup/BossPlayerAbilityFactory.h"
