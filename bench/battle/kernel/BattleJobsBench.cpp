@@ -61,6 +61,7 @@ void BM_StepOf57IdleSystems(benchmark::State& state) {
     kit.Locator.Register<SystemsManager::GetSystemsDelegate>(
         std::make_shared<SystemsManager::GetSystemsDelegate>([systems] { return systems; }));
     kit.Locator.Register<Battle::BattlefieldService>(battlefields);
+    kit.Locator.RegisterInterface<Battle::IBattlefieldActivity, Battle::BattlefieldService>();
     kit.Locator.Register<SystemsManager>(std::make_shared<SystemsManager>());
     auto manager = kit.Locator.GetInstance<SystemsManager>();
     manager->FullUpdateCycle(SystemsManager::TimeStep);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "battle/combat/DefaultShootProjectileHelper.h"
+#include "battle/combat/ProjectileShotEvents.h"
 #include "battle/combat/RangeProjectile.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/world/BusEvents.h"

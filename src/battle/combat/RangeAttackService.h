@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/combat/BaseAttackService.h"
+#include "battle/combat/ProjectileShotEvents.h"
 #include "math/F64.h"
 #include "math/F64Vec3.h"
 

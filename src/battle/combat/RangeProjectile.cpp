@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "battle/combat/Ballistic.h"
+#include "battle/combat/ProjectileShotEvents.h"
 #include "battle/content/BallisticSharedDataRegistry.h"
 #include "battle/kernel/BattleRandom.h"
 #include "battle/kernel/IBattleServiceBus.h"

@@ -5,11 +5,10 @@
 
 #include "base/TypeName.h"
 #include "battle/kernel/BattleTimeManager.h"
+#include "battle/kernel/IBattlefieldActivity.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/IndentedJson.h"
 #include "battle/kernel/WarManagerEvents.h"
-#include "battle/setup/BattlefieldService.h"
-#include "battle/world/Battlefield.h"
 
 namespace Battle {
 
@@ -29,7 +28,7 @@ void SystemsManager::Initialize(IServiceLocator& locator) {
             jobSystems_.push_back(jobSystem);
         }
     }
-    battlefieldService_ = locator.GetInstance<BattlefieldService>();
+    battlefieldActivity_ = locator.GetInstance<IBattlefieldActivity>();
     battleTimeManager_ = locator.GetInstance<BattleTimeManager>();
     bus_ = locator.GetInstance<IBattleServiceBus>();
     bus_->Subscribe<EventWarManagerWarStarted>(this, &SystemsManager::OnWarStarted);
@@ -42,8 +41,7 @@ void SystemsManager::TearDown() {
 }
 
 bool SystemsManager::BattlefieldIsActive() const {
-    const Battlefield* battlefield = battlefieldService_->CurrentBattlefield();
-    return battlefield != nullptr && battlefield->IsActive();
+    return battlefieldActivity_->IsBattlefieldActive();
 }
 
 void SystemsManager::UpdateService(F64 deltaTime) {

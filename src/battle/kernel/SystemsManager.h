@@ -18,10 +18,10 @@
 
 namespace Battle {
 
-class BattlefieldService;
 class BattleTimeManager;
 class IBattleServiceBus;
 class EventWarManagerWarStarted;
+class IBattlefieldActivity;
 
 class SystemsManager final : public IServiceLocation, public IServiceLocationTear {
 public:
@@ -69,7 +69,7 @@ private:
     int32_t currentStep_ = 0;
     std::vector<std::shared_ptr<IBaseSystem>> systems_;
     std::vector<IJobBaseSystem*> jobSystems_;
-    std::shared_ptr<BattlefieldService> battlefieldService_;
+    std::shared_ptr<IBattlefieldActivity> battlefieldActivity_;
     std::shared_ptr<BattleTimeManager> battleTimeManager_;
     std::shared_ptr<IBattleServiceBus> bus_;
 };

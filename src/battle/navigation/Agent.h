@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/navigation/IUnitNavigation.h"
 #include "battle/navigation/Line.h"
+#include "battle/world/IUnitNavigation.h"
 #include "math/F64.h"
 #include "math/F64Vec2.h"
 

@@ -3,7 +3,7 @@
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/DefaultAttackMachineState.h"
 #include "battle/kernel/BattleTimeManager.h"
-#include "battle/navigation/IUnitNavigation.h"
+#include "battle/world/IUnitNavigation.h"
 #include "battle/world/Unit.h"
 #include "math/F64Vec2.h"
 

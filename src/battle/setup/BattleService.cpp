@@ -11,6 +11,7 @@
 #include "battle/navigation/LocationWrap.h"
 #include "battle/setup/BattleBossManager.h"
 #include "battle/setup/BattlefieldService.h"
+#include "battle/setup/Formation.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/Battlefield.h"
 #include "battle/world/Unit.h"

@@ -10,6 +10,7 @@
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/SystemsManager.h"
 #include "battle/setup/BattleBossManager.h"
+#include "battle/setup/BattleCriteria.h"
 #include "battle/setup/BattlefieldAbilityUpdater.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/BattlefieldOwner.h"

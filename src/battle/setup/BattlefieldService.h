@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "battle/kernel/IBaseSystem.h"
-#include "battle/setup/ArmiesCreationResult.h"
+#include "battle/kernel/IBattlefieldActivity.h"
 #include "battle/setup/BattleContext.h"
+#include "battle/world/ArmiesCreationResult.h"
 #include "battle/world/Battlefield.h"
 
 namespace BusEvents {
@@ -35,10 +36,16 @@ class IMoveService;
 class SpecialAttackStateUpdater;
 class Unit;
 
-class BattlefieldService : public virtual IBaseSystem, public virtual IServiceLocationTear {
+class BattlefieldService : public virtual IBaseSystem,
+                           public virtual IServiceLocationTear,
+                           public virtual IBattlefieldActivity {
 public:
     // The owner's current battlefield, or null.
     virtual Battlefield* CurrentBattlefield() const;
+    bool IsBattlefieldActive() const override {
+        const Battlefield* battlefield = CurrentBattlefield();
+        return battlefield != nullptr && battlefield->IsActive();
+    }
 
     // A new battlefield with both armies: both are made before any unit is added, and the
     // player's units are added first.

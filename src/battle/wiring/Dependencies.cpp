@@ -26,6 +26,7 @@
 #include "battle/kernel/BattleServiceBus.h"
 #include "battle/kernel/BattleTimeManager.h"
 #include "battle/kernel/BattleTimerService.h"
+#include "battle/kernel/IBattlefieldActivity.h"
 #include "battle/kernel/IWallClock.h"
 #include "battle/kernel/SystemsManager.h"
 #include "battle/navigation/AwayUnitNavigationSystem.h"
@@ -122,6 +123,8 @@ void Dependencies::RegisterSystems(ServiceLocatorCore& locator) {
     locator.Register<CommandsSystem>();
     locator.Register<BallisticSystem>();
     locator.Register<BattlefieldService>();
+    // The step loop asks it whether to step through this kernel interface.
+    locator.RegisterInterface<IBattlefieldActivity, BattlefieldService>();
     locator.Register<NavigationSystem>();
     locator.Register<UnitSystem>();
     locator.Register<TargetingSystem>();

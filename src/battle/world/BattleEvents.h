@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/ClassEvent.h"
-#include "battle/setup/ArmiesCreationResult.h"
+#include "battle/world/ArmiesCreationResult.h"
 #include "battle/world/CharacterGroup.h"
 #include "math/F64.h"
 #include "math/F64Quat.h"
@@ -149,6 +149,3 @@ public:
 };
 
 }  // namespace Battle
-
-// The rest of the bus events, and these under their bus namespaces.
-#include "battle/world/BusEvents.h"  // IWYU pragma: export

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "battle/kernel/Services.h"
-#include "battle/setup/BattleCriteria.h"
 #include "battle/world/CharacterGroup.h"
 #include "battle/world/UnitArmy.h"
 #include "config/battle/IBattleFieldAbility.h"
@@ -24,6 +23,9 @@ namespace Battle {
 class BattlefieldAbilityState;
 class IBattleReportService;
 class IBattleServiceBus;
+// The mode's rules, made by the battle setup; the battlefield only holds them.
+class IFinishBattleCriteria;
+class IStartBattleCriteria;
 class Unit;
 class UnitSystem;
 

@@ -1,7 +1,8 @@
 #pragma once
 // The battle bus events not declared in BattleEvents.h and WarManagerEvents.h, each in the
 // namespace its views and services look it up by. Those two headers' events are named here
-// too, so every event is found under its bus namespace. An event is built once per
+// too, so they are found under their bus namespaces; the shot events, which name the
+// projectiles, are in battle/combat/ProjectileShotEvents.h. An event is built once per
 // publication with all its members and not changed afterwards; the bus delivers it only to
 // subscribers of its exact class.
 
@@ -15,7 +16,6 @@
 #include <vector>
 
 #include "base/ClassEvent.h"
-#include "battle/combat/Projectiles.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/Damage.h"
@@ -351,112 +351,7 @@ public:
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Connection::ExtraGoldSystem
 
-namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack {
-
-// A shot just launched: its shooter, its projectile and the parameters key by which the
-// views pick its look. The bus delivers only the exact class: subscribe to each kind.
-class AbstractEventRangeAttackServiceShoot : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.AbstractEventRangeAttackServiceShoot";
-    ::Battle::Unit* Source;
-    ::Battle::Projectile* Projectile;
-    std::string ParametersKey;
-
-protected:
-    AbstractEventRangeAttackServiceShoot(::Battle::Unit* source, ::Battle::Projectile* projectile,
-                                         std::string parametersKey)
-        : Source(source), Projectile(projectile), ParametersKey(std::move(parametersKey)) {}
-};
-
-class EventRangeAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRangeAttackServiceShoot";
-    EventRangeAttackServiceShoot(::Battle::Unit* source, ::Battle::RangeProjectile* projectile, std::string parametersKey)
-        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
-};
-
-class EventRangeFlameAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRangeFlameAttackServiceShoot";
-    EventRangeFlameAttackServiceShoot(::Battle::Unit* source, ::Battle::RangeFlameProjectile* projectile, std::string parametersKey)
-        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
-};
-
-class EventRayPoisonAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRayPoisonAttackServiceShoot";
-    EventRayPoisonAttackServiceShoot(::Battle::Unit* source, ::Battle::RayPoisonProjectile* projectile, std::string parametersKey)
-        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
-};
-
-class EventUndeadMarkVfxShoot final : public AbstractEventRangeAttackServiceShoot {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventUndeadMarkVfxShoot";
-    EventUndeadMarkVfxShoot(::Battle::Unit* source, ::Battle::RangeProjectile* projectile, std::string parametersKey)
-        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
-};
-
-class EventUnitRootsSystemShoot final : public AbstractEventRangeAttackServiceShoot {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventUnitRootsSystemShoot";
-    EventUnitRootsSystemShoot(::Battle::Unit* source, ::Battle::RootsProjectile* projectile, std::string parametersKey)
-        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
-};
-
-class EventMultiShotDebuffStateMachineShoot final : public AbstractEventRangeAttackServiceShoot {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventMultiShotDebuffStateMachineShoot";
-    EventMultiShotDebuffStateMachineShoot(::Battle::Unit* source, ::Battle::MultiShotDebuffProjectile* projectile, std::string parametersKey)
-        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
-};
-
-class EventSummonProjectileStateMachine final : public AbstractEventRangeAttackServiceShoot {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventSummonProjectileStateMachine";
-    EventSummonProjectileStateMachine(::Battle::Unit* source, ::Battle::SummonProjectile* projectile, std::string parametersKey)
-        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
-};
-
-class EventTeleportProjectileStateMachineShoot final : public AbstractEventRangeAttackServiceShoot {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventTeleportProjectileStateMachineShoot";
-    EventTeleportProjectileStateMachineShoot(::Battle::Unit* source, ::Battle::TeleportProjectile* projectile, std::string parametersKey)
-        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
-};
-
-class EventPiercingShipStateMachineShoot final : public AbstractEventRangeAttackServiceShoot {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventPiercingShipStateMachineShoot";
-    EventPiercingShipStateMachineShoot(::Battle::Unit* source, ::Battle::GhostShipProjectile* projectile, std::string parametersKey)
-        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
-};
-
-class EventPiercingSummonProjectileSystemShoot final : public AbstractEventRangeAttackServiceShoot {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventPiercingSummonProjectileSystemShoot";
-    EventPiercingSummonProjectileSystemShoot(::Battle::Unit* source, ::Battle::StoneProjectile* projectile, std::string parametersKey)
-        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
-};
-
-// A projectile has hit, dealt its damage and been released.
-class EventProjectileHit final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventProjectileHit";
-    explicit EventProjectileHit(::Battle::RangeProjectile* projectile)
-        : Projectile(projectile) {}
-    ::Battle::RangeProjectile* Projectile;
-};
-
-}  // namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack
-
 namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness {
-
-class EventDarknessRangeAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceShoot";
-    EventDarknessRangeAttackServiceShoot(::Battle::Unit* source, ::Battle::DarknessProjectile* projectile, std::string parametersKey)
-        : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
-};
 
 // A dying unit's darkness charge flies to Target.
 class EventDarknessRangeAttackServiceChargeDarknessOnDeath final : public Ember::ClassEvent {

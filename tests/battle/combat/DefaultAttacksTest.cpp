@@ -16,6 +16,7 @@
 #include "battle/combat/DefaultShootProjectileHelper.h"
 #include "battle/combat/MeleeAttackService.h"
 #include "battle/combat/ProjectileBehaviourTypeConverter.h"
+#include "battle/combat/ProjectileShotEvents.h"
 #include "battle/combat/RangeAttackService.h"
 #include "battle/combat/RangePierceAttackService.h"
 #include "battle/combat/RangeProjectile.h"

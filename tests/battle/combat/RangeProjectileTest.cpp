@@ -9,6 +9,7 @@
 #include "battle/combat/Ballistic.h"
 #include "battle/combat/BallisticSystem.h"
 #include "battle/combat/ProjectileBehaviourTypeConverter.h"
+#include "battle/combat/ProjectileShotEvents.h"
 #include "battle/content/BallisticSharedDataRegistry.h"
 #include "battle/kernel/BattleRandom.h"
 #include "battle/kernel/WarManagerEvents.h"

@@ -31,6 +31,7 @@ struct SystemsFixture : ::testing::Test {
         kit.Locator.Register<SystemsManager::GetSystemsDelegate>(
             std::make_shared<SystemsManager::GetSystemsDelegate>([systems] { return systems; }));
         kit.Locator.Register<BattlefieldService>(battlefields);
+        kit.Locator.RegisterInterface<IBattlefieldActivity, BattlefieldService>();
         kit.Locator.Register<SystemsManager>(manager);
         kit.Locator.GetInstance<SystemsManager>();
     }
@@ -138,6 +139,7 @@ TEST(SystemsManagerTest, StepCompletedWithoutJobSystems) {
     kit.Locator.Register<SystemsManager::GetSystemsDelegate>(std::make_shared<SystemsManager::GetSystemsDelegate>(
         [] { return std::vector<std::shared_ptr<IBaseSystem>>{}; }));
     kit.Locator.Register<BattlefieldService>(std::make_shared<FakeBattlefieldService>());
+    kit.Locator.RegisterInterface<IBattlefieldActivity, BattlefieldService>();
     auto manager = std::make_shared<SystemsManager>();
     kit.Locator.Register<SystemsManager>(manager);
     kit.Locator.GetInstance<SystemsManager>();
@@ -161,6 +163,7 @@ TEST(SystemsManagerTest, HashReportKeepsTheFirstPlaceOfARepeatedName) {
     kit.Locator.Register<SystemsManager::GetSystemsDelegate>(std::make_shared<SystemsManager::GetSystemsDelegate>(
         [=] { return std::vector<std::shared_ptr<IBaseSystem>>{a, b, c}; }));
     kit.Locator.Register<BattlefieldService>(std::make_shared<FakeBattlefieldService>());
+    kit.Locator.RegisterInterface<IBattlefieldActivity, BattlefieldService>();
     auto manager = std::make_shared<SystemsManager>();
     kit.Locator.Register<SystemsManager>(manager);
     kit.Locator.GetInstance<SystemsManager>();

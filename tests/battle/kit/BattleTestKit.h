@@ -12,6 +12,7 @@
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/Services.h"
 #include "battle/setup/BattleContext.h"
+#include "battle/setup/BattleCriteria.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/setup/PlayerAbilitiesSystem.h"
 #include "battle/wiring/AbilityWiringTables.h"

@@ -174,6 +174,7 @@ struct UnitKit : BattleKit {
         Locator.Register<Model::Configs::IConfigManager>(DataConfigManager());
         Locator.Register<IParallelJob::ParallelJobFactory>(std::move(jobs));
         Locator.Register<BattlefieldService>(Battlefields);
+        Locator.RegisterInterface<IBattlefieldActivity, BattlefieldService>();
         Locator.Register<BattlefieldOwner>();
         Locator.Register<RangeUnitsKeepDistanceSystem>(std::make_shared<RecordingKeepDistance>(Journal));
         Locator.Register<UnitMoveToBossSystem>(std::make_shared<RecordingMoveToBoss>(Journal));

@@ -23,6 +23,7 @@
 #include "battle/kernel/SystemsManager.h"
 #include "battle/navigation/NavigationSystem.h"
 #include "battle/setup/BattleBossManager.h"
+#include "battle/setup/BattleCriteria.h"
 #include "battle/setup/BattlefieldAbilityUpdater.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/setup/BossPlayerAbilityFactory.h"
@@ -237,6 +238,7 @@ struct UnitsKit : TestKit::BattleKit {
             [] { return std::vector<std::shared_ptr<IBaseSystem>>{}; }));
         Locator.Register<SystemsManager>();
         Locator.Register<BattlefieldService>(Service);
+        Locator.RegisterInterface<IBattlefieldActivity, BattlefieldService>();
         Locator.GetInstance<BattlefieldService>();
         Locator.GetInstance<UnitSystem>();
     }

@@ -94,6 +94,7 @@ struct WarKit : BattleKit {
         Battlefields->Journal = &Journal;
         Locator.Register<BattleRandom>(Random);
         Locator.Register<BattlefieldService>(Battlefields);
+        Locator.RegisterInterface<IBattlefieldActivity, BattlefieldService>();
         // The location takes the document and the crowd when it is first resolved.
         Locator.Register<LocationSharedDataRegistry>(std::make_shared<LocationSharedDataRegistry>(
             std::make_shared<BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs")));

@@ -24,6 +24,7 @@
 #include "battle/setup/BattleAutoTestUnitModifierService.h"
 #include "battle/setup/BattleBossManager.h"
 #include "battle/setup/BattleContext.h"
+#include "battle/setup/BattleCriteria.h"
 #include "battle/setup/BattleService.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/setup/IBossPlayerAbility.h"

@@ -9,6 +9,7 @@
 #include "../kit/FakeUnit.h"
 #include "../kit/WarKit.h"
 #include "battle/setup/BattlefieldAbilityStates.h"
+#include "battle/setup/Formation.h"
 #include "battle/world/Unit.h"
 
 namespace Battle {

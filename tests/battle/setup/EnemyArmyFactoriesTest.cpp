@@ -21,6 +21,7 @@
 #include "battle/navigation/ILocation.h"
 #include "battle/setup/ArmyFactory.h"
 #include "battle/setup/BattleContext.h"
+#include "battle/setup/BattleCriteria.h"
 #include "battle/setup/BattleService.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/setup/BossArmyFactory.h"

@@ -14,6 +14,7 @@
 #include "battle/kernel/SystemsManager.h"
 #include "battle/setup/ArmyFactory.h"
 #include "battle/setup/BattleContext.h"
+#include "battle/setup/BattleCriteria.h"
 #include "battle/setup/BattleService.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/setup/Formation.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/combat/ProjectileShotEvents.h"
 #include "battle/combat/Projectiles.h"
 #include "battle/kernel/BattleServiceBus.h"
 

@@ -6,10 +6,12 @@
 #include <string>
 #include <utility>
 
-#include "battle/setup/Formation.h"
 #include "battle/world/UnitArmy.h"
 
 namespace Battle {
+
+// Built by the battle setup; the result only passes it on.
+class Formation;
 
 struct ArmyCreationResult {
     ArmyCreationResult() = default;
