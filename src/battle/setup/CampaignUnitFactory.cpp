@@ -4,7 +4,6 @@
 #include "base/Format.h"
 #include "battle/setup/ArmyFactory.h"
 #include "battle/setup/FormationsBuilder.h"
-#include "battle/world/IBattleService.h"
 #include "config/IConfigManager.h"
 #include "config/battle/CampaignConfig.h"
 
@@ -12,17 +11,12 @@ namespace Battle {
 
 void CampaignUnitFactory::Initialize(IServiceLocator& locator) {
     configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
-    battleService_ = locator.GetInstance<IBattleService>().get();
     armyFactory_ = locator.GetInstance<Setup::ArmyFactory>();
     formationsBuilder_ = locator.GetInstance<FormationsBuilder>();
 }
 
-std::shared_ptr<UnitArmy> CampaignUnitFactory::Create() {
-    const Meta::Modes::BattleInfo* info = battleService_->GetBattleInfo();
-    if (info == nullptr) {
-        throw Ember::InvalidOperationException("The battle has no input record.");
-    }
-    const int32_t level = info->CampaignLevel;
+std::shared_ptr<UnitArmy> CampaignUnitFactory::Create(const Meta::Modes::BattleInfo& battleInfo) {
+    const int32_t level = battleInfo.CampaignLevel;
     const ::Model::Configs::CampaignConfig* config = nullptr;
     for (const auto& [key, row] : *configManager_->CampaignTable()) {
         if (row->Level() == level) {

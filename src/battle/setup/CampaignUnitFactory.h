@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/kernel/Factory.h"
 #include "battle/kernel/Services.h"
 #include "battle/setup/Formation.h"
+#include "battle/setup/IArmyFactory.h"
 #include "battle/world/UnitArmy.h"
 
 namespace Model::Configs {
@@ -17,24 +17,21 @@ class IConfigManager;
 namespace Battle {
 
 class FormationsBuilder;
-class IBattleService;
 namespace Setup {
 class ArmyFactory;
 }  // namespace Setup
 
-class CampaignUnitFactory : public IFactory<std::shared_ptr<UnitArmy>>, public virtual IServiceLocation {
+class CampaignUnitFactory : public IArmyFactory, public virtual IServiceLocation {
 public:
     void Initialize(IServiceLocator& locator) override;
 
     // The first campaign row in table order with the record's level; no such row is an
     // argument error.
-    std::shared_ptr<UnitArmy> Create() override;
+    std::shared_ptr<UnitArmy> Create(const Meta::Modes::BattleInfo& battleInfo) override;
     std::shared_ptr<Formation> GetFormation(const std::string& formationKey);
 
 private:
     std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
-    // Not owned: the battle service holds the context that holds this factory.
-    IBattleService* battleService_ = nullptr;
     std::shared_ptr<Setup::ArmyFactory> armyFactory_;
     std::shared_ptr<FormationsBuilder> formationsBuilder_;
 };

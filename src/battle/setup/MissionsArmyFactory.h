@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "battle/kernel/Factory.h"
 #include "battle/kernel/Services.h"
+#include "battle/setup/IArmyFactory.h"
 #include "battle/world/UnitArmy.h"
 
 namespace Model::Configs {
@@ -15,23 +15,20 @@ class IConfigManager;
 namespace Battle {
 
 class FormationsBuilder;
-class IBattleService;
 namespace Setup {
 class ArmyFactory;
 }  // namespace Setup
 
-class MissionsArmyFactory : public IFactory<std::shared_ptr<UnitArmy>>, public virtual IServiceLocation {
+class MissionsArmyFactory : public IArmyFactory, public virtual IServiceLocation {
 public:
     void Initialize(IServiceLocator& locator) override;
 
     // An unknown level key is an argument-out-of-range error.
-    std::shared_ptr<UnitArmy> Create() override;
+    std::shared_ptr<UnitArmy> Create(const Meta::Modes::BattleInfo& battleInfo) override;
 
 private:
     std::shared_ptr<FormationsBuilder> formationBuilder_;
     std::shared_ptr<Setup::ArmyFactory> armyFactory_;
-    // Not owned: the battle service holds the context that holds this factory.
-    IBattleService* battleService_ = nullptr;
     std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
 };
 

@@ -107,11 +107,13 @@ TEST(BattleContextTest, FinishCriteriaFactoriesAndStartCriteriaFollowTheMode) {
 
         const int enemyBefore = enemyCalls();
         const int playerBefore = kit.Player->Calls;
-        context->EnemyUnitArmyFactory->Create();
+        context->EnemyUnitArmyFactory->Create(*info);
         EXPECT_EQ(enemyCalls(), enemyBefore + 1);
         EXPECT_EQ(kit.Player->Calls, playerBefore);
-        context->PlayerUnitArmyFactory->Create();
+        context->PlayerUnitArmyFactory->Create(*info);
         EXPECT_EQ(kit.Player->Calls, playerBefore + 1);
+        // The locator's factories get the record the context's factories are given.
+        EXPECT_EQ(kit.Player->LastInfo, info.get());
     }
     EXPECT_EQ(kit.Library->Calls, 0);
 }
