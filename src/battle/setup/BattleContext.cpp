@@ -15,7 +15,7 @@
 #include "battle/setup/BattlefieldAbilityStates.h"
 #include "battle/setup/BossArmyFactory.h"
 #include "battle/setup/BossFinishBattleCriteria.h"
-#include "battle/setup/CampaignUnitFactory.h"
+#include "battle/setup/CampaignArmyFactory.h"
 #include "battle/setup/HeroCollectionBattleService.h"
 #include "battle/setup/LibraryArmyFactory.h"
 #include "battle/setup/MissionsArmyFactory.h"
@@ -155,7 +155,7 @@ std::shared_ptr<BattleContext> BattleContext::CreateFromInfo(
     // 2. Enemy army factory; every mode outside the eight stops here.
     std::shared_ptr<IArmyFactory> enemyFactory;
     switch (mode) {
-        case BattleMode::Campaign: enemyFactory = ArmyFactoryService<CampaignUnitFactory>(serviceLocator); break;
+        case BattleMode::Campaign: enemyFactory = ArmyFactoryService<CampaignArmyFactory>(serviceLocator); break;
         case BattleMode::Missions:
         case BattleMode::MissionsHard: enemyFactory = ArmyFactoryService<MissionsArmyFactory>(serviceLocator); break;
         case BattleMode::Arena: enemyFactory = ArmyFactoryService<ArenaArmyFactory>(serviceLocator); break;

@@ -51,7 +51,7 @@
 #include "battle/setup/BossArmyFactory.h"
 #include "battle/setup/BossFinishBattleCriteria.h"
 #include "battle/setup/BossPlayerAbilityFactory.h"
-#include "battle/setup/CampaignUnitFactory.h"
+#include "battle/setup/CampaignArmyFactory.h"
 #include "battle/setup/CellManager.h"
 #include "battle/setup/FormationsBuilder.h"
 #include "battle/setup/HeroCollectionBattleService.h"
@@ -353,7 +353,7 @@ void Dependencies::RegisterBattleServices(ServiceLocatorCore& locator) {
     locator.Register(std::make_shared<BattlefieldAbilityUpdater::BattlefieldAbilityServicesProvider>(
         [&locator] { return AbilityWiringTables::BattlefieldAbilityServices(locator); }));
     locator.Register<BattlefieldAbilityUpdater>();
-    locator.Register<CampaignUnitFactory>();
+    locator.Register<CampaignArmyFactory>();
     locator.Register<SimpleSequenceService>();
     locator.Register<UnitRotator>();
     locator.Register<BattleAutoTestHelper>();

@@ -18,7 +18,7 @@
 #include "battle/setup/ArmyFactory.h"
 #include "battle/setup/BattleContext.h"
 #include "battle/setup/BossArmyFactory.h"
-#include "battle/setup/CampaignUnitFactory.h"
+#include "battle/setup/CampaignArmyFactory.h"
 #include "battle/setup/Formation.h"
 #include "battle/setup/LibraryArmyFactory.h"
 #include "battle/setup/MissionsArmyFactory.h"

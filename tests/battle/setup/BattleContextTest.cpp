@@ -28,7 +28,7 @@ using TestKit::RecordingArmyFactory;
 
 struct ContextKit : TestKit::ReplayKit {
     ContextKit()
-        : Campaign(Record<CampaignUnitFactory>()),
+        : Campaign(Record<CampaignArmyFactory>()),
           Missions(Record<MissionsArmyFactory>()),
           Arena(Record<ArenaArmyFactory>()),
           Boss(Record<BossArmyFactory>()),
@@ -40,7 +40,7 @@ struct ContextKit : TestKit::ReplayKit {
         return BattleContext::CreateFromInfo(std::move(info), Locator, nullptr, nullptr, std::move(arena));
     }
 
-    std::shared_ptr<RecordingArmyFactory<CampaignUnitFactory>> Campaign;
+    std::shared_ptr<RecordingArmyFactory<CampaignArmyFactory>> Campaign;
     std::shared_ptr<RecordingArmyFactory<MissionsArmyFactory>> Missions;
     std::shared_ptr<RecordingArmyFactory<ArenaArmyFactory>> Arena;
     std::shared_ptr<RecordingArmyFactory<BossArmyFactory>> Boss;

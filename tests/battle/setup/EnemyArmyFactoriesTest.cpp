@@ -23,7 +23,7 @@
 #include "battle/setup/BattleService.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/setup/BossArmyFactory.h"
-#include "battle/setup/CampaignUnitFactory.h"
+#include "battle/setup/CampaignArmyFactory.h"
 #include "battle/setup/Formation.h"
 #include "battle/setup/FormationsBuilder.h"
 #include "battle/setup/LibraryArmyFactory.h"
@@ -190,7 +190,7 @@ TEST_F(EnemyArmyFactoriesTest, BadFormationKeysAndDocumentsFailWithoutCaching) {
 }
 
 TEST_F(EnemyArmyFactoriesTest, CampaignScalesTheFirstRowOfTheLevelAndTwoArmiesShareTheFormation) {
-    auto campaign = Get<CampaignUnitFactory>();
+    auto campaign = Get<CampaignArmyFactory>();
     // Level 6 has two rows: the first one wins.
     Begin(Record(BattleMode::Campaign, [](BattleInfo& info) { info.CampaignLevel = 6; }), campaign);
     const Battlefield* field = Get<BattlefieldService>()->CurrentBattlefield();
@@ -226,7 +226,7 @@ TEST_F(EnemyArmyFactoriesTest, CampaignScalesTheFirstRowOfTheLevelAndTwoArmiesSh
 }
 
 TEST_F(EnemyArmyFactoriesTest, MissionsTakeTheRowPowerAndKeepTheHeroLevelTheCampaignLeft) {
-    auto campaign = Get<CampaignUnitFactory>();
+    auto campaign = Get<CampaignArmyFactory>();
     auto missions = Get<MissionsArmyFactory>();
     auto info = Begin(Record(BattleMode::Campaign, [](BattleInfo& record) { record.CampaignLevel = 6; }));
     campaign->Create(*info);
@@ -309,7 +309,7 @@ TEST_F(EnemyArmyFactoriesTest, EverySampleModeRowBuildsItsArmyFromAPreloadedForm
     for (const auto& [key, row] : *Configs->CampaignTable()) {
         EXPECT_TRUE(isPreloaded(row->FormationKey())) << key;
         info->CampaignLevel = row->Level();
-        EXPECT_FALSE(Get<CampaignUnitFactory>()->Create(*info)->Units.empty()) << key;
+        EXPECT_FALSE(Get<CampaignArmyFactory>()->Create(*info)->Units.empty()) << key;
     }
     for (const auto& [key, row] : *Configs->HeadHunt2LevelTable()) {
         EXPECT_TRUE(isPreloaded(row->FormationKey())) << key;

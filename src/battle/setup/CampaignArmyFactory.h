@@ -21,7 +21,7 @@ namespace Setup {
 class ArmyFactory;
 }  // namespace Setup
 
-class CampaignUnitFactory : public IArmyFactory, public virtual IServiceLocation {
+class CampaignArmyFactory : public IArmyFactory, public virtual IServiceLocation {
 public:
     void Initialize(IServiceLocator& locator) override;
 
@@ -38,4 +38,4 @@ private:
 
 }  // namespace Battle
 
-EMBER_TYPE_NAME(Battle::CampaignUnitFactory, "Battle.CampaignUnitFactory")
+EMBER_TYPE_NAME(Battle::CampaignArmyFactory, "Battle.CampaignArmyFactory")

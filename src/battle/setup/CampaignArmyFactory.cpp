@@ -1,4 +1,4 @@
-#include "battle/setup/CampaignUnitFactory.h"
+#include "battle/setup/CampaignArmyFactory.h"
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
@@ -9,13 +9,13 @@
 
 namespace Battle {
 
-void CampaignUnitFactory::Initialize(IServiceLocator& locator) {
+void CampaignArmyFactory::Initialize(IServiceLocator& locator) {
     configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
     armyFactory_ = locator.GetInstance<Setup::ArmyFactory>();
     formationsBuilder_ = locator.GetInstance<FormationsBuilder>();
 }
 
-std::shared_ptr<UnitArmy> CampaignUnitFactory::Create(const Meta::Modes::BattleInfo& battleInfo) {
+std::shared_ptr<UnitArmy> CampaignArmyFactory::Create(const Meta::Modes::BattleInfo& battleInfo) {
     const int32_t level = battleInfo.CampaignLevel;
     const ::Model::Configs::CampaignConfig* config = nullptr;
     for (const auto& [key, row] : *configManager_->CampaignTable()) {
@@ -36,7 +36,7 @@ std::shared_ptr<UnitArmy> CampaignUnitFactory::Create(const Meta::Modes::BattleI
     return armyFactory_->CreateAndModifyPower(std::move(formation), CharacterGroup::Enemy);
 }
 
-std::shared_ptr<Formation> CampaignUnitFactory::GetFormation(const std::string& formationKey) {
+std::shared_ptr<Formation> CampaignArmyFactory::GetFormation(const std::string& formationKey) {
     return formationsBuilder_->GetFormation(formationKey);
 }
 
