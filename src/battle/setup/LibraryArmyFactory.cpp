@@ -1,4 +1,4 @@
-#include "battle/setup/LibraryArmyFactory.h"
+#include "battle/setup/EnemyArmyFactories.h"
 
 #include "base/Exceptions.h"
 #include "battle/setup/ArmyFactory.h"
