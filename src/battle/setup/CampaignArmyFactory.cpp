@@ -1,4 +1,4 @@
-#include "battle/setup/CampaignArmyFactory.h"
+#include "battle/setup/EnemyArmyFactories.h"
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
@@ -8,12 +8,6 @@
 #include "config/battle/CampaignConfig.h"
 
 namespace Battle {
-
-void CampaignArmyFactory::Initialize(IServiceLocator& locator) {
-    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
-    armyFactory_ = locator.GetInstance<Setup::ArmyFactory>();
-    formationsBuilder_ = locator.GetInstance<FormationsBuilder>();
-}
 
 std::shared_ptr<UnitArmy> CampaignArmyFactory::Create(const Meta::Modes::BattleInfo& battleInfo) {
     const int32_t level = battleInfo.CampaignLevel;

@@ -8,12 +8,6 @@
 
 namespace Battle {
 
-void LibraryArmyFactory::Initialize(IServiceLocator& locator) {
-    formationsBuilder_ = locator.GetInstance<FormationsBuilder>();
-    armyFactory_ = locator.GetInstance<Setup::ArmyFactory>();
-    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
-}
-
 std::shared_ptr<UnitArmy> LibraryArmyFactory::Create(const Meta::Modes::BattleInfo& battleInfo) {
     ::Model::Configs::LibraryLevelCombatConfig* config = nullptr;
     if (!battleInfo.LibraryFloorKey ||

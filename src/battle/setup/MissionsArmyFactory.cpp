@@ -1,4 +1,4 @@
-#include "battle/setup/MissionsArmyFactory.h"
+#include "battle/setup/EnemyArmyFactories.h"
 
 #include <string>
 
@@ -11,12 +11,6 @@
 
 namespace Battle {
 
-void MissionsArmyFactory::Initialize(IServiceLocator& locator) {
-    formationBuilder_ = locator.GetInstance<FormationsBuilder>();
-    armyFactory_ = locator.GetInstance<Setup::ArmyFactory>();
-    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
-}
-
 std::shared_ptr<UnitArmy> MissionsArmyFactory::Create(const Meta::Modes::BattleInfo& battleInfo) {
     const std::string levelKey = battleInfo.MissionsLevelKey.value_or(std::string());
     ::Model::Configs::HeadHunt2LevelConfig* config = nullptr;
@@ -28,7 +22,7 @@ std::shared_ptr<UnitArmy> MissionsArmyFactory::Create(const Meta::Modes::BattleI
     if (!config->FormationKey()) {
         throw Ember::ArgumentNullException("formationKey");
     }
-    std::shared_ptr<Formation> formation = formationBuilder_->GetFormation(*config->FormationKey());
+    std::shared_ptr<Formation> formation = formationsBuilder_->GetFormation(*config->FormationKey());
     formation->TotalPowerTroops = config->Power();
     return armyFactory_->CreateAndModifyPower(std::move(formation), CharacterGroup::Enemy);
 }
