@@ -50,7 +50,7 @@ void BM_FullUpdateCycleEmptyBattlefield(benchmark::State& state) {
     Meta::Core::ServiceLocation::ServiceLocatorCore locator;
     Battle::ServerDependencies::CreateBattle(locator, host.Logger, host.Configs, host.Registries, host.Jobs);
     auto battlefields = locator.GetInstance<Battle::BattlefieldService>();
-    battlefields->CreateArmies(nullptr, nullptr, nullptr, nullptr, {});
+    battlefields->CreateArmies(Meta::Modes::BattleInfo(), nullptr, nullptr, nullptr, nullptr, {});
     battlefields->Activate();
     auto systems = locator.GetInstance<Battle::SystemsManager>();
     for (auto _ : state) {

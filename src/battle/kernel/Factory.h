@@ -1,5 +1,5 @@
 #pragma once
-// A creation function passed around as an object (the army factories of a battle context).
+// A creation function passed around as an object.
 
 #include <functional>
 #include <utility>

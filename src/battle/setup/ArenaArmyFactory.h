@@ -4,25 +4,22 @@
 
 #include <memory>
 
-#include "battle/kernel/Factory.h"
 #include "battle/kernel/Services.h"
+#include "battle/setup/IArmyFactory.h"
 #include "battle/world/UnitArmy.h"
 
 namespace Battle {
 
-class IBattleService;
 class PlayerArmyFactory;
 
-class ArenaArmyFactory : public IFactory<std::shared_ptr<UnitArmy>>, public virtual IServiceLocation {
+class ArenaArmyFactory : public IArmyFactory, public virtual IServiceLocation {
 public:
     void Initialize(IServiceLocator& serviceLocator) override;
 
-    std::shared_ptr<UnitArmy> Create() override;
+    std::shared_ptr<UnitArmy> Create(const Meta::Modes::BattleInfo& battleInfo) override;
 
 private:
     std::shared_ptr<PlayerArmyFactory> playerArmyFactory_;
-    // Not owned: the battle service holds the context that holds this factory.
-    IBattleService* battleService_ = nullptr;
 };
 
 }  // namespace Battle

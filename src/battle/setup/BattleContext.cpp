@@ -1,5 +1,6 @@
 #include "battle/setup/BattleContext.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "base/Exceptions.h"
@@ -14,10 +15,8 @@
 #include "battle/setup/BattlefieldAbilityStates.h"
 #include "battle/setup/BossArmyFactory.h"
 #include "battle/setup/BossFinishBattleCriteria.h"
-#include "battle/setup/CampaignUnitFactory.h"
+#include "battle/setup/EnemyArmyFactories.h"
 #include "battle/setup/HeroCollectionBattleService.h"
-#include "battle/setup/LibraryArmyFactory.h"
-#include "battle/setup/MissionsArmyFactory.h"
 #include "battle/setup/PlayerArmyFactory.h"
 #include "config/IConfigManager.h"
 #include "config/battle/BattleEffectSetConfig.h"
@@ -37,25 +36,27 @@ namespace {
 
 // Forwards to an army factory the locator owns without keeping it alive: the locator holds
 // the war manager, which holds the context.
-class LocatorArmyFactory final : public ArmyFactory {
+class LocatorArmyFactory final : public IArmyFactory {
 public:
-    explicit LocatorArmyFactory(const std::shared_ptr<ArmyFactory>& factory) : factory_(factory) {}
+    explicit LocatorArmyFactory(const std::shared_ptr<IArmyFactory>& factory) : factory_(factory) {}
 
-    std::shared_ptr<UnitArmy> Create() override {
-        const std::shared_ptr<ArmyFactory> factory = factory_.lock();
+    std::shared_ptr<UnitArmy> Create(const BattleInfo& battleInfo) override {
+        const std::shared_ptr<IArmyFactory> factory = factory_.lock();
         if (!factory) {
             throw Ember::InvalidOperationException("The army factory's battle is gone");
         }
-        return factory->Create();
+        return factory->Create(battleInfo);
     }
 
 private:
-    std::weak_ptr<ArmyFactory> factory_;
+    std::weak_ptr<IArmyFactory> factory_;
 };
 
 template <class T>
-std::shared_ptr<ArmyFactory> ArmyFactoryService(IServiceLocator& locator) {
-    const std::shared_ptr<ArmyFactory> factory = std::dynamic_pointer_cast<ArmyFactory>(locator.GetInstance<T>());
+std::shared_ptr<IArmyFactory> ArmyFactoryService(IServiceLocator& locator) {
+    static_assert(std::is_base_of_v<IArmyFactory, T>, "the mode army factories are army factories");
+    // Null when the locator's entry under T is something else.
+    const std::shared_ptr<IArmyFactory> factory = locator.GetInstance<T>();
     if (!factory) {
         throw Ember::InvalidOperationException(
             Ember::Format("{0} is not an army factory", Ember::TypeName<T>()));
@@ -63,11 +64,12 @@ std::shared_ptr<ArmyFactory> ArmyFactoryService(IServiceLocator& locator) {
     return std::make_shared<LocatorArmyFactory>(factory);
 }
 
-// The auto-test armies come from the test helper, held weakly for the same reason.
-std::shared_ptr<ArmyFactory> AutoTestArmyFactory(const std::shared_ptr<BattleAutoTestHelper>& helper,
-                                                 CharacterGroup group) {
+// The auto-test armies come from the test helper's definition, not the record; the helper is
+// held weakly for the same reason.
+std::shared_ptr<IArmyFactory> AutoTestArmyFactory(const std::shared_ptr<BattleAutoTestHelper>& helper,
+                                                  CharacterGroup group) {
     std::weak_ptr<BattleAutoTestHelper> weak = helper;
-    return std::make_shared<LambdaFactory<std::shared_ptr<UnitArmy>>>([weak, group] {
+    return std::make_shared<LambdaArmyFactory>([weak, group](const BattleInfo& /*battleInfo*/) {
         const std::shared_ptr<BattleAutoTestHelper> h = weak.lock();
         if (!h) {
             throw Ember::InvalidOperationException("The army factory's battle is gone");
@@ -100,8 +102,8 @@ void BattleContext::DateTimeRange::SetFinishTime(const IWallClock& clock) { Fini
 
 BattleContext::BattleContext(BattleMode mode, std::shared_ptr<IBattleServiceFinisher> battleServiceFinisher,
                              std::optional<std::string> battleToken,
-                             std::shared_ptr<ArmyFactory> playerUnitArmyFactory,
-                             std::shared_ptr<ArmyFactory> enemyUnitArmyFactory,
+                             std::shared_ptr<IArmyFactory> playerUnitArmyFactory,
+                             std::shared_ptr<IArmyFactory> enemyUnitArmyFactory,
                              std::shared_ptr<IBattleReportServiceSessionStarter> battleReportSessionStarter,
                              std::shared_ptr<Battle::ArenaContext> arenaContext,
                              std::optional<BattlefieldAbilities> playerBattlefieldAbilities,
@@ -149,9 +151,9 @@ std::shared_ptr<BattleContext> BattleContext::CreateFromInfo(
     }
 
     // 2. Enemy army factory; every mode outside the eight stops here.
-    std::shared_ptr<ArmyFactory> enemyFactory;
+    std::shared_ptr<IArmyFactory> enemyFactory;
     switch (mode) {
-        case BattleMode::Campaign: enemyFactory = ArmyFactoryService<CampaignUnitFactory>(serviceLocator); break;
+        case BattleMode::Campaign: enemyFactory = ArmyFactoryService<CampaignArmyFactory>(serviceLocator); break;
         case BattleMode::Missions:
         case BattleMode::MissionsHard: enemyFactory = ArmyFactoryService<MissionsArmyFactory>(serviceLocator); break;
         case BattleMode::Arena: enemyFactory = ArmyFactoryService<ArenaArmyFactory>(serviceLocator); break;
@@ -165,7 +167,7 @@ std::shared_ptr<BattleContext> BattleContext::CreateFromInfo(
     }
 
     // 3. Player army factory.
-    std::shared_ptr<ArmyFactory> playerFactory;
+    std::shared_ptr<IArmyFactory> playerFactory;
     switch (mode) {
         case BattleMode::Campaign:
         case BattleMode::Missions:

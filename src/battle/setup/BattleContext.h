@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "battle/kernel/BattleResult.h"
-#include "battle/kernel/Factory.h"
 #include "battle/kernel/Services.h"
 #include "battle/setup/BattleCriteria.h"
+#include "battle/setup/IArmyFactory.h"
 #include "battle/world/Battlefield.h"
 #include "battle/world/UnitArmy.h"
 #include "battle/world/UnitModifierTable.h"
@@ -33,8 +33,6 @@ namespace Battle {
 class BattleContext;
 class BattleReportSessionMeta;
 class IWallClock;
-
-using ArmyFactory = IFactory<std::shared_ptr<UnitArmy>>;
 
 // The client's end-of-battle rewards of a mode; absent in headless runs.
 class IBattleServiceFinisher {
@@ -116,8 +114,8 @@ public:
     // For battles wired by hand (replays, test battles): every field at its default.
     BattleContext() = default;
     BattleContext(Meta::Modes::BattleMode mode, std::shared_ptr<IBattleServiceFinisher> battleServiceFinisher,
-                  std::optional<std::string> battleToken, std::shared_ptr<ArmyFactory> playerUnitArmyFactory,
-                  std::shared_ptr<ArmyFactory> enemyUnitArmyFactory,
+                  std::optional<std::string> battleToken, std::shared_ptr<IArmyFactory> playerUnitArmyFactory,
+                  std::shared_ptr<IArmyFactory> enemyUnitArmyFactory,
                   std::shared_ptr<IBattleReportServiceSessionStarter> battleReportSessionStarter,
                   std::shared_ptr<Battle::ArenaContext> arenaContext,
                   std::optional<BattlefieldAbilities> playerBattlefieldAbilities,
@@ -151,8 +149,8 @@ public:
     // Identifies the battle to the client's reports only.
     std::string BattleGUID;
     std::shared_ptr<IBattleServiceFinisher> BattleServiceFinisher;
-    std::shared_ptr<ArmyFactory> PlayerUnitArmyFactory;
-    std::shared_ptr<ArmyFactory> EnemyUnitArmyFactory;
+    std::shared_ptr<IArmyFactory> PlayerUnitArmyFactory;
+    std::shared_ptr<IArmyFactory> EnemyUnitArmyFactory;
     std::shared_ptr<IBattleReportServiceSessionStarter> BattleReportSessionStarter;
     // Unit key to skin key of the enemy army; absent when the record carries none.
     std::optional<EnemySkinMap> EnemySkins;

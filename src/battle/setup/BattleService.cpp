@@ -22,6 +22,16 @@ using FixMath::F64;
 using Meta::Modes::ArenaBattleType;
 using Meta::Modes::BattleMode;
 
+namespace {
+
+// A context wired by hand may carry no record: it reads as an empty one.
+const Meta::Modes::BattleInfo& RecordOf(const BattleContext& context) {
+    static const Meta::Modes::BattleInfo none;
+    return context.BattleInfo ? *context.BattleInfo : none;
+}
+
+}  // namespace
+
 BattleService::~BattleService() {
     if (bus_) {
         bus_->Unsubscribe<EventUnitKilled>(this, &BattleService::OnUnitKilled);
@@ -79,8 +89,7 @@ void BattleService::SetupContext(std::shared_ptr<BattleContext> context) {
     }
     // Every battle draws the sequence of seed 0 from its set-up on, whatever seed came before.
     battleRandom_->SetSeed(0);
-    static const Meta::Modes::BattleInfo noInfo;
-    const Meta::Modes::BattleInfo& info = context_->BattleInfo ? *context_->BattleInfo : noInfo;
+    const Meta::Modes::BattleInfo& info = RecordOf(*context_);
     battleBossManager_->LoadBoss(info.BossId.value_or(std::string()));
     locationWrap_->LoadLocationData(info.LocationKey.value_or(std::string()));
     ResetArmy(context_->SwitchToBattleSettingsOnLoad);
@@ -105,9 +114,9 @@ void BattleService::CreateArmies() {
         abilities.insert(abilities.end(), context_->EnemyBattlefieldAbilities->begin(),
                          context_->EnemyBattlefieldAbilities->end());
     }
-    ArmiesCreationResult result =
-        battlefieldService_->CreateArmies(context_->PlayerUnitArmyFactory, context_->EnemyUnitArmyFactory,
-                                          context_->FinishCriteria, context_->StartCriteria, abilities);
+    ArmiesCreationResult result = battlefieldService_->CreateArmies(
+        RecordOf(*context_), context_->PlayerUnitArmyFactory, context_->EnemyUnitArmyFactory,
+        context_->FinishCriteria, context_->StartCriteria, abilities);
     const Battlefield* battlefield = battlefieldService_->CurrentBattlefield();
     context_->PlayerTalents = battlefield ? battlefield->PlayerTalents : nullptr;
     context_->EnemyFormation = result.Enemy.FormationKey;

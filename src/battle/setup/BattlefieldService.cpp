@@ -59,29 +59,31 @@ Battlefield* BattlefieldService::CurrentBattlefield() const {
     return battlefieldOwner_ ? battlefieldOwner_->CurrentBattlefield() : nullptr;
 }
 
-std::shared_ptr<UnitArmy> BattlefieldService::CreateArmy(const std::shared_ptr<ArmyFactory>& factory,
+std::shared_ptr<UnitArmy> BattlefieldService::CreateArmy(const std::shared_ptr<IArmyFactory>& factory,
+                                                         const Meta::Modes::BattleInfo& battleInfo,
                                                          const char* name) {
     if (!factory) {
         throw Ember::ArgumentNullException(name);
     }
-    auto army = factory->Create();
+    auto army = factory->Create(battleInfo);
     if (!army) {
         throw Ember::InvalidOperationException(std::string("The army factory made no army: ") + name);
     }
     return army;
 }
 
-ArmiesCreationResult BattlefieldService::CreateArmies(const std::shared_ptr<ArmyFactory>& playerArmyFactory,
-                                                      const std::shared_ptr<ArmyFactory>& enemyArmyFactory,
-                                                      const std::shared_ptr<IFinishBattleCriteria>& finishCriteria,
-                                                      const std::shared_ptr<IStartBattleCriteria>& startCriteria,
-                                                      const BattlefieldAbilities& battlefieldAbilities) {
+ArmiesCreationResult BattlefieldService::CreateArmies(
+    const Meta::Modes::BattleInfo& battleInfo, const std::shared_ptr<IArmyFactory>& playerArmyFactory,
+    const std::shared_ptr<IArmyFactory>& enemyArmyFactory,
+    const std::shared_ptr<IFinishBattleCriteria>& finishCriteria,
+    const std::shared_ptr<IStartBattleCriteria>& startCriteria,
+    const BattlefieldAbilities& battlefieldAbilities) {
     auto battlefield = std::make_shared<Battlefield>(finishCriteria, startCriteria, battleReportService_,
                                                      battlefieldAbilities, *serviceLocator_);
     battlefieldOwner_->SetCurrentBattlefield(battlefield);
-    auto playerArmy = CreateArmy(playerArmyFactory, "playerArmyFactory");
+    auto playerArmy = CreateArmy(playerArmyFactory, battleInfo, "playerArmyFactory");
     battlefield->PlayerTalents = playerArmy->Talents;
-    auto enemyArmy = CreateArmy(enemyArmyFactory, "enemyArmyFactory");
+    auto enemyArmy = CreateArmy(enemyArmyFactory, battleInfo, "enemyArmyFactory");
     battlefield->EnemyTalents = enemyArmy->Talents;
     for (Unit* unit : playerArmy->Units) {
         battlefield->AddUnit(*unit);

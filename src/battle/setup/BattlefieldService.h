@@ -47,10 +47,11 @@ public:
         return battlefield != nullptr && battlefield->IsActive();
     }
 
-    // A new battlefield with both armies: both are made before any unit is added, and the
-    // player's units are added first.
-    virtual ArmiesCreationResult CreateArmies(const std::shared_ptr<ArmyFactory>& playerArmyFactory,
-                                              const std::shared_ptr<ArmyFactory>& enemyArmyFactory,
+    // A new battlefield with both armies, each factory building from the battle record: both
+    // are made before any unit is added, and the player's units are added first.
+    virtual ArmiesCreationResult CreateArmies(const Meta::Modes::BattleInfo& battleInfo,
+                                              const std::shared_ptr<IArmyFactory>& playerArmyFactory,
+                                              const std::shared_ptr<IArmyFactory>& enemyArmyFactory,
                                               const std::shared_ptr<IFinishBattleCriteria>& finishCriteria,
                                               const std::shared_ptr<IStartBattleCriteria>& startCriteria,
                                               const BattlefieldAbilities& battlefieldAbilities);
@@ -76,7 +77,8 @@ private:
     void OnUnitMindControlled(const EventUnitStatusMindControl& event);
     void OnBattleTimePassed(const BusEvents::EventBattleTimePassed& event);
     void OnStatChanged(const EventStatChanged& event);
-    static std::shared_ptr<UnitArmy> CreateArmy(const std::shared_ptr<ArmyFactory>& factory, const char* name);
+    static std::shared_ptr<UnitArmy> CreateArmy(const std::shared_ptr<IArmyFactory>& factory,
+                                                const Meta::Modes::BattleInfo& battleInfo, const char* name);
 
     std::shared_ptr<IMoveService> moveService_;
     std::shared_ptr<AttackStateUpdater> attackStateUpdater_;

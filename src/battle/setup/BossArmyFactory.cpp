@@ -17,7 +17,8 @@ void BossArmyFactory::Initialize(IServiceLocator& locator) {
     armyFactory_ = locator.GetInstance<Setup::ArmyFactory>();
 }
 
-std::shared_ptr<UnitArmy> BossArmyFactory::Create() {
+// The boss is the one the war manager loaded from the record when it set the battle up.
+std::shared_ptr<UnitArmy> BossArmyFactory::Create(const Meta::Modes::BattleInfo& /*battleInfo*/) {
     const std::string& bossId = bossManager_->BossId();
     const ::Model::Configs::BossConfig& row = *configManager_->BossTable()->Item(bossId);
     FieldUnit boss(bossId, FixMath::F64Vec3::Zero());

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/kernel/Factory.h"
 #include "battle/kernel/Services.h"
+#include "battle/setup/IArmyFactory.h"
 #include "battle/world/UnitArmy.h"
 
 namespace Model::Configs {
@@ -20,7 +20,7 @@ namespace Setup {
 class ArmyFactory;
 }  // namespace Setup
 
-class BossArmyFactory : public IFactory<std::shared_ptr<UnitArmy>>, public virtual IServiceLocation {
+class BossArmyFactory : public IArmyFactory, public virtual IServiceLocation {
 public:
     static constexpr int32_t StartBossLevel = 1;
     static constexpr const char* FormationKey = "boss_formation";
@@ -28,7 +28,7 @@ public:
     void Initialize(IServiceLocator& locator) override;
 
     // A boss id the boss table lacks, or a boss without level-1 stats, fails the lookup.
-    std::shared_ptr<UnitArmy> Create() override;
+    std::shared_ptr<UnitArmy> Create(const Meta::Modes::BattleInfo& battleInfo) override;
 
 private:
     std::shared_ptr<BattleBossManager> bossManager_;

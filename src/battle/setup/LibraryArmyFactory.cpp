@@ -1,29 +1,17 @@
-#include "battle/setup/LibraryArmyFactory.h"
+#include "battle/setup/EnemyArmyFactories.h"
 
 #include "base/Exceptions.h"
 #include "battle/setup/ArmyFactory.h"
 #include "battle/setup/FormationsBuilder.h"
-#include "battle/world/IBattleService.h"
 #include "config/IConfigManager.h"
 #include "config/economy/LibraryLevelCombatConfig.h"
 
 namespace Battle {
 
-void LibraryArmyFactory::Initialize(IServiceLocator& locator) {
-    formationsBuilder_ = locator.GetInstance<FormationsBuilder>();
-    armyFactory_ = locator.GetInstance<Setup::ArmyFactory>();
-    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
-    battleService_ = locator.GetInstance<IBattleService>().get();
-}
-
-std::shared_ptr<UnitArmy> LibraryArmyFactory::Create() {
-    const Meta::Modes::BattleInfo* info = battleService_->GetBattleInfo();
-    if (info == nullptr) {
-        throw Ember::InvalidOperationException("The battle has no input record.");
-    }
+std::shared_ptr<UnitArmy> LibraryArmyFactory::Create(const Meta::Modes::BattleInfo& battleInfo) {
     ::Model::Configs::LibraryLevelCombatConfig* config = nullptr;
-    if (!info->LibraryFloorKey ||
-        !configManager_->LibraryLevelCombatTable()->TryGetValue(*info->LibraryFloorKey, config)) {
+    if (!battleInfo.LibraryFloorKey ||
+        !configManager_->LibraryLevelCombatTable()->TryGetValue(*battleInfo.LibraryFloorKey, config)) {
         throw Ember::InvalidOperationException("Current library floor is not combat floor!");
     }
     if (!config->FormationKey()) {

@@ -1,4 +1,4 @@
-#include "battle/setup/MissionsArmyFactory.h"
+#include "battle/setup/EnemyArmyFactories.h"
 
 #include <string>
 
@@ -6,34 +6,23 @@
 #include "base/Format.h"
 #include "battle/setup/ArmyFactory.h"
 #include "battle/setup/FormationsBuilder.h"
-#include "battle/world/IBattleService.h"
 #include "config/IConfigManager.h"
 #include "config/battle/HeadHunt2LevelConfig.h"
 
 namespace Battle {
 
-void MissionsArmyFactory::Initialize(IServiceLocator& locator) {
-    formationBuilder_ = locator.GetInstance<FormationsBuilder>();
-    armyFactory_ = locator.GetInstance<Setup::ArmyFactory>();
-    battleService_ = locator.GetInstance<IBattleService>().get();
-    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
-}
-
-std::shared_ptr<UnitArmy> MissionsArmyFactory::Create() {
-    const Meta::Modes::BattleInfo* info = battleService_->GetBattleInfo();
-    if (info == nullptr) {
-        throw Ember::InvalidOperationException("The battle has no input record.");
-    }
-    const std::string levelKey = info->MissionsLevelKey.value_or(std::string());
+std::shared_ptr<UnitArmy> MissionsArmyFactory::Create(const Meta::Modes::BattleInfo& battleInfo) {
+    const std::string levelKey = battleInfo.MissionsLevelKey.value_or(std::string());
     ::Model::Configs::HeadHunt2LevelConfig* config = nullptr;
-    if (!info->MissionsLevelKey || !configManager_->HeadHunt2LevelTable()->TryGetValue(levelKey, config)) {
+    if (!battleInfo.MissionsLevelKey ||
+        !configManager_->HeadHunt2LevelTable()->TryGetValue(levelKey, config)) {
         throw Ember::ArgumentOutOfRangeException("MissionsLevelKey",
                                                  Ember::Format("Headhunt level {0} not found", levelKey));
     }
     if (!config->FormationKey()) {
         throw Ember::ArgumentNullException("formationKey");
     }
-    std::shared_ptr<Formation> formation = formationBuilder_->GetFormation(*config->FormationKey());
+    std::shared_ptr<Formation> formation = formationsBuilder_->GetFormation(*config->FormationKey());
     formation->TotalPowerTroops = config->Power();
     return armyFactory_->CreateAndModifyPower(std::move(formation), CharacterGroup::Enemy);
 }

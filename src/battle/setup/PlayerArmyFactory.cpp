@@ -13,7 +13,6 @@
 #include "battle/setup/Formation.h"
 #include "battle/setup/HeroPointsManager.h"
 #include "battle/setup/UnitSquadFactory.h"
-#include "battle/world/IBattleService.h"
 #include "config/IConfigManager.h"
 #include "config/battle/ArmyFieldConfigConfig.h"
 #include "config/battle/HeroConfig.h"
@@ -56,19 +55,17 @@ void PlayerArmyFactory::Initialize(IServiceLocator& serviceLocator) {
     cellManager_ = serviceLocator.GetInstance<::Gameplay::Army::CellManager>();
     configManager_ = serviceLocator.GetInstance<::Model::Configs::IConfigManager>();
     heroPointsManager_ = serviceLocator.GetInstance<Model::LocationManager::HeroPointsManager>();
-    battleService_ = serviceLocator.GetInstance<IBattleService>().get();
 }
 
-std::shared_ptr<UnitArmy> PlayerArmyFactory::Create() {
-    const Meta::Modes::BattleInfo& info = Info();
-    if (!info.PlayerSquad) {
+std::shared_ptr<UnitArmy> PlayerArmyFactory::Create(const Meta::Modes::BattleInfo& battleInfo) {
+    if (!battleInfo.PlayerSquad) {
         throw Ember::ArgumentNullException("PlayerSquad", "The battle record has no player squad.");
     }
-    return Create(*info.PlayerSquad, CharacterGroup::Player);
+    return Create(*battleInfo.PlayerSquad, CharacterGroup::Player, battleInfo.PlayerLevel);
 }
 
 std::shared_ptr<UnitArmy> PlayerArmyFactory::Create(const Meta::Modes::PvpFormationSquad& squad,
-                                                    CharacterGroup group) {
+                                                    CharacterGroup group, int32_t playerLevel) {
     auto formation = std::make_shared<Formation>(std::vector<FieldUnit>(), std::vector<FieldUnit>(),
                                                  std::string(FormationKey));
     const ::Model::Configs::PvpConstantsConfig* pvpConstants = configManager_->PvpConstants();
@@ -102,8 +99,8 @@ std::shared_ptr<UnitArmy> PlayerArmyFactory::Create(const Meta::Modes::PvpFormat
                 Ember::Format("Unable to add hero with id {0}. Default hero is invalid.", data.Name));
         }
         const auto& heroPoints = dynamic_cast<const Model::LocationManager::HeroPointsManager&>(*heroPointsManager_);
-        FieldUnit hero(config->Key(),
-                       heroPoints.GetHeroPointBattlefieldOffset(data.FieldPosition, group, GetCurrentBattlefieldSize()));
+        FieldUnit hero(config->Key(), heroPoints.GetHeroPointBattlefieldOffset(
+                                          data.FieldPosition, group, GetCurrentBattlefieldSize(playerLevel)));
         hero.SquadGuid = Ember::NewGuidString();
         hero.Stats = UnownedStats(config->LevelStats()[std::min(data.Level, config->MaxLevel())]);
         formation->Heroes.push_back(std::move(hero));
@@ -137,8 +134,7 @@ std::shared_ptr<UnitArmy> PlayerArmyFactory::Create(const Meta::Modes::PvpFormat
     return army;
 }
 
-::Meta::Managers::BattlefieldSize PlayerArmyFactory::GetCurrentBattlefieldSize() const {
-    const int32_t playerLevel = Info().PlayerLevel;
+::Meta::Managers::BattlefieldSize PlayerArmyFactory::GetCurrentBattlefieldSize(int32_t playerLevel) const {
     std::vector<const ::Model::Configs::ArmyFieldConfigConfig*> rows;
     if (auto* table = configManager_->ArmyFieldConfigTable()) {
         for (auto&& entry : *table) {
@@ -166,14 +162,6 @@ TroopsConfig* PlayerArmyFactory::GetTroopConfig(const std::string& troopKey) con
 
 HeroConfig* PlayerArmyFactory::GetHeroConfig(const std::string& heroKey) const {
     return FindByKeyOrSquadInfoName(configManager_->HeroTable(), heroKey);
-}
-
-const Meta::Modes::BattleInfo& PlayerArmyFactory::Info() const {
-    const Meta::Modes::BattleInfo* info = battleService_ != nullptr ? battleService_->GetBattleInfo() : nullptr;
-    if (info == nullptr) {
-        throw Ember::InvalidOperationException("There is no battle record to build the army from.");
-    }
-    return *info;
 }
 
 }  // namespace Battle

@@ -4,12 +4,13 @@
 // level it was sent with (clamped to the config's maximum) and the heroes' talents. Keys the
 // tables lack fall back to the PvP constants' stand-in troop and hero.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "battle/kernel/Factory.h"
 #include "battle/kernel/Services.h"
+#include "battle/setup/IArmyFactory.h"
 #include "battle/world/CharacterGroup.h"
 #include "battle/world/UnitArmy.h"
 #include "records/army/BattlefieldSize.h"
@@ -29,34 +30,34 @@ class TroopsConfig;
 namespace Battle {
 
 class ArmyPowerManager;
-class IBattleService;
 class UnitSquadFactory;
 
 namespace Setup {
 class ArmyFactory;
 }
 
-class PlayerArmyFactory : public IFactory<std::shared_ptr<UnitArmy>>, public virtual IServiceLocation {
+class PlayerArmyFactory : public IArmyFactory, public virtual IServiceLocation {
 public:
     static constexpr std::string_view FormationKey = "PlayerFormation";
 
     void Initialize(IServiceLocator& serviceLocator) override;
 
-    // The battle record's player squad, for the player's side.
-    std::shared_ptr<UnitArmy> Create() override;
-    std::shared_ptr<UnitArmy> Create(const Meta::Modes::PvpFormationSquad& squad, CharacterGroup group);
+    // The record's player squad, for the player's side.
+    std::shared_ptr<UnitArmy> Create(const Meta::Modes::BattleInfo& battleInfo) override;
+    // A squad of the record for the side; the record's player level sizes the field the hero
+    // points lie around.
+    std::shared_ptr<UnitArmy> Create(const Meta::Modes::PvpFormationSquad& squad, CharacterGroup group,
+                                     int32_t playerLevel);
 
-    // From the army field rows and the battle record's player level, never the saved state, so
-    // that a re-simulation sees the same field.
-    ::Meta::Managers::BattlefieldSize GetCurrentBattlefieldSize() const;
+    // From the army field rows and the record's player level, never the saved state, so that a
+    // re-simulation sees the same field.
+    ::Meta::Managers::BattlefieldSize GetCurrentBattlefieldSize(int32_t playerLevel) const;
     // The row of the key, else the first row in table order whose SquadInfoName is the key;
     // null when neither exists.
     ::Model::Configs::TroopsConfig* GetTroopConfig(const std::string& troopKey) const;
     ::Model::Configs::HeroConfig* GetHeroConfig(const std::string& heroKey) const;
 
 private:
-    const Meta::Modes::BattleInfo& Info() const;
-
     std::shared_ptr<Setup::ArmyFactory> armyFactory_;
     std::shared_ptr<UnitSquadFactory> unitSquadFactory_;
     std::shared_ptr<ArmyPowerManager> armyPowerManager_;
@@ -65,8 +66,6 @@ private:
     // The hero points manager, kept by its base so that this header declares no Battle::Model
     // namespace, which would hide ::Model in code that includes it.
     std::shared_ptr<IService> heroPointsManager_;
-    // Not owned: the battle service holds the context that holds this factory.
-    IBattleService* battleService_ = nullptr;
 };
 
 }  // namespace Battle

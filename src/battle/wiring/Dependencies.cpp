@@ -52,13 +52,11 @@
 #include "battle/setup/BossArmyFactory.h"
 #include "battle/setup/BossFinishBattleCriteria.h"
 #include "battle/setup/BossPlayerAbilityFactory.h"
-#include "battle/setup/CampaignUnitFactory.h"
 #include "battle/setup/CellManager.h"
+#include "battle/setup/EnemyArmyFactories.h"
 #include "battle/setup/FormationsBuilder.h"
 #include "battle/setup/HeroCollectionBattleService.h"
 #include "battle/setup/HeroPointsManager.h"
-#include "battle/setup/LibraryArmyFactory.h"
-#include "battle/setup/MissionsArmyFactory.h"
 #include "battle/setup/PlayerAbilitiesSystem.h"
 #include "battle/setup/PlayerAbilityFlag.h"
 #include "battle/setup/PlayerAbilityUseHero.h"
@@ -356,7 +354,7 @@ void Dependencies::RegisterBattleServices(ServiceLocatorCore& locator) {
     locator.Register(std::make_shared<BattlefieldAbilityUpdater::BattlefieldAbilityServicesProvider>(
         [&locator] { return AbilityWiringTables::BattlefieldAbilityServices(locator); }));
     locator.Register<BattlefieldAbilityUpdater>();
-    locator.Register<CampaignUnitFactory>();
+    locator.Register<CampaignArmyFactory>();
     locator.Register<SimpleSequenceService>();
     locator.Register<UnitRotator>();
     locator.Register<BattleAutoTestHelper>();

@@ -106,12 +106,14 @@ public:
 
     Battlefield* CurrentBattlefield() const override { return current_.get(); }
 
-    ArmiesCreationResult CreateArmies(const std::shared_ptr<ArmyFactory>& playerArmyFactory,
-                                      const std::shared_ptr<ArmyFactory>& enemyArmyFactory,
+    ArmiesCreationResult CreateArmies(const Meta::Modes::BattleInfo& battleInfo,
+                                      const std::shared_ptr<IArmyFactory>& playerArmyFactory,
+                                      const std::shared_ptr<IArmyFactory>& enemyArmyFactory,
                                       const std::shared_ptr<IFinishBattleCriteria>& finishCriteria,
                                       const std::shared_ptr<IStartBattleCriteria>& startCriteria,
                                       const BattlefieldAbilities& battlefieldAbilities) override {
         Record("CreateArmies");
+        PassedInfo = &battleInfo;
         PassedFactories = {playerArmyFactory, enemyArmyFactory};
         PassedCriteria = {finishCriteria.get(), startCriteria.get()};
         PassedAbilities = battlefieldAbilities;
@@ -140,7 +142,8 @@ public:
     std::vector<std::string>* Journal = nullptr;
     ArmiesCreationResult ResultToReturn;
     std::shared_ptr<TalentLevels> TalentsToCreate;
-    std::vector<std::shared_ptr<ArmyFactory>> PassedFactories;
+    const Meta::Modes::BattleInfo* PassedInfo = nullptr;
+    std::vector<std::shared_ptr<IArmyFactory>> PassedFactories;
     std::vector<const void*> PassedCriteria;
     BattlefieldAbilities PassedAbilities;
 

@@ -18,10 +18,8 @@
 #include "battle/setup/ArmyFactory.h"
 #include "battle/setup/BattleContext.h"
 #include "battle/setup/BossArmyFactory.h"
-#include "battle/setup/CampaignUnitFactory.h"
+#include "battle/setup/EnemyArmyFactories.h"
 #include "battle/setup/Formation.h"
-#include "battle/setup/LibraryArmyFactory.h"
-#include "battle/setup/MissionsArmyFactory.h"
 #include "battle/setup/PlayerArmyFactory.h"
 #include "battle/wiring/Dependencies.h"
 #include "config/ConfigPrewarmer.h"
@@ -30,24 +28,22 @@
 
 namespace Battle::TestKit {
 
-namespace Detail {
-struct NoBase {};
-}  // namespace Detail
-
-// T as an army factory that counts its calls and builds what Make builds (an empty army
-// without it).
+// T as an army factory that counts its calls, keeps the record it was last given and builds
+// what Make builds (an empty army without it).
 template <class T>
-class RecordingArmyFactory final
-    : public T,
-      public std::conditional_t<std::is_base_of_v<ArmyFactory, T>, Detail::NoBase, ArmyFactory> {
+class RecordingArmyFactory final : public T {
 public:
-    std::shared_ptr<UnitArmy> Create() override {
+    static_assert(std::is_base_of_v<IArmyFactory, T>, "the mode army factories are army factories");
+
+    std::shared_ptr<UnitArmy> Create(const Meta::Modes::BattleInfo& battleInfo) override {
         ++Calls;
+        LastInfo = &battleInfo;
         return Make ? Make() : std::make_shared<UnitArmy>();
     }
     void Initialize(IServiceLocator& /*locator*/) override {}
 
     int Calls = 0;
+    const Meta::Modes::BattleInfo* LastInfo = nullptr;
     std::function<std::shared_ptr<UnitArmy>()> Make;
 };
 

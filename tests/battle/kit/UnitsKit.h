@@ -266,9 +266,11 @@ struct UnitsKit : TestKit::BattleKit {
         auto armyOf = [](std::vector<Unit*> units) {
             auto army = std::make_shared<UnitArmy>();
             army->Units = std::move(units);
-            return std::make_shared<LambdaFactory<std::shared_ptr<UnitArmy>>>([army] { return army; });
+            return std::make_shared<LambdaArmyFactory>(
+                [army](const Meta::Modes::BattleInfo&) { return army; });
         };
-        Service->CreateArmies(armyOf(std::move(player)), armyOf(std::move(enemy)), Criteria, Criteria, {});
+        Service->CreateArmies(Meta::Modes::BattleInfo(), armyOf(std::move(player)), armyOf(std::move(enemy)),
+                              Criteria, Criteria, {});
         return *Service->CurrentBattlefield();
     }
 

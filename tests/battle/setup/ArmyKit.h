@@ -1,7 +1,8 @@
 #pragma once
 // A battle locator for the player-side army builders: the unit, squad and army factories, the
 // formation grid and hero points over a small table fixture, a location whose enemy frame is
-// the player's turned half round, and a battle service holding the record.
+// the player's turned half round, a battle service for the navigation, and the record the
+// factories are given.
 
 #include <memory>
 #include <string>
@@ -86,8 +87,6 @@ inline std::shared_ptr<Testing::MemoryDataProvider> ArmyPatterns() {
 
 struct ArmyKit : BattleKit {
     ArmyKit() {
-        War->Info = std::make_shared<Meta::Modes::BattleInfo>();
-        War->Info->PlayerLevel = 1;
         Locator.Register<::Model::Configs::IConfigManager>(Rows);
         Locator.Register<IBattleService>(War);
         Locator.Register<IParallelJob::ParallelJobFactory>(ManualJobs());
@@ -120,6 +119,11 @@ struct ArmyKit : BattleKit {
     std::shared_ptr<::Model::Configs::Testing::JsonFixtureRegistry> Rows = ArmyRows();
     std::shared_ptr<MirroredLocation> Location = std::make_shared<MirroredLocation>();
     std::shared_ptr<FakeWar> War = std::make_shared<FakeWar>();
+    Meta::Modes::BattleInfo Info = [] {
+        Meta::Modes::BattleInfo info;
+        info.PlayerLevel = 1;
+        return info;
+    }();
 };
 
 }  // namespace Battle::TestKit

@@ -15,7 +15,6 @@
 #include "battle/content/AutoTestsSharedDataRegistry.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
-#include "battle/kernel/Factory.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/SystemsManager.h"
 #include "battle/kernel/WarManagerEvents.h"
@@ -106,10 +105,12 @@ protected:
             info->BossId = bossId;
         }
         context->BattleInfo = info;
-        using Factory = LambdaFactory<std::shared_ptr<UnitArmy>>;
+        using Factory = LambdaArmyFactory;
         BattleAutoTestHelper* helper = Helper.get();
-        context->PlayerUnitArmyFactory = std::make_shared<Factory>([helper] { return helper->CreatePlayerArmy(); });
-        context->EnemyUnitArmyFactory = std::make_shared<Factory>([helper] { return helper->CreateEnemyArmy(); });
+        context->PlayerUnitArmyFactory = std::make_shared<Factory>(
+            [helper](const Meta::Modes::BattleInfo&) { return helper->CreatePlayerArmy(); });
+        context->EnemyUnitArmyFactory = std::make_shared<Factory>(
+            [helper](const Meta::Modes::BattleInfo&) { return helper->CreateEnemyArmy(); });
         context->FinishCriteria = Endless::Instance();
         context->StartCriteria = NoneUnitsStartBattleCriteria::Instance();
         return context;

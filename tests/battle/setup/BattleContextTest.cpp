@@ -28,7 +28,7 @@ using TestKit::RecordingArmyFactory;
 
 struct ContextKit : TestKit::ReplayKit {
     ContextKit()
-        : Campaign(Record<CampaignUnitFactory>()),
+        : Campaign(Record<CampaignArmyFactory>()),
           Missions(Record<MissionsArmyFactory>()),
           Arena(Record<ArenaArmyFactory>()),
           Boss(Record<BossArmyFactory>()),
@@ -40,7 +40,7 @@ struct ContextKit : TestKit::ReplayKit {
         return BattleContext::CreateFromInfo(std::move(info), Locator, nullptr, nullptr, std::move(arena));
     }
 
-    std::shared_ptr<RecordingArmyFactory<CampaignUnitFactory>> Campaign;
+    std::shared_ptr<RecordingArmyFactory<CampaignArmyFactory>> Campaign;
     std::shared_ptr<RecordingArmyFactory<MissionsArmyFactory>> Missions;
     std::shared_ptr<RecordingArmyFactory<ArenaArmyFactory>> Arena;
     std::shared_ptr<RecordingArmyFactory<BossArmyFactory>> Boss;
@@ -107,11 +107,13 @@ TEST(BattleContextTest, FinishCriteriaFactoriesAndStartCriteriaFollowTheMode) {
 
         const int enemyBefore = enemyCalls();
         const int playerBefore = kit.Player->Calls;
-        context->EnemyUnitArmyFactory->Create();
+        context->EnemyUnitArmyFactory->Create(*info);
         EXPECT_EQ(enemyCalls(), enemyBefore + 1);
         EXPECT_EQ(kit.Player->Calls, playerBefore);
-        context->PlayerUnitArmyFactory->Create();
+        context->PlayerUnitArmyFactory->Create(*info);
         EXPECT_EQ(kit.Player->Calls, playerBefore + 1);
+        // The locator's factories get the record the context's factories are given.
+        EXPECT_EQ(kit.Player->LastInfo, info.get());
     }
     EXPECT_EQ(kit.Library->Calls, 0);
 }

@@ -82,18 +82,29 @@ TEST(BattleServiceTest, CreateArmiesPassesAbilitiesAndStoresTheResult) {
 
     WarKit kit;
     auto context = MakeContext();
-    context->PlayerUnitArmyFactory = std::make_shared<LambdaFactory<std::shared_ptr<UnitArmy>>>(
-        [] { return std::make_shared<UnitArmy>(); });
+    context->PlayerUnitArmyFactory = std::make_shared<LambdaArmyFactory>(
+        [](const Meta::Modes::BattleInfo&) { return std::make_shared<UnitArmy>(); });
     kit.Battlefields->TalentsToCreate = std::make_shared<TalentLevels>();
     auto formation = std::make_shared<Formation>(std::vector<FieldUnit>{}, std::nullopt, "formation_7");
     formation->HeroLevel = 15;
     kit.Battlefields->ResultToReturn.Enemy = ArmyCreationResult("formation_7", 1234, formation);
     kit.War->SetupContext(context);
     EXPECT_EQ(kit.Battlefields->PassedFactories.front(), context->PlayerUnitArmyFactory);
+    EXPECT_EQ(kit.Battlefields->PassedInfo, context->BattleInfo.get())
+        << "the factories build from the context's record";
     EXPECT_EQ(context->PlayerTalents, kit.Battlefields->TalentsToCreate);
     EXPECT_EQ(context->EnemyFormation, "formation_7");
     EXPECT_EQ(context->EnemyArmyPower, 1234);
     EXPECT_EQ(context->EnemyHeroLevel(), 15);
+
+    // A context wired by hand without a record hands the factories an empty one.
+    WarKit unrecorded;
+    auto bare = MakeContext();
+    bare->BattleInfo.reset();
+    unrecorded.War->SetupContext(bare);
+    ASSERT_NE(unrecorded.Battlefields->PassedInfo, nullptr);
+    EXPECT_EQ(unrecorded.Battlefields->PassedInfo->Mode, BattleMode::None);
+    EXPECT_FALSE(unrecorded.Battlefields->PassedInfo->PlayerSquad.has_value());
 }
 
 TEST(BattleServiceTest, StartWar) {

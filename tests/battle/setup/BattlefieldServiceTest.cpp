@@ -68,19 +68,22 @@ TEST_F(BattlefieldServiceTest, ArmiesAreBothMadeBeforeTheirUnitsAreAddedPlayerFi
     Unit& hero = Kit.Make(UnitsKit::Hero(), CharacterGroup::Player);
     Unit& troop = Kit.Make(UnitsKit::Troop(), CharacterGroup::Player);
     Unit& boss = Kit.Make(UnitsKit::Boss(), CharacterGroup::Enemy);
-    auto armyOf = [this](std::string name, std::vector<Unit*> units) {
+    Meta::Modes::BattleInfo record;
+    auto armyOf = [this, &record](std::string name, std::vector<Unit*> units) {
         auto army = std::make_shared<UnitArmy>();
         army->Units = std::move(units);
         army->Talents = std::make_shared<TalentLevels>();
         army->FormationKey = name;
-        return std::make_shared<LambdaFactory<std::shared_ptr<UnitArmy>>>([this, army, name] {
-            Kit.Calls.push_back("Create " + name);
-            return army;
-        });
+        return std::make_shared<LambdaArmyFactory>(
+            [this, &record, army, name](const Meta::Modes::BattleInfo& info) {
+                EXPECT_EQ(&info, &record) << "each factory builds from the record it was given";
+                Kit.Calls.push_back("Create " + name);
+                return army;
+            });
     };
     auto criteria = std::make_shared<CountCriteria>(Kit.Calls, Strategy::Tick);
-    const ArmiesCreationResult result = Kit.Service->CreateArmies(armyOf("player", {&hero, &troop}),
-                                                                  armyOf("enemy", {&boss}), criteria, criteria, {});
+    const ArmiesCreationResult result = Kit.Service->CreateArmies(
+        record, armyOf("player", {&hero, &troop}), armyOf("enemy", {&boss}), criteria, criteria, {});
     EXPECT_EQ(Kit.Calls, (Journal{"Create player", "Create enemy",                                   //
                                   "Report guid-warden 7 warden Player 0", "Created warden#0 count 1",  //
                                   "Report guid-raider 7 raider Player 0", "Created raider#1 count 2",  //

@@ -17,7 +17,6 @@
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/content/FormationSharedDataRegistry.h"
-#include "battle/kernel/Factory.h"
 #include "battle/navigation/ILocation.h"
 #include "battle/setup/ArmyFactory.h"
 #include "battle/setup/BattleContext.h"
@@ -25,11 +24,9 @@
 #include "battle/setup/BattleService.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/setup/BossArmyFactory.h"
-#include "battle/setup/CampaignUnitFactory.h"
+#include "battle/setup/EnemyArmyFactories.h"
 #include "battle/setup/Formation.h"
 #include "battle/setup/FormationsBuilder.h"
-#include "battle/setup/LibraryArmyFactory.h"
-#include "battle/setup/MissionsArmyFactory.h"
 #include "battle/wiring/Dependencies.h"
 #include "battle/world/Unit.h"
 #include "config/ConfigRows.h"
@@ -43,7 +40,6 @@ using FixMath::F64;
 using FixMath::F64Vec3;
 using Meta::Modes::BattleInfo;
 using Meta::Modes::BattleMode;
-using Factory = IFactory<std::shared_ptr<UnitArmy>>;
 
 struct EnemyArmyFactoriesTest : ::testing::Test {
     EnemyArmyFactoriesTest() {
@@ -60,20 +56,19 @@ struct EnemyArmyFactoriesTest : ::testing::Test {
 
     // A battle of the record set up with the enemy factory given (else an empty army); the
     // player has no army. The record stays writable for the factories' later calls.
-    std::shared_ptr<BattleInfo> Begin(BattleInfo info, std::shared_ptr<Factory> enemy = nullptr) {
+    std::shared_ptr<BattleInfo> Begin(BattleInfo info, std::shared_ptr<IArmyFactory> enemy = nullptr) {
         Info = std::make_shared<BattleInfo>(std::move(info));
         Info->LocationKey = "location_ember_valley";
         Context = std::make_shared<BattleContext>();
         Context->Mode = Info->Mode;
         Context->BattleInfo = Info;
         auto armies = Locator.GetInstance<Setup::ArmyFactory>();
-        auto none = [armies] {
+        auto none = [armies](const BattleInfo&) {
             return armies->Create(std::make_shared<Formation>(std::vector<FieldUnit>{}, std::nullopt, "none"),
                                   CharacterGroup::Player);
         };
-        Context->PlayerUnitArmyFactory = std::make_shared<LambdaFactory<std::shared_ptr<UnitArmy>>>(none);
-        Context->EnemyUnitArmyFactory =
-            enemy ? enemy : std::make_shared<LambdaFactory<std::shared_ptr<UnitArmy>>>(none);
+        Context->PlayerUnitArmyFactory = std::make_shared<LambdaArmyFactory>(none);
+        Context->EnemyUnitArmyFactory = enemy ? enemy : std::make_shared<LambdaArmyFactory>(none);
         Context->FinishCriteria = NoUnits::Instance();
         Context->StartCriteria = NoneUnitsStartBattleCriteria::Instance();
         Locator.GetInstance<BattleService>()->SetupContext(Context);
@@ -194,7 +189,7 @@ TEST_F(EnemyArmyFactoriesTest, BadFormationKeysAndDocumentsFailWithoutCaching) {
 }
 
 TEST_F(EnemyArmyFactoriesTest, CampaignScalesTheFirstRowOfTheLevelAndTwoArmiesShareTheFormation) {
-    auto campaign = Get<CampaignUnitFactory>();
+    auto campaign = Get<CampaignArmyFactory>();
     // Level 6 has two rows: the first one wins.
     Begin(Record(BattleMode::Campaign, [](BattleInfo& info) { info.CampaignLevel = 6; }), campaign);
     const Battlefield* field = Get<BattlefieldService>()->CurrentBattlefield();
@@ -203,8 +198,8 @@ TEST_F(EnemyArmyFactoriesTest, CampaignScalesTheFirstRowOfTheLevelAndTwoArmiesSh
     EXPECT_EQ(Context->EnemyHeroLevel(), 4);
     EXPECT_EQ(field->ActiveEnemyCount, 5);
 
-    auto first = campaign->Create();
-    auto second = campaign->Create();
+    auto first = campaign->Create(*Info);
+    auto second = campaign->Create(*Info);
     ASSERT_EQ(first->Units.size(), 5u);
     EXPECT_EQ(first->Formation, second->Formation);
     EXPECT_EQ(first->Formation, campaign->GetFormation("Level5"));
@@ -222,7 +217,7 @@ TEST_F(EnemyArmyFactoriesTest, CampaignScalesTheFirstRowOfTheLevelAndTwoArmiesSh
 
     Info->CampaignLevel = 99;
     try {
-        campaign->Create();
+        campaign->Create(*Info);
         ADD_FAILURE() << "no error";
     } catch (const Ember::ArgumentException& error) {
         EXPECT_EQ(std::string(error.what()), "Campaign config for level 99 not found");
@@ -230,13 +225,13 @@ TEST_F(EnemyArmyFactoriesTest, CampaignScalesTheFirstRowOfTheLevelAndTwoArmiesSh
 }
 
 TEST_F(EnemyArmyFactoriesTest, MissionsTakeTheRowPowerAndKeepTheHeroLevelTheCampaignLeft) {
-    auto campaign = Get<CampaignUnitFactory>();
+    auto campaign = Get<CampaignArmyFactory>();
     auto missions = Get<MissionsArmyFactory>();
     auto info = Begin(Record(BattleMode::Campaign, [](BattleInfo& record) { record.CampaignLevel = 6; }));
-    campaign->Create();
+    campaign->Create(*info);
     info->Mode = BattleMode::Missions;
     info->MissionsLevelKey = "hh_normal_valley_4";
-    auto army = missions->Create();
+    auto army = missions->Create(*info);
     EXPECT_EQ(army->FormationKey, "Level5");
     EXPECT_EQ(army->Formation->TotalPowerTroops, 1800);
     EXPECT_EQ(army->Formation->HeroLevel, 4);
@@ -246,7 +241,7 @@ TEST_F(EnemyArmyFactoriesTest, MissionsTakeTheRowPowerAndKeepTheHeroLevelTheCamp
          {std::optional<std::string>("hh_nowhere"), std::optional<std::string>()}) {
         info->MissionsLevelKey = key;
         try {
-            missions->Create();
+            missions->Create(*info);
             ADD_FAILURE() << "no error";
         } catch (const Ember::ArgumentOutOfRangeException& error) {
             EXPECT_EQ(std::string(error.what()), "Headhunt level " + key.value_or("") + " not found");
@@ -258,7 +253,7 @@ TEST_F(EnemyArmyFactoriesTest, LibraryFloorsFightAtTheirOwnLevelsWithoutScaling)
     auto library = Get<LibraryArmyFactory>();
     auto info = Begin(Record(BattleMode::Library));
     info->LibraryFloorKey = "library_floor_2";
-    auto army = library->Create();
+    auto army = library->Create(*info);
     EXPECT_EQ(army->FormationKey, "libraryLevel2");
     EXPECT_EQ(army->Formation->UnitStatsMode, UnitStatsMode::Levels);
     ASSERT_EQ(army->Units.size(), 2u);
@@ -270,7 +265,7 @@ TEST_F(EnemyArmyFactoriesTest, LibraryFloorsFightAtTheirOwnLevelsWithoutScaling)
          {std::optional<std::string>("library_treasure"), std::optional<std::string>()}) {
         info->LibraryFloorKey = key;
         try {
-            library->Create();
+            library->Create(*info);
             ADD_FAILURE() << "no error";
         } catch (const Ember::InvalidOperationException& error) {
             EXPECT_EQ(std::string(error.what()), "Current library floor is not combat floor!");
@@ -286,7 +281,7 @@ TEST_F(EnemyArmyFactoriesTest, TheBossArmyIsTheBossAloneAtTheEnemyOrigin) {
     EXPECT_EQ(Context->EnemyFormation, "boss_formation");
     ASSERT_EQ(field->ActiveEnemyCount, 1);
 
-    auto army = Get<BossArmyFactory>()->Create();
+    auto army = Get<BossArmyFactory>()->Create(*Info);
     ASSERT_EQ(army->Units.size(), 1u);
     const Unit& boss = *army->Units[0];
     EXPECT_NE(dynamic_cast<const UnitBoss*>(&boss), nullptr);
@@ -299,7 +294,7 @@ TEST_F(EnemyArmyFactoriesTest, TheBossArmyIsTheBossAloneAtTheEnemyOrigin) {
     EXPECT_EQ(army->Formation->Units.at(0).Offset, F64Vec3::Zero());
 
     Begin(Record(BattleMode::HonorHunt));
-    EXPECT_THROW(Get<BossArmyFactory>()->Create(), Ember::KeyNotFoundException);
+    EXPECT_THROW(Get<BossArmyFactory>()->Create(*Info), Ember::KeyNotFoundException);
 }
 
 // Every mode row of the sample world names a formation the shared container preloads, and
@@ -313,12 +308,12 @@ TEST_F(EnemyArmyFactoriesTest, EverySampleModeRowBuildsItsArmyFromAPreloadedForm
     for (const auto& [key, row] : *Configs->CampaignTable()) {
         EXPECT_TRUE(isPreloaded(row->FormationKey())) << key;
         info->CampaignLevel = row->Level();
-        EXPECT_FALSE(Get<CampaignUnitFactory>()->Create()->Units.empty()) << key;
+        EXPECT_FALSE(Get<CampaignArmyFactory>()->Create(*info)->Units.empty()) << key;
     }
     for (const auto& [key, row] : *Configs->HeadHunt2LevelTable()) {
         EXPECT_TRUE(isPreloaded(row->FormationKey())) << key;
         info->MissionsLevelKey = key;
-        EXPECT_FALSE(Get<MissionsArmyFactory>()->Create()->Units.empty()) << key;
+        EXPECT_FALSE(Get<MissionsArmyFactory>()->Create(*info)->Units.empty()) << key;
     }
     const auto& floor = *Configs->LibraryLevelCombatTable()->Item("library_floor_1");
     EXPECT_EQ(floor.BattleEffectSetIdRef(), Configs->BattleEffectSetTable()->Item("libraryEmberFloor"));
@@ -326,7 +321,7 @@ TEST_F(EnemyArmyFactoriesTest, EverySampleModeRowBuildsItsArmyFromAPreloadedForm
     for (const auto& [key, row] : *Configs->LibraryLevelCombatTable()) {
         EXPECT_TRUE(isPreloaded(row->FormationKey())) << key;
         info->LibraryFloorKey = key;
-        EXPECT_FALSE(Get<LibraryArmyFactory>()->Create()->Units.empty()) << key;
+        EXPECT_FALSE(Get<LibraryArmyFactory>()->Create(*info)->Units.empty()) << key;
     }
 }
 

@@ -14,7 +14,6 @@
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/kernel/BattleTimeManager.h"
 #include "battle/kernel/BattleTimerService.h"
-#include "battle/kernel/Factory.h"
 #include "battle/kernel/SystemsManager.h"
 #include "battle/setup/ArmyFactory.h"
 #include "battle/setup/BattleContext.h"
@@ -89,7 +88,7 @@ struct AbilitiesBattleKit {
         auto player = Squad("footman", "footman_1", F64Vec3(F64::Zero, F64::Zero, F64(-10)));
         player->Heroes = std::move(heroes);
         auto enemy = Squad("archer", "archer_1", F64Vec3(F64::Zero, F64::Zero, F64(-10)));
-        using Factory = LambdaFactory<std::shared_ptr<UnitArmy>>;
+        using Factory = LambdaArmyFactory;
         Context = std::make_shared<BattleContext>();
         Context->Mode = record.Mode;
         auto info = std::make_shared<Meta::Modes::BattleInfo>();
@@ -98,10 +97,10 @@ struct AbilitiesBattleKit {
         info->IsVip = record.IsVip;
         info->LocationKey = "location_ember_valley";
         Context->BattleInfo = info;
-        Context->PlayerUnitArmyFactory =
-            std::make_shared<Factory>([=] { return armies->Create(player, CharacterGroup::Player); });
-        Context->EnemyUnitArmyFactory =
-            std::make_shared<Factory>([=] { return armies->Create(enemy, CharacterGroup::Enemy); });
+        Context->PlayerUnitArmyFactory = std::make_shared<Factory>(
+            [=](const Meta::Modes::BattleInfo&) { return armies->Create(player, CharacterGroup::Player); });
+        Context->EnemyUnitArmyFactory = std::make_shared<Factory>(
+            [=](const Meta::Modes::BattleInfo&) { return armies->Create(enemy, CharacterGroup::Enemy); });
         Context->FinishCriteria = Endless::Instance();
         Context->StartCriteria = NoneUnitsStartBattleCriteria::Instance();
         War->SetupContext(Context);

@@ -119,11 +119,11 @@ struct PlayerArmyFactoryTest : ::testing::Test, TestKit::ArmyKit {
 };
 
 TEST_F(PlayerArmyFactoryTest, SquadsInListOrderOnTheirCellsAtClampedLevelsAndTheHeroOnItsPoint) {
-    War->Info->PlayerLevel = 10;
     // A level above the maximum is clamped; the hero is named by its squad-info name.
-    const auto army = Armies().Create(Squad({SquadData(11, "spear", 5, 24), SquadData(12, "hound_squad", 2, 0)},
-                                            SquadData(-1, "Sage", 120, 1)),
-                                      CharacterGroup::Player);
+    const auto army =
+        Armies().Create(Squad({SquadData(11, "spear", 5, 24), SquadData(12, "hound_squad", 2, 0)},
+                              SquadData(-1, "Sage", 120, 1)),
+                        CharacterGroup::Player, 10);
     EXPECT_EQ(Keys(army->Units),
               (std::vector<std::string>{"sage/-1", "spear/11", "spear/11", "hound/12", "hound/12", "wolf/12"}));
     EXPECT_EQ(army->Units[0]->Stats.get(), Rows->HeroLevelTable()->Item("sage_3"));
@@ -170,13 +170,13 @@ TEST_F(PlayerArmyFactoryTest, UnknownKeysFallBackToThePvpStandInsAndFailWithoutT
     const PvpFormationSquad troop = Squad({SquadData(1, "ghost", 1, 24)});
     const PvpFormationSquad hero = Squad({}, SquadData(-1, "phantom", 1, 0));
     try {
-        Armies().Create(troop, CharacterGroup::Player);
+        Armies().Create(troop, CharacterGroup::Player, 1);
         ADD_FAILURE() << "no error";
     } catch (const Ember::ArgumentException& error) {
         EXPECT_STREQ(error.what(), "Unable to add troop with id ghost. Default troops is invalid.");
     }
     try {
-        Armies().Create(hero, CharacterGroup::Player);
+        Armies().Create(hero, CharacterGroup::Player, 1);
         ADD_FAILURE() << "no error";
     } catch (const Ember::GameDesignException& error) {
         EXPECT_STREQ(error.what(), "Unable to add hero with id phantom. Default hero is invalid.");
@@ -185,18 +185,20 @@ TEST_F(PlayerArmyFactoryTest, UnknownKeysFallBackToThePvpStandInsAndFailWithoutT
     TestKit::ArmyKit withStandIns;
     withStandIns.Rows->Files["pvpConstants"] = R"({"MissingTroopId": "spear", "MissingHeroId": "seer"})";
     auto& armies = withStandIns.Service<PlayerArmyFactory>();
-    EXPECT_EQ(Keys(armies.Create(troop, CharacterGroup::Player)->Units),
+    EXPECT_EQ(Keys(armies.Create(troop, CharacterGroup::Player, 1)->Units),
               (std::vector<std::string>{"spear/1", "spear/1"}));
-    EXPECT_EQ(Keys(armies.Create(hero, CharacterGroup::Player)->Units), (std::vector<std::string>{"seer/-1"}));
+    EXPECT_EQ(Keys(armies.Create(hero, CharacterGroup::Player, 1)->Units),
+              (std::vector<std::string>{"seer/-1"}));
 }
 
 TEST_F(PlayerArmyFactoryTest, AHeroWithoutANameIsLeftOutAndALevelTheTableLacksFails) {
-    EXPECT_EQ(Keys(Armies().Create(Squad({SquadData(3, "spear", 1, 10)}, SquadData(-1, "", 1, 0)),
-                                   CharacterGroup::Player)
+    EXPECT_EQ(Keys(Armies()
+                       .Create(Squad({SquadData(3, "spear", 1, 10)}, SquadData(-1, "", 1, 0)),
+                               CharacterGroup::Player, 1)
                        ->Units),
               (std::vector<std::string>{"spear/3", "spear/3"}));
     // The hound has level 2 only.
-    EXPECT_THROW(Armies().Create(Squad({SquadData(3, "hound", 1, 10)}), CharacterGroup::Player),
+    EXPECT_THROW(Armies().Create(Squad({SquadData(3, "hound", 1, 10)}), CharacterGroup::Player, 1),
                  Ember::KeyNotFoundException);
 }
 
@@ -204,14 +206,15 @@ TEST_F(PlayerArmyFactoryTest, EachHeroKeepsTheLastTalentOfItsList) {
     Talents talents;
     talents.Add("sage", {"sage_focus_1", "sage_focus_2"});
     talents.Add("seer", {"sage_focus_1"});  // no such hero in the army
-    const auto army = Armies().Create(Squad({}, SquadData(-1, "sage", 1, 0), talents), CharacterGroup::Player);
+    const auto army =
+        Armies().Create(Squad({}, SquadData(-1, "sage", 1, 0), talents), CharacterGroup::Player, 1);
     ASSERT_NE(army->Talents, nullptr);
     EXPECT_EQ(army->Talents->Count(), 1);
     EXPECT_EQ(army->Talents->Item("sage"), "sage_focus_2");
 
     Talents unknown;
     unknown.Add("sage", {"sage_focus_9"});
-    EXPECT_THROW(Armies().Create(Squad({}, SquadData(-1, "sage", 1, 0), unknown), CharacterGroup::Player),
+    EXPECT_THROW(Armies().Create(Squad({}, SquadData(-1, "sage", 1, 0), unknown), CharacterGroup::Player, 1),
                  Ember::KeyNotFoundException);
 }
 
@@ -225,32 +228,30 @@ TEST_F(PlayerArmyFactoryTest, TheFieldSizeIsTheHighestRowTheRecordsLevelReaches)
     // Rows by FromLvl from high to low, equal ones in table order.
     for (const Case& c : {Case{1, 1, 5, 3}, Case{4, 1, 5, 3}, Case{5, 0, 6, 4}, Case{9, 0, 6, 4}, Case{10, 0, 7, 4},
                           Case{99, 0, 7, 4}}) {
-        War->Info->PlayerLevel = c.level;
-        const auto size = Armies().GetCurrentBattlefieldSize();
+        const auto size = Armies().GetCurrentBattlefieldSize(c.level);
         EXPECT_EQ(size.Position().x, c.x) << c.level;
         EXPECT_EQ(size.Position().y, 0) << c.level;
         EXPECT_EQ(size.Size().x, c.width) << c.level;
         EXPECT_EQ(size.Size().y, c.height) << c.level;
     }
-    War->Info->PlayerLevel = 0;
-    EXPECT_THROW(Armies().GetCurrentBattlefieldSize(), Ember::InvalidOperationException);
+    EXPECT_THROW(Armies().GetCurrentBattlefieldSize(0), Ember::InvalidOperationException);
     // Troops need no field size; a hero does.
-    EXPECT_NO_THROW(Armies().Create(Squad({SquadData(3, "spear", 1, 10)}), CharacterGroup::Player));
-    EXPECT_THROW(Armies().Create(Squad({}, SquadData(-1, "sage", 1, 0)), CharacterGroup::Player),
+    EXPECT_NO_THROW(Armies().Create(Squad({SquadData(3, "spear", 1, 10)}), CharacterGroup::Player, 0));
+    EXPECT_THROW(Armies().Create(Squad({}, SquadData(-1, "sage", 1, 0)), CharacterGroup::Player, 0),
                  Ember::InvalidOperationException);
 }
 
 TEST_F(PlayerArmyFactoryTest, TheRecordsSquadsMakeThePlayersAndTheArenaOpponentsArmies) {
-    EXPECT_THROW(Armies().Create(), Ember::ArgumentNullException);
-    EXPECT_THROW(Service<ArenaArmyFactory>().Create(), Ember::ArgumentNullException);
+    EXPECT_THROW(Armies().Create(Info), Ember::ArgumentNullException);
+    EXPECT_THROW(Service<ArenaArmyFactory>().Create(Info), Ember::ArgumentNullException);
 
-    War->Info->PlayerSquad = Squad({SquadData(4, "spear", 1, 24)});
-    War->Info->ArenaEnemySquad = Squad({SquadData(8, "hound", 2, 24)}, SquadData(-1, "seer", 1, 2));
-    const auto player = Armies().Create();
+    Info.PlayerSquad = Squad({SquadData(4, "spear", 1, 24)});
+    Info.ArenaEnemySquad = Squad({SquadData(8, "hound", 2, 24)}, SquadData(-1, "seer", 1, 2));
+    const auto player = Armies().Create(Info);
     EXPECT_EQ(Keys(player->Units), (std::vector<std::string>{"spear/4", "spear/4"}));
     EXPECT_EQ(player->Units[0]->Group, CharacterGroup::Player);
 
-    const auto enemy = Service<ArenaArmyFactory>().Create();
+    const auto enemy = Service<ArenaArmyFactory>().Create(Info);
     EXPECT_EQ(Keys(enemy->Units), (std::vector<std::string>{"seer/-1", "hound/8", "hound/8", "wolf/8"}));
     for (const Unit* unit : enemy->Units) {
         EXPECT_EQ(unit->Group, CharacterGroup::Enemy);
@@ -259,13 +260,14 @@ TEST_F(PlayerArmyFactoryTest, TheRecordsSquadsMakeThePlayersAndTheArenaOpponents
     // The enemy's hero points lie around its whole grid, whatever the player's level.
     const auto& heroes = Service<Model::LocationManager::HeroPointsManager>();
     EXPECT_EQ(enemy->Units[0]->Position,
-              Location->GetWorldPosition(CharacterGroup::Enemy,
-                                         heroes.GetHeroPointBattlefieldOffset(2, CharacterGroup::Enemy,
-                                                                              Armies().GetCurrentBattlefieldSize())));
+              Location->GetWorldPosition(CharacterGroup::Enemy, heroes.GetHeroPointBattlefieldOffset(
+                                                                    2, CharacterGroup::Enemy,
+                                                                    Armies().GetCurrentBattlefieldSize(1))));
     EXPECT_EQ(enemy->FormationKey, "PlayerFormation");
 
-    War->Info.reset();
-    EXPECT_THROW(Armies().Create(), Ember::InvalidOperationException);
+    // The opponent's hero points need the record's player level too.
+    Info.PlayerLevel = 0;
+    EXPECT_THROW(Service<ArenaArmyFactory>().Create(Info), Ember::InvalidOperationException);
 }
 
 TEST(BundledArmyDataTest, ThePvpStandInsAreSampleUnitsAndTheFieldGrowsWithTheLevel) {

@@ -43,7 +43,7 @@ std::string Flag(int x) {
 struct RunnerKit : TestKit::ReplayKit {
     explicit RunnerKit(int workers = 1) : TestKit::ReplayKit(workers) {
         auto player = Record<PlayerArmyFactory>();
-        auto enemy = Record<CampaignUnitFactory>();
+        auto enemy = Record<CampaignArmyFactory>();
         player->Make = [this] { return Squad("footman", "footman_1", 3, CharacterGroup::Player); };
         enemy->Make = [this] { return Squad("archer", "archer_1", 3, CharacterGroup::Enemy); };
     }

@@ -10,7 +10,6 @@
 #include "../kit/UnitKit.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
-#include "battle/kernel/Factory.h"
 #include "battle/kernel/SystemsManager.h"
 #include "battle/setup/ArmyFactory.h"
 #include "battle/setup/BattleContext.h"
@@ -64,17 +63,17 @@ BattleTrace Fight(int workers) {
     auto armies = locator.GetInstance<Setup::ArmyFactory>();
     auto footmen = Squad(*configs, "footman", "footman_1", 3);
     auto archers = Squad(*configs, "archer", "archer_1", 3);
-    using Factory = LambdaFactory<std::shared_ptr<UnitArmy>>;
+    using Factory = LambdaArmyFactory;
     auto context = std::make_shared<BattleContext>();
     context->Mode = Meta::Modes::BattleMode::Arena;
     auto info = std::make_shared<Meta::Modes::BattleInfo>();
     info->Mode = context->Mode;
     info->LocationKey = "location_ember_valley";
     context->BattleInfo = info;
-    context->PlayerUnitArmyFactory =
-        std::make_shared<Factory>([=] { return armies->Create(footmen, CharacterGroup::Player); });
-    context->EnemyUnitArmyFactory =
-        std::make_shared<Factory>([=] { return armies->Create(archers, CharacterGroup::Enemy); });
+    context->PlayerUnitArmyFactory = std::make_shared<Factory>(
+        [=](const Meta::Modes::BattleInfo&) { return armies->Create(footmen, CharacterGroup::Player); });
+    context->EnemyUnitArmyFactory = std::make_shared<Factory>(
+        [=](const Meta::Modes::BattleInfo&) { return armies->Create(archers, CharacterGroup::Enemy); });
     context->FinishCriteria = NoUnits::Instance();
     context->StartCriteria = NoneUnitsStartBattleCriteria::Instance();
 

@@ -53,7 +53,7 @@ public:
 struct ShortcutsKit : Battle::TestKit::ReplayKit {
     ShortcutsKit() {
         Locator.Register<IBattleInfoBuilder>(Builder);
-        Record<Battle::CampaignUnitFactory>();
+        Record<Battle::CampaignArmyFactory>();
         Record<Battle::MissionsArmyFactory>();
         Record<Battle::ArenaArmyFactory>();
         Record<Battle::BossArmyFactory>();

@@ -1,28 +1,16 @@
-#include "battle/setup/CampaignUnitFactory.h"
+#include "battle/setup/EnemyArmyFactories.h"
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "battle/setup/ArmyFactory.h"
 #include "battle/setup/FormationsBuilder.h"
-#include "battle/world/IBattleService.h"
 #include "config/IConfigManager.h"
 #include "config/battle/CampaignConfig.h"
 
 namespace Battle {
 
-void CampaignUnitFactory::Initialize(IServiceLocator& locator) {
-    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
-    battleService_ = locator.GetInstance<IBattleService>().get();
-    armyFactory_ = locator.GetInstance<Setup::ArmyFactory>();
-    formationsBuilder_ = locator.GetInstance<FormationsBuilder>();
-}
-
-std::shared_ptr<UnitArmy> CampaignUnitFactory::Create() {
-    const Meta::Modes::BattleInfo* info = battleService_->GetBattleInfo();
-    if (info == nullptr) {
-        throw Ember::InvalidOperationException("The battle has no input record.");
-    }
-    const int32_t level = info->CampaignLevel;
+std::shared_ptr<UnitArmy> CampaignArmyFactory::Create(const Meta::Modes::BattleInfo& battleInfo) {
+    const int32_t level = battleInfo.CampaignLevel;
     const ::Model::Configs::CampaignConfig* config = nullptr;
     for (const auto& [key, row] : *configManager_->CampaignTable()) {
         if (row->Level() == level) {
@@ -42,7 +30,7 @@ std::shared_ptr<UnitArmy> CampaignUnitFactory::Create() {
     return armyFactory_->CreateAndModifyPower(std::move(formation), CharacterGroup::Enemy);
 }
 
-std::shared_ptr<Formation> CampaignUnitFactory::GetFormation(const std::string& formationKey) {
+std::shared_ptr<Formation> CampaignArmyFactory::GetFormation(const std::string& formationKey) {
     return formationsBuilder_->GetFormation(formationKey);
 }
 
