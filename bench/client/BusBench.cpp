@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "base/TypeName.h"
 #include "battle/kernel/BattleServiceBus.h"
 #include "client/core/ServiceBus.h"
 
@@ -16,6 +17,12 @@ struct NetTick {
     int64_t Step = 0;
     int32_t Value = 0;
 };
+
+}  // namespace
+
+EMBER_TYPE_NAME(NetTick, "Client.Bench.NetTick")
+
+namespace {
 
 struct Counter {
     int64_t sum = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "math/PartialConverter.h"
 
 namespace Model::Configs {
@@ -19,6 +20,12 @@ struct NumericVector3 {
 
     friend bool operator==(const NumericVector3&, const NumericVector3&) = default;
 };
+
+}  // namespace Model::Configs
+
+EMBER_TYPE_NAME(Model::Configs::NumericVector3, "Model.Configs.NumericVector3")
+
+namespace Model::Configs {
 
 class NumericVector3Converter : public JsonConverters::PartialConverter<NumericVector3> {
 public:

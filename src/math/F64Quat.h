@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "math/F64.h"
 #include "math/F64Vec3.h"
 
@@ -229,3 +230,5 @@ private:
 };
 
 }  // namespace FixMath
+
+EMBER_TYPE_NAME(FixMath::F64Quat, "FixMath.F64Quat")

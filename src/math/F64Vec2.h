@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "math/F64.h"
 
 namespace FixMath {
@@ -70,3 +71,5 @@ struct F64Vec2 {
 };
 
 }  // namespace FixMath
+
+EMBER_TYPE_NAME(FixMath::F64Vec2, "FixMath.F64Vec2")

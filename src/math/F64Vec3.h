@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "math/F64.h"
 
 namespace FixMath {
@@ -128,3 +129,5 @@ inline constexpr F64Vec3 F64Vec3::up = F64Vec3::Up();
 inline constexpr F64Vec3 F64Vec3::right = F64Vec3::Right();
 
 }  // namespace FixMath
+
+EMBER_TYPE_NAME(FixMath::F64Vec3, "FixMath.F64Vec3")

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Battle {
@@ -18,3 +19,5 @@ public:
 };
 
 }  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::IBattleCommand, "Battle.IBattleCommand")

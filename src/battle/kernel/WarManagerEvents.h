@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/ClassEvent.h"
+#include "base/TypeName.h"
 #include "battle/kernel/BattleResult.h"
 
 namespace Battle {
@@ -36,3 +37,8 @@ public:
 };
 
 }  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::EventWarManagerResetArmy, "Battle.EventWarManagerResetArmy")
+EMBER_TYPE_NAME(Battle::EventWarManagerWarStarted, "Battle.EventWarManagerWarStarted")
+EMBER_TYPE_NAME(Battle::EventWarManagerPrepareBattleEnd, "Battle.EventWarManagerPrepareBattleEnd")
+EMBER_TYPE_NAME(Battle::EventWarManagerWarEnded, "Battle.EventWarManagerWarEnded")

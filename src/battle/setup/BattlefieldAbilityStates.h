@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "battle/world/UnitBatcher.h"
 #include "battle/world/UnitModifierTable.h"
 #include "battle/world/UnitsGroupSide.h"
@@ -78,3 +79,6 @@ public:
 };
 
 }  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::BattlefieldAddUnitModifierState, "Battle.BattlefieldAddUnitModifierState")
+EMBER_TYPE_NAME(Battle::BattlefieldDisableHeroAbilityState, "Battle.BattlefieldDisableHeroAbilityState")

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/ClassEvent.h"
+#include "base/TypeName.h"
 #include "battle/setup/ArmiesCreationResult.h"
 #include "battle/world/CharacterGroup.h"
 #include "math/F64.h"
@@ -149,6 +150,20 @@ public:
 };
 
 }  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::EventArmiesCreated, "Battle.EventArmiesCreated")
+EMBER_TYPE_NAME(Battle::EventBattleSetup, "Battle.EventBattleSetup")
+EMBER_TYPE_NAME(Battle::EventBattleFinished, "Battle.EventBattleFinished")
+EMBER_TYPE_NAME(Battle::EventUnitKilled, "Battle.EventUnitKilled")
+EMBER_TYPE_NAME(Battle::EventUnitCreated, "Battle.EventUnitCreated")
+EMBER_TYPE_NAME(Battle::EventUnitDisposed, "Battle.EventUnitDisposed")
+EMBER_TYPE_NAME(Battle::EventUnitStatusMindControl, "Battle.EventUnitStatusMindControl")
+EMBER_TYPE_NAME(Battle::EventMinAttackDistanceForMoveChanged, "Battle.EventMinAttackDistanceForMoveChanged")
+EMBER_TYPE_NAME(Battle::EventStatChanged, "Battle.EventStatChanged")
+EMBER_TYPE_NAME(Battle::EventAbilityRebirth, "Battle.EventAbilityRebirth")
+EMBER_TYPE_NAME(Battle::EventUnitReturnedToNavMesh, "Battle.EventUnitReturnedToNavMesh")
+EMBER_TYPE_NAME(Battle::EventVFXCall, "Battle.EventVFXCall")
+EMBER_TYPE_NAME(Battle::EventAoeHitTargets, "Battle.EventAoeHitTargets")
 
 // The rest of the bus events, and these under their bus namespaces.
 #include "battle/world/BusEvents.h"  // IWYU pragma: export

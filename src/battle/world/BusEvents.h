@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/ClassEvent.h"
+#include "base/TypeName.h"
 #include "battle/combat/Projectiles.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/world/BattleEvents.h"
@@ -142,6 +143,14 @@ public:
 
 }  // namespace BusEvents
 
+EMBER_TYPE_NAME(BusEvents::EventBattleTimePassed, "BusEvents.EventBattleTimePassed")
+EMBER_TYPE_NAME(BusEvents::EventBattlePaused, "BusEvents.EventBattlePaused")
+EMBER_TYPE_NAME(BusEvents::EventInterruptingBattle, "BusEvents.EventInterruptingBattle")
+EMBER_TYPE_NAME(BusEvents::EventTimerFailed, "BusEvents.EventTimerFailed")
+EMBER_TYPE_NAME(BusEvents::EventAoeHitSpawnTemplate, "BusEvents.EventAoeHitSpawnTemplate")
+EMBER_TYPE_NAME(BusEvents::EventVFXCallView, "BusEvents.EventVFXCallView")
+EMBER_TYPE_NAME(BusEvents::EventBallisticActivated, "BusEvents.EventBallisticActivated")
+
 namespace BusEvents::Units::StatusEffects {
 
 // A stun began (IsActive) or ended.
@@ -178,6 +187,12 @@ public:
 };
 
 }  // namespace BusEvents::Units::StatusEffects
+
+EMBER_TYPE_NAME(BusEvents::Units::StatusEffects::EventUnitStun, "BusEvents.Units.StatusEffects.EventUnitStun")
+EMBER_TYPE_NAME(BusEvents::Units::StatusEffects::EventUnitStatusHex,
+                "BusEvents.Units.StatusEffects.EventUnitStatusHex")
+EMBER_TYPE_NAME(BusEvents::Units::StatusEffects::EventUnitAggression,
+                "BusEvents.Units.StatusEffects.EventUnitAggression")
 
 namespace BusEvents::Units::HealthAbilities {
 
@@ -219,6 +234,15 @@ public:
 
 }  // namespace BusEvents::Units::HealthAbilities
 
+EMBER_TYPE_NAME(BusEvents::Units::HealthAbilities::EventUnitMissed,
+                "BusEvents.Units.HealthAbilities.EventUnitMissed")
+EMBER_TYPE_NAME(BusEvents::Units::HealthAbilities::EventUnitEvadedDamage,
+                "BusEvents.Units.HealthAbilities.EventUnitEvadedDamage")
+EMBER_TYPE_NAME(BusEvents::Units::HealthAbilities::EventUnitDamaged,
+                "BusEvents.Units.HealthAbilities.EventUnitDamaged")
+EMBER_TYPE_NAME(BusEvents::Units::HealthAbilities::EventUnitHealed,
+                "BusEvents.Units.HealthAbilities.EventUnitHealed")
+
 namespace BusEvents::Units::Modifiers {
 
 // A health modifier was added (IsAdded) or removed.
@@ -232,6 +256,9 @@ public:
 };
 
 }  // namespace BusEvents::Units::Modifiers
+
+EMBER_TYPE_NAME(BusEvents::Units::Modifiers::EventUnitHealthModifier,
+                "BusEvents.Units.Modifiers.EventUnitHealthModifier")
 
 namespace BusEvents::Gameplay::Battle::Model::Connection {
 
@@ -271,6 +298,15 @@ public:
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Connection
 
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::EventUnitForceResetAnimation,
+                "BusEvents.Gameplay.Battle.Model.Connection.EventUnitForceResetAnimation")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::EventUnitNavigationWarpUpdate,
+                "BusEvents.Gameplay.Battle.Model.Connection.EventUnitNavigationWarpUpdate")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::EventUnitSetVisible,
+                "BusEvents.Gameplay.Battle.Model.Connection.EventUnitSetVisible")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::EventUnitSwitchShadowVisible,
+                "BusEvents.Gameplay.Battle.Model.Connection.EventUnitSwitchShadowVisible")
+
 namespace BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles {
 
 class EventWaterPuddlesCreated final : public Ember::ClassEvent {
@@ -294,6 +330,11 @@ public:
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles
 
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles::EventWaterPuddlesCreated,
+                "BusEvents.Gameplay.Battle.Model.Connection.WaterPuddles.EventWaterPuddlesCreated")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles::EventWaterPuddlesHitCall,
+                "BusEvents.Gameplay.Battle.Model.Connection.WaterPuddles.EventWaterPuddlesHitCall")
+
 namespace BusEvents::Gameplay::Battle::Model::Connection::StormCloud {
 
 class EventStormCloudAoeSystemStop final : public Ember::ClassEvent {
@@ -305,6 +346,9 @@ public:
 };
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Connection::StormCloud
+
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::StormCloud::EventStormCloudAoeSystemStop,
+                "BusEvents.Gameplay.Battle.Model.Connection.StormCloud.EventStormCloudAoeSystemStop")
 
 namespace BusEvents::Gameplay::Battle::Model::Connection::FireGolem {
 
@@ -334,6 +378,13 @@ public:
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Connection::FireGolem
 
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::FireGolem::EventFireGolemKilled,
+                "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemKilled")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::FireGolem::EventFireGolemServiceApplyEffect,
+                "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemServiceApplyEffect")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::FireGolem::EventFireGolemServiceReset,
+                "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemServiceReset")
+
 namespace BusEvents::Gameplay::Battle::Model::Connection::ExtraGoldSystem {
 
 class EventExtraGoldApplyEffect final : public Ember::ClassEvent {
@@ -350,6 +401,11 @@ public:
 };
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Connection::ExtraGoldSystem
+
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::ExtraGoldSystem::EventExtraGoldApplyEffect,
+                "BusEvents.Gameplay.Battle.Model.Connection.ExtraGoldSystem.EventExtraGoldApplyEffect")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::ExtraGoldSystem::EventExtraGoldResetAll,
+                "BusEvents.Gameplay.Battle.Model.Connection.ExtraGoldSystem.EventExtraGoldResetAll")
 
 namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack {
 
@@ -449,6 +505,35 @@ public:
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack
 
+EMBER_TYPE_NAME(
+    BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::AbstractEventRangeAttackServiceShoot,
+    "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.AbstractEventRangeAttackServiceShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventRangeAttackServiceShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRangeAttackServiceShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventRangeFlameAttackServiceShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRangeFlameAttackServiceShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventRayPoisonAttackServiceShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRayPoisonAttackServiceShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventUndeadMarkVfxShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventUndeadMarkVfxShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventUnitRootsSystemShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventUnitRootsSystemShoot")
+EMBER_TYPE_NAME(
+    BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventMultiShotDebuffStateMachineShoot,
+    "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventMultiShotDebuffStateMachineShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventSummonProjectileStateMachine,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventSummonProjectileStateMachine")
+EMBER_TYPE_NAME(
+    BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventTeleportProjectileStateMachineShoot,
+    "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventTeleportProjectileStateMachineShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventPiercingShipStateMachineShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventPiercingShipStateMachineShoot")
+EMBER_TYPE_NAME(
+    BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventPiercingSummonProjectileSystemShoot,
+    "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventPiercingSummonProjectileSystemShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventProjectileHit,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventProjectileHit")
+
 namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness {
 
 class EventDarknessRangeAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
@@ -482,6 +567,16 @@ public:
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness
 
+EMBER_TYPE_NAME(
+    BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness::EventDarknessRangeAttackServiceShoot,
+    "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceShoot")
+EMBER_TYPE_NAME(
+    BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness::EventDarknessRangeAttackServiceChargeDarknessOnDeath,
+    "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceChargeDarknessOnDeath")
+EMBER_TYPE_NAME(
+    BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness::EventDarknessRangeAttackServiceSkullFinishedMove,
+    "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceSkullFinishedMove")
+
 namespace BusEvents::Battle::Modifiers {
 
 class EventModifierAdded final : public Ember::ClassEvent {
@@ -504,6 +599,11 @@ public:
 
 }  // namespace BusEvents::Battle::Modifiers
 
+EMBER_TYPE_NAME(BusEvents::Battle::Modifiers::EventModifierAdded,
+                "BusEvents.Battle.Modifiers.EventModifierAdded")
+EMBER_TYPE_NAME(BusEvents::Battle::Modifiers::EventModifierRemoved,
+                "BusEvents.Battle.Modifiers.EventModifierRemoved")
+
 namespace BusEvents::Ballistics {
 
 class EventBallisticDeactivated final : public Ember::ClassEvent {
@@ -516,6 +616,9 @@ public:
 
 }  // namespace BusEvents::Ballistics
 
+EMBER_TYPE_NAME(BusEvents::Ballistics::EventBallisticDeactivated,
+                "BusEvents.Ballistics.EventBallisticDeactivated")
+
 namespace BusEvents::Boss {
 
 // The damage dealt to the boss reached its maximum.
@@ -525,6 +628,8 @@ public:
 };
 
 }  // namespace BusEvents::Boss
+
+EMBER_TYPE_NAME(BusEvents::Boss::EventBossMaxDamage, "BusEvents.Boss.EventBossMaxDamage")
 
 namespace BusEvents::Abilities {
 
@@ -571,6 +676,12 @@ public:
 
 }  // namespace BusEvents::Abilities
 
+EMBER_TYPE_NAME(BusEvents::Abilities::EventAbilitySleepStop, "BusEvents.Abilities.EventAbilitySleepStop")
+EMBER_TYPE_NAME(BusEvents::Abilities::EventSpiritDruidChanged, "BusEvents.Abilities.EventSpiritDruidChanged")
+EMBER_TYPE_NAME(BusEvents::Abilities::EventUnitBattleLevelUp, "BusEvents.Abilities.EventUnitBattleLevelUp")
+EMBER_TYPE_NAME(BusEvents::Abilities::EventUnitViewChanged, "BusEvents.Abilities.EventUnitViewChanged")
+EMBER_TYPE_NAME(BusEvents::Abilities::EventAbilityFlagPlaced, "BusEvents.Abilities.EventAbilityFlagPlaced")
+
 namespace BusEvents::Abilities::Effects {
 
 class EventEffectApplied final : public Ember::ClassEvent {
@@ -592,6 +703,11 @@ public:
 };
 
 }  // namespace BusEvents::Abilities::Effects
+
+EMBER_TYPE_NAME(BusEvents::Abilities::Effects::EventEffectApplied,
+                "BusEvents.Abilities.Effects.EventEffectApplied")
+EMBER_TYPE_NAME(BusEvents::Abilities::Effects::EventEffectRemoved,
+                "BusEvents.Abilities.Effects.EventEffectRemoved")
 
 namespace BusEvents::Abilities::Kraken {
 
@@ -660,3 +776,22 @@ public:
 };
 
 }  // namespace BusEvents::Abilities::Kraken
+
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenCannonFired,
+                "BusEvents.Abilities.Kraken.EventKrakenCannonFired")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenCannonHit,
+                "BusEvents.Abilities.Kraken.EventKrakenCannonHit")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenUnitsThrown,
+                "BusEvents.Abilities.Kraken.EventKrakenUnitsThrown")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenGrabTentacle,
+                "BusEvents.Abilities.Kraken.EventKrakenGrabTentacle")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenUnitsFreed,
+                "BusEvents.Abilities.Kraken.EventKrakenUnitsFreed")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenTentacleMove,
+                "BusEvents.Abilities.Kraken.EventKrakenTentacleMove")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenGrabbedUnitsEaten,
+                "BusEvents.Abilities.Kraken.EventKrakenGrabbedUnitsEaten")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenDropTentacle,
+                "BusEvents.Abilities.Kraken.EventKrakenDropTentacle")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenTentacles,
+                "BusEvents.Abilities.Kraken.EventKrakenTentacles")

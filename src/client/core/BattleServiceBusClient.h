@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/TypeName.h"
 #include "battle/kernel/IBattleServiceBus.h"
 
 namespace Client {
@@ -27,3 +28,5 @@ private:
 };
 
 }  // namespace Client
+
+EMBER_TYPE_NAME(Client::BattleServiceBusClient, "Client.BattleServiceBusClient")

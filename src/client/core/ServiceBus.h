@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "battle/kernel/BusSubscriptions.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "client/core/SingletonMandatory.h"
@@ -131,3 +132,5 @@ Tasks::Task<T> ServiceBus::WaitForEventAsync(DataSelector<T> selector) {
 }
 
 }  // namespace Client
+
+EMBER_TYPE_NAME(Client::ServiceBus, "Client.ServiceBus")

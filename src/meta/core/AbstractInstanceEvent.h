@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/ClassEvent.h"
+#include "base/TypeName.h"
 
 namespace BusEvents {
 
@@ -31,6 +32,8 @@ public:
 
 }  // namespace Meta::BusEvents
 
+EMBER_TYPE_NAME(Meta::BusEvents::EventNewDay, "Meta.BusEvents.EventNewDay")
+
 namespace Meta::BusEvents::BlackTower {
 
 // Published when the library activates a season.
@@ -41,6 +44,9 @@ public:
 
 }  // namespace Meta::BusEvents::BlackTower
 
+EMBER_TYPE_NAME(Meta::BusEvents::BlackTower::EventLibrarySeasonChanged,
+                "Meta.BusEvents.BlackTower.EventLibrarySeasonChanged")
+
 namespace Meta::BusEvents::BattlePass {
 
 // Published when the arena battle pass resets.
@@ -50,3 +56,6 @@ public:
 };
 
 }  // namespace Meta::BusEvents::BattlePass
+
+EMBER_TYPE_NAME(Meta::BusEvents::BattlePass::EventBattlePassArenaReset,
+                "Meta.BusEvents.BattlePass.EventBattlePassArenaReset")

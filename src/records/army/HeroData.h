@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Heroes {
@@ -21,3 +22,5 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Heroes
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Heroes::HeroData, "Meta.Managers.SaveData.Heroes.HeroData")

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -33,3 +34,5 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::PlayerData, "Meta.Managers.SaveData.PlayerData")

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "math/OrderedDictionary.h"
 #include "records/core/AbstractSaveData.h"
 
@@ -33,3 +34,6 @@ private:
 };
 
 }  // namespace Meta::Managers::SaveData
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::CounterServiceSaveData,
+                "Meta.Managers.SaveData.CounterServiceSaveData")

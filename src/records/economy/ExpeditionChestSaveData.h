@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Boxes {
@@ -19,3 +20,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Boxes
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Boxes::ExpeditionChestSaveData,
+                "Meta.Managers.SaveData.Boxes.ExpeditionChestSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Wallet::Time {
@@ -20,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Wallet::Time
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Wallet::Time::PlayerWalletTimeSaveData,
+                "Meta.Managers.SaveData.Wallet.Time.PlayerWalletTimeSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::HonorHunt {
@@ -19,3 +20,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::HonorHunt
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::HonorHunt::BossFightHistorySaveData,
+                "Meta.Managers.SaveData.HonorHunt.BossFightHistorySaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::BrambleSiege {
@@ -21,3 +22,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::BrambleSiege
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::BrambleSiege::BrambleSiegeSaveData,
+                "Meta.Managers.SaveData.BrambleSiege.BrambleSiegeSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Expeditions {
@@ -24,3 +25,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Expeditions
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Expeditions::ExpeditionSaveData,
+                "Meta.Managers.SaveData.Expeditions.ExpeditionSaveData")

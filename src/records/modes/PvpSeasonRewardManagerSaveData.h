@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Pvp {
@@ -21,3 +22,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Pvp
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Pvp::PvpSeasonRewardManagerSaveData,
+                "Meta.Managers.SaveData.Pvp.PvpSeasonRewardManagerSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::BattlePass {
@@ -24,3 +25,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::BattlePass
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::BattlePass::BattlePassArenaManagerSaveData,
+                "Meta.Managers.SaveData.BattlePass.BattlePassArenaManagerSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::BattlePass {
@@ -23,3 +24,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::BattlePass
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::BattlePass::BattlePassManagerSaveData,
+                "Meta.Managers.SaveData.BattlePass.BattlePassManagerSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::DailyQuests {
@@ -22,3 +23,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::DailyQuests
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::DailyQuests::DailyQuestManagerSaveData,
+                "Meta.Managers.SaveData.DailyQuests.DailyQuestManagerSaveData")

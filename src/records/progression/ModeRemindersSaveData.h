@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::ModeReminders {
@@ -19,3 +20,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::ModeReminders
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::ModeReminders::ModeRemindersSaveData,
+                "Meta.Managers.SaveData.ModeReminders.ModeRemindersSaveData")

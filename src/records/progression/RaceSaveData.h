@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Race {
@@ -19,3 +20,5 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Race
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Race::RaceSaveData, "Meta.Managers.SaveData.Race.RaceSaveData")

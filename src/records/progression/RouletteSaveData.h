@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -28,3 +29,5 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::RouletteSaveData, "Meta.Managers.SaveData.RouletteSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Schedule {
@@ -21,3 +22,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Schedule
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Schedule::SchedulerData,
+                "Meta.Managers.SaveData.Schedule.SchedulerData")

@@ -6,6 +6,7 @@
 
 #include "base/ClassEvent.h"
 #include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "client/core/BusEavesdropper.h"
 #include "client/core/LogManager.h"
 #include "client/core/ServiceBus.h"
@@ -34,6 +35,15 @@ struct EventProbe : Ember::ClassEvent {
     explicit EventProbe(int value) : Value(value) {}
     int Value = 0;
 };
+
+}  // namespace
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::NetProbeResult, "Net.Responses.NetProbeResult")
+EMBER_TYPE_NAME(Client::EventProbe, "Client.Tests.EventProbe")
+
+namespace Client {
+namespace {
 
 template <typename T>
 T Make(int value) {

@@ -11,6 +11,7 @@
 
 #include "base/ClassEvent.h"
 #include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
@@ -58,6 +59,8 @@ struct EventCommandRan : Ember::ClassEvent {
 };
 
 }  // namespace Client::Tests
+
+EMBER_TYPE_NAME(Client::Tests::EventCommandRan, "Meta.Tests.EventCommandRan")
 
 EMBER_TYPE_NAME(Client::Tests::UncataloguedCommand, "Client.Tests.UncataloguedCommand")
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "client/core/EngineLogWriter.h"
 #include "client/core/logging/LogChannel.h"
 #include "platform/Engine.h"
@@ -20,6 +21,14 @@ struct Relay {
     static constexpr std::string_view TypeName = "Client.Tests.Bus.Relay";
 };
 }  // namespace Bus
+
+}  // namespace
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::Bus::Relay, "Client.Tests.Bus.Relay")
+
+namespace Client {
+namespace {
 
 class LogManagerTest : public testing::Test {
 protected:

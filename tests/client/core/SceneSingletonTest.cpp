@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/TypeName.h"
 #include "platform/HeadlessEngine.h"
 
 namespace Client {
@@ -23,6 +24,15 @@ public:
     static constexpr SceneSingletonResourcePath ResourcePathMarker{"Scene/Tutorial/TutorialPanel"};
     bool FromTemplate = false;
 };
+
+}  // namespace
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::Radar, "Client.Tests.Radar")
+EMBER_TYPE_NAME(Client::TutorialPanel, "Client.Tests.TutorialPanel")
+
+namespace Client {
+namespace {
 
 class SceneSingletonTest : public testing::Test {
 protected:

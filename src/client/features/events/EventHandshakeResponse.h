@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/ClassEvent.h"
+#include "base/TypeName.h"
 
 namespace Client {
 
@@ -24,3 +25,5 @@ private:
 };
 
 }  // namespace Client
+
+EMBER_TYPE_NAME(Client::EventHandshakeResponse, "Client.EventHandshakeResponse")
