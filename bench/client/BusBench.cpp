@@ -13,7 +13,6 @@
 namespace {
 
 struct NetTick {
-    static constexpr std::string_view TypeName = "Client.Bench.NetTick";
     int64_t Step = 0;
     int32_t Value = 0;
 };

@@ -13,7 +13,6 @@
 namespace Model::Configs {
 
 struct NumericVector3 {
-    static constexpr std::string_view TypeName = "Model.Configs.NumericVector3";
     float X = 0.0F;
     float Y = 0.0F;
     float Z = 0.0F;

@@ -21,8 +21,6 @@ struct F64Quat {
     int64_t RawZ = 0;
     int64_t RawW = 0;
 
-    static constexpr std::string_view TypeName = "FixMath.F64Quat";
-
     // All zero, not Identity.
     constexpr F64Quat() noexcept = default;
     constexpr F64Quat(F64 x, F64 y, F64 z, F64 w) noexcept : RawX(x.Raw), RawY(y.Raw), RawZ(z.Raw), RawW(w.Raw) {}

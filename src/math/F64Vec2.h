@@ -14,8 +14,6 @@ struct F64Vec2 {
     int64_t RawX = 0;
     int64_t RawY = 0;
 
-    static constexpr std::string_view TypeName = "FixMath.F64Vec2";
-
     constexpr F64Vec2() noexcept = default;
     constexpr F64Vec2(F64 x, F64 y) noexcept : RawX(x.Raw), RawY(y.Raw) {}
     // Raw components; only int64_t selects it, so F64Vec2(1, 2) means the values 1 and 2.

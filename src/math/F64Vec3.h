@@ -16,8 +16,6 @@ struct F64Vec3 {
     int64_t RawY = 0;
     int64_t RawZ = 0;
 
-    static constexpr std::string_view TypeName = "FixMath.F64Vec3";
-
     constexpr F64Vec3() noexcept = default;
     constexpr F64Vec3(F64 x, F64 y, F64 z) noexcept : RawX(x.Raw), RawY(y.Raw), RawZ(z.Raw) {}
     // Raw components; only int64_t selects it, so F64Vec3(1, 2, 3) means the values.

@@ -42,7 +42,6 @@ void BM_BattleRandomValue(benchmark::State& state) {
 BENCHMARK(BM_BattleRandomValue);
 
 struct Ping {
-    static constexpr std::string_view TypeName = "Bench.Ping";
     int value = 0;
 };
 

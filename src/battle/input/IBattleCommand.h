@@ -12,8 +12,6 @@ namespace Battle {
 
 class IBattleCommand {
 public:
-    static constexpr std::string_view TypeName = "Battle.IBattleCommand";
-
     virtual ~IBattleCommand() = default;
     virtual void Execute(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) = 0;
 };

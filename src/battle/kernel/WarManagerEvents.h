@@ -10,27 +10,17 @@
 namespace Battle {
 
 // The armies are being reset for a new battle: per-battle state is forgotten.
-class EventWarManagerResetArmy final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "Battle.EventWarManagerResetArmy";
-};
+class EventWarManagerResetArmy final : public Ember::ClassEvent {};
 
 // The war has started: step counter and battle clock restart at 0.
-class EventWarManagerWarStarted final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "Battle.EventWarManagerWarStarted";
-};
+class EventWarManagerWarStarted final : public Ember::ClassEvent {};
 
 // The battle is about to end; published just before EventWarManagerWarEnded.
-class EventWarManagerPrepareBattleEnd final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "Battle.EventWarManagerPrepareBattleEnd";
-};
+class EventWarManagerPrepareBattleEnd final : public Ember::ClassEvent {};
 
 // The war has ended (fought out or cancelled).
 class EventWarManagerWarEnded final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventWarManagerWarEnded";
     EventWarManagerWarEnded() = default;
     explicit EventWarManagerWarEnded(Battle::BattleResult result) : BattleResult(result) {}
     Battle::BattleResult BattleResult;

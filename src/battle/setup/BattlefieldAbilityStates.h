@@ -56,8 +56,7 @@ public:
                                     std::optional<ModifierMap> modifiers)
         : UnitGroupSide(unitGroupSide), UnitIds(std::move(unitIds)), Modifiers(std::move(modifiers)) {}
 
-    static constexpr std::string_view TypeName = "Battle.BattlefieldAddUnitModifierState";
-    std::string_view StateTypeName() const override { return TypeName; }
+    std::string_view StateTypeName() const override;
 
     UnitsGroupSide UnitGroupSide = UnitsGroupSide::Everyone;
     // Absent: every unit.
@@ -72,8 +71,7 @@ public:
     explicit BattlefieldDisableHeroAbilityState(const ::Model::Configs::AbilityDisableHeroAbilityConfig* config)
         : Config(config) {}
 
-    static constexpr std::string_view TypeName = "Battle.BattlefieldDisableHeroAbilityState";
-    std::string_view StateTypeName() const override { return TypeName; }
+    std::string_view StateTypeName() const override;
 
     const ::Model::Configs::AbilityDisableHeroAbilityConfig* Config;
 };

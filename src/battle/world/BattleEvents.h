@@ -24,21 +24,18 @@ class Unit;
 
 class EventArmiesCreated final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventArmiesCreated";
     explicit EventArmiesCreated(Battle::ArmiesCreationResult result) : ArmiesCreationResult(std::move(result)) {}
     Battle::ArmiesCreationResult ArmiesCreationResult;
 };
 
 class EventBattleSetup final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventBattleSetup";
     explicit EventBattleSetup(Battle::Battlefield* battlefield) : Battlefield(battlefield) {}
     Battle::Battlefield* Battlefield;
 };
 
 class EventBattleFinished final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventBattleFinished";
     EventBattleFinished(Battle::Battlefield* battlefield, CharacterGroup winner)
         : Battlefield(battlefield), Winner(winner) {}
     Battle::Battlefield* Battlefield;
@@ -47,21 +44,18 @@ public:
 
 class EventUnitKilled final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventUnitKilled";
     explicit EventUnitKilled(Battle::Unit* unit) : Unit(unit) {}
     Battle::Unit* Unit;
 };
 
 class EventUnitCreated final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventUnitCreated";
     explicit EventUnitCreated(Battle::Unit* unit) : Unit(unit) {}
     Battle::Unit* Unit;
 };
 
 class EventUnitDisposed final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventUnitDisposed";
     explicit EventUnitDisposed(Battle::Unit* unit) : Unit(unit) {}
     Battle::Unit* Unit;
 };
@@ -69,7 +63,6 @@ public:
 // A mind control began (IsActive) or ended. The target's side is already turned when it begins.
 class EventUnitStatusMindControl final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventUnitStatusMindControl";
     EventUnitStatusMindControl(Battle::Unit* source, Battle::Unit* target, bool isActive)
         : Source(source), Target(target), IsActive(isActive) {}
     Battle::Unit* Source;
@@ -81,7 +74,6 @@ public:
 // range) or were given back (IsRestored).
 class EventMinAttackDistanceForMoveChanged final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventMinAttackDistanceForMoveChanged";
     EventMinAttackDistanceForMoveChanged(Battle::Unit* unit, bool isBecomeMelee, bool isRestored,
                                          FixMath::F64 aoeRadius)
         : Unit(unit), IsBecomeMelee(isBecomeMelee), IsRestored(isRestored), AoeRadius(aoeRadius) {}
@@ -94,7 +86,6 @@ public:
 // One stat counter of a unit has changed; Source may be null.
 class EventStatChanged final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventStatChanged";
     EventStatChanged(Battle::Unit* unit, Battle::Unit* source, std::string statId, int32_t prevValue, int32_t value)
         : Unit(unit), Source(source), StatId(std::move(statId)), PrevValue(prevValue), Value(value) {}
     bool HasStat() const { return Value > 0; }
@@ -108,7 +99,6 @@ public:
 // A rebirth of the unit has begun (IsEnabled) or ended.
 class EventAbilityRebirth final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventAbilityRebirth";
     EventAbilityRebirth(Battle::Unit* unit, bool isEnabled) : Unit(unit), IsEnabled(isEnabled) {}
     Battle::Unit* Unit;
     bool IsEnabled;
@@ -117,7 +107,6 @@ public:
 // A unit held off the navigation area by the boss's tentacle is back on it.
 class EventUnitReturnedToNavMesh final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventUnitReturnedToNavMesh";
     explicit EventUnitReturnedToNavMesh(Battle::Unit* unit) : Unit(unit) {}
     Battle::Unit* Unit;
 };
@@ -126,7 +115,6 @@ public:
 class EventVFXCall final : public Ember::ClassEvent {
 public:
     using Meta = Battle::Utils::OrderedCollections::OrderedDictionary<std::string, std::any>;
-    static constexpr std::string_view TypeName = "Battle.EventVFXCall";
     EventVFXCall(std::string templateKey, FixMath::F64Vec3 targetPosition, FixMath::F64Quat targetRotation,
                  Meta vfxMeta)
         : TemplateKey(std::move(templateKey)),
@@ -142,7 +130,6 @@ public:
 // The units one source's area hits reached in this step, in hit order (a unit may repeat).
 class EventAoeHitTargets final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventAoeHitTargets";
     EventAoeHitTargets(Battle::Unit* sourceUnit, std::vector<Battle::Unit*> targets)
         : SourceUnit(sourceUnit), Targets(std::move(targets)) {}
     Battle::Unit* SourceUnit;

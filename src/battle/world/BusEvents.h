@@ -86,29 +86,21 @@ using ::Battle::EventStatChanged;
 namespace BusEvents {
 
 // The war's time limit ran out.
-class EventBattleTimePassed final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.EventBattleTimePassed";
-};
+class EventBattleTimePassed final : public Ember::ClassEvent {};
 
 class EventBattlePaused final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.EventBattlePaused";
     explicit EventBattlePaused(bool paused)
         : Paused(paused) {}
     bool Paused;
 };
 
 // The player leaves the battle from its settings, before its resources are freed.
-class EventInterruptingBattle final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.EventInterruptingBattle";
-};
+class EventInterruptingBattle final : public Ember::ClassEvent {};
 
 // A named timer's callback threw.
 class EventTimerFailed final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.EventTimerFailed";
     EventTimerFailed(std::string key, std::exception_ptr exception)
         : Key(std::move(key)), Exception(std::move(exception)) {}
     std::string Key;
@@ -117,7 +109,6 @@ public:
 
 class EventAoeHitSpawnTemplate final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.EventAoeHitSpawnTemplate";
     EventAoeHitSpawnTemplate(std::string templateKey, FixMath::F64Vec3 targetPosition)
         : TemplateKey(std::move(templateKey)), TargetPosition(targetPosition) {}
     std::string TemplateKey;
@@ -126,7 +117,6 @@ public:
 
 class EventVFXCallView final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.EventVFXCallView";
     EventVFXCallView(::Battle::AttackMachineState* state, VfxMetadata vfxMeta)
         : State(state), VFXMeta(std::move(vfxMeta)) {}
     ::Battle::AttackMachineState* State;
@@ -135,7 +125,6 @@ public:
 
 class EventBallisticActivated final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.EventBallisticActivated";
     explicit EventBallisticActivated(::Battle::Ballistic* ballistic)
         : Ballistic(ballistic) {}
     ::Battle::Ballistic* Ballistic;
@@ -156,7 +145,6 @@ namespace BusEvents::Units::StatusEffects {
 // A stun began (IsActive) or ended.
 class EventUnitStun final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.StatusEffects.EventUnitStun";
     EventUnitStun(::Battle::Unit* source, ::Battle::Unit* target, bool isActive)
         : Source(source), Target(target), IsActive(isActive) {}
     ::Battle::Unit* Source;
@@ -167,7 +155,6 @@ public:
 // A hex began (IsActive) or ended.
 class EventUnitStatusHex final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.StatusEffects.EventUnitStatusHex";
     EventUnitStatusHex(::Battle::Unit* source, ::Battle::Unit* target, bool isActive)
         : Source(source), Target(target), IsActive(isActive) {}
     ::Battle::Unit* Source;
@@ -178,7 +165,6 @@ public:
 // A unit was pulled into aggression (IsActive) or released.
 class EventUnitAggression final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.StatusEffects.EventUnitAggression";
     EventUnitAggression(::Battle::Unit* source, ::Battle::Unit* target, bool isActive)
         : Source(source), Target(target), IsActive(isActive) {}
     ::Battle::Unit* Source;
@@ -199,7 +185,6 @@ namespace BusEvents::Units::HealthAbilities {
 // A default attack missed; nothing was applied.
 class EventUnitMissed final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.HealthAbilities.EventUnitMissed";
     explicit EventUnitMissed(::Battle::Damage* damage)
         : Damage(damage) {}
     ::Battle::Damage* Damage;
@@ -208,7 +193,6 @@ public:
 // The target evaded a default attack; nothing was applied.
 class EventUnitEvadedDamage final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.HealthAbilities.EventUnitEvadedDamage";
     explicit EventUnitEvadedDamage(::Battle::Damage* damage)
         : Damage(damage) {}
     ::Battle::Damage* Damage;
@@ -217,7 +201,6 @@ public:
 // A damage was applied.
 class EventUnitDamaged final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.HealthAbilities.EventUnitDamaged";
     explicit EventUnitDamaged(::Battle::Damage* damage)
         : Damage(damage) {}
     ::Battle::Damage* Damage;
@@ -226,7 +209,6 @@ public:
 // A heal was applied.
 class EventUnitHealed final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.HealthAbilities.EventUnitHealed";
     explicit EventUnitHealed(::Battle::Heal* heal)
         : Heal(heal) {}
     ::Battle::Heal* Heal;
@@ -248,7 +230,6 @@ namespace BusEvents::Units::Modifiers {
 // A health modifier was added (IsAdded) or removed.
 class EventUnitHealthModifier final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.Modifiers.EventUnitHealthModifier";
     EventUnitHealthModifier(::Battle::Unit* unit, bool isAdded)
         : Unit(unit), IsAdded(isAdded) {}
     ::Battle::Unit* Unit;
@@ -264,7 +245,6 @@ namespace BusEvents::Gameplay::Battle::Model::Connection {
 
 class EventUnitForceResetAnimation final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.EventUnitForceResetAnimation";
     explicit EventUnitForceResetAnimation(::Battle::Unit* unit)
         : Unit(unit) {}
     ::Battle::Unit* Unit;
@@ -272,7 +252,6 @@ public:
 
 class EventUnitNavigationWarpUpdate final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.EventUnitNavigationWarpUpdate";
     explicit EventUnitNavigationWarpUpdate(::Battle::Unit* unit)
         : Unit(unit) {}
     ::Battle::Unit* Unit;
@@ -280,7 +259,6 @@ public:
 
 class EventUnitSetVisible final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.EventUnitSetVisible";
     EventUnitSetVisible(::Battle::Unit* unit, bool isVisible)
         : Unit(unit), IsVisible(isVisible) {}
     ::Battle::Unit* Unit;
@@ -289,7 +267,6 @@ public:
 
 class EventUnitSwitchShadowVisible final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.EventUnitSwitchShadowVisible";
     EventUnitSwitchShadowVisible(::Battle::Unit* unit, bool isVisible)
         : Unit(unit), IsVisible(isVisible) {}
     ::Battle::Unit* Unit;
@@ -311,7 +288,6 @@ namespace BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles {
 
 class EventWaterPuddlesCreated final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.WaterPuddles.EventWaterPuddlesCreated";
     EventWaterPuddlesCreated(::Battle::WaterPuddlesMachineState* state, ::Battle::Unit* target)
         : State(state), Target(target) {}
     ::Battle::WaterPuddlesMachineState* State;
@@ -321,7 +297,6 @@ public:
 // The units one puddle area (Id) has hit.
 class EventWaterPuddlesHitCall final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.WaterPuddles.EventWaterPuddlesHitCall";
     EventWaterPuddlesHitCall(int32_t id, UnitHashSet affectedUnits)
         : Id(id), AffectedUnits(std::move(affectedUnits)) {}
     int32_t Id;
@@ -339,7 +314,6 @@ namespace BusEvents::Gameplay::Battle::Model::Connection::StormCloud {
 
 class EventStormCloudAoeSystemStop final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.StormCloud.EventStormCloudAoeSystemStop";
     explicit EventStormCloudAoeSystemStop(int32_t aoeId)
         : AoeId(aoeId) {}
     int32_t AoeId;
@@ -354,7 +328,6 @@ namespace BusEvents::Gameplay::Battle::Model::Connection::FireGolem {
 
 class EventFireGolemKilled final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemKilled";
     explicit EventFireGolemKilled(::Battle::Unit* unit)
         : Unit(unit) {}
     ::Battle::Unit* Unit;
@@ -362,7 +335,6 @@ public:
 
 class EventFireGolemServiceApplyEffect final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemServiceApplyEffect";
     explicit EventFireGolemServiceApplyEffect(::Battle::Unit* unit)
         : Unit(unit) {}
     ::Battle::Unit* Unit;
@@ -370,7 +342,6 @@ public:
 
 class EventFireGolemServiceReset final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemServiceReset";
     explicit EventFireGolemServiceReset(::Battle::Unit* unit)
         : Unit(unit) {}
     ::Battle::Unit* Unit;
@@ -389,16 +360,12 @@ namespace BusEvents::Gameplay::Battle::Model::Connection::ExtraGoldSystem {
 
 class EventExtraGoldApplyEffect final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.ExtraGoldSystem.EventExtraGoldApplyEffect";
     explicit EventExtraGoldApplyEffect(::Battle::Unit* unit)
         : Unit(unit) {}
     ::Battle::Unit* Unit;
 };
 
-class EventExtraGoldResetAll final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.ExtraGoldSystem.EventExtraGoldResetAll";
-};
+class EventExtraGoldResetAll final : public Ember::ClassEvent {};
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Connection::ExtraGoldSystem
 
@@ -413,7 +380,6 @@ namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack {
 // views pick its look. The bus delivers only the exact class: subscribe to each kind.
 class AbstractEventRangeAttackServiceShoot : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.AbstractEventRangeAttackServiceShoot";
     ::Battle::Unit* Source;
     ::Battle::Projectile* Projectile;
     std::string ParametersKey;
@@ -426,70 +392,60 @@ protected:
 
 class EventRangeAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRangeAttackServiceShoot";
     EventRangeAttackServiceShoot(::Battle::Unit* source, ::Battle::RangeProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventRangeFlameAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRangeFlameAttackServiceShoot";
     EventRangeFlameAttackServiceShoot(::Battle::Unit* source, ::Battle::RangeFlameProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventRayPoisonAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRayPoisonAttackServiceShoot";
     EventRayPoisonAttackServiceShoot(::Battle::Unit* source, ::Battle::RayPoisonProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventUndeadMarkVfxShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventUndeadMarkVfxShoot";
     EventUndeadMarkVfxShoot(::Battle::Unit* source, ::Battle::RangeProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventUnitRootsSystemShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventUnitRootsSystemShoot";
     EventUnitRootsSystemShoot(::Battle::Unit* source, ::Battle::RootsProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventMultiShotDebuffStateMachineShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventMultiShotDebuffStateMachineShoot";
     EventMultiShotDebuffStateMachineShoot(::Battle::Unit* source, ::Battle::MultiShotDebuffProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventSummonProjectileStateMachine final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventSummonProjectileStateMachine";
     EventSummonProjectileStateMachine(::Battle::Unit* source, ::Battle::SummonProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventTeleportProjectileStateMachineShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventTeleportProjectileStateMachineShoot";
     EventTeleportProjectileStateMachineShoot(::Battle::Unit* source, ::Battle::TeleportProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventPiercingShipStateMachineShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventPiercingShipStateMachineShoot";
     EventPiercingShipStateMachineShoot(::Battle::Unit* source, ::Battle::GhostShipProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventPiercingSummonProjectileSystemShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventPiercingSummonProjectileSystemShoot";
     EventPiercingSummonProjectileSystemShoot(::Battle::Unit* source, ::Battle::StoneProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
@@ -497,7 +453,6 @@ public:
 // A projectile has hit, dealt its damage and been released.
 class EventProjectileHit final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventProjectileHit";
     explicit EventProjectileHit(::Battle::RangeProjectile* projectile)
         : Projectile(projectile) {}
     ::Battle::RangeProjectile* Projectile;
@@ -538,7 +493,6 @@ namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness {
 
 class EventDarknessRangeAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceShoot";
     EventDarknessRangeAttackServiceShoot(::Battle::Unit* source, ::Battle::DarknessProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
@@ -546,7 +500,6 @@ public:
 // A dying unit's darkness charge flies to Target.
 class EventDarknessRangeAttackServiceChargeDarknessOnDeath final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceChargeDarknessOnDeath";
     EventDarknessRangeAttackServiceChargeDarknessOnDeath(::Battle::Unit* source, ::Battle::Unit* target, FixMath::F64 speed, std::string pivotKey)
         : Source(source), Target(target), Speed(speed), PivotKey(std::move(pivotKey)) {}
     ::Battle::Unit* Source;
@@ -558,7 +511,6 @@ public:
 // The skull has reached its target. The constructor takes the target first.
 class EventDarknessRangeAttackServiceSkullFinishedMove final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceSkullFinishedMove";
     EventDarknessRangeAttackServiceSkullFinishedMove(::Battle::Unit* target, std::string skullVfxPivot)
         : SkullVfxPivot(std::move(skullVfxPivot)), Target(target) {}
     std::string SkullVfxPivot;
@@ -581,7 +533,6 @@ namespace BusEvents::Battle::Modifiers {
 
 class EventModifierAdded final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Battle.Modifiers.EventModifierAdded";
     EventModifierAdded(::Battle::Unit* unit, ::Meta::Army::Modifier modifier)
         : Unit(unit), Modifier(std::move(modifier)) {}
     ::Battle::Unit* Unit;
@@ -590,7 +541,6 @@ public:
 
 class EventModifierRemoved final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Battle.Modifiers.EventModifierRemoved";
     EventModifierRemoved(::Battle::Unit* unit, ::Meta::Army::Modifier modifier)
         : Unit(unit), Modifier(std::move(modifier)) {}
     ::Battle::Unit* Unit;
@@ -608,7 +558,6 @@ namespace BusEvents::Ballistics {
 
 class EventBallisticDeactivated final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Ballistics.EventBallisticDeactivated";
     explicit EventBallisticDeactivated(::Battle::Ballistic* ballistic)
         : Ballistic(ballistic) {}
     ::Battle::Ballistic* Ballistic;
@@ -622,10 +571,7 @@ EMBER_TYPE_NAME(BusEvents::Ballistics::EventBallisticDeactivated,
 namespace BusEvents::Boss {
 
 // The damage dealt to the boss reached its maximum.
-class EventBossMaxDamage final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Boss.EventBossMaxDamage";
-};
+class EventBossMaxDamage final : public Ember::ClassEvent {};
 
 }  // namespace BusEvents::Boss
 
@@ -635,7 +581,6 @@ namespace BusEvents::Abilities {
 
 class EventAbilitySleepStop final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventAbilitySleepStop";
     EventAbilitySleepStop(::Battle::SleepMachineState* machineState, ::Battle::Unit* unit)
         : MachineState(machineState), Unit(unit) {}
     ::Battle::SleepMachineState* MachineState;
@@ -644,7 +589,6 @@ public:
 
 class EventSpiritDruidChanged final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventSpiritDruidChanged";
     EventSpiritDruidChanged(::Battle::Unit* unit, bool isActivated)
         : Unit(unit), IsActivated(isActivated) {}
     ::Battle::Unit* Unit;
@@ -653,7 +597,6 @@ public:
 
 class EventUnitBattleLevelUp final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventUnitBattleLevelUp";
     explicit EventUnitBattleLevelUp(::Battle::Unit* unit)
         : Unit(unit) {}
     ::Battle::Unit* Unit;
@@ -662,17 +605,13 @@ public:
 // The unit takes another look (NewUnitViewKey) or its own again (none).
 class EventUnitViewChanged final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventUnitViewChanged";
     EventUnitViewChanged(::Battle::Unit* unit, std::optional<std::string> newUnitViewKey)
         : Unit(unit), NewUnitViewKey(std::move(newUnitViewKey)) {}
     ::Battle::Unit* Unit;
     std::optional<std::string> NewUnitViewKey;
 };
 
-class EventAbilityFlagPlaced final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventAbilityFlagPlaced";
-};
+class EventAbilityFlagPlaced final : public Ember::ClassEvent {};
 
 }  // namespace BusEvents::Abilities
 
@@ -686,7 +625,6 @@ namespace BusEvents::Abilities::Effects {
 
 class EventEffectApplied final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Effects.EventEffectApplied";
     EventEffectApplied(::Battle::Unit* unit, const ::Model::Configs::EffectConfig* effect)
         : Unit(unit), Effect(effect) {}
     ::Battle::Unit* Unit;
@@ -695,7 +633,6 @@ public:
 
 class EventEffectRemoved final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Effects.EventEffectRemoved";
     EventEffectRemoved(::Battle::Unit* unit, const ::Model::Configs::EffectConfig* effect)
         : Unit(unit), Effect(effect) {}
     ::Battle::Unit* Unit;
@@ -713,7 +650,6 @@ namespace BusEvents::Abilities::Kraken {
 
 class EventKrakenCannonFired final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenCannonFired";
     explicit EventKrakenCannonFired(FixMath::F64 explodeProjectileDelay)
         : ExplodeProjectileDelay(explodeProjectileDelay) {}
     FixMath::F64 ExplodeProjectileDelay;
@@ -721,7 +657,6 @@ public:
 
 class EventKrakenCannonHit final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenCannonHit";
     EventKrakenCannonHit(bool mustThrowEatenUnits, ::Battle::TentacleMachineState* state, ::Battle::Unit* source)
         : MustThrowEatenUnits(mustThrowEatenUnits), State(state), Source(source) {}
     bool MustThrowEatenUnits;
@@ -729,14 +664,10 @@ public:
     ::Battle::Unit* Source;
 };
 
-class EventKrakenUnitsThrown final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenUnitsThrown";
-};
+class EventKrakenUnitsThrown final : public Ember::ClassEvent {};
 
 class EventKrakenGrabTentacle final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenGrabTentacle";
     EventKrakenGrabTentacle(::Battle::Unit* source, std::vector<::Battle::Unit*> units, int32_t totalUnitsCount)
         : Source(source), Units(std::move(units)), TotalUnitsCount(totalUnitsCount) {}
     ::Battle::Unit* Source;
@@ -746,7 +677,6 @@ public:
 
 class EventKrakenUnitsFreed final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenUnitsFreed";
     explicit EventKrakenUnitsFreed(::Battle::Unit* source)
         : Source(source) {}
     ::Battle::Unit* Source;
@@ -754,26 +684,16 @@ public:
 
 class EventKrakenTentacleMove final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenTentacleMove";
     explicit EventKrakenTentacleMove(FixMath::F64Vec3 targetPosition)
         : TargetPosition(targetPosition) {}
     FixMath::F64Vec3 TargetPosition;
 };
 
-class EventKrakenGrabbedUnitsEaten final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenGrabbedUnitsEaten";
-};
+class EventKrakenGrabbedUnitsEaten final : public Ember::ClassEvent {};
 
-class EventKrakenDropTentacle final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenDropTentacle";
-};
+class EventKrakenDropTentacle final : public Ember::ClassEvent {};
 
-class EventKrakenTentacles final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenTentacles";
-};
+class EventKrakenTentacles final : public Ember::ClassEvent {};
 
 }  // namespace BusEvents::Abilities::Kraken
 

@@ -25,10 +25,7 @@ public:
 namespace Meta::BusEvents {
 
 // Published once per daily reset.
-class EventNewDay final : public ::BusEvents::AbstractInstanceEvent<EventNewDay> {
-public:
-    static constexpr std::string_view TypeName = "Meta.BusEvents.EventNewDay";
-};
+class EventNewDay final : public ::BusEvents::AbstractInstanceEvent<EventNewDay> {};
 
 }  // namespace Meta::BusEvents
 
@@ -38,8 +35,6 @@ namespace Meta::BusEvents::BlackTower {
 
 // Published when the library activates a season.
 class EventLibrarySeasonChanged final : public ::BusEvents::AbstractInstanceEvent<EventLibrarySeasonChanged> {
-public:
-    static constexpr std::string_view TypeName = "Meta.BusEvents.BlackTower.EventLibrarySeasonChanged";
 };
 
 }  // namespace Meta::BusEvents::BlackTower
@@ -51,8 +46,6 @@ namespace Meta::BusEvents::BattlePass {
 
 // Published when the arena battle pass resets.
 class EventBattlePassArenaReset final : public ::BusEvents::AbstractInstanceEvent<EventBattlePassArenaReset> {
-public:
-    static constexpr std::string_view TypeName = "Meta.BusEvents.BattlePass.EventBattlePassArenaReset";
 };
 
 }  // namespace Meta::BusEvents::BattlePass

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Formations {
 // feature keeps its state here.
 class FormationSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Formations.FormationSaveData";
     static constexpr std::string_view SavableName = "formationData";
     static constexpr std::string_view DefaultSavablePath = "SaveData/formationData";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

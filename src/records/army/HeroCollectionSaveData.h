@@ -11,8 +11,6 @@ namespace Meta::Managers::SaveData::HeroCollection {
 // feature keeps its state here.
 class HeroCollectionSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName =
-        "Meta.Managers.SaveData.HeroCollection.HeroCollectionSaveData";
     static constexpr std::string_view SavableName = "heroCollection";
     static constexpr std::string_view DefaultSavablePath = "SaveData/heroCollection";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Heroes {
 // feature keeps its state here.
 class HeroData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Heroes.HeroData";
     static constexpr std::string_view SavableName = "hero";
     static constexpr std::string_view DefaultSavablePath = "SaveData/hero";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::HeroSkin {
 // feature keeps its state here.
 class HeroSkinData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.HeroSkin.HeroSkinData";
     static constexpr std::string_view SavableName = "heroSkins";
     static constexpr std::string_view DefaultSavablePath = "SaveData/heroSkins";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::HeroTalent {
 // feature keeps its state here.
 class HeroTalentSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.HeroTalent.HeroTalentSaveData";
     static constexpr std::string_view SavableName = "heroTalent";
     static constexpr std::string_view DefaultSavablePath = "SaveData/heroTalent";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

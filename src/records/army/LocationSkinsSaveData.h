@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::LocationSkins {
 // feature keeps its state here.
 class LocationSkinsSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.LocationSkins.LocationSkinsSaveData";
     static constexpr std::string_view SavableName = "locationSkin";
     static constexpr std::string_view DefaultSavablePath = "SaveData/locationSkin";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

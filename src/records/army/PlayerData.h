@@ -12,7 +12,6 @@ namespace Meta::Managers::SaveData {
 // the other keys are reported with no value until the army keeps them here.
 class PlayerData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.PlayerData";
     static constexpr std::string_view SavableName = "player";
     static constexpr std::string_view DefaultSavablePath = "SaveData/player";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class PlayerSquadsSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.PlayerSquadsSaveData";
     static constexpr std::string_view SavableName = "squadsData";
     static constexpr std::string_view DefaultSavablePath = "SaveData/squadsData";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

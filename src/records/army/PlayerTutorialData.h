@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class PlayerTutorialData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.PlayerTutorialData";
     static constexpr std::string_view SavableName = "playerTutorial";
     static constexpr std::string_view DefaultSavablePath = "SaveData/playerTutorial";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -15,7 +15,6 @@ class CounterServiceSaveData : public AbstractSaveData {
 public:
     using CounterMap = Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t>;
 
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.CounterServiceSaveData";
     static constexpr std::string_view SavableName = "counters";
     static constexpr std::string_view DefaultSavablePath = "SaveData/counters";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Boxes {
 // feature keeps its state here.
 class CampaignChestsSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Boxes.CampaignChestsSaveData";
     static constexpr std::string_view SavableName = "campaignChests";
     static constexpr std::string_view DefaultSavablePath = "SaveData/campaignChests";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Boxes {
 // feature keeps its state here.
 class CardChestManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Boxes.CardChestManagerSaveData";
     static constexpr std::string_view SavableName = "cardChestManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/cardChestManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Clan {
 // feature keeps its state here.
 class ClanChestManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Clan.ClanChestManagerSaveData";
     static constexpr std::string_view SavableName = "clanChest";
     static constexpr std::string_view DefaultSavablePath = "SaveData/clanChest";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

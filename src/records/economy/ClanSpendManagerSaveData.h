@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Clan {
 // feature keeps its state here.
 class ClanSpendManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Clan.ClanSpendManagerSaveData";
     static constexpr std::string_view SavableName = "clanSpend";
     static constexpr std::string_view DefaultSavablePath = "SaveData/clanSpend";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

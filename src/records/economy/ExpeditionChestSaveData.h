@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Boxes {
 // feature keeps its state here.
 class ExpeditionChestSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Boxes.ExpeditionChestSaveData";
     static constexpr std::string_view SavableName = "expeditionChest";
     static constexpr std::string_view DefaultSavablePath = "SaveData/expeditionChest";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

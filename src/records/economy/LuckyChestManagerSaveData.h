@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Boxes {
 // feature keeps its state here.
 class LuckyChestManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Boxes.LuckyChestManagerSaveData";
     static constexpr std::string_view SavableName = "luckyChestManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/luckyChestManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

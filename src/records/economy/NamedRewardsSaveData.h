@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class NamedRewardsSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.NamedRewardsSaveData";
     static constexpr std::string_view SavableName = "namedRewards";
     static constexpr std::string_view DefaultSavablePath = "SaveData/namedRewards";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class OfferServiceSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.OfferServiceSaveData";
     static constexpr std::string_view SavableName = "offers";
     static constexpr std::string_view DefaultSavablePath = "SaveData/offers";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class PassiveRewardManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.PassiveRewardManagerSaveData";
     static constexpr std::string_view SavableName = "passiveRewardManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/passiveRewardManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,8 +11,6 @@ namespace Meta::Managers::SaveData::Wallet::Time {
 // feature keeps its state here.
 class PlayerWalletTimeSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName =
-        "Meta.Managers.SaveData.Wallet.Time.PlayerWalletTimeSaveData";
     static constexpr std::string_view SavableName = "playerWalletTime";
     static constexpr std::string_view DefaultSavablePath = "SaveData/playerWalletTime";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Reward {
 // feature keeps its state here.
 class RewardManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Reward.RewardManagerSaveData";
     static constexpr std::string_view SavableName = "rewardManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/rewardManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

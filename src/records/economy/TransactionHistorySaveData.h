@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class TransactionHistorySaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.TransactionHistorySaveData";
     static constexpr std::string_view SavableName = "transactionsData";
     static constexpr std::string_view DefaultSavablePath = "SaveData/transactionsData";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Vip {
 // feature keeps its state here.
 class VipServiceSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Vip.VipServiceSaveData";
     static constexpr std::string_view SavableName = "vip";
     static constexpr std::string_view DefaultSavablePath = "SaveData/vip";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

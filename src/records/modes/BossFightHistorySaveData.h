@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::HonorHunt {
 // feature keeps its state here.
 class BossFightHistorySaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.HonorHunt.BossFightHistorySaveData";
     static constexpr std::string_view SavableName = "bossFightHistory";
     static constexpr std::string_view DefaultSavablePath = "SaveData/bossFightHistory";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

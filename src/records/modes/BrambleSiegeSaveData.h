@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::BrambleSiege {
 // feature keeps its state here.
 class BrambleSiegeSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.BrambleSiege.BrambleSiegeSaveData";
     static constexpr std::string_view SavableName = "brambleSiege";
     static constexpr std::string_view DefaultSavablePath = "SaveData/brambleSiege";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Expeditions {
 // feature keeps its state here.
 class ExpeditionSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Expeditions.ExpeditionSaveData";
     static constexpr std::string_view SavableName = "expeditions";
     static constexpr std::string_view DefaultSavablePath = "SaveData/expeditions";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::HonorHunt {
 // feature keeps its state here.
 class HonorHuntEventSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.HonorHunt.HonorHuntEventSaveData";
     static constexpr std::string_view SavableName = "bossFight";
     static constexpr std::string_view DefaultSavablePath = "SaveData/bossFight";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class LibrarySaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.LibrarySaveData";
     static constexpr std::string_view SavableName = "library";
     static constexpr std::string_view DefaultSavablePath = "SaveData/library";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Missions {
 // feature keeps its state here.
 class MissionsManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Missions.MissionsManagerSaveData";
     static constexpr std::string_view SavableName = "missionManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/missionManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

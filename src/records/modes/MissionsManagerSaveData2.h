@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Missions2 {
 // feature keeps its state here.
 class MissionsManagerSaveData2 : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Missions2.MissionsManagerSaveData2";
     static constexpr std::string_view SavableName = "missionManager2";
     static constexpr std::string_view DefaultSavablePath = "SaveData/missionManager2";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Pvp {
 // feature keeps its state here.
 class PvpSeasonRewardManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Pvp.PvpSeasonRewardManagerSaveData";
     static constexpr std::string_view SavableName = "pvpSeasonRewards";
     static constexpr std::string_view DefaultSavablePath = "SaveData/pvpSeasonRewards";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,8 +11,6 @@ namespace Meta::Managers::SaveData::BattlePass {
 // feature keeps its state here.
 class BattlePassArenaManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName =
-        "Meta.Managers.SaveData.BattlePass.BattlePassArenaManagerSaveData";
     static constexpr std::string_view SavableName = "battlePassArenaManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/battlePassArenaManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

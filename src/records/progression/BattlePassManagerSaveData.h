@@ -11,8 +11,6 @@ namespace Meta::Managers::SaveData::BattlePass {
 // feature keeps its state here.
 class BattlePassManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName =
-        "Meta.Managers.SaveData.BattlePass.BattlePassManagerSaveData";
     static constexpr std::string_view SavableName = "battlePassManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/battlePassManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class ContentManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.ContentManagerSaveData";
     static constexpr std::string_view SavableName = "contentLocker";
     static constexpr std::string_view DefaultSavablePath = "SaveData/contentLocker";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,8 +11,6 @@ namespace Meta::Managers::SaveData::DailyQuests {
 // feature keeps its state here.
 class DailyQuestManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName =
-        "Meta.Managers.SaveData.DailyQuests.DailyQuestManagerSaveData";
     static constexpr std::string_view SavableName = "dailyQuest";
     static constexpr std::string_view DefaultSavablePath = "SaveData/dailyQuest";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

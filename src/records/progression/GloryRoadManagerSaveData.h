@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class GloryRoadManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.GloryRoadManagerSaveData";
     static constexpr std::string_view SavableName = "gloryRoadManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/gloryRoadManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class LevelAnalyticsSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.LevelAnalyticsSaveData";
     // Carries the descriptor only, without the two name constants.
     static constexpr SaveDataEntryAttribute SaveDataEntry{"levelAnalytics", "SaveData/levelAnalytics", true};
 

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class LevelServiceSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.LevelServiceSaveData";
     static constexpr std::string_view SavableName = "levelService";
     static constexpr std::string_view DefaultSavablePath = "SaveData/levelService";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class MidnightEventManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.MidnightEventManagerSaveData";
     static constexpr std::string_view SavableName = "midnight";
     static constexpr std::string_view DefaultSavablePath = "SaveData/midnight";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

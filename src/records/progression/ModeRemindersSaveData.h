@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::ModeReminders {
 // feature keeps its state here.
 class ModeRemindersSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.ModeReminders.ModeRemindersSaveData";
     static constexpr std::string_view SavableName = "modeReminders";
     static constexpr std::string_view DefaultSavablePath = "SaveData/modeReminders";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

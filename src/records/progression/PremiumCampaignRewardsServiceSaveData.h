@@ -11,8 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class PremiumCampaignRewardsServiceSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName =
-        "Meta.Managers.SaveData.PremiumCampaignRewardsServiceSaveData";
     static constexpr std::string_view SavableName = "premiumCampaignRewards";
     static constexpr std::string_view DefaultSavablePath = "SaveData/premiumCampaignRewards";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

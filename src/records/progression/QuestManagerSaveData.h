@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Quests {
 // feature keeps its state here.
 class QuestManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Quests.QuestManagerSaveData";
     static constexpr std::string_view SavableName = "quests";
     static constexpr std::string_view DefaultSavablePath = "SaveData/quests";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

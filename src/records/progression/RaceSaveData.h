@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Race {
 // feature keeps its state here.
 class RaceSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Race.RaceSaveData";
     static constexpr std::string_view SavableName = "race";
     static constexpr std::string_view DefaultSavablePath = "SaveData/race";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -13,7 +13,6 @@ namespace Meta::Managers::SaveData {
 // its state, and its values in the state hash, come with the roulette feature.
 class RouletteSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.RouletteSaveData";
     static constexpr std::string_view SavableName = "roulette";
     static constexpr std::string_view DefaultSavablePath = "SaveData/roulette";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

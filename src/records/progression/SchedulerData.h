@@ -11,7 +11,6 @@ namespace Meta::Managers::SaveData::Schedule {
 // feature keeps its state here.
 class SchedulerData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Schedule.SchedulerData";
     static constexpr std::string_view SavableName = "scheduler";
     static constexpr std::string_view DefaultSavablePath = "SaveData/scheduler";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};

@@ -27,16 +27,11 @@ TEST(BattleServiceBusTest, StagedSubscriptionScripts) {
 }
 
 struct EvHit {
-    static constexpr std::string_view TypeName = "Battle.Tests.EvHit";
     int Damage = 0;
 };
 
-struct EvBase : Ember::ClassEvent {
-    static constexpr std::string_view TypeName = "Battle.Tests.EvBase";
-};
-struct EvDerived : EvBase {
-    static constexpr std::string_view TypeName = "Battle.Tests.EvDerived";
-};
+struct EvBase : Ember::ClassEvent {};
+struct EvDerived : EvBase {};
 
 }  // namespace
 }  // namespace Battle

@@ -17,9 +17,7 @@
 
 namespace Battle::Tests {
 
-struct EvScript {
-    static constexpr std::string_view TypeName = "Battle.Tests.EvScript";
-};
+struct EvScript {};
 
 }  // namespace Battle::Tests
 

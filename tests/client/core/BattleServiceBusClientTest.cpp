@@ -19,13 +19,10 @@ namespace Client {
 namespace {
 
 struct EventWarStarted : Ember::ClassEvent {
-    static constexpr std::string_view TypeName = "Battle.Tests.EventWarStarted";
     std::vector<std::string> SeenBy;
 };
 
-struct EventUnitKilled {
-    static constexpr std::string_view TypeName = "Battle.Tests.EventUnitKilled";
-};
+struct EventUnitKilled {};
 
 }  // namespace
 }  // namespace Client

@@ -18,19 +18,16 @@ namespace Client {
 namespace {
 
 struct EventReward : Ember::ClassEvent {
-    static constexpr std::string_view TypeName = "Meta.Tests.EventReward";
     EventReward() = default;
     explicit EventReward(std::string name) : Name(std::move(name)) {}
     std::string Name;
 };
 
 struct EventChestReward : EventReward {
-    static constexpr std::string_view TypeName = "Meta.Tests.EventChestReward";
     using EventReward::EventReward;
 };
 
 struct CurrencyDelta {
-    static constexpr std::string_view TypeName = "Meta.Tests.CurrencyDelta";
     int Amount = 0;
 };
 

@@ -24,13 +24,11 @@ using Tasks::TaskScheduler;
 
 // A response record as the game API client publishes it.
 struct NetProbeResult {
-    static constexpr std::string_view TypeName = "Net.Responses.NetProbeResult";
     int Value = 0;
     std::string Token;
 };
 
 struct EventProbe : Ember::ClassEvent {
-    static constexpr std::string_view TypeName = "Client.Tests.EventProbe";
     EventProbe() = default;
     explicit EventProbe(int value) : Value(value) {}
     int Value = 0;

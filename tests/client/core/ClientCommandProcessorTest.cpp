@@ -52,7 +52,6 @@ struct UncataloguedCommand {
 };
 
 struct EventCommandRan : Ember::ClassEvent {
-    static constexpr std::string_view TypeName = "Meta.Tests.EventCommandRan";
     EventCommandRan() = default;
     explicit EventCommandRan(std::string name) : Name(std::move(name)) {}
     std::string Name;

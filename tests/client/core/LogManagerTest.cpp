@@ -17,9 +17,7 @@ using Line = HeadlessEngine::ConsoleLine;
 using Kind = HeadlessEngine::ConsoleKind;
 
 namespace Bus {
-struct Relay {
-    static constexpr std::string_view TypeName = "Client.Tests.Bus.Relay";
-};
+struct Relay {};
 }  // namespace Bus
 
 }  // namespace

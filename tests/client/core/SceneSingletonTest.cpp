@@ -14,13 +14,11 @@ using Kind = HeadlessEngine::ConsoleKind;
 
 class Radar : public SceneSingleton<Radar> {
 public:
-    static constexpr std::string_view TypeName = "Client.Tests.Radar";
     bool FromTemplate = false;
 };
 
 class TutorialPanel : public SceneSingleton<TutorialPanel> {
 public:
-    static constexpr std::string_view TypeName = "Client.Tests.TutorialPanel";
     static constexpr SceneSingletonResourcePath ResourcePathMarker{"Scene/Tutorial/TutorialPanel"};
     bool FromTemplate = false;
 };

@@ -18,18 +18,14 @@ namespace Client {
 namespace {
 
 struct NetScore {
-    static constexpr std::string_view TypeName = "Client.Tests.NetScore";
     int Points = 0;
 };
 
 struct EventBase : Ember::ClassEvent {
-    static constexpr std::string_view TypeName = "Client.Tests.EventBase";
     int Touched = 0;
 };
 
-struct EventDerived : EventBase {
-    static constexpr std::string_view TypeName = "Client.Tests.Outer.EventDerived";
-};
+struct EventDerived : EventBase {};
 
 }  // namespace
 }  // namespace Client

@@ -12,8 +12,6 @@ namespace Client {
 // Published on the client bus with each handshake answer.
 class EventHandshakeResponse : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Client.EventHandshakeResponse";
-
     explicit EventHandshakeResponse(std::optional<std::string> configsPath = std::nullopt)
         : configsPath_(std::move(configsPath)) {}
 
