@@ -6,16 +6,22 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "base/TypeName.h"
 #include "battle/kernel/BattleServiceBus.h"
 #include "client/core/ServiceBus.h"
 
 namespace {
 
 struct NetTick {
-    static constexpr std::string_view TypeName = "Client.Bench.NetTick";
     int64_t Step = 0;
     int32_t Value = 0;
 };
+
+}  // namespace
+
+EMBER_TYPE_NAME(NetTick, "Client.Bench.NetTick")
+
+namespace {
 
 struct Counter {
     int64_t sum = 0;

@@ -2,12 +2,17 @@
 // Declared full names of types, for messages ("{0} not registered!"), logger channels and
 // anything stored or sent. Never typeid().name(): that differs between compilers and is mangled.
 //
-// A plain type declares its name once, at global scope, next to the type:
+// A type is named in one way only: TypeNameOf<T>, read through TypeName<T>() (the full name)
+// and ShortTypeName<T>(). A class, or a nested class as Outer::Inner, declares its name once at
+// global scope, right after its namespace closes and before anything uses it (a HasTypeName
+// check made earlier fails and stays failed in that file):
 //     EMBER_TYPE_NAME(Meta::Core::Bus::DummyBusPublisher, "Meta.Core.Bus.DummyBusPublisher")
 // A class template specialises TypeNameOf partially and includes its arguments' names:
 //     template <class T> struct Ember::TypeNameOf<Meta::Utils::MetaUIClickAction<T>> {
 //         static std::string Get() { return "Meta.Utils.MetaUIClickAction<" + Ember::TypeName<T>() + ">"; }
 //     };
+// Names are built at run time, not constexpr; a std::string_view of TypeName<T>() stays valid
+// until the program ends.
 
 #include <concepts>
 #include <string>
@@ -26,16 +31,11 @@ const std::string& TypeName() {
     return name;
 }
 
-template <typename T>
-concept NamedType = requires {
-    { T::TypeName } -> std::convertible_to<std::string_view>;
+// T has a declared name.
+template <class T>
+concept HasTypeName = requires {
+    { TypeNameOf<T>::Get() } -> std::convertible_to<std::string>;
 };
-
-// "Client.ServiceBus".
-template <NamedType T>
-constexpr std::string_view FullTypeName() {
-    return T::TypeName;
-}
 
 // The name without namespace or enclosing type: "ServiceBus"; generic arguments are kept
 // ("Outer.Box<Client.Item>" gives "Box<Client.Item>").
@@ -46,9 +46,10 @@ constexpr std::string_view ShortTypeName(std::string_view fullName) {
     return dot == std::string_view::npos ? fullName : fullName.substr(dot + 1);
 }
 
-template <NamedType T>
-constexpr std::string_view ShortTypeName() {
-    return ShortTypeName(FullTypeName<T>());
+// A view of TypeName<T>(), which lives until the program ends.
+template <HasTypeName T>
+std::string_view ShortTypeName() {
+    return ShortTypeName(TypeName<T>());
 }
 
 }  // namespace Ember

@@ -7,18 +7,24 @@
 #include <string>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "math/PartialConverter.h"
 
 namespace Model::Configs {
 
 struct NumericVector3 {
-    static constexpr std::string_view TypeName = "Model.Configs.NumericVector3";
     float X = 0.0F;
     float Y = 0.0F;
     float Z = 0.0F;
 
     friend bool operator==(const NumericVector3&, const NumericVector3&) = default;
 };
+
+}  // namespace Model::Configs
+
+EMBER_TYPE_NAME(Model::Configs::NumericVector3, "Model.Configs.NumericVector3")
+
+namespace Model::Configs {
 
 class NumericVector3Converter : public JsonConverters::PartialConverter<NumericVector3> {
 public:

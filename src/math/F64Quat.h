@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "math/F64.h"
 #include "math/F64Vec3.h"
 
@@ -19,8 +20,6 @@ struct F64Quat {
     int64_t RawY = 0;
     int64_t RawZ = 0;
     int64_t RawW = 0;
-
-    static constexpr std::string_view TypeName = "FixMath.F64Quat";
 
     // All zero, not Identity.
     constexpr F64Quat() noexcept = default;
@@ -229,3 +228,5 @@ private:
 };
 
 }  // namespace FixMath
+
+EMBER_TYPE_NAME(FixMath::F64Quat, "FixMath.F64Quat")

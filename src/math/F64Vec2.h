@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "math/F64.h"
 
 namespace FixMath {
@@ -12,8 +13,6 @@ namespace FixMath {
 struct F64Vec2 {
     int64_t RawX = 0;
     int64_t RawY = 0;
-
-    static constexpr std::string_view TypeName = "FixMath.F64Vec2";
 
     constexpr F64Vec2() noexcept = default;
     constexpr F64Vec2(F64 x, F64 y) noexcept : RawX(x.Raw), RawY(y.Raw) {}
@@ -70,3 +69,5 @@ struct F64Vec2 {
 };
 
 }  // namespace FixMath
+
+EMBER_TYPE_NAME(FixMath::F64Vec2, "FixMath.F64Vec2")

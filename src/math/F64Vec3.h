@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "math/F64.h"
 
 namespace FixMath {
@@ -14,8 +15,6 @@ struct F64Vec3 {
     int64_t RawX = 0;
     int64_t RawY = 0;
     int64_t RawZ = 0;
-
-    static constexpr std::string_view TypeName = "FixMath.F64Vec3";
 
     constexpr F64Vec3() noexcept = default;
     constexpr F64Vec3(F64 x, F64 y, F64 z) noexcept : RawX(x.Raw), RawY(y.Raw), RawZ(z.Raw) {}
@@ -128,3 +127,5 @@ inline constexpr F64Vec3 F64Vec3::up = F64Vec3::Up();
 inline constexpr F64Vec3 F64Vec3::right = F64Vec3::Right();
 
 }  // namespace FixMath
+
+EMBER_TYPE_NAME(FixMath::F64Vec3, "FixMath.F64Vec3")

@@ -16,8 +16,8 @@
 
 namespace JsonConverters {
 
-// T is a value type with a declared TypeName; its nullable form is std::optional<T>.
-template <Ember::NamedType T>
+// T is a value type with a declared name (Ember::TypeName); its nullable form is std::optional<T>.
+template <Ember::HasTypeName T>
 class PartialConverter : public JsonConverter {
 public:
     bool CanConvert(std::type_index objectType) const override {

@@ -20,7 +20,7 @@ struct SaveDataType {
 
     template <SaveDataSection T>
     static SaveDataType Of() {
-        return SaveDataType{typeid(T), Ember::FullTypeName<T>(), SaveDataEntryOf<T>(),
+        return SaveDataType{typeid(T), Ember::TypeName<T>(), SaveDataEntryOf<T>(),
                             [] { return std::unique_ptr<AbstractSaveData>(std::make_unique<T>()); }};
     }
 };

@@ -8,6 +8,7 @@
 
 #include "../../tests/battle/kit/BattleTestKit.h"
 #include "CountingAllocator.h"
+#include "base/TypeName.h"
 #include "battle/kernel/BattleRandom.h"
 
 namespace {
@@ -41,9 +42,14 @@ void BM_BattleRandomValue(benchmark::State& state) {
 BENCHMARK(BM_BattleRandomValue);
 
 struct Ping {
-    static constexpr std::string_view TypeName = "Bench.Ping";
     int value = 0;
 };
+
+}  // namespace
+
+EMBER_TYPE_NAME(Ping, "Bench.Ping")
+
+namespace {
 
 struct Receiver {
     int64_t sum = 0;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/ClassEvent.h"
+#include "base/TypeName.h"
 #include "battle/combat/Projectiles.h"
 
 namespace Battle {
@@ -20,7 +21,6 @@ namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack {
 // views pick its look. The bus delivers only the exact class: subscribe to each kind.
 class AbstractEventRangeAttackServiceShoot : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.AbstractEventRangeAttackServiceShoot";
     ::Battle::Unit* Source;
     ::Battle::Projectile* Projectile;
     std::string ParametersKey;
@@ -33,70 +33,60 @@ protected:
 
 class EventRangeAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRangeAttackServiceShoot";
     EventRangeAttackServiceShoot(::Battle::Unit* source, ::Battle::RangeProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventRangeFlameAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRangeFlameAttackServiceShoot";
     EventRangeFlameAttackServiceShoot(::Battle::Unit* source, ::Battle::RangeFlameProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventRayPoisonAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRayPoisonAttackServiceShoot";
     EventRayPoisonAttackServiceShoot(::Battle::Unit* source, ::Battle::RayPoisonProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventUndeadMarkVfxShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventUndeadMarkVfxShoot";
     EventUndeadMarkVfxShoot(::Battle::Unit* source, ::Battle::RangeProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventUnitRootsSystemShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventUnitRootsSystemShoot";
     EventUnitRootsSystemShoot(::Battle::Unit* source, ::Battle::RootsProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventMultiShotDebuffStateMachineShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventMultiShotDebuffStateMachineShoot";
     EventMultiShotDebuffStateMachineShoot(::Battle::Unit* source, ::Battle::MultiShotDebuffProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventSummonProjectileStateMachine final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventSummonProjectileStateMachine";
     EventSummonProjectileStateMachine(::Battle::Unit* source, ::Battle::SummonProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventTeleportProjectileStateMachineShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventTeleportProjectileStateMachineShoot";
     EventTeleportProjectileStateMachineShoot(::Battle::Unit* source, ::Battle::TeleportProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventPiercingShipStateMachineShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventPiercingShipStateMachineShoot";
     EventPiercingShipStateMachineShoot(::Battle::Unit* source, ::Battle::GhostShipProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 class EventPiercingSummonProjectileSystemShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventPiercingSummonProjectileSystemShoot";
     EventPiercingSummonProjectileSystemShoot(::Battle::Unit* source, ::Battle::StoneProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
@@ -104,7 +94,6 @@ public:
 // A projectile has hit, dealt its damage and been released.
 class EventProjectileHit final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventProjectileHit";
     explicit EventProjectileHit(::Battle::RangeProjectile* projectile)
         : Projectile(projectile) {}
     ::Battle::RangeProjectile* Projectile;
@@ -112,13 +101,40 @@ public:
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack
 
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::AbstractEventRangeAttackServiceShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.AbstractEventRangeAttackServiceShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventRangeAttackServiceShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRangeAttackServiceShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventRangeFlameAttackServiceShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRangeFlameAttackServiceShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventRayPoisonAttackServiceShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventRayPoisonAttackServiceShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventUndeadMarkVfxShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventUndeadMarkVfxShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventUnitRootsSystemShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventUnitRootsSystemShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventMultiShotDebuffStateMachineShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventMultiShotDebuffStateMachineShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventSummonProjectileStateMachine,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventSummonProjectileStateMachine")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventTeleportProjectileStateMachineShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventTeleportProjectileStateMachineShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventPiercingShipStateMachineShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventPiercingShipStateMachineShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventPiercingSummonProjectileSystemShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventPiercingSummonProjectileSystemShoot")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventProjectileHit,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.EventProjectileHit")
+
 namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness {
 
 class EventDarknessRangeAttackServiceShoot final : public AbstractEventRangeAttackServiceShoot {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceShoot";
     EventDarknessRangeAttackServiceShoot(::Battle::Unit* source, ::Battle::DarknessProjectile* projectile, std::string parametersKey)
         : AbstractEventRangeAttackServiceShoot(source, projectile, std::move(parametersKey)) {}
 };
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness
+
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness::EventDarknessRangeAttackServiceShoot,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceShoot")

@@ -5,16 +5,17 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "services/IServiceLocator.h"
 
 namespace Battle {
 
 class IBattleCommand {
 public:
-    static constexpr std::string_view TypeName = "Battle.IBattleCommand";
-
     virtual ~IBattleCommand() = default;
     virtual void Execute(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) = 0;
 };
 
 }  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::IBattleCommand, "Battle.IBattleCommand")

@@ -31,7 +31,7 @@ struct EventRef {
     Ember::ClassEvent* Object;
 };
 
-template <Ember::NamedType T>
+template <Ember::HasTypeName T>
 EventRef MakeEventRef(T& event) {
     Ember::ClassEvent* object = nullptr;
     if constexpr (Ember::IsClassEvent<T>) {
@@ -47,7 +47,7 @@ EventRef MakeEventRef(T& event) {
 // untyped handler takes any class event as an Ember::ClassEvent.
 class BusHandler {
 public:
-    template <Ember::NamedType T, typename R, typename M>
+    template <Ember::HasTypeName T, typename R, typename M>
         requires std::is_member_function_pointer_v<M>
     static BusHandler Typed(R* receiver, M method) {
         return BusHandler(receiver, method, &InvokeTyped<T, R, M>, true, Ember::ShortTypeName<T>());

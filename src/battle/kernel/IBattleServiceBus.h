@@ -11,25 +11,25 @@ namespace Battle {
 class IBattleServiceBus : public virtual Meta::Core::ServiceLocation::IService {
 public:
 
-    template <Ember::NamedType T, typename R, typename M>
+    template <Ember::HasTypeName T, typename R, typename M>
     void Subscribe(R* receiver, M method) {
         SubscribeHandler(EventKeyOf<T>(), BusHandler::Typed<T>(receiver, method));
     }
 
-    template <Ember::NamedType T, typename R, typename M>
+    template <Ember::HasTypeName T, typename R, typename M>
     void Unsubscribe(R* receiver, M method) {
         UnsubscribeHandler(EventKeyOf<T>(), BusHandler::Typed<T>(receiver, method));
     }
 
     // A class event reaches every handler as this very object.
-    template <Ember::NamedType T>
+    template <Ember::HasTypeName T>
     void Publish(T& message) {
         PublishEvent(MakeEventRef<T>(message));
     }
 
     // Value events and temporaries. A class event published this way is still handed to
     // handlers as one mutable object, so never publish a const class event object.
-    template <Ember::NamedType T>
+    template <Ember::HasTypeName T>
     void Publish(const T& message) {
         PublishEvent(MakeEventRef<T>(const_cast<T&>(message)));
     }

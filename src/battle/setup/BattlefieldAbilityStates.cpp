@@ -21,4 +21,12 @@ BattlefieldAddUnitModifierState::BattlefieldAddUnitModifierState(
     }
 }
 
+std::string_view BattlefieldAddUnitModifierState::StateTypeName() const {
+    return Ember::TypeName<BattlefieldAddUnitModifierState>();
+}
+
+std::string_view BattlefieldDisableHeroAbilityState::StateTypeName() const {
+    return Ember::TypeName<BattlefieldDisableHeroAbilityState>();
+}
+
 }  // namespace Battle

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "battle/world/UnitBatcher.h"
 #include "battle/world/UnitModifierTable.h"
 #include "battle/world/UnitsGroupSide.h"
@@ -55,8 +56,7 @@ public:
                                     std::optional<ModifierMap> modifiers)
         : UnitGroupSide(unitGroupSide), UnitIds(std::move(unitIds)), Modifiers(std::move(modifiers)) {}
 
-    static constexpr std::string_view TypeName = "Battle.BattlefieldAddUnitModifierState";
-    std::string_view StateTypeName() const override { return TypeName; }
+    std::string_view StateTypeName() const override;
 
     UnitsGroupSide UnitGroupSide = UnitsGroupSide::Everyone;
     // Absent: every unit.
@@ -71,10 +71,12 @@ public:
     explicit BattlefieldDisableHeroAbilityState(const ::Model::Configs::AbilityDisableHeroAbilityConfig* config)
         : Config(config) {}
 
-    static constexpr std::string_view TypeName = "Battle.BattlefieldDisableHeroAbilityState";
-    std::string_view StateTypeName() const override { return TypeName; }
+    std::string_view StateTypeName() const override;
 
     const ::Model::Configs::AbilityDisableHeroAbilityConfig* Config;
 };
 
 }  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::BattlefieldAddUnitModifierState, "Battle.BattlefieldAddUnitModifierState")
+EMBER_TYPE_NAME(Battle::BattlefieldDisableHeroAbilityState, "Battle.BattlefieldDisableHeroAbilityState")

@@ -28,7 +28,7 @@ public:
         if (typed == nullptr) {
             throw Ember::InvalidCastException(Ember::Format(
                 "Battlefield ability state '{0}' is not a {1}",
-                state ? std::string(state->StateTypeName()) : std::string("null"), std::string(T::TypeName)));
+                state ? std::string(state->StateTypeName()) : std::string("null"), Ember::TypeName<T>()));
         }
         if (typed->IsApplied()) {
             return;

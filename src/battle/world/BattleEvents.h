@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/ClassEvent.h"
+#include "base/TypeName.h"
 #include "battle/world/ArmiesCreationResult.h"
 #include "battle/world/CharacterGroup.h"
 #include "math/F64.h"
@@ -23,21 +24,18 @@ class Unit;
 
 class EventArmiesCreated final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventArmiesCreated";
     explicit EventArmiesCreated(Battle::ArmiesCreationResult result) : ArmiesCreationResult(std::move(result)) {}
     Battle::ArmiesCreationResult ArmiesCreationResult;
 };
 
 class EventBattleSetup final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventBattleSetup";
     explicit EventBattleSetup(Battle::Battlefield* battlefield) : Battlefield(battlefield) {}
     Battle::Battlefield* Battlefield;
 };
 
 class EventBattleFinished final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventBattleFinished";
     EventBattleFinished(Battle::Battlefield* battlefield, CharacterGroup winner)
         : Battlefield(battlefield), Winner(winner) {}
     Battle::Battlefield* Battlefield;
@@ -46,21 +44,18 @@ public:
 
 class EventUnitKilled final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventUnitKilled";
     explicit EventUnitKilled(Battle::Unit* unit) : Unit(unit) {}
     Battle::Unit* Unit;
 };
 
 class EventUnitCreated final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventUnitCreated";
     explicit EventUnitCreated(Battle::Unit* unit) : Unit(unit) {}
     Battle::Unit* Unit;
 };
 
 class EventUnitDisposed final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventUnitDisposed";
     explicit EventUnitDisposed(Battle::Unit* unit) : Unit(unit) {}
     Battle::Unit* Unit;
 };
@@ -68,7 +63,6 @@ public:
 // A mind control began (IsActive) or ended. The target's side is already turned when it begins.
 class EventUnitStatusMindControl final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventUnitStatusMindControl";
     EventUnitStatusMindControl(Battle::Unit* source, Battle::Unit* target, bool isActive)
         : Source(source), Target(target), IsActive(isActive) {}
     Battle::Unit* Source;
@@ -80,7 +74,6 @@ public:
 // range) or were given back (IsRestored).
 class EventMinAttackDistanceForMoveChanged final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventMinAttackDistanceForMoveChanged";
     EventMinAttackDistanceForMoveChanged(Battle::Unit* unit, bool isBecomeMelee, bool isRestored,
                                          FixMath::F64 aoeRadius)
         : Unit(unit), IsBecomeMelee(isBecomeMelee), IsRestored(isRestored), AoeRadius(aoeRadius) {}
@@ -93,7 +86,6 @@ public:
 // One stat counter of a unit has changed; Source may be null.
 class EventStatChanged final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventStatChanged";
     EventStatChanged(Battle::Unit* unit, Battle::Unit* source, std::string statId, int32_t prevValue, int32_t value)
         : Unit(unit), Source(source), StatId(std::move(statId)), PrevValue(prevValue), Value(value) {}
     bool HasStat() const { return Value > 0; }
@@ -107,7 +99,6 @@ public:
 // A rebirth of the unit has begun (IsEnabled) or ended.
 class EventAbilityRebirth final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventAbilityRebirth";
     EventAbilityRebirth(Battle::Unit* unit, bool isEnabled) : Unit(unit), IsEnabled(isEnabled) {}
     Battle::Unit* Unit;
     bool IsEnabled;
@@ -116,7 +107,6 @@ public:
 // A unit held off the navigation area by the boss's tentacle is back on it.
 class EventUnitReturnedToNavMesh final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventUnitReturnedToNavMesh";
     explicit EventUnitReturnedToNavMesh(Battle::Unit* unit) : Unit(unit) {}
     Battle::Unit* Unit;
 };
@@ -125,7 +115,6 @@ public:
 class EventVFXCall final : public Ember::ClassEvent {
 public:
     using Meta = Battle::Utils::OrderedCollections::OrderedDictionary<std::string, std::any>;
-    static constexpr std::string_view TypeName = "Battle.EventVFXCall";
     EventVFXCall(std::string templateKey, FixMath::F64Vec3 targetPosition, FixMath::F64Quat targetRotation,
                  Meta vfxMeta)
         : TemplateKey(std::move(templateKey)),
@@ -141,7 +130,6 @@ public:
 // The units one source's area hits reached in this step, in hit order (a unit may repeat).
 class EventAoeHitTargets final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Battle.EventAoeHitTargets";
     EventAoeHitTargets(Battle::Unit* sourceUnit, std::vector<Battle::Unit*> targets)
         : SourceUnit(sourceUnit), Targets(std::move(targets)) {}
     Battle::Unit* SourceUnit;
@@ -149,3 +137,17 @@ public:
 };
 
 }  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::EventArmiesCreated, "Battle.EventArmiesCreated")
+EMBER_TYPE_NAME(Battle::EventBattleSetup, "Battle.EventBattleSetup")
+EMBER_TYPE_NAME(Battle::EventBattleFinished, "Battle.EventBattleFinished")
+EMBER_TYPE_NAME(Battle::EventUnitKilled, "Battle.EventUnitKilled")
+EMBER_TYPE_NAME(Battle::EventUnitCreated, "Battle.EventUnitCreated")
+EMBER_TYPE_NAME(Battle::EventUnitDisposed, "Battle.EventUnitDisposed")
+EMBER_TYPE_NAME(Battle::EventUnitStatusMindControl, "Battle.EventUnitStatusMindControl")
+EMBER_TYPE_NAME(Battle::EventMinAttackDistanceForMoveChanged, "Battle.EventMinAttackDistanceForMoveChanged")
+EMBER_TYPE_NAME(Battle::EventStatChanged, "Battle.EventStatChanged")
+EMBER_TYPE_NAME(Battle::EventAbilityRebirth, "Battle.EventAbilityRebirth")
+EMBER_TYPE_NAME(Battle::EventUnitReturnedToNavMesh, "Battle.EventUnitReturnedToNavMesh")
+EMBER_TYPE_NAME(Battle::EventVFXCall, "Battle.EventVFXCall")
+EMBER_TYPE_NAME(Battle::EventAoeHitTargets, "Battle.EventAoeHitTargets")

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/ClassEvent.h"
+#include "base/TypeName.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/Damage.h"
@@ -85,29 +86,21 @@ using ::Battle::EventStatChanged;
 namespace BusEvents {
 
 // The war's time limit ran out.
-class EventBattleTimePassed final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.EventBattleTimePassed";
-};
+class EventBattleTimePassed final : public Ember::ClassEvent {};
 
 class EventBattlePaused final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.EventBattlePaused";
     explicit EventBattlePaused(bool paused)
         : Paused(paused) {}
     bool Paused;
 };
 
 // The player leaves the battle from its settings, before its resources are freed.
-class EventInterruptingBattle final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.EventInterruptingBattle";
-};
+class EventInterruptingBattle final : public Ember::ClassEvent {};
 
 // A named timer's callback threw.
 class EventTimerFailed final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.EventTimerFailed";
     EventTimerFailed(std::string key, std::exception_ptr exception)
         : Key(std::move(key)), Exception(std::move(exception)) {}
     std::string Key;
@@ -116,7 +109,6 @@ public:
 
 class EventAoeHitSpawnTemplate final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.EventAoeHitSpawnTemplate";
     EventAoeHitSpawnTemplate(std::string templateKey, FixMath::F64Vec3 targetPosition)
         : TemplateKey(std::move(templateKey)), TargetPosition(targetPosition) {}
     std::string TemplateKey;
@@ -125,7 +117,6 @@ public:
 
 class EventVFXCallView final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.EventVFXCallView";
     EventVFXCallView(::Battle::AttackMachineState* state, VfxMetadata vfxMeta)
         : State(state), VFXMeta(std::move(vfxMeta)) {}
     ::Battle::AttackMachineState* State;
@@ -134,7 +125,6 @@ public:
 
 class EventBallisticActivated final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.EventBallisticActivated";
     explicit EventBallisticActivated(::Battle::Ballistic* ballistic)
         : Ballistic(ballistic) {}
     ::Battle::Ballistic* Ballistic;
@@ -142,12 +132,19 @@ public:
 
 }  // namespace BusEvents
 
+EMBER_TYPE_NAME(BusEvents::EventBattleTimePassed, "BusEvents.EventBattleTimePassed")
+EMBER_TYPE_NAME(BusEvents::EventBattlePaused, "BusEvents.EventBattlePaused")
+EMBER_TYPE_NAME(BusEvents::EventInterruptingBattle, "BusEvents.EventInterruptingBattle")
+EMBER_TYPE_NAME(BusEvents::EventTimerFailed, "BusEvents.EventTimerFailed")
+EMBER_TYPE_NAME(BusEvents::EventAoeHitSpawnTemplate, "BusEvents.EventAoeHitSpawnTemplate")
+EMBER_TYPE_NAME(BusEvents::EventVFXCallView, "BusEvents.EventVFXCallView")
+EMBER_TYPE_NAME(BusEvents::EventBallisticActivated, "BusEvents.EventBallisticActivated")
+
 namespace BusEvents::Units::StatusEffects {
 
 // A stun began (IsActive) or ended.
 class EventUnitStun final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.StatusEffects.EventUnitStun";
     EventUnitStun(::Battle::Unit* source, ::Battle::Unit* target, bool isActive)
         : Source(source), Target(target), IsActive(isActive) {}
     ::Battle::Unit* Source;
@@ -158,7 +155,6 @@ public:
 // A hex began (IsActive) or ended.
 class EventUnitStatusHex final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.StatusEffects.EventUnitStatusHex";
     EventUnitStatusHex(::Battle::Unit* source, ::Battle::Unit* target, bool isActive)
         : Source(source), Target(target), IsActive(isActive) {}
     ::Battle::Unit* Source;
@@ -169,7 +165,6 @@ public:
 // A unit was pulled into aggression (IsActive) or released.
 class EventUnitAggression final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.StatusEffects.EventUnitAggression";
     EventUnitAggression(::Battle::Unit* source, ::Battle::Unit* target, bool isActive)
         : Source(source), Target(target), IsActive(isActive) {}
     ::Battle::Unit* Source;
@@ -179,12 +174,16 @@ public:
 
 }  // namespace BusEvents::Units::StatusEffects
 
+EMBER_TYPE_NAME(BusEvents::Units::StatusEffects::EventUnitStun, "BusEvents.Units.StatusEffects.EventUnitStun")
+EMBER_TYPE_NAME(BusEvents::Units::StatusEffects::EventUnitStatusHex, "BusEvents.Units.StatusEffects.EventUnitStatusHex")
+EMBER_TYPE_NAME(BusEvents::Units::StatusEffects::EventUnitAggression,
+                "BusEvents.Units.StatusEffects.EventUnitAggression")
+
 namespace BusEvents::Units::HealthAbilities {
 
 // A default attack missed; nothing was applied.
 class EventUnitMissed final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.HealthAbilities.EventUnitMissed";
     explicit EventUnitMissed(::Battle::Damage* damage)
         : Damage(damage) {}
     ::Battle::Damage* Damage;
@@ -193,7 +192,6 @@ public:
 // The target evaded a default attack; nothing was applied.
 class EventUnitEvadedDamage final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.HealthAbilities.EventUnitEvadedDamage";
     explicit EventUnitEvadedDamage(::Battle::Damage* damage)
         : Damage(damage) {}
     ::Battle::Damage* Damage;
@@ -202,7 +200,6 @@ public:
 // A damage was applied.
 class EventUnitDamaged final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.HealthAbilities.EventUnitDamaged";
     explicit EventUnitDamaged(::Battle::Damage* damage)
         : Damage(damage) {}
     ::Battle::Damage* Damage;
@@ -211,7 +208,6 @@ public:
 // A heal was applied.
 class EventUnitHealed final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.HealthAbilities.EventUnitHealed";
     explicit EventUnitHealed(::Battle::Heal* heal)
         : Heal(heal) {}
     ::Battle::Heal* Heal;
@@ -219,12 +215,17 @@ public:
 
 }  // namespace BusEvents::Units::HealthAbilities
 
+EMBER_TYPE_NAME(BusEvents::Units::HealthAbilities::EventUnitMissed, "BusEvents.Units.HealthAbilities.EventUnitMissed")
+EMBER_TYPE_NAME(BusEvents::Units::HealthAbilities::EventUnitEvadedDamage,
+                "BusEvents.Units.HealthAbilities.EventUnitEvadedDamage")
+EMBER_TYPE_NAME(BusEvents::Units::HealthAbilities::EventUnitDamaged, "BusEvents.Units.HealthAbilities.EventUnitDamaged")
+EMBER_TYPE_NAME(BusEvents::Units::HealthAbilities::EventUnitHealed, "BusEvents.Units.HealthAbilities.EventUnitHealed")
+
 namespace BusEvents::Units::Modifiers {
 
 // A health modifier was added (IsAdded) or removed.
 class EventUnitHealthModifier final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Units.Modifiers.EventUnitHealthModifier";
     EventUnitHealthModifier(::Battle::Unit* unit, bool isAdded)
         : Unit(unit), IsAdded(isAdded) {}
     ::Battle::Unit* Unit;
@@ -233,11 +234,13 @@ public:
 
 }  // namespace BusEvents::Units::Modifiers
 
+EMBER_TYPE_NAME(BusEvents::Units::Modifiers::EventUnitHealthModifier,
+                "BusEvents.Units.Modifiers.EventUnitHealthModifier")
+
 namespace BusEvents::Gameplay::Battle::Model::Connection {
 
 class EventUnitForceResetAnimation final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.EventUnitForceResetAnimation";
     explicit EventUnitForceResetAnimation(::Battle::Unit* unit)
         : Unit(unit) {}
     ::Battle::Unit* Unit;
@@ -245,7 +248,6 @@ public:
 
 class EventUnitNavigationWarpUpdate final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.EventUnitNavigationWarpUpdate";
     explicit EventUnitNavigationWarpUpdate(::Battle::Unit* unit)
         : Unit(unit) {}
     ::Battle::Unit* Unit;
@@ -253,7 +255,6 @@ public:
 
 class EventUnitSetVisible final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.EventUnitSetVisible";
     EventUnitSetVisible(::Battle::Unit* unit, bool isVisible)
         : Unit(unit), IsVisible(isVisible) {}
     ::Battle::Unit* Unit;
@@ -262,7 +263,6 @@ public:
 
 class EventUnitSwitchShadowVisible final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.EventUnitSwitchShadowVisible";
     EventUnitSwitchShadowVisible(::Battle::Unit* unit, bool isVisible)
         : Unit(unit), IsVisible(isVisible) {}
     ::Battle::Unit* Unit;
@@ -271,11 +271,19 @@ public:
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Connection
 
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::EventUnitForceResetAnimation,
+                "BusEvents.Gameplay.Battle.Model.Connection.EventUnitForceResetAnimation")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::EventUnitNavigationWarpUpdate,
+                "BusEvents.Gameplay.Battle.Model.Connection.EventUnitNavigationWarpUpdate")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::EventUnitSetVisible,
+                "BusEvents.Gameplay.Battle.Model.Connection.EventUnitSetVisible")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::EventUnitSwitchShadowVisible,
+                "BusEvents.Gameplay.Battle.Model.Connection.EventUnitSwitchShadowVisible")
+
 namespace BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles {
 
 class EventWaterPuddlesCreated final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.WaterPuddles.EventWaterPuddlesCreated";
     EventWaterPuddlesCreated(::Battle::WaterPuddlesMachineState* state, ::Battle::Unit* target)
         : State(state), Target(target) {}
     ::Battle::WaterPuddlesMachineState* State;
@@ -285,7 +293,6 @@ public:
 // The units one puddle area (Id) has hit.
 class EventWaterPuddlesHitCall final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.WaterPuddles.EventWaterPuddlesHitCall";
     EventWaterPuddlesHitCall(int32_t id, UnitHashSet affectedUnits)
         : Id(id), AffectedUnits(std::move(affectedUnits)) {}
     int32_t Id;
@@ -294,11 +301,15 @@ public:
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles
 
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles::EventWaterPuddlesCreated,
+                "BusEvents.Gameplay.Battle.Model.Connection.WaterPuddles.EventWaterPuddlesCreated")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles::EventWaterPuddlesHitCall,
+                "BusEvents.Gameplay.Battle.Model.Connection.WaterPuddles.EventWaterPuddlesHitCall")
+
 namespace BusEvents::Gameplay::Battle::Model::Connection::StormCloud {
 
 class EventStormCloudAoeSystemStop final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.StormCloud.EventStormCloudAoeSystemStop";
     explicit EventStormCloudAoeSystemStop(int32_t aoeId)
         : AoeId(aoeId) {}
     int32_t AoeId;
@@ -306,11 +317,13 @@ public:
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Connection::StormCloud
 
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::StormCloud::EventStormCloudAoeSystemStop,
+                "BusEvents.Gameplay.Battle.Model.Connection.StormCloud.EventStormCloudAoeSystemStop")
+
 namespace BusEvents::Gameplay::Battle::Model::Connection::FireGolem {
 
 class EventFireGolemKilled final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemKilled";
     explicit EventFireGolemKilled(::Battle::Unit* unit)
         : Unit(unit) {}
     ::Battle::Unit* Unit;
@@ -318,7 +331,6 @@ public:
 
 class EventFireGolemServiceApplyEffect final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemServiceApplyEffect";
     explicit EventFireGolemServiceApplyEffect(::Battle::Unit* unit)
         : Unit(unit) {}
     ::Battle::Unit* Unit;
@@ -326,7 +338,6 @@ public:
 
 class EventFireGolemServiceReset final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemServiceReset";
     explicit EventFireGolemServiceReset(::Battle::Unit* unit)
         : Unit(unit) {}
     ::Battle::Unit* Unit;
@@ -334,29 +345,36 @@ public:
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Connection::FireGolem
 
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::FireGolem::EventFireGolemKilled,
+                "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemKilled")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::FireGolem::EventFireGolemServiceApplyEffect,
+                "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemServiceApplyEffect")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::FireGolem::EventFireGolemServiceReset,
+                "BusEvents.Gameplay.Battle.Model.Connection.FireGolem.EventFireGolemServiceReset")
+
 namespace BusEvents::Gameplay::Battle::Model::Connection::ExtraGoldSystem {
 
 class EventExtraGoldApplyEffect final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.ExtraGoldSystem.EventExtraGoldApplyEffect";
     explicit EventExtraGoldApplyEffect(::Battle::Unit* unit)
         : Unit(unit) {}
     ::Battle::Unit* Unit;
 };
 
-class EventExtraGoldResetAll final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Connection.ExtraGoldSystem.EventExtraGoldResetAll";
-};
+class EventExtraGoldResetAll final : public Ember::ClassEvent {};
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Connection::ExtraGoldSystem
+
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::ExtraGoldSystem::EventExtraGoldApplyEffect,
+                "BusEvents.Gameplay.Battle.Model.Connection.ExtraGoldSystem.EventExtraGoldApplyEffect")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Connection::ExtraGoldSystem::EventExtraGoldResetAll,
+                "BusEvents.Gameplay.Battle.Model.Connection.ExtraGoldSystem.EventExtraGoldResetAll")
 
 namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness {
 
 // A dying unit's darkness charge flies to Target.
 class EventDarknessRangeAttackServiceChargeDarknessOnDeath final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceChargeDarknessOnDeath";
     EventDarknessRangeAttackServiceChargeDarknessOnDeath(::Battle::Unit* source, ::Battle::Unit* target, FixMath::F64 speed, std::string pivotKey)
         : Source(source), Target(target), Speed(speed), PivotKey(std::move(pivotKey)) {}
     ::Battle::Unit* Source;
@@ -368,7 +386,6 @@ public:
 // The skull has reached its target. The constructor takes the target first.
 class EventDarknessRangeAttackServiceSkullFinishedMove final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceSkullFinishedMove";
     EventDarknessRangeAttackServiceSkullFinishedMove(::Battle::Unit* target, std::string skullVfxPivot)
         : SkullVfxPivot(std::move(skullVfxPivot)), Target(target) {}
     std::string SkullVfxPivot;
@@ -377,11 +394,15 @@ public:
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness
 
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness::EventDarknessRangeAttackServiceChargeDarknessOnDeath,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceChargeDarknessOnDeath")
+EMBER_TYPE_NAME(BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness::EventDarknessRangeAttackServiceSkullFinishedMove,
+                "BusEvents.Gameplay.Battle.Model.Common.DefaultAttack.Darkness.EventDarknessRangeAttackServiceSkullFinishedMove")
+
 namespace BusEvents::Battle::Modifiers {
 
 class EventModifierAdded final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Battle.Modifiers.EventModifierAdded";
     EventModifierAdded(::Battle::Unit* unit, ::Meta::Army::Modifier modifier)
         : Unit(unit), Modifier(std::move(modifier)) {}
     ::Battle::Unit* Unit;
@@ -390,7 +411,6 @@ public:
 
 class EventModifierRemoved final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Battle.Modifiers.EventModifierRemoved";
     EventModifierRemoved(::Battle::Unit* unit, ::Meta::Army::Modifier modifier)
         : Unit(unit), Modifier(std::move(modifier)) {}
     ::Battle::Unit* Unit;
@@ -399,11 +419,13 @@ public:
 
 }  // namespace BusEvents::Battle::Modifiers
 
+EMBER_TYPE_NAME(BusEvents::Battle::Modifiers::EventModifierAdded, "BusEvents.Battle.Modifiers.EventModifierAdded")
+EMBER_TYPE_NAME(BusEvents::Battle::Modifiers::EventModifierRemoved, "BusEvents.Battle.Modifiers.EventModifierRemoved")
+
 namespace BusEvents::Ballistics {
 
 class EventBallisticDeactivated final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Ballistics.EventBallisticDeactivated";
     explicit EventBallisticDeactivated(::Battle::Ballistic* ballistic)
         : Ballistic(ballistic) {}
     ::Battle::Ballistic* Ballistic;
@@ -411,21 +433,21 @@ public:
 
 }  // namespace BusEvents::Ballistics
 
+EMBER_TYPE_NAME(BusEvents::Ballistics::EventBallisticDeactivated, "BusEvents.Ballistics.EventBallisticDeactivated")
+
 namespace BusEvents::Boss {
 
 // The damage dealt to the boss reached its maximum.
-class EventBossMaxDamage final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Boss.EventBossMaxDamage";
-};
+class EventBossMaxDamage final : public Ember::ClassEvent {};
 
 }  // namespace BusEvents::Boss
+
+EMBER_TYPE_NAME(BusEvents::Boss::EventBossMaxDamage, "BusEvents.Boss.EventBossMaxDamage")
 
 namespace BusEvents::Abilities {
 
 class EventAbilitySleepStop final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventAbilitySleepStop";
     EventAbilitySleepStop(::Battle::SleepMachineState* machineState, ::Battle::Unit* unit)
         : MachineState(machineState), Unit(unit) {}
     ::Battle::SleepMachineState* MachineState;
@@ -434,7 +456,6 @@ public:
 
 class EventSpiritDruidChanged final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventSpiritDruidChanged";
     EventSpiritDruidChanged(::Battle::Unit* unit, bool isActivated)
         : Unit(unit), IsActivated(isActivated) {}
     ::Battle::Unit* Unit;
@@ -443,7 +464,6 @@ public:
 
 class EventUnitBattleLevelUp final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventUnitBattleLevelUp";
     explicit EventUnitBattleLevelUp(::Battle::Unit* unit)
         : Unit(unit) {}
     ::Battle::Unit* Unit;
@@ -452,25 +472,26 @@ public:
 // The unit takes another look (NewUnitViewKey) or its own again (none).
 class EventUnitViewChanged final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventUnitViewChanged";
     EventUnitViewChanged(::Battle::Unit* unit, std::optional<std::string> newUnitViewKey)
         : Unit(unit), NewUnitViewKey(std::move(newUnitViewKey)) {}
     ::Battle::Unit* Unit;
     std::optional<std::string> NewUnitViewKey;
 };
 
-class EventAbilityFlagPlaced final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.EventAbilityFlagPlaced";
-};
+class EventAbilityFlagPlaced final : public Ember::ClassEvent {};
 
 }  // namespace BusEvents::Abilities
+
+EMBER_TYPE_NAME(BusEvents::Abilities::EventAbilitySleepStop, "BusEvents.Abilities.EventAbilitySleepStop")
+EMBER_TYPE_NAME(BusEvents::Abilities::EventSpiritDruidChanged, "BusEvents.Abilities.EventSpiritDruidChanged")
+EMBER_TYPE_NAME(BusEvents::Abilities::EventUnitBattleLevelUp, "BusEvents.Abilities.EventUnitBattleLevelUp")
+EMBER_TYPE_NAME(BusEvents::Abilities::EventUnitViewChanged, "BusEvents.Abilities.EventUnitViewChanged")
+EMBER_TYPE_NAME(BusEvents::Abilities::EventAbilityFlagPlaced, "BusEvents.Abilities.EventAbilityFlagPlaced")
 
 namespace BusEvents::Abilities::Effects {
 
 class EventEffectApplied final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Effects.EventEffectApplied";
     EventEffectApplied(::Battle::Unit* unit, const ::Model::Configs::EffectConfig* effect)
         : Unit(unit), Effect(effect) {}
     ::Battle::Unit* Unit;
@@ -479,7 +500,6 @@ public:
 
 class EventEffectRemoved final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Effects.EventEffectRemoved";
     EventEffectRemoved(::Battle::Unit* unit, const ::Model::Configs::EffectConfig* effect)
         : Unit(unit), Effect(effect) {}
     ::Battle::Unit* Unit;
@@ -488,11 +508,13 @@ public:
 
 }  // namespace BusEvents::Abilities::Effects
 
+EMBER_TYPE_NAME(BusEvents::Abilities::Effects::EventEffectApplied, "BusEvents.Abilities.Effects.EventEffectApplied")
+EMBER_TYPE_NAME(BusEvents::Abilities::Effects::EventEffectRemoved, "BusEvents.Abilities.Effects.EventEffectRemoved")
+
 namespace BusEvents::Abilities::Kraken {
 
 class EventKrakenCannonFired final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenCannonFired";
     explicit EventKrakenCannonFired(FixMath::F64 explodeProjectileDelay)
         : ExplodeProjectileDelay(explodeProjectileDelay) {}
     FixMath::F64 ExplodeProjectileDelay;
@@ -500,7 +522,6 @@ public:
 
 class EventKrakenCannonHit final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenCannonHit";
     EventKrakenCannonHit(bool mustThrowEatenUnits, ::Battle::TentacleMachineState* state, ::Battle::Unit* source)
         : MustThrowEatenUnits(mustThrowEatenUnits), State(state), Source(source) {}
     bool MustThrowEatenUnits;
@@ -508,14 +529,10 @@ public:
     ::Battle::Unit* Source;
 };
 
-class EventKrakenUnitsThrown final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenUnitsThrown";
-};
+class EventKrakenUnitsThrown final : public Ember::ClassEvent {};
 
 class EventKrakenGrabTentacle final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenGrabTentacle";
     EventKrakenGrabTentacle(::Battle::Unit* source, std::vector<::Battle::Unit*> units, int32_t totalUnitsCount)
         : Source(source), Units(std::move(units)), TotalUnitsCount(totalUnitsCount) {}
     ::Battle::Unit* Source;
@@ -525,7 +542,6 @@ public:
 
 class EventKrakenUnitsFreed final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenUnitsFreed";
     explicit EventKrakenUnitsFreed(::Battle::Unit* source)
         : Source(source) {}
     ::Battle::Unit* Source;
@@ -533,25 +549,31 @@ public:
 
 class EventKrakenTentacleMove final : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenTentacleMove";
     explicit EventKrakenTentacleMove(FixMath::F64Vec3 targetPosition)
         : TargetPosition(targetPosition) {}
     FixMath::F64Vec3 TargetPosition;
 };
 
-class EventKrakenGrabbedUnitsEaten final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenGrabbedUnitsEaten";
-};
+class EventKrakenGrabbedUnitsEaten final : public Ember::ClassEvent {};
 
-class EventKrakenDropTentacle final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenDropTentacle";
-};
+class EventKrakenDropTentacle final : public Ember::ClassEvent {};
 
-class EventKrakenTentacles final : public Ember::ClassEvent {
-public:
-    static constexpr std::string_view TypeName = "BusEvents.Abilities.Kraken.EventKrakenTentacles";
-};
+class EventKrakenTentacles final : public Ember::ClassEvent {};
 
 }  // namespace BusEvents::Abilities::Kraken
+
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenCannonFired,
+                "BusEvents.Abilities.Kraken.EventKrakenCannonFired")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenCannonHit, "BusEvents.Abilities.Kraken.EventKrakenCannonHit")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenUnitsThrown,
+                "BusEvents.Abilities.Kraken.EventKrakenUnitsThrown")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenGrabTentacle,
+                "BusEvents.Abilities.Kraken.EventKrakenGrabTentacle")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenUnitsFreed, "BusEvents.Abilities.Kraken.EventKrakenUnitsFreed")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenTentacleMove,
+                "BusEvents.Abilities.Kraken.EventKrakenTentacleMove")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenGrabbedUnitsEaten,
+                "BusEvents.Abilities.Kraken.EventKrakenGrabbedUnitsEaten")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenDropTentacle,
+                "BusEvents.Abilities.Kraken.EventKrakenDropTentacle")
+EMBER_TYPE_NAME(BusEvents::Abilities::Kraken::EventKrakenTentacles, "BusEvents.Abilities.Kraken.EventKrakenTentacles")

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/TypeName.h"
 #include "battle/kernel/IBattleServiceBus.h"
 
 namespace Client {
@@ -11,8 +12,6 @@ namespace Client {
 // battle bus only, so battle code keeps its bus's order and failure rules.
 class BattleServiceBusClient : public Battle::IBattleServiceBus {
 public:
-    static constexpr std::string_view TypeName = "Client.BattleServiceBusClient";
-
     // The battle bus is held by the bridge alone; the client bus lives for the process.
     BattleServiceBusClient(std::shared_ptr<Battle::IBattleServiceBus> battleServiceBus,
                            Battle::IBattleServiceBus& clientServiceBus);
@@ -27,3 +26,5 @@ private:
 };
 
 }  // namespace Client
+
+EMBER_TYPE_NAME(Client::BattleServiceBusClient, "Client.BattleServiceBusClient")

@@ -14,7 +14,7 @@ namespace Client {
 // The last event of T published while it is subscribed. Result and IsValid stay readable
 // after Dispose. Destroying it disposes it; one destroyed inside a publication stays
 // callable until that publication's removals are committed.
-template <Ember::NamedType T>
+template <Ember::HasTypeName T>
 class BusEavesdropper {
 public:
     BusEavesdropper() : bus_(ServiceBus::Instance()) {
@@ -54,7 +54,7 @@ private:
 };
 
 // Every event of T published while it is subscribed, oldest first.
-template <Ember::NamedType T>
+template <Ember::HasTypeName T>
 class BusEavesdropperList {
 public:
     BusEavesdropperList() : bus_(ServiceBus::Instance()) {

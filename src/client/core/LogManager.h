@@ -23,9 +23,9 @@ public:
     static std::shared_ptr<ILog> GetLogger(std::string_view channel);
 
     // A logger named with T's namespace-qualified name ("Client.ServiceBus").
-    template <Ember::NamedType T>
+    template <Ember::HasTypeName T>
     static std::shared_ptr<ILog> GetLogger() {
-        return GetLogger(Ember::FullTypeName<T>());
+        return GetLogger(Ember::TypeName<T>());
     }
 };
 

@@ -28,7 +28,7 @@ concept HasSceneSingletonResourcePath = requires {
 // A scene component of which one lives at a time, reached through Instance: found in the
 // loaded scenes or made (from the template at its resource path, or as an empty node),
 // and kept across scene loads. A second one that starts up is destroyed with an error.
-// Main thread only. T derives from SceneSingleton<T> and names itself (Ember::NamedType).
+// Main thread only. T derives from SceneSingleton<T> and names itself (Ember::HasTypeName).
 template <typename T>
 class SceneSingleton : public Platform::Component {
 public:

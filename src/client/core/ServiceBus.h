@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "battle/kernel/BusSubscriptions.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "client/core/SingletonMandatory.h"
@@ -25,8 +26,6 @@ namespace Client {
 // else owns (a pending wait) are held with Retain until Release.
 class ServiceBus : public SingletonMandatory<ServiceBus>, public Battle::IBattleServiceBus {
 public:
-    static constexpr std::string_view TypeName = "Client.ServiceBus";
-
     using Battle::IBattleServiceBus::Subscribe;
     using Battle::IBattleServiceBus::Unsubscribe;
 
@@ -61,7 +60,7 @@ public:
     // A task that completes with the next event of T that the selector accepts (any event of
     // T without one). No time limit, no cancellation: a wait whose event never comes stays
     // subscribed for the life of the bus.
-    template <Ember::NamedType T>
+    template <Ember::HasTypeName T>
     static Tasks::Task<T> WaitForEventAsync(DataSelector<T> selector = nullptr);
 
     // Keeps the object alive until Release.
@@ -91,7 +90,7 @@ private:
 namespace Detail {
 
 // One WaitForEventAsync: owned by the bus until its event came.
-template <Ember::NamedType T>
+template <Ember::HasTypeName T>
 class EventWaiter {
 public:
     EventWaiter(ServiceBus& bus, ServiceBus::DataSelector<T> selector)
@@ -121,7 +120,7 @@ private:
 
 }  // namespace Detail
 
-template <Ember::NamedType T>
+template <Ember::HasTypeName T>
 Tasks::Task<T> ServiceBus::WaitForEventAsync(DataSelector<T> selector) {
     ServiceBus& bus = Instance();
     auto waiter = std::make_shared<Detail::EventWaiter<T>>(bus, std::move(selector));
@@ -131,3 +130,5 @@ Tasks::Task<T> ServiceBus::WaitForEventAsync(DataSelector<T> selector) {
 }
 
 }  // namespace Client
+
+EMBER_TYPE_NAME(Client::ServiceBus, "Client.ServiceBus")

@@ -22,7 +22,7 @@ public:
 
 // Subscribed from construction until Unsubscribe, Wipe or destruction; one destroyed inside
 // a publication stays callable until that publication's removals are committed.
-template <Ember::NamedType T>
+template <Ember::HasTypeName T>
 class ServiceBusEventsBuffer final : public IServiceBusEventsBuffer {
 public:
     using Handler = std::function<void(const T&)>;

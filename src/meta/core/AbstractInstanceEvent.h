@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/ClassEvent.h"
+#include "base/TypeName.h"
 
 namespace BusEvents {
 
@@ -24,29 +25,30 @@ public:
 namespace Meta::BusEvents {
 
 // Published once per daily reset.
-class EventNewDay final : public ::BusEvents::AbstractInstanceEvent<EventNewDay> {
-public:
-    static constexpr std::string_view TypeName = "Meta.BusEvents.EventNewDay";
-};
+class EventNewDay final : public ::BusEvents::AbstractInstanceEvent<EventNewDay> {};
 
 }  // namespace Meta::BusEvents
+
+EMBER_TYPE_NAME(Meta::BusEvents::EventNewDay, "Meta.BusEvents.EventNewDay")
 
 namespace Meta::BusEvents::BlackTower {
 
 // Published when the library activates a season.
 class EventLibrarySeasonChanged final : public ::BusEvents::AbstractInstanceEvent<EventLibrarySeasonChanged> {
-public:
-    static constexpr std::string_view TypeName = "Meta.BusEvents.BlackTower.EventLibrarySeasonChanged";
 };
 
 }  // namespace Meta::BusEvents::BlackTower
+
+EMBER_TYPE_NAME(Meta::BusEvents::BlackTower::EventLibrarySeasonChanged,
+                "Meta.BusEvents.BlackTower.EventLibrarySeasonChanged")
 
 namespace Meta::BusEvents::BattlePass {
 
 // Published when the arena battle pass resets.
 class EventBattlePassArenaReset final : public ::BusEvents::AbstractInstanceEvent<EventBattlePassArenaReset> {
-public:
-    static constexpr std::string_view TypeName = "Meta.BusEvents.BattlePass.EventBattlePassArenaReset";
 };
 
 }  // namespace Meta::BusEvents::BattlePass
+
+EMBER_TYPE_NAME(Meta::BusEvents::BattlePass::EventBattlePassArenaReset,
+                "Meta.BusEvents.BattlePass.EventBattlePassArenaReset")

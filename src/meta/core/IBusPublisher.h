@@ -20,7 +20,7 @@ namespace Meta::Core::Bus {
 struct BusMessage {
     // The type the Publish call was made with.
     std::type_index Type;
-    // Its short name, empty when the type declares no TypeName.
+    // Its short name, empty when the type declares no name (Ember::HasTypeName).
     std::string_view Name;
     // A std::shared_ptr<const T>; it keeps the event alive.
     std::any Message;
@@ -49,7 +49,7 @@ public:
             event = std::make_shared<Event>(message);
         }
         std::string_view name;
-        if constexpr (Ember::NamedType<Event>) {
+        if constexpr (Ember::HasTypeName<Event>) {
             name = Ember::ShortTypeName<Event>();
         }
         const Ember::ClassEvent* classObject = nullptr;

@@ -28,7 +28,7 @@ public:
         T* section = Get<T>();
         if (section == nullptr) {
             throw Ember::KeyNotFoundException(
-                Ember::Format("No save data registered for type {0}", T::TypeName));
+                Ember::Format("No save data registered for type {0}", Ember::TypeName<T>()));
         }
         return *section;
     }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Formations {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::Formations {
 // feature keeps its state here.
 class FormationSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Formations.FormationSaveData";
     static constexpr std::string_view SavableName = "formationData";
     static constexpr std::string_view DefaultSavablePath = "SaveData/formationData";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -21,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Formations
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Formations::FormationSaveData,
+                "Meta.Managers.SaveData.Formations.FormationSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::HeroCollection {
@@ -10,8 +11,6 @@ namespace Meta::Managers::SaveData::HeroCollection {
 // feature keeps its state here.
 class HeroCollectionSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName =
-        "Meta.Managers.SaveData.HeroCollection.HeroCollectionSaveData";
     static constexpr std::string_view SavableName = "heroCollection";
     static constexpr std::string_view DefaultSavablePath = "SaveData/heroCollection";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -20,3 +19,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::HeroCollection
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::HeroCollection::HeroCollectionSaveData,
+                "Meta.Managers.SaveData.HeroCollection.HeroCollectionSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Heroes {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::Heroes {
 // feature keeps its state here.
 class HeroData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Heroes.HeroData";
     static constexpr std::string_view SavableName = "hero";
     static constexpr std::string_view DefaultSavablePath = "SaveData/hero";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -21,3 +21,5 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Heroes
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Heroes::HeroData, "Meta.Managers.SaveData.Heroes.HeroData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::HeroSkin {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::HeroSkin {
 // feature keeps its state here.
 class HeroSkinData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.HeroSkin.HeroSkinData";
     static constexpr std::string_view SavableName = "heroSkins";
     static constexpr std::string_view DefaultSavablePath = "SaveData/heroSkins";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -21,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::HeroSkin
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::HeroSkin::HeroSkinData,
+                "Meta.Managers.SaveData.HeroSkin.HeroSkinData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::HeroTalent {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::HeroTalent {
 // feature keeps its state here.
 class HeroTalentSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.HeroTalent.HeroTalentSaveData";
     static constexpr std::string_view SavableName = "heroTalent";
     static constexpr std::string_view DefaultSavablePath = "SaveData/heroTalent";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -19,3 +19,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::HeroTalent
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::HeroTalent::HeroTalentSaveData,
+                "Meta.Managers.SaveData.HeroTalent.HeroTalentSaveData")

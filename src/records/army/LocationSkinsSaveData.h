@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::LocationSkins {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::LocationSkins {
 // feature keeps its state here.
 class LocationSkinsSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.LocationSkins.LocationSkinsSaveData";
     static constexpr std::string_view SavableName = "locationSkin";
     static constexpr std::string_view DefaultSavablePath = "SaveData/locationSkin";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -21,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::LocationSkins
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::LocationSkins::LocationSkinsSaveData,
+                "Meta.Managers.SaveData.LocationSkins.LocationSkinsSaveData")

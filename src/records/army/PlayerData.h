@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -11,7 +12,6 @@ namespace Meta::Managers::SaveData {
 // the other keys are reported with no value until the army keeps them here.
 class PlayerData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.PlayerData";
     static constexpr std::string_view SavableName = "player";
     static constexpr std::string_view DefaultSavablePath = "SaveData/player";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -33,3 +33,5 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::PlayerData, "Meta.Managers.SaveData.PlayerData")

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "math/OrderedDictionary.h"
 #include "records/core/AbstractSaveData.h"
 
@@ -14,7 +15,6 @@ class CounterServiceSaveData : public AbstractSaveData {
 public:
     using CounterMap = Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t>;
 
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.CounterServiceSaveData";
     static constexpr std::string_view SavableName = "counters";
     static constexpr std::string_view DefaultSavablePath = "SaveData/counters";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -33,3 +33,6 @@ private:
 };
 
 }  // namespace Meta::Managers::SaveData
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::CounterServiceSaveData,
+                "Meta.Managers.SaveData.CounterServiceSaveData")

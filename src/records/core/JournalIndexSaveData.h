@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // The last journal record applied to this state: its id and timestamp (0 and 0 when new).
 class JournalIndexSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.JournalIndexSaveData";
     static constexpr std::string_view SavableName = "journalIndex";
     static constexpr std::string_view DefaultSavablePath = "SaveData/journalIndex";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -25,3 +25,5 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::JournalIndexSaveData, "Meta.Managers.SaveData.JournalIndexSaveData")

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // The whole state of the meta random source: the seed of the next draw (0: none yet).
 class RandomData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.RandomData";
     static constexpr std::string_view SavableName = "random";
     static constexpr std::string_view DefaultSavablePath = "SaveData/random";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -21,3 +21,5 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::RandomData, "Meta.Managers.SaveData.RandomData")

@@ -30,7 +30,7 @@ private:
 // constructor, which hosts use to create fresh sections.
 template <class T>
 concept SaveDataSection = std::derived_from<T, AbstractSaveData> && std::default_initializable<T> &&
-    Ember::NamedType<T> && requires {
+    Ember::HasTypeName<T> && requires {
     { T::SaveDataEntry } -> std::convertible_to<SaveDataEntryAttribute>;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Clan {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::Clan {
 // feature keeps its state here.
 class ClanSpendManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Clan.ClanSpendManagerSaveData";
     static constexpr std::string_view SavableName = "clanSpend";
     static constexpr std::string_view DefaultSavablePath = "SaveData/clanSpend";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -21,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Clan
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Clan::ClanSpendManagerSaveData,
+                "Meta.Managers.SaveData.Clan.ClanSpendManagerSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Boxes {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::Boxes {
 // feature keeps its state here.
 class ExpeditionChestSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Boxes.ExpeditionChestSaveData";
     static constexpr std::string_view SavableName = "expeditionChest";
     static constexpr std::string_view DefaultSavablePath = "SaveData/expeditionChest";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -19,3 +19,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Boxes
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Boxes::ExpeditionChestSaveData,
+                "Meta.Managers.SaveData.Boxes.ExpeditionChestSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class NamedRewardsSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.NamedRewardsSaveData";
     static constexpr std::string_view SavableName = "namedRewards";
     static constexpr std::string_view DefaultSavablePath = "SaveData/namedRewards";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -19,3 +19,5 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::NamedRewardsSaveData, "Meta.Managers.SaveData.NamedRewardsSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class OfferServiceSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.OfferServiceSaveData";
     static constexpr std::string_view SavableName = "offers";
     static constexpr std::string_view DefaultSavablePath = "SaveData/offers";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -19,3 +19,5 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::OfferServiceSaveData, "Meta.Managers.SaveData.OfferServiceSaveData")

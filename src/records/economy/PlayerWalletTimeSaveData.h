@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Wallet::Time {
@@ -10,8 +11,6 @@ namespace Meta::Managers::SaveData::Wallet::Time {
 // feature keeps its state here.
 class PlayerWalletTimeSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName =
-        "Meta.Managers.SaveData.Wallet.Time.PlayerWalletTimeSaveData";
     static constexpr std::string_view SavableName = "playerWalletTime";
     static constexpr std::string_view DefaultSavablePath = "SaveData/playerWalletTime";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -20,3 +19,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Wallet::Time
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Wallet::Time::PlayerWalletTimeSaveData,
+                "Meta.Managers.SaveData.Wallet.Time.PlayerWalletTimeSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Reward {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::Reward {
 // feature keeps its state here.
 class RewardManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Reward.RewardManagerSaveData";
     static constexpr std::string_view SavableName = "rewardManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/rewardManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -21,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Reward
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Reward::RewardManagerSaveData,
+                "Meta.Managers.SaveData.Reward.RewardManagerSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class TransactionHistorySaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.TransactionHistorySaveData";
     static constexpr std::string_view SavableName = "transactionsData";
     static constexpr std::string_view DefaultSavablePath = "SaveData/transactionsData";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -19,3 +19,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::TransactionHistorySaveData,
+                "Meta.Managers.SaveData.TransactionHistorySaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Vip {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::Vip {
 // feature keeps its state here.
 class VipServiceSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Vip.VipServiceSaveData";
     static constexpr std::string_view SavableName = "vip";
     static constexpr std::string_view DefaultSavablePath = "SaveData/vip";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -21,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Vip
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Vip::VipServiceSaveData,
+                "Meta.Managers.SaveData.Vip.VipServiceSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::HonorHunt {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::HonorHunt {
 // feature keeps its state here.
 class BossFightHistorySaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.HonorHunt.BossFightHistorySaveData";
     static constexpr std::string_view SavableName = "bossFightHistory";
     static constexpr std::string_view DefaultSavablePath = "SaveData/bossFightHistory";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -19,3 +19,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::HonorHunt
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::HonorHunt::BossFightHistorySaveData,
+                "Meta.Managers.SaveData.HonorHunt.BossFightHistorySaveData")

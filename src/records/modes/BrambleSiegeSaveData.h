@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::BrambleSiege {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::BrambleSiege {
 // feature keeps its state here.
 class BrambleSiegeSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.BrambleSiege.BrambleSiegeSaveData";
     static constexpr std::string_view SavableName = "brambleSiege";
     static constexpr std::string_view DefaultSavablePath = "SaveData/brambleSiege";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -21,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::BrambleSiege
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::BrambleSiege::BrambleSiegeSaveData,
+                "Meta.Managers.SaveData.BrambleSiege.BrambleSiegeSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Expeditions {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::Expeditions {
 // feature keeps its state here.
 class ExpeditionSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Expeditions.ExpeditionSaveData";
     static constexpr std::string_view SavableName = "expeditions";
     static constexpr std::string_view DefaultSavablePath = "SaveData/expeditions";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -24,3 +24,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Expeditions
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Expeditions::ExpeditionSaveData,
+                "Meta.Managers.SaveData.Expeditions.ExpeditionSaveData")

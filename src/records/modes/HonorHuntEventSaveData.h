@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::HonorHunt {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::HonorHunt {
 // feature keeps its state here.
 class HonorHuntEventSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.HonorHunt.HonorHuntEventSaveData";
     static constexpr std::string_view SavableName = "bossFight";
     static constexpr std::string_view DefaultSavablePath = "SaveData/bossFight";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -22,3 +22,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::HonorHunt
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::HonorHunt::HonorHuntEventSaveData,
+                "Meta.Managers.SaveData.HonorHunt.HonorHuntEventSaveData")

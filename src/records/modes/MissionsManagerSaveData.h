@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Missions {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::Missions {
 // feature keeps its state here.
 class MissionsManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Missions.MissionsManagerSaveData";
     static constexpr std::string_view SavableName = "missionManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/missionManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -21,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Missions
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Missions::MissionsManagerSaveData,
+                "Meta.Managers.SaveData.Missions.MissionsManagerSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Missions2 {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::Missions2 {
 // feature keeps its state here.
 class MissionsManagerSaveData2 : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Missions2.MissionsManagerSaveData2";
     static constexpr std::string_view SavableName = "missionManager2";
     static constexpr std::string_view DefaultSavablePath = "SaveData/missionManager2";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -22,3 +22,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Missions2
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Missions2::MissionsManagerSaveData2,
+                "Meta.Managers.SaveData.Missions2.MissionsManagerSaveData2")

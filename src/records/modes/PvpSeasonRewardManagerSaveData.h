@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Pvp {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::Pvp {
 // feature keeps its state here.
 class PvpSeasonRewardManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Pvp.PvpSeasonRewardManagerSaveData";
     static constexpr std::string_view SavableName = "pvpSeasonRewards";
     static constexpr std::string_view DefaultSavablePath = "SaveData/pvpSeasonRewards";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -21,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Pvp
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Pvp::PvpSeasonRewardManagerSaveData,
+                "Meta.Managers.SaveData.Pvp.PvpSeasonRewardManagerSaveData")

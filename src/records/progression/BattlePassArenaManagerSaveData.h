@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::BattlePass {
@@ -10,8 +11,6 @@ namespace Meta::Managers::SaveData::BattlePass {
 // feature keeps its state here.
 class BattlePassArenaManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName =
-        "Meta.Managers.SaveData.BattlePass.BattlePassArenaManagerSaveData";
     static constexpr std::string_view SavableName = "battlePassArenaManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/battlePassArenaManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -24,3 +23,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::BattlePass
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::BattlePass::BattlePassArenaManagerSaveData,
+                "Meta.Managers.SaveData.BattlePass.BattlePassArenaManagerSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::BattlePass {
@@ -10,8 +11,6 @@ namespace Meta::Managers::SaveData::BattlePass {
 // feature keeps its state here.
 class BattlePassManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName =
-        "Meta.Managers.SaveData.BattlePass.BattlePassManagerSaveData";
     static constexpr std::string_view SavableName = "battlePassManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/battlePassManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -23,3 +22,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::BattlePass
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::BattlePass::BattlePassManagerSaveData,
+                "Meta.Managers.SaveData.BattlePass.BattlePassManagerSaveData")

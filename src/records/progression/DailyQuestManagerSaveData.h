@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::DailyQuests {
@@ -10,8 +11,6 @@ namespace Meta::Managers::SaveData::DailyQuests {
 // feature keeps its state here.
 class DailyQuestManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName =
-        "Meta.Managers.SaveData.DailyQuests.DailyQuestManagerSaveData";
     static constexpr std::string_view SavableName = "dailyQuest";
     static constexpr std::string_view DefaultSavablePath = "SaveData/dailyQuest";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -22,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::DailyQuests
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::DailyQuests::DailyQuestManagerSaveData,
+                "Meta.Managers.SaveData.DailyQuests.DailyQuestManagerSaveData")

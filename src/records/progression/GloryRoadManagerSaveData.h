@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class GloryRoadManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.GloryRoadManagerSaveData";
     static constexpr std::string_view SavableName = "gloryRoadManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/gloryRoadManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -21,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::GloryRoadManagerSaveData,
+                "Meta.Managers.SaveData.GloryRoadManagerSaveData")

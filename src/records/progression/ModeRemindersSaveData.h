@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::ModeReminders {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::ModeReminders {
 // feature keeps its state here.
 class ModeRemindersSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.ModeReminders.ModeRemindersSaveData";
     static constexpr std::string_view SavableName = "modeReminders";
     static constexpr std::string_view DefaultSavablePath = "SaveData/modeReminders";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -19,3 +19,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::ModeReminders
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::ModeReminders::ModeRemindersSaveData,
+                "Meta.Managers.SaveData.ModeReminders.ModeRemindersSaveData")

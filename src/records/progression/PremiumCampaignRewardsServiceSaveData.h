@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -10,8 +11,6 @@ namespace Meta::Managers::SaveData {
 // feature keeps its state here.
 class PremiumCampaignRewardsServiceSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName =
-        "Meta.Managers.SaveData.PremiumCampaignRewardsServiceSaveData";
     static constexpr std::string_view SavableName = "premiumCampaignRewards";
     static constexpr std::string_view DefaultSavablePath = "SaveData/premiumCampaignRewards";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -22,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::PremiumCampaignRewardsServiceSaveData,
+                "Meta.Managers.SaveData.PremiumCampaignRewardsServiceSaveData")

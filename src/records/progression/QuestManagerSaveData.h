@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Quests {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::Quests {
 // feature keeps its state here.
 class QuestManagerSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Quests.QuestManagerSaveData";
     static constexpr std::string_view SavableName = "quests";
     static constexpr std::string_view DefaultSavablePath = "SaveData/quests";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -21,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Quests
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Quests::QuestManagerSaveData,
+                "Meta.Managers.SaveData.Quests.QuestManagerSaveData")

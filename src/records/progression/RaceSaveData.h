@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Race {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::Race {
 // feature keeps its state here.
 class RaceSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Race.RaceSaveData";
     static constexpr std::string_view SavableName = "race";
     static constexpr std::string_view DefaultSavablePath = "SaveData/race";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -19,3 +19,5 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Race
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Race::RaceSaveData, "Meta.Managers.SaveData.Race.RaceSaveData")

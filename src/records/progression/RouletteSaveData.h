@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -12,7 +13,6 @@ namespace Meta::Managers::SaveData {
 // its state, and its values in the state hash, come with the roulette feature.
 class RouletteSaveData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.RouletteSaveData";
     static constexpr std::string_view SavableName = "roulette";
     static constexpr std::string_view DefaultSavablePath = "SaveData/roulette";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -28,3 +28,5 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::RouletteSaveData, "Meta.Managers.SaveData.RouletteSaveData")

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Schedule {
@@ -10,7 +11,6 @@ namespace Meta::Managers::SaveData::Schedule {
 // feature keeps its state here.
 class SchedulerData : public AbstractSaveData {
 public:
-    static constexpr std::string_view TypeName = "Meta.Managers.SaveData.Schedule.SchedulerData";
     static constexpr std::string_view SavableName = "scheduler";
     static constexpr std::string_view DefaultSavablePath = "SaveData/scheduler";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
@@ -21,3 +21,6 @@ public:
 };
 
 }  // namespace Meta::Managers::SaveData::Schedule
+
+EMBER_TYPE_NAME(Meta::Managers::SaveData::Schedule::SchedulerData,
+                "Meta.Managers.SaveData.Schedule.SchedulerData")

@@ -9,6 +9,7 @@
 #include "BusScript.h"
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "services/ServiceLocatorCore.h"
 
 namespace Battle {
@@ -26,16 +27,21 @@ TEST(BattleServiceBusTest, StagedSubscriptionScripts) {
 }
 
 struct EvHit {
-    static constexpr std::string_view TypeName = "Battle.Tests.EvHit";
     int Damage = 0;
 };
 
-struct EvBase : Ember::ClassEvent {
-    static constexpr std::string_view TypeName = "Battle.Tests.EvBase";
-};
-struct EvDerived : EvBase {
-    static constexpr std::string_view TypeName = "Battle.Tests.EvDerived";
-};
+struct EvBase : Ember::ClassEvent {};
+struct EvDerived : EvBase {};
+
+}  // namespace
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::EvHit, "Battle.Tests.EvHit")
+EMBER_TYPE_NAME(Battle::EvBase, "Battle.Tests.EvBase")
+EMBER_TYPE_NAME(Battle::EvDerived, "Battle.Tests.EvDerived")
+
+namespace Battle {
+namespace {
 
 struct Recorder {
     Recorder(std::vector<std::string>* c, std::string n) : calls(c), name(std::move(n)) {}

@@ -12,13 +12,18 @@
 #include <string>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "battle/kernel/IBattleServiceBus.h"
 
 namespace Battle::Tests {
 
-struct EvScript {
-    static constexpr std::string_view TypeName = "Battle.Tests.EvScript";
-};
+struct EvScript {};
+
+}  // namespace Battle::Tests
+
+EMBER_TYPE_NAME(Battle::Tests::EvScript, "Battle.Tests.EvScript")
+
+namespace Battle::Tests {
 
 struct BusScenario {
     const char* name;

@@ -33,7 +33,7 @@ struct ShotRecorder {
     void OnBase(const Shots::AbstractEventRangeAttackServiceShoot& e) { calls.push_back("base " + e.ParametersKey); }
     template <typename T>
     void On(const T& e) {
-        calls.push_back(std::string(T::TypeName.substr(T::TypeName.rfind('.') + 1)) + " " + e.ParametersKey);
+        calls.push_back(std::string(Ember::ShortTypeName<T>()) + " " + e.ParametersKey);
     }
 };
 

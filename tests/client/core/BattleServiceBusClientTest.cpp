@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "battle/kernel/BattleServiceBus.h"
 #include "client/core/LogManager.h"
 #include "client/core/ServiceBus.h"
@@ -18,13 +19,19 @@ namespace Client {
 namespace {
 
 struct EventWarStarted : Ember::ClassEvent {
-    static constexpr std::string_view TypeName = "Battle.Tests.EventWarStarted";
     std::vector<std::string> SeenBy;
 };
 
-struct EventUnitKilled {
-    static constexpr std::string_view TypeName = "Battle.Tests.EventUnitKilled";
-};
+struct EventUnitKilled {};
+
+}  // namespace
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::EventWarStarted, "Battle.Tests.EventWarStarted")
+EMBER_TYPE_NAME(Client::EventUnitKilled, "Battle.Tests.EventUnitKilled")
+
+namespace Client {
+namespace {
 
 struct Listener {
     Listener(std::vector<std::string>& c, std::string n) : calls(c), name(std::move(n)) {}

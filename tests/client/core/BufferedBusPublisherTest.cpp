@@ -7,6 +7,7 @@
 
 #include "base/ClassEvent.h"
 #include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "battle/kernel/BattleServiceBus.h"
 #include "client/core/ServiceBus.h"
 #include "meta/core/AbstractInstanceEvent.h"
@@ -17,21 +18,28 @@ namespace Client {
 namespace {
 
 struct EventReward : Ember::ClassEvent {
-    static constexpr std::string_view TypeName = "Meta.Tests.EventReward";
     EventReward() = default;
     explicit EventReward(std::string name) : Name(std::move(name)) {}
     std::string Name;
 };
 
 struct EventChestReward : EventReward {
-    static constexpr std::string_view TypeName = "Meta.Tests.EventChestReward";
     using EventReward::EventReward;
 };
 
 struct CurrencyDelta {
-    static constexpr std::string_view TypeName = "Meta.Tests.CurrencyDelta";
     int Amount = 0;
 };
+
+}  // namespace
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::EventReward, "Meta.Tests.EventReward")
+EMBER_TYPE_NAME(Client::EventChestReward, "Meta.Tests.EventChestReward")
+EMBER_TYPE_NAME(Client::CurrencyDelta, "Meta.Tests.CurrencyDelta")
+
+namespace Client {
+namespace {
 
 struct Recorder {
     std::vector<std::string> calls;

@@ -6,6 +6,7 @@
 
 #include "base/ClassEvent.h"
 #include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "client/core/BusEavesdropper.h"
 #include "client/core/LogManager.h"
 #include "client/core/ServiceBus.h"
@@ -23,17 +24,24 @@ using Tasks::TaskScheduler;
 
 // A response record as the game API client publishes it.
 struct NetProbeResult {
-    static constexpr std::string_view TypeName = "Net.Responses.NetProbeResult";
     int Value = 0;
     std::string Token;
 };
 
 struct EventProbe : Ember::ClassEvent {
-    static constexpr std::string_view TypeName = "Client.Tests.EventProbe";
     EventProbe() = default;
     explicit EventProbe(int value) : Value(value) {}
     int Value = 0;
 };
+
+}  // namespace
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::NetProbeResult, "Net.Responses.NetProbeResult")
+EMBER_TYPE_NAME(Client::EventProbe, "Client.Tests.EventProbe")
+
+namespace Client {
+namespace {
 
 template <typename T>
 T Make(int value) {

@@ -11,6 +11,7 @@
 
 #include "base/ClassEvent.h"
 #include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
@@ -51,13 +52,14 @@ struct UncataloguedCommand {
 };
 
 struct EventCommandRan : Ember::ClassEvent {
-    static constexpr std::string_view TypeName = "Meta.Tests.EventCommandRan";
     EventCommandRan() = default;
     explicit EventCommandRan(std::string name) : Name(std::move(name)) {}
     std::string Name;
 };
 
 }  // namespace Client::Tests
+
+EMBER_TYPE_NAME(Client::Tests::EventCommandRan, "Meta.Tests.EventCommandRan")
 
 EMBER_TYPE_NAME(Client::Tests::UncataloguedCommand, "Client.Tests.UncataloguedCommand")
 

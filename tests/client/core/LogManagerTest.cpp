@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "client/core/EngineLogWriter.h"
 #include "client/core/logging/LogChannel.h"
 #include "platform/Engine.h"
@@ -16,10 +17,16 @@ using Line = HeadlessEngine::ConsoleLine;
 using Kind = HeadlessEngine::ConsoleKind;
 
 namespace Bus {
-struct Relay {
-    static constexpr std::string_view TypeName = "Client.Tests.Bus.Relay";
-};
+struct Relay {};
 }  // namespace Bus
+
+}  // namespace
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::Bus::Relay, "Client.Tests.Bus.Relay")
+
+namespace Client {
+namespace {
 
 class LogManagerTest : public testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/TypeName.h"
 #include "platform/HeadlessEngine.h"
 
 namespace Client {
@@ -13,16 +14,23 @@ using Kind = HeadlessEngine::ConsoleKind;
 
 class Radar : public SceneSingleton<Radar> {
 public:
-    static constexpr std::string_view TypeName = "Client.Tests.Radar";
     bool FromTemplate = false;
 };
 
 class TutorialPanel : public SceneSingleton<TutorialPanel> {
 public:
-    static constexpr std::string_view TypeName = "Client.Tests.TutorialPanel";
     static constexpr SceneSingletonResourcePath ResourcePathMarker{"Scene/Tutorial/TutorialPanel"};
     bool FromTemplate = false;
 };
+
+}  // namespace
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::Radar, "Client.Tests.Radar")
+EMBER_TYPE_NAME(Client::TutorialPanel, "Client.Tests.TutorialPanel")
+
+namespace Client {
+namespace {
 
 class SceneSingletonTest : public testing::Test {
 protected:

@@ -7,6 +7,7 @@
 
 #include "../../battle/kernel/BusScript.h"
 #include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "client/core/LogManager.h"
 #include "client/core/logging/LogChannel.h"
 #include "client/core/logging/LogLevel.h"
@@ -17,18 +18,24 @@ namespace Client {
 namespace {
 
 struct NetScore {
-    static constexpr std::string_view TypeName = "Client.Tests.NetScore";
     int Points = 0;
 };
 
 struct EventBase : Ember::ClassEvent {
-    static constexpr std::string_view TypeName = "Client.Tests.EventBase";
     int Touched = 0;
 };
 
-struct EventDerived : EventBase {
-    static constexpr std::string_view TypeName = "Client.Tests.Outer.EventDerived";
-};
+struct EventDerived : EventBase {};
+
+}  // namespace
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::NetScore, "Client.Tests.NetScore")
+EMBER_TYPE_NAME(Client::EventBase, "Client.Tests.EventBase")
+EMBER_TYPE_NAME(Client::EventDerived, "Client.Tests.Outer.EventDerived")
+
+namespace Client {
+namespace {
 
 struct Listener {
     explicit Listener(std::vector<std::string>& c, std::string n = "l") : calls(c), name(std::move(n)) {}

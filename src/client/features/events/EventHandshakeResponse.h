@@ -5,14 +5,13 @@
 #include <utility>
 
 #include "base/ClassEvent.h"
+#include "base/TypeName.h"
 
 namespace Client {
 
 // Published on the client bus with each handshake answer.
 class EventHandshakeResponse : public Ember::ClassEvent {
 public:
-    static constexpr std::string_view TypeName = "Client.EventHandshakeResponse";
-
     explicit EventHandshakeResponse(std::optional<std::string> configsPath = std::nullopt)
         : configsPath_(std::move(configsPath)) {}
 
@@ -24,3 +23,5 @@ private:
 };
 
 }  // namespace Client
+
+EMBER_TYPE_NAME(Client::EventHandshakeResponse, "Client.EventHandshakeResponse")
