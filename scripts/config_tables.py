@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Generates what follows from the table list in src/config/ConfigTableList.h.
 
-Writes, where missing: a row class shell per table (src/config/<folder>/<Base>Config.h), a
-row interface per composite, and an empty data file per table (data/configs/common/<name>.json:
-{} for both kinds). Always rewrites src/config/ConfigRows.h, the header that includes every
+Writes, where missing: a row class shell per table (src/config/<folder>/<Base>Config.h with
+its member list, and the .cpp beside it that defines its declaration), a row interface per
+composite, and an empty data file per table (data/configs/common/<name>.json: {} for both
+kinds). Always rewrites src/config/ConfigRows.h, the header that includes every
 row class. Existing shells and data files are never touched: their members are hand-written.
 
 Run from anywhere: scripts/config_tables.py
@@ -18,7 +19,7 @@ CHUNK = re.compile(r"^#define EMBER_CONFIG_TABLES_(\d+)\(TABLE\)")
 TABLE = re.compile(r"^\s*TABLE\((Keyed|Single), (\w+), (\w+), (\w+), ([\w |]+)\)")
 COMPOSITE = re.compile(r"^\s*COMPOSITE\((\w+), (\w+), (\w+), (\w+)\)")
 
-# Row interfaces that already answer Key for their rows.
+# Row interfaces that declare Key for their rows.
 KEYED_INTERFACES = {"IUnit", "IOffer"}
 
 
@@ -58,51 +59,44 @@ def interface_header(interface, composites):
     return "\n".join(lines)
 
 
+def members_macro(base):
+    return "EMBER_" + re.sub(r"(?<=[a-z0-9])(?=[A-Z])", "_", base).upper() + "_MEMBERS"
+
+
 def row_header(kind, name, base, folder, interfaces):
     cls = f"{base}Config"
-    includes = ['"config/ConfigDeclaration.h"', '"config/IConfig.h"']
-    includes += [f'"{folder_path(f)}/{i}.h"' for i, f in interfaces]
+    macro = members_macro(base)
+    includes = sorted(['"config/battle/ConfigRowMembers.h"'] + [f'"{folder_path(f)}/{i}.h"' for i, f in interfaces])
     bases = ", ".join(["public IConfig"] + [f"public {i}" for i, _ in interfaces])
     keyed = kind == "Keyed"
-    override = " override" if any(i in KEYED_INTERFACES for i, _ in interfaces) else ""
-    std = "#include <string>\n#include <string_view>\n" + ("#include <utility>\n" if keyed else "")
-    lines = [
-        "#pragma once",
-        std.rstrip(),
-        "",
-        "\n".join(f"#include {i}" for i in includes),
-        "",
-        "namespace Model::Configs {",
+    lines = ["#pragma once"]
+    if keyed:
+        lines += ["#include <string>", ""]
+    lines += [f"#include {i}" for i in includes]
+    lines += ["", "namespace Model::Configs {", ""]
+    if keyed:
+        lines += [f"#define {macro}(FIELD, REF, IDLIST) \\", '    FIELD(std::string, Key, "key")']
+    else:
+        lines += [f"#define {macro}(FIELD, REF, IDLIST)"]
+    lines += [
         "",
         f'// {"A row" if keyed else "The one row"} of the table "{name}".',
         f"class {cls} : {bases} {{",
-        "public:",
-        f'    std::string_view ConfigName() const override {{ return "{name}"; }}',
-    ]
-    if keyed:
-        lines += [
-            "",
-            f"    const std::string& Key() const{override} {{ return key_; }}",
-            "    void SetKey(std::string value) { key_ = std::move(value); }",
-        ]
-    lines += [
+        f'    EMBER_CONFIG_ROW({cls}, "{name}", {macro})',
+        "};",
         "",
-        f"    static const ConfigDeclaration<{cls}>& Declaration() {{",
-        f"        using D = ConfigDeclaration<{cls}>;",
+        "}  // namespace Model::Configs",
+        "",
     ]
-    if keyed:
-        lines += [
-            "        static const D declaration{",
-            f'            D::Field<&{cls}::key_>("key", "Key"),',
-            "        };",
-        ]
-    else:
-        lines += ["        static const D declaration{};"]
-    lines += ["        return declaration;", "    }"]
-    if keyed:
-        lines += ["", "private:", "    std::string key_;"]
-    lines += ["};", "", "}  // namespace Model::Configs", ""]
     return "\n".join(lines)
+
+
+def row_source(base, folder):
+    cls = f"{base}Config"
+    return (f'#include "{folder_path(folder)}/{cls}.h"\n\n'
+            "namespace Model::Configs {\n\n"
+            f"EMBER_CONFIG_DECLARATION({cls}, {members_macro(base)})\n\n"
+            "}  // namespace Model::Configs\n")
 
 
 def main():
@@ -128,7 +122,8 @@ def main():
         path = src / folder_path(folder) / f"{base}Config.h"
         if not path.exists():
             path.write_text(row_header(kind, name, base, folder, interfaces))
-            written += 1
+            path.with_suffix(".cpp").write_text(row_source(base, folder))
+            written += 2
         data = ROOT / "data/configs/common" / f"{name}.json"
         if not data.exists():
             data.write_text("{}\n")

@@ -1,6 +1,8 @@
 #pragma once
-// Row types list their members once, here; one generic reader, writer and walker serve
-// every row type from that list.
+// The members of a type, once; one generic reader, writer and walker serve every type from
+// that list. Rows write theirs as a member list (config/battle/ConfigRowMembers.h), which
+// expands into a declaration like this one; records and the entries a list cannot say are
+// written out:
 //
 //   static const ConfigDeclaration<HeroConfig>& Declaration() {
 //       using D = ConfigDeclaration<HeroConfig>;

@@ -1,41 +1,28 @@
 #pragma once
 #include <string>
-#include <string_view>
 #include <utility>
 
-#include "config/ConfigDeclaration.h"
 #include "config/ConfigRef.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_LOCALIZATION_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "localization": a text id and the localisation key of its text.
 class LocalizationConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "localization"; }
+    EMBER_CONFIG_ROW(LocalizationConfig, "localization", EMBER_LOCALIZATION_MEMBERS)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    // The localisation key of the row's text.
+    // The localisation key of the row's text. Declared after the list: its getter is
+    // RawValue, while the data and the walks name it "value" and "_value".
     const std::string& RawValue() const { return value_; }
     void SetRawValue(std::string value) { value_ = std::move(value); }
 
     // The text in the current language, asked of the row's manager on every read.
     std::string Value() const { return Detail::ManagerOf(*this).Localize(value_); }
 
-    static const ConfigDeclaration<LocalizationConfig>& Declaration() {
-        using D = ConfigDeclaration<LocalizationConfig>;
-        static const D declaration{
-            D::Field<&LocalizationConfig::key_>("key", "Key"),
-            D::Field<&LocalizationConfig::value_>("value", "_value"),
-            D::Children<&LocalizationConfig::Value>("Value"),
-        };
-        return declaration;
-    }
-
 private:
-    std::string key_;
     std::string value_;
 };
 

@@ -1,64 +1,27 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-// A row of the table "localizationLanguage": one language the player can choose.
+// One language the player can choose: its name in the language list (Title), its place in
+// that list, ascending (Order), the language id, which is its texts file without ".json"
+// (LocalizationFolder), the platforms that offer it, such as "android" (AllowedPlatforms),
+// and the lower-case device system-language names that pick it by default (DeviceLocals).
+#define EMBER_LOCALIZATION_LANGUAGE_MEMBERS(FIELD, REF, IDLIST)            \
+    FIELD(std::string, Key, "key")                                         \
+    FIELD(std::string, Title, "title")                                     \
+    FIELD(int32_t, Order, "order")                                         \
+    FIELD(std::string, LocalizationFolder, "localizationFolder")           \
+    FIELD(std::vector<std::string>, AllowedPlatforms, "allowedPlatforms") \
+    FIELD(std::vector<std::string>, DeviceLocals, "deviceLocals")
+
+// A row of the table "localizationLanguage".
 class LocalizationLanguageConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "localizationLanguage"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    // The language's name in the language list.
-    const std::string& Title() const { return title_; }
-    void SetTitle(std::string value) { title_ = std::move(value); }
-
-    // Its place in that list, ascending.
-    int32_t Order() const { return order_; }
-    void SetOrder(int32_t value) { order_ = value; }
-
-    // The language id: its texts file without ".json".
-    const std::string& LocalizationFolder() const { return localizationFolder_; }
-    void SetLocalizationFolder(std::string value) { localizationFolder_ = std::move(value); }
-
-    // The platforms that offer the language, such as "android".
-    const std::vector<std::string>& AllowedPlatforms() const { return allowedPlatforms_; }
-    void SetAllowedPlatforms(std::vector<std::string> value) { allowedPlatforms_ = std::move(value); }
-
-    // Lower-case device system-language names that pick this language by default.
-    const std::vector<std::string>& DeviceLocals() const { return deviceLocals_; }
-    void SetDeviceLocals(std::vector<std::string> value) { deviceLocals_ = std::move(value); }
-
-    static const ConfigDeclaration<LocalizationLanguageConfig>& Declaration() {
-        using D = ConfigDeclaration<LocalizationLanguageConfig>;
-        using C = LocalizationLanguageConfig;
-        static const D declaration{
-            D::Field<&C::key_>("key", "Key"),
-            D::Field<&C::title_>("title", "Title"),
-            D::Field<&C::order_>("order", "Order"),
-            D::Field<&C::localizationFolder_>("localizationFolder", "LocalizationFolder"),
-            D::Field<&C::allowedPlatforms_>("allowedPlatforms", "AllowedPlatforms"),
-            D::Field<&C::deviceLocals_>("deviceLocals", "DeviceLocals"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
-    std::string title_;
-    int32_t order_ = 0;
-    std::string localizationFolder_;
-    std::vector<std::string> allowedPlatforms_;
-    std::vector<std::string> deviceLocals_;
+    EMBER_CONFIG_ROW(LocalizationLanguageConfig, "localizationLanguage", EMBER_LOCALIZATION_LANGUAGE_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -16,7 +16,8 @@
 // From that list come the storage, a getter and a setter per member, the lazy …Ref and
 // …List getters, the …F64 views of number members, ConfigName, and the declaration that the
 // generic reader, writer and prewarm walk use. The JSON name of each member is its own name
-// (see MemberJsonName for the one exception).
+// (see MemberJsonName for the one exception), or the text an entry gives as its last argument
+// where the data spells it otherwise: FIELD(std::string, Key, "key").
 //   FIELD(Type, Name)             a plain member; text members other than Key are
 //                                 std::optional<std::string>, so null stays apart from "".
 //   REF(Target, Name, Table)      a key (optional text) and NameRef(), resolved in Table().
@@ -122,19 +123,28 @@ constexpr std::string_view MemberJsonName(std::string_view name) {
     return name == "CollisionRadius" ? std::string_view("\xD0\xA1ollisionRadius") : name;
 }
 
+// The JSON name an entry of a member list spells out after its other arguments.
+constexpr std::string_view MemberJsonName(std::string_view /*name*/, std::string_view jsonName) {
+    return jsonName;
+}
+constexpr std::string_view ListedJsonName(std::string_view name) { return name; }
+constexpr std::string_view ListedJsonName(std::string_view /*name*/, std::string_view jsonName) {
+    return jsonName;
+}
+
 }  // namespace Model::Configs::Detail
 
-#define EMBER_ROW_ACCESS_FIELD(Type, Name)                                                              \
+#define EMBER_ROW_ACCESS_FIELD(Type, Name, ...)                                                         \
 public:                                                                                                 \
     ::Model::Configs::Detail::RowGet<Type> Name() const { return Name##_; }                             \
     void Set##Name(Type value) { Name##_ = std::move(value); }                                          \
     template <typename U = Type>                                                                        \
-        requires(std::is_arithmetic_v<U> && !std::is_same_v<U, bool>)                                  \
+        requires(std::is_arithmetic_v<U> && !std::is_same_v<U, bool>)                                   \
     ::FixMath::F64 Name##F64() const {                                                                  \
-        return ::Model::Configs::ConfigExtensions::ToF64(static_cast<const U&>(Name##_));                                  \
+        return ::Model::Configs::ConfigExtensions::ToF64(static_cast<const U&>(Name##_));               \
     }
 
-#define EMBER_ROW_ACCESS_REF(Target, Name, Table)                                                       \
+#define EMBER_ROW_ACCESS_REF(Target, Name, Table, ...)                                                  \
 public:                                                                                                 \
     const std::optional<std::string>& Name() const { return Name##_; }                                  \
     void Set##Name(std::optional<std::string> value) { Name##_ = std::move(value); }                    \
@@ -143,7 +153,7 @@ public:                                                                         
                                                     &::Model::Configs::IConfigManager::Table);          \
     }
 
-#define EMBER_ROW_ACCESS_IDLIST(Target, Name, Table)                                                    \
+#define EMBER_ROW_ACCESS_IDLIST(Target, Name, Table, ...)                                               \
 public:                                                                                                 \
     const std::optional<std::vector<std::string>>& Name() const { return Name##_; }                     \
     void Set##Name(std::optional<std::vector<std::string>> value) { Name##_ = std::move(value); }       \
@@ -152,20 +162,23 @@ public:                                                                         
                                                        &::Model::Configs::IConfigManager::Table);       \
     }
 
-#define EMBER_ROW_STORE_FIELD(Type, Name) Type Name##_{};
-#define EMBER_ROW_STORE_REF(Target, Name, Table) \
-    std::optional<std::string> Name##_;          \
+#define EMBER_ROW_STORE_FIELD(Type, Name, ...) Type Name##_{};
+#define EMBER_ROW_STORE_REF(Target, Name, Table, ...)                                                   \
+    std::optional<std::string> Name##_;                                                                 \
     ::Model::Configs::LazyRef<Target> Name##Ref_;
-#define EMBER_ROW_STORE_IDLIST(Target, Name, Table) \
-    std::optional<std::vector<std::string>> Name##_; \
+#define EMBER_ROW_STORE_IDLIST(Target, Name, Table, ...)                                                \
+    std::optional<std::vector<std::string>> Name##_;                                                    \
     ::Model::Configs::LazyIdList<Target> Name##List_;
 
-#define EMBER_ROW_DECLARE_FIELD(Type, Name) \
-    D::Field<&Self::Name##_>(::Model::Configs::Detail::MemberJsonName(#Name), #Name),
-#define EMBER_ROW_DECLARE_REF(Target, Name, Table) \
-    D::Reference<&Self::Name##_, &Self::Name##Ref>(#Name, #Name),
-#define EMBER_ROW_DECLARE_IDLIST(Target, Name, Table) \
-    D::IdList<&Self::Name##_, &Self::Name##List>(#Name, #Name),
+#define EMBER_ROW_DECLARE_FIELD(Type, Name, ...)                                                        \
+    D::Field<&Self::Name##_>(                                                                           \
+        ::Model::Configs::Detail::MemberJsonName(#Name __VA_OPT__(, ) __VA_ARGS__), #Name),
+#define EMBER_ROW_DECLARE_REF(Target, Name, Table, ...)                                                 \
+    D::Reference<&Self::Name##_, &Self::Name##Ref>(                                                     \
+        ::Model::Configs::Detail::ListedJsonName(#Name __VA_OPT__(, ) __VA_ARGS__), #Name),
+#define EMBER_ROW_DECLARE_IDLIST(Target, Name, Table, ...)                                              \
+    D::IdList<&Self::Name##_, &Self::Name##List>(                                                       \
+        ::Model::Configs::Detail::ListedJsonName(#Name __VA_OPT__(, ) __VA_ARGS__), #Name),
 
 // The body of a row class: its table name and its members from LIST. Leaves the class in
 // its public section. The declaration is defined once, in the row's .cpp file, by

@@ -5,6 +5,6 @@
 
 namespace Model::Configs {
 
-EMBER_CONFIG_DECLARATION(StatAliasConfig, EMBER_STAT_ALIAS_MEMBERS, D::IdList<&Self::ControlStats_, &Self::ControlStatsList>("controlStats", "ControlStats"))
+EMBER_CONFIG_DECLARATION(StatAliasConfig, EMBER_STAT_ALIAS_MEMBERS)
 
 }  // namespace Model::Configs

@@ -11,7 +11,8 @@ namespace Model::Configs {
 
 // The one row of "statAlias": which stat id plays each role the battle rules know by
 // name. The rules read the alias texts as counter keys; the Refs serve the prewarm and
-// tools, so an alias naming an id missing from "stat" still works.
+// tools, so an alias naming an id missing from "stat" still works. ControlStats are the stat
+// ids that count as control statuses; ControlStatsList leaves out ids missing from "stat".
 #define EMBER_STAT_ALIAS_MEMBERS(FIELD, REF, IDLIST) \
     REF(StatConfig, AiDisabled, StatTable)           \
     REF(StatConfig, CanNotMove, StatTable)           \
@@ -29,20 +30,11 @@ namespace Model::Configs {
     REF(StatConfig, ControlImmune, StatTable)        \
     REF(StatConfig, IgnoreArmyCount, StatTable)      \
     REF(StatConfig, DarknessInvulnerable, StatTable) \
-    REF(StatConfig, NegativeDebuff, StatTable)
+    REF(StatConfig, NegativeDebuff, StatTable)       \
+    IDLIST(StatConfig, ControlStats, StatTable, "controlStats")
 
 class StatAliasConfig final : public IConfig {
     EMBER_CONFIG_ROW(StatAliasConfig, "statAlias", EMBER_STAT_ALIAS_MEMBERS)
-
-    // Stat ids that count as control statuses, tested by the text list.
-    const std::optional<std::vector<std::string>>& ControlStats() const { return ControlStats_; }
-    void SetControlStats(std::optional<std::vector<std::string>> value) { ControlStats_ = std::move(value); }
-
-    // The stat rows of ControlStats; ids missing from "stat" are left out.
-    const std::vector<StatConfig*>& ControlStatsList() const {
-        return Detail::ResolveIdList(*this, "ControlStatsList", ControlStatsList_, ControlStats_,
-                                     &IConfigManager::StatTable);
-    }
 
     // Ordinal membership in ControlStats; a missing list is the same error as ControlStatsList.
     bool IsControlStat(const std::string& statId) const {
@@ -52,10 +44,6 @@ class StatAliasConfig final : public IConfig {
         }
         return std::find(ControlStats_->begin(), ControlStats_->end(), statId) != ControlStats_->end();
     }
-
-private:
-    std::optional<std::vector<std::string>> ControlStats_;
-    LazyIdList<StatConfig> ControlStatsList_;
 };
 
 }  // namespace Model::Configs

@@ -1,20 +1,13 @@
 #pragma once
-#include <string_view>
-
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_ACTION_OFFER_MEMBERS(FIELD, REF, IDLIST)
+
 // The record an offer holds inline as its OnCriteria; its name names no table.
 class ActionOfferConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "actionOffer"; }
-
-    static const ConfigDeclaration<ActionOfferConfig>& Declaration() {
-        static const ConfigDeclaration<ActionOfferConfig> declaration{};
-        return declaration;
-    }
+    EMBER_CONFIG_ROW(ActionOfferConfig, "actionOffer", EMBER_ACTION_OFFER_MEMBERS)
 };
 
 }  // namespace Model::Configs

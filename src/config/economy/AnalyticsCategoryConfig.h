@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_ANALYTICS_CATEGORY_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "analyticsCategory".
 class AnalyticsCategoryConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "analyticsCategory"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<AnalyticsCategoryConfig>& Declaration() {
-        using D = ConfigDeclaration<AnalyticsCategoryConfig>;
-        static const D declaration{
-            D::Field<&AnalyticsCategoryConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(AnalyticsCategoryConfig, "analyticsCategory", EMBER_ANALYTICS_CATEGORY_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,17 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_BATTLEPASS_ARENA_SETTINGS_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "battlepassArenaSettings".
 class BattlepassArenaSettingsConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "battlepassArenaSettings"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<BattlepassArenaSettingsConfig>& Declaration() {
-        using D = ConfigDeclaration<BattlepassArenaSettingsConfig>;
-        static const D declaration{
-            D::Field<&BattlepassArenaSettingsConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(BattlepassArenaSettingsConfig, "battlepassArenaSettings",
+                     EMBER_BATTLEPASS_ARENA_SETTINGS_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_BATTLEPASS_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "battlepass".
 class BattlepassConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "battlepass"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<BattlepassConfig>& Declaration() {
-        using D = ConfigDeclaration<BattlepassConfig>;
-        static const D declaration{
-            D::Field<&BattlepassConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(BattlepassConfig, "battlepass", EMBER_BATTLEPASS_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_BATTLEPASS_LEVELS_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "battlepassLevels".
 class BattlepassLevelsConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "battlepassLevels"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<BattlepassLevelsConfig>& Declaration() {
-        using D = ConfigDeclaration<BattlepassLevelsConfig>;
-        static const D declaration{
-            D::Field<&BattlepassLevelsConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(BattlepassLevelsConfig, "battlepassLevels", EMBER_BATTLEPASS_LEVELS_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_BATTLEPASS_LINK_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "battlepassLink".
 class BattlepassLinkConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "battlepassLink"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<BattlepassLinkConfig>& Declaration() {
-        using D = ConfigDeclaration<BattlepassLinkConfig>;
-        static const D declaration{
-            D::Field<&BattlepassLinkConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(BattlepassLinkConfig, "battlepassLink", EMBER_BATTLEPASS_LINK_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_BATTLEPASS_TYPE_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "battlepassType".
 class BattlepassTypeConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "battlepassType"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<BattlepassTypeConfig>& Declaration() {
-        using D = ConfigDeclaration<BattlepassTypeConfig>;
-        static const D declaration{
-            D::Field<&BattlepassTypeConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(BattlepassTypeConfig, "battlepassType", EMBER_BATTLEPASS_TYPE_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_BORN_BONUS_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "bornBonus".
 class BornBonusConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "bornBonus"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<BornBonusConfig>& Declaration() {
-        using D = ConfigDeclaration<BornBonusConfig>;
-        static const D declaration{
-            D::Field<&BornBonusConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(BornBonusConfig, "bornBonus", EMBER_BORN_BONUS_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_CARD_CHEST_SEQUENCE_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "cardChestSequence".
 class CardChestSequenceConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "cardChestSequence"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<CardChestSequenceConfig>& Declaration() {
-        using D = ConfigDeclaration<CardChestSequenceConfig>;
-        static const D declaration{
-            D::Field<&CardChestSequenceConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(CardChestSequenceConfig, "cardChestSequence", EMBER_CARD_CHEST_SEQUENCE_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,24 +1,22 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
 #include "config/battle/ColorStructureConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_CLAN_AVATAR_COLOR_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "clanAvatarColor".
 class ClanAvatarColorConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "clanAvatarColor"; }
+    EMBER_CONFIG_ROW(ClanAvatarColorConfig, "clanAvatarColor", EMBER_CLAN_AVATAR_COLOR_MEMBERS)
 
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    // The avatar's colour and its outline colour; null when absent.
+    // The avatar's colour and its outline colour; null when absent. Declared after the list:
+    // their getters hand out the record itself, not its owner.
     const ColorStructureConfig* ColorCode() const { return colorCode_.get(); }
     void SetColorCode(std::unique_ptr<ColorStructureConfig> value) { colorCode_ = std::move(value); }
     const ColorStructureConfig* ColorOutlineCode() const { return colorOutlineCode_.get(); }
@@ -26,18 +24,7 @@ public:
         colorOutlineCode_ = std::move(value);
     }
 
-    static const ConfigDeclaration<ClanAvatarColorConfig>& Declaration() {
-        using D = ConfigDeclaration<ClanAvatarColorConfig>;
-        static const D declaration{
-            D::Field<&ClanAvatarColorConfig::key_>("key", "Key"),
-            D::Field<&ClanAvatarColorConfig::colorCode_>("colorCode", "ColorCode"),
-            D::Field<&ClanAvatarColorConfig::colorOutlineCode_>("colorOutlineCode", "ColorOutlineCode"),
-        };
-        return declaration;
-    }
-
 private:
-    std::string key_;
     std::unique_ptr<ColorStructureConfig> colorCode_;
     std::unique_ptr<ColorStructureConfig> colorOutlineCode_;
 };

@@ -1,22 +1,13 @@
 #pragma once
-#include <string>
-#include <string_view>
-
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_CLAN_CONSTANTS_MEMBERS(FIELD, REF, IDLIST)
+
 // The one row of the table "clanConstants".
 class ClanConstantsConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "clanConstants"; }
-
-    static const ConfigDeclaration<ClanConstantsConfig>& Declaration() {
-        using D = ConfigDeclaration<ClanConstantsConfig>;
-        static const D declaration{};
-        return declaration;
-    }
+    EMBER_CONFIG_ROW(ClanConstantsConfig, "clanConstants", EMBER_CLAN_CONSTANTS_MEMBERS)
 };
 
 }  // namespace Model::Configs

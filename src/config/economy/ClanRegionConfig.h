@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_CLAN_REGION_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "clanRegion".
 class ClanRegionConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "clanRegion"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<ClanRegionConfig>& Declaration() {
-        using D = ConfigDeclaration<ClanRegionConfig>;
-        static const D declaration{
-            D::Field<&ClanRegionConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(ClanRegionConfig, "clanRegion", EMBER_CLAN_REGION_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,22 +1,13 @@
 #pragma once
-#include <string>
-#include <string_view>
-
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_COMMUNITY_CONSTANTS_MEMBERS(FIELD, REF, IDLIST)
+
 // The one row of the table "communityConstants".
 class CommunityConstantsConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "communityConstants"; }
-
-    static const ConfigDeclaration<CommunityConstantsConfig>& Declaration() {
-        using D = ConfigDeclaration<CommunityConstantsConfig>;
-        static const D declaration{};
-        return declaration;
-    }
+    EMBER_CONFIG_ROW(CommunityConstantsConfig, "communityConstants", EMBER_COMMUNITY_CONSTANTS_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,22 +1,13 @@
 #pragma once
-#include <string>
-#include <string_view>
-
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_CREDENTIALS_MEMBERS(FIELD, REF, IDLIST)
+
 // The one row of the table "credentials".
 class CredentialsConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "credentials"; }
-
-    static const ConfigDeclaration<CredentialsConfig>& Declaration() {
-        using D = ConfigDeclaration<CredentialsConfig>;
-        static const D declaration{};
-        return declaration;
-    }
+    EMBER_CONFIG_ROW(CredentialsConfig, "credentials", EMBER_CREDENTIALS_MEMBERS)
 };
 
 }  // namespace Model::Configs

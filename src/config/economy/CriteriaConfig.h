@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_CRITERIA_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "criteria".
 class CriteriaConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "criteria"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<CriteriaConfig>& Declaration() {
-        using D = ConfigDeclaration<CriteriaConfig>;
-        static const D declaration{
-            D::Field<&CriteriaConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(CriteriaConfig, "criteria", EMBER_CRITERIA_MEMBERS)
 };
 
 }  // namespace Model::Configs

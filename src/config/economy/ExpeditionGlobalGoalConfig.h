@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_EXPEDITION_GLOBAL_GOAL_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "expeditionGlobalGoal".
 class ExpeditionGlobalGoalConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "expeditionGlobalGoal"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<ExpeditionGlobalGoalConfig>& Declaration() {
-        using D = ConfigDeclaration<ExpeditionGlobalGoalConfig>;
-        static const D declaration{
-            D::Field<&ExpeditionGlobalGoalConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(ExpeditionGlobalGoalConfig, "expeditionGlobalGoal", EMBER_EXPEDITION_GLOBAL_GOAL_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,17 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_EXPEDITION_GLOBAL_LEVEL_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "expeditionGlobalLevel".
 class ExpeditionGlobalLevelConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "expeditionGlobalLevel"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<ExpeditionGlobalLevelConfig>& Declaration() {
-        using D = ConfigDeclaration<ExpeditionGlobalLevelConfig>;
-        static const D declaration{
-            D::Field<&ExpeditionGlobalLevelConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(ExpeditionGlobalLevelConfig, "expeditionGlobalLevel",
+                     EMBER_EXPEDITION_GLOBAL_LEVEL_MEMBERS)
 };
 
 }  // namespace Model::Configs

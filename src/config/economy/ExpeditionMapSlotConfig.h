@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_EXPEDITION_MAP_SLOT_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "expeditionMapSlot".
 class ExpeditionMapSlotConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "expeditionMapSlot"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<ExpeditionMapSlotConfig>& Declaration() {
-        using D = ConfigDeclaration<ExpeditionMapSlotConfig>;
-        static const D declaration{
-            D::Field<&ExpeditionMapSlotConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(ExpeditionMapSlotConfig, "expeditionMapSlot", EMBER_EXPEDITION_MAP_SLOT_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_EXPEDITION_TASK_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "expeditionTask".
 class ExpeditionTaskConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "expeditionTask"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<ExpeditionTaskConfig>& Declaration() {
-        using D = ConfigDeclaration<ExpeditionTaskConfig>;
-        static const D declaration{
-            D::Field<&ExpeditionTaskConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(ExpeditionTaskConfig, "expeditionTask", EMBER_EXPEDITION_TASK_MEMBERS)
 };
 
 }  // namespace Model::Configs

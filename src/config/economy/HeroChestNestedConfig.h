@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_HERO_CHEST_NESTED_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "heroChestNested".
 class HeroChestNestedConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "heroChestNested"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<HeroChestNestedConfig>& Declaration() {
-        using D = ConfigDeclaration<HeroChestNestedConfig>;
-        static const D declaration{
-            D::Field<&HeroChestNestedConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(HeroChestNestedConfig, "heroChestNested", EMBER_HERO_CHEST_NESTED_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_HERO_COLLECTION_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "heroCollection".
 class HeroCollectionConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "heroCollection"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<HeroCollectionConfig>& Declaration() {
-        using D = ConfigDeclaration<HeroCollectionConfig>;
-        static const D declaration{
-            D::Field<&HeroCollectionConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(HeroCollectionConfig, "heroCollection", EMBER_HERO_COLLECTION_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_IDLE_CHEST_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "idleChest".
 class IdleChestConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "idleChest"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<IdleChestConfig>& Declaration() {
-        using D = ConfigDeclaration<IdleChestConfig>;
-        static const D declaration{
-            D::Field<&IdleChestConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(IdleChestConfig, "idleChest", EMBER_IDLE_CHEST_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_LIBRARY_SCHEDULER_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "libraryScheduler".
 class LibrarySchedulerConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "libraryScheduler"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<LibrarySchedulerConfig>& Declaration() {
-        using D = ConfigDeclaration<LibrarySchedulerConfig>;
-        static const D declaration{
-            D::Field<&LibrarySchedulerConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(LibrarySchedulerConfig, "libraryScheduler", EMBER_LIBRARY_SCHEDULER_MEMBERS)
 };
 
 }  // namespace Model::Configs

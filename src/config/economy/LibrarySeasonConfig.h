@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_LIBRARY_SEASON_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "librarySeason".
 class LibrarySeasonConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "librarySeason"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<LibrarySeasonConfig>& Declaration() {
-        using D = ConfigDeclaration<LibrarySeasonConfig>;
-        static const D declaration{
-            D::Field<&LibrarySeasonConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(LibrarySeasonConfig, "librarySeason", EMBER_LIBRARY_SEASON_MEMBERS)
 };
 
 }  // namespace Model::Configs

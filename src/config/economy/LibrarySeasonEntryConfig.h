@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_LIBRARY_SEASON_ENTRY_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "librarySeasonEntry".
 class LibrarySeasonEntryConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "librarySeasonEntry"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<LibrarySeasonEntryConfig>& Declaration() {
-        using D = ConfigDeclaration<LibrarySeasonEntryConfig>;
-        static const D declaration{
-            D::Field<&LibrarySeasonEntryConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(LibrarySeasonEntryConfig, "librarySeasonEntry", EMBER_LIBRARY_SEASON_ENTRY_MEMBERS)
 };
 
 }  // namespace Model::Configs

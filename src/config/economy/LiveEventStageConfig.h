@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_LIVE_EVENT_STAGE_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "liveEventStage".
 class LiveEventStageConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "liveEventStage"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<LiveEventStageConfig>& Declaration() {
-        using D = ConfigDeclaration<LiveEventStageConfig>;
-        static const D declaration{
-            D::Field<&LiveEventStageConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(LiveEventStageConfig, "liveEventStage", EMBER_LIVE_EVENT_STAGE_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_LOCAL_NOTIFICATIONS_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "localNotifications".
 class LocalNotificationsConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "localNotifications"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<LocalNotificationsConfig>& Declaration() {
-        using D = ConfigDeclaration<LocalNotificationsConfig>;
-        static const D declaration{
-            D::Field<&LocalNotificationsConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(LocalNotificationsConfig, "localNotifications", EMBER_LOCAL_NOTIFICATIONS_MEMBERS)
 };
 
 }  // namespace Model::Configs

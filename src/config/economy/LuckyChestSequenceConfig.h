@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_LUCKY_CHEST_SEQUENCE_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "luckyChestSequence".
 class LuckyChestSequenceConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "luckyChestSequence"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<LuckyChestSequenceConfig>& Declaration() {
-        using D = ConfigDeclaration<LuckyChestSequenceConfig>;
-        static const D declaration{
-            D::Field<&LuckyChestSequenceConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(LuckyChestSequenceConfig, "luckyChestSequence", EMBER_LUCKY_CHEST_SEQUENCE_MEMBERS)
 };
 
 }  // namespace Model::Configs

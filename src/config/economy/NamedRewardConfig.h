@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_NAMED_REWARD_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "namedReward".
 class NamedRewardConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "namedReward"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<NamedRewardConfig>& Declaration() {
-        using D = ConfigDeclaration<NamedRewardConfig>;
-        static const D declaration{
-            D::Field<&NamedRewardConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(NamedRewardConfig, "namedReward", EMBER_NAMED_REWARD_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,17 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/economy/IOffer.h"
 
 namespace Model::Configs {
 
+#define EMBER_OFFER_BANK_DAILY_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "offerBankDaily".
 class OfferBankDailyConfig : public IConfig, public IOffer {
-public:
-    std::string_view ConfigName() const override { return "offerBankDaily"; }
-
-    const std::string& Key() const override { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<OfferBankDailyConfig>& Declaration() {
-        using D = ConfigDeclaration<OfferBankDailyConfig>;
-        static const D declaration{
-            D::Field<&OfferBankDailyConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(OfferBankDailyConfig, "offerBankDaily", EMBER_OFFER_BANK_DAILY_MEMBERS)
 };
 
 }  // namespace Model::Configs

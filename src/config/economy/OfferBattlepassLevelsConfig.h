@@ -1,32 +1,18 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/economy/IOffer.h"
 
 namespace Model::Configs {
 
+#define EMBER_OFFER_BATTLEPASS_LEVELS_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "offerBattlepassLevels".
 class OfferBattlepassLevelsConfig : public IConfig, public IOffer {
-public:
-    std::string_view ConfigName() const override { return "offerBattlepassLevels"; }
-
-    const std::string& Key() const override { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<OfferBattlepassLevelsConfig>& Declaration() {
-        using D = ConfigDeclaration<OfferBattlepassLevelsConfig>;
-        static const D declaration{
-            D::Field<&OfferBattlepassLevelsConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(OfferBattlepassLevelsConfig, "offerBattlepassLevels",
+                     EMBER_OFFER_BATTLEPASS_LEVELS_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,18 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/economy/IOffer.h"
 
 namespace Model::Configs {
 
+#define EMBER_OFFER_PREMIUM_BATTLEPASS_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "offerPremiumBattlepass".
 class OfferPremiumBattlepassConfig : public IConfig, public IOffer {
-public:
-    std::string_view ConfigName() const override { return "offerPremiumBattlepass"; }
-
-    const std::string& Key() const override { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<OfferPremiumBattlepassConfig>& Declaration() {
-        using D = ConfigDeclaration<OfferPremiumBattlepassConfig>;
-        static const D declaration{
-            D::Field<&OfferPremiumBattlepassConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(OfferPremiumBattlepassConfig, "offerPremiumBattlepass",
+                     EMBER_OFFER_PREMIUM_BATTLEPASS_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,32 +1,17 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/economy/IOffer.h"
 
 namespace Model::Configs {
 
+#define EMBER_OFFER_SELECTABLE_HERO_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "offerSelectableHero".
 class OfferSelectableHeroConfig : public IConfig, public IOffer {
-public:
-    std::string_view ConfigName() const override { return "offerSelectableHero"; }
-
-    const std::string& Key() const override { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<OfferSelectableHeroConfig>& Declaration() {
-        using D = ConfigDeclaration<OfferSelectableHeroConfig>;
-        static const D declaration{
-            D::Field<&OfferSelectableHeroConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(OfferSelectableHeroConfig, "offerSelectableHero", EMBER_OFFER_SELECTABLE_HERO_MEMBERS)
 };
 
 }  // namespace Model::Configs

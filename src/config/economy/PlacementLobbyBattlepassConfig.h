@@ -1,31 +1,17 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_PLACEMENT_LOBBY_BATTLEPASS_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "placementLobbyBattlepass".
 class PlacementLobbyBattlepassConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "placementLobbyBattlepass"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<PlacementLobbyBattlepassConfig>& Declaration() {
-        using D = ConfigDeclaration<PlacementLobbyBattlepassConfig>;
-        static const D declaration{
-            D::Field<&PlacementLobbyBattlepassConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(PlacementLobbyBattlepassConfig, "placementLobbyBattlepass",
+                     EMBER_PLACEMENT_LOBBY_BATTLEPASS_MEMBERS)
 };
 
 }  // namespace Model::Configs

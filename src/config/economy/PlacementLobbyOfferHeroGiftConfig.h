@@ -1,35 +1,20 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/economy/IPlacementOffer.h"
 
 namespace Model::Configs {
 
+#define EMBER_PLACEMENT_LOBBY_OFFER_HERO_GIFT_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "placementLobbyOfferHeroGift".
 class PlacementLobbyOfferHeroGiftConfig : public IConfig, public IPlacementOffer {
-public:
-    std::string_view ConfigName() const override { return "placementLobbyOfferHeroGift"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+    EMBER_CONFIG_ROW(PlacementLobbyOfferHeroGiftConfig, "placementLobbyOfferHeroGift",
+                     EMBER_PLACEMENT_LOBBY_OFFER_HERO_GIFT_MEMBERS)
 
     const IConfig* Config() const override { return this; }
-
-    static const ConfigDeclaration<PlacementLobbyOfferHeroGiftConfig>& Declaration() {
-        using D = ConfigDeclaration<PlacementLobbyOfferHeroGiftConfig>;
-        static const D declaration{
-            D::Field<&PlacementLobbyOfferHeroGiftConfig::key_>("key", "Key"),
-            D::Children<&PlacementLobbyOfferHeroGiftConfig::Config>("Config"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
 };
 
 }  // namespace Model::Configs

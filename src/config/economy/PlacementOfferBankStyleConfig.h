@@ -1,31 +1,17 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_PLACEMENT_OFFER_BANK_STYLE_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "placementOfferBankStyle".
 class PlacementOfferBankStyleConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "placementOfferBankStyle"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<PlacementOfferBankStyleConfig>& Declaration() {
-        using D = ConfigDeclaration<PlacementOfferBankStyleConfig>;
-        static const D declaration{
-            D::Field<&PlacementOfferBankStyleConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(PlacementOfferBankStyleConfig, "placementOfferBankStyle",
+                     EMBER_PLACEMENT_OFFER_BANK_STYLE_MEMBERS)
 };
 
 }  // namespace Model::Configs

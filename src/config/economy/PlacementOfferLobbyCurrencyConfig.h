@@ -1,35 +1,20 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/economy/IPlacementOffer.h"
 
 namespace Model::Configs {
 
+#define EMBER_PLACEMENT_OFFER_LOBBY_CURRENCY_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "placementOfferLobbyCurrency".
 class PlacementOfferLobbyCurrencyConfig : public IConfig, public IPlacementOffer {
-public:
-    std::string_view ConfigName() const override { return "placementOfferLobbyCurrency"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
+    EMBER_CONFIG_ROW(PlacementOfferLobbyCurrencyConfig, "placementOfferLobbyCurrency",
+                     EMBER_PLACEMENT_OFFER_LOBBY_CURRENCY_MEMBERS)
 
     const IConfig* Config() const override { return this; }
-
-    static const ConfigDeclaration<PlacementOfferLobbyCurrencyConfig>& Declaration() {
-        using D = ConfigDeclaration<PlacementOfferLobbyCurrencyConfig>;
-        static const D declaration{
-            D::Field<&PlacementOfferLobbyCurrencyConfig::key_>("key", "Key"),
-            D::Children<&PlacementOfferLobbyCurrencyConfig::Config>("Config"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,17 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_PLACEMENT_OFFER_TROOPS_ONE_TIME_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "placementOfferTroopsOneTime".
 class PlacementOfferTroopsOneTimeConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "placementOfferTroopsOneTime"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<PlacementOfferTroopsOneTimeConfig>& Declaration() {
-        using D = ConfigDeclaration<PlacementOfferTroopsOneTimeConfig>;
-        static const D declaration{
-            D::Field<&PlacementOfferTroopsOneTimeConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(PlacementOfferTroopsOneTimeConfig, "placementOfferTroopsOneTime",
+                     EMBER_PLACEMENT_OFFER_TROOPS_ONE_TIME_MEMBERS)
 };
 
 }  // namespace Model::Configs

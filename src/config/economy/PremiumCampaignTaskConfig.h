@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_PREMIUM_CAMPAIGN_TASK_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "premiumCampaignTask".
 class PremiumCampaignTaskConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "premiumCampaignTask"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<PremiumCampaignTaskConfig>& Declaration() {
-        using D = ConfigDeclaration<PremiumCampaignTaskConfig>;
-        static const D declaration{
-            D::Field<&PremiumCampaignTaskConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(PremiumCampaignTaskConfig, "premiumCampaignTask", EMBER_PREMIUM_CAMPAIGN_TASK_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,17 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_PREMIUM_CAMPAIGN_TASK_SET_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "premiumCampaignTaskSet".
 class PremiumCampaignTaskSetConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "premiumCampaignTaskSet"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<PremiumCampaignTaskSetConfig>& Declaration() {
-        using D = ConfigDeclaration<PremiumCampaignTaskSetConfig>;
-        static const D declaration{
-            D::Field<&PremiumCampaignTaskSetConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(PremiumCampaignTaskSetConfig, "premiumCampaignTaskSet",
+                     EMBER_PREMIUM_CAMPAIGN_TASK_SET_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_PVP_BATTLE_POINT_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "pvpBattlePoint".
 class PvpBattlePointConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "pvpBattlePoint"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<PvpBattlePointConfig>& Declaration() {
-        using D = ConfigDeclaration<PvpBattlePointConfig>;
-        static const D declaration{
-            D::Field<&PvpBattlePointConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(PvpBattlePointConfig, "pvpBattlePoint", EMBER_PVP_BATTLE_POINT_MEMBERS)
 };
 
 }  // namespace Model::Configs

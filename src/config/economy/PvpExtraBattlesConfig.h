@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_PVP_EXTRA_BATTLES_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "pvpExtraBattles".
 class PvpExtraBattlesConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "pvpExtraBattles"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<PvpExtraBattlesConfig>& Declaration() {
-        using D = ConfigDeclaration<PvpExtraBattlesConfig>;
-        static const D declaration{
-            D::Field<&PvpExtraBattlesConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(PvpExtraBattlesConfig, "pvpExtraBattles", EMBER_PVP_EXTRA_BATTLES_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_PVP_LEAGUE_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "pvpLeague".
 class PvpLeagueConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "pvpLeague"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<PvpLeagueConfig>& Declaration() {
-        using D = ConfigDeclaration<PvpLeagueConfig>;
-        static const D declaration{
-            D::Field<&PvpLeagueConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(PvpLeagueConfig, "pvpLeague", EMBER_PVP_LEAGUE_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_QUEST_NODE_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "questNode".
 class QuestNodeConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "questNode"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<QuestNodeConfig>& Declaration() {
-        using D = ConfigDeclaration<QuestNodeConfig>;
-        static const D declaration{
-            D::Field<&QuestNodeConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(QuestNodeConfig, "questNode", EMBER_QUEST_NODE_MEMBERS)
 };
 
 }  // namespace Model::Configs

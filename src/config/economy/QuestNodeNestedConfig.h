@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_QUEST_NODE_NESTED_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "questNodeNested".
 class QuestNodeNestedConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "questNodeNested"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<QuestNodeNestedConfig>& Declaration() {
-        using D = ConfigDeclaration<QuestNodeNestedConfig>;
-        static const D declaration{
-            D::Field<&QuestNodeNestedConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(QuestNodeNestedConfig, "questNodeNested", EMBER_QUEST_NODE_NESTED_MEMBERS)
 };
 
 }  // namespace Model::Configs

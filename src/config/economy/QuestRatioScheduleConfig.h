@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_QUEST_RATIO_SCHEDULE_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "questRatioSchedule".
 class QuestRatioScheduleConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "questRatioSchedule"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<QuestRatioScheduleConfig>& Declaration() {
-        using D = ConfigDeclaration<QuestRatioScheduleConfig>;
-        static const D declaration{
-            D::Field<&QuestRatioScheduleConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(QuestRatioScheduleConfig, "questRatioSchedule", EMBER_QUEST_RATIO_SCHEDULE_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,17 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_QUEST_RATIO_SCHEDULE_NESTED_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "questRatioScheduleNested".
 class QuestRatioScheduleNestedConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "questRatioScheduleNested"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<QuestRatioScheduleNestedConfig>& Declaration() {
-        using D = ConfigDeclaration<QuestRatioScheduleNestedConfig>;
-        static const D declaration{
-            D::Field<&QuestRatioScheduleNestedConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(QuestRatioScheduleNestedConfig, "questRatioScheduleNested",
+                     EMBER_QUEST_RATIO_SCHEDULE_NESTED_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_QUEST_SET_NESTED_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "questSetNested".
 class QuestSetNestedConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "questSetNested"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<QuestSetNestedConfig>& Declaration() {
-        using D = ConfigDeclaration<QuestSetNestedConfig>;
-        static const D declaration{
-            D::Field<&QuestSetNestedConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(QuestSetNestedConfig, "questSetNested", EMBER_QUEST_SET_NESTED_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_QUEST_TYPE_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "questType".
 class QuestTypeConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "questType"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<QuestTypeConfig>& Declaration() {
-        using D = ConfigDeclaration<QuestTypeConfig>;
-        static const D declaration{
-            D::Field<&QuestTypeConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(QuestTypeConfig, "questType", EMBER_QUEST_TYPE_MEMBERS)
 };
 
 }  // namespace Model::Configs

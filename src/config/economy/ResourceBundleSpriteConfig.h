@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_RESOURCE_BUNDLE_SPRITE_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "resourceBundleSprite".
 class ResourceBundleSpriteConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "resourceBundleSprite"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<ResourceBundleSpriteConfig>& Declaration() {
-        using D = ConfigDeclaration<ResourceBundleSpriteConfig>;
-        static const D declaration{
-            D::Field<&ResourceBundleSpriteConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(ResourceBundleSpriteConfig, "resourceBundleSprite", EMBER_RESOURCE_BUNDLE_SPRITE_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,17 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_RESOURCE_BUNDLE_TEMPLATE_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "resourceBundleTemplate".
 class ResourceBundleTemplateConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "resourceBundleTemplate"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<ResourceBundleTemplateConfig>& Declaration() {
-        using D = ConfigDeclaration<ResourceBundleTemplateConfig>;
-        static const D declaration{
-            D::Field<&ResourceBundleTemplateConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(ResourceBundleTemplateConfig, "resourceBundleTemplate",
+                     EMBER_RESOURCE_BUNDLE_TEMPLATE_MEMBERS)
 };
 
 }  // namespace Model::Configs

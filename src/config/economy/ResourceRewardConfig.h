@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_RESOURCE_REWARD_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "resourceReward".
 class ResourceRewardConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "resourceReward"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<ResourceRewardConfig>& Declaration() {
-        using D = ConfigDeclaration<ResourceRewardConfig>;
-        static const D declaration{
-            D::Field<&ResourceRewardConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(ResourceRewardConfig, "resourceReward", EMBER_RESOURCE_REWARD_MEMBERS)
 };
 
 }  // namespace Model::Configs

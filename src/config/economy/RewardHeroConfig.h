@@ -1,36 +1,26 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/economy/IRewardBattlePass.h"
 #include "config/economy/IRewardGloryRoad.h"
-#include "config/economy/IRewardRoulette.h"
-#include "config/economy/IRewardLine.h"
 #include "config/economy/IRewardLibrary.h"
+#include "config/economy/IRewardLine.h"
+#include "config/economy/IRewardRoulette.h"
 
 namespace Model::Configs {
 
+#define EMBER_REWARD_HERO_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "rewardHero".
-class RewardHeroConfig : public IConfig, public IRewardBattlePass, public IRewardGloryRoad, public IRewardRoulette, public IRewardLine, public IRewardLibrary {
-public:
-    std::string_view ConfigName() const override { return "rewardHero"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<RewardHeroConfig>& Declaration() {
-        using D = ConfigDeclaration<RewardHeroConfig>;
-        static const D declaration{
-            D::Field<&RewardHeroConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class RewardHeroConfig : public IConfig,
+                         public IRewardBattlePass,
+                         public IRewardGloryRoad,
+                         public IRewardRoulette,
+                         public IRewardLine,
+                         public IRewardLibrary {
+    EMBER_CONFIG_ROW(RewardHeroConfig, "rewardHero", EMBER_REWARD_HERO_MEMBERS)
 };
 
 }  // namespace Model::Configs

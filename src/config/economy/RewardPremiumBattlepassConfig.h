@@ -1,31 +1,17 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_REWARD_PREMIUM_BATTLEPASS_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "rewardPremiumBattlepass".
 class RewardPremiumBattlepassConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "rewardPremiumBattlepass"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<RewardPremiumBattlepassConfig>& Declaration() {
-        using D = ConfigDeclaration<RewardPremiumBattlepassConfig>;
-        static const D declaration{
-            D::Field<&RewardPremiumBattlepassConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(RewardPremiumBattlepassConfig, "rewardPremiumBattlepass",
+                     EMBER_REWARD_PREMIUM_BATTLEPASS_MEMBERS)
 };
 
 }  // namespace Model::Configs

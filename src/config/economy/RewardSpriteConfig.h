@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_REWARD_SPRITE_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "rewardSprite".
 class RewardSpriteConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "rewardSprite"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<RewardSpriteConfig>& Declaration() {
-        using D = ConfigDeclaration<RewardSpriteConfig>;
-        static const D declaration{
-            D::Field<&RewardSpriteConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(RewardSpriteConfig, "rewardSprite", EMBER_REWARD_SPRITE_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,36 +1,26 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "config/economy/IRewardBattlePass.h"
 #include "config/economy/IRewardGloryRoad.h"
-#include "config/economy/IRewardRoulette.h"
-#include "config/economy/IRewardLine.h"
 #include "config/economy/IRewardLibrary.h"
+#include "config/economy/IRewardLine.h"
+#include "config/economy/IRewardRoulette.h"
 
 namespace Model::Configs {
 
+#define EMBER_REWARD_TROOPS_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "rewardTroops".
-class RewardTroopsConfig : public IConfig, public IRewardBattlePass, public IRewardGloryRoad, public IRewardRoulette, public IRewardLine, public IRewardLibrary {
-public:
-    std::string_view ConfigName() const override { return "rewardTroops"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<RewardTroopsConfig>& Declaration() {
-        using D = ConfigDeclaration<RewardTroopsConfig>;
-        static const D declaration{
-            D::Field<&RewardTroopsConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+class RewardTroopsConfig : public IConfig,
+                           public IRewardBattlePass,
+                           public IRewardGloryRoad,
+                           public IRewardRoulette,
+                           public IRewardLine,
+                           public IRewardLibrary {
+    EMBER_CONFIG_ROW(RewardTroopsConfig, "rewardTroops", EMBER_REWARD_TROOPS_MEMBERS)
 };
 
 }  // namespace Model::Configs

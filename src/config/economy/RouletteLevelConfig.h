@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_ROULETTE_LEVEL_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "rouletteLevel".
 class RouletteLevelConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "rouletteLevel"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<RouletteLevelConfig>& Declaration() {
-        using D = ConfigDeclaration<RouletteLevelConfig>;
-        static const D declaration{
-            D::Field<&RouletteLevelConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(RouletteLevelConfig, "rouletteLevel", EMBER_ROULETTE_LEVEL_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_ROULETTE_LINK_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "rouletteLink".
 class RouletteLinkConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "rouletteLink"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<RouletteLinkConfig>& Declaration() {
-        using D = ConfigDeclaration<RouletteLinkConfig>;
-        static const D declaration{
-            D::Field<&RouletteLinkConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(RouletteLinkConfig, "rouletteLink", EMBER_ROULETTE_LINK_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_ROULETTE_ROLL_LINK_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "rouletteRollLink".
 class RouletteRollLinkConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "rouletteRollLink"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<RouletteRollLinkConfig>& Declaration() {
-        using D = ConfigDeclaration<RouletteRollLinkConfig>;
-        static const D declaration{
-            D::Field<&RouletteRollLinkConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(RouletteRollLinkConfig, "rouletteRollLink", EMBER_ROULETTE_ROLL_LINK_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_SCHEDULE_NESTED_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "scheduleNested".
 class ScheduleNestedConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "scheduleNested"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<ScheduleNestedConfig>& Declaration() {
-        using D = ConfigDeclaration<ScheduleNestedConfig>;
-        static const D declaration{
-            D::Field<&ScheduleNestedConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(ScheduleNestedConfig, "scheduleNested", EMBER_SCHEDULE_NESTED_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,17 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_SERVER_SCHEDULE_OFFER_HERO_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "serverScheduleOfferHero".
 class ServerScheduleOfferHeroConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "serverScheduleOfferHero"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<ServerScheduleOfferHeroConfig>& Declaration() {
-        using D = ConfigDeclaration<ServerScheduleOfferHeroConfig>;
-        static const D declaration{
-            D::Field<&ServerScheduleOfferHeroConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(ServerScheduleOfferHeroConfig, "serverScheduleOfferHero",
+                     EMBER_SERVER_SCHEDULE_OFFER_HERO_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,22 +1,13 @@
 #pragma once
-#include <string>
-#include <string_view>
-
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_SUBSCRIPTIONS_MEMBERS(FIELD, REF, IDLIST)
+
 // The one row of the table "subscriptions".
 class SubscriptionsConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "subscriptions"; }
-
-    static const ConfigDeclaration<SubscriptionsConfig>& Declaration() {
-        using D = ConfigDeclaration<SubscriptionsConfig>;
-        static const D declaration{};
-        return declaration;
-    }
+    EMBER_CONFIG_ROW(SubscriptionsConfig, "subscriptions", EMBER_SUBSCRIPTIONS_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -1,31 +1,16 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "config/ConfigDeclaration.h"
-#include "config/IConfig.h"
+#include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
+#define EMBER_TROOPS_DROP_SET_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")
+
 // A row of the table "troopsDropSet".
 class TroopsDropSetConfig : public IConfig {
-public:
-    std::string_view ConfigName() const override { return "troopsDropSet"; }
-
-    const std::string& Key() const { return key_; }
-    void SetKey(std::string value) { key_ = std::move(value); }
-
-    static const ConfigDeclaration<TroopsDropSetConfig>& Declaration() {
-        using D = ConfigDeclaration<TroopsDropSetConfig>;
-        static const D declaration{
-            D::Field<&TroopsDropSetConfig::key_>("key", "Key"),
-        };
-        return declaration;
-    }
-
-private:
-    std::string key_;
+    EMBER_CONFIG_ROW(TroopsDropSetConfig, "troopsDropSet", EMBER_TROOPS_DROP_SET_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -5,10 +5,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include <boost/json.hpp>
+
 #include "base/Exceptions.h"
+#include "config/ConfigCreationConverter.h"
 #include "config/ConfigRows.h"
+#include "config/battle/ConfigRowMembers.h"
 #include "FixtureConfigManager.h"
 
 namespace Model::Configs {
@@ -24,6 +30,49 @@ protected:
 
     EffectStatsConfig& StatsRow(const std::string& key) { return *manager->EffectStatsTable()->Item(key); }
 };
+
+// A row whose list spells some JSON names otherwise than the members are called.
+#define EMBER_SPELLED_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key, "key")                \
+    FIELD(int32_t, StatValue)                     \
+    REF(StatConfig, StatId, StatTable, "stat")    \
+    IDLIST(StatConfig, StatIds, StatTable, "stats")
+
+class SpelledConfig final : public IConfig {
+    EMBER_CONFIG_ROW(SpelledConfig, "spelled", EMBER_SPELLED_MEMBERS)
+};
+
+EMBER_CONFIG_DECLARATION(SpelledConfig, EMBER_SPELLED_MEMBERS)
+
+TEST_F(RowPatternTest, ListedJsonNamesAreReadAndWrittenAsSpelledWhileMembersKeepTheirNames) {
+    const std::vector<std::pair<std::string_view, std::string_view>> expected{
+        {"key", "Key"}, {"StatValue", "StatValue"}, {"stat", "StatId"}, {"stats", "StatIds"}};
+    std::vector<std::pair<std::string_view, std::string_view>> declared;
+    for (const auto& member : SpelledConfig::Declaration().Members()) {
+        declared.emplace_back(member.JsonName, member.Name);
+    }
+    EXPECT_EQ(declared, expected);
+
+    SpelledConfig row;
+    row.SetConfigManager(manager.Manager());
+    Meta::Utils::JsonConverters::ConfigCreationConverter creation(nullptr);
+    const auto json =
+        boost::json::parse(R"({"key": "k", "StatValue": 3, "stat": "stun", "stats": ["root", "stun"]})");
+    SpelledConfig::Declaration().Read(row, json, creation);
+    EXPECT_EQ(row.Key(), "k");
+    EXPECT_EQ(row.StatValue(), 3);
+    ASSERT_NE(row.StatIdRef(), nullptr);
+    EXPECT_EQ(row.StatIdRef()->Key(), "stun");
+    ASSERT_EQ(row.StatIdsList().size(), 2u);
+    EXPECT_EQ(row.StatIdsList()[0]->Key(), "root");
+    EXPECT_EQ(SpelledConfig::Declaration().Write(row), json);
+
+    // The member's own name is no JSON name of it, beyond the letter case the reader ignores.
+    SpelledConfig other;
+    SpelledConfig::Declaration().Read(other, boost::json::parse(R"({"StatId": "stun", "STAT": "root"})"),
+                                      creation);
+    EXPECT_EQ(other.StatId(), std::optional<std::string>("root"));
+}
 
 TEST_F(RowPatternTest, MembersMatchByNameIgnoringCaseAndKeepDefaultsWhenMissing) {
     EXPECT_EQ(StatsRow("stunned_stun").StatValue(), 1);  // "statValue"

@@ -1,0 +1,7 @@
+#include "config/economy/OfferBattlepassLevelsConfig.h"
+
+namespace Model::Configs {
+
+EMBER_CONFIG_DECLARATION(OfferBattlepassLevelsConfig, EMBER_OFFER_BATTLEPASS_LEVELS_MEMBERS)
+
+}  // namespace Model::Configs

@@ -1,0 +1,7 @@
+#include "config/economy/OfferLobbyHeroConfig.h"
+
+namespace Model::Configs {
+
+EMBER_CONFIG_DECLARATION(OfferLobbyHeroConfig, EMBER_OFFER_LOBBY_HERO_MEMBERS)
+
+}  // namespace Model::Configs

@@ -1,0 +1,7 @@
+#include "config/economy/OfferLobbyTroopsConfig.h"
+
+namespace Model::Configs {
+
+EMBER_CONFIG_DECLARATION(OfferLobbyTroopsConfig, EMBER_OFFER_LOBBY_TROOPS_MEMBERS)
+
+}  // namespace Model::Configs

@@ -1,0 +1,7 @@
+#include "config/economy/OfferPremiumBattlepassConfig.h"
+
+namespace Model::Configs {
+
+EMBER_CONFIG_DECLARATION(OfferPremiumBattlepassConfig, EMBER_OFFER_PREMIUM_BATTLEPASS_MEMBERS)
+
+}  // namespace Model::Configs

@@ -1,0 +1,7 @@
+#include "config/economy/OfferPremiumCampaignConfig.h"
+
+namespace Model::Configs {
+
+EMBER_CONFIG_DECLARATION(OfferPremiumCampaignConfig, EMBER_OFFER_PREMIUM_CAMPAIGN_MEMBERS)
+
+}  // namespace Model::Configs

@@ -1,0 +1,7 @@
+#include "config/economy/OfferSelectableHeroConfig.h"
+
+namespace Model::Configs {
+
+EMBER_CONFIG_DECLARATION(OfferSelectableHeroConfig, EMBER_OFFER_SELECTABLE_HERO_MEMBERS)
+
+}  // namespace Model::Configs

@@ -1,0 +1,7 @@
+#include "config/economy/OfferSubscriptionConfig.h"
+
+namespace Model::Configs {
+
+EMBER_CONFIG_DECLARATION(OfferSubscriptionConfig, EMBER_OFFER_SUBSCRIPTION_MEMBERS)
+
+}  // namespace Model::Configs

@@ -1,0 +1,7 @@
+#include "config/economy/OfferVipDemoConfig.h"
+
+namespace Model::Configs {
+
+EMBER_CONFIG_DECLARATION(OfferVipDemoConfig, EMBER_OFFER_VIP_DEMO_MEMBERS)
+
+}  // namespace Model::Configs

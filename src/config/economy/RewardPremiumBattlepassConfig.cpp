@@ -1,0 +1,7 @@
+#include "config/economy/RewardPremiumBattlepassConfig.h"
+
+namespace Model::Configs {
+
+EMBER_CONFIG_DECLARATION(RewardPremiumBattlepassConfig, EMBER_REWARD_PREMIUM_BATTLEPASS_MEMBERS)
+
+}  // namespace Model::Configs
