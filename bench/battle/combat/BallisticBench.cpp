@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../../tests/battle/kit/BattleTestKit.h"
+#include "../../../tests/battle/kit/BattleTestKit.h"
 #include "CountingAllocator.h"
 #include "battle/combat/Ballistic.h"
 #include "battle/combat/BallisticSystem.h"

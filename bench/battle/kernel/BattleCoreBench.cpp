@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../../tests/battle/kit/BattleTestKit.h"
+#include "../../../tests/battle/kit/BattleTestKit.h"
 #include "CountingAllocator.h"
 #include "base/TypeName.h"
 #include "battle/kernel/BattleRandom.h"

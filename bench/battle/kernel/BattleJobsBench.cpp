@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../../tests/battle/kit/BattleTestKit.h"
+#include "../../../tests/battle/kit/BattleTestKit.h"
 #include "CountingAllocator.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/kernel/SystemsManager.h"

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../../tests/battle/kit/AreaKit.h"
+#include "../../../tests/battle/kit/AreaKit.h"
 #include "battle/systems/UnitAreaSystem.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../../tests/battle/kit/UnitKit.h"
-#include "../support/CountingAllocator.h"
+#include "../../../tests/battle/kit/UnitKit.h"
+#include "../../support/CountingAllocator.h"
 #include "battle/kernel/BattleRandom.h"
 #include "battle/systems/GetCharactersInRadiusFromPositionMaxJob.h"
 #include "battle/systems/GetUnitsInRadiusJob.h"

@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../../tests/battle/kit/UnitKit.h"
+#include "../../../tests/battle/kit/UnitKit.h"
 #include "battle/world/BattlefieldHashCalculator.h"
 
 namespace {
