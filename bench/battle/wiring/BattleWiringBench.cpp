@@ -9,6 +9,7 @@
 #include "battle/kernel/ParallelJob.h"
 #include "battle/kernel/SystemsManager.h"
 #include "battle/setup/BattlefieldService.h"
+#include "battle/setup/IArmyFactory.h"
 #include "battle/wiring/Dependencies.h"
 #include "config/ConfigManager.h"
 #include "config/FileConfigStorage.h"
@@ -50,7 +51,10 @@ void BM_FullUpdateCycleEmptyBattlefield(benchmark::State& state) {
     Meta::Core::ServiceLocation::ServiceLocatorCore locator;
     Battle::ServerDependencies::CreateBattle(locator, host.Logger, host.Configs, host.Registries, host.Jobs);
     auto battlefields = locator.GetInstance<Battle::BattlefieldService>();
-    battlefields->CreateArmies(Meta::Modes::BattleInfo(), nullptr, nullptr, nullptr, nullptr, {});
+    // Both sides empty: the cycle of every system over a battlefield with no unit.
+    const auto noArmy = std::make_shared<Battle::LambdaArmyFactory>(
+        [](const Meta::Modes::BattleInfo&) { return std::make_shared<Battle::UnitArmy>(); });
+    battlefields->CreateArmies(Meta::Modes::BattleInfo(), noArmy, noArmy, nullptr, nullptr, {});
     battlefields->Activate();
     auto systems = locator.GetInstance<Battle::SystemsManager>();
     for (auto _ : state) {
