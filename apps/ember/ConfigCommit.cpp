@@ -1,9 +1,9 @@
 #include "ConfigCommit.h"
 
 #include <memory>
-#include <mutex>
 #include <string>
 
+#include "ClientRunJob.h"
 #include "base/ExceptionText.h"
 #include "base/Format.h"
 #include "client/config/Globals.h"
@@ -14,41 +14,18 @@
 #include "platform/HeadlessEngine.h"
 
 namespace Ember {
-namespace {
-
-// The headless engine, with its console also written to a stream (from any thread).
-class PrintingEngine final : public Platform::HeadlessEngine {
-public:
-    explicit PrintingEngine(std::ostream& out) : out_(out) {}
-    void Log(std::string_view message) override {
-        HeadlessEngine::Log(message);
-        Print("", message);
-    }
-    void LogWarning(std::string_view message) override {
-        HeadlessEngine::LogWarning(message);
-        Print("warning: ", message);
-    }
-    void LogError(std::string_view message) override {
-        HeadlessEngine::LogError(message);
-        Print("error: ", message);
-    }
-
-private:
-    void Print(std::string_view prefix, std::string_view message) {
-        std::lock_guard lock(mutex_);
-        out_ << prefix << message << "\n";
-    }
-    std::ostream& out_;
-    std::mutex mutex_;
-};
-
-}  // namespace
 
 bool CommitPackagedConfigs(const std::filesystem::path& packageDir, const std::filesystem::path& persistentDir,
                            std::ostream& out) {
     using Model::Configs::ConfigManagerGenerated;
     using Model::Configs::ConfigPropertyKind;
-    Platform::Engine::Install(std::make_shared<PrintingEngine>(out));
+    // The headless engine, with its console also written to out (the sink runs under the
+    // console's lock, so lines from other threads do not mix).
+    auto engine = std::make_shared<Platform::HeadlessEngine>();
+    engine->SetConsoleSink([&out](Platform::HeadlessEngine::ConsoleKind kind, std::string_view text) {
+        PrintConsoleLine(out, kind, text);
+    });
+    Platform::Engine::Install(engine);
     Platform::ApplicationPaths paths;
     paths.PersistentDataPath = persistentDir;
     paths.StreamingAssetsPath = packageDir;

@@ -1,5 +1,5 @@
 // ember: the headless program. With no arguments it runs its main job on the bundled data;
-// "ember battle ..." plays recorded battles.
+// "ember battle ..." plays recorded battles, "ember client ..." runs the headless client.
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -8,6 +8,8 @@
 
 #include "BattleRunArguments.h"
 #include "BattleRunJob.h"
+#include "ClientRunArguments.h"
+#include "ClientRunJob.h"
 #include "ConfigCommit.h"
 #include "ConfigPrewarm.h"
 #include "DataCheck.h"
@@ -22,6 +24,7 @@ void PrintUsage() {
                  "  program), then checks the bundled game data (default: ./data), loads every\n"
                  "  config table and plays the default sample battle.\n";
     Ember::PrintBattleRunUsage(std::cout);
+    Ember::PrintClientRunUsage(std::cout);
 }
 
 int PlayBattles(const Ember::BattleRunOptions& options) {
@@ -48,11 +51,28 @@ int BattleJob(int argc, char** argv) {
     return PlayBattles(*parsed.Options);
 }
 
+int ClientJob(int argc, char** argv) {
+    const auto parsed = Ember::ParseClientRunArguments(std::vector<std::string>(argv + 2, argv + argc));
+    if (!parsed.Options) {
+        std::cerr << "ember: " << parsed.Error << "\n";
+        Ember::PrintClientRunUsage(std::cerr);
+        return 2;
+    }
+    if (parsed.Options->Help) {
+        Ember::PrintClientRunUsage(std::cout);
+        return 0;
+    }
+    return Ember::RunClientJob(*parsed.Options, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "battle") == 0) {
         return BattleJob(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "client") == 0) {
+        return ClientJob(argc, argv);
     }
     std::filesystem::path dataDir = "data";
     const auto programDir = std::filesystem::canonical("/proc/self/exe").parent_path();

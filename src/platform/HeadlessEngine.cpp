@@ -1,16 +1,26 @@
 #include "platform/HeadlessEngine.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <chrono>
+
+#include "base/ExceptionText.h"
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "platform/PlatformSettings.h"
 
 namespace Platform {
 
 HeadlessEngine::HeadlessEngine() {
+    const auto settings = PlatformSettings::Current();
+    clock_ = FrameClock(UtcTime(std::chrono::seconds(settings->UtcStart)));
+    random_.InitState(settings->RandomSeed);
     surviving_.name = "DontDestroyOnLoad";
     scenes_.push_back(std::make_unique<Scene>(Scene{"Main", {}}));
 }
 
 HeadlessEngine::~HeadlessEngine() = default;
+
+// ---- console
 
 void HeadlessEngine::Log(std::string_view message) { WriteConsole(ConsoleKind::Log, message); }
 void HeadlessEngine::LogWarning(std::string_view message) { WriteConsole(ConsoleKind::Warning, message); }
@@ -19,6 +29,14 @@ void HeadlessEngine::LogError(std::string_view message) { WriteConsole(ConsoleKi
 void HeadlessEngine::WriteConsole(ConsoleKind kind, std::string_view message) {
     std::lock_guard lock(consoleLock_);
     console_.push_back({kind, std::string(message)});
+    if (consoleSink_) {
+        consoleSink_(kind, message);
+    }
+}
+
+void HeadlessEngine::SetConsoleSink(ConsoleSink sink) {
+    std::lock_guard lock(consoleLock_);
+    consoleSink_ = std::move(sink);
 }
 
 std::vector<HeadlessEngine::ConsoleLine> HeadlessEngine::ConsoleLines() const {
@@ -26,33 +44,125 @@ std::vector<HeadlessEngine::ConsoleLine> HeadlessEngine::ConsoleLines() const {
     return console_;
 }
 
-std::shared_ptr<Component> HeadlessEngine::FindComponent(
-    const std::function<bool(const Component&)>& match) {
+template <typename F>
+void HeadlessEngine::Guarded(F&& call) {
+    try {
+        call();
+    } catch (...) {
+        LogError(Ember::ExceptionText(std::current_exception()));
+    }
+}
+
+// ---- finding things
+
+namespace {
+
+// Depth first, in child order; stops when visit returns true.
+template <typename Visit>
+bool Walk(const SceneNode& node, Visit& visit) {
+    if (visit(node)) {
+        return true;
+    }
+    for (size_t i = 0; i < node.Children().size(); ++i) {
+        if (Walk(*node.Children()[i], visit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::shared_ptr<Component> HeadlessEngine::FindComponent(const std::function<bool(const Component&)>& match) {
     std::shared_ptr<Component> found;
-    std::function<bool(const SceneNode&)> visit = [&](const SceneNode& node) {
+    auto visit = [&](const SceneNode& node) {
         for (const auto& component : node.Components()) {
             if (!component->IsDestroyed() && match(*component)) {
                 found = component;
                 return true;
             }
         }
-        return std::any_of(node.Children().begin(), node.Children().end(),
-                           [&](const auto& child) { return visit(*child); });
+        return false;
     };
     for (const auto& scene : scenes_) {
         for (const auto& root : scene->roots) {
-            if (visit(*root)) {
+            if (Walk(*root, visit)) {
                 return found;
             }
         }
     }
     for (const auto& root : surviving_.roots) {
-        if (visit(*root)) {
+        if (Walk(*root, visit)) {
             return found;
         }
     }
     return nullptr;
 }
+
+std::vector<std::shared_ptr<Component>> HeadlessEngine::FindComponents(
+    const std::function<bool(const Component&)>& match) {
+    std::vector<std::shared_ptr<Component>> found;
+    auto visit = [&](const SceneNode& node) {
+        for (const auto& component : node.Components()) {
+            if (!component->IsDestroyed() && match(*component)) {
+                found.push_back(component);
+            }
+        }
+        return false;
+    };
+    for (const auto& scene : scenes_) {
+        for (const auto& root : scene->roots) {
+            Walk(*root, visit);
+        }
+    }
+    for (const auto& root : surviving_.roots) {
+        Walk(*root, visit);
+    }
+    return found;
+}
+
+SceneNode* HeadlessEngine::FindNode(int32_t id) {
+    SceneNode* node = nullptr;
+    auto visit = [&](const SceneNode& n) {
+        if (n.GetInstanceID() == id) {
+            node = const_cast<SceneNode*>(&n);
+            return true;
+        }
+        return false;
+    };
+    for (const auto& scene : scenes_) {
+        for (const auto& root : scene->roots) {
+            if (Walk(*root, visit)) {
+                return node;
+            }
+        }
+    }
+    for (const auto& root : surviving_.roots) {
+        if (Walk(*root, visit)) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+HeadlessEngine::Scene* HeadlessEngine::SceneOf(const SceneNode& node) {
+    const SceneNode* root = &node;
+    while (root->Parent()) {
+        root = root->Parent();
+    }
+    const auto* list = EngineAccess::Siblings(*root);
+    if (list == &surviving_.roots) {
+        return &surviving_;
+    }
+    for (auto& scene : scenes_) {
+        if (list == &scene->roots) {
+            return scene.get();
+        }
+    }
+    return scenes_.back().get();
+}
+
+// ---- resources and making nodes
 
 void HeadlessEngine::AddResource(std::string path, std::shared_ptr<const Resource> resource) {
     resources_[std::move(path)] = std::move(resource);
@@ -66,31 +176,79 @@ std::shared_ptr<const Resource> HeadlessEngine::LoadResource(std::string_view pa
 SceneNode& HeadlessEngine::NewNode(std::string name, SceneNode* parent, bool active) {
     auto node = EngineAccess::MakeNode(nextId_++, std::move(name), parent);
     EngineAccess::SetActive(*node, active);
+    auto& list = parent ? EngineAccess::Children(*parent) : scenes_.back()->roots;
+    EngineAccess::Place(*node, parent, &list);
     auto& placed = *node;
-    if (parent) {
-        EngineAccess::Children(*parent).push_back(std::move(node));
-    } else {
-        scenes_.back()->roots.push_back(std::move(node));
-    }
+    list.push_back(std::move(node));
     ++nodesCreated_;
     return placed;
 }
 
-SceneNode& HeadlessEngine::Instantiate(const NodeTemplate& original) {
-    auto& node = NewNode(original.Name + "(Clone)", nullptr, original.Active);
-    for (const auto& make : original.Components) {
-        auto component = make();
-        if (!component) {
-            throw std::invalid_argument("A node template made no component");
-        }
-        EngineAccess::Attach(*component, nextId_++, node);
-        EngineAccess::Components(node).push_back(std::move(component));
+void HeadlessEngine::Register(SceneNode& node, std::shared_ptr<Component> component) {
+    if (!component || component->Node() != nullptr || component->IsDestroyed() || component->GetInstanceID() != 0) {
+        throw Ember::ArgumentException("A component can be added once, to one node", "component");
     }
-    // Like a real engine, the copy's components start once the whole copy exists.
-    if (node.ActiveInHierarchy()) {
-        StartActive(node);
+    EngineAccess::Attach(*component, nextId_++, node);
+    // Ids grow, so appending keeps these lists in creation order.
+    unstarted_.push_back(component);
+    if (HasFlag(component->Updates(), ComponentUpdates::Update)) {
+        updating_.push_back(component);
+    }
+    if (HasFlag(component->Updates(), ComponentUpdates::LateUpdate)) {
+        lateUpdating_.push_back(component);
+    }
+    EngineAccess::Components(node).push_back(std::move(component));
+}
+
+SceneNode& HeadlessEngine::Copy(const NodeTemplate& original, std::string name, SceneNode* parent) {
+    auto& node = NewNode(std::move(name), parent, original.Active);
+    node.SetLayer(original.Layer);
+    auto& transform = node.GetTransform();
+    transform.SetLocalPosition(original.LocalPosition);
+    transform.SetLocalRotation(original.LocalRotation);
+    transform.SetLocalScale(original.LocalScale);
+    for (const auto& make : original.Components) {
+        auto component = make ? make() : nullptr;
+        if (!component) {
+            throw Ember::ArgumentException("A node template made no component", "original");
+        }
+        Register(node, std::move(component));
+    }
+    for (const auto& child : original.Children) {
+        Copy(child, child.Name, &node);
     }
     return node;
+}
+
+SceneNode& HeadlessEngine::Instantiate(const NodeTemplate& original) { return Instantiate(original, nullptr); }
+
+SceneNode& HeadlessEngine::Instantiate(const NodeTemplate& original, SceneNode* parent) {
+    auto& list = parent ? EngineAccess::Children(*parent) : scenes_.back()->roots;
+    const size_t before = list.size();
+    SceneNode* copy = nullptr;
+    try {
+        copy = &Copy(original, original.Name + "(Clone)", parent);
+    } catch (...) {
+        // No hook has run: the half-made copy goes without a trace.
+        if (list.size() > before) {
+            auto discard = [](const SceneNode& n) {
+                for (const auto& component : n.Components()) {
+                    EngineAccess::Discard(*component);
+                }
+                return false;
+            };
+            Walk(*list[before], discard);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(before));
+            destroyedSincePrune_ = true;
+            Prune();
+        }
+        throw;
+    }
+    // Like a real engine, the copy's components wake once the whole copy exists.
+    if (copy->ActiveInHierarchy()) {
+        EngineAccess::SyncTree(*copy);
+    }
+    return *copy;
 }
 
 SceneNode& HeadlessEngine::CreateNode(std::string name) { return NewNode(std::move(name), nullptr, true); }
@@ -100,36 +258,63 @@ SceneNode& HeadlessEngine::CreateChild(std::string name, SceneNode* parent) {
 }
 
 void HeadlessEngine::AddComponent(SceneNode& node, std::shared_ptr<Component> component) {
-    if (!component || component->Node() != nullptr || component->IsDestroyed()) {
-        throw std::invalid_argument("A component can be added once, to one node");
-    }
-    EngineAccess::Attach(*component, nextId_++, node);
-    EngineAccess::Components(node).push_back(component);
-    if (node.ActiveInHierarchy()) {
-        EngineAccess::Start(*component);
-    }
+    Component* added = component.get();
+    Register(node, std::move(component));
+    EngineAccess::Sync(*added);
 }
 
-void HeadlessEngine::StartActive(SceneNode& node) {
-    // Copy: a start-up hook may add components or request destructions.
-    const auto components = node.Components();
-    for (const auto& component : components) {
-        EngineAccess::Start(*component);
-    }
-    for (size_t i = 0; i < node.Children().size(); ++i) {
-        auto& child = *node.Children()[i];
-        if (child.ActiveSelf()) {
-            StartActive(child);
-        }
-    }
-}
+// ---- moving nodes
 
 void HeadlessEngine::SetActive(SceneNode& node, bool active) {
-    const bool wasActive = node.ActiveInHierarchy();
-    EngineAccess::SetActive(node, active);
-    if (!wasActive && node.ActiveInHierarchy()) {
-        StartActive(node);
+    if (node.ActiveSelf() == active) {
+        return;
     }
+    EngineAccess::SetActive(node, active);
+    EngineAccess::SyncTree(node);
+}
+
+void HeadlessEngine::SetParent(SceneNode& node, SceneNode* parent, bool worldPositionStays) {
+    for (const SceneNode* p = parent; p != nullptr; p = p->Parent()) {
+        if (p == &node) {
+            throw Ember::InvalidOperationException(Ember::Format(
+                "Cannot make {0} a child of {1}, which lies inside it", node.Name(), parent->Name()));
+        }
+    }
+    if (parent == node.Parent()) {
+        return;
+    }
+    auto& transform = node.GetTransform();
+    const Vector3 position = transform.Position();
+    const Quaternion rotation = transform.Rotation();
+    const Vector3 scale = transform.LossyScale();
+
+    EngineAccess::NodeList* to = parent ? &EngineAccess::Children(*parent) : &SceneOf(node)->roots;
+    auto owned = Detach(node);
+    EngineAccess::Place(node, parent, to);
+    if (!parent) {
+        EngineAccess::SetSurvivesSceneLoads(node, to == &surviving_.roots);
+    }
+    to->push_back(std::move(owned));
+
+    if (worldPositionStays) {
+        transform.SetPosition(position);
+        transform.SetRotation(rotation);
+        const Vector3 parentScale = parent ? parent->GetTransform().LossyScale() : Vector3::One();
+        const Vector3 local = transform.LocalScale();
+        transform.SetLocalScale({parentScale.x == 0.0f ? local.x : scale.x / parentScale.x,
+                                 parentScale.y == 0.0f ? local.y : scale.y / parentScale.y,
+                                 parentScale.z == 0.0f ? local.z : scale.z / parentScale.z});
+    }
+    EngineAccess::SyncTree(node);
+}
+
+void HeadlessEngine::SetSiblingIndex(SceneNode& node, int32_t index) {
+    auto& list = *EngineAccess::Siblings(node);
+    const auto from = static_cast<size_t>(node.SiblingIndex());
+    const auto to = static_cast<size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(list.size()) - 1));
+    auto owned = std::move(list[from]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
 }
 
 void HeadlessEngine::DontDestroyOnLoad(SceneNode& node) {
@@ -141,110 +326,271 @@ void HeadlessEngine::DontDestroyOnLoad(SceneNode& node) {
         return;
     }
     EngineAccess::SetSurvivesSceneLoads(*root, true);
-    for (auto& scene : scenes_) {
-        auto it = std::find_if(scene->roots.begin(), scene->roots.end(),
-                               [&](const auto& r) { return r.get() == root; });
-        if (it != scene->roots.end()) {
-            surviving_.roots.push_back(std::move(*it));
-            scene->roots.erase(it);
-            return;
-        }
+    auto owned = Detach(*root);
+    if (owned) {
+        EngineAccess::Place(*root, nullptr, &surviving_.roots);
+        surviving_.roots.push_back(std::move(owned));
     }
 }
 
+std::unique_ptr<SceneNode> HeadlessEngine::Detach(SceneNode& node) {
+    auto* list = EngineAccess::Siblings(node);
+    if (list == nullptr) {
+        return nullptr;
+    }
+    auto it = std::find_if(list->begin(), list->end(), [&](const auto& n) { return n.get() == &node; });
+    if (it == list->end()) {
+        return nullptr;
+    }
+    auto owned = std::move(*it);
+    list->erase(it);
+    return owned;
+}
+
+// ---- destruction
+
 void HeadlessEngine::Destroy(SceneNode& node) {
-    if (std::find(nodesToDestroy_.begin(), nodesToDestroy_.end(), node.GetInstanceID()) ==
-        nodesToDestroy_.end()) {
+    if (std::find(nodesToDestroy_.begin(), nodesToDestroy_.end(), node.GetInstanceID()) == nodesToDestroy_.end()) {
         nodesToDestroy_.push_back(node.GetInstanceID());
     }
 }
 
-void HeadlessEngine::Destroy(Component& component) {
-    componentsToDestroy_.push_back(component.shared_from_this());
-}
+void HeadlessEngine::Destroy(Component& component) { componentsToDestroy_.push_back(component.shared_from_this()); }
 
 void HeadlessEngine::EndFrame() {
-    auto components = std::move(componentsToDestroy_);
+    if (componentsToDestroy_.empty() && nodesToDestroy_.empty()) {
+        return;
+    }
+    const auto components = std::move(componentsToDestroy_);
     componentsToDestroy_.clear();
-    for (const auto& component : components) {
-        SceneNode* node = component->Node();
-        if (!node) {
-            continue;  // already gone with its node
-        }
-        EngineAccess::Destroy(*component);
-        auto& list = EngineAccess::Components(*node);
-        list.erase(std::remove(list.begin(), list.end(), component), list.end());
-    }
-    auto nodes = std::move(nodesToDestroy_);
+    const auto ids = std::move(nodesToDestroy_);
     nodesToDestroy_.clear();
+
     // Nodes are looked up by id: one may have gone already, with an ancestor or its scene.
-    for (const int32_t id : nodes) {
-        SceneNode* node = nullptr;
-        auto find = [&](SceneNode& root, auto&& self) -> void {
-            if (root.GetInstanceID() == id) {
-                node = &root;
-            }
-            for (const auto& child : root.Children()) {
-                self(*child, self);
-            }
-        };
-        for (const auto& scene : scenes_) {
-            for (const auto& root : scene->roots) {
-                find(*root, find);
-            }
-        }
-        for (const auto& root : surviving_.roots) {
-            find(*root, find);
-        }
-        if (node) {
-            DestroyNow(*node);
-            Detach(*node);
+    std::vector<SceneNode*> nodes;
+    for (const int32_t id : ids) {
+        if (SceneNode* node = FindNode(id)) {
+            nodes.push_back(node);
         }
     }
+    // A node that goes with a listed ancestor is not listed itself.
+    std::vector<SceneNode*> tops;
+    for (SceneNode* node : nodes) {
+        bool inside = false;
+        for (const SceneNode* p = node->Parent(); p != nullptr && !inside; p = p->Parent()) {
+            inside = std::find(nodes.begin(), nodes.end(), p) != nodes.end();
+        }
+        if (!inside) {
+            tops.push_back(node);
+        }
+    }
+    std::vector<Component*> alone;
+    for (const auto& component : components) {
+        if (component->Node() != nullptr && !component->IsDestroyed()) {
+            alone.push_back(component.get());
+        }
+    }
+    DestroyTrees(tops, alone);
 }
 
-void HeadlessEngine::DestroyNow(SceneNode& node) {
-    for (const auto& child : node.Children()) {
-        DestroyNow(*child);
-    }
-    for (const auto& component : node.Components()) {
-        EngineAccess::Destroy(*component);
-    }
-    EngineAccess::Components(node).clear();
-    EngineAccess::MarkDestroyed(node);
-}
-
-std::unique_ptr<SceneNode> HeadlessEngine::Detach(SceneNode& node) {
-    auto take = [&](std::vector<std::unique_ptr<SceneNode>>& list) -> std::unique_ptr<SceneNode> {
-        auto it = std::find_if(list.begin(), list.end(), [&](const auto& n) { return n.get() == &node; });
-        if (it == list.end()) {
-            return nullptr;
+void HeadlessEngine::DestroyTrees(const std::vector<SceneNode*>& nodes, const std::vector<Component*>& components) {
+    auto disable = [this](const SceneNode& node) {
+        const auto list = node.Components();
+        for (const auto& component : list) {
+            EngineAccess::BeginDestroy(*component);
+            Guarded([&] { EngineAccess::Disable(*component); });
         }
-        auto owned = std::move(*it);
-        list.erase(it);
-        return owned;
+        return false;
     };
-    if (node.Parent()) {
-        return take(EngineAccess::Children(*node.Parent()));
-    }
-    for (auto& scene : scenes_) {
-        if (auto owned = take(scene->roots)) {
-            return owned;
+    auto destroy = [&](const SceneNode& node) {
+        disable(node);  // anything a hook added since
+        const auto list = node.Components();
+        for (const auto& component : list) {
+            Guarded([&] { EngineAccess::Destroy(*component); });
+        }
+        auto& mutableNode = const_cast<SceneNode&>(node);
+        EngineAccess::Components(mutableNode).clear();
+        EngineAccess::MarkDestroyed(mutableNode);
+        return false;
+    };
+
+    // OnDisable of everything that goes, then OnDestroy, then the nodes leave the tree.
+    for (Component* component : components) {
+        if (EngineAccess::BeginDestroy(*component)) {
+            Guarded([&] { EngineAccess::Disable(*component); });
         }
     }
-    return take(surviving_.roots);
+    for (SceneNode* node : nodes) {
+        Walk(*node, disable);
+    }
+    for (Component* component : components) {
+        SceneNode* node = component->Node();
+        const auto keep = component->shared_from_this();
+        Guarded([&] { EngineAccess::Destroy(*component); });
+        if (node) {
+            auto& list = EngineAccess::Components(*node);
+            list.erase(std::remove(list.begin(), list.end(), keep), list.end());
+        }
+    }
+    for (SceneNode* node : nodes) {
+        Walk(*node, destroy);
+    }
+    for (SceneNode* node : nodes) {
+        Detach(*node);  // freed here: handles to it and below read empty from now on
+    }
+    destroyedSincePrune_ = true;
+    Prune();
 }
+
+void HeadlessEngine::Prune() {
+    if (!destroyedSincePrune_) {
+        return;
+    }
+    destroyedSincePrune_ = false;
+    auto gone = [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); };
+    std::erase_if(unstarted_, [](const std::shared_ptr<Component>& c) { return !EngineAccess::NeedsStart(*c); });
+    std::erase_if(updating_, gone);
+    std::erase_if(lateUpdating_, gone);
+}
+
+// ---- scenes
 
 void HeadlessEngine::LoadScene(std::string name) {
     auto unloaded = std::move(scenes_);
     scenes_.clear();
-    scenes_.push_back(std::make_unique<Scene>(Scene{std::move(name), {}}));
+    scenes_.push_back(std::make_unique<Scene>(Scene{name, {}}));
+    std::vector<SceneNode*> roots;
     for (const auto& scene : unloaded) {
         for (const auto& root : scene->roots) {
-            DestroyNow(*root);
+            roots.push_back(root.get());
         }
     }
+    DestroyTrees(roots, {});
+    NotifySceneLoaded(name);
 }
+
+std::shared_ptr<SceneLoadOperation> HeadlessEngine::LoadSceneAsync(std::string name) {
+    auto operation = std::make_shared<SceneLoadOperation>(std::move(name));
+    sceneLoads_.push_back(operation);
+    return operation;
+}
+
+void HeadlessEngine::SetSceneLoadFrames(int32_t frames) {
+    if (frames < 1) {
+        throw Ember::ArgumentOutOfRangeException("frames", std::to_string(frames),
+                                                 "A scene load takes at least one frame");
+    }
+    sceneLoadFrames_ = frames;
+}
+
+void HeadlessEngine::AdvanceSceneLoads() {
+    if (sceneLoads_.empty()) {
+        return;
+    }
+    const auto loads = sceneLoads_;
+    for (const auto& load : loads) {
+        if (load->framesLoaded_ < sceneLoadFrames_) {
+            ++load->framesLoaded_;
+            load->progress_ = 0.9f * (static_cast<float>(load->framesLoaded_) / static_cast<float>(sceneLoadFrames_));
+        } else if (load->allowActivation_) {
+            Guarded([&] { LoadScene(load->sceneName_); });
+            load->progress_ = 1.0f;
+            load->done_ = true;
+        }
+    }
+    std::erase_if(sceneLoads_, [](const auto& load) { return load->done_; });
+}
+
+HookHandle HeadlessEngine::AddSceneLoadedHandler(std::function<void(const std::string&)> handler) {
+    auto registered = std::make_shared<bool>(true);
+    sceneLoadedHandlers_.push_back(std::make_shared<SceneLoadedHandler>(SceneLoadedHandler{registered, std::move(handler)}));
+    return HookHandle(registered);
+}
+
+void HeadlessEngine::NotifySceneLoaded(const std::string& name) {
+    const auto handlers = sceneLoadedHandlers_;
+    for (const auto& handler : handlers) {
+        if (*handler->registered) {
+            Guarded([&] { handler->run(name); });
+        }
+    }
+    std::erase_if(sceneLoadedHandlers_, [](const auto& h) { return !*h->registered; });
+}
+
+// ---- the frame
+
+HookHandle HeadlessEngine::AddFrameHook(FrameStep step, std::function<void()> hook) {
+    auto registered = std::make_shared<bool>(true);
+    hooks_[static_cast<size_t>(step)].push_back(
+        std::make_shared<Hook>(Hook{registered, clock_.FrameCount() + 1, std::move(hook)}));
+    return HookHandle(registered);
+}
+
+void HeadlessEngine::RunHooks(FrameStep step) {
+    auto& list = hooks_[static_cast<size_t>(step)];
+    if (list.empty()) {
+        return;
+    }
+    hookSnapshot_.assign(list.begin(), list.end());
+    const int32_t frame = clock_.FrameCount();
+    for (const auto& hook : hookSnapshot_) {
+        if (*hook->registered && hook->firstFrame <= frame) {
+            Guarded([&] { hook->run(); });
+        }
+    }
+    hookSnapshot_.clear();
+    std::erase_if(list, [](const auto& hook) { return !*hook->registered; });
+}
+
+void HeadlessEngine::RunStarts() {
+    if (unstarted_.empty()) {
+        return;
+    }
+    stepSnapshot_.assign(unstarted_.begin(), unstarted_.end());
+    for (const auto& component : stepSnapshot_) {
+        if (EngineAccess::CanStart(*component)) {
+            Guarded([&] { EngineAccess::CallStart(*component); });
+        }
+    }
+    stepSnapshot_.clear();
+    std::erase_if(unstarted_, [](const std::shared_ptr<Component>& c) { return !EngineAccess::NeedsStart(*c); });
+}
+
+void HeadlessEngine::RunUpdates(const std::vector<std::shared_ptr<Component>>& list, bool late) {
+    stepSnapshot_.assign(list.begin(), list.end());
+    for (const auto& component : stepSnapshot_) {
+        if (EngineAccess::CanUpdate(*component)) {
+            Guarded([&] { late ? EngineAccess::CallLateUpdate(*component) : EngineAccess::CallUpdate(*component); });
+        }
+    }
+    stepSnapshot_.clear();
+}
+
+void HeadlessEngine::RunFrame(double dt) {
+    if (inFrame_) {
+        throw Ember::InvalidOperationException("RunFrame was called inside a frame");
+    }
+    inFrame_ = true;
+    struct Leave {
+        bool& inFrame;
+        ~Leave() { inFrame = false; }
+    } leave{inFrame_};
+
+    clock_.Advance(dt);
+    AdvanceSceneLoads();
+    RunHooks(FrameStep::Input);
+    RunStarts();
+    RunUpdates(updating_, false);
+    RunHooks(FrameStep::Tasks);
+    RunHooks(FrameStep::Animation);
+    RunUpdates(lateUpdating_, true);
+    RunHooks(FrameStep::Tweens);
+    RunHooks(FrameStep::BeforeRender);
+    RunHooks(FrameStep::Network);
+    EndFrame();
+}
+
+// ---- what the engine holds
 
 std::vector<SceneNode*> HeadlessEngine::Roots(const Scene& scene) {
     std::vector<SceneNode*> roots;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -10,8 +12,21 @@
 
 namespace Platform {
 
-// The engine without rendering: scenes are trees of nodes in memory, the frame ends when
-// EndFrame is called, and console lines are recorded (and kept for tests to read).
+// The engine without rendering: scenes are trees of nodes in memory, RunFrame runs one
+// frame, and console lines are recorded (and kept for tests to read). Its random seed and
+// UTC clock start come from the platform settings current when it is made.
+//
+// A frame, RunFrame(dt):
+//  1. the clocks advance (FrameClock::Advance), then scene loads in progress move on;
+//  2. the Input hooks;
+//  3. Start of every component due to start, then Update of every updating one;
+//  4. the Tasks hooks; 5. the Animation hooks; 6. LateUpdate;
+//  7. the Tweens hooks; 8. the BeforeRender hooks, then the Network hooks;
+//  9. EndFrame: the deferred destructions.
+// Each step walks in creation order over what it had when it began: what is added during a
+// step waits for that step of the next frame; what is destroyed, disabled or deactivated
+// earlier in a step is skipped. A failing hook or component call is written to the console
+// as an error and the frame goes on.
 class HeadlessEngine : public IEngine {
 public:
     enum class ConsoleKind { Log, Warning, Error };
@@ -20,6 +35,7 @@ public:
         std::string Text;
         bool operator==(const ConsoleLine&) const = default;
     };
+    using ConsoleSink = std::function<void(ConsoleKind, std::string_view)>;
 
     HeadlessEngine();
     ~HeadlessEngine() override;
@@ -30,25 +46,43 @@ public:
     void LogError(std::string_view message) override;
     bool IsPlaying() const override { return playing_; }
     std::shared_ptr<Component> FindComponent(const std::function<bool(const Component&)>& match) override;
+    std::vector<std::shared_ptr<Component>> FindComponents(
+        const std::function<bool(const Component&)>& match) override;
     std::shared_ptr<const Resource> LoadResource(std::string_view path) override;
     SceneNode& Instantiate(const NodeTemplate& original) override;
+    SceneNode& Instantiate(const NodeTemplate& original, SceneNode* parent) override;
     SceneNode& CreateNode(std::string name) override;
     void AddComponent(SceneNode& node, std::shared_ptr<Component> component) override;
+    void SetActive(SceneNode& node, bool active) override;
+    using IEngine::SetParent;
+    void SetParent(SceneNode& node, SceneNode* parent, bool worldPositionStays) override;
+    void SetSiblingIndex(SceneNode& node, int32_t index) override;
     void DontDestroyOnLoad(SceneNode& node) override;
     void Destroy(SceneNode& node) override;
     void Destroy(Component& component) override;
+    // Unloads every scene (destroying what does not survive) and makes a new active one.
+    void LoadScene(std::string name) override;
+    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string name) override;
+    const std::string& ActiveSceneName() const override { return scenes_.back()->name; }
+    HookHandle AddSceneLoadedHandler(std::function<void(const std::string&)> handler) override;
+    HookHandle AddFrameHook(FrameStep step, std::function<void()> hook) override;
+    FrameClock& Clock() override { return clock_; }
+    RandomGenerator& Random() override { return random_; }
+    TraceLog& Trace() override { return trace_; }
 
     // Driving the engine.
     void SetPlaying(bool playing) { playing_ = playing; }
     void AddResource(std::string path, std::shared_ptr<const Resource> resource);
     // A child node (active); parent null puts it at the root of the active scene.
     SceneNode& CreateChild(std::string name, SceneNode* parent);
-    // Starts the components that become active.
-    void SetActive(SceneNode& node, bool active);
-    // Unloads every scene (destroying what does not survive) and makes a new active one.
-    void LoadScene(std::string name);
-    // Carries out the deferred destructions.
+    // One frame of dt seconds (finite, not negative); not from inside a frame.
+    void RunFrame(double dt);
+    // Carries out the deferred destructions (the frame's last step; callable alone).
     void EndFrame();
+    // How many frames an asynchronous scene load takes to reach 0.9 (at least 1; 3 at first).
+    void SetSceneLoadFrames(int32_t frames);
+    // Also hands each console line to sink as it is written, under the console's lock.
+    void SetConsoleSink(ConsoleSink sink);
 
     // What the engine was asked.
     std::vector<ConsoleLine> ConsoleLines() const;
@@ -58,28 +92,66 @@ public:
     int32_t NodesCreated() const { return nodesCreated_; }
 
 private:
+    static constexpr size_t FrameStepCount = static_cast<size_t>(FrameStep::Network) + 1;
+
     struct Scene {
         std::string name;
         std::vector<std::unique_ptr<SceneNode>> roots;
     };
+    struct Hook {
+        std::shared_ptr<bool> registered;
+        int32_t firstFrame;
+        std::function<void()> run;
+    };
+    struct SceneLoadedHandler {
+        std::shared_ptr<bool> registered;
+        std::function<void(const std::string&)> run;
+    };
 
     void WriteConsole(ConsoleKind kind, std::string_view message);
+    template <typename F>
+    void Guarded(F&& call);
     SceneNode& NewNode(std::string name, SceneNode* parent, bool active);
-    void StartActive(SceneNode& node);
-    void DestroyNow(SceneNode& node);
+    SceneNode& Copy(const NodeTemplate& original, std::string name, SceneNode* parent);
+    void Register(SceneNode& node, std::shared_ptr<Component> component);
+    Scene* SceneOf(const SceneNode& node);
+    void DestroyTrees(const std::vector<SceneNode*>& nodes, const std::vector<Component*>& components);
+    void Prune();
     std::unique_ptr<SceneNode> Detach(SceneNode& node);
+    SceneNode* FindNode(int32_t id);
+    void AdvanceSceneLoads();
+    void NotifySceneLoaded(const std::string& name);
+    void RunHooks(FrameStep step);
+    void RunStarts();
+    void RunUpdates(const std::vector<std::shared_ptr<Component>>& list, bool late);
     static std::vector<SceneNode*> Roots(const Scene& scene);
 
     bool playing_ = true;
+    bool inFrame_ = false;
+    bool destroyedSincePrune_ = false;
     int32_t nextId_ = 1;
     int32_t nodesCreated_ = 0;
+    int32_t sceneLoadFrames_ = 3;
     std::vector<std::unique_ptr<Scene>> scenes_;  // the last one is active
     Scene surviving_;
     std::map<std::string, std::shared_ptr<const Resource>, std::less<>> resources_;
     std::vector<int32_t> nodesToDestroy_;  // by id: a node may go before the frame ends
     std::vector<std::shared_ptr<Component>> componentsToDestroy_;
+    // Components by creation order: those still to start, and those taking the frame calls.
+    std::vector<std::shared_ptr<Component>> unstarted_;
+    std::vector<std::shared_ptr<Component>> updating_;
+    std::vector<std::shared_ptr<Component>> lateUpdating_;
+    std::vector<std::shared_ptr<Component>> stepSnapshot_;  // reused, so a frame allocates nothing
+    std::array<std::vector<std::shared_ptr<Hook>>, FrameStepCount> hooks_;
+    std::vector<std::shared_ptr<Hook>> hookSnapshot_;
+    std::vector<std::shared_ptr<SceneLoadedHandler>> sceneLoadedHandlers_;
+    std::vector<std::shared_ptr<SceneLoadOperation>> sceneLoads_;
+    FrameClock clock_;
+    RandomGenerator random_;
+    TraceLog trace_;
     mutable std::mutex consoleLock_;
     std::vector<ConsoleLine> console_;
+    ConsoleSink consoleSink_;
 };
 
 }  // namespace Platform

@@ -27,7 +27,7 @@ concept HasSceneSingletonResourcePath = requires {
 
 // A scene component of which one lives at a time, reached through Instance: found in the
 // loaded scenes or made (from the template at its resource path, or as an empty node),
-// and kept across scene loads. A second one that starts up is destroyed with an error.
+// and kept across scene loads. A second one reaching OnCreate is destroyed with an error.
 // Main thread only. T derives from SceneSingleton<T> and names itself (Ember::HasTypeName).
 template <typename T>
 class SceneSingleton : public Platform::Component {
@@ -57,7 +57,7 @@ public:
 protected:
     SceneSingleton() = default;
 
-    void Start() override {
+    void OnCreate() override {
         T* existing = Live();
         if (existing == nullptr) {
             instance_ = std::static_pointer_cast<T>(shared_from_this());

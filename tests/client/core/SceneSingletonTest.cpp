@@ -86,7 +86,7 @@ TEST_F(SceneSingletonTest, WithoutAnyInstanceAnEmptyNodeIsMadeAndKeptAcrossScene
     EXPECT_EQ(node->Name(), "Radar");
     EXPECT_EQ(node->Components().size(), 1u);
     EXPECT_TRUE(node->SurvivesSceneLoads());
-    EXPECT_TRUE(radar->HasStarted());
+    EXPECT_TRUE(radar->HasCreated());
     EXPECT_EQ(engine_->ConsoleLines(), (std::vector<Line>{{Kind::Log, "Creating instance of Radar"}}));
 
     engine_->LoadScene("Battle");

@@ -1,0 +1,74 @@
+#include "ClientRunArguments.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace Ember {
+namespace {
+
+template <typename T>
+std::optional<T> ParseWhole(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args) {
+    ClientRunOptions options;
+    bool framesGiven = false;
+    auto fail = [](std::string message) { return ClientRunArguments{std::nullopt, std::move(message)}; };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--trace") {
+            options.Trace = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.Help = true;
+        } else if (arg == "--frames" || arg == "--dt" || arg == "--settings") {
+            if (i + 1 >= args.size()) {
+                return fail(arg + " needs a value");
+            }
+            const std::string& value = args[++i];
+            if (arg == "--settings") {
+                options.Settings = value;
+            } else if (arg == "--frames") {
+                const auto frames = ParseWhole<int32_t>(value);
+                if (!frames || *frames < 0) {
+                    return fail("--frames takes a whole number of at least 0, not '" + value + "'");
+                }
+                options.Frames = *frames;
+                framesGiven = true;
+            } else {
+                const auto dt = ParseWhole<double>(value);
+                if (!dt || !std::isfinite(*dt) || *dt <= 0.0) {
+                    return fail("--dt takes a number of seconds above 0, not '" + value + "'");
+                }
+                options.Dt = *dt;
+            }
+        } else {
+            return fail("unknown argument '" + arg + "'");
+        }
+    }
+    if (!framesGiven && !options.Help) {
+        return fail("--frames is required");
+    }
+    return ClientRunArguments{std::move(options), {}};
+}
+
+void PrintClientRunUsage(std::ostream& out) {
+    out << "usage: ember client --frames N [--dt S] [--settings FILE] [--trace]\n"
+           "  Runs the headless client for N frames of S seconds each (default 0.02) and prints the\n"
+           "  engine console as it comes, then \"client: N frames\". --settings reads FILE, a JSON\n"
+           "  object whose \"platform\" member sets the platform stand-ins (randomSeed, utcStart,\n"
+           "  platformName); --trace also prints the frame-stamped trace, \"[<frame>] <category>:\n"
+           "  <text>\". Two runs with the same arguments print the same bytes. Bad arguments or a bad\n"
+           "  settings file exit with 2.\n";
+}
+
+}  // namespace Ember

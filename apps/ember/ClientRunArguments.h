@@ -1,0 +1,35 @@
+#pragma once
+// The arguments of the program's headless client run: how many frames of which delta, the
+// settings file, and whether the trace is printed.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Ember {
+
+struct ClientRunOptions {
+    static constexpr double DefaultDt = 0.02;
+
+    int32_t Frames = 0;
+    double Dt = DefaultDt;
+    std::optional<std::filesystem::path> Settings;
+    bool Trace = false;
+    bool Help = false;
+};
+
+struct ClientRunArguments {
+    std::optional<ClientRunOptions> Options;
+    // Set when the arguments cannot be used; the program exits with status 2.
+    std::string Error;
+};
+
+// The arguments after "client".
+ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args);
+
+void PrintClientRunUsage(std::ostream& out);
+
+}  // namespace Ember

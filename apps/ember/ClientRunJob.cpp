@@ -1,0 +1,104 @@
+#include "ClientRunJob.h"
+
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+
+#include <boost/json.hpp>
+
+#include "base/ExceptionText.h"
+#include "base/Exceptions.h"
+#include "platform/Engine.h"
+
+namespace Ember {
+namespace {
+
+// The members of the client settings file; the platform reads only its own.
+constexpr std::string_view kPlatformMember = "platform";
+
+}  // namespace
+
+void PrintConsoleLine(std::ostream& out, Platform::HeadlessEngine::ConsoleKind kind, std::string_view text) {
+    using Kind = Platform::HeadlessEngine::ConsoleKind;
+    out << (kind == Kind::Warning ? "warning: " : kind == Kind::Error ? "error: " : "") << text << "\n";
+}
+
+Platform::PlatformSettings ReadClientSettings(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    std::error_code ec;
+    if (!in || !std::filesystem::is_regular_file(file, ec) || !(text << in.rdbuf())) {
+        throw Ember::InvalidOperationException("cannot read the settings file " + file.string());
+    }
+    boost::system::error_code parseError;
+    const auto json = boost::json::parse(text.str(), parseError);
+    if (parseError) {
+        throw Ember::FormatException(file.string() + ": not JSON: " + parseError.message());
+    }
+    if (!json.is_object()) {
+        throw Ember::FormatException(file.string() + ": the settings must be a JSON object");
+    }
+    Platform::PlatformSettings settings;
+    for (const auto& [key, value] : json.as_object()) {
+        if (key != kPlatformMember) {
+            throw Ember::FormatException(file.string() + ": unknown member \"" + std::string(key) + "\"");
+        }
+        try {
+            settings = Platform::PlatformSettings::FromJson(value);
+        } catch (const Ember::Exception& e) {
+            throw Ember::FormatException(file.string() + ": " + e.what());
+        }
+    }
+    return settings;
+}
+
+int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostream& err, const ClientSetUp& setUp) {
+    auto settings = std::make_shared<Platform::PlatformSettings>();
+    if (options.Settings) {
+        try {
+            *settings = ReadClientSettings(*options.Settings);
+        } catch (const std::exception& e) {
+            err << "ember: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    // Settings first: the engine takes its seed and clock start from them when it is made.
+    struct Restore {
+        std::shared_ptr<const Platform::PlatformSettings> settings;
+        std::shared_ptr<Platform::IEngine> engine;
+        ~Restore() {
+            Platform::Engine::Install(std::move(engine));
+            Platform::PlatformSettings::Install(std::move(settings));
+        }
+    } restore;
+    restore.settings = Platform::PlatformSettings::Install(settings);
+    auto engine = std::make_shared<Platform::HeadlessEngine>();
+    restore.engine = Platform::Engine::Install(engine);
+
+    // Console lines may come from any thread; one lock keeps them and the trace in order.
+    auto printLock = std::make_shared<std::mutex>();
+    engine->SetConsoleSink([&out, printLock](Platform::HeadlessEngine::ConsoleKind kind, std::string_view text) {
+        std::lock_guard lock(*printLock);
+        PrintConsoleLine(out, kind, text);
+    });
+    if (options.Trace) {
+        engine->Trace().SetSink([&out, printLock](const Platform::TraceLine& line) {
+            std::lock_guard lock(*printLock);
+            out << line.ToString() << "\n";
+        });
+    }
+    if (setUp) {
+        setUp(*engine);
+    }
+    for (int32_t frame = 0; frame < options.Frames; ++frame) {
+        engine->RunFrame(options.Dt);
+    }
+    engine->SetConsoleSink({});
+    engine->Trace().SetSink({});
+    std::lock_guard lock(*printLock);
+    out << "client: " << options.Frames << " frames\n";
+    return 0;
+}
+
+}  // namespace Ember

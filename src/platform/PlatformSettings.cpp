@@ -1,0 +1,112 @@
+#include "platform/PlatformSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <string_view>
+
+#include <boost/json.hpp>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+
+namespace Platform {
+namespace {
+
+std::optional<int64_t> Integer(const boost::json::value& value) {
+    if (value.is_int64()) {
+        return value.as_int64();
+    }
+    if (value.is_uint64() && value.as_uint64() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        return static_cast<int64_t>(value.as_uint64());
+    }
+    return std::nullopt;
+}
+
+[[noreturn]] void WrongKind(std::string_view name, std::string_view kind) {
+    throw Ember::FormatException(Ember::Format("Platform setting \"{0}\" must be {1}", name, kind));
+}
+
+struct Member {
+    std::string_view Name;
+    std::function<void(PlatformSettings&, const boost::json::value&)> Read;
+};
+
+// Every member once: its JSON name and how its value is read.
+const std::array<Member, 3>& Members() {
+    static const std::array<Member, 3> members{{
+        {"randomSeed",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             const auto n = Integer(v);
+             if (!n || *n < std::numeric_limits<int32_t>::min() || *n > std::numeric_limits<int32_t>::max()) {
+                 WrongKind("randomSeed", "a 32-bit integer");
+             }
+             s.RandomSeed = static_cast<int32_t>(*n);
+         }},
+        {"utcStart",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             const auto n = Integer(v);
+             if (!n) {
+                 WrongKind("utcStart", "an integer (Unix seconds)");
+             }
+             s.UtcStart = *n;
+         }},
+        {"platformName",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             if (!v.is_string()) {
+                 WrongKind("platformName", "a string");
+             }
+             s.PlatformName = std::string(v.as_string());
+         }},
+    }};
+    return members;
+}
+
+std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::shared_ptr<const PlatformSettings>& Slot() {
+    static std::shared_ptr<const PlatformSettings> settings;
+    return settings;
+}
+
+}  // namespace
+
+PlatformSettings PlatformSettings::FromJson(const boost::json::value& json) {
+    if (!json.is_object()) {
+        throw Ember::FormatException("Platform settings must be a JSON object");
+    }
+    PlatformSettings settings;
+    for (const auto& [key, value] : json.as_object()) {
+        const auto& members = Members();
+        const auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.Name == key; });
+        if (it == members.end()) {
+            throw Ember::FormatException(Ember::Format("Unknown platform setting \"{0}\"", std::string_view(key)));
+        }
+        it->Read(settings, value);
+    }
+    return settings;
+}
+
+std::shared_ptr<const PlatformSettings> PlatformSettings::Current() {
+    std::lock_guard lock(Lock());
+    auto& settings = Slot();
+    if (!settings) {
+        settings = std::make_shared<const PlatformSettings>();
+    }
+    return settings;
+}
+
+std::shared_ptr<const PlatformSettings> PlatformSettings::Install(std::shared_ptr<const PlatformSettings> settings) {
+    std::lock_guard lock(Lock());
+    auto previous = std::move(Slot());
+    Slot() = std::move(settings);
+    return previous;
+}
+
+}  // namespace Platform

@@ -1,0 +1,26 @@
+#include "platform/time/Time.h"
+
+#include "platform/Engine.h"
+
+namespace Platform {
+namespace {
+
+FrameClock& Clock() { return Engine::Current()->Clock(); }
+
+}  // namespace
+
+float Time::DeltaTime() { return static_cast<float>(Clock().DeltaTime()); }
+float Time::UnscaledDeltaTime() { return static_cast<float>(Clock().UnscaledDeltaTime()); }
+float Time::TimeScale() { return static_cast<float>(Clock().TimeScale()); }
+void Time::SetTimeScale(float scale) { Clock().SetTimeScale(scale); }
+int32_t Time::FrameCount() { return Clock().FrameCount(); }
+float Time::GameTime() { return static_cast<float>(Clock().GameTime()); }
+double Time::GameTimeAsDouble() { return Clock().GameTime(); }
+float Time::UnscaledTime() { return static_cast<float>(Clock().UnscaledTime()); }
+double Time::UnscaledTimeAsDouble() { return Clock().UnscaledTime(); }
+float Time::RealtimeSinceStartup() { return static_cast<float>(Clock().RealtimeSinceStartup()); }
+double Time::RealtimeSinceStartupAsDouble() { return Clock().RealtimeSinceStartup(); }
+UtcTime Time::UtcNow() { return Clock().UtcNow(); }
+void Time::SetUtcNow(UtcTime now) { Clock().SetUtcNow(now); }
+
+}  // namespace Platform

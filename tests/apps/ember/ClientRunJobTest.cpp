@@ -1,0 +1,160 @@
+// The headless client run: its arguments, the settings file, and what it prints.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ClientRunArguments.h"
+#include "ClientRunJob.h"
+#include "platform/Engine.h"
+#include "platform/EngineRandom.h"
+#include "platform/time/Time.h"
+#include "platform/trace/Trace.h"
+
+namespace Ember {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ClientRunArgumentsTest, EveryOption) {
+    const auto parsed =
+        ParseClientRunArguments({"--frames", "50", "--dt", "0.05", "--trace", "--settings", "client.json"});
+    ASSERT_TRUE(parsed.Options) << parsed.Error;
+    EXPECT_EQ(parsed.Options->Frames, 50);
+    EXPECT_EQ(parsed.Options->Dt, 0.05);
+    EXPECT_TRUE(parsed.Options->Trace);
+    EXPECT_EQ(parsed.Options->Settings, fs::path("client.json"));
+    const auto plain = ParseClientRunArguments({"--frames", "0"});
+    ASSERT_TRUE(plain.Options) << plain.Error;
+    EXPECT_EQ(plain.Options->Dt, 0.02);
+    EXPECT_FALSE(plain.Options->Trace);
+    EXPECT_FALSE(plain.Options->Settings);
+    EXPECT_TRUE(ParseClientRunArguments({"--help"}).Options->Help);
+}
+
+TEST(ClientRunArgumentsTest, UnusableArgumentsAreRefusedWithAReason) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--frames", "-1"},
+        {"--frames", "ten"},
+        {"--frames", "3000000000"},
+        {"--frames"},
+        {"--frames", "5", "--dt", "0"},
+        {"--frames", "5", "--dt", "-0.02"},
+        {"--frames", "5", "--dt", "inf"},
+        {"--frames", "5", "--dt", "0.02s"},
+        {"--frames", "5", "--settings"},
+        {"--frames", "5", "--input", "x"},
+        {"--frames", "5", "extra"},
+    };
+    for (const auto& args : cases) {
+        const auto parsed = ParseClientRunArguments(args);
+        EXPECT_FALSE(parsed.Options) << testing::PrintToString(args);
+        EXPECT_FALSE(parsed.Error.empty()) << testing::PrintToString(args);
+    }
+}
+
+class ClientRunJobTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("ember-client-run-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name) << text;
+        return dir_ / name;
+    }
+
+    // A client that logs once at start, traces every 20th frame and warns at frame 25.
+    static void SetUpClient(Platform::HeadlessEngine& engine) {
+        engine.Log("client started on " + std::to_string(Platform::EngineRandom::Range(0, 1000)));
+        hook_ = engine.AddFrameHook(Platform::FrameStep::Tasks, [&engine] {
+            const int32_t frame = Platform::Time::FrameCount();
+            if (frame % 20 == 0) {
+                Platform::Trace::Write("screen", "tick at " + std::to_string(Platform::Time::RealtimeSinceStartup()));
+            }
+            if (frame == 25) {
+                engine.LogWarning("half way");
+            }
+        });
+    }
+
+    std::string Run(const ClientRunOptions& options, int expected = 0) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunClientJob(options, out, err, SetUpClient), expected) << err.str();
+        hook_.Remove();
+        return expected == 0 ? out.str() : err.str();
+    }
+
+    fs::path dir_;
+    static inline Platform::HookHandle hook_;
+};
+
+TEST_F(ClientRunJobTest, PrintsTheConsoleAndTheTraceAsTheyComeAndTheSameBytesTwice) {
+    ClientRunOptions options;
+    options.Frames = 50;
+    options.Trace = true;
+    options.Settings = Write("client.json", R"({"platform": {"randomSeed": 42}})");
+    const std::string first = Run(options);
+    EXPECT_EQ(first, Run(options));
+
+    std::istringstream lines(first);
+    std::vector<std::string> printed;
+    for (std::string line; std::getline(lines, line);) {
+        printed.push_back(line);
+    }
+    ASSERT_EQ(printed.size(), 5u) << first;
+    EXPECT_TRUE(printed[0].starts_with("client started on ")) << printed[0];
+    EXPECT_EQ(printed[1], "[20] screen: tick at 0.400000");
+    EXPECT_EQ(printed[2], "warning: half way");
+    EXPECT_EQ(printed[3], "[40] screen: tick at 0.800000");
+    EXPECT_EQ(printed[4], "client: 50 frames");
+
+    options.Trace = false;
+    options.Settings.reset();
+    const std::string quiet = Run(options);
+    EXPECT_EQ(quiet.find("[20]"), std::string::npos);
+    EXPECT_NE(quiet.find("warning: half way\n"), std::string::npos);
+}
+
+TEST_F(ClientRunJobTest, TheSettingsSeedTheEngine) {
+    ClientRunOptions options;
+    options.Frames = 1;
+    options.Settings = Write("a.json", R"({"platform": {"randomSeed": 1}})");
+    const std::string one = Run(options);
+    options.Settings = Write("b.json", R"({"platform": {"randomSeed": 2}})");
+    EXPECT_NE(one, Run(options));
+    options.Settings = Write("c.json", R"({})");
+    const std::string defaults = Run(options);
+    options.Settings.reset();
+    EXPECT_EQ(defaults, Run(options));
+}
+
+TEST_F(ClientRunJobTest, AnUnusableSettingsFileStopsTheRunWithStatusTwo) {
+    const auto before = Platform::Engine::Current();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "cannot read the settings file"},
+        {"{", "not JSON"},
+        {"[]", "must be a JSON object"},
+        {R"({"platfrom": {}})", "unknown member \"platfrom\""},
+        {R"({"platform": {"randomSeed": "x"}})", "Platform setting \"randomSeed\" must be a 32-bit integer"},
+        {R"({"platform": {"seed": 1}})", "Unknown platform setting \"seed\""},
+    };
+    for (const auto& [text, message] : cases) {
+        ClientRunOptions options;
+        options.Frames = 3;
+        options.Settings = text.empty() ? dir_ / "missing.json" : Write("bad.json", text);
+        const std::string err = Run(options, 2);
+        EXPECT_TRUE(err.starts_with("ember: ")) << err;
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+    }
+    EXPECT_EQ(Platform::Engine::Current(), before);  // nothing ran, nothing stayed installed
+}
+
+}  // namespace
+}  // namespace Ember

@@ -1,0 +1,76 @@
+// Platform settings read from JSON, and the trace that carries what the client did.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include "base/Exceptions.h"
+#include "platform/trace/Trace.h"
+#include "support/HeadlessEngineFixture.h"
+
+namespace PlatformTests {
+namespace {
+
+using Platform::PlatformSettings;
+
+TEST(PlatformSettingsTest, MembersOverlayTheDefaults) {
+    EXPECT_EQ(PlatformSettings{}.PlatformName, "android");
+    const auto settings =
+        PlatformSettings::FromJson(boost::json::parse(R"({"randomSeed": -5, "platformName": "ios"})"));
+    EXPECT_EQ(settings.RandomSeed, -5);
+    EXPECT_EQ(settings.PlatformName, "ios");
+    EXPECT_EQ(settings.UtcStart, PlatformSettings{}.UtcStart);
+    EXPECT_EQ(PlatformSettings::FromJson(boost::json::parse(R"({"utcStart": 1700000000})")).UtcStart, 1700000000);
+}
+
+TEST(PlatformSettingsTest, BadMembersFailNamingWhatWasWrong) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"randomSeed": 1, "frameRate": 60})", "Unknown platform setting \"frameRate\""},
+        {R"({"randomSeed": "42"})", "Platform setting \"randomSeed\" must be a 32-bit integer"},
+        {R"({"randomSeed": 4294967296})", "Platform setting \"randomSeed\" must be a 32-bit integer"},
+        {R"({"randomSeed": 1.5})", "Platform setting \"randomSeed\" must be a 32-bit integer"},
+        {R"({"utcStart": null})", "Platform setting \"utcStart\" must be an integer (Unix seconds)"},
+        {R"({"platformName": 3})", "Platform setting \"platformName\" must be a string"},
+        {R"([1])", "Platform settings must be a JSON object"},
+    };
+    for (const auto& [json, message] : cases) {
+        try {
+            PlatformSettings::FromJson(boost::json::parse(json));
+            ADD_FAILURE() << json;
+        } catch (const Ember::FormatException& e) {
+            EXPECT_EQ(e.what(), message) << json;
+        }
+    }
+}
+
+TEST(PlatformSettingsTest, TheProcessSlotHoldsWhatWasInstalled) {
+    auto mine = std::make_shared<const PlatformSettings>(PlatformSettings{9, 1, "ios"});
+    const auto previous = PlatformSettings::Install(mine);
+    EXPECT_EQ(PlatformSettings::Current(), mine);
+    EXPECT_EQ(PlatformSettings::Install(nullptr), mine);
+    EXPECT_EQ(*PlatformSettings::Current(), PlatformSettings{});
+    PlatformSettings::Install(previous);
+}
+
+class TraceTest : public TestSupport::HeadlessEngineFixture {};
+
+TEST_F(TraceTest, LinesCarryTheirFrameAndHideSecrets) {
+    std::vector<std::string> printed;
+    Engine().Trace().SetSink([&](const Platform::TraceLine& line) { printed.push_back(line.ToString()); });
+    Platform::Trace::Write("screen", "lobby opened");
+    RunFrames(2);
+    Platform::Trace::AddSecret("tok-123");
+    Platform::Trace::AddSecret("tok-123-long");
+    Platform::Trace::Write("request", "POST /v1 Authorization: tok-123-long, again tok-123");
+
+    const std::vector<Platform::TraceLine> expected = {
+        {0, "screen", "lobby opened"},
+        {2, "request", "POST /v1 Authorization: ***, again ***"},
+    };
+    EXPECT_EQ(Engine().Trace().Lines(), expected);
+    EXPECT_EQ(printed, (std::vector<std::string>{"[0] screen: lobby opened",
+                                                 "[2] request: POST /v1 Authorization: ***, again ***"}));
+}
+
+}  // namespace
+}  // namespace PlatformTests
