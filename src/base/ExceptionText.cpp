@@ -1,9 +1,20 @@
 #include "base/ExceptionText.h"
 
+#include <optional>
+
 #include "base/Exceptions.h"
 
 namespace Ember {
 namespace {
+
+// A kind's own text that fails to build falls back to the common form.
+std::optional<std::string> OwnTextOf(const Exception& e) noexcept {
+    try {
+        return e.OwnText();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
 
 void Append(std::string& out, const std::exception_ptr& error, int depth) {
     // A cycle of causes is not possible to build, but a deep chain should not run away.
@@ -11,6 +22,10 @@ void Append(std::string& out, const std::exception_ptr& error, int depth) {
     try {
         std::rethrow_exception(error);
     } catch (const Exception& e) {
+        if (const auto own = OwnTextOf(e)) {
+            out += *own;
+            return;
+        }
         out += e.KindName();
         out += ": ";
         out += e.what();

@@ -1,6 +1,7 @@
 #pragma once
 // The full text form of a caught failure, as logs show it: the error kind's name and
-// message, the parameter and value of argument errors, then every inner failure.
+// message, the parameter and value of argument errors, then every inner failure; a kind
+// with a text form of its own (Exception::OwnText) prints that instead.
 
 #include <exception>
 #include <string>

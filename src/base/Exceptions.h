@@ -22,6 +22,10 @@ public:
     // The error kind's own name, for logged exception texts (never typeid).
     virtual const char* KindName() const noexcept { return "Exception"; }
 
+    // A kind that writes its own full textual form returns it here; ExceptionText then prints
+    // it in place of the kind name, message and causes.
+    virtual std::optional<std::string> OwnText() const { return std::nullopt; }
+
 private:
     std::exception_ptr inner_;
 };

@@ -7,6 +7,13 @@
 namespace Ember {
 namespace {
 
+// Writes its whole text itself, causes included as it sees fit.
+class OwnTextException : public Exception {
+public:
+    explicit OwnTextException(std::exception_ptr inner = nullptr) : Exception("hidden", std::move(inner)) {}
+    std::optional<std::string> OwnText() const override { return "own form, cause: " + ExceptionText(InnerException()); }
+};
+
 struct TextCase {
     const char* name;
     std::exception_ptr error;
@@ -27,6 +34,9 @@ TEST(ExceptionTextTest, NamesTheKindAndCarriesMessageArgumentsAndCauses) {
         {"aggregate", std::make_exception_ptr(AggregateException({cause, cause})),
          "AggregateException: One or more errors occurred.\n ---> (Inner Exception #0) FormatException: bad "
          "digit<---\n ---> (Inner Exception #1) FormatException: bad digit<---"},
+        {"own text", std::make_exception_ptr(OwnTextException(cause)), "own form, cause: FormatException: bad digit"},
+        {"own text inside a cause", std::make_exception_ptr(InvalidOperationException("outer", std::make_exception_ptr(OwnTextException()))),
+         "InvalidOperationException: outer\n ---> own form, cause: \n   --- End of inner exception ---"},
         {"standard", std::make_exception_ptr(std::runtime_error("boom")), "std::exception: boom"},
         {"anything else", std::make_exception_ptr(42), "Unknown exception"},
     };
