@@ -15,8 +15,8 @@ TentacleStateMachine::TentacleStateMachine() {
 
 void TentacleStateMachine::Initialize(IServiceLocator& locator) {
     SingleHitUltaAttackStateMachine::Initialize(locator);
-    tentacleSearchAreaSystem_ = locator.GetInstance<TentacleSearchAreaSystem>();
-    tentacleGrabSystem_ = locator.GetInstance<TentacleGrabSystem>();
+    tentacleSearchAreaSystem_ = locator.GetInstance<TentacleSearchAreaSystem>().get();
+    tentacleGrabSystem_ = locator.GetInstance<TentacleGrabSystem>().get();
 }
 
 void TentacleStateMachine::SearchTargets(TentacleMachineState& state) {

@@ -28,8 +28,9 @@ protected:
     void PerformAttack(TentacleMachineState& state) override;
 
 private:
-    std::shared_ptr<TentacleSearchAreaSystem> tentacleSearchAreaSystem_;
-    std::shared_ptr<TentacleGrabSystem> tentacleGrabSystem_;
+    // Not owned: the grab system holds the battle service, which reaches this machine.
+    TentacleSearchAreaSystem* tentacleSearchAreaSystem_ = nullptr;
+    TentacleGrabSystem* tentacleGrabSystem_ = nullptr;
 };
 
 // Done while the tentacle swings, else Skipped.

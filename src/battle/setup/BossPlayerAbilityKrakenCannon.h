@@ -88,19 +88,19 @@ private:
     }
 
     Unit* bossUnit_ = nullptr;
-    std::shared_ptr<HealthService> healthService_;
-    std::shared_ptr<AttackStateService> attackStateService_;
-    std::shared_ptr<BattleTimerService> centralizedTimerService_;
-    std::shared_ptr<StatService> statService_;
+    // Services not owned: several of them reach the boss manager, which holds this ability.
+    HealthService* healthService_;
+    AttackStateService* attackStateService_;
+    BattleTimerService* centralizedTimerService_;
+    StatService* statService_;
     std::shared_ptr<IBattleServiceBus> bus_;
     std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
-    std::shared_ptr<IAnimationService> animationService_;
-    std::shared_ptr<TentacleGrabSystem> tentacleGrabSystem_;
-    std::shared_ptr<BattleRandom> battleRandom_;
-    std::shared_ptr<IMoveService> moveService_;
-    std::shared_ptr<AbilityManager> abilityManager_;
-    // Not owned: the battlefield service holds the boss manager, which holds this ability.
-    BattlefieldService* battlefieldService_ = nullptr;
+    IAnimationService* animationService_;
+    TentacleGrabSystem* tentacleGrabSystem_;
+    BattleRandom* battleRandom_;
+    IMoveService* moveService_;
+    AbilityManager* abilityManager_;
+    BattlefieldService* battlefieldService_;
     std::string cannonRestoreTimerId_;
     std::string explodeProjectileTimerId_;
     std::string throwUnitsTimerId_;

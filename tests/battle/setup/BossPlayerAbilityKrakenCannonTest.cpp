@@ -29,6 +29,7 @@
 #include "config/battle/AbilityMeleeConfig.h"
 #include "config/battle/AbilityTentacleConfig.h"
 #include "config/battle/BossConfig.h"
+#include "config/battle/BossLevelConfig.h"
 #include "config/battle/StatAliasConfig.h"
 #include "math/VectorExtensions.h"
 
@@ -342,6 +343,20 @@ TEST(KrakenCannonData, TheFactoryMakesTheCannonButABossUnitCannotCarryIt) {
         EXPECT_NE(std::string(error.what()).find("Could not create attack machine state for ability mireKraken_cannon"),
                   std::string::npos)
             << error.what();
+    }
+}
+
+TEST(KrakenCannonData, EveryBossLevelsAbilitiesAreUnitAbilities) {
+    // The cannon is the player's; listed among a boss level's abilities it would stop the
+    // boss unit from being made.
+    TestKit::ReplayKit kit;
+    auto configs = TestKit::ReplayShared::Instance().Configs;
+    auto factory = kit.Locator.GetInstance<AttackMachineStateFactory>();
+    for (auto&& [key, level] : *configs->BossLevelTable()) {
+        for (const auto* ability : level->Abilities()) {
+            Unit unit;
+            EXPECT_NO_THROW(factory->CreateMachineState(unit, *ability)) << key << ": " << ability->Key();
+        }
     }
 }
 

@@ -354,8 +354,10 @@ TEST(TentacleGrab, ACannonHitDropsHeldUnitsOnTheirWayToTheJawsAndFreesThemLater)
     struct Case {
         const char* Name;
         int StepsAfterCatch;
+        bool HasJaws;
     };
-    for (const Case& c : std::vector<Case>{{"on the way", 6}, {"at the jaws", 25}}) {
+    for (const Case& c : std::vector<Case>{{"on the way", 6, true}, {"at the jaws", 25, true},
+                                           {"a Kraken without jaws: at itself", 25, false}}) {
         SCOPED_TRACE(c.Name);
         TentacleKit kit;
         Unit& a = kit.Fighter(At(0, 0));
@@ -367,9 +369,16 @@ TEST(TentacleGrab, ACannonHitDropsHeldUnitsOnTheirWayToTheJawsAndFreesThemLater)
         ASSERT_EQ(kit.Tentacle->GrabbedUnits.size(), 2u);
         kit.Run(c.StepsAfterCatch);
 
+        if (!c.HasJaws) {
+            kit.Kraken->Config = TestKit::UnitKit::Row(Kind::Boss);
+        }
         F64Vec3 jaws;
-        ASSERT_TRUE(AbilityPivotStorageExtensions::TryGetPosition(
-            *kit.Locator.GetInstance<AbilityPivotSharedDataRegistry>(), *kit.Kraken, "jaws", jaws));
+        EXPECT_EQ(AbilityPivotStorageExtensions::TryGetPosition(
+                      *kit.Locator.GetInstance<AbilityPivotSharedDataRegistry>(), *kit.Kraken, "jaws", jaws),
+                  c.HasJaws);
+        if (!c.HasJaws) {
+            EXPECT_EQ(jaws, kit.Kraken->Position);
+        }
         const F64 t = Core::Utils::MathHelper::InverseLerp(kit.Tentacle->GrabStartTime,
                                                            kit.Tentacle->GrabStartTime + F64::One, kit.Time->time);
         const F64Vec2 p = ::Utils::Easings::Easing::Ease(F64Vec2(strike.X(), strike.Z()), F64Vec2(jaws.X(), jaws.Z()),
