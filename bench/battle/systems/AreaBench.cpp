@@ -1,6 +1,7 @@
 // The area systems at battle sizes: one query step of the timed-area base with 10 and 100
-// active areas over 500 units (the hit-list scan included), and one batch of 50 instant area
-// hits over 500 units.
+// active areas over 500 units (the hit-list scan included), one batch of 50 instant area
+// hits over 500 units, and the tentacle's strike-point search: a 6 x 6 grid over 300 units
+// on 1 and 16 workers.
 
 #include <memory>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include "../../../tests/battle/kit/AreaKit.h"
+#include "battle/systems/GetNumCharactersInRadiusFromPositionMaxJob.h"
+#include "battle/systems/TentacleSearchAreaSystem.h"
 #include "battle/systems/UnitAreaSystem.h"
 
 namespace {
@@ -85,5 +88,39 @@ void BM_AoeJobBatch(benchmark::State& state) {
     aoe->Dispose();
 }
 BENCHMARK(BM_AoeJobBatch)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One search: a capped count per point of a 6 x 6 grid (radius 6 over 50 by 50) over 300
+// units of the searched side, as the tentacle's query runs between steps.
+void BM_TentacleSearchQuery(benchmark::State& state) {
+    AreaKit kit(JobsOf(static_cast<int>(state.range(0))));
+    for (int i = 0; i < 300; ++i) {
+        kit.Add(CharacterGroup::Player, At(-24 + (i * 7) % 49, -24 + (i * 13) % 49));
+    }
+    kit.Settle();
+    Battle::GetNumCharactersInRadiusFromPositionMaxJob job(kit.Locator, *kit.Units, *kit.Targeting);
+    const auto points =
+        Battle::TentacleSearchAreaSystem::CalculatePoints(F64(6), At(0, 0), F64(50), F64(50));
+    for (const auto& point : points) {
+        Battle::GameWorld::Characters::AoeInfo circle;
+        circle.centerPosition = point;
+        circle.sqrRadius = F64(36);
+        circle.targetGroupIndex = kit.Targeting->GetGroupsMask(CharacterGroup::Player);
+        circle.maxApply = 10;
+        job.PositionRadiuses.push_back(circle);
+    }
+    size_t found = 0;
+    for (auto _ : state) {
+        job.Start(static_cast<int>(job.PositionRadiuses.size()));
+        job.Complete();
+        found = 0;
+        for (const auto& list : job.targets) {
+            found += list.size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["points"] = static_cast<double>(points.size());
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_TentacleSearchQuery)->ArgName("workers")->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

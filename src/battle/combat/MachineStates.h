@@ -49,7 +49,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(DevourMachineState, "Battle.DevourMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PullClawsMachineState, "Battle.PullClawsMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PoisonDebuffPuddlesMachineState, "Battle.PoisonDebuffPuddlesMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ShieldDashMachineState, "Battle.ShieldDashMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(TentacleMachineState, "Battle.TentacleMachineState")
 EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(UndeadAoeAfterDeathMachineState, "Battle.UndeadAoeAfterDeathMachineState")
 
 namespace Model::Configs {

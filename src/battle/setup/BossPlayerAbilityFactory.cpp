@@ -2,12 +2,14 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "battle/setup/BossPlayerAbilityKrakenCannon.h"
 #include "battle/setup/BossPlayerAbilityRunAway.h"
 #include "battle/setup/BossPlayerAbilityTargetMinions.h"
 #include "config/battle/AbilityInfoConfig.h"
 
 namespace Battle {
 
+using ::Model::Configs::AbilityKrakenCannonConfig;
 using ::Model::Configs::AbilityRunAwayConfig;
 using ::Model::Configs::AbilityTargetMinionsConfig;
 
@@ -20,6 +22,8 @@ std::shared_ptr<IBossPlayerAbility> BossPlayerAbilityFactory::Create(const ::Mod
         created = std::make_shared<BossPlayerAbilityRunAway>(*runAway, runAway->CooldownF64(), *serviceLocator_);
     } else if (const auto* minions = dynamic_cast<const AbilityTargetMinionsConfig*>(ability)) {
         created = std::make_shared<BossPlayerAbilityTargetMinions>(*minions, minions->CooldownF64(), *serviceLocator_);
+    } else if (const auto* cannon = dynamic_cast<const AbilityKrakenCannonConfig*>(ability)) {
+        created = std::make_shared<BossPlayerAbilityKrakenCannon>(*cannon, cannon->CooldownF64(), *serviceLocator_);
     } else {
         const ::Model::Configs::AbilityInfoConfig* info = ability != nullptr ? ability->AbilityInfoIdRef() : nullptr;
         throw Ember::ArgumentOutOfRangeException(

@@ -5,6 +5,7 @@
 #include "battle/combat/MachineStates.h"
 #include "battle/combat/MeleeAttackService.h"
 #include "battle/combat/Placeholders.h"
+#include "battle/combat/TentacleStateMachine.h"
 #include "battle/combat/RangeAttackService.h"
 #include "battle/combat/RangePierceAttackService.h"
 #include "battle/combat/StateMachineService.h"
