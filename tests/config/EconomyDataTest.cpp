@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -134,6 +136,24 @@ TEST_F(EconomyDataTest, TheWalletFindsItsFixedCurrenciesAndTheShippedSecretsAreD
     for (const SecretText* secret :
          {&credentials.TracewingKey(), &credentials.MetricsKey(), &credentials.GrpcClientKey()}) {
         EXPECT_EQ(secret->Reveal().value_or("").rfind("dummy-", 0), 0u) << secret->Reveal().value_or("");
+    }
+}
+
+TEST(EconomyDataTextsTest, EveryNotificationHasItsTextsInEveryLanguage) {
+    for (const char* language : {"en", "de"}) {
+        FixtureConfigManager manager{kData, language};
+        // The texts sit beside the configs folder, not inside it.
+        std::ifstream in(std::string(EMBER_SOURCE_DIR "/data/localization/") + language + ".json");
+        std::stringstream texts;
+        texts << in.rdbuf();
+        manager.SetFile(std::string("/localization/") + language + ".json", texts.str());
+        ASSERT_GT(manager->LocalNotificationsTable()->Count(), 0);
+        for (auto&& entry : *manager->LocalNotificationsTable()) {
+            for (const LocalizationConfig* text : {entry.second->TitleRef(), entry.second->TextRef()}) {
+                ASSERT_NE(text, nullptr) << entry.first;
+                EXPECT_NE(text->Value().front(), '[') << language << ": " << text->Value();
+            }
+        }
     }
 }
 

@@ -67,10 +67,9 @@ class FixtureConfigManager {
 public:
     explicit FixtureConfigManager(const std::string& folder, const std::string& language = {})
         : storage_(std::make_shared<FolderStorage>(folder)),
-          manager_(language.empty()
-                       ? std::make_shared<::Config::ConfigManager>(storage_, nullptr)
-                       : std::make_shared<::Config::ConfigManager>(
-                             storage_, std::make_shared<FixedLanguage>(language))) {}
+          manager_(language.empty() ? std::make_shared<::Config::ConfigManager>(storage_, nullptr)
+                                    : std::make_shared<::Config::ConfigManager>(
+                                          storage_, std::make_shared<FixedLanguage>(language))) {}
 
     ::Config::ConfigManager* operator->() const { return manager_.get(); }
     ::Config::ConfigManager& operator*() const { return *manager_; }
@@ -78,9 +77,10 @@ public:
 
     int Reads(const std::string& table) const { return storage_->Reads(table); }
     void FailNextLoads(const std::string& table, int times) { storage_->FailNextReads(table, times); }
-    // The table's file reads as text from now on.
+    // The file at path ("/localization/en.json"), or the table's file, reads as text from now on.
+    void SetFile(const std::string& path, std::string text) { storage_->SetText(path, std::move(text)); }
     void SetTable(const std::string& table, std::string text) {
-        storage_->SetText("/common/" + table + ".json", std::move(text));
+        SetFile("/common/" + table + ".json", std::move(text));
     }
 
 private:

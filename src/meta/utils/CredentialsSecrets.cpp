@@ -1,4 +1,4 @@
-#include "meta/core/CredentialsSecrets.h"
+#include "meta/utils/CredentialsSecrets.h"
 
 #include "base/Exceptions.h"
 #include "meta/core/ISettingsLookup.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/Exceptions.h"
-#include "meta/core/CredentialsSecrets.h"
 #include "meta/core/EnvironmentSettingsLookup.h"
 #include "meta/core/ISettingsLookup.h"
+#include "meta/utils/CredentialsSecrets.h"
 #include "services/ServiceLocatorCore.h"
 
 namespace Meta::Managers {
@@ -78,24 +78,17 @@ TEST(CredentialsSecretsLocatorTest, AHostWithoutSettingsFailsInsteadOfFallingBac
                  Ember::Exception);
 }
 
-TEST(EnvironmentSettingsLookupTest, ReadsTheSettingFromItsEnvironmentVariable) {
-    EXPECT_EQ(EnvironmentSettingsLookup::VariableName("credentials.TracewingKey"),
-              "EMBER_CREDENTIALS_TRACEWINGKEY");
-    EXPECT_EQ(EnvironmentSettingsLookup::VariableName("a-b.c9"), "EMBER_A_B_C9");
-
+TEST(CredentialsSecretsEnvironmentTest, AHostReadingTheEnvironmentGetsTheVariable) {
     const char* variable = "EMBER_CREDENTIALS_GRPCCLIENTKEY";
-    ::unsetenv(variable);
-    EnvironmentSettingsLookup lookup;
-    EXPECT_EQ(lookup.Find("credentials.GrpcClientKey"), std::nullopt);
     ::setenv(variable, "from-environment", 1);
-    EXPECT_EQ(lookup.Find("credentials.GrpcClientKey"), "from-environment");
-
     ServiceLocatorCore locator;
     locator.Register<ISettingsLookup>(std::make_shared<EnvironmentSettingsLookup>());
     CredentialsConfig credentials;
+    credentials.SetGrpcClientKey(SecretText(std::string("table-key")));
     EXPECT_EQ(CredentialsSecrets::Get(locator, credentials, CredentialsSecret::GrpcClientKey),
               "from-environment");
     ::unsetenv(variable);
+    EXPECT_EQ(CredentialsSecrets::Get(locator, credentials, CredentialsSecret::GrpcClientKey), "table-key");
 }
 
 }  // namespace
