@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include <boost/json.hpp>
@@ -10,7 +11,7 @@ namespace Model::Configs {
 // Command is one expression of the rule language, kept as written; evaluated as a condition.
 #define EMBER_RESTRICTION_MEMBERS(FIELD, REF, IDLIST) \
     FIELD(std::string, Key, "key")                    \
-    FIELD(std::string, Title)                         \
+    FIELD(std::optional<std::string>, Title)          \
     FIELD(boost::json::value, Command)
 
 // A row of the table "restriction".

@@ -1,6 +1,7 @@
 #pragma once
 // A config manager over a folder of table files, with a storage that counts how often each
-// table is read. A table without a file is empty; a table can be made to fail its next reads.
+// table is read. A table without a file is empty; a table can be made to fail its next reads
+// or be given another text. With a language, texts come from the folder's localization/.
 
 #include <filesystem>
 #include <fstream>
@@ -8,10 +9,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "base/Exceptions.h"
 #include "config/ConfigManager.h"
 #include "config/IConfigStorage.h"
+#include "config/ILocalizationManager.h"
 
 namespace Model::Configs::Testing {
 
@@ -29,6 +32,7 @@ public:
             --it->second;
             throw Ember::FormatException("broken file for " + table);
         }
+        if (auto it = texts_.find(path); it != texts_.end()) return it->second;
         std::ifstream in(root_ / path.substr(1), std::ios::binary);
         if (!in) return "{}";
         std::stringstream text;
@@ -41,18 +45,31 @@ public:
         return it == reads_.end() ? 0 : it->second;
     }
     void FailNextReads(const std::string& table, int times) { failures_[table] = times; }
+    void SetText(const std::string& path, std::string text) { texts_[path] = std::move(text); }
 
 private:
     std::filesystem::path root_;
     std::map<std::string, int> reads_;
     std::map<std::string, int> failures_;
+    std::map<std::string, std::string> texts_;
+};
+
+class FixedLanguage final : public ::Config::ILocalizationManager {
+public:
+    explicit FixedLanguage(std::string language) : language_(std::move(language)) {}
+    const std::string& CurrentLanguage() const override { return language_; }
+
+private:
+    std::string language_;
 };
 
 class FixtureConfigManager {
 public:
-    explicit FixtureConfigManager(const std::string& folder)
+    explicit FixtureConfigManager(const std::string& folder, const std::string& language = {})
         : storage_(std::make_shared<FolderStorage>(folder)),
-          manager_(std::make_shared<::Config::ConfigManager>(storage_, nullptr)) {}
+          manager_(language.empty() ? std::make_shared<::Config::ConfigManager>(storage_, nullptr)
+                                    : std::make_shared<::Config::ConfigManager>(
+                                          storage_, std::make_shared<FixedLanguage>(language))) {}
 
     ::Config::ConfigManager* operator->() const { return manager_.get(); }
     ::Config::ConfigManager& operator*() const { return *manager_; }
@@ -60,6 +77,11 @@ public:
 
     int Reads(const std::string& table) const { return storage_->Reads(table); }
     void FailNextLoads(const std::string& table, int times) { storage_->FailNextReads(table, times); }
+    // The file at path ("/localization/en.json"), or the table's file, reads as text from now on.
+    void SetFile(const std::string& path, std::string text) { storage_->SetText(path, std::move(text)); }
+    void SetTable(const std::string& table, std::string text) {
+        SetFile("/common/" + table + ".json", std::move(text));
+    }
 
 private:
     std::shared_ptr<FolderStorage> storage_;
