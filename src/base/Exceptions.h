@@ -91,6 +91,24 @@ private:
     std::optional<std::string> actualValue_;
 };
 
+// A cancellation observed by the work that was cancelled.
+class OperationCanceledException : public Exception {
+public:
+    explicit OperationCanceledException(const std::string& message = "The operation was canceled.",
+                                        std::exception_ptr inner = nullptr)
+        : Exception(message, std::move(inner)) {}
+    const char* KindName() const noexcept override { return "OperationCanceledException"; }
+};
+
+// What awaiting a cancelled task throws.
+class TaskCanceledException : public OperationCanceledException {
+public:
+    explicit TaskCanceledException(const std::string& message = "A task was canceled.",
+                                   std::exception_ptr inner = nullptr)
+        : OperationCanceledException(message, std::move(inner)) {}
+    const char* KindName() const noexcept override { return "TaskCanceledException"; }
+};
+
 // Several failures at once; the inner errors keep the order they were collected in.
 class AggregateException : public Exception {
 public:

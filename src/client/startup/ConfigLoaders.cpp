@@ -92,7 +92,7 @@ void ConfigInitializationAwaiter::OnTaskCompleted() {
             case Config::BackgroundTask::Status::Running:
                 throw Ember::InvalidOperationException("The table prewarm has not ended yet");
             case Config::BackgroundTask::Status::Canceled:
-                throw Ember::InvalidOperationException("A task was canceled.");
+                throw Ember::TaskCanceledException();
             case Config::BackgroundTask::Status::Faulted:
                 std::rethrow_exception(task->Exception());
             case Config::BackgroundTask::Status::RanToCompletion:

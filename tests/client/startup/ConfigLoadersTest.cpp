@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../config/ClientConfigFixture.h"
@@ -23,6 +27,40 @@ using Startup::ConfigStorageInitializationAwaiter;
 using Startup::ConfigStoragePrewarmer;
 
 constexpr auto Error = Platform::HeadlessEngine::ConsoleKind::Error;
+
+// Holds back the console line that starts with the prefix until Open, so a test can act
+// while the thread writing it waits.
+class GatedEngine : public Platform::HeadlessEngine {
+public:
+    explicit GatedEngine(std::string prefix) : prefix_(std::move(prefix)) {}
+
+    void Log(std::string_view message) override {
+        if (!message.starts_with(prefix_)) {
+            HeadlessEngine::Log(message);
+            return;
+        }
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return open_; });
+        HeadlessEngine::Log(message);
+        passed_ = true;
+        changed_.notify_all();
+    }
+
+    // Lets the line through and waits until it is written.
+    bool Open() {
+        std::unique_lock lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+        return changed_.wait_for(lock, std::chrono::seconds(60), [this] { return passed_; });
+    }
+
+private:
+    std::string prefix_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+    bool passed_ = false;
+};
 
 class ConfigLoadersTest : public ClientConfigTest {
 protected:
@@ -146,6 +184,29 @@ TEST_F(ConfigLoadersTest, TheFinalStepLogsAndRaisesAFailedWalkOrCommit) {
         << errors[0];
     EXPECT_TRUE(std::regex_search(errors[1], std::regex("^ConfigInitializationAwaiter failed, exception: .*listener broke")))
         << errors[1];
+}
+
+TEST_F(ConfigLoadersTest, TheFinalStepRaisesACancelledWalkAsATaskCancellation) {
+    auto gated = std::make_shared<GatedEngine>("Prewarmed configs");
+    auto fixtureEngine = Platform::Engine::Install(gated);
+    ConfigStoragePrewarmer(locator, globals).Run();
+    ConfigStorageInitializationAwaiter(globals).Run();
+    ConfigInitializer(globals).Run();
+    ConfigInitializationAwaiter awaiter(globals);
+    awaiter.Task()->Cancel();  // the walk cannot end before: its last line waits at the gate
+
+    EXPECT_THROW(awaiter.OnTaskCompleted(), Ember::TaskCanceledException);
+    EXPECT_FALSE(globals.IsValid());
+    EXPECT_TRUE(gated->Open());
+    Platform::Engine::Install(fixtureEngine);
+
+    std::vector<std::string> errors;
+    for (const auto& line : gated->ConsoleLines()) {
+        if (line.Kind == Error) errors.push_back(line.Text);
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(std::regex_search(errors[0], std::regex("^ConfigInitializationAwaiter failed, exception: .*A task was canceled")))
+        << errors[0];
 }
 
 }  // namespace
