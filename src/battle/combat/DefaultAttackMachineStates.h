@@ -1,23 +1,23 @@
 #pragma once
 // The default attacks' machine states, stand-ins until the attacks are written.
 
-#include <string>
-
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "battle/combat/DefaultAttackMachineState.h"
+#include "battle/world/Unit.h"
 #include "config/battle/AbilityRangeStunConfig.h"
+#include "config/battle/AbilityRayPoisonConfig.h"
 #include "config/battle/ConfigExtensions.h"
 #include "config/battle/IAbilityAttackConfigs.h"
+#include "math/F64Quat.h"
 #include "math/F64Vec3.h"
 
 EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(BleedMachineState, "Battle.BleedMachineState")
-EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(RayMachineState, "Battle.RayMachineState")
 EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(MeleePoisonMachineState, "Battle.MeleePoisonMachineState")
 EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(DarknessRangeMachineState, "Battle.DarknessRangeMachineState")
-EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(LightningMachineState, "Battle.LightningMachineState")
 EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(RangeFlameMachineState, "Battle.RangeFlameMachineState")
-EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(RayPoisonMachineState, "Battle.RayPoisonMachineState")
 EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(UndeadAoeAttackMachineState, "Battle.UndeadAoeAttackMachineState")
 
 namespace Battle {
@@ -78,6 +78,85 @@ private:
     const ::Model::Configs::AbilityRangeStunConfig* stun_ = nullptr;
 };
 
+// The ray: each swing picks enemies around the target, which the ray system then burns while
+// the caster swings.
+class RayMachineState : public DefaultAttackMachineState {
+public:
+    RayMachineState(Unit& unit, const ::Model::Configs::IAbilityRayConfig& config, IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
+                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
+                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), false,
+                                    config.Attack(), locator),
+          config_(&config) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.RayMachineState"; }
+    const ::Model::Configs::IAbilityRayConfig& Config() const { return *config_; }
+    // The row's float radius, read each time.
+    FixMath::F64 AoeRadius() const override { return ::Model::Configs::ConfigExtensions::AoeRadiusF64(*config_); }
+    bool CanAttackKilledTarget() const override { return true; }
+    void OnDisableAttack() override { Reset(); }
+    std::string ToString() const override {
+        std::string ids;
+        for (const Unit* target : RayTargets) {
+            ids += (ids.empty() ? "" : "| ") + std::to_string(target->Id());
+        }
+        return DefaultAttackMachineState::ToString() + ", RayTargets: " + ids;
+    }
+
+    // The units being burnt, in pick order.
+    std::vector<Unit*> RayTargets;
+    // The damage of the swing that picked them.
+    FixMath::F64 Damage;
+
+private:
+    const ::Model::Configs::IAbilityRayConfig* config_;
+};
+
+// The instant poison ray: a projectile that hits within the shot, and a poison on the target.
+class RayPoisonMachineState : public DefaultAttackMachineState {
+public:
+    RayPoisonMachineState(Unit& unit, const ::Model::Configs::AbilityRayPoisonConfig& config, IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
+                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
+                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), false,
+                                    config.Attack(), locator),
+          config_(&config) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.RayPoisonMachineState"; }
+    const ::Model::Configs::AbilityRayPoisonConfig& Config() const { return *config_; }
+    bool CanAttackKilledTarget() const override { return true; }
+
+private:
+    const ::Model::Configs::AbilityRayPoisonConfig* config_;
+};
+
+// Chain lightning: two hand bolts at the target, then hops to enemies around it.
+class LightningMachineState : public DefaultAttackMachineState {
+public:
+    // One visible bolt, for the views.
+    struct ProjectileInfo {
+        FixMath::F64Vec3 prevTransformPosition;
+        FixMath::F64Quat prevTransformRotation;
+        Unit* target = nullptr;
+        Unit* source = nullptr;
+    };
+
+    LightningMachineState(Unit& unit, const ::Model::Configs::IAbilityLightningConfig& config,
+                          IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
+                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
+                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), false,
+                                    config.Attack(), locator),
+          config_(&config) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.LightningMachineState"; }
+    const ::Model::Configs::IAbilityLightningConfig& Config() const { return *config_; }
+    bool CanAttackKilledTarget() const override { return true; }
+
+    // Appended by the model, drained by a view; the simulation never reads it.
+    std::vector<ProjectileInfo> Rays;
+
+private:
+    const ::Model::Configs::IAbilityLightningConfig* config_;
+};
+
 // Stand-in of the piercing abilities' state: what the piercing shot reads and writes.
 class PiercingAoeMachineState : public DefaultAttackMachineState {
 public:
@@ -112,6 +191,9 @@ public:
 
 EMBER_TYPE_NAME(Battle::MeleeMachineState, "Battle.MeleeMachineState")
 EMBER_TYPE_NAME(Battle::RangeMachineState, "Battle.RangeMachineState")
+EMBER_TYPE_NAME(Battle::RayMachineState, "Battle.RayMachineState")
+EMBER_TYPE_NAME(Battle::RayPoisonMachineState, "Battle.RayPoisonMachineState")
+EMBER_TYPE_NAME(Battle::LightningMachineState, "Battle.LightningMachineState")
 EMBER_TYPE_NAME(Battle::PiercingAoeMachineState, "Battle.PiercingAoeMachineState")
 EMBER_TYPE_NAME(Battle::PiercingFireMachineState, "Battle.PiercingFireMachineState")
 EMBER_TYPE_NAME(Battle::PiercingAoeAsheliMachineState, "Battle.PiercingAoeAsheliMachineState")

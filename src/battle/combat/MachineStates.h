@@ -1,12 +1,15 @@
 #pragma once
 // The special abilities' machine states, stand-ins until the abilities are written.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
 #include "battle/world/Unit.h"
+#include "config/battle/AbilityTeleportProjectileConfig.h"
+#include "config/battle/AbilityTornadoConfig.h"
 
 EMBER_PLACEHOLDER_MACHINE_STATE(AoePullMachineState, "Battle.AoePullMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonMachineState, "Battle.SummonMachineState")
@@ -30,7 +33,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(DarknessSummonMachineState, "Battle.DarknessSumm
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonAfterDeathMachineState, "Battle.SummonAfterDeathMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingSummonProjectileMachineState, "Battle.PiercingSummonProjectileMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SpiritDruidMachineState, "Battle.SpiritDruidMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(TornadoMachineState, "Battle.TornadoMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(FireGolemMachineState, "Battle.FireGolemMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PoisonPuddlesMachineState, "Battle.PoisonPuddlesMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonMultipleMachineState, "Battle.SummonMultipleMachineState")
@@ -143,15 +145,42 @@ public:
     TeleportPhase TeleportState = TeleportPhase::NotTeleported;
 };
 
+class TeleportProjectile;
+
 class TeleportProjectileMachineState : public AttackMachineState {
 public:
     TeleportProjectileMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
+        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false),
+          config_(dynamic_cast<const ::Model::Configs::AbilityTeleportProjectileConfig*>(&ability)) {}
     std::string_view MachineStateTypeName() const override { return "Battle.TeleportProjectileMachineState"; }
+    // Null when the state was made from another row.
+    const ::Model::Configs::AbilityTeleportProjectileConfig* Config() const { return config_; }
+    // The teleport's current battle timer, written by the projectile.
+    std::string TeleportTimerId;
+    // The shot the state owns now; a hit of any other does not teleport.
+    std::shared_ptr<TeleportProjectile> Projectile;
     bool IsInProgress = false;
     // Squared horizontal distance to the teleport point (or the target's edge).
     FixMath::F64 SqDistance = FixMath::F64::Zero;
     FixMath::F64 SqMinRange = FixMath::F64::Zero;
+
+private:
+    const ::Model::Configs::AbilityTeleportProjectileConfig* config_;
+};
+
+// The tornado ability's state: what its projectile hands to the tornado system.
+class TornadoMachineState : public AttackMachineState {
+public:
+    TornadoMachineState(::Battle::Unit& unit, const ::Model::Configs::AbilityTornadoConfig& config,
+                        IServiceLocator& locator)
+        : AttackMachineState(locator, unit, config, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false),
+          config_(&config) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.TornadoMachineState"; }
+    ::Battle::Unit& Unit() const { return Owner(); }
+    const ::Model::Configs::AbilityTornadoConfig& Config() const { return *config_; }
+
+private:
+    const ::Model::Configs::AbilityTornadoConfig* config_;
 };
 
 class PowerJumpMachineState : public AttackMachineState {
@@ -213,6 +242,7 @@ EMBER_TYPE_NAME(Battle::MetamorphMachineState, "Battle.MetamorphMachineState")
 EMBER_TYPE_NAME(Battle::SpiritMachineState, "Battle.SpiritMachineState")
 EMBER_TYPE_NAME(Battle::TeleportMachineState, "Battle.TeleportMachineState")
 EMBER_TYPE_NAME(Battle::TeleportProjectileMachineState, "Battle.TeleportProjectileMachineState")
+EMBER_TYPE_NAME(Battle::TornadoMachineState, "Battle.TornadoMachineState")
 EMBER_TYPE_NAME(Battle::PowerJumpMachineState, "Battle.PowerJumpMachineState")
 EMBER_TYPE_NAME(Battle::MindControlMachineState, "Battle.MindControlMachineState")
 EMBER_TYPE_NAME(Battle::MultiShotDebuffMachineState, "Battle.MultiShotDebuffMachineState")

@@ -9,7 +9,14 @@
 #include "battle/combat/ISpecialAbilityService.h"
 #include "battle/kernel/Placeholder.h"
 #include "battle/world/AnimationService.h"
+#include "battle/world/CharacterGroup.h"
 #include "battle/world/IBattleReportService.h"
+#include "math/F64Vec3.h"
+
+namespace Model::Configs {
+class AbilityMultiShotDebuffConfig;
+class AbilityTornadoConfig;
+}  // namespace Model::Configs
 
 // A special-ability service that never acts yet.
 #define EMBER_PLACEHOLDER_SPECIAL_SERVICE(Name, FullName)                                       \
@@ -25,8 +32,6 @@
     EMBER_TYPE_NAME(Battle::Name, FullName)
 
 // Battle-wide systems.
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitRaySystem, "Battle.UnitRaySystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitLightningSystem, "Battle.UnitLightningSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDarknessDebuffAreaSystem, "Battle.UnitDarknessDebuffAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAoeAggressionSystem, "Battle.UnitAoeAggressionSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitBleedAreaSystem, "Battle.UnitBleedAreaSystem")
@@ -45,7 +50,17 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDamageOverTimeAoeSystem, "Battle.UnitDamage
 EMBER_PLACEHOLDER_SYSTEM(Battle, SnowballSystem, "Battle.SnowballSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, FearSystem, "Battle.FearSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritDruidBuffAreaSystem, "Battle.UnitSpiritDruidBuffAreaSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, TornadoSystem, "Battle.TornadoSystem")
+namespace Battle {
+// Only the member the tornado projectile calls, doing nothing yet.
+class TornadoSystem : public BaseSystem {
+public:
+    int32_t GetSystemHashCode() override { return 0; }
+    std::string_view GetSystemTypeName() const override { return "Battle.TornadoSystem"; }
+    virtual void AddAoe(Unit& /*source*/, const ::Model::Configs::AbilityTornadoConfig& /*config*/,
+                        FixMath::F64Vec3 /*position*/, CharacterGroup /*targetGroup*/) {}
+};
+}  // namespace Battle
+EMBER_TYPE_NAME(Battle::TornadoSystem, "Battle.TornadoSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, PiercingSummonProjectileSystem, "Battle.PiercingSummonProjectileSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPowerJumpSystem, "Battle.UnitPowerJumpSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPuddlesPoisonSystem, "Battle.UnitPuddlesPoisonSystem")
@@ -54,7 +69,17 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSunriseBuffSystem, "Battle.UnitSunriseBuffS
 EMBER_PLACEHOLDER_SYSTEM(Battle, WaterPuddlesTargeterSystem, "Battle.WaterPuddlesTargeterSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, WaterPuddlesSystem, "Battle.WaterPuddlesSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, StormCloudAoeSystem, "Battle.StormCloudAoeSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitMultiShotDebuffSystem, "Battle.UnitMultiShotDebuffSystem")
+namespace Battle {
+// Only the member the multi-shot projectile calls, doing nothing yet.
+class UnitMultiShotDebuffSystem : public BaseSystem {
+public:
+    int32_t GetSystemHashCode() override { return 0; }
+    std::string_view GetSystemTypeName() const override { return "Battle.UnitMultiShotDebuffSystem"; }
+    virtual void ApplyDebuff(Unit& /*unit*/, Unit& /*source*/,
+                             const ::Model::Configs::AbilityMultiShotDebuffConfig& /*config*/) {}
+};
+}  // namespace Battle
+EMBER_TYPE_NAME(Battle::UnitMultiShotDebuffSystem, "Battle.UnitMultiShotDebuffSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritTeleportSystem, "Battle.UnitSpiritTeleportSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, SleepSystem, "Battle.SleepSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, ToadJumpSystem, "Battle.ToadJumpSystem")
@@ -65,13 +90,10 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, PullClawsSystem, "Battle.PullClawsSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, ThrowAoeSystem, "Battle.ThrowAoeSystem")
 
 // Attack services.
-EMBER_PLACEHOLDER_ATTACK_SERVICE(RayAttackService, "Battle.RayAttackService")
 EMBER_PLACEHOLDER_ATTACK_SERVICE(MeleePoisonAttackService, "Battle.MeleePoisonAttackService")
 EMBER_PLACEHOLDER_ATTACK_SERVICE(AoeAggressionAttackService, "Battle.AoeAggressionAttackService")
 EMBER_PLACEHOLDER_ATTACK_SERVICE(BleedAttackService, "Battle.BleedAttackService")
-EMBER_PLACEHOLDER_ATTACK_SERVICE(RayPoisonAttackService, "Battle.RayPoisonAttackService")
 EMBER_PLACEHOLDER_ATTACK_SERVICE(RangeFlameAttackService, "Battle.RangeFlameAttackService")
-EMBER_PLACEHOLDER_ATTACK_SERVICE(LightningAttackService, "Battle.LightningAttackService")
 EMBER_PLACEHOLDER_ATTACK_SERVICE(DarknessRangeAttackService, "Battle.DarknessRangeAttackService")
 EMBER_PLACEHOLDER_ATTACK_SERVICE(UndeadAoeAttackService, "Battle.UndeadAoeAttackService")
 

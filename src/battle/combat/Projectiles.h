@@ -1,46 +1,228 @@
 #pragma once
-// The projectile kinds not written yet: each has its final name and behaves as the range
-// projectile it derives from until its own behaviour is written.
+// The projectile kinds. Those written change one or two steps of the range projectile; the
+// others (below the written ones) have their final names and behave as the range projectile
+// until their own behaviour is written.
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "battle/combat/RangeProjectile.h"
+#include "battle/kernel/Event.h"
+#include "math/F64.h"
+#include "math/F64Vec3.h"
+
+namespace Model::Configs {
+class AbilityDarknessRangeConfig;
+class AbilityMultiShotDebuffConfig;
+class AbilityPiercingShipConfig;
+class AbilityRestrictionConfig;
+}  // namespace Model::Configs
 
 namespace Battle {
+
+class AbilityManager;
+class AbilityRestrictionService;
+class BattleTimerService;
+class GhostShipDebuffService;
+class IAnimationService;
+class IMoveService;
+class StunService;
+class TeleportProjectileMachineState;
+class TornadoSystem;
+class UnitMultiShotDebuffSystem;
+class UnitPiercingAoeSystem;
+
+// Its trails are drawn by the views.
+class RangeProjectileWithTrails : public RangeProjectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.RangeProjectileWithTrails"; }
+};
+
+class WaterMageProjectile : public RangeProjectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.WaterMageProjectile"; }
+};
+
+class BarrelProjectile : public RangeProjectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.BarrelProjectile"; }
+};
+
+// Flies to where its target stood at launch (plus the offset); its area hit lands where the
+// target is at the hit.
+class FollowTargetProjectile : public RangeProjectileWithTrails {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.FollowTargetProjectile"; }
+    // No scatter, aim point or extra metre.
+    void SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, FixMath::F64Vec3 arrowPosition,
+                              FixMath::F64Quat arrowRotation, Unit* source, Unit* target, FixMath::F64 targetHeight,
+                              std::optional<FixMath::F64Vec3> targetPosition,
+                              std::optional<FixMath::F64> durPerMeter) override;
+    Unit* Target() const;
+    // Aim at the target's height above its position.
+    virtual bool IsUseOffset() const { return false; }
+};
+
+// The darkness range attack's shot; its shooter sets both fields. No behaviour kind creates it.
+class DarknessProjectile : public FollowTargetProjectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.DarknessProjectile"; }
+    const ::Model::Configs::AbilityDarknessRangeConfig* Config = nullptr;
+    FixMath::F64 DebuffAoeRadius;
+};
+
+// A piercing arrow that also leaves the ghost ship's debuff on each unit it damages.
+class GhostShipProjectile : public RangeProjectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.GhostShipProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+    void SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, FixMath::F64Vec3 arrowPosition,
+                              FixMath::F64Quat arrowRotation, Unit* source, Unit* target, FixMath::F64 targetHeight,
+                              std::optional<FixMath::F64Vec3> targetPosition,
+                              std::optional<FixMath::F64> durPerMeter) override;
+
+    // Set by the shooter.
+    const ::Model::Configs::AbilityPiercingShipConfig* Config = nullptr;
+    // For the views.
+    Event<Unit&> OnTargetDamaged;
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    void OnUnitDamaged(Unit& unit);
+
+    std::shared_ptr<GhostShipDebuffService> ghostShipDebuffService_;
+    std::shared_ptr<UnitPiercingAoeSystem> unitPiercingAoeSystem_;
+    int32_t arrowId_ = 0;
+};
+
+// An arrow that damages the source's enemies along its way.
+class RangeProjectilePierce : public RangeProjectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.RangeProjectilePierce"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+    void SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, FixMath::F64Vec3 arrowPosition,
+                              FixMath::F64Quat arrowRotation, Unit* source, Unit* target, FixMath::F64 targetHeight,
+                              std::optional<FixMath::F64Vec3> targetPosition,
+                              std::optional<FixMath::F64> durPerMeter) override;
+
+    // For the views.
+    Event<Unit&> OnTargetDamaged;
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    std::shared_ptr<UnitPiercingAoeSystem> unitPiercingAoeSystem_;
+    int32_t arrowId_ = 0;
+};
+
+// Stuns its target after the damage.
+class RangeStunProjectile : public RangeProjectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.RangeStunProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    std::shared_ptr<StunService> stunService_;
+};
+
+class MultiShotDebuffProjectile : public RangeProjectileWithTrails {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.MultiShotDebuffProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+
+    // Set by the shooter.
+    const ::Model::Configs::AbilityMultiShotDebuffConfig* Config = nullptr;
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    std::shared_ptr<UnitMultiShotDebuffSystem> unitMultiShotDebuffSystem_;
+};
+
+// An instant ray: it never flies, and hits inside the shot.
+class RayPoisonProjectile : public RangeProjectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.RayPoisonProjectile"; }
+    void SetSettings(const RangeProjectileSettings& settings) override;
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+    void SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, FixMath::F64Vec3 arrowPosition,
+                              FixMath::F64Quat arrowRotation, Unit* source, Unit* target, FixMath::F64 targetHeight,
+                              std::optional<FixMath::F64Vec3> targetPosition,
+                              std::optional<FixMath::F64> durPerMeter) override;
+
+    // Set by the shooter: a target that has it does not get the target effect.
+    const ::Model::Configs::AbilityRestrictionConfig* Restriction = nullptr;
+
+protected:
+    // The shooter is the applier of both effects.
+    void ApplyEffects(Unit* sourceUnit, Unit* targetUnit, const ::Model::Configs::EffectConfig* sourceEffect,
+                      const ::Model::Configs::EffectConfig* targetEffect) override;
+
+private:
+    FixMath::F64Vec3 targetOffset_;
+    std::shared_ptr<AbilityRestrictionService> abilityRestrictionService_;
+    std::shared_ptr<::Battle::EffectService> effectService_;
+};
+
+// Starts the tornado of its ability's state instead of dealing damage.
+class TornadoProjectile : public RangeProjectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.TornadoProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+
+protected:
+    void PerformDamage(::Battle::Ballistic& ballistic) override;
+
+private:
+    std::shared_ptr<TornadoSystem> tornadoSystem_;
+};
+
+// Carries its shooter to where it lands.
+class TeleportProjectile : public RangeProjectileWithTrails {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.TeleportProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+    // Called by the teleport ability right after the shot.
+    void SetSourceUnit(Unit& sourceUnit);
+
+    // For the views.
+    Event<Unit&> OnTeleportStarted;
+    // The source, where the projectile landed and where the source lands.
+    Event<Unit&, FixMath::F64Vec3, FixMath::F64Vec3> OnTeleportFinishIn;
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    void StartTeleport();
+    void FinishTeleportIn();
+    void FinishTeleportOut();
+
+    std::shared_ptr<IMoveService> moveService_;
+    std::shared_ptr<AbilityManager> abilityManager_;
+    std::shared_ptr<IAnimationService> animationServiceClient_;
+    std::shared_ptr<BattleTimerService> centralizedTimerService_;
+    Unit* sourceUnit_ = nullptr;
+    TeleportProjectileMachineState* state_ = nullptr;
+};
 
 class ClericMultiProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.ClericMultiProjectile"; }
 };
 
-class GhostShipProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.GhostShipProjectile"; }
-};
-
 class MultiRangeProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.MultiRangeProjectile"; }
-};
-
-class RangeProjectilePierce : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.RangeProjectilePierce"; }
-};
-
-class RangeProjectileWithTrails : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.RangeProjectileWithTrails"; }
-};
-
-class RangeStunProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.RangeStunProjectile"; }
-};
-
-class RayPoisonProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.RayPoisonProjectile"; }
 };
 
 class SnowballProjectile : public RangeProjectile {
@@ -53,29 +235,9 @@ public:
     std::string_view ProjectileTypeName() const override { return "Battle.StoneProjectile"; }
 };
 
-class TornadoProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.TornadoProjectile"; }
-};
-
 class TwiceShotRangeProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.TwiceShotRangeProjectile"; }
-};
-
-class WaterMageProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.WaterMageProjectile"; }
-};
-
-class FollowTargetProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.FollowTargetProjectile"; }
-};
-
-class MultiShotDebuffProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.MultiShotDebuffProjectile"; }
 };
 
 class PoisonPuddleProjectile : public RangeProjectile {
@@ -91,11 +253,6 @@ public:
 class SummonProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.SummonProjectile"; }
-};
-
-class TeleportProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.TeleportProjectile"; }
 };
 
 class DarknessMageProjectile : public RangeProjectile {
@@ -123,20 +280,10 @@ public:
     std::string_view ProjectileTypeName() const override { return "Battle.ClawsProjectile"; }
 };
 
-class BarrelProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.BarrelProjectile"; }
-};
-
 class UndeadMarkProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.UndeadMarkProjectile"; }
 };
 
-// The darkness range attack's shot; no behaviour kind creates it.
-class DarknessProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.DarknessProjectile"; }
-};
 
 }  // namespace Battle

@@ -77,6 +77,10 @@ void RangeProjectile::SetContentBallistics(const BallisticSharedDataPivot& share
     Ballistic = CreateBallistic(sharedDataPivot.BallisticSettings);
     Ballistic->Initialize(distance, source, sharedDataPivot.ProjectileBehaviourType, target, arrowPosition,
                           arrowRotation, *targetPosition, *serviceLocator_, durPerMeter, true, true);
+    ListenToFlight();
+}
+
+void RangeProjectile::ListenToFlight() {
     inFlight_ = shared_from_this();
     Ballistic->AddOnHit([weak = weak_from_this()](::Battle::Ballistic& ballistic) {
         if (const std::shared_ptr<RangeProjectile> projectile = weak.lock()) {

@@ -96,6 +96,8 @@ protected:
     // Each unit is the applier of its own effect.
     virtual void ApplyEffects(Unit* sourceUnit, Unit* targetUnit, const ::Model::Configs::EffectConfig* sourceEffect,
                               const ::Model::Configs::EffectConfig* targetEffect);
+    // Holds the projectile while Ballistic flies and hands the flight's hit to OnHit.
+    void ListenToFlight();
 
     FixMath::F64 defaultSphereRadius_ = FixMath::F64::Ratio10(3);
     bool applyEffectsOnHit_ = true;

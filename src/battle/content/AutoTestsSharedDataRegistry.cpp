@@ -116,6 +116,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Boss.AshGolem",
         "Heroes.KnightReinforcedVsRaiders",
         "Boss.AshGolemTentacles",
+        "Rays.AshMageAndAcolytesVsKnight",
     };
     return keys;
 }

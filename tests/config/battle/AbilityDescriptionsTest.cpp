@@ -376,7 +376,8 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         {"ghouls_deathMark", {{}, {}}},
     };
     // The default attacks show nothing.
-    for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison"}) {
+    for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
+                               "sunAcolyte_ray", "bogWitch_rayPoison"}) {
         for (int i = 1; i <= 3; ++i) expected[std::string(attack) + "_" + std::to_string(i)] = {{}, {}};
     }
 

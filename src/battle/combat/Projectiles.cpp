@@ -1,0 +1,288 @@
+#include "battle/combat/Projectiles.h"
+
+#include <string>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "battle/combat/AbilityManager.h"
+#include "battle/combat/AbilityRestrictionService.h"
+#include "battle/combat/Ballistic.h"
+#include "battle/combat/GhostShipDebuffService.h"
+#include "battle/combat/MachineStates.h"
+#include "battle/combat/Placeholders.h"
+#include "battle/combat/StunService.h"
+#include "battle/content/BallisticSharedDataRegistry.h"
+#include "battle/kernel/BattleTimerService.h"
+#include "battle/systems/UnitPiercingAoeSystem.h"
+#include "battle/world/CharacterGroup.h"
+#include "battle/world/EffectService.h"
+#include "battle/world/IAnimationService.h"
+#include "battle/world/IBattleService.h"
+#include "battle/world/IMoveService.h"
+#include "battle/world/Unit.h"
+#include "config/battle/AbilityTeleportProjectileConfig.h"
+#include "config/battle/ConfigExtensions.h"
+#include "math/VectorExtensions.h"
+
+namespace Battle {
+
+using FixMath::F64;
+using FixMath::F64Quat;
+using FixMath::F64Vec2;
+using FixMath::F64Vec3;
+
+namespace {
+
+void RequireDependencies(const IServiceLocator* locator) {
+    if (locator == nullptr) {
+        throw Ember::InvalidOperationException("The projectile is launched before its dependencies are set.");
+    }
+}
+
+Unit& RequireSource(Unit* source, std::string_view kind) {
+    if (source == nullptr) {
+        throw Ember::ArgumentNullException("source", Ember::Format("{0}: a piercing arrow needs its shooter", kind));
+    }
+    return *source;
+}
+
+}  // namespace
+
+// Follow-target.
+
+void FollowTargetProjectile::SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot,
+                                                  F64Vec3 arrowPosition, F64Quat arrowRotation, Unit* source,
+                                                  Unit* target, F64 targetHeight,
+                                                  std::optional<F64Vec3> /*targetPosition*/,
+                                                  std::optional<F64> durPerMeter) {
+    RequireDependencies(serviceLocator_);
+    if (target == nullptr) {
+        throw Ember::ArgumentNullException("target");
+    }
+    const F64 distance = F64Vec3::Distance(arrowPosition, target->Position);
+    const F64Vec3 offset = IsUseOffset() ? F64Vec3::up * targetHeight : F64Vec3::zero;
+    const BallisticSharedDataSettings& arc = sharedDataPivot.BallisticSettings;
+    Ballistic = std::make_shared<BallisticFollow>(arc.BallisticUpPerMeter, arc.MinBallisticUp, arc.DurationPerMeter,
+                                                  offset, 0);
+    Ballistic->Initialize(distance, source, sharedDataPivot.ProjectileBehaviourType, target, arrowPosition,
+                          arrowRotation, target->Position, *serviceLocator_, durPerMeter, true, true);
+    ListenToFlight();
+}
+
+Unit* FollowTargetProjectile::Target() const { return Ballistic ? Ballistic->TargetCharacter : nullptr; }
+
+// Piercing arrows.
+
+void GhostShipProjectile::SetDependencies(IServiceLocator& serviceLocator) {
+    RangeProjectile::SetDependencies(serviceLocator);
+    ghostShipDebuffService_ = serviceLocator.GetInstance<GhostShipDebuffService>();
+    unitPiercingAoeSystem_ = serviceLocator.GetInstance<UnitPiercingAoeSystem>();
+}
+
+void GhostShipProjectile::SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, F64Vec3 arrowPosition,
+                                               F64Quat arrowRotation, Unit* source, Unit* target, F64 targetHeight,
+                                               std::optional<F64Vec3> targetPosition,
+                                               std::optional<F64> durPerMeter) {
+    RangeProjectile::SetContentBallistics(sharedDataPivot, arrowPosition, arrowRotation, source, target, targetHeight,
+                                          targetPosition, durPerMeter);
+    arrowId_ = unitPiercingAoeSystem_->AddArrow(
+        RequireSource(source, ProjectileTypeName()), Ballistic, EffectAmount, AoeRadius, Ballistic->TargetGroup,
+        [weak = std::weak_ptr<RangeProjectile>(weak_from_this())](Unit& unit) {
+            if (const auto projectile = std::static_pointer_cast<GhostShipProjectile>(weak.lock())) {
+                projectile->OnUnitDamaged(unit);
+            }
+        },
+        AttackType, State, UnmodifiedDamage, true, true);
+}
+
+void GhostShipProjectile::OnUnitDamaged(Unit& unit) {
+    if (Config == nullptr) {
+        throw Ember::InvalidOperationException("GhostShipProjectile: the shooter set no piercing ship config");
+    }
+    ghostShipDebuffService_->AddDebuff(Ballistic->SourceCharacter, &unit, *Config);
+    OnTargetDamaged.Invoke(unit);
+}
+
+void GhostShipProjectile::PerformOnHitEffects(::Battle::Ballistic& /*ballistic*/) {
+    unitPiercingAoeSystem_->RemoveArrow(arrowId_);
+}
+
+void RangeProjectilePierce::SetDependencies(IServiceLocator& serviceLocator) {
+    RangeProjectile::SetDependencies(serviceLocator);
+    unitPiercingAoeSystem_ = serviceLocator.GetInstance<UnitPiercingAoeSystem>();
+}
+
+void RangeProjectilePierce::SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot,
+                                                 F64Vec3 arrowPosition, F64Quat arrowRotation, Unit* source,
+                                                 Unit* target, F64 targetHeight,
+                                                 std::optional<F64Vec3> targetPosition,
+                                                 std::optional<F64> durPerMeter) {
+    RangeProjectile::SetContentBallistics(sharedDataPivot, arrowPosition, arrowRotation, source, target, targetHeight,
+                                          targetPosition, durPerMeter);
+    Unit& shooter = RequireSource(source, ProjectileTypeName());
+    arrowId_ = unitPiercingAoeSystem_->AddArrow(
+        shooter, Ballistic, EffectAmount, AoeRadius, Invert(shooter.Group),
+        [weak = std::weak_ptr<RangeProjectile>(weak_from_this())](Unit& unit) {
+            if (const auto projectile = std::static_pointer_cast<RangeProjectilePierce>(weak.lock())) {
+                projectile->OnTargetDamaged.Invoke(unit);
+            }
+        },
+        AttackType, State, UnmodifiedDamage, true, true);
+}
+
+void RangeProjectilePierce::PerformOnHitEffects(::Battle::Ballistic& /*ballistic*/) {
+    unitPiercingAoeSystem_->RemoveArrow(arrowId_);
+}
+
+// Stun and multi-shot debuff.
+
+void RangeStunProjectile::SetDependencies(IServiceLocator& serviceLocator) {
+    RangeProjectile::SetDependencies(serviceLocator);
+    stunService_ = serviceLocator.GetInstance<StunService>();
+}
+
+void RangeStunProjectile::PerformOnHitEffects(::Battle::Ballistic& ballistic) {
+    // The stun service keeps its own war check.
+    stunService_->AddStun(ballistic.SourceCharacter, ballistic.TargetCharacter, StunTime, SourceEffect, TargetEffect);
+}
+
+void MultiShotDebuffProjectile::SetDependencies(IServiceLocator& serviceLocator) {
+    RangeProjectile::SetDependencies(serviceLocator);
+    unitMultiShotDebuffSystem_ = serviceLocator.GetInstance<UnitMultiShotDebuffSystem>();
+}
+
+void MultiShotDebuffProjectile::PerformOnHitEffects(::Battle::Ballistic& ballistic) {
+    Unit* target = ballistic.TargetCharacter;
+    if (target == nullptr || !target->CanBeMultiShotDebuffPApplied()) {
+        return;
+    }
+    if (Config == nullptr || ballistic.SourceCharacter == nullptr) {
+        throw Ember::InvalidOperationException("MultiShotDebuffProjectile: the shooter set no config or no source");
+    }
+    unitMultiShotDebuffSystem_->ApplyDebuff(*target, *ballistic.SourceCharacter, *Config);
+}
+
+// Ray poison.
+
+void RayPoisonProjectile::SetSettings(const RangeProjectileSettings& settings) {
+    RangeProjectile::SetSettings(settings);
+    const auto* own = dynamic_cast<const RayPoisonProjectileSettings*>(&settings);
+    if (own == nullptr) {
+        throw Ember::InvalidCastException("RayPoisonProjectile: the pivot's projectile settings are not \"RayPoison\"");
+    }
+    targetOffset_ = own->TargetOffset;
+}
+
+void RayPoisonProjectile::SetDependencies(IServiceLocator& serviceLocator) {
+    RangeProjectile::SetDependencies(serviceLocator);
+    abilityRestrictionService_ = serviceLocator.GetInstance<AbilityRestrictionService>();
+    effectService_ = serviceLocator.GetInstance<::Battle::EffectService>();
+}
+
+void RayPoisonProjectile::SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, F64Vec3 arrowPosition,
+                                               F64Quat arrowRotation, Unit* source, Unit* target,
+                                               F64 /*targetHeight*/, std::optional<F64Vec3> /*targetPosition*/,
+                                               std::optional<F64> durPerMeter) {
+    RequireDependencies(serviceLocator_);
+    if (target == nullptr) {
+        throw Ember::ArgumentNullException("target");
+    }
+    const F64Vec3 aim = target->Position + targetOffset_;
+    const F64 distance = F64Vec3::Distance(arrowPosition, aim);
+    const BallisticSharedDataSettings& arc = sharedDataPivot.BallisticSettings;
+    Ballistic = std::make_shared<::Battle::Ballistic>(arc.BallisticUpPerMeter, arc.MinBallisticUp,
+                                                      arc.DurationPerMeter, 0);
+    // Neither turned off nor announced: the flight never reaches the ballistic system.
+    Ballistic->Initialize(distance, source, sharedDataPivot.ProjectileBehaviourType, target, arrowPosition,
+                          arrowRotation, aim, *serviceLocator_, durPerMeter, false, false);
+    ListenToFlight();
+    Ballistic->ForceHitEvent();
+}
+
+void RayPoisonProjectile::ApplyEffects(Unit* sourceUnit, Unit* targetUnit,
+                                       const ::Model::Configs::EffectConfig* sourceEffect,
+                                       const ::Model::Configs::EffectConfig* targetEffect) {
+    effectService_->ApplyEffect(sourceUnit, sourceUnit, sourceEffect);
+    if (!abilityRestrictionService_->HasRestriction(targetUnit, Restriction)) {
+        effectService_->ApplyEffect(targetUnit, sourceUnit, targetEffect);
+    }
+}
+
+// Tornado.
+
+void TornadoProjectile::SetDependencies(IServiceLocator& serviceLocator) {
+    RangeProjectile::SetDependencies(serviceLocator);
+    tornadoSystem_ = serviceLocator.GetInstance<TornadoSystem>();
+}
+
+void TornadoProjectile::PerformDamage(::Battle::Ballistic& /*ballistic*/) {
+    const auto* state = dynamic_cast<const TornadoMachineState*>(State);
+    if (state == nullptr) {
+        throw Ember::InvalidOperationException("TornadoProjectile: the projectile's state is not a tornado state");
+    }
+    ::Battle::Unit& unit = state->Unit();
+    tornadoSystem_->AddAoe(unit, state->Config(), state->TargetPosition(), Invert(unit.Group));
+}
+
+// Teleport.
+
+void TeleportProjectile::SetDependencies(IServiceLocator& serviceLocator) {
+    RangeProjectile::SetDependencies(serviceLocator);
+    moveService_ = serviceLocator.GetInstance<IMoveService>();
+    abilityManager_ = serviceLocator.GetInstance<AbilityManager>();
+    animationServiceClient_ = serviceLocator.GetInstance<IAnimationService>();
+    centralizedTimerService_ = serviceLocator.GetInstance<BattleTimerService>();
+}
+
+void TeleportProjectile::SetSourceUnit(Unit& sourceUnit) {
+    sourceUnit_ = &sourceUnit;
+    state_ = AbilityManager::GetAbilityState<::Model::Configs::AbilityTeleportProjectileConfig,
+                                             TeleportProjectileMachineState>(sourceUnit);
+    if (state_ == nullptr || state_->Config() == nullptr) {
+        throw Ember::InvalidOperationException(
+            Ember::Format("TeleportProjectile: unit [{0}] has no teleport projectile ability", sourceUnit.ToLogString()));
+    }
+}
+
+void TeleportProjectile::PerformOnHitEffects(::Battle::Ballistic& /*ballistic*/) {
+    if (battleService_ == nullptr || !battleService_->IsWarRunning() || sourceUnit_ == nullptr ||
+        !sourceUnit_->IsActive() || state_ == nullptr || state_->Projectile.get() != this) {
+        return;
+    }
+    StartTeleport();
+}
+
+void TeleportProjectile::StartTeleport() {
+    const F64 duration = ::Model::Configs::ConfigExtensions::AspdTeleportInF64(*state_->Config());
+    animationServiceClient_->ResetAnimation(*sourceUnit_, CharacterAnimationType::Attack, false);
+    animationServiceClient_->SetAnimation(*sourceUnit_, CharacterAnimationType::Ulta2, duration);
+    state_->TeleportTimerId = Ember::Format("teleportProjectile_{0}", centralizedTimerService_->NewUniqueIdText());
+    // The timer keeps the projectile until the teleport is over.
+    auto self = std::static_pointer_cast<TeleportProjectile>(shared_from_this());
+    centralizedTimerService_->RegisterDelayed(duration, [self] { self->FinishTeleportIn(); }, state_->TeleportTimerId);
+    OnTeleportStarted.Invoke(*sourceUnit_);
+}
+
+void TeleportProjectile::FinishTeleportIn() {
+    const F64 duration = ::Model::Configs::ConfigExtensions::AspdTeleportOutF64(*state_->Config());
+    animationServiceClient_->SetAnimation(*sourceUnit_, CharacterAnimationType::Ulta3, duration);
+    state_->TeleportTimerId = Ember::Format("teleportProjectile_{0}", centralizedTimerService_->NewUniqueIdText());
+    auto self = std::static_pointer_cast<TeleportProjectile>(shared_from_this());
+    centralizedTimerService_->RegisterDelayed(duration, [self] { self->FinishTeleportOut(); }, state_->TeleportTimerId);
+
+    const F64Vec3 landed = Ballistic->Position();
+    F64Vec3 landing = Core::Extensions::VectorExtensions::WithY(landed, F64::Zero);
+    if (const auto& agent = sourceUnit_->NavigationAgent) {
+        agent->SetEnabled(true);
+        F64Vec2 hit;
+        if (agent->raycast(Core::Extensions::VectorExtensions::XZ(landing), hit)) {
+            landing = Core::Extensions::VectorExtensions::FromXZ(hit);
+        }
+    }
+    moveService_->Teleport(*sourceUnit_, landing);
+    OnTeleportFinishIn.Invoke(*sourceUnit_, landed, landing);
+}
+
+void TeleportProjectile::FinishTeleportOut() { sourceUnit_->ResetAttackStates(); }
+
+}  // namespace Battle
