@@ -34,6 +34,7 @@ void Unary(benchmark::State& state) {
 
 F64 Mul(F64 a, F64 b) { return a * b; }
 F64 Div(F64 a, F64 b) { return a / b; }
+F64 DivPortable(F64 a, F64 b) { return F64::FromRaw(FixMath::Fixed64::DivPrecisePortable(a.Raw, b.Raw)); }
 F64 Atan2(F64 a, F64 b) { return F64::Atan2(a, b); }
 
 template <F64 (*Op)(F64, F64)>
@@ -47,7 +48,10 @@ void Binary(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Binary<Mul>)->Name("F64/Mul");
+// DivPrecise runs on the 128-by-64 hardware divide on x86-64; DivPortable is the digit
+// routine every other target uses.
 BENCHMARK(Binary<Div>)->Name("F64/DivPrecise");
+BENCHMARK(Binary<DivPortable>)->Name("F64/DivPortable");
 BENCHMARK(Unary<F64::Sqrt>)->Name("F64/Sqrt");
 BENCHMARK(Unary<F64::SqrtFast>)->Name("F64/SqrtFast");
 BENCHMARK(Unary<F64::SqrtFastest>)->Name("F64/SqrtFastest");

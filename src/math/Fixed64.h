@@ -10,6 +10,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 #include "math/Fixed64Tables.h"
 
@@ -66,7 +67,7 @@ constexpr int64_t Mul(int64_t a, int64_t b) noexcept {
 
 // floor((high * 2^64 + low) / divisor) for high < divisor: two base-2^32 digits, each
 // estimated from the normalised divisor's top digit and corrected downward.
-constexpr uint64_t DivideWide(uint64_t high, uint64_t low, uint64_t divisor) noexcept {
+constexpr uint64_t DivideWidePortable(uint64_t high, uint64_t low, uint64_t divisor) noexcept {
     constexpr uint64_t base = uint64_t{1} << 32;
     const int shift = std::countl_zero(divisor);
     divisor <<= shift;
@@ -95,15 +96,44 @@ constexpr uint64_t DivideWide(uint64_t high, uint64_t low, uint64_t divisor) noe
     return (q1 << 32) + q0;
 }
 
+// Whether DivideWide runs on the processor's own 128-by-64 divide.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+inline constexpr bool HasHardwareWideDivide = true;
+#else
+inline constexpr bool HasHardwareWideDivide = false;
+#endif
+
+// The same quotient on the processor's 128-by-64 divide where there is one (high < divisor,
+// so it never faults); the portable digits elsewhere and in constant evaluation.
+inline uint64_t DivideWideHardware(uint64_t high, uint64_t low, uint64_t divisor) noexcept {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    uint64_t quotient;
+    uint64_t remainder;
+    __asm__("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(divisor) : "cc");
+    return quotient;
+#else
+    return DivideWidePortable(high, low, divisor);
+#endif
+}
+
+constexpr uint64_t DivideWide(uint64_t high, uint64_t low, uint64_t divisor) noexcept {
+    if (std::is_constant_evaluated()) return DivideWidePortable(high, low, divisor);
+    return DivideWideHardware(high, low, divisor);
+}
+
 // a / b truncated toward zero; a quotient that does not fit (b = 0 included) is MaxRaw
 // whatever the signs, and one of 2^63 or more wraps.
-constexpr int64_t DivPrecise(int64_t a, int64_t b) noexcept {
+template <uint64_t (*Divide)(uint64_t, uint64_t, uint64_t) noexcept>
+constexpr int64_t DivPreciseBy(int64_t a, int64_t b) noexcept {
     const uint64_t ua = Magnitude(a);
     const uint64_t ub = Magnitude(b);
     if (ub <= (ua >> 32)) return MaxRaw;
-    const uint64_t q = DivideWide(ua >> 32, ua << 32, ub);
+    const uint64_t q = Divide(ua >> 32, ua << 32, ub);
     return (a < 0) != (b < 0) ? Wrap(0 - q) : Wrap(q);
 }
+constexpr int64_t DivPrecise(int64_t a, int64_t b) noexcept { return DivPreciseBy<DivideWide>(a, b); }
+// The portable digits on every target, to check the hardware path against.
+constexpr int64_t DivPrecisePortable(int64_t a, int64_t b) noexcept { return DivPreciseBy<DivideWidePortable>(a, b); }
 
 // Truncating 64-bit division; a zero divisor gives 0 and -1 negates (the hardware faults on
 // MinRaw / -1).

@@ -80,6 +80,40 @@ TEST(F64Arithmetic, ExactDivisionMatchesWideReference) {
     }
 }
 
+// The processor's wide divide and the portable digits must give the same bits; each sign
+// combination is driven apart, since the magnitudes are divided and the sign put back.
+TEST(F64Arithmetic, HardwareAndPortableDivisionAgree) {
+    using FixMath::Fixed64::DivPrecise;
+    using FixMath::Fixed64::DivPrecisePortable;
+    const int64_t edges[] = {0, 1, -1, 2, INT64_MIN, INT64_MAX, INT64_MIN + 1, int64_t{1} << 32,
+                             (int64_t{1} << 32) - 1, (int64_t{1} << 32) + 1, int64_t{1} << 62, 0x7FFFFFFF, 3};
+    for (const int64_t a : edges) {
+        for (const int64_t b : edges) {
+            ASSERT_EQ(DivPrecise(a, b), DivPrecisePortable(a, b)) << a << " / " << b;
+        }
+    }
+    EXPECT_EQ(DivPrecise(INT64_MIN, 1LL << 32), INT64_MIN);
+    EXPECT_EQ(DivPrecise(-(1LL << 32), 0), INT64_MAX);
+    EXPECT_EQ(DivPrecise(-(1LL << 32), 3LL << 32), -1431655765);
+
+    uint64_t s = 0xD1B54A32D192ED03u;
+    const auto next = [&s] {
+        s ^= s << 13, s ^= s >> 7, s ^= s << 17;
+        return s;
+    };
+    for (int i = 0; i < 10'000'000; ++i) {
+        // Magnitudes spread over every width, so both quotient digits and the overflow test
+        // are exercised.
+        const uint64_t ra = next();
+        const uint64_t rb = next();
+        const int64_t ma = static_cast<int64_t>(ra >> 1 >> (ra % 63));
+        const int64_t mb = static_cast<int64_t>(rb >> 1 >> (rb % 63));
+        const int64_t a = (i & 1) ? -ma : ma;
+        const int64_t b = (i & 2) ? -mb : mb;
+        ASSERT_EQ(DivPrecise(a, b), DivPrecisePortable(a, b)) << a << " / " << b;
+    }
+}
+
 TEST(F64Arithmetic, IntegerOverloads) {
     struct Case {
         const char* name;

@@ -1,6 +1,7 @@
 // The parallel job runner on the shared pool and the step of the systems manager.
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,22 @@ using Battle::SystemsManager;
 using Battle::TestKit::BattleKit;
 using Battle::TestKit::FakeBattlefieldService;
 
+// Always on the pool: the cost of handing a job over and taking it back.
 void BM_StartCompleteRoundTrip(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::vector<int> results(static_cast<size_t>(count));
+    ParallelJob job({[&results](int i) { results[static_cast<size_t>(i)] = i; }});
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
+    for (auto _ : state) {
+        job.Start(count);
+        job.Complete();
+    }
+    benchmark::DoNotOptimize(results.data());
+}
+BENCHMARK(BM_StartCompleteRoundTrip)->Arg(1)->Arg(16)->Arg(1000)->UseRealTime();
+
+// The same small job as it runs in a battle, where work this small stays on the caller.
+void BM_StartCompleteSmallJob(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::vector<int> results(static_cast<size_t>(count));
     ParallelJob job({[&results](int i) { results[static_cast<size_t>(i)] = i; }});
@@ -29,7 +45,7 @@ void BM_StartCompleteRoundTrip(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(results.data());
 }
-BENCHMARK(BM_StartCompleteRoundTrip)->Arg(1)->Arg(16)->Arg(1000)->UseRealTime();
+BENCHMARK(BM_StartCompleteSmallJob)->Arg(16)->UseRealTime();
 
 // Each benchmark thread is one battle stepping its own job on the one shared pool.
 void BM_ManyBattlesShareThePool(benchmark::State& state) {

@@ -1,8 +1,13 @@
 // The crowd avoidance on one thread: a whole step (schedule, neighbours, new velocity,
 // move) and the agent tree build with every agent's neighbour query; and the navigation
 // system's full job (the four phases with circle push-out) on the shared pool.
+//
+// BM_CircleSwap: agents evenly on a circle, each walking to (nearly) the opposite point, until
+// every one has arrived or the step cap is reached; reports the microseconds per agent-step on
+// one thread and how many agents had not arrived.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -99,6 +104,59 @@ void BM_AgentTreeBuildAndQueries(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AgentTreeBuildAndQueries)->Arg(50)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_CircleSwap(benchmark::State& state) {
+    const int32_t count = static_cast<int32_t>(state.range(0));
+    // About 3.8 apart on the circle: discs of radius 1.5 start clear of each other.
+    const F64 circle = F64(count * 3 / 5);
+    int64_t agentSteps = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        NavigationSystem system;
+        system.setTimeStep(F64::One / 4);
+        std::vector<std::shared_ptr<Agent>> agents;
+        for (int32_t i = 0; i < count; ++i) {
+            const F64 angle = F64::Pi2 * i / count;
+            const F64Vec2 start = V(circle * F64::Cos(angle), circle * F64::Sin(angle));
+            auto agent = system.createAgent(start, F64(15), 10, F64(10), F64(10), F64::Ratio10(15), F64(2), 0,
+                                            F64Vec2::Zero());
+            // A slight twist off the exact opposite point breaks the symmetry that would
+            // otherwise hold the crowd in a standoff at the centre.
+            agent->SetDestination(-start + V(F64::Ratio100(i % 7 - 3), F64::Ratio100(i % 5 - 2)));
+            agents.push_back(std::move(agent));
+        }
+        const auto begin = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+
+        int32_t steps = 0;
+        bool arrived = false;
+        while (!arrived && steps < 3000) {
+            system.rebuildAgentTree();
+            const auto& current = system.currentAgents();
+            for (const auto& a : current) a->schedule();
+            arrived = true;
+            for (const auto& a : current) arrived = arrived && a->isStopped();
+            for (const auto& a : current) {
+                a->computeNeighbors();
+                a->computeNewVelocity();
+            }
+            for (const auto& a : current) a->update();
+            ++steps;
+        }
+
+        state.PauseTiming();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        agentSteps += int64_t{steps} * count;
+        int32_t stuck = 0;
+        for (const auto& a : agents) stuck += a->isStopped() ? 0 : 1;
+        state.counters["not arrived"] = benchmark::Counter(stuck);
+        state.ResumeTiming();
+    }
+    state.counters["us/agent-step"] = benchmark::Counter(seconds * 1e6 / static_cast<double>(agentSteps));
+    state.counters["agent-steps"] = benchmark::Counter(static_cast<double>(agentSteps) / state.iterations());
+}
+BENCHMARK(BM_CircleSwap)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 class SilentLogger final : public Meta::Managers::ILogger {
 public:

@@ -1,14 +1,23 @@
 // Steps per second of a recorded battle of some hundreds of units (about 150 a side), replayed
 // headless as the server and the regression runner do: a fixed number of steps after the war
 // start, on 1 and on 16 workers. Each run sets up a fresh battle outside the timing.
+//
+// BM_BattleSizeSweep plays the same kind of battle at 50 to 1000 units on 1 to 16 workers and
+// reports the steps per second, the ms per step and the heap allocations per step (on every
+// thread) once the armies have met.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
+#include "battle/content/AutoTestsSharedDataRegistry.h"
+#include "battle/content/BattleAutoTestData.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/kernel/ParallelJob.h"
@@ -87,5 +96,89 @@ void BM_BattleRunnerSteps(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
 BENCHMARK(BM_BattleRunnerSteps)->Arg(1)->Arg(16)->ArgName("workers")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A horde of `units` in total, half a side: 25 to a row 1.5 apart, the front 60% of the
+// rows melee (footmen against raiders), the rest archers against wolves, the sides 12 apart.
+std::string SizedHorde(Host& host, int units) {
+    const std::string key = "Bench.Horde" + std::to_string(units);
+    auto data = std::make_shared<Battle::BattleAutoTestData>();
+    data->Units.emplace();
+    constexpr int columns = 25;
+    const int perSide = units / 2;
+    const int rows = (perSide + columns - 1) / columns;
+    int id = 0;
+    for (int side = 0; side < 2; ++side) {
+        for (int i = 0; i < perSide; ++i) {
+            const int row = i / columns;
+            const bool front = row * 10 < rows * 6 || rows == 1;
+            Battle::BattleAutoTestUnitData unit;
+            unit.Id = std::to_string(++id);
+            unit.UnitKey = side == 0 ? (front ? "footman" : "archer") : (front ? "raider" : "wolf");
+            unit.Level = 3;
+            unit.Group = side == 0 ? Battle::CharacterGroup::Player : Battle::CharacterGroup::Enemy;
+            const FixMath::F64 x = FixMath::F64::Ratio10(15 * (i % columns) - 15 * (columns / 2));
+            const FixMath::F64 z = FixMath::F64(6) + FixMath::F64::Ratio10(15 * row);
+            unit.Position = FixMath::F64Vec3(x, FixMath::F64::Zero, side == 0 ? -z : z);
+            unit.DefaultAbility.emplace();
+            unit.SpecialAbilities.emplace();
+            data->Units->push_back(std::move(unit));
+        }
+    }
+    host.Registries.AutoTestsSharedDataRegistry->Set(key, data);
+    std::string record = host.Record;
+    const std::string from = "\"Bench.Horde\"";
+    record.replace(record.find(from), from.size(), "\"" + key + "\"");
+    return record;
+}
+
+// Steps before the timing, until the fronts have met; then the timed steps.
+constexpr int kSweepWarmUp = 100;
+constexpr int kSweepSteps = 200;
+
+void BM_BattleSizeSweep(benchmark::State& state) {
+    static Host host;
+    const int units = static_cast<int>(state.range(0));
+    const auto jobs = JobsOn(static_cast<int>(state.range(1)));
+    const std::string record = SizedHorde(host, units);
+    int64_t allocations = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto locator = std::make_unique<Meta::Core::ServiceLocation::ServiceLocatorCore>();
+        Battle::ServerDependencies::CreateBattle(*locator, host.Logger, host.Configs, host.Registries, jobs);
+        auto runner = std::make_unique<Battle::BattleRunner>();
+        runner->Initialize(*locator, record, "{}");
+        runner->StartWar();
+        for (int step = 0; step < kSweepWarmUp; ++step) {
+            runner->Step();
+        }
+        const int64_t before = Bench::TotalAllocations();
+        const auto start = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+
+        for (int step = 0; step < kSweepSteps; ++step) {
+            runner->Step();
+        }
+
+        state.PauseTiming();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        allocations += Bench::TotalAllocations() - before;
+        benchmark::DoNotOptimize(runner->BattlefieldHash());
+        runner->Finish();
+        runner.reset();
+        locator->TearDown();
+        locator.reset();
+        state.ResumeTiming();
+    }
+    const double steps = static_cast<double>(state.iterations()) * kSweepSteps;
+    state.counters["steps/s"] = benchmark::Counter(steps / std::max(seconds, 1e-9));
+    state.counters["ms/step"] = benchmark::Counter(seconds * 1000.0 / steps);
+    state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations) / steps);
+}
+BENCHMARK(BM_BattleSizeSweep)
+    ->ArgsProduct({{50, 150, 300, 500, 1000}, {1, 2, 4, 8, 16}})
+    ->ArgNames({"units", "workers"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

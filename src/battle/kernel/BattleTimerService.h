@@ -1,20 +1,22 @@
 #pragma once
 // Deterministic timers on battle time, keyed by string ids. The service is the second
 // system of the step, so every timer of a step fires, in activation order, before the
-// player commands and the unit actions of that step.
+// player commands and the unit actions of that step. Timers live in reused slots with
+// callbacks that keep their captures inline, so a battle in its steady state registers
+// and fires timers without a heap allocation.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "battle/kernel/IBaseSystem.h"
 #include "battle/kernel/TimerEntries.h"
 #include "math/F64.h"
-#include "math/OrderedDictionary.h"
 
 namespace Battle {
 
@@ -30,17 +32,17 @@ public:
     ~BattleTimerService() override;
 
     // A repeating timer; repeatCount below 1 repeats until killed.
-    void RegisterEntry(FixMath::F64 interval, std::function<void()> updateAction, int32_t repeatCount,
-                       const std::string& entryId = {});
-    void RegisterDelayed(FixMath::F64 delay, std::function<void()> onComplete, const std::string& entryId = {});
-    void RegisterDelayed(FixMath::F64 delay, std::function<void()> onComplete, FixMath::F64 updateInterval,
-                         std::function<void(FixMath::F64)> onUpdate, const std::string& entryId = {});
-    void RegisterFinishAt(std::chrono::system_clock::time_point finishAt, std::function<void()> onComplete,
-                          const std::string& entryId = {});
+    void RegisterEntry(FixMath::F64 interval, TimerAction updateAction, int32_t repeatCount,
+                       std::string_view entryId = {});
+    void RegisterDelayed(FixMath::F64 delay, TimerAction onComplete, std::string_view entryId = {});
+    void RegisterDelayed(FixMath::F64 delay, TimerAction onComplete, FixMath::F64 updateInterval,
+                         TimerUpdateAction onUpdate, std::string_view entryId = {});
+    void RegisterFinishAt(std::chrono::system_clock::time_point finishAt, TimerAction onComplete,
+                          std::string_view entryId = {});
 
-    void Kill(const std::string& entryId, bool isOnlyActive = false);
-    void Pause(const std::string& entryId, bool paused);
-    bool TryGetRemaining(const std::string& entryId, FixMath::F64& remaining) const;
+    void Kill(std::string_view entryId, bool isOnlyActive = false);
+    void Pause(std::string_view entryId, bool paused);
+    bool TryGetRemaining(std::string_view entryId, FixMath::F64& remaining) const;
 
     void Initialize(IServiceLocator& locator) override;
     void UpdateSystem() override;
@@ -55,15 +57,61 @@ public:
     std::string NewUniqueIdText() { return std::to_string(++uniqueCounter_); }
 
 private:
-    using Entries = Battle::Utils::OrderedCollections::OrderedDictionary<std::string,
-                                                                         std::shared_ptr<AbstractTimerEntry>>;
+    using Entry = std::variant<std::monostate, TimerEntryDelayed, TimerEntryRepeated, TimerEntryFinishAt>;
 
-    void Register(std::string entryId, std::shared_ptr<AbstractTimerEntry> entry);
+    // One timer with its id. Slots are reused once their timer is gone, id text and all,
+    // so the steady state allocates nothing; they never move, since a callback may
+    // register timers while its own timer runs.
+    struct Slot {
+        std::string id;
+        size_t hash = 0;
+        Entry entry;
+        // Place in the active order; -1 while pending or free.
+        int32_t activePos = -1;
+        bool removing = false;
+    };
+
+    // Slot numbers by id: open addressing with linear probing, the ids read from the slots.
+    class IdIndex {
+    public:
+        int32_t Find(std::string_view id, size_t hash, const std::vector<std::unique_ptr<Slot>>& slots) const;
+        void Insert(int32_t slot, size_t hash, const std::vector<std::unique_ptr<Slot>>& slots);
+        // Removes the given slot's entry; the slot must be in the index.
+        void Erase(int32_t slot, const std::vector<std::unique_ptr<Slot>>& slots);
+        // Points the entry of one slot at another of the same id.
+        void Replace(int32_t from, int32_t to, const std::vector<std::unique_ptr<Slot>>& slots);
+        void Clear();
+
+    private:
+        size_t FindPosition(int32_t slot, const std::vector<std::unique_ptr<Slot>>& slots) const;
+        std::vector<int32_t> table_;
+        size_t size_ = 0;
+    };
+
+    static AbstractTimerEntry& EntryOf(Slot& slot);
+    static const AbstractTimerEntry& EntryOf(const Slot& slot);
+
+    // The slot a new timer goes into, its id set (generated when empty); -1 when the id is
+    // refused (already pending, or alive among the active timers).
+    int32_t BeginRegister(std::string_view entryId);
+    void EndRegister(int32_t slot);
+    int32_t AllocateSlot();
+    void FreeSlot(int32_t slot);
+    void RemovePending(int32_t slot);
     void RemoveFinished();
+    void ClearAll();
 
-    Entries activeEntries_;
-    Entries addEntries_;
-    std::vector<std::string> removeList_;
+    std::vector<std::unique_ptr<Slot>> slots_;
+    std::vector<int32_t> freeSlots_;
+    std::vector<int32_t> activeOrder_;
+    std::vector<int32_t> pendingOrder_;
+    IdIndex activeIndex_;
+    IdIndex pendingIndex_;
+    std::vector<int32_t> removeList_;
+    // Slots of the timers an army reset forgot during the update that is running.
+    std::vector<int32_t> resetSlots_;
+    bool updating_ = false;
+    bool resetWhileUpdating_ = false;
     int32_t defaultCounter_ = 0;
     uint64_t uniqueCounter_ = 0;
     std::shared_ptr<IBattleServiceBus> bus_;

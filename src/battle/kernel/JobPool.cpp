@@ -2,11 +2,27 @@
 
 #include <utility>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace Battle {
 
 JobPool& JobPool::Shared() {
     static JobPool pool(WorkerCount);
     return pool;
+}
+
+void JobPool::SpinPause(int round) noexcept {
+    if ((round & 63) == 63) {
+        std::this_thread::yield();
+        return;
+    }
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#elif defined(__aarch64__)
+    __asm__ __volatile__("yield");
+#endif
 }
 
 JobPool::JobPool(int workerCount) : ring_(64) {
@@ -27,37 +43,77 @@ JobPool::~JobPool() {
     }
 }
 
+void JobPool::PushLocked(std::shared_ptr<IPoolWork> work, int part) {
+    const size_t count = count_.load(std::memory_order_relaxed);
+    if (count == ring_.size()) {
+        std::vector<Task> grown(ring_.size() * 2);
+        for (size_t i = 0; i < count; ++i) {
+            grown[i] = std::move(ring_[(head_ + i) % ring_.size()]);
+        }
+        ring_ = std::move(grown);
+        head_ = 0;
+    }
+    ring_[(head_ + count) % ring_.size()] = Task{std::move(work), part};
+    count_.store(count + 1, std::memory_order_release);
+}
+
+void JobPool::WakeOne() {
+    // A sleeper counts itself under the mutex before it waits, so one seen here is either
+    // waiting or about to see the new count; one not seen yet will see it under the mutex.
+    if (sleepers_.load(std::memory_order_seq_cst) > 0) {
+        available_.notify_one();
+    }
+}
+
 void JobPool::Enqueue(std::shared_ptr<IPoolWork> work, int part) {
     {
         std::lock_guard lock(mutex_);
-        if (count_ == ring_.size()) {
-            std::vector<Task> grown(ring_.size() * 2);
-            for (size_t i = 0; i < count_; ++i) {
-                grown[i] = std::move(ring_[(head_ + i) % ring_.size()]);
-            }
-            ring_ = std::move(grown);
-            head_ = 0;
-        }
-        ring_[(head_ + count_) % ring_.size()] = Task{std::move(work), part};
-        ++count_;
+        PushLocked(std::move(work), part);
     }
-    available_.notify_one();
+    WakeOne();
+}
+
+void JobPool::EnqueueParts(const std::shared_ptr<IPoolWork>& work, int parts) {
+    if (parts <= 0) {
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        for (int p = 0; p < parts; ++p) {
+            PushLocked(work, p);
+        }
+    }
+    WakeOne();
 }
 
 void JobPool::Work() {
     for (;;) {
+        for (int round = 0; round < SpinRounds && count_.load(std::memory_order_acquire) == 0; ++round) {
+            SpinPause(round);
+        }
         Task task;
+        bool more = false;
         {
             std::unique_lock lock(mutex_);
-            available_.wait(lock, [this] { return stopping_ || count_ > 0; });
-            if (count_ == 0) {
-                return;
+            if (count_.load(std::memory_order_relaxed) == 0 && !stopping_) {
+                sleepers_.fetch_add(1, std::memory_order_seq_cst);
+                available_.wait(lock, [this] { return stopping_ || count_.load(std::memory_order_relaxed) > 0; });
+                sleepers_.fetch_sub(1, std::memory_order_relaxed);
+            }
+            const size_t count = count_.load(std::memory_order_relaxed);
+            if (count == 0) {
+                return;  // stopping
             }
             task = std::move(ring_[head_]);
             head_ = (head_ + 1) % ring_.size();
-            --count_;
+            count_.store(count - 1, std::memory_order_release);
+            more = count > 1;
+        }
+        if (more) {
+            WakeOne();
         }
         task.work->RunPart(task.part);
+        task.work.reset();
     }
 }
 

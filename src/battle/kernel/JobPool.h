@@ -1,8 +1,15 @@
 #pragma once
 // The process-wide pool that runs the parallel jobs of every battle: 16 workers fed by
-// one blocking queue. Many battles at once (the regression runner plays up to 200) share
-// it; a battle thread only enqueues and waits on its own job, never a worker.
+// one queue. Many battles at once (the regression runner plays up to 200) share it; a
+// battle thread only enqueues and joins in on its own job, never a worker's.
+//
+// An idle worker spins a bounded while before it sleeps, since the next step's jobs
+// usually follow within microseconds; the bound keeps spinning workers from starving the
+// others on a machine with fewer cores than workers. Sleepers are woken one at a time, each
+// woken worker waking the next while work is left, so the enqueuing thread pays at most one
+// wake-up.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
@@ -34,8 +41,16 @@ public:
 
     // Queues one part of the work; the queue keeps the work alive until the part ran.
     void Enqueue(std::shared_ptr<IPoolWork> work, int part);
+    // Queues parts 0 .. parts - 1 under one lock, waking at most one sleeper.
+    void EnqueueParts(const std::shared_ptr<IPoolWork>& work, int parts);
 
     int Workers() const { return static_cast<int>(workers_.size()); }
+
+    // Spins a caller waiting for a condition does before it blocks; shared with the job
+    // runner so both sides give up the processor alike.
+    static constexpr int SpinRounds = 4000;
+    // One round of a spin: a processor pause, and every so often a yield.
+    static void SpinPause(int round) noexcept;
 
 private:
     struct Task {
@@ -44,13 +59,17 @@ private:
     };
 
     void Work();
+    void PushLocked(std::shared_ptr<IPoolWork> work, int part);
+    void WakeOne();
 
     std::mutex mutex_;
     std::condition_variable available_;
     // A ring buffer: steady use allocates nothing.
     std::vector<Task> ring_;
     size_t head_ = 0;
-    size_t count_ = 0;
+    // Written under the mutex, read without it by spinning workers.
+    std::atomic<size_t> count_{0};
+    std::atomic<int> sleepers_{0};
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -13,68 +15,129 @@
 
 namespace Battle {
 
-// State shared by the job and the pool tasks running it; a task keeps it alive.
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr uint64_t Pack(int step, int part) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(step)) << 32) | static_cast<uint32_t>(part);
+}
+constexpr int StepOf(uint64_t word) { return static_cast<int>(word >> 32); }
+constexpr int PartOf(uint64_t word) { return static_cast<int>(static_cast<uint32_t>(word)); }
+
+}  // namespace
+
+// State shared by the job and the pool tasks running it; a task keeps it alive. Ranges are
+// claimed through one word (step, next range), so whoever comes first runs the next range:
+// a worker, or the battle thread waiting in Complete. Pool tasks are only invitations to
+// claim; one that finds nothing left returns at once.
 class ParallelJob::Run final : public IPoolWork, public std::enable_shared_from_this<Run> {
 public:
     Run(std::vector<ParallelJobDelegate> steps, JobPool& pool) : steps_(std::move(steps)), pool_(pool) {}
 
     bool HasSteps() const { return !steps_.empty(); }
 
-    void Begin(int count, int workers) {
+    void Begin(int count, int workers, bool timed) {
+        Close();
         SplitInto(count, workers, ranges_);
         const int parts = static_cast<int>(ranges_.size());
+        parts_.store(parts, std::memory_order_relaxed);
         failures_.clear();
-        step_.store(0, std::memory_order_relaxed);
+        timed_ = timed;
+        workNs_.store(0, std::memory_order_relaxed);
         remaining_.store(parts, std::memory_order_relaxed);
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = false;
-        }
-        EnqueueStep();
+        finished_.store(false, std::memory_order_relaxed);
+        claim_.store(Pack(0, 0), std::memory_order_release);
+        pool_.EnqueueParts(shared_from_this(), parts);
     }
 
-    void RunPart(int part) noexcept override {
-        const int step = step_.load(std::memory_order_acquire);
-        const auto [start, len] = ranges_[static_cast<size_t>(part)];
-        const auto& execute = steps_[static_cast<size_t>(step)];
-        for (int i = start; i < start + len; ++i) {
-            try {
-                execute(i);
-            } catch (...) {
-                std::lock_guard lock(mutex_);
-                failures_.push_back({step, start, i, std::current_exception()});
+    // A run that Complete will do inline: running until then, nothing for the pool.
+    void Defer() {
+        Close();
+        finished_.store(false, std::memory_order_relaxed);
+    }
+
+    // Every range of every step in order on this thread; returns the time it took.
+    Clock::duration RunInline(int count, int workers) {
+        Close();
+        SplitInto(count, workers, ranges_);
+        failures_.clear();
+        const auto begin = Clock::now();
+        for (int step = 0; step < static_cast<int>(steps_.size()); ++step) {
+            for (int part = 0; part < static_cast<int>(ranges_.size()); ++part) {
+                RunRange(step, part);
             }
         }
-        if (remaining_.fetch_sub(1, std::memory_order_acq_rel) != 1) {
-            return;
+        const auto took = Clock::now() - begin;
+        remaining_.store(0, std::memory_order_relaxed);
+        finished_.store(true, std::memory_order_release);
+        return took;
+    }
+
+    void RunPart(int) noexcept override {
+        while (TryRunOne()) {
         }
-        if (static_cast<size_t>(step) + 1 < steps_.size()) {
-            step_.store(step + 1, std::memory_order_release);
-            remaining_.store(static_cast<int>(ranges_.size()), std::memory_order_release);
-            EnqueueStep();
-            return;
+    }
+
+    // Claims the next range of the current step and runs it; false when none is left.
+    bool TryRunOne() noexcept {
+        uint64_t word = claim_.load(std::memory_order_acquire);
+        for (;;) {
+            if (!IsClaimable(word)) {
+                return false;
+            }
+            if (claim_.compare_exchange_weak(word, word + 1, std::memory_order_acq_rel, std::memory_order_acquire)) {
+                const int step = StepOf(word);
+                if (timed_) {
+                    const auto begin = Clock::now();
+                    RunRange(step, PartOf(word));
+                    workNs_.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count(),
+                                      std::memory_order_relaxed);
+                } else {
+                    RunRange(step, PartOf(word));
+                }
+                FinishPart(step);
+                return true;
+            }
         }
-        std::lock_guard lock(mutex_);
-        finished_ = true;
-        done_.notify_all();
     }
 
-    bool Finished() const {
-        std::lock_guard lock(mutex_);
-        return finished_;
+    bool Finished() const { return finished_.load(std::memory_order_acquire); }
+
+    // Joins in on the ranges nobody took yet, then waits for the others; false when the
+    // time-out passed first.
+    bool JoinUntil(Clock::time_point deadline) {
+        for (;;) {
+            while (TryRunOne()) {
+            }
+            if (Finished()) {
+                return true;
+            }
+            bool ready = false;
+            for (int round = 0; round < JobPool::SpinRounds; ++round) {
+                if (Finished() || IsClaimable(claim_.load(std::memory_order_acquire))) {
+                    ready = true;
+                    break;
+                }
+                JobPool::SpinPause(round);
+            }
+            if (ready) {
+                continue;
+            }
+            std::unique_lock lock(mutex_);
+            waiting_.store(true, std::memory_order_seq_cst);
+            const bool woken = done_.wait_until(lock, deadline, [this] {
+                return Finished() || IsClaimable(claim_.load(std::memory_order_acquire));
+            });
+            waiting_.store(false, std::memory_order_relaxed);
+            if (!woken) {
+                return false;
+            }
+        }
     }
 
-    bool WaitFor(std::chrono::milliseconds timeout) {
-        std::unique_lock lock(mutex_);
-        return done_.wait_for(lock, timeout, [this] { return finished_; });
-    }
-
-    void Wait() {
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [this] { return finished_; });
-    }
-
-    int Step() const { return step_.load(std::memory_order_acquire); }
+    int64_t WorkNs() const { return workNs_.load(std::memory_order_relaxed); }
+    int Step() const { return StepOf(claim_.load(std::memory_order_acquire)); }
     int Parts() const { return static_cast<int>(ranges_.size()); }
     int Active() const { return remaining_.load(std::memory_order_acquire); }
 
@@ -101,25 +164,65 @@ private:
         std::exception_ptr error;
     };
 
-    // Reads nothing of the run after the first part is queued: that part may finish the job,
-    // and the battle thread may then start the next run over the same state.
-    void EnqueueStep() {
+    bool IsClaimable(uint64_t word) const {
+        return StepOf(word) < static_cast<int>(steps_.size()) && PartOf(word) < parts_.load(std::memory_order_acquire);
+    }
+
+    // No range can be claimed until the next Begin opens step 0, so a pool task left over
+    // from an earlier run cannot take a range while the ranges are laid out anew.
+    void Close() { claim_.store(Pack(static_cast<int>(steps_.size()), 0), std::memory_order_seq_cst); }
+
+    void RunRange(int step, int part) noexcept {
+        const auto [start, len] = ranges_[static_cast<size_t>(part)];
+        const auto& execute = steps_[static_cast<size_t>(step)];
+        for (int i = start; i < start + len; ++i) {
+            try {
+                execute(i);
+            } catch (...) {
+                std::lock_guard lock(mutex_);
+                failures_.push_back({step, start, i, std::current_exception()});
+            }
+        }
+    }
+
+    // The thread that ends a step's last range opens the next step and goes on claiming;
+    // after the last step it marks the run finished. Reads nothing of the run after that:
+    // the battle thread may then start the next run over the same state.
+    void FinishPart(int step) noexcept {
+        if (remaining_.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+            return;
+        }
         const int parts = static_cast<int>(ranges_.size());
-        JobPool& pool = pool_;
-        auto self = shared_from_this();
-        for (int p = 0; p < parts; ++p) {
-            pool.Enqueue(self, p);
+        if (static_cast<size_t>(step) + 1 < steps_.size()) {
+            remaining_.store(parts, std::memory_order_relaxed);
+            claim_.store(Pack(step + 1, 0), std::memory_order_seq_cst);
+            pool_.EnqueueParts(shared_from_this(), parts - 1);
+            WakeWaiter();
+            return;
+        }
+        finished_.store(true, std::memory_order_seq_cst);
+        WakeWaiter();
+    }
+
+    void WakeWaiter() {
+        if (waiting_.load(std::memory_order_seq_cst)) {
+            std::lock_guard lock(mutex_);
+            done_.notify_all();
         }
     }
 
     const std::vector<ParallelJobDelegate> steps_;
     JobPool& pool_;
     std::vector<Range> ranges_;
-    std::atomic<int> step_{0};
+    std::atomic<uint64_t> claim_{Pack(0, 0)};
+    std::atomic<int> parts_{0};
     std::atomic<int> remaining_{0};
+    std::atomic<bool> finished_{true};
+    std::atomic<bool> waiting_{false};
+    std::atomic<int64_t> workNs_{0};
+    bool timed_ = false;
     mutable std::mutex mutex_;
     std::condition_variable done_;
-    bool finished_ = true;
     std::vector<Failure> failures_;
 };
 
@@ -128,8 +231,10 @@ ParallelJob::ParallelJob(std::vector<ParallelJobDelegate> steps, int workers, st
     : run_(std::make_shared<Run>(std::move(steps), pool)), workers_(std::max(1, workers)), timeout_(timeout) {}
 
 ParallelJob::~ParallelJob() {
-    if (scheduled_) {
-        run_->Wait();
+    // A deferred run never started: there is nothing to wait for.
+    if (scheduled_ && !deferred_) {
+        while (!run_->JoinUntil(Clock::now() + std::chrono::hours(1))) {
+        }
     }
 }
 
@@ -141,18 +246,41 @@ void ParallelJob::Start(int count) {
         return;
     }
     scheduled_ = true;
-    run_->Begin(count, workers_);
+    count_ = count;
+    // Small work costs less on this thread than the hand-over to the pool; it runs when
+    // Complete is called, so Start still returns at once. The estimate comes from earlier
+    // runs, so a job's first run always goes to the pool.
+    if (nsPerIndex_ >= 0 && nsPerIndex_ * count < inlineBelow_.count()) {
+        deferred_ = true;
+        timedRun_ = false;
+        run_->Defer();
+        return;
+    }
+    timedRun_ = nsPerIndex_ < 0 || ++runsSinceTimed_ >= TimeEveryNthRun;
+    if (timedRun_) {
+        runsSinceTimed_ = 0;
+    }
+    run_->Begin(count, workers_, timedRun_);
 }
 
 void ParallelJob::Complete() {
     if (!scheduled_) {
         return;
     }
-    if (!run_->WaitFor(timeout_)) {
+    if (deferred_) {
+        deferred_ = false;
+        const auto took = run_->RunInline(count_, workers_);
+        nsPerIndex_ = std::chrono::duration_cast<std::chrono::nanoseconds>(took).count() / count_;
+    }
+    if (!run_->JoinUntil(Clock::now() + timeout_)) {
         throw Ember::InvalidOperationException(Ember::Format("Timeout waiting job! step:{0} workers:{1} active:{2}",
                                                              run_->Step(), run_->Parts(), run_->Active()));
     }
     scheduled_ = false;
+    if (timedRun_) {
+        nsPerIndex_ = run_->WorkNs() / count_;
+        timedRun_ = false;
+    }
     auto failures = run_->TakeFailures();
     if (!failures.empty()) {
         throw Ember::AggregateException(std::move(failures));

@@ -1,9 +1,12 @@
 #pragma once
 // The host's job runner on the shared pool: the indices of a step are split into at most
-// `workers` consecutive ranges (the first count mod n ranges one longer), each range one
-// pool task; the next step starts when the last range of the previous one has finished.
+// `workers` consecutive ranges (the first count mod n ranges one longer); the pool's
+// workers and the thread waiting in Complete run them; the next step starts when the last
+// range of the previous one has finished. Work too small to pay for the hand-over runs on
+// the battle thread in Complete, range by range in order. Results are the same either way.
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,6 +19,12 @@ class ParallelJob final : public IParallelJob {
 public:
     static constexpr int DefaultWorkers = JobPool::WorkerCount;
     static constexpr std::chrono::milliseconds DefaultTimeout{5000};
+    // A run whose work, estimated from earlier runs, stays below this runs inline: about
+    // three times the cost of handing a job to the pool and taking it back, measured with
+    // battle_jobs_bench (BM_StartCompleteRoundTrip, 16 ranges of empty work).
+    static constexpr std::chrono::nanoseconds InlineBelow{15000};
+    // Parallel runs measure their work (a clock read around each range) this seldom.
+    static constexpr int TimeEveryNthRun = 8;
 
     explicit ParallelJob(std::vector<ParallelJobDelegate> steps, int workers = DefaultWorkers,
                          std::chrono::milliseconds timeout = DefaultTimeout, JobPool& pool = JobPool::Shared());
@@ -29,6 +38,9 @@ public:
     // ordered by step, then range start, then index.
     void Complete() override;
     bool IsRunning() const override;
+
+    // Changes the inline bound of this job; zero sends every run to the pool.
+    void SetInlineBelow(std::chrono::nanoseconds bound) { inlineBelow_ = bound; }
 
     // The factory every host registers: ParallelJob(steps, 16).
     static std::shared_ptr<ParallelJobFactory> Factory();
@@ -50,6 +62,14 @@ private:
     int workers_;
     std::chrono::milliseconds timeout_;
     bool scheduled_ = false;
+    std::chrono::nanoseconds inlineBelow_ = InlineBelow;
+    int count_ = 0;
+    // Work per index of the last measured run; -1 before the first.
+    int64_t nsPerIndex_ = -1;
+    int runsSinceTimed_ = 0;
+    bool timedRun_ = false;
+    // Started below the inline bound: Complete runs it.
+    bool deferred_ = false;
 };
 
 }  // namespace Battle

@@ -3,12 +3,16 @@
 // made with; Update runs only while the timer is not completed.
 
 #include <chrono>
-#include <functional>
 
 #include "battle/kernel/BattleTimeManager.h"
+#include "battle/kernel/InlineFunction.h"
 #include "math/F64.h"
 
 namespace Battle {
+
+// Timer callbacks: the captures the battle passes stay inside the callback.
+using TimerAction = InlineFunction<void()>;
+using TimerUpdateAction = InlineFunction<void(FixMath::F64)>;
 
 class AbstractTimerEntry {
 public:
@@ -43,8 +47,8 @@ private:
 class TimerEntryDelayed final : public AbstractTimerEntry {
 public:
     TimerEntryDelayed(const BattleTimeManager& timeManager, FixMath::F64 delay,
-                      std::function<void()> onComplete, FixMath::F64 updateInterval = FixMath::F64::Neg1,
-                      std::function<void(FixMath::F64)> onUpdate = {})
+                      TimerAction onComplete, FixMath::F64 updateInterval = FixMath::F64::Neg1,
+                      TimerUpdateAction onUpdate = {})
         : AbstractTimerEntry(timeManager),
           delay_(delay),
           onComplete_(std::move(onComplete)),
@@ -83,9 +87,9 @@ public:
 
 private:
     FixMath::F64 delay_;
-    std::function<void()> onComplete_;
+    TimerAction onComplete_;
     FixMath::F64 updateInterval_;
-    std::function<void(FixMath::F64)> onUpdate_;
+    TimerUpdateAction onUpdate_;
     FixMath::F64 update_ = FixMath::F64::Zero;
     FixMath::F64 remaining_ = FixMath::F64::Zero;
 };
@@ -94,7 +98,7 @@ private:
 class TimerEntryRepeated final : public AbstractTimerEntry {
 public:
     TimerEntryRepeated(const BattleTimeManager& timeManager, FixMath::F64 interval,
-                       std::function<void()> updateAction, int32_t repeatCount)
+                       TimerAction updateAction, int32_t repeatCount)
         : AbstractTimerEntry(timeManager),
           interval_(interval),
           updateAction_(std::move(updateAction)),
@@ -128,7 +132,7 @@ public:
 
 private:
     FixMath::F64 interval_;
-    std::function<void()> updateAction_;
+    TimerAction updateAction_;
     int32_t repeatCount_;
     FixMath::F64 remaining_ = FixMath::F64::Zero;
     int32_t counter_ = 0;
@@ -138,7 +142,7 @@ private:
 class TimerEntryFinishAt final : public AbstractTimerEntry {
 public:
     TimerEntryFinishAt(const BattleTimeManager& timeManager, std::chrono::system_clock::time_point finishAt,
-                       std::function<void()> onComplete)
+                       TimerAction onComplete)
         : AbstractTimerEntry(timeManager), finishAt_(finishAt), onComplete_(std::move(onComplete)) {}
 
     void Reset() override {}
@@ -149,7 +153,7 @@ public:
 
 private:
     std::chrono::system_clock::time_point finishAt_;
-    std::function<void()> onComplete_;
+    TimerAction onComplete_;
 };
 
 }  // namespace Battle

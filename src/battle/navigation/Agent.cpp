@@ -69,6 +69,12 @@ bool Agent::raycast(F64Vec2 target, F64Vec2& point) const {
 }
 
 void Agent::schedule() noexcept {
+    scheduleFields();
+    // What the other agents read of this one in the next phase.
+    simulator_->kdTree_.repack(*this);
+}
+
+void Agent::scheduleFields() noexcept {
     const F64Vec2 toDestination = destination_ - position_;
     const F64 d2 = absSq(toDestination);
     if (!isStopped_) {
@@ -101,12 +107,20 @@ void Agent::computeNeighbors() {
 
 void Agent::insertAgentNeighbor(const Agent& other, F64& rangeSq) {
     if (&other == this || (mask_ & other.mask_) == 0 || avoidancePriority_ < other.avoidancePriority_) return;
-    const F64 distSq = absSq(position_ - other.position_);
+    insertNeighbor(absSq(position_ - other.position_), &other, -1, rangeSq);
+}
+
+void Agent::insertPackedNeighbor(const KdTree::PackedAgent& other, int32_t slot, F64& rangeSq) {
+    if (other.agent_ == this || (mask_ & other.mask_) == 0 || avoidancePriority_ < other.priority_) return;
+    insertNeighbor(absSq(position_ - other.position_), other.agent_, slot, rangeSq);
+}
+
+void Agent::insertNeighbor(F64 distSq, const Agent* other, int32_t slot, F64& rangeSq) {
     if (!(distSq < rangeSq)) return;
     const auto count = [this] { return static_cast<int64_t>(agentNeighbors_.size()); };
-    if (count() < maxNeighbors_) agentNeighbors_.emplace_back(distSq, &other);
+    if (count() < maxNeighbors_) agentNeighbors_.push_back({distSq, other, slot});
     if (agentNeighbors_.empty()) return;  // a limit of 0 or less keeps nobody
-    SortLastIntoPlace(agentNeighbors_, AgentNeighbor(distSq, &other));
+    SortLastIntoPlace(agentNeighbors_, AgentNeighbor{distSq, other, slot});
     if (count() == maxNeighbors_) rangeSq = agentNeighbors_.back().first;
 }
 
@@ -271,11 +285,18 @@ void Agent::addObstacleLines() {
 void Agent::addAgentLines() {
     const F64 invTimeHorizon = F64::One / timeHorizon_;
 
-    for (const auto& [distance, other] : agentNeighbors_) {
-        const F64Vec2 relativePosition = other->position_ - position_;
-        const F64Vec2 relativeVelocity = velocity_ - other->velocity_;
+    const auto& packed = simulator_->kdTree_.packed_;
+    for (const AgentNeighbor& neighbor : agentNeighbors_) {
+        // The packed entry, read in tree order, holds the same values as the agent.
+        const auto slot = static_cast<size_t>(neighbor.slot);
+        const bool isPacked = neighbor.slot >= 0 && slot < packed.size() && packed[slot].agent_ == neighbor.second;
+        const F64Vec2 otherPosition = isPacked ? packed[slot].position_ : neighbor.second->position_;
+        const F64Vec2 otherVelocity = isPacked ? packed[slot].velocity_ : neighbor.second->velocity_;
+        const F64 otherRadius = isPacked ? packed[slot].radius_ : neighbor.second->radius_;
+        const F64Vec2 relativePosition = otherPosition - position_;
+        const F64Vec2 relativeVelocity = velocity_ - otherVelocity;
         const F64 distSq = absSq(relativePosition);
-        const F64 combinedRadius = radius_ + other->radius_;
+        const F64 combinedRadius = radius_ + otherRadius;
         const F64 combinedRadiusSq = sqr(combinedRadius);
 
         // No direction to avoid in.

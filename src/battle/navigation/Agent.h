@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/navigation/KdTree.h"
 #include "battle/navigation/Line.h"
 #include "battle/world/IUnitNavigation.h"
 #include "math/F64.h"
@@ -18,7 +19,6 @@
 
 namespace Battle {
 
-class KdTree;
 class NavigationSystem;
 class Obstacle;
 
@@ -26,7 +26,13 @@ class Agent final : public IUnitNavigation, public std::enable_shared_from_this<
 public:
     using F64 = FixMath::F64;
     using F64Vec2 = FixMath::F64Vec2;
-    using AgentNeighbor = std::pair<F64, const Agent*>;
+    // A neighbour by squared distance (first) and agent (second), with its place in the
+    // agent tree's packed entries (-1 when it was added from outside the tree).
+    struct AgentNeighbor {
+        F64 first;
+        const Agent* second = nullptr;
+        int32_t slot = -1;
+    };
     using ObstacleNeighbor = std::pair<F64, const Obstacle*>;
 
     // Cosine below which a turn halves the new velocity: -0.5, more than 120 degrees.
@@ -106,6 +112,8 @@ public:
     // Called by the trees' queries. The agent range shrinks once the list is full; the
     // obstacle list has no limit.
     void insertAgentNeighbor(const Agent& other, F64& rangeSq);
+    // The same from the agent tree's packed entry at slot.
+    void insertPackedNeighbor(const KdTree::PackedAgent& other, int32_t slot, F64& rangeSq);
     void insertObstacleNeighbor(const Obstacle& obstacle, F64 rangeSq);
 
     // The linear programs over the lines' half-planes within the speed disc of radius.
@@ -124,8 +132,10 @@ private:
     friend class KdTree;
     friend class NavigationSystem;
 
+    void scheduleFields() noexcept;
     void addObstacleLines();
     void addAgentLines();
+    void insertNeighbor(F64 distSq, const Agent* other, int32_t slot, F64& rangeSq);
 
     std::vector<AgentNeighbor> agentNeighbors_;
     std::vector<ObstacleNeighbor> obstacleNeighbors_;
@@ -134,6 +144,8 @@ private:
     F64Vec2 prefVelocity_;
     F64Vec2 velocity_;
     int32_t id_ = -1;
+    // Place in the agent tree's packed entries at the last build; -1 before it.
+    int32_t treeSlot_ = -1;
     int32_t maxNeighbors_ = 0;
     F64 maxSpeed_;
     F64 neighborDist_;

@@ -25,18 +25,36 @@ void KdTree::buildAgentTree(bool rebuild) {
         for (const auto& agent : current) agents_.push_back(agent.get());
         agentTree_.assign(2 * agents_.size(), AgentTreeNode{});
     }
+    // The build partitions the packed entries, then the agent list follows their order.
+    packed_.resize(agents_.size());
+    for (size_t i = 0; i < agents_.size(); ++i) {
+        const Agent& a = *agents_[i];
+        packed_[i] = {a.position_, a.velocity_, a.radius_, &a, a.mask_, a.avoidancePriority_};
+    }
     if (!agents_.empty()) buildAgentTreeRecursive(0, static_cast<int32_t>(agents_.size()), 0);
+    for (size_t i = 0; i < packed_.size(); ++i) {
+        Agent* const agent = const_cast<Agent*>(packed_[i].agent_);
+        agents_[i] = agent;
+        agent->treeSlot_ = static_cast<int32_t>(i);
+    }
+}
+
+void KdTree::repack(const Agent& agent) noexcept {
+    const auto slot = static_cast<size_t>(agent.treeSlot_);
+    if (agent.treeSlot_ < 0 || slot >= packed_.size() || packed_[slot].agent_ != &agent) return;
+    packed_[slot].velocity_ = agent.velocity_;
+    packed_[slot].priority_ = agent.avoidancePriority_;
 }
 
 void KdTree::buildAgentTreeRecursive(int32_t begin, int32_t end, int32_t node) {
     AgentTreeNode& n = agentTree_[static_cast<size_t>(node)];
     n.begin_ = begin;
     n.end_ = end;
-    const F64Vec2 first = agents_[static_cast<size_t>(begin)]->position_;
+    const F64Vec2 first = packed_[static_cast<size_t>(begin)].position_;
     n.minX_ = n.maxX_ = first.X();
     n.minY_ = n.maxY_ = first.Y();
     for (int32_t i = begin + 1; i < end; ++i) {
-        const F64Vec2 p = agents_[static_cast<size_t>(i)]->position_;
+        const F64Vec2 p = packed_[static_cast<size_t>(i)].position_;
         n.maxX_ = F64::Max(n.maxX_, p.X());
         n.minX_ = F64::Min(n.minX_, p.X());
         n.maxY_ = F64::Max(n.maxY_, p.Y());
@@ -48,7 +66,7 @@ void KdTree::buildAgentTreeRecursive(int32_t begin, int32_t end, int32_t node) {
     const bool isVertical = n.maxX_ - n.minX_ > n.maxY_ - n.minY_;
     const F64 splitValue = isVertical ? F64::Half * (n.maxX_ + n.minX_) : F64::Half * (n.maxY_ + n.minY_);
     auto coordinate = [&](int32_t i) {
-        const F64Vec2 p = agents_[static_cast<size_t>(i)]->position_;
+        const F64Vec2 p = packed_[static_cast<size_t>(i)].position_;
         return isVertical ? p.X() : p.Y();
     };
 
@@ -58,7 +76,7 @@ void KdTree::buildAgentTreeRecursive(int32_t begin, int32_t end, int32_t node) {
         while (left < right && coordinate(left) < splitValue) ++left;
         while (right > left && coordinate(right - 1) >= splitValue) --right;
         if (left < right) {
-            std::swap(agents_[static_cast<size_t>(left)], agents_[static_cast<size_t>(right - 1)]);
+            std::swap(packed_[static_cast<size_t>(left)], packed_[static_cast<size_t>(right - 1)]);
             ++left;
             --right;
         }
@@ -78,39 +96,39 @@ void KdTree::buildAgentTreeRecursive(int32_t begin, int32_t end, int32_t node) {
 
 void KdTree::computeAgentNeighbors(Agent& agent, F64& rangeSq) const {
     if (agents_.empty()) return;
-    queryAgentTreeRecursive(agent, rangeSq, 0);
+    queryAgentTreeRecursive(agent, agent.position_.X(), agent.position_.Y(), rangeSq, 0);
 }
 
 namespace {
 
-// Squared distance from (x, y) to the node's box, summed in this order.
+// Squared distance from (x, y) to the node's box. Of the two gaps on an axis at most one
+// is above zero, so the sum of the four squares is the sum of these two.
 F64 DistSqToBox(const KdTree::AgentTreeNode& n, F64 x, F64 y) noexcept {
-    return sqr(F64::Max(F64::Zero, n.minX_ - x)) + sqr(F64::Max(F64::Zero, x - n.maxX_)) +
-           sqr(F64::Max(F64::Zero, n.minY_ - y)) + sqr(F64::Max(F64::Zero, y - n.maxY_));
+    const F64 dx = x < n.minX_ ? n.minX_ - x : (x > n.maxX_ ? x - n.maxX_ : F64::Zero);
+    const F64 dy = y < n.minY_ ? n.minY_ - y : (y > n.maxY_ ? y - n.maxY_ : F64::Zero);
+    return sqr(dx) + sqr(dy);
 }
 
 }  // namespace
 
-void KdTree::queryAgentTreeRecursive(Agent& agent, F64& rangeSq, int32_t node) const {
+void KdTree::queryAgentTreeRecursive(Agent& agent, F64 x, F64 y, F64& rangeSq, int32_t node) const {
     const AgentTreeNode& n = agentTree_[static_cast<size_t>(node)];
     if (n.end_ - n.begin_ <= MAX_LEAF_SIZE) {
-        for (int32_t i = n.begin_; i < n.end_; ++i) agent.insertAgentNeighbor(*agents_[static_cast<size_t>(i)], rangeSq);
+        for (int32_t i = n.begin_; i < n.end_; ++i) agent.insertPackedNeighbor(packed_[static_cast<size_t>(i)], i, rangeSq);
         return;
     }
-    const F64 x = agent.position_.X();
-    const F64 y = agent.position_.Y();
     const F64 distSqLeft = DistSqToBox(agentTree_[static_cast<size_t>(n.left_)], x, y);
     const F64 distSqRight = DistSqToBox(agentTree_[static_cast<size_t>(n.right_)], x, y);
 
     // Nearer child first; on a tie the right one. rangeSq may shrink in between.
     if (distSqLeft < distSqRight) {
         if (distSqLeft < rangeSq) {
-            queryAgentTreeRecursive(agent, rangeSq, n.left_);
-            if (distSqRight < rangeSq) queryAgentTreeRecursive(agent, rangeSq, n.right_);
+            queryAgentTreeRecursive(agent, x, y, rangeSq, n.left_);
+            if (distSqRight < rangeSq) queryAgentTreeRecursive(agent, x, y, rangeSq, n.right_);
         }
     } else if (distSqRight < rangeSq) {
-        queryAgentTreeRecursive(agent, rangeSq, n.right_);
-        if (distSqLeft < rangeSq) queryAgentTreeRecursive(agent, rangeSq, n.left_);
+        queryAgentTreeRecursive(agent, x, y, rangeSq, n.right_);
+        if (distSqLeft < rangeSq) queryAgentTreeRecursive(agent, x, y, rangeSq, n.left_);
     }
 }
 
@@ -119,6 +137,16 @@ void KdTree::buildObstacleTree() {
     obstacles.reserve(simulator_->currentObstacles_.size());
     for (const auto& obstacle : simulator_->currentObstacles_) obstacles.push_back(obstacle.get());
     obstacleTree_ = buildObstacleTreeRecursive(obstacles);
+    cacheObstacleEdges(obstacleTree_.get());
+}
+
+void KdTree::cacheObstacleEdges(ObstacleTreeNode* node) {
+    if (node == nullptr) return;
+    node->point1_ = node->obstacle_->point_;
+    node->point2_ = node->obstacle_->next_->point_;
+    node->lengthSq_ = absSq(node->point2_ - node->point1_);
+    cacheObstacleEdges(node->left_.get());
+    cacheObstacleEdges(node->right_.get());
 }
 
 std::unique_ptr<KdTree::ObstacleTreeNode> KdTree::buildObstacleTreeRecursive(const std::vector<Obstacle*>& obstacles) {
@@ -208,17 +236,15 @@ void KdTree::computeObstacleNeighbors(Agent& agent, F64 rangeSq) const {
 
 void KdTree::queryObstacleTreeRecursive(Agent& agent, F64 rangeSq, const ObstacleTreeNode* node) const {
     if (node == nullptr) return;
-    const Obstacle* obstacle1 = node->obstacle_;
-    const Obstacle* obstacle2 = obstacle1->next_;
-    const F64 agentLeftOfLine = leftOf(obstacle1->point_, obstacle2->point_, agent.position_);
+    const F64 agentLeftOfLine = leftOf(node->point1_, node->point2_, agent.position_);
 
     const bool onLeft = agentLeftOfLine >= F64::Zero;
     queryObstacleTreeRecursive(agent, rangeSq, onLeft ? node->left_.get() : node->right_.get());
 
-    const F64 distSqLine = sqr(agentLeftOfLine) / absSq(obstacle2->point_ - obstacle1->point_);
-    if (distSqLine < rangeSq) {
+    // The squared distance to the line, sqr(left) / length^2, compared without dividing.
+    if (RVOMath::quotientLess(sqr(agentLeftOfLine), node->lengthSq_, rangeSq)) {
         // Only the edge's outer (right) side blocks the agent.
-        if (agentLeftOfLine < F64::Zero) agent.insertObstacleNeighbor(*obstacle1, rangeSq);
+        if (agentLeftOfLine < F64::Zero) agent.insertObstacleNeighbor(*node->obstacle_, rangeSq);
         queryObstacleTreeRecursive(agent, rangeSq, onLeft ? node->right_.get() : node->left_.get());
     }
 }

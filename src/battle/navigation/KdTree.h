@@ -19,6 +19,8 @@ class Obstacle;
 
 class KdTree {
 public:
+    friend class Agent;
+
     using F64 = FixMath::F64;
     using F64Vec2 = FixMath::F64Vec2;
 
@@ -40,6 +42,21 @@ public:
         Obstacle* obstacle_ = nullptr;  // the splitting edge
         std::unique_ptr<ObstacleTreeNode> left_;
         std::unique_ptr<ObstacleTreeNode> right_;
+        // The edge's end points and squared length, taken once the tree is complete.
+        F64Vec2 point1_;
+        F64Vec2 point2_;
+        F64 lengthSq_;
+    };
+
+    // What the neighbour search and the avoidance lines read of an agent, in tree order:
+    // taken at the build, velocity and priority again at the agent's schedule.
+    struct PackedAgent {
+        F64Vec2 position_;
+        F64Vec2 velocity_;
+        F64 radius_;
+        const Agent* agent_ = nullptr;
+        int32_t mask_ = 0;
+        int32_t priority_ = 0;
     };
 
     // Ordered lexicographically.
@@ -75,18 +92,23 @@ public:
     bool queryVisibility(F64Vec2 q1, F64Vec2 q2, F64 radius) const;
 
     const std::vector<Agent*>& agents() const noexcept { return agents_; }
+    const std::vector<PackedAgent>& packedAgents() const noexcept { return packed_; }
     const std::vector<AgentTreeNode>& agentTree() const noexcept { return agentTree_; }
     const ObstacleTreeNode* obstacleTree() const noexcept { return obstacleTree_.get(); }
 
 private:
     void buildAgentTreeRecursive(int32_t begin, int32_t end, int32_t node);
     std::unique_ptr<ObstacleTreeNode> buildObstacleTreeRecursive(const std::vector<Obstacle*>& obstacles);
-    void queryAgentTreeRecursive(Agent& agent, F64& rangeSq, int32_t node) const;
+    void queryAgentTreeRecursive(Agent& agent, F64 x, F64 y, F64& rangeSq, int32_t node) const;
+    static void cacheObstacleEdges(ObstacleTreeNode* node);
+    // The agent's schedule refreshes its own entry.
+    void repack(const Agent& agent) noexcept;
     void queryObstacleTreeRecursive(Agent& agent, F64 rangeSq, const ObstacleTreeNode* node) const;
     bool queryVisibilityRecursive(F64Vec2 q1, F64Vec2 q2, F64 radius, const ObstacleTreeNode* node) const;
 
     NavigationSystem* simulator_;
     std::vector<Agent*> agents_;
+    std::vector<PackedAgent> packed_;
     std::vector<AgentTreeNode> agentTree_;
     std::unique_ptr<ObstacleTreeNode> obstacleTree_;
 };

@@ -2,6 +2,8 @@
 // The small vector helpers of the crowd avoidance. Every product rounds down and every
 // quotient truncates (F64 rules), so each helper fixes its own order of operations.
 
+#include <cstdint>
+
 #include "math/F64.h"
 #include "math/F64Vec2.h"
 
@@ -33,6 +35,24 @@ constexpr F64 distSqPointLineSegment(F64Vec2 a, F64Vec2 b, F64Vec2 c) noexcept {
     if (r < F64::Zero) return absSq(c - a);
     if (r > F64::One) return absSq(c - b);
     return absSq(c - (a + r * (b - a)));
+}
+
+// Exactly a / b < r, the quotient being F64's exact division; without the division where
+// the operands allow (a >= 0, b > 0, r > 0), by comparing 128-bit products.
+inline bool quotientLess(F64 a, F64 b, F64 r) noexcept {
+#if defined(__SIZEOF_INT128__)
+    if (a.Raw >= 0 && b.Raw > 0 && r.Raw > 0) {
+        __extension__ using UInt128 = unsigned __int128;
+        const auto ua = static_cast<uint64_t>(a.Raw);
+        const auto ub = static_cast<uint64_t>(b.Raw);
+        // A quotient that does not fit is MaxValue, never below r.
+        if (ub <= (ua >> 32)) return false;
+        const UInt128 scaled = static_cast<UInt128>(ua) << 32;
+        // floor(scaled / ub) < r, or the quotient reaches 2^63 and wraps negative.
+        return scaled < static_cast<UInt128>(r.Raw) * ub || scaled >= (static_cast<UInt128>(ub) << 63);
+    }
+#endif
+    return a / b < r;
 }
 
 // Whether segment p1-p2 and segment q1-q2 cross; u is the crossing's parameter along q.

@@ -1,5 +1,7 @@
 #include "battle/kernel/BattleTimerService.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -182,6 +184,74 @@ TEST(BattleTimerServiceTest, AFailingCallbackPropagatesAndFinishedTimersAreStill
     F64 remaining;
     EXPECT_FALSE(kit.Timers->TryGetRemaining("done", remaining));
     EXPECT_TRUE(kit.Timers->TryGetRemaining("fails", remaining)) << "a failed timer did not complete";
+}
+
+TEST(BattleTimerServiceTest, ManyTimersKeepTheirPlacesThroughKillsReplacementsAndReuse) {
+    BattleKit kit;
+    std::vector<int> fired;
+    auto id = [](int i) { return "timer" + std::to_string(i); };
+    for (int i = 0; i < 300; ++i) {
+        kit.Timers->RegisterEntry(Step, [&fired, i] { fired.push_back(i); }, 0, id(i));
+    }
+    std::vector<int> all(300);
+    for (int i = 0; i < 300; ++i) all[static_cast<size_t>(i)] = i;
+    kit.Step();
+    EXPECT_EQ(fired, all);
+
+    // Every third is killed and registered again: the new one fires in the old one's place.
+    for (int i = 0; i < 300; i += 3) {
+        kit.Timers->Kill(id(i));
+        kit.Timers->RegisterDelayed(F64::Zero, [&fired, i] { fired.push_back(i); }, id(i));
+    }
+    fired.clear();
+    kit.Step();
+    EXPECT_EQ(fired, all);
+    fired.clear();
+    kit.Step();
+    std::vector<int> kept;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 != 0) kept.push_back(i);
+    }
+    EXPECT_EQ(fired, kept) << "the one-shot replacements are gone";
+    EXPECT_EQ(kit.Timers->GetSystemHashCode(), 200);
+
+    for (const int i : kept) kit.Timers->Kill(id(i), true);
+    kit.Step();
+    EXPECT_EQ(kit.Timers->GetSystemHashCode(), 0);
+    F64 remaining;
+    EXPECT_FALSE(kit.Timers->TryGetRemaining(id(1), remaining));
+
+    // Fresh timers in freed slots fire in their own registration order.
+    fired.clear();
+    for (int i = 40; i-- > 0;) {
+        kit.Timers->RegisterDelayed(F64::Zero, [&fired, i] { fired.push_back(i); }, id(i + 1000));
+    }
+    kit.Step();
+    std::vector<int> descending;
+    for (int i = 40; i-- > 0;) descending.push_back(i);
+    EXPECT_EQ(fired, descending);
+}
+
+TEST(BattleTimerServiceTest, AnArmyResetInsideACallbackForgetsTheRestOfTheStep) {
+    BattleKit kit;
+    std::vector<std::string> fired;
+    // Captures beyond the inline room still work, from the heap.
+    std::array<int64_t, 16> big{};
+    big[15] = 7;
+    kit.Timers->RegisterDelayed(F64::Zero, [&fired, big] { fired.push_back("big " + std::to_string(big[15])); }, "big");
+    kit.Timers->RegisterDelayed(F64::Zero, [&] {
+        fired.push_back("reset");
+        kit.Bus->Publish(EventWarManagerResetArmy{});
+        kit.Timers->RegisterDelayed(F64::Zero, [&] { fired.push_back("after"); }, "later");
+    }, "resets");
+    kit.Timers->RegisterDelayed(F64::Zero, [&] { fired.push_back("forgotten"); }, "forgotten");
+    kit.Step();
+    EXPECT_EQ(fired, (std::vector<std::string>{"big 7", "reset"}));
+    EXPECT_EQ(kit.Timers->GetSystemHashCode(), 1) << "only the timer registered after the reset";
+    kit.Step();
+    kit.Step();
+    EXPECT_EQ(fired, (std::vector<std::string>{"big 7", "reset", "after"}));
+    EXPECT_EQ(kit.Timers->GetSystemHashCode(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "battle/kernel/ParallelJob.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -52,14 +53,41 @@ TEST(ParallelJobTest, StepsRunOneAfterAnother) {
                          }
                          sums[static_cast<size_t>(i)] = sum;
                      }});
-    for (int run = 0; run < 20; ++run) {
-        job.Start(count);
-        job.Complete();
-        EXPECT_FALSE(job.IsRunning());
-        for (int s : sums) {
-            ASSERT_EQ(s, count * (count - 1) / 2);
+    // On the pool, then (once measured as small) inline on this thread.
+    for (const auto bound : {std::chrono::nanoseconds::zero(), std::chrono::nanoseconds(std::chrono::hours(1))}) {
+        job.SetInlineBelow(bound);
+        for (int run = 0; run < 20; ++run) {
+            std::fill(sums.begin(), sums.end(), -1);
+            job.Start(count);
+            job.Complete();
+            EXPECT_FALSE(job.IsRunning());
+            for (int s : sums) {
+                ASSERT_EQ(s, count * (count - 1) / 2);
+            }
         }
     }
+}
+
+TEST(ParallelJobTest, SmallWorkRunsInCompleteInIndexOrderAfterItsFirstRun) {
+    std::vector<int> order;
+    std::vector<std::thread::id> threads;
+    ParallelJob job({[&](int i) {
+        order.push_back(i);
+        threads.push_back(std::this_thread::get_id());
+    }},
+                    4);
+    job.SetInlineBelow(std::chrono::hours(1));
+    job.Start(1);  // nothing measured yet: the pool runs it
+    job.Complete();
+    order.clear();
+    threads.clear();
+    job.Start(10);
+    EXPECT_TRUE(order.empty()) << "Start returns at once";
+    EXPECT_TRUE(job.IsRunning());
+    job.Complete();
+    EXPECT_FALSE(job.IsRunning());
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(threads, std::vector<std::thread::id>(10, std::this_thread::get_id()));
 }
 
 TEST(ParallelJobTest, ResultsDoNotDependOnTheNumberOfRanges) {
@@ -85,6 +113,7 @@ TEST(ParallelJobTest, BattlesOnManyThreadsShareThePool) {
         threads.emplace_back([b, &correct] {
             std::vector<int> results(40);
             ParallelJob job({[&](int i) { results[static_cast<size_t>(i)] = i + b; }});
+            job.SetInlineBelow(std::chrono::nanoseconds::zero());
             for (int step = 0; step < 50; ++step) {
                 job.Start(40);
                 job.Complete();
@@ -114,22 +143,27 @@ TEST(ParallelJobTest, FailuresComeBackTogetherInIndexOrder) {
                              throw std::runtime_error("step 1 index 1");
                          }
                      }});
-    job.Start(35);
-    try {
-        job.Complete();
-        FAIL() << "expected the failures";
-    } catch (const Ember::AggregateException& e) {
-        std::vector<std::string> messages;
-        for (const auto& inner : e.InnerExceptions()) {
-            try {
-                std::rethrow_exception(inner);
-            } catch (const std::runtime_error& r) {
-                messages.push_back(r.what());
+    job.SetInlineBelow(std::chrono::hours(1));
+    // The first run goes to the pool, the second (measured as small) runs inline.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        job.Start(35);
+        try {
+            job.Complete();
+            FAIL() << "expected the failures";
+        } catch (const Ember::AggregateException& e) {
+            std::vector<std::string> messages;
+            for (const auto& inner : e.InnerExceptions()) {
+                try {
+                    std::rethrow_exception(inner);
+                } catch (const std::runtime_error& r) {
+                    messages.push_back(r.what());
+                }
             }
+            EXPECT_EQ(messages, (std::vector<std::string>{"step 0 index 2", "step 0 index 30", "step 1 index 1"}));
         }
-        EXPECT_EQ(messages, (std::vector<std::string>{"step 0 index 2", "step 0 index 30", "step 1 index 1"}));
+        EXPECT_FALSE(job.IsRunning());
     }
-    EXPECT_FALSE(job.IsRunning());
     job.Start(1);  // can run again after the failure was reported
     job.Complete();
 }
@@ -138,13 +172,19 @@ TEST(ParallelJobTest, RestartWhileScheduledAndTimeout) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::atomic<int> calls{0};
+    std::atomic<int> started{0};
     ParallelJob job({[&, released](int) {
+                         ++started;
                          released.wait();
                          ++calls;
                      }},
                     16, 50ms);
     job.Start(1);
     EXPECT_TRUE(job.IsRunning());
+    // Complete runs ranges nobody took yet itself; this one must be on a worker.
+    while (started.load() == 0) {
+        std::this_thread::yield();
+    }
     try {
         job.Start(1);
         FAIL();
@@ -171,13 +211,18 @@ TEST(ParallelJobTest, DestroyingATimedOutJobWaitsForItsWorkers) {
     std::shared_future<void> released = release.get_future().share();
     auto data = std::make_unique<std::vector<int>>(4, 0);
     std::thread releaser;
+    std::atomic<int> started{0};
     {
         ParallelJob job({[&, released](int i) {
+                             ++started;
                              released.wait();
                              (*data)[static_cast<size_t>(i)] = 1;
                          }},
                         16, 10ms);
         job.Start(4);
+        while (started.load() < 4) {
+            std::this_thread::yield();
+        }
         EXPECT_THROW(job.Complete(), Ember::InvalidOperationException);
         releaser = std::thread([&release] {
             std::this_thread::sleep_for(20ms);

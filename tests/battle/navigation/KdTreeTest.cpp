@@ -5,6 +5,7 @@
 #include "CrowdTestSupport.h"
 #include "battle/navigation/KdTree.h"
 #include "battle/navigation/NavigationSystem.h"
+#include "battle/navigation/RVOMath.h"
 
 namespace Battle {
 namespace {
@@ -154,6 +155,36 @@ TEST(AgentKdTreeTest, TreeOrderCarriesOverUntilTheAgentsChange) {
     history.rebuildAgentTree();
     fresh.rebuildAgentTree();
     EXPECT_EQ(ids(history), ids(fresh));
+}
+
+// The obstacle query compares a quotient with the range without dividing; it must agree
+// with the division for every sign and size, wrapped quotients included.
+TEST(ObstacleTreeQueryTest, QuotientComparisonAgreesWithTheDivision) {
+    const int64_t edges[] = {0, 1, -1, 2, INT64_MAX, INT64_MIN, int64_t{1} << 32, (int64_t{1} << 32) - 1,
+                             int64_t{1} << 62, int64_t{3} << 31, 0x7FFFFFFF, 0x80000000};
+    for (const int64_t a : edges)
+        for (const int64_t b : edges)
+            for (const int64_t r : edges)
+                ASSERT_EQ(RVOMath::quotientLess(F64::FromRaw(a), F64::FromRaw(b), F64::FromRaw(r)),
+                          F64::FromRaw(a) / F64::FromRaw(b) < F64::FromRaw(r))
+                    << a << " / " << b << " < " << r;
+    uint64_t s = 0x8F3A1C5B2D4E6F70u;
+    const auto next = [&s] {
+        s ^= s << 13, s ^= s >> 7, s ^= s << 17;
+        return s;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const F64 a = F64::FromRaw(static_cast<int64_t>(next() >> (next() % 64)));
+        const F64 b = F64::FromRaw(static_cast<int64_t>(next() >> (next() % 64)));
+        const F64 r = F64::FromRaw(static_cast<int64_t>(next() >> (next() % 64)));
+        ASSERT_EQ(RVOMath::quotientLess(a, b, r), a / b < r) << a.Raw << " / " << b.Raw << " < " << r.Raw;
+        // Near the boundary: r the quotient itself and its neighbours.
+        const F64 q = a / b;
+        for (const int64_t d : {-1, 0, 1}) {
+            const F64 near = F64::FromRaw(static_cast<int64_t>(static_cast<uint64_t>(q.Raw) + static_cast<uint64_t>(d)));
+            ASSERT_EQ(RVOMath::quotientLess(a, b, near), q < near) << a.Raw << " / " << b.Raw;
+        }
+    }
 }
 
 }  // namespace
