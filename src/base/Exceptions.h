@@ -46,6 +46,15 @@ EMBER_DECLARE_EXCEPTION(KeyNotFoundException, Exception)
 EMBER_DECLARE_EXCEPTION(NullReferenceException, Exception)
 EMBER_DECLARE_EXCEPTION(IndexOutOfRangeException, Exception)
 
+// A cancelled operation; the default text is the one every cancelled wait reports.
+class OperationCanceledException : public Exception {
+public:
+    explicit OperationCanceledException(const std::string& message = "The operation was canceled.",
+                                        std::exception_ptr inner = nullptr)
+        : Exception(message, std::move(inner)) {}
+    const char* KindName() const noexcept override { return "OperationCanceledException"; }
+};
+
 // Argument errors also name the parameter; the message stays the Part's text alone.
 class ArgumentException : public Exception {
 public:

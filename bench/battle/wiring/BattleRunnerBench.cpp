@@ -1,20 +1,29 @@
 // Steps per second of a recorded battle of some hundreds of units (about 150 a side), replayed
 // headless as the server and the regression runner do: a fixed number of steps after the war
 // start, on 1 and on 16 workers. Each run sets up a fresh battle outside the timing.
+// Battles per second of the batch runner over copies of a bundled auto test, 1, 16 and 200 at
+// once (recording and three passes each, composition set-up included), with the peak
+// resident memory of the process.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
+#include "base/CancellationToken.h"
 #include "battle/kernel/ParallelJob.h"
+#include "battle/regression/BattleAutoTestsBatchRunner.h"
 #include "battle/wiring/BattleRunner.h"
 #include "battle/wiring/Dependencies.h"
 #include "config/ConfigManager.h"
+#include "config/ConfigPrewarmer.h"
 #include "config/FileConfigStorage.h"
 #include "config/IConfigStoragePrewarmer.h"
 #include "services/ILogger.h"
@@ -87,5 +96,48 @@ void BM_BattleRunnerSteps(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
 BENCHMARK(BM_BattleRunnerSteps)->Arg(1)->Arg(16)->ArgName("workers")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Steps of each recording; the three passes replay as many.
+constexpr int kBatchSteps = 200;
+
+void BM_BatchRunnerBattles(benchmark::State& state) {
+    static Host host;
+    static const bool walked = [] {
+        // Battles on many threads only read the rows.
+        Model::Configs::ConfigPrewarmer().Prewarm(*host.Configs);
+        return true;
+    }();
+    benchmark::DoNotOptimize(walked);
+    using Runner = Battle::BattleAutoTestsBatchRunner;
+    const auto concurrency = static_cast<int32_t>(state.range(0));
+    const auto jobs = JobsOn(16);
+    auto& registry = *host.Registries.AutoTestsSharedDataRegistry;
+    const std::string key = "Duel.FootmenVsRaiders";
+    const Runner::TestInfo prototype = [&] {
+        Runner::TestInfo record;
+        record.Key = key;
+        record.BattleInfo = Runner::CreateBattleInfo(key, *registry.Get(key), *host.Configs);
+        return record;
+    }();
+    std::ostringstream errors;
+    for (auto _ : state) {
+        std::vector<Runner::TestInfo> records(static_cast<size_t>(concurrency), prototype);
+        Runner::RunTests(host.Configs, host.Registries, jobs, host.Logger, Ember::CancellationToken::None(), nullptr,
+                         records, errors, {concurrency, kBatchSteps, true});
+        benchmark::DoNotOptimize(records.back().LastStepHash);
+    }
+    state.SetItemsProcessed(state.iterations() * concurrency);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["errors"] = static_cast<double>(errors.str().size());
+}
+BENCHMARK(BM_BatchRunnerBattles)
+    ->Arg(1)
+    ->Arg(16)
+    ->Arg(200)
+    ->ArgName("concurrent")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
