@@ -1,6 +1,7 @@
 #include "battle/regression/BattleAutoTestsBatchRunner.h"
 
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "base/ExceptionText.h"
@@ -303,20 +304,46 @@ void BattleAutoTestsBatchRunner::ValidateTests(std::shared_ptr<IConfigManager> c
         token, progress);
 }
 
-TestInfo BattleAutoTestsBatchRunner::ValidateSingleTests(const BattleAutoTestsContainer::RequestInfo& request,
-                                                         std::shared_ptr<IConfigManager> configManager,
-                                                         BattleConfigsContainer& container,
-                                                         std::shared_ptr<ParallelJobFactory> jobFactory,
-                                                         std::shared_ptr<ILogger> logger, std::ostream& out) {
+namespace {
+
+// A recorded case as a run record: its texts read with the battle JSON settings, its outcome
+// as the expected one, no step hashes.
+TestInfo FromRequest(const BattleAutoTestsContainer::RequestInfo& request, std::string key) {
     using Utils::JsonConverters::BattleInfoJsonSettings;
     TestInfo record;
-    record.Key = "";
+    record.Key = std::move(key);
     record.BattleInfo = BattleInfoJsonSettings::Serializer().Deserialize<BattleInfo>(request.BattleInfo);
     record.UserInput = BattleInfoJsonSettings::Serializer().Deserialize<CommandsSystem::Queue>(request.UserInput);
     record.IsFinished = request.IsFinished;
     record.IsPlayerWin = request.IsPlayerWin;
     record.MaxSteps = request.MaxSteps;
     record.LastStepHash = request.BattlefieldHash;
+    return record;
+}
+
+}  // namespace
+
+std::vector<TestInfo> BattleAutoTestsBatchRunner::ValidateAllTests(
+    std::shared_ptr<IConfigManager> configManager, BattleConfigsContainer& container,
+    std::shared_ptr<ParallelJobFactory> jobFactory, std::shared_ptr<ILogger> logger,
+    const Ember::CancellationToken& token, const Progress& progress,
+    const std::vector<BattleAutoTestsContainer::RequestInfo>& infos, std::ostream& out, int32_t concurrency) {
+    std::vector<TestInfo> records;
+    records.reserve(infos.size());
+    for (size_t i = 0; i < infos.size(); ++i) {
+        records.push_back(FromRequest(infos[i], std::to_string(i)));
+    }
+    ValidateTests(std::move(configManager), container, std::move(jobFactory), std::move(logger), token, progress,
+                  records, out, concurrency);
+    return records;
+}
+
+TestInfo BattleAutoTestsBatchRunner::ValidateSingleTests(const BattleAutoTestsContainer::RequestInfo& request,
+                                                         std::shared_ptr<IConfigManager> configManager,
+                                                         BattleConfigsContainer& container,
+                                                         std::shared_ptr<ParallelJobFactory> jobFactory,
+                                                         std::shared_ptr<ILogger> logger, std::ostream& out) {
+    TestInfo record = FromRequest(request, "");
     ValidateTestInfo(record, 1, Ember::CancellationToken::None(),
                      FactoryOver(std::move(configManager), std::move(jobFactory), std::move(logger), container), out);
     return record;

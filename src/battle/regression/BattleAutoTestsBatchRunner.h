@@ -115,6 +115,16 @@ public:
                               std::vector<TestInfo>& records, std::ostream& out,
                               int32_t concurrency = MAX_CONCURRENT_BATTLES);
 
+    // Replays every recorded case of the list once, in parallel, each named by its index in
+    // decimal; the records come back in list order.
+    static std::vector<TestInfo> ValidateAllTests(std::shared_ptr<IConfigManager> configManager,
+                                                  BattleConfigsContainer& container,
+                                                  std::shared_ptr<ParallelJobFactory> jobFactory,
+                                                  std::shared_ptr<ILogger> logger,
+                                                  const Ember::CancellationToken& token, const Progress& progress,
+                                                  const std::vector<BattleAutoTestsContainer::RequestInfo>& infos,
+                                                  std::ostream& out, int32_t concurrency = MAX_CONCURRENT_BATTLES);
+
     // One recorded case, one pass, on the calling thread; a battle error is recorded, written
     // to `out` and rethrown.
     static TestInfo ValidateSingleTests(const BattleAutoTestsContainer::RequestInfo& request,

@@ -249,6 +249,36 @@ TEST(BattleAutoTestsBatchRunnerTest, AnUnknownScenarioFailsItsOwnRecordOnly) {
     EXPECT_NE(single.str().find("No.Such.Test"), std::string::npos) << single.str();
 }
 
+TEST(BattleAutoTestsBatchRunnerTest, RecordedCasesReplayOnceEachNamedByTheirIndex) {
+    TestInfo recorded = TestKit::RecordOf(Shared(), "Duel.ArchersVsWolves");
+    std::ostringstream out;
+    Runner::RunBattleTest(recorded, {}, TestKit::Compositions(Shared()), false, out, kShortSteps);
+    ASSERT_FALSE(recorded.Failed) << recorded.FailedReason;
+    BattleAutoTestsContainer::RequestInfo sound;
+    sound.BattleInfo = Utils::JsonConverters::BattleInfoJsonSettings::Serializer().Serialize(recorded.BattleInfo);
+    sound.UserInput = "{}";
+    sound.MaxSteps = recorded.MaxSteps;
+    sound.BattlefieldHash = recorded.LastStepHash;
+    BattleAutoTestsContainer::RequestInfo altered = sound;
+    altered.BattlefieldHash ^= 1;
+
+    // The sound case is listed twice and replayed twice.
+    const std::vector<TestInfo> records =
+        Runner::ValidateAllTests(ReplayShared::Instance().Configs, Shared(), TestKit::PatientJobs(),
+                                 TestKit::SharedLogger(), {}, nullptr, {sound, altered, sound}, out, 3);
+    ASSERT_EQ(records.size(), 3U);
+    for (size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(records[i].Key, std::to_string(i));
+        EXPECT_FALSE(records[i].StepHashes);
+        EXPECT_EQ(records[i].Failed, i == 1) << records[i].FailedReason;
+    }
+    EXPECT_EQ(records[1].LastStepHash, altered.BattlefieldHash);
+    EXPECT_EQ(records[1].FailedStep, kShortSteps);
+    EXPECT_EQ(records[1].FailedHash, recorded.LastStepHash);
+    EXPECT_EQ(out.str(), "");
+}
+
 TEST(BattleAutoTestsBatchRunnerTest, AScenarioOutsideTheKeyTableIsReadOnTheCallingThreadOnly) {
     OwnContainer own(std::map<std::string, std::string>{{"Extra.Duel", "Duel.FootmenVsRaiders"}});
     std::vector<TestInfo> records;
