@@ -49,11 +49,13 @@ BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args)
         const bool hasValue = i + 1 < args.size();
         if (arg == "--all") {
             options.All = true;
+        } else if (arg == "--auto-tests") {
+            options.AutoTests = true;
         } else if (arg == "--check") {
             options.Check = true;
         } else if (arg == "--help" || arg == "-h") {
             options.Help = true;
-        } else if (arg == "--workers" || arg == "--max-steps" || arg == "--data") {
+        } else if (arg == "--workers" || arg == "--max-steps" || arg == "--data" || arg == "--concurrent") {
             if (!hasValue) {
                 return fail(arg + " needs a value");
             }
@@ -62,6 +64,16 @@ BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args)
                 options.DataDir = value;
                 continue;
             }
+            if (arg == "--concurrent") {
+                const auto count = ParseCount(value, 1, BattleRunOptions::MaxConcurrent);
+                if (!count) {
+                    return fail("--concurrent takes a whole number from 1 to " +
+                                std::to_string(BattleRunOptions::MaxConcurrent) + ", not '" + value + "'");
+                }
+                options.Concurrent = *count;
+                continue;
+            }
+            options.MaxStepsGiven = options.MaxStepsGiven || arg == "--max-steps";
             const bool workers = arg == "--workers";
             const auto count = workers ? ParseCount(value, 1, Battle::JobPool::WorkerCount)
                                        : ParseCount(value, 1, INT32_MAX);
@@ -73,11 +85,22 @@ BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args)
             (workers ? options.Workers : options.MaxSteps) = *count;
         } else if (arg.starts_with("-")) {
             return fail("unknown option '" + arg + "'");
-        } else if (!IsPlainRecordName(arg)) {
-            return fail("'" + arg + "' is not a record name: use a plain name such as campaign_valley, which plays "
-                        "data/battles/campaign_valley.json");
         } else {
             options.Names.push_back(arg);
+        }
+    }
+    if (options.AutoTests) {
+        // Scenario keys are the registry's to check: they may hold spaces and dots.
+        if (options.All || options.Check) {
+            return fail("--auto-tests plays the auto-test scenarios, which have no goldens: use it without --all and "
+                        "--check");
+        }
+        return BattleRunArguments{std::move(options), {}};
+    }
+    for (const std::string& name : options.Names) {
+        if (!IsPlainRecordName(name)) {
+            return fail("'" + name + "' is not a record name: use a plain name such as campaign_valley, which plays "
+                        "data/battles/campaign_valley.json");
         }
     }
     if (options.All && !options.Names.empty()) {
@@ -87,12 +110,19 @@ BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args)
 }
 
 void PrintBattleRunUsage(std::ostream& out) {
-    out << "usage: ember battle [--all | NAME...] [--workers N] [--max-steps N] [--check] [--data DIR]\n"
+    out << "usage: ember battle [--all | NAME...] [--workers N] [--max-steps N] [--check] [--concurrent N]\n"
+           "                    [--data DIR]\n"
+           "       ember battle --auto-tests [KEY...] [--workers N] [--max-steps N] [--concurrent N]\n"
+           "                    [--data DIR]\n"
            "  Plays recorded battles headless: NAME plays DIR/battles/NAME.json with its command log\n"
            "  NAME.commands.json (none when absent); --all plays every sample there; no name plays the\n"
            "  default sample. --workers N (1 to 16, default 16) splits the parallel jobs; --max-steps N\n"
            "  (default 12000) ends a battle that has not finished; --check compares every result with\n"
-           "  DIR/battles/goldens.json and exits with 1 on a mismatch. Bad arguments exit with 2.\n";
+           "  DIR/battles/goldens.json and exits with 1 on a mismatch. --auto-tests records every\n"
+           "  auto-test scenario of DIR/battle/Configs/AutoTests (or the KEYs named) for up to 7000\n"
+           "  steps (or --max-steps) and replays each three times, hash by hash; a difference or an\n"
+           "  error prints a FAILED line and exits with 1. --concurrent N (1 to 200, default 1) plays\n"
+           "  N battles at once; the lines keep their order. Bad arguments exit with 2.\n";
 }
 
 }  // namespace Ember

@@ -1,6 +1,7 @@
 #pragma once
-// The arguments of the program's battle job: which recorded battles to play, on how many
-// workers, for at most how many steps, and whether to hold the results against the goldens.
+// The arguments of the program's battle job: which recorded battles (or auto-test scenarios)
+// to play, how many at once, on how many workers, for at most how many steps, and whether to
+// hold the results against the goldens.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,15 +15,22 @@ namespace Ember {
 struct BattleRunOptions {
     static constexpr int32_t DefaultWorkers = 16;
     static constexpr int32_t DefaultMaxSteps = 12000;
+    static constexpr int32_t MaxConcurrent = 200;
 
     std::filesystem::path DataDir = "data";
-    // Empty (and All false): the default sample.
+    // Empty (and All false): the default sample. With AutoTests: test keys (empty: all).
     std::vector<std::string> Names;
     bool All = false;
     int32_t Workers = DefaultWorkers;
     int32_t MaxSteps = DefaultMaxSteps;
+    // Auto tests record up to their own limit unless --max-steps is given.
+    bool MaxStepsGiven = false;
     bool Check = false;
     bool Help = false;
+    // Record and validate the auto-test scenarios instead of playing records.
+    bool AutoTests = false;
+    // Battles at once; 1 plays one after another.
+    int32_t Concurrent = 1;
 };
 
 struct BattleRunArguments {

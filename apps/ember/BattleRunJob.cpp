@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "base/ExceptionText.h"
+#include "base/Exceptions.h"
 
 namespace Ember {
 namespace fs = std::filesystem;
@@ -43,8 +44,79 @@ std::vector<std::string> ListBattleSamples(const fs::path& battlesDir) {
     return names;
 }
 
+namespace {
+
+// One record after another on the calling thread.
+class OneAtATimePlayer final : public BattleJobPlayer {
+public:
+    explicit OneAtATimePlayer(const BattleRecordPlayer& player) : player_(player) {}
+
+    std::vector<BattlePlayResult> PlayRecords(const std::vector<BattleRecordText>& records,
+                                              const BattleRunOptions& options) override {
+        std::vector<BattlePlayResult> results;
+        for (const auto& record : records) {
+            BattlePlayResult& result = results.emplace_back();
+            try {
+                result.Outcome = player_(record, options.Workers, options.MaxSteps);
+            } catch (...) {
+                result.Error = ExceptionText(std::current_exception());
+            }
+        }
+        return results;
+    }
+    std::vector<std::string> SelectAutoTests(const std::vector<std::string>& /*keys*/,
+                                             std::vector<std::string>& /*unknown*/) override {
+        throw NotSupportedException("This player plays no auto tests.");
+    }
+    std::vector<AutoTestRunResult> PlayAutoTests(const std::vector<std::string>& /*keys*/,
+                                                 const BattleRunOptions& /*options*/) override {
+        throw NotSupportedException("This player plays no auto tests.");
+    }
+
+private:
+    const BattleRecordPlayer& player_;
+};
+
+int RunAutoTests(const BattleRunOptions& options, BattleJobPlayer& player, std::ostream& out, std::ostream& err) {
+    std::vector<AutoTestRunResult> results;
+    try {
+        std::vector<std::string> unknown;
+        std::vector<std::string> keys = player.SelectAutoTests(options.Names, unknown);
+        if (!unknown.empty()) {
+            for (const auto& key : unknown) {
+                err << "ember: no auto test named '" << key << "'\n";
+            }
+            return 2;
+        }
+        results = player.PlayAutoTests(options.Names.empty() ? std::vector<std::string>{} : keys, options);
+    } catch (...) {
+        err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+        return 1;
+    }
+    int status = 0;
+    for (const auto& result : results) {
+        out << FormatBattleOutcome(result.Key, result.Outcome) << "\n";
+        if (result.Failed) {
+            out << "  FAILED pass " << result.FailedPass << " step " << result.FailedStep << ": " << result.Reason
+                << "\n";
+            status = 1;
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
 int RunBattleJob(const BattleRunOptions& options, const BattleRecordPlayer& player, std::ostream& out,
                  std::ostream& err) {
+    OneAtATimePlayer oneAtATime(player);
+    return RunBattleJob(options, oneAtATime, out, err);
+}
+
+int RunBattleJob(const BattleRunOptions& options, BattleJobPlayer& player, std::ostream& out, std::ostream& err) {
+    if (options.AutoTests) {
+        return RunAutoTests(options, player, out, err);
+    }
     const fs::path battles = options.DataDir / "battles";
     std::vector<std::string> names = options.Names;
     if (options.All) {
@@ -83,16 +155,23 @@ int RunBattleJob(const BattleRunOptions& options, const BattleRecordPlayer& play
         }
     }
 
+    std::vector<BattlePlayResult> results;
+    try {
+        results = player.PlayRecords(records, options);
+    } catch (...) {
+        err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+        return 1;
+    }
     int status = 0;
-    for (const auto& record : records) {
-        BattleOutcome outcome;
-        try {
-            outcome = player(record, options.Workers, options.MaxSteps);
-        } catch (...) {
-            err << record.Name << ": cannot be played: " << ExceptionText(std::current_exception()) << "\n";
+    for (size_t i = 0; i < records.size(); ++i) {
+        const auto& record = records[i];
+        if (i >= results.size() || !results[i].Outcome) {
+            err << record.Name << ": cannot be played: " << (i < results.size() ? results[i].Error : "no result")
+                << "\n";
             status = 1;
             continue;
         }
+        const BattleOutcome& outcome = *results[i].Outcome;
         out << FormatBattleOutcome(record.Name, outcome) << "\n";
         if (!options.Check) {
             continue;

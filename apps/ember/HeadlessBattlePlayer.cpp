@@ -1,27 +1,31 @@
 #include "HeadlessBattlePlayer.h"
 
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/ExceptionText.h"
+#include "battle/content/AutoTestsSharedDataRegistry.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/input/BattleInfoJsonSettings.h"
 #include "battle/kernel/IParallelJob.h"
 #include "battle/kernel/ParallelJob.h"
-#include "battle/wiring/BattleRunner.h"
-#include "battle/wiring/Dependencies.h"
+#include "battle/regression/BattleAutoTestsBatchRunner.h"
 #include "config/ConfigManager.h"
+#include "config/ConfigPrewarmer.h"
 #include "config/FileConfigStorage.h"
 #include "config/IConfigStoragePrewarmer.h"
 #include "records/modes/BattleInfo.h"
 #include "services/ILogger.h"
-#include "services/ServiceLocatorCore.h"
 
 namespace Ember {
 
 namespace {
+
+using Runner = Battle::BattleAutoTestsBatchRunner;
 
 class BattleLogger final : public Meta::Managers::ILogger {
 public:
@@ -46,6 +50,10 @@ std::shared_ptr<Battle::IParallelJob::ParallelJobFactory> JobsOn(int32_t workers
         });
 }
 
+BattleOutcome OutcomeOf(const Runner::TestInfo& record) {
+    return {record.BattleInfo.Mode, record.IsFinished, record.IsPlayerWin, record.MaxSteps, record.LastStepHash};
+}
+
 }  // namespace
 
 HeadlessBattlePlayer::HeadlessBattlePlayer(std::filesystem::path dataDir, std::ostream& log)
@@ -61,39 +69,98 @@ void HeadlessBattlePlayer::EnsureLoaded() {
     auto storage = std::make_shared<Config::FileConfigStorage>(dataDir_ / "configs",
                                                               std::make_shared<Config::CompletedPrewarmer>());
     configs_ = std::make_shared<Config::ConfigManager>(storage, nullptr, logger_);
+    // Rows build their lookups on first read without a lock: every row is read here, before
+    // battles on many threads share them.
+    Model::Configs::ConfigPrewarmer().Prewarm(*configs_);
     auto container = std::make_unique<Battle::BattleConfigsContainer>(
         std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir_ / "battle" / "Configs").string()));
     container->Prewarm();
     container_ = std::move(container);
 }
 
-BattleOutcome HeadlessBattlePlayer::Play(const BattleRecordText& record, int32_t workers, int32_t maxSteps) {
+std::vector<BattlePlayResult> HeadlessBattlePlayer::PlayRecords(const std::vector<BattleRecordText>& records,
+                                                                const BattleRunOptions& options) {
     EnsureLoaded();
-    auto info = std::make_shared<const Meta::Modes::BattleInfo>(
-        Battle::Utils::JsonConverters::BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(
-            record.Record));
-
-    Meta::Core::ServiceLocation::ServiceLocatorCore locator;
-    Battle::ServerDependencies::CreateBattle(locator, logger_, configs_, *container_, JobsOn(workers));
-    BattleOutcome outcome;
-    outcome.Mode = info->Mode;
-    {
-        Battle::BattleRunner runner;
-        runner.Initialize(locator, info, record.Commands);
-        runner.StartWar();
-        // The step in which the war ends counts.
-        bool running = true;
-        while (running && outcome.Steps < maxSteps) {
-            running = runner.Step();
-            ++outcome.Steps;
+    using Battle::Utils::JsonConverters::BattleInfoJsonSettings;
+    std::vector<BattlePlayResult> results(records.size());
+    std::vector<Runner::TestInfo> tests;
+    std::vector<size_t> indices;
+    for (size_t i = 0; i < records.size(); ++i) {
+        try {
+            Runner::TestInfo test;
+            test.Key = records[i].Name;
+            test.BattleInfo =
+                BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(records[i].Record);
+            test.UserInput =
+                BattleInfoJsonSettings::Serializer().Deserialize<Battle::CommandsSystem::Queue>(records[i].Commands);
+            tests.push_back(std::move(test));
+            indices.push_back(i);
+        } catch (...) {
+            results[i].Error = ExceptionText(std::current_exception());
         }
-        outcome.Finished = runner.IsFinished();
-        outcome.PlayerWin = runner.IsPlayerWin();
-        outcome.Hash = runner.BattlefieldHash();
-        runner.Finish();
     }
-    locator.TearDown();
-    return outcome;
+    // The job names the record with its error; the runner's own error line would repeat it.
+    std::ostream discard(nullptr);
+    Runner::RunTests(configs_, *container_, JobsOn(options.Workers), logger_, CancellationToken::None(), nullptr,
+                     tests, discard, {options.Concurrent, options.MaxSteps, false});
+    for (size_t t = 0; t < tests.size(); ++t) {
+        BattlePlayResult& result = results[indices[t]];
+        if (tests[t].Failed) {
+            result.Error = tests[t].FailedReason;
+        } else {
+            result.Outcome = OutcomeOf(tests[t]);
+        }
+    }
+    return results;
+}
+
+std::vector<std::string> HeadlessBattlePlayer::SelectAutoTests(const std::vector<std::string>& keys,
+                                                               std::vector<std::string>& unknown) {
+    EnsureLoaded();
+    Battle::AutoTestsSharedDataRegistry& registry = *container_->AutoTestsSharedDataRegistry;
+    // A key outside the built-in table is read now, on this thread, and takes its place after them.
+    std::set<std::string> named;
+    for (const auto& key : keys) {
+        try {
+            registry.Get(key);
+            named.insert(key);
+        } catch (...) {
+            unknown.push_back(key);
+        }
+    }
+    std::vector<std::string> selected;
+    for (const auto& [key, scenario] : registry.AllAutoTests()) {
+        if (keys.empty() || named.contains(key)) {
+            selected.push_back(key);
+        }
+    }
+    return selected;
+}
+
+std::vector<AutoTestRunResult> HeadlessBattlePlayer::PlayAutoTests(const std::vector<std::string>& keys,
+                                                                   const BattleRunOptions& options) {
+    EnsureLoaded();
+    const Battle::BattleBatchOptions batch{options.Concurrent,
+                                           options.MaxStepsGiven ? options.MaxSteps : Runner::MAX_STEPS_COUNT};
+    std::vector<Runner::TestInfo> tests;
+    if (keys.empty()) {
+        tests = Runner::RunAllTests(configs_, *container_, JobsOn(options.Workers), logger_, CancellationToken::None(),
+                                    nullptr, log_, batch);
+    } else {
+        for (const auto& key : keys) {
+            Runner::TestInfo& test = tests.emplace_back();
+            test.Key = key;
+            test.BattleInfo =
+                Runner::CreateBattleInfo(key, *container_->AutoTestsSharedDataRegistry->Get(key), *configs_);
+        }
+        Runner::RunTests(configs_, *container_, JobsOn(options.Workers), logger_, CancellationToken::None(), nullptr,
+                         tests, log_, batch);
+    }
+    std::vector<AutoTestRunResult> results;
+    for (const auto& test : tests) {
+        results.push_back({test.Key, OutcomeOf(test), test.Failed, test.FailedPass, test.FailedStep, test.FailedReason});
+    }
+    return results;
 }
 
 }  // namespace Ember

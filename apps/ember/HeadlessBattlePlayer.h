@@ -1,13 +1,14 @@
 #pragma once
-// Plays a recorded battle on a fresh headless battle locator: the bundled config tables and
-// shared battle data are loaded once and shared by every battle the player plays.
+// Plays recorded battles and auto-test scenarios headless through the batch runner: the
+// bundled config tables and shared battle data are loaded once, walked whole, and shared by
+// every battle, up to 200 at once, each on a fresh locator.
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
-#include "BattleOutcome.h"
 #include "BattleRunJob.h"
 
 namespace Model::Configs {
@@ -24,17 +25,22 @@ class BattleConfigsContainer;
 
 namespace Ember {
 
-class HeadlessBattlePlayer {
+class HeadlessBattlePlayer final : public BattleJobPlayer {
 public:
-    // The battles' warnings and errors go to `log`; nothing is loaded before the first Play.
+    // The battles' warnings and errors go to `log`; nothing is loaded before the first battle.
     HeadlessBattlePlayer(std::filesystem::path dataDir, std::ostream& log);
-    ~HeadlessBattlePlayer();
+    ~HeadlessBattlePlayer() override;
     HeadlessBattlePlayer(const HeadlessBattlePlayer&) = delete;
     HeadlessBattlePlayer& operator=(const HeadlessBattlePlayer&) = delete;
 
-    // Steps until the war is over or `maxSteps` steps were played; the hash is read after the
-    // last step, before the runner finishes.
-    BattleOutcome Play(const BattleRecordText& record, int32_t workers, int32_t maxSteps);
+    // Each record steps until its war is over or the budget is spent, with no validation; the
+    // hash is read after the last step.
+    std::vector<BattlePlayResult> PlayRecords(const std::vector<BattleRecordText>& records,
+                                              const BattleRunOptions& options) override;
+    std::vector<std::string> SelectAutoTests(const std::vector<std::string>& keys,
+                                             std::vector<std::string>& unknown) override;
+    std::vector<AutoTestRunResult> PlayAutoTests(const std::vector<std::string>& keys,
+                                                 const BattleRunOptions& options) override;
 
 private:
     void EnsureLoaded();

@@ -29,12 +29,7 @@ void PrintUsage() {
 
 int PlayBattles(const Ember::BattleRunOptions& options) {
     Ember::HeadlessBattlePlayer player(options.DataDir, std::cerr);
-    return Ember::RunBattleJob(
-        options,
-        [&player](const Ember::BattleRecordText& record, int32_t workers, int32_t maxSteps) {
-            return player.Play(record, workers, maxSteps);
-        },
-        std::cout, std::cerr);
+    return Ember::RunBattleJob(options, player, std::cout, std::cerr);
 }
 
 int BattleJob(int argc, char** argv) {

@@ -91,7 +91,8 @@ private:
     std::optional<std::string> actualValue_;
 };
 
-// A cancellation observed by the work that was cancelled.
+// A cancellation observed by the work that was cancelled; the default text is the one every
+// cancelled wait reports.
 class OperationCanceledException : public Exception {
 public:
     explicit OperationCanceledException(const std::string& message = "The operation was canceled.",

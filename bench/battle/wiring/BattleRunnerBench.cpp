@@ -5,7 +5,13 @@
 // BM_BattleSizeSweep plays the same kind of battle at 50 to 1000 units on 1 to 16 workers and
 // reports the steps per second, the ms per step and the heap allocations per step (on every
 // thread) once the armies have met.
+//
+// BM_BatchRunnerBattles: battles per second of the batch runner over copies of a bundled auto
+// test, 1, 16 and 200 at once (recording and three passes each, composition set-up included),
+// with the peak resident memory of the process.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,11 +25,14 @@
 #include "battle/content/AutoTestsSharedDataRegistry.h"
 #include "battle/content/BattleAutoTestData.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
+#include "base/CancellationToken.h"
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/kernel/ParallelJob.h"
+#include "battle/regression/BattleAutoTestsBatchRunner.h"
 #include "battle/wiring/BattleRunner.h"
 #include "battle/wiring/Dependencies.h"
 #include "config/ConfigManager.h"
+#include "config/ConfigPrewarmer.h"
 #include "config/FileConfigStorage.h"
 #include "config/IConfigStoragePrewarmer.h"
 #include "services/ILogger.h"
@@ -178,6 +187,49 @@ void BM_BattleSizeSweep(benchmark::State& state) {
 BENCHMARK(BM_BattleSizeSweep)
     ->ArgsProduct({{50, 150, 300, 500, 1000}, {1, 2, 4, 8, 16}})
     ->ArgNames({"units", "workers"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Steps of each recording; the three passes replay as many.
+constexpr int kBatchSteps = 200;
+
+void BM_BatchRunnerBattles(benchmark::State& state) {
+    static Host host;
+    static const bool walked = [] {
+        // Battles on many threads only read the rows.
+        Model::Configs::ConfigPrewarmer().Prewarm(*host.Configs);
+        return true;
+    }();
+    benchmark::DoNotOptimize(walked);
+    using Runner = Battle::BattleAutoTestsBatchRunner;
+    const auto concurrency = static_cast<int32_t>(state.range(0));
+    const auto jobs = JobsOn(16);
+    auto& registry = *host.Registries.AutoTestsSharedDataRegistry;
+    const std::string key = "Duel.FootmenVsRaiders";
+    const Runner::TestInfo prototype = [&] {
+        Runner::TestInfo record;
+        record.Key = key;
+        record.BattleInfo = Runner::CreateBattleInfo(key, *registry.Get(key), *host.Configs);
+        return record;
+    }();
+    std::ostringstream errors;
+    for (auto _ : state) {
+        std::vector<Runner::TestInfo> records(static_cast<size_t>(concurrency), prototype);
+        Runner::RunTests(host.Configs, host.Registries, jobs, host.Logger, Ember::CancellationToken::None(), nullptr,
+                         records, errors, {concurrency, kBatchSteps, true});
+        benchmark::DoNotOptimize(records.back().LastStepHash);
+    }
+    state.SetItemsProcessed(state.iterations() * concurrency);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["errors"] = static_cast<double>(errors.str().size());
+}
+BENCHMARK(BM_BatchRunnerBattles)
+    ->Arg(1)
+    ->Arg(16)
+    ->Arg(200)
+    ->ArgName("concurrent")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -1,11 +1,13 @@
 #pragma once
 // The one JSON form of the battle description and the player's battle input, wherever a
-// battle is stored, sent or re-run: the fixed-point converters, and "$type" names from the
-// command binder written only where a value's type differs from the declared one.
+// battle is stored, sent or re-run: the fixed-point converters, the mode read by name or
+// number, and "$type" names from the command binder written only where a value's type
+// differs from the declared one.
 
 #include <memory>
 
 #include "battle/input/BattleCommandSerializationBinder.h"
+#include "battle/input/BattleModeConverter.h"
 #include "math/F64Converter.h"
 #include "math/JsonSerializer.h"
 
@@ -18,6 +20,7 @@ public:
         static const ::JsonConverters::JsonSerializerSettings settings = [] {
             ::JsonConverters::JsonSerializerSettings s;
             s.Converters = ::JsonConverters::FixedPointConverters();
+            s.Converters.push_back(std::make_shared<BattleModeConverter>());
             s.SerializationBinder = std::make_shared<BattleCommandSerializationBinder>();
             s.TypeNameHandling = ::JsonConverters::TypeNameHandling::Auto;
             return s;

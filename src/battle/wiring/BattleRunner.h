@@ -6,7 +6,8 @@
 //
 // Order of calls: Initialize, StartWar, Step until it returns false or the caller's budget
 // is spent (reading BattlefieldHash after each step to compare step by step), the results,
-// Finish. A runner is not reused after Finish.
+// Finish. After Finish, Initialize sets up the next battle on the same locator: a sound
+// battle then plays exactly as it did on a fresh one.
 
 #include <cstdint>
 #include <memory>

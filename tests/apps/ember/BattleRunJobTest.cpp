@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -223,6 +224,144 @@ TEST_F(BattleRunJobTest, ARecordThatCannotBePlayedFailsAloneWithStatusOne) {
     EXPECT_NE(err_.str().find("broken: cannot be played"), std::string::npos) << err_.str();
     EXPECT_NE(err_.str().find("no such mode"), std::string::npos) << err_.str();
     EXPECT_EQ(out_.str(), "arena_plain: Arena, winner Enemy, 55 steps, hash 9\n");
+}
+
+}  // namespace
+}  // namespace Ember
+
+namespace Ember {
+namespace {
+
+TEST(BattleRunArgumentsTest, AutoTestsTakeKeysAndConcurrentTakesOneToTwoHundred) {
+    const auto parsed = ParseBattleRunArguments(
+        {"--auto-tests", "Duel.FootmenVsRaiders", "windElemental.nun 1", "--concurrent", "200", "--max-steps", "50"});
+    ASSERT_TRUE(parsed.Options) << parsed.Error;
+    EXPECT_TRUE(parsed.Options->AutoTests);
+    EXPECT_EQ(parsed.Options->Names, (std::vector<std::string>{"Duel.FootmenVsRaiders", "windElemental.nun 1"}));
+    EXPECT_EQ(parsed.Options->Concurrent, 200);
+    EXPECT_TRUE(parsed.Options->MaxStepsGiven);
+    const auto defaults = ParseBattleRunArguments({"--auto-tests"});
+    ASSERT_TRUE(defaults.Options) << defaults.Error;
+    EXPECT_EQ(defaults.Options->Concurrent, 1);
+    EXPECT_FALSE(defaults.Options->MaxStepsGiven);
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    for (const Case& c : {Case{{"--concurrent", "0"}, "--concurrent takes a whole number from 1 to 200, not '0'"},
+                          Case{{"--concurrent", "201"}, "--concurrent takes a whole number from 1 to 200, not '201'"},
+                          Case{{"--concurrent"}, "--concurrent needs a value"},
+                          Case{{"--auto-tests", "--all"}, "--auto-tests"},
+                          Case{{"--check", "--auto-tests", "Duel.FootmenVsRaiders"}, "--auto-tests"}}) {
+        const auto refused = ParseBattleRunArguments(c.args);
+        EXPECT_FALSE(refused.Options) << ::testing::PrintToString(c.args);
+        EXPECT_NE(refused.Error.find(c.error), std::string::npos) << refused.Error;
+    }
+}
+
+// A player that answers from tables and keeps what it was asked.
+class StandInPlayer final : public BattleJobPlayer {
+public:
+    std::vector<BattlePlayResult> PlayRecords(const std::vector<BattleRecordText>& records,
+                                              const BattleRunOptions& options) override {
+        concurrent = options.Concurrent;
+        std::vector<BattlePlayResult> results;
+        for (const auto& record : records) {
+            played.push_back(record.Name);
+            results.push_back(record.Name == "broken"
+                                  ? BattlePlayResult{std::nullopt, "FormatException: no such mode"}
+                                  : BattlePlayResult{BattleOutcome{BattleMode::Arena, true, false, 55, 9}, ""});
+        }
+        return results;
+    }
+    std::vector<std::string> SelectAutoTests(const std::vector<std::string>& keys,
+                                             std::vector<std::string>& unknown) override {
+        std::vector<std::string> selected;
+        for (const auto& key : keys) {
+            if (key != "A.first" && key != "B second") {
+                unknown.push_back(key);
+            }
+        }
+        for (const char* key : {"A.first", "B second"}) {
+            if (keys.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) {
+                selected.emplace_back(key);
+            }
+        }
+        return selected;
+    }
+    std::vector<AutoTestRunResult> PlayAutoTests(const std::vector<std::string>& keys,
+                                                 const BattleRunOptions& options) override {
+        asked = keys;
+        concurrent = options.Concurrent;
+        if (fail) {
+            throw ArgumentException("Boss auto test 'C' has no enemy unit whose key is in the boss table.");
+        }
+        return {{"A.first", {BattleMode::AutoTest, false, false, 7000, -5}, false, 0, 0, ""},
+                {"B second", {BattleMode::AutoTestBoss, true, true, 300, 8}, true, 1, 12, "hash 3 instead of 4"}};
+    }
+
+    std::vector<std::string> played;
+    std::vector<std::string> asked{"not asked"};
+    int32_t concurrent = 0;
+    bool fail = false;
+};
+
+TEST(BattleRunJobAutoTestsTest, OneLinePerKeyAndAFailedLineForADifference) {
+    BattleRunOptions options;
+    options.AutoTests = true;
+    options.Concurrent = 16;
+    StandInPlayer player;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunBattleJob(options, player, out, err), 1);
+    EXPECT_TRUE(player.asked.empty());
+    EXPECT_EQ(player.concurrent, 16);
+    EXPECT_EQ(out.str(),
+              "A.first: AutoTest, not finished after 7000 steps, hash -5\n"
+              "B second: AutoTestBoss, winner Player, 300 steps, hash 8\n"
+              "  FAILED pass 1 step 12: hash 3 instead of 4\n");
+
+    // Named keys go in registry order; one the registry lacks plays nothing.
+    options.Names = {"B second", "A.first"};
+    EXPECT_EQ(RunBattleJob(options, player, out, err), 1);
+    EXPECT_EQ(player.asked, (std::vector<std::string>{"A.first", "B second"}));
+    options.Names = {"A.first", "Nowhere"};
+    player.asked = {"not asked"};
+    EXPECT_EQ(RunBattleJob(options, player, out, err), 2);
+    EXPECT_EQ(player.asked, std::vector<std::string>{"not asked"});
+    EXPECT_NE(err.str().find("no auto test named 'Nowhere'"), std::string::npos) << err.str();
+
+    // A batch that cannot start.
+    options.Names.clear();
+    player.fail = true;
+    err.str("");
+    EXPECT_EQ(RunBattleJob(options, player, out, err), 1);
+    EXPECT_NE(err.str().find("has no enemy unit"), std::string::npos) << err.str();
+}
+
+TEST(BattleRunJobAutoTestsTest, RecordsGoToThePlayerAsOneBatchAndPrintInRecordOrder) {
+    const fs::path dir = fs::path(::testing::TempDir()) / "ember_battle_job_batch";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "battles");
+    for (const char* name : {"arena_plain", "broken", "campaign_valley"}) {
+        std::ofstream(dir / "battles" / (std::string(name) + ".json")) << "{}";
+    }
+    BattleRunOptions options;
+    options.DataDir = dir;
+    options.All = true;
+    options.Concurrent = 3;
+    StandInPlayer player;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunBattleJob(options, player, out, err), 1);
+    EXPECT_EQ(player.played, (std::vector<std::string>{"arena_plain", "broken", "campaign_valley"}));
+    EXPECT_EQ(player.concurrent, 3);
+    EXPECT_EQ(out.str(),
+              "arena_plain: Arena, winner Enemy, 55 steps, hash 9\n"
+              "campaign_valley: Arena, winner Enemy, 55 steps, hash 9\n");
+    EXPECT_EQ(err.str(), "broken: cannot be played: FormatException: no such mode\n");
+    fs::remove_all(dir);
 }
 
 }  // namespace

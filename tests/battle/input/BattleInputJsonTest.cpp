@@ -112,6 +112,34 @@ TEST(BattleInputJson, BattleRecordReadsAndWritesAsWithDefaultSettings) {
     EXPECT_EQ(Json().Deserialize<Meta::Modes::BattleInfo>(text), info);
 }
 
+TEST(BattleInputJson, ModeReadsByNameOrNumberAndIsWrittenAsItsNumber) {
+    using Meta::Modes::BattleInfo;
+    using Meta::Modes::BattleMode;
+    struct Case {
+        const char* json;
+        BattleMode mode;
+    };
+    for (const Case& c : {Case{R"({"Mode":"AutoTestBoss"})", BattleMode::AutoTestBoss},
+                          Case{R"({"Mode":10})", BattleMode::AutoTestBoss}, Case{R"({"Mode":"None"})", BattleMode::None},
+                          Case{R"({"Mode":"TournamentPvP"})", BattleMode::TournamentPvP}}) {
+        EXPECT_EQ(Json().Deserialize<BattleInfo>(c.json).Mode, c.mode) << c.json;
+    }
+    BattleInfo info;
+    info.Mode = BattleMode::AutoTest;
+    EXPECT_NE(Json().Serialize(info).find(R"("Mode":9)"), std::string::npos);
+
+    // An unknown name is named in the error; names are case-sensitive.
+    for (const char* name : {"Skirmish", "autotest"}) {
+        try {
+            Json().Deserialize<BattleInfo>(std::string(R"({"Mode":")") + name + "\"}");
+            ADD_FAILURE() << name;
+        } catch (const Ember::FormatException& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Json().Deserialize<BattleInfo>(R"({"Mode":true})"), Ember::FormatException);
+}
+
 class FakeBattle final : public Battle::IPlayerAbilitiesInput, public Battle::IFlagPositionInput {
 public:
     void SetAutoUseAbilities(bool autoUse) override { calls.push_back(autoUse ? "auto on" : "auto off"); }
