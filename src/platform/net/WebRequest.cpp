@@ -64,10 +64,13 @@ std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url, const Headers&
 
 std::string WebRequest::EncodeForm(const Headers& fields) {
     static constexpr char hex[] = "0123456789ABCDEF";
+    // Not std::isalnum: the locale must not change the bytes sent.
     auto encode = [](std::string& out, std::string_view text) {
         for (const char c : text) {
             const auto u = static_cast<unsigned char>(c);
-            if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~') {
+            const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                    c == '-' || c == '.' || c == '_' || c == '~';
+            if (unreserved) {
                 out += c;
             } else {
                 out += '%';
