@@ -7,6 +7,7 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "platform/PlatformSettings.h"
+#include "platform/net/WebNetwork.h"
 
 namespace Platform {
 
@@ -14,6 +15,7 @@ HeadlessEngine::HeadlessEngine() {
     const auto settings = PlatformSettings::Current();
     clock_ = FrameClock(UtcTime(std::chrono::seconds(settings->UtcStart)));
     random_.InitState(settings->RandomSeed);
+    network_ = std::make_shared<WebNetwork>(settings->WebMode, settings->SecretHeaders, trace_, clock_);
     surviving_.name = "DontDestroyOnLoad";
     scenes_.push_back(std::make_unique<Scene>(Scene{"Main", {}}));
 }
@@ -587,6 +589,7 @@ void HeadlessEngine::RunFrame(double dt) {
     RunHooks(FrameStep::Tweens);
     RunHooks(FrameStep::BeforeRender);
     RunHooks(FrameStep::Network);
+    network_->RunStep();
     EndFrame();
 }
 

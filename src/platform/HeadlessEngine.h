@@ -21,7 +21,8 @@ namespace Platform {
 //  2. the Input hooks;
 //  3. Start of every component due to start, then Update of every updating one;
 //  4. the Tasks hooks; 5. the Animation hooks; 6. LateUpdate;
-//  7. the Tweens hooks; 8. the BeforeRender hooks, then the Network hooks;
+//  7. the Tweens hooks; 8. the BeforeRender hooks, then the Network hooks, then the web
+//     network's step (WebNetwork::RunStep);
 //  9. EndFrame: the deferred destructions.
 // Each step walks in creation order over what it had when it began: what is added during a
 // step waits for that step of the next frame; what is destroyed, disabled or deactivated
@@ -69,6 +70,7 @@ public:
     FrameClock& Clock() override { return clock_; }
     RandomGenerator& Random() override { return random_; }
     TraceLog& Trace() override { return trace_; }
+    WebNetwork& Network() override { return *network_; }
 
     // Driving the engine.
     void SetPlaying(bool playing) { playing_ = playing; }
@@ -149,6 +151,7 @@ private:
     FrameClock clock_;
     RandomGenerator random_;
     TraceLog trace_;
+    std::shared_ptr<WebNetwork> network_;  // after the clock and trace it uses
     mutable std::mutex consoleLock_;
     std::vector<ConsoleLine> console_;
     ConsoleSink consoleSink_;

@@ -16,6 +16,8 @@
 
 namespace Platform {
 
+class WebNetwork;
+
 // The steps of a frame that code outside the engine hooks into, in frame order. Components'
 // Start, Update and LateUpdate come between them: Input, Update, Tasks, Animation,
 // LateUpdate, Tweens, BeforeRender, Network, then deferred destruction.
@@ -136,6 +138,8 @@ public:
     virtual FrameClock& Clock() = 0;
     virtual RandomGenerator& Random() = 0;
     virtual TraceLog& Trace() = 0;
+    // Where web requests run (WebRequest::Send).
+    virtual WebNetwork& Network() = 0;
 };
 
 template <typename C>

@@ -36,8 +36,8 @@ struct Member {
 };
 
 // Every member once: its JSON name and how its value is read.
-const std::array<Member, 3>& Members() {
-    static const std::array<Member, 3> members{{
+const std::array<Member, 5>& Members() {
+    static const std::array<Member, 5> members{{
         {"randomSeed",
          [](PlatformSettings& s, const boost::json::value& v) {
              const auto n = Integer(v);
@@ -60,6 +60,30 @@ const std::array<Member, 3>& Members() {
                  WrongKind("platformName", "a string");
              }
              s.PlatformName = std::string(v.as_string());
+         }},
+        {"webRequestMode",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             if (v == "lockStep") {
+                 s.WebMode = WebRequestMode::LockStep;
+             } else if (v == "free") {
+                 s.WebMode = WebRequestMode::Free;
+             } else {
+                 WrongKind("webRequestMode", "\"lockStep\" or \"free\"");
+             }
+         }},
+        {"secretHeaders",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             if (!v.is_array()) {
+                 WrongKind("secretHeaders", "an array of header names");
+             }
+             std::vector<std::string> names;
+             for (const auto& name : v.as_array()) {
+                 if (!name.is_string() || name.as_string().empty()) {
+                     WrongKind("secretHeaders", "an array of header names");
+                 }
+                 names.emplace_back(name.as_string());
+             }
+             s.SecretHeaders = std::move(names);
          }},
     }};
     return members;

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <boost/json/value.hpp>
+
+#include "platform/net/WebRequestMode.h"
 
 namespace Platform {
 
@@ -18,6 +21,11 @@ struct PlatformSettings {
     int64_t UtcStart = 1767225600;
     // "platformName": the device's platform, as client code compares it.
     std::string PlatformName = "android";
+    // "webRequestMode": "lockStep" (the default) or "free".
+    WebRequestMode WebMode = WebRequestMode::LockStep;
+    // "secretHeaders": header names whose values the trace and error texts show as "***",
+    // besides "Authorization" and "X-HandshakeAuthorization".
+    std::vector<std::string> SecretHeaders{};
 
     // The defaults overlaid with the members of a JSON object. An unknown member, or a value
     // of the wrong kind, fails with a FormatException naming it; nothing is returned then.

@@ -21,6 +21,11 @@ TEST(PlatformSettingsTest, MembersOverlayTheDefaults) {
     EXPECT_EQ(settings.PlatformName, "ios");
     EXPECT_EQ(settings.UtcStart, PlatformSettings{}.UtcStart);
     EXPECT_EQ(PlatformSettings::FromJson(boost::json::parse(R"({"utcStart": 1700000000})")).UtcStart, 1700000000);
+    const auto web = PlatformSettings::FromJson(
+        boost::json::parse(R"({"webRequestMode": "free", "secretHeaders": ["X-Api-Key", "X-Token"]})"));
+    EXPECT_EQ(web.WebMode, Platform::WebRequestMode::Free);
+    EXPECT_EQ(web.SecretHeaders, (std::vector<std::string>{"X-Api-Key", "X-Token"}));
+    EXPECT_EQ(PlatformSettings{}.WebMode, Platform::WebRequestMode::LockStep);
 }
 
 TEST(PlatformSettingsTest, BadMembersFailNamingWhatWasWrong) {
@@ -31,6 +36,9 @@ TEST(PlatformSettingsTest, BadMembersFailNamingWhatWasWrong) {
         {R"({"randomSeed": 1.5})", "Platform setting \"randomSeed\" must be a 32-bit integer"},
         {R"({"utcStart": null})", "Platform setting \"utcStart\" must be an integer (Unix seconds)"},
         {R"({"platformName": 3})", "Platform setting \"platformName\" must be a string"},
+        {R"({"webRequestMode": "fast"})", "Platform setting \"webRequestMode\" must be \"lockStep\" or \"free\""},
+        {R"({"secretHeaders": "Authorization"})", "Platform setting \"secretHeaders\" must be an array of header names"},
+        {R"({"secretHeaders": ["X-Key", 3]})", "Platform setting \"secretHeaders\" must be an array of header names"},
         {R"([1])", "Platform settings must be a JSON object"},
     };
     for (const auto& [json, message] : cases) {

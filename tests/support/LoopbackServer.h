@@ -1,0 +1,130 @@
+#pragma once
+// A scripted HTTP server on 127.0.0.1 only, on a port the system chooses, standing in for the
+// game, auth, handshake and chat servers in tests. Each route answers with a status, headers,
+// body, a bounded delay or a dropped connection; every request is recorded. It stops in its
+// destructor (after the replies it is still delaying).
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <stdexcept>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace TestSupport {
+
+class LoopbackServer {
+public:
+    struct Reply {
+        int Status = 200;
+        std::vector<std::pair<std::string, std::string>> Headers{};
+        std::string Body{};
+        std::string ContentType = "text/plain";
+        std::chrono::milliseconds Delay{0};  // at most MaxDelay
+        bool DropConnection = false;          // the status line and headers, then the connection goes
+    };
+    struct Request {
+        std::string Method;
+        std::string Path;
+        std::string Query;  // as sent, without '?'
+        // Repeats of one name keep their order (the server groups headers by name).
+        std::vector<std::pair<std::string, std::string>> Headers{};
+        std::string Body{};
+    };
+    static constexpr std::chrono::milliseconds MaxDelay{5000};
+
+    LoopbackServer() {
+        server_.set_keep_alive_max_count(1);
+        // Routed handlers, unlike a pre-routing one, see the request's body.
+        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+            Answer(request, response);
+        };
+        server_.Get(".*", answer);
+        server_.Post(".*", answer);
+        server_.Put(".*", answer);
+        server_.Patch(".*", answer);
+        server_.Delete(".*", answer);
+        server_.Options(".*", answer);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        if (port_ <= 0) {
+            throw std::runtime_error("The loopback server found no free port");
+        }
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ~LoopbackServer() {
+        server_.stop();
+        thread_.join();
+    }
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    int Port() const { return port_; }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+    // Answers method and path (any method when empty) with reply; unrouted paths get 404.
+    void Route(const std::string& method, const std::string& path, Reply reply) {
+        std::lock_guard lock(lock_);
+        routes_[{method, path}] = std::move(reply);
+    }
+    std::vector<Request> Requests() const {
+        std::lock_guard lock(lock_);
+        return requests_;
+    }
+
+private:
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        Reply reply;
+        {
+            std::lock_guard lock(lock_);
+            Request seen{request.method, request.path, {}, {}, request.body};
+            const auto q = request.target.find('?');
+            if (q != std::string::npos) {
+                seen.Query = request.target.substr(q + 1);
+            }
+            for (const auto& [name, value] : request.headers) {
+                if (name != "REMOTE_ADDR" && name != "REMOTE_PORT" && name != "LOCAL_ADDR" && name != "LOCAL_PORT") {
+                    seen.Headers.emplace_back(name, value);
+                }
+            }
+            requests_.push_back(std::move(seen));
+            auto it = routes_.find({request.method, request.path});
+            if (it == routes_.end()) {
+                it = routes_.find({"", request.path});
+            }
+            if (it == routes_.end()) {
+                response.status = 404;
+                response.set_content("no route", "text/plain");
+                return;
+            }
+            reply = it->second;
+        }
+        std::this_thread::sleep_for(std::min(reply.Delay, MaxDelay));
+        response.status = reply.Status;
+        for (const auto& [name, value] : reply.Headers) {
+            response.set_header(name, value);
+        }
+        if (reply.DropConnection) {
+            response.set_chunked_content_provider(reply.ContentType,
+                                                  [](size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        response.set_content(reply.Body, reply.ContentType);
+    }
+
+    httplib::Server server_;
+    int port_ = -1;
+    std::thread thread_;
+    mutable std::mutex lock_;
+    std::map<std::pair<std::string, std::string>, Reply> routes_;
+    std::vector<Request> requests_;
+};
+
+}  // namespace TestSupport
