@@ -9,6 +9,7 @@
 
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
+#include "client/core/EngineTaskPump.h"
 #include "platform/Engine.h"
 
 namespace Ember {
@@ -75,6 +76,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     restore.settings = Platform::PlatformSettings::Install(settings);
     auto engine = std::make_shared<Platform::HeadlessEngine>();
     restore.engine = Platform::Engine::Install(engine);
+    Client::Tasks::EngineTaskPump taskPump(engine);
 
     // Console lines may come from any thread; one lock keeps them and the trace in order.
     auto printLock = std::make_shared<std::mutex>();
