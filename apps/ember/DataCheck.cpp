@@ -11,7 +11,20 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "BattleRunJob.h"
 #include "base/Format.h"
+#include "battle/content/BattleConfigManagerFileDataProvider.h"
+#include "battle/content/BattleConfigsContainer.h"
+#include "battle/kernel/IParallelJob.h"
+#include "battle/kernel/ParallelJob.h"
+#include "battle/setup/UnitFactory.h"
+#include "battle/wiring/BattleRunner.h"
+#include "battle/wiring/Dependencies.h"
+#include "config/battle/BossLevelConfig.h"
+#include "config/battle/HeroLevelConfig.h"
+#include "config/battle/TroopsLevelConfig.h"
+#include "services/ILogger.h"
+#include "services/ServiceLocatorCore.h"
 #include "config/ConfigManager.h"
 #include "config/ConfigPrewarmer.h"
 #include "config/ConfigRowWalks.h"
@@ -215,6 +228,90 @@ void CheckBattleRecords(const fs::path& dataDir, Problems& problems) {
     }
 }
 
+class SilentLogger final : public Meta::Managers::ILogger {
+public:
+    void LogError(const std::string&) override {}
+    void Log(const std::string&) override {}
+    void LogWarning(const std::string&) override {}
+};
+
+std::optional<std::string> ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Builds every unit level row into a unit, each on a battle composition of its own so that no
+// unit builds by luck of another's state, and sets up the battle of every sample record.
+void CheckBattles(const fs::path& dataDir, Problems& problems) {
+    auto storage = std::make_shared<Config::FileConfigStorage>(dataDir / "configs",
+                                                                std::make_shared<Config::CompletedPrewarmer>());
+    std::shared_ptr<Cfg::IConfigManager> configs = std::make_shared<Config::ConfigManager>(storage, nullptr, nullptr);
+    Battle::BattleConfigsContainer container(
+        std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir / "battle" / "Configs").string()));
+    try {
+        container.Prewarm();
+    } catch (const std::exception& e) {
+        problems.push_back(std::string("battle/Configs: does not load: ") + e.what());
+        return;
+    }
+    auto logger = std::make_shared<SilentLogger>();
+    auto jobs = std::make_shared<Battle::IParallelJob::ParallelJobFactory>(
+        [](std::vector<Battle::IParallelJob::ParallelJobDelegate> steps) -> std::unique_ptr<Battle::IParallelJob> {
+            return std::make_unique<Battle::ParallelJob>(std::move(steps), 1);
+        });
+    auto onFreshBattle = [&](const std::function<void(Meta::Core::ServiceLocation::ServiceLocatorCore&)>& body,
+                             const std::string& where) {
+        Meta::Core::ServiceLocation::ServiceLocatorCore locator;
+        try {
+            Battle::ServerDependencies::CreateBattle(locator, logger, configs, container, jobs);
+            body(locator);
+        } catch (const std::exception& e) {
+            problems.push_back(where + e.what());
+        }
+        locator.TearDown();
+    };
+    auto build = [&](std::string_view table, const std::string& rowKey, const std::optional<std::string>& unitKey,
+                     const Cfg::IUnitStats& stats) {
+        // The rows live as long as the manager: the unit borrows them.
+        std::shared_ptr<const Cfg::IUnitStats> borrowed(std::shared_ptr<const void>(), &stats);
+        onFreshBattle(
+            [&](auto& locator) {
+                locator.template GetInstance<Battle::UnitFactory>()->CreateAtPosition(
+                    unitKey.value_or(std::string()), "data-check", 0, FixMath::F64Vec3{}, borrowed,
+                    Battle::CharacterGroup::Player);
+            },
+            Format("{0}.json: row {1}: the unit factory cannot build it: ", table, Quoted(rowKey)));
+    };
+    auto each = [](auto* table, auto visit) {
+        if (table == nullptr) return;
+        for (auto&& entry : *table) {
+            if (entry.second != nullptr) visit(*entry.second);
+        }
+    };
+    each(configs->TroopsLevelTable(), [&](const Cfg::TroopsLevelConfig& row) {
+        build("troopsLevel", row.Key(), row.TroopId(), row);
+    });
+    each(configs->HeroLevelTable(), [&](const Cfg::HeroLevelConfig& row) {
+        build("heroLevel", row.Key(), row.HeroId(), row);
+    });
+    each(configs->BossLevelTable(), [&](const Cfg::BossLevelConfig& row) {
+        build("bossLevel", row.Key(), row.BossId(), row);
+    });
+
+    const fs::path battles = dataDir / "battles";
+    for (const std::string& name : ListBattleSamples(battles)) {
+        const auto record = ReadText(battles / (name + ".json"));
+        if (!record) continue;
+        const std::string commands = ReadText(battles / (name + ".commands.json")).value_or("{}");
+        Battle::BattleRunner runner;
+        onFreshBattle([&](auto& locator) { runner.Initialize(locator, *record, commands); },
+                      Format("battles/{0}.json: its battle cannot be set up: ", name));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> FindDataProblems(const fs::path& dataDir) {
@@ -242,6 +339,8 @@ std::vector<std::string> FindDataProblems(const fs::path& dataDir) {
     }
     CheckConfigs(dataDir, unparsable, problems);
     CheckBattleRecords(dataDir, problems);
+    // Building units and battles over data with broken rows would only repeat those problems.
+    if (problems.empty()) CheckBattles(dataDir, problems);
     return problems;
 }
 

@@ -73,6 +73,15 @@ TEST_F(DamagedDataTest, ListsEveryProblemOnItsOwnLine) {
     EXPECT_NE(out.str().find("data check failed: 4 problems"), std::string::npos) << out.str();
 }
 
+// Only a battle set-up finds a record whose auto test has no file: the rows themselves are sound.
+TEST_F(DamagedDataTest, RecordsMustSetUpTheirBattle) {
+    Edit("battles/autotest_duel.json", [](boost::json::object& record) { record["AutoTestKey"] = "Duel.Missing"; });
+    const std::vector<std::string> problems = Ember::FindDataProblems(dir_);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems[0].starts_with("battles/autotest_duel.json: its battle cannot be set up: ")) << problems[0];
+    EXPECT_NE(problems[0].find("Duel.Missing"), std::string::npos) << problems[0];
+}
+
 TEST_F(DamagedDataTest, KeyListsNameEachMissingKeyAndMissingTablesAreReported) {
     Edit("configs/common/statAlias.json", [](boost::json::object& row) {
         row["controlStats"].as_array().emplace_back("petrified");
