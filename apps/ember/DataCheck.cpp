@@ -3,91 +3,361 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
-#include <vector>
+#include <typeindex>
+#include <unordered_map>
+
+#include "BattleRunJob.h"
+#include "base/Format.h"
+#include "battle/content/BattleConfigManagerFileDataProvider.h"
+#include "battle/content/BattleConfigsContainer.h"
+#include "battle/kernel/IParallelJob.h"
+#include "battle/kernel/ParallelJob.h"
+#include "battle/setup/UnitFactory.h"
+#include "battle/wiring/BattleRunner.h"
+#include "battle/wiring/Dependencies.h"
+#include "config/battle/BossLevelConfig.h"
+#include "config/battle/HeroLevelConfig.h"
+#include "config/battle/TroopsLevelConfig.h"
+#include "services/ILogger.h"
+#include "services/ServiceLocatorCore.h"
+#include "config/ConfigManager.h"
+#include "config/ConfigPrewarmer.h"
+#include "config/ConfigRowWalks.h"
+#include "config/FileConfigStorage.h"
+#include "config/battle/AbilityKrakenCannonConfig.h"
+#include "config/battle/AbilityRunAwayConfig.h"
+#include "config/battle/AbilityTargetMinionsConfig.h"
 
 namespace Ember {
 namespace fs = std::filesystem;
+namespace Cfg = Model::Configs;
 
 namespace {
 
-struct FolderReport {
-    size_t files = 0;
-    size_t entries = 0;  // rows of a list, members of an object
-    size_t failures = 0;
-};
+using Problems = std::vector<std::string>;
 
-FolderReport CheckFolder(const fs::path& dir, bool recursive, std::ostream& out) {
-    FolderReport report;
-    if (!fs::is_directory(dir)) {
-        return report;
-    }
+std::string Quoted(std::string_view text) { return boost::json::serialize(boost::json::string(text)); }
+
+std::string Relative(const fs::path& file, const fs::path& root) {
+    return file.lexically_relative(root).generic_string();
+}
+
+std::vector<fs::path> JsonFilesBelow(const fs::path& dir) {
     std::vector<fs::path> files;
-    auto collect = [&](const fs::directory_entry& e) {
-        if (e.is_regular_file() && e.path().extension() == ".json") {
-            files.push_back(e.path());
-        }
-    };
-    if (recursive) {
-        for (const auto& e : fs::recursive_directory_iterator(dir)) collect(e);
-    } else {
-        for (const auto& e : fs::directory_iterator(dir)) collect(e);
+    if (!fs::is_directory(dir)) return files;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        boost::system::error_code ec;
-        boost::json::value v = boost::json::parse(text.str(), ec);
-        ++report.files;
-        if (ec) {
-            ++report.failures;
-            out << "  error: " << f.string() << ": " << ec.message() << "\n";
+    return files;
+}
+
+std::optional<boost::json::value> ParseFile(const fs::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    boost::system::error_code ec;
+    boost::json::value v = boost::json::parse(text.str(), ec);
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    return v;
+}
+
+// The abilities a boss hands to the player; a unit cannot carry them.
+bool IsBossPlayerAbility(const Cfg::IConfig& row) {
+    return dynamic_cast<const Cfg::AbilityKrakenCannonConfig*>(&row) != nullptr ||
+           dynamic_cast<const Cfg::AbilityRunAwayConfig*>(&row) != nullptr ||
+           dynamic_cast<const Cfg::AbilityTargetMinionsConfig*>(&row) != nullptr;
+}
+
+// The one table whose rows may name a boss player ability.
+constexpr std::string_view kBossTable = "boss";
+
+const std::unordered_map<std::type_index, const Cfg::ConfigRowWalk*>& WalksByRowType() {
+    static const auto walks = [] {
+        std::unordered_map<std::type_index, const Cfg::ConfigRowWalk*> map;
+#define EMBER_REGISTER_ROW_WALK(kind, tableName, Base, folder, composites) \
+    map.emplace(Cfg::Base##RowWalk().RowType, &Cfg::Base##RowWalk());
+        EMBER_CONFIG_TABLES(EMBER_REGISTER_ROW_WALK)
+#undef EMBER_REGISTER_ROW_WALK
+        return map;
+    }();
+    return walks;
+}
+
+std::string KeyOf(const Cfg::ConfigMemberList& members, const void* owner) {
+    const Cfg::ConfigMember* key = members.Find("Key");
+    if (key == nullptr || key->Write == nullptr || owner == nullptr) return {};
+    const boost::json::value v = key->Write(owner, {});
+    return v.is_string() ? std::string(v.as_string()) : std::string();
+}
+
+std::string KeyOfRow(const Cfg::IConfig& row) {
+    const auto& walks = WalksByRowType();
+    const auto it = walks.find(typeid(row));
+    if (it == walks.end()) return {};
+    return KeyOf(it->second->Members(), it->second->OwnerOf(row));
+}
+
+// Checks every reference and key list a row declares against the rows they resolve to.
+void CheckRow(std::string_view table, const Cfg::ConfigRowWalk& walk, const Cfg::IConfig& row, Problems& problems) {
+    const void* owner = walk.OwnerOf(row);
+    if (owner == nullptr) return;
+    const Cfg::ConfigMemberList& members = walk.Members();
+    const std::string rowKey = KeyOf(members, owner);
+    // A single-row table has no key to name.
+    const std::string where = rowKey.empty() ? Format("{0}.json: field ", table)
+                                             : Format("{0}.json: row {1}, field ", table, Quoted(rowKey));
+    for (const Cfg::ConfigMember& member : members.Members()) {
+        if (member.Kind != Cfg::ConfigMemberKind::Reference && member.Kind != Cfg::ConfigMemberKind::IdList) continue;
+        const boost::json::value keys = member.Write(owner, {});
+        std::vector<const Cfg::IConfig*> reached;
+        try {
+            member.Visit(owner, [&](const Cfg::ConfigReached& r) {
+                if (r.Row != nullptr) reached.push_back(r.Row);
+            });
+        } catch (const std::exception& e) {
+            problems.push_back(where + std::string(member.Name) + ": " + e.what());
             continue;
         }
-        if (v.is_array()) {
-            report.entries += v.as_array().size();
-        } else if (v.is_object()) {
-            report.entries += v.as_object().size();
+        std::set<std::string> found;
+        for (const Cfg::IConfig* target : reached) {
+            const std::string targetKey = KeyOfRow(*target);
+            found.insert(targetKey);
+            if (table != kBossTable && IsBossPlayerAbility(*target)) {
+                problems.push_back(where + std::string(member.Name) + ": " + Quoted(targetKey) +
+                                   " is a boss player ability, not a unit ability");
+            }
+        }
+        auto missing = [&](const std::string& key) {
+            problems.push_back(where + std::string(member.Name) + ": " + Quoted(key) + " names no row");
+        };
+        if (member.Kind == Cfg::ConfigMemberKind::Reference) {
+            if (keys.is_string() && !keys.as_string().empty() && reached.empty()) missing(std::string(keys.as_string()));
+        } else if (keys.is_array()) {
+            for (const auto& k : keys.as_array()) {
+                if (k.is_string() && !k.as_string().empty() && !found.contains(std::string(k.as_string()))) {
+                    missing(std::string(k.as_string()));
+                }
+            }
         }
     }
-    return report;
+}
+
+template <typename Load>
+void CheckTable(std::string_view table, const Cfg::ConfigRowWalk& walk, Load load, Problems& problems) {
+    void* value = nullptr;
+    try {
+        value = load();
+    } catch (const std::exception& e) {
+        problems.push_back(Format("{0}.json: does not load: {1}", table, e.what()));
+        return;
+    }
+    if (value == nullptr) return;
+    walk.ForEachRow(value, [&](const Cfg::IConfig& row) { CheckRow(table, walk, row, problems); });
+}
+
+void CheckConfigs(const fs::path& dataDir, const std::set<std::string>& unparsable, Problems& problems) {
+    auto storage = std::make_shared<Config::FileConfigStorage>(dataDir / "configs",
+                                                                std::make_shared<Config::CompletedPrewarmer>());
+    auto manager = std::make_shared<Config::ConfigManager>(storage, nullptr, nullptr);
+    Cfg::IConfigManager& configs = *manager;
+    // A table whose file does not parse is already reported; loading it would only fail again.
+#define EMBER_CHECK_TABLE_Keyed(Base) [&] { return static_cast<void*>(configs.Base##Table()); }
+#define EMBER_CHECK_TABLE_Single(Base) [&] { return static_cast<void*>(configs.Base()); }
+#define EMBER_CHECK_TABLE(kind, tableName, Base, folder, composites)                                  \
+    if (!unparsable.contains(#tableName)) {                                                           \
+        CheckTable(#tableName, Cfg::Base##RowWalk(), EMBER_CHECK_TABLE_##kind(Base), problems);       \
+    }
+    EMBER_CONFIG_TABLES(EMBER_CHECK_TABLE)
+#undef EMBER_CHECK_TABLE
+#undef EMBER_CHECK_TABLE_Single
+#undef EMBER_CHECK_TABLE_Keyed
+    if (!unparsable.empty() || !problems.empty()) return;
+    // Then the whole walk start-up does: composites, children, translated texts.
+    try {
+        Cfg::ConfigPrewarmer().Prewarm(configs);
+    } catch (const std::exception& e) {
+        problems.push_back(std::string("configs: the prewarm walk fails: ") + e.what());
+    }
+}
+
+std::set<std::string> KeysOf(const std::optional<boost::json::value>& document) {
+    std::set<std::string> keys;
+    if (document && document->is_object()) {
+        for (const auto& entry : document->as_object()) keys.insert(std::string(entry.key()));
+    }
+    return keys;
+}
+
+// What a battle record names of the shared battle documents and the config tables.
+void CheckBattleRecords(const fs::path& dataDir, Problems& problems) {
+    std::string error;
+    const auto locations = KeysOf(ParseFile(dataDir / "battle" / "Configs" / "locations.json", error));
+    std::optional<boost::json::value> bossDocument;
+    if (fs::is_regular_file(dataDir / "configs" / "common" / "boss.json")) {
+        bossDocument = ParseFile(dataDir / "configs" / "common" / "boss.json", error);
+    }
+    const auto bosses = KeysOf(bossDocument);
+    const fs::path battles = dataDir / "battles";
+    for (const fs::path& file : JsonFilesBelow(battles)) {
+        const std::string name = file.filename().string();
+        if (name == "goldens.json" || name.ends_with(".commands.json")) continue;
+        const auto record = ParseFile(file, error);
+        if (!record || !record->is_object()) continue;
+        const auto& object = record->as_object();
+        const std::string where = Relative(file, dataDir) + ": field ";
+        if (const auto* location = object.if_contains("LocationKey"); location && location->is_string()) {
+            if (!locations.contains(std::string(location->as_string()))) {
+                problems.push_back(where + "LocationKey: " + Quoted(location->as_string()) +
+                                   " is not in the \"locations\" document");
+            }
+        }
+        if (const auto* boss = object.if_contains("BossId"); boss && boss->is_string() && !boss->as_string().empty()) {
+            if (!bosses.contains(std::string(boss->as_string()))) {
+                problems.push_back(where + "BossId: " + Quoted(boss->as_string()) + " names no row of boss.json");
+            }
+        }
+    }
+}
+
+class SilentLogger final : public Meta::Managers::ILogger {
+public:
+    void LogError(const std::string&) override {}
+    void Log(const std::string&) override {}
+    void LogWarning(const std::string&) override {}
+};
+
+std::optional<std::string> ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Builds every unit level row into a unit, each on a battle composition of its own so that no
+// unit builds by luck of another's state, and sets up the battle of every sample record.
+void CheckBattles(const fs::path& dataDir, Problems& problems) {
+    auto storage = std::make_shared<Config::FileConfigStorage>(dataDir / "configs",
+                                                                std::make_shared<Config::CompletedPrewarmer>());
+    std::shared_ptr<Cfg::IConfigManager> configs = std::make_shared<Config::ConfigManager>(storage, nullptr, nullptr);
+    Battle::BattleConfigsContainer container(
+        std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir / "battle" / "Configs").string()));
+    try {
+        container.Prewarm();
+    } catch (const std::exception& e) {
+        problems.push_back(std::string("battle/Configs: does not load: ") + e.what());
+        return;
+    }
+    auto logger = std::make_shared<SilentLogger>();
+    auto jobs = std::make_shared<Battle::IParallelJob::ParallelJobFactory>(
+        [](std::vector<Battle::IParallelJob::ParallelJobDelegate> steps) -> std::unique_ptr<Battle::IParallelJob> {
+            return std::make_unique<Battle::ParallelJob>(std::move(steps), 1);
+        });
+    auto onFreshBattle = [&](const std::function<void(Meta::Core::ServiceLocation::ServiceLocatorCore&)>& body,
+                             const std::string& where) {
+        Meta::Core::ServiceLocation::ServiceLocatorCore locator;
+        try {
+            Battle::ServerDependencies::CreateBattle(locator, logger, configs, container, jobs);
+            body(locator);
+        } catch (const std::exception& e) {
+            problems.push_back(where + e.what());
+        }
+        locator.TearDown();
+    };
+    auto build = [&](std::string_view table, const std::string& rowKey, const std::optional<std::string>& unitKey,
+                     const Cfg::IUnitStats& stats) {
+        // The rows live as long as the manager: the unit borrows them.
+        std::shared_ptr<const Cfg::IUnitStats> borrowed(std::shared_ptr<const void>(), &stats);
+        onFreshBattle(
+            [&](auto& locator) {
+                locator.template GetInstance<Battle::UnitFactory>()->CreateAtPosition(
+                    unitKey.value_or(std::string()), "data-check", 0, FixMath::F64Vec3{}, borrowed,
+                    Battle::CharacterGroup::Player);
+            },
+            Format("{0}.json: row {1}: the unit factory cannot build it: ", table, Quoted(rowKey)));
+    };
+    auto each = [](auto* table, auto visit) {
+        if (table == nullptr) return;
+        for (auto&& entry : *table) {
+            if (entry.second != nullptr) visit(*entry.second);
+        }
+    };
+    each(configs->TroopsLevelTable(), [&](const Cfg::TroopsLevelConfig& row) {
+        build("troopsLevel", row.Key(), row.TroopId(), row);
+    });
+    each(configs->HeroLevelTable(), [&](const Cfg::HeroLevelConfig& row) {
+        build("heroLevel", row.Key(), row.HeroId(), row);
+    });
+    each(configs->BossLevelTable(), [&](const Cfg::BossLevelConfig& row) {
+        build("bossLevel", row.Key(), row.BossId(), row);
+    });
+
+    const fs::path battles = dataDir / "battles";
+    for (const std::string& name : ListBattleSamples(battles)) {
+        const auto record = ReadText(battles / (name + ".json"));
+        if (!record) continue;
+        const std::string commands = ReadText(battles / (name + ".commands.json")).value_or("{}");
+        Battle::BattleRunner runner;
+        onFreshBattle([&](auto& locator) { runner.Initialize(locator, *record, commands); },
+                      Format("battles/{0}.json: its battle cannot be set up: ", name));
+    }
 }
 
 }  // namespace
 
-bool CheckDataFolder(const fs::path& dataDir, std::ostream& out) {
+std::vector<std::string> FindDataProblems(const fs::path& dataDir) {
+    Problems problems;
     if (!fs::is_directory(dataDir)) {
-        out << "data folder not found: " << dataDir.string() << "\n";
-        return false;
+        problems.push_back("data folder not found: " + dataDir.string());
+        return problems;
     }
-    out << "data folder: " << dataDir.string() << "\n";
-    struct Area {
-        const char* label;
-        fs::path dir;
-        bool recursive;
-    };
-    const Area areas[] = {
-        {"config tables", dataDir / "configs" / "common", false},
-        {"localisation files", dataDir / "localization", false},
-        {"save defaults", dataDir / "SaveData", false},
-        {"battle shared data", dataDir / "battle", true},
-        {"battle records", dataDir / "battles", true},
-    };
-    bool ok = true;
-    for (const auto& a : areas) {
-        FolderReport r = CheckFolder(a.dir, a.recursive, out);
-        out << "  " << a.label << ": " << r.files << " files, " << r.entries << " entries";
-        if (r.failures > 0) {
-            out << ", " << r.failures << " unreadable";
-            ok = false;
+    const fs::path common = dataDir / "configs" / "common";
+    std::set<std::string> unparsable;
+    for (const fs::path& file : JsonFilesBelow(dataDir)) {
+        std::string error;
+        if (!ParseFile(file, error)) {
+            problems.push_back(Relative(file, dataDir) + ": does not parse: " + error);
+            if (file.parent_path() == common) unparsable.insert(file.stem().string());
         }
-        out << "\n";
     }
-    out << (ok ? "data check passed\n" : "data check failed\n");
-    return ok;
+    for (const auto& property : Cfg::ConfigManagerGenerated::Properties()) {
+        if (property.Kind == Cfg::ConfigPropertyKind::Composite) continue;
+        const std::string table(property.TableName);
+        if (!fs::is_regular_file(common / (table + ".json"))) {
+            problems.push_back("configs/common/" + table + ".json: missing table file");
+            unparsable.insert(table);
+        }
+    }
+    CheckConfigs(dataDir, unparsable, problems);
+    CheckBattleRecords(dataDir, problems);
+    // Building units and battles over data with broken rows would only repeat those problems.
+    if (problems.empty()) CheckBattles(dataDir, problems);
+    return problems;
+}
+
+bool CheckDataFolder(const fs::path& dataDir, std::ostream& out) {
+    const auto start = std::chrono::steady_clock::now();
+    out << "data folder: " << dataDir.string() << "\n";
+    const Problems problems = FindDataProblems(dataDir);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    for (const auto& line : problems) out << "  " << line << "\n";
+    if (problems.empty()) {
+        out << "data check passed (" << ms << " ms)\n";
+        return true;
+    }
+    out << "data check failed: " << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " ("
+        << ms << " ms)\n";
+    return false;
 }
 
 }  // namespace Ember

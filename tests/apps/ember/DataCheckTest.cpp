@@ -1,0 +1,98 @@
+// The data check on the bundled data and on a copy of it with known damage.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DataCheck.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+const fs::path kData = fs::path(EMBER_SOURCE_DIR) / "data";
+
+class DamagedDataTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("ember-data-check-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::copy(kData, dir_, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Edit(const std::string& file, const std::function<void(boost::json::object&)>& edit) {
+        std::ifstream in(dir_ / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        boost::json::value v = boost::json::parse(text.str());
+        edit(v.as_object());
+        std::ofstream(dir_ / file, std::ios::trunc) << boost::json::serialize(v);
+    }
+
+    fs::path dir_;
+};
+
+TEST(DataCheckTest, BundledDataPasses) {
+    std::ostringstream out;
+    EXPECT_EQ(Ember::FindDataProblems(kData), std::vector<std::string>{});
+    EXPECT_TRUE(Ember::CheckDataFolder(kData, out));
+    EXPECT_NE(out.str().find("data check passed"), std::string::npos) << out.str();
+}
+
+TEST_F(DamagedDataTest, ListsEveryProblemOnItsOwnLine) {
+    Edit("configs/common/bossAbility.json", [](boost::json::object& rows) {
+        rows["ash_golem_2_tentacle"].as_object()["BossLevelId"] = "ash_golem_9";
+        rows["ash_golem_3_tentacle"].as_object()["AbilityId"] = "mireKraken_cannon";
+    });
+    Edit("battles/autotest_duel.json",
+         [](boost::json::object& record) { record["LocationKey"] = "locationCampaignDefault"; });
+    std::ofstream(dir_ / "battle/Configs/ballistic.json", std::ios::trunc) << "{\"broken\": ";
+
+    std::vector<std::string> problems = Ember::FindDataProblems(dir_);
+    std::sort(problems.begin(), problems.end());
+    const std::vector<std::string> expected = {
+        "battle/Configs/ballistic.json: does not parse: incomplete JSON",
+        "battles/autotest_duel.json: field LocationKey: \"locationCampaignDefault\" is not in the \"locations\" "
+        "document",
+        "bossAbility.json: row \"ash_golem_2_tentacle\", field BossLevelId: \"ash_golem_9\" names no row",
+        "bossAbility.json: row \"ash_golem_3_tentacle\", field AbilityId: \"mireKraken_cannon\" is a boss player "
+        "ability, not a unit ability",
+    };
+    EXPECT_EQ(problems, expected);
+
+    std::ostringstream out;
+    EXPECT_FALSE(Ember::CheckDataFolder(dir_, out));
+    EXPECT_NE(out.str().find("data check failed: 4 problems"), std::string::npos) << out.str();
+}
+
+// Only a battle set-up finds a record whose auto test has no file: the rows themselves are sound.
+TEST_F(DamagedDataTest, RecordsMustSetUpTheirBattle) {
+    Edit("battles/autotest_duel.json", [](boost::json::object& record) { record["AutoTestKey"] = "Duel.Missing"; });
+    const std::vector<std::string> problems = Ember::FindDataProblems(dir_);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems[0].starts_with("battles/autotest_duel.json: its battle cannot be set up: ")) << problems[0];
+    EXPECT_NE(problems[0].find("Duel.Missing"), std::string::npos) << problems[0];
+}
+
+TEST_F(DamagedDataTest, KeyListsNameEachMissingKeyAndMissingTablesAreReported) {
+    Edit("configs/common/statAlias.json", [](boost::json::object& row) {
+        row["controlStats"].as_array().emplace_back("petrified");
+    });
+    fs::remove(dir_ / "configs/common/bossLevel.json");
+    std::vector<std::string> problems = Ember::FindDataProblems(dir_);
+    EXPECT_NE(std::find(problems.begin(), problems.end(),
+                        "statAlias.json: field ControlStats: \"petrified\" names no row"),
+              problems.end());
+    EXPECT_NE(std::find(problems.begin(), problems.end(), "configs/common/bossLevel.json: missing table file"),
+              problems.end());
+}
+
+}  // namespace
