@@ -21,6 +21,15 @@ TEST(PlatformSettingsTest, MembersOverlayTheDefaults) {
     EXPECT_EQ(settings.PlatformName, "ios");
     EXPECT_EQ(settings.UtcStart, PlatformSettings{}.UtcStart);
     EXPECT_EQ(PlatformSettings::FromJson(boost::json::parse(R"({"utcStart": 1700000000})")).UtcStart, 1700000000);
+    const auto sdk = PlatformSettings::FromJson(boost::json::parse(
+        R"({"deviceId": "d", "adsInitFrames": -1, "rewardedAdWatched": false, "signInResult": "canceled",)"
+        R"( "backgroundLoadingPriority": "belowNormal", "serverAuthCodeFrames": 4})"));
+    EXPECT_EQ(sdk.DeviceId, "d");
+    EXPECT_EQ(sdk.AdsInitFrames, -1);
+    EXPECT_FALSE(sdk.RewardedAdWatched);
+    EXPECT_EQ(sdk.SignInResult, "canceled");
+    EXPECT_EQ(sdk.BackgroundLoadingPriority, "belowNormal");
+    EXPECT_EQ(sdk.ServerAuthCodeFrames, 4);
 }
 
 TEST(PlatformSettingsTest, BadMembersFailNamingWhatWasWrong) {
@@ -31,6 +40,11 @@ TEST(PlatformSettingsTest, BadMembersFailNamingWhatWasWrong) {
         {R"({"randomSeed": 1.5})", "Platform setting \"randomSeed\" must be a 32-bit integer"},
         {R"({"utcStart": null})", "Platform setting \"utcStart\" must be an integer (Unix seconds)"},
         {R"({"platformName": 3})", "Platform setting \"platformName\" must be a string"},
+        {R"({"adsInitFrames": -2})", "Platform setting \"adsInitFrames\" must be a 32-bit integer of at least -1"},
+        {R"({"keyboardHeight": -1})", "Platform setting \"keyboardHeight\" must be a 32-bit integer of at least 0"},
+        {R"({"consentGiven": 1})", "Platform setting \"consentGiven\" must be true or false"},
+        {R"({"signInResult": "ok"})",
+         "Platform setting \"signInResult\" must be one of \"success\", \"internalError\", \"canceled\""},
         {R"([1])", "Platform settings must be a JSON object"},
     };
     for (const auto& [json, message] : cases) {
