@@ -55,7 +55,9 @@ FileCredentialStore::FileCredentialStore(fs::path file) : file_(std::move(file))
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     boost::system::error_code ec;
     boost::json::value parsed = boost::json::parse(text, ec);
-    if (ec || !parsed.is_object()) Fail("Not a JSON object of texts:", file_);
+    if (ec || !parsed.is_object()) {
+        throw Ember::FormatException(Ember::Format("The credential file {0} is not a JSON object", file_.string()));
+    }
     for (const auto& member : parsed.get_object()) {
         // The key is named, never the value.
         if (!member.value().is_string()) {
