@@ -2,27 +2,51 @@
 
 #include <boost/json.hpp>
 
-#include <fstream>
-#include <stdexcept>
+#include <algorithm>
 
 namespace Platform {
 
-RecordingAnalytics::RecordingAnalytics(std::filesystem::path linesFile) : linesFile_(std::move(linesFile)) {}
+RecordingAnalytics::RecordingAnalytics(std::filesystem::path linesFile) : lines_(std::move(linesFile)) {}
 
 void RecordingAnalytics::ReportEvent(AnalyticsEvent event) {
-    std::lock_guard lock(lock_);
-    if (!linesFile_.empty()) {
-        boost::json::object parameters;
-        for (const auto& [name, value] : event.Parameters) {
-            parameters[name] = value ? boost::json::value(*value) : boost::json::value(nullptr);
-        }
-        boost::json::object line{{"event", event.Name}, {"parameters", std::move(parameters)}};
-        std::ofstream out(linesFile_, std::ios::binary | std::ios::app);
-        out << boost::json::serialize(line) << '\n';
-        if (!out) throw std::runtime_error("Could not append to the analytics file " + linesFile_.string());
+    boost::json::object parameters;
+    for (const auto& [name, value] : event.Parameters) {
+        parameters[name] = value ? boost::json::value(*value) : boost::json::value(nullptr);
     }
+    boost::json::object line{{"event", event.Name}, {"parameters", std::move(parameters)}};
+    std::lock_guard lock(lock_);  // one lock over memory and file keeps both in call order
     events_.push_back(std::move(event));
+    lines_.AppendLine(line);
 }
+
+void RecordingAnalytics::SetUserAttribute(std::string_view name, std::string_view value) {
+    std::lock_guard lock(lock_);
+    auto found = std::find_if(attributes_.begin(), attributes_.end(), [&](const auto& a) { return a.first == name; });
+    if (found == attributes_.end()) {
+        attributes_.emplace_back(std::string(name), std::string(value));
+    } else {
+        found->second = value;
+    }
+    lines_.AppendLine({{"attribute", name}, {"value", value}});
+}
+
+void RecordingAnalytics::ReportError(std::string_view message) {
+    std::lock_guard lock(lock_);
+    errors_.emplace_back(message);
+    lines_.AppendLine({{"error", message}});
+}
+
+std::vector<std::pair<std::string, std::string>> RecordingAnalytics::UserAttributes() const {
+    std::lock_guard lock(lock_);
+    return attributes_;
+}
+
+std::vector<std::string> RecordingAnalytics::Errors() const {
+    std::lock_guard lock(lock_);
+    return errors_;
+}
+
+std::filesystem::path RecordingAnalytics::DefaultFile() { return SdkRecorder::FileFor("analytics"); }
 
 std::vector<AnalyticsEvent> RecordingAnalytics::Events() const {
     std::lock_guard lock(lock_);

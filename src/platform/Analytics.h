@@ -4,8 +4,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/sdk/SdkRecorder.h"
 
 namespace Platform {
 
@@ -21,21 +24,36 @@ class IAnalytics {
 public:
     virtual ~IAnalytics() = default;
     virtual void ReportEvent(AnalyticsEvent event) = 0;
+    // A user-profile attribute; a later value of the same name replaces the earlier one.
+    virtual void SetUserAttribute(std::string_view name, std::string_view value) = 0;
+    virtual void ReportError(std::string_view message) = 0;
 };
 
-// The stand-in SDK: keeps what it was asked to report and, given a file, appends each event
-// to it as one JSON line.
+// The stand-in SDK: keeps what it was asked to report and, given a file, appends each call
+// to it as one JSON line: {"event", "parameters"}, {"attribute", "value"} or {"error"}. A file
+// that cannot be written fails the call with an error naming it; the call stays kept.
 class RecordingAnalytics final : public IAnalytics {
 public:
     explicit RecordingAnalytics(std::filesystem::path linesFile = {});
 
     void ReportEvent(AnalyticsEvent event) override;
+    void SetUserAttribute(std::string_view name, std::string_view value) override;
+    void ReportError(std::string_view message) override;
+
     std::vector<AnalyticsEvent> Events() const;
+    // In the order they were set, each name once with its last value.
+    std::vector<std::pair<std::string, std::string>> UserAttributes() const;
+    std::vector<std::string> Errors() const;
+
+    // The client run's file: "<persistent>/sdk/analytics.jsonl".
+    static std::filesystem::path DefaultFile();
 
 private:
-    std::filesystem::path linesFile_;
+    SdkRecorder lines_;
     mutable std::mutex lock_;
     std::vector<AnalyticsEvent> events_;
+    std::vector<std::pair<std::string, std::string>> attributes_;
+    std::vector<std::string> errors_;
 };
 
 // The process's analytics SDK.

@@ -1,6 +1,11 @@
 #include "platform/Application.h"
 
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "platform/PlatformSettings.h"
+
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace Platform {
@@ -16,6 +21,11 @@ ApplicationPaths& Slot() {
     return paths;
 }
 
+std::optional<std::string>& Priority() {
+    static std::optional<std::string> priority;
+    return priority;
+}
+
 }  // namespace
 
 ApplicationPaths Application::Paths() {
@@ -26,6 +36,32 @@ ApplicationPaths Application::Paths() {
 ApplicationPaths Application::Install(ApplicationPaths paths) {
     std::lock_guard lock(Lock());
     return std::exchange(Slot(), std::move(paths));
+}
+
+std::string Application::Identifier() { return PlatformSettings::Current()->ApplicationId; }
+
+std::string Application::Version() { return PlatformSettings::Current()->ApplicationVersion; }
+
+std::string Application::BackgroundLoadingPriority() {
+    {
+        std::lock_guard lock(Lock());
+        if (Priority()) return *Priority();
+    }
+    return PlatformSettings::Current()->BackgroundLoadingPriority;
+}
+
+void Application::SetBackgroundLoadingPriority(std::string priority) {
+    if (priority != "low" && priority != "belowNormal" && priority != "normal" && priority != "high") {
+        throw Ember::ArgumentException(Ember::Format("Unknown background loading priority \"{0}\"", priority),
+                                       "priority");
+    }
+    std::lock_guard lock(Lock());
+    Priority() = std::move(priority);
+}
+
+void Application::ResetBackgroundLoadingPriority() {
+    std::lock_guard lock(Lock());
+    Priority().reset();
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 namespace Platform {
 
@@ -22,6 +23,19 @@ public:
     static std::filesystem::path PersistentDataPath() { return Paths().PersistentDataPath; }
     static std::filesystem::path StreamingAssetsPath() { return Paths().StreamingAssetsPath; }
     static std::filesystem::path DataPath() { return Paths().DataPath; }
+
+    // The package's id and version, from the platform settings.
+    static std::string Identifier();
+    static std::string Version();
+    // Always false: no editor runs headless.
+    static constexpr bool IsEditor() { return false; }
+    // The priority of background loads ("low", "belowNormal", "normal", "high"): the settings'
+    // value until the program sets one.
+    static std::string BackgroundLoadingPriority();
+    // An unknown priority fails with an ArgumentException naming it.
+    static void SetBackgroundLoadingPriority(std::string priority);
+    // Forgets a priority that was set (tests).
+    static void ResetBackgroundLoadingPriority();
 };
 
 }  // namespace Platform

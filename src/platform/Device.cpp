@@ -3,6 +3,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/PlatformSettings.h"
+
 namespace Platform {
 namespace {
 
@@ -32,6 +34,8 @@ std::string Device::InstalledUICulture() {
     std::lock_guard lock(Lock());
     return Slot().Culture;
 }
+
+std::string Device::DeviceUniqueIdentifier() { return PlatformSettings::Current()->DeviceId; }
 
 void Device::SetLanguage(std::string systemLanguage, std::string installedUICulture) {
     std::lock_guard lock(Lock());

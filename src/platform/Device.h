@@ -15,6 +15,9 @@ public:
     // The lower-case name of the installed UI culture, such as "en-us".
     static std::string InstalledUICulture();
 
+    // The device's unique id, from the platform settings (fixed, never read from the machine).
+    static std::string DeviceUniqueIdentifier();
+
     // Replaces both; defaults "english" and "en-us".
     static void SetLanguage(std::string systemLanguage, std::string installedUICulture);
 };

@@ -30,14 +30,43 @@ std::optional<int64_t> Integer(const boost::json::value& value) {
     throw Ember::FormatException(Ember::Format("Platform setting \"{0}\" must be {1}", name, kind));
 }
 
+int32_t Int32(std::string_view name, const boost::json::value& value, int32_t least) {
+    const auto n = Integer(value);
+    if (!n || *n < least || *n > std::numeric_limits<int32_t>::max()) {
+        WrongKind(name, Ember::Format("a 32-bit integer of at least {0}", least));
+    }
+    return static_cast<int32_t>(*n);
+}
+
+std::string Text(std::string_view name, const boost::json::value& value,
+                 std::initializer_list<std::string_view> allowed = {}) {
+    if (!value.is_string()) {
+        WrongKind(name, "a string");
+    }
+    std::string text(value.as_string());
+    if (allowed.size() != 0 && std::find(allowed.begin(), allowed.end(), text) == allowed.end()) {
+        std::string list;
+        for (const auto a : allowed) list += (list.empty() ? "\"" : ", \"") + std::string(a) + "\"";
+        WrongKind(name, "one of " + list);
+    }
+    return text;
+}
+
+bool Flag(std::string_view name, const boost::json::value& value) {
+    if (!value.is_bool()) {
+        WrongKind(name, "true or false");
+    }
+    return value.as_bool();
+}
+
 struct Member {
     std::string_view Name;
     std::function<void(PlatformSettings&, const boost::json::value&)> Read;
 };
 
 // Every member once: its JSON name and how its value is read.
-const std::array<Member, 5>& Members() {
-    static const std::array<Member, 5> members{{
+const std::array<Member, 17>& Members() {
+    static const std::array<Member, 17> members{{
         {"randomSeed",
          [](PlatformSettings& s, const boost::json::value& v) {
              const auto n = Integer(v);
@@ -84,6 +113,40 @@ const std::array<Member, 5>& Members() {
                  names.emplace_back(name.as_string());
              }
              s.SecretHeaders = std::move(names);
+         }},
+        {"deviceId", [](PlatformSettings& s, const boost::json::value& v) { s.DeviceId = Text("deviceId", v); }},
+        {"applicationId",
+         [](PlatformSettings& s, const boost::json::value& v) { s.ApplicationId = Text("applicationId", v); }},
+        {"applicationVersion",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.ApplicationVersion = Text("applicationVersion", v);
+         }},
+        {"backgroundLoadingPriority",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.BackgroundLoadingPriority =
+                 Text("backgroundLoadingPriority", v, {"low", "belowNormal", "normal", "high"});
+         }},
+        {"keyboardHeight",
+         [](PlatformSettings& s, const boost::json::value& v) { s.KeyboardHeight = Int32("keyboardHeight", v, 0); }},
+        {"adsInitFrames",
+         [](PlatformSettings& s, const boost::json::value& v) { s.AdsInitFrames = Int32("adsInitFrames", v, -1); }},
+        {"rewardedAdWatched",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.RewardedAdWatched = Flag("rewardedAdWatched", v);
+         }},
+        {"consentFrames",
+         [](PlatformSettings& s, const boost::json::value& v) { s.ConsentFrames = Int32("consentFrames", v, -1); }},
+        {"consentGiven",
+         [](PlatformSettings& s, const boost::json::value& v) { s.ConsentGiven = Flag("consentGiven", v); }},
+        {"signInResult",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.SignInResult = Text("signInResult", v, {"success", "internalError", "canceled"});
+         }},
+        {"serverAuthCode",
+         [](PlatformSettings& s, const boost::json::value& v) { s.ServerAuthCode = Text("serverAuthCode", v); }},
+        {"serverAuthCodeFrames",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.ServerAuthCodeFrames = Int32("serverAuthCodeFrames", v, -1);
          }},
     }};
     return members;

@@ -27,6 +27,31 @@ struct PlatformSettings {
     // besides "Authorization" and "X-HandshakeAuthorization".
     std::vector<std::string> SecretHeaders{};
 
+    // Application and device.
+    // "deviceId", "applicationId", "applicationVersion": fixed, never read from the machine.
+    std::string DeviceId = "device-0000-0001";
+    std::string ApplicationId = "org.ember.throne";
+    std::string ApplicationVersion = "1.0.0";
+    // "backgroundLoadingPriority": "low", "belowNormal", "normal" or "high".
+    std::string BackgroundLoadingPriority = "normal";
+    // "keyboardHeight": the on-screen keyboard's height in pixels while it is open.
+    int32_t KeyboardHeight = 600;
+
+    // SDK answers. A frame count says how many frames after the call the answer comes
+    // (at least 1); -1 means never.
+    // "adsInitFrames": frames from the ads initialise call until it reports itself ready.
+    int32_t AdsInitFrames = 1;
+    // "rewardedAdWatched": a rewarded ad ends watched (true) or failed (false).
+    bool RewardedAdWatched = true;
+    // "consentFrames", "consentGiven": when the consent prompt is answered, and how.
+    int32_t ConsentFrames = 1;
+    bool ConsentGiven = true;
+    // "signInResult": "success", "internalError" or "canceled".
+    std::string SignInResult = "success";
+    // "serverAuthCode", "serverAuthCodeFrames": the server auth code and when it arrives.
+    std::string ServerAuthCode = "auth-code-0001";
+    int32_t ServerAuthCodeFrames = 1;
+
     // The defaults overlaid with the members of a JSON object. An unknown member, or a value
     // of the wrong kind, fails with a FormatException naming it; nothing is returned then.
     static PlatformSettings FromJson(const boost::json::value& json);

@@ -26,6 +26,15 @@ TEST(PlatformSettingsTest, MembersOverlayTheDefaults) {
     EXPECT_EQ(web.WebMode, Platform::WebRequestMode::Free);
     EXPECT_EQ(web.SecretHeaders, (std::vector<std::string>{"X-Api-Key", "X-Token"}));
     EXPECT_EQ(PlatformSettings{}.WebMode, Platform::WebRequestMode::LockStep);
+    const auto sdk = PlatformSettings::FromJson(boost::json::parse(
+        R"({"deviceId": "d", "adsInitFrames": -1, "rewardedAdWatched": false, "signInResult": "canceled",)"
+        R"( "backgroundLoadingPriority": "belowNormal", "serverAuthCodeFrames": 4})"));
+    EXPECT_EQ(sdk.DeviceId, "d");
+    EXPECT_EQ(sdk.AdsInitFrames, -1);
+    EXPECT_FALSE(sdk.RewardedAdWatched);
+    EXPECT_EQ(sdk.SignInResult, "canceled");
+    EXPECT_EQ(sdk.BackgroundLoadingPriority, "belowNormal");
+    EXPECT_EQ(sdk.ServerAuthCodeFrames, 4);
 }
 
 TEST(PlatformSettingsTest, BadMembersFailNamingWhatWasWrong) {
@@ -39,6 +48,11 @@ TEST(PlatformSettingsTest, BadMembersFailNamingWhatWasWrong) {
         {R"({"webRequestMode": "fast"})", "Platform setting \"webRequestMode\" must be \"lockStep\" or \"free\""},
         {R"({"secretHeaders": "Authorization"})", "Platform setting \"secretHeaders\" must be an array of header names"},
         {R"({"secretHeaders": ["X-Key", 3]})", "Platform setting \"secretHeaders\" must be an array of header names"},
+        {R"({"adsInitFrames": -2})", "Platform setting \"adsInitFrames\" must be a 32-bit integer of at least -1"},
+        {R"({"keyboardHeight": -1})", "Platform setting \"keyboardHeight\" must be a 32-bit integer of at least 0"},
+        {R"({"consentGiven": 1})", "Platform setting \"consentGiven\" must be true or false"},
+        {R"({"signInResult": "ok"})",
+         "Platform setting \"signInResult\" must be one of \"success\", \"internalError\", \"canceled\""},
         {R"([1])", "Platform settings must be a JSON object"},
     };
     for (const auto& [json, message] : cases) {

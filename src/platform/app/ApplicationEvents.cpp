@@ -1,0 +1,67 @@
+#include "platform/app/ApplicationEvents.h"
+
+#include <mutex>
+#include <utility>
+
+#include "platform/Engine.h"
+
+namespace Platform {
+
+ApplicationEvents::ApplicationEvents(IEngine& engine) : queue_(engine) {}
+
+HookHandle ApplicationEvents::AddListener(Listener listener) {
+    auto registered = std::make_shared<bool>(true);
+    listeners_.push_back({registered, std::move(listener)});
+    return HookHandle(registered);
+}
+
+void ApplicationEvents::Inject(ApplicationEvent event) {
+    if (event.Kind == ApplicationEventKind::Quit) {
+        if (quitQueued_) return;
+        quitQueued_ = true;
+    }
+    queue_.Post(1, [this, event] { Deliver(event); });
+}
+
+void ApplicationEvents::Deliver(const ApplicationEvent& event) {
+    delivered_.push_back(event);
+    std::erase_if(listeners_, [](const Entry& entry) { return !*entry.registered; });
+    const size_t count = listeners_.size();  // one added while delivering hears the next event
+    for (size_t i = 0; i < count; ++i) {
+        if (!*listeners_[i].registered) continue;
+        auto listener = listeners_[i].listener;  // the list may grow during the call
+        listener(event);
+    }
+}
+
+namespace {
+
+std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::shared_ptr<ApplicationEvents>& Slot() {
+    static std::shared_ptr<ApplicationEvents> events;
+    return events;
+}
+
+}  // namespace
+
+std::shared_ptr<ApplicationEvents> ApplicationEvents::Current() {
+    std::lock_guard lock(Lock());
+    auto& events = Slot();
+    if (!events) {
+        auto engine = Engine::Current();
+        events = std::make_shared<ApplicationEvents>(*engine);
+        events->keepEngine_ = std::move(engine);
+    }
+    return events;
+}
+
+std::shared_ptr<ApplicationEvents> ApplicationEvents::Install(std::shared_ptr<ApplicationEvents> events) {
+    std::lock_guard lock(Lock());
+    return std::exchange(Slot(), std::move(events));
+}
+
+}  // namespace Platform

@@ -1,0 +1,53 @@
+#include "platform/sdk/SignInService.h"
+
+#include "platform/Engine.h"
+
+namespace Platform {
+namespace {
+
+SignInResult ResultNamed(const std::string& name) {
+    if (name == "internalError") return SignInResult::InternalError;
+    if (name == "canceled") return SignInResult::Canceled;
+    return SignInResult::Success;  // the settings reader admits nothing else
+}
+
+}  // namespace
+
+RecordingSignInService::RecordingSignInService(std::shared_ptr<IEngine> engine, const PlatformSettings& settings,
+                                               std::filesystem::path file)
+    : engine_(std::move(engine)),
+      queue_(*engine_),
+      recorder_(std::move(file)),
+      result_(ResultNamed(settings.SignInResult)),
+      code_(settings.ServerAuthCode),
+      codeFrames_(settings.ServerAuthCodeFrames) {
+    engine_->Trace().AddSecret(code_);
+}
+
+void RecordingSignInService::SignIn(std::function<void(SignInResult)> done) {
+    recorder_.Record({"SignIn", {}});
+    queue_.Post(1, [this, result = result_, done = std::move(done)] {
+        signedIn_ = result == SignInResult::Success;
+        if (done) done(result);
+    });
+}
+
+void RecordingSignInService::RequestServerAuthCode(std::function<void(const std::string&)> done) {
+    recorder_.Record({"RequestServerAuthCode", {}});
+    if (codeFrames_ < 0) return;
+    engine_->Trace().AddSecret(code_);
+    queue_.Post(codeFrames_, [code = code_, done = std::move(done)] {
+        if (done) done(code);
+    });
+}
+
+std::shared_ptr<ISignInService> SignInService::Current() {
+    return SdkSlot<ISignInService>::Current(
+        [] { return std::make_shared<RecordingSignInService>(Engine::Current(), *PlatformSettings::Current()); });
+}
+
+std::shared_ptr<ISignInService> SignInService::Install(std::shared_ptr<ISignInService> signIn) {
+    return SdkSlot<ISignInService>::Install(std::move(signIn));
+}
+
+}  // namespace Platform

@@ -1,0 +1,150 @@
+#include "platform/storage/CredentialStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <boost/json.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "platform/Application.h"
+#include "platform/trace/Trace.h"
+
+namespace Platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Fail(std::string_view what, const fs::path& file) {
+    throw Ember::InvalidOperationException(Ember::Format("{0} the credential file {1}", what, file.string()));
+}
+
+// Writes the whole text to a new file of mode 0600, whatever the umask.
+void WritePrivate(const fs::path& file, const std::string& text) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) Fail("Could not create", file);
+    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    for (size_t done = 0; ok && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(file.c_str());
+        Fail("Could not write", file);
+    }
+}
+
+}  // namespace
+
+FileCredentialStore::FileCredentialStore(fs::path file) : file_(std::move(file)) {
+    if (!fs::exists(file_)) return;
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) Fail("Could not read", file_);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    boost::system::error_code ec;
+    boost::json::value parsed = boost::json::parse(text, ec);
+    if (ec || !parsed.is_object()) {
+        throw Ember::FormatException(Ember::Format("The credential file {0} is not a JSON object", file_.string()));
+    }
+    for (const auto& member : parsed.get_object()) {
+        // The key is named, never the value.
+        if (!member.value().is_string()) {
+            throw Ember::FormatException(Ember::Format("The credential \"{0}\" in {1} is not a text",
+                                                       std::string_view(member.key()), file_.string()));
+        }
+        values_.insert_or_assign(std::string(member.key()), std::string(member.value().get_string()));
+    }
+    for (const auto& [key, value] : values_) Trace::AddSecret(value);
+}
+
+std::optional<std::string> FileCredentialStore::Get(std::string_view key) const {
+    std::lock_guard lock(lock_);
+    auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+void FileCredentialStore::Set(std::string_view key, std::string_view value) {
+    Trace::AddSecret(std::string(value));
+    std::lock_guard lock(lock_);
+    auto previous = values_;
+    values_.insert_or_assign(std::string(key), std::string(value));
+    try {
+        Save();
+    } catch (...) {
+        values_ = std::move(previous);  // what is held matches what is on disk
+        throw;
+    }
+}
+
+void FileCredentialStore::Delete(std::string_view key) {
+    std::lock_guard lock(lock_);
+    auto found = values_.find(key);
+    if (found == values_.end()) return;
+    auto previous = values_;
+    values_.erase(found);
+    try {
+        Save();
+    } catch (...) {
+        values_ = std::move(previous);
+        throw;
+    }
+}
+
+void FileCredentialStore::Save() const {
+    boost::json::object object;
+    for (const auto& [key, value] : values_) object[key] = value;
+    std::error_code ec;
+    if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+    fs::path temporary = file_;
+    temporary += ".tmp";
+    WritePrivate(temporary, boost::json::serialize(object));
+    fs::rename(temporary, file_, ec);
+    if (ec) {
+        fs::remove(temporary, ec);
+        Fail("Could not replace", file_);
+    }
+}
+
+namespace {
+
+std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::shared_ptr<ICredentialStore>& Slot() {
+    static std::shared_ptr<ICredentialStore> store;
+    return store;
+}
+
+}  // namespace
+
+std::shared_ptr<ICredentialStore> CredentialStore::Current() {
+    std::lock_guard lock(Lock());
+    auto& store = Slot();
+    if (!store) {
+        store = std::make_shared<FileCredentialStore>(Application::PersistentDataPath() /
+                                                      std::string(FileCredentialStore::FileName));
+    }
+    return store;
+}
+
+std::shared_ptr<ICredentialStore> CredentialStore::Install(std::shared_ptr<ICredentialStore> store) {
+    std::lock_guard lock(Lock());
+    return std::exchange(Slot(), std::move(store));
+}
+
+}  // namespace Platform

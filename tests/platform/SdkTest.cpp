@@ -1,0 +1,286 @@
+// The SDK stand-ins: their records in memory and as JSON lines, and answers that come through
+// the frame, later than the call, when the settings or the test say.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/Analytics.h"
+#include "platform/sdk/AdsService.h"
+#include "platform/sdk/ConsentService.h"
+#include "platform/sdk/RecordingServices.h"
+#include "platform/sdk/SignInService.h"
+#include "support/HeadlessEngineFixture.h"
+
+namespace PlatformTests {
+namespace {
+
+using namespace Platform;
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SdkTest : public TestSupport::HeadlessEngineFixture {
+protected:
+    PlatformSettings settings_;
+    void Use(const PlatformSettings& settings) {
+        settings_ = settings;
+        InstallEngine(settings);
+    }
+};
+
+TEST_F(SdkTest, AnalyticsAppendsOneLinePerCallAndKeepsItInMemory) {
+    RecordingAnalytics analytics(RecordingAnalytics::DefaultFile());
+    EXPECT_EQ(analytics.DefaultFile(), TempDir() / "persistent" / "sdk" / "analytics.jsonl");
+    analytics.ReportEvent({"battle_start", {{"mode", "pvp"}, {"stage", std::nullopt}}});
+    EXPECT_EQ(ReadAll(RecordingAnalytics::DefaultFile()),
+              "{\"event\":\"battle_start\",\"parameters\":{\"mode\":\"pvp\",\"stage\":null}}\n");
+    analytics.SetUserAttribute("league", "bronze");
+    analytics.SetUserAttribute("level", "3");
+    analytics.SetUserAttribute("league", "silver");
+    analytics.ReportError("save failed");
+    EXPECT_EQ(ReadAll(RecordingAnalytics::DefaultFile()),
+              "{\"event\":\"battle_start\",\"parameters\":{\"mode\":\"pvp\",\"stage\":null}}\n"
+              "{\"attribute\":\"league\",\"value\":\"bronze\"}\n{\"attribute\":\"level\",\"value\":\"3\"}\n"
+              "{\"attribute\":\"league\",\"value\":\"silver\"}\n{\"error\":\"save failed\"}\n");
+    EXPECT_EQ(analytics.Events(), (std::vector<AnalyticsEvent>{{"battle_start", {{"mode", "pvp"}, {"stage", {}}}}}));
+    EXPECT_EQ(analytics.UserAttributes(),
+              (std::vector<std::pair<std::string, std::string>>{{"league", "silver"}, {"level", "3"}}));
+    EXPECT_EQ(analytics.Errors(), std::vector<std::string>{"save failed"});
+}
+
+TEST_F(SdkTest, ARecorderThatCannotWriteFailsNamingItsFileAndKeepsTheCall) {
+    const auto blocked = TempDir() / "persistent" / "sdk" / "ads.jsonl";
+    std::filesystem::create_directories(blocked);  // a folder where the file should be
+    RecordingAnalytics analytics(blocked);
+    RecordingCrashReports crashes(blocked);
+    for (auto call : {std::function<void()>([&] { analytics.ReportEvent({"e", {}}); }),
+                      std::function<void()>([&] { crashes.Log("oops"); })}) {
+        try {
+            call();
+            ADD_FAILURE();
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(blocked.string()), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(analytics.Events().size(), 1u);
+    EXPECT_EQ(crashes.Calls(), (std::vector<SdkCall>{{"Log", {{"message", "oops"}}}}));
+}
+
+TEST_F(SdkTest, AdsInitialiseAfterTheConfiguredFramesOrNever) {
+    for (const int32_t frames : {1, 3, -1}) {
+        PlatformSettings settings;
+        settings.AdsInitFrames = frames;
+        Use(settings);
+        RecordingAdsService ads(engine_, settings_, SdkRecorder::FileFor("ads"));
+        ads.Initialize("real-ads-key");
+        ads.Initialize("real-ads-key");
+        EXPECT_FALSE(ads.IsInitialized());
+        for (int32_t frame = 1; frame <= 4; ++frame) {
+            RunFrames(1);
+            EXPECT_EQ(ads.IsInitialized(), frames != -1 && frame >= frames) << frames << " at " << frame;
+        }
+        const auto lines = ReadAll(SdkRecorder::FileFor("ads"));
+        EXPECT_EQ(lines.find("real-ads-key"), std::string::npos);
+        EXPECT_NE(lines.find(R"({"call":"Initialize","arguments":{"key":"***"}})"), std::string::npos) << lines;
+        std::filesystem::remove(SdkRecorder::FileFor("ads"));
+    }
+}
+
+TEST_F(SdkTest, ARewardedAdAnswersInTheFrameAfterTheShowCall) {
+    struct Case {
+        bool settingsWatched;
+        std::optional<RewardedAdResult> testChoice;
+        RewardedAdResult expected;
+    };
+    const std::vector<Case> cases = {{true, {}, RewardedAdResult::Watched},
+                                     {false, {}, RewardedAdResult::Failed},
+                                     {true, RewardedAdResult::Failed, RewardedAdResult::Failed}};
+    for (const auto& c : cases) {
+        PlatformSettings settings;
+        settings.RewardedAdWatched = c.settingsWatched;
+        Use(settings);
+        RecordingAdsService ads(engine_, settings_);
+        if (c.testChoice) ads.SetRewardedResult(*c.testChoice);
+        ads.Initialize("k");
+        RunFrames(1);
+        std::vector<std::pair<int32_t, RewardedAdResult>> answers;
+        auto show = Engine().AddFrameHook(FrameStep::Tasks, [&] {
+            if (Engine().Clock().FrameCount() != 2) return;
+            ads.ShowRewardedAd("chest", [&](RewardedAdResult r) { answers.emplace_back(Engine().Clock().FrameCount(), r); });
+            EXPECT_TRUE(answers.empty());  // never inside the call
+        });
+        RunFrames(3);
+        EXPECT_EQ(answers, (std::vector<std::pair<int32_t, RewardedAdResult>>{{3, c.expected}}));
+    }
+    RecordingAdsService early(engine_, settings_);  // shown before it is initialised: failed
+    std::optional<RewardedAdResult> answer;
+    early.ShowRewardedAd("x", [&](RewardedAdResult r) { answer = r; });
+    bool closed = false;
+    early.ShowInterstitialAd("between", [&] { closed = true; });
+    RunFrames(1);
+    EXPECT_EQ(answer, RewardedAdResult::Failed);
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(SdkTest, TheConsentPromptStaysOpenUntilTheChosenFrame) {
+    struct Case {
+        int32_t frames;
+        bool given;
+        bool byTest;
+    };
+    for (const auto& c : std::vector<Case>{{3, true, false}, {2, false, false}, {4, false, true}, {-1, true, false}}) {
+        PlatformSettings settings;
+        settings.ConsentFrames = c.byTest ? 1 : c.frames;
+        settings.ConsentGiven = c.byTest ? true : c.given;
+        Use(settings);
+        RecordingConsentService consent(engine_, settings_);
+        if (c.byTest) consent.SetAnswer(c.frames, c.given);
+        std::vector<std::pair<int32_t, ConsentStatus>> answers;
+        consent.ShowPrompt([&](ConsentStatus s) { answers.emplace_back(Engine().Clock().FrameCount(), s); });
+        for (int32_t frame = 1; frame <= 5; ++frame) {
+            RunFrames(1);
+            const bool answered = c.frames != -1 && frame >= c.frames;
+            EXPECT_EQ(consent.IsPromptOpen(), !answered) << c.frames << " at " << frame;
+        }
+        const auto status = c.given ? ConsentStatus::Given : ConsentStatus::Refused;
+        if (c.frames == -1) {
+            EXPECT_TRUE(answers.empty());
+            EXPECT_EQ(consent.Status(), ConsentStatus::Unknown);
+        } else {
+            EXPECT_EQ(answers, (std::vector<std::pair<int32_t, ConsentStatus>>{{c.frames, status}}));
+            EXPECT_EQ(consent.Status(), status);
+        }
+    }
+}
+
+TEST_F(SdkTest, SignInAndServerAuthCodesAnswerAsConfigured) {
+    const std::vector<std::pair<std::string, SignInResult>> results = {
+        {"success", SignInResult::Success}, {"internalError", SignInResult::InternalError},
+        {"canceled", SignInResult::Canceled}};
+    for (const auto& [name, expected] : results) {
+        PlatformSettings settings;
+        settings.SignInResult = name;
+        settings.ServerAuthCode = "code-" + name;
+        settings.ServerAuthCodeFrames = 2;
+        Use(settings);
+        RecordingSignInService signIn(engine_, settings_);
+        std::optional<SignInResult> result;
+        signIn.SignIn([&](SignInResult r) { result = r; });
+        EXPECT_FALSE(result);
+        RunFrames(1);
+        EXPECT_EQ(result, expected) << name;
+        EXPECT_EQ(signIn.IsSignedIn(), expected == SignInResult::Success);
+
+        std::vector<std::pair<int32_t, std::string>> codes;
+        signIn.RequestServerAuthCode([&](const std::string& code) { codes.emplace_back(Engine().Clock().FrameCount(), code); });
+        RunFrames(1);
+        EXPECT_TRUE(codes.empty());
+        RunFrames(1);
+        EXPECT_EQ(codes, (std::vector<std::pair<int32_t, std::string>>{{3, "code-" + name}}));
+        Trace::Write("auth", "code-" + name);
+        EXPECT_EQ(Engine().Trace().Lines().back().Text, "***");
+    }
+    RecordingSignInService never(engine_, settings_);
+    never.SetServerAuthCode("late", -1);
+    bool called = false;
+    never.RequestServerAuthCode([&](const std::string&) { called = true; });
+    RunFrames(5);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(never.Calls(), (std::vector<SdkCall>{{"RequestServerAuthCode", {}}}));
+}
+
+TEST_F(SdkTest, RecordOnlyServicesKeepEveryCallWithItsArguments) {
+    RecordingNotifications notifications(SdkRecorder::FileFor("notifications"));
+    notifications.Schedule({7, "Chest ready", "Open it!", 1767229200});
+    notifications.Cancel(7);
+    notifications.CancelAll();
+    EXPECT_EQ(notifications.Calls(),
+              (std::vector<SdkCall>{
+                  {"Schedule", {{"id", 7}, {"title", "Chest ready"}, {"text", "Open it!"}, {"fireTime", 1767229200}}},
+                  {"Cancel", {{"id", 7}}},
+                  {"CancelAll", {}}}));
+    EXPECT_EQ(ReadAll(SdkRecorder::FileFor("notifications")),
+              "{\"call\":\"Schedule\",\"arguments\":{\"id\":7,\"title\":\"Chest ready\",\"text\":\"Open it!\","
+              "\"fireTime\":1767229200}}\n{\"call\":\"Cancel\",\"arguments\":{\"id\":7}}\n"
+              "{\"call\":\"CancelAll\",\"arguments\":{}}\n");
+
+    RecordingAnrTracking anr;
+    anr.Start(5000);
+    anr.Stop();
+    EXPECT_EQ(anr.Calls(), (std::vector<SdkCall>{{"Start", {{"timeoutMs", 5000}}}, {"Stop", {}}}));
+
+    RecordingSocialNetwork social;
+    social.Initialize();
+    social.LogAppEvent("level_up", {{"level", 4}});
+    social.LogAdRevenue("rewarded", 0.25, "USD");
+    EXPECT_EQ(social.Calls(),
+              (std::vector<SdkCall>{{"Initialize", {}},
+                                    {"LogAppEvent", {{"name", "level_up"}, {"parameters", {{"level", 4}}}}},
+                                    {"LogAdRevenue", {{"source", "rewarded"}, {"revenue", 0.25}, {"currency", "USD"}}}}));
+
+    RecordingAttribution attribution;
+    attribution.Initialize("attr-key");
+    attribution.TrackEvent("purchase", {{"sku", "gems_1"}});
+    RecordingCrashReports crashes;
+    crashes.Initialize("crash-key");
+    crashes.SetUserId("u-1");
+    crashes.RecordError("InvalidOperationException", "bad state");
+    RecordingInAppReview review;
+    review.RequestReview();
+    EXPECT_EQ(attribution.Calls(), (std::vector<SdkCall>{{"Initialize", {{"key", "***"}}},
+                                                         {"TrackEvent", {{"name", "purchase"}, {"parameters", {{"sku", "gems_1"}}}}}}));
+    EXPECT_EQ(crashes.Calls(),
+              (std::vector<SdkCall>{{"Initialize", {{"key", "***"}}},
+                                    {"SetUserId", {{"userId", "u-1"}}},
+                                    {"RecordError", {{"kind", "InvalidOperationException"}, {"message", "bad state"}}}}));
+    EXPECT_EQ(review.Calls(), (std::vector<SdkCall>{{"RequestReview", {}}}));
+}
+
+TEST_F(SdkTest, OneScriptedScenarioWritesTheSameFilesTwice) {
+    auto scenario = [this](const std::string& run) {
+        ApplicationPaths paths;
+        paths.PersistentDataPath = TempDir() / run;
+        Application::Install(paths);
+        Use(PlatformSettings{});
+        RecordingAnalytics analytics(RecordingAnalytics::DefaultFile());
+        RecordingAdsService ads(engine_, settings_, SdkRecorder::FileFor("ads"));
+        RecordingConsentService consent(engine_, settings_, SdkRecorder::FileFor("consent"));
+        consent.ShowPrompt([&](ConsentStatus) {
+            analytics.ReportEvent({"consent", {}});
+            ads.Initialize("key");
+        });
+        auto hook = Engine().AddFrameHook(FrameStep::Tasks, [&] {
+            if (ads.IsInitialized()) ads.ShowRewardedAd("daily", [&](RewardedAdResult) { analytics.ReportEvent({"rewarded", {}}); });
+        });
+        RunFrames(4);
+        std::string all;
+        for (const auto* kind : {"analytics", "ads", "consent"}) all += ReadAll(SdkRecorder::FileFor(kind)) + "|";
+        return all;
+    };
+    const auto first = scenario("one");
+    EXPECT_NE(first.find("rewarded"), std::string::npos) << first;
+    EXPECT_EQ(scenario("two"), first);
+}
+
+TEST_F(SdkTest, ProcessSlotsHoldWhatWasInstalled) {
+    auto mine = std::make_shared<RecordingNotifications>();
+    const auto previous = Notifications::Install(mine);
+    Notifications::Current()->Cancel(1);
+    EXPECT_EQ(mine->Calls().size(), 1u);
+    EXPECT_EQ(Notifications::Install(nullptr), mine);
+    EXPECT_NE(Notifications::Current(), mine);
+    Notifications::Install(previous);
+
+    const auto previousAds = AdsService::Install(nullptr);
+    EXPECT_FALSE(AdsService::Current()->IsInitialized());
+    AdsService::Install(previousAds);
+}
+
+}  // namespace
+}  // namespace PlatformTests
