@@ -53,14 +53,14 @@ TEST_F(DamagedDataTest, ListsEveryProblemOnItsOwnLine) {
         rows["ash_golem_3_tentacle"].as_object()["AbilityId"] = "mireKraken_cannon";
     });
     Edit("battles/autotest_duel.json",
-         [](boost::json::object& record) { record["LocationKey"] = "locationCampaignDefault"; });
+         [](boost::json::object& record) { record["LocationKey"] = "locationNowhere"; });
     std::ofstream(dir_ / "battle/Configs/ballistic.json", std::ios::trunc) << "{\"broken\": ";
 
     std::vector<std::string> problems = Ember::FindDataProblems(dir_);
     std::sort(problems.begin(), problems.end());
     const std::vector<std::string> expected = {
         "battle/Configs/ballistic.json: does not parse: incomplete JSON",
-        "battles/autotest_duel.json: field LocationKey: \"locationCampaignDefault\" is not in the \"locations\" "
+        "battles/autotest_duel.json: field LocationKey: \"locationNowhere\" is not in the \"locations\" "
         "document",
         "bossAbility.json: row \"ash_golem_2_tentacle\", field BossLevelId: \"ash_golem_9\" names no row",
         "bossAbility.json: row \"ash_golem_3_tentacle\", field AbilityId: \"mireKraken_cannon\" is a boss player "
