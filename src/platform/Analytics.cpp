@@ -1,5 +1,7 @@
 #include "platform/Analytics.h"
 
+#include "platform/ProcessSlot.h"
+
 #include <boost/json.hpp>
 
 #include <algorithm>
@@ -53,30 +55,12 @@ std::vector<AnalyticsEvent> RecordingAnalytics::Events() const {
     return events_;
 }
 
-namespace {
-
-std::mutex& Lock() {
-    static std::mutex lock;
-    return lock;
-}
-
-std::shared_ptr<IAnalytics>& Slot() {
-    static std::shared_ptr<IAnalytics> analytics;
-    return analytics;
-}
-
-}  // namespace
-
 std::shared_ptr<IAnalytics> Analytics::Current() {
-    std::lock_guard lock(Lock());
-    auto& analytics = Slot();
-    if (!analytics) analytics = std::make_shared<RecordingAnalytics>();
-    return analytics;
+    return ProcessSlot<IAnalytics>::Current([] { return std::make_shared<RecordingAnalytics>(); });
 }
 
 std::shared_ptr<IAnalytics> Analytics::Install(std::shared_ptr<IAnalytics> analytics) {
-    std::lock_guard lock(Lock());
-    return std::exchange(Slot(), std::move(analytics));
+    return ProcessSlot<IAnalytics>::Install(std::move(analytics));
 }
 
 }  // namespace Platform

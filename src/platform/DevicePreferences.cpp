@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/Application.h"
+#include "platform/ProcessSlot.h"
 
 namespace Platform {
 
@@ -84,33 +85,14 @@ void JsonFilePreferences::Save() const {
     fs::rename(temporary, file_);
 }
 
-namespace {
-
-std::mutex& Lock() {
-    static std::mutex lock;
-    return lock;
-}
-
-std::shared_ptr<IPreferences>& Slot() {
-    static std::shared_ptr<IPreferences> preferences;
-    return preferences;
-}
-
-}  // namespace
-
 std::shared_ptr<IPreferences> Preferences::Current() {
-    std::lock_guard lock(Lock());
-    auto& preferences = Slot();
-    if (!preferences) {
-        preferences = std::make_shared<JsonFilePreferences>(Application::PersistentDataPath() /
-                                                            std::string(JsonFilePreferences::FileName));
-    }
-    return preferences;
+    return ProcessSlot<IPreferences>::Current([] {
+        return std::make_shared<JsonFilePreferences>(Application::PersistentDataPath() / std::string(JsonFilePreferences::FileName));
+    });
 }
 
 std::shared_ptr<IPreferences> Preferences::Install(std::shared_ptr<IPreferences> preferences) {
-    std::lock_guard lock(Lock());
-    return std::exchange(Slot(), std::move(preferences));
+    return ProcessSlot<IPreferences>::Install(std::move(preferences));
 }
 
 }  // namespace Platform

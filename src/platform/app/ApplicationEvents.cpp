@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Engine.h"
+#include "platform/ProcessSlot.h"
 
 namespace Platform {
 
@@ -34,34 +35,17 @@ void ApplicationEvents::Deliver(const ApplicationEvent& event) {
     }
 }
 
-namespace {
-
-std::mutex& Lock() {
-    static std::mutex lock;
-    return lock;
-}
-
-std::shared_ptr<ApplicationEvents>& Slot() {
-    static std::shared_ptr<ApplicationEvents> events;
-    return events;
-}
-
-}  // namespace
-
 std::shared_ptr<ApplicationEvents> ApplicationEvents::Current() {
-    std::lock_guard lock(Lock());
-    auto& events = Slot();
-    if (!events) {
+    return ProcessSlot<ApplicationEvents>::Current([] {
         auto engine = Engine::Current();
-        events = std::make_shared<ApplicationEvents>(*engine);
+        auto events = std::make_shared<ApplicationEvents>(*engine);
         events->keepEngine_ = std::move(engine);
-    }
-    return events;
+        return events;
+    });
 }
 
 std::shared_ptr<ApplicationEvents> ApplicationEvents::Install(std::shared_ptr<ApplicationEvents> events) {
-    std::lock_guard lock(Lock());
-    return std::exchange(Slot(), std::move(events));
+    return ProcessSlot<ApplicationEvents>::Install(std::move(events));
 }
 
 }  // namespace Platform

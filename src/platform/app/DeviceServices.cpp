@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/PlatformSettings.h"
+#include "platform/ProcessSlot.h"
 
 namespace Platform {
 
@@ -73,30 +74,12 @@ std::vector<DeviceCall> RecordingDeviceServices::Calls() const {
     return calls_;
 }
 
-namespace {
-
-std::mutex& Lock() {
-    static std::mutex lock;
-    return lock;
-}
-
-std::shared_ptr<IDeviceServices>& Slot() {
-    static std::shared_ptr<IDeviceServices> services;
-    return services;
-}
-
-}  // namespace
-
 std::shared_ptr<IDeviceServices> DeviceServices::Current() {
-    std::lock_guard lock(Lock());
-    auto& services = Slot();
-    if (!services) services = std::make_shared<RecordingDeviceServices>(PlatformSettings::Current()->KeyboardHeight);
-    return services;
+    return ProcessSlot<IDeviceServices>::Current([] { return std::make_shared<RecordingDeviceServices>(PlatformSettings::Current()->KeyboardHeight); });
 }
 
 std::shared_ptr<IDeviceServices> DeviceServices::Install(std::shared_ptr<IDeviceServices> services) {
-    std::lock_guard lock(Lock());
-    return std::exchange(Slot(), std::move(services));
+    return ProcessSlot<IDeviceServices>::Install(std::move(services));
 }
 
 }  // namespace Platform

@@ -37,12 +37,12 @@ void RecordingAdsService::ShowInterstitialAd(std::string_view placement, std::fu
 }
 
 std::shared_ptr<IAdsService> AdsService::Current() {
-    return SdkSlot<IAdsService>::Current(
+    return ProcessSlot<IAdsService>::Current(
         [] { return std::make_shared<RecordingAdsService>(Engine::Current(), *PlatformSettings::Current()); });
 }
 
 std::shared_ptr<IAdsService> AdsService::Install(std::shared_ptr<IAdsService> ads) {
-    return SdkSlot<IAdsService>::Install(std::move(ads));
+    return ProcessSlot<IAdsService>::Install(std::move(ads));
 }
 
 }  // namespace Platform

@@ -31,12 +31,12 @@ void RecordingConsentService::Answer(ConsentStatus status) {
 }
 
 std::shared_ptr<IConsentService> ConsentService::Current() {
-    return SdkSlot<IConsentService>::Current(
+    return ProcessSlot<IConsentService>::Current(
         [] { return std::make_shared<RecordingConsentService>(Engine::Current(), *PlatformSettings::Current()); });
 }
 
 std::shared_ptr<IConsentService> ConsentService::Install(std::shared_ptr<IConsentService> consent) {
-    return SdkSlot<IConsentService>::Install(std::move(consent));
+    return ProcessSlot<IConsentService>::Install(std::move(consent));
 }
 
 }  // namespace Platform

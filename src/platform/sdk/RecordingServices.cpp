@@ -36,10 +36,10 @@ void RecordingInAppReview::RequestReview() { recorder_.Record({"RequestReview", 
 
 #define EMBER_RECORDING_SLOT(Slot, Interface, Recorder)                                                   \
     std::shared_ptr<Interface> Slot::Current() {                                                         \
-        return SdkSlot<Interface>::Current([] { return std::make_shared<Recorder>(); });                 \
+        return ProcessSlot<Interface>::Current([] { return std::make_shared<Recorder>(); });                 \
     }                                                                                                    \
     std::shared_ptr<Interface> Slot::Install(std::shared_ptr<Interface> next) {                          \
-        return SdkSlot<Interface>::Install(std::move(next));                                             \
+        return ProcessSlot<Interface>::Install(std::move(next));                                             \
     }
 
 EMBER_RECORDING_SLOT(CrashReports, ICrashReports, RecordingCrashReports)

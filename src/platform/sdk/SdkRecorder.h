@@ -14,6 +14,8 @@
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
 
+#include "platform/ProcessSlot.h"
+
 namespace Platform {
 
 // One call to an SDK: its name and its arguments by name. SDK keys are kept as "***".
@@ -50,33 +52,6 @@ private:
     std::filesystem::path file_;
     mutable std::mutex lock_;
     std::vector<SdkCall> calls_;
-};
-
-// The process slot of one SDK kind: Current() makes the default on first use, Install(next)
-// returns the previous one, and null goes back to the default on next use.
-template <typename Interface>
-class SdkSlot {
-public:
-    static std::shared_ptr<Interface> Current(const std::function<std::shared_ptr<Interface>()>& makeDefault) {
-        std::lock_guard lock(Lock());
-        auto& slot = Slot();
-        if (!slot) slot = makeDefault();
-        return slot;
-    }
-    static std::shared_ptr<Interface> Install(std::shared_ptr<Interface> next) {
-        std::lock_guard lock(Lock());
-        return std::exchange(Slot(), std::move(next));
-    }
-
-private:
-    static std::mutex& Lock() {
-        static std::mutex lock;
-        return lock;
-    }
-    static std::shared_ptr<Interface>& Slot() {
-        static std::shared_ptr<Interface> slot;
-        return slot;
-    }
 };
 
 }  // namespace Platform

@@ -42,12 +42,12 @@ void RecordingSignInService::RequestServerAuthCode(std::function<void(const std:
 }
 
 std::shared_ptr<ISignInService> SignInService::Current() {
-    return SdkSlot<ISignInService>::Current(
+    return ProcessSlot<ISignInService>::Current(
         [] { return std::make_shared<RecordingSignInService>(Engine::Current(), *PlatformSettings::Current()); });
 }
 
 std::shared_ptr<ISignInService> SignInService::Install(std::shared_ptr<ISignInService> signIn) {
-    return SdkSlot<ISignInService>::Install(std::move(signIn));
+    return ProcessSlot<ISignInService>::Install(std::move(signIn));
 }
 
 }  // namespace Platform

@@ -16,6 +16,7 @@
 #include "base/Format.h"
 #include "platform/Application.h"
 #include "platform/trace/Trace.h"
+#include "platform/ProcessSlot.h"
 
 namespace Platform {
 
@@ -118,33 +119,14 @@ void FileCredentialStore::Save() const {
     }
 }
 
-namespace {
-
-std::mutex& Lock() {
-    static std::mutex lock;
-    return lock;
-}
-
-std::shared_ptr<ICredentialStore>& Slot() {
-    static std::shared_ptr<ICredentialStore> store;
-    return store;
-}
-
-}  // namespace
-
 std::shared_ptr<ICredentialStore> CredentialStore::Current() {
-    std::lock_guard lock(Lock());
-    auto& store = Slot();
-    if (!store) {
-        store = std::make_shared<FileCredentialStore>(Application::PersistentDataPath() /
-                                                      std::string(FileCredentialStore::FileName));
-    }
-    return store;
+    return ProcessSlot<ICredentialStore>::Current([] {
+        return std::make_shared<FileCredentialStore>(Application::PersistentDataPath() / std::string(FileCredentialStore::FileName));
+    });
 }
 
 std::shared_ptr<ICredentialStore> CredentialStore::Install(std::shared_ptr<ICredentialStore> store) {
-    std::lock_guard lock(Lock());
-    return std::exchange(Slot(), std::move(store));
+    return ProcessSlot<ICredentialStore>::Install(std::move(store));
 }
 
 }  // namespace Platform
