@@ -9,6 +9,7 @@
 
 #include "platform/Application.h"
 #include "platform/ProcessSlot.h"
+#include "platform/storage/ChangeThenSave.h"
 
 namespace Platform {
 
@@ -46,28 +47,14 @@ std::string JsonFilePreferences::GetString(std::string_view key, std::string_vie
 
 void JsonFilePreferences::SetString(std::string_view key, std::string_view value) {
     std::lock_guard lock(lock_);
-    auto previous = values_;
-    values_.insert_or_assign(std::string(key), std::string(value));
-    try {
-        Save();
-    } catch (...) {
-        values_ = std::move(previous);  // what is held matches what is on disk
-        throw;
-    }
+    ChangeThenSave(
+        values_, [&](auto& values) { values.insert_or_assign(std::string(key), std::string(value)); }, [this] { Save(); });
 }
 
 void JsonFilePreferences::DeleteKey(std::string_view key) {
     std::lock_guard lock(lock_);
-    auto found = values_.find(key);
-    if (found == values_.end()) return;
-    auto previous = values_;
-    values_.erase(found);
-    try {
-        Save();
-    } catch (...) {
-        values_ = std::move(previous);
-        throw;
-    }
+    if (values_.find(key) == values_.end()) return;
+    ChangeThenSave(values_, [&](auto& values) { values.erase(values.find(key)); }, [this] { Save(); });
 }
 
 void JsonFilePreferences::Save() const {

@@ -15,8 +15,9 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "platform/Application.h"
-#include "platform/trace/Trace.h"
 #include "platform/ProcessSlot.h"
+#include "platform/storage/ChangeThenSave.h"
+#include "platform/trace/Trace.h"
 
 namespace Platform {
 
@@ -80,28 +81,14 @@ std::optional<std::string> FileCredentialStore::Get(std::string_view key) const 
 void FileCredentialStore::Set(std::string_view key, std::string_view value) {
     Trace::AddSecret(std::string(value));
     std::lock_guard lock(lock_);
-    auto previous = values_;
-    values_.insert_or_assign(std::string(key), std::string(value));
-    try {
-        Save();
-    } catch (...) {
-        values_ = std::move(previous);  // what is held matches what is on disk
-        throw;
-    }
+    ChangeThenSave(
+        values_, [&](auto& values) { values.insert_or_assign(std::string(key), std::string(value)); }, [this] { Save(); });
 }
 
 void FileCredentialStore::Delete(std::string_view key) {
     std::lock_guard lock(lock_);
-    auto found = values_.find(key);
-    if (found == values_.end()) return;
-    auto previous = values_;
-    values_.erase(found);
-    try {
-        Save();
-    } catch (...) {
-        values_ = std::move(previous);
-        throw;
-    }
+    if (values_.find(key) == values_.end()) return;
+    ChangeThenSave(values_, [&](auto& values) { values.erase(values.find(key)); }, [this] { Save(); });
 }
 
 void FileCredentialStore::Save() const {
