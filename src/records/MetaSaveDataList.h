@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
 #include "records/core/AbstractSaveData.h"
 #include "records/core/SaveDataEntryAttribute.h"
+#include "records/core/SaveDataFile.h"
 
 namespace Meta::Managers::SaveData {
 
@@ -17,11 +19,20 @@ struct SaveDataType {
     SaveDataEntryAttribute Entry;
     // A fresh section, made by its parameterless constructor.
     std::unique_ptr<AbstractSaveData> (*Create)();
+    // The section read from its file text (a new instance; FormatException when the text
+    // cannot be used) and its file text. A section whose records need another reader, such as
+    // the journal, supplies its own pair.
+    std::unique_ptr<AbstractSaveData> (*Read)(std::string_view text);
+    std::string (*Write)(const AbstractSaveData& section);
 
     template <SaveDataSection T>
     static SaveDataType Of() {
-        return SaveDataType{typeid(T), Ember::TypeName<T>(), SaveDataEntryOf<T>(),
-                            [] { return std::unique_ptr<AbstractSaveData>(std::make_unique<T>()); }};
+        return SaveDataType{typeid(T),
+                            Ember::TypeName<T>(),
+                            SaveDataEntryOf<T>(),
+                            [] { return std::unique_ptr<AbstractSaveData>(std::make_unique<T>()); },
+                            &SaveDataFile::Read<T>,
+                            &SaveDataFile::Write<T>};
     }
 };
 

@@ -3,7 +3,7 @@
 // member per declared field, in declaration order. A record declares its fields once:
 //     static constexpr auto Fields() { return std::make_tuple(Json::Field("Id", &SquadData::Id), ...); }
 // Reading keeps a field's default when its member is missing or null; any other mismatch
-// fails with FormatException naming the member.
+// fails with FormatException naming the member. An optional field writes none as null.
 
 #include <boost/json.hpp>
 
@@ -14,6 +14,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/Exceptions.h"
@@ -43,6 +44,11 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <class T>
 struct IsStringMap : std::false_type {};
@@ -105,6 +111,8 @@ boost::json::value ToJson(const T& value) {
         return boost::json::object{{"X", static_cast<double>(value.X)},
                                    {"Y", static_cast<double>(value.Y)},
                                    {"Z", static_cast<double>(value.Z)}};
+    } else if constexpr (IsOptional<T>::value) {
+        return value ? ToJson(*value) : boost::json::value(nullptr);
     } else if constexpr (IsVector<T>::value) {
         boost::json::array array;
         for (const auto& element : value) {
@@ -172,6 +180,15 @@ void FromJson(const boost::json::value& json, T& out, std::string_view path) {
         read("X", out.X);
         read("Y", out.Y);
         read("Z", out.Z);
+    } else if constexpr (IsOptional<T>::value) {
+        // Null is none; anything else is read as the value.
+        if (json.is_null()) {
+            out.reset();
+        } else {
+            typename T::value_type value{};
+            FromJson(json, value, path);
+            out = std::move(value);
+        }
     } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) {
             Mismatch(path, "an array");

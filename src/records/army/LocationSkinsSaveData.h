@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view SavableName = "locationSkin";
     static constexpr std::string_view DefaultSavablePath = "SaveData/locationSkin";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+    static constexpr bool KeepsUndeclaredMembers = true;
 
     void Serialize(IEncoder& encoder) const override {
         EncodeKeysOnly(encoder, {"SelectedCampaignSkin", "UnlockedSkins", "NewSkins"});

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string_view>
+#include <tuple>
 
 #include "base/TypeName.h"
+#include "records/RecordJson.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -15,11 +17,18 @@ public:
     static constexpr std::string_view SavableName = "player";
     static constexpr std::string_view DefaultSavablePath = "SaveData/player";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+    static constexpr bool KeepsUndeclaredMembers = true;
 
     // The player's initial state has been created.
     bool WasBorn = false;
     // Seconds the player's clock runs ahead of real time.
     int64_t TimeRider = 0;
+
+    static constexpr auto Fields() {
+        using Meta::Records::Json::Field;
+        return std::make_tuple(Field("WasBorn", &PlayerData::WasBorn),
+                               Field("TimeRider", &PlayerData::TimeRider));
+    }
 
     void Serialize(IEncoder& encoder) const override {
         EncodeKeysOnly(encoder,

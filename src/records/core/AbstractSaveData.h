@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/json/object.hpp>
+
 #include <initializer_list>
 #include <string_view>
 
@@ -22,6 +24,13 @@ public:
 
     void Serialize(IEncoder& encoder) const override = 0;
 
+    // A section that still reports keys through EncodeKeysOnly sets this: the members of its
+    // file object that it does not declare are kept and written back after its own, so
+    // nothing the server gave is lost. It goes with the last such section.
+    static constexpr bool KeepsUndeclaredMembers = false;
+    boost::json::object& KeptMembers() { return keptMembers_; }
+    const boost::json::object& KeptMembers() const { return keptMembers_; }
+
 protected:
     // For a section whose feature does not keep its state here yet: each key is reported
     // with no value, so the hash takes the key alone.
@@ -30,6 +39,9 @@ protected:
             encoder.Encode(key, static_cast<const IEncodable*>(nullptr));
         }
     }
+
+private:
+    boost::json::object keptMembers_;
 };
 
 }  // namespace Meta::Managers::SaveData

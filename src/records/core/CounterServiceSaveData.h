@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "base/TypeName.h"
 #include "math/OrderedDictionary.h"
+#include "records/RecordJson.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -27,6 +29,10 @@ public:
     const CounterMap& Counters() const { return counters_; }
 
     void Serialize(IEncoder& encoder) const override { encoder.EncodeDictionary("Counters", counters_); }
+
+    static constexpr auto Fields() {
+        return std::make_tuple(Meta::Records::Json::Field("Counters", &CounterServiceSaveData::counters_));
+    }
 
 private:
     CounterMap counters_;

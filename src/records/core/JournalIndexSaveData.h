@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string_view>
+#include <tuple>
 
 #include "base/TypeName.h"
+#include "records/RecordJson.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -17,6 +19,12 @@ public:
 
     int64_t Index = 0;
     int64_t Timestamp = 0;
+
+    static constexpr auto Fields() {
+        using Meta::Records::Json::Field;
+        return std::make_tuple(Field("Index", &JournalIndexSaveData::Index),
+                               Field("Timestamp", &JournalIndexSaveData::Timestamp));
+    }
 
     void Serialize(IEncoder& encoder) const override {
         encoder.Encode("Index", Index);

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string_view>
+#include <tuple>
 
 #include "base/TypeName.h"
+#include "records/RecordJson.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
@@ -16,6 +18,10 @@ public:
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
 
     int32_t RandomSeed = 0;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(Meta::Records::Json::Field("RandomSeed", &RandomData::RandomSeed));
+    }
 
     void Serialize(IEncoder& encoder) const override { encoder.Encode("RandomSeed", RandomSeed); }
 };

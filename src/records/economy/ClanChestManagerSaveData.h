@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view SavableName = "clanChest";
     static constexpr std::string_view DefaultSavablePath = "SaveData/clanChest";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+    static constexpr bool KeepsUndeclaredMembers = true;
 
     void Serialize(IEncoder& encoder) const override {
         EncodeKeysOnly(encoder, {"LastClaimedChestTimestamp", "LastClaimedClanId", "LastClaimedChests"});

@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view SavableName = "luckyChestManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/luckyChestManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+    static constexpr bool KeepsUndeclaredMembers = true;
 
     void Serialize(IEncoder& encoder) const override {
         EncodeKeysOnly(encoder, {"OpenNumber", "RolledDrop", "TroopsToShow"});

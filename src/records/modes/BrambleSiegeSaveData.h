@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view SavableName = "brambleSiege";
     static constexpr std::string_view DefaultSavablePath = "SaveData/brambleSiege";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+    static constexpr bool KeepsUndeclaredMembers = true;
 
     void Serialize(IEncoder& encoder) const override {
         EncodeKeysOnly(encoder, {"Progress", "LastChapterKey", "Analytics"});

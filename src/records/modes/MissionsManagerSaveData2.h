@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view SavableName = "missionManager2";
     static constexpr std::string_view DefaultSavablePath = "SaveData/missionManager2";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+    static constexpr bool KeepsUndeclaredMembers = true;
 
     void Serialize(IEncoder& encoder) const override {
         EncodeKeysOnly(encoder, {"Missions", "Progress", "CurrentRouletteLink", "Counter", "GatheredRewards",

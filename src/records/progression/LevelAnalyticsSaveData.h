@@ -13,6 +13,7 @@ class LevelAnalyticsSaveData : public AbstractSaveData {
 public:
     // Carries the descriptor only, without the two name constants.
     static constexpr SaveDataEntryAttribute SaveDataEntry{"levelAnalytics", "SaveData/levelAnalytics", true};
+    static constexpr bool KeepsUndeclaredMembers = true;
 
     void Serialize(IEncoder& encoder) const override {
         EncodeKeysOnly(encoder, {"TotalLevelCampaignCount", "TotalLevelArenaCount", "TotalLevelHeadHuntCount",

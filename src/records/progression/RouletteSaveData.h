@@ -16,6 +16,7 @@ public:
     static constexpr std::string_view SavableName = "roulette";
     static constexpr std::string_view DefaultSavablePath = "SaveData/roulette";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
+    static constexpr bool KeepsUndeclaredMembers = true;
 
     // The key of the current roulette; absent or empty when there is none.
     std::optional<std::string> CurrenRouletteKey;

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <boost/json.hpp>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -11,25 +10,26 @@
 #include "client/persistence/sections/OfferPopupAutoOpenSaveData.h"
 #include "client/persistence/sections/PvpLeagueWatcherSaveData.h"
 #include "client/persistence/sections/PvpNicknameManagerSaveData.h"
+#include "client/persistence/sections/PvpRoomManagerSaveData.h"
 #include "client/persistence/sections/SettingsData.h"
+#include "records/MetaSaveDataList.h"
 #include "records/serialization/HashEncoder.h"
 
 namespace Client {
 namespace {
 
-namespace Json = Meta::Records::Json;
+using Meta::Managers::SaveData::SaveDataType;
 
-// Sections have identity and are not copied.
+// Through the section's file form; sections have identity and are not copied.
 template <class T>
 std::unique_ptr<T> ReadText(std::string_view text) {
-    auto section = std::make_unique<T>();
-    Json::FromJsonObject(boost::json::parse(text), *section, T::SavableName);
-    return section;
+    auto section = SaveDataType::Of<T>().Read(text);
+    return std::unique_ptr<T>(static_cast<T*>(section.release()));
 }
 
 template <class T>
 std::string WriteText(const T& section) {
-    return boost::json::serialize(Json::ToJsonObject(section));
+    return SaveDataType::Of<T>().Write(section);
 }
 
 std::string DataFile(const char* path) {
@@ -120,14 +120,44 @@ TEST(ClientLocalSectionsTest, OfferTimerAndNicknamesRoundTrip) {
     EXPECT_EQ(read->Offset, 1);
 }
 
+TEST(ClientLocalSectionsTest, TheRoomKeepsItsRowsButNotWhoIsThePlayer) {
+    PvpRoomManagerSaveData room;
+    EXPECT_FALSE(room.Players);
+    EXPECT_FALSE(room.RoomSettingsKey);
+    EXPECT_EQ(WriteText(room), R"({"Players":null,"LastUpdateTs":0,"RoomSettingsKey":null})");
+
+    std::vector<PvpLeaderBoardItemDto> players{{"a1", true, "Ann", 120, 30, 1}, {std::nullopt, false, "Bo", 90, 10, 2}};
+    const auto* rows = players.data();
+    room.Replace(std::move(players));
+    ASSERT_TRUE(room.Players);
+    EXPECT_EQ(room.Players->data(), rows);  // the list itself, not a copy
+    room.LastUpdateTs = 1700000000;
+    room.RoomSettingsKey = "bronze";
+    EXPECT_EQ(WriteText(room),
+              R"({"Players":[{"AvatarId":"a1","Name":"Ann","Power":120,"Points":30,"Place":1},)"
+              R"({"AvatarId":null,"Name":"Bo","Power":90,"Points":10,"Place":2}],)"
+              R"("LastUpdateTs":1700000000,"RoomSettingsKey":"bronze"})");
+
+    const auto read = ReadText<PvpRoomManagerSaveData>(WriteText(room));
+    ASSERT_TRUE(read->Players);
+    ASSERT_EQ(read->Players->size(), 2U);
+    EXPECT_FALSE((*read->Players)[0].IsPlayer);
+    EXPECT_EQ((*read->Players)[0].Name, "Ann");
+    EXPECT_EQ((*read->Players)[1].Place, 2);
+    EXPECT_FALSE((*read->Players)[1].AvatarId);
+    EXPECT_EQ(read->RoomSettingsKey, "bronze");
+    EXPECT_EQ(read->LastUpdateTs, 1700000000);
+}
+
 TEST(ClientLocalSectionsTest, NoneTakesPartInTheStateHash) {
     const SettingsData settings;
     const PvpNicknameManagerSaveData nicknames;
+    const PvpRoomManagerSaveData room;
     const PvpLeagueWatcherSaveData watcher;
     const OfferPopupAutoOpenSaveData offer;
     const LocalNotificationServiceSaveData permissions;
-    const Meta::Managers::SaveData::AbstractSaveData* sections[] = {&settings, &nicknames, &watcher, &offer,
-                                                                    &permissions};
+    const Meta::Managers::SaveData::AbstractSaveData* sections[] = {&settings, &nicknames, &room,
+                                                                    &watcher,  &offer,     &permissions};
     Meta::Utils::Serialization::HashEncoder encoder;
     for (const auto* section : sections) {
         EXPECT_THROW(encoder.CalcHash(*section), Ember::NotImplementedException);
