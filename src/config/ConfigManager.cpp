@@ -10,6 +10,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/Utf8.h"
 #include "config/UnicodeLetters.h"
 
 namespace Config {
@@ -99,29 +100,13 @@ std::string PseudoLocalize(const std::string& key) {
     result.reserve(key.size());
     size_t i = 0;
     while (i < key.size()) {
-        auto lead = static_cast<unsigned char>(key[i]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
         char32_t cp = 0;
-        bool valid = length != 0 && i + length <= key.size();
-        if (valid) {
-            cp = length == 1 ? lead : lead & (0x7F >> length);
-            for (size_t k = 1; k < length; ++k) {
-                auto next = static_cast<unsigned char>(key[i + k]);
-                if ((next & 0xC0) != 0x80) {
-                    valid = false;
-                    break;
-                }
-                cp = (cp << 6) | (next & 0x3F);
-            }
-        }
-        if (!valid) {
+        size_t length = 1;
+        if (!Ember::DecodeUtf8(key, i, cp, length)) {
             result += key[i++];  // not UTF-8: kept as it is
             continue;
         }
-        auto range = std::upper_bound(std::begin(UnicodeLetters), std::end(UnicodeLetters), cp,
-                                      [](char32_t c, const CodePointRange& r) { return c < r.First; });
-        bool letter = range != std::begin(UnicodeLetters) && cp <= std::prev(range)->Last;
-        if (letter) {
+        if (IsUnicodeLetter(cp)) {
             result += 'X';
         } else {
             result.append(key, i, length);

@@ -1,0 +1,31 @@
+#pragma once
+// A stored reference to a scene node: the node itself, or a key into the current battle
+// location's registry, resolved by its user. Compared by identity only.
+
+#include <string>
+#include <utility>
+
+#include "platform/SceneNode.h"
+
+namespace Client {
+
+class ObjectReference {
+public:
+    ObjectReference() = default;
+    // As the resource reader fills it; nothing changes it afterwards.
+    ObjectReference(bool isKeyReference, std::string key, Platform::NodeHandle object)
+        : isKeyReference_(isKeyReference), key_(std::move(key)), object_(std::move(object)) {}
+    ObjectReference(const ObjectReference&) = delete;
+    ObjectReference& operator=(const ObjectReference&) = delete;
+
+    bool IsKeyReference() const { return isKeyReference_; }
+    const std::string& Key() const { return key_; }
+    const Platform::NodeHandle& Object() const { return object_; }
+
+private:
+    bool isKeyReference_ = false;
+    std::string key_;
+    Platform::NodeHandle object_;
+};
+
+}  // namespace Client
