@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/EngineRandom.h"
 #include "platform/Resource.h"
+#include "platform/resources/ResourceRequest.h"
 #include "platform/SceneNode.h"
 #include "platform/time/FrameClock.h"
 #include "platform/trace/Trace.h"
@@ -98,8 +99,10 @@ public:
     // Every such component, in scene order (depth first, in child and creation order).
     virtual std::vector<std::shared_ptr<Component>> FindComponents(
         const std::function<bool(const Component&)>& match) = 0;
-    // None when nothing is stored at the path.
+    // None when nothing is stored at the path. A damaged file fails with an error naming it.
     virtual std::shared_ptr<const Resource> LoadResource(std::string_view path) = 0;
+    // The same, completing at the first step of a later frame (see ResourceRequest).
+    virtual std::shared_ptr<ResourceRequest> LoadResourceAsync(std::string_view path) = 0;
     // A copy of the template at the root of the active scene, named after it with "(Clone)";
     // its components run OnCreate and OnEnable once the whole copy exists, when it is active.
     virtual SceneNode& Instantiate(const NodeTemplate& original) = 0;
