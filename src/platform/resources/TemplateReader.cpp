@@ -183,14 +183,17 @@ public:
         }
     }
 
-    // Every stored member once, into throwaway components, against the whole tree.
+    // Every stored member once, into throwaway components, against the whole tree (whose
+    // nodes have their final addresses only now).
     void Check(const NodeTemplate& base, bool scene) {
         CheckContext check(file_, store_, *table_, base, scene);
-        for (const auto& [node, stored] : stored_) {
-            check.throwaways[node].push_back(stored->Type->MakeComponent());
+        std::vector<std::pair<const NodeTemplate*, const StoredComponent*>> stored;
+        Collect(base, stored);
+        for (const auto& [node, component] : stored) {
+            check.throwaways[node].push_back(component->Type->MakeComponent());
         }
         std::map<const NodeTemplate*, size_t> next;
-        for (const auto& [node, stored] : stored_) {
+        for (const auto& [node, stored] : stored) {
             auto& component = *check.throwaways[node][next[node]++];
             ReadContext::Place place(check, NodePlace(stored->NodePath));
             ReadContext::Place type(check, std::string(stored->Type->Name));
@@ -210,6 +213,17 @@ public:
     ReadContext& Context() { return context_; }
 
 private:
+    static void Collect(const NodeTemplate& node, std::vector<std::pair<const NodeTemplate*, const StoredComponent*>>& out) {
+        for (const auto& component : node.Components) {
+            if (component.Stored) {
+                out.emplace_back(&node, component.Stored.get());
+            }
+        }
+        for (const auto& child : node.Children) {
+            Collect(child, out);
+        }
+    }
+
     template <typename T>
     void Value(const boost::json::value& json, T& out, std::string_view key) {
         ReadContext::Place place(context_, Ember::Format("member \"{0}\"", key));
@@ -251,7 +265,6 @@ private:
                     stored->Values.emplace_back(member, memberValue);
                 }
             }
-            stored_.emplace_back(&node, stored);
             node.Components.emplace_back(std::shared_ptr<const StoredComponent>(stored));
         }
     }
@@ -260,7 +273,6 @@ private:
     ResourceStore& store_;
     std::shared_ptr<ResourceTable> table_;
     StoreContext context_;
-    std::vector<std::pair<const NodeTemplate*, std::shared_ptr<StoredComponent>>> stored_;
 };
 
 void OnlyMembers(const boost::json::object& document, std::initializer_list<std::string_view> allowed,
