@@ -488,5 +488,20 @@ TEST_F(ResourcesTest, PathsArePlainNamesAndCodeAddedResourcesWin) {
     EXPECT_TRUE(Engine().Resources().FilesRead().empty());
 }
 
+// The committed samples load from the default folder (tests run at the repo root).
+class ResourceSamplesTest : public TestSupport::HeadlessEngineFixture {};
+
+TEST_F(ResourceSamplesTest, TheSampleFilesLoad) {
+    const auto atlas = std::dynamic_pointer_cast<const Platform::SpriteAtlas>(Engine().LoadResource("Art/EmberAtlas"));
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->Sprites().size(), 3u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<const Platform::Sprite>(Engine().LoadResource("Art/EmberIcon")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<const Platform::Clip>(Engine().LoadResource("Anim/EmberFlicker")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<const Platform::TextAsset>(Engine().LoadResource("Texts/Credits")));
+    const auto panel = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("Templates/EmptyPanel"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(Engine().Instantiate(*panel).Children().size(), 2u);
+}
+
 }  // namespace
 }  // namespace PlatformTests

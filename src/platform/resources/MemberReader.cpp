@@ -12,7 +12,13 @@ namespace Platform {
 void ReadContext::Fail(std::string_view what) const {
     std::string place;
     for (const auto& p : places_) {
-        place += ", " + p;
+        place += ", ";
+        place += p.Label;
+        if (p.Named) {
+            place += Ember::Format(" \"{0}\"", p.Name);
+        } else if (p.Index > 0) {
+            place += Ember::Format(" {0}", p.Index - 1);
+        }
     }
     throw Ember::FormatException(Ember::Format("Resource file \"{0}\"{1}: {2}", file_, place, what));
 }
@@ -40,7 +46,7 @@ void MemberList::ReadObject(void* owner, const boost::json::value& json, ReadCon
         if (!member) {
             context.Fail(Ember::Format("{0} has no member \"{1}\"", typeName_, std::string_view(key)));
         }
-        ReadContext::Place place(context, Ember::Format("member \"{0}\"", std::string_view(key)));
+        ReadContext::Place place(context, "member", key);
         ReadValue(*member->Type, member->Address(owner), value, context);
     }
     if (afterRead_) {
@@ -176,7 +182,7 @@ void ReadValue(const ValueType& type, void* slot, const boost::json::value& json
             if (!array) context.Fail("expected a list");
             type.Clear(slot);
             for (size_t i = 0; i < array->size(); ++i) {
-                ReadContext::Place place(context, Ember::Format("item {0}", i));
+                ReadContext::Place place(context, "item", i);
                 ReadValue(*type.Element, type.Append(slot, {}), (*array)[i], context);
             }
             return;
@@ -186,7 +192,7 @@ void ReadValue(const ValueType& type, void* slot, const boost::json::value& json
             if (!object) context.Fail("expected an object of key-value pairs");
             type.Clear(slot);
             for (const auto& [key, value] : *object) {
-                ReadContext::Place place(context, Ember::Format("key \"{0}\"", std::string_view(key)));
+                ReadContext::Place place(context, "key", key);
                 ReadValue(*type.Element, type.Append(slot, key), value, context);
             }
             return;

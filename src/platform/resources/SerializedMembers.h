@@ -117,11 +117,20 @@ public:
     // Throws a FormatException naming the file and the place being read.
     [[noreturn]] void Fail(std::string_view what) const;
 
-    // The place being read, innermost last ("node \"Panel/Icon\"", "member \"tint\"").
+    // The place being read, innermost last: a label with a quoted name ("member \"tint\""),
+    // a label alone ("Tests.Panel") or a label with an index ("item 2"). Views only, formatted
+    // when a read fails, so the texts must outlive the place.
     class Place {
     public:
-        Place(ReadContext& context, std::string place) : context_(context) {
-            context_.places_.push_back(std::move(place));
+        Place(ReadContext& context, std::string_view label, std::string_view name, bool named = true)
+            : context_(context) {
+            context_.places_.push_back({label, name, named, 0});
+        }
+        Place(ReadContext& context, std::string_view label) : context_(context) {
+            context_.places_.push_back({label, {}, false, 0});
+        }
+        Place(ReadContext& context, std::string_view label, size_t index) : context_(context) {
+            context_.places_.push_back({label, {}, false, index + 1});
         }
         ~Place() { context_.places_.pop_back(); }
         Place(const Place&) = delete;
@@ -134,8 +143,14 @@ public:
     const std::string& File() const { return file_; }
 
 private:
+    struct PlaceText {
+        std::string_view Label;
+        std::string_view Name;
+        bool Named;
+        size_t Index;  // one more than the index; 0 for none
+    };
     std::string file_;
-    std::vector<std::string> places_;
+    std::vector<PlaceText> places_;
 };
 
 // The members of one type, in declaration order.

@@ -12,9 +12,11 @@
 namespace Platform {
 namespace {
 
-std::string NodePlace(const std::string& path) {
-    return path.empty() ? std::string("root node") : Ember::Format("node \"{0}\"", path);
-}
+// "root node", or "node" with its path.
+struct NodePlace : ReadContext::Place {
+    NodePlace(ReadContext& context, const std::string& path)
+        : Place(context, path.empty() ? "root node" : "node", path, !path.empty()) {}
+};
 
 // The node a path names below a base, by name in child order (the first match wins); the
 // base itself for "". Null when there is none.
@@ -136,7 +138,7 @@ public:
         : file_(file), store_(store), table_(std::make_shared<ResourceTable>()), context_(file, store, *table_) {}
 
     void Read(const boost::json::value& json, NodeTemplate& node, const std::string& path, bool nameRequired) {
-        ReadContext::Place place(context_, NodePlace(path));
+        NodePlace place(context_, path);
         const auto* object = json.if_object();
         if (!object) {
             context_.Fail("expected a node object");
@@ -195,11 +197,11 @@ public:
         std::map<const NodeTemplate*, size_t> next;
         for (const auto& [node, stored] : stored) {
             auto& component = *check.throwaways[node][next[node]++];
-            ReadContext::Place place(check, NodePlace(stored->NodePath));
-            ReadContext::Place type(check, std::string(stored->Type->Name));
+            NodePlace place(check, stored->NodePath);
+            ReadContext::Place type(check, stored->Type->Name);
             void* owner = stored->Type->ComponentOwner(component);
             for (const auto& [member, value] : stored->Values) {
-                ReadContext::Place at(check, Ember::Format("member \"{0}\"", member->JsonName));
+                ReadContext::Place at(check, "member", member->JsonName);
                 ReadValue(*member->Type, member->Address(owner), value, check);
             }
             try {
@@ -226,7 +228,7 @@ private:
 
     template <typename T>
     void Value(const boost::json::value& json, T& out, std::string_view key) {
-        ReadContext::Place place(context_, Ember::Format("member \"{0}\"", key));
+        ReadContext::Place place(context_, "member", key);
         ReadValue(ValueTypeOf<T>(), &out, json, context_);
     }
 
@@ -259,7 +261,7 @@ private:
                 for (const auto& [name, memberValue] : value.as_object()) {
                     const auto* member = type->Members->Find(name);
                     if (!member) {
-                        ReadContext::Place place(context_, std::string(type->Name));
+                        ReadContext::Place place(context_, type->Name);
                         context_.Fail(Ember::Format("{0} has no member \"{1}\"", type->Name, std::string_view(name)));
                     }
                     stored->Values.emplace_back(member, memberValue);
@@ -367,7 +369,7 @@ std::shared_ptr<Resource> ReadAsset(const SerializedType& type, const boost::jso
     OnlyMembers(document, {"type", "members"}, context);
     auto asset = type.MakeAsset();
     if (const auto* members = document.if_contains("members")) {
-        ReadContext::Place place(context, std::string(type.Name));
+        ReadContext::Place place(context, type.Name);
         type.Members->ReadObject(type.AssetOwner(*asset), *members, context);
     } else {
         try {
@@ -383,11 +385,11 @@ void ReadStoredMembers(const std::vector<PendingMembers>& pending, SceneNode* ro
                        const std::vector<std::unique_ptr<SceneNode>>& top) {
     for (const auto& [target, stored] : pending) {
         CopyContext context(*stored, root, top);
-        ReadContext::Place place(context, NodePlace(stored->NodePath));
-        ReadContext::Place type(context, std::string(stored->Type->Name));
+        NodePlace place(context, stored->NodePath);
+        ReadContext::Place type(context, stored->Type->Name);
         void* owner = stored->Type->ComponentOwner(*target);
         for (const auto& [member, value] : stored->Values) {
-            ReadContext::Place at(context, Ember::Format("member \"{0}\"", member->JsonName));
+            ReadContext::Place at(context, "member", member->JsonName);
             ReadValue(*member->Type, member->Address(owner), value, context);
         }
         try {
