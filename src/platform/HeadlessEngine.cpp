@@ -557,7 +557,12 @@ void HeadlessEngine::AdvanceSceneLoads() {
             ++load->framesLoaded_;
             load->progress_ = 0.9f * (static_cast<float>(load->framesLoaded_) / static_cast<float>(sceneLoadFrames_));
         } else if (load->allowActivation_) {
-            Guarded([&] { LoadScene(load->sceneName_); });
+            try {
+                LoadScene(load->sceneName_);
+            } catch (...) {
+                load->error_ = Ember::ExceptionText(std::current_exception());
+                LogError(load->error_);
+            }
             load->progress_ = 1.0f;
             load->done_ = true;
         }

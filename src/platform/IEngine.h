@@ -67,6 +67,8 @@ public:
     const std::string& SceneName() const { return sceneName_; }
     float Progress() const { return progress_; }
     bool IsDone() const { return done_; }
+    // Empty unless the scene failed to load (done, and the loaded scenes as they were).
+    const std::string& Error() const { return error_; }
     bool AllowSceneActivation() const { return allowActivation_; }
     void SetAllowSceneActivation(bool allow) { allowActivation_ = allow; }
 
@@ -77,6 +79,7 @@ private:
     int32_t framesLoaded_ = 0;
     bool allowActivation_ = true;
     bool done_ = false;
+    std::string error_;
 };
 
 // The engine as the client sees it: its console, play mode, the loaded scenes and their

@@ -401,6 +401,12 @@ TEST_F(ResourcesTest, ABadSceneFileFailsBeforeAnythingUnloads) {
     EXPECT_THROW(Engine().LoadScene("Broken"), Ember::FormatException);
     EXPECT_EQ(Engine().ActiveSceneName(), "Main");
     EXPECT_EQ(Engine().SceneRoots().size(), 1u);
+    auto load = Engine().LoadSceneAsync("Broken");
+    RunFrames(4);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_NE(load->Error().find("scenes/Broken.json"), std::string::npos) << load->Error();
+    EXPECT_EQ(Engine().ActiveSceneName(), "Main");
+    EXPECT_EQ(Engine().SceneRoots().size(), 1u);
 }
 
 struct BadFile {

@@ -20,8 +20,10 @@ namespace {
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
+    if (in) {
+        text << in.rdbuf();
+    }
+    if (!in || in.bad()) {
         throw Ember::InvalidOperationException(Ember::Format("Resource file \"{0}\" cannot be read", file.string()));
     }
     return std::move(text).str();
