@@ -8,6 +8,7 @@
 #include "base/Format.h"
 #include "platform/PlatformSettings.h"
 #include "platform/net/WebNetwork.h"
+#include "platform/resources/TemplateReader.h"
 
 namespace Platform {
 
@@ -168,16 +169,15 @@ HeadlessEngine::Scene* HeadlessEngine::SceneOf(const SceneNode& node) {
 // ---- resources and making nodes
 
 void HeadlessEngine::AddResource(std::string path, std::shared_ptr<const Resource> resource) {
-    resources_[std::move(path)] = std::move(resource);
+    store_.Add(std::move(path), std::move(resource));
 }
 
 std::shared_ptr<const Resource> HeadlessEngine::LoadResource(std::string_view path) {
-    const auto it = resources_.find(path);
-    return it == resources_.end() ? store_.Load(path) : it->second;
+    return store_.Load(path);
 }
 
 std::shared_ptr<ResourceRequest> HeadlessEngine::LoadResourceAsync(std::string_view path) {
-    if (resources_.find(path) == resources_.end()) {
+    if (!store_.IsCached(path)) {
         ResourceStore::CheckPath(path);
     }
     auto request = std::make_shared<ResourceRequest>(std::string(path), resourceLoadFrames_);

@@ -10,9 +10,10 @@
 
 #include "platform/IEngine.h"
 #include "platform/resources/ResourceStore.h"
-#include "platform/resources/TemplateReader.h"
 
 namespace Platform {
+
+struct PendingMembers;
 
 // The engine without rendering: scenes are trees of nodes in memory, RunFrame runs one
 // frame, and console lines are recorded (and kept for tests to read). Its random seed, UTC
@@ -145,7 +146,6 @@ private:
     int32_t sceneLoadFrames_ = 3;
     std::vector<std::unique_ptr<Scene>> scenes_;  // the last one is active
     Scene surviving_;
-    std::map<std::string, std::shared_ptr<const Resource>, std::less<>> resources_;
     ResourceStore store_;
     int32_t resourceLoadFrames_ = 1;
     std::vector<std::shared_ptr<ResourceRequest>> resourceRequests_;

@@ -488,10 +488,17 @@ TEST_F(ResourcesTest, PathsArePlainNamesAndCodeAddedResourcesWin) {
     Write("Texts/Both.json", R"({"type": "Platform.Clip"})");
     EXPECT_THROW(Engine().LoadResource("Texts/Both"), Ember::FormatException);
 
+    // Also where a file refers to them.
     auto mine = std::make_shared<Platform::NodeTemplate>();
     Engine().AddResource("UI/Window", mine);
+    auto art = std::make_shared<Platform::Sprite>();
+    Engine().AddResource("Art/Hero", art);
+    Write("UI/Other.json", PanelTemplate(R"({"art": "Art/Hero"})"));
     EXPECT_EQ(Engine().LoadResource("UI/Window"), mine);
-    EXPECT_TRUE(Engine().Resources().FilesRead().empty());
+    const auto other = Load<Platform::NodeTemplate>("UI/Other");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(Engine().Instantiate(*other).Children()[0]->GetComponent<Panel>()->Art, art);
+    EXPECT_EQ(Engine().Resources().FilesRead(), (std::vector<std::filesystem::path>{Folder() / "UI/Other.json"}));
 }
 
 // The committed samples load from the default folder (tests run at the repo root).

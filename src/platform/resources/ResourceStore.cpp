@@ -65,11 +65,15 @@ void ResourceStore::CheckPath(std::string_view path) {
     }
 }
 
+void ResourceStore::Add(std::string path, std::shared_ptr<const Resource> resource) {
+    cache_[std::move(path)] = std::move(resource);
+}
+
 std::shared_ptr<const Resource> ResourceStore::Load(std::string_view path) {
-    CheckPath(path);
     if (const auto it = cache_.find(path); it != cache_.end()) {
         return it->second;
     }
+    CheckPath(path);
     std::string key(path);
     if (std::find(loading_.begin(), loading_.end(), key) != loading_.end()) {
         std::string chain;

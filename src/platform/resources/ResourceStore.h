@@ -14,7 +14,8 @@ namespace Platform {
 // Resources read from the files under one folder (data/templates/README.md gives the forms):
 // "<path>.json" holds a template, a scene or an asset of a registered type, "<path>.txt" a
 // text asset. Each path is read once and kept; a file that fails to read leaves nothing
-// behind, so the next load tries again. Main thread only.
+// behind, so the next load tries again. Resources added in code win over files, also where
+// a file refers to them. Main thread only.
 class ResourceStore {
 public:
     explicit ResourceStore(std::filesystem::path folder);
@@ -24,6 +25,8 @@ public:
     // The resource at the path, or null when no file holds it. A bad file fails with a
     // FormatException naming the file and what was wrong in it.
     std::shared_ptr<const Resource> Load(std::string_view path);
+    // Holds the resource at the path from now on, in place of any file (any path is taken).
+    void Add(std::string path, std::shared_ptr<const Resource> resource);
     bool IsCached(std::string_view path) const { return cache_.find(path) != cache_.end(); }
     // The files read, in order (what the store was asked to do).
     const std::vector<std::filesystem::path>& FilesRead() const { return filesRead_; }

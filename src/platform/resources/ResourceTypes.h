@@ -34,8 +34,10 @@ struct SerializedType {
 class ResourceTypes {
 public:
     // T derives from Component or Resource, is default-constructible, names itself with
-    // EMBER_TYPE_NAME and declares Serialized(). Registering it again changes nothing; another
-    // type under the same name is refused.
+    // EMBER_TYPE_NAME and declares Serialized(). Loading a template makes a throwaway component
+    // of each of its types to check the members against, so constructing one has no effects
+    // beyond the object. Registering T again changes nothing; another type under the same
+    // name is refused.
     template <typename T>
     static const SerializedType& Register() {
         static_assert(std::is_base_of_v<Component, T> || std::is_base_of_v<Resource, T>);
