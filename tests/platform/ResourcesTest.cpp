@@ -66,6 +66,13 @@ public:
     static const Platform::SerializedMembers<Panel>& Serialized();
 };
 
+// Claims the marker's name.
+class MarkerTwin : public Platform::Component {
+public:
+    std::string Tag;
+    static const Platform::SerializedMembers<MarkerTwin>& Serialized();
+};
+
 struct Rarity {
     std::string Name;
     Platform::Color Tint;
@@ -101,6 +108,7 @@ public:
 }  // namespace PlatformTests
 
 EMBER_TYPE_NAME(PlatformTests::Marker, "Tests.Marker")
+EMBER_TYPE_NAME(PlatformTests::MarkerTwin, "Tests.Marker")
 EMBER_TYPE_NAME(PlatformTests::Panel, "Tests.Panel")
 EMBER_TYPE_NAME(PlatformTests::Rarity, "Tests.Rarity")
 EMBER_TYPE_NAME(PlatformTests::Tuning, "Tests.Tuning")
@@ -111,6 +119,12 @@ namespace PlatformTests {
 const Platform::SerializedMembers<Marker>& Marker::Serialized() {
     using M = Platform::SerializedMembers<Marker>;
     static const M members{M::Member<&Marker::Tag>("tag")};
+    return members;
+}
+
+const Platform::SerializedMembers<MarkerTwin>& MarkerTwin::Serialized() {
+    using M = Platform::SerializedMembers<MarkerTwin>;
+    static const M members{M::Member<&MarkerTwin::Tag>("tag")};
     return members;
 }
 
@@ -499,6 +513,16 @@ TEST_F(ResourcesTest, PathsArePlainNamesAndCodeAddedResourcesWin) {
     ASSERT_TRUE(other);
     EXPECT_EQ(Engine().Instantiate(*other).Children()[0]->GetComponent<Panel>()->Art, art);
     EXPECT_EQ(Engine().Resources().FilesRead(), (std::vector<std::filesystem::path>{Folder() / "UI/Other.json"}));
+}
+
+TEST(ResourceTypesTest, ATypeRegistersOnceUnderItsNameAndAnotherMayNotTakeIt) {
+    const auto& marker = Platform::ResourceTypes::Register<Marker>();
+    EXPECT_EQ(&Platform::ResourceTypes::Register<Marker>(), &marker);
+    EXPECT_EQ(Platform::ResourceTypes::Find("Tests.Marker"), &marker);
+    EXPECT_THROW(Platform::ResourceTypes::Register<MarkerTwin>(), Ember::InvalidOperationException);
+    EXPECT_EQ(Platform::ResourceTypes::Find("Tests.Marker"), &marker);
+    EXPECT_TRUE(Platform::ResourceTypes::Find("Platform.Sprite"));
+    EXPECT_FALSE(Platform::ResourceTypes::Find("PlatformTests::Marker"));
 }
 
 // The committed samples load from the default folder (tests run at the repo root).
