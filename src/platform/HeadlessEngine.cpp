@@ -8,11 +8,13 @@
 #include "base/Format.h"
 #include "platform/PlatformSettings.h"
 #include "platform/net/WebNetwork.h"
+#include "platform/resources/TemplateReader.h"
 
 namespace Platform {
 
-HeadlessEngine::HeadlessEngine() {
+HeadlessEngine::HeadlessEngine() : store_(PlatformSettings::Current()->ResourcesFolder) {
     const auto settings = PlatformSettings::Current();
+    resourceLoadFrames_ = settings->ResourceLoadFrames;
     clock_ = FrameClock(UtcTime(std::chrono::seconds(settings->UtcStart)));
     random_.InitState(settings->RandomSeed);
     network_ = std::make_shared<WebNetwork>(settings->WebMode, settings->SecretHeaders, trace_, clock_);
@@ -167,12 +169,45 @@ HeadlessEngine::Scene* HeadlessEngine::SceneOf(const SceneNode& node) {
 // ---- resources and making nodes
 
 void HeadlessEngine::AddResource(std::string path, std::shared_ptr<const Resource> resource) {
-    resources_[std::move(path)] = std::move(resource);
+    store_.Add(std::move(path), std::move(resource));
 }
 
 std::shared_ptr<const Resource> HeadlessEngine::LoadResource(std::string_view path) {
-    const auto it = resources_.find(path);
-    return it == resources_.end() ? nullptr : it->second;
+    return store_.Load(path);
+}
+
+std::shared_ptr<ResourceRequest> HeadlessEngine::LoadResourceAsync(std::string_view path) {
+    if (!store_.IsCached(path)) {
+        ResourceStore::CheckPath(path);
+    }
+    auto request = std::make_shared<ResourceRequest>(std::string(path), resourceLoadFrames_);
+    resourceRequests_.push_back(request);
+    return request;
+}
+
+void HeadlessEngine::AdvanceResourceRequests() {
+    if (resourceRequests_.empty()) {
+        return;
+    }
+    const auto requests = resourceRequests_;
+    for (const auto& request : requests) {
+        if (--request->framesLeft_ > 0) {
+            continue;
+        }
+        try {
+            request->asset_ = LoadResource(request->path_);
+        } catch (...) {
+            request->error_ = Ember::ExceptionText(std::current_exception());
+            LogError(request->error_);
+        }
+        request->done_ = true;
+        const auto handlers = std::move(request->handlers_);
+        request->handlers_.clear();
+        for (const auto& handler : handlers) {
+            Guarded([&] { handler(*request); });
+        }
+    }
+    std::erase_if(resourceRequests_, [](const auto& request) { return request->done_; });
 }
 
 SceneNode& HeadlessEngine::NewNode(std::string name, SceneNode* parent, bool active) {
@@ -202,22 +237,26 @@ void HeadlessEngine::Register(SceneNode& node, std::shared_ptr<Component> compon
     EngineAccess::Components(node).push_back(std::move(component));
 }
 
-SceneNode& HeadlessEngine::Copy(const NodeTemplate& original, std::string name, SceneNode* parent) {
+SceneNode& HeadlessEngine::Copy(const NodeTemplate& original, std::string name, SceneNode* parent,
+                                std::vector<PendingMembers>& pending) {
     auto& node = NewNode(std::move(name), parent, original.Active);
     node.SetLayer(original.Layer);
     auto& transform = node.GetTransform();
     transform.SetLocalPosition(original.LocalPosition);
     transform.SetLocalRotation(original.LocalRotation);
     transform.SetLocalScale(original.LocalScale);
-    for (const auto& make : original.Components) {
-        auto component = make ? make() : nullptr;
+    for (const auto& entry : original.Components) {
+        auto component = entry.Make ? entry.Make() : nullptr;
         if (!component) {
             throw Ember::ArgumentException("A node template made no component", "original");
+        }
+        if (entry.Stored) {
+            pending.push_back({component.get(), entry.Stored.get()});
         }
         Register(node, std::move(component));
     }
     for (const auto& child : original.Children) {
-        Copy(child, child.Name, &node);
+        Copy(child, child.Name, &node, pending);
     }
     return node;
 }
@@ -229,7 +268,10 @@ SceneNode& HeadlessEngine::Instantiate(const NodeTemplate& original, SceneNode* 
     const size_t before = list.size();
     SceneNode* copy = nullptr;
     try {
-        copy = &Copy(original, original.Name + "(Clone)", parent);
+        // The stored members are read once the whole copy exists, so references find it.
+        std::vector<PendingMembers> pending;
+        copy = &Copy(original, original.Name + "(Clone)", parent, pending);
+        ReadStoredMembers(pending, copy, copy->Children());
     } catch (...) {
         // No hook has run: the half-made copy goes without a trace.
         if (list.size() > before) {
@@ -458,6 +500,12 @@ void HeadlessEngine::Prune() {
 // ---- scenes
 
 void HeadlessEngine::LoadScene(std::string name) {
+    const std::string path = "scenes/" + name;
+    const auto resource = LoadResource(path);
+    const auto* contents = dynamic_cast<const SceneAsset*>(resource.get());
+    if (resource && !contents) {
+        throw Ember::FormatException(Ember::Format("Resource \"{0}\" is not a scene", path));
+    }
     auto unloaded = std::move(scenes_);
     scenes_.clear();
     scenes_.push_back(std::make_unique<Scene>(Scene{name, {}}));
@@ -468,6 +516,20 @@ void HeadlessEngine::LoadScene(std::string name) {
         }
     }
     DestroyTrees(roots, {});
+    if (contents) {
+        auto& scene = *scenes_.back();
+        std::vector<PendingMembers> pending;
+        for (const auto& root : contents->Contents.Children) {
+            Copy(root, root.Name, nullptr, pending);
+        }
+        ReadStoredMembers(pending, nullptr, scene.roots);
+        const auto built = Roots(scene);
+        for (SceneNode* root : built) {
+            if (root->ActiveInHierarchy()) {
+                EngineAccess::SyncTree(*root);
+            }
+        }
+    }
     NotifySceneLoaded(name);
 }
 
@@ -495,7 +557,12 @@ void HeadlessEngine::AdvanceSceneLoads() {
             ++load->framesLoaded_;
             load->progress_ = 0.9f * (static_cast<float>(load->framesLoaded_) / static_cast<float>(sceneLoadFrames_));
         } else if (load->allowActivation_) {
-            Guarded([&] { LoadScene(load->sceneName_); });
+            try {
+                LoadScene(load->sceneName_);
+            } catch (...) {
+                load->error_ = Ember::ExceptionText(std::current_exception());
+                LogError(load->error_);
+            }
             load->progress_ = 1.0f;
             load->done_ = true;
         }
@@ -580,6 +647,7 @@ void HeadlessEngine::RunFrame(double dt) {
 
     clock_.Advance(dt);
     AdvanceSceneLoads();
+    AdvanceResourceRequests();
     RunHooks(FrameStep::Input);
     RunStarts();
     RunUpdates(updating_, false);

@@ -9,15 +9,20 @@
 #include <vector>
 
 #include "platform/IEngine.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace Platform {
 
+struct PendingMembers;
+
 // The engine without rendering: scenes are trees of nodes in memory, RunFrame runs one
-// frame, and console lines are recorded (and kept for tests to read). Its random seed and
-// UTC clock start come from the platform settings current when it is made.
+// frame, and console lines are recorded (and kept for tests to read). Its random seed, UTC
+// clock start, resources folder and asynchronous load frames come from the platform settings
+// current when it is made. Resources added in code win over the files of the folder.
 //
 // A frame, RunFrame(dt):
-//  1. the clocks advance (FrameClock::Advance), then scene loads in progress move on;
+//  1. the clocks advance (FrameClock::Advance), then scene loads in progress move on, then
+//     resource requests due this frame complete;
 //  2. the Input hooks;
 //  3. Start of every component due to start, then Update of every updating one;
 //  4. the Tasks hooks; 5. the Animation hooks; 6. LateUpdate;
@@ -50,6 +55,7 @@ public:
     std::vector<std::shared_ptr<Component>> FindComponents(
         const std::function<bool(const Component&)>& match) override;
     std::shared_ptr<const Resource> LoadResource(std::string_view path) override;
+    std::shared_ptr<ResourceRequest> LoadResourceAsync(std::string_view path) override;
     SceneNode& Instantiate(const NodeTemplate& original) override;
     SceneNode& Instantiate(const NodeTemplate& original, SceneNode* parent) override;
     SceneNode& CreateNode(std::string name) override;
@@ -61,7 +67,8 @@ public:
     void DontDestroyOnLoad(SceneNode& node) override;
     void Destroy(SceneNode& node) override;
     void Destroy(Component& component) override;
-    // Unloads every scene (destroying what does not survive) and makes a new active one.
+    // Unloads every scene (destroying what does not survive) and makes a new active one, with
+    // the nodes of "scenes/<name>" when that resource exists (checked before anything unloads).
     void LoadScene(std::string name) override;
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string name) override;
     const std::string& ActiveSceneName() const override { return scenes_.back()->name; }
@@ -75,6 +82,7 @@ public:
     // Driving the engine.
     void SetPlaying(bool playing) { playing_ = playing; }
     void AddResource(std::string path, std::shared_ptr<const Resource> resource);
+    ResourceStore& Resources() { return store_; }
     // A child node (active); parent null puts it at the root of the active scene.
     SceneNode& CreateChild(std::string name, SceneNode* parent);
     // One frame of dt seconds (finite, not negative); not from inside a frame.
@@ -114,7 +122,9 @@ private:
     template <typename F>
     void Guarded(F&& call);
     SceneNode& NewNode(std::string name, SceneNode* parent, bool active);
-    SceneNode& Copy(const NodeTemplate& original, std::string name, SceneNode* parent);
+    SceneNode& Copy(const NodeTemplate& original, std::string name, SceneNode* parent,
+                    std::vector<PendingMembers>& pending);
+    void AdvanceResourceRequests();
     void Register(SceneNode& node, std::shared_ptr<Component> component);
     Scene* SceneOf(const SceneNode& node);
     void DestroyTrees(const std::vector<SceneNode*>& nodes, const std::vector<Component*>& components);
@@ -136,7 +146,9 @@ private:
     int32_t sceneLoadFrames_ = 3;
     std::vector<std::unique_ptr<Scene>> scenes_;  // the last one is active
     Scene surviving_;
-    std::map<std::string, std::shared_ptr<const Resource>, std::less<>> resources_;
+    ResourceStore store_;
+    int32_t resourceLoadFrames_ = 1;
+    std::vector<std::shared_ptr<ResourceRequest>> resourceRequests_;
     std::vector<int32_t> nodesToDestroy_;  // by id: a node may go before the frame ends
     std::vector<std::shared_ptr<Component>> componentsToDestroy_;
     // Components by creation order: those still to start, and those taking the frame calls.

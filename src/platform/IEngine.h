@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/EngineRandom.h"
 #include "platform/Resource.h"
+#include "platform/resources/ResourceRequest.h"
 #include "platform/SceneNode.h"
 #include "platform/time/FrameClock.h"
 #include "platform/trace/Trace.h"
@@ -66,6 +67,8 @@ public:
     const std::string& SceneName() const { return sceneName_; }
     float Progress() const { return progress_; }
     bool IsDone() const { return done_; }
+    // Empty unless the scene failed to load (done, and the loaded scenes as they were).
+    const std::string& Error() const { return error_; }
     bool AllowSceneActivation() const { return allowActivation_; }
     void SetAllowSceneActivation(bool allow) { allowActivation_ = allow; }
 
@@ -76,6 +79,7 @@ private:
     int32_t framesLoaded_ = 0;
     bool allowActivation_ = true;
     bool done_ = false;
+    std::string error_;
 };
 
 // The engine as the client sees it: its console, play mode, the loaded scenes and their
@@ -98,8 +102,10 @@ public:
     // Every such component, in scene order (depth first, in child and creation order).
     virtual std::vector<std::shared_ptr<Component>> FindComponents(
         const std::function<bool(const Component&)>& match) = 0;
-    // None when nothing is stored at the path.
+    // None when nothing is stored at the path. A damaged file fails with an error naming it.
     virtual std::shared_ptr<const Resource> LoadResource(std::string_view path) = 0;
+    // The same, completing at the first step of a later frame (see ResourceRequest).
+    virtual std::shared_ptr<ResourceRequest> LoadResourceAsync(std::string_view path) = 0;
     // A copy of the template at the root of the active scene, named after it with "(Clone)";
     // its components run OnCreate and OnEnable once the whole copy exists, when it is active.
     virtual SceneNode& Instantiate(const NodeTemplate& original) = 0;

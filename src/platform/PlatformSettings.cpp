@@ -65,8 +65,8 @@ struct Member {
 };
 
 // Every member once: its JSON name and how its value is read.
-const std::array<Member, 17>& Members() {
-    static const std::array<Member, 17> members{{
+const std::array<Member, 19>& Members() {
+    static const std::array<Member, 19> members{{
         {"randomSeed",
          [](PlatformSettings& s, const boost::json::value& v) {
              const auto n = Integer(v);
@@ -147,6 +147,17 @@ const std::array<Member, 17>& Members() {
         {"serverAuthCodeFrames",
          [](PlatformSettings& s, const boost::json::value& v) {
              s.ServerAuthCodeFrames = Int32("serverAuthCodeFrames", v, -1);
+         }},
+        {"resourcesFolder",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.ResourcesFolder = Text("resourcesFolder", v);
+             if (s.ResourcesFolder.empty()) {
+                 WrongKind("resourcesFolder", "a folder name");
+             }
+         }},
+        {"resourceLoadFrames",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.ResourceLoadFrames = Int32("resourceLoadFrames", v, 1);
          }},
     }};
     return members;

@@ -52,6 +52,13 @@ struct PlatformSettings {
     std::string ServerAuthCode = "auth-code-0001";
     int32_t ServerAuthCodeFrames = 1;
 
+    // Built-in resources.
+    // "resourcesFolder": the folder the resource files are read from (relative to the
+    // working directory unless absolute).
+    std::string ResourcesFolder = "data/templates";
+    // "resourceLoadFrames": frames from an asynchronous resource load until it is done (at least 1).
+    int32_t ResourceLoadFrames = 1;
+
     // The defaults overlaid with the members of a JSON object. An unknown member, or a value
     // of the wrong kind, fails with a FormatException naming it; nothing is returned then.
     static PlatformSettings FromJson(const boost::json::value& json);

@@ -35,6 +35,11 @@ TEST(PlatformSettingsTest, MembersOverlayTheDefaults) {
     EXPECT_EQ(sdk.SignInResult, "canceled");
     EXPECT_EQ(sdk.BackgroundLoadingPriority, "belowNormal");
     EXPECT_EQ(sdk.ServerAuthCodeFrames, 4);
+    const auto resources = PlatformSettings::FromJson(
+        boost::json::parse(R"({"resourcesFolder": "fixtures/res", "resourceLoadFrames": 3})"));
+    EXPECT_EQ(resources.ResourcesFolder, "fixtures/res");
+    EXPECT_EQ(resources.ResourceLoadFrames, 3);
+    EXPECT_EQ(PlatformSettings{}.ResourcesFolder, "data/templates");
 }
 
 TEST(PlatformSettingsTest, BadMembersFailNamingWhatWasWrong) {
@@ -51,6 +56,8 @@ TEST(PlatformSettingsTest, BadMembersFailNamingWhatWasWrong) {
         {R"({"adsInitFrames": -2})", "Platform setting \"adsInitFrames\" must be a 32-bit integer of at least -1"},
         {R"({"keyboardHeight": -1})", "Platform setting \"keyboardHeight\" must be a 32-bit integer of at least 0"},
         {R"({"consentGiven": 1})", "Platform setting \"consentGiven\" must be true or false"},
+        {R"({"resourceLoadFrames": 0})", "Platform setting \"resourceLoadFrames\" must be a 32-bit integer of at least 1"},
+        {R"({"resourcesFolder": ""})", "Platform setting \"resourcesFolder\" must be a folder name"},
         {R"({"signInResult": "ok"})",
          "Platform setting \"signInResult\" must be one of \"success\", \"internalError\", \"canceled\""},
         {R"([1])", "Platform settings must be a JSON object"},

@@ -1,0 +1,111 @@
+#include "platform/resources/Assets.h"
+
+#include <algorithm>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "platform/resources/ResourceTypes.h"
+
+namespace Platform {
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// One "rrggbbaa" string per pixel, bottom row first.
+void ReadPixels(std::vector<uint8_t>& pixels, const boost::json::value& json) {
+    if (!json.is_array()) {
+        throw Ember::FormatException("expected a list of \"rrggbbaa\" pixels");
+    }
+    pixels.clear();
+    pixels.reserve(json.as_array().size() * 4);
+    for (const auto& item : json.as_array()) {
+        const auto* text = item.if_string();
+        if (!text || text->size() != 8) {
+            throw Ember::FormatException("expected a list of \"rrggbbaa\" pixels");
+        }
+        for (size_t i = 0; i < 8; i += 2) {
+            const int high = HexDigit((*text)[i]);
+            const int low = HexDigit((*text)[i + 1]);
+            if (high < 0 || low < 0) {
+                throw Ember::FormatException(
+                    Ember::Format("\"{0}\" is not a \"rrggbbaa\" pixel", std::string_view(*text)));
+            }
+            pixels.push_back(static_cast<uint8_t>(high * 16 + low));
+        }
+    }
+}
+
+}  // namespace
+
+const SerializedMembers<Texture2D>& Texture2D::Serialized() {
+    using M = SerializedMembers<Texture2D>;
+    static const M members{
+        M::Member<&Texture2D::Width>("width"),
+        M::Member<&Texture2D::Height>("height"),
+        M::Custom<&Texture2D::Pixels, &ReadPixels>("pixels"),
+    };
+    return members;
+}
+
+void Texture2D::AfterRead() const {
+    if (Width < 0 || Height < 0 ||
+        Pixels.size() != static_cast<size_t>(Width) * static_cast<size_t>(Height) * 4) {
+        throw Ember::FormatException(Ember::Format("a {0}×{1} texture needs {2} pixels, not {3}", Width, Height,
+                                                   static_cast<int64_t>(Width) * Height, Pixels.size() / 4));
+    }
+}
+
+const SerializedMembers<Sprite>& Sprite::Serialized() {
+    using M = SerializedMembers<Sprite>;
+    static const M members{
+        M::Member<&Sprite::Texture>("texture"),
+        M::Member<&Sprite::TextureRect>("rect"),
+        M::Member<&Sprite::Pivot>("pivot"),
+        M::Member<&Sprite::PixelsPerUnit>("pixelsPerUnit"),
+    };
+    return members;
+}
+
+const SerializedMembers<SpriteAtlas>& SpriteAtlas::Serialized() {
+    using M = SerializedMembers<SpriteAtlas>;
+    static const M members{
+        M::Member<&SpriteAtlas::Texture>("texture"),
+        M::Member<&SpriteAtlas::Frames>("sprites"),
+    };
+    return members;
+}
+
+void SpriteAtlas::AfterRead() {
+    sprites_.clear();
+    for (const auto& [name, frame] : Frames) {
+        auto sprite = std::make_shared<Sprite>(frame);
+        sprite->Name = name;
+        sprite->Texture = Texture;
+        sprites_.push_back(std::move(sprite));
+    }
+}
+
+std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
+    const auto it = std::find_if(sprites_.begin(), sprites_.end(), [&](const auto& s) { return s->Name == name; });
+    return it == sprites_.end() ? nullptr : *it;
+}
+
+const SerializedMembers<Clip>& Clip::Serialized() {
+    using M = SerializedMembers<Clip>;
+    static const M members{M::Member<&Clip::Length>("length")};
+    return members;
+}
+
+void RegisterPlatformAssetTypes() {
+    ResourceTypes::Register<Texture2D>();
+    ResourceTypes::Register<Sprite>();
+    ResourceTypes::Register<SpriteAtlas>();
+    ResourceTypes::Register<Clip>();
+}
+
+}  // namespace Platform

@@ -1,0 +1,87 @@
+#pragma once
+// The asset kinds the platform itself reads from resource files.
+
+#include <boost/json/value.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/TypeName.h"
+#include "platform/Resource.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/resources/SerializedMembers.h"
+
+namespace Platform {
+
+// An image held as RGBA8 bytes, rows from the bottom up (4 × Width × Height bytes).
+class Texture2D : public Resource {
+public:
+    int32_t Width = 0;
+    int32_t Height = 0;
+    std::vector<uint8_t> Pixels;
+
+    static const SerializedMembers<Texture2D>& Serialized();
+    // The pixel count must match the size.
+    void AfterRead() const;
+};
+
+// A region of a texture, in pixels, with its pivot as a fraction of the region.
+class Sprite : public Resource {
+public:
+    std::shared_ptr<const Texture2D> Texture;
+    Rect TextureRect;
+    Vector2 Pivot{0.5f, 0.5f};
+    float PixelsPerUnit = 100.0f;
+
+    static const SerializedMembers<Sprite>& Serialized();
+};
+
+// Named sprites cut from one texture.
+class SpriteAtlas : public Resource {
+public:
+    std::shared_ptr<const Texture2D> Texture;
+    // As read: each sprite's region, without its texture.
+    std::vector<std::pair<std::string, Sprite>> Frames;
+
+    // The sprite of that name, or null; its texture is the atlas's.
+    std::shared_ptr<const Sprite> GetSprite(std::string_view name) const;
+    const std::vector<std::shared_ptr<const Sprite>>& Sprites() const { return sprites_; }
+
+    static const SerializedMembers<SpriteAtlas>& Serialized();
+    void AfterRead();
+
+private:
+    std::vector<std::shared_ptr<const Sprite>> sprites_;
+};
+
+// A text file's content, unchanged but for a leading byte-order mark.
+class TextAsset : public Resource {
+public:
+    std::string Text;
+};
+
+// An animation or audio clip as the stand-ins need it: its length in seconds.
+class Clip : public Resource {
+public:
+    float Length = 0.0f;
+
+    static const SerializedMembers<Clip>& Serialized();
+};
+
+void RegisterPlatformAssetTypes();
+
+}  // namespace Platform
+
+EMBER_TYPE_NAME(Platform::Resource, "Platform.Resource")
+EMBER_TYPE_NAME(Platform::NodeTemplate, "Platform.NodeTemplate")
+EMBER_TYPE_NAME(Platform::SceneAsset, "Platform.SceneAsset")
+EMBER_TYPE_NAME(Platform::Texture2D, "Platform.Texture2D")
+EMBER_TYPE_NAME(Platform::Sprite, "Platform.Sprite")
+EMBER_TYPE_NAME(Platform::SpriteAtlas, "Platform.SpriteAtlas")
+EMBER_TYPE_NAME(Platform::TextAsset, "Platform.TextAsset")
+EMBER_TYPE_NAME(Platform::Clip, "Platform.Clip")

@@ -1,0 +1,156 @@
+#include "platform/resources/ResourceStore.h"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "platform/resources/Assets.h"
+#include "platform/resources/ResourceTypes.h"
+#include "platform/resources/TemplateReader.h"
+
+namespace Platform {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) {
+        text << in.rdbuf();
+    }
+    if (!in || in.bad()) {
+        throw Ember::InvalidOperationException(Ember::Format("Resource file \"{0}\" cannot be read", file.string()));
+    }
+    return std::move(text).str();
+}
+
+bool IsFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec);
+}
+
+}  // namespace
+
+ResourceStore::ResourceStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+void ResourceStore::CheckPath(std::string_view path) {
+    auto refuse = [&](std::string_view why) {
+        throw Ember::ArgumentException(Ember::Format("Resource path \"{0}\" {1}", path, why), "path");
+    };
+    if (path.empty()) {
+        refuse("is empty");
+    }
+    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) {
+        refuse("may join plain names with \"/\" only");
+    }
+    size_t start = 0;
+    while (true) {
+        const auto slash = path.find('/', start);
+        const auto part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty()) {
+            refuse(start == 0 ? "is absolute" : "has an empty part");
+        }
+        if (part == "." || part == "..") {
+            refuse("may not step out of the resources folder");
+        }
+        if (slash == std::string_view::npos) {
+            return;
+        }
+        start = slash + 1;
+    }
+}
+
+void ResourceStore::Add(std::string path, std::shared_ptr<const Resource> resource) {
+    cache_[std::move(path)] = std::move(resource);
+}
+
+std::shared_ptr<const Resource> ResourceStore::Load(std::string_view path) {
+    if (const auto it = cache_.find(path); it != cache_.end()) {
+        return it->second;
+    }
+    CheckPath(path);
+    std::string key(path);
+    if (std::find(loading_.begin(), loading_.end(), key) != loading_.end()) {
+        std::string chain;
+        for (const auto& p : loading_) {
+            chain += p + " > ";
+        }
+        throw Ember::FormatException(
+            Ember::Format("Resource \"{0}\" refers back to itself: {1}{0}", key, chain));
+    }
+    loading_.push_back(key);
+    struct Pop {
+        std::vector<std::string>& loading;
+        ~Pop() { loading.pop_back(); }
+    } pop{loading_};
+    auto resource = Read(key);
+    if (resource) {
+        cache_.emplace(std::move(key), resource);
+    }
+    return resource;
+}
+
+std::shared_ptr<const Resource> ResourceStore::Read(const std::string& path) {
+    const auto jsonFile = folder_ / (path + ".json");
+    const auto textFile = folder_ / (path + ".txt");
+    const bool isJson = IsFile(jsonFile);
+    const bool isText = IsFile(textFile);
+    if (isJson && isText) {
+        throw Ember::FormatException(Ember::Format("Resource \"{0}\" is stored twice: \"{1}\" and \"{2}\"", path,
+                                                   jsonFile.string(), textFile.string()));
+    }
+    if (!isJson && !isText) {
+        return nullptr;
+    }
+    const auto slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const auto& file = isJson ? jsonFile : textFile;
+    filesRead_.push_back(file);
+    std::string text = ReadFile(file);
+
+    if (isText) {
+        auto asset = std::make_shared<TextAsset>();
+        asset->Name = std::move(name);
+        if (text.starts_with("\xEF\xBB\xBF")) {
+            text.erase(0, 3);
+        }
+        asset->Text = std::move(text);
+        return asset;
+    }
+
+    const std::string fileName = file.string();
+    boost::system::error_code ec;
+    const auto json = boost::json::parse(text, ec);
+    if (ec) {
+        throw Ember::FormatException(Ember::Format("Resource file \"{0}\" is not JSON: {1}", fileName, ec.message()));
+    }
+    const auto* document = json.if_object();
+    const auto* typeName = document ? document->if_contains("type") : nullptr;
+    if (!typeName || !typeName->is_string()) {
+        throw Ember::FormatException(
+            Ember::Format("Resource file \"{0}\" is not an object with its \"type\"", fileName));
+    }
+    const std::string_view type = typeName->as_string();
+    if (type == Ember::TypeName<NodeTemplate>()) {
+        return ReadTemplate(*document, std::move(name), fileName, *this);
+    }
+    if (type == Ember::TypeName<SceneAsset>()) {
+        auto scene = ReadScene(*document, fileName, *this);
+        scene->Name = std::move(name);
+        return scene;
+    }
+    const auto* registered = ResourceTypes::Find(type);
+    if (!registered || !registered->MakeAsset) {
+        throw Ember::FormatException(Ember::Format("Resource file \"{0}\": unknown asset type \"{1}\"", fileName, type));
+    }
+    auto asset = ReadAsset(*registered, *document, fileName, *this);
+    asset->Name = std::move(name);
+    return asset;
+}
+
+}  // namespace Platform

@@ -1,0 +1,60 @@
+#include "platform/resources/ResourceTypes.h"
+
+#include <mutex>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "platform/resources/Assets.h"
+
+namespace Platform {
+namespace {
+
+struct Registry {
+    std::mutex lock;
+    std::map<std::string, std::unique_ptr<SerializedType>, std::less<>> types;
+};
+
+Registry& Types() {
+    static Registry registry;
+    return registry;
+}
+
+void RegisterBuiltIns() {
+    static std::once_flag once;
+    std::call_once(once, [] { RegisterPlatformAssetTypes(); });
+}
+
+}  // namespace
+
+TemplateComponent::TemplateComponent(std::shared_ptr<const StoredComponent> stored) : Stored(std::move(stored)) {
+    if (!Stored || !Stored->Type || !Stored->Type->MakeComponent) {
+        throw Ember::ArgumentException("A stored template component needs a registered component type", "stored");
+    }
+    Make = Stored->Type->MakeComponent;
+}
+
+const SerializedType& ResourceTypes::Add(const SerializedType& type) {
+    auto& registry = Types();
+    std::lock_guard lock(registry.lock);
+    const auto it = registry.types.find(type.Name);
+    if (it != registry.types.end()) {
+        if (it->second->Members != type.Members) {
+            throw Ember::InvalidOperationException(
+                Ember::Format("Another type is already registered as {0}", type.Name));
+        }
+        return *it->second;
+    }
+    auto& added = registry.types[std::string(type.Name)];
+    added = std::make_unique<SerializedType>(type);
+    return *added;
+}
+
+const SerializedType* ResourceTypes::Find(std::string_view name) {
+    RegisterBuiltIns();
+    auto& registry = Types();
+    std::lock_guard lock(registry.lock);
+    const auto it = registry.types.find(name);
+    return it == registry.types.end() ? nullptr : it->second.get();
+}
+
+}  // namespace Platform

@@ -1,0 +1,403 @@
+#include "platform/resources/TemplateReader.h"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <map>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "platform/resources/ResourceStore.h"
+
+namespace Platform {
+namespace {
+
+// "root node", or "node" with its path.
+struct NodePlace : ReadContext::Place {
+    NodePlace(ReadContext& context, const std::string& path)
+        : Place(context, path.empty() ? "root node" : "node", path, !path.empty()) {}
+};
+
+// The node a path names below a base, by name in child order (the first match wins); the
+// base itself for "". Null when there is none.
+template <typename Node, typename Children>
+const Node* Resolve(const Node* base, const Children& top, std::string_view path) {
+    if (path.empty()) {
+        return base;
+    }
+    const Children* children = &top;
+    const Node* node = nullptr;
+    while (true) {
+        const auto slash = path.find('/');
+        const auto name = path.substr(0, slash);
+        node = nullptr;
+        for (const auto& child : *children) {
+            if (child->Name() == name) {
+                node = &*child;
+                break;
+            }
+        }
+        if (!node || slash == std::string_view::npos) {
+            return node;
+        }
+        path.remove_prefix(slash + 1);
+        children = &node->Children();
+    }
+}
+
+// A template node as Resolve walks it.
+struct TemplateView {
+    const NodeTemplate* node;
+    const std::string& Name() const { return node->Name; }
+    const std::vector<TemplateView>& Children() const { return children; }
+    std::vector<TemplateView> children;
+    const TemplateView* operator->() const { return this; }
+    const TemplateView& operator*() const { return *this; }
+};
+
+TemplateView ViewOf(const NodeTemplate& node) {
+    TemplateView view{&node, {}};
+    for (const auto& child : node.Children) {
+        view.children.push_back(ViewOf(child));
+    }
+    return view;
+}
+
+// Resource references go to the store; what they name is kept in table.
+class StoreContext : public ReadContext {
+public:
+    StoreContext(const std::string& file, ResourceStore& store, ResourceTable& table)
+        : ReadContext(file), store_(store), table_(table) {}
+
+    NodeHandle FindNode(std::string_view) override { Fail("node references belong in templates"); }
+    std::shared_ptr<Component> FindComponent(std::string_view, const ValueType&) override {
+        Fail("component references belong in templates");
+    }
+    std::shared_ptr<const Resource> FindResource(std::string_view path) override {
+        if (const auto it = table_.find(path); it != table_.end()) {
+            return it->second;
+        }
+        try {
+            ResourceStore::CheckPath(path);
+        } catch (const Ember::ArgumentException& e) {
+            Fail(e.what());
+        }
+        auto resource = store_.Load(path);
+        if (!resource) {
+            Fail(Ember::Format("no resource is stored at \"{0}\"", path));
+        }
+        table_.emplace(std::string(path), resource);
+        return resource;
+    }
+
+private:
+    ResourceStore& store_;
+    ResourceTable& table_;
+};
+
+// Checks a template's stored members against the template itself, with throwaway components.
+class CheckContext : public StoreContext {
+public:
+    CheckContext(const std::string& file, ResourceStore& store, ResourceTable& table, const NodeTemplate& base,
+                 bool scene)
+        : StoreContext(file, store, table), view_(ViewOf(base)), scene_(scene) {}
+
+    std::map<const NodeTemplate*, std::vector<std::shared_ptr<Component>>> throwaways;
+
+    NodeHandle FindNode(std::string_view path) override {
+        Find(path);
+        return {};
+    }
+    std::shared_ptr<Component> FindComponent(std::string_view path, const ValueType& type) override {
+        const auto* node = Find(path);
+        for (const auto& component : throwaways[node]) {
+            if (type.AcceptsComponent(*component)) {
+                return component;
+            }
+        }
+        Fail(Ember::Format("node \"{0}\" has no {1}", path, type.Name));
+    }
+
+private:
+    const NodeTemplate* Find(std::string_view path) {
+        const auto* found = scene_ && path.empty() ? nullptr : Resolve(&view_, view_.children, path);
+        if (!found) {
+            Fail(Ember::Format("no node is at \"{0}\"", path));
+        }
+        return found->node;
+    }
+
+    TemplateView view_;
+    bool scene_;
+};
+
+// Reads the nodes of one document.
+class NodeReader {
+public:
+    NodeReader(const std::string& file, ResourceStore& store)
+        : file_(file), store_(store), table_(std::make_shared<ResourceTable>()), context_(file, store, *table_) {}
+
+    void Read(const boost::json::value& json, NodeTemplate& node, const std::string& path, bool nameRequired) {
+        NodePlace place(context_, path);
+        const auto* object = json.if_object();
+        if (!object) {
+            context_.Fail("expected a node object");
+        }
+        if (nameRequired && !object->contains("name")) {
+            context_.Fail("a node needs a \"name\"");
+        }
+        for (const auto& [key, value] : *object) {
+            if (key == "name") {
+                Value(value, node.Name, key);
+                if (node.Name.empty() || node.Name.find('/') != std::string::npos) {
+                    context_.Fail("a node's name is not empty and holds no \"/\"");
+                }
+            } else if (key == "active") {
+                Value(value, node.Active, key);
+            } else if (key == "layer") {
+                Value(value, node.Layer, key);
+            } else if (key == "position") {
+                Value(value, node.LocalPosition, key);
+            } else if (key == "rotation") {
+                Vector3 euler;
+                Value(value, euler, key);
+                node.LocalRotation = Quaternion::Euler(euler);
+            } else if (key == "scale") {
+                Value(value, node.LocalScale, key);
+            } else if (key == "components") {
+                ReadComponents(value, node, path);
+            } else if (key != "children") {
+                context_.Fail(Ember::Format("a node has no member \"{0}\"", std::string_view(key)));
+            }
+        }
+        if (const auto* children = object->if_contains("children")) {
+            if (!children->is_array()) {
+                context_.Fail("expected a list of \"children\"");
+            }
+            for (const auto& child : children->as_array()) {
+                auto& added = node.Children.emplace_back();
+                const auto name = child.is_object() && child.as_object().contains("name") &&
+                                          child.as_object().at("name").is_string()
+                                      ? std::string(child.as_object().at("name").as_string())
+                                      : std::string("?");
+                Read(child, added, path.empty() ? name : path + "/" + name, true);
+            }
+        }
+    }
+
+    // Every stored member once, into throwaway components, against the whole tree (whose
+    // nodes have their final addresses only now).
+    void Check(const NodeTemplate& base, bool scene) {
+        CheckContext check(file_, store_, *table_, base, scene);
+        std::vector<std::pair<const NodeTemplate*, const StoredComponent*>> stored;
+        Collect(base, stored);
+        for (const auto& [node, component] : stored) {
+            check.throwaways[node].push_back(component->Type->MakeComponent());
+        }
+        std::map<const NodeTemplate*, size_t> next;
+        for (const auto& [node, stored] : stored) {
+            auto& component = *check.throwaways[node][next[node]++];
+            NodePlace place(check, stored->NodePath);
+            ReadContext::Place type(check, stored->Type->Name);
+            void* owner = stored->Type->ComponentOwner(component);
+            for (const auto& [member, value] : stored->Values) {
+                ReadContext::Place at(check, "member", member->JsonName);
+                ReadValue(*member->Type, member->Address(owner), value, check);
+            }
+            try {
+                stored->Type->Members->AfterRead(owner);
+            } catch (const Ember::FormatException& e) {
+                check.Fail(e.what());
+            }
+        }
+    }
+
+    ReadContext& Context() { return context_; }
+
+private:
+    static void Collect(const NodeTemplate& node, std::vector<std::pair<const NodeTemplate*, const StoredComponent*>>& out) {
+        for (const auto& component : node.Components) {
+            if (component.Stored) {
+                out.emplace_back(&node, component.Stored.get());
+            }
+        }
+        for (const auto& child : node.Children) {
+            Collect(child, out);
+        }
+    }
+
+    template <typename T>
+    void Value(const boost::json::value& json, T& out, std::string_view key) {
+        ReadContext::Place place(context_, "member", key);
+        ReadValue(ValueTypeOf<T>(), &out, json, context_);
+    }
+
+    void ReadComponents(const boost::json::value& json, NodeTemplate& node, const std::string& path) {
+        if (!json.is_array()) {
+            context_.Fail("expected a list of \"components\"");
+        }
+        for (const auto& entry : json.as_array()) {
+            const auto* object = entry.if_object();
+            const auto* typeName = object ? object->if_contains("type") : nullptr;
+            if (!typeName || !typeName->is_string()) {
+                context_.Fail("a component is an object with its \"type\"");
+            }
+            const auto* type = ResourceTypes::Find(typeName->as_string());
+            if (!type || !type->MakeComponent) {
+                context_.Fail(Ember::Format("unknown component type \"{0}\"", std::string_view(typeName->as_string())));
+            }
+            auto stored = std::make_shared<StoredComponent>();
+            stored->Type = type;
+            stored->Resources = table_;
+            stored->File = file_;
+            stored->NodePath = path;
+            for (const auto& [key, value] : *object) {
+                if (key == "type") {
+                    continue;
+                }
+                if (key != "members" || !value.is_object()) {
+                    context_.Fail(Ember::Format("a {0} component holds \"type\" and a \"members\" object", type->Name));
+                }
+                for (const auto& [name, memberValue] : value.as_object()) {
+                    const auto* member = type->Members->Find(name);
+                    if (!member) {
+                        ReadContext::Place place(context_, type->Name);
+                        context_.Fail(Ember::Format("{0} has no member \"{1}\"", type->Name, std::string_view(name)));
+                    }
+                    stored->Values.emplace_back(member, memberValue);
+                }
+            }
+            node.Components.emplace_back(std::shared_ptr<const StoredComponent>(stored));
+        }
+    }
+
+    std::string file_;
+    ResourceStore& store_;
+    std::shared_ptr<ResourceTable> table_;
+    StoreContext context_;
+};
+
+void OnlyMembers(const boost::json::object& document, std::initializer_list<std::string_view> allowed,
+                 ReadContext& context) {
+    for (const auto& [key, value] : document) {
+        if (std::find(allowed.begin(), allowed.end(), std::string_view(key)) == allowed.end()) {
+            context.Fail(Ember::Format("the document has no member \"{0}\"", std::string_view(key)));
+        }
+    }
+}
+
+// Finds nodes and components of the copy; resources come from the template's table.
+class CopyContext : public ReadContext {
+public:
+    CopyContext(const StoredComponent& stored, SceneNode* root, const std::vector<std::unique_ptr<SceneNode>>& top)
+        : ReadContext(stored.File), stored_(stored), root_(root), top_(top) {}
+
+    NodeHandle FindNode(std::string_view path) override { return Find(path).Handle(); }
+    std::shared_ptr<Component> FindComponent(std::string_view path, const ValueType& type) override {
+        for (const auto& component : Find(path).Components()) {
+            if (!component->IsDestroyed() && type.AcceptsComponent(*component)) {
+                return component;
+            }
+        }
+        Fail(Ember::Format("node \"{0}\" has no {1}", path, type.Name));
+    }
+    std::shared_ptr<const Resource> FindResource(std::string_view path) override {
+        if (stored_.Resources) {
+            if (const auto it = stored_.Resources->find(path); it != stored_.Resources->end()) {
+                return it->second;
+            }
+        }
+        Fail(Ember::Format("no resource is stored at \"{0}\"", path));
+    }
+
+private:
+    const SceneNode& Find(std::string_view path) {
+        const auto* node = Resolve(static_cast<const SceneNode*>(root_), top_, path);
+        if (!node) {
+            Fail(Ember::Format("no node is at \"{0}\"", path));
+        }
+        return *node;
+    }
+
+    const StoredComponent& stored_;
+    SceneNode* root_;
+    const std::vector<std::unique_ptr<SceneNode>>& top_;
+};
+
+}  // namespace
+
+std::shared_ptr<NodeTemplate> ReadTemplate(const boost::json::object& document, std::string name,
+                                           const std::string& file, ResourceStore& store) {
+    NodeReader reader(file, store);
+    OnlyMembers(document, {"type", "root"}, reader.Context());
+    const auto* root = document.if_contains("root");
+    if (!root) {
+        reader.Context().Fail("a template needs its \"root\" node");
+    }
+    auto result = std::make_shared<NodeTemplate>();
+    result->Name = std::move(name);
+    reader.Read(*root, *result, "", false);
+    reader.Check(*result, false);
+    return result;
+}
+
+std::shared_ptr<SceneAsset> ReadScene(const boost::json::object& document, const std::string& file,
+                                      ResourceStore& store) {
+    NodeReader reader(file, store);
+    OnlyMembers(document, {"type", "roots"}, reader.Context());
+    const auto* roots = document.if_contains("roots");
+    if (roots && !roots->is_array()) {
+        reader.Context().Fail("expected a list of \"roots\"");
+    }
+    auto result = std::make_shared<SceneAsset>();
+    if (roots) {
+        for (const auto& node : roots->as_array()) {
+            auto& added = result->Contents.Children.emplace_back();
+            const auto* object = node.if_object();
+            const auto* name = object ? object->if_contains("name") : nullptr;
+            reader.Read(node, added, name && name->is_string() ? std::string(name->as_string()) : "?", true);
+        }
+    }
+    reader.Check(result->Contents, true);
+    return result;
+}
+
+std::shared_ptr<Resource> ReadAsset(const SerializedType& type, const boost::json::object& document,
+                                    const std::string& file, ResourceStore& store) {
+    ResourceTable table;
+    StoreContext context(file, store, table);
+    OnlyMembers(document, {"type", "members"}, context);
+    auto asset = type.MakeAsset();
+    if (const auto* members = document.if_contains("members")) {
+        ReadContext::Place place(context, type.Name);
+        type.Members->ReadObject(type.AssetOwner(*asset), *members, context);
+    } else {
+        try {
+            type.Members->AfterRead(type.AssetOwner(*asset));
+        } catch (const Ember::FormatException& e) {
+            context.Fail(e.what());
+        }
+    }
+    return asset;
+}
+
+void ReadStoredMembers(const std::vector<PendingMembers>& pending, SceneNode* root,
+                       const std::vector<std::unique_ptr<SceneNode>>& top) {
+    for (const auto& [target, stored] : pending) {
+        CopyContext context(*stored, root, top);
+        NodePlace place(context, stored->NodePath);
+        ReadContext::Place type(context, stored->Type->Name);
+        void* owner = stored->Type->ComponentOwner(*target);
+        for (const auto& [member, value] : stored->Values) {
+            ReadContext::Place at(context, "member", member->JsonName);
+            ReadValue(*member->Type, member->Address(owner), value, context);
+        }
+        try {
+            stored->Type->Members->AfterRead(owner);
+        } catch (const Ember::FormatException& e) {
+            context.Fail(e.what());
+        }
+    }
+}
+
+}  // namespace Platform
