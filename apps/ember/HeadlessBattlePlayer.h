@@ -37,6 +37,10 @@ public:
     // hash is read after the last step.
     std::vector<BattlePlayResult> PlayRecords(const std::vector<BattleRecordText>& records,
                                               const BattleRunOptions& options) override;
+    // Each case replays once, up to its recorded steps, on a fresh locator; --workers and
+    // --concurrent apply as for playing.
+    std::vector<BattleCheckResult> CheckRecords(const std::vector<Battle::BattleAutoTestsContainer::RequestInfo>& records,
+                                                const BattleRunOptions& options) override;
     std::vector<std::string> SelectAutoTests(const std::vector<std::string>& keys,
                                              std::vector<std::string>& unknown) override;
     std::vector<AutoTestRunResult> PlayAutoTests(const std::vector<std::string>& keys,
