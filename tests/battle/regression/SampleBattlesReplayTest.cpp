@@ -2,7 +2,8 @@
 // must end as its committed golden says (winner, steps, battlefield hash): with 1 worker and
 // with 16 (the hash compared after every step), and as the built-in catalogue, replayed
 // through the batch runner eight at once, each on its own locator over the one prewarmed
-// container, config manager and worker pool. The catalogue is the folder, byte for byte.
+// container, config manager and worker pool. The catalogue is the folder, byte for byte, and
+// names every built-in auto-test scenario.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "RegressionKit.h"
+#include "battle/content/AutoTestsSharedDataRegistry.h"
+#include "battle/input/BattleInfoJsonSettings.h"
 #include "battle/kit/ReplayKit.h"
 #include "battle/regression/BattleAutoTestsContainer.h"
 #include "battle/regression/BattleGoldens.h"
@@ -169,6 +173,21 @@ TEST(SampleBattlesReplayTest, TheBuiltInCatalogueIsTheSampleFolderAsBuilt) {
     }
     // --write-goldens keeps this layout, so a rewrite touches only the entries it changes.
     EXPECT_EQ(FormatBattleGoldens(Goldens()), ReadText(BattlesFolder() / "goldens.json", ""));
+}
+
+TEST(SampleBattlesReplayTest, EveryBuiltInScenarioHasASampleRecord) {
+    std::set<std::string> named;
+    for (const auto& info : BattleAutoTestsContainer::Infos()) {
+        const auto record =
+            Utils::JsonConverters::BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(
+                info.BattleInfo);
+        if (record.AutoTestKey) {
+            named.insert(*record.AutoTestKey);
+        }
+    }
+    for (const std::string& key : AutoTestsSharedDataRegistry::BuiltInKeys()) {
+        EXPECT_TRUE(named.contains(key)) << "no sample record in data/battles names the scenario " << key;
+    }
 }
 
 TEST(SampleBattlesReplayTest, TheBuiltInCatalogueReplaysEightAtOnceWithoutADifference) {
