@@ -1,7 +1,7 @@
 #pragma once
-// Plays recorded battles and auto-test scenarios headless through the batch runner: the
-// bundled config tables and shared battle data are loaded once, walked whole, and shared by
-// every battle, up to 200 at once, each on a fresh locator.
+// Plays and checks recorded battles and plays auto-test scenarios headless through the batch
+// runner: the bundled config tables and shared battle data are loaded once, walked whole, and
+// shared by every battle, up to 200 at once, each on a fresh locator.
 
 #include <filesystem>
 #include <memory>
