@@ -1,63 +1,18 @@
 #include "BattleOutcome.h"
 
-#include <boost/json.hpp>
-
-#include <array>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "battle/input/BattleModeConverter.h"
 
 namespace Ember {
 
-namespace {
-
-int32_t RequiredInt32(const boost::json::object& entry, std::string_view name, std::string_view key) {
-    const auto* value = entry.if_contains(key);
-    if (value == nullptr || !value->is_int64() || value->as_int64() < INT32_MIN || value->as_int64() > INT32_MAX) {
-        throw FormatException(Format("Golden {0}: \"{1}\" must be a 32-bit integer", name, key));
-    }
-    return static_cast<int32_t>(value->as_int64());
-}
-
-BattleGolden ParseGolden(std::string_view name, const boost::json::value& value) {
-    if (!value.is_object()) {
-        throw FormatException(Format("Golden {0} must be an object", name));
-    }
-    const auto& entry = value.as_object();
-    BattleGolden golden;
-    const auto* winner = entry.if_contains("Winner");
-    if (winner == nullptr || !(winner->is_null() || winner->is_string())) {
-        throw FormatException(Format("Golden {0}: \"Winner\" must be \"Player\", \"Enemy\" or null", name));
-    }
-    golden.Finished = winner->is_string();
-    if (golden.Finished && winner->as_string() != "Player" && winner->as_string() != "Enemy") {
-        throw FormatException(Format("Golden {0}: \"Winner\" must be \"Player\", \"Enemy\" or null", name));
-    }
-    const auto* playerWin = entry.if_contains("PlayerWin");
-    if (playerWin == nullptr || !playerWin->is_bool()) {
-        throw FormatException(Format("Golden {0}: \"PlayerWin\" must be true or false", name));
-    }
-    golden.PlayerWin = playerWin->as_bool();
-    if (golden.Finished && golden.PlayerWin != (winner->as_string() == "Player")) {
-        throw FormatException(Format("Golden {0}: \"PlayerWin\" contradicts \"Winner\"", name));
-    }
-    golden.Steps = RequiredInt32(entry, name, "Steps");
-    golden.Hash = RequiredInt32(entry, name, "Hash");
-    return golden;
-}
-
-}  // namespace
-
 std::string BattleModeName(Meta::Modes::BattleMode mode) {
-    static constexpr std::array<std::string_view, 15> names = {
-        "None",         "Campaign", "Missions",     "Arena",    "HonorHunt",
-        "EditorSimulation", "Replay", "TestBattle", "BrambleSiege", "AutoTest",
-        "AutoTestBoss", "Library",  "MissionsHard", "TournamentPvE", "TournamentPvP"};
-    const auto raw = static_cast<int32_t>(mode);
-    return raw >= 0 && static_cast<size_t>(raw) < names.size() ? std::string(names[static_cast<size_t>(raw)])
-                                                               : std::to_string(raw);
+    const std::string_view name = Battle::Utils::JsonConverters::BattleModeConverter::NameOf(mode);
+    return name.empty() ? std::to_string(static_cast<int32_t>(mode)) : std::string(name);
 }
 
 std::string FormatBattleOutcome(std::string_view name, const BattleOutcome& outcome) {
@@ -76,21 +31,8 @@ std::string FormatBattleGolden(const BattleGolden& golden) {
                   golden.Steps, golden.Hash);
 }
 
-BattleGoldens ParseBattleGoldens(std::string_view json) {
-    boost::system::error_code ec;
-    const boost::json::value root = boost::json::parse(json, ec);
-    if (ec) {
-        throw FormatException(Format("Goldens are not JSON: {0}", ec.message()));
-    }
-    if (!root.is_object()) {
-        throw FormatException("Goldens must be an object from record name to result");
-    }
-    BattleGoldens goldens;
-    for (const auto& [key, value] : root.as_object()) {
-        const std::string name(key);
-        goldens.insert_or_assign(name, ParseGolden(name, value));
-    }
-    return goldens;
+std::string FormatBattleFound(bool finished, int32_t steps, int32_t hash) {
+    return Format("{0}, {1} steps run, hash {2}", finished ? "finished" : "not finished", steps, hash);
 }
 
 BattleGoldens ReadBattleGoldens(const std::filesystem::path& file) {
@@ -101,6 +43,28 @@ BattleGoldens ReadBattleGoldens(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     return ParseBattleGoldens(text.str());
+}
+
+void WriteBattleGoldens(const std::filesystem::path& file, const BattleGoldens& goldens) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << Battle::FormatBattleGoldens(goldens);
+        out.flush();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw std::runtime_error(Format("Cannot write the goldens {0}", temporary.string()));
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw std::runtime_error(Format("Cannot replace the goldens {0}: {1}", file.string(), ec.message()));
+    }
 }
 
 }  // namespace Ember

@@ -53,6 +53,8 @@ BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args)
             options.AutoTests = true;
         } else if (arg == "--check") {
             options.Check = true;
+        } else if (arg == "--write-goldens") {
+            options.WriteGoldens = true;
         } else if (arg == "--help" || arg == "-h") {
             options.Help = true;
         } else if (arg == "--workers" || arg == "--max-steps" || arg == "--data" || arg == "--concurrent") {
@@ -89,11 +91,14 @@ BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args)
             options.Names.push_back(arg);
         }
     }
+    if (options.WriteGoldens && options.Check) {
+        return fail("--write-goldens records the goldens that --check compares with: use one of them");
+    }
     if (options.AutoTests) {
         // Scenario keys are the registry's to check: they may hold spaces and dots.
-        if (options.All || options.Check) {
-            return fail("--auto-tests plays the auto-test scenarios, which have no goldens: use it without --all and "
-                        "--check");
+        if (options.All || options.Check || options.WriteGoldens) {
+            return fail("--auto-tests plays the auto-test scenarios, which have no goldens: use it without --all, "
+                        "--check and --write-goldens");
         }
         return BattleRunArguments{std::move(options), {}};
     }
@@ -110,19 +115,21 @@ BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args)
 }
 
 void PrintBattleRunUsage(std::ostream& out) {
-    out << "usage: ember battle [--all | NAME...] [--workers N] [--max-steps N] [--check] [--concurrent N]\n"
-           "                    [--data DIR]\n"
+    out << "usage: ember battle [--all | NAME...] [--workers N] [--max-steps N] [--check | --write-goldens]\n"
+           "                    [--concurrent N] [--data DIR]\n"
            "       ember battle --auto-tests [KEY...] [--workers N] [--max-steps N] [--concurrent N]\n"
            "                    [--data DIR]\n"
            "  Plays recorded battles headless: NAME plays DIR/battles/NAME.json with its command log\n"
            "  NAME.commands.json (none when absent); --all plays every sample there; no name plays the\n"
            "  default sample. --workers N (1 to 16, default 16) splits the parallel jobs; --max-steps N\n"
-           "  (default 12000) ends a battle that has not finished; --check compares every result with\n"
-           "  DIR/battles/goldens.json and exits with 1 on a mismatch. --auto-tests records every\n"
-           "  auto-test scenario of DIR/battle/Configs/AutoTests (or the KEYs named) for up to 7000\n"
-           "  steps (or --max-steps) and replays each three times, hash by hash; a difference or an\n"
-           "  error prints a FAILED line and exits with 1. --concurrent N (1 to 200, default 1) plays\n"
-           "  N battles at once; the lines keep their order. Bad arguments exit with 2.\n";
+           "  (default 12000) ends a battle that has not finished. --check replays every record against\n"
+           "  its golden in DIR/battles/goldens.json, up to the golden's steps, and exits with 1 on a\n"
+           "  mismatch; --write-goldens plays the records and writes their results into that file\n"
+           "  (other records' goldens stay), and writes nothing when one cannot be played (exit 1).\n"
+           "  --auto-tests records every auto-test scenario of DIR/battle/Configs/AutoTests (or the KEYs\n"
+           "  named) for up to 7000 steps (or --max-steps) and replays each three times, hash by hash; a\n"
+           "  difference or an error prints a FAILED line and exits with 1. --concurrent N (1 to 200,\n"
+           "  default 1) plays N battles at once; the lines keep their order. Bad arguments exit with 2.\n";
 }
 
 }  // namespace Ember

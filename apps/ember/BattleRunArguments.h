@@ -1,7 +1,7 @@
 #pragma once
 // The arguments of the program's battle job: which recorded battles (or auto-test scenarios)
 // to play, how many at once, on how many workers, for at most how many steps, and whether to
-// hold the results against the goldens.
+// hold the results against the goldens or write them as the goldens.
 
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +26,8 @@ struct BattleRunOptions {
     // Auto tests record up to their own limit unless --max-steps is given.
     bool MaxStepsGiven = false;
     bool Check = false;
+    // Play the records and write their results into the goldens.
+    bool WriteGoldens = false;
     bool Help = false;
     // Record and validate the auto-test scenarios instead of playing records.
     bool AutoTests = false;

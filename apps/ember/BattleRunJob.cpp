@@ -46,37 +46,6 @@ std::vector<std::string> ListBattleSamples(const fs::path& battlesDir) {
 
 namespace {
 
-// One record after another on the calling thread.
-class OneAtATimePlayer final : public BattleJobPlayer {
-public:
-    explicit OneAtATimePlayer(const BattleRecordPlayer& player) : player_(player) {}
-
-    std::vector<BattlePlayResult> PlayRecords(const std::vector<BattleRecordText>& records,
-                                              const BattleRunOptions& options) override {
-        std::vector<BattlePlayResult> results;
-        for (const auto& record : records) {
-            BattlePlayResult& result = results.emplace_back();
-            try {
-                result.Outcome = player_(record, options.Workers, options.MaxSteps);
-            } catch (...) {
-                result.Error = ExceptionText(std::current_exception());
-            }
-        }
-        return results;
-    }
-    std::vector<std::string> SelectAutoTests(const std::vector<std::string>& /*keys*/,
-                                             std::vector<std::string>& /*unknown*/) override {
-        throw NotSupportedException("This player plays no auto tests.");
-    }
-    std::vector<AutoTestRunResult> PlayAutoTests(const std::vector<std::string>& /*keys*/,
-                                                 const BattleRunOptions& /*options*/) override {
-        throw NotSupportedException("This player plays no auto tests.");
-    }
-
-private:
-    const BattleRecordPlayer& player_;
-};
-
 int RunAutoTests(const BattleRunOptions& options, BattleJobPlayer& player, std::ostream& out, std::ostream& err) {
     std::vector<AutoTestRunResult> results;
     try {
@@ -105,13 +74,123 @@ int RunAutoTests(const BattleRunOptions& options, BattleJobPlayer& player, std::
     return status;
 }
 
-}  // namespace
-
-int RunBattleJob(const BattleRunOptions& options, const BattleRecordPlayer& player, std::ostream& out,
-                 std::ostream& err) {
-    OneAtATimePlayer oneAtATime(player);
-    return RunBattleJob(options, oneAtATime, out, err);
+// Every record against its golden; a record without one fails, unplayed.
+int CheckAgainstGoldens(const BattleRunOptions& options, const std::vector<BattleRecordText>& records,
+                        BattleJobPlayer& player, std::ostream& out, std::ostream& err) {
+    BattleGoldens goldens;
+    try {
+        goldens = ReadBattleGoldens(options.DataDir / "battles" / "goldens.json");
+    } catch (...) {
+        err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+        return 1;
+    }
+    if (options.All) {
+        for (const auto& [name, golden] : goldens) {
+            const bool recorded = std::any_of(records.begin(), records.end(),
+                                              [&](const BattleRecordText& record) { return record.Name == name; });
+            if (!recorded) {
+                err << "ember: warning: goldens.json holds a golden for " << name << ", which has no record\n";
+            }
+        }
+    }
+    std::vector<Battle::BattleAutoTestsContainer::RequestInfo> requests;
+    for (const auto& record : records) {
+        const auto golden = goldens.find(record.Name);
+        if (golden != goldens.end()) {
+            requests.push_back(Battle::BattleAutoTestsContainer::CreateRequestInfo(
+                {record.Name, record.Record, record.Commands}, golden->second));
+        }
+    }
+    std::vector<BattleCheckResult> results;
+    try {
+        results = player.CheckRecords(requests, options);
+    } catch (...) {
+        err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+        return 1;
+    }
+    int status = 0;
+    size_t next = 0;
+    for (const auto& record : records) {
+        const auto golden = goldens.find(record.Name);
+        if (golden == goldens.end()) {
+            out << "no golden for " << record.Name << "\n";
+            status = 1;
+            continue;
+        }
+        const size_t index = next++;
+        if (index >= results.size() || !results[index].Error.empty()) {
+            err << record.Name << ": cannot be played: "
+                << (index < results.size() ? results[index].Error : std::string("no result")) << "\n";
+            status = 1;
+            continue;
+        }
+        const BattleCheckResult& result = results[index];
+        const BattleGolden& expected = golden->second;
+        if (!result.Differs) {
+            out << FormatBattleOutcome(record.Name, {result.Mode, expected.Finished, expected.PlayerWin,
+                                                     expected.Steps, expected.Hash})
+                << "\n";
+            continue;
+        }
+        out << record.Name << ": " << BattleModeName(result.Mode) << ", differs from its golden\n"
+            << "  expected " << FormatBattleGolden(expected) << "\n"
+            << "  got      " << FormatBattleFound(result.Finished, result.Steps, result.Hash) << "\n";
+        status = 1;
+    }
+    return status;
 }
+
+// Plays the records and writes their results into the goldens, or nothing when one fails.
+int WriteGoldens(const BattleRunOptions& options, const std::vector<BattleRecordText>& records,
+                 BattleJobPlayer& player, std::ostream& out, std::ostream& err) {
+    const fs::path file = options.DataDir / "battles" / "goldens.json";
+    BattleGoldens goldens;
+    std::error_code ec;
+    if (fs::exists(file, ec)) {
+        try {
+            goldens = ReadBattleGoldens(file);
+        } catch (...) {
+            err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+            return 1;
+        }
+    }
+    const BattleGoldens before = goldens;
+    std::vector<BattlePlayResult> results;
+    try {
+        results = player.PlayRecords(records, options);
+    } catch (...) {
+        err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+        return 1;
+    }
+    bool failed = false;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (i >= results.size() || !results[i].Outcome) {
+            err << records[i].Name << ": cannot be played: " << (i < results.size() ? results[i].Error : "no result")
+                << "\n";
+            failed = true;
+            continue;
+        }
+        out << FormatBattleOutcome(records[i].Name, *results[i].Outcome) << "\n";
+        goldens.insert_or_assign(records[i].Name, GoldenOf(*results[i].Outcome));
+    }
+    // A failed recording is never a golden.
+    if (failed) {
+        err << "ember: " << file.string() << " left unchanged\n";
+        return 1;
+    }
+    if (goldens == before) {
+        return 0;
+    }
+    try {
+        WriteBattleGoldens(file, goldens);
+    } catch (...) {
+        err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
 
 int RunBattleJob(const BattleRunOptions& options, BattleJobPlayer& player, std::ostream& out, std::ostream& err) {
     if (options.AutoTests) {
@@ -144,15 +223,11 @@ int RunBattleJob(const BattleRunOptions& options, BattleJobPlayer& player, std::
         auto commands = ReadText(battles / (name + ".commands" + std::string(kRecordExtension)));
         records.push_back({name, std::move(*record), commands ? std::move(*commands) : std::string("{}")});
     }
-
-    BattleGoldens goldens;
     if (options.Check) {
-        try {
-            goldens = ReadBattleGoldens(battles / "goldens.json");
-        } catch (...) {
-            err << "ember: " << ExceptionText(std::current_exception()) << "\n";
-            return 1;
-        }
+        return CheckAgainstGoldens(options, records, player, out, err);
+    }
+    if (options.WriteGoldens) {
+        return WriteGoldens(options, records, player, out, err);
     }
 
     std::vector<BattlePlayResult> results;
@@ -171,20 +246,7 @@ int RunBattleJob(const BattleRunOptions& options, BattleJobPlayer& player, std::
             status = 1;
             continue;
         }
-        const BattleOutcome& outcome = *results[i].Outcome;
-        out << FormatBattleOutcome(record.Name, outcome) << "\n";
-        if (!options.Check) {
-            continue;
-        }
-        const auto golden = goldens.find(record.Name);
-        if (golden == goldens.end()) {
-            out << "  no golden for " << record.Name << "\n";
-            status = 1;
-        } else if (golden->second != BattleGolden::Of(outcome)) {
-            out << "  expected " << FormatBattleGolden(golden->second) << "\n"
-                << "  got      " << FormatBattleGolden(BattleGolden::Of(outcome)) << "\n";
-            status = 1;
-        }
+        out << FormatBattleOutcome(record.Name, *results[i].Outcome) << "\n";
     }
     return status;
 }

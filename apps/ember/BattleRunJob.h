@@ -1,11 +1,11 @@
 #pragma once
-// The program's battle job: plays recorded battles from data/battles/, prints one line per
-// battle and, with --check, holds each result against the committed goldens; or records and
-// replays the auto-test scenarios, one line per scenario and a FAILED line for a difference.
+// The program's battle job: plays recorded battles from data/battles/ and prints one line per
+// battle; with --check replays each against its committed golden, with --write-goldens
+// records the goldens; or records and replays the auto-test scenarios, one line per scenario
+// and a FAILED line for a difference.
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,6 +14,7 @@
 
 #include "BattleOutcome.h"
 #include "BattleRunArguments.h"
+#include "battle/regression/BattleAutoTestsContainer.h"
 
 namespace Ember {
 
@@ -27,14 +28,22 @@ struct BattleRecordText {
     std::string Commands;
 };
 
-// Plays one record to its end or to the step budget; throws when the record cannot be played.
-using BattleRecordPlayer =
-    std::function<BattleOutcome(const BattleRecordText& record, int32_t workers, int32_t maxSteps)>;
-
 // One record played: its outcome, or why it could not be played.
 struct BattlePlayResult {
     std::optional<BattleOutcome> Outcome;
     std::string Error;
+};
+
+// One record replayed against its golden: the mode it names, and what the replay found when
+// it differed (the steps it ran, whether the war was over, the hash), or why it could not be
+// replayed.
+struct BattleCheckResult {
+    Meta::Modes::BattleMode Mode = Meta::Modes::BattleMode::None;
+    std::string Error;
+    bool Differs = false;
+    int32_t Steps = 0;
+    bool Finished = false;
+    int32_t Hash = 0;
 };
 
 // One scenario recorded and replayed: the recording's outcome and the first difference or
@@ -56,6 +65,9 @@ public:
     // Result i is record i's; options give the workers, the step budget and battles at once.
     virtual std::vector<BattlePlayResult> PlayRecords(const std::vector<BattleRecordText>& records,
                                                       const BattleRunOptions& options) = 0;
+    // Replays each recorded case once against the outcome it holds; result i is record i's.
+    virtual std::vector<BattleCheckResult> CheckRecords(
+        const std::vector<Battle::BattleAutoTestsContainer::RequestInfo>& records, const BattleRunOptions& options) = 0;
     // The auto-test keys in registry order: all of them for no keys, else those named (each
     // once); a named key the registry cannot load goes to `unknown`.
     virtual std::vector<std::string> SelectAutoTests(const std::vector<std::string>& keys,
@@ -73,11 +85,7 @@ std::vector<std::string> ListBattleSamples(const std::filesystem::path& battlesD
 // Exit status: 0 when every battle played (and matched its golden with --check, or passed
 // its validation with --auto-tests), 1 when one could not be played, did not match or
 // failed, 2 when a named record or test key does not exist. Nothing is played unless every
-// named one exists.
+// named one exists. --write-goldens writes nothing unless every record played.
 int RunBattleJob(const BattleRunOptions& options, BattleJobPlayer& player, std::ostream& out, std::ostream& err);
-
-// The same over a player of one record at a time, one after another; it plays no auto tests.
-int RunBattleJob(const BattleRunOptions& options, const BattleRecordPlayer& player, std::ostream& out,
-                 std::ostream& err);
 
 }  // namespace Ember

@@ -114,6 +114,39 @@ std::vector<BattlePlayResult> HeadlessBattlePlayer::PlayRecords(const std::vecto
     return results;
 }
 
+std::vector<BattleCheckResult> HeadlessBattlePlayer::CheckRecords(
+    const std::vector<Battle::BattleAutoTestsContainer::RequestInfo>& records, const BattleRunOptions& options) {
+    EnsureLoaded();
+    std::vector<BattleCheckResult> results(records.size());
+    std::vector<Runner::TestInfo> tests;
+    std::vector<size_t> indices;
+    for (size_t i = 0; i < records.size(); ++i) {
+        try {
+            tests.push_back(Runner::CreateTestInfo(records[i], std::to_string(i)));
+            indices.push_back(i);
+        } catch (...) {
+            results[i].Error = ExceptionText(std::current_exception());
+        }
+    }
+    std::ostream discard(nullptr);
+    Runner::ValidateTests(configs_, *container_, JobsOn(options.Workers), logger_, CancellationToken::None(), nullptr,
+                          tests, discard, options.Concurrent);
+    for (size_t t = 0; t < tests.size(); ++t) {
+        const Runner::TestInfo& test = tests[t];
+        BattleCheckResult& result = results[indices[t]];
+        result.Mode = test.BattleInfo.Mode;
+        if (test.FailedException) {
+            result.Error = test.FailedReason;
+        } else if (test.Failed) {
+            result.Differs = true;
+            result.Steps = test.FailedStep;
+            result.Finished = test.FailedIsFinished;
+            result.Hash = test.FailedHash;
+        }
+    }
+    return results;
+}
+
 std::vector<std::string> HeadlessBattlePlayer::SelectAutoTests(const std::vector<std::string>& keys,
                                                                std::vector<std::string>& unknown) {
     EnsureLoaded();

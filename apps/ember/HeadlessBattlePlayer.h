@@ -1,7 +1,7 @@
 #pragma once
-// Plays recorded battles and auto-test scenarios headless through the batch runner: the
-// bundled config tables and shared battle data are loaded once, walked whole, and shared by
-// every battle, up to 200 at once, each on a fresh locator.
+// Plays and checks recorded battles and plays auto-test scenarios headless through the batch
+// runner: the bundled config tables and shared battle data are loaded once, walked whole, and
+// shared by every battle, up to 200 at once, each on a fresh locator.
 
 #include <filesystem>
 #include <memory>
@@ -37,6 +37,10 @@ public:
     // hash is read after the last step.
     std::vector<BattlePlayResult> PlayRecords(const std::vector<BattleRecordText>& records,
                                               const BattleRunOptions& options) override;
+    // Each case replays once, up to its recorded steps, on a fresh locator; --workers and
+    // --concurrent apply as for playing.
+    std::vector<BattleCheckResult> CheckRecords(const std::vector<Battle::BattleAutoTestsContainer::RequestInfo>& records,
+                                                const BattleRunOptions& options) override;
     std::vector<std::string> SelectAutoTests(const std::vector<std::string>& keys,
                                              std::vector<std::string>& unknown) override;
     std::vector<AutoTestRunResult> PlayAutoTests(const std::vector<std::string>& keys,

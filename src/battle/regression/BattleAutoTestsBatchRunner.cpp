@@ -304,11 +304,8 @@ void BattleAutoTestsBatchRunner::ValidateTests(std::shared_ptr<IConfigManager> c
         token, progress);
 }
 
-namespace {
-
-// A recorded case as a run record: its texts read with the battle JSON settings, its outcome
-// as the expected one, no step hashes.
-TestInfo FromRequest(const BattleAutoTestsContainer::RequestInfo& request, std::string key) {
+TestInfo BattleAutoTestsBatchRunner::CreateTestInfo(const BattleAutoTestsContainer::RequestInfo& request,
+                                                    std::string key) {
     using Utils::JsonConverters::BattleInfoJsonSettings;
     TestInfo record;
     record.Key = std::move(key);
@@ -321,7 +318,13 @@ TestInfo FromRequest(const BattleAutoTestsContainer::RequestInfo& request, std::
     return record;
 }
 
-}  // namespace
+std::vector<TestInfo> BattleAutoTestsBatchRunner::ValidateAllTests(
+    std::shared_ptr<IConfigManager> configManager, BattleConfigsContainer& container,
+    std::shared_ptr<ParallelJobFactory> jobFactory, std::shared_ptr<ILogger> logger,
+    const Ember::CancellationToken& token, const Progress& progress, std::ostream& out, int32_t concurrency) {
+    return ValidateAllTests(std::move(configManager), container, std::move(jobFactory), std::move(logger), token,
+                            progress, BattleAutoTestsContainer::Infos(), out, concurrency);
+}
 
 std::vector<TestInfo> BattleAutoTestsBatchRunner::ValidateAllTests(
     std::shared_ptr<IConfigManager> configManager, BattleConfigsContainer& container,
@@ -331,7 +334,7 @@ std::vector<TestInfo> BattleAutoTestsBatchRunner::ValidateAllTests(
     std::vector<TestInfo> records;
     records.reserve(infos.size());
     for (size_t i = 0; i < infos.size(); ++i) {
-        records.push_back(FromRequest(infos[i], std::to_string(i)));
+        records.push_back(CreateTestInfo(infos[i], std::to_string(i)));
     }
     ValidateTests(std::move(configManager), container, std::move(jobFactory), std::move(logger), token, progress,
                   records, out, concurrency);
@@ -343,7 +346,7 @@ TestInfo BattleAutoTestsBatchRunner::ValidateSingleTests(const BattleAutoTestsCo
                                                          BattleConfigsContainer& container,
                                                          std::shared_ptr<ParallelJobFactory> jobFactory,
                                                          std::shared_ptr<ILogger> logger, std::ostream& out) {
-    TestInfo record = FromRequest(request, "");
+    TestInfo record = CreateTestInfo(request, "");
     ValidateTestInfo(record, 1, Ember::CancellationToken::None(),
                      FactoryOver(std::move(configManager), std::move(jobFactory), std::move(logger), container), out);
     return record;

@@ -115,8 +115,16 @@ public:
                               std::vector<TestInfo>& records, std::ostream& out,
                               int32_t concurrency = MAX_CONCURRENT_BATTLES);
 
-    // Replays every recorded case of the list once, in parallel, each named by its index in
-    // decimal; the records come back in list order.
+    // Replays every built-in recorded case (BattleAutoTestsContainer::Infos) once, in
+    // parallel, each named by its index in decimal; the records come back in list order.
+    static std::vector<TestInfo> ValidateAllTests(std::shared_ptr<IConfigManager> configManager,
+                                                  BattleConfigsContainer& container,
+                                                  std::shared_ptr<ParallelJobFactory> jobFactory,
+                                                  std::shared_ptr<ILogger> logger,
+                                                  const Ember::CancellationToken& token, const Progress& progress,
+                                                  std::ostream& out, int32_t concurrency = MAX_CONCURRENT_BATTLES);
+
+    // The same over the cases of the list.
     static std::vector<TestInfo> ValidateAllTests(std::shared_ptr<IConfigManager> configManager,
                                                   BattleConfigsContainer& container,
                                                   std::shared_ptr<ParallelJobFactory> jobFactory,
@@ -132,6 +140,10 @@ public:
                                         BattleConfigsContainer& container,
                                         std::shared_ptr<ParallelJobFactory> jobFactory,
                                         std::shared_ptr<ILogger> logger, std::ostream& out);
+
+    // A recorded case as a run record: its texts read with the battle JSON settings, its
+    // outcome the expected one, no step hashes. Throws when a text cannot be read.
+    static TestInfo CreateTestInfo(const BattleAutoTestsContainer::RequestInfo& request, std::string key);
 
     static std::unique_ptr<ServiceLocatorCore> CreateBattleServiceLocator(
         std::shared_ptr<IConfigManager> configManager, std::shared_ptr<ParallelJobFactory> jobFactory,

@@ -1,11 +1,25 @@
 #pragma once
 // Recorded regression cases: the input of one headless battle as text and the outcome its
-// recorded run produced.
+// recorded run produced. The built-in list is the sample folder data/battles as the library
+// was built, each sample held against its golden in goldens.json.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "battle/regression/BattleGoldens.h"
 
 namespace Battle {
+
+// One sample of a battles folder as its files hold it.
+struct BattleSampleText {
+    // The plain name of <name>.json.
+    std::string Name;
+    std::string BattleInfo;
+    // <name>.commands.json; absent when the sample has none.
+    std::optional<std::string> UserInput;
+};
 
 class BattleAutoTestsContainer {
 public:
@@ -22,6 +36,14 @@ public:
         // After the last recorded step.
         int32_t BattlefieldHash = 0;
     };
+
+    // One record per built-in sample that has a golden, in name order. Filled on first use,
+    // then only read; a goldens file that cannot be read throws FormatException here.
+    static const std::vector<RequestInfo>& Infos();
+
+    // The sample's texts as they stand and its golden as the recorded outcome. The program's
+    // checks and the built-in list both make their records here.
+    static RequestInfo CreateRequestInfo(const BattleSampleText& sample, const BattleGolden& golden);
 };
 
 }  // namespace Battle

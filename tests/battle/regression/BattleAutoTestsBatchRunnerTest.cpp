@@ -279,6 +279,44 @@ TEST(BattleAutoTestsBatchRunnerTest, RecordedCasesReplayOnceEachNamedByTheirInde
     EXPECT_EQ(out.str(), "");
 }
 
+// A sample record in the compact form, its key untouched: a leading U+FEFF, spaces and a
+// hyphen reach the registry as written.
+TEST(BattleAutoTestsBatchRunnerTest, ASampleBecomesACaseAsItStandsWhateverItsKeyHolds) {
+    const std::string key = "\xEF\xBB\xBF" "Duel - copy 1 ";
+    OwnContainer own(std::map<std::string, std::string>{{key, "Duel.FootmenVsRaiders"}});
+    TestInfo recorded = TestKit::RecordOf(own.Container, key);
+    std::ostringstream out;
+    Runner::RunBattleTest(recorded, {}, TestKit::Compositions(own.Container), false, out, kShortSteps);
+    ASSERT_FALSE(recorded.Failed) << recorded.FailedReason;
+
+    const std::string text = R"({"BattleToken":"","Mode":"AutoTest","Seed":0,"BattleStartTime":0,"IsVip":false,)"
+                             R"("LocationKey":"locationCampaignDefault","PlayerLevel":0,"PlayerSquad":null,)"
+                             R"("LibraryFloorKey":null,"CampaignLevel":0,"MissionsLevelKey":null,"BossId":null,)"
+                             R"("ArenaEnemySquad":null,"PlayerArmyPower":0,"AutoTestKey":")" +
+                             key + R"("})";
+    const BattleAutoTestsContainer::RequestInfo info = BattleAutoTestsContainer::CreateRequestInfo(
+        {"fixture", text, std::nullopt}, {false, true, recorded.MaxSteps, recorded.LastStepHash});
+    EXPECT_EQ(info.BattleInfo, text);
+    EXPECT_EQ(info.UserInput, "{}");
+    EXPECT_EQ(info.MaxSteps, kShortSteps);
+    EXPECT_FALSE(info.IsFinished);
+    EXPECT_TRUE(info.IsPlayerWin);
+    EXPECT_EQ(info.BattlefieldHash, recorded.LastStepHash);
+    EXPECT_EQ(BattleAutoTestsContainer::CreateRequestInfo({"fixture", text, "{\"3\": []}"}, {}).UserInput,
+              "{\"3\": []}");
+
+    const std::vector<TestInfo> records =
+        Runner::ValidateAllTests(ReplayShared::Instance().Configs, own.Container, TestKit::PatientJobs(),
+                                 TestKit::SharedLogger(), {}, nullptr, {info}, out, 1);
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_FALSE(records[0].Failed) << records[0].FailedReason;
+    EXPECT_EQ(records[0].BattleInfo.AutoTestKey, key);
+    EXPECT_EQ(records[0].BattleInfo.BattleToken, std::optional<std::string>(""));
+    EXPECT_EQ(records[0].BattleInfo.Mode, BattleMode::AutoTest);
+    EXPECT_EQ(records[0].BattleInfo, recorded.BattleInfo);
+    EXPECT_EQ(out.str(), "");
+}
+
 TEST(BattleAutoTestsBatchRunnerTest, AScenarioOutsideTheKeyTableIsReadOnTheCallingThreadOnly) {
     OwnContainer own(std::map<std::string, std::string>{{"Extra.Duel", "Duel.FootmenVsRaiders"}});
     std::vector<TestInfo> records;

@@ -1,21 +1,26 @@
 // Every sample battle of data/battles, replayed headless from its record and command log,
-// must end as its committed golden says (winner, steps, battlefield hash): with 1 worker,
-// with 16 (the hash compared after every step), and eight at once on threads, each on its
-// own locator over the one prewarmed container, config manager and worker pool.
+// must end as its committed golden says (winner, steps, battlefield hash): with 1 worker and
+// with 16 (the hash compared after every step), and as the built-in catalogue, replayed
+// through the batch runner eight at once, each on its own locator over the one prewarmed
+// container, config manager and worker pool. The catalogue is the folder, byte for byte, and
+// names every built-in auto-test scenario.
 
 #include <gtest/gtest.h>
-
-#include <boost/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "RegressionKit.h"
+#include "battle/content/AutoTestsSharedDataRegistry.h"
+#include "battle/input/BattleInfoJsonSettings.h"
 #include "battle/kit/ReplayKit.h"
+#include "battle/regression/BattleAutoTestsContainer.h"
+#include "battle/regression/BattleGoldens.h"
 #include "battle/wiring/BattleRunner.h"
 
 namespace Battle {
@@ -45,6 +50,7 @@ struct Sample {
     std::string Name;
     std::string Record;
     std::string Commands;
+    bool HasCommands = false;
 };
 
 struct Outcome {
@@ -76,8 +82,8 @@ const std::vector<Sample>& Samples() {
                 stem.find('.') != std::string::npos) {
                 continue;
             }
-            list.push_back({stem, ReadText(entry.path(), ""),
-                            ReadText(BattlesFolder() / (stem + ".commands.json"), "{}")});
+            const fs::path commands = BattlesFolder() / (stem + ".commands.json");
+            list.push_back({stem, ReadText(entry.path(), ""), ReadText(commands, "{}"), fs::exists(commands)});
         }
         std::sort(list.begin(), list.end(), [](const Sample& a, const Sample& b) { return a.Name < b.Name; });
         return list;
@@ -85,21 +91,22 @@ const std::vector<Sample>& Samples() {
     return samples;
 }
 
-// goldens.json: name to {"Winner": "Player" | "Enemy" | null, "PlayerWin", "Steps", "Hash"}.
+const BattleGoldens& Goldens() {
+    static const BattleGoldens goldens = ParseBattleGoldens(ReadText(BattlesFolder() / "goldens.json", "{}"));
+    return goldens;
+}
+
 Outcome Golden(const std::string& name) {
-    static const boost::json::object goldens =
-        boost::json::parse(ReadText(BattlesFolder() / "goldens.json", "{}")).as_object();
-    const boost::json::value* entry = goldens.if_contains(name);
-    if (entry == nullptr) {
+    const auto golden = Goldens().find(name);
+    if (golden == Goldens().end()) {
         ADD_FAILURE() << "no golden for " << name;
         return {};
     }
-    const boost::json::object& golden = entry->as_object();
     Outcome outcome;
-    outcome.Finished = !golden.at("Winner").is_null();
-    outcome.PlayerWin = golden.at("PlayerWin").as_bool();
-    outcome.Steps = static_cast<int32_t>(golden.at("Steps").to_number<int64_t>());
-    outcome.Hash = static_cast<int32_t>(golden.at("Hash").to_number<int64_t>());
+    outcome.Finished = golden->second.Finished;
+    outcome.PlayerWin = golden->second.PlayerWin;
+    outcome.Steps = golden->second.Steps;
+    outcome.Hash = golden->second.Hash;
     return outcome;
 }
 
@@ -139,36 +146,65 @@ TEST(SampleBattlesReplayTest, EverySampleMatchesItsGoldenWithOneAndSixteenWorker
     }
 }
 
-TEST(SampleBattlesReplayTest, EightBattlesAtOnceOnThreadsMatchTheirGoldens) {
-    ASSERT_FALSE(Samples().empty());
-    // Everything shared is built before the threads start: the prewarmed container and config
-    // rows. No battle runs before the threads, so a row left unwarmed would race here.
-    TestKit::ReplayShared::Instance();
-    std::vector<Outcome> goldens;
+// The samples that have a golden, in name order: what the built-in catalogue holds.
+std::vector<Sample> SamplesWithGoldens() {
+    std::vector<Sample> list;
     for (const Sample& sample : Samples()) {
-        goldens.push_back(Golden(sample.Name));
+        if (Goldens().contains(sample.Name)) {
+            list.push_back(sample);
+        }
     }
-    constexpr size_t kBattles = 8;
-    std::vector<Outcome> outcomes(kBattles);
-    std::vector<std::string> failures(kBattles);
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < kBattles; ++i) {
-        threads.emplace_back([i, &outcomes, &failures] {
-            try {
-                outcomes[i] = Play(Samples()[i % Samples().size()], 16);
-            } catch (const std::exception& e) {
-                failures[i] = e.what();
-            }
-        });
+    return list;
+}
+
+TEST(SampleBattlesReplayTest, TheBuiltInCatalogueIsTheSampleFolderAsBuilt) {
+    const std::vector<Sample> samples = SamplesWithGoldens();
+    const auto& infos = BattleAutoTestsContainer::Infos();
+    ASSERT_EQ(infos.size(), samples.size()) << "the build embeds data/battles as it was when built";
+    for (size_t i = 0; i < infos.size(); ++i) {
+        SCOPED_TRACE(samples[i].Name);
+        const BattleGolden& golden = Goldens().at(samples[i].Name);
+        EXPECT_EQ(infos[i].BattleInfo, samples[i].Record);
+        EXPECT_EQ(infos[i].UserInput, samples[i].HasCommands ? samples[i].Commands : "{}");
+        EXPECT_EQ(infos[i].MaxSteps, golden.Steps);
+        EXPECT_EQ(infos[i].IsFinished, golden.Finished);
+        EXPECT_EQ(infos[i].IsPlayerWin, golden.PlayerWin);
+        EXPECT_EQ(infos[i].BattlefieldHash, golden.Hash);
     }
-    for (std::thread& thread : threads) {
-        thread.join();
+    // --write-goldens keeps this layout, so a rewrite touches only the entries it changes.
+    EXPECT_EQ(FormatBattleGoldens(Goldens()), ReadText(BattlesFolder() / "goldens.json", ""));
+}
+
+TEST(SampleBattlesReplayTest, EveryBuiltInScenarioHasASampleRecord) {
+    std::set<std::string> named;
+    for (const auto& info : BattleAutoTestsContainer::Infos()) {
+        const auto record =
+            Utils::JsonConverters::BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(
+                info.BattleInfo);
+        if (record.AutoTestKey) {
+            named.insert(*record.AutoTestKey);
+        }
     }
-    for (size_t i = 0; i < kBattles; ++i) {
-        const size_t sample = i % Samples().size();
-        EXPECT_EQ(failures[i], "") << Samples()[sample].Name;
-        EXPECT_EQ(outcomes[i], goldens[sample]) << Samples()[sample].Name << " on thread " << i;
+    for (const std::string& key : AutoTestsSharedDataRegistry::BuiltInKeys()) {
+        EXPECT_TRUE(named.contains(key)) << "no sample record in data/battles names the scenario " << key;
     }
+}
+
+TEST(SampleBattlesReplayTest, TheBuiltInCatalogueReplaysEightAtOnceWithoutADifference) {
+    // Everything shared is built before the batch starts: the prewarmed container and config
+    // rows. No battle runs before it, so a row left unwarmed would race here.
+    TestKit::ReplayShared& shared = TestKit::ReplayShared::Instance();
+    const std::vector<Sample> samples = SamplesWithGoldens();
+    std::ostringstream out;
+    const std::vector<TestKit::TestInfo> records = TestKit::Runner::ValidateAllTests(
+        shared.Configs, shared.Container, TestKit::PatientJobs(), TestKit::SharedLogger(), {}, nullptr, out, 8);
+    ASSERT_EQ(records.size(), BattleAutoTestsContainer::Infos().size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::string name = i < samples.size() ? samples[i].Name : records[i].Key;
+        EXPECT_EQ(records[i].Key, std::to_string(i));
+        EXPECT_FALSE(records[i].Failed) << name << ": " << records[i].FailedReason;
+    }
+    EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace
