@@ -103,6 +103,11 @@ void BattleBatchScheduler::Run(size_t count, const Work& work, int32_t slots, co
                 break;
             }
         }
+        // A slot freed by a battle that cancelled the batch must not start another.
+        if (token.IsCancellationRequested()) {
+            freeSlots.release();
+            token.ThrowIfCancellationRequested();
+        }
         report();
         try {
             threads.emplace_back([&work, &pending, &allDone, &freeSlots, index] {
