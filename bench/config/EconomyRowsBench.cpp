@@ -29,13 +29,17 @@ public:
         auto it = texts_.find(path);
         return it == texts_.end() ? "{}" : it->second;
     }
-    void SetTable(const std::string& table, std::string text) { texts_["/common/" + table + ".json"] = std::move(text); }
+    void SetTable(const std::string& table, std::string text) {
+        texts_["/common/" + table + ".json"] = std::move(text);
+    }
 
 private:
     std::map<std::string, std::string> texts_;
 };
 
-std::string Key(const char* prefix, int i) { return prefix + std::to_string(i); }
+std::string Key(const char* prefix, int i) {
+    return prefix + std::to_string(i);
+}
 
 // Parents p0.., and nested rows spread over them round robin, so every parent has ten.
 std::shared_ptr<MemoryStorage> MakeStorage() {
@@ -49,12 +53,13 @@ std::shared_ptr<MemoryStorage> MakeStorage() {
     for (int i = 0; i < kNested; ++i) {
         const std::string comma = i ? "," : "";
         const std::string parent = Key("p", i % kParents);
-        rarities += comma + "\"" + Key("n", i) + "\":{\"Key\":\"" + Key("n", i) + "\",\"RewardTroopChestId\":\"" +
-                    parent + "\",\"Weight\":1}";
-        quests += comma + "\"" + Key("q", i) + "\":{\"Key\":\"" + Key("q", i) +
-                  "\",\"criteria\":{\"questCriteriaUseHero\":{\"HeroId\":\"\",\"RequireWin\":true}},\"Count\":3}";
-        setRows += comma + "\"" + Key("n", i) + "\":{\"Key\":\"" + Key("n", i) + "\",\"QuestSetId\":\"" + parent +
-                   "\",\"QuestId\":\"" + Key("q", i) + "\"}";
+        rarities += comma + "\"" + Key("n", i) + "\":{\"Key\":\"" + Key("n", i) +
+                    "\",\"RewardTroopChestId\":\"" + parent + "\",\"Weight\":1}";
+        quests +=
+            comma + "\"" + Key("q", i) + "\":{\"Key\":\"" + Key("q", i) +
+            "\",\"criteria\":{\"questCriteriaUseHero\":{\"HeroId\":\"\",\"RequireWin\":true}},\"Count\":3}";
+        setRows += comma + "\"" + Key("n", i) + "\":{\"Key\":\"" + Key("n", i) + "\",\"QuestSetId\":\"" +
+                   parent + "\",\"QuestId\":\"" + Key("q", i) + "\"}";
     }
     storage->SetTable("troopChest", chests + "}");
     storage->SetTable("troopChestNested", rarities + "}");
@@ -82,11 +87,13 @@ void NestedListFirstReadOfEveryParent(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto manager = FreshManager([](Model::Configs::IConfigManager& m) {
-            for (auto&& entry : *m.TroopChestNestedTable()) (void)entry.second->RewardTroopChestIdRef();
+            for (auto&& entry : *m.TroopChestNestedTable())
+                (void)entry.second->RewardTroopChestIdRef();
         });
         auto* chests = static_cast<Model::Configs::IConfigManager&>(*manager).TroopChestTable();
         state.ResumeTiming();
-        for (auto&& entry : *chests) benchmark::DoNotOptimize(entry.second->RarityDropList().size());
+        for (auto&& entry : *chests)
+            benchmark::DoNotOptimize(entry.second->RarityDropList().size());
     }
     state.SetItemsProcessed(state.iterations() * kParents);
 }
@@ -103,7 +110,8 @@ void GroupingMapFirstReadOfEveryParent(benchmark::State& state) {
         });
         auto* sets = static_cast<Model::Configs::IConfigManager&>(*manager).QuestSetTable();
         state.ResumeTiming();
-        for (auto&& entry : *sets) benchmark::DoNotOptimize(entry.second->Quests().Count());
+        for (auto&& entry : *sets)
+            benchmark::DoNotOptimize(entry.second->Quests().Count());
     }
     state.SetItemsProcessed(state.iterations() * kParents);
 }
@@ -116,7 +124,8 @@ void CriterionParse(benchmark::State& state) {
         auto manager = FreshManager([](Model::Configs::IConfigManager& m) { (void)m.QuestTable(); });
         auto* quests = static_cast<Model::Configs::IConfigManager&>(*manager).QuestTable();
         state.ResumeTiming();
-        for (auto&& entry : *quests) benchmark::DoNotOptimize(entry.second->Criteria());
+        for (auto&& entry : *quests)
+            benchmark::DoNotOptimize(entry.second->Criteria());
     }
     state.SetItemsProcessed(state.iterations() * kNested);
 }

@@ -35,7 +35,8 @@ class BattlepassRowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         manager.SetTable("localization", R"({"title": {"key": "title", "value": "title"}})");
-        manager.SetTable("resource", R"({"bg": {"Key": "bg"}, "popup": {"Key": "popup"}, "offer": {"Key": "offer"},
+        manager.SetTable("resource",
+                         R"({"bg": {"Key": "bg"}, "popup": {"Key": "popup"}, "offer": {"Key": "offer"},
                                          "levels": {"Key": "levels"}})");
         manager.SetTable("rewardChest", R"({"chest": {"key": "chest"}})");
         manager.SetTable("hero", R"({"knight": {"key": "knight"}})");

@@ -38,7 +38,8 @@ constexpr const char* kEmpty = EMBER_SOURCE_DIR "/tests/config/no-such-folder";
 template <typename Row>
 std::vector<std::string> KeysOf(const std::vector<Row*>& rows) {
     std::vector<std::string> keys;
-    for (const Row* row : rows) keys.push_back(row->Key());
+    for (const Row* row : rows)
+        keys.push_back(row->Key());
     return keys;
 }
 
@@ -65,7 +66,8 @@ TEST_F(ChestRowsTest, CardChestStepsAreOrderedByDescendingOpenNumberKeepingFileO
 
 TEST_F(ChestRowsTest, CardChestStepsAreKeptOnlyOnceComplete) {
     manager.SetTable("cardChest", R"({"bronze": {"Key": "bronze"}})");
-    manager.SetTable("cardChestSequence", R"({"one": {"Key": "one", "OpenNumber": 1, "CardChestId": "bronze"}})");
+    manager.SetTable("cardChestSequence",
+                     R"({"one": {"Key": "one", "OpenNumber": 1, "CardChestId": "bronze"}})");
     const CardChestConfig& bronze = *manager->CardChestTable()->operator[]("bronze");
     manager.FailNextLoads("cardChestSequence", 1);
 
@@ -76,7 +78,8 @@ TEST_F(ChestRowsTest, CardChestStepsAreKeptOnlyOnceComplete) {
 TEST_F(ChestRowsTest, DropAlgorithmConstantsAndTextAsWritten) {
     EXPECT_EQ(TroopChestConfig::DropAlgorithmAll, "All");
     EXPECT_EQ(TroopChestConfig::DropAlgorithmUnlockedOnly, "UnlockedOnly");
-    manager.SetTable("troopChest", R"({"lower": {"Key": "lower", "DropAlgorithm": "all"}, "none": {"Key": "none"}})");
+    manager.SetTable("troopChest",
+                     R"({"lower": {"Key": "lower", "DropAlgorithm": "all"}, "none": {"Key": "none"}})");
     EXPECT_EQ(manager->TroopChestTable()->operator[]("lower")->DropAlgorithm(), "all");
     EXPECT_EQ(manager->TroopChestTable()->operator[]("none")->DropAlgorithm(), std::nullopt);
 }
@@ -109,16 +112,20 @@ TEST_F(ChestRowsTest, NestedListsHoldTheNestedTablesOwnRowsInFileOrder) {
     };
     auto& m = *manager;
     const std::vector<Case> cases{
-        {"troop chest", [&](const std::string& k) { return KeysOf(m.TroopChestTable()->operator[](k)->RarityDropList()); },
+        {"troop chest",
+         [&](const std::string& k) { return KeysOf(m.TroopChestTable()->operator[](k)->RarityDropList()); },
          [&](const std::string& k) { return m.TroopChestTable()->operator[](k)->RarityDropList().front(); },
          [&](const std::string& k) { return m.TroopChestNestedTable()->operator[](k); }},
-        {"hero chest", [&](const std::string& k) { return KeysOf(m.HeroChestTable()->operator[](k)->RarityDropList()); },
+        {"hero chest",
+         [&](const std::string& k) { return KeysOf(m.HeroChestTable()->operator[](k)->RarityDropList()); },
          [&](const std::string& k) { return m.HeroChestTable()->operator[](k)->RarityDropList().front(); },
          [&](const std::string& k) { return m.HeroChestNestedTable()->operator[](k); }},
-        {"troop drop set", [&](const std::string& k) { return KeysOf(m.TroopsDropSetTable()->operator[](k)->Items()); },
+        {"troop drop set",
+         [&](const std::string& k) { return KeysOf(m.TroopsDropSetTable()->operator[](k)->Items()); },
          [&](const std::string& k) { return m.TroopsDropSetTable()->operator[](k)->Items().front(); },
          [&](const std::string& k) { return m.TroopsDropSetNestedTable()->operator[](k); }},
-        {"hero drop set", [&](const std::string& k) { return KeysOf(m.HeroDropSetTable()->operator[](k)->Items()); },
+        {"hero drop set",
+         [&](const std::string& k) { return KeysOf(m.HeroDropSetTable()->operator[](k)->Items()); },
          [&](const std::string& k) { return m.HeroDropSetTable()->operator[](k)->Items().front(); },
          [&](const std::string& k) { return m.HeroDropSetNestedTable()->operator[](k); }},
     };
@@ -139,12 +146,14 @@ TEST_F(ChestRowsTest, RowsReadTheirMembersAndResolveTheirReferences) {
     manager.SetTable("troopChest", R"({"c": {"Key": "c"}})");
     manager.SetTable("troopsDropSet", R"({"s": {"Key": "s"}})");
     manager.SetTable("heroDropSet", R"({"h": {"Key": "h"}})");
-    manager.SetTable("troopChestNested", R"({"n": {"Key": "n", "RewardTroopChestId": "c", "TroopDropSetId": "s",
+    manager.SetTable("troopChestNested",
+                     R"({"n": {"Key": "n", "RewardTroopChestId": "c", "TroopDropSetId": "s",
         "RarityId": "rare", "Weight": 7}})");
     manager.SetTable("troopsDropSetNested",
                      R"({"i": {"Key": "i", "DropSetId": "s", "TroopsId": "wolf", "Weight": 3, "Stars": 2}})");
-    manager.SetTable("heroDropSetNested",
-                     R"({"i": {"Key": "i", "DropSetId": "h", "HeroId": "knight", "Weight": 4, "Shards": 10}})");
+    manager.SetTable(
+        "heroDropSetNested",
+        R"({"i": {"Key": "i", "DropSetId": "h", "HeroId": "knight", "Weight": 4, "Shards": 10}})");
     manager.SetTable("cardChest", R"({"b": {"Key": "b", "Stars": 2, "ResourceId": "art"}})");
     manager.SetTable("cardChestSequence", R"({"q": {"Key": "q", "OpenNumber": 3, "CardChestId": "b",
         "TroopChestId": "c", "PriceSoft": 900}})");
@@ -176,8 +185,8 @@ TEST_F(ChestRowsTest, RowsReadTheirMembersAndResolveTheirReferences) {
     EXPECT_EQ(lucky.LuckyPointsPrice(), 150);
     EXPECT_EQ(lucky.LuckyModifierIdRef(), m.ModifierRandomTable()->operator[]("lucky"));
     const IdleChestConfig& idle = *m.IdleChestTable()->operator[]("i");
-    EXPECT_EQ(std::vector<int32_t>({idle.CampaignLevel(), idle.SoftMax(), idle.SoftHour(), idle.HardMax(),
-                                    idle.HardHour()}),
+    EXPECT_EQ(std::vector<int32_t>(
+                  {idle.CampaignLevel(), idle.SoftMax(), idle.SoftHour(), idle.HardMax(), idle.HardHour()}),
               std::vector<int32_t>({4, 10, 2, 3, 1}));
 }
 

@@ -56,7 +56,8 @@ TEST_F(QuestRowsTest, CriterionIsTheFirstMemberNamedExactlyAsAKind) {
         const char* expected;
     };
     const std::vector<Case> cases{
-        {R"("criteria": {"questCriteriaWinArena": {}, "questCriteriaWatchAds": {}})", "questCriteriaWinArena"},
+        {R"("criteria": {"questCriteriaWinArena": {}, "questCriteriaWatchAds": {}})",
+         "questCriteriaWinArena"},
         {R"("criteria": {"questCriteriaUnknown": {}, "questCriteriaWinArena": {}})", "none"},
         {R"("criteria": {"questcriteriawinarena": {}})", "none"},
         {R"("criteria": {"questCriteriaWinCampaign": null})", "questCriteriaWinCampaign"},
@@ -67,8 +68,8 @@ TEST_F(QuestRowsTest, CriterionIsTheFirstMemberNamedExactlyAsAKind) {
     };
     std::string table = "{";
     for (size_t i = 0; i < cases.size(); ++i) {
-        table += (i ? ", " : "") + std::string("\"q") + std::to_string(i) + "\": {\"Key\": \"q" + std::to_string(i) +
-                 "\", " + cases[i].row + "}";
+        table += (i ? ", " : "") + std::string("\"q") + std::to_string(i) + "\": {\"Key\": \"q" +
+                 std::to_string(i) + "\", " + cases[i].row + "}";
     }
     manager.SetTable("quest", table + "}");
 
@@ -85,7 +86,8 @@ TEST_F(QuestRowsTest, CriterionIsTheFirstMemberNamedExactlyAsAKind) {
 }
 
 TEST_F(QuestRowsTest, OfferConditionRowsParseTheirCriterionTheSameWay) {
-    manager.SetTable("criteria", R"({"c": {"Key": "c", "criteria": {"questCriteriaInAppPurchase": {}}, "Count": 2}})");
+    manager.SetTable("criteria",
+                     R"({"c": {"Key": "c", "criteria": {"questCriteriaInAppPurchase": {}}, "Count": 2}})");
     const CriteriaConfig& row = *manager->CriteriaTable()->operator[]("c");
     EXPECT_EQ(NameOf(row.Criteria()), "questCriteriaInAppPurchase");
     EXPECT_EQ(row.Criteria()->ConfigManager(), manager.Manager());
@@ -128,7 +130,8 @@ TEST_F(QuestRowsTest, AcquireTroopsSourceKeepsNullApartFromEmpty) {
 }
 
 TEST_F(QuestRowsTest, CriterionOfTheWrongShapeFailsEveryReadFromTheKeptRawObject) {
-    manager.SetTable("quest", R"({"q": {"Key": "q", "criteria": {"questCriteriaLevelUpTroops": {"Level": "three"}}},
+    manager.SetTable("quest",
+                     R"({"q": {"Key": "q", "criteria": {"questCriteriaLevelUpTroops": {"Level": "three"}}},
                                   "n": {"Key": "n", "criteria": {"questCriteriaOpenChest": 4}}})");
     for (const char* key : {"q", "n"}) {
         SCOPED_TRACE(key);
@@ -261,7 +264,8 @@ TEST_F(QuestRowsTest, QuestSetQuestsAreKeyedByQuestKeyAndLinkedByTheSetRow) {
     const auto& quests = manager->QuestSetTable()->operator[]("daily")->Quests();
 
     std::vector<std::string> keys;
-    for (auto&& entry : quests) keys.push_back(entry.first);
+    for (auto&& entry : quests)
+        keys.push_back(entry.first);
     EXPECT_EQ(keys, (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(quests["a"], &Quest("a"));
     EXPECT_EQ(&manager->QuestSetTable()->operator[]("daily")->Quests(), &quests);
@@ -300,14 +304,16 @@ TEST_F(QuestRowsTest, SpecialQuestsAndRatiosLinkByExactIdTextInFileOrder) {
 
     const auto& quests = manager->QuestSetSpecialTable()->operator[]("s")->Quests();
     std::vector<std::string> questKeys;
-    for (auto&& entry : quests) questKeys.push_back(entry.first);
+    for (auto&& entry : quests)
+        questKeys.push_back(entry.first);
     EXPECT_EQ(questKeys, (std::vector<std::string>{"late", "early"}));
     EXPECT_EQ(quests["late"], manager->QuestSetSpecialNestedTable()->operator[]("late"));
     EXPECT_EQ(quests["late"]->Day(), 5);
 
     const auto& ratios = manager->QuestRatioScheduleTable()->operator[]("r")->Ratios();
     std::vector<std::string> ratioKeys;
-    for (auto&& entry : ratios) ratioKeys.push_back(entry.first);
+    for (auto&& entry : ratios)
+        ratioKeys.push_back(entry.first);
     EXPECT_EQ(ratioKeys, (std::vector<std::string>{"rest", "week"}));
     EXPECT_EQ(ratios["week"], manager->QuestRatioScheduleNestedTable()->operator[]("week"));
     EXPECT_EQ(ratios["rest"]->DayEnd(), 29);

@@ -7,7 +7,7 @@
 
 namespace Model::Configs {
 
-#define EMBER_BATTLEPASS_LEVELS_MEMBERS(FIELD, REF, IDLIST) \
+#define EMBER_BATTLEPASS_LEVELS_MEMBERS(FIELD, REF, IDLIST)          \
     FIELD(std::string, Key, "key")                                   \
     REF(BattlepassLinkConfig, BattlepassLinkId, BattlepassLinkTable) \
     FIELD(int32_t, Level)                                            \

@@ -6,7 +6,7 @@
 
 namespace Model::Configs {
 
-#define EMBER_BATTLEPASS_LINK_MEMBERS(FIELD, REF, IDLIST) \
+#define EMBER_BATTLEPASS_LINK_MEMBERS(FIELD, REF, IDLIST)       \
     FIELD(std::string, Key, "key")                              \
     REF(LocalizationConfig, Title_Localized, LocalizationTable) \
     FIELD(int32_t, ExperienceStep)                              \

@@ -5,11 +5,11 @@
 
 namespace Model::Configs {
 
-#define EMBER_BATTLEPASS_SETTINGS_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                                          \
-    REF(BattlepassLinkConfig, BattlepassLinkId, BattlepassLinkTable)        \
-    REF(QuestNodeConfig, InitialDailyQuestNodeId, QuestNodeTable)           \
-    REF(QuestSetSpecialConfig, QuestSetSpecialId, QuestSetSpecialTable)     \
+#define EMBER_BATTLEPASS_SETTINGS_MEMBERS(FIELD, REF, IDLIST)           \
+    FIELD(std::string, Key, "key")                                      \
+    REF(BattlepassLinkConfig, BattlepassLinkId, BattlepassLinkTable)    \
+    REF(QuestNodeConfig, InitialDailyQuestNodeId, QuestNodeTable)       \
+    REF(QuestSetSpecialConfig, QuestSetSpecialId, QuestSetSpecialTable) \
     REF(QuestRatioScheduleConfig, ScheduleRatioId, QuestRatioScheduleTable)
 
 // The daily and special quests of a pass.

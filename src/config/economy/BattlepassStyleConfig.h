@@ -6,7 +6,7 @@
 
 namespace Model::Configs {
 
-#define EMBER_BATTLEPASS_STYLE_MEMBERS(FIELD, REF, IDLIST) \
+#define EMBER_BATTLEPASS_STYLE_MEMBERS(FIELD, REF, IDLIST)           \
     FIELD(std::string, Key, "key")                                   \
     REF(ResourceConfig, BackgroundId, ResourceTable)                 \
     REF(ResourceConfig, PopupBackgroundId, ResourceTable)            \

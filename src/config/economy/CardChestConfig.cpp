@@ -10,11 +10,13 @@ namespace Model::Configs {
 
 const std::vector<CardChestSequenceConfig*>& CardChestConfig::SequenceDesc() const {
     return sequenceDesc_.Get([this] {
-        auto steps = Detail::GatherChildren<CardChestSequenceConfig>(*this, "SequenceDesc", &IConfigManager::CardChestSequenceTable,
-                                                                     &CardChestSequenceConfig::CardChestIdRef);
-        std::stable_sort(steps.begin(), steps.end(), [](const CardChestSequenceConfig* a, const CardChestSequenceConfig* b) {
-            return a->OpenNumber() > b->OpenNumber();
-        });
+        auto steps = Detail::GatherChildren<CardChestSequenceConfig>(
+            *this, "SequenceDesc", &IConfigManager::CardChestSequenceTable,
+            &CardChestSequenceConfig::CardChestIdRef);
+        std::stable_sort(steps.begin(), steps.end(),
+                         [](const CardChestSequenceConfig* a, const CardChestSequenceConfig* b) {
+                             return a->OpenNumber() > b->OpenNumber();
+                         });
         return steps;
     });
 }

@@ -9,8 +9,8 @@
 namespace Model::Configs {
 
 #define EMBER_CARD_CHEST_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                 \
-    FIELD(int32_t, Stars)                          \
+    FIELD(std::string, Key, "key")                   \
+    FIELD(int32_t, Stars)                            \
     REF(ResourceConfig, ResourceId, ResourceTable)
 
 // A card chest on sale: its star grade, its art and its price steps.

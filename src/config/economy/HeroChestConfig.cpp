@@ -7,7 +7,9 @@ namespace Model::Configs {
 
 const std::vector<HeroChestNestedConfig*>& HeroChestConfig::RarityDropList() const {
     return rarityDropList_.Get([this] {
-        return Detail::GatherChildren<HeroChestNestedConfig>(*this, "RarityDropList", &IConfigManager::HeroChestNestedTable, &HeroChestNestedConfig::RewardHeroChestIdRef);
+        return Detail::GatherChildren<HeroChestNestedConfig>(*this, "RarityDropList",
+                                                             &IConfigManager::HeroChestNestedTable,
+                                                             &HeroChestNestedConfig::RewardHeroChestIdRef);
     });
 }
 

@@ -7,8 +7,7 @@
 
 namespace Model::Configs {
 
-#define EMBER_HERO_CHEST_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+#define EMBER_HERO_CHEST_MEMBERS(FIELD, REF, IDLIST) FIELD(std::string, Key, "key")
 
 // A hero chest: its rarity rows, drawn by weight.
 class HeroChestConfig : public IConfig {

@@ -7,8 +7,7 @@
 
 namespace Model::Configs {
 
-#define EMBER_HERO_DROP_SET_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+#define EMBER_HERO_DROP_SET_MEMBERS(FIELD, REF, IDLIST) FIELD(std::string, Key, "key")
 
 // The heroes one rarity of a hero chest draws from.
 class HeroDropSetConfig : public IConfig {

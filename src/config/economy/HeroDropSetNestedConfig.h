@@ -7,10 +7,10 @@
 namespace Model::Configs {
 
 #define EMBER_HERO_DROP_SET_NESTED_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                      \
-    REF(HeroDropSetConfig, DropSetId, HeroDropSetTable) \
-    REF(HeroConfig, HeroId, HeroTable)                  \
-    FIELD(int32_t, Weight)                              \
+    FIELD(std::string, Key, "key")                             \
+    REF(HeroDropSetConfig, DropSetId, HeroDropSetTable)        \
+    REF(HeroConfig, HeroId, HeroTable)                         \
+    FIELD(int32_t, Weight)                                     \
     FIELD(int32_t, Shards)
 
 // One hero of a drop set and its weight in the second draw.

@@ -22,8 +22,9 @@ public:
     // A new checker of this kind's class, made by the factory the locator holds; the row
     // keeps no reference to it.
     virtual std::shared_ptr<Meta::Managers::ICriteriaChecker> CreateChecker(
-        const std::string& group, const std::string& key, Meta::Core::ServiceLocation::IServiceLocator& serviceLocator,
-        int32_t startProgress, int32_t targetProgress, const std::string& descriptionLocalized) const = 0;
+        const std::string& group, const std::string& key,
+        Meta::Core::ServiceLocation::IServiceLocator& serviceLocator, int32_t startProgress,
+        int32_t targetProgress, const std::string& descriptionLocalized) const = 0;
 
 protected:
     IQuestCriteria() = default;

@@ -7,10 +7,10 @@
 namespace Model::Configs {
 
 #define EMBER_LUCKY_CHEST_SEQUENCE_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                                  \
-    FIELD(int32_t, OpenNumber)                                      \
-    FIELD(int32_t, LuckyPointsPrice)                                \
-    REF(TroopChestConfig, TroopChestId, TroopChestTable)            \
+    FIELD(std::string, Key, "key")                             \
+    FIELD(int32_t, OpenNumber)                                 \
+    FIELD(int32_t, LuckyPointsPrice)                           \
+    REF(TroopChestConfig, TroopChestId, TroopChestTable)       \
     REF(ModifierRandomConfig, LuckyModifierId, ModifierRandomTable)
 
 // One step of the lucky chest, in effect from an open count on.

@@ -9,14 +9,14 @@
 
 namespace Model::Configs {
 
-#define EMBER_QUEST_MEMBERS(FIELD, REF, IDLIST)         \
-    FIELD(std::string, Key, "key")                      \
-    REF(QuestTypeConfig, TypeId, QuestTypeTable)        \
-    FIELD(int32_t, Number)                              \
-    FIELD(int32_t, Count)                               \
-    FIELD(int32_t, RewardSoft)                          \
-    FIELD(int32_t, RewardHard)                          \
-    FIELD(int32_t, RewardBattlepass)                    \
+#define EMBER_QUEST_MEMBERS(FIELD, REF, IDLIST)              \
+    FIELD(std::string, Key, "key")                           \
+    REF(QuestTypeConfig, TypeId, QuestTypeTable)             \
+    FIELD(int32_t, Number)                                   \
+    FIELD(int32_t, Count)                                    \
+    FIELD(int32_t, RewardSoft)                               \
+    FIELD(int32_t, RewardHard)                               \
+    FIELD(int32_t, RewardBattlepass)                         \
     FIELD(std::optional<std::string>, Desctiption_Localized) \
     FIELD(bool, IsPremium)
 

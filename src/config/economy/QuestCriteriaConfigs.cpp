@@ -28,15 +28,15 @@ namespace Detail {
 
 std::shared_ptr<Meta::Managers::ICriteriaChecker> CreateCriteriaChecker(
     Meta::Managers::CriteriaCheckerKind kind, const IQuestCriteria* criteria, const std::string& group,
-    const std::string& key, Meta::Core::ServiceLocation::IServiceLocator& serviceLocator, int32_t startProgress,
-    int32_t targetProgress, const std::string& descriptionLocalized) {
+    const std::string& key, Meta::Core::ServiceLocation::IServiceLocator& serviceLocator,
+    int32_t startProgress, int32_t targetProgress, const std::string& descriptionLocalized) {
     auto factory = serviceLocator.GetInstance<Meta::Managers::ICriteriaCheckerFactory>();
     if (factory == nullptr) {
         throw Ember::Exception(
             Ember::Format("{0} not registered!", Ember::TypeName<Meta::Managers::ICriteriaCheckerFactory>()));
     }
-    return factory->CreateChecker(kind, group, key, criteria, startProgress, targetProgress, descriptionLocalized,
-                                  serviceLocator);
+    return factory->CreateChecker(kind, group, key, criteria, startProgress, targetProgress,
+                                  descriptionLocalized, serviceLocator);
 }
 
 }  // namespace Detail
@@ -47,7 +47,8 @@ template <typename Criteria>
 std::unique_ptr<IQuestCriteria> ReadCriteria(const boost::json::value& value) {
     auto criteria = std::make_unique<Criteria>();
     // Plain reading: the row that holds the criterion hands over its manager afterwards.
-    if (!value.is_null()) Criteria::Declaration().Read(*criteria, value, ConfigCreationConverter(nullptr));
+    if (!value.is_null())
+        Criteria::Declaration().Read(*criteria, value, ConfigCreationConverter(nullptr));
     return criteria;
 }
 
@@ -64,11 +65,13 @@ constexpr std::array kCriteriaKinds{EMBER_QUEST_CRITERIA_KINDS(EMBER_QUEST_CRITE
 }  // namespace
 
 std::unique_ptr<IQuestCriteria> ParseQuestCriteria(const boost::json::object& criterion) {
-    if (criterion.empty()) return nullptr;
+    if (criterion.empty())
+        return nullptr;
     const auto& first = *criterion.begin();
     const std::string_view name = first.key();
     for (const CriteriaKind& kind : kCriteriaKinds) {
-        if (kind.Name == name) return kind.Read(first.value());
+        if (kind.Name == name)
+            return kind.Read(first.value());
     }
     return nullptr;
 }

@@ -41,7 +41,8 @@ struct ConfigValue<QuestCriterion> {
             t.SetRaw(std::nullopt);
             return;
         }
-        if (!v.is_object()) Detail::Mismatch("an object", v);
+        if (!v.is_object())
+            Detail::Mismatch("an object", v);
         t.SetRaw(v);
     }
     static boost::json::value Write(const QuestCriterion& t, const IgnorePropertiesContractResolver&) {

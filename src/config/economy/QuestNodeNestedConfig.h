@@ -6,8 +6,8 @@
 namespace Model::Configs {
 
 #define EMBER_QUEST_NODE_NESTED_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                        \
-    REF(QuestNodeConfig, QuestNodeId, QuestNodeTable)     \
+    FIELD(std::string, Key, "key")                          \
+    REF(QuestNodeConfig, QuestNodeId, QuestNodeTable)       \
     REF(QuestNodeConfig, NextQuestNodeId, QuestNodeTable)
 
 // One edge of the daily quest graph.

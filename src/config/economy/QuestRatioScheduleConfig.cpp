@@ -10,10 +10,12 @@ const QuestRatioScheduleConfig::RatioMap& QuestRatioScheduleConfig::Ratios() con
         RatioMap ratios;
         ConfigTable<QuestRatioScheduleNestedConfig>* rows =
             Detail::RowManager(*this, "Ratios").QuestRatioScheduleNestedTable();
-        if (rows == nullptr) return ratios;
+        if (rows == nullptr)
+            return ratios;
         for (auto&& entry : *rows) {
             QuestRatioScheduleNestedConfig* nested = entry.second;
-            if (nested == nullptr || nested->SheduleId() != Key()) continue;
+            if (nested == nullptr || nested->SheduleId() != Key())
+                continue;
             ratios.Add(nested->Key(), nested);
         }
         return ratios;

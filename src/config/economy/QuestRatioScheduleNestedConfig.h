@@ -16,7 +16,8 @@ namespace Model::Configs {
 
 // How many free and premium special quests are active on an inclusive range of pass days.
 class QuestRatioScheduleNestedConfig : public IConfig {
-    EMBER_CONFIG_ROW(QuestRatioScheduleNestedConfig, "questRatioScheduleNested", EMBER_QUEST_RATIO_SCHEDULE_NESTED_MEMBERS)
+    EMBER_CONFIG_ROW(QuestRatioScheduleNestedConfig, "questRatioScheduleNested",
+                     EMBER_QUEST_RATIO_SCHEDULE_NESTED_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -11,12 +11,15 @@ const QuestSetConfig::QuestMap& QuestSetConfig::Quests() const {
     return quests_.Get([this] {
         QuestMap quests;
         ConfigTable<QuestSetNestedConfig>* rows = Detail::RowManager(*this, "Quests").QuestSetNestedTable();
-        if (rows == nullptr) return quests;
+        if (rows == nullptr)
+            return quests;
         for (auto&& entry : *rows) {
             const QuestSetNestedConfig* nested = entry.second;
-            if (nested == nullptr || nested->QuestSetIdRef() != this) continue;
+            if (nested == nullptr || nested->QuestSetIdRef() != this)
+                continue;
             QuestConfig* quest = nested->QuestIdRef();
-            if (quest == nullptr) continue;
+            if (quest == nullptr)
+                continue;
             quests.Add(quest->Key(), quest);
         }
         return quests;

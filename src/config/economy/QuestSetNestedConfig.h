@@ -6,8 +6,8 @@
 namespace Model::Configs {
 
 #define EMBER_QUEST_SET_NESTED_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                 \
-    REF(QuestSetConfig, QuestSetId, QuestSetTable) \
+    FIELD(std::string, Key, "key")                         \
+    REF(QuestSetConfig, QuestSetId, QuestSetTable)         \
     REF(QuestConfig, QuestId, QuestTable)
 
 // One quest of a quest set.

@@ -10,16 +10,19 @@ const QuestSetSpecialConfig::QuestMap& QuestSetSpecialConfig::Quests() const {
         QuestMap quests;
         ConfigTable<QuestSetSpecialNestedConfig>* rows =
             Detail::RowManager(*this, "Quests").QuestSetSpecialNestedTable();
-        if (rows == nullptr) return quests;
+        if (rows == nullptr)
+            return quests;
         for (auto&& entry : *rows) {
             QuestSetSpecialNestedConfig* nested = entry.second;
-            if (nested == nullptr || nested->QuestSetSpecialId() != Key()) continue;
+            if (nested == nullptr || nested->QuestSetSpecialId() != Key())
+                continue;
             quests.Add(nested->Key(), nested);
         }
         return quests;
     });
 }
 
-EMBER_CONFIG_DECLARATION(QuestSetSpecialConfig, EMBER_QUEST_SET_SPECIAL_MEMBERS, D::Children<&Self::Quests>("Quests"))
+EMBER_CONFIG_DECLARATION(QuestSetSpecialConfig, EMBER_QUEST_SET_SPECIAL_MEMBERS,
+                         D::Children<&Self::Quests>("Quests"))
 
 }  // namespace Model::Configs

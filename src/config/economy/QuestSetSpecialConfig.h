@@ -13,7 +13,8 @@ namespace Model::Configs {
 class QuestSetSpecialConfig : public IConfig {
     EMBER_CONFIG_ROW(QuestSetSpecialConfig, "questSetSpecial", EMBER_QUEST_SET_SPECIAL_MEMBERS)
 
-    using QuestMap = Battle::Utils::OrderedCollections::OrderedDictionary<std::string, QuestSetSpecialNestedConfig*>;
+    using QuestMap =
+        Battle::Utils::OrderedCollections::OrderedDictionary<std::string, QuestSetSpecialNestedConfig*>;
 
     // The "questSetSpecialNested" rows whose QuestSetSpecialId text equals this row's key
     // exactly, by their own key in file order.

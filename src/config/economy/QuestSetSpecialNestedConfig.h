@@ -6,7 +6,7 @@
 
 namespace Model::Configs {
 
-#define EMBER_QUEST_SET_SPECIAL_NESTED_MEMBERS(FIELD, REF, IDLIST) \
+#define EMBER_QUEST_SET_SPECIAL_NESTED_MEMBERS(FIELD, REF, IDLIST)      \
     FIELD(std::string, Key, "key")                                      \
     REF(QuestSetSpecialConfig, QuestSetSpecialId, QuestSetSpecialTable) \
     REF(QuestConfig, QuestId, QuestTable)                               \
@@ -15,7 +15,8 @@ namespace Model::Configs {
 
 // One quest of a special set and the first pass day it may be handed out on.
 class QuestSetSpecialNestedConfig : public IConfig {
-    EMBER_CONFIG_ROW(QuestSetSpecialNestedConfig, "questSetSpecialNested", EMBER_QUEST_SET_SPECIAL_NESTED_MEMBERS)
+    EMBER_CONFIG_ROW(QuestSetSpecialNestedConfig, "questSetSpecialNested",
+                     EMBER_QUEST_SET_SPECIAL_NESTED_MEMBERS)
 };
 
 }  // namespace Model::Configs

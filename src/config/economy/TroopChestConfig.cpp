@@ -7,7 +7,9 @@ namespace Model::Configs {
 
 const std::vector<TroopChestNestedConfig*>& TroopChestConfig::RarityDropList() const {
     return rarityDropList_.Get([this] {
-        return Detail::GatherChildren<TroopChestNestedConfig>(*this, "RarityDropList", &IConfigManager::TroopChestNestedTable, &TroopChestNestedConfig::RewardTroopChestIdRef);
+        return Detail::GatherChildren<TroopChestNestedConfig>(*this, "RarityDropList",
+                                                              &IConfigManager::TroopChestNestedTable,
+                                                              &TroopChestNestedConfig::RewardTroopChestIdRef);
     });
 }
 

@@ -10,7 +10,7 @@
 namespace Model::Configs {
 
 #define EMBER_TROOP_CHEST_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                   \
+    FIELD(std::string, Key, "key")                    \
     FIELD(std::optional<std::string>, DropAlgorithm)
 
 // A troop chest: its rarity rows, drawn by weight, and how locked troops count.

@@ -6,7 +6,7 @@
 
 namespace Model::Configs {
 
-#define EMBER_TROOP_CHEST_NESTED_MEMBERS(FIELD, REF, IDLIST) \
+#define EMBER_TROOP_CHEST_NESTED_MEMBERS(FIELD, REF, IDLIST)     \
     FIELD(std::string, Key, "key")                               \
     REF(TroopChestConfig, RewardTroopChestId, TroopChestTable)   \
     REF(TroopsDropSetConfig, TroopDropSetId, TroopsDropSetTable) \

@@ -7,7 +7,9 @@ namespace Model::Configs {
 
 const std::vector<TroopsDropSetNestedConfig*>& TroopsDropSetConfig::Items() const {
     return items_.Get([this] {
-        return Detail::GatherChildren<TroopsDropSetNestedConfig>(*this, "Items", &IConfigManager::TroopsDropSetNestedTable, &TroopsDropSetNestedConfig::DropSetIdRef);
+        return Detail::GatherChildren<TroopsDropSetNestedConfig>(*this, "Items",
+                                                                 &IConfigManager::TroopsDropSetNestedTable,
+                                                                 &TroopsDropSetNestedConfig::DropSetIdRef);
     });
 }
 

@@ -7,8 +7,7 @@
 
 namespace Model::Configs {
 
-#define EMBER_TROOPS_DROP_SET_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+#define EMBER_TROOPS_DROP_SET_MEMBERS(FIELD, REF, IDLIST) FIELD(std::string, Key, "key")
 
 // The troops one rarity of a troop chest draws from.
 class TroopsDropSetConfig : public IConfig {

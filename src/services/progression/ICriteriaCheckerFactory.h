@@ -51,12 +51,10 @@ class ICriteriaCheckerFactory : public virtual Core::ServiceLocation::IService {
 public:
     // A new checker of the kind's class; criteria is the criterion row for the kinds whose
     // checker reads its fields, else null.
-    virtual std::shared_ptr<ICriteriaChecker> CreateChecker(CriteriaCheckerKind kind, const std::string& group,
-                                                            const std::string& key,
-                                                            const Model::Configs::IQuestCriteria* criteria,
-                                                            int32_t startProgress, int32_t targetProgress,
-                                                            const std::string& descriptionLocalized,
-                                                            Core::ServiceLocation::IServiceLocator& serviceLocator) = 0;
+    virtual std::shared_ptr<ICriteriaChecker> CreateChecker(
+        CriteriaCheckerKind kind, const std::string& group, const std::string& key,
+        const Model::Configs::IQuestCriteria* criteria, int32_t startProgress, int32_t targetProgress,
+        const std::string& descriptionLocalized, Core::ServiceLocation::IServiceLocator& serviceLocator) = 0;
 };
 
 }  // namespace Meta::Managers
