@@ -31,9 +31,6 @@ std::shared_ptr<Meta::Managers::ICriteriaChecker> CreateCriteriaChecker(
 template <Meta::Managers::CriteriaCheckerKind Kind, bool PassesRow>
 class QuestCriteriaRow : public IConfig, public IQuestCriteria {
 public:
-    static constexpr Meta::Managers::CriteriaCheckerKind CheckerKind = Kind;
-    static constexpr bool PassesRowToChecker = PassesRow;
-
     IConfigManager* ConfigManager() const override { return IConfig::ConfigManager(); }
     void SetConfigManager(IConfigManager* manager) override { IConfig::SetConfigManager(manager); }
 
