@@ -55,17 +55,19 @@ class IAbility;
 class IUnit;
 class IUnitStats;
 class IPlacementOffer;
+class IQuestCriteria;
 void VisitInterfaceMembers(const IAbility& ability, const ConfigRowVisitor& visit);
 void VisitInterfaceMembers(const IUnit& unit, const ConfigRowVisitor& visit);
 void VisitInterfaceMembers(const IUnitStats& stats, const ConfigRowVisitor& visit);
 void VisitInterfaceMembers(const IPlacementOffer& placement, const ConfigRowVisitor& visit);
+void VisitInterfaceMembers(const IQuestCriteria& criteria, const ConfigRowVisitor& visit);
 
 // One row object a walk reached, with the type the member declares it as. Members and Owner
 // are that declared type's member list and the object seen as it; both are null when the
 // declared type is a row interface or IConfig itself, whose run-time class the walker looks
 // up. Undeclared is set for a row class that lists no members (nothing can walk it).
 // Reached through a row interface that declares members of its own (IAbility, IUnit,
-// IUnitStats, IPlacementOffer), Interface is the object as that interface and VisitInterface reads those
+// IUnitStats, IPlacementOffer, IQuestCriteria), Interface is the object as that interface and VisitInterface reads those
 // members; Row is then null for an object that is no table row (a placeholder, stats set in
 // code), and Identity is the object's own address either way.
 struct ConfigReached {

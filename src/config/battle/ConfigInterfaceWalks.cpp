@@ -9,6 +9,7 @@
 #include "config/battle/IUnitStats.h"
 #include "config/battle/RarityConfig.h"
 #include "config/economy/IPlacementOffer.h"
+#include "config/economy/QuestCriteriaConfigs.h"
 #include "config/economy/ResourceBundleSpriteConfig.h"
 
 namespace Model::Configs {
@@ -61,6 +62,17 @@ void VisitInterfaceMembers(const IUnitStats& stats, const ConfigRowVisitor& visi
 
 void VisitInterfaceMembers(const IPlacementOffer& placement, const ConfigRowVisitor& visit) {
     Detail::VisitProduced(placement.Config(), visit);
+}
+
+// A criterion is no table row: the walk reaches its class, and so its members, from here.
+void VisitInterfaceMembers(const IQuestCriteria& criteria, const ConfigRowVisitor& visit) {
+#define EMBER_VISIT_QUEST_CRITERIA(Kind, Checker, PassesRow, MEMBERS)                                     \
+    if (const auto* row = dynamic_cast<const QuestCriteria##Kind##Config*>(&criteria)) {                 \
+        visit(Detail::ReachedAs<QuestCriteria##Kind##Config>(*row));                                      \
+        return;                                                                                          \
+    }
+    EMBER_QUEST_CRITERIA_KINDS(EMBER_VISIT_QUEST_CRITERIA)
+#undef EMBER_VISIT_QUEST_CRITERIA
 }
 
 }  // namespace Model::Configs

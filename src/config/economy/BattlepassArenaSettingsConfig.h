@@ -5,10 +5,13 @@
 
 namespace Model::Configs {
 
-#define EMBER_BATTLEPASS_ARENA_SETTINGS_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+#define EMBER_BATTLEPASS_ARENA_SETTINGS_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key, "key")                                   \
+    REF(BattlepassLinkConfig, BattlepassLinkId, BattlepassLinkTable) \
+    REF(IUnit, FeaturedUnitId, UnitTable)                            \
+    REF(LocalizationConfig, ChestHintLocalizationId, LocalizationTable)
 
-// A row of the table "battlepassArenaSettings".
+// The arena pass's featured unit.
 class BattlepassArenaSettingsConfig : public IConfig {
     EMBER_CONFIG_ROW(BattlepassArenaSettingsConfig, "battlepassArenaSettings",
                      EMBER_BATTLEPASS_ARENA_SETTINGS_MEMBERS)

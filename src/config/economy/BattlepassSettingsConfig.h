@@ -5,10 +5,14 @@
 
 namespace Model::Configs {
 
-#define EMBER_BATTLEPASS_SETTINGS_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+#define EMBER_BATTLEPASS_SETTINGS_MEMBERS(FIELD, REF, IDLIST)           \
+    FIELD(std::string, Key, "key")                                      \
+    REF(BattlepassLinkConfig, BattlepassLinkId, BattlepassLinkTable)    \
+    REF(QuestNodeConfig, InitialDailyQuestNodeId, QuestNodeTable)       \
+    REF(QuestSetSpecialConfig, QuestSetSpecialId, QuestSetSpecialTable) \
+    REF(QuestRatioScheduleConfig, ScheduleRatioId, QuestRatioScheduleTable)
 
-// A row of the table "battlepassSettings".
+// The daily and special quests of a pass.
 class BattlepassSettingsConfig : public IConfig {
     EMBER_CONFIG_ROW(BattlepassSettingsConfig, "battlepassSettings", EMBER_BATTLEPASS_SETTINGS_MEMBERS)
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "config/battle/ConfigRowMembers.h"
@@ -6,9 +7,13 @@
 namespace Model::Configs {
 
 #define EMBER_HERO_CHEST_NESTED_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key, "key")                          \
+    REF(HeroChestConfig, RewardHeroChestId, HeroChestTable) \
+    REF(HeroDropSetConfig, HeroDropSetId, HeroDropSetTable) \
+    REF(RarityConfig, RarityId, RarityTable)                \
+    FIELD(int32_t, Weight)
 
-// A row of the table "heroChestNested".
+// One rarity of a hero chest: its weight in the first draw and the drop set drawn then.
 class HeroChestNestedConfig : public IConfig {
     EMBER_CONFIG_ROW(HeroChestNestedConfig, "heroChestNested", EMBER_HERO_CHEST_NESTED_MEMBERS)
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "config/battle/ConfigRowMembers.h"
@@ -6,9 +7,14 @@
 namespace Model::Configs {
 
 #define EMBER_IDLE_CHEST_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key, "key")                   \
+    FIELD(int32_t, CampaignLevel)                    \
+    FIELD(int32_t, SoftMax)                          \
+    FIELD(int32_t, SoftHour)                         \
+    FIELD(int32_t, HardMax)                          \
+    FIELD(int32_t, HardHour)
 
-// A row of the table "idleChest".
+// Idle income per hour from a campaign level on.
 class IdleChestConfig : public IConfig {
     EMBER_CONFIG_ROW(IdleChestConfig, "idleChest", EMBER_IDLE_CHEST_MEMBERS)
 };

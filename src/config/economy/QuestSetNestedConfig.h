@@ -6,9 +6,11 @@
 namespace Model::Configs {
 
 #define EMBER_QUEST_SET_NESTED_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key, "key")                         \
+    REF(QuestSetConfig, QuestSetId, QuestSetTable)         \
+    REF(QuestConfig, QuestId, QuestTable)
 
-// A row of the table "questSetNested".
+// One quest of a quest set.
 class QuestSetNestedConfig : public IConfig {
     EMBER_CONFIG_ROW(QuestSetNestedConfig, "questSetNested", EMBER_QUEST_SET_NESTED_MEMBERS)
 };
