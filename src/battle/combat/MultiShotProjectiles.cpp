@@ -48,7 +48,7 @@ Unit& RequireUnit(Unit* unit, std::string_view kind, std::string_view role) {
 
 void ClericMultiProjectile::SetSettings(const RangeProjectileSettings& settings) {
     RangeProjectile::SetSettings(settings);
-    const auto& own = SettingsAs<ClericMultiProjectileSettings>(settings, ProjectileTypeName(), "ClericMulti");
+    const auto& own = SettingsAs<ClericMultiProjectileSettings>(settings, "ClericMultiProjectile", "ClericMulti");
     numSmallSpheres_ = own.NumSmallSpheres;
     delayBetweenSmallSpheres_ = own.DelayBetweenSmallSpheres;
 }
@@ -97,7 +97,7 @@ void ClericMultiProjectile::ShootAndRestoreAuraSphere(F64 delay, Unit& source, U
 
 void MultiRangeProjectile::SetSettings(const RangeProjectileSettings& settings) {
     RangeProjectile::SetSettings(settings);
-    const auto& own = SettingsAs<MultiRangeProjectileSettings>(settings, ProjectileTypeName(), "MultiRange");
+    const auto& own = SettingsAs<MultiRangeProjectileSettings>(settings, "MultiRangeProjectile", "MultiRange");
     numVisualArrows_ = own.NumVisualArrows;
     projectilePivotKey_ = own.ProjectilePivotKey;
 }
@@ -132,7 +132,7 @@ void MultiRangeProjectile::SetContentBallistics(const BallisticSharedDataPivot& 
 
 void TwiceShotRangeProjectile::SetSettings(const RangeProjectileSettings& settings) {
     RangeProjectile::SetSettings(settings);
-    const auto& own = SettingsAs<TwiceShotRangeProjectileSettings>(settings, ProjectileTypeName(), "TwiceShotRange");
+    const auto& own = SettingsAs<TwiceShotRangeProjectileSettings>(settings, "TwiceShotRangeProjectile", "TwiceShotRange");
     secondArrowPivot_ = own.SecondArrowPivot;
     secondArrowDelay_ = own.SecondArrowDelay;
 }
