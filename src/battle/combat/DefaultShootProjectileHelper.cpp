@@ -1,6 +1,7 @@
 #include "battle/combat/DefaultShootProjectileHelper.h"
 
 #include "base/Exceptions.h"
+#include "base/Format.h"
 #include "battle/combat/BallisticSystem.h"
 #include "battle/combat/ProjectileBehaviourTypeConverter.h"
 #include "battle/combat/RangeProjectile.h"
@@ -42,7 +43,15 @@ DefaultShootProjectileHelper::Result DefaultShootProjectileHelper::ShootProjecti
 
     std::shared_ptr<RangeProjectile> projectile;
     if (pivot.ProjectileSettings != nullptr) {
-        projectile = projectileConverter_->CreateFromEnum(pivot.ProjectileBehaviourType, *pivot.ProjectileSettings);
+        try {
+            projectile =
+                projectileConverter_->CreateFromEnum(pivot.ProjectileBehaviourType, *pivot.ProjectileSettings);
+        } catch (const Ember::InvalidCastException& error) {
+            // The kind's own message names neither the pivot nor the unit.
+            throw Ember::InvalidCastException(Ember::Format("Ballistic data pivot '{0}' for '{1}': {2}",
+                                                            projectileParametersKey, unitKey, error.Message()),
+                                              std::current_exception());
+        }
     }
     if (projectile == nullptr) {
         return {nullptr, projectileParametersKey};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/combat/ApproachMachineState.h"
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
 #include "battle/world/Unit.h"
@@ -89,30 +90,23 @@ class Unit;
 // Stand-ins of the states whose abilities are not written yet, with the fields their trigger
 // criteria read.
 
-// Rushes at a target still far away before striking.
-class ApproachMachineState : public AttackMachineState {
-public:
-    ApproachMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
-    bool IsApproaching = false;
-    // Squared horizontal distance to the target (to the origin without one).
-    virtual FixMath::F64 SqDistance() const {
-        FixMath::F64Vec3 to = Target() != nullptr ? TargetPosition() : FixMath::F64Vec3();
-        FixMath::F64Vec3 delta = to - Owner().Position;
-        return FixMath::F64Vec3::LengthSqr(FixMath::F64Vec3(delta.X(), FixMath::F64::Zero, delta.Z()));
-    }
-};
-
+// Made from their rows with no reach and no rush speed until their abilities are written.
 class ChargeAttackMachineState : public ApproachMachineState {
 public:
-    using ApproachMachineState::ApproachMachineState;
+    ChargeAttackMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : ApproachMachineState(unit, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, ability, nullptr,
+                               FixMath::F64::Zero, locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.ChargeAttackMachineState"; }
+    FixMath::F64 ApproachSpeed() const override { return FixMath::F64::Zero; }
 };
 
 class FearMachineState : public ApproachMachineState {
 public:
-    using ApproachMachineState::ApproachMachineState;
+    FearMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : ApproachMachineState(unit, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, ability, nullptr,
+                               FixMath::F64::Zero, locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.FearMachineState"; }
+    FixMath::F64 ApproachSpeed() const override { return FixMath::F64::Zero; }
 };
 
 enum class MetamorphPhase : int32_t { None = 0, Cast = 1, Attack = 2 };
@@ -234,7 +228,6 @@ public:
 
 }  // namespace Battle
 
-EMBER_TYPE_NAME(Battle::ApproachMachineState, "Battle.ApproachMachineState")
 EMBER_TYPE_NAME(Battle::RebirthMachineStateBase, "Battle.RebirthMachineStateBase")
 EMBER_TYPE_NAME(Battle::ChargeAttackMachineState, "Battle.ChargeAttackMachineState")
 EMBER_TYPE_NAME(Battle::FearMachineState, "Battle.FearMachineState")

@@ -3,6 +3,9 @@
 // yet. Each has its final name and interfaces, registers, initialises and updates, and does
 // nothing; a written one leaves this list for a header of its own.
 
+#include <optional>
+#include <vector>
+
 #include "battle/combat/AttackStateUpdater.h"
 #include "battle/combat/BaseAttackService.h"
 #include "battle/combat/FakeAbilityService.h"
@@ -15,7 +18,9 @@
 
 namespace Model::Configs {
 class AbilityMultiShotDebuffConfig;
+class AbilitySnowballConfig;
 class AbilityTornadoConfig;
+class TroopsConfig;
 }  // namespace Model::Configs
 
 // A special-ability service that never acts yet.
@@ -47,7 +52,23 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitRootsSystem, "Battle.UnitRootsSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, AttackReductionAreaSystem, "Battle.AttackReductionAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, MindControlSystem, "Battle.MindControlSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDamageOverTimeAoeSystem, "Battle.UnitDamageOverTimeAoeSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, SnowballSystem, "Battle.SnowballSystem")
+namespace Battle {
+class SnowballProjectile;
+class SnowballMachineState;
+// Only the members the snowball projectile calls, doing nothing yet.
+class SnowballSystem : public BaseSystem {
+public:
+    int32_t GetSystemHashCode() override { return 0; }
+    std::string_view GetSystemTypeName() const override { return "Battle.SnowballSystem"; }
+    virtual int32_t AddSnowball(Unit& /*source*/, SnowballProjectile& /*projectile*/,
+                                const ::Model::Configs::AbilitySnowballConfig& /*config*/,
+                                SnowballMachineState& /*state*/) {
+        return 0;
+    }
+    virtual void RemoveSnowball(int32_t /*id*/) {}
+};
+}  // namespace Battle
+EMBER_TYPE_NAME(Battle::SnowballSystem, "Battle.SnowballSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, FearSystem, "Battle.FearSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritDruidBuffAreaSystem, "Battle.UnitSpiritDruidBuffAreaSystem")
 namespace Battle {
@@ -86,7 +107,21 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, ToadJumpSystem, "Battle.ToadJumpSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, DevourSystem, "Battle.DevourSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, PoisonDebuffPuddlesSystem, "Battle.PoisonDebuffPuddlesSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, PoisonDebuffPuddlesTargeterSystem, "Battle.PoisonDebuffPuddlesTargeterSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, PullClawsSystem, "Battle.PullClawsSystem")
+namespace Battle {
+class ClawsProjectile;
+class PullClawsMachineState;
+// Only the members the claws projectile calls, doing nothing yet.
+class PullClawsSystem : public BaseSystem {
+public:
+    int32_t GetSystemHashCode() override { return 0; }
+    std::string_view GetSystemTypeName() const override { return "Battle.PullClawsSystem"; }
+    virtual int32_t AddArrow(Unit& /*source*/, ClawsProjectile& /*projectile*/, PullClawsMachineState& /*state*/) {
+        return 0;
+    }
+    virtual void RemoveArrow(int32_t /*id*/) {}
+};
+}  // namespace Battle
+EMBER_TYPE_NAME(Battle::PullClawsSystem, "Battle.PullClawsSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, ThrowAoeSystem, "Battle.ThrowAoeSystem")
 
 // Attack services.
@@ -133,7 +168,21 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(AddKillerModifierService, "Battle.AddKillerMod
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(AddUnitModifierOnAttackService, "Battle.AddUnitModifierOnAttackService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(HpAddModifierService, "Battle.HpAddModifierService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SummonService, "Battle.SummonService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(SummonProjectileService, "Battle.SummonProjectileService")
+namespace Battle {
+// Only the member the projectiles call, spawning nothing yet.
+class SummonProjectileService : public virtual ISpecialAbilityService, public virtual IServiceLocation {
+public:
+    void Initialize(IServiceLocator& /*locator*/) override {}
+    UnitActionResult Perform(Unit& /*unit*/, AttackMachineState& /*state*/) override { return UnitActionResult::Skipped; }
+    // The troop's squad at the point for the source's side; none while the battlefield is not active.
+    virtual std::optional<std::vector<Unit*>> SpawnTroops(Unit& /*sourceUnit*/,
+                                                          const ::Model::Configs::TroopsConfig& /*summonedTroop*/,
+                                                          FixMath::F64Vec3 /*spawnPointPosition*/) {
+        return std::nullopt;
+    }
+};
+}  // namespace Battle
+EMBER_TYPE_NAME(Battle::SummonProjectileService, "Battle.SummonProjectileService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(AoeDamageSuicideService, "Battle.AoeDamageSuicideService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MetamorphService, "Battle.MetamorphService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SummonAfterDeathService, "Battle.SummonAfterDeathService")

@@ -4,10 +4,14 @@
 // until their own behaviour is written.
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "battle/combat/Ballistic.h"
 #include "battle/combat/RangeProjectile.h"
 #include "battle/kernel/Event.h"
 #include "math/F64.h"
@@ -18,13 +22,20 @@ class AbilityDarknessRangeConfig;
 class AbilityMultiShotDebuffConfig;
 class AbilityPiercingShipConfig;
 class AbilityRestrictionConfig;
+class TroopsConfig;
 }  // namespace Model::Configs
 
 namespace Battle {
 
 class AbilityManager;
 class AbilityRestrictionService;
+class BattleTimeManager;
 class BattleTimerService;
+class LocationWrap;
+class PullClawsSystem;
+class RangeAttackService;
+class SnowballSystem;
+class SummonProjectileService;
 class GhostShipDebuffService;
 class IAnimationService;
 class IMoveService;
@@ -215,29 +226,182 @@ private:
     TeleportProjectileMachineState* state_ = nullptr;
 };
 
+// Fires a volley of spheres on battle timers; the carrier itself deals no damage.
 class ClericMultiProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.ClericMultiProjectile"; }
+    void SetSettings(const RangeProjectileSettings& settings) override;
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+    void SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, FixMath::F64Vec3 arrowPosition,
+                              FixMath::F64Quat arrowRotation, Unit* source, Unit* target, FixMath::F64 targetHeight,
+                              std::optional<FixMath::F64Vec3> targetPosition,
+                              std::optional<FixMath::F64> durPerMeter) override;
+    // One sphere from the pivot after the delay, whatever became of the carrier meanwhile.
+    void ShootAndRestoreAuraSphere(FixMath::F64 delay, Unit& source, Unit* target, std::string pivot,
+                                   FixMath::F64 damagePerSphere, FixMath::F64 unmodifiedDamagePerSphere);
+
+protected:
+    void PerformDamage(::Battle::Ballistic& /*ballistic*/) override {}
+
+private:
+    int32_t numSmallSpheres_ = 3;
+    FixMath::F64 delayBetweenSmallSpheres_ = FixMath::F64::Ratio10(3);
+    std::shared_ptr<IMoveService> moveService_;
+    std::shared_ptr<RangeAttackService> rangeAttackService_;
+    std::shared_ptr<BattleTimerService> timerService_;
 };
 
+// Carries the full damage; its visual arrows land around the target with no damage of their
+// own but the shot's effects.
 class MultiRangeProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.MultiRangeProjectile"; }
+    void SetSettings(const RangeProjectileSettings& settings) override;
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+    void SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, FixMath::F64Vec3 arrowPosition,
+                              FixMath::F64Quat arrowRotation, Unit* source, Unit* target, FixMath::F64 targetHeight,
+                              std::optional<FixMath::F64Vec3> targetPosition,
+                              std::optional<FixMath::F64> durPerMeter) override;
+
+private:
+    int32_t numVisualArrows_ = 10;
+    std::optional<std::string> projectilePivotKey_ = std::string("particleArrow");
+    std::shared_ptr<RangeAttackService> rangeAttackService_;
 };
 
-class SnowballProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.SnowballProjectile"; }
-};
-
-class StoneProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.StoneProjectile"; }
-};
-
+// A first arrow now, a second one without damage after the source's attack-speed delay.
 class TwiceShotRangeProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.TwiceShotRangeProjectile"; }
+    void SetSettings(const RangeProjectileSettings& settings) override;
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+    void SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, FixMath::F64Vec3 arrowPosition,
+                              FixMath::F64Quat arrowRotation, Unit* source, Unit* target, FixMath::F64 targetHeight,
+                              std::optional<FixMath::F64Vec3> targetPosition,
+                              std::optional<FixMath::F64> durPerMeter) override;
+
+    Event<> OnSecondArrowShoot;
+
+private:
+    void ShootSecondArrow();
+
+    std::optional<std::string> secondArrowPivot_;
+    FixMath::F64 secondArrowDelay_;
+    std::shared_ptr<RangeAttackService> rangeAttackService_;
+    std::shared_ptr<BattleTimerService> timerService_;
+    Unit* source_ = nullptr;
+    Unit* target_ = nullptr;
+    std::optional<FixMath::F64Vec3> targetPosition_;
+};
+
+// Catches units on its way and drags them along, each at its offset from the claws.
+class ClawsProjectile : public RangeProjectile {
+public:
+    struct ViewAttraction {
+        ::Battle::Unit* Unit = nullptr;
+        // The unit's position minus the claws' centre when it was caught.
+        FixMath::F64Vec3 StartOffset;
+    };
+
+    ClawsProjectile() = default;
+    std::string_view ProjectileTypeName() const override { return "Battle.ClawsProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+    void SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, FixMath::F64Vec3 arrowPosition,
+                              FixMath::F64Quat arrowRotation, Unit* source, Unit* target, FixMath::F64 targetHeight,
+                              std::optional<FixMath::F64Vec3> targetPosition,
+                              std::optional<FixMath::F64> durPerMeter) override;
+    // Called by the pull claws system.
+    void Absorb(Unit& unit, FixMath::F64Vec3 centerPosition);
+    void UpdateProjectile();
+
+    const std::vector<ViewAttraction>& AbsorbedUnits() const { return absorbedUnits_; }
+
+    Event<Unit&> OnAbsorb;
+    // The caught units in catch order.
+    Event<const std::vector<Unit*>&> OnRelease;
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    std::shared_ptr<AbilityManager> abilityManager_;
+    std::shared_ptr<PullClawsSystem> pullClawsSystem_;
+    std::vector<ViewAttraction> absorbedUnits_;
+    int32_t arrowId_ = 0;
+};
+
+// Rolls units in on its way, always the configured distance, and stops at the location edge.
+class SnowballProjectile : public RangeProjectile, public IBallisticUpdateProvider {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.SnowballProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+    // Needs a target or an aim point for its direction.
+    void SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, FixMath::F64Vec3 arrowPosition,
+                              FixMath::F64Quat arrowRotation, Unit* source, Unit* target, FixMath::F64 targetHeight,
+                              std::optional<FixMath::F64Vec3> targetPosition,
+                              std::optional<FixMath::F64> durPerMeter) override;
+    // Called by the snowball system.
+    void Absorb(Unit& unit);
+    void UpdateBallistic() override;
+
+    const std::list<Unit*>& AbsorbedUnits() const { return absorbedUnits_; }
+
+    Event<Unit&> OnAbsorb;
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    std::shared_ptr<SnowballSystem> snowballSystem_;
+    std::shared_ptr<AbilityManager> abilityManager_;
+    std::shared_ptr<LocationWrap> locationManager_;
+    std::list<Unit*> absorbedUnits_;
+    int32_t snowballId_ = 0;
+};
+
+// Waits in the thrower's hand, then pierces along its path and summons troops where it lands.
+class StoneProjectile : public RangeProjectile, public IBallisticUpdateProvider, public IBallisticWaitProvider {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.StoneProjectile"; }
+    void SetSettings(const RangeProjectileSettings& settings) override;
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+    void SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, FixMath::F64Vec3 arrowPosition,
+                              FixMath::F64Quat arrowRotation, Unit* source, Unit* target, FixMath::F64 targetHeight,
+                              std::optional<FixMath::F64Vec3> targetPosition,
+                              std::optional<FixMath::F64> durPerMeter) override;
+    // Called by the piercing summon ability right after the shot.
+    void SetUnitView(const ::Model::Configs::TroopsConfig* summonedTroop, Unit* source, Unit* target,
+                     FixMath::F64 speed);
+    // While still in hand: ends the flight without hit or troops. Afterwards: nothing.
+    void CancelSwing();
+    // Stops the piercing only.
+    void Restore();
+    void UpdateBallistic() override;
+    bool IsWait(FixMath::F64 time) override;
+
+    // For the views.
+    FixMath::F64 Speed;
+    Event<Unit&> OnTargetDamaged;
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    void StopDealingDamage();
+
+    FixMath::F64 delayStopFollowPivot_;
+    FixMath::F64 delayBeforeDealingDamage_;
+    FixMath::F64 dealDamageTs_;
+    std::shared_ptr<BattleTimeManager> battleTimeManager_;
+    std::shared_ptr<SummonProjectileService> summonProjectileService_;
+    std::shared_ptr<LocationWrap> locationManager_;
+    std::shared_ptr<UnitPiercingAoeSystem> unitPiercingAoeSystem_;
+    const ::Model::Configs::TroopsConfig* summonedTroop_ = nullptr;
+    Unit* source_ = nullptr;
+    Unit* target_ = nullptr;
+    // Never reset: one piercing area per stone.
+    int32_t arrowId_ = -1;
+    std::unique_ptr<DefaultBallisticWaiter> ballisticWaiter_;
 };
 
 class PoisonPuddleProjectile : public RangeProjectile {
@@ -273,11 +437,6 @@ public:
 class PoisonDebuffPuddleProjectile : public RangeProjectile {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.PoisonDebuffPuddleProjectile"; }
-};
-
-class ClawsProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.ClawsProjectile"; }
 };
 
 class UndeadMarkProjectile : public RangeProjectile {
