@@ -252,11 +252,11 @@ public:
         std::function<void()> Callback;
     };
 
-    void Place(float start, const std::shared_ptr<TweenBase>& child) {
+    void Place(float start, const std::shared_ptr<TweenBase>& child, bool appended) {
         child->owner_ = weak_from_this();
         child->nested_ = true;
         entries_.push_back({start, child, {}});
-        lastStart_ = start;
+        if (appended) lastStart_ = start;
         duration_ = std::max(duration_, start + child->NestedDuration());
     }
     void PlaceCallback(float at, std::function<void()> callback) {
@@ -272,7 +272,7 @@ public:
     }
 
     std::vector<Entry> entries_;
-    float lastStart_ = 0.0f;
+    float lastStart_ = 0.0f;  // of the last appended child
 
 private:
     void Apply(float eased, int32_t loop) override {
@@ -480,21 +480,21 @@ std::shared_ptr<TweenBase> SequenceHandle::Take(const TweenHandle& handle, const
 
 SequenceHandle& SequenceHandle::Append(const TweenHandle& tween) {
     if (auto sequence = Editable(tween_)) {
-        sequence->Place(sequence->duration_, Take(tween, *sequence));
+        sequence->Place(sequence->duration_, Take(tween, *sequence), true);
     }
     return *this;
 }
 
 SequenceHandle& SequenceHandle::Join(const TweenHandle& tween) {
     if (auto sequence = Editable(tween_)) {
-        sequence->Place(sequence->lastStart_, Take(tween, *sequence));
+        sequence->Place(sequence->lastStart_, Take(tween, *sequence), false);
     }
     return *this;
 }
 
 SequenceHandle& SequenceHandle::Insert(float at, const TweenHandle& tween) {
     if (auto sequence = Editable(tween_)) {
-        sequence->Place(std::max(at, 0.0f), Take(tween, *sequence));
+        sequence->Place(std::max(at, 0.0f), Take(tween, *sequence), false);
     }
     return *this;
 }

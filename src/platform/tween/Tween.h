@@ -98,7 +98,7 @@ public:
 
     // At the sequence's end.
     SequenceHandle& Append(const TweenHandle& tween);
-    // Where the last appended or inserted one starts.
+    // Where the last appended one starts (inserts leave that place as it is).
     SequenceHandle& Join(const TweenHandle& tween);
     SequenceHandle& Insert(float at, const TweenHandle& tween);
     SequenceHandle& AppendInterval(float seconds);
