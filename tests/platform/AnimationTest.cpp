@@ -13,6 +13,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/anim/PlayableDirector.h"
+#include "platform/tween/Tween.h"
+#include "platform/time/Time.h"
 #include "support/HeadlessEngineFixture.h"
 
 namespace PlatformTests {
@@ -52,6 +54,30 @@ protected:
         Handlers.push_back(Platform::AnimationEvents::Add(
             *this, "Shout", std::function<void(const std::string&)>([this](const std::string& s) { Heard.push_back(s); })));
     }
+};
+
+// In Update: asks for an attack and starts a tween; in LateUpdate: notes what it sees.
+class Driver : public Platform::Component {
+public:
+    explicit Driver(Animator& animator)
+        : Component(Platform::ComponentUpdates::Update | Platform::ComponentUpdates::LateUpdate), animator_(animator) {}
+    float Value = 0.0f;
+    std::vector<std::string> Seen;
+
+protected:
+    void Update() override {
+        if (Platform::Time::FrameCount() == 2) {
+            animator_.SetTrigger("Attack");
+            Platform::Tween::To([this] { return Value; }, [this](float v) { Value = v; }, 1.0f, 0.1f);
+        }
+    }
+    void LateUpdate() override {
+        Seen.push_back(std::string(animator_.GetCurrentAnimatorStateInfo().IsName("Attack") ? "Attack" : "Idle") +
+                       (Value == 0.0f ? " still" : " moved"));
+    }
+
+private:
+    Animator& animator_;
 };
 
 class AnimationTest : public TestSupport::HeadlessEngineFixture {
@@ -112,6 +138,16 @@ TEST_F(AnimationTest, ATriggerFiresItsTransitionAndIsConsumed) {
     EXPECT_TRUE(In(hero, "Attack"));
     EXPECT_FALSE(hero.GetBool("Attack"));
     EXPECT_FALSE(hero.IsInTransition());
+}
+
+TEST_F(AnimationTest, AnimatorsAdvanceBeforeLateUpdateAndTweensAfterIt) {
+    auto& hero = Hero();
+    auto driver = std::make_shared<Driver>(hero);
+    Engine().AddComponent(*hero.Node(), driver);
+    RunFrames(3, 0.1);
+    // Frame 2: the trigger set in Update is taken at the animation step; the tween made in
+    // Update first moves at that frame's tween step, after LateUpdate.
+    EXPECT_EQ(driver->Seen, (std::vector<std::string>{"Idle still", "Attack still", "Attack moved"}));
 }
 
 TEST_F(AnimationTest, ABoolConditionHoldsItsTransitionUntilTrue) {
