@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -108,6 +110,16 @@ TEST_F(TweenTest, AnAuthoredCurvePassesThroughItsKeysWithTheirTangents) {
     EXPECT_FLOAT_EQ(curve->Evaluate(-1.0f), 0.0f);
     EXPECT_FLOAT_EQ(curve->Evaluate(2.0f), 0.0f);
     EXPECT_THROW(Platform::AnimationCurve({{1.0f, 0.0f}, {0.5f, 1.0f}}), Ember::ArgumentException);
+
+    // The same curve as a resource file gives it.
+    Platform::AnimationCurve read;
+    ReadSerializedValue(read, boost::json::parse(R"([{"time": 0, "value": 0, "outTangent": 2},
+        {"time": 0.5, "value": 1}, {"time": 1, "value": 0, "inTangent": -1}])"));
+    EXPECT_FLOAT_EQ(read.Evaluate(0.25f), 0.625f);
+    EXPECT_FLOAT_EQ(read.Evaluate(0.75f), 0.5625f);
+    EXPECT_THROW(ReadSerializedValue(read, boost::json::parse(R"([{"time": 1, "value": 0}, {"time": 0, "value": 1}])")),
+                 Ember::FormatException);
+    EXPECT_THROW(ReadSerializedValue(read, boost::json::parse(R"([{"time": 0, "slope": 1}])")), Ember::FormatException);
 
     float value = 0.0f;
     FloatTween(value, 4.0f, 1.0f).SetEase(curve);
@@ -235,6 +247,18 @@ TEST_F(TweenTest, RestartAndYoyoLoopsEndWhereTheyShould) {
         EXPECT_EQ(steps, 2);
         EXPECT_EQ(completions, 1);
     }
+}
+
+TEST_F(TweenTest, ADelayHoldsTheTweenAndItsStartValueIsReadWhenItStarts) {
+    float value = 0.0f;
+    FloatTween(value, 10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
+    RunFrames(3, 0.1);
+    EXPECT_EQ(value, 0.0f);
+    value = 5.0f;
+    RunFrames(3, 0.1);  // 0.6 s: 0.1 s into the tween
+    EXPECT_NEAR(value, 5.5f, 1e-4f);
+    RunFrames(10, 0.1);
+    EXPECT_EQ(value, 10.0f);
 }
 
 TEST_F(TweenTest, DelayedCallsCountTheirOwnTime) {

@@ -1,9 +1,12 @@
 #include "platform/tween/Ease.h"
 
+#include <boost/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 
 #include "base/Exceptions.h"
+#include "base/Format.h"
 
 namespace Platform {
 namespace {
@@ -159,6 +162,46 @@ float AnimationCurve::Evaluate(float time) const {
     const float h01 = -2.0f * s3 + 3.0f * s2;
     const float h11 = s3 - s2;
     return h00 * a.Value + h10 * span * a.OutTangent + h01 * b.Value + h11 * span * b.InTangent;
+}
+
+
+
+void ReadSerializedValue(AnimationCurve& curve, const boost::json::value& json) {
+    const auto* keys = json.if_array();
+    if (!keys) {
+        throw Ember::FormatException("expected a list of curve keys");
+    }
+    std::vector<Keyframe> read;
+    for (const auto& item : *keys) {
+        const auto* key = item.if_object();
+        if (!key) {
+            throw Ember::FormatException("a curve key is an object");
+        }
+        Keyframe frame;
+        for (const auto& [name, value] : *key) {
+            float* slot = name == "time"         ? &frame.Time
+                          : name == "value"      ? &frame.Value
+                          : name == "inTangent"  ? &frame.InTangent
+                          : name == "outTangent" ? &frame.OutTangent
+                                                 : nullptr;
+            if (!slot) {
+                throw Ember::FormatException(Ember::Format("a curve key has no member \"{0}\"", std::string_view(name)));
+            }
+            if (!value.is_number()) {
+                throw Ember::FormatException(Ember::Format("the curve key's \"{0}\" is a number", std::string_view(name)));
+            }
+            *slot = static_cast<float>(value.to_number<double>());
+        }
+        if (!key->contains("time") || !key->contains("value")) {
+            throw Ember::FormatException("a curve key needs its \"time\" and \"value\"");
+        }
+        read.push_back(frame);
+    }
+    try {
+        curve = AnimationCurve(std::move(read));
+    } catch (const Ember::ArgumentException&) {
+        throw Ember::FormatException("the keys of a curve go forward in time");
+    }
 }
 
 }  // namespace Platform

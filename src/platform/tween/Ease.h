@@ -8,6 +8,8 @@
 //   bounce out with the parabolas of 7.5625 t² over the thirds of 2.75.
 // These belong to the platform; the battle's fixed-point easing is another thing.
 
+#include <boost/json/fwd.hpp>
+
 #include <memory>
 #include <span>
 #include <string_view>
@@ -57,5 +59,9 @@ public:
 private:
     std::vector<Keyframe> keys_;
 };
+
+// A curve member of a resource file: a list of keys, each {"time", "value", "inTangent",
+// "outTangent"} (tangents 0 when left out), in time order.
+void ReadSerializedValue(AnimationCurve& curve, const boost::json::value& json);
 
 }  // namespace Platform
