@@ -103,7 +103,8 @@ void Animator::SetBool(int32_t id, bool value, std::string_view name) {
         index >= 0 && controller_->Parameters[static_cast<size_t>(index)].Type == AnimatorParameterType::Trigger;
     if (trigger) {
         // A trigger is set and reset through its own calls.
-        Parameter(id, name, AnimatorParameterType::Float);
+        Engine::Current()->LogWarning(Ember::Format("Parameter '{0}' is a trigger, not a bool.",
+                                                    name.empty() ? Ember::Format("#{0}", id) : std::string(name)));
         return;
     }
     if (const auto* p = Parameter(id, name, AnimatorParameterType::Bool)) {
