@@ -7,8 +7,10 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "platform/PlatformSettings.h"
+#include "platform/anim/AnimationRunner.h"
 #include "platform/net/WebNetwork.h"
 #include "platform/resources/TemplateReader.h"
+#include "platform/tween/Tween.h"
 
 namespace Platform {
 
@@ -20,6 +22,8 @@ HeadlessEngine::HeadlessEngine() : store_(PlatformSettings::Current()->Resources
     network_ = std::make_shared<WebNetwork>(settings->WebMode, settings->SecretHeaders, trace_, clock_);
     surviving_.name = "DontDestroyOnLoad";
     scenes_.push_back(std::make_unique<Scene>(Scene{"Main", {}}));
+    tweening_ = std::make_unique<TweenRunner>(*this);
+    animating_ = std::make_unique<AnimationRunner>(*this);
 }
 
 HeadlessEngine::~HeadlessEngine() = default;
@@ -652,8 +656,10 @@ void HeadlessEngine::RunFrame(double dt) {
     RunStarts();
     RunUpdates(updating_, false);
     RunHooks(FrameStep::Tasks);
+    animating_->Step(static_cast<float>(clock_.DeltaTime()), static_cast<float>(clock_.UnscaledDeltaTime()));
     RunHooks(FrameStep::Animation);
     RunUpdates(lateUpdating_, true);
+    tweening_->Step(static_cast<float>(clock_.DeltaTime()), static_cast<float>(clock_.UnscaledDeltaTime()));
     RunHooks(FrameStep::Tweens);
     RunHooks(FrameStep::BeforeRender);
     RunHooks(FrameStep::Network);

@@ -25,8 +25,9 @@ struct PendingMembers;
 //     resource requests due this frame complete;
 //  2. the Input hooks;
 //  3. Start of every component due to start, then Update of every updating one;
-//  4. the Tasks hooks; 5. the Animation hooks; 6. LateUpdate;
-//  7. the Tweens hooks; 8. the BeforeRender hooks, then the Network hooks, then the web
+//  4. the Tasks hooks; 5. animators, clip players and timelines (Animating), then the
+//     Animation hooks; 6. LateUpdate;
+//  7. tweens and delayed calls (Tweening), then the Tweens hooks; 8. the BeforeRender hooks, then the Network hooks, then the web
 //     network's step (WebNetwork::RunStep);
 //  9. EndFrame: the deferred destructions.
 // Each step walks in creation order over what it had when it began: what is added during a
@@ -78,6 +79,8 @@ public:
     RandomGenerator& Random() override { return random_; }
     TraceLog& Trace() override { return trace_; }
     WebNetwork& Network() override { return *network_; }
+    TweenRunner& Tweening() override { return *tweening_; }
+    AnimationRunner& Animating() override { return *animating_; }
 
     // Driving the engine.
     void SetPlaying(bool playing) { playing_ = playing; }
@@ -164,6 +167,9 @@ private:
     RandomGenerator random_;
     TraceLog trace_;
     std::shared_ptr<WebNetwork> network_;  // after the clock and trace it uses
+    // Last, so they go before the nodes their work points at.
+    std::unique_ptr<TweenRunner> tweening_;
+    std::unique_ptr<AnimationRunner> animating_;
     mutable std::mutex consoleLock_;
     std::vector<ConsoleLine> console_;
     ConsoleSink consoleSink_;

@@ -18,6 +18,8 @@
 namespace Platform {
 
 class WebNetwork;
+class TweenRunner;
+class AnimationRunner;
 
 // The steps of a frame that code outside the engine hooks into, in frame order. Components'
 // Start, Update and LateUpdate come between them: Input, Update, Tasks, Animation,
@@ -146,6 +148,10 @@ public:
     virtual TraceLog& Trace() = 0;
     // Where web requests run (WebRequest::Send).
     virtual WebNetwork& Network() = 0;
+    // The tweens and delayed calls (the tween step), and the animators, clip players and
+    // timelines with their clip event handlers (the animation step).
+    virtual TweenRunner& Tweening() = 0;
+    virtual AnimationRunner& Animating() = 0;
 };
 
 template <typename C>

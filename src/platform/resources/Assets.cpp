@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "platform/anim/AnimationAssets.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Platform {
@@ -95,10 +96,42 @@ std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(std::string_view name) cons
     return it == sprites_.end() ? nullptr : *it;
 }
 
+const SerializedMembers<ClipEvent>& ClipEvent::Serialized() {
+    using M = SerializedMembers<ClipEvent>;
+    static const M members{
+        M::Member<&ClipEvent::Time>("time"),
+        M::Member<&ClipEvent::Function>("function"),
+        M::Member<&ClipEvent::Int>("int"),
+        M::Member<&ClipEvent::Float>("float"),
+        M::Member<&ClipEvent::Text>("text"),
+    };
+    return members;
+}
+
 const SerializedMembers<Clip>& Clip::Serialized() {
     using M = SerializedMembers<Clip>;
-    static const M members{M::Member<&Clip::Length>("length")};
+    static const M members{
+        M::Member<&Clip::Length>("length"),
+        M::Member<&Clip::Loop>("loop"),
+        M::Member<&Clip::Events>("events"),
+    };
     return members;
+}
+
+void Clip::AfterRead() {
+    if (!(Length >= 0.0f)) {
+        throw Ember::FormatException(Ember::Format("a clip's length is not below 0, not {0}", Length));
+    }
+    for (const auto& event : Events) {
+        if (event.Function.empty()) {
+            throw Ember::FormatException("a clip event names its \"function\"");
+        }
+        if (!(event.Time >= 0.0f && event.Time <= Length)) {
+            throw Ember::FormatException(Ember::Format("the event \"{0}\" at {1} s lies outside the {2} s clip",
+                                                       event.Function, event.Time, Length));
+        }
+    }
+    std::stable_sort(Events.begin(), Events.end(), [](const auto& a, const auto& b) { return a.Time < b.Time; });
 }
 
 void RegisterPlatformAssetTypes() {
@@ -106,6 +139,7 @@ void RegisterPlatformAssetTypes() {
     ResourceTypes::Register<Sprite>();
     ResourceTypes::Register<SpriteAtlas>();
     ResourceTypes::Register<Clip>();
+    RegisterAnimationAssetTypes();
 }
 
 }  // namespace Platform

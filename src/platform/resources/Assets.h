@@ -65,12 +65,30 @@ public:
     std::string Text;
 };
 
-// An animation or audio clip as the stand-ins need it: its length in seconds.
+// A moment of a clip that calls the handlers registered under Function on the playing
+// node, with whichever of the arguments a handler takes.
+struct ClipEvent {
+    float Time = 0.0f;
+    std::string Function;
+    int32_t Int = 0;
+    float Float = 0.0f;
+    std::string Text;
+
+    static const SerializedMembers<ClipEvent>& Serialized();
+    bool operator==(const ClipEvent&) const = default;
+};
+
+// An animation or audio clip as the stand-ins need it: its length in seconds, whether it
+// loops, and its events in time order.
 class Clip : public Resource {
 public:
     float Length = 0.0f;
+    bool Loop = false;
+    std::vector<ClipEvent> Events;
 
     static const SerializedMembers<Clip>& Serialized();
+    // A length not below 0, and every event inside it (sorted by time, ties in file order).
+    void AfterRead();
 };
 
 void RegisterPlatformAssetTypes();
@@ -85,3 +103,4 @@ EMBER_TYPE_NAME(Platform::Sprite, "Platform.Sprite")
 EMBER_TYPE_NAME(Platform::SpriteAtlas, "Platform.SpriteAtlas")
 EMBER_TYPE_NAME(Platform::TextAsset, "Platform.TextAsset")
 EMBER_TYPE_NAME(Platform::Clip, "Platform.Clip")
+EMBER_TYPE_NAME(Platform::ClipEvent, "Platform.ClipEvent")
