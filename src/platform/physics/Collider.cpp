@@ -46,8 +46,8 @@ void Physics::Remove(const Collider& collider) {
     });
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask) {
-    std::vector<RaycastHit> hits;
+template <typename OnHit>
+void Physics::CastAgainstLive(const Ray& ray, float maxDistance, int32_t layerMask, OnHit&& onHit) {
     auto& live = Live();
     std::erase_if(live, [](const std::weak_ptr<Collider>& entry) { return entry.expired(); });
     for (const auto& entry : live) {
@@ -60,20 +60,27 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
             continue;
         }
         if (auto hit = collider->Raycast(ray, maxDistance)) {
-            hits.push_back(std::move(*hit));
+            onHit(std::move(*hit));
         }
     }
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask) {
+    std::vector<RaycastHit> hits;
+    CastAgainstLive(ray, maxDistance, layerMask, [&](RaycastHit&& hit) { hits.push_back(std::move(hit)); });
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
     return hits;
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int32_t layerMask) {
-    auto hits = RaycastAll(ray, maxDistance, layerMask);
-    if (hits.empty()) {
-        return std::nullopt;
-    }
-    return std::move(hits.front());
+    std::optional<RaycastHit> nearest;
+    CastAgainstLive(ray, maxDistance, layerMask, [&](RaycastHit&& hit) {
+        if (!nearest || hit.Distance < nearest->Distance) {  // a tie keeps the one made first
+            nearest = std::move(hit);
+        }
+    });
+    return nearest;
 }
 
 // ---- box

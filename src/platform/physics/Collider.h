@@ -96,6 +96,8 @@ private:
     friend class Collider;
     static void Add(const std::shared_ptr<Collider>& collider);
     static void Remove(const Collider& collider);
+    template <typename OnHit>
+    static void CastAgainstLive(const Ray& ray, float maxDistance, int32_t layerMask, OnHit&& onHit);
 };
 
 }  // namespace Platform
