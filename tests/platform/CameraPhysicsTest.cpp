@@ -128,6 +128,8 @@ TEST_F(CameraPhysicsTest, RaycastAllSortsByDistanceWithTiesInCreationOrder) {
     }
     EXPECT_EQ(order, (std::vector<const Collider*>{ball.get(), near.get(), tieA.get(), tieB.get(), far.get()}));
     EXPECT_NEAR(hits[0].Distance, 2.5f, 1e-5f);
+    // The nearest hit alone breaks the same tie the same way.
+    EXPECT_EQ(Physics::Raycast(Ray({0, 0, 6}, Vector3::Forward()))->Collider.Get(), tieA.get());
     ExpectNear(hits[0].Normal, Vector3::Back(), "sphere normal");
 }
 
