@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "RenderFixture.h"
 #include "platform/camera/Camera.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Audio.h"
+#include "platform/render/Light.h"
+#include "platform/render/Particles.h"
 
 namespace PlatformTests {
 namespace {
@@ -191,6 +196,50 @@ TEST_F(CameraPhysicsTest, ClosestPointsAndBoundsFollowTheNodesTransform) {
     EXPECT_EQ(hit->Collider.Get(), box.get());
     EXPECT_NEAR(hit->Distance, 7.0f, 1e-4f);
     ExpectNear(hit->Normal, Vector3::Right(), "box normal");
+}
+
+TEST_F(CameraPhysicsTest, TheSceneComponentsAreReadFromTemplates) {
+    const auto folder = TempDir() / "resources";
+    std::filesystem::create_directories(folder / "Fx");
+    std::ofstream(folder / "Fx" / "Boom.json") << R"({"type": "Platform.Clip", "members": {"length": 0.5}})";
+    std::ofstream(folder / "Fx" / "Stage.json") << R"({"type": "Platform.NodeTemplate", "root": {"layer": 4,
+        "position": [0, 0, 6], "components": [
+        {"type": "Platform.Light", "members": {"type": "Directional", "color": [1, 0.5, 0], "intensity": 2}},
+        {"type": "Platform.Camera", "members": {"fieldOfView": 40, "nearClipPlane": 1, "main": true}},
+        {"type": "Platform.BoxCollider", "members": {"center": [0, 0, 1], "size": [2, 2, 2]}},
+        {"type": "Platform.SphereCollider", "members": {"radius": 3}},
+        {"type": "Platform.ParticleSystem", "members": {"duration": 2, "loop": false, "startLifetime": 1}},
+        {"type": "Platform.TrailRenderer", "members": {"time": 0.5, "emitting": false}},
+        {"type": "Platform.AudioSource", "members": {"clip": "Fx/Boom", "volume": 0.25, "loop": true}}]}})";
+    PlatformSettings settings;
+    settings.ResourcesFolder = folder.string();
+    InstallEngine(settings);
+
+    const auto stage = std::dynamic_pointer_cast<const NodeTemplate>(Engine().LoadResource("Fx/Stage"));
+    ASSERT_TRUE(stage);
+    auto& node = Engine().Instantiate(*stage);
+    const auto light = node.GetComponent<Light>();
+    EXPECT_EQ(light->Type(), LightType::Directional);
+    EXPECT_EQ(light->GetColor(), (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(light->Intensity(), 2.0f);
+    const auto camera = node.GetComponent<Camera>();
+    EXPECT_EQ(camera->FieldOfView(), 40.0f);
+    EXPECT_EQ(camera->NearClipPlane(), 1.0f);
+    EXPECT_EQ(Camera::Main(), camera);
+    EXPECT_EQ(node.GetComponent<BoxCollider>()->Size(), (Vector3{2, 2, 2}));
+    EXPECT_EQ(node.GetComponent<SphereCollider>()->Radius(), 3.0f);
+    const auto hit = Physics::Raycast(Ray({0, 0, 0}, Vector3::Forward()), 100.0f, 1 << 4);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->Collider.Get(), node.GetComponent<SphereCollider>().get());
+    const auto particles = node.GetComponent<ParticleSystem>();
+    EXPECT_EQ(particles->Duration(), 2.0f);
+    EXPECT_FALSE(particles->Loop());
+    EXPECT_EQ(particles->StartLifetime(), 1.0f);
+    EXPECT_FALSE(node.GetComponent<TrailRenderer>()->Emitting());
+    const auto audio = node.GetComponent<AudioSource>();
+    EXPECT_EQ(audio->Clip(), Engine().LoadResource("Fx/Boom"));
+    EXPECT_EQ(audio->Volume(), 0.25f);
+    EXPECT_TRUE(audio->Loop());
 }
 
 }  // namespace

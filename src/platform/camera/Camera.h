@@ -4,11 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "platform/Component.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Ray.h"
 #include "platform/render/ObjectHandle.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Platform {
 
@@ -50,6 +52,8 @@ public:
     // The first camera marked main that is active and enabled, in creation order; null if none.
     static std::shared_ptr<Camera> Main();
 
+    static const SerializedMembers<Camera>& Serialized();
+
 private:
     float TanHalfFieldOfView() const;
 
@@ -62,3 +66,5 @@ private:
 };
 
 }  // namespace Platform
+
+EMBER_TYPE_NAME(Platform::Camera, "Platform.Camera")

@@ -6,10 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "platform/Component.h"
 #include "platform/math/Bounds.h"
 #include "platform/physics/Ray.h"
 #include "platform/render/ObjectHandle.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Platform {
 
@@ -52,6 +54,8 @@ public:
     Vector3 ClosestPoint(Vector3 point) const override;
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const override;
 
+    static const SerializedMembers<BoxCollider>& Serialized();
+
 private:
     Vector3 center_;
     Vector3 size_ = Vector3::One();
@@ -68,6 +72,8 @@ public:
     Bounds GetBounds() const override;
     Vector3 ClosestPoint(Vector3 point) const override;
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const override;
+
+    static const SerializedMembers<SphereCollider>& Serialized();
 
 private:
     Vector3 WorldCenter() const;
@@ -101,3 +107,6 @@ private:
 };
 
 }  // namespace Platform
+
+EMBER_TYPE_NAME(Platform::BoxCollider, "Platform.BoxCollider")
+EMBER_TYPE_NAME(Platform::SphereCollider, "Platform.SphereCollider")

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "platform/render/FrameStepped.h"
 #include "platform/render/ObjectHandle.h"
 #include "platform/resources/Assets.h"
@@ -87,6 +88,8 @@ public:
     double Time() const { return time_; }
     const std::vector<AudioCall>& Calls() const { return calls_; }
 
+    static const SerializedMembers<AudioSource>& Serialized();
+
 protected:
     void Step(const FrameClock& clock) override;
 
@@ -104,3 +107,5 @@ private:
 };
 
 }  // namespace Platform
+
+EMBER_TYPE_NAME(Platform::AudioSource, "Platform.AudioSource")

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "base/TypeName.h"
 #include "platform/Component.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Platform {
 
@@ -18,6 +20,8 @@ public:
     float Intensity() const { return intensity_; }
     void SetIntensity(float intensity) { intensity_ = intensity; }
 
+    static const SerializedMembers<Light>& Serialized();
+
 private:
     LightType type_ = LightType::Point;
     Platform::Color color_{1.0f, 1.0f, 1.0f, 1.0f};
@@ -25,3 +29,5 @@ private:
 };
 
 }  // namespace Platform
+
+EMBER_TYPE_NAME(Platform::Light, "Platform.Light")

@@ -4,8 +4,10 @@
 #include <limits>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/FrameStepped.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Platform {
 
@@ -31,6 +33,8 @@ public:
     bool IsAlive() const { return emitting_ || elapsed_ < emissionEnd_ + startLifetime_; }
     // Seconds since Play.
     double Time() const { return elapsed_; }
+
+    static const SerializedMembers<ParticleSystem>& Serialized();
 
 protected:
     void Step(const FrameClock& clock) override;
@@ -58,6 +62,8 @@ public:
     Vector3 GetPosition(int32_t index) const { return points_.at(static_cast<size_t>(index)).Position; }
     void Clear() { points_.clear(); }
 
+    static const SerializedMembers<TrailRenderer>& Serialized();
+
 protected:
     void Step(const FrameClock& clock) override;
 
@@ -72,3 +78,6 @@ private:
 };
 
 }  // namespace Platform
+
+EMBER_TYPE_NAME(Platform::ParticleSystem, "Platform.ParticleSystem")
+EMBER_TYPE_NAME(Platform::TrailRenderer, "Platform.TrailRenderer")

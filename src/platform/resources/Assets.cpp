@@ -114,6 +114,7 @@ void RegisterPlatformAssetTypes() {
     ResourceTypes::Register<Sprite>();
     ResourceTypes::Register<SpriteAtlas>();
     ResourceTypes::Register<Clip>();
+    RegisterPlatformSceneComponentTypes();
 }
 
 }  // namespace Platform

@@ -97,6 +97,8 @@ public:
 };
 
 void RegisterPlatformAssetTypes();
+// Lights, cameras, colliders, particles, trails and audio sources (render/SceneComponentTypes.cpp).
+void RegisterPlatformSceneComponentTypes();
 
 }  // namespace Platform
 
