@@ -76,6 +76,25 @@ TEST_F(ParticlesTest, ASystemOnAnInactiveNodeDoesNotAdvance) {
     EXPECT_EQ(FramesAlive(*system), 4);
 }
 
+TEST_F(ParticlesTest, PlayStopAndClearReachTheSystemsBelowUnlessToldOtherwise) {
+    auto& root = Engine().CreateNode("Effect");
+    auto& hidden = Engine().CreateChild("Hidden", &root);
+    auto& leaf = Engine().CreateChild("Leaf", &hidden);
+    auto top = Add<ParticleSystem>(root);
+    auto inner = Add<ParticleSystem>(leaf);
+    Engine().SetActive(hidden, false);
+    top->Play(false);
+    EXPECT_FALSE(inner->IsEmitting());
+    top->Play();
+    EXPECT_TRUE(inner->IsEmitting());
+    top->Stop();
+    EXPECT_FALSE(inner->IsEmitting());
+    EXPECT_TRUE(inner->IsAlive());
+    top->Clear();
+    EXPECT_FALSE(inner->IsAlive());
+    EXPECT_FALSE(top->IsAlive());
+}
+
 TEST_F(ParticlesTest, ATrailKeepsItsLastSecondsAndClearEmptiesIt) {
     auto& node = Engine().CreateNode("Arrow");
     auto trail = Add<TrailRenderer>(node);

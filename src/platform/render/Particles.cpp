@@ -18,7 +18,34 @@ void FrameStepped::OnCreate() {
 
 const FrameClock& FrameStepped::Clock() { return Engine::Current()->Clock(); }
 
-void ParticleSystem::Play() {
+template <typename F>
+void ParticleSystem::ForEach(bool withChildren, F&& action) {
+    action(*this);
+    if (!withChildren || Node() == nullptr) {
+        return;
+    }
+    // The subtrees below the node, depth first.
+    const auto visit = [&](const auto& self, const SceneNode& node) -> void {
+        for (const auto& component : node.Components()) {
+            auto* system = dynamic_cast<ParticleSystem*>(component.get());
+            if (system && !system->IsDestroyed()) {
+                action(*system);
+            }
+        }
+        for (const auto& child : node.Children()) {
+            self(self, *child);
+        }
+    };
+    for (const auto& child : Node()->Children()) {
+        visit(visit, *child);
+    }
+}
+
+void ParticleSystem::Play(bool withChildren) { ForEach(withChildren, [](ParticleSystem& s) { s.PlayOne(); }); }
+void ParticleSystem::Stop(bool withChildren) { ForEach(withChildren, [](ParticleSystem& s) { s.StopOne(); }); }
+void ParticleSystem::Clear(bool withChildren) { ForEach(withChildren, [](ParticleSystem& s) { s.ClearOne(); }); }
+
+void ParticleSystem::PlayOne() {
     if (emitting_) {
         return;
     }
@@ -28,14 +55,14 @@ void ParticleSystem::Play() {
     playFrame_ = Clock().FrameCount();
 }
 
-void ParticleSystem::Stop() {
+void ParticleSystem::StopOne() {
     if (emitting_) {
         emitting_ = false;
         emissionEnd_ = elapsed_;
     }
 }
 
-void ParticleSystem::Clear() {
+void ParticleSystem::ClearOne() {
     emitting_ = false;
     emissionEnd_ = -std::numeric_limits<double>::infinity();
 }

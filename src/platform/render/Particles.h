@@ -22,12 +22,14 @@ public:
     float StartLifetime() const { return startLifetime_; }
     void SetStartLifetime(float seconds) { startLifetime_ = seconds; }
 
-    // Starts emitting from the beginning; while it already emits, nothing changes.
-    void Play();
+    // Each acts on this system and, with children, on every particle system below its node
+    // (inactive ones included), in child order.
+    // Starts emitting from the beginning; while a system already emits, it goes on as it was.
+    void Play(bool withChildren = true);
     // Stops emitting; what was emitted lives on.
-    void Stop();
-    // Removes every particle and stops: it ends at once.
-    void Clear();
+    void Stop(bool withChildren = true);
+    // Removes every particle and stops: the system ends at once.
+    void Clear(bool withChildren = true);
 
     bool IsEmitting() const { return emitting_; }
     bool IsAlive() const { return emitting_ || elapsed_ < emissionEnd_ + startLifetime_; }
@@ -40,6 +42,12 @@ protected:
     void Step(const FrameClock& clock) override;
 
 private:
+    template <typename F>
+    void ForEach(bool withChildren, F&& action);
+    void PlayOne();
+    void StopOne();
+    void ClearOne();
+
     float duration_ = 5.0f;
     bool loop_ = true;
     float startLifetime_ = 5.0f;
