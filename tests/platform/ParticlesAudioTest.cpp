@@ -158,6 +158,9 @@ TEST_F(AudioTest, AClipPlaysForItsLengthInRealTimeUnlessItLoops) {
     RunFrames(3, 0.25);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_EQ(source->Time(), 0.25);
+    source->SetClip(nullptr);
+    RunFrames(1, 0.25);
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(AudioTest, AnExposedParameterReadsBackAndAnUnknownOneChangesNothing) {

@@ -74,6 +74,11 @@ void AudioSource::Step(const FrameClock& clock) {
     if (!playing_ || clock.FrameCount() == playFrame_) {
         return;
     }
+    if (!clip_) {  // the clip was taken away while it played
+        playing_ = false;
+        time_ = 0.0;
+        return;
+    }
     time_ += clock.UnscaledDeltaTime();
     const double length = clip_->Length;
     if (time_ >= length) {
