@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -59,14 +60,45 @@ bool Flag(std::string_view name, const boost::json::value& value) {
     return value.as_bool();
 }
 
+float Number(std::string_view name, const boost::json::value& value) {
+    if (!value.is_number()) {
+        WrongKind(name, "a number");
+    }
+    const double number = value.to_number<double>();
+    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
+        WrongKind(name, "a finite number");
+    }
+    return static_cast<float>(number);
+}
+
+Rect ScreenRect(std::string_view name, const boost::json::value& value) {
+    const auto* object = value.if_object();
+    if (!object || object->size() != 4) {
+        WrongKind(name, "an object of \"x\", \"y\", \"width\" and \"height\"");
+    }
+    Rect rect;
+    for (const auto& [key, part] : *object) {
+        float* field = key == "x" ? &rect.x : key == "y" ? &rect.y : key == "width" ? &rect.width
+                     : key == "height" ? &rect.height : nullptr;
+        if (!field) {
+            WrongKind(name, "an object of \"x\", \"y\", \"width\" and \"height\"");
+        }
+        *field = Number(name, part);
+    }
+    if (rect.width < 0.0f || rect.height < 0.0f) {
+        WrongKind(name, "a rectangle of no negative size");
+    }
+    return rect;
+}
+
 struct Member {
     std::string_view Name;
     std::function<void(PlatformSettings&, const boost::json::value&)> Read;
 };
 
 // Every member once: its JSON name and how its value is read.
-const std::array<Member, 19>& Members() {
-    static const std::array<Member, 19> members{{
+const std::array<Member, 24>& Members() {
+    static const std::array<Member, 24> members{{
         {"randomSeed",
          [](PlatformSettings& s, const boost::json::value& v) {
              const auto n = Integer(v);
@@ -158,6 +190,34 @@ const std::array<Member, 19>& Members() {
         {"resourceLoadFrames",
          [](PlatformSettings& s, const boost::json::value& v) {
              s.ResourceLoadFrames = Int32("resourceLoadFrames", v, 1);
+         }},
+        {"screenWidth",
+         [](PlatformSettings& s, const boost::json::value& v) { s.ScreenWidth = Int32("screenWidth", v, 1); }},
+        {"screenHeight",
+         [](PlatformSettings& s, const boost::json::value& v) { s.ScreenHeight = Int32("screenHeight", v, 1); }},
+        {"screenDpi",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.ScreenDpi = Number("screenDpi", v);
+             if (s.ScreenDpi <= 0.0f) {
+                 WrongKind("screenDpi", "a positive number");
+             }
+         }},
+        {"safeArea",
+         [](PlatformSettings& s, const boost::json::value& v) { s.SafeArea = ScreenRect("safeArea", v); }},
+        {"qualityLevels",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             const auto* list = v.if_array();
+             if (!list || list->empty()) {
+                 WrongKind("qualityLevels", "a non-empty array of level names");
+             }
+             std::vector<std::string> names;
+             for (const auto& name : *list) {
+                 if (!name.is_string() || name.as_string().empty()) {
+                     WrongKind("qualityLevels", "a non-empty array of level names");
+                 }
+                 names.emplace_back(name.as_string());
+             }
+             s.QualityLevels = std::move(names);
          }},
     }};
     return members;

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <boost/json/value.hpp>
 
+#include "platform/math/Rect.h"
 #include "platform/net/WebRequestMode.h"
 
 namespace Platform {
@@ -58,6 +60,17 @@ struct PlatformSettings {
     std::string ResourcesFolder = "data/templates";
     // "resourceLoadFrames": frames from an asynchronous resource load until it is done (at least 1).
     int32_t ResourceLoadFrames = 1;
+
+    // Screen and rendering.
+    // "screenWidth", "screenHeight" (pixels, at least 1; a portrait phone), "screenDpi".
+    int32_t ScreenWidth = 1080;
+    int32_t ScreenHeight = 1920;
+    float ScreenDpi = 440.0f;
+    // "safeArea": {"x", "y", "width", "height"} in pixels; the whole screen when not given.
+    std::optional<Rect> SafeArea = std::nullopt;
+    // "qualityLevels": the quality level names, lowest first (at least one); the last is in
+    // force at start.
+    std::vector<std::string> QualityLevels{"Low", "Medium", "High"};
 
     // The defaults overlaid with the members of a JSON object. An unknown member, or a value
     // of the wrong kind, fails with a FormatException naming it; nothing is returned then.

@@ -40,6 +40,15 @@ TEST(PlatformSettingsTest, MembersOverlayTheDefaults) {
     EXPECT_EQ(resources.ResourcesFolder, "fixtures/res");
     EXPECT_EQ(resources.ResourceLoadFrames, 3);
     EXPECT_EQ(PlatformSettings{}.ResourcesFolder, "data/templates");
+    const auto screen = PlatformSettings::FromJson(boost::json::parse(
+        R"({"screenWidth": 720, "screenHeight": 1280, "screenDpi": 320.5,)"
+        R"( "safeArea": {"x": 0, "y": 40, "width": 720, "height": 1200}, "qualityLevels": ["Fast", "Fine"]})"));
+    EXPECT_EQ(screen.ScreenWidth, 720);
+    EXPECT_EQ(screen.ScreenHeight, 1280);
+    EXPECT_EQ(screen.ScreenDpi, 320.5f);
+    EXPECT_EQ(screen.SafeArea, Platform::Rect(0, 40, 720, 1200));
+    EXPECT_EQ(screen.QualityLevels, (std::vector<std::string>{"Fast", "Fine"}));
+    EXPECT_EQ(PlatformSettings{}.SafeArea, std::nullopt);
 }
 
 TEST(PlatformSettingsTest, BadMembersFailNamingWhatWasWrong) {
@@ -60,6 +69,16 @@ TEST(PlatformSettingsTest, BadMembersFailNamingWhatWasWrong) {
         {R"({"resourcesFolder": ""})", "Platform setting \"resourcesFolder\" must be a folder name"},
         {R"({"signInResult": "ok"})",
          "Platform setting \"signInResult\" must be one of \"success\", \"internalError\", \"canceled\""},
+        {R"({"screenWidth": 0})", "Platform setting \"screenWidth\" must be a 32-bit integer of at least 1"},
+        {R"({"screenDpi": 0})", "Platform setting \"screenDpi\" must be a positive number"},
+        {R"({"screenDpi": "high"})", "Platform setting \"screenDpi\" must be a number"},
+        {R"({"safeArea": {"x": 0, "y": 0, "width": 10}})",
+         "Platform setting \"safeArea\" must be an object of \"x\", \"y\", \"width\" and \"height\""},
+        {R"({"safeArea": {"x": 0, "y": 0, "width": 10, "height": -1}})",
+         "Platform setting \"safeArea\" must be a rectangle of no negative size"},
+        {R"({"qualityLevels": []})", "Platform setting \"qualityLevels\" must be a non-empty array of level names"},
+        {R"({"qualityLevels": ["Low", ""]})",
+         "Platform setting \"qualityLevels\" must be a non-empty array of level names"},
         {R"([1])", "Platform settings must be a JSON object"},
     };
     for (const auto& [json, message] : cases) {

@@ -18,7 +18,7 @@ int HexDigit(char c) {
 }
 
 // One "rrggbbaa" string per pixel, bottom row first.
-void ReadPixels(std::vector<uint8_t>& pixels, const boost::json::value& json) {
+void ReadPixelList(std::vector<uint8_t>& pixels, const boost::json::value& json) {
     if (!json.is_array()) {
         throw Ember::FormatException("expected a list of \"rrggbbaa\" pixels");
     }
@@ -43,12 +43,20 @@ void ReadPixels(std::vector<uint8_t>& pixels, const boost::json::value& json) {
 
 }  // namespace
 
+Texture2D::Texture2D(int32_t width, int32_t height) : Width(width), Height(height) {
+    if (width < 0 || height < 0) {
+        throw Ember::ArgumentOutOfRangeException("width", Ember::Format("{0}×{1}", width, height),
+                                                 "A texture's size cannot be negative.");
+    }
+    Pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+}
+
 const SerializedMembers<Texture2D>& Texture2D::Serialized() {
     using M = SerializedMembers<Texture2D>;
     static const M members{
         M::Member<&Texture2D::Width>("width"),
         M::Member<&Texture2D::Height>("height"),
-        M::Custom<&Texture2D::Pixels, &ReadPixels>("pixels"),
+        M::Custom<&Texture2D::Pixels, &ReadPixelList>("pixels"),
     };
     return members;
 }
@@ -140,6 +148,7 @@ void RegisterPlatformAssetTypes() {
     ResourceTypes::Register<SpriteAtlas>();
     ResourceTypes::Register<Clip>();
     RegisterAnimationAssetTypes();
+    RegisterPlatformSceneComponentTypes();
 }
 
 }  // namespace Platform

@@ -18,6 +18,9 @@
 
 namespace Platform {
 
+// How a texture is sampled when drawn or copied with scaling.
+enum class FilterMode { Point, Bilinear, Trilinear };
+
 // An image held as RGBA8 bytes, rows from the bottom up (4 × Width × Height bytes).
 class Texture2D : public Resource {
 public:
@@ -25,9 +28,29 @@ public:
     int32_t Height = 0;
     std::vector<uint8_t> Pixels;
 
+    Texture2D() = default;
+    // Transparent black.
+    Texture2D(int32_t width, int32_t height);
+
+    // Sampling belongs to the GPU side of the texture, so a shared, read-only texture can
+    // still switch it (and keeps the switch).
+    Platform::FilterMode FilterMode() const { return filterMode_; }
+    void SetFilterMode(Platform::FilterMode mode) const { filterMode_ = mode; }
+    // Hands the pixels to the GPU; headless, each call is counted.
+    void Apply() { ++uploads_; }
+    int32_t Uploads() const { return uploads_; }
+    // Copies the region (x, y, width, height) of the active render target into these pixels
+    // with its corner at (destX, destY). No active target, or a region outside either
+    // picture, fails and changes nothing.
+    void ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height, int32_t destX, int32_t destY);
+
     static const SerializedMembers<Texture2D>& Serialized();
     // The pixel count must match the size.
     void AfterRead() const;
+
+private:
+    mutable Platform::FilterMode filterMode_ = Platform::FilterMode::Bilinear;
+    int32_t uploads_ = 0;
 };
 
 // A region of a texture, in pixels, with its pivot as a fraction of the region.
@@ -92,6 +115,8 @@ public:
 };
 
 void RegisterPlatformAssetTypes();
+// Lights, cameras, colliders, particles, trails and audio sources (render/SceneComponentTypes.cpp).
+void RegisterPlatformSceneComponentTypes();
 
 }  // namespace Platform
 

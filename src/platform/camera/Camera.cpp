@@ -1,0 +1,62 @@
+#include "platform/camera/Camera.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/SceneNode.h"
+#include "platform/render/Screen.h"
+
+namespace Platform {
+
+void Camera::SetTargetTexture(ObjectHandle<RenderTexture> target) {
+    const RenderTexture* texture = target.Get();
+    targetChanges_.push_back({texture ? texture->Width() : 0, texture ? texture->Height() : 0});
+    target_ = std::move(target);
+}
+
+int32_t Camera::PixelWidth() const {
+    const RenderTexture* texture = target_.Get();
+    return texture ? texture->Width() : Screen::Width();
+}
+
+int32_t Camera::PixelHeight() const {
+    const RenderTexture* texture = target_.Get();
+    return texture ? texture->Height() : Screen::Height();
+}
+
+float Camera::TanHalfFieldOfView() const { return std::tan(fieldOfView_ * 0.017453292f * 0.5f); }
+
+Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
+    const auto& transform = Node()->GetTransform();
+    const float tanHalf = TanHalfFieldOfView();
+    const float x = screenPoint.x / static_cast<float>(PixelWidth()) * 2.0f - 1.0f;
+    const float y = screenPoint.y / static_cast<float>(PixelHeight()) * 2.0f - 1.0f;
+    const Vector3 local(x * tanHalf * Aspect(), y * tanHalf, 1.0f);
+    const Quaternion rotation = transform.Rotation();
+    return Ray(transform.Position() + rotation * (local * near_), rotation * local);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
+    const auto& transform = Node()->GetTransform();
+    const Vector3 local = Quaternion::Inverse(transform.Rotation()) * (worldPoint - transform.Position());
+    const float tanHalf = TanHalfFieldOfView();
+    const float x = local.x / (local.z * tanHalf * Aspect());
+    const float y = local.y / (local.z * tanHalf);
+    return {(x + 1.0f) * 0.5f * static_cast<float>(PixelWidth()), (y + 1.0f) * 0.5f * static_cast<float>(PixelHeight()),
+            local.z};
+}
+
+std::shared_ptr<Camera> Camera::Main() {
+    std::shared_ptr<Camera> first;
+    for (auto& component : Engine::Current()->FindComponents([](const Component& c) {
+             const auto* camera = dynamic_cast<const Camera*>(&c);
+             return camera && camera->IsMain() && camera->IsActiveAndEnabled();
+         })) {
+        if (!first || component->GetInstanceID() < first->GetInstanceID()) {
+            first = std::static_pointer_cast<Camera>(std::move(component));
+        }
+    }
+    return first;
+}
+
+}  // namespace Platform

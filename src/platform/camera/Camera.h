@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/TypeName.h"
+#include "platform/Component.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/Ray.h"
+#include "platform/render/ObjectHandle.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/resources/SerializedMembers.h"
+
+namespace Platform {
+
+// A switch of a camera's target texture, kept by size (0 × 0 for the screen).
+struct TargetTextureChange {
+    int32_t Width = 0;
+    int32_t Height = 0;
+    bool operator==(const TargetTextureChange&) const = default;
+};
+
+// A perspective camera at its node, looking along the node's forward (+z). Screen points are
+// pixels from the bottom-left of its target: the target texture, or the screen of the
+// settings. The field of view is vertical, in degrees. Single precision.
+class Camera : public Component {
+public:
+    float FieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    float NearClipPlane() const { return near_; }
+    void SetNearClipPlane(float distance) { near_ = distance; }
+    float FarClipPlane() const { return far_; }
+    void SetFarClipPlane(float distance) { far_ = distance; }
+    // Marked as a main camera.
+    bool IsMain() const { return main_; }
+    void SetMain(bool main) { main_ = main; }
+
+    ObjectHandle<RenderTexture> TargetTexture() const { return target_; }
+    void SetTargetTexture(ObjectHandle<RenderTexture> target);
+    const std::vector<TargetTextureChange>& TargetTextureChanges() const { return targetChanges_; }
+
+    int32_t PixelWidth() const;
+    int32_t PixelHeight() const;
+    float Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+
+    // The ray from the near plane through the screen point (its z is ignored).
+    Ray ScreenPointToRay(Vector3 screenPoint) const;
+    // The screen point of a world point; z is its depth along the view direction.
+    Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
+
+    // The first camera marked main that is active and enabled, in creation order; null if none.
+    static std::shared_ptr<Camera> Main();
+
+    static const SerializedMembers<Camera>& Serialized();
+
+private:
+    float TanHalfFieldOfView() const;
+
+    float fieldOfView_ = 60.0f;
+    float near_ = 0.3f;
+    float far_ = 1000.0f;
+    bool main_ = false;
+    ObjectHandle<RenderTexture> target_;
+    std::vector<TargetTextureChange> targetChanges_;
+};
+
+}  // namespace Platform
+
+EMBER_TYPE_NAME(Platform::Camera, "Platform.Camera")

@@ -1,0 +1,41 @@
+#include "platform/render/Material.h"
+
+#include "platform/render/RenderSettings.h"
+
+namespace Platform {
+
+void Shader::SetGlobal(int32_t id, ShaderValue value) { RenderState::Current()->Globals().Set(id, std::move(value)); }
+
+const ShaderValue* Shader::FindGlobal(int32_t id) { return RenderState::Current()->Globals().Find(id); }
+
+float Shader::GetGlobalFloat(int32_t id) {
+    const ShaderValue* value = FindGlobal(id);
+    const float* typed = value ? std::get_if<float>(value) : nullptr;
+    return typed ? *typed : 0.0f;
+}
+
+Vector4 Shader::GetGlobalVector(int32_t id) {
+    const ShaderValue* value = FindGlobal(id);
+    const Vector4* typed = value ? std::get_if<Vector4>(value) : nullptr;
+    return typed ? *typed : Vector4{};
+}
+
+std::shared_ptr<Material> Material::InstanceOf(const Material& original) {
+    auto copy = std::make_shared<Material>(original.name_ + " (Instance)");
+    copy->properties_ = original.properties_;
+    return copy;
+}
+
+void Material::Write(int32_t id, ShaderValue value) {
+    writes_.push_back({id, value});
+    properties_.Set(id, std::move(value));
+}
+
+const ShaderValue* Material::Lookup(int32_t id) const {
+    if (const ShaderValue* own = properties_.Find(id)) {
+        return own;
+    }
+    return Shader::FindGlobal(id);
+}
+
+}  // namespace Platform

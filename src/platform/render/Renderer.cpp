@@ -1,0 +1,26 @@
+#include "platform/render/Renderer.h"
+
+namespace Platform {
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    shared_ = std::move(material);
+    instance_.reset();
+}
+
+ObjectHandle<Material> Renderer::GetMaterial() {
+    if (!instance_ && shared_) {
+        instance_ = Material::InstanceOf(*shared_);
+    }
+    return instance_;
+}
+
+std::optional<ShaderValue> Renderer::EffectiveValue(int32_t id) const {
+    if (const ShaderValue* value = block_.Lookup(id)) {
+        return *value;
+    }
+    const Material* material = instance_ ? instance_.get() : shared_.get();
+    const ShaderValue* value = material ? material->Lookup(id) : Shader::FindGlobal(id);
+    return value ? std::optional<ShaderValue>(*value) : std::nullopt;
+}
+
+}  // namespace Platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/Component.h"
+#include "platform/render/Material.h"
+#include "platform/render/ObjectHandle.h"
+
+namespace Platform {
+
+// Something drawn with a material: the shared one, or its own copy once asked for, plus an
+// optional block of overrides that concerns this renderer alone.
+class Renderer : public Component {
+public:
+    ObjectHandle<Material> SharedMaterial() const { return shared_; }
+    // Drops the renderer's own copy, if any: it draws with this material again.
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // The renderer's own copy of the shared material, made on the first call; later calls
+    // return the same copy. Empty without a shared material.
+    ObjectHandle<Material> GetMaterial();
+    bool HasInstancedMaterial() const { return instance_ != nullptr; }
+
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
+    bool HasPropertyBlock() const { return !block_.IsEmpty(); }
+
+    // What the renderer draws with for that property: its block, then its material (the own
+    // copy when it has one), then the global value. None when nothing sets it.
+    std::optional<ShaderValue> EffectiveValue(int32_t id) const;
+
+private:
+    std::shared_ptr<Material> shared_;
+    std::shared_ptr<Material> instance_;
+    MaterialPropertyBlock block_;
+};
+
+}  // namespace Platform

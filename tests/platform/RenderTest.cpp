@@ -1,0 +1,255 @@
+// Materials and shader values, render and quality settings, the screen, textures and render
+// targets.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RenderFixture.h"
+#include "base/Exceptions.h"
+#include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Screen.h"
+
+namespace PlatformTests {
+namespace {
+
+using namespace Platform;
+
+class RenderTest : public RenderFixture {};
+
+TEST_F(RenderTest, TheInstancedMaterialIsOneCopyAndTheSharedOneStaysAsItWas) {
+    auto shared = std::make_shared<Material>("Stone");
+    shared->SetFloat("_Glow", 0.5f);
+    auto renderer = Add<Renderer>(Engine().CreateNode("Rock"));
+    renderer->SetSharedMaterial(shared);
+
+    const auto instance = renderer->GetMaterial();
+    EXPECT_EQ(renderer->GetMaterial(), instance);
+    EXPECT_FALSE(instance == renderer->SharedMaterial());
+    EXPECT_EQ(instance->Name(), "Stone (Instance)");
+    EXPECT_EQ(instance->GetFloat("_Glow"), 0.5f);
+
+    const int32_t glow = Shader::PropertyToID("_Glow");
+    EXPECT_EQ(glow, NameToId("_Glow"));
+    instance->SetFloat(glow, 2.0f);
+    EXPECT_EQ(instance->GetFloat(glow), 2.0f);
+    EXPECT_EQ(renderer->EffectiveValue(glow), ShaderValue(2.0f));
+    EXPECT_EQ(shared->GetFloat(glow), 0.5f);
+    EXPECT_EQ(shared->Writes(), (std::vector<ShaderWrite>{{glow, 0.5f}}));
+    EXPECT_EQ(instance->Writes(), (std::vector<ShaderWrite>{{glow, 2.0f}}));
+
+    // The copy lives with its renderer.
+    Engine().Destroy(*renderer);
+    Engine().EndFrame();
+    renderer.reset();
+    EXPECT_FALSE(instance.IsAlive());
+}
+
+TEST_F(RenderTest, APropertyBlockOverridesOneRendererOnly) {
+    auto shared = std::make_shared<Material>("Banner");
+    const int32_t tint = NameToId("_Color");
+    shared->SetColor(tint, {1, 1, 1, 1});
+    auto first = Add<Renderer>(Engine().CreateNode("A"));
+    auto second = Add<Renderer>(Engine().CreateNode("B"));
+    first->SetSharedMaterial(shared);
+    second->SetSharedMaterial(shared);
+
+    MaterialPropertyBlock block;
+    block.SetColor(tint, {1, 0, 0, 1});
+    first->SetPropertyBlock(block);
+
+    EXPECT_EQ(first->EffectiveValue(tint), ShaderValue(Color{1, 0, 0, 1}));
+    EXPECT_EQ(second->EffectiveValue(tint), ShaderValue(Color{1, 1, 1, 1}));
+    MaterialPropertyBlock read;
+    first->GetPropertyBlock(read);
+    EXPECT_EQ(read, block);
+    EXPECT_EQ(shared->GetColor(tint), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(first->EffectiveValue(NameToId("_Unset")), std::nullopt);
+}
+
+TEST_F(RenderTest, AGlobalValueIsSeenByEveryMaterialThatDoesNotSetItself) {
+    Material a("A"), b("B"), own("Own");
+    own.SetFloat("_GTime", 7.0f);
+    Shader::SetGlobalFloat("_GTime", 3.0f);
+    EXPECT_EQ(a.GetFloat("_GTime"), 3.0f);
+    EXPECT_EQ(b.GetFloat(NameToId("_GTime")), 3.0f);
+    EXPECT_EQ(own.GetFloat("_GTime"), 7.0f);
+    EXPECT_EQ(Shader::GetGlobalFloat("_GTime"), 3.0f);
+    // A value of another kind reads as zero.
+    EXPECT_EQ(a.GetVector("_GTime"), Vector4{});
+    EXPECT_FALSE(a.HasProperty("_GTime"));
+}
+
+TEST_F(RenderTest, EveryRenderSettingReadsBackAndTheRecordKeepsTheWriteOrder) {
+    auto& settings = Render().Settings();
+    auto sky = std::make_shared<Material>("Sky");
+    auto sun = Add<Light>(Engine().CreateNode("Sun"));
+    sun->SetType(LightType::Directional);
+    const Color a{0.1f, 0.2f, 0.3f, 1}, b{0.4f, 0.5f, 0.6f, 1}, c{0.7f, 0.8f, 0.9f, 1};
+
+    settings.SetAmbientMode(AmbientMode::Trilight);
+    settings.SetAmbientSkyColor(a);
+    settings.SetAmbientEquatorColor(b);
+    settings.SetAmbientGroundColor(c);
+    settings.SetAmbientLight(b);
+    settings.SetSkybox(sky);
+    settings.SetSun(HandleOf(*sun));
+    settings.SetRealtimeShadowColor(c);
+    settings.SetDefaultReflectionMode(DefaultReflectionMode::Custom);
+    settings.SetFog(true);
+    settings.SetFogColor(a);
+    settings.SetFogMode(FogMode::Linear);
+    settings.SetFogDensity(0.25f);
+    settings.SetFogStartDistance(5.0f);
+    settings.SetFogEndDistance(50.0f);
+
+    EXPECT_EQ(settings.GetAmbientMode(), AmbientMode::Trilight);
+    EXPECT_EQ(settings.AmbientSkyColor(), a);
+    EXPECT_EQ(settings.AmbientEquatorColor(), b);
+    EXPECT_EQ(settings.AmbientGroundColor(), c);
+    EXPECT_EQ(settings.AmbientLight(), b);
+    EXPECT_EQ(settings.Skybox(), ObjectHandle<Material>(sky));
+    EXPECT_EQ(settings.Sun().Get(), sun.get());
+    EXPECT_EQ(settings.RealtimeShadowColor(), c);
+    EXPECT_EQ(settings.GetDefaultReflectionMode(), DefaultReflectionMode::Custom);
+    EXPECT_TRUE(settings.Fog());
+    EXPECT_EQ(settings.FogColor(), a);
+    EXPECT_EQ(settings.GetFogMode(), FogMode::Linear);
+    EXPECT_EQ(settings.FogDensity(), 0.25f);
+    EXPECT_EQ(settings.FogStartDistance(), 5.0f);
+    EXPECT_EQ(settings.FogEndDistance(), 50.0f);
+
+    const std::vector<RenderSettingChange> expected = {
+        {"ambientMode", AmbientMode::Trilight},
+        {"ambientSkyColor", a},
+        {"ambientEquatorColor", b},
+        {"ambientGroundColor", c},
+        {"ambientLight", b},
+        {"skybox", ObjectHandle<Material>(sky)},
+        {"sun", HandleOf(*sun)},
+        {"realtimeShadowColor", c},
+        {"defaultReflectionMode", DefaultReflectionMode::Custom},
+        {"fog", true},
+        {"fogColor", a},
+        {"fogMode", FogMode::Linear},
+        {"fogDensity", 0.25f},
+        {"fogStartDistance", 5.0f},
+        {"fogEndDistance", 50.0f},
+    };
+    EXPECT_EQ(settings.Changes(), expected);
+
+    // The sun is held, not owned.
+    Engine().Destroy(*sun);
+    Engine().EndFrame();
+    EXPECT_FALSE(settings.Sun().IsAlive());
+}
+
+TEST_F(RenderTest, QualityLevelsComeFromTheSettingsAndRefuseAnIndexOutsideThem) {
+    auto& quality = Render().Quality();
+    EXPECT_EQ(quality.Names(), (std::vector<std::string>{"Low", "Medium", "High"}));
+    EXPECT_EQ(quality.GetQualityLevel(), 2);
+    quality.SetQualityLevel(0, false);
+    quality.SetQualityLevel(2, true);
+    EXPECT_EQ(quality.GetQualityLevel(), 2);
+    EXPECT_EQ(quality.Changes(), (std::vector<QualityChange>{{0, false}, {2, true}}));
+    for (const int32_t bad : {3, -1}) {
+        EXPECT_THROW(quality.SetQualityLevel(bad, true), Ember::ArgumentOutOfRangeException) << bad;
+    }
+    EXPECT_EQ(quality.GetQualityLevel(), 2);
+    EXPECT_EQ(quality.Changes().size(), 2u);
+
+    PlatformSettings two;
+    two.QualityLevels = {"Fast", "Fine"};
+    RenderState fromSettings(two);
+    EXPECT_EQ(fromSettings.Quality().GetQualityLevel(), 1);
+    EXPECT_THROW(fromSettings.Quality().SetQualityLevel(2, false), Ember::ArgumentOutOfRangeException);
+}
+
+TEST_F(RenderTest, TheScreenComesFromTheSettings) {
+    EXPECT_EQ(Screen::Width(), 1080);
+    EXPECT_EQ(Screen::Height(), 1920);
+    EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 1080, 1920));
+    PlatformSettings phone;
+    phone.ScreenWidth = 720;
+    phone.ScreenHeight = 1280;
+    phone.ScreenDpi = 320.0f;
+    phone.SafeArea = Rect(0, 40, 720, 1200);
+    InstallEngine(phone);
+    EXPECT_EQ(Screen::Width(), 720);
+    EXPECT_EQ(Screen::Dpi(), 320.0f);
+    EXPECT_EQ(Screen::SafeArea(), Rect(0, 40, 720, 1200));
+}
+
+// A texture whose pixel (x, y) reads (x, y, index, 255).
+Texture2D Numbered(int32_t width, int32_t height) {
+    Texture2D texture(width, height);
+    for (int32_t i = 0; i < width * height; ++i) {
+        texture.Pixels[static_cast<size_t>(i) * 4 + 0] = static_cast<uint8_t>(i % width);
+        texture.Pixels[static_cast<size_t>(i) * 4 + 1] = static_cast<uint8_t>(i / width);
+        texture.Pixels[static_cast<size_t>(i) * 4 + 2] = static_cast<uint8_t>(i);
+        texture.Pixels[static_cast<size_t>(i) * 4 + 3] = 255;
+    }
+    return texture;
+}
+
+std::vector<uint8_t> PixelAt(const std::vector<uint8_t>& bytes, int32_t width, int32_t x, int32_t y) {
+    const auto at = bytes.begin() + (static_cast<ptrdiff_t>(y) * width + x) * 4;
+    return {at, at + 4};
+}
+
+TEST_F(RenderTest, AScaledCopyPicksTheNearestSourcePixelAndReadBackGivesItsBytes) {
+    const Texture2D source = Numbered(7, 5);
+    source.SetFilterMode(FilterMode::Point);
+    EXPECT_EQ(source.FilterMode(), FilterMode::Point);
+
+    const auto target = RenderTexture::GetTemporary(3, 2);
+    EXPECT_EQ(Render().Temporaries().size(), 1u);
+    Graphics::Blit(source, *target.Get());
+    for (int32_t y = 0; y < 2; ++y) {
+        for (int32_t x = 0; x < 3; ++x) {
+            const auto sx = static_cast<int32_t>(std::floor((x + 0.5) * 7 / 3));
+            const auto sy = static_cast<int32_t>(std::floor((y + 0.5) * 5 / 2));
+            EXPECT_EQ(PixelAt(target->Pixels(), 3, x, y), PixelAt(source.Pixels, 7, sx, sy)) << x << "," << y;
+        }
+    }
+
+    Texture2D copy(3, 2);
+    EXPECT_THROW(copy.ReadPixels(0, 0, 3, 2, 0, 0), Ember::InvalidOperationException);
+    RenderTexture::SetActive(target);
+    copy.ReadPixels(0, 0, 3, 2, 0, 0);
+    copy.Apply();
+    EXPECT_EQ(copy.Pixels, target->Pixels());
+    EXPECT_EQ(copy.Uploads(), 1);
+    EXPECT_THROW(copy.ReadPixels(1, 0, 3, 2, 0, 0), Ember::ArgumentException);
+
+    RenderTexture::SetActive({});
+    RenderTexture::ReleaseTemporary(target);
+    EXPECT_TRUE(Render().Temporaries().empty());
+    EXPECT_FALSE(target.IsAlive());
+}
+
+TEST_F(RenderTest, ARegionCopyLandsAtTheDestinationCornerAndABadRegionChangesNothing) {
+    const Texture2D atlas = Numbered(16, 16);
+    Texture2D piece(8, 8);
+    Graphics::CopyTexture(atlas, 4, 4, 8, 8, piece, 0, 0);
+    for (int32_t y = 0; y < 8; ++y) {
+        for (int32_t x = 0; x < 8; ++x) {
+            EXPECT_EQ(PixelAt(piece.Pixels, 8, x, y), PixelAt(atlas.Pixels, 16, x + 4, y + 4)) << x << "," << y;
+        }
+    }
+    const auto before = piece.Pixels;
+    struct Case {
+        int32_t x, y, width, height, destX, destY;
+    };
+    for (const Case& bad : {Case{10, 4, 8, 8, 0, 0}, Case{4, 4, 8, 8, 1, 0}, Case{-1, 0, 2, 2, 0, 0},
+                            Case{0, 0, -2, 2, 0, 0}}) {
+        EXPECT_THROW(Graphics::CopyTexture(atlas, bad.x, bad.y, bad.width, bad.height, piece, bad.destX, bad.destY),
+                     Ember::ArgumentException);
+    }
+    EXPECT_EQ(piece.Pixels, before);
+}
+
+}  // namespace
+}  // namespace PlatformTests
