@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "platform/NameHash.h"
 #include "platform/anim/AnimationRunner.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipPlayer.h"
@@ -113,7 +114,7 @@ void AnimatorController::AfterRead() {
         if (!(state.Speed >= 0.0f)) {
             throw Ember::FormatException(Ember::Format("the state \"{0}\" has a negative speed", state.Name));
         }
-        state.Hash = AnimationHash(state.Name);
+        state.Hash = NameToId(state.Name);
     }
     names.clear();
     for (auto& parameter : Parameters) {
@@ -121,10 +122,10 @@ void AnimatorController::AfterRead() {
             throw Ember::FormatException(
                 Ember::Format("the parameter name \"{0}\" is empty or given twice", parameter.Name));
         }
-        parameter.Hash = AnimationHash(parameter.Name);
+        parameter.Hash = NameToId(parameter.Name);
     }
     const auto state = [&](const std::string& name, std::string_view role) {
-        const int32_t index = FindState(AnimationHash(name));
+        const int32_t index = FindState(NameToId(name));
         if (index < 0 || States[static_cast<size_t>(index)].Name != name) {
             throw Ember::FormatException(Ember::Format("the {0} state \"{1}\" does not exist", role, name));
         }
@@ -139,7 +140,7 @@ void AnimatorController::AfterRead() {
                                                        transition.From, transition.To));
         }
         for (auto& condition : transition.Conditions) {
-            condition.ParameterIndex = FindParameter(AnimationHash(condition.Parameter));
+            condition.ParameterIndex = FindParameter(NameToId(condition.Parameter));
             if (condition.ParameterIndex < 0 ||
                 Parameters[static_cast<size_t>(condition.ParameterIndex)].Name != condition.Parameter) {
                 throw Ember::FormatException(Ember::Format(

@@ -12,15 +12,6 @@
 
 namespace Platform {
 
-int32_t AnimationHash(std::string_view name) {
-    uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash ^= static_cast<uint8_t>(c);
-        hash *= 16777619u;
-    }
-    return static_cast<int32_t>(hash);
-}
-
 void AnimatedComponent::OnCreate() { Engine::Current()->Animating().Add(*this); }
 
 void AnimatedComponent::FireClipEvents(const Clip& clip, float from, float to, bool entered) const {

@@ -82,8 +82,4 @@ public:
     static HookHandle Add(const Component& owner, std::string eventName, AnimationEventHandler handler);
 };
 
-// A state or parameter id: the 32-bit FNV-1a hash of the name's bytes (offset basis
-// 2166136261, prime 16777619), taken as signed.
-int32_t AnimationHash(std::string_view name);
-
 }  // namespace Platform

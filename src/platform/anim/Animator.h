@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "base/TypeName.h"
+#include "platform/NameHash.h"
 #include "platform/anim/AnimationAssets.h"
 #include "platform/anim/AnimationRunner.h"
 
@@ -41,7 +42,7 @@ struct AnimatorStateInfo {
     float Speed = 1.0f;
     bool Loop = false;
 
-    bool IsName(std::string_view name) const { return AnimationHash(name) == ShortNameHash; }
+    bool IsName(std::string_view name) const { return NameToId(name) == ShortNameHash; }
 };
 
 // Code that runs as the animator enters, plays and leaves a state.
@@ -57,7 +58,7 @@ class Animator : public AnimatedComponent {
 public:
     Animator() = default;
 
-    static int32_t StringToHash(std::string_view name) { return AnimationHash(name); }
+    static int32_t StringToHash(std::string_view name) { return NameToId(name); }
 
     const std::shared_ptr<const AnimatorController>& Controller() const { return controller_; }
     // Starts over in the default state with the parameters' starting values.
