@@ -441,17 +441,24 @@ void RangeFlameProjectile::PerformOnHitEffects(::Battle::Ballistic& ballistic) {
     if (ballistic.SourceCharacter == nullptr) {
         throw Ember::InvalidOperationException("RangeFlameProjectile: the flame has no shooter");
     }
-    landing_ = Core::Extensions::VectorExtensions::WithY(ballistic.Position(), F64::Zero);
+    // The burns carry their own values: a timer holding the projectile would close a cycle
+    // through the services the projectile holds.
+    std::weak_ptr<::Battle::UnitAreaOfEffectSystem> areas = unitAreaOfEffectSystem_;
+    const F64Vec3 landing = Core::Extensions::VectorExtensions::WithY(ballistic.Position(), F64::Zero);
+    Unit* source = ballistic.SourceCharacter;
+    const CharacterGroup group = ballistic.TargetGroup;
     timerKey_ = Ember::Format("rangeFlame_{0}", timerService_->NewUniqueIdText());
-    // The timer holds the projectile until the last burn; the area system ignores burns after the war.
-    auto self = std::static_pointer_cast<RangeFlameProjectile>(shared_from_this());
-    timerService_->RegisterEntry(interval_, [self] { self->Burn(); }, count_, timerKey_);
-}
-
-void RangeFlameProjectile::Burn() {
-    unitAreaOfEffectSystem_->AddAoe(damage_, AoeRadius, landing_, *Ballistic->SourceCharacter, Ballistic->TargetGroup,
-                                    F64::Zero, attackType_, IsDefaultAttack, State, UnmodifiedDamage, 0, std::nullopt,
-                                    false, nullptr, nullptr, false, false, false);
+    timerService_->RegisterEntry(
+        interval_,
+        [areas, landing, source, group, damage = damage_, radius = AoeRadius, type = attackType_,
+         isDefaultAttack = IsDefaultAttack, state = State, unmodified = UnmodifiedDamage] {
+            // After the war the area system ignores the remaining burns.
+            if (const auto system = areas.lock()) {
+                system->AddAoe(damage, radius, landing, *source, group, F64::Zero, type, isDefaultAttack, state,
+                               unmodified, 0, std::nullopt, false, nullptr, nullptr, false, false, false);
+            }
+        },
+        count_, timerKey_);
 }
 
 void UndeadMarkProjectile::SetDependencies(IServiceLocator& serviceLocator) {

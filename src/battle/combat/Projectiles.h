@@ -159,8 +159,8 @@ private:
     Unit* sourceUnit_ = nullptr;
 };
 
-// Sets the ground on fire where it lands: count burns, one interval apart. Its repeating
-// timer keeps it alive after the hit.
+// Sets the ground on fire where it lands: count burns, one interval apart, on a repeating
+// timer that carries the burn's values.
 class RangeFlameProjectile : public RangeProjectileWithTrails {
 public:
     std::string_view ProjectileTypeName() const override { return "Battle.RangeFlameProjectile"; }
@@ -173,8 +173,6 @@ protected:
     void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
 
 private:
-    void Burn();
-
     FixMath::F64 damage_;
     FixMath::F64 interval_;
     int32_t count_ = 0;
@@ -182,7 +180,6 @@ private:
     std::optional<std::string> attackType_;
     std::shared_ptr<::Battle::UnitAreaOfEffectSystem> unitAreaOfEffectSystem_;
     std::shared_ptr<BattleTimerService> timerService_;
-    FixMath::F64Vec3 landing_;
 };
 
 // Shortens the remaining cooldowns of its shooter's special attacks.
