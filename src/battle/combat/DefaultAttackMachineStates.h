@@ -1,5 +1,5 @@
 #pragma once
-// The default attacks' machine states, stand-ins until the attacks are written.
+// The default attacks' machine states; the undead area attack's is a stand-in until it is written.
 
 #include <optional>
 #include <string>
@@ -7,6 +7,9 @@
 
 #include "battle/combat/DefaultAttackMachineState.h"
 #include "battle/world/Unit.h"
+#include "config/battle/AbilityBleedConfig.h"
+#include "config/battle/AbilityDarknessRangeConfig.h"
+#include "config/battle/AbilityRangeFlameConfig.h"
 #include "config/battle/AbilityRangeStunConfig.h"
 #include "config/battle/AbilityRayPoisonConfig.h"
 #include "config/battle/ConfigExtensions.h"
@@ -14,13 +17,113 @@
 #include "math/F64Quat.h"
 #include "math/F64Vec3.h"
 
-EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(BleedMachineState, "Battle.BleedMachineState")
-EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(MeleePoisonMachineState, "Battle.MeleePoisonMachineState")
-EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(DarknessRangeMachineState, "Battle.DarknessRangeMachineState")
-EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(RangeFlameMachineState, "Battle.RangeFlameMachineState")
 EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(UndeadAoeAttackMachineState, "Battle.UndeadAoeAttackMachineState")
 
 namespace Battle {
+
+// A swing that makes everyone around the attacker bleed (radius 1 or more).
+class BleedMachineState : public DefaultAttackMachineState {
+public:
+    BleedMachineState(Unit& unit, const ::Model::Configs::AbilityBleedConfig& config, IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
+                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
+                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), false,
+                                    config.Attack(), locator),
+          config_(&config) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.BleedMachineState"; }
+    const ::Model::Configs::AbilityBleedConfig& Config() const { return *config_; }
+    FixMath::F64 AoeRadius() const override { return FixMath::F64::FromInt(config_->AoeRadius()); }
+    void Reset() override {
+        DefaultAttackMachineState::Reset();
+        HitUnits.clear();
+    }
+
+    // Every unit the state's areas hit since the last reset, once per hit; for the views.
+    std::vector<Unit*> HitUnits;
+
+private:
+    const ::Model::Configs::AbilityBleedConfig* config_;
+};
+
+// The melee hit followed by a poison on the swing's target.
+class MeleePoisonMachineState : public DefaultAttackMachineState {
+public:
+    MeleePoisonMachineState(Unit& unit, const ::Model::Configs::IAbilityMeleePoisonConfig& config,
+                            IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
+                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
+                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), false,
+                                    config.Attack(), locator),
+          config_(&config) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.MeleePoisonMachineState"; }
+    const ::Model::Configs::IAbilityMeleePoisonConfig& Config() const { return *config_; }
+    FixMath::F64 AoeRadius() const override { return FixMath::F64::FromInt(config_->AoeRadius()); }
+
+private:
+    const ::Model::Configs::IAbilityMeleePoisonConfig* config_;
+};
+
+// A shot that leaves burning ground where it lands.
+class RangeFlameMachineState : public DefaultAttackMachineState {
+public:
+    RangeFlameMachineState(Unit& unit, const ::Model::Configs::AbilityRangeFlameConfig& config,
+                           IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
+                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
+                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), true,
+                                    config.Attack(), locator),
+          config_(&config) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.RangeFlameMachineState"; }
+    const ::Model::Configs::AbilityRangeFlameConfig& Config() const { return *config_; }
+    FixMath::F64 AoeRadius() const override { return FixMath::F64::FromInt(config_->AoeRadius()); }
+    bool CanAttackKilledTarget() const override { return true; }
+
+private:
+    const ::Model::Configs::AbilityRangeFlameConfig* config_;
+};
+
+// The darkness caster: skulls of marked deaths count toward a charged shot with its own
+// attack, speed, radius and animation.
+class DarknessRangeMachineState : public DefaultAttackMachineState {
+public:
+    DarknessRangeMachineState(Unit& unit, const ::Model::Configs::AbilityDarknessRangeConfig& config,
+                              IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
+                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
+                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), false,
+                                    config.Attack(), locator),
+          config_(&config) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.DarknessRangeMachineState"; }
+    const ::Model::Configs::AbilityDarknessRangeConfig& Config() const { return *config_; }
+
+    bool IsCharged() const { return NumDeaths >= config_->ChargeKillsCount(); }
+    int32_t Attack() const override { return IsCharged() ? config_->ChargeAttack() : config_->Attack(); }
+    FixMath::F64 AttackDuration() const override {
+        return IsCharged() ? ::Model::Configs::ConfigExtensions::ChargeAspdF64(*config_)
+                           : ::Model::Configs::ConfigExtensions::AspdF64(*config_);
+    }
+    // The plain shot is single-target.
+    FixMath::F64 AoeRadius() const override {
+        return IsCharged() ? ::Model::Configs::ConfigExtensions::ChargeAoeRadiusF64(*config_) : FixMath::F64::Neg1;
+    }
+    CharacterAnimationType AnimationType() const override {
+        return IsCharged() ? CharacterAnimationType::Attack2 : CharacterAnimationType::Attack;
+    }
+    std::string ToString() const override {
+        return DefaultAttackMachineState::ToString() + Ember::Format(", {0}: {1}", "NumDeaths", NumDeaths);
+    }
+    void ResetChargeIfNeed() {
+        if (IsCharged()) {
+            NumDeaths = 0;
+        }
+    }
+
+    // Skulls received since the last charged shot; may pass the charge count while that shot waits.
+    int32_t NumDeaths = 0;
+
+private:
+    const ::Model::Configs::AbilityDarknessRangeConfig* config_;
+};
 
 // The taunt pulse; its ability is not written yet.
 class AoeAggressionMachineState : public DefaultAttackMachineState {
@@ -198,3 +301,7 @@ EMBER_TYPE_NAME(Battle::PiercingAoeMachineState, "Battle.PiercingAoeMachineState
 EMBER_TYPE_NAME(Battle::PiercingFireMachineState, "Battle.PiercingFireMachineState")
 EMBER_TYPE_NAME(Battle::PiercingAoeAsheliMachineState, "Battle.PiercingAoeAsheliMachineState")
 EMBER_TYPE_NAME(Battle::AoeAggressionMachineState, "Battle.AoeAggressionMachineState")
+EMBER_TYPE_NAME(Battle::BleedMachineState, "Battle.BleedMachineState")
+EMBER_TYPE_NAME(Battle::MeleePoisonMachineState, "Battle.MeleePoisonMachineState")
+EMBER_TYPE_NAME(Battle::RangeFlameMachineState, "Battle.RangeFlameMachineState")
+EMBER_TYPE_NAME(Battle::DarknessRangeMachineState, "Battle.DarknessRangeMachineState")

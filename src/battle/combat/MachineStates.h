@@ -9,6 +9,8 @@
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
 #include "battle/world/Unit.h"
+#include "config/battle/AbilityPoisonPuddlesConfig.h"
+#include "config/battle/AbilityRootsConfig.h"
 #include "config/battle/AbilityTeleportProjectileConfig.h"
 #include "config/battle/AbilityTornadoConfig.h"
 
@@ -22,7 +24,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(RageMachineState, "Battle.RageMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ResurrectionMachineState, "Battle.ResurrectionMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(HexMachineState, "Battle.HexMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonProjectileMachineState, "Battle.SummonProjectileMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(RootsMachineState, "Battle.RootsMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(AoeAttackReductionMachineState, "Battle.AoeAttackReductionMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingMoveMachineState, "Battle.PiercingMoveMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(AoeDamageSuicideMachineState, "Battle.AoeDamageSuicideMachineState")
@@ -35,7 +36,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(SummonAfterDeathMachineState, "Battle.SummonAfte
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingSummonProjectileMachineState, "Battle.PiercingSummonProjectileMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SpiritDruidMachineState, "Battle.SpiritDruidMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(FireGolemMachineState, "Battle.FireGolemMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(PoisonPuddlesMachineState, "Battle.PoisonPuddlesMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonMultipleMachineState, "Battle.SummonMultipleMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SunriseMachineState, "Battle.SunriseMachineState")
 EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(InitialEffectState, "Battle.InitialEffectState")
@@ -177,6 +177,42 @@ private:
     const ::Model::Configs::AbilityTornadoConfig* config_;
 };
 
+// The roots ability's state: the row its projectiles read and the chain still to shoot.
+class RootsMachineState : public AttackMachineState {
+public:
+    // One link of the chain: who shoots the next roots at whom.
+    struct ProjectileInfo {
+        ::Battle::Unit* target = nullptr;
+        ::Battle::Unit* source = nullptr;
+    };
+
+    RootsMachineState(::Battle::Unit& unit, const ::Model::Configs::AbilityRootsConfig& config,
+                      IServiceLocator& locator)
+        : AttackMachineState(locator, unit, config, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false),
+          config_(&config) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.RootsMachineState"; }
+    const ::Model::Configs::AbilityRootsConfig& Config() const { return *config_; }
+    // Walked from the front by the roots projectiles.
+    std::vector<ProjectileInfo> ProjectileInfos;
+
+private:
+    const ::Model::Configs::AbilityRootsConfig* config_;
+};
+
+// The poison puddles ability's state: the row its projectiles read.
+class PoisonPuddlesMachineState : public AttackMachineState {
+public:
+    PoisonPuddlesMachineState(::Battle::Unit& unit, const ::Model::Configs::AbilityPoisonPuddlesConfig& config,
+                              IServiceLocator& locator)
+        : AttackMachineState(locator, unit, config, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false),
+          config_(&config) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.PoisonPuddlesMachineState"; }
+    const ::Model::Configs::AbilityPoisonPuddlesConfig& Config() const { return *config_; }
+
+private:
+    const ::Model::Configs::AbilityPoisonPuddlesConfig* config_;
+};
+
 class PowerJumpMachineState : public AttackMachineState {
 public:
     PowerJumpMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
@@ -237,6 +273,8 @@ EMBER_TYPE_NAME(Battle::TeleportMachineState, "Battle.TeleportMachineState")
 EMBER_TYPE_NAME(Battle::TeleportProjectileMachineState, "Battle.TeleportProjectileMachineState")
 EMBER_TYPE_NAME(Battle::TornadoMachineState, "Battle.TornadoMachineState")
 EMBER_TYPE_NAME(Battle::PowerJumpMachineState, "Battle.PowerJumpMachineState")
+EMBER_TYPE_NAME(Battle::RootsMachineState, "Battle.RootsMachineState")
+EMBER_TYPE_NAME(Battle::PoisonPuddlesMachineState, "Battle.PoisonPuddlesMachineState")
 EMBER_TYPE_NAME(Battle::MindControlMachineState, "Battle.MindControlMachineState")
 EMBER_TYPE_NAME(Battle::MultiShotDebuffMachineState, "Battle.MultiShotDebuffMachineState")
 EMBER_TYPE_NAME(Battle::RebirthMachineState, "Battle.RebirthMachineState")

@@ -3,7 +3,9 @@
 // yet. Each has its final name and interfaces, registers, initialises and updates, and does
 // nothing; a written one leaves this list for a header of its own.
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/combat/AttackStateUpdater.h"
@@ -14,6 +16,7 @@
 #include "battle/world/AnimationService.h"
 #include "battle/world/CharacterGroup.h"
 #include "battle/world/IBattleReportService.h"
+#include "math/F64.h"
 #include "math/F64Vec3.h"
 
 namespace Model::Configs {
@@ -22,6 +25,11 @@ class AbilitySnowballConfig;
 class AbilityTornadoConfig;
 class TroopsConfig;
 }  // namespace Model::Configs
+
+namespace Battle {
+class PoisonDebuffPuddlesMachineState;
+class PoisonPuddlesMachineState;
+}  // namespace Battle
 
 // A special-ability service that never acts yet.
 #define EMBER_PLACEHOLDER_SPECIAL_SERVICE(Name, FullName)                                       \
@@ -37,9 +45,7 @@ class TroopsConfig;
     EMBER_TYPE_NAME(Battle::Name, FullName)
 
 // Battle-wide systems.
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDarknessDebuffAreaSystem, "Battle.UnitDarknessDebuffAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAoeAggressionSystem, "Battle.UnitAoeAggressionSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitBleedAreaSystem, "Battle.UnitBleedAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadAoeSystem, "Battle.UndeadAoeSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadCloudSystem, "Battle.UndeadCloudSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitTeleportSystem, "Battle.UnitTeleportSystem")
@@ -48,7 +54,16 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPiercingMoveSystem, "Battle.UnitPiercingMov
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitExtraGoldAreaSystem, "Battle.UnitExtraGoldAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAuraBlessingAreaSystem, "Battle.UnitAuraBlessingAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitHexAreaSystem, "Battle.UnitHexAreaSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitRootsSystem, "Battle.UnitRootsSystem")
+namespace Battle {
+// Only the member the roots projectile calls, doing nothing yet.
+class UnitRootsSystem : public BaseSystem {
+public:
+    int32_t GetSystemHashCode() override { return 0; }
+    std::string_view GetSystemTypeName() const override { return "Battle.UnitRootsSystem"; }
+    virtual void ShootProjectile(Unit& /*source*/, FixMath::F64Vec3 /*startPosition*/, Unit& /*target*/) {}
+};
+}  // namespace Battle
+EMBER_TYPE_NAME(Battle::UnitRootsSystem, "Battle.UnitRootsSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, AttackReductionAreaSystem, "Battle.AttackReductionAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, MindControlSystem, "Battle.MindControlSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDamageOverTimeAoeSystem, "Battle.UnitDamageOverTimeAoeSystem")
@@ -84,7 +99,19 @@ public:
 EMBER_TYPE_NAME(Battle::TornadoSystem, "Battle.TornadoSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, PiercingSummonProjectileSystem, "Battle.PiercingSummonProjectileSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPowerJumpSystem, "Battle.UnitPowerJumpSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPuddlesPoisonSystem, "Battle.UnitPuddlesPoisonSystem")
+namespace Battle {
+// Only the member the poison puddle projectile calls, doing nothing yet.
+class UnitPuddlesPoisonSystem : public BaseSystem {
+public:
+    int32_t GetSystemHashCode() override { return 0; }
+    std::string_view GetSystemTypeName() const override { return "Battle.UnitPuddlesPoisonSystem"; }
+    virtual void AddAoePuddle(Unit& /*source*/, FixMath::F64 /*radius*/, FixMath::F64Vec3 /*position*/,
+                              CharacterGroup /*targetGroup*/, int32_t /*countLeft*/, FixMath::F64 /*intervalTime*/,
+                              FixMath::F64 /*damage*/, std::optional<std::string> /*attackType*/,
+                              PoisonPuddlesMachineState& /*state*/) {}
+};
+}  // namespace Battle
+EMBER_TYPE_NAME(Battle::UnitPuddlesPoisonSystem, "Battle.UnitPuddlesPoisonSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitFlameSystem, "Battle.UnitFlameSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSunriseBuffSystem, "Battle.UnitSunriseBuffSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, WaterPuddlesTargeterSystem, "Battle.WaterPuddlesTargeterSystem")
@@ -105,7 +132,17 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritTeleportSystem, "Battle.UnitSpiritTel
 EMBER_PLACEHOLDER_SYSTEM(Battle, SleepSystem, "Battle.SleepSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, ToadJumpSystem, "Battle.ToadJumpSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, DevourSystem, "Battle.DevourSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, PoisonDebuffPuddlesSystem, "Battle.PoisonDebuffPuddlesSystem")
+namespace Battle {
+// Only the member the poison debuff puddle projectile calls, doing nothing yet.
+class PoisonDebuffPuddlesSystem : public BaseSystem {
+public:
+    int32_t GetSystemHashCode() override { return 0; }
+    std::string_view GetSystemTypeName() const override { return "Battle.PoisonDebuffPuddlesSystem"; }
+    virtual void AddAoePuddle(Unit& /*source*/, FixMath::F64Vec3 /*position*/, CharacterGroup /*targetGroup*/,
+                              PoisonDebuffPuddlesMachineState& /*state*/) {}
+};
+}  // namespace Battle
+EMBER_TYPE_NAME(Battle::PoisonDebuffPuddlesSystem, "Battle.PoisonDebuffPuddlesSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, PoisonDebuffPuddlesTargeterSystem, "Battle.PoisonDebuffPuddlesTargeterSystem")
 namespace Battle {
 class ClawsProjectile;
@@ -125,11 +162,7 @@ EMBER_TYPE_NAME(Battle::PullClawsSystem, "Battle.PullClawsSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, ThrowAoeSystem, "Battle.ThrowAoeSystem")
 
 // Attack services.
-EMBER_PLACEHOLDER_ATTACK_SERVICE(MeleePoisonAttackService, "Battle.MeleePoisonAttackService")
 EMBER_PLACEHOLDER_ATTACK_SERVICE(AoeAggressionAttackService, "Battle.AoeAggressionAttackService")
-EMBER_PLACEHOLDER_ATTACK_SERVICE(BleedAttackService, "Battle.BleedAttackService")
-EMBER_PLACEHOLDER_ATTACK_SERVICE(RangeFlameAttackService, "Battle.RangeFlameAttackService")
-EMBER_PLACEHOLDER_ATTACK_SERVICE(DarknessRangeAttackService, "Battle.DarknessRangeAttackService")
 EMBER_PLACEHOLDER_ATTACK_SERVICE(UndeadAoeAttackService, "Battle.UndeadAoeAttackService")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, SummonOwnersService, "Battle.SummonOwnersService")
@@ -169,12 +202,15 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(AddUnitModifierOnAttackService, "Battle.AddUni
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(HpAddModifierService, "Battle.HpAddModifierService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SummonService, "Battle.SummonService")
 namespace Battle {
-// Only the member the projectiles call, spawning nothing yet.
+// Only the member the summon projectile and the darkness attack call: it spawns nothing yet,
+// as if the battlefield were not active.
 class SummonProjectileService : public virtual ISpecialAbilityService, public virtual IServiceLocation {
 public:
     void Initialize(IServiceLocator& /*locator*/) override {}
-    UnitActionResult Perform(Unit& /*unit*/, AttackMachineState& /*state*/) override { return UnitActionResult::Skipped; }
-    // The troop's squad at the point for the source's side; none while the battlefield is not active.
+    UnitActionResult Perform(Unit& /*unit*/, AttackMachineState& /*state*/) override {
+        return UnitActionResult::Skipped;
+    }
+    // The spawned units in order; none at all when the battlefield is not active.
     virtual std::optional<std::vector<Unit*>> SpawnTroops(Unit& /*sourceUnit*/,
                                                           const ::Model::Configs::TroopsConfig& /*summonedTroop*/,
                                                           FixMath::F64Vec3 /*spawnPointPosition*/) {

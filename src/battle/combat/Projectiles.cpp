@@ -7,12 +7,16 @@
 #include "battle/combat/AbilityManager.h"
 #include "battle/combat/AbilityRestrictionService.h"
 #include "battle/combat/Ballistic.h"
+#include "battle/combat/DamageOverTimeService.h"
+#include "battle/combat/DarknessRangeAttackService.h"
 #include "battle/combat/GhostShipDebuffService.h"
 #include "battle/combat/MachineStates.h"
 #include "battle/combat/Placeholders.h"
 #include "battle/combat/StunService.h"
 #include "battle/content/BallisticSharedDataRegistry.h"
 #include "battle/kernel/BattleTimerService.h"
+#include "battle/systems/UnitAreaOfEffectSystem.h"
+#include "battle/systems/UnitDarknessDebuffAreaSystem.h"
 #include "battle/systems/UnitPiercingAoeSystem.h"
 #include "battle/world/CharacterGroup.h"
 #include "battle/world/EffectService.h"
@@ -20,6 +24,11 @@
 #include "battle/world/IBattleService.h"
 #include "battle/world/IMoveService.h"
 #include "battle/world/Unit.h"
+#include "config/battle/AbilityDarknessRangeConfig.h"
+#include "config/battle/AbilityInfoConfig.h"
+#include "config/battle/AbilityPoisonDebuffPuddlesConfig.h"
+#include "config/battle/AbilityPoisonPuddlesConfig.h"
+#include "config/battle/AbilityRootsConfig.h"
 #include "config/battle/AbilityTeleportProjectileConfig.h"
 #include "config/battle/ConfigExtensions.h"
 #include "math/VectorExtensions.h"
@@ -37,6 +46,24 @@ void RequireDependencies(const IServiceLocator* locator) {
     if (locator == nullptr) {
         throw Ember::InvalidOperationException("The projectile is launched before its dependencies are set.");
     }
+}
+
+bool IsWarRunning(const std::shared_ptr<IBattleService>& battleService) {
+    return battleService != nullptr && battleService->IsWarRunning();
+}
+
+// The ability state a hand-over kind needs from its shooter.
+template <class TConfig, class TState>
+TState& RequireShooterState(Unit* source, std::string_view kind, std::string_view ability) {
+    if (source == nullptr) {
+        throw Ember::InvalidOperationException(Ember::Format("{0}: the projectile has no shooter", kind));
+    }
+    TState* state = AbilityManager::GetAbilityState<TConfig, TState>(*source);
+    if (state == nullptr) {
+        throw Ember::InvalidOperationException(
+            Ember::Format("{0}: unit [{1}] has no {2} ability", kind, source->ToLogString(), ability));
+    }
+    return *state;
 }
 
 Unit& RequireSource(Unit* source, std::string_view kind) {
@@ -284,5 +311,209 @@ void TeleportProjectile::FinishTeleportIn() {
 }
 
 void TeleportProjectile::FinishTeleportOut() { sourceUnit_->ResetAttackStates(); }
+
+// Hand-overs to the shooter's ability.
+
+void PoisonPuddleProjectile::SetDependencies(IServiceLocator& serviceLocator) {
+    RangeProjectileWithTrails::SetDependencies(serviceLocator);
+    abilityManager_ = serviceLocator.GetInstance<AbilityManager>();
+    unitPuddlesPoisonSystem_ = serviceLocator.GetInstance<UnitPuddlesPoisonSystem>();
+}
+
+void PoisonPuddleProjectile::PerformOnHitEffects(::Battle::Ballistic& ballistic) {
+    if (!IsWarRunning(battleService_)) {
+        return;
+    }
+    auto& state = RequireShooterState<::Model::Configs::AbilityPoisonPuddlesConfig, PoisonPuddlesMachineState>(
+        ballistic.SourceCharacter, ProjectileTypeName(), "poison puddles");
+    const auto& config = state.Config();
+    unitPuddlesPoisonSystem_->AddAoePuddle(*ballistic.SourceCharacter, AoeRadius, ballistic.Position(),
+                                           ballistic.TargetGroup, config.PoisonCount(),
+                                           ::Model::Configs::ConfigExtensions::PoisonIntervalF64(config),
+                                           F64::FromInt(config.PoisonDamage()), config.AttackType(), state);
+}
+
+void PoisonDebuffPuddleProjectile::SetDependencies(IServiceLocator& serviceLocator) {
+    RangeProjectile::SetDependencies(serviceLocator);
+    abilityManager_ = serviceLocator.GetInstance<AbilityManager>();
+    poisonDebuffPuddlesSystem_ = serviceLocator.GetInstance<PoisonDebuffPuddlesSystem>();
+}
+
+void PoisonDebuffPuddleProjectile::PerformOnHitEffects(::Battle::Ballistic& ballistic) {
+    if (!IsWarRunning(battleService_)) {
+        return;
+    }
+    auto& state =
+        RequireShooterState<::Model::Configs::AbilityPoisonDebuffPuddlesConfig, PoisonDebuffPuddlesMachineState>(
+            ballistic.SourceCharacter, ProjectileTypeName(), "poison debuff puddles");
+    poisonDebuffPuddlesSystem_->AddAoePuddle(*ballistic.SourceCharacter, ballistic.Position(), ballistic.TargetGroup,
+                                             state);
+}
+
+void RootsProjectile::SetDependencies(IServiceLocator& serviceLocator) {
+    RangeProjectile::SetDependencies(serviceLocator);
+    abilityManager_ = serviceLocator.GetInstance<AbilityManager>();
+    damageOverTimeService_ = serviceLocator.GetInstance<DamageOverTimeService>();
+    unitRootsSystem_ = serviceLocator.GetInstance<UnitRootsSystem>();
+}
+
+void RootsProjectile::SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, F64Vec3 arrowPosition,
+                                           F64Quat arrowRotation, Unit* source, Unit* target, F64 targetHeight,
+                                           std::optional<F64Vec3> targetPosition, std::optional<F64> durPerMeter) {
+    RangeProjectile::SetContentBallistics(sharedDataPivot, arrowPosition, arrowRotation, source, target, targetHeight,
+                                          targetPosition, durPerMeter);
+    // After the base handler: the whole hit is over when the roots ability hears of it.
+    Ballistic->AddOnHit([weak = std::weak_ptr<RangeProjectile>(weak_from_this())](::Battle::Ballistic& /*ballistic*/) {
+        if (const auto projectile = std::static_pointer_cast<RootsProjectile>(weak.lock())) {
+            const auto kept = std::move(projectile->heldUntilRaised_);
+            projectile->OnRootsProjectileHit.Invoke(*projectile);
+        }
+    });
+    source_ = source;
+    target_ = target;
+    state_ = &RequireShooterState<::Model::Configs::AbilityRootsConfig, RootsMachineState>(source, ProjectileTypeName(),
+                                                                                           "roots");
+}
+
+void RootsProjectile::PerformOnHitEffects(::Battle::Ballistic& ballistic) {
+    if (state_ == nullptr) {
+        throw Ember::InvalidOperationException("RootsProjectile: the projectile landed before its flight was set up");
+    }
+    // The release may drop the last owner before the second handler runs.
+    heldUntilRaised_ = shared_from_this();
+    isReached_ = true;
+    const auto& config = state_->Config();
+    const auto* info = config.AbilityInfoIdRef();
+    damageOverTimeService_->AddDot(std::make_shared<DotContext>(
+        &config, target_, source_, config.Attack(), ::Model::Configs::ConfigExtensions::DamageIntervalF64(config),
+        config.DamageCount(), config.AttackType(), info ? info->SourceEffectIdRef() : nullptr,
+        info ? info->TargetEffectIdRef() : nullptr, nullptr, false, state_, F64::FromInt(config.Attack())));
+    auto& chain = state_->ProjectileInfos;
+    if (chain.empty()) {
+        return;
+    }
+    const RootsMachineState::ProjectileInfo next = chain.front();
+    if (next.source == nullptr || next.target == nullptr) {
+        throw Ember::InvalidOperationException("RootsProjectile: a link of the roots chain has no source or target");
+    }
+    unitRootsSystem_->ShootProjectile(*next.source, ballistic.Position(), *next.target);
+    if (!chain.empty()) {
+        chain.erase(chain.begin());
+    }
+}
+
+void SummonProjectile::SetDependencies(IServiceLocator& serviceLocator) {
+    RangeProjectileWithTrails::SetDependencies(serviceLocator);
+    summonProjectileService_ = serviceLocator.GetInstance<SummonProjectileService>();
+}
+
+void SummonProjectile::SetSummonTroop(const ::Model::Configs::TroopsConfig& summonedTroop, Unit& sourceUnit) {
+    summonedTroop_ = &summonedTroop;
+    sourceUnit_ = &sourceUnit;
+}
+
+void SummonProjectile::PerformOnHitEffects(::Battle::Ballistic& ballistic) {
+    if (summonedTroop_ == nullptr || sourceUnit_ == nullptr) {
+        throw Ember::InvalidOperationException("SummonProjectile: the shooter set no troop to summon");
+    }
+    const F64Vec3 point = Core::Extensions::VectorExtensions::WithY(ballistic.Position(), sourceUnit_->Position.Y());
+    summonProjectileService_->SpawnTroops(*sourceUnit_, *summonedTroop_, point);
+}
+
+void RangeFlameProjectile::SetDependencies(IServiceLocator& serviceLocator) {
+    RangeProjectileWithTrails::SetDependencies(serviceLocator);
+    unitAreaOfEffectSystem_ = serviceLocator.GetInstance<::Battle::UnitAreaOfEffectSystem>();
+    timerService_ = serviceLocator.GetInstance<BattleTimerService>();
+}
+
+void RangeFlameProjectile::SetContentDamage(F64 damage, F64 interval, int32_t count,
+                                            std::optional<std::string> attackType) {
+    damage_ = damage;
+    interval_ = interval;
+    count_ = count;
+    attackType_ = std::move(attackType);
+}
+
+void RangeFlameProjectile::PerformOnHitEffects(::Battle::Ballistic& ballistic) {
+    if (!IsWarRunning(battleService_) || AoeRadius <= F64::Zero || count_ <= 0) {
+        return;
+    }
+    if (ballistic.SourceCharacter == nullptr) {
+        throw Ember::InvalidOperationException("RangeFlameProjectile: the flame has no shooter");
+    }
+    // The burns carry their own values: a timer holding the projectile would close a cycle
+    // through the services the projectile holds.
+    std::weak_ptr<::Battle::UnitAreaOfEffectSystem> areas = unitAreaOfEffectSystem_;
+    const F64Vec3 landing = Core::Extensions::VectorExtensions::WithY(ballistic.Position(), F64::Zero);
+    Unit* source = ballistic.SourceCharacter;
+    const CharacterGroup group = ballistic.TargetGroup;
+    timerKey_ = Ember::Format("rangeFlame_{0}", timerService_->NewUniqueIdText());
+    timerService_->RegisterEntry(
+        interval_,
+        [areas, landing, source, group, damage = damage_, radius = AoeRadius, type = attackType_,
+         isDefaultAttack = IsDefaultAttack, state = State, unmodified = UnmodifiedDamage] {
+            // After the war the area system ignores the remaining burns.
+            if (const auto system = areas.lock()) {
+                system->AddAoe(damage, radius, landing, *source, group, F64::Zero, type, isDefaultAttack, state,
+                               unmodified, 0, std::nullopt, false, nullptr, nullptr, false, false, false);
+            }
+        },
+        count_, timerKey_);
+}
+
+void UndeadMarkProjectile::SetDependencies(IServiceLocator& serviceLocator) {
+    FollowTargetProjectile::SetDependencies(serviceLocator);
+    abilityManager_ = serviceLocator.GetInstance<AbilityManager>();
+    timerService_ = serviceLocator.GetInstance<BattleTimerService>();
+}
+
+void UndeadMarkProjectile::PerformOnHitEffects(::Battle::Ballistic& ballistic) {
+    if (!IsWarRunning(battleService_) || ballistic.SourceCharacter == nullptr) {
+        return;
+    }
+    for (const auto& entry : ballistic.SourceCharacter->SpecialAttackStateMachines) {
+        AttackMachineState& state = *entry.second;
+        F64 remaining;
+        if (state.State() != AttackState::CoolDown || !state.CooldownTimerId ||
+            !timerService_->TryGetRemaining(*state.CooldownTimerId, remaining)) {
+            continue;
+        }
+        const F64 reduced = remaining - CooldownReduction;
+        abilityManager_->SetInitialCooldown(state, reduced < F64::Zero ? F64::Zero : reduced, false);
+    }
+}
+
+void DarknessMageProjectile::SetDependencies(IServiceLocator& serviceLocator) {
+    DarknessProjectile::SetDependencies(serviceLocator);
+    darknessRangeAttackService_ = serviceLocator.GetInstance<DarknessRangeAttackService>();
+}
+
+void DarknessMageProjectile::PerformOnHitEffects(::Battle::Ballistic& ballistic) {
+    Unit* target = Target();
+    if (target == nullptr || !target->IsActive() || ballistic.TargetCharacter == nullptr ||
+        !ballistic.TargetCharacter->CanBeDarknessDebuffApplied() ||
+        darknessRangeAttackService_->IsDarknessApplied(*target)) {
+        return;
+    }
+    if (Config == nullptr || ballistic.SourceCharacter == nullptr) {
+        throw Ember::InvalidOperationException("DarknessMageProjectile: the shooter set no darkness config or no source");
+    }
+    darknessRangeAttackService_->ApplyDarkness(*target, *ballistic.SourceCharacter, *Config);
+}
+
+void DarknessMageChargedProjectile::SetDependencies(IServiceLocator& serviceLocator) {
+    DarknessProjectile::SetDependencies(serviceLocator);
+    unitDarknessDebuffAreaSystem_ = serviceLocator.GetInstance<UnitDarknessDebuffAreaSystem>();
+}
+
+void DarknessMageChargedProjectile::PerformOnHitEffects(::Battle::Ballistic& ballistic) {
+    if (Config == nullptr || ballistic.SourceCharacter == nullptr) {
+        throw Ember::InvalidOperationException(
+            "DarknessMageChargedProjectile: the shooter set no darkness config or no source");
+    }
+    Unit& source = *ballistic.SourceCharacter;
+    unitDarknessDebuffAreaSystem_->AddAoe(source, DebuffAoeRadius, ballistic.TargetPosition(), Invert(source.Group),
+                                          false, 360, *Config);
+}
 
 }  // namespace Battle

@@ -31,11 +31,18 @@ class AbilityManager;
 class AbilityRestrictionService;
 class BattleTimeManager;
 class BattleTimerService;
+class DamageOverTimeService;
+class DarknessRangeAttackService;
 class LocationWrap;
+class PoisonDebuffPuddlesSystem;
 class PullClawsSystem;
 class RangeAttackService;
+class RootsMachineState;
 class SnowballSystem;
 class SummonProjectileService;
+class UnitDarknessDebuffAreaSystem;
+class UnitPuddlesPoisonSystem;
+class UnitRootsSystem;
 class GhostShipDebuffService;
 class IAnimationService;
 class IMoveService;
@@ -82,6 +89,150 @@ public:
     std::string_view ProjectileTypeName() const override { return "Battle.DarknessProjectile"; }
     const ::Model::Configs::AbilityDarknessRangeConfig* Config = nullptr;
     FixMath::F64 DebuffAoeRadius;
+};
+
+// The projectiles that hand their landing to the ability that shot them; the base damage
+// comes first at every impact.
+
+// Leaves a ticking poison puddle where it lands, while the war runs.
+class PoisonPuddleProjectile : public RangeProjectileWithTrails {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.PoisonPuddleProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    std::shared_ptr<AbilityManager> abilityManager_;
+    std::shared_ptr<UnitPuddlesPoisonSystem> unitPuddlesPoisonSystem_;
+};
+
+// Leaves a poison debuff puddle where it lands, while the war runs.
+class PoisonDebuffPuddleProjectile : public RangeProjectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.PoisonDebuffPuddleProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    std::shared_ptr<AbilityManager> abilityManager_;
+    std::shared_ptr<PoisonDebuffPuddlesSystem> poisonDebuffPuddlesSystem_;
+};
+
+// Roots its target, then passes the roots on to the next pair of the state's chain. Lands
+// also after the war ended.
+class RootsProjectile : public RangeProjectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.RootsProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+    void SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, FixMath::F64Vec3 arrowPosition,
+                              FixMath::F64Quat arrowRotation, Unit* source, Unit* target, FixMath::F64 targetHeight,
+                              std::optional<FixMath::F64Vec3> targetPosition,
+                              std::optional<FixMath::F64> durPerMeter) override;
+    bool IsReached() const { return isReached_; }
+
+    // After the whole hit, for the roots ability.
+    Event<RootsProjectile&> OnRootsProjectileHit;
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    std::shared_ptr<AbilityManager> abilityManager_;
+    std::shared_ptr<DamageOverTimeService> damageOverTimeService_;
+    std::shared_ptr<UnitRootsSystem> unitRootsSystem_;
+    Unit* source_ = nullptr;
+    Unit* target_ = nullptr;
+    bool isReached_ = false;
+    RootsMachineState* state_ = nullptr;
+    std::shared_ptr<RangeProjectile> heldUntilRaised_;
+};
+
+// Spawns its troop where it lands, at the shooter's height; also after the war ended.
+class SummonProjectile : public RangeProjectileWithTrails {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.SummonProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+    void SetSummonTroop(const ::Model::Configs::TroopsConfig& summonedTroop, Unit& sourceUnit);
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    std::shared_ptr<SummonProjectileService> summonProjectileService_;
+    const ::Model::Configs::TroopsConfig* summonedTroop_ = nullptr;
+    Unit* sourceUnit_ = nullptr;
+};
+
+// Sets the ground on fire where it lands: count burns, one interval apart, on a repeating
+// timer that carries the burn's values.
+class RangeFlameProjectile : public RangeProjectileWithTrails {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.RangeFlameProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+    void SetContentDamage(FixMath::F64 damage, FixMath::F64 interval, int32_t count,
+                          std::optional<std::string> attackType);
+    const std::string& TimerKey() const { return timerKey_; }
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    FixMath::F64 damage_;
+    FixMath::F64 interval_;
+    int32_t count_ = 0;
+    std::string timerKey_;
+    std::optional<std::string> attackType_;
+    std::shared_ptr<::Battle::UnitAreaOfEffectSystem> unitAreaOfEffectSystem_;
+    std::shared_ptr<BattleTimerService> timerService_;
+};
+
+// Shortens the remaining cooldowns of its shooter's special attacks.
+class UndeadMarkProjectile : public FollowTargetProjectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.UndeadMarkProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+    bool IsUseOffset() const override { return UseOffset; }
+
+    // Set by the shooter.
+    FixMath::F64 CooldownReduction;
+    bool UseOffset = true;
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    std::shared_ptr<AbilityManager> abilityManager_;
+    std::shared_ptr<BattleTimerService> timerService_;
+};
+
+// The darkness caster's plain shot: marks its target.
+class DarknessMageProjectile : public DarknessProjectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.DarknessMageProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    std::shared_ptr<DarknessRangeAttackService> darknessRangeAttackService_;
+};
+
+// The darkness caster's charged shot: marks an area around its target.
+class DarknessMageChargedProjectile : public DarknessProjectile {
+public:
+    std::string_view ProjectileTypeName() const override { return "Battle.DarknessMageChargedProjectile"; }
+    void SetDependencies(IServiceLocator& serviceLocator) override;
+
+protected:
+    void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
+
+private:
+    std::shared_ptr<UnitDarknessDebuffAreaSystem> unitDarknessDebuffAreaSystem_;
 };
 
 // A piercing arrow that also leaves the ghost ship's debuff on each unit it damages.
@@ -403,46 +554,5 @@ private:
     int32_t arrowId_ = -1;
     std::unique_ptr<DefaultBallisticWaiter> ballisticWaiter_;
 };
-
-class PoisonPuddleProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.PoisonPuddleProjectile"; }
-};
-
-class RangeFlameProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.RangeFlameProjectile"; }
-};
-
-class SummonProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.SummonProjectile"; }
-};
-
-class DarknessMageProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.DarknessMageProjectile"; }
-};
-
-class DarknessMageChargedProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.DarknessMageChargedProjectile"; }
-};
-
-class RootsProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.RootsProjectile"; }
-};
-
-class PoisonDebuffPuddleProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.PoisonDebuffPuddleProjectile"; }
-};
-
-class UndeadMarkProjectile : public RangeProjectile {
-public:
-    std::string_view ProjectileTypeName() const override { return "Battle.UndeadMarkProjectile"; }
-};
-
 
 }  // namespace Battle

@@ -118,6 +118,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Boss.AshGolemTentacles",
         "Rays.AshMageAndAcolytesVsKnight",
         "Volleys.ClericsAndArchersVsFootmenAndWolves",
+        "Lasting.ReaversSlingersAndCallerVsRaiders",
     };
     return keys;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Fakes and a small battle locator for the battle tests.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,6 +207,9 @@ public:
     void Damage(const Battle::Damage& damage) override {
         Damages.push_back(damage);
         Journal.push_back("Damage");
+        if (OnDamage) {
+            OnDamage(damage);
+        }
     }
     void Heal(const Battle::Heal& heal) override {
         Heals.push_back(heal);
@@ -215,6 +219,8 @@ public:
     std::vector<Battle::Damage> Damages;
     std::vector<Battle::Heal> Heals;
     std::vector<std::string> Journal;
+    // Runs after each recorded damage, for a test that lets a hit kill.
+    std::function<void(const Battle::Damage&)> OnDamage;
 };
 
 // Skips the real service's wiring.

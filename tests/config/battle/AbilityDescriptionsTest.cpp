@@ -380,6 +380,9 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
                                "sunAcolyte_ray", "bogWitch_rayPoison"}) {
         for (int i = 1; i <= 3; ++i) expected[std::string(attack) + "_" + std::to_string(i)] = {{}, {}};
     }
+    for (const char* attack : {"bloodReaver_bleed_1", "flameSlinger_rangeFlame_1", "duskCaller_darkness_1"}) {
+        expected[attack] = {{}, {}};
+    }
 
     std::map<std::string, int> checked;
     auto check = [&](const IAbility* ability, int32_t level) {
