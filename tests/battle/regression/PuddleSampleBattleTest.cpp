@@ -8,11 +8,14 @@
 #include <sstream>
 #include <string>
 
+#include "battle/combat/AttackCriteria.h"
 #include "battle/combat/AttackMachineState.h"
+#include "battle/combat/WaterPuddlesMachineState.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kit/ReplayKit.h"
 #include "battle/systems/WaterPuddlesSystem.h"
 #include "battle/wiring/BattleRunner.h"
+#include "battle/world/BattlefieldOwner.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Damage.h"
 #include "battle/world/Unit.h"
@@ -23,6 +26,13 @@ namespace {
 using ::BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles::EventWaterPuddlesCreated;
 using ::BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles::EventWaterPuddlesHitCall;
 using ::BusEvents::Units::HealthAbilities::EventUnitDamaged;
+
+std::string SampleRecord() {
+    std::ifstream in(std::filesystem::path(EMBER_SOURCE_DIR) / "data" / "battles" / "autotest_puddles.json");
+    std::stringstream record;
+    record << in.rdbuf();
+    return record.str();
+}
 
 struct PuddleTally {
     void OnCreated(EventWaterPuddlesCreated& /*e*/) { ++Announced; }
@@ -48,12 +58,9 @@ struct PuddleTally {
 };
 
 TEST(PuddleSampleBattleTest, FlowsLiftTheRaidersAndSetThemDownWithDamage) {
-    std::ifstream in(std::filesystem::path(EMBER_SOURCE_DIR) / "data" / "battles" / "autotest_puddles.json");
-    std::stringstream record;
-    record << in.rdbuf();
     TestKit::ReplayKit kit;
     BattleRunner runner;
-    runner.Initialize(kit.Locator, record.str(), "{}");
+    runner.Initialize(kit.Locator, SampleRecord(), "{}");
     PuddleTally tally;
     const auto bus = kit.Locator.GetInstance<IBattleServiceBus>();
     bus->Subscribe<EventWaterPuddlesCreated>(&tally, &PuddleTally::OnCreated);
@@ -72,6 +79,29 @@ TEST(PuddleSampleBattleTest, FlowsLiftTheRaidersAndSetThemDownWithDamage) {
     EXPECT_GT(tally.Holding, 0);
     EXPECT_GT(tally.FlowDamages, 0);
     EXPECT_EQ(stillHeld, 0);
+}
+
+TEST(PuddleSampleBattleTest, TheHeroMadeFromItsRowGetsTheRowsCriteriaAndCooldown) {
+    TestKit::ReplayKit kit;
+    BattleRunner runner;
+    runner.Initialize(kit.Locator, SampleRecord(), "{}");
+    runner.StartWar();
+    runner.Step();
+    WaterPuddlesMachineState* state = nullptr;
+    for (Unit* unit : kit.Locator.GetInstance<BattlefieldOwner>()->CurrentBattlefield()->Units) {
+        for (const auto& entry : unit->SpecialAttackStateMachines) {
+            if (auto* found = dynamic_cast<WaterPuddlesMachineState*>(entry.second.get())) {
+                state = found;
+            }
+        }
+    }
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->Owner().IsHero());
+    EXPECT_EQ(state->Config->Key(), "tideCaller_waterPuddles");
+    EXPECT_NE(dynamic_cast<const CooldownAttackCriteria*>(state->Criteria.get()), nullptr);
+    EXPECT_EQ(state->CooldownDuration(), state->Config->CooldownF64());
+    EXPECT_EQ(state->AttackDuration(), state->Config->AspdF64());
+    runner.Finish();
 }
 
 }  // namespace
