@@ -19,7 +19,8 @@ public:
     // Range 999: the targets are found by the puddle search, not by the attack range.
     WaterPuddlesMachineState(Unit& unit, const ::Model::Configs::AbilityWaterPuddlesConfig& config,
                              IServiceLocator& locator)
-        : AttackMachineState(locator, unit, config, config.AspdF64(), FixMath::F64(999), FixMath::F64::Zero, true),
+        : AttackMachineState(locator, unit, config, config.AspdF64(), FixMath::F64(999), FixMath::F64::Zero,
+                             true),
           Config(&config) {}
 
     std::string_view MachineStateTypeName() const override { return "Battle.WaterPuddlesMachineState"; }

@@ -51,7 +51,9 @@ public:
         UnitAreaSystemBase::Dispose();
     }
 
-    int32_t GetSystemHashCode() override { return UnitAreaSystemBase::GetSystemHashCode() + puddlesInfos_.Count(); }
+    int32_t GetSystemHashCode() override {
+        return UnitAreaSystemBase::GetSystemHashCode() + puddlesInfos_.Count();
+    }
 
     // One search around the caster's current position; units found only while it lives.
     void AddAoe(Unit& source, TState& state, CharacterGroup targetGroup, int32_t numTargetNeed) {
@@ -91,7 +93,8 @@ protected:
             const auto need = static_cast<size_t>(std::max(info.NumTargetsNeed, 0));
             if (!info.PossibleTargets.empty()) {
                 while (!info.PossibleTargets.empty() && chosen.size() < need) {
-                    const int32_t i = battleRandom_->Range(0, static_cast<int32_t>(info.PossibleTargets.size()));
+                    const int32_t i =
+                        battleRandom_->Range(0, static_cast<int32_t>(info.PossibleTargets.size()));
                     chosen.push_back(info.PossibleTargets[static_cast<size_t>(i)]);
                     info.PossibleTargets.erase(info.PossibleTargets.begin() + i);
                 }

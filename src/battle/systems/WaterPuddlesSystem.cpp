@@ -20,11 +20,11 @@
 
 namespace Battle {
 
+using BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles::EventWaterPuddlesHitCall;
 using FixMath::F64;
 using FixMath::F64Vec3;
 using ::Model::Configs::AbilityWaterPuddlesConfig;
 using ::Model::Configs::EffectConfig;
-using BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles::EventWaterPuddlesHitCall;
 
 void WaterPuddlesSystem::Initialize(IServiceLocator& locator) {
     UnitAreaSystemBase::Initialize(locator);
@@ -41,13 +41,13 @@ int32_t WaterPuddlesSystem::GetSystemHashCode() {
            static_cast<int32_t>(damageTimers_.size()) + affectedUnits_.Count();
 }
 
-void WaterPuddlesSystem::AddAoe(int32_t areaId, Unit& source, WaterPuddlesMachineState& state, F64Vec3 position,
-                                CharacterGroup targetGroup) {
+void WaterPuddlesSystem::AddAoe(int32_t areaId, Unit& source, WaterPuddlesMachineState& state,
+                                F64Vec3 position, CharacterGroup targetGroup) {
     const F64 radius(state.Config->AoeRadius());
     // The flow holds units even after its caster has died.
-    const AreaEffect area =
-        UnitAreaSystemBase::AddAoe(areaId, source, radius, radius, F64::Zero, position, targetGroup, true, 360, true,
-                                   std::numeric_limits<int32_t>::max(), true, true, F64::Zero, F64::Zero);
+    const AreaEffect area = UnitAreaSystemBase::AddAoe(
+        areaId, source, radius, radius, F64::Zero, position, targetGroup, true, 360, true,
+        std::numeric_limits<int32_t>::max(), true, true, F64::Zero, F64::Zero);
     auto info = std::make_shared<WaterPuddlesInfo>();
     info->Id = area.id;
     info->Source = &source;
@@ -84,7 +84,8 @@ void WaterPuddlesSystem::PostprocessAreaEffects() {
         EventVFXCall::Meta meta;
         meta.Add(AoeIdMetaName, std::any(info->Id));
         meta.Add(ConfigMetaName, std::any(config));
-        bus_->Publish(EventVFXCall(VfxTemplateKey, info->Position, FixMath::F64Quat::Identity(), std::move(meta)));
+        bus_->Publish(
+            EventVFXCall(VfxTemplateKey, info->Position, FixMath::F64Quat::Identity(), std::move(meta)));
         bus_->Publish(EventWaterPuddlesHitCall(info->Id, &info->AffectedUnits));
         for (Unit* unit : info->AffectedUnits) {
             ApplyEffectForUnit(*unit, *info->Source, config->TargetEffectIdRef());

@@ -75,7 +75,8 @@ private:
     BattleTimerService* centralizedTimerService_ = nullptr;
     IBattleServiceBus* bus_ = nullptr;
     // Shared with the flow's damage timers, which outlive the table entry.
-    Utils::OrderedCollections::OrderedDictionary<int32_t, std::shared_ptr<WaterPuddlesInfo>> waterPuddlesInfos_;
+    Utils::OrderedCollections::OrderedDictionary<int32_t, std::shared_ptr<WaterPuddlesInfo>>
+        waterPuddlesInfos_;
     std::vector<std::string> damageTimers_;
     UnitSet affectedUnits_;
 };

@@ -9,8 +9,8 @@
 
 namespace Battle {
 
-using FixMath::F64;
 using BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles::EventWaterPuddlesCreated;
+using FixMath::F64;
 
 void WaterPuddlesTargeterSystem::Initialize(IServiceLocator& locator) {
     PuddlesTargeterSystem::Initialize(locator);
@@ -65,7 +65,9 @@ void WaterPuddlesTargeterSystem::CreatePuddle(WaterPuddlesMachineState& state, U
     // The flow goes where the target is when the delay ends, whatever became of it.
     centralizedTimerService_->RegisterDelayed(
         state.Config->FlowDelayF64(),
-        [this, &state, &source, &target, id] { StartPuddleAoe(source, state, target.Position, target.Group, id); },
+        [this, &state, &source, &target, id] {
+            StartPuddleAoe(source, state, target.Position, target.Group, id);
+        },
         id);
     bus_->Publish(EventWaterPuddlesCreated(&state, &target));
 }

@@ -17,20 +17,23 @@ namespace Battle {
 class BattleTimerService;
 class WaterPuddlesSystem;
 
-class WaterPuddlesTargeterSystem : public PuddlesTargeterSystem<WaterPuddlesTargeterSystem, WaterPuddlesMachineState> {
+class WaterPuddlesTargeterSystem
+    : public PuddlesTargeterSystem<WaterPuddlesTargeterSystem, WaterPuddlesMachineState> {
 public:
     void Initialize(IServiceLocator& locator) override;
     int32_t GetSystemHashCode() override;
     std::string_view GetSystemTypeName() const override { return "Battle.WaterPuddlesTargeterSystem"; }
 
     // A puddle announced under the target; timerId is the announcement's own timer, if any.
-    void CreatePuddle(WaterPuddlesMachineState& state, Unit& source, Unit& target, const std::string& timerId);
+    void CreatePuddle(WaterPuddlesMachineState& state, Unit& source, Unit& target,
+                      const std::string& timerId);
     void StartPuddleAoe(Unit& source, WaterPuddlesMachineState& state, FixMath::F64Vec3 position,
                         CharacterGroup targetGroup, const std::string& timerId);
 
 protected:
     void ClearData() override;
-    void OnTargetsChoosed(Unit& source, std::vector<Unit*>& targets, WaterPuddlesMachineState& state) override;
+    void OnTargetsChoosed(Unit& source, std::vector<Unit*>& targets,
+                          WaterPuddlesMachineState& state) override;
 
 private:
     std::string NewTimerId();

@@ -44,7 +44,8 @@ struct PuddleTally {
     }
     void OnDamaged(EventUnitDamaged& e) {
         const Damage& damage = *e.Damage;
-        if (damage.State != nullptr && damage.State->MachineStateTypeName() == "Battle.WaterPuddlesMachineState") {
+        if (damage.State != nullptr &&
+            damage.State->MachineStateTypeName() == "Battle.WaterPuddlesMachineState") {
             ++FlowDamages;
             EXPECT_FALSE(damage.IsDefaultAttack);
             EXPECT_EQ(damage.Source->Group, CharacterGroup::Player);

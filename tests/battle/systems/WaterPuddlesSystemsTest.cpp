@@ -111,7 +111,8 @@ struct PuddleKit : TestKit::UnitKit {
         Caster = &Fighter(CharacterGroup::Player, At(0, -4), TestKit::Kind::Hero);
         Health->Seen = [this](const Damage& damage) {
             Unit& unit = *damage.Target;
-            Damages.push_back({damage, StepNo, Effects->HasEffect(&unit, Lifted), unit.DefaultAttackState->ShouldAttack,
+            Damages.push_back({damage, StepNo, Effects->HasEffect(&unit, Lifted),
+                               unit.DefaultAttackState->ShouldAttack,
                                Water->AffectedUnits().Contains(&unit)});
         };
         Bus->Subscribe<EventWaterPuddlesCreated>(this, &PuddleKit::OnCreated);
@@ -185,8 +186,7 @@ struct PuddleKit : TestKit::UnitKit {
     }
     void OnVfx(EventVFXCall& e) { Vfx.push_back(e); }
     void OnHit(EventWaterPuddlesHitCall& e) {
-        Walks.push_back({StepNo, e.Id, ListOf(*e.AffectedUnits),
-                         e.AffectedUnits});
+        Walks.push_back({StepNo, e.Id, ListOf(*e.AffectedUnits), e.AffectedUnits});
     }
     void OnEffect(BusEvents::Abilities::Effects::EventEffectApplied& e) {
         // By now the unit's attack is off and nobody aims at it any more.
@@ -359,8 +359,7 @@ TEST(WaterPuddlesFlowTest, HoldsTheSideInsideItsRadiusThenDamagesAndReleases) {
     EXPECT_EQ(vfx.TargetPosition, At(0, 4));
     EXPECT_EQ(vfx.TargetRotation, FixMath::F64Quat::Identity());
     ASSERT_EQ(vfx.VFXMeta.Count(), 2);
-    EXPECT_EQ(ListOf(vfx.VFXMeta.Keys()),
-              (std::vector<std::string>{"aoeId", "config"}));
+    EXPECT_EQ(ListOf(vfx.VFXMeta.Keys()), (std::vector<std::string>{"aoeId", "config"}));
     EXPECT_EQ(std::any_cast<int32_t>(vfx.VFXMeta.Item("aoeId")), kit.Walks[0].Id);
     EXPECT_EQ(std::any_cast<const AbilityWaterPuddlesConfig*>(vfx.VFXMeta.Item("config")), &kit.Row);
     EXPECT_EQ(kit.Walks[0].Units, (std::vector<Unit*>{&target, &high}));
@@ -510,21 +509,26 @@ TEST(WaterPuddlesSystemsTest, HashCodesCountTheLiveState) {
     kit.Enemy(At(0, 4));
     kit.Enemy(F64Vec3(F64::Half, F64::Zero, F64(4)));
     auto manager = std::make_shared<SystemsManager>();
-    kit.Locator.Register<SystemsManager::GetSystemsDelegate>(std::make_shared<SystemsManager::GetSystemsDelegate>(
-        [&kit] { return std::vector<std::shared_ptr<IBaseSystem>>{kit.Targeter, kit.Water}; }));
+    kit.Locator.Register<SystemsManager::GetSystemsDelegate>(
+        std::make_shared<SystemsManager::GetSystemsDelegate>([&kit] {
+            return std::vector<std::shared_ptr<IBaseSystem>>{kit.Targeter, kit.Water};
+        }));
     kit.Locator.Register<SystemsManager>(manager);
     kit.Locator.GetInstance<SystemsManager>();
     kit.Cast();
     // One queued search and its info.
-    EXPECT_EQ(manager->CollectAdditionalInfo(), "{\n  \"CurrentStep\": 0,\n  \"WaterPuddlesTargeterSystem\": 2\n}");
+    EXPECT_EQ(manager->CollectAdditionalInfo(),
+              "{\n  \"CurrentStep\": 0,\n  \"WaterPuddlesTargeterSystem\": 2\n}");
     kit.Run();
     // Three announcement timers.
-    EXPECT_EQ(manager->CollectAdditionalInfo(), "{\n  \"CurrentStep\": 0,\n  \"WaterPuddlesTargeterSystem\": 3\n}");
+    EXPECT_EQ(manager->CollectAdditionalInfo(),
+              "{\n  \"CurrentStep\": 0,\n  \"WaterPuddlesTargeterSystem\": 3\n}");
     kit.RunSteps(13);  // announced in steps 3, 8 and 13; the first flow starts in 14
     ASSERT_EQ(kit.Walks.size(), 1u);
     // Targeter: two flow delays pending; flows: a damage timer and two held units.
-    EXPECT_EQ(manager->CollectAdditionalInfo(),
-              "{\n  \"CurrentStep\": 0,\n  \"WaterPuddlesTargeterSystem\": 2,\n  \"WaterPuddlesSystem\": 3\n}");
+    EXPECT_EQ(
+        manager->CollectAdditionalInfo(),
+        "{\n  \"CurrentStep\": 0,\n  \"WaterPuddlesTargeterSystem\": 2,\n  \"WaterPuddlesSystem\": 3\n}");
 }
 
 }  // namespace
