@@ -39,7 +39,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(FireGolemMachineState, "Battle.FireGolemMachineS
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonMultipleMachineState, "Battle.SummonMultipleMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SunriseMachineState, "Battle.SunriseMachineState")
 EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(InitialEffectState, "Battle.InitialEffectState")
-EMBER_PLACEHOLDER_MACHINE_STATE(WaterPuddlesMachineState, "Battle.WaterPuddlesMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(StormCloudMachineState, "Battle.StormCloudMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(VortexMachineState, "Battle.VortexMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")

@@ -114,8 +114,6 @@ public:
 EMBER_TYPE_NAME(Battle::UnitPuddlesPoisonSystem, "Battle.UnitPuddlesPoisonSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitFlameSystem, "Battle.UnitFlameSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSunriseBuffSystem, "Battle.UnitSunriseBuffSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, WaterPuddlesTargeterSystem, "Battle.WaterPuddlesTargeterSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, WaterPuddlesSystem, "Battle.WaterPuddlesSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, StormCloudAoeSystem, "Battle.StormCloudAoeSystem")
 namespace Battle {
 // Only the member the multi-shot projectile calls, doing nothing yet.
@@ -245,7 +243,6 @@ EMBER_PLACEHOLDER_SERVICE(Battle, AoeAttackReductionStateMachine, "Battle.AoeAtt
 EMBER_PLACEHOLDER_SERVICE(Battle, AoeDamageSuicideStateMachine, "Battle.AoeDamageSuicideStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SleepStateMachine, "Battle.SleepStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, FearStateMachine, "Battle.FearStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, WaterPuddlesStateMachine, "Battle.WaterPuddlesStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, StormCloudStateMachine, "Battle.StormCloudStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SunriseStateMachine, "Battle.SunriseStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SummonStateMachine, "Battle.SummonStateMachine")

@@ -119,6 +119,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Rays.AshMageAndAcolytesVsKnight",
         "Volleys.ClericsAndArchersVsFootmenAndWolves",
         "Lasting.ReaversSlingersAndCallerVsRaiders",
+        "Puddles.TideCallerVsRaiders",
     };
     return keys;
 }

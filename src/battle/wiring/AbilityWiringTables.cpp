@@ -17,6 +17,7 @@
 #include "battle/systems/BleedAttackService.h"
 #include "battle/systems/LightningAttackService.h"
 #include "battle/systems/RayAttackService.h"
+#include "battle/systems/WaterPuddlesStateMachine.h"
 #include "battle/wiring/Dependencies.h"
 #include "config/battle/AbilityAddKillerModifierConfig.h"
 #include "config/battle/AbilityAddUnitAbilityConfig.h"

@@ -293,10 +293,10 @@ public:
 // The units one puddle area (Id) has hit.
 class EventWaterPuddlesHitCall final : public Ember::ClassEvent {
 public:
-    EventWaterPuddlesHitCall(int32_t id, UnitHashSet affectedUnits)
-        : Id(id), AffectedUnits(std::move(affectedUnits)) {}
+    EventWaterPuddlesHitCall(int32_t id, const UnitHashSet* affectedUnits) : Id(id), AffectedUnits(affectedUnits) {}
     int32_t Id;
-    UnitHashSet AffectedUnits;
+    // The puddle's own set, not a copy: it still fills after the event.
+    const UnitHashSet* AffectedUnits;
 };
 
 }  // namespace BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles

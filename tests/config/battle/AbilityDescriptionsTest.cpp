@@ -374,10 +374,13 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         {"emberSage_fading", {{Int("talentEffect_bonusDamageDependOnHp", 50)}, {}}},
         {"ironWarden_ironSkin", {{Int("abilityEffect_damageMultiplier_melee", (1.0f - 0.8f) * 100.0f)}, {}}},
         {"ghouls_deathMark", {{}, {}}},
+        {"tideCaller_waterPuddles",
+         {{Int("abilityEffect_numPuddles", 4), Int("abilityEffect_attack", 90), Int("abilityEffect_cooldown", 9)},
+          Int("abilityEffect_AoeRadius", 2)}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
-                               "sunAcolyte_ray", "bogWitch_rayPoison"}) {
+                               "sunAcolyte_ray", "bogWitch_rayPoison", "tideCaller_melee"}) {
         for (int i = 1; i <= 3; ++i) expected[std::string(attack) + "_" + std::to_string(i)] = {{}, {}};
     }
     for (const char* attack : {"bloodReaver_bleed_1", "flameSlinger_rangeFlame_1", "duskCaller_darkness_1"}) {

@@ -228,7 +228,7 @@ TEST_F(SampleWorldTest, TheBossHasLevelsTiersAndCaps) {
 }
 
 TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
-    ASSERT_EQ(manager->HeroTable()->Count(), 2);
+    ASSERT_EQ(manager->HeroTable()->Count(), 3);
     for (auto&& entry : *manager->HeroTable()) {
         const HeroConfig& hero = *entry.second;
         SCOPED_TRACE(hero.Key());

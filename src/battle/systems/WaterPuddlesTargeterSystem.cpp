@@ -1,0 +1,90 @@
+#include "battle/systems/WaterPuddlesTargeterSystem.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "battle/kernel/BattleTimerService.h"
+#include "battle/systems/WaterPuddlesSystem.h"
+#include "battle/world/BusEvents.h"
+
+namespace Battle {
+
+using BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles::EventWaterPuddlesCreated;
+using FixMath::F64;
+
+void WaterPuddlesTargeterSystem::Initialize(IServiceLocator& locator) {
+    PuddlesTargeterSystem::Initialize(locator);
+    centralizedTimerService_ = locator.GetInstance<BattleTimerService>().get();
+    waterPuddlesSystem_ = locator.GetInstance<WaterPuddlesSystem>().get();
+    bus_ = locator.GetInstance<IBattleServiceBus>().get();
+}
+
+int32_t WaterPuddlesTargeterSystem::GetSystemHashCode() {
+    return PuddlesTargeterSystem::GetSystemHashCode() + static_cast<int32_t>(timers_.size());
+}
+
+std::string WaterPuddlesTargeterSystem::NewTimerId() {
+    return Ember::Format("WaterPuddles_{0}", centralizedTimerService_->NewUniqueIdText());
+}
+
+void WaterPuddlesTargeterSystem::Forget(const std::string& timerId) {
+    if (auto it = std::find(timers_.begin(), timers_.end(), timerId); it != timers_.end()) {
+        timers_.erase(it);
+    }
+}
+
+void WaterPuddlesTargeterSystem::OnTargetsChoosed(Unit& source, std::vector<Unit*>& targets,
+                                                  WaterPuddlesMachineState& state) {
+    const auto numPuddles = static_cast<size_t>(std::max(state.Config->NumPuddles(), 0));
+    // Repeats the list from its start; the chooser already asked for enough targets.
+    for (size_t i = 0; !targets.empty() && targets.size() < numPuddles; ++i) {
+        Unit* again = targets[i];
+        targets.push_back(again);
+    }
+    state.CallPuddlesStaredEvent(static_cast<int32_t>(targets.size()));
+    const F64 interval = state.Config->PuddlesIntervalF64();
+    for (size_t i = 0; i < targets.size(); ++i) {
+        Unit* target = targets[i];
+        if (interval > F64::Zero) {
+            std::string id = NewTimerId();
+            timers_.push_back(id);
+            centralizedTimerService_->RegisterDelayed(
+                interval * static_cast<int32_t>(i),
+                [this, &state, &source, target, id] { CreatePuddle(state, source, *target, id); }, id);
+        } else {
+            CreatePuddle(state, source, *target, {});
+        }
+    }
+}
+
+void WaterPuddlesTargeterSystem::CreatePuddle(WaterPuddlesMachineState& state, Unit& source, Unit& target,
+                                              const std::string& timerId) {
+    Forget(timerId);
+    std::string id = NewTimerId();
+    timers_.push_back(id);
+    // The flow goes where the target is when the delay ends, whatever became of it.
+    centralizedTimerService_->RegisterDelayed(
+        state.Config->FlowDelayF64(),
+        [this, &state, &source, &target, id] {
+            StartPuddleAoe(source, state, target.Position, target.Group, id);
+        },
+        id);
+    bus_->Publish(EventWaterPuddlesCreated(&state, &target));
+}
+
+void WaterPuddlesTargeterSystem::StartPuddleAoe(Unit& source, WaterPuddlesMachineState& state,
+                                                FixMath::F64Vec3 position, CharacterGroup targetGroup,
+                                                const std::string& timerId) {
+    Forget(timerId);
+    waterPuddlesSystem_->AddAoe(0, source, state, position, targetGroup);
+}
+
+void WaterPuddlesTargeterSystem::ClearData() {
+    PuddlesTargeterSystem::ClearData();
+    for (const std::string& id : timers_) {
+        centralizedTimerService_->Kill(id);
+    }
+    timers_.clear();
+}
+
+}  // namespace Battle
