@@ -51,13 +51,8 @@ BattleGolden ParseGolden(std::string_view name, const boost::json::value& value)
 }  // namespace
 
 std::string BattleModeName(Meta::Modes::BattleMode mode) {
-    static constexpr std::array<std::string_view, 15> names = {
-        "None",         "Campaign", "Missions",     "Arena",    "HonorHunt",
-        "EditorSimulation", "Replay", "TestBattle", "BrambleSiege", "AutoTest",
-        "AutoTestBoss", "Library",  "MissionsHard", "TournamentPvE", "TournamentPvP"};
-    const auto raw = static_cast<int32_t>(mode);
-    return raw >= 0 && static_cast<size_t>(raw) < names.size() ? std::string(names[static_cast<size_t>(raw)])
-                                                               : std::to_string(raw);
+    const std::string_view name = Meta::Modes::NameOfBattleMode(mode);
+    return name.empty() ? std::to_string(static_cast<int32_t>(mode)) : std::string(name);
 }
 
 std::string FormatBattleOutcome(std::string_view name, const BattleOutcome& outcome) {
