@@ -70,8 +70,8 @@ void HeadlessBattlePlayer::EnsureLoaded() {
     auto storage = std::make_shared<Config::FileConfigStorage>(dataDir_ / "configs",
                                                               std::make_shared<Config::CompletedPrewarmer>());
     configs_ = std::make_shared<Config::ConfigManager>(storage, nullptr, logger_);
-    // Rows build their lookups on first read without a lock: every row is read here, before
-    // battles on many threads share them.
+    // Every row is walked here so the first battle finds its lookups built; battles on many
+    // threads may also build one the walk missed.
     Model::Configs::ConfigPrewarmer().Prewarm(*configs_);
     auto container = std::make_unique<Battle::BattleConfigsContainer>(
         std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir_ / "battle" / "Configs").string()));
