@@ -17,6 +17,16 @@ if(EMBER_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(ember_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+if(EMBER_TSAN)
+  target_compile_options(ember_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(ember_options INTERFACE -fsanitize=thread)
+endif()
+if(EMBER_FUZZ)
+  # Coverage for the fuzzer in every library; only the fuzz targets link its main.
+  target_compile_options(ember_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(ember_options INTERFACE -fsanitize=address,undefined)
+endif()
 target_include_directories(ember_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 # add_subdirectory for every folder below DIR that holds a CMakeLists.txt, outermost first.

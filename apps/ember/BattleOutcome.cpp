@@ -11,7 +11,7 @@
 namespace Ember {
 
 std::string BattleModeName(Meta::Modes::BattleMode mode) {
-    const std::string_view name = Battle::Utils::JsonConverters::BattleModeConverter::NameOf(mode);
+    const std::string_view name = Meta::Modes::NameOfBattleMode(mode);
     return name.empty() ? std::to_string(static_cast<int32_t>(mode)) : std::string(name);
 }
 

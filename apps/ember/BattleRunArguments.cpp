@@ -82,7 +82,8 @@ BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args)
             if (!count) {
                 return fail(workers ? "--workers takes a whole number from 1 to " +
                                           std::to_string(Battle::JobPool::WorkerCount) + ", not '" + value + "'"
-                                    : "--max-steps takes a whole number of at least 1, not '" + value + "'");
+                                    : "--max-steps takes a whole number from 1 to " + std::to_string(INT32_MAX) + ", not '" +
+                                          value + "'");
             }
             (workers ? options.Workers : options.MaxSteps) = *count;
         } else if (arg.starts_with("-")) {

@@ -16,7 +16,7 @@
 namespace Ember {
 
 bool CommitPackagedConfigs(const std::filesystem::path& packageDir, const std::filesystem::path& persistentDir,
-                           std::ostream& out) {
+                           std::ostream& out, std::ostream& err) {
     using Model::Configs::ConfigManagerGenerated;
     using Model::Configs::ConfigPropertyKind;
     // The headless engine, with its console also written to out (the sink runs under the
@@ -48,7 +48,7 @@ bool CommitPackagedConfigs(const std::filesystem::path& packageDir, const std::f
             << "\n";
         return true;
     } catch (...) {
-        out << "config commit failed: " << Ember::ExceptionText(std::current_exception()) << "\n";
+        err << "config commit failed: " << Ember::ExceptionText(std::current_exception()) << "\n";
         return false;
     }
 }

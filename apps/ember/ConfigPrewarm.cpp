@@ -28,7 +28,7 @@ private:
 
 }  // namespace
 
-bool PrewarmBundledConfigs(const std::filesystem::path& dataDir, std::ostream& out) {
+bool PrewarmBundledConfigs(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
     using Model::Configs::ConfigManagerGenerated;
     using Model::Configs::ConfigPropertyKind;
     const auto configs = dataDir / "configs";
@@ -42,7 +42,7 @@ bool PrewarmBundledConfigs(const std::filesystem::path& dataDir, std::ostream& o
         ++tables;
         auto file = configs / "common" / (std::string(property.TableName) + ".json");
         if (!std::filesystem::is_regular_file(file)) {
-            out << "  missing table file: " << file.string() << "\n";
+            err << "  missing table file: " << file.string() << "\n";
             ++missing;
         }
     }
@@ -57,7 +57,7 @@ bool PrewarmBundledConfigs(const std::filesystem::path& dataDir, std::ostream& o
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {
-            out << "config prewarm failed: " << e.what() << "\n";
+            err << "config prewarm failed: " << e.what() << "\n";
         }
         return false;
     }

@@ -11,6 +11,7 @@
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/input/BattleInfoJsonSettings.h"
+#include "battle/input/CommandLog.h"
 #include "battle/kernel/IParallelJob.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/regression/BattleAutoTestsBatchRunner.h"
@@ -69,8 +70,8 @@ void HeadlessBattlePlayer::EnsureLoaded() {
     auto storage = std::make_shared<Config::FileConfigStorage>(dataDir_ / "configs",
                                                               std::make_shared<Config::CompletedPrewarmer>());
     configs_ = std::make_shared<Config::ConfigManager>(storage, nullptr, logger_);
-    // Rows build their lookups on first read without a lock: every row is read here, before
-    // battles on many threads share them.
+    // Every row is walked here so the first battle finds its lookups built; battles on many
+    // threads may also build one the walk missed.
     Model::Configs::ConfigPrewarmer().Prewarm(*configs_);
     auto container = std::make_unique<Battle::BattleConfigsContainer>(
         std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir_ / "battle" / "Configs").string()));
@@ -86,17 +87,19 @@ std::vector<BattlePlayResult> HeadlessBattlePlayer::PlayRecords(const std::vecto
     std::vector<Runner::TestInfo> tests;
     std::vector<size_t> indices;
     for (size_t i = 0; i < records.size(); ++i) {
+        // Each error names the file it comes from.
+        std::string file = records[i].Name + ".json";
         try {
             Runner::TestInfo test;
             test.Key = records[i].Name;
             test.BattleInfo =
                 BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(records[i].Record);
-            test.UserInput =
-                BattleInfoJsonSettings::Serializer().Deserialize<Battle::CommandsSystem::Queue>(records[i].Commands);
+            file = records[i].Name + ".commands.json";
+            test.UserInput = Battle::ReadCommandLog(records[i].Commands);
             tests.push_back(std::move(test));
             indices.push_back(i);
         } catch (...) {
-            results[i].Error = ExceptionText(std::current_exception());
+            results[i].Error = file + ": " + ExceptionText(std::current_exception());
         }
     }
     // The job names the record with its error; the runner's own error line would repeat it.

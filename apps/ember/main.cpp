@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!Ember::CommitPackagedConfigs(packageDir, persistentDir, std::cout)) return 1;
+    if (!Ember::CommitPackagedConfigs(packageDir, persistentDir, std::cout, std::cerr)) return 1;
     if (!Ember::CheckDataFolder(dataDir, std::cout)) return 1;
-    if (!Ember::PrewarmBundledConfigs(dataDir, std::cout)) return 1;
+    if (!Ember::PrewarmBundledConfigs(dataDir, std::cout, std::cerr)) return 1;
     Ember::BattleRunOptions options;
     options.DataDir = dataDir;
     return PlayBattles(options);

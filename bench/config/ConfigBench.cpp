@@ -7,6 +7,7 @@
 #include "config/ConfigManager.h"
 #include "config/ConfigRows.h"
 #include "config/FileConfigStorage.h"
+#include "config/battle/TroopsConfig.h"
 
 namespace {
 
@@ -37,5 +38,21 @@ void HotPropertyRead(benchmark::State& state) {
     }
 }
 BENCHMARK(HotPropertyRead);
+
+// A row's lazily built lookup once built: the done check of its once flag, no lock.
+void HotLazyRowRead(benchmark::State& state) {
+    auto manager = MakeManager();
+    Model::Configs::IConfigManager& configs = *manager;
+    const Model::Configs::TroopsConfig* troop = nullptr;
+    for (auto&& entry : *configs.TroopsTable()) {
+        troop = entry.second;
+        break;
+    }
+    troop->Levels();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&troop->Levels());
+    }
+}
+BENCHMARK(HotLazyRowRead);
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The lazy links of rows: a key resolved to its row, and a list of keys resolved to rows,
-// each looked up through the row's manager on first read and cached for the row's life.
-// No lock: rows are resolved on one thread before several threads share them.
+// each looked up through the row's manager on first read and cached for the row's life,
+// once, whichever thread reads first.
 
 #include <optional>
 #include <string>
@@ -10,6 +10,7 @@
 #include "base/Exceptions.h"
 #include "config/IConfig.h"
 #include "config/IConfigManager.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -34,22 +35,17 @@ class LazyRef {
 public:
     template <typename Table>
     Target* Get(const IConfig& owner, const std::string& key, Table* (IConfigManager::*table)()) const {
-        if (resolved_) return cached_;
-        if (key.empty()) {
-            resolved_ = true;
-            return nullptr;
-        }
-        Table* rows = (Detail::ManagerOf(owner).*table)();
-        Target* found = nullptr;
-        if (rows != nullptr && !rows->TryGetValue(key, found)) found = nullptr;
-        cached_ = found;
-        resolved_ = true;
-        return cached_;
+        return cached_.Get([&]() -> Target* {
+            if (key.empty()) return nullptr;
+            Table* rows = (Detail::ManagerOf(owner).*table)();
+            Target* found = nullptr;
+            if (rows != nullptr && !rows->TryGetValue(key, found)) found = nullptr;
+            return found;
+        });
     }
 
 private:
-    mutable Target* cached_ = nullptr;
-    mutable bool resolved_ = false;
+    OnceValue<Target*> cached_;
 };
 
 // Behind a …List property: the rows of the keys in order, skipping empty keys and keys
@@ -61,27 +57,27 @@ public:
     template <typename Table>
     const std::vector<Target*>& Get(const IConfig& owner, const std::optional<std::vector<std::string>>& keys,
                                     Table* (IConfigManager::*table)()) const {
-        if (cached_) return *cached_;
-        if (!keys) {
-            throw Ember::NullReferenceException("Object reference not set to an instance of an object.");
-        }
-        std::vector<Target*> rows;
-        Table* source = nullptr;
-        for (const auto& key : *keys) {
-            if (key.empty()) continue;
-            if (source == nullptr) {
-                source = (Detail::ManagerOf(owner).*table)();
-                if (source == nullptr) break;
+        return cached_.Get([&] {
+            if (!keys) {
+                throw Ember::NullReferenceException("Object reference not set to an instance of an object.");
             }
-            Target* found = nullptr;
-            if (source->TryGetValue(key, found)) rows.push_back(found);
-        }
-        cached_ = std::move(rows);
-        return *cached_;
+            std::vector<Target*> rows;
+            Table* source = nullptr;
+            for (const auto& key : *keys) {
+                if (key.empty()) continue;
+                if (source == nullptr) {
+                    source = (Detail::ManagerOf(owner).*table)();
+                    if (source == nullptr) break;
+                }
+                Target* found = nullptr;
+                if (source->TryGetValue(key, found)) rows.push_back(found);
+            }
+            return rows;
+        });
     }
 
 private:
-    mutable std::optional<std::vector<Target*>> cached_;
+    OnceValue<std::vector<Target*>> cached_;
 };
 
 }  // namespace Model::Configs

@@ -1,7 +1,8 @@
 #pragma once
-// A value a row builds from other tables on first read. One manager serves many threads, so
-// the build runs once behind std::call_once; a build that throws stores nothing and the next
-// read builds again.
+// Lazily built members of rows that many threads read: built once behind std::call_once, whose
+// done path is one atomic load, so hot reads stay lock-free. A build that throws leaves the
+// member unbuilt and the next read tries again. A copy starts unbuilt, since a flag cannot be
+// copied and the copy's own build gives the same value.
 
 #include <mutex>
 #include <optional>
@@ -9,21 +10,41 @@
 
 namespace Model::Configs {
 
+class OnceFlag {
+public:
+    OnceFlag() = default;
+    OnceFlag(const OnceFlag&) {}
+    OnceFlag& operator=(const OnceFlag&) { return *this; }
+
+    template <typename Build>
+    void Run(Build&& build) const {
+        std::call_once(flag_, std::forward<Build>(build));
+    }
+
+private:
+    mutable std::once_flag flag_;
+};
+
 template <typename T>
 class OnceValue {
 public:
     OnceValue() = default;
-    OnceValue(const OnceValue&) = delete;
-    OnceValue& operator=(const OnceValue&) = delete;
+    OnceValue(const OnceValue&) {}
+    OnceValue& operator=(const OnceValue&) {
+        value_.reset();
+        flag_ = OnceFlag();
+        return *this;
+    }
 
+    // build() returns the value; it runs at most once to completion.
     template <typename Build>
     const T& Get(Build&& build) const {
-        std::call_once(once_, [&] { value_.emplace(std::forward<Build>(build)()); });
+        flag_.Run([&] { value_.emplace(build()); });
         return *value_;
     }
 
 private:
-    mutable std::once_flag once_;
+    OnceFlag flag_;
     mutable std::optional<T> value_;
 };
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/Application.h"
+#include "platform/Engine.h"
 #include "platform/ProcessSlot.h"
 #include "platform/storage/ChangeThenSave.h"
 
@@ -15,23 +16,36 @@ namespace Platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// False when the text is not a JSON object of texts.
+bool ReadValues(const std::string& text, std::map<std::string, std::string, std::less<>>& values) {
+    boost::system::error_code ec;
+    boost::json::value parsed = boost::json::parse(text, ec);
+    if (ec || !parsed.is_object()) return false;
+    for (const auto& member : parsed.get_object()) {
+        if (!member.value().is_string()) return false;
+        values.insert_or_assign(std::string(member.key()), std::string(member.value().get_string()));
+    }
+    return true;
+}
+
+}  // namespace
+
 JsonFilePreferences::JsonFilePreferences(fs::path file) : file_(std::move(file)) {
     if (!fs::exists(file_)) return;
     std::ifstream in(file_, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) throw std::runtime_error("Could not read the preferences file " + file_.string());
-    boost::system::error_code ec;
-    boost::json::value parsed = boost::json::parse(text, ec);
-    if (ec || !parsed.is_object()) {
-        throw std::runtime_error("The preferences file " + file_.string() + " is not a JSON object");
-    }
-    for (const auto& member : parsed.get_object()) {
-        if (!member.value().is_string()) {
-            throw std::runtime_error("The preference " + std::string(member.key()) + " in " + file_.string() +
-                                     " is not a text");
-        }
-        values_.insert_or_assign(std::string(member.key()), std::string(member.value().get_string()));
-    }
+    if (ReadValues(text, values_)) return;
+    // A torn or foreign file would stop every later start: keep it aside and start afresh.
+    values_.clear();
+    fs::path aside = file_;
+    aside += ".damaged";
+    fs::rename(file_, aside);
+    Engine::Current()->LogWarning("The preferences file " + file_.string() +
+                                  " is not a JSON object of texts; it was moved to " + aside.string() +
+                                  " and the default preferences are used");
 }
 
 bool JsonFilePreferences::HasKey(std::string_view key) const {

@@ -25,7 +25,8 @@ class JsonFilePreferences final : public IPreferences {
 public:
     static constexpr std::string_view FileName = "preferences.json";
 
-    // Reads the file when it exists; one that is not a JSON object of texts is an error.
+    // Reads the file when it exists; one that is not a JSON object of texts is moved aside to
+    // "<file>.damaged" with a warning, and the preferences start empty.
     explicit JsonFilePreferences(std::filesystem::path file);
 
     bool HasKey(std::string_view key) const override;

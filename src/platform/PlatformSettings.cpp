@@ -240,7 +240,10 @@ PlatformSettings PlatformSettings::FromJson(const boost::json::value& json) {
         throw Ember::FormatException("Platform settings must be a JSON object");
     }
     PlatformSettings settings;
-    for (const auto& [key, value] : json.as_object()) {
+    for (const auto& member : json.as_object()) {
+        // Plain names: clang 14 lets no lambda capture a structured binding.
+        const std::string_view key = member.key();
+        const boost::json::value& value = member.value();
         const auto& members = Members();
         const auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.Name == key; });
         if (it == members.end()) {

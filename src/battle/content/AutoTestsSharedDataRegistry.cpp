@@ -56,6 +56,7 @@ void AutoTestsSharedDataRegistry::Initialize(IServiceLocator& serviceLocator) {
 }
 
 std::shared_ptr<const BattleAutoTestData> AutoTestsSharedDataRegistry::Get(const std::string& key) {
+    std::lock_guard lock(cacheLock_);
     if (cache_.ContainsKey(key)) {
         return cache_.Item(key);
     }
@@ -71,6 +72,7 @@ std::shared_ptr<const BattleAutoTestData> AutoTestsSharedDataRegistry::Get(const
 
 void AutoTestsSharedDataRegistry::Set(const std::string& key,
                                       std::shared_ptr<const BattleAutoTestData> data) {
+    std::lock_guard lock(cacheLock_);
     cache_.SetItem(key, std::move(data));
 }
 

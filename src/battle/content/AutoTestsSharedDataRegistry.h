@@ -4,6 +4,7 @@
 // share the registry, and let them read cached keys only.
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ private:
     void Write(IBattleConfigManagerDataProviderEditor& editor) const;
 
     Cache cache_;
+    // Battles on many threads read documents in; one at a time.
+    std::mutex cacheLock_;
     std::shared_ptr<IBattleConfigManagerDataProvider> provider_;
 };
 

@@ -3,6 +3,7 @@
 // object of the document "deathSettings".
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "battle/content/BattleConfigDataProviderExtensions.h"
@@ -44,7 +45,9 @@ public:
         Load();
     }
 
+    // Every battle's set-up calls it, on its own thread: the first load is guarded.
     void Load() {
+        std::lock_guard lock(loadLock_);
         if (data_) {
             return;
         }
@@ -105,6 +108,7 @@ private:
 
     std::unique_ptr<DeathSettingsSharedData> data_;
     std::shared_ptr<IBattleConfigManagerDataProvider> dataProvider_;
+    std::mutex loadLock_;
 };
 
 }  // namespace Battle

@@ -39,10 +39,12 @@ void FormationSharedDataRegistry::Initialize(IServiceLocator& serviceLocator) {
 
 void FormationSharedDataRegistry::Set(const std::string& formationKey,
                                       std::shared_ptr<const FormationSharedData> data) {
+    std::lock_guard lock(cacheLock_);
     internalDictionary_.SetItem(formationKey, std::move(data));
 }
 
 std::shared_ptr<const FormationSharedData> FormationSharedDataRegistry::Get(const std::string& formationKey) {
+    std::lock_guard lock(cacheLock_);
     if (internalDictionary_.ContainsKey(formationKey)) {
         return internalDictionary_.Item(formationKey);
     }

@@ -4,6 +4,7 @@
 // registry shared by battles on several threads must have every key they use preloaded.
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -95,6 +96,8 @@ public:
 
 private:
     Cache internalDictionary_;
+    // Battles on many threads read documents in; one at a time.
+    std::mutex cacheLock_;
     std::shared_ptr<IBattleConfigManagerDataProvider> provider_;
 };
 

@@ -4,6 +4,7 @@
 // only read, and any number of battles may share it without locks.
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -48,8 +49,10 @@ public:
     // What Get gives for an absent key; null unless a registry says otherwise.
     virtual const T* GetDefault() const { return nullptr; }
 
-    // Parses the document once; later calls find it loaded.
+    // Parses the document once; later calls find it loaded. Every battle's set-up calls it, on
+    // its own thread, so the first load is guarded.
     void Load() {
+        std::lock_guard lock(loadLock_);
         if (internalDictionary_) {
             return;
         }
@@ -86,6 +89,9 @@ protected:
 
     std::unique_ptr<Map> internalDictionary_;
     std::shared_ptr<IBattleConfigManagerDataProvider> dataProvider_;
+
+private:
+    std::mutex loadLock_;
 };
 
 }  // namespace Battle

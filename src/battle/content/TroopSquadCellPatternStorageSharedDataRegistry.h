@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    const std::vector<FixMath::F64Vec3> empty_;
+    const std::vector<FixMath::F64Vec3> empty_{};
 };
 
 }  // namespace Battle

@@ -21,17 +21,10 @@ public:
     using BattleMode = Meta::Modes::BattleMode;
 
     // The names in value order, from None (0).
-    static constexpr std::array<std::string_view, 15> Names = {
-        "None",         "Campaign", "Missions",     "Arena",         "HonorHunt",
-        "EditorSimulation", "Replay", "TestBattle", "BrambleSiege", "AutoTest",
-        "AutoTestBoss", "Library",  "MissionsHard", "TournamentPvE", "TournamentPvP"};
+    static constexpr const auto& Names = Meta::Modes::BattleModeNames;
 
     // Empty for a value without a name.
-    static constexpr std::string_view NameOf(BattleMode mode) {
-        const auto raw = static_cast<int32_t>(mode);
-        return raw >= 0 && static_cast<size_t>(raw) < Names.size() ? Names[static_cast<size_t>(raw)]
-                                                                   : std::string_view();
-    }
+    static constexpr std::string_view NameOf(BattleMode mode) { return Meta::Modes::NameOfBattleMode(mode); }
 
     static std::optional<BattleMode> FromName(std::string_view name) {
         for (size_t i = 0; i < Names.size(); ++i) {

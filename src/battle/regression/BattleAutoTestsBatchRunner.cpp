@@ -11,6 +11,7 @@
 #include "battle/content/BattleAutoTestData.h"
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/input/BattleInfoJsonSettings.h"
+#include "battle/input/CommandLog.h"
 #include "battle/kernel/SystemsManager.h"
 #include "battle/wiring/BattleRunner.h"
 #include "battle/wiring/Dependencies.h"
@@ -310,7 +311,7 @@ TestInfo BattleAutoTestsBatchRunner::CreateTestInfo(const BattleAutoTestsContain
     TestInfo record;
     record.Key = std::move(key);
     record.BattleInfo = BattleInfoJsonSettings::Serializer().Deserialize<BattleInfo>(request.BattleInfo);
-    record.UserInput = BattleInfoJsonSettings::Serializer().Deserialize<CommandsSystem::Queue>(request.UserInput);
+    record.UserInput = ReadCommandLog(request.UserInput);
     record.IsFinished = request.IsFinished;
     record.IsPlayerWin = request.IsPlayerWin;
     record.MaxSteps = request.MaxSteps;

@@ -94,6 +94,12 @@ const BattleContext::ModifierMap& RequiredModifiers(const std::optional<Meta::Mo
     return *squad->Modifiers;
 }
 
+std::string UnsupportedMode(BattleMode mode, const char* side) {
+    const std::string_view name = Meta::Modes::NameOfBattleMode(mode);
+    return Ember::Format("Battles of mode {0} are not supported: no {1} army is built for it.",
+                         name.empty() ? std::to_string(static_cast<int32_t>(mode)) : std::string(name), side);
+}
+
 }  // namespace
 
 void BattleContext::DateTimeRange::SetStartTime(const IWallClock& clock) { StartTime = clock.UtcNow(); }
@@ -163,7 +169,7 @@ std::shared_ptr<BattleContext> BattleContext::CreateFromInfo(
         case BattleMode::AutoTestBoss:
             enemyFactory = AutoTestArmyFactory(serviceLocator.GetInstance<BattleAutoTestHelper>(), CharacterGroup::Enemy);
             break;
-        default: throw Ember::NotImplementedException("");
+        default: throw Ember::NotImplementedException(UnsupportedMode(mode, "enemy"));
     }
 
     // 3. Player army factory.
@@ -180,7 +186,7 @@ std::shared_ptr<BattleContext> BattleContext::CreateFromInfo(
             playerFactory =
                 AutoTestArmyFactory(serviceLocator.GetInstance<BattleAutoTestHelper>(), CharacterGroup::Player);
             break;
-        default: throw Ember::NotImplementedException("");
+        default: throw Ember::NotImplementedException(UnsupportedMode(mode, "player"));
     }
 
     // 4. Arena context.

@@ -80,6 +80,10 @@ std::shared_ptr<UnitArmy> PlayerArmyFactory::Create(const Meta::Modes::PvpFormat
                 Ember::Format("Unable to add troop with id {0}. Default troops is invalid.", data.Name));
         }
         const int32_t level = std::min(data.Level, config->MaxLevel());
+        if (!config->Levels().ContainsKey(level)) {
+            throw Ember::KeyNotFoundException(
+                Ember::Format("Troop {0} has no level {1} in the table.", config->Key(), level));
+        }
         const ::Model::Configs::TroopsLevelConfig* levelConfig = config->Levels()[level];
         const FixMath::F64Vec3 centre = cellManager_->GetCellCenterPosition(group, data.FieldPosition);
         for (FieldUnit& unit : unitSquadFactory_->CreateFieldUnitSquad(centre, *levelConfig, group)) {

@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "battle/input/BattleInfoJsonSettings.h"
+#include "battle/input/CommandLog.h"
 #include "battle/kernel/BattleRandom.h"
 #include "battle/kernel/SystemsManager.h"
 #include "battle/setup/BattleContext.h"
@@ -24,8 +25,7 @@ void BattleRunner::Initialize(IServiceLocator& serviceLocator, std::string_view 
 
 void BattleRunner::Initialize(IServiceLocator& serviceLocator, std::shared_ptr<const Meta::Modes::BattleInfo> battleInfo,
                               std::string_view rawUserInput) {
-    CommandsSystem::Queue commands =
-        BattleInfoJsonSettings::Serializer().Deserialize<CommandsSystem::Queue>(rawUserInput);
+    CommandsSystem::Queue commands = ReadCommandLog(rawUserInput);
     Initialize(serviceLocator, std::move(battleInfo), std::move(commands));
 }
 

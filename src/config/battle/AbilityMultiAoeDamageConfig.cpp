@@ -10,12 +10,11 @@ EMBER_CONFIG_DECLARATION(AbilityMultiAoeDamageConfig, EMBER_ABILITY_MULTI_AOE_DA
                          D::Children<&Self::Hits>("Hits"))
 
 void AbilityMultiAoeDamageConfig::EnsureHits() const {
-    if (hitsBuilt_) return;
-    hits_ = {};
-    hits_ = Detail::GatherChildren<AbilityMultiAoeDamageHitConfig>(
-        *this, "Hits", &IConfigManager::AbilityMultiAoeDamageHitTable,
-        &AbilityMultiAoeDamageHitConfig::MultiAoeDamageAbilityIdRef);
-    hitsBuilt_ = true;
+    hitsBuilt_.Run([&] {
+        hits_ = Detail::GatherChildren<AbilityMultiAoeDamageHitConfig>(
+            *this, "Hits", &IConfigManager::AbilityMultiAoeDamageHitTable,
+            &AbilityMultiAoeDamageHitConfig::MultiAoeDamageAbilityIdRef);
+    });
 }
 
 CharacterAnimationType AbilityMultiAoeDamageConfig::GetAnimationType() const {

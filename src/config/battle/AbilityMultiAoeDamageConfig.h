@@ -8,6 +8,7 @@
 #include "config/battle/CharacterAnimationType.h"
 #include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IAbility.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -41,7 +42,7 @@ class AbilityMultiAoeDamageConfig final : public IConfig, public IAbility {
 
 private:
     mutable std::vector<AbilityMultiAoeDamageHitConfig*> hits_;
-    mutable bool hitsBuilt_ = false;
+    OnceFlag hitsBuilt_;
 };
 
 }  // namespace Model::Configs

@@ -6,6 +6,7 @@
 
 #include "config/battle/AbilityRestrictionStatsConfig.h"
 #include "config/battle/ConfigRowMembers.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -19,18 +20,15 @@ class AbilityRestrictionConfig final : public IConfig {
     // The "abilityRestrictionStats" rows of this restriction in file order; gathered on
     // first read. A unit has the restriction while any of these stats is above 0.
     const std::vector<AbilityRestrictionStatsConfig*>& Stats() const {
-        if (!statsBuilt_) {
-            stats_ = Detail::GatherChildren<AbilityRestrictionStatsConfig>(
+        return stats_.Get([&] {
+            return Detail::GatherChildren<AbilityRestrictionStatsConfig>(
                 *this, "Stats", &IConfigManager::AbilityRestrictionStatsTable,
                 &AbilityRestrictionStatsConfig::AbilityRestrictionIdRef);
-            statsBuilt_ = true;
-        }
-        return stats_;
+        });
     }
 
 private:
-    mutable std::vector<AbilityRestrictionStatsConfig*> stats_;
-    mutable bool statsBuilt_ = false;
+    OnceValue<std::vector<AbilityRestrictionStatsConfig*>> stats_;
 };
 
 }  // namespace Model::Configs

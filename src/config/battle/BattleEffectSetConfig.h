@@ -5,6 +5,7 @@
 
 #include "config/battle/BattleEffectSetNestedConfig.h"
 #include "config/battle/ConfigRowMembers.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -16,15 +17,14 @@ class BattleEffectSetConfig final : public IConfig {
 
     // The "battleEffectSetNested" rows of this set in file order; gathered on first read.
     const std::vector<BattleEffectSetNestedConfig*>& Effects() const {
-        if (!effects_) {
-            effects_ = Detail::GatherChildren<BattleEffectSetNestedConfig>(
+        return effects_.Get([&] {
+            return Detail::GatherChildren<BattleEffectSetNestedConfig>(
                 *this, "Effects", &IConfigManager::BattleEffectSetNestedTable, &BattleEffectSetNestedConfig::SetIdRef);
-        }
-        return *effects_;
+        });
     }
 
 private:
-    mutable std::optional<std::vector<BattleEffectSetNestedConfig*>> effects_;
+    OnceValue<std::vector<BattleEffectSetNestedConfig*>> effects_;
 };
 
 }  // namespace Model::Configs

@@ -29,7 +29,7 @@ const std::optional<std::string>& BossConfig::FactionId() const {
 }
 
 const BossConfig::Derived& BossConfig::EnsureLevels() const {
-    if (derived_) return *derived_;
+    return derived_.Get([&] {
     IConfigManager& manager = Detail::RowManager(*this, "Levels");
     Derived derived;
     if (auto* rows = manager.BossLevelTable()) {
@@ -49,8 +49,8 @@ const BossConfig::Derived& BossConfig::EnsureLevels() const {
                      });
     derived.BossAbilityInfos = Detail::GatherChildren<BossAbilityInfoConfig>(
         *this, "BossAbilityInfos", &IConfigManager::BossAbilityInfoTable, &BossAbilityInfoConfig::BossIdRef);
-    derived_ = std::move(derived);
-    return *derived_;
+    return derived;
+    });
 }
 
 const BossConfig::LevelStatsMap& BossConfig::LevelStats() const { return EnsureLevels().LevelStats; }

@@ -7,6 +7,7 @@
 #include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IUnit.h"
 #include "math/OrderedDictionary.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -102,7 +103,7 @@ private:
     };
     const Derived& EnsureLevels() const;
     std::optional<std::string> rarityId_;
-    mutable std::optional<Derived> derived_;
+    OnceValue<Derived> derived_;
 };
 
 }  // namespace Model::Configs

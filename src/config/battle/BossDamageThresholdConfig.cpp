@@ -7,7 +7,7 @@
 namespace Model::Configs {
 
 const std::vector<BossDamageThresholdNestedConfig*>& BossDamageThresholdConfig::Thresholds() const {
-    if (!thresholds_) {
+    return thresholds_.Get([&] {
         auto thresholds = Detail::GatherChildren<BossDamageThresholdNestedConfig>(
             *this, "Thresholds", &IConfigManager::BossDamageThresholdNestedTable,
             &BossDamageThresholdNestedConfig::BossDamageThresholdIdRef);
@@ -15,9 +15,8 @@ const std::vector<BossDamageThresholdNestedConfig*>& BossDamageThresholdConfig::
                          [](const BossDamageThresholdNestedConfig* a, const BossDamageThresholdNestedConfig* b) {
                              return a->MaxPower() < b->MaxPower();
                          });
-        thresholds_ = std::move(thresholds);
-    }
-    return *thresholds_;
+        return thresholds;
+    });
 }
 
 EMBER_CONFIG_DECLARATION(BossDamageThresholdConfig, EMBER_BOSS_DAMAGE_THRESHOLD_MEMBERS,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/battle/ConfigRowMembers.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -20,7 +21,7 @@ class BossDamageThresholdConfig final : public IConfig {
     const std::vector<BossDamageThresholdNestedConfig*>& Thresholds() const;
 
 private:
-    mutable std::optional<std::vector<BossDamageThresholdNestedConfig*>> thresholds_;
+    OnceValue<std::vector<BossDamageThresholdNestedConfig*>> thresholds_;
 };
 
 }  // namespace Model::Configs

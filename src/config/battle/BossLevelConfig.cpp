@@ -7,7 +7,7 @@
 namespace Model::Configs {
 
 void BossLevelConfig::EnsureInitialized() const {
-    if (initialized_) return;
+    initialized_.Run([&] {
     std::vector<IAbility*> abilities;
     std::vector<BossAbilityConfig*> bossAbilities;
     if (auto* rows = Detail::RowManager(*this, "Abilities").BossAbilityTable()) {
@@ -23,7 +23,7 @@ void BossLevelConfig::EnsureInitialized() const {
     abilities_ = std::move(abilities);
     bossAbilities_ = std::move(bossAbilities);
     if (!defaultAbility_) defaultAbility_ = std::make_unique<AbilityFakeConfig>();
-    initialized_ = true;
+    });
 }
 
 const std::vector<IAbility*>& BossLevelConfig::Abilities() const {

@@ -8,6 +8,7 @@
 #include "config/battle/AbilityFakeConfig.h"
 #include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IUnitStats.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -51,7 +52,7 @@ class BossLevelConfig final : public IConfig, public IUnitStats {
 private:
     void EnsureInitialized() const;
 
-    mutable bool initialized_ = false;
+    OnceFlag initialized_;
     mutable std::vector<IAbility*> abilities_;
     mutable std::vector<BossAbilityConfig*> bossAbilities_;
     mutable std::unique_ptr<AbilityFakeConfig> defaultAbility_;

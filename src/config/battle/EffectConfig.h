@@ -4,6 +4,7 @@
 
 #include "config/battle/ConfigRowMembers.h"
 #include "config/battle/EffectStatsConfig.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -16,17 +17,14 @@ class EffectConfig final : public IConfig {
     // The "effectStats" rows of this effect in file order, duplicates kept; gathered on
     // first read.
     const std::vector<EffectStatsConfig*>& Stats() const {
-        if (!statsBuilt_) {
-            stats_ = Detail::GatherChildren<EffectStatsConfig>(*this, "Stats", &IConfigManager::EffectStatsTable,
-                                                               &EffectStatsConfig::EffectIdRef);
-            statsBuilt_ = true;
-        }
-        return stats_;
+        return stats_.Get([&] {
+            return Detail::GatherChildren<EffectStatsConfig>(*this, "Stats", &IConfigManager::EffectStatsTable,
+                                                             &EffectStatsConfig::EffectIdRef);
+        });
     }
 
 private:
-    mutable std::vector<EffectStatsConfig*> stats_;
-    mutable bool statsBuilt_ = false;
+    OnceValue<std::vector<EffectStatsConfig*>> stats_;
 };
 
 }  // namespace Model::Configs

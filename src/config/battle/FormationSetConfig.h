@@ -5,6 +5,7 @@
 
 #include "config/battle/ConfigRowMembers.h"
 #include "config/battle/FormationSetNestedConfig.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -17,16 +18,15 @@ class FormationSetConfig final : public IConfig {
     // The "formationSetNested" rows of this set in file order; gathered once, an empty
     // result included.
     const std::vector<FormationSetNestedConfig*>& Formations() const {
-        if (!formations_) {
-            formations_ = Detail::GatherChildren<FormationSetNestedConfig>(
+        return formations_.Get([&] {
+            return Detail::GatherChildren<FormationSetNestedConfig>(
                 *this, "Formations", &IConfigManager::FormationSetNestedTable,
                 &FormationSetNestedConfig::FormationSetIdRef);
-        }
-        return *formations_;
+        });
     }
 
 private:
-    mutable std::optional<std::vector<FormationSetNestedConfig*>> formations_;
+    OnceValue<std::vector<FormationSetNestedConfig*>> formations_;
 };
 
 }  // namespace Model::Configs

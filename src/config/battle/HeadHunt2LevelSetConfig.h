@@ -14,6 +14,7 @@
 #include "config/economy/ResourceBundleTemplateConfig.h"
 #include "config/economy/ResourceConfig.h"
 #include "math/OrderedDictionary.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -41,8 +42,7 @@ class HeadHunt2LevelSetConfig final : public IConfig {
     // The levels whose LevelSetId is this Key (exact text), by ascending Order, file order
     // among equal ones, under their positions from 1; built once.
     const LevelsMap& Levels() const {
-        if (levels_)
-            return *levels_;
+        return levels_.Get([&] {
         std::vector<HeadHunt2LevelConfig*> members;
         if (auto* table = Detail::RowManager(*this, "Levels").HeadHunt2LevelTable()) {
             for (auto&& entry : *table) {
@@ -58,8 +58,8 @@ class HeadHunt2LevelSetConfig final : public IConfig {
         int32_t position = 0;
         for (auto* level : members)
             levels.Add(++position, level);
-        levels_ = std::move(levels);
-        return *levels_;
+        return levels;
+        });
     }
 
     int32_t LevelsInRound() const { return Levels().Count(); }
@@ -73,7 +73,7 @@ private:
         return rows;
     }
 
-    mutable std::optional<LevelsMap> levels_;
+    OnceValue<LevelsMap> levels_;
 };
 
 }  // namespace Model::Configs

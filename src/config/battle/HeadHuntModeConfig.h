@@ -6,6 +6,7 @@
 #include "config/battle/ConfigRowMembers.h"
 #include "config/battle/HeadHuntLevelConfig.h"
 #include "math/OrderedDictionary.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -25,8 +26,7 @@ class HeadHuntModeConfig final : public IConfig {
     // levels with one Level fail with the map's duplicate-key error and nothing is kept,
     // so every call fails alike.
     const LevelsMap& Levels() const {
-        if (levels_)
-            return *levels_;
+        return levels_.Get([&] {
         LevelsMap levels;
         if (auto* table = Detail::RowManager(*this, "Levels").HeadHuntLevelTable()) {
             for (auto&& entry : *table) {
@@ -34,8 +34,8 @@ class HeadHuntModeConfig final : public IConfig {
                     levels.Add(entry.second->Level(), entry.second);
             }
         }
-        levels_ = std::move(levels);
-        return *levels_;
+        return levels;
+        });
     }
 
 private:
@@ -47,7 +47,7 @@ private:
         return rows;
     }
 
-    mutable std::optional<LevelsMap> levels_;
+    OnceValue<LevelsMap> levels_;
 };
 
 }  // namespace Model::Configs

@@ -19,7 +19,7 @@ EMBER_CONFIG_DECLARATION(HeroConfig, EMBER_HERO_MEMBERS, D::Children<&Self::Leve
                          D::Unwalked<&Self::Talents>("Talents"), D::Children<&Self::IconRef>("IconRef"))
 
 const HeroConfig::Derived& HeroConfig::EnsureInitialized() const {
-    if (derived_) return *derived_;
+    return derived_.Get([&] {
     Derived built;
     for (HeroLevelConfig* level :
          Detail::GatherChildren<HeroLevelConfig>(*this, "Levels", &IConfigManager::HeroLevelTable,
@@ -30,8 +30,8 @@ const HeroConfig::Derived& HeroConfig::EnsureInitialized() const {
     }
     built.Talents = Detail::GatherChildren<HeroTalentConfig>(*this, "Talents", &IConfigManager::HeroTalentTable,
                                                              &HeroTalentConfig::HeroIdRef);
-    derived_ = std::move(built);
-    return *derived_;
+    return built;
+    });
 }
 
 const IUnit::LevelStatsMap& HeroConfig::LevelStats() const { return EnsureInitialized().LevelStats; }

@@ -7,6 +7,7 @@
 #include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IUnit.h"
 #include "math/OrderedDictionary.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -66,7 +67,7 @@ private:
     // The levels as rows, for the walk of the declaration.
     std::vector<const HeroLevelConfig*> LevelRows() const;
 
-    mutable std::optional<Derived> derived_;
+    OnceValue<Derived> derived_;
 };
 
 }  // namespace Model::Configs

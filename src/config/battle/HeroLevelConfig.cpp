@@ -17,7 +17,7 @@ EMBER_CONFIG_DECLARATION(HeroLevelConfig, EMBER_HERO_LEVEL_MEMBERS, D::Children<
                          D::Children<&Self::DefaultAbility>("DefaultAbility"))
 
 const HeroLevelConfig::Derived& HeroLevelConfig::EnsureInitialized() const {
-    if (derived_) return *derived_;
+    return derived_.Get([&] {
     Derived built;
     for (HeroAbilityConfig* row :
          Detail::GatherChildren<HeroAbilityConfig>(*this, "Abilities", &IConfigManager::HeroAbilityTable,
@@ -26,24 +26,22 @@ const HeroLevelConfig::Derived& HeroLevelConfig::EnsureInitialized() const {
         built.DefaultAbility = row->DefaultAbilityIdRef();
     }
     built.UpgradePrice = CurrencyPrice{UpgradeCurrencyRef(), UpgradePrice()};
-    derived_ = std::move(built);
-    return *derived_;
+    return built;
+    });
 }
 
 const std::vector<IAbility*>& HeroLevelConfig::Abilities() const { return EnsureInitialized().Abilities; }
 
 IAbility* HeroLevelConfig::ActiveAbility() const {
-    if (activeAbility_ != nullptr) return activeAbility_;
-    for (IAbility* ability : EnsureInitialized().Abilities) {
-        // The data gives every row an ability with a description; skip one that lacks either.
-        if (ability == nullptr) continue;
-        const AbilityInfoConfig* info = ability->AbilityInfoIdRef();
-        if (info != nullptr && info->IsActive()) {
-            activeAbility_ = ability;
-            return ability;
+    return activeAbility_.Get([&]() -> IAbility* {
+        for (IAbility* ability : EnsureInitialized().Abilities) {
+            // The data gives every row an ability with a description; skip one that lacks either.
+            if (ability == nullptr) continue;
+            const AbilityInfoConfig* info = ability->AbilityInfoIdRef();
+            if (info != nullptr && info->IsActive()) return ability;
         }
-    }
-    return nullptr;
+        return nullptr;
+    });
 }
 
 IAbility* HeroLevelConfig::DefaultAbility() const { return EnsureInitialized().DefaultAbility; }

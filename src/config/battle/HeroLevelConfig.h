@@ -7,6 +7,7 @@
 #include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IUnitStats.h"
 #include "config/economy/CurrencyPrice.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -59,8 +60,8 @@ private:
 
     const Derived& EnsureInitialized() const;
 
-    mutable std::optional<Derived> derived_;
-    mutable IAbility* activeAbility_ = nullptr;
+    OnceValue<Derived> derived_;
+    OnceValue<IAbility*> activeAbility_;
 };
 
 }  // namespace Model::Configs

@@ -11,7 +11,7 @@ namespace Model::Configs {
 EMBER_CONFIG_DECLARATION(HeroSetConfig, EMBER_HERO_SET_MEMBERS, D::Children<&Self::Heroes>("Heroes"))
 
 const std::vector<HeroConfig*>& HeroSetConfig::Heroes() const {
-    if (heroes_) return *heroes_;
+    return heroes_.Get([&] {
     std::vector<HeroConfig*> heroes;
     if (auto* members = Detail::RowManager(*this, "Heroes").HeroSetNestedTable()) {
         for (auto&& entry : *members) {
@@ -19,8 +19,8 @@ const std::vector<HeroConfig*>& HeroSetConfig::Heroes() const {
             if (member->SetId() == Key()) heroes.push_back(member->HeroIdRef());
         }
     }
-    heroes_ = std::move(heroes);
-    return *heroes_;
+    return heroes;
+    });
 }
 
 }  // namespace Model::Configs

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/battle/ConfigRowMembers.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -19,7 +20,7 @@ class HeroSetConfig final : public IConfig {
     const std::vector<HeroConfig*>& Heroes() const;
 
 private:
-    mutable std::optional<std::vector<HeroConfig*>> heroes_;
+    OnceValue<std::vector<HeroConfig*>> heroes_;
 };
 
 }  // namespace Model::Configs

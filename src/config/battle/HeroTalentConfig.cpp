@@ -13,15 +13,15 @@ namespace Model::Configs {
 EMBER_CONFIG_DECLARATION(HeroTalentConfig, EMBER_HERO_TALENT_MEMBERS, D::Children<&Self::LevelRows>("Levels"))
 
 const HeroTalentConfig::LevelsMap& HeroTalentConfig::Levels() const {
-    if (levels_) return *levels_;
+    return levels_.Get([&] {
     LevelsMap levels;
     for (HeroTalentLevelConfig* level :
          Detail::GatherChildren<HeroTalentLevelConfig>(*this, "Levels", &IConfigManager::HeroTalentLevelTable,
                                                        &HeroTalentLevelConfig::HeroTalentIdRef)) {
         levels.SetItem(level->Level(), level);
     }
-    levels_ = std::move(levels);
-    return *levels_;
+    return levels;
+    });
 }
 
 std::vector<const HeroTalentLevelConfig*> HeroTalentConfig::LevelRows() const {

@@ -6,6 +6,7 @@
 
 #include "config/battle/ConfigRowMembers.h"
 #include "math/OrderedDictionary.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -32,7 +33,7 @@ class HeroTalentConfig final : public IConfig {
 private:
     std::vector<const HeroTalentLevelConfig*> LevelRows() const;
 
-    mutable std::optional<LevelsMap> levels_;
+    OnceValue<LevelsMap> levels_;
 };
 
 }  // namespace Model::Configs

@@ -5,7 +5,7 @@ namespace Model::Configs {
 EMBER_CONFIG_DECLARATION(ModifierRandomConfig, EMBER_MODIFIER_RANDOM_MEMBERS, D::Children<&Self::Items>("Items"), D::Children<&Self::TotalWeight>("TotalWeight"))
 
 void ModifierRandomConfig::EnsureInitialized() const {
-    if (initialized_) return;
+    initialized_.Run([&] {
     auto items = Detail::GatherChildren<ModifierRandomNestedConfig>(
         *this, "Items", &IConfigManager::ModifierRandomNestedTable, &ModifierRandomNestedConfig::ModifierIdRef);
     // A 32-bit sum that wraps instead of overflowing.
@@ -13,7 +13,7 @@ void ModifierRandomConfig::EnsureInitialized() const {
     for (const auto* item : items) total += static_cast<uint32_t>(item->Weight());
     items_ = std::move(items);
     totalWeight_ = static_cast<int32_t>(total);
-    initialized_ = true;
+    });
 }
 
 float ModifierRandomConfig::Pick(int32_t r) const {

@@ -5,6 +5,7 @@
 
 #include "config/battle/ConfigRowMembers.h"
 #include "config/battle/ModifierRandomNestedConfig.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -35,7 +36,7 @@ private:
 
     mutable std::vector<ModifierRandomNestedConfig*> items_;
     mutable int32_t totalWeight_ = 0;
-    mutable bool initialized_ = false;
+    OnceFlag initialized_;
 };
 
 }  // namespace Model::Configs

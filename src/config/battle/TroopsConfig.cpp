@@ -25,25 +25,25 @@ void ForEachLevel(const TroopsConfig& troop, std::string_view member, Visit visi
 }  // namespace
 
 const TroopsConfig::LevelsMap& TroopsConfig::Levels() const {
-    if (levels_) return *levels_;
     // Built aside and stored whole, so a failed build leaves nothing half filled behind.
+    return levels_.Get([&] {
     LevelsMap levels;
     int32_t maxLevel = std::numeric_limits<int32_t>::min();
     ForEachLevel(*this, "Levels", [&](TroopsLevelConfig* level) {
         levels.Add(level->Level(), level);
         if (level->Level() > maxLevel) maxLevel = level->Level();
     });
-    levels_ = std::move(levels);
     maxLevel_ = maxLevel;
-    return *levels_;
+    return levels;
+    });
 }
 
 const TroopsConfig::LevelStatsMap& TroopsConfig::LevelStats() const {
-    if (levelStats_) return *levelStats_;
-    LevelStatsMap stats;
-    ForEachLevel(*this, "LevelStats", [&](TroopsLevelConfig* level) { stats.Add(level->Level(), level); });
-    levelStats_ = std::move(stats);
-    return *levelStats_;
+    return levelStats_.Get([&] {
+        LevelStatsMap stats;
+        ForEachLevel(*this, "LevelStats", [&](TroopsLevelConfig* level) { stats.Add(level->Level(), level); });
+        return stats;
+    });
 }
 
 int32_t TroopsConfig::MaxLevel() const {

@@ -8,6 +8,7 @@
 #include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IUnit.h"
 #include "math/OrderedDictionary.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -51,8 +52,8 @@ class TroopsConfig final : public IConfig, public IUnit {
     bool IsNavigationStatic() const override { return false; }
 
 private:
-    mutable std::optional<LevelsMap> levels_;
-    mutable std::optional<LevelStatsMap> levelStats_;
+    OnceValue<LevelsMap> levels_;
+    OnceValue<LevelStatsMap> levelStats_;
     mutable int32_t maxLevel_ = std::numeric_limits<int32_t>::min();
 };
 

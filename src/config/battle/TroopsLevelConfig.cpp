@@ -10,7 +10,7 @@
 namespace Model::Configs {
 
 void TroopsLevelConfig::EnsureInitialized() const {
-    if (initialized_) return;
+    initialized_.Run([&] {
     std::vector<IAbility*> abilities;
     IAbility* defaultAbility = nullptr;
     if (auto* rows = Detail::RowManager(*this, "Abilities").TroopsAbilityTable()) {
@@ -23,7 +23,7 @@ void TroopsLevelConfig::EnsureInitialized() const {
     }
     abilities_ = std::move(abilities);
     defaultAbility_ = defaultAbility;
-    initialized_ = true;
+    });
 }
 
 const std::vector<IAbility*>& TroopsLevelConfig::Abilities() const {
@@ -37,17 +37,15 @@ IAbility* TroopsLevelConfig::DefaultAbility() const {
 }
 
 IAbility* TroopsLevelConfig::ActiveAbility() const {
-    if (activeAbility_ != nullptr) return activeAbility_;
-    EnsureInitialized();
-    for (IAbility* ability : abilities_) {
-        // An ability without a description row counts as passive.
-        const AbilityInfoConfig* info = ability->AbilityInfoIdRef();
-        if (info != nullptr && info->IsActive()) {
-            activeAbility_ = ability;
-            break;
+    return activeAbility_.Get([&]() -> IAbility* {
+        EnsureInitialized();
+        for (IAbility* ability : abilities_) {
+            // An ability without a description row counts as passive.
+            const AbilityInfoConfig* info = ability->AbilityInfoIdRef();
+            if (info != nullptr && info->IsActive()) return ability;
         }
-    }
-    return activeAbility_;
+        return nullptr;
+    });
 }
 
 EMBER_CONFIG_DECLARATION(TroopsLevelConfig, EMBER_TROOPS_LEVEL_MEMBERS, D::Children<&Self::Abilities>("Abilities"),

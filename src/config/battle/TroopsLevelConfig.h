@@ -6,6 +6,7 @@
 
 #include "config/battle/ConfigRowMembers.h"
 #include "config/battle/IUnitStats.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -50,10 +51,10 @@ class TroopsLevelConfig final : public IConfig, public IUnitStats {
 private:
     void EnsureInitialized() const;
 
-    mutable bool initialized_ = false;
+    OnceFlag initialized_;
     mutable std::vector<IAbility*> abilities_;
     mutable IAbility* defaultAbility_ = nullptr;
-    mutable IAbility* activeAbility_ = nullptr;
+    OnceValue<IAbility*> activeAbility_;
 };
 
 }  // namespace Model::Configs

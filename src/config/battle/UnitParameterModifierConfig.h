@@ -7,6 +7,7 @@
 #include "config/battle/ModifierType.h"
 #include "config/battle/UnitParameterModifierNestedConfig.h"
 #include "math/OrderedDictionary.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -22,7 +23,7 @@ class UnitParameterModifierConfig final : public IConfig {
     // The child rows grouped by their Type, types in order of first appearance, each list in
     // file order; children whose Type names no ModifierType are left out.
     const ModifierMap& Modifiers() const {
-        if (!modifiers_) {
+        return modifiers_.Get([&] {
             ModifierMap map;
             for (auto* child : Detail::GatherChildren<UnitParameterModifierNestedConfig>(
                      *this, "Modifiers", &IConfigManager::UnitParameterModifierNestedTable,
@@ -33,13 +34,12 @@ class UnitParameterModifierConfig final : public IConfig {
                 if (!map.ContainsKey(*type)) map.Add(*type, {});
                 map.Item(*type).push_back(child);
             }
-            modifiers_ = std::move(map);
-        }
-        return *modifiers_;
+            return map;
+        });
     }
 
 private:
-    mutable std::optional<ModifierMap> modifiers_;
+    OnceValue<ModifierMap> modifiers_;
 };
 
 }  // namespace Model::Configs

@@ -5,6 +5,7 @@
 #include "config/battle/ConfigRowMembers.h"
 #include "config/battle/UnitSetNestedConfig.h"
 #include "math/OrderedHashSet.h"
+#include "config/OnceValue.h"
 
 namespace Model::Configs {
 
@@ -19,19 +20,18 @@ class UnitSetConfig final : public IConfig {
     // The raw Unit texts of this set's members, each once, in order of first appearance; an
     // empty id or one that names no unit is kept. A member without a Unit adds nothing.
     const UnitIdSet& UnitIds() const {
-        if (!unitIds_) {
+        return unitIds_.Get([&] {
             UnitIdSet ids;
             for (const auto* member : Detail::GatherChildren<UnitSetNestedConfig>(
                      *this, "UnitIds", &IConfigManager::UnitSetNestedTable, &UnitSetNestedConfig::UnitSetIdRef)) {
                 if (member->Unit()) ids.Add(*member->Unit());
             }
-            unitIds_ = std::move(ids);
-        }
-        return *unitIds_;
+            return ids;
+        });
     }
 
 private:
-    mutable std::optional<UnitIdSet> unitIds_;
+    OnceValue<UnitIdSet> unitIds_;
 };
 
 }  // namespace Model::Configs

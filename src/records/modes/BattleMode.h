@@ -1,7 +1,9 @@
 #pragma once
 // The battle modes that the battle and the meta rules both read (plain data).
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace Meta::Modes {
 
@@ -36,6 +38,19 @@ constexpr bool IsPvp(BattleMode mode) {
 }  // namespace BattleModeExtensions
 
 using BattleModeExtensions::IsBoss;
+
+// The names in value order, from None (0), as records and messages write them.
+inline constexpr std::array<std::string_view, 15> BattleModeNames = {
+    "None",         "Campaign", "Missions",     "Arena",         "HonorHunt",
+    "EditorSimulation", "Replay", "TestBattle", "BrambleSiege", "AutoTest",
+    "AutoTestBoss", "Library",  "MissionsHard", "TournamentPvE", "TournamentPvP"};
+
+// Empty for a value without a name.
+constexpr std::string_view NameOfBattleMode(BattleMode mode) {
+    const auto raw = static_cast<int32_t>(mode);
+    return raw >= 0 && static_cast<size_t>(raw) < BattleModeNames.size() ? BattleModeNames[static_cast<size_t>(raw)]
+                                                                         : std::string_view();
+}
 
 enum class ArenaBattleType : int32_t {
     NotApplicable = 0,

@@ -56,8 +56,8 @@ struct ReplayShared {
 
     // Loaded whole before any battle uses it; then only read, from any thread.
     ReplayShared() {
-        // The config rows build their lookups on first read without a lock: walk them all once
-        // here, as the program does before it plays, so battles on threads only read them.
+        // Walked once here, as the program does before it plays, so every battle finds the
+        // rows' lookups built.
         ::Model::Configs::ConfigPrewarmer().Prewarm(*Configs);
         Container.Prewarm();
     }

@@ -1,18 +1,20 @@
 // Every sample battle of data/battles, replayed headless from its record and command log,
 // must end as its committed golden says (winner, steps, battlefield hash): with 1 worker and
-// with 16 (the hash compared after every step), and as the built-in catalogue, replayed
-// through the batch runner eight at once, each on its own locator over the one prewarmed
-// container, config manager and worker pool. The catalogue is the folder, byte for byte, and
-// names every built-in auto-test scenario.
+// with 16 (the hash compared after every step); eight at once on threads over data that was
+// not prewarmed; and as the built-in catalogue, replayed through the batch runner eight at
+// once, each on its own locator over the one prewarmed container, config manager and worker
+// pool. The catalogue is the folder, byte for byte, and names every built-in auto-test scenario.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RegressionKit.h"
@@ -111,10 +113,9 @@ Outcome Golden(const std::string& name) {
 }
 
 // Steps until the war ends or the budget is spent; the step in which the war ends counts.
-Outcome Play(const Sample& sample, int workers) {
-    TestKit::ReplayKit kit(workers);
+Outcome PlayOn(IServiceLocator& locator, const Sample& sample) {
     BattleRunner runner;
-    runner.Initialize(kit.Locator, sample.Record, sample.Commands);
+    runner.Initialize(locator, sample.Record, sample.Commands);
     runner.StartWar();
     Outcome outcome;
     bool running = true;
@@ -128,6 +129,40 @@ Outcome Play(const Sample& sample, int workers) {
     outcome.Hash = runner.BattlefieldHash();
     runner.Finish();
     return outcome;
+}
+
+Outcome Play(const Sample& sample, int workers) {
+    TestKit::ReplayKit kit(workers);
+    return PlayOn(kit.Locator, sample);
+}
+
+// Eight battles at once, each on a thread of its own, every one against its golden.
+void ExpectEightAtOnceMatchTheirGoldens(const std::function<Outcome(const Sample&)>& play) {
+    std::vector<Outcome> goldens;
+    for (const Sample& sample : Samples()) {
+        goldens.push_back(Golden(sample.Name));
+    }
+    constexpr size_t kBattles = 8;
+    std::vector<Outcome> outcomes(kBattles);
+    std::vector<std::string> failures(kBattles);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < kBattles; ++i) {
+        threads.emplace_back([i, &outcomes, &failures, &play] {
+            try {
+                outcomes[i] = play(Samples()[i % Samples().size()]);
+            } catch (const std::exception& e) {
+                failures[i] = e.what();
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (size_t i = 0; i < kBattles; ++i) {
+        const size_t sample = i % Samples().size();
+        EXPECT_EQ(failures[i], "") << Samples()[sample].Name;
+        EXPECT_EQ(outcomes[i], goldens[sample]) << Samples()[sample].Name << " on thread " << i;
+    }
 }
 
 TEST(SampleBattlesReplayTest, EverySampleMatchesItsGoldenWithOneAndSixteenWorkers) {
@@ -188,6 +223,22 @@ TEST(SampleBattlesReplayTest, EveryBuiltInScenarioHasASampleRecord) {
     for (const std::string& key : AutoTestsSharedDataRegistry::BuiltInKeys()) {
         EXPECT_TRUE(named.contains(key)) << "no sample record in data/battles names the scenario " << key;
     }
+}
+
+// Nothing is walked before the threads start: every row, lookup and document is first read
+// by whichever battle needs it, as on a server that reads one row the walk missed.
+TEST(SampleBattlesReplayTest, EightBattlesAtOnceOverDataNotPrewarmedMatchTheirGoldens) {
+    ASSERT_FALSE(Samples().empty());
+    const auto configs = TestKit::DataConfigManager();
+    BattleConfigsContainer container(
+        std::make_shared<BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs"));
+    const auto jobs = TestKit::JobsOf(16);
+    ExpectEightAtOnceMatchTheirGoldens([&](const Sample& sample) {
+        Meta::Core::ServiceLocation::ServiceLocatorCore locator;
+        ServerDependencies::CreateBattle(locator, std::make_shared<TestKit::RecordingLogger>(), configs, container,
+                                         jobs);
+        return PlayOn(locator, sample);
+    });
 }
 
 TEST(SampleBattlesReplayTest, TheBuiltInCatalogueReplaysEightAtOnceWithoutADifference) {

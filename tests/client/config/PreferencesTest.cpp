@@ -25,10 +25,25 @@ TEST_F(ClientConfigTest, PreferencesAreKeptInTheirFileAcrossInstances) {
     EXPECT_FALSE(fs::exists(root / "persistent/preferences.json.tmp"));
 }
 
-TEST_F(ClientConfigTest, ADamagedPreferencesFileIsAClearError) {
-    for (const char* text : {"not json", "[1, 2]", R"({"a": 1})"}) {
-        WriteFile(root / "damaged.json", text);
-        EXPECT_THROW(Platform::JsonFilePreferences(root / "damaged.json"), std::runtime_error) << text;
+// A damaged file must not stop every later start: it is kept aside and the defaults apply.
+TEST_F(ClientConfigTest, ADamagedPreferencesFileIsMovedAsideWithOneWarning) {
+    const auto file = root / "persistent/preferences.json";
+    const auto aside = root / "persistent/preferences.json.damaged";
+    fs::create_directories(file.parent_path());
+    WriteFile(aside, "an older damaged file");
+    for (const char* text : {R"({"ConfigsSubfolder": "conf)", "", "not json", "[1, 2]", R"({"a": 1})"}) {
+        WriteFile(file, text);
+        const size_t warnings = ConsoleLines(Platform::HeadlessEngine::ConsoleKind::Warning).size();
+        Platform::JsonFilePreferences damaged(file);
+        EXPECT_FALSE(damaged.HasKey("ConfigsSubfolder")) << text;
+        EXPECT_FALSE(fs::exists(file)) << text;
+        EXPECT_EQ(ReadFile(aside), text);
+        const auto lines = ConsoleLines(Platform::HeadlessEngine::ConsoleKind::Warning);
+        ASSERT_EQ(lines.size(), warnings + 1) << text;
+        EXPECT_NE(lines.back().find(file.string()), std::string::npos) << lines.back();
+
+        damaged.SetString("ConfigsSubfolder", "configs-b");
+        EXPECT_EQ(Platform::JsonFilePreferences(file).GetString("ConfigsSubfolder"), "configs-b") << text;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,42 @@ TEST_F(RuleCoreTest, EvaluationLooksUpTheContextBeforeTheCommand) {
         }
     }
     EXPECT_THROW(Run(json::parse(R"({"echo":{"value":5}})")), Ember::ArgumentException);
+}
+
+// A freed rule's address goes to the next rule at once; each must still read as itself.
+TEST_F(RuleCoreTest, ARuleAtAFreedRulesAddressIsParsedAgain) {
+    std::optional<json::value> slot;
+    for (int i = 0; i < 200; ++i) {
+        slot.emplace(i);
+        EXPECT_EQ(Run(*slot)->AsInteger(), i);
+        slot.reset();
+    }
+
+    // Shared rules whose storage is freed with the last owner, the control block staying behind.
+    for (int i = 0; i < 200; ++i) {
+        slot.emplace(i);
+        auto rule = std::shared_ptr<const json::value>(&*slot, [&slot](const json::value*) { slot.reset(); });
+        EXPECT_EQ(processor->Execute(rule, &config)->AsInteger(), i);
+        EXPECT_EQ(processor->Execute(rule, &config)->AsInteger(), i);
+    }
+}
+
+// The cache does not keep shared rules alive, and their entries go once their owners have.
+TEST_F(RuleCoreTest, SharedRulesLeaveTheCacheWithTheirOwners) {
+    const auto rule = std::make_shared<const json::value>(json::parse(R"({"count":{"context":"global"}})"));
+    processor->Execute(rule, &config);
+    processor->Execute(rule, &config);
+    EXPECT_EQ(count->calls, 2);
+    EXPECT_EQ(rule.use_count(), 1);
+    const size_t kept = processor->CachedExpressionCount();
+    EXPECT_EQ(kept, 1u);
+    for (int i = 0; i < 1000; ++i) {
+        processor->Execute(std::make_shared<const json::value>(i), &config);
+    }
+    EXPECT_LT(processor->CachedExpressionCount(), 200u);
+    processor->Execute(rule, &config);
+    EXPECT_EQ(count->calls, 3);
+    EXPECT_THROW(processor->Execute(std::shared_ptr<const json::value>(), &config), Ember::ArgumentNullException);
 }
 
 TEST_F(RuleCoreTest, RulesAreParsedOncePerJsonNode) {
