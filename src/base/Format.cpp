@@ -24,6 +24,7 @@ struct Spec {
     int precision = -1;  // digits after the letter, -1 for none
 };
 
+// Besides the standard letters, ToString takes the custom digit forms ("00", "0.##").
 // A custom digit form: '0' and '#' places with an optional '.'; nullopt for anything else.
 struct DigitForm {
     size_t intZeros = 0;   // '0' places before the point: the least integer digits

@@ -36,8 +36,7 @@ public:
     FormatArg(std::string_view s) : value_(std::string(s)) {}
     FormatArg(const std::string& s) : value_(s) {}
 
-    // Formats with a .NET-style format string ("d2", "x8", "F3", "N0", "G") or a digit form
-    // ("00", "0.##": a "0" place pads, a "#" place drops trailing zeros); empty for the default.
+    // Formats with a .NET-style format string ("d2", "x8", "F3", "N0", "G"); empty for the default.
     std::string ToString(std::string_view spec) const;
 
 private:
