@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "base/Exceptions.h"
 
@@ -21,6 +23,70 @@ struct Spec {
     bool upper = false;  // the letter was upper case
     int precision = -1;  // digits after the letter, -1 for none
 };
+
+// Besides the standard letters, ToString takes the custom digit forms ("00", "0.##").
+// A custom digit form: '0' and '#' places with an optional '.'; nullopt for anything else.
+struct DigitForm {
+    size_t intZeros = 0;   // '0' places before the point: the least integer digits
+    size_t fracZeros = 0;  // '0' places after the point: always written
+    size_t fracPlaces = 0; // all places after the point: the last one rounds
+};
+
+std::optional<DigitForm> ParseDigitForm(std::string_view s) {
+    if (s.empty() || (s[0] != '0' && s[0] != '#')) {
+        return std::nullopt;
+    }
+    DigitForm form;
+    size_t dot = s.find('.');
+    std::string_view intPart = s.substr(0, dot);
+    std::string_view fracPart = dot == std::string_view::npos ? std::string_view{} : s.substr(dot + 1);
+    for (char c : intPart) {
+        if (c == '0') {
+            ++form.intZeros;
+        } else if (c != '#') {
+            throw FormatException(kBadFormat);
+        }
+    }
+    bool sawHash = false;
+    for (char c : fracPart) {
+        if (c == '0' && !sawHash) {
+            ++form.fracZeros;
+        } else if (c == '#') {
+            sawHash = true;
+        } else {
+            throw FormatException(kBadFormat);
+        }
+    }
+    if (dot != std::string_view::npos && fracPart.empty()) {
+        throw FormatException(kBadFormat);
+    }
+    form.fracPlaces = fracPart.size();
+    return form;
+}
+
+// Lays out digits ("123" or "123.4500", no sign) by the form; the sign goes first unless all are zero.
+std::string ApplyDigitForm(bool negative, std::string digits, const DigitForm& form) {
+    size_t dot = digits.find('.');
+    std::string intPart = digits.substr(0, dot);
+    std::string fracPart = dot == std::string::npos ? "" : digits.substr(dot + 1);
+    fracPart.resize(form.fracPlaces, '0');
+    while (fracPart.size() > form.fracZeros && fracPart.back() == '0') {
+        fracPart.pop_back();
+    }
+    intPart.erase(0, std::min(intPart.find_first_not_of('0'), intPart.size()));
+    if (intPart.size() < form.intZeros) {
+        intPart.insert(0, form.intZeros - intPart.size(), '0');
+    }
+    bool zero = intPart.find_first_not_of('0') == std::string::npos &&
+                fracPart.find_first_not_of('0') == std::string::npos;
+    std::string out = negative && !zero ? "-" : "";
+    out += intPart;
+    if (!fracPart.empty()) {
+        out += '.';
+        out += fracPart;
+    }
+    return out;
+}
 
 Spec ParseSpec(std::string_view s) {
     Spec spec;
@@ -186,6 +252,29 @@ std::string FormatInteger(I v, const Spec& spec, size_t bytes) {
 }  // namespace
 
 std::string FormatArg::ToString(std::string_view specText) const {
+    if (auto form = ParseDigitForm(specText)) {
+        return std::visit(
+            [&](const auto& v) -> std::string {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
+                    throw FormatException(kBadFormat);
+                } else if constexpr (std::is_same_v<T, double>) {
+                    if (!std::isfinite(v)) {
+                        return ShortestDouble(v);
+                    }
+                    // {fmt} rounds the exact binary value, a tie to even, as "F" does.
+                    std::string digits = fmt::format("{:.{}f}", std::fabs(v), form->fracPlaces);
+                    return ApplyDigitForm(std::signbit(v), std::move(digits), *form);
+                } else if constexpr (std::is_same_v<T, int64_t>) {
+                    // Magnitude through unsigned so the most negative value does not overflow.
+                    uint64_t mag = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+                    return ApplyDigitForm(v < 0, fmt::format("{}", mag), *form);
+                } else {
+                    return ApplyDigitForm(false, fmt::format("{}", v), *form);
+                }
+            },
+            value_);
+    }
     Spec spec = ParseSpec(specText);
     return std::visit(
         [&](const auto& v) -> std::string {

@@ -71,6 +71,36 @@ TEST(FormatTest, FormatSpecifiersFollowDotNetRules) {
     }
 }
 
+// "0" places pad, "#" places drop trailing zeros, the last place rounds a tie to even like "F".
+TEST(FormatTest, DigitFormsPadDropAndRound) {
+    const SpecCase cases[] = {
+        {"{0:00}", 5, "05"},
+        {"{0:00}", 123, "123"},
+        {"{0:00}", -5, "-05"},
+        {"{0:00}", int64_t{0}, "00"},
+        {"{0:00}", std::numeric_limits<int64_t>::min(), "-9223372036854775808"},
+        {"{0:00}", 7.0, "07"},
+        {"{0:0}", 2.5, "2"},
+        {"{0:0.#}", 1.25, "1.2"},
+        {"{0:0.#}", 1.2, "1.2"},
+        {"{0:0.#}", 3, "3"},
+        {"{0:0.#}", 3.0, "3"},
+        {"{0:0.#}", 1.96, "2"},
+        {"{0:0.#}", -0.04, "0"},
+        {"{0:0.##}", 12.345, "12.35"},
+        {"{0:0.##}", -2.5, "-2.5"},
+        {"{0:0.00}", 1.5, "1.50"},
+        {"{0:0.00}", 4, "4.00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Format(c.format, c.arg), c.expected) << c.format;
+    }
+    for (const char* bad : {"{0:0.}", "{0:0x}", "{0:0.#M}", "{0:#,#}"}) {
+        EXPECT_THROW(Format(bad, 1.5), FormatException) << bad;
+    }
+    EXPECT_THROW(Format("{0:00}", "text"), FormatException);
+}
+
 TEST(ExceptionsTest, CarryMessageParameterAndCause) {
     try {
         throw ArgumentOutOfRangeException("minValue", "Argument_MinMaxValue");

@@ -1,0 +1,38 @@
+#pragma once
+// The two ways numbers are written for the player, and small helpers of client records.
+
+#include <cstdint>
+#include <string>
+
+#include "client/net/NetGetBattleLimitResult.h"
+#include "platform/anim/PlayableDirector.h"
+
+namespace Client {
+
+class NumFormatExtensions {
+public:
+    // Thousands apart by one space, no decimals ("123 456"), whatever the device culture.
+    static std::string ToStringLeadingSpaces(int32_t value);
+    static std::string ToStringLeadingSpaces(int64_t value);
+    static std::string ToStringLeadingSpaces(double value);
+    // Shortened with "k" or "M" from shortStart digits on; negatives are never shortened.
+    static std::string ToStringKilos(int32_t value, int32_t shortStart);
+    static std::string ToStringKilos(int64_t value, int32_t shortStart);
+    // Shortened from 10 000 when above amountForShort, else with spaced thousands.
+    static std::string ToStringCondition(int32_t value, int64_t amountForShort);
+    static std::string ToStringCondition(int64_t value, int64_t amountForShort);
+};
+
+class PlayableDirector_Extension {
+public:
+    // Plays the timeline again from its start.
+    static void Replay(Platform::PlayableDirector& director);
+};
+
+class NetGetBattleLimitResultExtensions {
+public:
+    // Not clamped: a reply with more remaining than allowed gives 0 or less.
+    static int32_t GetCurrentBattleNumber(const NetGetBattleLimitResult& result);
+};
+
+}  // namespace Client
