@@ -117,6 +117,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Heroes.KnightReinforcedVsRaiders",
         "Boss.AshGolemTentacles",
         "Rays.AshMageAndAcolytesVsKnight",
+        "Heroes.MarshToadVsTroops",
     };
     return keys;
 }
