@@ -44,12 +44,12 @@ F64Vec3 Ground(F64Vec3 v) {
 }  // namespace
 
 void DevourService::Initialize(IServiceLocator& locator) {
-    system_ = locator.GetInstance<DevourSystem>();
-    time_ = locator.GetInstance<BattleTimeManager>();
-    healthService_ = locator.GetInstance<HealthService>();
-    restrictionService_ = locator.GetInstance<AbilityRestrictionService>();
-    animationService_ = locator.GetInstance<IAnimationService>();
-    bus_ = locator.GetInstance<IBattleServiceBus>();
+    system_ = locator.GetInstance<DevourSystem>().get();
+    time_ = locator.GetInstance<BattleTimeManager>().get();
+    healthService_ = locator.GetInstance<HealthService>().get();
+    restrictionService_ = locator.GetInstance<AbilityRestrictionService>().get();
+    animationService_ = locator.GetInstance<IAnimationService>().get();
+    bus_ = locator.GetInstance<IBattleServiceBus>().get();
 }
 
 UnitActionResult DevourService::Perform(Unit& unit, AttackMachineState& attackState) {

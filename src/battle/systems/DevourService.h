@@ -2,8 +2,6 @@
 // Runs every unit's devour: a ring search for the healthiest enemy troop, an approach when
 // it is out of reach, a swing that kills it outright, and the three-part eating.
 
-#include <memory>
-
 #include "battle/combat/ISpecialAbilityService.h"
 #include "math/F64.h"
 
@@ -17,6 +15,7 @@ class HealthService;
 class IAnimationService;
 class IBattleServiceBus;
 
+// Services by plain pointer, as the leap's.
 class DevourService : public virtual ISpecialAbilityService, public virtual IServiceLocation {
 public:
     void Initialize(IServiceLocator& locator) override;
@@ -44,12 +43,12 @@ private:
     void End(Unit& unit, DevourMachineState& state);
     FixMath::F64 SwingProportion(Unit& unit) const;
 
-    std::shared_ptr<DevourSystem> system_;
-    std::shared_ptr<BattleTimeManager> time_;
-    std::shared_ptr<HealthService> healthService_;
-    std::shared_ptr<AbilityRestrictionService> restrictionService_;
-    std::shared_ptr<IAnimationService> animationService_;
-    std::shared_ptr<IBattleServiceBus> bus_;
+    DevourSystem* system_ = nullptr;
+    BattleTimeManager* time_ = nullptr;
+    HealthService* healthService_ = nullptr;
+    AbilityRestrictionService* restrictionService_ = nullptr;
+    IAnimationService* animationService_ = nullptr;
+    IBattleServiceBus* bus_ = nullptr;
 };
 
 }  // namespace Battle

@@ -60,13 +60,13 @@ F64 MoveSpeed(const Unit& unit) { return unit.Stats ? unit.Stats->MoveSpeedF64()
 }  // namespace
 
 void ToadJumpService::Initialize(IServiceLocator& locator) {
-    system_ = locator.GetInstance<ToadJumpSystem>();
-    sequences_ = locator.GetInstance<SimpleSequenceService>();
-    areaSystem_ = locator.GetInstance<UnitAreaOfEffectSystem>();
-    navigationSystem_ = locator.GetInstance<NavigationSystem>();
-    effectService_ = locator.GetInstance<EffectService>();
-    animationService_ = locator.GetInstance<IAnimationService>();
-    bus_ = locator.GetInstance<IBattleServiceBus>();
+    system_ = locator.GetInstance<ToadJumpSystem>().get();
+    sequences_ = locator.GetInstance<SimpleSequenceService>().get();
+    areaSystem_ = locator.GetInstance<UnitAreaOfEffectSystem>().get();
+    navigationSystem_ = locator.GetInstance<NavigationSystem>().get();
+    effectService_ = locator.GetInstance<EffectService>().get();
+    animationService_ = locator.GetInstance<IAnimationService>().get();
+    bus_ = locator.GetInstance<IBattleServiceBus>().get();
 }
 
 UnitActionResult ToadJumpService::Perform(Unit& unit, AttackMachineState& attackState) {

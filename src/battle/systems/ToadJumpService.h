@@ -2,8 +2,6 @@
 // Runs every unit's leap: a ring search for a random enemy, then a fixed timeline of take-off,
 // flight, landing hit with a stun, and the hand-over to the unit's devour.
 
-#include <memory>
-
 #include "battle/combat/ISpecialAbilityService.h"
 #include "math/F64.h"
 #include "math/F64Vec3.h"
@@ -20,6 +18,8 @@ class ToadJumpMachineState;
 class ToadJumpSystem;
 class UnitAreaOfEffectSystem;
 
+// It keeps the locator's services by plain pointer: the special-attack updater holds it, and
+// the battlefield service holds that updater.
 class ToadJumpService : public virtual ISpecialAbilityService, public virtual IServiceLocation {
 public:
     // Battle seconds from the take-off.
@@ -55,13 +55,13 @@ private:
     void UndoJump(Unit& unit, ToadJumpMachineState& state);
     void HandOver(ToadJumpMachineState& state);
 
-    std::shared_ptr<ToadJumpSystem> system_;
-    std::shared_ptr<SimpleSequenceService> sequences_;
-    std::shared_ptr<UnitAreaOfEffectSystem> areaSystem_;
-    std::shared_ptr<NavigationSystem> navigationSystem_;
-    std::shared_ptr<EffectService> effectService_;
-    std::shared_ptr<IAnimationService> animationService_;
-    std::shared_ptr<IBattleServiceBus> bus_;
+    ToadJumpSystem* system_ = nullptr;
+    SimpleSequenceService* sequences_ = nullptr;
+    UnitAreaOfEffectSystem* areaSystem_ = nullptr;
+    NavigationSystem* navigationSystem_ = nullptr;
+    EffectService* effectService_ = nullptr;
+    IAnimationService* animationService_ = nullptr;
+    IBattleServiceBus* bus_ = nullptr;
 };
 
 }  // namespace Battle
