@@ -230,6 +230,8 @@ struct AbilityKit : UnitKit {
         UnitKit::Step();
         Toads->UpdateSystem();
         Devours->UpdateSystem();
+        // The test acts within the step, when no job runs.
+        FinishJobs();
     }
 
     std::shared_ptr<FakeWar> War = std::make_shared<FakeWar>();
