@@ -58,6 +58,12 @@ TEST_F(DevourTest, TheHealthiestAcceptableCandidateWinsAndTiesGoToTheEarlier) {
     Unit& hero = Kit.Place(CharacterGroup::Enemy, At(0, 5), Kind::Hero, 500);
     const std::vector<int32_t> all{weak.Id(), strong.Id(), alsoStrong.Id(), hero.Id()};
     EXPECT_EQ(Kit.Devours->ChooseTarget(&all, nullptr, CharacterGroup::Enemy), &strong);
+    // A carrier of the search restriction is passed over, however healthy.
+    const auto* ward = Kit.Locator.GetInstance<Model::Configs::IConfigManager>()->AbilityRestrictionTable()->Item(
+        "venomWard");
+    strong.StatContainer.ChangeStat("hero", 1);
+    EXPECT_EQ(Kit.Devours->ChooseTarget(&all, ward, CharacterGroup::Enemy), &alsoStrong);
+    strong.StatContainer.ChangeStat("hero", -1);
     const std::vector<int32_t> reversed{alsoStrong.Id(), strong.Id()};
     EXPECT_EQ(Kit.Devours->ChooseTarget(&reversed, nullptr, CharacterGroup::Enemy), &alsoStrong);
     // With no living troop on the side, any unit type may be picked.

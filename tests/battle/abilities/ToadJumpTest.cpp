@@ -78,6 +78,13 @@ TEST_F(ToadJumpTest, TroopsOnlyWhileTheSideHasOneAndOneDrawPicks) {
     EXPECT_EQ(picked, index == 0 ? &first : &second);
     EXPECT_EQ(Kit.Random->Next(), expected.Next()) << "one draw only";
 
+    // A unit carrying the restriction is never picked.
+    const auto* ward = Kit.Locator.GetInstance<Model::Configs::IConfigManager>()->AbilityRestrictionTable()->Item(
+        "venomWard");
+    first.StatContainer.ChangeStat("hero", 1);
+    const std::vector<int32_t> restricted{first.Id()};
+    EXPECT_EQ(Kit.Toads->ChooseTarget(&restricted, ward, CharacterGroup::Enemy), nullptr);
+
     // Without a living troop the hero is a candidate too.
     Kit.Kill(first);
     Kit.Kill(second);
@@ -138,6 +145,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToadJumpGiveUpTest,
                                            GiveUpCase{"ZeroJumpSpeed", true, 10, 0.0f},
                                            GiveUpCase{"NegativeJumpSpeed", true, 10, -2.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ToadJumpTest, AUnitThatCannotMoveGivesUpWithoutSearching) {
+    Unit& toad = Kit.Toad(At(0, 0));
+    toad.StatAlias = Kit.Locator.GetInstance<Model::Configs::IConfigManager>()->StatAlias();
+    toad.StatContainer.ChangeStat(*toad.StatAlias->CanNotMove(), 1);
+    EXPECT_EQ(Perform(toad), UnitActionResult::Skipped);
+    EXPECT_EQ(TestKit::AbilityKit::JumpOf(toad).CurrentPhase, Phase::None);
+    EXPECT_TRUE(TestKit::AbilityKit::DevourOf(toad).ShouldAttack);
+    EXPECT_EQ(Kit.Toads->GetSystemHashCode(), 2);
+}
 
 TEST_F(ToadJumpTest, LandsShortOfTheTargetEdge) {
     Unit& toad = Kit.Toad(At(0, 0));

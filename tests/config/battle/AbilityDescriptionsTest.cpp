@@ -374,6 +374,9 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         {"emberSage_fading", {{Int("talentEffect_bonusDamageDependOnHp", 50)}, {}}},
         {"ironWarden_ironSkin", {{Int("abilityEffect_damageMultiplier_melee", (1.0f - 0.8f) * 100.0f)}, {}}},
         {"ghouls_deathMark", {{}, {}}},
+        {"marshToad_jump_1", {{}, {}}},
+        {"marshToad_devour_1", {{}, {}}},
+        {"marshToad_melee_1", {{}, {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
