@@ -128,8 +128,6 @@ public:
 EMBER_TYPE_NAME(Battle::UnitMultiShotDebuffSystem, "Battle.UnitMultiShotDebuffSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritTeleportSystem, "Battle.UnitSpiritTeleportSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, SleepSystem, "Battle.SleepSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, ToadJumpSystem, "Battle.ToadJumpSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, DevourSystem, "Battle.DevourSystem")
 namespace Battle {
 // Only the member the poison debuff puddle projectile calls, doing nothing yet.
 class PoisonDebuffPuddlesSystem : public BaseSystem {
@@ -166,9 +164,7 @@ EMBER_PLACEHOLDER_ATTACK_SERVICE(UndeadAoeAttackService, "Battle.UndeadAoeAttack
 EMBER_PLACEHOLDER_SERVICE(Battle, SummonOwnersService, "Battle.SummonOwnersService")
 
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PowerJumpService, "Battle.PowerJumpService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(ToadJumpService, "Battle.ToadJumpService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(FireGolemService, "Battle.FireGolemService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(DevourService, "Battle.DevourService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ResurrectionService, "Battle.ResurrectionService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(AoeDamageService, "Battle.AoeDamageService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(AoePullService, "Battle.AoePullService")

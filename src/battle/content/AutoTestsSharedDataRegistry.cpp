@@ -122,6 +122,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Volleys.ClericsAndArchersVsFootmenAndWolves",
         "Lasting.ReaversSlingersAndCallerVsRaiders",
         "Puddles.TideCallerVsRaiders",
+        "Heroes.MarshToadVsTroops",
     };
     return keys;
 }

@@ -117,6 +117,9 @@ public:
     Event<const std::optional<FixMath::F64Vec3>&> OnOverridenMoveTargetChanged;
     // While set the unit takes no action in the step.
     bool IsBattleInitializing = false;
+    // While an ability moves the unit itself: the largest date, else the smallest. Nothing in
+    // the model reads it yet.
+    FixMath::F64 PathfindingCooldownAt = FixMath::F64::MinValue;
     Battle::StatContainer StatContainer;
     Battle::EffectContainer EffectContainer;
     // The stat-alias row the status queries read; taken from the config manager, or set by

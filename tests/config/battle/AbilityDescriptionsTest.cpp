@@ -377,6 +377,9 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         {"tideCaller_waterPuddles",
          {{Int("abilityEffect_numPuddles", 4), Int("abilityEffect_attack", 90), Int("abilityEffect_cooldown", 9)},
           Int("abilityEffect_AoeRadius", 2)}},
+        {"marshToad_jump_1", {{}, {}}},
+        {"marshToad_devour_1", {{}, {}}},
+        {"marshToad_melee_1", {{}, {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",

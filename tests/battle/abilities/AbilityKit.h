@@ -1,0 +1,251 @@
+#pragma once
+// Hand-placed units for the leap and devour tests: the registry and targeting of UnitKit, the
+// two search systems, the timelines, a recording area system and animation service, and the
+// real health pipeline for the devour's kill.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/combat/AbilityManager.h"
+#include "battle/combat/AbilityRestrictionService.h"
+#include "battle/combat/StunService.h"
+#include "battle/kernel/AreaIdSequence.h"
+#include "battle/kernel/BattleRandom.h"
+#include "battle/kernel/WarManagerEvents.h"
+#include "battle/kit/BattleTestKit.h"
+#include "battle/kit/FakeWar.h"
+#include "battle/kit/UnitKit.h"
+#include "battle/navigation/NavigationSystem.h"
+#include "battle/setup/BattleBossManager.h"
+#include "battle/setup/BossPlayerAbilityFactory.h"
+#include "battle/systems/DevourMachineState.h"
+#include "battle/systems/DevourService.h"
+#include "battle/systems/DevourSystem.h"
+#include "battle/systems/ToadJumpMachineState.h"
+#include "battle/systems/ToadJumpService.h"
+#include "battle/systems/ToadJumpSystem.h"
+#include "battle/systems/UnitAreaOfEffectSystem.h"
+#include "battle/world/EffectService.h"
+#include "battle/world/HealthService.h"
+#include "battle/world/IAnimationService.h"
+#include "battle/world/ModifierService.h"
+#include "battle/world/SimpleSequenceService.h"
+#include "battle/world/StatService.h"
+#include "config/battle/AbilityDevourConfig.h"
+#include "config/battle/AbilityToadJumpConfig.h"
+#include "config/battle/ForcedStatValues.h"
+
+namespace Battle::TestKit {
+
+// Records the area hits instead of queueing them.
+class RecordingAreas final : public UnitAreaOfEffectSystem {
+public:
+    struct Hit {
+        FixMath::F64 Amount;
+        FixMath::F64 Radius;
+        FixMath::F64Vec3 Position;
+        Unit* Source;
+        CharacterGroup TargetGroup;
+        FixMath::F64 StunTime;
+        AttackMachineState* State;
+        int32_t Angle;
+        bool CountsRadii;
+    };
+    void Initialize(IServiceLocator& /*locator*/) override {}
+    void AddAoe(FixMath::F64 effectAmount, FixMath::F64 radius, FixMath::F64Vec3 position, Unit& source,
+                CharacterGroup targetGroup, FixMath::F64 stunTime, std::optional<std::string> /*attackType*/,
+                bool /*isDefaultAttack*/, AttackMachineState* state, FixMath::F64 /*unmodifiedDamage*/,
+                int32_t aoeAngle, std::optional<std::string> /*hitEffectTemplate*/, bool /*isSendHitEvent*/,
+                const ::Model::Configs::EffectConfig* /*sourceEffect*/,
+                const ::Model::Configs::EffectConfig* /*targetEffect*/, bool isCheckUnitsRadius, bool /*isHeal*/,
+                bool /*targetIsBoss*/) override {
+        Hits.push_back({effectAmount, radius, position, &source, targetGroup, stunTime, state, aoeAngle,
+                        isCheckUnitsRadius});
+        if (Journal != nullptr) {
+            Journal->push_back("aoe");
+        }
+    }
+    std::vector<Hit> Hits;
+    std::vector<std::string>* Journal = nullptr;
+};
+
+// Animation lengths the test sets; every played or reset animation goes to the journal.
+class RecordingAnimations final : public IAnimationService {
+public:
+    std::optional<FixMath::F64> GetSwingProportion(Unit& /*unit*/, CharacterAnimationType type) override {
+        auto found = Swings.find(type);
+        return found == Swings.end() ? std::nullopt : std::optional<FixMath::F64>(found->second);
+    }
+    FixMath::F64 GetSwingDuration(Unit& /*unit*/, CharacterAnimationType /*type*/) override { return {}; }
+    FixMath::F64 GetAnimationDuration(Unit& /*unit*/, CharacterAnimationType type) override {
+        auto found = Lengths.find(type);
+        return found == Lengths.end() ? FixMath::F64::Zero : found->second;
+    }
+    void ForceSetAnimationFlag(Unit& /*unit*/, bool /*flag*/) override {}
+    void SetAnimation(Unit& /*unit*/, CharacterAnimationType type, FixMath::F64 /*duration*/) override {
+        Journal.push_back("play " + EnumName(type));
+    }
+    void ResetAnimation(Unit& /*unit*/, CharacterAnimationType type, bool /*isSetPrevAnimation*/) override {
+        Journal.push_back("reset " + EnumName(type));
+    }
+    void UpdateIdle(Unit& /*unit*/) override {}
+    void UpdateTeleport(Unit& /*unit*/) override {}
+    std::optional<FixMath::F64> GetSwingProportion(const std::string& /*key*/, CharacterAnimationType type) override {
+        return GetSwingProportion(*static_cast<Unit*>(nullptr), type);
+    }
+
+    std::map<CharacterAnimationType, FixMath::F64> Lengths;
+    std::map<CharacterAnimationType, FixMath::F64> Swings;
+    std::vector<std::string> Journal;
+};
+
+// An agent that remembers what the leap switches.
+class FlightAgent final : public IUnitNavigation {
+public:
+    FixMath::F64Vec2 prefVelocity() const override { return {}; }
+    FixMath::F64Vec2 velocity() const override { return {}; }
+    FixMath::F64Vec2 Position() const override { return {}; }
+    void SetPosition(FixMath::F64Vec2) override {}
+    FixMath::F64 speed() const override { return Speed; }
+    void SetSpeed(FixMath::F64 value) override { Speed = value; }
+    bool enabled() const override { return Enabled; }
+    void SetEnabled(bool value) override { Enabled = value; }
+    int32_t avoidancePriority() const override { return 0; }
+    void SetAvoidancePriority(int32_t) override {}
+    FixMath::F64Vec2 destination() const override { return {}; }
+    bool isStopped() const override { return false; }
+    void SetIsStopped(bool) override {}
+    FixMath::F64 stoppedSpeed() const override { return {}; }
+    void SetStoppedSpeed(FixMath::F64) override {}
+    FixMath::F64 speedModifier() const override { return {}; }
+    void SetSpeedModifier(FixMath::F64) override {}
+    int32_t Id() const override { return 0; }
+    void SetId(int32_t) override {}
+    void Warp(FixMath::F64Vec2) override {}
+    void SetDestination(FixMath::F64Vec2) override {}
+    bool raycast(FixMath::F64Vec2, FixMath::F64Vec2&) const override { return false; }
+    bool isChargeMode() const override { return ChargeMode; }
+    void SetIsChargeMode(bool value) override { ChargeMode = value; }
+    void setRadius(FixMath::F64) override {}
+
+    FixMath::F64 Speed;
+    bool Enabled = true;
+    bool ChargeMode = false;
+};
+
+struct AbilityKit : UnitKit {
+    AbilityKit() {
+        Locator.Register<IBattleService>(War);
+        Locator.Register<BattleRandom>(Random);
+        Locator.Register<StatService>();
+        Locator.Register<EffectService>();
+        Locator.Register<AbilityRestrictionService>();
+        Locator.Register<ModifierService>();
+        Locator.Register<HealthService>();
+        Locator.Register<StunService>(std::make_shared<RecordingStunService>());
+        Locator.Register<AreaIdSequence>();
+        Locator.Register<BossPlayerAbilityFactory>();
+        Locator.Register<BattleBossManager>();
+        Locator.Register<UnitAreaOfEffectSystem>(Areas);
+        Locator.Register<IAnimationService>(Animations);
+        Locator.Register<NavigationSystem>();
+        Locator.Register<SimpleSequenceService>();
+        Locator.Register<ToadJumpSystem>(Toads);
+        Locator.Register<DevourSystem>(Devours);
+        Locator.Register(std::make_shared<ToadJumpService>());
+        Locator.Register(std::make_shared<DevourService>());
+        Locator.GetInstance<ToadJumpSystem>();
+        Locator.GetInstance<DevourSystem>();
+        Sequences = Locator.GetInstance<SimpleSequenceService>();
+        ToadService = Locator.GetInstance<ToadJumpService>();
+        DevourAbility = Locator.GetInstance<DevourService>();
+        Bus->Publish(EventWarManagerWarStarted());
+
+        JumpRow.SetKey("jump");
+        JumpRow.SetAttack(60);
+        JumpRow.SetAoeRadius(2.5f);
+        JumpRow.SetJumpSpeed(10.0f);
+        JumpRow.SetMinJumpRange(4.0f);
+        JumpRow.SetStunTime(1.5f);
+        JumpRow.SetAttackType(std::string("Melee"));
+        DevourRow.SetKey("devour");
+        DevourRow.SetTargetSearchRadius(6.0f);
+        DevourRow.SetAspdAttack(1.0f);
+        DevourRow.SetAttackRange(1.5f);
+        DevourRow.SetDevourTime(2.0f);
+    }
+
+    ~AbilityKit() {
+        Toads->FinishJob();
+        Devours->FinishJob();
+        Toads->Dispose();
+        Devours->Dispose();
+    }
+
+    // A unit with its health, body radius and move speed; a hero or boss by kind.
+    Unit& Place(CharacterGroup group, FixMath::F64Vec3 position, Kind kind = Kind::Troop, int32_t health = 100,
+                FixMath::F64 radius = FixMath::F64::Zero) {
+        Unit& unit = Make(group, position, 0, kind);
+        unit.Stats = std::make_shared<Model::Configs::ForcedStatValues>(
+            1, 1, health, 0, FixMath::F64::Zero, FixMath::F64::Zero, 0, FixMath::F64(4), 0, FixMath::F64::Zero,
+            FixMath::F64::Zero, 0, std::vector<Model::Configs::IAbility*>{}, nullptr, nullptr, 0, 0);
+        unit.Health = unit.MaxHealth = FixMath::F64(health);
+        unit.Radius = radius;
+        unit.SetIsActive(true);
+        Announce(unit);
+        return unit;
+    }
+
+    // The leaping hero with the abilities given, its agent a FlightAgent.
+    Unit& Toad(FixMath::F64Vec3 position, bool withJump = true, bool withDevour = true) {
+        Unit& unit = Place(CharacterGroup::Player, position, Kind::Hero, 1000);
+        unit.NavigationAgent = Agent;
+        if (withJump) {
+            unit.SpecialAttackStateMachines.Add("jump", std::make_shared<ToadJumpMachineState>(unit, JumpRow, Locator));
+        }
+        if (withDevour) {
+            unit.SpecialAttackStateMachines.Add("devour",
+                                                std::make_shared<DevourMachineState>(unit, DevourRow, Locator));
+        }
+        return unit;
+    }
+
+    static ToadJumpMachineState& JumpOf(Unit& unit) {
+        return *AbilityManager::GetAbilityState<Model::Configs::AbilityToadJumpConfig, ToadJumpMachineState>(unit);
+    }
+    static DevourMachineState& DevourOf(Unit& unit) {
+        return *AbilityManager::GetAbilityState<Model::Configs::AbilityDevourConfig, DevourMachineState>(unit);
+    }
+
+    // One step: first the late update of the previous one (what a test did after that step
+    // counts as done within it, so its requests are scheduled now), then jobs finished, clock
+    // and timers (the timelines), registry and targeting, and the two search systems.
+    void Step() {
+        Toads->ScheduleJob();
+        Devours->ScheduleJob();
+        Toads->FinishJob();
+        Devours->FinishJob();
+        UnitKit::Step();
+        Toads->UpdateSystem();
+        Devours->UpdateSystem();
+        // The test acts within the step, when no job runs.
+        FinishJobs();
+    }
+
+    std::shared_ptr<FakeWar> War = std::make_shared<FakeWar>();
+    std::shared_ptr<BattleRandom> Random = std::make_shared<BattleRandom>();
+    std::shared_ptr<RecordingAreas> Areas = std::make_shared<RecordingAreas>();
+    std::shared_ptr<RecordingAnimations> Animations = std::make_shared<RecordingAnimations>();
+    std::shared_ptr<ToadJumpSystem> Toads = std::make_shared<ToadJumpSystem>();
+    std::shared_ptr<DevourSystem> Devours = std::make_shared<DevourSystem>();
+    std::shared_ptr<FlightAgent> Agent = std::make_shared<FlightAgent>();
+    std::shared_ptr<SimpleSequenceService> Sequences;
+    std::shared_ptr<ToadJumpService> ToadService;
+    std::shared_ptr<DevourService> DevourAbility;
+    Model::Configs::AbilityToadJumpConfig JumpRow;
+    Model::Configs::AbilityDevourConfig DevourRow;
+};
+
+}  // namespace Battle::TestKit
