@@ -3,9 +3,13 @@
 
 namespace Model::Configs {
 
-#define EMBER_SUBSCRIPTIONS_MEMBERS(FIELD, REF, IDLIST)
+#define EMBER_SUBSCRIPTIONS_MEMBERS(FIELD, REF, IDLIST)                                          \
+    IDLIST(RewardCurrencyConfig, PassiveVIPRewards, RewardCurrencyTable, "passiveVIPRewards")     \
+    IDLIST(RewardCurrencyConfig, ActiveVIPRewards, RewardCurrencyTable, "activeVIPRewards")       \
+    IDLIST(RewardCurrencyConfig, PassiveDaruvRewards, RewardCurrencyTable, "passiveDaruvRewards") \
+    IDLIST(RewardCurrencyConfig, ActiveDaruvRewards, RewardCurrencyTable, "activeDaruvRewards")
 
-// The one row of the table "subscriptions".
+// The currency rewards the two subscriptions grant, passively and as the daily bonus.
 class SubscriptionsConfig : public IConfig {
     EMBER_CONFIG_ROW(SubscriptionsConfig, "subscriptions", EMBER_SUBSCRIPTIONS_MEMBERS)
 };
