@@ -481,8 +481,9 @@ TEST_F(RewardRowsTest, FaultyRewardsFailBeforeAnythingIsFiledGrantedOrPublished)
             c.grant();
             ADD_FAILURE() << "no error";
         } catch (const Ember::Exception& e) {
-            if (c.message != nullptr)
+            if (c.message != nullptr) {
                 EXPECT_EQ(std::string(e.what()), c.message);
+            }
         }
         EXPECT_EQ(rec.Calls, Log{});
     }
