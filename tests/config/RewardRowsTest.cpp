@@ -536,9 +536,9 @@ TEST_F(RewardRowsTest, AnIdInTwoRewardTablesFailsTheFirstReadOfEachComposite) {
     EXPECT_ANY_THROW(manager->RewardLibraryTable());
 }
 
-TEST_F(RewardRowsTest, SubscriptionListsSkipEmptyAndUnknownIds) {
+TEST_F(RewardRowsTest, SubscriptionListsSkipEmptyAndUnknownIdsAndMayBeLeftOut) {
     manager.SetTable("subscriptions",
-                     R"({"passiveVIPRewards": ["gold_5", "", "nothing"], "activeVIPRewards": [],
+                     R"({"passiveVIPRewards": ["gold_5", "", "nothing"], 
                                            "passiveDaruvRewards": ["no_type"], "activeDaruvRewards": ["gold_5", "no_type"]})");
     const SubscriptionsConfig& s = *manager->Subscriptions();
     auto keys = [](const std::vector<RewardCurrencyConfig*>& rows) {

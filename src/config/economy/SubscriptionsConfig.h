@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
@@ -12,6 +15,14 @@ namespace Model::Configs {
 // The currency rewards the two subscriptions grant, passively and as the daily bonus.
 class SubscriptionsConfig : public IConfig {
     EMBER_CONFIG_ROW(SubscriptionsConfig, "subscriptions", EMBER_SUBSCRIPTIONS_MEMBERS)
+
+    // A list the file leaves out grants nothing, rather than failing every walk of the rows.
+    SubscriptionsConfig() {
+        SetPassiveVIPRewards(std::vector<std::string>{});
+        SetActiveVIPRewards(std::vector<std::string>{});
+        SetPassiveDaruvRewards(std::vector<std::string>{});
+        SetActiveDaruvRewards(std::vector<std::string>{});
+    }
 };
 
 }  // namespace Model::Configs
