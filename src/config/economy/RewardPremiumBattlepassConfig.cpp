@@ -1,4 +1,5 @@
 #include "config/economy/RewardPremiumBattlepassConfig.h"
+#include "config/economy/BattlepassTypeConfig.h"
 
 namespace Model::Configs {
 

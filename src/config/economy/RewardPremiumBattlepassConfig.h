@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "config/battle/ConfigRowMembers.h"
@@ -6,9 +7,11 @@
 namespace Model::Configs {
 
 #define EMBER_REWARD_PREMIUM_BATTLEPASS_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key, "key")                                  \
+    FIELD(int32_t, ExtraLevels)                                     \
+    REF(BattlepassTypeConfig, BattlepassTypeId, BattlepassTypeTable)
 
-// A row of the table "rewardPremiumBattlepass".
+// What a premium pass purchase adds: extra levels on one pass type.
 class RewardPremiumBattlepassConfig : public IConfig {
     EMBER_CONFIG_ROW(RewardPremiumBattlepassConfig, "rewardPremiumBattlepass",
                      EMBER_REWARD_PREMIUM_BATTLEPASS_MEMBERS)

@@ -1,4 +1,5 @@
 #include "config/economy/RewardSpriteConfig.h"
+#include "config/economy/ResourceBundleSpriteConfig.h"
 
 namespace Model::Configs {
 

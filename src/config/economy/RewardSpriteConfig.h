@@ -6,9 +6,10 @@
 namespace Model::Configs {
 
 #define EMBER_REWARD_SPRITE_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key, "key")                      \
+    REF(ResourceBundleSpriteConfig, Icon, ResourceBundleSpriteTable)
 
-// A row of the table "rewardSprite".
+// The icon of a match reward kind; the key names the kind as written, case aside.
 class RewardSpriteConfig : public IConfig {
     EMBER_CONFIG_ROW(RewardSpriteConfig, "rewardSprite", EMBER_REWARD_SPRITE_MEMBERS)
 };

@@ -1,4 +1,5 @@
 #include "config/economy/SubscriptionsConfig.h"
+#include "config/economy/RewardCurrencyConfig.h"
 
 namespace Model::Configs {
 

@@ -8,6 +8,7 @@
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
 #include "services/IServiceLocator.h"
+#include "services/army/ISquadsManager.h"
 
 namespace Model::Configs {
 class CampaignLocationSkinConfig;
@@ -56,10 +57,10 @@ public:
     virtual bool IsPayer() { throw Ember::NotImplementedException("PlayerManager.IsPayer"); }
 };
 
-class SquadsManager : public virtual Core::ServiceLocation::IService {
+class SquadsManager : public ISquadsManager {
 public:
     // The troop type becomes found, once.
-    virtual void FoundNewSquad(const Model::Configs::TroopsConfig& troops) {
+    void FoundNewSquad(const Model::Configs::TroopsConfig& troops) override {
         (void)troops;
         throw Ember::NotImplementedException("SquadsManager.FoundNewSquad");
     }
