@@ -268,7 +268,6 @@ TEST_F(EventSystemTest, HandlersRunBeforeTheUpdatesOfTheFrame) {
     struct Watcher : Component {
         Watcher() : Component(ComponentUpdates::Update) {}
         void Update() override { seen = clicks; }
-        int* clicksPtr = nullptr;
         int clicks = 0;
         int seen = -1;
     };
