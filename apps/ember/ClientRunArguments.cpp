@@ -30,13 +30,18 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
             options.Trace = true;
         } else if (arg == "--help" || arg == "-h") {
             options.Help = true;
-        } else if (arg == "--frames" || arg == "--dt" || arg == "--settings") {
+        } else if (arg == "--frames" || arg == "--dt" || arg == "--settings" || arg == "--input" ||
+                   arg == "--dump-ui") {
             if (i + 1 >= args.size()) {
                 return fail(arg + " needs a value");
             }
             const std::string& value = args[++i];
             if (arg == "--settings") {
                 options.Settings = value;
+            } else if (arg == "--input") {
+                options.Input = value;
+            } else if (arg == "--dump-ui") {
+                options.DumpUi = value;
             } else if (arg == "--frames") {
                 const auto frames = ParseWhole<int32_t>(value);
                 if (!frames || *frames < 0) {
@@ -62,12 +67,14 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
 }
 
 void PrintClientRunUsage(std::ostream& out) {
-    out << "usage: ember client --frames N [--dt S] [--settings FILE] [--trace]\n"
+    out << "usage: ember client --frames N [--dt S] [--settings FILE] [--input FILE] [--trace] [--dump-ui FILE]\n"
            "  Runs the headless client for N frames of S seconds each (default 0.02) and prints the\n"
            "  engine console as it comes, then \"client: N frames\". --settings reads FILE, a JSON\n"
            "  object whose \"platform\" member sets the platform stand-ins (randomSeed, utcStart,\n"
            "  platformName); --trace also prints the frame-stamped trace, \"[<frame>] <category>:\n"
-           "  <text>\". Two runs with the same arguments print the same bytes. Bad arguments or a bad\n"
+           "  <text>\". --input injects pointer, touch, scroll and back-key events from FILE, one JSON\n"
+           "  object per line ({\"frame\": N, \"event\": \"pointerDown\", \"x\": X, \"y\": Y}); --dump-ui\n"
+           "  writes the visible UI tree to FILE at the end. Two runs with the same arguments print the same bytes. Bad arguments or a bad\n"
            "  settings file exit with 2.\n";
 }
 

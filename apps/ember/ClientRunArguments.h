@@ -1,6 +1,6 @@
 #pragma once
 // The arguments of the program's headless client run: how many frames of which delta, the
-// settings file, and whether the trace is printed.
+// settings file, whether the trace is printed, the input file and the UI dump file.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +19,9 @@ struct ClientRunOptions {
     std::optional<std::filesystem::path> Settings;
     bool Trace = false;
     bool Help = false;
+    // Injected input, one JSON object per line, and where the visible UI tree is written at the end.
+    std::optional<std::filesystem::path> Input;
+    std::optional<std::filesystem::path> DumpUi;
 };
 
 struct ClientRunArguments {

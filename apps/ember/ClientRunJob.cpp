@@ -11,6 +11,9 @@
 #include "base/Exceptions.h"
 #include "client/core/EngineTaskPump.h"
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiDump.h"
 
 namespace Ember {
 namespace {
@@ -64,11 +67,30 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             return 2;
         }
     }
+    std::vector<Platform::ScheduledInput> script;
+    if (options.Input) {
+        std::ifstream in(*options.Input, std::ios::binary);
+        std::error_code ec;
+        if (!in || !std::filesystem::is_regular_file(*options.Input, ec)) {
+            err << "ember: cannot read the input file " << options.Input->string() << "\n";
+            return 2;
+        }
+        try {
+            script = Platform::Input::ParseScript(in);
+        } catch (const std::exception& e) {
+            err << "ember: " << options.Input->string() << ": " << e.what() << "\n";
+            return 2;
+        }
+    }
     // Settings first: the engine takes its seed and clock start from them when it is made.
     struct Restore {
         std::shared_ptr<const Platform::PlatformSettings> settings;
         std::shared_ptr<Platform::IEngine> engine;
+        std::shared_ptr<Platform::Input> input;
+        std::shared_ptr<Platform::EventSystem> events;
         ~Restore() {
+            Platform::EventSystem::Install(std::move(events));
+            Platform::Input::Install(std::move(input));
             Platform::Engine::Install(std::move(engine));
             Platform::PlatformSettings::Install(std::move(settings));
         }
@@ -76,6 +98,10 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     restore.settings = Platform::PlatformSettings::Install(settings);
     auto engine = std::make_shared<Platform::HeadlessEngine>();
     restore.engine = Platform::Engine::Install(engine);
+    auto input = std::make_shared<Platform::Input>();
+    input->Schedule(std::move(script));
+    restore.input = Platform::Input::Install(input);
+    restore.events = Platform::EventSystem::Install(std::make_shared<Platform::EventSystem>());
     Client::Tasks::EngineTaskPump taskPump(engine);
 
     // Console lines may come from any thread; one lock keeps them and the trace in order.
@@ -98,6 +124,13 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     }
     engine->SetConsoleSink({});
     engine->Trace().SetSink({});
+    if (options.DumpUi) {
+        std::ofstream dump(*options.DumpUi, std::ios::binary | std::ios::trunc);
+        if (!(dump << Platform::UiDump::Text()) || !dump.flush()) {
+            err << "ember: cannot write the UI dump " << options.DumpUi->string() << "\n";
+            return 2;
+        }
+    }
     std::lock_guard lock(*printLock);
     out << "client: " << options.Frames << " frames\n";
     return 0;

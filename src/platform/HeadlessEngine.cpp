@@ -8,9 +8,11 @@
 #include "base/Format.h"
 #include "platform/PlatformSettings.h"
 #include "platform/anim/AnimationRunner.h"
+#include "platform/input/Input.h"
 #include "platform/net/WebNetwork.h"
 #include "platform/resources/TemplateReader.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/EventSystem.h"
 
 namespace Platform {
 
@@ -652,6 +654,12 @@ void HeadlessEngine::RunFrame(double dt) {
     clock_.Advance(dt);
     AdvanceSceneLoads();
     AdvanceResourceRequests();
+    {
+        // The UI sees this frame's input before any hook or Update does.
+        const auto input = Input::Current();
+        input->Sample(clock_.FrameCount());
+        EventSystem::Current()->Process(*input);
+    }
     RunHooks(FrameStep::Input);
     RunStarts();
     RunUpdates(updating_, false);

@@ -23,7 +23,7 @@ struct PendingMembers;
 // A frame, RunFrame(dt):
 //  1. the clocks advance (FrameClock::Advance), then scene loads in progress move on, then
 //     resource requests due this frame complete;
-//  2. the Input hooks;
+//  2. the input is sampled (Input) and the UI event system dispatches it, then the Input hooks;
 //  3. Start of every component due to start, then Update of every updating one;
 //  4. the Tasks hooks; 5. animators, clip players and timelines (Animating), then the
 //     Animation hooks; 6. LateUpdate;

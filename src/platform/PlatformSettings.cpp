@@ -97,8 +97,8 @@ struct Member {
 };
 
 // Every member once: its JSON name and how its value is read.
-const std::array<Member, 24>& Members() {
-    static const std::array<Member, 24> members{{
+const std::array<Member, 25>& Members() {
+    static const std::array<Member, 25> members{{
         {"randomSeed",
          [](PlatformSettings& s, const boost::json::value& v) {
              const auto n = Integer(v);
@@ -160,6 +160,8 @@ const std::array<Member, 24>& Members() {
          }},
         {"keyboardHeight",
          [](PlatformSettings& s, const boost::json::value& v) { s.KeyboardHeight = Int32("keyboardHeight", v, 0); }},
+        {"dragThreshold",
+         [](PlatformSettings& s, const boost::json::value& v) { s.DragThreshold = Int32("dragThreshold", v, 0); }},
         {"adsInitFrames",
          [](PlatformSettings& s, const boost::json::value& v) { s.AdsInitFrames = Int32("adsInitFrames", v, -1); }},
         {"rewardedAdWatched",

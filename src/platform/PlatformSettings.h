@@ -72,6 +72,10 @@ struct PlatformSettings {
     // force at start.
     std::vector<std::string> QualityLevels{"Low", "Medium", "High"};
 
+    // Input.
+    // "dragThreshold": how far, in pixels, a press must move before it begins a drag.
+    int32_t DragThreshold = 10;
+
     // The defaults overlaid with the members of a JSON object. An unknown member, or a value
     // of the wrong kind, fails with a FormatException naming it; nothing is returned then.
     static PlatformSettings FromJson(const boost::json::value& json);

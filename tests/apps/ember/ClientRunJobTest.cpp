@@ -12,6 +12,10 @@
 #include "platform/EngineRandom.h"
 #include "platform/time/Time.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace Ember {
 namespace {
@@ -26,6 +30,10 @@ TEST(ClientRunArgumentsTest, EveryOption) {
     EXPECT_EQ(parsed.Options->Dt, 0.05);
     EXPECT_TRUE(parsed.Options->Trace);
     EXPECT_EQ(parsed.Options->Settings, fs::path("client.json"));
+    const auto ui = ParseClientRunArguments({"--frames", "5", "--input", "in.jsonl", "--dump-ui", "ui.txt"});
+    ASSERT_TRUE(ui.Options) << ui.Error;
+    EXPECT_EQ(ui.Options->Input, fs::path("in.jsonl"));
+    EXPECT_EQ(ui.Options->DumpUi, fs::path("ui.txt"));
     const auto plain = ParseClientRunArguments({"--frames", "0"});
     ASSERT_TRUE(plain.Options) << plain.Error;
     EXPECT_EQ(plain.Options->Dt, 0.02);
@@ -46,7 +54,8 @@ TEST(ClientRunArgumentsTest, UnusableArgumentsAreRefusedWithAReason) {
         {"--frames", "5", "--dt", "inf"},
         {"--frames", "5", "--dt", "0.02s"},
         {"--frames", "5", "--settings"},
-        {"--frames", "5", "--input", "x"},
+        {"--frames", "5", "--input"},
+        {"--frames", "5", "--dump-ui"},
         {"--frames", "5", "extra"},
     };
     for (const auto& args : cases) {
@@ -120,6 +129,48 @@ TEST_F(ClientRunJobTest, PrintsTheConsoleAndTheTraceAsTheyComeAndTheSameBytesTwi
     const std::string quiet = Run(options);
     EXPECT_EQ(quiet.find("[20]"), std::string::npos);
     EXPECT_NE(quiet.find("warning: half way\n"), std::string::npos);
+}
+
+TEST_F(ClientRunJobTest, InputFromTheFileReachesTheUiAndTheDumpRepeats) {
+    ClientRunOptions options;
+    options.Frames = 5;
+    options.Input = Write("input.jsonl", "{\"frame\": 2, \"event\": \"pointerDown\", \"x\": 540, \"y\": 960}\n"
+                                         "{\"frame\": 3, \"event\": \"pointerUp\", \"x\": 540, \"y\": 960}\n");
+    options.DumpUi = dir_ / "ui.txt";
+    // A canvas with one button that logs its clicks.
+    const auto withButton = [](Platform::HeadlessEngine& engine) {
+        auto& canvas = engine.CreateNode("Root");
+        engine.AddComponent(canvas, std::make_shared<Platform::Canvas>());
+        engine.AddComponent(canvas, std::make_shared<Platform::RectTransform>());
+        auto& node = engine.CreateNode("Play");
+        engine.SetParent(node, &canvas, false);
+        engine.AddComponent(node, std::make_shared<Platform::RectTransform>());
+        engine.AddComponent(node, std::make_shared<Platform::Image>());
+        auto button = std::make_shared<Platform::Button>();
+        engine.AddComponent(node, button);
+        button->AddOnClick([&engine] { engine.Log("play clicked"); });
+    };
+    const auto run = [&] {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunClientJob(options, out, err, withButton), 0) << err.str();
+        std::ifstream in(*options.DumpUi, std::ios::binary);
+        std::stringstream dump;
+        dump << in.rdbuf();
+        return std::make_pair(out.str(), dump.str());
+    };
+    const auto first = run();
+    EXPECT_EQ(first.first, "play clicked\nclient: 5 frames\n");
+    EXPECT_EQ(first.second, "Root [Canvas] rect=0,0,1080,1920 scale=1\n"
+                            "Root/Play [Image Button] rect=490,910,100,100 sprite=none color=1,1,1,1 interactable=true\n");
+    EXPECT_EQ(first, run());
+
+    options.Input = Write("bad.jsonl", "{\"frame\": 1, \"event\": \"back\"}\n{\"frame\": 2, \"event\": \"jump\"}\n");
+    const std::string err = Run(options, 2);
+    EXPECT_TRUE(err.starts_with("ember: ")) << err;
+    EXPECT_NE(err.find("input line 2"), std::string::npos) << err;
+    options.Input = dir_ / "missing.jsonl";
+    EXPECT_NE(Run(options, 2).find("cannot read the input file"), std::string::npos);
 }
 
 TEST_F(ClientRunJobTest, TheSettingsSeedTheEngine) {

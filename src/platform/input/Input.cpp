@@ -1,0 +1,191 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+#include <boost/json/parse.hpp>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "platform/PlatformSettings.h"
+#include "platform/ProcessSlot.h"
+
+namespace Platform {
+
+void Input::Schedule(std::vector<ScheduledInput> events) {
+    std::stable_sort(events.begin(), events.end(),
+                     [](const ScheduledInput& a, const ScheduledInput& b) { return a.Frame < b.Frame; });
+    scheduled_.insert(scheduled_.end(), events.begin(), events.end());
+    std::stable_sort(scheduled_.begin(), scheduled_.end(),
+                     [](const ScheduledInput& a, const ScheduledInput& b) { return a.Frame < b.Frame; });
+}
+
+void Input::Sample(int32_t frame) {
+    pointerDown_ = pointerUp_ = backKey_ = false;
+    scroll_ = Vector2::Zero();
+    // Fingers lifted last frame are gone; the rest stay still unless an event moves them.
+    std::erase_if(touches_, [](const Touch& t) { return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled; });
+    for (auto& touch : touches_) {
+        touch.Phase = TouchPhase::Stationary;
+        touch.DeltaPosition = Vector2::Zero();
+    }
+    std::vector<InputEvent> due;
+    due.swap(pending_);
+    auto firstLater = std::find_if(scheduled_.begin(), scheduled_.end(),
+                                   [frame](const ScheduledInput& s) { return s.Frame > frame; });
+    for (auto it = scheduled_.begin(); it != firstLater; ++it) {
+        due.push_back(it->Event);
+    }
+    scheduled_.erase(scheduled_.begin(), firstLater);
+    for (const auto& event : due) {
+        Apply(event);
+    }
+}
+
+void Input::Apply(const InputEvent& event) {
+    using K = InputEvent::Kind;
+    auto finger = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.FingerId == event.FingerId; });
+    const bool primaryFinger = touches_.empty() || (finger != touches_.end() && finger == touches_.begin());
+    switch (event.EventKind) {
+    case K::TouchDown:
+        if (finger == touches_.end()) {
+            touches_.push_back({event.FingerId, TouchPhase::Began, event.Position, Vector2::Zero()});
+        }
+        if (!primaryFinger) {
+            break;
+        }
+        [[fallthrough]];
+    case K::PointerDown:
+        pointerDown_ = pointerHeld_ = true;
+        pointerPosition_ = event.Position;
+        break;
+    case K::TouchMove:
+        if (finger == touches_.end()) {
+            break;
+        }
+        finger->DeltaPosition += event.Position - finger->Position;
+        finger->Position = event.Position;
+        if (finger->Phase != TouchPhase::Began) {
+            finger->Phase = TouchPhase::Moved;
+        }
+        if (!primaryFinger) {
+            break;
+        }
+        [[fallthrough]];
+    case K::PointerMove:
+        pointerPosition_ = event.Position;
+        break;
+    case K::TouchUp:
+        if (finger == touches_.end()) {
+            break;
+        }
+        finger->DeltaPosition += event.Position - finger->Position;
+        finger->Position = event.Position;
+        finger->Phase = TouchPhase::Ended;
+        if (!primaryFinger) {
+            break;
+        }
+        [[fallthrough]];
+    case K::PointerUp:
+        pointerUp_ = true;
+        pointerHeld_ = false;
+        pointerPosition_ = event.Position;
+        break;
+    case K::Scroll:
+        scroll_ += event.ScrollDelta;
+        break;
+    case K::BackKey:
+        backKey_ = true;
+        break;
+    }
+}
+
+Touch Input::GetTouch(int32_t index) const {
+    if (index < 0 || index >= TouchCount()) {
+        throw Ember::ArgumentOutOfRangeException("index", Ember::Format("touch {0} of {1}", index, TouchCount()));
+    }
+    return touches_[static_cast<size_t>(index)];
+}
+
+float Input::Dpi() { return PlatformSettings::Current()->ScreenDpi; }
+
+namespace {
+
+InputEvent::Kind KindFromName(const std::string& name) {
+    using K = InputEvent::Kind;
+    static const std::pair<const char*, K> names[] = {
+        {"pointerDown", K::PointerDown}, {"pointerMove", K::PointerMove}, {"pointerUp", K::PointerUp},
+        {"touchDown", K::TouchDown},     {"touchMove", K::TouchMove},     {"touchUp", K::TouchUp},
+        {"scroll", K::Scroll},           {"back", K::BackKey}};
+    for (const auto& [text, kind] : names) {
+        if (name == text) {
+            return kind;
+        }
+    }
+    throw Ember::FormatException(Ember::Format("unknown event \"{0}\"", name));
+}
+
+float NumberMember(const boost::json::object& object, const char* name) {
+    const auto* value = object.if_contains(name);
+    if (value == nullptr) {
+        return 0.0f;
+    }
+    if (!value->is_number()) {
+        throw Ember::FormatException(Ember::Format("\"{0}\" is not a number", name));
+    }
+    return static_cast<float>(value->to_number<double>());
+}
+
+}  // namespace
+
+std::vector<ScheduledInput> Input::ParseScript(std::istream& in) {
+    std::vector<ScheduledInput> events;
+    std::string line;
+    int32_t number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) {
+            continue;
+        }
+        try {
+            boost::system::error_code error;
+            const auto json = boost::json::parse(line, error);
+            if (error || !json.is_object()) {
+                throw Ember::FormatException("not a JSON object");
+            }
+            const auto& object = json.as_object();
+            for (const auto& member : object) {
+                static const char* known[] = {"frame", "event", "x", "y", "finger", "dx", "dy"};
+                if (std::find_if(std::begin(known), std::end(known),
+                                 [&](const char* k) { return member.key() == k; }) == std::end(known)) {
+                    throw Ember::FormatException(Ember::Format("unknown member \"{0}\"", std::string(member.key())));
+                }
+            }
+            const auto* frame = object.if_contains("frame");
+            const auto* event = object.if_contains("event");
+            if (frame == nullptr || !frame->is_int64() || frame->as_int64() < 1 || frame->as_int64() > INT32_MAX) {
+                throw Ember::FormatException("\"frame\" must be a frame number from 1");
+            }
+            if (event == nullptr || !event->is_string()) {
+                throw Ember::FormatException("\"event\" must be a string");
+            }
+            ScheduledInput scheduled;
+            scheduled.Frame = static_cast<int32_t>(frame->as_int64());
+            scheduled.Event.EventKind = KindFromName(std::string(event->as_string()));
+            scheduled.Event.Position = {NumberMember(object, "x"), NumberMember(object, "y")};
+            scheduled.Event.FingerId = static_cast<int32_t>(NumberMember(object, "finger"));
+            scheduled.Event.ScrollDelta = {NumberMember(object, "dx"), NumberMember(object, "dy")};
+            events.push_back(scheduled);
+        } catch (const Ember::FormatException& e) {
+            throw Ember::FormatException(Ember::Format("input line {0}: {1}", number, e.what()));
+        }
+    }
+    return events;
+}
+
+std::shared_ptr<Input> Input::Current() {
+    return ProcessSlot<Input>::Current([] { return std::make_shared<Input>(); });
+}
+std::shared_ptr<Input> Input::Install(std::shared_ptr<Input> next) { return ProcessSlot<Input>::Install(std::move(next)); }
+
+}  // namespace Platform

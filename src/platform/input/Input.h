@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vector2.h"
+
+namespace Platform {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int32_t FingerId = 0;
+    TouchPhase Phase = TouchPhase::Began;
+    Vector2 Position;
+    Vector2 DeltaPosition;
+    bool operator==(const Touch&) const = default;
+};
+
+// One injected event. Pointer events move the primary pointer (the mouse); touch events move
+// the finger of that id, and the first finger also drives the primary pointer.
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp, Scroll, BackKey };
+    Kind EventKind = Kind::PointerMove;
+    Vector2 Position;
+    int32_t FingerId = 0;
+    Vector2 ScrollDelta;
+    bool operator==(const InputEvent&) const = default;
+};
+
+// An event due at a frame, as a client run's input file lists them.
+struct ScheduledInput {
+    int32_t Frame = 0;
+    InputEvent Event;
+    bool operator==(const ScheduledInput&) const = default;
+};
+
+// The device input as frame logic sees it. Injected events wait until the input step of the
+// next frame (Sample), so a frame's state never changes while it runs.
+class Input {
+public:
+    void Inject(const InputEvent& event) { pending_.push_back(event); }
+    // Queues events for the frames they name (the frame count they run in).
+    void Schedule(std::vector<ScheduledInput> events);
+
+    // Makes the pending events current; called once per frame at the input step.
+    void Sample(int32_t frame);
+
+    bool PointerDown() const { return pointerDown_; }
+    bool PointerUp() const { return pointerUp_; }
+    bool PointerHeld() const { return pointerHeld_; }
+    Vector2 PointerPosition() const { return pointerPosition_; }
+    int32_t TouchCount() const { return static_cast<int32_t>(touches_.size()); }
+    // Touches in the order their fingers went down.
+    const std::vector<Touch>& Touches() const { return touches_; }
+    Touch GetTouch(int32_t index) const;
+    Vector2 ScrollDelta() const { return scroll_; }
+    bool BackKeyDown() const { return backKey_; }
+    // From the platform settings.
+    static float Dpi();
+
+    // Parses one JSON object per line: {"frame": N, "event": "pointerDown", "x": .., "y": ..}
+    // ("finger" for touches, "dx"/"dy" for scroll). Blank lines are skipped. A line that does
+    // not parse fails with a FormatException naming its line number.
+    static std::vector<ScheduledInput> ParseScript(std::istream& in);
+
+    static std::shared_ptr<Input> Current();
+    static std::shared_ptr<Input> Install(std::shared_ptr<Input> next);
+
+private:
+    void Apply(const InputEvent& event);
+
+    std::vector<InputEvent> pending_;
+    std::vector<ScheduledInput> scheduled_;
+    bool pointerDown_ = false;
+    bool pointerUp_ = false;
+    bool pointerHeld_ = false;
+    Vector2 pointerPosition_;
+    std::vector<Touch> touches_;
+    Vector2 scroll_;
+    bool backKey_ = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,142 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+
+#include "platform/SceneNode.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Platform {
+
+std::shared_ptr<Canvas> Canvas::Of(const SceneNode& node) {
+    for (const SceneNode* at = &node; at != nullptr; at = at->Parent()) {
+        if (auto canvas = at->GetComponent<Canvas>()) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+bool Canvas::IsRootCanvas() const {
+    const SceneNode* node = Node();
+    return node == nullptr || node->Parent() == nullptr || !Of(*node->Parent());
+}
+
+RenderMode Canvas::EffectiveMode() const {
+    if (mode_ == RenderMode::ScreenSpaceCamera && !WorldCamera()) {
+        return RenderMode::ScreenSpaceOverlay;
+    }
+    return mode_;
+}
+
+std::shared_ptr<Camera> Canvas::EventCamera() const {
+    switch (EffectiveMode()) {
+    case RenderMode::ScreenSpaceOverlay:
+        return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+        return WorldCamera();
+    case RenderMode::WorldSpace:
+        break;
+    }
+    auto camera = WorldCamera();
+    return camera ? camera : Camera::Main();
+}
+
+std::vector<std::shared_ptr<Canvas>> Canvas::RootCanvasesInDrawOrder() {
+    auto engine = Engine::Current();
+    std::vector<std::shared_ptr<Canvas>> roots;
+    for (auto& canvas : FindComponentsOfType<Canvas>(*engine)) {
+        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
+            roots.push_back(std::move(canvas));
+        }
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
+        if (a->SortingOrder() != b->SortingOrder()) {
+            return a->SortingOrder() < b->SortingOrder();
+        }
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    return roots;
+}
+
+float Canvas::ScaleFactor() const {
+    if (Node() == nullptr) {
+        return 1.0f;
+    }
+    auto scaler = Node()->GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFactor() : 1.0f;
+}
+
+float CanvasScaler::ScaleFactorFor(Vector2 screen, Vector2 reference, float match) {
+    if (reference.x <= 0.0f || reference.y <= 0.0f) {
+        return 1.0f;
+    }
+    const float logWidth = std::log2(screen.x / reference.x);
+    const float logHeight = std::log2(screen.y / reference.y);
+    const float t = match < 0.0f ? 0.0f : (match > 1.0f ? 1.0f : match);
+    return std::exp2(logWidth + (logHeight - logWidth) * t);
+}
+
+float CanvasScaler::ScaleFactor() const {
+    return ScaleFactorFor({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, reference_,
+                          match_);
+}
+
+namespace {
+
+// Walks the groups from the node up until one ignores its parents.
+template <typename Visit>
+void ForEachGroup(const SceneNode& node, Visit&& visit) {
+    for (const SceneNode* at = &node; at != nullptr; at = at->Parent()) {
+        auto group = at->GetComponent<CanvasGroup>();
+        if (group && group->IsActiveAndEnabled()) {
+            visit(*group);
+            if (group->IgnoreParentGroups()) {
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool CanvasGroup::AllowsRaycasts(const SceneNode& node) {
+    bool allowed = true;
+    ForEachGroup(node, [&](const CanvasGroup& g) { allowed = allowed && g.BlocksRaycasts(); });
+    return allowed;
+}
+
+bool CanvasGroup::AllowsInteraction(const SceneNode& node) {
+    bool allowed = true;
+    ForEachGroup(node, [&](const CanvasGroup& g) { allowed = allowed && g.Interactable(); });
+    return allowed;
+}
+
+float CanvasGroup::CombinedAlpha(const SceneNode& node) {
+    float alpha = 1.0f;
+    ForEachGroup(node, [&](const CanvasGroup& g) { alpha *= g.Alpha(); });
+    return alpha;
+}
+
+bool RectMask2D::PassesMasks(const SceneNode& node, Vector2 screenPoint) {
+    for (const SceneNode* at = &node; at != nullptr; at = at->Parent()) {
+        auto mask = at->GetComponent<RectMask2D>();
+        if (!mask || !mask->IsActiveAndEnabled()) {
+            continue;
+        }
+        auto rect = RectTransform::Of(*at);
+        auto canvas = Canvas::Of(*at);
+        const Camera* camera = canvas && canvas->EffectiveMode() != RenderMode::ScreenSpaceOverlay
+                                   ? canvas->WorldCamera().get()
+                                   : nullptr;
+        if (rect && !RectTransform::RectangleContainsScreenPoint(*rect, screenPoint, camera)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace Platform

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/TypeName.h"
+#include "platform/Component.h"
+#include "platform/camera/Camera.h"
+#include "platform/math/Vector2.h"
+
+namespace Platform {
+
+class SceneNode;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// A surface the UI under it draws on. A root canvas in a screen space mode covers the screen:
+// its rect is the screen divided by the scale factor. A world-space canvas is placed by its
+// node like any other.
+class Canvas : public Component {
+public:
+    RenderMode GetRenderMode() const { return mode_; }
+    void SetRenderMode(RenderMode mode) { mode_ = mode; }
+    // The camera of a ScreenSpaceCamera canvas (without one it draws as an overlay), and the
+    // camera that world-space canvases are raycast through.
+    std::shared_ptr<Camera> WorldCamera() const { return camera_.lock(); }
+    void SetWorldCamera(const std::shared_ptr<Camera>& camera) { camera_ = camera; }
+    float PlaneDistance() const { return planeDistance_; }
+    void SetPlaneDistance(float distance) { planeDistance_ = distance; }
+    int32_t SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int32_t order) { sortingOrder_ = order; }
+
+    // From the node's CanvasScaler if it has one, else 1.
+    float ScaleFactor() const;
+    // No canvas above it.
+    bool IsRootCanvas() const;
+    // The render mode in effect: a camera canvas without its camera is an overlay.
+    RenderMode EffectiveMode() const;
+
+    // The camera raycasts go through: none for an overlay, the main camera for a world-space
+    // canvas without its own.
+    std::shared_ptr<Camera> EventCamera() const;
+
+    // Root canvases active and enabled, lowest sorting order first, then in creation order.
+    static std::vector<std::shared_ptr<Canvas>> RootCanvasesInDrawOrder();
+    // The nearest canvas on the node or above it; null if none.
+    static std::shared_ptr<Canvas> Of(const SceneNode& node);
+
+private:
+    RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
+    std::weak_ptr<Camera> camera_;
+    float planeDistance_ = 100.0f;
+    int32_t sortingOrder_ = 0;
+};
+
+// The scale factor of a root canvas from a reference resolution: the screen's width and
+// height ratios to it, blended in log space by the match (0 follows the width, 1 the height).
+class CanvasScaler : public Component {
+public:
+    Vector2 ReferenceResolution() const { return reference_; }
+    void SetReferenceResolution(Vector2 value) { reference_ = value; }
+    float MatchWidthOrHeight() const { return match_; }
+    void SetMatchWidthOrHeight(float match) { match_ = match; }
+
+    float ScaleFactor() const;
+    static float ScaleFactorFor(Vector2 screen, Vector2 reference, float match);
+
+private:
+    Vector2 reference_{1080.0f, 1920.0f};
+    float match_ = 0.0f;
+};
+
+// Fades and gates the UI under it.
+class CanvasGroup : public Component {
+public:
+    float Alpha() const { return alpha_; }
+    void SetAlpha(float alpha) { alpha_ = alpha; }
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool value) { interactable_ = value; }
+    bool BlocksRaycasts() const { return blocksRaycasts_; }
+    void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
+    bool IgnoreParentGroups() const { return ignoreParentGroups_; }
+    void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+
+    // What the groups on the node and above it allow together, up to one that ignores its
+    // parents.
+    static bool AllowsRaycasts(const SceneNode& node);
+    static bool AllowsInteraction(const SceneNode& node);
+    static float CombinedAlpha(const SceneNode& node);
+
+private:
+    float alpha_ = 1.0f;
+    bool interactable_ = true;
+    bool blocksRaycasts_ = true;
+    bool ignoreParentGroups_ = false;
+};
+
+// Clips the raycasts of everything under it to its node's rect.
+class RectMask2D : public Component {
+public:
+    // False when the point falls outside an active mask on the node or above it.
+    static bool PassesMasks(const SceneNode& node, Vector2 screenPoint);
+};
+
+}  // namespace Platform
+
+EMBER_TYPE_NAME(Platform::Canvas, "Platform.Canvas")
+EMBER_TYPE_NAME(Platform::CanvasScaler, "Platform.CanvasScaler")
+EMBER_TYPE_NAME(Platform::CanvasGroup, "Platform.CanvasGroup")
+EMBER_TYPE_NAME(Platform::RectMask2D, "Platform.RectMask2D")

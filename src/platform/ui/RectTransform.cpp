@@ -1,0 +1,160 @@
+#include "platform/ui/RectTransform.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/SceneNode.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+
+namespace Platform {
+
+namespace {
+
+Vector2 Mul(Vector2 a, Vector2 b) { return Vector2::Scale(a, b); }
+
+// A root canvas in a screen space mode takes the screen as its rect.
+std::shared_ptr<Canvas> ScreenCanvasOn(const SceneNode& node) {
+    auto canvas = node.GetComponent<Canvas>();
+    if (canvas && canvas->IsRootCanvas() && canvas->GetRenderMode() != RenderMode::WorldSpace) {
+        return canvas;
+    }
+    return nullptr;
+}
+
+Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+
+// Placement is written top-down, so a query sees its parents' current rects.
+void ApplyChain(const RectTransform& rect) {
+    std::vector<std::shared_ptr<RectTransform>> chain;
+    for (const SceneNode* node = rect.Node(); node != nullptr; node = node->Parent()) {
+        if (auto r = RectTransform::Of(*node)) {
+            chain.push_back(std::move(r));
+        }
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->Apply();
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<RectTransform> RectTransform::Of(const SceneNode& node) { return node.GetComponent<RectTransform>(); }
+
+Vector2 RectTransform::OffsetMin() const { return anchoredPosition_ - Mul(sizeDelta_, pivot_); }
+Vector2 RectTransform::OffsetMax() const { return anchoredPosition_ + Mul(sizeDelta_, Vector2::One() - pivot_); }
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+    const Vector2 offset = value - OffsetMin();
+    sizeDelta_ -= offset;
+    anchoredPosition_ += Mul(offset, Vector2::One() - pivot_);
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    const Vector2 offset = value - OffsetMax();
+    sizeDelta_ += offset;
+    anchoredPosition_ += Mul(offset, pivot_);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Vector2 parent = ParentRect().Size();
+    if (axis == Axis::Horizontal) {
+        sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
+    } else {
+        sizeDelta_.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+    }
+}
+
+Rect RectTransform::ParentRect() const {
+    const SceneNode* node = Node();
+    if (node == nullptr || node->Parent() == nullptr) {
+        return {};
+    }
+    auto parent = Of(*node->Parent());
+    return parent ? parent->GetRect() : Rect{};
+}
+
+Rect RectTransform::GetRect() const {
+    Vector2 size;
+    if (const SceneNode* node = Node(); node != nullptr && ScreenCanvasOn(*node)) {
+        size = ScreenSize() / ScreenCanvasOn(*node)->ScaleFactor();
+    } else {
+        size = Mul(ParentRect().Size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    }
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+void RectTransform::Apply() const {
+    SceneNode* node = Node();
+    if (node == nullptr) {
+        return;
+    }
+    Transform& transform = node->GetTransform();
+    if (auto canvas = ScreenCanvasOn(*node)) {
+        const float scale = canvas->ScaleFactor();
+        const Vector2 screen = ScreenSize();
+        auto camera = canvas->EffectiveMode() == RenderMode::ScreenSpaceCamera ? canvas->WorldCamera() : nullptr;
+        if (!camera) {
+            // Overlay: world units are screen pixels.
+            transform.SetPosition({screen.x * pivot_.x, screen.y * pivot_.y, 0.0f});
+            transform.SetRotation(Quaternion::Identity());
+            transform.SetLocalScale({scale, scale, scale});
+            return;
+        }
+        const Transform& eye = camera->Node()->GetTransform();
+        const float distance = canvas->PlaneDistance();
+        const float fovRadians = camera->FieldOfView() * 3.14159265f / 180.0f;
+        const float perPixel = 2.0f * distance * std::tan(fovRadians * 0.5f) / static_cast<float>(camera->PixelHeight());
+        const Vector2 offset = Mul(pivot_ - Vector2(0.5f, 0.5f), screen) * perPixel;
+        transform.SetPosition(eye.Position() + eye.Forward() * distance + eye.Right() * offset.x + eye.Up() * offset.y);
+        transform.SetRotation(eye.Rotation());
+        const float worldScale = perPixel * scale;
+        transform.SetLocalScale({worldScale, worldScale, worldScale});
+        return;
+    }
+    if (node->Parent() == nullptr || !Of(*node->Parent())) {
+        return;  // a world-space root canvas is placed by its node
+    }
+    const Rect parent = ParentRect();
+    const Vector2 reference =
+        parent.Position() + Mul(parent.Size(), anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_)) + anchoredPosition_;
+    const Vector3 local = transform.LocalPosition();
+    transform.SetLocalPosition({reference.x, reference.y, local.z});
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    ApplyChain(*this);
+    const Rect rect = GetRect();
+    const Transform& transform = Node()->GetTransform();
+    return {transform.TransformPoint({rect.XMin(), rect.YMin(), 0.0f}),
+            transform.TransformPoint({rect.XMin(), rect.YMax(), 0.0f}),
+            transform.TransformPoint({rect.XMax(), rect.YMax(), 0.0f}),
+            transform.TransformPoint({rect.XMax(), rect.YMin(), 0.0f})};
+}
+
+bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
+    if (rect.Node() == nullptr) {
+        return false;
+    }
+    ApplyChain(rect);
+    const Transform& transform = rect.Node()->GetTransform();
+    Vector3 world{screenPoint.x, screenPoint.y, 0.0f};
+    if (camera != nullptr) {
+        const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
+        const Vector3 normal = transform.Forward();
+        const float facing = Vector3::Dot(ray.Direction, normal);
+        if (std::fabs(facing) < 1e-6f) {
+            return false;  // the ray runs along the rect's plane
+        }
+        const float distance = Vector3::Dot(transform.Position() - ray.Origin, normal) / facing;
+        if (distance < 0.0f) {
+            return false;
+        }
+        world = ray.GetPoint(distance);
+    }
+    const Vector3 local = transform.InverseTransformPoint(world);
+    const Rect r = rect.GetRect();
+    return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
+}
+
+}  // namespace Platform

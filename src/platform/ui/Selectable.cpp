@@ -1,0 +1,113 @@
+#include "platform/ui/Selectable.h"
+
+#include <algorithm>
+
+#include "platform/SceneNode.h"
+#include "platform/ui/Canvas.h"
+
+namespace Platform {
+
+bool Selectable::IsInteractable() const {
+    return interactable_ && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(*Node());
+}
+
+void Selectable::DumpValues(DumpedValues& values) const {
+    values.emplace_back("interactable", IsInteractable() ? "true" : "false");
+}
+
+void Toggle::DumpValues(DumpedValues& values) const {
+    Selectable::DumpValues(values);
+    values.emplace_back("isOn", isOn_ ? "true" : "false");
+}
+
+void ToggleGroup::DumpValues(DumpedValues& values) const {
+    values.emplace_back("allowSwitchOff", allowSwitchOff_ ? "true" : "false");
+}
+
+void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+void Button::Press() {
+    if (!IsInteractable()) {
+        return;
+    }
+    // A listener may add another; it runs from the next click.
+    const auto listeners = onClick_;
+    for (const auto& listener : listeners) {
+        listener();
+    }
+}
+
+void Toggle::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) {
+        SetIsOn(!isOn_);
+    }
+}
+
+void Toggle::SetIsOn(bool value) {
+    if (value == isOn_) {
+        return;
+    }
+    auto group = Group();
+    if (!value && group && !group->AllowSwitchOff()) {
+        return;  // the group keeps one on
+    }
+    Change(value);
+    if (value && group) {
+        group->TurnOthersOff(*this);
+    }
+}
+
+void Toggle::Change(bool value) {
+    isOn_ = value;
+    const auto listeners = onValueChanged_;
+    for (const auto& listener : listeners) {
+        listener(value);
+    }
+}
+
+void Toggle::SetGroup(const std::shared_ptr<ToggleGroup>& group) {
+    if (auto old = Group()) {
+        old->Leave(*this);
+    }
+    group_ = group;
+    if (group) {
+        group->Join(std::static_pointer_cast<Toggle>(shared_from_this()));
+        if (isOn_) {
+            group->TurnOthersOff(*this);
+        }
+    }
+}
+
+void ToggleGroup::Join(const std::shared_ptr<Toggle>& toggle) { toggles_.push_back(toggle); }
+
+void ToggleGroup::Leave(const Toggle& toggle) {
+    std::erase_if(toggles_, [&](const std::weak_ptr<Toggle>& t) {
+        auto held = t.lock();
+        return !held || held.get() == &toggle;
+    });
+}
+
+std::vector<std::shared_ptr<Toggle>> ToggleGroup::Toggles() const {
+    std::vector<std::shared_ptr<Toggle>> live;
+    for (const auto& weak : toggles_) {
+        if (auto toggle = weak.lock(); toggle && !toggle->IsDestroyed()) {
+            live.push_back(std::move(toggle));
+        }
+    }
+    return live;
+}
+
+bool ToggleGroup::AnyTogglesOn() const {
+    const auto toggles = Toggles();
+    return std::any_of(toggles.begin(), toggles.end(), [](const auto& t) { return t->IsOn(); });
+}
+
+void ToggleGroup::TurnOthersOff(const Toggle& on) {
+    for (const auto& toggle : Toggles()) {
+        if (toggle.get() != &on && toggle->IsOn()) {
+            toggle->Change(false);
+        }
+    }
+}
+
+}  // namespace Platform

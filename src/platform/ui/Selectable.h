@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/TypeName.h"
+#include "platform/Component.h"
+#include "platform/ui/EventData.h"
+#include "platform/ui/UiDump.h"
+
+namespace Platform {
+
+// Something the player can press or pick; it takes the selection when pressed.
+class Selectable : public Component, public ISelectHandler, public IDeselectHandler, public IDumpedComponent {
+public:
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool value) { interactable_ = value; }
+    // Interactable itself, active and enabled, and allowed by the canvas groups above it.
+    bool IsInteractable() const;
+    bool IsSelected() const { return selected_; }
+
+    void OnSelect() override { selected_ = true; }
+    void OnDeselect() override { selected_ = false; }
+    void DumpValues(DumpedValues& values) const override;
+
+private:
+    bool interactable_ = true;
+    bool selected_ = false;
+};
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    // Listeners run in the order they were added.
+    void AddOnClick(std::function<void()> listener) { onClick_.push_back(std::move(listener)); }
+    void OnPointerClick(PointerEventData& data) override;
+    // Runs the click as a press would, if interactable.
+    void Press();
+    std::string DumpKind() const override { return "Button"; }
+
+private:
+    std::vector<std::function<void()>> onClick_;
+};
+
+class ToggleGroup;
+
+class Toggle : public Selectable, public IPointerClickHandler {
+public:
+    bool IsOn() const { return isOn_; }
+    // Its group may keep it on (the last one on, unless switching off is allowed) or turn the
+    // others off. Listeners hear each change.
+    void SetIsOn(bool value);
+    std::shared_ptr<ToggleGroup> Group() const { return group_.lock(); }
+    void SetGroup(const std::shared_ptr<ToggleGroup>& group);
+    void AddOnValueChanged(std::function<void(bool)> listener) { onValueChanged_.push_back(std::move(listener)); }
+
+    void OnPointerClick(PointerEventData& data) override;
+    std::string DumpKind() const override { return "Toggle"; }
+    void DumpValues(DumpedValues& values) const override;
+
+private:
+    friend class ToggleGroup;
+    void Change(bool value);
+
+    bool isOn_ = false;
+    std::weak_ptr<ToggleGroup> group_;
+    std::vector<std::function<void(bool)>> onValueChanged_;
+};
+
+class ToggleGroup : public Component, public IDumpedComponent {
+public:
+    bool AllowSwitchOff() const { return allowSwitchOff_; }
+    void SetAllowSwitchOff(bool value) { allowSwitchOff_ = value; }
+    bool AnyTogglesOn() const;
+    // The toggles of the group, in the order they joined; gone ones left out.
+    std::vector<std::shared_ptr<Toggle>> Toggles() const;
+    std::string DumpKind() const override { return "ToggleGroup"; }
+    void DumpValues(DumpedValues& values) const override;
+
+private:
+    friend class Toggle;
+    void Join(const std::shared_ptr<Toggle>& toggle);
+    void Leave(const Toggle& toggle);
+    void TurnOthersOff(const Toggle& on);
+
+    bool allowSwitchOff_ = false;
+    std::vector<std::weak_ptr<Toggle>> toggles_;
+};
+
+}  // namespace Platform
+
+EMBER_TYPE_NAME(Platform::Button, "Platform.Button")
+EMBER_TYPE_NAME(Platform::Toggle, "Platform.Toggle")
+EMBER_TYPE_NAME(Platform::ToggleGroup, "Platform.ToggleGroup")

@@ -1,0 +1,143 @@
+#include "platform/ui/UiDump.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "base/Format.h"
+#include "platform/SceneNode.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Platform {
+
+namespace {
+
+void CollectVisible(SceneNode& node, std::vector<SceneNode*>& out) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) {
+        return;
+    }
+    out.push_back(&node);
+    for (const auto& child : node.Children()) {
+        CollectVisible(*child, out);
+    }
+}
+
+void AddBuiltInValues(const Component& component, std::vector<std::string>& kinds, DumpedValues& values) {
+    if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
+        kinds.emplace_back("Canvas");
+        if (canvas->SortingOrder() != 0) {
+            values.emplace_back("sortingOrder", Ember::Format("{0}", canvas->SortingOrder()));
+        }
+        if (canvas->IsRootCanvas()) {
+            values.emplace_back("scale", Ember::Format("{0}", canvas->ScaleFactor()));
+        }
+    } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+        kinds.emplace_back("CanvasGroup");
+        values.emplace_back("alpha", Ember::Format("{0}", group->Alpha()));
+        values.emplace_back("groupInteractable", group->Interactable() ? "true" : "false");
+        values.emplace_back("blocksRaycasts", group->BlocksRaycasts() ? "true" : "false");
+    } else if (dynamic_cast<const CanvasScaler*>(&component) != nullptr) {
+        kinds.emplace_back("CanvasScaler");
+    } else if (dynamic_cast<const RectMask2D*>(&component) != nullptr) {
+        kinds.emplace_back("RectMask2D");
+    }
+}
+
+}  // namespace
+
+std::vector<SceneNode*> UiDump::VisibleNodes() {
+    std::vector<SceneNode*> nodes;
+    for (const auto& canvas : Canvas::RootCanvasesInDrawOrder()) {
+        if (canvas->Node()->ActiveInHierarchy()) {
+            CollectVisible(*canvas->Node(), nodes);
+        }
+    }
+    return nodes;
+}
+
+std::string UiDump::PathOf(const SceneNode& node) {
+    std::string path = node.Name();
+    for (const SceneNode* at = node.Parent(); at != nullptr; at = at->Parent()) {
+        path = at->Name() + "/" + path;
+    }
+    return path;
+}
+
+void UiDump::Write(std::ostream& out) {
+    for (SceneNode* node : VisibleNodes()) {
+        std::vector<std::string> kinds;
+        DumpedValues values;
+        for (const auto& component : node->Components()) {
+            if (component->IsDestroyed()) {
+                continue;
+            }
+            if (const auto* dumped = dynamic_cast<const IDumpedComponent*>(component.get())) {
+                kinds.push_back(dumped->DumpKind());
+                dumped->DumpValues(values);
+            } else {
+                AddBuiltInValues(*component, kinds, values);
+            }
+        }
+        out << PathOf(*node) << " [";
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            out << (i == 0 ? "" : " ") << kinds[i];
+        }
+        out << "]";
+        if (auto rect = RectTransform::Of(*node)) {
+            const auto corners = rect->GetWorldCorners();
+            out << Ember::Format(" rect={0},{1},{2},{3}", corners[0].x, corners[0].y, corners[2].x - corners[0].x,
+                                 corners[2].y - corners[0].y);
+        }
+        for (const auto& [name, value] : values) {
+            out << ' ' << name << '=' << value;
+        }
+        out << '\n';
+    }
+}
+
+std::string UiDump::Text() {
+    std::ostringstream out;
+    Write(out);
+    return out.str();
+}
+
+SceneNode* UiDump::FindByPath(std::string_view path) {
+    for (SceneNode* node : VisibleNodes()) {
+        if (PathOf(*node) == path) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<SceneNode*> UiDump::FindByName(std::string_view name) {
+    std::vector<SceneNode*> found;
+    for (SceneNode* node : VisibleNodes()) {
+        if (node->Name() == name) {
+            found.push_back(node);
+        }
+    }
+    return found;
+}
+
+std::vector<SceneNode*> UiDump::FindByText(std::string_view text) {
+    std::vector<SceneNode*> found;
+    for (SceneNode* node : VisibleNodes()) {
+        for (const auto& component : node->Components()) {
+            const auto* dumped = dynamic_cast<const IDumpedComponent*>(component.get());
+            if (dumped == nullptr || component->IsDestroyed()) {
+                continue;
+            }
+            DumpedValues values;
+            dumped->DumpValues(values);
+            if (std::any_of(values.begin(), values.end(),
+                            [&](const auto& v) { return v.first == "text" && v.second == text; })) {
+                found.push_back(node);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace Platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+
+class SceneNode;
+
+using DumpedValues = std::vector<std::pair<std::string, std::string>>;
+
+// A UI component as the dump shows it: its kind and the values a test reads, in a fixed order.
+// A value named "text" is what FindByText matches.
+class IDumpedComponent {
+public:
+    virtual ~IDumpedComponent() = default;
+    virtual std::string DumpKind() const = 0;
+    virtual void DumpValues(DumpedValues&) const {}
+};
+
+// One line per visible node under the root canvases, in draw order:
+//   <path> [<kind> <kind> ...] rect=<x>,<y>,<w>,<h> <name>=<value> ...
+// The path is the node names from the canvas down, joined by "/"; the rect is the node's world
+// rect; values follow in component order.
+class UiDump {
+public:
+    static std::string Text();
+    static void Write(std::ostream& out);
+
+    // The visible node at that path, or null.
+    static SceneNode* FindByPath(std::string_view path);
+    // Visible nodes of that name, or whose "text" value is that text, in draw order.
+    static std::vector<SceneNode*> FindByName(std::string_view name);
+    static std::vector<SceneNode*> FindByText(std::string_view text);
+    static std::string PathOf(const SceneNode& node);
+    // The nodes active in the hierarchy under the root canvases, in draw order.
+    static std::vector<SceneNode*> VisibleNodes();
+};
+
+}  // namespace Platform

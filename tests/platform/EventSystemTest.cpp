@@ -1,0 +1,380 @@
+// Injected input and the UI event system: raycasts, clicks, drags, touches, selection,
+// toggle groups, and the UI dump.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <sstream>
+
+#include "UiFixture.h"
+#include "base/Exceptions.h"
+#include "platform/ui/UiDump.h"
+#include "support/Golden.h"
+
+namespace PlatformTests {
+namespace {
+
+using namespace Platform;
+using Kind = InputEvent::Kind;
+
+constexpr Vector2 Centre{540, 960};
+
+// Takes hovers and drags, and notes what it saw.
+class HandlerProbe : public Component,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
+public:
+    void OnPointerEnter(PointerEventData&) override {}
+    void OnPointerExit(PointerEventData&) override {}
+    void OnBeginDrag(PointerEventData& data) override { begin = data.PressPosition; }
+    void OnDrag(PointerEventData& data) override { last = data.Position; }
+    void OnEndDrag(PointerEventData&) override { ++ends; }
+    Vector2 begin;
+    Vector2 last;
+    int ends = 0;
+};
+
+class EventSystemTest : public UiFixture {
+protected:
+    std::vector<std::string> EventsOf(const std::string& node) const {
+        std::vector<std::string> events;
+        for (const auto& record : Platform::EventSystem::Current()->Records()) {
+            if (record.Node == node) {
+                events.push_back(record.Event);
+            }
+        }
+        return events;
+    }
+};
+
+TEST_F(EventSystemTest, AClickReachesOnlyTheTopmostRaycastTargetAndPassesThroughTheRest) {
+    struct Case {
+        const char* Name;
+        // Puts a "Front" button over the centre; returns the clicks the front should get.
+        std::function<int(EventSystemTest&, SceneNode& canvas, int& frontClicks)> Build;
+    };
+    const Case cases[] = {
+        {"a raycast target on top",
+         [](EventSystemTest& t, SceneNode& canvas, int& clicks) {
+             t.MakeButton(canvas, "Front", {0, 0}, {100, 100}, clicks);
+             return 1;
+         }},
+        {"an image that is not a raycast target",
+         [](EventSystemTest& t, SceneNode& canvas, int& clicks) {
+             t.MakeButton(canvas, "Front", {0, 0}, {100, 100}, clicks)->Node()->GetComponent<Image>()->SetRaycastTarget(false);
+             return 0;
+         }},
+        {"outside a rect mask",
+         [](EventSystemTest& t, SceneNode& canvas, int& clicks) {
+             auto& mask = t.MakeRect(canvas, "Mask", {300, 0}, {100, 100});
+             t.Add<RectMask2D>(mask);
+             t.MakeButton(mask, "Front", {-300, 0}, {100, 100}, clicks);
+             return 0;
+         }},
+        {"under a group that does not block raycasts",
+         [](EventSystemTest& t, SceneNode& canvas, int& clicks) {
+             auto& group = t.MakeRect(canvas, "Group", {0, 0}, {400, 400});
+             t.Add<CanvasGroup>(group)->SetBlocksRaycasts(false);
+             t.MakeButton(group, "Front", {0, 0}, {100, 100}, clicks);
+             return 0;
+         }},
+        {"a later canvas of lower sorting order",
+         [](EventSystemTest& t, SceneNode& canvas, int& clicks) {
+             canvas.GetComponent<Canvas>()->SetSortingOrder(5);
+             auto& under = t.MakeCanvas("Under");
+             t.MakeButton(under, "Front", {0, 0}, {100, 100}, clicks);
+             return 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        auto& canvas = MakeCanvas();
+        int backClicks = 0;
+        int frontClicks = 0;
+        MakeButton(canvas, "Back", {0, 0}, {1080, 1920}, backClicks);
+        const int expected = c.Build(*this, canvas, frontClicks);
+        Click(Centre);
+        EXPECT_EQ(frontClicks, expected) << c.Name;
+        EXPECT_EQ(backClicks, 1 - expected) << c.Name;
+        for (auto* root : {&canvas}) {
+            Engine().Destroy(*root);
+        }
+        for (auto& other : FindComponentsOfType<Canvas>(Engine())) {
+            Engine().Destroy(*other->Node());
+        }
+        RunFrames(1);
+    }
+}
+
+TEST_F(EventSystemTest, AButtonThatIsNotInteractableDoesNotClick) {
+    auto& canvas = MakeCanvas();
+    int clicks = 0;
+    auto button = MakeButton(canvas, "Button", {0, 0}, {100, 100}, clicks);
+    button->SetInteractable(false);
+    Click(Centre);
+    EXPECT_EQ(clicks, 0);
+    button->SetInteractable(true);
+    Add<CanvasGroup>(canvas)->SetInteractable(false);
+    Click(Centre);
+    EXPECT_EQ(clicks, 0) << "a group that is not interactable gates it too";
+}
+
+TEST_F(EventSystemTest, TheEventGoesToTheFirstHandlerFromTheHitNodeUp) {
+    auto& canvas = MakeCanvas();
+    int outer = 0;
+    int inner = 0;
+    auto outerButton = MakeButton(canvas, "Outer", {0, 0}, {400, 400}, outer);
+    auto& panel = MakeRect(*outerButton->Node(), "Panel", {0, 0}, {300, 300});
+    auto innerButton = MakeButton(panel, "Inner", {100, 0}, {50, 50}, inner);
+    MakeImage(*innerButton->Node(), "Icon", {0, 0}, {20, 20});
+    MakeImage(panel, "Plain", {-100, 0}, {50, 50});
+
+    Click({640, 960});  // on the icon inside the inner button
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(outer, 0);
+    Click({440, 960});  // on the plain image: the panel has no handler, the outer button has
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(outer, 1);
+}
+
+TEST_F(EventSystemTest, AShortPressClicksAndALongerOneDragsWithoutClicking) {
+    struct Case {
+        float Move;
+        int Clicks;
+        std::vector<std::string> Events;
+    };
+    // The default threshold is 10 pixels.
+    const Case cases[] = {
+        {6, 1, {"enter", "select", "click"}},
+        {30, 0, {"enter", "select", "beginDrag", "drag", "endDrag"}},
+    };
+    for (const auto& c : cases) {
+        auto& canvas = MakeCanvas();
+        int clicks = 0;
+        auto button = MakeButton(canvas, "Handle", {0, 0}, {200, 200}, clicks);
+        auto drag = Add<HandlerProbe>(*button->Node());
+        Events().ClearRecords();
+        Pointer(Kind::PointerDown, Centre);
+        Pointer(Kind::PointerMove, Centre + Vector2(c.Move / 2, 0));
+        Pointer(Kind::PointerMove, Centre + Vector2(c.Move, 0));
+        Pointer(Kind::PointerUp, Centre + Vector2(c.Move, 0));
+        EXPECT_EQ(clicks, c.Clicks) << c.Move;
+        EXPECT_EQ(EventsOf("Handle"), c.Events) << c.Move;
+        if (c.Clicks == 0) {
+            EXPECT_EQ(drag->begin, Centre);
+            EXPECT_EQ(drag->last, Centre + Vector2(c.Move, 0));
+            EXPECT_EQ(drag->ends, 1);
+        }
+        Engine().Destroy(canvas);
+        RunFrames(1);
+    }
+}
+
+TEST_F(EventSystemTest, EnterAndExitFollowThePointerAndPressesSelect) {
+    auto& canvas = MakeCanvas();
+    int clicks = 0;
+    Add<HandlerProbe>(*MakeButton(canvas, "A", {-200, 0}, {100, 100}, clicks)->Node());
+    Add<HandlerProbe>(*MakeButton(canvas, "B", {200, 0}, {100, 100}, clicks)->Node());
+    Pointer(Kind::PointerMove, {340, 960});
+    Pointer(Kind::PointerMove, {740, 960});
+    Pointer(Kind::PointerMove, {10, 10});
+    EXPECT_EQ(EventsOf("A"), (std::vector<std::string>{"enter", "exit"}));
+    EXPECT_EQ(EventsOf("B"), (std::vector<std::string>{"enter", "exit"}));
+
+    Click({340, 960});
+    EXPECT_EQ(Events().CurrentSelected()->Name(), "A");
+    Click({740, 960});
+    EXPECT_EQ(Events().CurrentSelected()->Name(), "B");
+    EXPECT_FALSE(UiDump::FindByName("A").front()->GetComponent<Button>()->IsSelected());
+    Click({10, 10});
+    EXPECT_EQ(Events().CurrentSelected(), nullptr) << "a press on nothing deselects";
+}
+
+TEST_F(EventSystemTest, AnElementDestroyedWhilePressedReceivesNothingMore) {
+    auto& canvas = MakeCanvas();
+    int clicks = 0;
+    auto button = MakeButton(canvas, "Doomed", {0, 0}, {200, 200}, clicks);
+    Add<HandlerProbe>(*button->Node());
+    Pointer(Kind::PointerDown, Centre);
+    Engine().Destroy(*button->Node());
+    Engine().EndFrame();  // destruction is carried out at the end of a frame
+    Events().ClearRecords();
+    Pointer(Kind::PointerMove, Centre + Vector2(50, 0));
+    Pointer(Kind::PointerUp, Centre + Vector2(50, 0));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(Events().Records().empty());
+    EXPECT_EQ(Events().CurrentSelected(), nullptr);
+}
+
+TEST_F(EventSystemTest, TouchPhasesRunOverFramesAndTheMouseAloneHasNoTouches) {
+    Pointer(Kind::PointerDown, {5, 5});
+    EXPECT_EQ(In().TouchCount(), 0);
+    EXPECT_TRUE(In().PointerDown());
+    Pointer(Kind::PointerUp, {5, 5});
+
+    struct Step {
+        std::optional<InputEvent> Event;
+        std::optional<TouchPhase> Phase;
+        Vector2 Delta;
+    };
+    const Step steps[] = {
+        {InputEvent{Kind::TouchDown, {100, 100}, 7, {}}, TouchPhase::Began, {0, 0}},
+        {std::nullopt, TouchPhase::Stationary, {0, 0}},
+        {InputEvent{Kind::TouchMove, {130, 90}, 7, {}}, TouchPhase::Moved, {30, -10}},
+        {InputEvent{Kind::TouchUp, {130, 90}, 7, {}}, TouchPhase::Ended, {0, 0}},
+        {std::nullopt, std::nullopt, {0, 0}},
+    };
+    int frame = 0;
+    for (const auto& step : steps) {
+        ++frame;
+        if (step.Event) {
+            In().Inject(*step.Event);
+        }
+        RunFrames(1);
+        if (!step.Phase) {
+            EXPECT_EQ(In().TouchCount(), 0) << "frame " << frame;
+            continue;
+        }
+        ASSERT_EQ(In().TouchCount(), 1) << "frame " << frame;
+        EXPECT_EQ(In().GetTouch(0).FingerId, 7);
+        EXPECT_EQ(In().GetTouch(0).Phase, *step.Phase) << "frame " << frame;
+        EXPECT_EQ(In().GetTouch(0).DeltaPosition, step.Delta) << "frame " << frame;
+    }
+    EXPECT_THROW(In().GetTouch(0), Ember::ArgumentOutOfRangeException);
+}
+
+TEST_F(EventSystemTest, TheBackKeyIsDownInItsFrameOnlyAndThePointerIsOverUIOnlyOverATarget) {
+    In().Inject({Kind::BackKey, {}, 0, {}});
+    RunFrames(1);
+    EXPECT_TRUE(In().BackKeyDown());
+    RunFrames(1);
+    EXPECT_FALSE(In().BackKeyDown());
+
+    auto& canvas = MakeCanvas();
+    MakeImage(canvas, "Target", {0, 0}, {100, 100});
+    MakeImage(canvas, "Decor", {300, 0}, {100, 100})->SetRaycastTarget(false);
+    Pointer(Kind::PointerMove, Centre);
+    EXPECT_TRUE(Events().IsPointerOverUI());
+    Pointer(Kind::PointerMove, {840, 960});
+    EXPECT_FALSE(Events().IsPointerOverUI());
+    Pointer(Kind::PointerMove, {10, 10});
+    EXPECT_FALSE(Events().IsPointerOverUI());
+}
+
+TEST_F(EventSystemTest, HandlersRunBeforeTheUpdatesOfTheFrame) {
+    struct Watcher : Component {
+        Watcher() : Component(ComponentUpdates::Update) {}
+        void Update() override { seen = clicks; }
+        int clicks = 0;
+        int seen = -1;
+    };
+    auto& canvas = MakeCanvas();
+    auto watcher = Add<Watcher>(canvas);
+    MakeButton(canvas, "Button", {0, 0}, {100, 100}, watcher->clicks);
+    Click(Centre);
+    EXPECT_EQ(watcher->seen, 1);
+}
+
+TEST_F(EventSystemTest, AToggleGroupKeepsOneOnUnlessSwitchingOffIsAllowed) {
+    auto& canvas = MakeCanvas();
+    auto group = Add<ToggleGroup>(canvas);
+    std::vector<std::shared_ptr<Toggle>> toggles;
+    for (int i = 0; i < 3; ++i) {
+        auto& node = MakeRect(canvas, "Toggle" + std::to_string(i), {-300.0f + 300.0f * i, 0}, {100, 100});
+        Add<Image>(node);
+        toggles.push_back(Add<Toggle>(node));
+        toggles.back()->SetGroup(group);
+    }
+    std::vector<bool> changes;
+    toggles[0]->AddOnValueChanged([&](bool on) { changes.push_back(on); });
+    const auto states = [&] {
+        return std::vector<bool>{toggles[0]->IsOn(), toggles[1]->IsOn(), toggles[2]->IsOn()};
+    };
+
+    toggles[0]->SetIsOn(true);
+    Click({540, 960});  // the middle one
+    EXPECT_EQ(states(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    Click({540, 960});
+    EXPECT_EQ(states(), (std::vector<bool>{false, true, false})) << "the last one on stays on";
+    group->SetAllowSwitchOff(true);
+    Click({540, 960});
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+TEST_F(EventSystemTest, TheDumpOfASmallWindowMatchesItsGoldenAndQueriesFindItsNodes) {
+    auto& canvas = MakeCanvas("Window");
+    Add<CanvasScaler>(canvas);
+    auto& frame = MakeRect(canvas, "Frame", {0, 0}, {800, 1200});
+    auto frameImage = Add<Image>(frame);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->Name = "panel_frame";
+    frameImage->SetSprite(sprite);
+    frameImage->SetType(Image::Type::Sliced);
+    auto& body = MakeRect(frame, "Body", {0, -50}, {700, 900});
+    Add<CanvasGroup>(body)->SetAlpha(0.5f);
+    auto icon = MakeImage(body, "Icon", {0, 200}, {128, 128});
+    icon->SetColor({1, 0.5f, 0.25f, 1});
+    icon->SetType(Image::Type::Filled);
+    icon->SetFillMethod(Image::FillMethod::Horizontal);
+    icon->SetFillAmount(0.75f);
+    int clicks = 0;
+    MakeButton(body, "Ok", {-150, -300}, {200, 80}, clicks)->SetInteractable(false);
+    auto& toggleNode = MakeRect(body, "Sound", {150, -300}, {80, 80});
+    Add<Image>(toggleNode)->SetRaycastTarget(false);
+    Add<Toggle>(toggleNode)->SetIsOn(true);
+    auto& hidden = MakeRect(body, "Hidden", {0, 0}, {10, 10});
+    Engine().SetActive(hidden, false);
+
+    const std::string text = UiDump::Text();
+    TestSupport::ExpectMatchesGolden(EMBER_SOURCE_DIR "/tests/platform/golden/ui_dump_window.txt", text);
+    EXPECT_EQ(text, UiDump::Text()) << "the dump is stable";
+
+    EXPECT_EQ(UiDump::FindByPath("Window/Frame/Body/Ok"), UiDump::FindByName("Ok").front());
+    EXPECT_EQ(UiDump::FindByPath("Window/Frame/Body/Hidden"), nullptr) << "hidden nodes are not found";
+    EXPECT_TRUE(UiDump::FindByName("Hidden").empty());
+    EXPECT_TRUE(UiDump::FindByText("Ok").empty()) << "no label carries text yet";
+}
+
+TEST(InputScriptTest, ParsesEventsAndNamesTheLineThatDoesNot) {
+    std::istringstream good(R"({"frame": 2, "event": "pointerDown", "x": 10, "y": 20.5}
+
+{"frame": 3, "event": "touchMove", "finger": 4, "x": 1, "y": 2}
+{"frame": 3, "event": "scroll", "dx": 0, "dy": -3}
+)");
+    const auto events = Input::ParseScript(good);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0], (ScheduledInput{2, {Kind::PointerDown, {10, 20.5f}, 0, {}}}));
+    EXPECT_EQ(events[1], (ScheduledInput{3, {Kind::TouchMove, {1, 2}, 4, {}}}));
+    EXPECT_EQ(events[2].Event.ScrollDelta, Vector2(0, -3));
+
+    for (const char* bad : {"{\"frame\": 1, \"event\": \"tap\"}", "{\"frame\": 0, \"event\": \"back\"}",
+                            "not json", "{\"frame\": 1, \"event\": \"back\", \"key\": 1}",
+                            "{\"frame\": 1, \"event\": \"pointerMove\", \"x\": \"left\"}"}) {
+        std::istringstream in(std::string("{\"frame\": 1, \"event\": \"back\"}\n\n") + bad + "\n");
+        try {
+            Input::ParseScript(in);
+            ADD_FAILURE() << bad;
+        } catch (const Ember::FormatException& e) {
+            EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(InputScriptTest, ScheduledEventsBecomeCurrentInTheirFrame) {
+    Input input;
+    input.Schedule({{3, {Kind::PointerDown, {1, 1}, 0, {}}}, {2, {Kind::BackKey, {}, 0, {}}}});
+    std::vector<std::pair<bool, bool>> seen;
+    for (int frame = 1; frame <= 4; ++frame) {
+        input.Sample(frame);
+        seen.emplace_back(input.BackKeyDown(), input.PointerDown());
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{false, false}, {true, false}, {false, true}, {false, false}}));
+}
+
+}  // namespace
+}  // namespace PlatformTests
