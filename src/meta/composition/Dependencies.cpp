@@ -1,0 +1,27 @@
+#include "meta/composition/Dependencies.h"
+
+#include "meta/progression/criteria/CriteriaCheckerFactory.h"
+#include "meta/progression/criteria/CriteriaKinds.h"
+
+namespace Meta::Dependencies {
+
+void RegisterCriteriaProcessors(Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    using namespace Managers;
+    RegisterCriteriaProcessor<CriteriaKillTroops, KillTroopsCriteriaProcessor>(serviceLocator);
+    RegisterCriteriaProcessor<CriteriaKillHero, KillHeroCriteriaProcessor>(serviceLocator);
+    RegisterCriteriaProcessor<CriteriaBattleHealCount, HealTroopsCriteriaProcessor>(serviceLocator);
+    RegisterCriteriaProcessor<CriteriaLevelUpTroops, LevelUpTroopsCriteriaProcessor>(serviceLocator);
+    RegisterCriteriaProcessor<CriteriaInappPurchase, InappPurchaseCriteriaProcessor>(serviceLocator);
+    RegisterCriteriaProcessor<CriteriaAcquireArenaPoints, AcquireArenaPointsCriteriaProcessor>(serviceLocator);
+    RegisterBasicCriteriaProcessor<CriteriaPlayArena>(serviceLocator);
+    RegisterBasicCriteriaProcessor<CriteriaWinArena>(serviceLocator);
+    RegisterBasicCriteriaProcessor<CriteriaWinCampaign>(serviceLocator);
+    RegisterBasicCriteriaProcessor<CriteriaWinHeadhuntMissions>(serviceLocator);
+    RegisterBasicCriteriaProcessor<CriteriaWinHeadhuntSets>(serviceLocator);
+    RegisterBasicCriteriaProcessor<CriteriaPlayHonorHunt>(serviceLocator);
+
+    serviceLocator.Register<CriteriaCheckerFactory>();
+    serviceLocator.RegisterInterface<ICriteriaCheckerFactory, CriteriaCheckerFactory>();
+}
+
+}  // namespace Meta::Dependencies
