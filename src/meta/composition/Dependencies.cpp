@@ -19,6 +19,7 @@ void RegisterCriteriaProcessors(Core::ServiceLocation::IServiceLocator& serviceL
     RegisterBasicCriteriaProcessor<CriteriaWinHeadhuntMissions>(serviceLocator);
     RegisterBasicCriteriaProcessor<CriteriaWinHeadhuntSets>(serviceLocator);
     RegisterBasicCriteriaProcessor<CriteriaPlayHonorHunt>(serviceLocator);
+    RegisterEventCriteriaProcessor<CriteriaAcquireBattleGold, EventApplyRewardsForBattleSoft>(serviceLocator);
 
     serviceLocator.Register<CriteriaCheckerFactory>();
     serviceLocator.RegisterInterface<ICriteriaCheckerFactory, CriteriaCheckerFactory>();

@@ -89,6 +89,7 @@ TEST_F(CriteriaKindsTest, BasicKindsCountOnePerPassAndGoWhereTheirButtonSays) {
         {K::CriteriaInappPurchase, [](auto& t) { t.template Processor<InappPurchaseCriteriaProcessor>().Process(); }, 1, "GoInappPurchase"},
         {K::CriteriaAcquireArenaPoints, [](auto& t) { t.template Processor<AcquireArenaPointsCriteriaProcessor>().Process(7); }, 7, "GoPlayArena"},
         {K::CriteriaBattleHealCount, [](auto& t) { t.template Processor<HealTroopsCriteriaProcessor>().ProcessHeal(4); }, 4, "GoKillUnits"},
+        {K::CriteriaAcquireBattleGold, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaAcquireBattleGold, EventApplyRewardsForBattleSoft>>().ProcessEvent(EventApplyRewardsForBattleSoft(35)); }, 35, "GoKillUnits"},
         {K::CriteriaKillHero, [](auto& t) { t.template Processor<KillHeroCriteriaProcessor>().ProcessKilledHeroes({{"x", 3}, {"y", 4}}); }, 7, "GoKillUnits"},
     };
     for (const Case& c : cases) {
@@ -197,6 +198,7 @@ TEST(CriteriaRegistrationTest, RegistersLazilyOneProcessorPerKind) {
                                      Ember::TypeName<BasicCriteriaProcessor<CriteriaWinHeadhuntSets>>(),
                                      Ember::TypeName<BasicCriteriaProcessor<CriteriaPlayHonorHunt>>()};
     EXPECT_EQ(keys.size(), 6u);
+    EXPECT_NE(locator.GetInstance<ICriteriaProcessor<CriteriaAcquireBattleGold>>(), nullptr);
 
     try {
         Dependencies::RegisterCriteriaProcessors(locator);

@@ -55,6 +55,8 @@ std::shared_ptr<ICriteriaChecker> CriteriaCheckerFactory::CreateChecker(
             return Plain<CriteriaAcquireArenaPoints>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaBattleHealCount:
             return Plain<CriteriaBattleHealCount>(group, key, startProgress, targetProgress, d, l);
+        case K::CriteriaAcquireBattleGold:
+            return Plain<CriteriaAcquireBattleGold>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaKillHero: return Plain<CriteriaKillHero>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaKillTroops:
             return WithRow<CriteriaKillTroops, QuestCriteriaKillTroopsConfig>(criteria, group, key, startProgress,

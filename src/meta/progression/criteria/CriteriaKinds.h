@@ -12,6 +12,7 @@
 
 #include "config/battle/TroopsConfig.h"
 #include "config/economy/QuestCriteriaConfigs.h"
+#include "meta/progression/EventApplyRewardsForBattleSoft.h"
 #include "meta/progression/criteria/CriteriaCheckers.h"
 #include "records/army/SquadData.h"
 
@@ -52,6 +53,14 @@ public:
     using AbstractCriteriaChecker::AbstractCriteriaChecker;
     void OnGoClick() override { CriteriaUIHelper->GoKillUnits(); }
     void ProcessHealCount(int32_t healCount) { IncreaseProgress(healCount); }
+};
+
+class CriteriaAcquireBattleGold final
+    : public EventCriteriaChecker<EventApplyRewardsForBattleSoft, CriteriaAcquireBattleGold> {
+public:
+    using EventCriteriaChecker::EventCriteriaChecker;
+    void OnGoClick() override { CriteriaUIHelper->GoKillUnits(); }
+    void OnEventReceived(const EventApplyRewardsForBattleSoft& event) override { IncreaseProgress(event.ModifiedAmount); }
 };
 
 using UnitCounts = std::map<std::string, int32_t>;
@@ -234,6 +243,7 @@ EMBER_TYPE_NAME(Meta::Managers::CriteriaPlayHonorHunt, "Meta.Managers.CriteriaPl
 EMBER_TYPE_NAME(Meta::Managers::CriteriaInappPurchase, "Meta.Managers.CriteriaInappPurchase")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaAcquireArenaPoints, "Meta.Managers.CriteriaAcquireArenaPoints")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaBattleHealCount, "Meta.Managers.CriteriaBattleHealCount")
+EMBER_TYPE_NAME(Meta::Managers::CriteriaAcquireBattleGold, "Meta.Managers.CriteriaAcquireBattleGold")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaKillHero, "Meta.Managers.CriteriaKillHero")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaKillTroops, "Meta.Managers.CriteriaKillTroops")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaLevelUpTroops, "Meta.Managers.CriteriaLevelUpTroops")
