@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/IConfigManager.h"
 #include "config/battle/FixtureConfigManager.h"
 #include "config/economy/QuestConfig.h"
 #include "meta/composition/Dependencies.h"
@@ -50,6 +51,9 @@ public:
         locator.Register<DailyQuestManager>();
         locator.Register<OfferService>();
         locator.Register<ICriteriaUIHelper>(ui);
+        // Not owned: the fixture's manager outlives the locator.
+        locator.Register<Model::Configs::IConfigManager>(
+            std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()));
         Dependencies::RegisterCriteriaProcessors(locator);
     }
 
@@ -173,6 +177,33 @@ TEST_F(CriteriaKindsTest, AQuestRowBuildsItsCheckerThroughTheRealFactory) {
     EXPECT_EQ(checker->Progress(), 1);
 }
 
+TEST_F(CriteriaKindsTest, UseHeroCountsMatchingHeroesAndLooksKeysUpOnlyWhenWatched) {
+    auto& processor = Processor<UseHeroCriteriaProcessor>();
+    EXPECT_NO_THROW(processor.SetHeroUsed("no_such_hero", true));  // nobody watches: not looked up
+
+    Model::Configs::QuestCriteriaUseHeroConfig human;
+    human.SetFactionId("human");
+    human.SetRequireWin(true);
+    Model::Configs::QuestCriteriaUseHeroConfig mage;
+    mage.SetHeroId("ash_mage");
+    auto humans = Make(CriteriaCheckerKind::CriteriaUseHero, &human);
+    auto mages = Make(CriteriaCheckerKind::CriteriaUseHero, &mage);
+
+    processor.SetHeroUsed("ember_knight", false);  // a loss: the win-only criterion skips it
+    processor.SetHeroUsed("ember_knight", true);
+    processor.SetHeroUsed("ash_mage", false);
+    EXPECT_EQ(humans->Progress(), 1);
+    EXPECT_EQ(mages->Progress(), 1);
+    EXPECT_THROW(processor.SetHeroUsed("no_such_hero", true), Ember::Exception);
+
+    const auto& heroes = *config->HeroTable();
+    EXPECT_TRUE(processor.NeedHeroInfo(*heroes["ember_knight"]));  // RequireWin is not looked at
+    mages->TearDown();
+    EXPECT_FALSE(processor.NeedHeroInfo(*heroes["ash_mage"]));
+    humans->OnGoClick();
+    EXPECT_EQ(ui->Last, "GoUseHero");
+}
+
 TEST(CriteriaRegistrationTest, RegistersLazilyOneProcessorPerKind) {
     ServiceLocatorCore locator;
     int built = 0;
@@ -205,7 +236,7 @@ TEST(CriteriaRegistrationTest, RegistersLazilyOneProcessorPerKind) {
         FAIL() << "a second registration must fail";
     } catch (const Ember::Exception& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Meta.Managers.KillTroopsCriteriaProcessor is already presented in container. Can't allow more "
+                  "Meta.Managers.UseHeroCriteriaProcessor is already presented in container. Can't allow more "
                   "than one instance factory!");
     }
 }

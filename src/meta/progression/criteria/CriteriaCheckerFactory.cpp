@@ -61,6 +61,9 @@ std::shared_ptr<ICriteriaChecker> CriteriaCheckerFactory::CreateChecker(
         case K::CriteriaKillTroops:
             return WithRow<CriteriaKillTroops, QuestCriteriaKillTroopsConfig>(criteria, group, key, startProgress,
                                                                               targetProgress, d, l);
+        case K::CriteriaUseHero:
+            return WithRow<CriteriaUseHero, QuestCriteriaUseHeroConfig>(criteria, group, key, startProgress,
+                                                                        targetProgress, d, l);
         case K::CriteriaLevelUpTroops:
             return WithRow<CriteriaLevelUpTroops, QuestCriteriaLevelUpTroopsConfig>(
                 criteria, group, key, startProgress, targetProgress, d, l);

@@ -10,6 +10,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "config/IConfigManager.h"
+#include "config/battle/HeroConfig.h"
 #include "config/battle/TroopsConfig.h"
 #include "config/economy/QuestCriteriaConfigs.h"
 #include "meta/progression/EventApplyRewardsForBattleSoft.h"
@@ -143,6 +145,81 @@ private:
     std::optional<std::string> levelCompare_;
 };
 
+class CriteriaUseHero final : public AbstractCriteriaChecker<CriteriaUseHero> {
+public:
+    CriteriaUseHero(std::string group, std::string key, const Model::Configs::QuestCriteriaUseHeroConfig* config,
+                    int32_t progress, int32_t targetProgress, std::string descriptionLocalized,
+                    Core::ServiceLocation::IServiceLocator& serviceLocator)
+        : AbstractCriteriaChecker(std::move(group), std::move(key), progress, targetProgress,
+                                  std::move(descriptionLocalized), serviceLocator) {
+        if (config != nullptr) {
+            rarityId_ = config->RarityId();
+            heroId_ = config->HeroId();
+            factionId_ = config->FactionId();
+            requireWin_ = config->RequireWin();
+        }
+    }
+
+    void OnGoClick() override { CriteriaUIHelper->GoUseHero(); }
+
+    // Empty filters match every hero.
+    bool Matches(const Model::Configs::HeroConfig& hero) const {
+        return Passes(rarityId_, hero.RarityId()) && Passes(factionId_, hero.FactionId()) &&
+               Passes(heroId_, std::optional<std::string>(hero.Key()));
+    }
+
+    void HeroUsed(const Model::Configs::HeroConfig& hero, bool isWin) {
+        if (Matches(hero) && (!requireWin_ || isWin)) {
+            IncreaseProgress(One);
+        }
+    }
+
+private:
+    static bool Passes(const std::optional<std::string>& filter, const std::optional<std::string>& value) {
+        return !filter.has_value() || filter->empty() || filter == value;
+    }
+
+    std::optional<std::string> rarityId_;
+    std::optional<std::string> heroId_;
+    std::optional<std::string> factionId_;
+    bool requireWin_ = false;
+};
+
+class UseHeroCriteriaProcessor final : public AbstractCriteriaProcessor<CriteriaUseHero> {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        AbstractCriteriaProcessor::Initialize(serviceLocator);
+        configManager_ = serviceLocator.GetInstance<Model::Configs::IConfigManager>();
+    }
+
+    bool NeedHeroInfo(const Model::Configs::HeroConfig& hero) {
+        if (RegisteredCheckersCount() < 1) {
+            return false;
+        }
+        for (const auto& checker : *RegisteredCheckers()) {
+            if (checker->Matches(hero)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The key is looked up only when some checker may count it; a missing hero then fails.
+    void SetHeroUsed(const std::string& heroKey, bool isWin) {
+        if (RegisteredCheckersCount() < 1) {
+            return;
+        }
+        if (configManager_ == nullptr) {
+            throw Ember::InvalidOperationException("UseHeroCriteriaProcessor: no config manager.");
+        }
+        const Model::Configs::HeroConfig& hero = *(*configManager_->HeroTable())[heroKey];
+        ForEachRegistered([&](CriteriaUseHero& c) { c.HeroUsed(hero, isWin); });
+    }
+
+private:
+    std::shared_ptr<Model::Configs::IConfigManager> configManager_;
+};
+
 class AcquireArenaPointsCriteriaProcessor final : public AbstractCriteriaProcessor<CriteriaAcquireArenaPoints> {
 public:
     void Process(int32_t arenaDifference) {
@@ -244,6 +321,8 @@ EMBER_TYPE_NAME(Meta::Managers::CriteriaInappPurchase, "Meta.Managers.CriteriaIn
 EMBER_TYPE_NAME(Meta::Managers::CriteriaAcquireArenaPoints, "Meta.Managers.CriteriaAcquireArenaPoints")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaBattleHealCount, "Meta.Managers.CriteriaBattleHealCount")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaAcquireBattleGold, "Meta.Managers.CriteriaAcquireBattleGold")
+EMBER_TYPE_NAME(Meta::Managers::CriteriaUseHero, "Meta.Managers.CriteriaUseHero")
+EMBER_TYPE_NAME(Meta::Managers::UseHeroCriteriaProcessor, "Meta.Managers.UseHeroCriteriaProcessor")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaKillHero, "Meta.Managers.CriteriaKillHero")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaKillTroops, "Meta.Managers.CriteriaKillTroops")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaLevelUpTroops, "Meta.Managers.CriteriaLevelUpTroops")
