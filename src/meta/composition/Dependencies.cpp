@@ -7,6 +7,7 @@ namespace Meta::Dependencies {
 
 void RegisterCriteriaProcessors(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     using namespace Managers;
+    RegisterCriteriaProcessor<CriteriaWatchAds, WatchAdsCriteriaProcessor>(serviceLocator);
     RegisterCriteriaProcessor<CriteriaUseHero, UseHeroCriteriaProcessor>(serviceLocator);
     RegisterCriteriaProcessor<CriteriaKillTroops, KillTroopsCriteriaProcessor>(serviceLocator);
     RegisterCriteriaProcessor<CriteriaKillHero, KillHeroCriteriaProcessor>(serviceLocator);

@@ -204,6 +204,26 @@ TEST_F(CriteriaKindsTest, UseHeroCountsMatchingHeroesAndLooksKeysUpOnlyWhenWatch
     EXPECT_EQ(ui->Last, "GoUseHero");
 }
 
+TEST_F(CriteriaKindsTest, WatchedAdsCountOnlyAnAdRewardThatPaidMoney) {
+    using Modes::MatchReward;
+    using Modes::MatchRewardType;
+    const std::vector<MatchReward> money{{MatchRewardType::Crystals, 5, false, ""}, {MatchRewardType::Money, 1, false, ""}};
+    const std::vector<MatchReward> noMoney{{MatchRewardType::Money, 0, false, ""}, {MatchRewardType::HeroChest, 3, false, ""}};
+    struct Case {
+        bool useAds;
+        const std::vector<MatchReward>* rewards;
+        int32_t expected;
+    };
+    for (const Case& c : {Case{true, &money, 1}, Case{false, &money, 0}, Case{true, &noMoney, 0}, Case{true, nullptr, 0}}) {
+        auto checker = Make(CriteriaCheckerKind::CriteriaWatchAds);
+        Processor<WatchAdsCriteriaProcessor>().Process(c.useAds, c.rewards);
+        EXPECT_EQ(checker->Progress(), c.expected);
+        checker->OnGoClick();
+        EXPECT_EQ(ui->Last, "GoWatchAds");
+        checker->TearDown();
+    }
+}
+
 TEST(CriteriaRegistrationTest, RegistersLazilyOneProcessorPerKind) {
     ServiceLocatorCore locator;
     int built = 0;
@@ -236,7 +256,7 @@ TEST(CriteriaRegistrationTest, RegistersLazilyOneProcessorPerKind) {
         FAIL() << "a second registration must fail";
     } catch (const Ember::Exception& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Meta.Managers.UseHeroCriteriaProcessor is already presented in container. Can't allow more "
+                  "Meta.Managers.WatchAdsCriteriaProcessor is already presented in container. Can't allow more "
                   "than one instance factory!");
     }
 }

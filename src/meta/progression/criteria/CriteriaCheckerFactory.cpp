@@ -51,6 +51,7 @@ std::shared_ptr<ICriteriaChecker> CriteriaCheckerFactory::CreateChecker(
             return Plain<CriteriaPlayHonorHunt>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaInappPurchase:
             return Plain<CriteriaInappPurchase>(group, key, startProgress, targetProgress, d, l);
+        case K::CriteriaWatchAds: return Plain<CriteriaWatchAds>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaAcquireArenaPoints:
             return Plain<CriteriaAcquireArenaPoints>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaBattleHealCount:

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "config/IConfigManager.h"
 #include "config/battle/HeroConfig.h"
@@ -17,6 +18,7 @@
 #include "meta/progression/EventApplyRewardsForBattleSoft.h"
 #include "meta/progression/criteria/CriteriaCheckers.h"
 #include "records/army/SquadData.h"
+#include "records/modes/MatchReward.h"
 
 namespace Meta::Managers {
 
@@ -41,6 +43,7 @@ EMBER_ONE_STEP_CRITERIA(CriteriaWinHeadhuntMissions, GoHeadhunt)
 EMBER_ONE_STEP_CRITERIA(CriteriaWinHeadhuntSets, GoHeadhunt)
 EMBER_ONE_STEP_CRITERIA(CriteriaPlayHonorHunt, GoPlayHonorHunt)
 EMBER_ONE_STEP_CRITERIA(CriteriaInappPurchase, GoInappPurchase)
+EMBER_ONE_STEP_CRITERIA(CriteriaWatchAds, GoWatchAds)
 #undef EMBER_ONE_STEP_CRITERIA
 
 class CriteriaAcquireArenaPoints final : public AbstractCriteriaChecker<CriteriaAcquireArenaPoints> {
@@ -220,6 +223,28 @@ private:
     std::shared_ptr<Model::Configs::IConfigManager> configManager_;
 };
 
+class WatchAdsCriteriaProcessor final : public AbstractCriteriaProcessor<CriteriaWatchAds> {
+public:
+    // Counts a reward taken with an ad when it paid out money.
+    void Process(bool useAds, const std::vector<Modes::MatchReward>* rewards) {
+        if (rewards == nullptr || !useAds) {
+            return;
+        }
+        bool paidMoney = false;
+        for (const Modes::MatchReward& reward : *rewards) {
+            paidMoney = paidMoney || RewardsChecker(reward);
+        }
+        if (paidMoney) {
+            ForEachRegistered([](CriteriaWatchAds& c) { c.Process(); });
+        }
+    }
+
+private:
+    static bool RewardsChecker(const Modes::MatchReward& reward) {
+        return reward.MatchRewardType == Modes::MatchRewardType::Money && reward.Count > 0;
+    }
+};
+
 class AcquireArenaPointsCriteriaProcessor final : public AbstractCriteriaProcessor<CriteriaAcquireArenaPoints> {
 public:
     void Process(int32_t arenaDifference) {
@@ -323,6 +348,8 @@ EMBER_TYPE_NAME(Meta::Managers::CriteriaBattleHealCount, "Meta.Managers.Criteria
 EMBER_TYPE_NAME(Meta::Managers::CriteriaAcquireBattleGold, "Meta.Managers.CriteriaAcquireBattleGold")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaUseHero, "Meta.Managers.CriteriaUseHero")
 EMBER_TYPE_NAME(Meta::Managers::UseHeroCriteriaProcessor, "Meta.Managers.UseHeroCriteriaProcessor")
+EMBER_TYPE_NAME(Meta::Managers::CriteriaWatchAds, "Meta.Managers.CriteriaWatchAds")
+EMBER_TYPE_NAME(Meta::Managers::WatchAdsCriteriaProcessor, "Meta.Managers.WatchAdsCriteriaProcessor")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaKillHero, "Meta.Managers.CriteriaKillHero")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaKillTroops, "Meta.Managers.CriteriaKillTroops")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaLevelUpTroops, "Meta.Managers.CriteriaLevelUpTroops")
