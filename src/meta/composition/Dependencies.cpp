@@ -14,6 +14,7 @@ void RegisterCriteriaProcessors(Core::ServiceLocation::IServiceLocator& serviceL
     RegisterCriteriaProcessor<CriteriaBattleHealCount, HealTroopsCriteriaProcessor>(serviceLocator);
     RegisterCriteriaProcessor<CriteriaLevelUpTroops, LevelUpTroopsCriteriaProcessor>(serviceLocator);
     RegisterCriteriaProcessor<CriteriaInappPurchase, InappPurchaseCriteriaProcessor>(serviceLocator);
+    RegisterCriteriaProcessor<CriteriaInappPurchaseFlag, InappPurchaseFlagCriteriaProcessor>(serviceLocator);
     RegisterCriteriaProcessor<CriteriaAcquireArenaPoints, AcquireArenaPointsCriteriaProcessor>(serviceLocator);
     RegisterBasicCriteriaProcessor<CriteriaPlayArena>(serviceLocator);
     RegisterBasicCriteriaProcessor<CriteriaWinArena>(serviceLocator);

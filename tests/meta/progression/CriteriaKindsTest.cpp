@@ -8,6 +8,7 @@
 
 #include "config/IConfigManager.h"
 #include "config/battle/FixtureConfigManager.h"
+#include "config/economy/OfferBeginnerConfig.h"
 #include "config/economy/QuestConfig.h"
 #include "meta/composition/Dependencies.h"
 #include "meta/progression/criteria/CriteriaCheckerFactory.h"
@@ -222,6 +223,16 @@ TEST_F(CriteriaKindsTest, WatchedAdsCountOnlyAnAdRewardThatPaidMoney) {
         EXPECT_EQ(ui->Last, "GoWatchAds");
         checker->TearDown();
     }
+}
+
+TEST_F(CriteriaKindsTest, PromoPurchasesCountOnlyPromotions) {
+    Model::Configs::OfferBeginnerConfig promo, plain;
+    promo.SetIsPromoFlag(true);
+    auto checker = Make(CriteriaCheckerKind::CriteriaInappPurchaseFlag);
+    auto& processor = Processor<InappPurchaseFlagCriteriaProcessor>();
+    processor.Process(promo);
+    processor.Process(plain);
+    EXPECT_EQ(checker->Progress(), 1);
 }
 
 TEST(CriteriaRegistrationTest, RegistersLazilyOneProcessorPerKind) {

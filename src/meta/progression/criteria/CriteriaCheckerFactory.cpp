@@ -52,6 +52,8 @@ std::shared_ptr<ICriteriaChecker> CriteriaCheckerFactory::CreateChecker(
         case K::CriteriaInappPurchase:
             return Plain<CriteriaInappPurchase>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaWatchAds: return Plain<CriteriaWatchAds>(group, key, startProgress, targetProgress, d, l);
+        case K::CriteriaInappPurchaseFlag:
+            return Plain<CriteriaInappPurchaseFlag>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaAcquireArenaPoints:
             return Plain<CriteriaAcquireArenaPoints>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaBattleHealCount:

@@ -14,6 +14,7 @@
 #include "config/IConfigManager.h"
 #include "config/battle/HeroConfig.h"
 #include "config/battle/TroopsConfig.h"
+#include "config/economy/IOffer.h"
 #include "config/economy/QuestCriteriaConfigs.h"
 #include "meta/progression/EventApplyRewardsForBattleSoft.h"
 #include "meta/progression/criteria/CriteriaCheckers.h"
@@ -45,6 +46,17 @@ EMBER_ONE_STEP_CRITERIA(CriteriaPlayHonorHunt, GoPlayHonorHunt)
 EMBER_ONE_STEP_CRITERIA(CriteriaInappPurchase, GoInappPurchase)
 EMBER_ONE_STEP_CRITERIA(CriteriaWatchAds, GoWatchAds)
 #undef EMBER_ONE_STEP_CRITERIA
+
+class CriteriaInappPurchaseFlag final : public AbstractCriteriaChecker<CriteriaInappPurchaseFlag> {
+public:
+    using AbstractCriteriaChecker::AbstractCriteriaChecker;
+    void OnGoClick() override { CriteriaUIHelper->GoInappPurchase(); }
+    void Process(const Model::Configs::IOffer& offer) {
+        if (offer.IsPromoFlag()) {
+            IncreaseProgress(One);
+        }
+    }
+};
 
 class CriteriaAcquireArenaPoints final : public AbstractCriteriaChecker<CriteriaAcquireArenaPoints> {
 public:
@@ -267,6 +279,13 @@ public:
     }
 };
 
+class InappPurchaseFlagCriteriaProcessor final : public AbstractCriteriaProcessor<CriteriaInappPurchaseFlag> {
+public:
+    void Process(const Model::Configs::IOffer& offer) {
+        ForEachRegistered([&](CriteriaInappPurchaseFlag& c) { c.Process(offer); });
+    }
+};
+
 class KillHeroCriteriaProcessor final : public AbstractCriteriaProcessor<CriteriaKillHero> {
 public:
     bool NeedUnitInfo(const std::string& unitKey) {
@@ -350,6 +369,8 @@ EMBER_TYPE_NAME(Meta::Managers::CriteriaUseHero, "Meta.Managers.CriteriaUseHero"
 EMBER_TYPE_NAME(Meta::Managers::UseHeroCriteriaProcessor, "Meta.Managers.UseHeroCriteriaProcessor")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaWatchAds, "Meta.Managers.CriteriaWatchAds")
 EMBER_TYPE_NAME(Meta::Managers::WatchAdsCriteriaProcessor, "Meta.Managers.WatchAdsCriteriaProcessor")
+EMBER_TYPE_NAME(Meta::Managers::CriteriaInappPurchaseFlag, "Meta.Managers.CriteriaInappPurchaseFlag")
+EMBER_TYPE_NAME(Meta::Managers::InappPurchaseFlagCriteriaProcessor, "Meta.Managers.InappPurchaseFlagCriteriaProcessor")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaKillHero, "Meta.Managers.CriteriaKillHero")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaKillTroops, "Meta.Managers.CriteriaKillTroops")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaLevelUpTroops, "Meta.Managers.CriteriaLevelUpTroops")
