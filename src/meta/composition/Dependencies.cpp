@@ -22,7 +22,9 @@ void RegisterCriteriaProcessors(Core::ServiceLocation::IServiceLocator& serviceL
     RegisterBasicCriteriaProcessor<CriteriaWinHeadhuntMissions>(serviceLocator);
     RegisterBasicCriteriaProcessor<CriteriaWinHeadhuntSets>(serviceLocator);
     RegisterBasicCriteriaProcessor<CriteriaPlayHonorHunt>(serviceLocator);
+    RegisterEventCriteriaProcessor<CriteriaAcquireHero, EventHeroProgressAdded>(serviceLocator);
     RegisterEventCriteriaProcessor<CriteriaAcquireBattleGold, EventApplyRewardsForBattleSoft>(serviceLocator);
+    RegisterEventCriteriaProcessor<CriteriaUseTempleFuse, EventTempleFuse>(serviceLocator);
 
     serviceLocator.Register<CriteriaCheckerFactory>();
     serviceLocator.RegisterInterface<ICriteriaCheckerFactory, CriteriaCheckerFactory>();

@@ -95,6 +95,8 @@ TEST_F(CriteriaKindsTest, BasicKindsCountOnePerPassAndGoWhereTheirButtonSays) {
         {K::CriteriaAcquireArenaPoints, [](auto& t) { t.template Processor<AcquireArenaPointsCriteriaProcessor>().Process(7); }, 7, "GoPlayArena"},
         {K::CriteriaBattleHealCount, [](auto& t) { t.template Processor<HealTroopsCriteriaProcessor>().ProcessHeal(4); }, 4, "GoKillUnits"},
         {K::CriteriaAcquireBattleGold, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaAcquireBattleGold, EventApplyRewardsForBattleSoft>>().ProcessEvent(EventApplyRewardsForBattleSoft(35)); }, 35, "GoKillUnits"},
+        {K::CriteriaAcquireHero, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaAcquireHero, EventHeroProgressAdded>>().ProcessEvent(EventHeroProgressAdded(nullptr, 12, 1)); }, 12, "GoAcquireHero"},
+        {K::CriteriaUseTempleFuse, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaUseTempleFuse, EventTempleFuse>>().ProcessEvent(EventTempleFuse({}, nullptr)); }, 1, "GoTempleFuse"},
         {K::CriteriaKillHero, [](auto& t) { t.template Processor<KillHeroCriteriaProcessor>().ProcessKilledHeroes({{"x", 3}, {"y", 4}}); }, 7, "GoKillUnits"},
     };
     for (const Case& c : cases) {
@@ -103,7 +105,9 @@ TEST_F(CriteriaKindsTest, BasicKindsCountOnePerPassAndGoWhereTheirButtonSays) {
         EXPECT_EQ(checker->Progress(), c.amount) << static_cast<int>(c.kind);
         checker->OnGoClick();
         EXPECT_EQ(ui->Last, c.go) << static_cast<int>(c.kind);
-        EXPECT_EQ(checker->NotificationViewFlags(), NotificationViewFlags::BattleIsNotRunning);
+        EXPECT_EQ(checker->NotificationViewFlags(), c.kind == K::CriteriaAcquireHero
+                                                        ? NotificationViewFlags::GachaIsNotVisible
+                                                        : NotificationViewFlags::BattleIsNotRunning);
         checker->TearDown();
     }
 }

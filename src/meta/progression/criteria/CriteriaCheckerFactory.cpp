@@ -60,6 +60,10 @@ std::shared_ptr<ICriteriaChecker> CriteriaCheckerFactory::CreateChecker(
             return Plain<CriteriaBattleHealCount>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaAcquireBattleGold:
             return Plain<CriteriaAcquireBattleGold>(group, key, startProgress, targetProgress, d, l);
+        case K::CriteriaAcquireHero:
+            return Plain<CriteriaAcquireHero>(group, key, startProgress, targetProgress, d, l);
+        case K::CriteriaUseTempleFuse:
+            return Plain<CriteriaUseTempleFuse>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaKillHero: return Plain<CriteriaKillHero>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaKillTroops:
             return WithRow<CriteriaKillTroops, QuestCriteriaKillTroopsConfig>(criteria, group, key, startProgress,

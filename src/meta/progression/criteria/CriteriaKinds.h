@@ -16,6 +16,8 @@
 #include "config/battle/TroopsConfig.h"
 #include "config/economy/IOffer.h"
 #include "config/economy/QuestCriteriaConfigs.h"
+#include "meta/army/EventHeroProgressAdded.h"
+#include "meta/army/EventTempleFuse.h"
 #include "meta/progression/EventApplyRewardsForBattleSoft.h"
 #include "meta/progression/criteria/CriteriaCheckers.h"
 #include "records/army/SquadData.h"
@@ -78,6 +80,23 @@ public:
     using EventCriteriaChecker::EventCriteriaChecker;
     void OnGoClick() override { CriteriaUIHelper->GoKillUnits(); }
     void OnEventReceived(const EventApplyRewardsForBattleSoft& event) override { IncreaseProgress(event.ModifiedAmount); }
+};
+
+class CriteriaAcquireHero final : public EventCriteriaChecker<EventHeroProgressAdded, CriteriaAcquireHero> {
+public:
+    using EventCriteriaChecker::EventCriteriaChecker;
+    void OnGoClick() override { CriteriaUIHelper->GoAcquireHero(); }
+    Meta::Managers::NotificationViewFlags NotificationViewFlags() const override {
+        return Meta::Managers::NotificationViewFlags::GachaIsNotVisible;
+    }
+    void OnEventReceived(const EventHeroProgressAdded& event) override { IncreaseProgress(event.Shards); }
+};
+
+class CriteriaUseTempleFuse final : public EventCriteriaChecker<EventTempleFuse, CriteriaUseTempleFuse> {
+public:
+    using EventCriteriaChecker::EventCriteriaChecker;
+    void OnGoClick() override { CriteriaUIHelper->GoTempleFuse(); }
+    void OnEventReceived(const EventTempleFuse&) override { IncreaseProgress(One); }
 };
 
 using UnitCounts = std::map<std::string, int32_t>;
@@ -371,6 +390,8 @@ EMBER_TYPE_NAME(Meta::Managers::CriteriaWatchAds, "Meta.Managers.CriteriaWatchAd
 EMBER_TYPE_NAME(Meta::Managers::WatchAdsCriteriaProcessor, "Meta.Managers.WatchAdsCriteriaProcessor")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaInappPurchaseFlag, "Meta.Managers.CriteriaInappPurchaseFlag")
 EMBER_TYPE_NAME(Meta::Managers::InappPurchaseFlagCriteriaProcessor, "Meta.Managers.InappPurchaseFlagCriteriaProcessor")
+EMBER_TYPE_NAME(Meta::Managers::CriteriaAcquireHero, "Meta.Managers.CriteriaAcquireHero")
+EMBER_TYPE_NAME(Meta::Managers::CriteriaUseTempleFuse, "Meta.Managers.CriteriaUseTempleFuse")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaKillHero, "Meta.Managers.CriteriaKillHero")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaKillTroops, "Meta.Managers.CriteriaKillTroops")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaLevelUpTroops, "Meta.Managers.CriteriaLevelUpTroops")
