@@ -24,6 +24,7 @@ void RegisterCriteriaProcessors(Core::ServiceLocation::IServiceLocator& serviceL
     RegisterBasicCriteriaProcessor<CriteriaPlayHonorHunt>(serviceLocator);
     RegisterEventCriteriaProcessor<CriteriaAcquireHero, EventHeroProgressAdded>(serviceLocator);
     RegisterEventCriteriaProcessor<CriteriaAcquireBattleGold, EventApplyRewardsForBattleSoft>(serviceLocator);
+    RegisterEventCriteriaProcessor<CriteriaUseRoulette, EventRouletteSpinCall>(serviceLocator);
     RegisterEventCriteriaProcessor<CriteriaUseTempleFuse, EventTempleFuse>(serviceLocator);
 
     serviceLocator.Register<CriteriaCheckerFactory>();

@@ -97,6 +97,7 @@ TEST_F(CriteriaKindsTest, BasicKindsCountOnePerPassAndGoWhereTheirButtonSays) {
         {K::CriteriaAcquireBattleGold, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaAcquireBattleGold, EventApplyRewardsForBattleSoft>>().ProcessEvent(EventApplyRewardsForBattleSoft(35)); }, 35, "GoKillUnits"},
         {K::CriteriaAcquireHero, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaAcquireHero, EventHeroProgressAdded>>().ProcessEvent(EventHeroProgressAdded(nullptr, 12, 1)); }, 12, "GoAcquireHero"},
         {K::CriteriaUseTempleFuse, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaUseTempleFuse, EventTempleFuse>>().ProcessEvent(EventTempleFuse({}, nullptr)); }, 1, "GoTempleFuse"},
+        {K::CriteriaUseRoulette, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaUseRoulette, EventRouletteSpinCall>>().ProcessEvent(EventRouletteSpinCall(2, 50, Progression::SpinCallSource{}, 3)); }, 3, "GoUseRoulette"},
         {K::CriteriaKillHero, [](auto& t) { t.template Processor<KillHeroCriteriaProcessor>().ProcessKilledHeroes({{"x", 3}, {"y", 4}}); }, 7, "GoKillUnits"},
     };
     for (const Case& c : cases) {

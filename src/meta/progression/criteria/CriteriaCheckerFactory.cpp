@@ -64,6 +64,8 @@ std::shared_ptr<ICriteriaChecker> CriteriaCheckerFactory::CreateChecker(
             return Plain<CriteriaAcquireHero>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaUseTempleFuse:
             return Plain<CriteriaUseTempleFuse>(group, key, startProgress, targetProgress, d, l);
+        case K::CriteriaUseRoulette:
+            return Plain<CriteriaUseRoulette>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaKillHero: return Plain<CriteriaKillHero>(group, key, startProgress, targetProgress, d, l);
         case K::CriteriaKillTroops:
             return WithRow<CriteriaKillTroops, QuestCriteriaKillTroopsConfig>(criteria, group, key, startProgress,

@@ -19,6 +19,7 @@
 #include "meta/army/EventHeroProgressAdded.h"
 #include "meta/army/EventTempleFuse.h"
 #include "meta/progression/EventApplyRewardsForBattleSoft.h"
+#include "meta/progression/EventRouletteSpinCall.h"
 #include "meta/progression/criteria/CriteriaCheckers.h"
 #include "records/army/SquadData.h"
 #include "records/modes/MatchReward.h"
@@ -97,6 +98,13 @@ public:
     using EventCriteriaChecker::EventCriteriaChecker;
     void OnGoClick() override { CriteriaUIHelper->GoTempleFuse(); }
     void OnEventReceived(const EventTempleFuse&) override { IncreaseProgress(One); }
+};
+
+class CriteriaUseRoulette final : public EventCriteriaChecker<EventRouletteSpinCall, CriteriaUseRoulette> {
+public:
+    using EventCriteriaChecker::EventCriteriaChecker;
+    void OnGoClick() override { CriteriaUIHelper->GoUseRoulette(); }
+    void OnEventReceived(const EventRouletteSpinCall& event) override { IncreaseProgress(event.Multiplier); }
 };
 
 using UnitCounts = std::map<std::string, int32_t>;
@@ -392,6 +400,7 @@ EMBER_TYPE_NAME(Meta::Managers::CriteriaInappPurchaseFlag, "Meta.Managers.Criter
 EMBER_TYPE_NAME(Meta::Managers::InappPurchaseFlagCriteriaProcessor, "Meta.Managers.InappPurchaseFlagCriteriaProcessor")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaAcquireHero, "Meta.Managers.CriteriaAcquireHero")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaUseTempleFuse, "Meta.Managers.CriteriaUseTempleFuse")
+EMBER_TYPE_NAME(Meta::Managers::CriteriaUseRoulette, "Meta.Managers.CriteriaUseRoulette")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaKillHero, "Meta.Managers.CriteriaKillHero")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaKillTroops, "Meta.Managers.CriteriaKillTroops")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaLevelUpTroops, "Meta.Managers.CriteriaLevelUpTroops")
