@@ -23,6 +23,7 @@ void RegisterCriteriaProcessors(Core::ServiceLocation::IServiceLocator& serviceL
     RegisterBasicCriteriaProcessor<CriteriaWinHeadhuntSets>(serviceLocator);
     RegisterBasicCriteriaProcessor<CriteriaPlayHonorHunt>(serviceLocator);
     RegisterEventCriteriaProcessor<CriteriaAcquireHero, EventHeroProgressAdded>(serviceLocator);
+    RegisterEventCriteriaProcessor<CriteriaCollectFromIdleChest, EventPassiveReward>(serviceLocator);
     RegisterEventCriteriaProcessor<CriteriaAcquireBattleGold, EventApplyRewardsForBattleSoft>(serviceLocator);
     RegisterEventCriteriaProcessor<CriteriaUseRoulette, EventRouletteSpinCall>(serviceLocator);
     RegisterEventCriteriaProcessor<CriteriaUseTempleFuse, EventTempleFuse>(serviceLocator);

@@ -240,6 +240,22 @@ TEST_F(CriteriaKindsTest, PromoPurchasesCountOnlyPromotions) {
     EXPECT_EQ(checker->Progress(), 1);
 }
 
+TEST_F(CriteriaKindsTest, IdleChestCountsTheAmountOfItsCurrency) {
+    struct Case {
+        const char* currency;
+        int32_t expected;
+    };
+    for (const Case& c : {Case{"gems", 4}, Case{"gold", 90}, Case{"shards", 0}, Case{"", 0}}) {
+        Model::Configs::QuestCriteriaCollectFromIdleChestConfig row;
+        row.SetCurrencyId(std::string(c.currency));
+        auto checker = Make(CriteriaCheckerKind::CriteriaCollectFromIdleChest, &row);
+        Processor<EventCriteriaProcessor<CriteriaCollectFromIdleChest, EventPassiveReward>>().ProcessEvent(
+            EventPassiveReward(90, 4));
+        EXPECT_EQ(checker->Progress(), c.expected) << c.currency;
+        checker->TearDown();
+    }
+}
+
 TEST(CriteriaRegistrationTest, RegistersLazilyOneProcessorPerKind) {
     ServiceLocatorCore locator;
     int built = 0;

@@ -73,6 +73,9 @@ std::shared_ptr<ICriteriaChecker> CriteriaCheckerFactory::CreateChecker(
         case K::CriteriaUseHero:
             return WithRow<CriteriaUseHero, QuestCriteriaUseHeroConfig>(criteria, group, key, startProgress,
                                                                         targetProgress, d, l);
+        case K::CriteriaCollectFromIdleChest:
+            return WithRow<CriteriaCollectFromIdleChest, QuestCriteriaCollectFromIdleChestConfig>(
+                criteria, group, key, startProgress, targetProgress, d, l);
         case K::CriteriaLevelUpTroops:
             return WithRow<CriteriaLevelUpTroops, QuestCriteriaLevelUpTroopsConfig>(
                 criteria, group, key, startProgress, targetProgress, d, l);

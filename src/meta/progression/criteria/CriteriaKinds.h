@@ -14,10 +14,12 @@
 #include "config/IConfigManager.h"
 #include "config/battle/HeroConfig.h"
 #include "config/battle/TroopsConfig.h"
+#include "config/economy/AliasConfig.h"
 #include "config/economy/IOffer.h"
 #include "config/economy/QuestCriteriaConfigs.h"
 #include "meta/army/EventHeroProgressAdded.h"
 #include "meta/army/EventTempleFuse.h"
+#include "meta/economy/EventPassiveReward.h"
 #include "meta/progression/EventApplyRewardsForBattleSoft.h"
 #include "meta/progression/EventRouletteSpinCall.h"
 #include "meta/progression/criteria/CriteriaCheckers.h"
@@ -105,6 +107,41 @@ public:
     using EventCriteriaChecker::EventCriteriaChecker;
     void OnGoClick() override { CriteriaUIHelper->GoUseRoulette(); }
     void OnEventReceived(const EventRouletteSpinCall& event) override { IncreaseProgress(event.Multiplier); }
+};
+
+class CriteriaCollectFromIdleChest final
+    : public EventCriteriaChecker<EventPassiveReward, CriteriaCollectFromIdleChest> {
+public:
+    CriteriaCollectFromIdleChest(std::string group, std::string key,
+                                 const Model::Configs::QuestCriteriaCollectFromIdleChestConfig* config,
+                                 int32_t progress, int32_t targetProgress, std::string descriptionLocalized,
+                                 Core::ServiceLocation::IServiceLocator& serviceLocator)
+        : EventCriteriaChecker(std::move(group), std::move(key), progress, targetProgress,
+                               std::move(descriptionLocalized), serviceLocator),
+          currencyId_(config == nullptr ? std::nullopt : config->CurrencyId()),
+          configManager_(serviceLocator.GetInstance<Model::Configs::IConfigManager>()) {}
+
+    void OnGoClick() override { CriteriaUIHelper->GoCollectIdleChest(); }
+
+    // Only the soft or the hard currency of the aliases counts; any other currency none.
+    void OnEventReceived(const EventPassiveReward& event) override {
+        if (!currencyId_.has_value() || currencyId_->empty() || configManager_ == nullptr) {
+            return;
+        }
+        const Model::Configs::AliasConfig* alias = configManager_->Alias();
+        if (alias == nullptr) {
+            return;
+        }
+        if (currencyId_ == alias->SoftCurrencyId()) {
+            IncreaseProgress(event.SoftRewardAmount);
+        } else if (currencyId_ == alias->HardCurrencyId()) {
+            IncreaseProgress(event.HardRewardAmount);
+        }
+    }
+
+private:
+    std::optional<std::string> currencyId_;
+    std::shared_ptr<Model::Configs::IConfigManager> configManager_;
 };
 
 using UnitCounts = std::map<std::string, int32_t>;
@@ -401,6 +438,7 @@ EMBER_TYPE_NAME(Meta::Managers::InappPurchaseFlagCriteriaProcessor, "Meta.Manage
 EMBER_TYPE_NAME(Meta::Managers::CriteriaAcquireHero, "Meta.Managers.CriteriaAcquireHero")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaUseTempleFuse, "Meta.Managers.CriteriaUseTempleFuse")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaUseRoulette, "Meta.Managers.CriteriaUseRoulette")
+EMBER_TYPE_NAME(Meta::Managers::CriteriaCollectFromIdleChest, "Meta.Managers.CriteriaCollectFromIdleChest")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaKillHero, "Meta.Managers.CriteriaKillHero")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaKillTroops, "Meta.Managers.CriteriaKillTroops")
 EMBER_TYPE_NAME(Meta::Managers::CriteriaLevelUpTroops, "Meta.Managers.CriteriaLevelUpTroops")
