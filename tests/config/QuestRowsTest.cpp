@@ -172,7 +172,23 @@ public:
     }
 
 private:
-    class Checker final : public ICriteriaChecker {};
+    // Inert: the rows never call their checker.
+    class Checker final : public ICriteriaChecker {
+    public:
+        SubscriptionToken SubscribeProgressChanged(ProgressHandler) override { return 0; }
+        void UnsubscribeProgressChanged(SubscriptionToken) override {}
+        void OnGoClick() override {}
+        int32_t Progress() const override { return 0; }
+        int32_t TargetProgress() const override { return 0; }
+        void Initialize() override {}
+        void TearDown() override {}
+        std::string GetDescriptionLocalized() override { return {}; }
+        bool IsCompleted() const override { return true; }
+        Meta::Managers::NotificationViewFlags NotificationViewFlags() const override {
+            return Meta::Managers::NotificationViewFlags::BattleIsNotRunning;
+        }
+        void IncreaseProgress(int32_t) override {}
+    };
 };
 
 TEST_F(QuestRowsTest, EveryKindAsksTheFactoryForItsCheckerWithTheRowOnlyWhereItIsPassed) {

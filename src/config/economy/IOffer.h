@@ -21,6 +21,8 @@ public:
     virtual ~IOffer() = default;
 
     virtual const std::string& Key() const = 0;
+    // A promotion; rows without the column are none.
+    virtual bool IsPromoFlag() const { return false; }
 
     // A new shop offer of this row's kind around the given record; registers nothing. Each
     // kind builds its own once the economy feature's offer kinds exist.

@@ -1,0 +1,36 @@
+#pragma once
+// The meta rules' registrations in the service locator.
+
+#include "meta/progression/criteria/CriteriaProcessors.h"
+#include "services/IServiceLocator.h"
+
+namespace Meta::Dependencies {
+
+// One singleton of the processor, also served to checkers asking for their kind's interface.
+template <class TCriteriaChecker, class TProcessor>
+void RegisterCriteriaProcessor(Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    serviceLocator.Register<TProcessor>();
+    serviceLocator.RegisterInterface<Managers::ICriteriaProcessor<TCriteriaChecker>, TProcessor>();
+}
+
+template <class T>
+void RegisterBasicCriteriaProcessor(Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    RegisterCriteriaProcessor<T, Managers::BasicCriteriaProcessor<T>>(serviceLocator);
+}
+
+template <class TCriteriaChecker, class TEvent>
+void RegisterEventCriteriaProcessor(Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    RegisterCriteriaProcessor<TCriteriaChecker, Managers::EventCriteriaProcessor<TCriteriaChecker, TEvent>>(
+        serviceLocator);
+}
+
+template <class TCriteriaChecker>
+void RegisterEventCriteriaProcessor(Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    RegisterCriteriaProcessor<TCriteriaChecker, Managers::EventManyCriteriaProcessor<TCriteriaChecker>>(
+        serviceLocator);
+}
+
+// Every criteria kind's processor, then the checker factory the criterion rows use.
+void RegisterCriteriaProcessors(Core::ServiceLocation::IServiceLocator& serviceLocator);
+
+}  // namespace Meta::Dependencies

@@ -1,0 +1,14 @@
+#pragma once
+// The daily quest service; its behaviour comes with the quest feature. Criteria processors
+// resolve it so that quests have registered their checkers before a question is answered.
+
+#include "base/TypeName.h"
+#include "services/IServiceLocator.h"
+
+namespace Meta::Managers {
+
+class DailyQuestManager : public virtual Core::ServiceLocation::IService {};
+
+}  // namespace Meta::Managers
+
+EMBER_TYPE_NAME(Meta::Managers::DailyQuestManager, "Meta.Managers.DailyQuestManager")

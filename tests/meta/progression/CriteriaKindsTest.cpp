@@ -1,0 +1,297 @@
+#include <list>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "config/IConfigManager.h"
+#include "config/battle/FixtureConfigManager.h"
+#include "config/economy/OfferBeginnerConfig.h"
+#include "config/economy/QuestConfig.h"
+#include "meta/composition/Dependencies.h"
+#include "meta/progression/criteria/CriteriaCheckerFactory.h"
+#include "meta/progression/criteria/CriteriaKinds.h"
+#include "services/ServiceLocatorCore.h"
+
+namespace Meta::Managers {
+namespace {
+
+using Core::ServiceLocation::ServiceLocatorCore;
+using Model::Configs::Testing::FixtureConfigManager;
+
+// Records which go-to operation a checker's button calls.
+class RecordingUIHelper final : public ICriteriaUIHelper {
+public:
+    std::string Last;
+    void Go(GoCriteriaType) override { Last = "Go"; }
+    bool IsGoAvailable(GoCriteriaType) override { return true; }
+    std::string GetTranslation(const std::string& key) override { return key == "lvl" ? "{0} at {1}" : key; }
+    void GoUseHero() override { Last = "GoUseHero"; }
+    void GoAcquireHero() override { Last = "GoAcquireHero"; }
+    void GoAcquireTroops() override { Last = "GoAcquireTroops"; }
+    void GoCollectIdleChest() override { Last = "GoCollectIdleChest"; }
+    void GoInappPurchase() override { Last = "GoInappPurchase"; }
+    void GoKillUnits() override { Last = "GoKillUnits"; }
+    void GoLvlUpTroops() override { Last = "GoLvlUpTroops"; }
+    void GoOpenChest() override { Last = "GoOpenChest"; }
+    void GoPlayArena() override { Last = "GoPlayArena"; }
+    void GoWatchAds() override { Last = "GoWatchAds"; }
+    void GoHeadhunt() override { Last = "GoHeadhunt"; }
+    void GoPlayHonorHunt() override { Last = "GoPlayHonorHunt"; }
+    void GoCompleteQuests() override { Last = "GoCompleteQuests"; }
+    void GoTempleFuse() override { Last = "GoTempleFuse"; }
+    void GoUseRoulette() override { Last = "GoUseRoulette"; }
+    void GoExpeditions() override { Last = "GoExpeditions"; }
+};
+
+class CriteriaKindsTest : public ::testing::Test {
+public:
+    CriteriaKindsTest() {
+        locator.Register<DailyQuestManager>();
+        locator.Register<OfferService>();
+        locator.Register<ICriteriaUIHelper>(ui);
+        // Not owned: the fixture's manager outlives the locator.
+        locator.Register<Model::Configs::IConfigManager>(
+            std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()));
+        Dependencies::RegisterCriteriaProcessors(locator);
+    }
+
+    template <class P>
+    P& Processor() {
+        return *locator.GetInstance<P>();
+    }
+
+    std::shared_ptr<ICriteriaChecker> Make(CriteriaCheckerKind kind, const Model::Configs::IQuestCriteria* row = nullptr,
+                                           int32_t target = 100, const std::string& description = "d") {
+        auto checker = factory.CreateChecker(kind, "quest", "q", row, 0, target, description, locator);
+        checker->Initialize();
+        return checker;
+    }
+
+    FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs"};
+    std::shared_ptr<RecordingUIHelper> ui = std::make_shared<RecordingUIHelper>();
+    ServiceLocatorCore locator;
+    CriteriaCheckerFactory factory;
+};
+
+TEST_F(CriteriaKindsTest, BasicKindsCountOnePerPassAndGoWhereTheirButtonSays) {
+    using K = CriteriaCheckerKind;
+    struct Case {
+        K kind;
+        void (*feed)(CriteriaKindsTest&);
+        int32_t amount;
+        const char* go;
+    };
+    const std::vector<Case> cases{
+        {K::CriteriaPlayArena, [](auto& t) { t.template Processor<BasicCriteriaProcessor<CriteriaPlayArena>>().Process(); }, 1, "GoPlayArena"},
+        {K::CriteriaWinArena, [](auto& t) { t.template Processor<BasicCriteriaProcessor<CriteriaWinArena>>().Process(); }, 1, "GoPlayArena"},
+        {K::CriteriaWinCampaign, [](auto& t) { t.template Processor<BasicCriteriaProcessor<CriteriaWinCampaign>>().Process(); }, 1, "GoKillUnits"},
+        {K::CriteriaWinHeadhuntMissions, [](auto& t) { t.template Processor<BasicCriteriaProcessor<CriteriaWinHeadhuntMissions>>().Process(); }, 1, "GoHeadhunt"},
+        {K::CriteriaWinHeadhuntSets, [](auto& t) { t.template Processor<BasicCriteriaProcessor<CriteriaWinHeadhuntSets>>().Process(); }, 1, "GoHeadhunt"},
+        {K::CriteriaPlayHonorHunt, [](auto& t) { t.template Processor<BasicCriteriaProcessor<CriteriaPlayHonorHunt>>().Process(); }, 1, "GoPlayHonorHunt"},
+        {K::CriteriaInappPurchase, [](auto& t) { t.template Processor<InappPurchaseCriteriaProcessor>().Process(); }, 1, "GoInappPurchase"},
+        {K::CriteriaAcquireArenaPoints, [](auto& t) { t.template Processor<AcquireArenaPointsCriteriaProcessor>().Process(7); }, 7, "GoPlayArena"},
+        {K::CriteriaBattleHealCount, [](auto& t) { t.template Processor<HealTroopsCriteriaProcessor>().ProcessHeal(4); }, 4, "GoKillUnits"},
+        {K::CriteriaAcquireBattleGold, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaAcquireBattleGold, EventApplyRewardsForBattleSoft>>().ProcessEvent(EventApplyRewardsForBattleSoft(35)); }, 35, "GoKillUnits"},
+        {K::CriteriaAcquireHero, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaAcquireHero, EventHeroProgressAdded>>().ProcessEvent(EventHeroProgressAdded(nullptr, 12, 1)); }, 12, "GoAcquireHero"},
+        {K::CriteriaUseTempleFuse, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaUseTempleFuse, EventTempleFuse>>().ProcessEvent(EventTempleFuse({}, nullptr)); }, 1, "GoTempleFuse"},
+        {K::CriteriaUseRoulette, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaUseRoulette, EventRouletteSpinCall>>().ProcessEvent(EventRouletteSpinCall(2, 50, Progression::SpinCallSource{}, 3)); }, 3, "GoUseRoulette"},
+        {K::CriteriaKillHero, [](auto& t) { t.template Processor<KillHeroCriteriaProcessor>().ProcessKilledHeroes({{"x", 3}, {"y", 4}}); }, 7, "GoKillUnits"},
+    };
+    for (const Case& c : cases) {
+        auto checker = Make(c.kind);
+        c.feed(*this);
+        EXPECT_EQ(checker->Progress(), c.amount) << static_cast<int>(c.kind);
+        checker->OnGoClick();
+        EXPECT_EQ(ui->Last, c.go) << static_cast<int>(c.kind);
+        EXPECT_EQ(checker->NotificationViewFlags(), c.kind == K::CriteriaAcquireHero
+                                                        ? NotificationViewFlags::GachaIsNotVisible
+                                                        : NotificationViewFlags::BattleIsNotRunning);
+        checker->TearDown();
+    }
+}
+
+TEST_F(CriteriaKindsTest, HealIsNeededOnlyWhileAHealCheckerIsRegistered) {
+    EXPECT_FALSE(Processor<HealTroopsCriteriaProcessor>().NeedHeal());
+    auto checker = Make(CriteriaCheckerKind::CriteriaBattleHealCount);
+    EXPECT_TRUE(Processor<HealTroopsCriteriaProcessor>().NeedHeal());
+    EXPECT_TRUE(Processor<KillHeroCriteriaProcessor>().NeedUnitInfo("x") == false);
+}
+
+TEST_F(CriteriaKindsTest, LevelUpCountsLevelsByItsComparison) {
+    struct Case {
+        int32_t level;
+        const char* compare;
+        std::list<int32_t> reached;
+        int32_t expected;
+    };
+    const std::vector<Case> cases{
+        {4, "gte", {5}, 1}, {4, "gte", {4}, 0}, {4, "eq", {4}, 1},       {4, "eq", {5}, 0},
+        {0, nullptr, {1}, 1}, {4, "gte", {4, 5}, 1}, {4, "eq", {4, 5}, 1}, {0, "eq", {4, 5}, 2},
+        {4, "lt", {1, 9}, 0},
+    };
+    for (const Case& c : cases) {
+        Model::Configs::QuestCriteriaLevelUpTroopsConfig row;
+        row.SetLevel(c.level);
+        row.SetLevelCompare(c.compare == nullptr ? std::nullopt : std::optional<std::string>(c.compare));
+        auto checker = Make(CriteriaCheckerKind::CriteriaLevelUpTroops, &row);
+        auto& processor = Processor<LevelUpTroopsCriteriaProcessor>();
+        if (c.reached.size() == 1) {
+            processor.ProcessSquadUpgraded(Army::SquadData(1, "footman", c.reached.front(), 0));
+        } else {
+            processor.ProcessMergeAll(c.reached);
+        }
+        EXPECT_EQ(checker->Progress(), c.expected) << c.level << " " << (c.compare ? c.compare : "-");
+        checker->TearDown();
+    }
+}
+
+TEST_F(CriteriaKindsTest, LevelUpDescriptionNamesTargetAndLevel) {
+    Model::Configs::QuestCriteriaLevelUpTroopsConfig row;
+    row.SetLevel(4);
+    auto checker = Make(CriteriaCheckerKind::CriteriaLevelUpTroops, &row, 6, "lvl");
+    EXPECT_EQ(checker->GetDescriptionLocalized(), "6 at 4");
+}
+
+TEST_F(CriteriaKindsTest, KillTroopsWatchesTheKeysOfItsCheckers) {
+    const auto& quests = *config->QuestTable();
+    auto wolves = Make(CriteriaCheckerKind::CriteriaKillTroops, quests["quest_kill_wolves"]->Criteria());
+    auto& processor = Processor<KillTroopsCriteriaProcessor>();
+    EXPECT_TRUE(processor.NeedUnitInfo("wolf"));
+    EXPECT_FALSE(processor.NeedUnitInfo("footman"));
+
+    auto any = Make(CriteriaCheckerKind::CriteriaKillTroops);
+    EXPECT_TRUE(processor.NeedUnitInfo("footman"));
+    processor.ProcessKilledTroops({{"wolf", 2}, {"footman", 5}});
+    EXPECT_EQ(wolves->Progress(), 2);
+    EXPECT_EQ(any->Progress(), 7);
+
+    any->TearDown();
+    EXPECT_FALSE(processor.NeedUnitInfo("footman"));
+    wolves->TearDown();
+    EXPECT_FALSE(processor.NeedUnitInfo("wolf"));
+}
+
+TEST_F(CriteriaKindsTest, AQuestRowBuildsItsCheckerThroughTheRealFactory) {
+    const auto& row = *config->QuestTable()->operator[]("quest_level_up_troops");
+    auto checker = row.Criteria()->CreateChecker("quest", row.Key(), locator, 0, row.Count(), "d");
+    ASSERT_NE(std::dynamic_pointer_cast<CriteriaLevelUpTroops>(checker), nullptr);
+    checker->Initialize();
+    Processor<LevelUpTroopsCriteriaProcessor>().ProcessMergeAll({3, 4});
+    EXPECT_EQ(checker->Progress(), 1);
+}
+
+TEST_F(CriteriaKindsTest, UseHeroCountsMatchingHeroesAndLooksKeysUpOnlyWhenWatched) {
+    auto& processor = Processor<UseHeroCriteriaProcessor>();
+    EXPECT_NO_THROW(processor.SetHeroUsed("no_such_hero", true));  // nobody watches: not looked up
+
+    Model::Configs::QuestCriteriaUseHeroConfig human;
+    human.SetFactionId("human");
+    human.SetRequireWin(true);
+    Model::Configs::QuestCriteriaUseHeroConfig mage;
+    mage.SetHeroId("ash_mage");
+    auto humans = Make(CriteriaCheckerKind::CriteriaUseHero, &human);
+    auto mages = Make(CriteriaCheckerKind::CriteriaUseHero, &mage);
+
+    processor.SetHeroUsed("ember_knight", false);  // a loss: the win-only criterion skips it
+    processor.SetHeroUsed("ember_knight", true);
+    processor.SetHeroUsed("ash_mage", false);
+    EXPECT_EQ(humans->Progress(), 1);
+    EXPECT_EQ(mages->Progress(), 1);
+    EXPECT_THROW(processor.SetHeroUsed("no_such_hero", true), Ember::Exception);
+
+    const auto& heroes = *config->HeroTable();
+    EXPECT_TRUE(processor.NeedHeroInfo(*heroes["ember_knight"]));  // RequireWin is not looked at
+    mages->TearDown();
+    EXPECT_FALSE(processor.NeedHeroInfo(*heroes["ash_mage"]));
+    humans->OnGoClick();
+    EXPECT_EQ(ui->Last, "GoUseHero");
+}
+
+TEST_F(CriteriaKindsTest, WatchedAdsCountOnlyAnAdRewardThatPaidMoney) {
+    using Modes::MatchReward;
+    using Modes::MatchRewardType;
+    const std::vector<MatchReward> money{{MatchRewardType::Crystals, 5, false, ""}, {MatchRewardType::Money, 1, false, ""}};
+    const std::vector<MatchReward> noMoney{{MatchRewardType::Money, 0, false, ""}, {MatchRewardType::HeroChest, 3, false, ""}};
+    struct Case {
+        bool useAds;
+        const std::vector<MatchReward>* rewards;
+        int32_t expected;
+    };
+    for (const Case& c : {Case{true, &money, 1}, Case{false, &money, 0}, Case{true, &noMoney, 0}, Case{true, nullptr, 0}}) {
+        auto checker = Make(CriteriaCheckerKind::CriteriaWatchAds);
+        Processor<WatchAdsCriteriaProcessor>().Process(c.useAds, c.rewards);
+        EXPECT_EQ(checker->Progress(), c.expected);
+        checker->OnGoClick();
+        EXPECT_EQ(ui->Last, "GoWatchAds");
+        checker->TearDown();
+    }
+}
+
+TEST_F(CriteriaKindsTest, PromoPurchasesCountOnlyPromotions) {
+    Model::Configs::OfferBeginnerConfig promo, plain;
+    promo.SetIsPromoFlag(true);
+    auto checker = Make(CriteriaCheckerKind::CriteriaInappPurchaseFlag);
+    auto& processor = Processor<InappPurchaseFlagCriteriaProcessor>();
+    processor.Process(promo);
+    processor.Process(plain);
+    EXPECT_EQ(checker->Progress(), 1);
+}
+
+TEST_F(CriteriaKindsTest, IdleChestCountsTheAmountOfItsCurrency) {
+    struct Case {
+        const char* currency;
+        int32_t expected;
+    };
+    for (const Case& c : {Case{"gems", 4}, Case{"gold", 90}, Case{"shards", 0}, Case{"", 0}}) {
+        Model::Configs::QuestCriteriaCollectFromIdleChestConfig row;
+        row.SetCurrencyId(std::string(c.currency));
+        auto checker = Make(CriteriaCheckerKind::CriteriaCollectFromIdleChest, &row);
+        Processor<EventCriteriaProcessor<CriteriaCollectFromIdleChest, EventPassiveReward>>().ProcessEvent(
+            EventPassiveReward(90, 4));
+        EXPECT_EQ(checker->Progress(), c.expected) << c.currency;
+        checker->TearDown();
+    }
+}
+
+TEST(CriteriaRegistrationTest, RegistersLazilyOneProcessorPerKind) {
+    ServiceLocatorCore locator;
+    int built = 0;
+    locator.Register<DailyQuestManager>([&] {
+        ++built;
+        return std::make_shared<DailyQuestManager>();
+    });
+    locator.Register<OfferService>();
+    locator.Register<ICriteriaUIHelper>(std::make_shared<DummyCriteriaUIHelper>());
+    Dependencies::RegisterCriteriaProcessors(locator);
+    EXPECT_EQ(built, 0);
+
+    auto play = locator.GetInstance<ICriteriaProcessor<CriteriaPlayArena>>();
+    auto win = locator.GetInstance<ICriteriaProcessor<CriteriaWinArena>>();
+    ASSERT_NE(play, nullptr);
+    EXPECT_NE(static_cast<void*>(play.get()), static_cast<void*>(win.get()));
+    EXPECT_EQ(play, locator.GetInstance<BasicCriteriaProcessor<CriteriaPlayArena>>());
+
+    const std::set<std::string> keys{Ember::TypeName<BasicCriteriaProcessor<CriteriaPlayArena>>(),
+                                     Ember::TypeName<BasicCriteriaProcessor<CriteriaWinArena>>(),
+                                     Ember::TypeName<BasicCriteriaProcessor<CriteriaWinCampaign>>(),
+                                     Ember::TypeName<BasicCriteriaProcessor<CriteriaWinHeadhuntMissions>>(),
+                                     Ember::TypeName<BasicCriteriaProcessor<CriteriaWinHeadhuntSets>>(),
+                                     Ember::TypeName<BasicCriteriaProcessor<CriteriaPlayHonorHunt>>()};
+    EXPECT_EQ(keys.size(), 6u);
+    EXPECT_NE(locator.GetInstance<ICriteriaProcessor<CriteriaAcquireBattleGold>>(), nullptr);
+
+    try {
+        Dependencies::RegisterCriteriaProcessors(locator);
+        FAIL() << "a second registration must fail";
+    } catch (const Ember::Exception& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Meta.Managers.WatchAdsCriteriaProcessor is already presented in container. Can't allow more "
+                  "than one instance factory!");
+    }
+}
+
+}  // namespace
+}  // namespace Meta::Managers
