@@ -9,6 +9,11 @@ target_compile_options(ember_options INTERFACE
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(ember_options INTERFACE -Wno-restrict)
 endif()
+# Row accessors come from member-list macros that cannot know which of them implement an
+# interface, so clang's mixed-override warning would fire on every row with a hand-written override.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(ember_options INTERFACE -Wno-inconsistent-missing-override)
+endif()
 if(EMBER_WERROR)
   target_compile_options(ember_options INTERFACE -Werror)
 endif()

@@ -85,7 +85,8 @@ int CheckAgainstGoldens(const BattleRunOptions& options, const std::vector<Battl
         return 1;
     }
     if (options.All) {
-        for (const auto& [name, golden] : goldens) {
+        for (const auto& entry : goldens) {
+            const auto& name = entry.first;
             const bool recorded = std::any_of(records.begin(), records.end(),
                                               [&](const BattleRecordText& record) { return record.Name == name; });
             if (!recorded) {
