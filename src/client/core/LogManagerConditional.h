@@ -37,7 +37,8 @@ public:
 // (message) or (exception, message).
 #define LOG_CONDITIONAL_ERROR(...) ::Client::LogManagerConditional::Error(__VA_ARGS__)
 #else
-#define LOG_CONDITIONAL(message) static_cast<void>(0)
-#define LOG_CONDITIONAL_WARNING(message) static_cast<void>(0)
-#define LOG_CONDITIONAL_ERROR(...) static_cast<void>(0)
+// sizeof keeps the arguments compiled (and their variables used) without evaluating them.
+#define LOG_CONDITIONAL(message) static_cast<void>(sizeof(message))
+#define LOG_CONDITIONAL_WARNING(message) static_cast<void>(sizeof(message))
+#define LOG_CONDITIONAL_ERROR(...) static_cast<void>(sizeof((__VA_ARGS__)))
 #endif
