@@ -10,6 +10,10 @@
 #include "client/persistence/assets/AssetDeliveryExceptions.h"
 #include "client/persistence/assets/BundleLoaders.h"
 #include "client/persistence/assets/AssetsFixture.h"
+#include "config/IConfigManager.h"
+#include "config/economy/BundleConfig.h"
+#include "config/economy/ResourceBundleSpriteConfig.h"
+#include "config/economy/ResourceBundleTemplateConfig.h"
 
 namespace Client::Tests {
 namespace {
@@ -169,6 +173,32 @@ TEST_F(BundleFailureTest, EachStepIsTimedAlsoWhenItFails) {
     EXPECT_EQ(timings, (std::vector<std::string>{"ui_load_bundle", "ui_icon_load_asset", "ui_load_bundle",
                                                  "ui_nothing_load_asset", "heroes_load_bundle"}));
     EXPECT_EQ(ConsoleCount("LoadAssetAsync: ui_load_bundle completed in 40ms"), 1);
+}
+
+TEST_F(BundleFailureTest, TheShippedBundlesHoldEveryTemplateAndSpriteTheTablesName) {
+    const std::filesystem::path data = std::filesystem::path(EMBER_SOURCE_DIR) / "data";
+    Model::Configs::Testing::FixtureConfigManager shipped{(data / "configs").string()};
+    UsePlatform("android", data / "templates", data / "bundles");
+    auto gameData = [&] {
+        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), shipped.Manager());
+    };
+    auto api = AssetDeliveryApiFactory(gameData).Create();
+    Await(api->Prewarm());
+    int loaded = 0;
+    for (auto&& [key, row] : *shipped->ResourceBundleTemplateTable()) {
+        SCOPED_TRACE(key);
+        ASSERT_NE(row->BundleRef(), nullptr);
+        EXPECT_NE(api->LoadAsset<NodeTemplate>(*row->BundleRef()->Name(), row->Path().value_or("")), nullptr);
+        ++loaded;
+    }
+    for (auto&& [key, row] : *shipped->ResourceBundleSpriteTable()) {
+        SCOPED_TRACE(key);
+        ASSERT_NE(row->BundleRef(), nullptr);
+        EXPECT_NE(api->LoadAsset<Sprite>(*row->BundleRef()->Name(), row->Path().value_or("")), nullptr);
+        ++loaded;
+    }
+    EXPECT_GT(loaded, 0);
+    EXPECT_EQ(ConsoleCount("Could not get dependencies"), 4);
 }
 
 struct FailureCase {

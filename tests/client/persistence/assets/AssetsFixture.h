@@ -43,7 +43,8 @@ public:
     }
 
     // A fresh engine, bundle back end and pump for the platform; resources from the folder.
-    void UsePlatform(const std::string& platform, std::filesystem::path resources = FixtureFolder() / "resources") {
+    void UsePlatform(const std::string& platform, std::filesystem::path resources = FixtureFolder() / "resources",
+                     const std::filesystem::path& bundles = FixtureFolder() / "bundles") {
         pump_.reset();
         Platform::PlatformSettings settings;
         settings.PlatformName = platform;
@@ -51,7 +52,7 @@ public:
         settings.BundleLoadFrames = 2;
         InstallEngine(settings);
         std::filesystem::create_directories(Platform::AssetBundles::Folder());
-        std::filesystem::copy(FixtureFolder() / "bundles", Platform::AssetBundles::Folder(),
+        std::filesystem::copy(bundles, Platform::AssetBundles::Folder(),
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
         bundles_ = std::make_shared<Platform::AssetBundles>();
