@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "client/core/Cancellation.h"
 #include "client/persistence/assets/AssetDeliveryService.h"
+#include "client/persistence/assets/IVurevadTemplateCacheSource.h"
 #include "config/economy/BundleConfig.h"
 #include "config/economy/ResourceBundleTemplateConfig.h"
 #include "platform/Resource.h"
@@ -16,7 +17,8 @@ namespace Client {
 
 // Object templates named by template rows, from their bundles. Keeps no state: every call
 // resolves AssetDeliveryService from the locator it was initialised with.
-class BundlesTemplateService final : public Meta::Core::ServiceLocation::IServiceLocation {
+class BundlesTemplateService final : public Meta::Core::ServiceLocation::IServiceLocation,
+                                     public IVurevadTemplateCacheSource {
 public:
     using Config = Model::Configs::ResourceBundleTemplateConfig;
     using NodePtr = std::shared_ptr<const Platform::NodeTemplate>;
@@ -26,7 +28,7 @@ public:
     }
 
     // None when the bundle does not hold the template.
-    NodePtr LoadSceneNode(const Config* config);
+    NodePtr LoadSceneNode(const Config* config) override;
     // The token is accepted and not consulted: a load once started runs to its end.
     Tasks::Task<NodePtr> LoadSceneNodeAsync(const Config* config, Tasks::CancellationToken cancellationToken = {});
 
