@@ -171,8 +171,10 @@ public:
         const Model::Configs::ResourceBundleTemplateConfig* config) override {
         auto original = std::make_shared<Platform::NodeTemplate>();
         original->Name = config->Key();
-        original->Components.emplace_back(
-            [] { return std::static_pointer_cast<Platform::Component>(std::make_shared<Marker>()); });
+        if (config->Key() != "Bare") {
+            original->Components.emplace_back(
+                [] { return std::static_pointer_cast<Platform::Component>(std::make_shared<Marker>()); });
+        }
         ++Loads;
         return original;
     }
@@ -198,6 +200,15 @@ TEST_F(SettingsAssetsTest, TheTemplateCacheShowsOneInstancePerKeyAtATime) {
     EXPECT_TRUE(shownA->Node()->ActiveSelf());
     EXPECT_FALSE(shownB->Node()->ActiveSelf());
     EXPECT_EQ(shownA->Node()->Parent(), &root);
+
+    // A copy without the component is cached empty and fails each time it is shown.
+    Model::Configs::ResourceBundleTemplateConfig bare;
+    bare.SetKey("Bare");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_THROW(cache.SetOnRoot(&bare, &root), Ember::NullReferenceException);
+    }
+    EXPECT_EQ(source.Loads, 3);
+    EXPECT_EQ(cache.CachedCount(), 3);
 }
 
 }  // namespace
