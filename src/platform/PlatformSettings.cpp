@@ -97,8 +97,8 @@ struct Member {
 };
 
 // Every member once: its JSON name and how its value is read.
-const std::array<Member, 25>& Members() {
-    static const std::array<Member, 25> members{{
+const std::array<Member, 26>& Members() {
+    static const std::array<Member, 26> members{{
         {"randomSeed",
          [](PlatformSettings& s, const boost::json::value& v) {
              const auto n = Integer(v);
@@ -192,6 +192,10 @@ const std::array<Member, 25>& Members() {
         {"resourceLoadFrames",
          [](PlatformSettings& s, const boost::json::value& v) {
              s.ResourceLoadFrames = Int32("resourceLoadFrames", v, 1);
+         }},
+        {"bundleLoadFrames",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.BundleLoadFrames = Int32("bundleLoadFrames", v, 1);
          }},
         {"screenWidth",
          [](PlatformSettings& s, const boost::json::value& v) { s.ScreenWidth = Int32("screenWidth", v, 1); }},

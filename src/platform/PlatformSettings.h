@@ -60,6 +60,9 @@ struct PlatformSettings {
     std::string ResourcesFolder = "data/templates";
     // "resourceLoadFrames": frames from an asynchronous resource load until it is done (at least 1).
     int32_t ResourceLoadFrames = 1;
+    // "bundleLoadFrames": frames from an asynchronous bundle retrieval, bundle file request or
+    // bundle asset load until it is done (at least 1).
+    int32_t BundleLoadFrames = 1;
 
     // Screen and rendering.
     // "screenWidth", "screenHeight" (pixels, at least 1; a portrait phone), "screenDpi".

@@ -96,6 +96,7 @@ std::shared_ptr<const Resource> ResourceStore::Load(std::string_view path) {
 }
 
 std::shared_ptr<const Resource> ResourceStore::Read(const std::string& path) {
+    pathsLookedUp_.push_back(path);
     const auto jsonFile = folder_ / (path + ".json");
     const auto textFile = folder_ / (path + ".txt");
     const bool isJson = IsFile(jsonFile);

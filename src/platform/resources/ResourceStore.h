@@ -30,6 +30,8 @@ public:
     bool IsCached(std::string_view path) const { return cache_.find(path) != cache_.end(); }
     // The files read, in order (what the store was asked to do).
     const std::vector<std::filesystem::path>& FilesRead() const { return filesRead_; }
+    // The paths looked for in the folder, found or not, in order.
+    const std::vector<std::string>& PathsLookedUp() const { return pathsLookedUp_; }
 
     // A resource path is plain names joined by "/": no "..", ".", empty, absolute or
     // backslash-separated parts. Throws an ArgumentException otherwise.
@@ -42,6 +44,7 @@ private:
     std::map<std::string, std::shared_ptr<const Resource>, std::less<>> cache_;
     std::vector<std::string> loading_;  // the paths being read, outermost first
     std::vector<std::filesystem::path> filesRead_;
+    std::vector<std::string> pathsLookedUp_;
 };
 
 }  // namespace Platform
