@@ -377,7 +377,8 @@ TEST(OfferCompositesTest, AKeyInTwoMemberTablesFailsTheCompositesThatHoldBoth) {
         const char* second;
         bool bankFails;
     };
-    for (const Case& c : {Case{"offerBankChest", "offerTroops", true}, Case{"offerBeginner", "offerLobbyHero", false}}) {
+    const Case cases[] = {{"offerBankChest", "offerTroops", true}, {"offerBeginner", "offerLobbyHero", false}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         FixtureConfigManager manager{kData};
         manager.SetTable(c.first, SharedRow("twice", ""));

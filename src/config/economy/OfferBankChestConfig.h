@@ -9,15 +9,15 @@
 namespace Model::Configs {
 
 // A chest sold in the bank; one purchase opens it once (its own Count times).
-#define EMBER_OFFER_BANK_CHEST_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                             \
-    FIELD(int32_t, Order)                                      \
-    FIELD(std::optional<std::string>, Title_Localized)         \
-    FIELD(std::optional<std::string>, Style)                   \
-    EMBER_OFFER_PRICE_MEMBERS(FIELD, REF, IDLIST)              \
-    FIELD(bool, IsOnePerDay)                                   \
-    REF(RewardChestConfig, RewardChestId, RewardChestTable)    \
-    EMBER_OFFER_COUNTER_MEMBERS(FIELD, REF, IDLIST)            \
+#define EMBER_OFFER_BANK_CHEST_MEMBERS(FIELD, REF, IDLIST)  \
+    FIELD(std::string, Key, "key")                          \
+    FIELD(int32_t, Order)                                   \
+    FIELD(std::optional<std::string>, Title_Localized)      \
+    FIELD(std::optional<std::string>, Style)                \
+    EMBER_OFFER_PRICE_MEMBERS(FIELD, REF, IDLIST)           \
+    FIELD(bool, IsOnePerDay)                                \
+    REF(RewardChestConfig, RewardChestId, RewardChestTable) \
+    EMBER_OFFER_COUNTER_MEMBERS(FIELD, REF, IDLIST)         \
     EMBER_OFFER_PROMO_MEMBERS(FIELD, REF, IDLIST)
 
 // A row of the table "offerBankChest".

@@ -9,18 +9,18 @@
 namespace Model::Configs {
 
 // The daily bundle: three role currencies, then two troop chests opened as one.
-#define EMBER_OFFER_BANK_DAILY_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                                   \
-    REF(LocalizationConfig, Title, LocalizationTable)                \
-    REF(LocalizationConfig, Description, LocalizationTable)          \
-    FIELD(int32_t, ProfitBadgeAmount)                                \
-    FIELD(int32_t, GoldAmount)                                       \
-    FIELD(int32_t, GemAmount)                                        \
-    FIELD(int32_t, BadgesAmount)                                     \
-    REF(TroopChestConfig, TroopChestEpicId, TroopChestTable)         \
-    FIELD(int32_t, TroopChestEpicCount)                              \
-    REF(TroopChestConfig, TroopChestLegendaryId, TroopChestTable)    \
-    FIELD(int32_t, TroopChestLegendaryCount)                         \
+#define EMBER_OFFER_BANK_DAILY_MEMBERS(FIELD, REF, IDLIST)        \
+    FIELD(std::string, Key, "key")                                \
+    REF(LocalizationConfig, Title, LocalizationTable)             \
+    REF(LocalizationConfig, Description, LocalizationTable)       \
+    FIELD(int32_t, ProfitBadgeAmount)                             \
+    FIELD(int32_t, GoldAmount)                                    \
+    FIELD(int32_t, GemAmount)                                     \
+    FIELD(int32_t, BadgesAmount)                                  \
+    REF(TroopChestConfig, TroopChestEpicId, TroopChestTable)      \
+    FIELD(int32_t, TroopChestEpicCount)                           \
+    REF(TroopChestConfig, TroopChestLegendaryId, TroopChestTable) \
+    FIELD(int32_t, TroopChestLegendaryCount)                      \
     EMBER_OFFER_SHARED_MEMBERS(FIELD, REF, IDLIST)
 
 // A row of the table "offerBankDaily".

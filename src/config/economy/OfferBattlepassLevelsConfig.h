@@ -9,11 +9,12 @@
 namespace Model::Configs {
 
 #define EMBER_OFFER_BATTLEPASS_LEVELS_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                    \
+    FIELD(std::string, Key, "key")                                \
     EMBER_OFFER_SHARED_MEMBERS(FIELD, REF, IDLIST)
 
 // A row of the table "offerBattlepassLevels".
-class OfferBattlepassLevelsConfig : public IConfig, public OfferRow<Meta::Managers::ShopOfferKind::BankOfferBattlepassLevels> {
+class OfferBattlepassLevelsConfig : public IConfig,
+                                    public OfferRow<Meta::Managers::ShopOfferKind::BankOfferBattlepassLevels> {
     EMBER_CONFIG_ROW(OfferBattlepassLevelsConfig, "offerBattlepassLevels", EMBER_OFFER_BATTLEPASS_LEVELS_MEMBERS)
 };
 

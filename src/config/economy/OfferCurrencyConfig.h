@@ -10,13 +10,13 @@ namespace Model::Configs {
 
 // A currency pack. ExtraAmount is only shown: CurrencyAmount is what a purchase grants.
 #define EMBER_OFFER_CURRENCY_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                        \
-    FIELD(int32_t, Order)                                 \
-    FIELD(std::optional<std::string>, Title_Localized)    \
-    REF(CurrencyConfig, CurrencyId, CurrencyTable)        \
-    FIELD(int32_t, CurrencyAmount)                        \
-    FIELD(int32_t, ExtraAmount)                           \
-    REF(ResourceConfig, IconId, ResourceTable)            \
+    FIELD(std::string, Key, "key")                       \
+    FIELD(int32_t, Order)                                \
+    FIELD(std::optional<std::string>, Title_Localized)   \
+    REF(CurrencyConfig, CurrencyId, CurrencyTable)       \
+    FIELD(int32_t, CurrencyAmount)                       \
+    FIELD(int32_t, ExtraAmount)                          \
+    REF(ResourceConfig, IconId, ResourceTable)           \
     EMBER_OFFER_SHARED_MEMBERS(FIELD, REF, IDLIST)
 
 // A row of the table "offerCurrency".

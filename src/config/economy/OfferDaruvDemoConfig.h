@@ -9,7 +9,7 @@
 namespace Model::Configs {
 
 #define EMBER_OFFER_DARUV_DEMO_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                    \
+    FIELD(std::string, Key, "key")                         \
     EMBER_OFFER_SHARED_MEMBERS(FIELD, REF, IDLIST)
 
 // A row of the table "offerDaruvDemo".

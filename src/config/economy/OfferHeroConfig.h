@@ -9,11 +9,11 @@
 namespace Model::Configs {
 
 // One card of a hero.
-#define EMBER_OFFER_HERO_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                                 \
-    REF(LocalizationConfig, Title_Localized, LocalizationTable)    \
-    REF(HeroConfig, HeroId, HeroTable)                             \
-    REF(ResourceConfig, IconId, ResourceTable)                     \
+#define EMBER_OFFER_HERO_MEMBERS(FIELD, REF, IDLIST)            \
+    FIELD(std::string, Key, "key")                              \
+    REF(LocalizationConfig, Title_Localized, LocalizationTable) \
+    REF(HeroConfig, HeroId, HeroTable)                          \
+    REF(ResourceConfig, IconId, ResourceTable)                  \
     EMBER_OFFER_SHARED_MEMBERS(FIELD, REF, IDLIST)
 
 // A row of the table "offerHero".

@@ -9,10 +9,10 @@
 namespace Model::Configs {
 
 // A hero skin; the skin grant files its own analytics.
-#define EMBER_OFFER_HERO_SKIN_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                                 \
-    REF(LocalizationConfig, Title_Localized, LocalizationTable)    \
-    REF(HeroSkinConfig, HeroSkinId, HeroSkinTable)                 \
+#define EMBER_OFFER_HERO_SKIN_MEMBERS(FIELD, REF, IDLIST)       \
+    FIELD(std::string, Key, "key")                              \
+    REF(LocalizationConfig, Title_Localized, LocalizationTable) \
+    REF(HeroSkinConfig, HeroSkinId, HeroSkinTable)              \
     EMBER_OFFER_SHARED_MEMBERS(FIELD, REF, IDLIST)
 
 // A row of the table "offerHeroSkin".

@@ -8,11 +8,11 @@
 
 namespace Model::Configs {
 
-#define EMBER_OFFER_LOBBY_TROOPS_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                                                   \
-    EMBER_OFFER_PRICE_MEMBERS(FIELD, REF, IDLIST)                                    \
-    EMBER_OFFER_COUNTER_MEMBERS(FIELD, REF, IDLIST)                                  \
-    REF(ResourceBundleTemplateConfig, GachaTemplate, ResourceBundleTemplateTable)    \
+#define EMBER_OFFER_LOBBY_TROOPS_MEMBERS(FIELD, REF, IDLIST)                      \
+    FIELD(std::string, Key, "key")                                                \
+    EMBER_OFFER_PRICE_MEMBERS(FIELD, REF, IDLIST)                                 \
+    EMBER_OFFER_COUNTER_MEMBERS(FIELD, REF, IDLIST)                               \
+    REF(ResourceBundleTemplateConfig, GachaTemplate, ResourceBundleTemplateTable) \
     EMBER_OFFER_PROMO_MEMBERS(FIELD, REF, IDLIST)
 
 // A row of the table "offerLobbyTroops".

@@ -9,11 +9,12 @@
 namespace Model::Configs {
 
 #define EMBER_OFFER_PREMIUM_BATTLEPASS_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                    \
+    FIELD(std::string, Key, "key")                                 \
     EMBER_OFFER_SHARED_MEMBERS(FIELD, REF, IDLIST)
 
 // A row of the table "offerPremiumBattlepass".
-class OfferPremiumBattlepassConfig : public IConfig, public OfferRow<Meta::Managers::ShopOfferKind::BankOfferBattlepassPremium, false> {
+class OfferPremiumBattlepassConfig : public IConfig,
+                                     public OfferRow<Meta::Managers::ShopOfferKind::BankOfferBattlepassPremium, false> {
     EMBER_CONFIG_ROW(OfferPremiumBattlepassConfig, "offerPremiumBattlepass", EMBER_OFFER_PREMIUM_BATTLEPASS_MEMBERS)
 };
 

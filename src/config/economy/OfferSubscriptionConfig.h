@@ -9,11 +9,12 @@
 namespace Model::Configs {
 
 #define EMBER_OFFER_SUBSCRIPTION_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                    \
+    FIELD(std::string, Key, "key")                           \
     EMBER_OFFER_SHARED_MEMBERS(FIELD, REF, IDLIST)
 
 // A row of the table "offerSubscription".
-class OfferSubscriptionConfig : public IConfig, public OfferRow<Meta::Managers::ShopOfferKind::BankOfferSubscription> {
+class OfferSubscriptionConfig : public IConfig,
+                                public OfferRow<Meta::Managers::ShopOfferKind::BankOfferSubscription> {
     EMBER_CONFIG_ROW(OfferSubscriptionConfig, "offerSubscription", EMBER_OFFER_SUBSCRIPTION_MEMBERS)
 };
 

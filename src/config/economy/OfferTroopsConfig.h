@@ -9,11 +9,11 @@
 namespace Model::Configs {
 
 // Squads of one troop level.
-#define EMBER_OFFER_TROOPS_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")                                 \
-    REF(LocalizationConfig, Title_Localized, LocalizationTable)    \
-    REF(TroopsLevelConfig, TroopsLevelId, TroopsLevelTable)        \
-    FIELD(int32_t, Amount)                                         \
+#define EMBER_OFFER_TROOPS_MEMBERS(FIELD, REF, IDLIST)          \
+    FIELD(std::string, Key, "key")                              \
+    REF(LocalizationConfig, Title_Localized, LocalizationTable) \
+    REF(TroopsLevelConfig, TroopsLevelId, TroopsLevelTable)     \
+    FIELD(int32_t, Amount)                                      \
     EMBER_OFFER_SHARED_MEMBERS(FIELD, REF, IDLIST)
 
 // A row of the table "offerTroops".
