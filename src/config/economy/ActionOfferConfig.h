@@ -3,7 +3,8 @@
 
 namespace Model::Configs {
 
-#define EMBER_ACTION_OFFER_MEMBERS(FIELD, REF, IDLIST)
+#define EMBER_ACTION_OFFER_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(bool, OfferRemoveDueDate)
 
 // The record an offer holds inline as its OnCriteria; its name names no table.
 class ActionOfferConfig : public IConfig {

@@ -2,11 +2,7 @@
 
 // The declaration walks the rows references yield: their types must be complete here.
 #include "config/LocalizationConfig.h"
-#include "config/economy/AnalyticsCategoryConfig.h"
-#include "config/economy/CounterConfig.h"
-#include "config/economy/CriteriaConfig.h"
-#include "config/economy/CurrencyConfig.h"
-#include "config/economy/SkuConfig.h"
+#include "config/economy/OfferRowTargets.h"
 
 namespace Model::Configs {
 

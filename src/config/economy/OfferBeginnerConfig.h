@@ -5,31 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "config/battle/ConfigRowMembers.h"
-#include "config/economy/ActionOfferConfig.h"
-#include "config/economy/IOffer.h"
 #include "config/economy/OfferBeginnerEntryConfig.h"
+#include "config/economy/OfferRow.h"
 
 namespace Model::Configs {
 
 // A bundle whose contents grow with the player's campaign progress. Its entries are a public
 // field, declared after the list.
-#define EMBER_OFFER_BEGINNER_MEMBERS(FIELD, REF, IDLIST)                       \
-    FIELD(std::string, Key)                                                    \
-    REF(LocalizationConfig, Title, LocalizationTable)                          \
-    REF(LocalizationConfig, Description, LocalizationTable)                    \
-    FIELD(int32_t, ProfitBadgeAmount)                                          \
-    REF(AnalyticsCategoryConfig, AnalyticsCategory, AnalyticsCategoryTable)    \
-    REF(CriteriaConfig, CriteriaId, CriteriaTable)                             \
-    FIELD(std::unique_ptr<ActionOfferConfig>, OnCriteria)                      \
-    REF(SkuConfig, SkuId, SkuTable)                                            \
-    REF(CurrencyConfig, PriceCurrencyId, CurrencyTable)                        \
-    FIELD(int32_t, PriceCurrencyAmount)                                        \
-    REF(CounterConfig, PurchaseCounterId, CounterTable)                        \
-    FIELD(bool, IsPromoFlag)
+#define EMBER_OFFER_BEGINNER_MEMBERS(FIELD, REF, IDLIST)    \
+    FIELD(std::string, Key)                                 \
+    REF(LocalizationConfig, Title, LocalizationTable)       \
+    REF(LocalizationConfig, Description, LocalizationTable) \
+    FIELD(int32_t, ProfitBadgeAmount)                       \
+    EMBER_OFFER_SHARED_MEMBERS(FIELD, REF, IDLIST)
 
 // A row of the table "offerBeginner".
-class OfferBeginnerConfig final : public IConfig, public IOffer {
+class OfferBeginnerConfig final : public IConfig, public OfferRow<Meta::Managers::ShopOfferKind::BankBeginnerOffer> {
     EMBER_CONFIG_ROW(OfferBeginnerConfig, "offerBeginner", EMBER_OFFER_BEGINNER_MEMBERS)
 
     // The contents by campaign level, in ascending MinCampaignLevel (JSON "entries").

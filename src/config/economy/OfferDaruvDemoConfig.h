@@ -1,16 +1,19 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
-#include "config/battle/ConfigRowMembers.h"
-#include "config/economy/IOffer.h"
+#include "config/economy/OfferRow.h"
 
 namespace Model::Configs {
 
 #define EMBER_OFFER_DARUV_DEMO_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key, "key")                         \
+    EMBER_OFFER_SHARED_MEMBERS(FIELD, REF, IDLIST)
 
 // A row of the table "offerDaruvDemo".
-class OfferDaruvDemoConfig : public IConfig, public IOffer {
+class OfferDaruvDemoConfig : public IConfig, public OfferRow<Meta::Managers::ShopOfferKind::BankOfferDemoDaruv> {
     EMBER_CONFIG_ROW(OfferDaruvDemoConfig, "offerDaruvDemo", EMBER_OFFER_DARUV_DEMO_MEMBERS)
 };
 

@@ -1,4 +1,6 @@
 #include "config/economy/OfferLobbyTroopsConfig.h"
+#include "config/economy/OfferRowTargets.h"
+#include "config/economy/ResourceBundleTemplateConfig.h"
 
 namespace Model::Configs {
 

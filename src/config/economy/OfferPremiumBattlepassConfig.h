@@ -1,18 +1,21 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
-#include "config/battle/ConfigRowMembers.h"
-#include "config/economy/IOffer.h"
+#include "config/economy/OfferRow.h"
 
 namespace Model::Configs {
 
 #define EMBER_OFFER_PREMIUM_BATTLEPASS_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key, "key")                                 \
+    EMBER_OFFER_SHARED_MEMBERS(FIELD, REF, IDLIST)
 
 // A row of the table "offerPremiumBattlepass".
-class OfferPremiumBattlepassConfig : public IConfig, public IOffer {
-    EMBER_CONFIG_ROW(OfferPremiumBattlepassConfig, "offerPremiumBattlepass",
-                     EMBER_OFFER_PREMIUM_BATTLEPASS_MEMBERS)
+class OfferPremiumBattlepassConfig : public IConfig,
+                                     public OfferRow<Meta::Managers::ShopOfferKind::BankOfferBattlepassPremium, false> {
+    EMBER_CONFIG_ROW(OfferPremiumBattlepassConfig, "offerPremiumBattlepass", EMBER_OFFER_PREMIUM_BATTLEPASS_MEMBERS)
 };
 
 }  // namespace Model::Configs

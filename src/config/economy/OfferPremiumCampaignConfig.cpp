@@ -1,4 +1,5 @@
 #include "config/economy/OfferPremiumCampaignConfig.h"
+#include "config/economy/OfferRowTargets.h"
 
 namespace Model::Configs {
 

@@ -29,7 +29,7 @@
 #include "meta/core/IAnalyticsManager.h"
 #include "meta/economy/EconomyServices.h"
 #include "meta/economy/IPlayerWalletManager.h"
-#include "meta/economy/IShopOffer.h"
+#include "services/economy/IShopOffer.h"
 #include "meta/modes/ModesServices.h"
 #include "meta/progression/AbstractBattlePassManager.h"
 #include "meta/progression/ProgressionServices.h"

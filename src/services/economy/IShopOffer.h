@@ -1,6 +1,6 @@
 #pragma once
 // One registered shop offer of the player: an offer row bound to its saved record. The offer
-// rows build them (IOffer::CreateOffer); the offer kinds and their members come with the
+// rows build them through IShopOfferFactory; the kinds and their operations come with the
 // economy feature.
 
 namespace Meta::Managers {
