@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -338,6 +340,106 @@ TEST_F(EventSystemTest, TheDumpOfASmallWindowMatchesItsGoldenAndQueriesFindItsNo
     EXPECT_EQ(UiDump::FindByPath("Window/Frame/Body/Hidden"), nullptr) << "hidden nodes are not found";
     EXPECT_TRUE(UiDump::FindByName("Hidden").empty());
     EXPECT_TRUE(UiDump::FindByText("Ok").empty()) << "no label carries text yet";
+}
+
+TEST_F(EventSystemTest, ANestedCanvasThatOverridesSortingDrawsAsItsOwnLayer) {
+    auto& back = MakeCanvas("Back");
+    auto& inner = MakeRect(back, "Inner", {0, 0}, {400, 400});
+    auto innerCanvas = Add<Canvas>(inner);
+    Add<Image>(MakeRect(inner, "Badge", {0, 0}, {200, 200}));
+    MakeImage(back, "Cover", {0, 0}, {600, 600});
+    MakeCanvas("Front").GetComponent<Canvas>()->SetSortingOrder(1);
+    const auto paths = [] {
+        std::vector<std::string> out;
+        for (auto* node : UiDump::VisibleNodes()) {
+            out.push_back(UiDump::PathOf(*node));
+        }
+        return out;
+    };
+    const auto top = [&] { return Events().RaycastAll(Centre).front()->Node()->Name(); };
+    EXPECT_EQ(paths(), (std::vector<std::string>{"Back", "Back/Inner", "Back/Inner/Badge", "Back/Cover", "Front"}));
+    EXPECT_EQ(top(), "Cover") << "without the override a nested canvas keeps hierarchy order";
+
+    innerCanvas->SetOverrideSorting(true);
+    innerCanvas->SetSortingOrder(5);
+    EXPECT_EQ(paths(), (std::vector<std::string>{"Back", "Back/Cover", "Front", "Back/Inner", "Back/Inner/Badge"}));
+    EXPECT_EQ(top(), "Badge");
+    innerCanvas->SetSortingOrder(-1);
+    EXPECT_EQ(paths().front(), "Back/Inner") << "below the root it sits in";
+}
+
+// Notes the scrolls it takes.
+class ScrollProbe : public Component, public IScrollHandler {
+public:
+    void OnScroll(PointerEventData& data) override { scrolls.push_back(data.ScrollDelta); }
+    std::vector<Vector2> scrolls;
+};
+
+TEST_F(EventSystemTest, AScrollReachesTheUiUnderTheMouseOrTheFirstFinger) {
+    auto& canvas = MakeCanvas();
+    auto list = MakeImage(canvas, "List", {0, 0}, {400, 400});
+    auto probe = Add<ScrollProbe>(*list->Node());
+    In().Inject({Kind::PointerMove, Centre, 0, {}});
+    In().Inject({Kind::Scroll, {}, 0, {0, -2}});
+    RunFrames(1);
+    In().Inject({Kind::TouchDown, Centre, 3, {}});
+    In().Inject({Kind::TouchDown, {10, 10}, 4, {}});
+    In().Inject({Kind::Scroll, {}, 0, {0, 5}});
+    RunFrames(1);
+    EXPECT_EQ(probe->scrolls, (std::vector<Vector2>{{0, -2}, {0, 5}}));
+}
+
+TEST_F(EventSystemTest, UiComponentsAreReadFromTemplates) {
+    const auto folder = TempDir() / "resources";
+    std::filesystem::create_directories(folder / "UI");
+    std::ofstream(folder / "UI" / "Panel.json") << R"({"type": "Platform.NodeTemplate", "root": {"name": "Panel",
+        "components": [
+        {"type": "Platform.RectTransform", "members": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -40]}},
+        {"type": "Platform.Canvas", "members": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 3}},
+        {"type": "Platform.CanvasScaler", "members": {"referenceResolution": [540, 960], "matchWidthOrHeight": 1}},
+        {"type": "Platform.CanvasGroup", "members": {"alpha": 0.5, "blocksRaycasts": false}},
+        {"type": "Platform.RectMask2D"},
+        {"type": "Platform.ToggleGroup", "members": {"allowSwitchOff": true}}],
+        "children": [
+        {"name": "Art", "components": [{"type": "Platform.RectTransform"},
+            {"type": "Platform.Image", "members": {"color": [1, 0, 0, 1], "raycastTarget": false, "type": "Filled",
+                "fillMethod": "Vertical", "fillAmount": 0.25}},
+            {"type": "Platform.Button", "members": {"interactable": false}}]},
+        {"name": "A", "components": [{"type": "Platform.RectTransform"}, {"type": "Platform.RawImage"},
+            {"type": "Platform.Toggle", "members": {"isOn": true, "group": ""}}]},
+        {"name": "B", "components": [{"type": "Platform.RectTransform"},
+            {"type": "Platform.Toggle", "members": {"group": ""}}]}]}})";
+    PlatformSettings settings;
+    settings.ResourcesFolder = folder.string();
+    InstallEngine(settings);
+
+    const auto panel = std::dynamic_pointer_cast<const NodeTemplate>(Engine().LoadResource("UI/Panel"));
+    ASSERT_TRUE(panel);
+    auto& node = Engine().Instantiate(*panel);
+    const auto rect = node.GetComponent<RectTransform>();
+    EXPECT_EQ(rect->AnchorMax(), (Vector2{1, 1}));
+    EXPECT_EQ(rect->SizeDelta(), (Vector2{-20, -40}));
+    EXPECT_EQ(node.GetComponent<Canvas>()->SortingOrder(), 3);
+    EXPECT_EQ(node.GetComponent<CanvasScaler>()->ScaleFactor(), 2.0f);
+    EXPECT_FALSE(node.GetComponent<CanvasGroup>()->BlocksRaycasts());
+    EXPECT_TRUE(node.GetComponent<RectMask2D>());
+    const auto& art = *node.Children()[0];
+    const auto image = art.GetComponent<Image>();
+    EXPECT_EQ(image->GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(image->RaycastTarget());
+    EXPECT_EQ(image->GetType(), Image::Type::Filled);
+    EXPECT_EQ(image->GetFillMethod(), Image::FillMethod::Vertical);
+    EXPECT_EQ(image->FillAmount(), 0.25f);
+    EXPECT_FALSE(art.GetComponent<Button>()->Interactable());
+
+    // The toggles joined the copy's group: turning one on turns the other off.
+    const auto group = node.GetComponent<ToggleGroup>();
+    ASSERT_EQ(group->Toggles().size(), 2u);
+    const auto a = node.Children()[1]->GetComponent<Toggle>();
+    const auto b = node.Children()[2]->GetComponent<Toggle>();
+    EXPECT_TRUE(a->IsOn());
+    b->SetIsOn(true);
+    EXPECT_FALSE(a->IsOn());
 }
 
 TEST(InputScriptTest, ParsesEventsAndNamesTheLineThatDoesNot) {

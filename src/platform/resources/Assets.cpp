@@ -149,6 +149,7 @@ void RegisterPlatformAssetTypes() {
     ResourceTypes::Register<Clip>();
     RegisterAnimationAssetTypes();
     RegisterPlatformSceneComponentTypes();
+    RegisterPlatformUiComponentTypes();
 }
 
 }  // namespace Platform

@@ -117,6 +117,8 @@ public:
 void RegisterPlatformAssetTypes();
 // Lights, cameras, colliders, particles, trails and audio sources (render/SceneComponentTypes.cpp).
 void RegisterPlatformSceneComponentTypes();
+// Rect transforms, canvases and the UI components (ui/UiComponentTypes.cpp).
+void RegisterPlatformUiComponentTypes();
 
 }  // namespace Platform
 

@@ -9,6 +9,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/resources/Assets.h"
+#include "platform/resources/SerializedMembers.h"
 #include "platform/ui/UiDump.h"
 
 namespace Platform {
@@ -26,7 +27,8 @@ public:
 
     void DumpValues(DumpedValues& values) const override;
 
-private:
+protected:
+    // Read by the serialised members of each graphic kind.
     Color color_{1.0f, 1.0f, 1.0f, 1.0f};
     std::string material_;
     bool raycastTarget_ = true;
@@ -49,6 +51,7 @@ public:
 
     std::string DumpKind() const override { return "Image"; }
     void DumpValues(DumpedValues& values) const override;
+    static const SerializedMembers<Image>& Serialized();
 
 private:
     std::shared_ptr<const Sprite> sprite_;
@@ -64,6 +67,7 @@ public:
 
     std::string DumpKind() const override { return "RawImage"; }
     void DumpValues(DumpedValues& values) const override;
+    static const SerializedMembers<RawImage>& Serialized();
 
 private:
     std::shared_ptr<const Texture2D> texture_;

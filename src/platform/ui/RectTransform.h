@@ -8,6 +8,7 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Platform {
 
@@ -57,6 +58,8 @@ public:
     // plane, or directly when there is no camera (an overlay canvas).
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
                                              const Camera* camera = nullptr);
+
+    static const SerializedMembers<RectTransform>& Serialized();
 
 private:
     // The parent's rect in the parent's space; for a root canvas, the screen over its scale.
