@@ -7,6 +7,7 @@
 
 #include "platform/SceneNode.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform {
@@ -60,6 +61,10 @@ std::vector<std::shared_ptr<Canvas>> Canvas::RootCanvasesInDrawOrder() {
         return a->GetInstanceID() < b->GetInstanceID();
     });
     return roots;
+}
+
+HookHandle Canvas::AddBeforeRenderHook(std::function<void()> hook) {
+    return LayoutRebuilder::AddBeforeRenderHook(std::move(hook));
 }
 
 bool Canvas::IsDrawLayer() const { return IsRootCanvas() || overrideSorting_; }

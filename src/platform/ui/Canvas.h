@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/TypeName.h"
 #include "platform/Component.h"
+#include "platform/IEngine.h"
 #include "platform/camera/Camera.h"
 #include "platform/math/Vector2.h"
 #include "platform/resources/SerializedMembers.h"
@@ -56,6 +58,9 @@ public:
     bool IsDrawLayer() const;
     // The root canvas above it (itself for a root).
     std::shared_ptr<const Canvas> RootCanvas() const;
+    // Runs at the end of each frame once layout and meshes are settled, before the engine's
+    // BeforeRender hooks.
+    static HookHandle AddBeforeRenderHook(std::function<void()> hook);
     // The nearest canvas on the node or above it; null if none.
     static std::shared_ptr<Canvas> Of(const SceneNode& node);
 

@@ -109,6 +109,18 @@ void EventSystem::SetSelected(SceneNode* node) {
 }
 
 void EventSystem::Process(const Input& input) {
+    ProcessPointers(input);
+    SceneNode* selected = selected_.Get();
+    if (selected != nullptr && !input.TypedText().empty()) {
+        ExecuteOn<ITextInputHandler>(records_, selected, "text", [&](ITextInputHandler& h) { h.OnTextInput(input.TypedText()); });
+    }
+    selected = selected_.Get();
+    if (selected != nullptr && input.SubmitDown()) {
+        ExecuteOn<ITextInputHandler>(records_, selected, "submit", [](ITextInputHandler& h) { h.OnSubmit(); });
+    }
+}
+
+void EventSystem::ProcessPointers(const Input& input) {
     if (input.TouchCount() == 0) {
         // A lifted finger's pointer is gone; the mouse stays to hover.
         std::erase_if(pointers_, [](const auto& entry) { return entry.first != MousePointer; });

@@ -133,6 +133,22 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
+    Vector2 local;
+    if (!ScreenPointToLocalPoint(rect, screenPoint, camera, local)) {
+        return false;
+    }
+    const Rect r = rect.GetRect();
+    return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
+}
+
+std::shared_ptr<Camera> RectTransform::EventCamera() const {
+    auto canvas = Node() ? Canvas::Of(*Node()) : nullptr;
+    auto root = canvas ? canvas->RootCanvas() : nullptr;
+    return root ? root->EventCamera() : nullptr;
+}
+
+bool RectTransform::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                            Vector2& localPoint) {
     if (rect.Node() == nullptr) {
         return false;
     }
@@ -153,8 +169,8 @@ bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rect, Vect
         world = ray.GetPoint(distance);
     }
     const Vector3 local = transform.InverseTransformPoint(world);
-    const Rect r = rect.GetRect();
-    return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
+    localPoint = {local.x, local.y};
+    return true;
 }
 
 }  // namespace Platform

@@ -59,6 +59,13 @@ public:
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
                                              const Camera* camera = nullptr);
 
+    // The screen point in the rect's own space, found as RectangleContainsScreenPoint does;
+    // false when the camera's ray misses the rect's plane.
+    static bool ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector2& local);
+    // The camera that screen points reach this rect through: none under an overlay canvas.
+    std::shared_ptr<Camera> EventCamera() const;
+
     static const SerializedMembers<RectTransform>& Serialized();
 
 private:

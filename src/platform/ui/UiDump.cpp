@@ -52,6 +52,26 @@ void AddBuiltInValues(const Component& component, std::vector<std::string>& kind
     }
 }
 
+// Plain values go as they are; one that is empty or holds a space, quote, backslash, "=" or a
+// line break is quoted, with \" \\ and \n escaped.
+std::string DumpedValue(const std::string& value) {
+    if (!value.empty() && value.find_first_of(" \"\\=\n\t") == std::string::npos) {
+        return value;
+    }
+    std::string quoted = "\"";
+    for (char c : value) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
 }  // namespace
 
 std::vector<SceneNode*> UiDump::VisibleNodes() {
@@ -96,7 +116,7 @@ void UiDump::Write(std::ostream& out) {
                                  corners[2].y - corners[0].y);
         }
         for (const auto& [name, value] : values) {
-            out << ' ' << name << '=' << value;
+            out << ' ' << name << '=' << DumpedValue(value);
         }
         out << '\n';
     }
