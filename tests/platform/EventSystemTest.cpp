@@ -223,10 +223,10 @@ TEST_F(EventSystemTest, TouchPhasesRunOverFramesAndTheMouseAloneHasNoTouches) {
         Vector2 Delta;
     };
     const Step steps[] = {
-        {InputEvent{Kind::TouchDown, {100, 100}, 7, {}}, TouchPhase::Began, {0, 0}},
+        {InputEvent{Kind::TouchDown, {100, 100}, 7, {}, {}}, TouchPhase::Began, {0, 0}},
         {std::nullopt, TouchPhase::Stationary, {0, 0}},
-        {InputEvent{Kind::TouchMove, {130, 90}, 7, {}}, TouchPhase::Moved, {30, -10}},
-        {InputEvent{Kind::TouchUp, {130, 90}, 7, {}}, TouchPhase::Ended, {0, 0}},
+        {InputEvent{Kind::TouchMove, {130, 90}, 7, {}, {}}, TouchPhase::Moved, {30, -10}},
+        {InputEvent{Kind::TouchUp, {130, 90}, 7, {}, {}}, TouchPhase::Ended, {0, 0}},
         {std::nullopt, std::nullopt, {0, 0}},
     };
     int frame = 0;
@@ -249,7 +249,7 @@ TEST_F(EventSystemTest, TouchPhasesRunOverFramesAndTheMouseAloneHasNoTouches) {
 }
 
 TEST_F(EventSystemTest, TheBackKeyIsDownInItsFrameOnlyAndThePointerIsOverUIOnlyOverATarget) {
-    In().Inject({Kind::BackKey, {}, 0, {}});
+    In().Inject({Kind::BackKey, {}, 0, {}, {}});
     RunFrames(1);
     EXPECT_TRUE(In().BackKeyDown());
     RunFrames(1);
@@ -379,12 +379,12 @@ TEST_F(EventSystemTest, AScrollReachesTheUiUnderTheMouseOrTheFirstFinger) {
     auto& canvas = MakeCanvas();
     auto list = MakeImage(canvas, "List", {0, 0}, {400, 400});
     auto probe = Add<ScrollProbe>(*list->Node());
-    In().Inject({Kind::PointerMove, Centre, 0, {}});
-    In().Inject({Kind::Scroll, {}, 0, {0, -2}});
+    In().Inject({Kind::PointerMove, Centre, 0, {}, {}});
+    In().Inject({Kind::Scroll, {}, 0, {0, -2}, {}});
     RunFrames(1);
-    In().Inject({Kind::TouchDown, Centre, 3, {}});
-    In().Inject({Kind::TouchDown, {10, 10}, 4, {}});
-    In().Inject({Kind::Scroll, {}, 0, {0, 5}});
+    In().Inject({Kind::TouchDown, Centre, 3, {}, {}});
+    In().Inject({Kind::TouchDown, {10, 10}, 4, {}, {}});
+    In().Inject({Kind::Scroll, {}, 0, {0, 5}, {}});
     RunFrames(1);
     EXPECT_EQ(probe->scrolls, (std::vector<Vector2>{{0, -2}, {0, 5}}));
 }
@@ -447,16 +447,20 @@ TEST(InputScriptTest, ParsesEventsAndNamesTheLineThatDoesNot) {
 
 {"frame": 3, "event": "touchMove", "finger": 4, "x": 1, "y": 2}
 {"frame": 3, "event": "scroll", "dx": 0, "dy": -3}
+{"frame": 4, "event": "text", "text": "h\u00e9"}
 )");
     const auto events = Input::ParseScript(good);
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0], (ScheduledInput{2, {Kind::PointerDown, {10, 20.5f}, 0, {}}}));
-    EXPECT_EQ(events[1], (ScheduledInput{3, {Kind::TouchMove, {1, 2}, 4, {}}}));
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0], (ScheduledInput{2, {Kind::PointerDown, {10, 20.5f}, 0, {}, {}}}));
+    EXPECT_EQ(events[1], (ScheduledInput{3, {Kind::TouchMove, {1, 2}, 4, {}, {}}}));
     EXPECT_EQ(events[2].Event.ScrollDelta, Vector2(0, -3));
+    EXPECT_EQ(events[3].Event.EventKind, Kind::Text);
+    EXPECT_EQ(events[3].Event.Text, "h\u00e9");
 
     for (const char* bad : {"{\"frame\": 1, \"event\": \"tap\"}", "{\"frame\": 0, \"event\": \"back\"}",
                             "not json", "{\"frame\": 1, \"event\": \"back\", \"key\": 1}",
-                            "{\"frame\": 1, \"event\": \"pointerMove\", \"x\": \"left\"}"}) {
+                            "{\"frame\": 1, \"event\": \"pointerMove\", \"x\": \"left\"}",
+                            "{\"frame\": 1, \"event\": \"text\", \"text\": 7}"}) {
         std::istringstream in(std::string("{\"frame\": 1, \"event\": \"back\"}\n\n") + bad + "\n");
         try {
             Input::ParseScript(in);
@@ -469,7 +473,7 @@ TEST(InputScriptTest, ParsesEventsAndNamesTheLineThatDoesNot) {
 
 TEST(InputScriptTest, ScheduledEventsBecomeCurrentInTheirFrame) {
     Input input;
-    input.Schedule({{3, {Kind::PointerDown, {1, 1}, 0, {}}}, {2, {Kind::BackKey, {}, 0, {}}}});
+    input.Schedule({{3, {Kind::PointerDown, {1, 1}, 0, {}, {}}}, {2, {Kind::BackKey, {}, 0, {}, {}}}});
     std::vector<std::pair<bool, bool>> seen;
     for (int frame = 1; frame <= 4; ++frame) {
         input.Sample(frame);

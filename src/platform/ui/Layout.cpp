@@ -400,7 +400,8 @@ void LinearLayoutGroup::SetLayout(Axis axis) {
     }
     float position = start;
     float perFlexible = 0.0f;
-    float minToPreferred = 0.0f;
+    // With room the children take their preferred sizes, without it they shrink towards their minimum.
+    float minToPreferred = 1.0f;
     const float surplus = size - PreferredSize(axis);
     if (surplus > 0.0f) {
         if (FlexibleSize(axis) == 0.0f) {
