@@ -11,6 +11,7 @@
 
 #include "UiFixture.h"
 #include "base/Exceptions.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiDump.h"
 #include "support/Golden.h"
 
@@ -317,6 +318,10 @@ TEST_F(EventSystemTest, TheDumpOfASmallWindowMatchesItsGoldenAndQueriesFindItsNo
     sprite->Name = "panel_frame";
     frameImage->SetSprite(sprite);
     frameImage->SetType(Image::Type::Sliced);
+    auto title = Add<Label>(MakeRect(frame, "Title", {0, 540}, {700, 60}));
+    title->SetText("<b>Sound</b> settings");
+    title->SetFontSize(40);
+    title->SetAlignment(Alignment::MiddleCenter);
     auto& body = MakeRect(frame, "Body", {0, -50}, {700, 900});
     Add<CanvasGroup>(body)->SetAlpha(0.5f);
     auto icon = MakeImage(body, "Icon", {0, 200}, {128, 128});
@@ -325,7 +330,11 @@ TEST_F(EventSystemTest, TheDumpOfASmallWindowMatchesItsGoldenAndQueriesFindItsNo
     icon->SetFillMethod(Image::FillMethod::Horizontal);
     icon->SetFillAmount(0.75f);
     int clicks = 0;
-    MakeButton(body, "Ok", {-150, -300}, {200, 80}, clicks)->SetInteractable(false);
+    auto ok = MakeButton(body, "Ok", {-150, -300}, {200, 80}, clicks);
+    ok->SetInteractable(false);
+    auto okText = Add<Label>(MakeRect(*ok->Node(), "Text", {}, {180, 60}));
+    okText->SetText("Ok");
+    okText->SetOverflow(TextOverflow::Ellipsis);
     auto& toggleNode = MakeRect(body, "Sound", {150, -300}, {80, 80});
     Add<Image>(toggleNode)->SetRaycastTarget(false);
     Add<Toggle>(toggleNode)->SetIsOn(true);
@@ -339,7 +348,9 @@ TEST_F(EventSystemTest, TheDumpOfASmallWindowMatchesItsGoldenAndQueriesFindItsNo
     EXPECT_EQ(UiDump::FindByPath("Window/Frame/Body/Ok"), UiDump::FindByName("Ok").front());
     EXPECT_EQ(UiDump::FindByPath("Window/Frame/Body/Hidden"), nullptr) << "hidden nodes are not found";
     EXPECT_TRUE(UiDump::FindByName("Hidden").empty());
-    EXPECT_TRUE(UiDump::FindByText("Ok").empty()) << "no label carries text yet";
+    EXPECT_EQ(UiDump::FindByText("Ok"), (std::vector<SceneNode*>{okText->Node()}));
+    EXPECT_EQ(UiDump::FindByText("<b>Sound</b> settings"), (std::vector<SceneNode*>{title->Node()}));
+    EXPECT_TRUE(UiDump::FindByText("Sound settings").empty()) << "the text as set, tags and all";
 }
 
 TEST_F(EventSystemTest, ANestedCanvasThatOverridesSortingDrawsAsItsOwnLayer) {
