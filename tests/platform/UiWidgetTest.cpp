@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "platform/math/FloatMath.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiDump.h"
 
@@ -262,6 +265,74 @@ TEST_F(InputFieldTest, APasswordNeverShowsInTheDump) {
     EXPECT_NE(dump.find("[Image InputField] rect=390,930,300,60 sprite=none color=1,1,1,1 interactable=true text=*** focused=true"),
               std::string::npos)
         << dump;
+}
+
+
+TEST_F(WidgetTest, TextLayoutAndWidgetsAreReadFromTemplates) {
+    const auto folder = TempDir() / "resources";
+    std::filesystem::create_directories(folder / "UI");
+    std::ofstream(folder / "UI" / "List.json") << R"({"type": "Platform.NodeTemplate", "root": {"name": "List",
+        "components": [{"type": "Platform.RectTransform", "members": {"sizeDelta": [300, 200]}},
+            {"type": "Platform.ScrollRect", "members": {"content": "Content", "horizontal": false,
+                "movementType": "Clamped", "decelerationRate": 0.5, "verticalScrollbar": "Bar"}}],
+        "children": [
+        {"name": "Content", "components": [
+            {"type": "Platform.RectTransform", "members": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1]}},
+            {"type": "Platform.VerticalLayoutGroup", "members": {"padding": {"top": 4, "bottom": 6}, "spacing": 2,
+                "childForceExpandHeight": false, "childAlignment": "UpperCenter"}},
+            {"type": "Platform.ContentSizeFitter", "members": {"verticalFit": "PreferredSize"}}],
+         "children": [
+            {"name": "Row", "components": [{"type": "Platform.RectTransform"},
+                {"type": "Platform.LayoutElement", "members": {"preferredHeight": 30, "flexibleWidth": 1}},
+                {"type": "Platform.Label", "members": {"text": "First", "fontSize": 20, "alignment": "MiddleLeft",
+                    "overflow": "Ellipsis", "wrapping": false}}]},
+            {"name": "Grid", "components": [{"type": "Platform.RectTransform"},
+                {"type": "Platform.GridLayoutGroup", "members": {"cellSize": [40, 40], "startCorner": "LowerRight",
+                    "constraint": "FixedRowCount", "constraintCount": 1}}]},
+            {"name": "Name", "components": [{"type": "Platform.RectTransform"},
+                {"type": "Platform.InputField", "members": {"contentType": "Pin", "characterLimit": 4, "text": "12",
+                    "textComponent": "Content/Name/Text"}}],
+             "children": [{"name": "Text", "components": [{"type": "Platform.RectTransform"}, {"type": "Platform.Label"}]}]},
+            {"name": "Volume", "components": [{"type": "Platform.RectTransform"},
+                {"type": "Platform.Slider", "members": {"minValue": 1, "maxValue": 5, "wholeNumbers": true, "value": 3,
+                    "direction": "TopToBottom", "handleRect": "Content/Row"}}]}]},
+        {"name": "Bar", "components": [{"type": "Platform.RectTransform"},
+            {"type": "Platform.Scrollbar", "members": {"direction": "BottomToTop", "size": 0.5}}]}]}})";
+    PlatformSettings settings;
+    settings.ResourcesFolder = folder.string();
+    InstallEngine(settings);
+
+    const auto list = std::dynamic_pointer_cast<const NodeTemplate>(Engine().LoadResource("UI/List"));
+    ASSERT_TRUE(list);
+    auto& node = Engine().Instantiate(*list);
+    auto& content = *node.Children()[0];
+    const auto scroll = node.GetComponent<ScrollRect>();
+    EXPECT_EQ(scroll->Content(), RectTransform::Of(content));
+    EXPECT_EQ(scroll->Movement(), ScrollRect::MovementType::Clamped);
+    EXPECT_EQ(scroll->DecelerationRate(), 0.5f);
+    const auto group = content.GetComponent<VerticalLayoutGroup>();
+    EXPECT_EQ(group->Padding(), (RectOffset{0, 0, 4, 6}));
+    EXPECT_EQ(group->ChildAlignment(), Alignment::UpperCenter);
+    EXPECT_FALSE(group->ChildForceExpandHeight());
+    const auto label = content.Children()[0]->GetComponent<Label>();
+    EXPECT_EQ(label->Text(), "First");
+    EXPECT_EQ(label->Overflow(), TextOverflow::Ellipsis);
+    EXPECT_EQ(content.Children()[0]->GetComponent<LayoutElement>()->PreferredHeight(), 30.0f);
+    EXPECT_EQ(content.Children()[1]->GetComponent<GridLayoutGroup>()->StartCorner(), GridLayoutGroup::Corner::LowerRight);
+    const auto field = content.Children()[2]->GetComponent<InputField>();
+    EXPECT_EQ(field->CharacterLimit(), 4);
+    ASSERT_TRUE(field->TextComponent());
+    EXPECT_EQ(field->TextComponent()->Text(), "**") << "a pin shows masked";
+    const auto slider = content.Children()[3]->GetComponent<Slider>();
+    EXPECT_EQ(slider->Value(), 3.0f);
+    EXPECT_EQ(slider->Direction(), SliderDirection::TopToBottom);
+
+    // The fitter sizes the content once the frame ends: padding 10, rows 30 + 40 + 0 + 0,
+    // spacing 3 x 2.
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(RectTransform::Of(content)->GetRect().height, 86);
+    // The bar read from the file follows the view: all of the content is in it.
+    EXPECT_FLOAT_EQ(node.Children()[1]->GetComponent<Scrollbar>()->Size(), 1);
 }
 
 }  // namespace
