@@ -194,23 +194,27 @@ Vector2 FontMetric::Measure(std::string_view text, float fontSize, float width) 
 void Label::SetText(std::string text) {
     if (text != text_) {
         text_ = std::move(text);
+        Changed();
         SetAllDirty();
     }
 }
 
 void Label::SetFontSize(float size) {
     fontSize_ = size;
+    Changed();
     SetAllDirty();
 }
 
 void Label::SetAutoSize(bool value) {
     autoSize_ = value;
+    Changed();
     SetAllDirty();
 }
 
 void Label::SetFontSizeRange(float min, float max) {
     fontSizeMin_ = min;
     fontSizeMax_ = max < min ? min : max;
+    Changed();
     SetAllDirty();
 }
 
@@ -221,6 +225,7 @@ void Label::SetAlignment(Platform::Alignment alignment) {
 
 void Label::SetWrapping(bool value) {
     wrapping_ = value;
+    Changed();
     SetAllDirty();
 }
 
@@ -231,6 +236,7 @@ void Label::SetOverflow(TextOverflow overflow) {
 
 void Label::SetRichText(bool value) {
     richText_ = value;
+    Changed();
     SetAllDirty();
 }
 
@@ -323,16 +329,21 @@ Vector2 Label::PreferredSizeFor(std::string_view text, float width) const {
 
 float Label::PreferredSize(Axis axis) const {
     const float size = EffectiveFontSize();
-    const std::u32string plain = Plain();
-    const auto lines = FontMetric::Lines(plain, size, axis == Axis::Horizontal || !wrapping_ ? -1.0f : LocalRect().width);
-    if (axis == Axis::Vertical) {
-        return static_cast<float>(lines.size()) * size * FontMetric::LineHeight;
+    const float width = axis == Axis::Horizontal || !wrapping_ ? -1.0f : LocalRect().width;
+    Measured& memo = measured_[axis == Axis::Horizontal ? 0 : 1];
+    if (memo.Valid && memo.FontSize == size && memo.Width == width) {
+        return memo.Size;
     }
-    float widest = 0.0f;
-    for (const auto& line : lines) {
-        widest = std::max(widest, FontMetric::Width(line, size));
+    const auto lines = FontMetric::Lines(Plain(), size, width);
+    float result = static_cast<float>(lines.size()) * size * FontMetric::LineHeight;
+    if (axis == Axis::Horizontal) {
+        result = 0.0f;
+        for (const auto& line : lines) {
+            result = std::max(result, FontMetric::Width(line, size));
+        }
     }
-    return widest;
+    memo = {true, size, width, result};
+    return result;
 }
 
 void Label::OnPopulateMesh(VertexBuffer& buffer) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,17 @@ protected:
 private:
     std::u32string Plain() const;
     std::vector<std::u32string> Fit(float fontSize) const;
+    // Drops the remembered preferred sizes.
+    void Changed() { measured_ = {}; }
+
+    // The last preferred size per axis and what it was measured for, since layout asks often.
+    struct Measured {
+        bool Valid = false;
+        float FontSize = 0.0f;
+        float Width = 0.0f;
+        float Size = 0.0f;
+    };
+    mutable std::array<Measured, 2> measured_{};
 
     std::string text_;
     float fontSize_ = 14.0f;

@@ -99,10 +99,12 @@ void RunPass(SceneNode& root) {
             ForEachElement(**it, [&](ILayoutElement& element) { element.CalculateLayoutInput(axis); });
         }
         for (SceneNode* node : nodes) {
-            const auto components = node->Components();
+            // Controllers set rects only, so the component list stays as it is meanwhile.
+            const auto& components = node->Components();
             for (int drivers = 0; drivers < 2; ++drivers) {
-                for (const auto& component : components) {
-                    auto* controller = dynamic_cast<ILayoutController*>(component.get());
+                for (size_t i = 0; i < components.size(); ++i) {
+                    Component* component = components[i].get();
+                    auto* controller = dynamic_cast<ILayoutController*>(component);
                     if (controller != nullptr && component->IsActiveAndEnabled() &&
                         controller->DrivesChildren() == (drivers == 1)) {
                         controller->SetLayout(axis);
