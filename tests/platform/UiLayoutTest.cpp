@@ -89,6 +89,9 @@ TEST_F(UiLayoutTest, LabelsFitTheirRectsByTheirOverflowAndAutoSize) {
     EXPECT_EQ(label->EffectiveFontSize(), 25.0f) << "1.2 sizes high in 30";
     EXPECT_EQ(label->PreferredSize(Axis::Horizontal), 25.0f);
     EXPECT_FLOAT_EQ(label->PreferredSize(Axis::Vertical), 30.0f);
+    label->SetAutoSize(false);
+    label->SetFontSize(20);
+    EXPECT_EQ(label->PreferredSizeFor("Hello world", 60), (Vector2{50, 48})) << "any text at the label's size";
 }
 
 TEST_F(UiLayoutTest, AVerticalGroupPlacesItsChildrenByPaddingSpacingAndSizeControl) {

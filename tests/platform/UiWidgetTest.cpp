@@ -67,6 +67,15 @@ TEST_F(ScrollRectTest, DraggingMovesTheContentByThePointerDeltaOverTheScaleFacto
     Pointer(Kind::PointerMove, Centre + Vector2(40, 20 + 140));
     EXPECT_FLOAT_EQ(Y(), 70);
     EXPECT_FLOAT_EQ(content_->AnchoredPosition().x, 0) << "the horizontal axis is off";
+    Pointer(Kind::PointerUp, Centre + Vector2(40, 20 + 140));
+    scroll_->StopMovement();
+
+    // The wheel down shows what is below, by the sensitivity.
+    scroll_->SetScrollSensitivity(2);
+    const float before = Y();
+    In().Inject({Kind::Scroll, {}, 0, {0, -15}, {}});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Y(), before + 30);
 }
 
 TEST_F(ScrollRectTest, PastAnEdgeAnElasticContentSpringsBackAndAClampedOneStops) {
