@@ -260,6 +260,15 @@ TEST_F(UiLayoutTest, ARebuildRunsOnceAtTheEndOfTheFrameBeforeTheRenderHooks) {
     element->SetPreferredSize(Axis::Vertical, 35);
     LayoutRebuilder::RebuildNow(*RectTransform::Of(list));
     EXPECT_NEAR(TopAndHeight(row).second, 35, 1e-3f) << "at once on request";
+
+    // A row that comes or goes moves the others at the end of that frame.
+    auto& second = MakeRect(list, "Second", {}, {10, 10});
+    Add<LayoutElement>(second)->SetPreferredSize(Axis::Vertical, 10);
+    RunFrames(1);
+    EXPECT_NEAR(TopAndHeight(list).first - TopAndHeight(second).first, 35, 1e-3f);
+    Engine().SetActive(row, false);
+    RunFrames(1);
+    EXPECT_NEAR(TopAndHeight(list).first - TopAndHeight(second).first, 0, 1e-3f);
 }
 
 // Paints every vertex one colour and counts its runs.

@@ -18,7 +18,7 @@ enum class TextOverflow { Overflow, Truncate, Ellipsis };
 // Our fixed font metric, the same on every machine (no font is ever measured):
 // - glyphs are the code points of the UTF-8 text once rich-text tags are removed; a tag is
 //   <b>, <i>, <u>, <s>, <sup>, <sub>, <color=...>, <size=...> or their closing forms; an
-//   unknown or unclosed tag is text;
+//   unknown tag, or a "<" without its ">", is text (a tag left open needs no closing one);
 // - a glyph advances half the font size, a wide East Asian one (Hangul, CJK, kana, full-width
 //   forms) the whole font size; a line is 1.2 font sizes high; the ellipsis "…" is one glyph;
 // - "\n" starts a line; wrapping breaks at spaces (the breaking space is dropped), and a word

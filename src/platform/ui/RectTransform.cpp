@@ -6,6 +6,7 @@
 #include "platform/SceneNode.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
 
 namespace Platform {
 
@@ -40,6 +41,9 @@ void ApplyChain(const RectTransform& rect) {
 }  // namespace
 
 std::shared_ptr<RectTransform> RectTransform::Of(const SceneNode& node) { return node.GetComponent<RectTransform>(); }
+
+void RectTransform::OnEnable() { LayoutRebuilder::MarkForRebuild(*this); }
+void RectTransform::OnDisable() { LayoutRebuilder::MarkForRebuild(*this); }
 
 Vector2 RectTransform::OffsetMin() const { return anchoredPosition_ - Mul(sizeDelta_, pivot_); }
 Vector2 RectTransform::OffsetMax() const { return anchoredPosition_ + Mul(sizeDelta_, Vector2::One() - pivot_); }

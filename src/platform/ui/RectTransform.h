@@ -68,6 +68,11 @@ public:
 
     static const SerializedMembers<RectTransform>& Serialized();
 
+protected:
+    // A rect that comes or goes changes the layout of the group above it.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     // The parent's rect in the parent's space; for a root canvas, the screen over its scale.
     Rect ParentRect() const;
