@@ -61,8 +61,15 @@ void Graphic::SetAllDirty() {
     SetLayoutDirty();
 }
 
-void Graphic::OnEnable() { SetAllDirty(); }
-void Graphic::OnDisable() { SetLayoutDirty(); }
+void Graphic::OnEnable() {
+    LayoutRebuilder::AddGraphic(std::static_pointer_cast<Graphic>(shared_from_this()));
+    SetAllDirty();
+}
+
+void Graphic::OnDisable() {
+    LayoutRebuilder::RemoveGraphic(*this);
+    SetLayoutDirty();
+}
 
 Rect Graphic::LocalRect() const {
     auto rect = Node() ? RectTransform::Of(*Node()) : nullptr;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/Format.h"
-#include "platform/Engine.h"
 #include "platform/ProcessSlot.h"
 #include "platform/SceneNode.h"
 #include "platform/ui/Graphic.h"
@@ -25,6 +24,7 @@ struct RebuildState {
         std::function<void()> Call;
     };
     std::vector<Hook> Hooks;
+    std::vector<std::weak_ptr<Graphic>> Graphics;
     int64_t Passes = 0;
 };
 
@@ -195,12 +195,14 @@ void LayoutRebuilder::RunEndOfFrame() {
             done.push_back(root);
         }
     }
-    auto engine = Engine::Current();
-    for (const auto& graphic : FindComponentsOfType<Graphic>(*engine)) {
-        if (graphic->IsActiveAndEnabled()) {
+    // A modifier may enable graphics: walk by index over a list that may grow.
+    auto& graphics = state->Graphics;
+    for (size_t i = 0; i < graphics.size(); ++i) {
+        if (auto graphic = graphics[i].lock(); graphic && graphic->IsActiveAndEnabled()) {
             graphic->RebuildMesh();
         }
     }
+    std::erase_if(graphics, [](const std::weak_ptr<Graphic>& g) { return g.expired(); });
     std::erase_if(state->Hooks, [](const RebuildState::Hook& h) { return !*h.Registered; });
     const auto hooks = state->Hooks;
     for (const auto& hook : hooks) {
@@ -211,6 +213,15 @@ void LayoutRebuilder::RunEndOfFrame() {
 }
 
 int64_t LayoutRebuilder::Passes() { return State()->Passes; }
+
+void LayoutRebuilder::AddGraphic(const std::shared_ptr<Graphic>& graphic) { State()->Graphics.push_back(graphic); }
+
+void LayoutRebuilder::RemoveGraphic(const Graphic& graphic) {
+    std::erase_if(State()->Graphics, [&](const std::weak_ptr<Graphic>& g) {
+        auto held = g.lock();
+        return !held || held.get() == &graphic;
+    });
+}
 
 HookHandle LayoutRebuilder::AddBeforeRenderHook(std::function<void()> hook) {
     auto registered = std::make_shared<bool>(true);

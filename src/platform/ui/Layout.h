@@ -16,6 +16,7 @@
 
 namespace Platform {
 
+class Graphic;
 class SceneNode;
 
 // Where a group places its children, or a label its text, in the space left over.
@@ -69,6 +70,9 @@ public:
     static int64_t Passes();
     // Runs at the end of every frame after layout and meshes, in the order added.
     static HookHandle AddBeforeRenderHook(std::function<void()> hook);
+    // The graphics whose meshes the end of the frame looks at: those enabled.
+    static void AddGraphic(const std::shared_ptr<Graphic>& graphic);
+    static void RemoveGraphic(const Graphic& graphic);
 };
 
 // The sizes a node asks for, set by hand; -1 leaves one to the other elements.
