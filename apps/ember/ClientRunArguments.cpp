@@ -72,7 +72,8 @@ void PrintClientRunUsage(std::ostream& out) {
            "  engine console as it comes, then \"client: N frames\". --settings reads FILE, a JSON\n"
            "  object whose \"platform\" member sets the platform stand-ins (randomSeed, utcStart,\n"
            "  platformName); --trace also prints the frame-stamped trace, \"[<frame>] <category>:\n"
-           "  <text>\". --input injects pointer, touch, scroll and back-key events from FILE, one JSON\n"
+           "  <text>\". --input injects pointer, touch, scroll and back-key events, typed text (\"text\")\n"
+           "  and the submit key (\"submit\") from FILE, one JSON\n"
            "  object per line ({\"frame\": N, \"event\": \"pointerDown\", \"x\": X, \"y\": Y}); --dump-ui\n"
            "  writes the visible UI tree to FILE at the end. Two runs with the same arguments print the same bytes. Bad arguments or a bad\n"
            "  settings file exit with 2.\n";

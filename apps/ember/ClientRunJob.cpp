@@ -12,6 +12,7 @@
 #include "client/core/EngineTaskPump.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiDump.h"
 
@@ -116,6 +117,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             out << line.ToString() << "\n";
         });
     }
+    // Every window and popup of the client sits under this root.
+    Platform::CreateRootCanvas("Canvas");
     if (setUp) {
         setUp(*engine);
     }

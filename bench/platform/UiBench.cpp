@@ -47,7 +47,7 @@ void PointerEventOverAThousandGraphics(benchmark::State& state) {
     bool down = true;
     for (auto _ : state) {
         input->Inject({down ? Platform::InputEvent::Kind::PointerDown : Platform::InputEvent::Kind::PointerUp,
-                       {240.0f, 360.0f}, 0, {}});
+                       {240.0f, 360.0f}, 0, {}, {}});
         input->Sample(0);
         events->Process(*input);
         down = !down;

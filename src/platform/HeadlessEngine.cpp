@@ -13,6 +13,7 @@
 #include "platform/resources/TemplateReader.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Layout.h"
 
 namespace Platform {
 
@@ -669,6 +670,8 @@ void HeadlessEngine::RunFrame(double dt) {
     RunUpdates(lateUpdating_, true);
     tweening_->Step(static_cast<float>(clock_.DeltaTime()), static_cast<float>(clock_.UnscaledDeltaTime()));
     RunHooks(FrameStep::Tweens);
+    // Layout, meshes and the canvases' own hooks settle before anything else reads the UI.
+    Guarded([] { LayoutRebuilder::RunEndOfFrame(); });
     RunHooks(FrameStep::BeforeRender);
     RunHooks(FrameStep::Network);
     network_->RunStep();

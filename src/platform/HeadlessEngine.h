@@ -27,7 +27,9 @@ struct PendingMembers;
 //  3. Start of every component due to start, then Update of every updating one;
 //  4. the Tasks hooks; 5. animators, clip players and timelines (Animating), then the
 //     Animation hooks; 6. LateUpdate;
-//  7. tweens and delayed calls (Tweening), then the Tweens hooks; 8. the BeforeRender hooks, then the Network hooks, then the web
+//  7. tweens and delayed calls (Tweening), then the Tweens hooks; 8. the UI's end of frame
+//     (LayoutRebuilder::RunEndOfFrame: layout, meshes, the canvases' before-render hooks), then
+//     the BeforeRender hooks, then the Network hooks, then the web
 //     network's step (WebNetwork::RunStep);
 //  9. EndFrame: the deferred destructions.
 // Each step walks in creation order over what it had when it began: what is added during a

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
 
 #include "UiFixture.h"
 #include "base/Exceptions.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiDump.h"
 #include "support/Golden.h"
 
@@ -221,10 +224,10 @@ TEST_F(EventSystemTest, TouchPhasesRunOverFramesAndTheMouseAloneHasNoTouches) {
         Vector2 Delta;
     };
     const Step steps[] = {
-        {InputEvent{Kind::TouchDown, {100, 100}, 7, {}}, TouchPhase::Began, {0, 0}},
+        {InputEvent{Kind::TouchDown, {100, 100}, 7, {}, {}}, TouchPhase::Began, {0, 0}},
         {std::nullopt, TouchPhase::Stationary, {0, 0}},
-        {InputEvent{Kind::TouchMove, {130, 90}, 7, {}}, TouchPhase::Moved, {30, -10}},
-        {InputEvent{Kind::TouchUp, {130, 90}, 7, {}}, TouchPhase::Ended, {0, 0}},
+        {InputEvent{Kind::TouchMove, {130, 90}, 7, {}, {}}, TouchPhase::Moved, {30, -10}},
+        {InputEvent{Kind::TouchUp, {130, 90}, 7, {}, {}}, TouchPhase::Ended, {0, 0}},
         {std::nullopt, std::nullopt, {0, 0}},
     };
     int frame = 0;
@@ -247,7 +250,7 @@ TEST_F(EventSystemTest, TouchPhasesRunOverFramesAndTheMouseAloneHasNoTouches) {
 }
 
 TEST_F(EventSystemTest, TheBackKeyIsDownInItsFrameOnlyAndThePointerIsOverUIOnlyOverATarget) {
-    In().Inject({Kind::BackKey, {}, 0, {}});
+    In().Inject({Kind::BackKey, {}, 0, {}, {}});
     RunFrames(1);
     EXPECT_TRUE(In().BackKeyDown());
     RunFrames(1);
@@ -315,6 +318,10 @@ TEST_F(EventSystemTest, TheDumpOfASmallWindowMatchesItsGoldenAndQueriesFindItsNo
     sprite->Name = "panel_frame";
     frameImage->SetSprite(sprite);
     frameImage->SetType(Image::Type::Sliced);
+    auto title = Add<Label>(MakeRect(frame, "Title", {0, 540}, {700, 60}));
+    title->SetText("<b>Sound</b> settings");
+    title->SetFontSize(40);
+    title->SetAlignment(Alignment::MiddleCenter);
     auto& body = MakeRect(frame, "Body", {0, -50}, {700, 900});
     Add<CanvasGroup>(body)->SetAlpha(0.5f);
     auto icon = MakeImage(body, "Icon", {0, 200}, {128, 128});
@@ -323,7 +330,11 @@ TEST_F(EventSystemTest, TheDumpOfASmallWindowMatchesItsGoldenAndQueriesFindItsNo
     icon->SetFillMethod(Image::FillMethod::Horizontal);
     icon->SetFillAmount(0.75f);
     int clicks = 0;
-    MakeButton(body, "Ok", {-150, -300}, {200, 80}, clicks)->SetInteractable(false);
+    auto ok = MakeButton(body, "Ok", {-150, -300}, {200, 80}, clicks);
+    ok->SetInteractable(false);
+    auto okText = Add<Label>(MakeRect(*ok->Node(), "Text", {}, {180, 60}));
+    okText->SetText("Ok");
+    okText->SetOverflow(TextOverflow::Ellipsis);
     auto& toggleNode = MakeRect(body, "Sound", {150, -300}, {80, 80});
     Add<Image>(toggleNode)->SetRaycastTarget(false);
     Add<Toggle>(toggleNode)->SetIsOn(true);
@@ -337,7 +348,109 @@ TEST_F(EventSystemTest, TheDumpOfASmallWindowMatchesItsGoldenAndQueriesFindItsNo
     EXPECT_EQ(UiDump::FindByPath("Window/Frame/Body/Ok"), UiDump::FindByName("Ok").front());
     EXPECT_EQ(UiDump::FindByPath("Window/Frame/Body/Hidden"), nullptr) << "hidden nodes are not found";
     EXPECT_TRUE(UiDump::FindByName("Hidden").empty());
-    EXPECT_TRUE(UiDump::FindByText("Ok").empty()) << "no label carries text yet";
+    EXPECT_EQ(UiDump::FindByText("Ok"), (std::vector<SceneNode*>{okText->Node()}));
+    EXPECT_EQ(UiDump::FindByText("<b>Sound</b> settings"), (std::vector<SceneNode*>{title->Node()}));
+    EXPECT_TRUE(UiDump::FindByText("Sound settings").empty()) << "the text as set, tags and all";
+}
+
+TEST_F(EventSystemTest, ANestedCanvasThatOverridesSortingDrawsAsItsOwnLayer) {
+    auto& back = MakeCanvas("Back");
+    auto& inner = MakeRect(back, "Inner", {0, 0}, {400, 400});
+    auto innerCanvas = Add<Canvas>(inner);
+    Add<Image>(MakeRect(inner, "Badge", {0, 0}, {200, 200}));
+    MakeImage(back, "Cover", {0, 0}, {600, 600});
+    MakeCanvas("Front").GetComponent<Canvas>()->SetSortingOrder(1);
+    const auto paths = [] {
+        std::vector<std::string> out;
+        for (auto* node : UiDump::VisibleNodes()) {
+            out.push_back(UiDump::PathOf(*node));
+        }
+        return out;
+    };
+    const auto top = [&] { return Events().RaycastAll(Centre).front()->Node()->Name(); };
+    EXPECT_EQ(paths(), (std::vector<std::string>{"Back", "Back/Inner", "Back/Inner/Badge", "Back/Cover", "Front"}));
+    EXPECT_EQ(top(), "Cover") << "without the override a nested canvas keeps hierarchy order";
+
+    innerCanvas->SetOverrideSorting(true);
+    innerCanvas->SetSortingOrder(5);
+    EXPECT_EQ(paths(), (std::vector<std::string>{"Back", "Back/Cover", "Front", "Back/Inner", "Back/Inner/Badge"}));
+    EXPECT_EQ(top(), "Badge");
+    innerCanvas->SetSortingOrder(-1);
+    EXPECT_EQ(paths().front(), "Back/Inner") << "below the root it sits in";
+}
+
+// Notes the scrolls it takes.
+class ScrollProbe : public Component, public IScrollHandler {
+public:
+    void OnScroll(PointerEventData& data) override { scrolls.push_back(data.ScrollDelta); }
+    std::vector<Vector2> scrolls;
+};
+
+TEST_F(EventSystemTest, AScrollReachesTheUiUnderTheMouseOrTheFirstFinger) {
+    auto& canvas = MakeCanvas();
+    auto list = MakeImage(canvas, "List", {0, 0}, {400, 400});
+    auto probe = Add<ScrollProbe>(*list->Node());
+    In().Inject({Kind::PointerMove, Centre, 0, {}, {}});
+    In().Inject({Kind::Scroll, {}, 0, {0, -2}, {}});
+    RunFrames(1);
+    In().Inject({Kind::TouchDown, Centre, 3, {}, {}});
+    In().Inject({Kind::TouchDown, {10, 10}, 4, {}, {}});
+    In().Inject({Kind::Scroll, {}, 0, {0, 5}, {}});
+    RunFrames(1);
+    EXPECT_EQ(probe->scrolls, (std::vector<Vector2>{{0, -2}, {0, 5}}));
+}
+
+TEST_F(EventSystemTest, UiComponentsAreReadFromTemplates) {
+    const auto folder = TempDir() / "resources";
+    std::filesystem::create_directories(folder / "UI");
+    std::ofstream(folder / "UI" / "Panel.json") << R"({"type": "Platform.NodeTemplate", "root": {"name": "Panel",
+        "components": [
+        {"type": "Platform.RectTransform", "members": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -40]}},
+        {"type": "Platform.Canvas", "members": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 3}},
+        {"type": "Platform.CanvasScaler", "members": {"referenceResolution": [540, 960], "matchWidthOrHeight": 1}},
+        {"type": "Platform.CanvasGroup", "members": {"alpha": 0.5, "blocksRaycasts": false}},
+        {"type": "Platform.RectMask2D"},
+        {"type": "Platform.ToggleGroup", "members": {"allowSwitchOff": true}}],
+        "children": [
+        {"name": "Art", "components": [{"type": "Platform.RectTransform"},
+            {"type": "Platform.Image", "members": {"color": [1, 0, 0, 1], "raycastTarget": false, "type": "Filled",
+                "fillMethod": "Vertical", "fillAmount": 0.25}},
+            {"type": "Platform.Button", "members": {"interactable": false}}]},
+        {"name": "A", "components": [{"type": "Platform.RectTransform"}, {"type": "Platform.RawImage"},
+            {"type": "Platform.Toggle", "members": {"isOn": true, "group": ""}}]},
+        {"name": "B", "components": [{"type": "Platform.RectTransform"},
+            {"type": "Platform.Toggle", "members": {"group": ""}}]}]}})";
+    PlatformSettings settings;
+    settings.ResourcesFolder = folder.string();
+    InstallEngine(settings);
+
+    const auto panel = std::dynamic_pointer_cast<const NodeTemplate>(Engine().LoadResource("UI/Panel"));
+    ASSERT_TRUE(panel);
+    auto& node = Engine().Instantiate(*panel);
+    const auto rect = node.GetComponent<RectTransform>();
+    EXPECT_EQ(rect->AnchorMax(), (Vector2{1, 1}));
+    EXPECT_EQ(rect->SizeDelta(), (Vector2{-20, -40}));
+    EXPECT_EQ(node.GetComponent<Canvas>()->SortingOrder(), 3);
+    EXPECT_EQ(node.GetComponent<CanvasScaler>()->ScaleFactor(), 2.0f);
+    EXPECT_FALSE(node.GetComponent<CanvasGroup>()->BlocksRaycasts());
+    EXPECT_TRUE(node.GetComponent<RectMask2D>());
+    const auto& art = *node.Children()[0];
+    const auto image = art.GetComponent<Image>();
+    EXPECT_EQ(image->GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(image->RaycastTarget());
+    EXPECT_EQ(image->GetType(), Image::Type::Filled);
+    EXPECT_EQ(image->GetFillMethod(), Image::FillMethod::Vertical);
+    EXPECT_EQ(image->FillAmount(), 0.25f);
+    EXPECT_FALSE(art.GetComponent<Button>()->Interactable());
+
+    // The toggles joined the copy's group: turning one on turns the other off.
+    const auto group = node.GetComponent<ToggleGroup>();
+    ASSERT_EQ(group->Toggles().size(), 2u);
+    const auto a = node.Children()[1]->GetComponent<Toggle>();
+    const auto b = node.Children()[2]->GetComponent<Toggle>();
+    EXPECT_TRUE(a->IsOn());
+    b->SetIsOn(true);
+    EXPECT_FALSE(a->IsOn());
 }
 
 TEST(InputScriptTest, ParsesEventsAndNamesTheLineThatDoesNot) {
@@ -345,16 +458,20 @@ TEST(InputScriptTest, ParsesEventsAndNamesTheLineThatDoesNot) {
 
 {"frame": 3, "event": "touchMove", "finger": 4, "x": 1, "y": 2}
 {"frame": 3, "event": "scroll", "dx": 0, "dy": -3}
+{"frame": 4, "event": "text", "text": "h\u00e9"}
 )");
     const auto events = Input::ParseScript(good);
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0], (ScheduledInput{2, {Kind::PointerDown, {10, 20.5f}, 0, {}}}));
-    EXPECT_EQ(events[1], (ScheduledInput{3, {Kind::TouchMove, {1, 2}, 4, {}}}));
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0], (ScheduledInput{2, {Kind::PointerDown, {10, 20.5f}, 0, {}, {}}}));
+    EXPECT_EQ(events[1], (ScheduledInput{3, {Kind::TouchMove, {1, 2}, 4, {}, {}}}));
     EXPECT_EQ(events[2].Event.ScrollDelta, Vector2(0, -3));
+    EXPECT_EQ(events[3].Event.EventKind, Kind::Text);
+    EXPECT_EQ(events[3].Event.Text, "h\u00e9");
 
     for (const char* bad : {"{\"frame\": 1, \"event\": \"tap\"}", "{\"frame\": 0, \"event\": \"back\"}",
                             "not json", "{\"frame\": 1, \"event\": \"back\", \"key\": 1}",
-                            "{\"frame\": 1, \"event\": \"pointerMove\", \"x\": \"left\"}"}) {
+                            "{\"frame\": 1, \"event\": \"pointerMove\", \"x\": \"left\"}",
+                            "{\"frame\": 1, \"event\": \"text\", \"text\": 7}"}) {
         std::istringstream in(std::string("{\"frame\": 1, \"event\": \"back\"}\n\n") + bad + "\n");
         try {
             Input::ParseScript(in);
@@ -367,7 +484,7 @@ TEST(InputScriptTest, ParsesEventsAndNamesTheLineThatDoesNot) {
 
 TEST(InputScriptTest, ScheduledEventsBecomeCurrentInTheirFrame) {
     Input input;
-    input.Schedule({{3, {Kind::PointerDown, {1, 1}, 0, {}}}, {2, {Kind::BackKey, {}, 0, {}}}});
+    input.Schedule({{3, {Kind::PointerDown, {1, 1}, 0, {}, {}}}, {2, {Kind::BackKey, {}, 0, {}, {}}}});
     std::vector<std::pair<bool, bool>> seen;
     for (int frame = 1; frame <= 4; ++frame) {
         input.Sample(frame);

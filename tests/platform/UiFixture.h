@@ -66,7 +66,7 @@ public:
     }
 
     void Pointer(Platform::InputEvent::Kind kind, Platform::Vector2 position) {
-        In().Inject({kind, position, 0, {}});
+        In().Inject({kind, position, 0, {}, {}});
         RunFrames(1);
     }
     // Down and up a frame apart at the screen point.

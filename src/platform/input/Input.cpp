@@ -20,7 +20,8 @@ void Input::Schedule(std::vector<ScheduledInput> events) {
 }
 
 void Input::Sample(int32_t frame) {
-    pointerDown_ = pointerUp_ = backKey_ = false;
+    pointerDown_ = pointerUp_ = backKey_ = submit_ = false;
+    typed_.clear();
     scroll_ = Vector2::Zero();
     // Fingers lifted last frame are gone; the rest stay still unless an event moves them.
     std::erase_if(touches_, [](const Touch& t) { return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled; });
@@ -97,6 +98,12 @@ void Input::Apply(const InputEvent& event) {
     case K::BackKey:
         backKey_ = true;
         break;
+    case K::Text:
+        typed_ += event.Text;
+        break;
+    case K::Submit:
+        submit_ = true;
+        break;
     }
 }
 
@@ -116,7 +123,8 @@ InputEvent::Kind KindFromName(const std::string& name) {
     static const std::pair<const char*, K> names[] = {
         {"pointerDown", K::PointerDown}, {"pointerMove", K::PointerMove}, {"pointerUp", K::PointerUp},
         {"touchDown", K::TouchDown},     {"touchMove", K::TouchMove},     {"touchUp", K::TouchUp},
-        {"scroll", K::Scroll},           {"back", K::BackKey}};
+        {"scroll", K::Scroll},           {"back", K::BackKey},            {"text", K::Text},
+        {"submit", K::Submit}};
     for (const auto& [text, kind] : names) {
         if (name == text) {
             return kind;
@@ -155,7 +163,7 @@ std::vector<ScheduledInput> Input::ParseScript(std::istream& in) {
             }
             const auto& object = json.as_object();
             for (const auto& member : object) {
-                static const char* known[] = {"frame", "event", "x", "y", "finger", "dx", "dy"};
+                static const char* known[] = {"frame", "event", "x", "y", "finger", "dx", "dy", "text"};
                 if (std::find_if(std::begin(known), std::end(known),
                                  [&](const char* k) { return member.key() == k; }) == std::end(known)) {
                     throw Ember::FormatException(Ember::Format("unknown member \"{0}\"", std::string(member.key())));
@@ -175,6 +183,12 @@ std::vector<ScheduledInput> Input::ParseScript(std::istream& in) {
             scheduled.Event.Position = {NumberMember(object, "x"), NumberMember(object, "y")};
             scheduled.Event.FingerId = static_cast<int32_t>(NumberMember(object, "finger"));
             scheduled.Event.ScrollDelta = {NumberMember(object, "dx"), NumberMember(object, "dy")};
+            if (const auto* text = object.if_contains("text")) {
+                if (!text->is_string()) {
+                    throw Ember::FormatException("\"text\" must be a string");
+                }
+                scheduled.Event.Text = std::string(text->as_string());
+            }
             events.push_back(scheduled);
         } catch (const Ember::FormatException& e) {
             throw Ember::FormatException(Ember::Format("input line {0}: {1}", number, e.what()));

@@ -21,13 +21,15 @@ struct Touch {
 };
 
 // One injected event. Pointer events move the primary pointer (the mouse); touch events move
-// the finger of that id, and the first finger also drives the primary pointer.
+// the finger of that id, and the first finger also drives the primary pointer. Typed text
+// ("\b" deletes the glyph before the caret) and the submit key go to the selected UI element.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp, Scroll, BackKey };
+    enum class Kind { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp, Scroll, BackKey, Text, Submit };
     Kind EventKind = Kind::PointerMove;
     Vector2 Position;
     int32_t FingerId = 0;
     Vector2 ScrollDelta;
+    std::string Text;
     bool operator==(const InputEvent&) const = default;
 };
 
@@ -59,11 +61,14 @@ public:
     Touch GetTouch(int32_t index) const;
     Vector2 ScrollDelta() const { return scroll_; }
     bool BackKeyDown() const { return backKey_; }
+    // The text typed this frame, in order.
+    const std::string& TypedText() const { return typed_; }
+    bool SubmitDown() const { return submit_; }
     // From the platform settings.
     static float Dpi();
 
     // Parses one JSON object per line: {"frame": N, "event": "pointerDown", "x": .., "y": ..}
-    // ("finger" for touches, "dx"/"dy" for scroll). Blank lines are skipped. A line that does
+    // ("finger" for touches, "dx"/"dy" for scroll, "text" for typed text). Blank lines are skipped. A line that does
     // not parse fails with a FormatException naming its line number.
     static std::vector<ScheduledInput> ParseScript(std::istream& in);
 
@@ -82,6 +87,8 @@ private:
     std::vector<Touch> touches_;
     Vector2 scroll_;
     bool backKey_ = false;
+    std::string typed_;
+    bool submit_ = false;
 };
 
 }  // namespace Platform

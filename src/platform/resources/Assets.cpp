@@ -69,6 +69,17 @@ void Texture2D::AfterRead() const {
     }
 }
 
+// Four numbers: left, bottom, right, top, none below 0.
+static void ReadBorder(Vector4& border, const boost::json::value& json) {
+    const auto* list = json.if_array();
+    if (list == nullptr || list->size() != 4 ||
+        !std::all_of(list->begin(), list->end(), [](const auto& v) { return v.is_number() && v.template to_number<double>() >= 0.0; })) {
+        throw Ember::FormatException("a border is four numbers not below 0: left, bottom, right, top");
+    }
+    const auto at = [&](size_t i) { return static_cast<float>((*list)[i].to_number<double>()); };
+    border = {at(0), at(1), at(2), at(3)};
+}
+
 const SerializedMembers<Sprite>& Sprite::Serialized() {
     using M = SerializedMembers<Sprite>;
     static const M members{
@@ -76,6 +87,7 @@ const SerializedMembers<Sprite>& Sprite::Serialized() {
         M::Member<&Sprite::TextureRect>("rect"),
         M::Member<&Sprite::Pivot>("pivot"),
         M::Member<&Sprite::PixelsPerUnit>("pixelsPerUnit"),
+        M::Custom<&Sprite::Border, &ReadBorder>("border"),
     };
     return members;
 }
@@ -149,6 +161,7 @@ void RegisterPlatformAssetTypes() {
     ResourceTypes::Register<Clip>();
     RegisterAnimationAssetTypes();
     RegisterPlatformSceneComponentTypes();
+    RegisterPlatformUiComponentTypes();
 }
 
 }  // namespace Platform

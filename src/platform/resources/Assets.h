@@ -14,6 +14,7 @@
 #include "platform/Resource.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector4.h"
 #include "platform/resources/SerializedMembers.h"
 
 namespace Platform {
@@ -60,6 +61,8 @@ public:
     Rect TextureRect;
     Vector2 Pivot{0.5f, 0.5f};
     float PixelsPerUnit = 100.0f;
+    // The edges a sliced image keeps unscaled, in pixels: left, bottom, right, top.
+    Vector4 Border;
 
     static const SerializedMembers<Sprite>& Serialized();
 };
@@ -117,6 +120,8 @@ public:
 void RegisterPlatformAssetTypes();
 // Lights, cameras, colliders, particles, trails and audio sources (render/SceneComponentTypes.cpp).
 void RegisterPlatformSceneComponentTypes();
+// Rect transforms, canvases and the UI components (ui/UiComponentTypes.cpp).
+void RegisterPlatformUiComponentTypes();
 
 }  // namespace Platform
 

@@ -7,6 +7,7 @@
 
 #include "platform/SceneNode.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform {
@@ -60,6 +61,46 @@ std::vector<std::shared_ptr<Canvas>> Canvas::RootCanvasesInDrawOrder() {
         return a->GetInstanceID() < b->GetInstanceID();
     });
     return roots;
+}
+
+HookHandle Canvas::AddBeforeRenderHook(std::function<void()> hook) {
+    return LayoutRebuilder::AddBeforeRenderHook(std::move(hook));
+}
+
+bool Canvas::IsDrawLayer() const { return IsRootCanvas() || overrideSorting_; }
+
+std::shared_ptr<const Canvas> Canvas::RootCanvas() const {
+    std::shared_ptr<const Canvas> root = std::static_pointer_cast<const Canvas>(shared_from_this());
+    while (!root->IsRootCanvas()) {
+        root = Of(*root->Node()->Parent());
+    }
+    return root;
+}
+
+std::vector<std::shared_ptr<Canvas>> Canvas::LayersInDrawOrder() {
+    auto engine = Engine::Current();
+    std::vector<std::shared_ptr<Canvas>> layers;
+    for (auto& canvas : FindComponentsOfType<Canvas>(*engine)) {
+        if (canvas->IsActiveAndEnabled() && canvas->IsDrawLayer()) {
+            layers.push_back(std::move(canvas));
+        }
+    }
+    std::stable_sort(layers.begin(), layers.end(), [](const auto& a, const auto& b) {
+        if (a->SortingOrder() != b->SortingOrder()) {
+            return a->SortingOrder() < b->SortingOrder();
+        }
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    return layers;
+}
+
+SceneNode& CreateRootCanvas(std::string name) {
+    auto engine = Engine::Current();
+    SceneNode& node = engine->CreateNode(std::move(name));
+    engine->AddComponent(node, std::make_shared<RectTransform>());
+    engine->AddComponent(node, std::make_shared<Canvas>());
+    engine->AddComponent(node, std::make_shared<CanvasScaler>());
+    return node;
 }
 
 float Canvas::ScaleFactor() const {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/TypeName.h"
 #include "platform/Component.h"
+#include "platform/IEngine.h"
 #include "platform/camera/Camera.h"
 #include "platform/math/Vector2.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Platform {
 
@@ -29,6 +33,10 @@ public:
     void SetPlaneDistance(float distance) { planeDistance_ = distance; }
     int32_t SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int32_t order) { sortingOrder_ = order; }
+    // A nested canvas normally draws in its parent's hierarchy order; with this set it draws
+    // as a layer of its own, sorted by its sorting order among the other layers.
+    bool OverrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
 
     // From the node's CanvasScaler if it has one, else 1.
     float ScaleFactor() const;
@@ -43,15 +51,33 @@ public:
 
     // Root canvases active and enabled, lowest sorting order first, then in creation order.
     static std::vector<std::shared_ptr<Canvas>> RootCanvasesInDrawOrder();
+    // Root canvases and nested ones that override sorting, active in the hierarchy and
+    // enabled, in the same order: each draws its subtree but for the layers nested in it.
+    static std::vector<std::shared_ptr<Canvas>> LayersInDrawOrder();
+    // Draws as a layer of its own (a root, or nested with override sorting).
+    bool IsDrawLayer() const;
+    // The root canvas above it (itself for a root).
+    std::shared_ptr<const Canvas> RootCanvas() const;
+    // Runs at the end of each frame once layout and meshes are settled, before the engine's
+    // BeforeRender hooks.
+    static HookHandle AddBeforeRenderHook(std::function<void()> hook);
     // The nearest canvas on the node or above it; null if none.
     static std::shared_ptr<Canvas> Of(const SceneNode& node);
 
+    static const SerializedMembers<Canvas>& Serialized();
+
 private:
     RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
-    std::weak_ptr<Camera> camera_;
+    std::weak_ptr<Camera> camera_;  // read as "worldCamera"
     float planeDistance_ = 100.0f;
     int32_t sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+
 };
+
+// The root canvas the client runs under: a screen overlay with a scaler of the default
+// reference resolution.
+SceneNode& CreateRootCanvas(std::string name);
 
 // The scale factor of a root canvas from a reference resolution: the screen's width and
 // height ratios to it, blended in log space by the match (0 follows the width, 1 the height).
@@ -65,9 +91,12 @@ public:
     float ScaleFactor() const;
     static float ScaleFactorFor(Vector2 screen, Vector2 reference, float match);
 
+    static const SerializedMembers<CanvasScaler>& Serialized();
+
 private:
     Vector2 reference_{1080.0f, 1920.0f};
     float match_ = 0.0f;
+
 };
 
 // Fades and gates the UI under it.
@@ -88,11 +117,14 @@ public:
     static bool AllowsInteraction(const SceneNode& node);
     static float CombinedAlpha(const SceneNode& node);
 
+    static const SerializedMembers<CanvasGroup>& Serialized();
+
 private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
     bool ignoreParentGroups_ = false;
+
 };
 
 // Clips the raycasts of everything under it to its node's rect.
@@ -100,6 +132,8 @@ class RectMask2D : public Component {
 public:
     // False when the point falls outside an active mask on the node or above it.
     static bool PassesMasks(const SceneNode& node, Vector2 screenPoint);
+
+    static const SerializedMembers<RectMask2D>& Serialized();
 };
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/SceneNode.h"
 #include "platform/math/Vector2.h"
@@ -94,6 +95,13 @@ class IDeselectHandler {
 public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect() = 0;
+};
+// The selected element takes the text typed this frame and the submit key.
+class ITextInputHandler {
+public:
+    virtual ~ITextInputHandler() = default;
+    virtual void OnTextInput(std::string_view text) = 0;
+    virtual void OnSubmit() = 0;
 };
 
 }  // namespace Platform

@@ -70,10 +70,7 @@ std::vector<std::shared_ptr<Graphic>> EventSystem::RaycastAll(Vector2 screenPoin
             continue;
         }
         auto canvas = Canvas::Of(node);
-        std::shared_ptr<Canvas> root = canvas;
-        while (root && !root->IsRootCanvas()) {
-            root = Canvas::Of(*root->Node()->Parent());
-        }
+        const auto root = canvas ? canvas->RootCanvas() : nullptr;
         const auto camera = root ? root->EventCamera() : nullptr;
         if (!RectTransform::RectangleContainsScreenPoint(*rect, screenPoint, camera.get()) ||
             !RectMask2D::PassesMasks(node, screenPoint)) {
@@ -112,6 +109,18 @@ void EventSystem::SetSelected(SceneNode* node) {
 }
 
 void EventSystem::Process(const Input& input) {
+    ProcessPointers(input);
+    SceneNode* selected = selected_.Get();
+    if (selected != nullptr && !input.TypedText().empty()) {
+        ExecuteOn<ITextInputHandler>(records_, selected, "text", [&](ITextInputHandler& h) { h.OnTextInput(input.TypedText()); });
+    }
+    selected = selected_.Get();
+    if (selected != nullptr && input.SubmitDown()) {
+        ExecuteOn<ITextInputHandler>(records_, selected, "submit", [](ITextInputHandler& h) { h.OnSubmit(); });
+    }
+}
+
+void EventSystem::ProcessPointers(const Input& input) {
     if (input.TouchCount() == 0) {
         // A lifted finger's pointer is gone; the mouse stays to hover.
         std::erase_if(pointers_, [](const auto& entry) { return entry.first != MousePointer; });
@@ -121,11 +130,15 @@ void EventSystem::Process(const Input& input) {
         return;
     }
     pointers_.erase(MousePointer);
+    // A wheel or trackpad scroll while fingers are down goes to the first finger's pointer.
+    bool first = true;
     for (const Touch& touch : input.Touches()) {
         auto& pointer = pointers_[touch.FingerId];
         pointer.Data.PointerId = touch.FingerId;
         const bool released = touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled;
-        ProcessPointer(pointer, touch.Position, touch.Phase == TouchPhase::Began, released, Vector2::Zero());
+        ProcessPointer(pointer, touch.Position, touch.Phase == TouchPhase::Began, released,
+                       first ? input.ScrollDelta() : Vector2::Zero());
+        first = false;
         if (released) {
             MoveEnter(pointer, nullptr);
         }

@@ -15,7 +15,7 @@ class Graphic;
 class Input;
 
 // A dispatched event: its kind ("enter", "exit", "down", "up", "click", "potentialDrag",
-// "beginDrag", "drag", "endDrag", "drop", "scroll", "select", "deselect") and the node that
+// "beginDrag", "drag", "endDrag", "drop", "scroll", "select", "deselect", "text", "submit") and the node that
 // took it.
 struct UiEventRecord {
     std::string Event;
@@ -53,6 +53,7 @@ private:
         NodeHandle ClickTarget;
         bool Held = false;
     };
+    void ProcessPointers(const Input& input);
     void ProcessPointer(Pointer& pointer, Vector2 position, bool pressed, bool released, Vector2 scroll);
     void Press(Pointer& pointer, SceneNode* hit);
     void Release(Pointer& pointer, SceneNode* hit);

@@ -9,27 +9,57 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/resources/Assets.h"
+#include "platform/resources/SerializedMembers.h"
+#include "platform/math/Rect.h"
+#include "platform/ui/Mesh.h"
 #include "platform/ui/UiDump.h"
 
 namespace Platform {
 
-// What a UI node shows; the event system raycasts against graphics.
+// What a UI node shows; the event system raycasts against graphics. Each graphic keeps a
+// mesh (a triangle list, see VertexBuffer) that it builds again at the end of a frame in which
+// it was marked dirty or its rect changed; the mesh modifiers on its node then run over it.
 class Graphic : public Component, public IDumpedComponent {
 public:
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color);
     // The material's name; empty for the default UI material.
     const std::string& Material() const { return material_; }
     void SetMaterial(std::string name) { material_ = std::move(name); }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
+    // The mesh is built again at the end of the frame.
+    void SetVerticesDirty() { verticesDirty_ = true; }
+    // The layout around the graphic is rebuilt at the end of the frame.
+    void SetLayoutDirty();
+    void SetAllDirty();
+    bool IsVerticesDirty() const { return verticesDirty_; }
+    // Builds the mesh if it is dirty or the rect changed since the last build.
+    void RebuildMesh();
+    // The mesh of the last build, after the modifiers.
+    const VertexBuffer& Mesh() const { return mesh_; }
+    // The node's rect in its own space, empty without a rect transform.
+    Rect LocalRect() const;
+
     void DumpValues(DumpedValues& values) const override;
 
-private:
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    // Writes the graphic's own vertices; by default one quad over the rect.
+    virtual void OnPopulateMesh(VertexBuffer& buffer) const;
+
+    // Read by the serialised members of each graphic kind.
+    // Read by the serialised members of each graphic kind.
     Color color_{1.0f, 1.0f, 1.0f, 1.0f};
     std::string material_;
     bool raycastTarget_ = true;
+
+private:
+    VertexBuffer mesh_;
+    Rect builtRect_;
+    bool verticesDirty_ = true;
 };
 
 class Image : public Graphic {
@@ -38,17 +68,24 @@ public:
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
     std::shared_ptr<const Sprite> GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<const Sprite> sprite);
     Type GetType() const { return type_; }
-    void SetType(Type type) { type_ = type; }
+    void SetType(Type type);
     FillMethod GetFillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    void SetFillMethod(FillMethod method);
     float FillAmount() const { return fillAmount_; }
     // Clamped to [0, 1].
-    void SetFillAmount(float amount) { fillAmount_ = amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount); }
+    void SetFillAmount(float amount);
 
     std::string DumpKind() const override { return "Image"; }
     void DumpValues(DumpedValues& values) const override;
+    static const SerializedMembers<Image>& Serialized();
+
+protected:
+    // Simple: one quad. Sliced: nine, the sprite's border kept unscaled (shrunk to fit a rect
+    // smaller than the border). Filled: horizontal and vertical fills one quad cut to the
+    // amount; radial fills one quad while the amount is above 0.
+    void OnPopulateMesh(VertexBuffer& buffer) const override;
 
 private:
     std::shared_ptr<const Sprite> sprite_;
@@ -60,10 +97,14 @@ private:
 class RawImage : public Graphic {
 public:
     std::shared_ptr<const Texture2D> GetTexture() const { return texture_; }
-    void SetTexture(std::shared_ptr<const Texture2D> texture) { texture_ = std::move(texture); }
+    void SetTexture(std::shared_ptr<const Texture2D> texture) {
+        texture_ = std::move(texture);
+        SetVerticesDirty();
+    }
 
     std::string DumpKind() const override { return "RawImage"; }
     void DumpValues(DumpedValues& values) const override;
+    static const SerializedMembers<RawImage>& Serialized();
 
 private:
     std::shared_ptr<const Texture2D> texture_;

@@ -6,6 +6,7 @@
 #include "platform/SceneNode.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
 
 namespace Platform {
 
@@ -40,6 +41,9 @@ void ApplyChain(const RectTransform& rect) {
 }  // namespace
 
 std::shared_ptr<RectTransform> RectTransform::Of(const SceneNode& node) { return node.GetComponent<RectTransform>(); }
+
+void RectTransform::OnEnable() { LayoutRebuilder::MarkForRebuild(*this); }
+void RectTransform::OnDisable() { LayoutRebuilder::MarkForRebuild(*this); }
 
 Vector2 RectTransform::OffsetMin() const { return anchoredPosition_ - Mul(sizeDelta_, pivot_); }
 Vector2 RectTransform::OffsetMax() const { return anchoredPosition_ + Mul(sizeDelta_, Vector2::One() - pivot_); }
@@ -133,6 +137,22 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
+    Vector2 local;
+    if (!ScreenPointToLocalPoint(rect, screenPoint, camera, local)) {
+        return false;
+    }
+    const Rect r = rect.GetRect();
+    return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
+}
+
+std::shared_ptr<Camera> RectTransform::EventCamera() const {
+    auto canvas = Node() ? Canvas::Of(*Node()) : nullptr;
+    auto root = canvas ? canvas->RootCanvas() : nullptr;
+    return root ? root->EventCamera() : nullptr;
+}
+
+bool RectTransform::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                            Vector2& localPoint) {
     if (rect.Node() == nullptr) {
         return false;
     }
@@ -153,8 +173,8 @@ bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rect, Vect
         world = ray.GetPoint(distance);
     }
     const Vector3 local = transform.InverseTransformPoint(world);
-    const Rect r = rect.GetRect();
-    return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
+    localPoint = {local.x, local.y};
+    return true;
 }
 
 }  // namespace Platform

@@ -8,6 +8,7 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Platform {
 
@@ -57,6 +58,20 @@ public:
     // plane, or directly when there is no camera (an overlay canvas).
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
                                              const Camera* camera = nullptr);
+
+    // The screen point in the rect's own space, found as RectangleContainsScreenPoint does;
+    // false when the camera's ray misses the rect's plane.
+    static bool ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                        Vector2& local);
+    // The camera that screen points reach this rect through: none under an overlay canvas.
+    std::shared_ptr<Camera> EventCamera() const;
+
+    static const SerializedMembers<RectTransform>& Serialized();
+
+protected:
+    // A rect that comes or goes changes the layout of the group above it.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // The parent's rect in the parent's space; for a root canvas, the screen over its scale.

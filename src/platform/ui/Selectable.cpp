@@ -78,7 +78,22 @@ void Toggle::SetGroup(const std::shared_ptr<ToggleGroup>& group) {
     }
 }
 
-void ToggleGroup::Join(const std::shared_ptr<Toggle>& toggle) { toggles_.push_back(toggle); }
+void Toggle::OnCreate() {
+    if (auto group = Group()) {
+        group->Join(std::static_pointer_cast<Toggle>(shared_from_this()));
+        if (isOn_) {
+            group->TurnOthersOff(*this);
+        }
+    }
+}
+
+void ToggleGroup::Join(const std::shared_ptr<Toggle>& toggle) {
+    const bool joined = std::any_of(toggles_.begin(), toggles_.end(),
+                                    [&](const std::weak_ptr<Toggle>& t) { return t.lock() == toggle; });
+    if (!joined) {
+        toggles_.push_back(toggle);
+    }
+}
 
 void ToggleGroup::Leave(const Toggle& toggle) {
     std::erase_if(toggles_, [&](const std::weak_ptr<Toggle>& t) {

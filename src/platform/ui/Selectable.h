@@ -7,6 +7,7 @@
 
 #include "base/TypeName.h"
 #include "platform/Component.h"
+#include "platform/resources/SerializedMembers.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/UiDump.h"
 
@@ -25,8 +26,11 @@ public:
     void OnDeselect() override { selected_ = false; }
     void DumpValues(DumpedValues& values) const override;
 
-private:
+protected:
+    // Read by the serialised members of each kind.
     bool interactable_ = true;
+
+private:
     bool selected_ = false;
 };
 
@@ -38,6 +42,7 @@ public:
     // Runs the click as a press would, if interactable.
     void Press();
     std::string DumpKind() const override { return "Button"; }
+    static const SerializedMembers<Button>& Serialized();
 
 private:
     std::vector<std::function<void()>> onClick_;
@@ -58,6 +63,11 @@ public:
     void OnPointerClick(PointerEventData& data) override;
     std::string DumpKind() const override { return "Toggle"; }
     void DumpValues(DumpedValues& values) const override;
+    static const SerializedMembers<Toggle>& Serialized();
+
+protected:
+    // A toggle read from a template joins the group it names.
+    void OnCreate() override;
 
 private:
     friend class ToggleGroup;
@@ -77,6 +87,7 @@ public:
     std::vector<std::shared_ptr<Toggle>> Toggles() const;
     std::string DumpKind() const override { return "ToggleGroup"; }
     void DumpValues(DumpedValues& values) const override;
+    static const SerializedMembers<ToggleGroup>& Serialized();
 
 private:
     friend class Toggle;

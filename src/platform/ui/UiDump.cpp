@@ -12,19 +12,28 @@ namespace Platform {
 
 namespace {
 
-void CollectVisible(SceneNode& node, std::vector<SceneNode*>& out) {
+// A nested layer's subtree is left for its own turn.
+void CollectVisible(SceneNode& node, std::vector<SceneNode*>& out, bool layerRoot) {
     if (!node.ActiveSelf() || node.IsDestroyed()) {
         return;
     }
+    if (!layerRoot) {
+        if (auto canvas = node.GetComponent<Canvas>(); canvas && canvas->Enabled() && canvas->IsDrawLayer()) {
+            return;
+        }
+    }
     out.push_back(&node);
     for (const auto& child : node.Children()) {
-        CollectVisible(*child, out);
+        CollectVisible(*child, out, false);
     }
 }
 
 void AddBuiltInValues(const Component& component, std::vector<std::string>& kinds, DumpedValues& values) {
     if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
         kinds.emplace_back("Canvas");
+        if (canvas->OverrideSorting() && !canvas->IsRootCanvas()) {
+            values.emplace_back("overrideSorting", "true");
+        }
         if (canvas->SortingOrder() != 0) {
             values.emplace_back("sortingOrder", Ember::Format("{0}", canvas->SortingOrder()));
         }
@@ -43,14 +52,32 @@ void AddBuiltInValues(const Component& component, std::vector<std::string>& kind
     }
 }
 
+// Plain values go as they are; one that is empty or holds a space, quote, backslash, "=" or a
+// line break is quoted, with \" \\ and \n escaped.
+std::string DumpedValue(const std::string& value) {
+    if (!value.empty() && value.find_first_of(" \"\\=\n\t") == std::string::npos) {
+        return value;
+    }
+    std::string quoted = "\"";
+    for (char c : value) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
 }  // namespace
 
 std::vector<SceneNode*> UiDump::VisibleNodes() {
     std::vector<SceneNode*> nodes;
-    for (const auto& canvas : Canvas::RootCanvasesInDrawOrder()) {
-        if (canvas->Node()->ActiveInHierarchy()) {
-            CollectVisible(*canvas->Node(), nodes);
-        }
+    for (const auto& canvas : Canvas::LayersInDrawOrder()) {
+        CollectVisible(*canvas->Node(), nodes, true);
     }
     return nodes;
 }
@@ -89,7 +116,7 @@ void UiDump::Write(std::ostream& out) {
                                  corners[2].y - corners[0].y);
         }
         for (const auto& [name, value] : values) {
-            out << ' ' << name << '=' << value;
+            out << ' ' << name << '=' << DumpedValue(value);
         }
         out << '\n';
     }

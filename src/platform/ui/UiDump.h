@@ -24,7 +24,8 @@ public:
 // One line per visible node under the root canvases, in draw order:
 //   <path> [<kind> <kind> ...] rect=<x>,<y>,<w>,<h> <name>=<value> ...
 // The path is the node names from the canvas down, joined by "/"; the rect is the node's world
-// rect; values follow in component order.
+// rect; values follow in component order. A value that is empty or holds a space, quote,
+// backslash, "=" or line break is written in double quotes with \", \\ and \n escaped.
 class UiDump {
 public:
     static std::string Text();

@@ -161,9 +161,20 @@ TEST_F(ClientRunJobTest, InputFromTheFileReachesTheUiAndTheDumpRepeats) {
     };
     const auto first = run();
     EXPECT_EQ(first.first, "play clicked\nclient: 5 frames\n");
-    EXPECT_EQ(first.second, "Root [Canvas] rect=0,0,1080,1920 scale=1\n"
+    EXPECT_EQ(first.second, "Canvas [Canvas CanvasScaler] rect=0,0,1080,1920 scale=1\n"
+                            "Root [Canvas] rect=0,0,1080,1920 scale=1\n"
                             "Root/Play [Image Button] rect=490,910,100,100 sprite=none color=1,1,1,1 interactable=true\n");
     EXPECT_EQ(first, run());
+
+    // An empty run shows only the client's root canvas.
+    options.Input.reset();
+    std::ostringstream out;
+    std::ostringstream errors;
+    ASSERT_EQ(RunClientJob(options, out, errors, {}), 0) << errors.str();
+    std::ifstream empty(*options.DumpUi, std::ios::binary);
+    std::stringstream emptyDump;
+    emptyDump << empty.rdbuf();
+    EXPECT_EQ(emptyDump.str(), "Canvas [Canvas CanvasScaler] rect=0,0,1080,1920 scale=1\n");
 
     options.Input = Write("bad.jsonl", "{\"frame\": 1, \"event\": \"back\"}\n{\"frame\": 2, \"event\": \"jump\"}\n");
     const std::string err = Run(options, 2);

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/TypeName.h"
+#include "platform/resources/SerializedMembers.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
+
+namespace Platform {
+
+// What happens to text that does not fit its rect.
+enum class TextOverflow { Overflow, Truncate, Ellipsis };
+
+// Our fixed font metric, the same on every machine (no font is ever measured):
+// - glyphs are the code points of the UTF-8 text once rich-text tags are removed; a tag is
+//   <b>, <i>, <u>, <s>, <sup>, <sub>, <color=...>, <size=...> or their closing forms; an
+//   unknown tag, or a "<" without its ">", is text (a tag left open needs no closing one);
+// - a glyph advances half the font size, a wide East Asian one (Hangul, CJK, kana, full-width
+//   forms) the whole font size; a line is 1.2 font sizes high; the ellipsis "…" is one glyph;
+// - "\n" starts a line; wrapping breaks at spaces (the breaking space is dropped), and a word
+//   wider than the line breaks between glyphs;
+// - a text is as wide as its widest line and as high as its lines.
+struct FontMetric {
+    static constexpr float LineHeight = 1.2f;
+    static float Advance(char32_t codePoint, float fontSize);
+    // The text without its rich-text tags.
+    static std::string StripTags(std::string_view text);
+    // The plain text broken into lines, wrapped at the width (no wrapping for a width below 0).
+    static std::vector<std::u32string> Lines(std::u32string_view plain, float fontSize, float width);
+    static float Width(std::u32string_view line, float fontSize);
+    // The size of the text (tags included, they are removed), wrapped at the width when the
+    // width is 0 or more.
+    static Vector2 Measure(std::string_view text, float fontSize, float width = -1.0f);
+};
+
+// A rich-text label. It lays out by the metric above; its preferred width is the text's
+// unwrapped width, its preferred height that of the text at the rect's width.
+class Label : public Graphic, public ILayoutElement {
+public:
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text);
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool value);
+    float FontSizeMin() const { return fontSizeMin_; }
+    float FontSizeMax() const { return fontSizeMax_; }
+    void SetFontSizeRange(float min, float max);
+    Platform::Alignment GetAlignment() const { return alignment_; }
+    void SetAlignment(Platform::Alignment alignment);
+    bool Wrapping() const { return wrapping_; }
+    void SetWrapping(bool value);
+    TextOverflow Overflow() const { return overflow_; }
+    void SetOverflow(TextOverflow overflow);
+    bool RichText() const { return richText_; }
+    void SetRichText(bool value);
+
+    // The size in use: with auto-size, the largest whole size from the maximum down to the
+    // minimum at which the text fits the rect (the minimum when none does).
+    float EffectiveFontSize() const;
+    // The lines shown in the rect, after wrapping and the overflow mode.
+    std::vector<std::string> ShownLines() const;
+    // Those lines joined by "\n".
+    std::string ShownText() const;
+    // The size of a text at this label's font size and wrapping (at the width, if wrapping).
+    Vector2 PreferredSizeFor(std::string_view text, float width) const;
+
+    // Layout
+    float MinSize(RectTransform::Axis) const override { return 0.0f; }
+    float PreferredSize(RectTransform::Axis axis) const override;
+    float FlexibleSize(RectTransform::Axis) const override { return -1.0f; }
+
+    std::string DumpKind() const override { return "Label"; }
+    void DumpValues(DumpedValues& values) const override;
+    static const SerializedMembers<Label>& Serialized();
+
+protected:
+    // One quad per visible glyph (spaces make none), each a glyph's advance wide and a line
+    // high, placed by the alignment.
+    void OnPopulateMesh(VertexBuffer& buffer) const override;
+
+private:
+    std::u32string Plain() const;
+    std::vector<std::u32string> Fit(float fontSize) const;
+    // Drops the remembered preferred sizes.
+    void Changed() { measured_ = {}; }
+
+    // The last preferred size per axis and what it was measured for, since layout asks often.
+    struct Measured {
+        bool Valid = false;
+        float FontSize = 0.0f;
+        float Width = 0.0f;
+        float Size = 0.0f;
+    };
+    mutable std::array<Measured, 2> measured_{};
+
+    std::string text_;
+    float fontSize_ = 14.0f;
+    bool autoSize_ = false;
+    float fontSizeMin_ = 10.0f;
+    float fontSizeMax_ = 72.0f;
+    Platform::Alignment alignment_ = Platform::Alignment::UpperLeft;
+    bool wrapping_ = true;
+    TextOverflow overflow_ = TextOverflow::Overflow;
+    bool richText_ = true;
+};
+
+}  // namespace Platform
+
+EMBER_TYPE_NAME(Platform::Label, "Platform.Label")
