@@ -8,6 +8,7 @@
 #include "battle/combat/DefaultAttackMachineStates.h"
 #include "battle/combat/MachineStates.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
+#include "battle/combat/TeleportMachineState.h"
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/world/BattlefieldOwner.h"
 #include "battle/world/IBattleService.h"
@@ -134,7 +135,7 @@ bool MultiShotDebuffAttackCriteria::Check(IServiceLocator& /*locator*/, const At
 
 bool TeleportCriteria::Check(IServiceLocator& locator, const AttackMachineState& state) const {
     const auto& teleport = StateAs<TeleportMachineState>(state);
-    return teleport.TeleportState != TeleportPhase::Teleported &&
+    return teleport.TeleportState() != TeleportPhase::Teleported &&
            !Meta::Modes::BattleModeExtensions::IsBoss(locator.GetInstance<IBattleService>()->CurrentBattleMode());
 }
 

@@ -126,16 +126,6 @@ public:
     std::string TimerId;
 };
 
-enum class TeleportPhase : int32_t { NotTeleported = 0, IsTeleporting = 1, TeleportOut = 2, Teleported = 3 };
-
-class TeleportMachineState : public AttackMachineState {
-public:
-    TeleportMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
-    std::string_view MachineStateTypeName() const override { return "Battle.TeleportMachineState"; }
-    TeleportPhase TeleportState = TeleportPhase::NotTeleported;
-};
-
 class TeleportProjectile;
 
 class TeleportProjectileMachineState : public AttackMachineState {
@@ -266,7 +256,6 @@ EMBER_TYPE_NAME(Battle::ChargeAttackMachineState, "Battle.ChargeAttackMachineSta
 EMBER_TYPE_NAME(Battle::FearMachineState, "Battle.FearMachineState")
 EMBER_TYPE_NAME(Battle::MetamorphMachineState, "Battle.MetamorphMachineState")
 EMBER_TYPE_NAME(Battle::SpiritMachineState, "Battle.SpiritMachineState")
-EMBER_TYPE_NAME(Battle::TeleportMachineState, "Battle.TeleportMachineState")
 EMBER_TYPE_NAME(Battle::TeleportProjectileMachineState, "Battle.TeleportProjectileMachineState")
 EMBER_TYPE_NAME(Battle::TornadoMachineState, "Battle.TornadoMachineState")
 EMBER_TYPE_NAME(Battle::PowerJumpMachineState, "Battle.PowerJumpMachineState")

@@ -13,6 +13,8 @@
 #include "battle/combat/RangePierceAttackService.h"
 #include "battle/combat/RayPoisonAttackService.h"
 #include "battle/combat/StateMachineService.h"
+#include "battle/combat/TeleportMachineState.h"
+#include "battle/combat/TeleportService.h"
 #include "battle/setup/TalentAbilityServices.h"
 #include "battle/systems/BleedAttackService.h"
 #include "battle/systems/DevourMachineState.h"

@@ -20,11 +20,13 @@
 #include "battle/combat/FakeAbilityMachineState.h"
 #include "battle/combat/FakeAbilityService.h"
 #include "battle/combat/MachineStates.h"
+#include "battle/combat/TeleportMachineState.h"
 #include "battle/wiring/AbilityWiringTables.h"
 #include "battle/world/BattlefieldOwner.h"
 #include "config/battle/AbilityAddUnitModifierConfig.h"
 #include "config/battle/AbilityFakeConfig.h"
 #include "config/battle/AbilityMeleeConfig.h"
+#include "config/battle/AbilityTeleportConfig.h"
 #include "config/battle/ForcedStatValues.h"
 
 namespace Battle {
@@ -316,7 +318,8 @@ TEST_F(AttackCriteriaTest, PassiveAbilityRunsOnceAndKeepsThatAcrossALevelChange)
 
 TEST_F(AttackCriteriaTest, TeleportNeverInBossModesNorOnceTeleported) {
     Unit& unit = MakeUnit();
-    auto teleport = MakeState<TeleportMachineState>(unit);
+    const Model::Configs::AbilityTeleportConfig row;
+    auto teleport = std::make_unique<TeleportMachineState>(unit, row, Kit.Locator);
     const auto& criteria = *TeleportCriteria::Instance();
     const std::pair<BattleMode, bool> modes[] = {{BattleMode::Campaign, true},
                                                  {BattleMode::Arena, true},
@@ -328,9 +331,9 @@ TEST_F(AttackCriteriaTest, TeleportNeverInBossModesNorOnceTeleported) {
         EXPECT_EQ(Check(criteria, *teleport), expected) << static_cast<int>(mode);
     }
     War->Mode = BattleMode::Campaign;
-    teleport->TeleportState = TeleportPhase::TeleportOut;
+    teleport->SetTeleportState(TeleportPhase::TeleportOut);
     EXPECT_TRUE(Check(criteria, *teleport));
-    teleport->TeleportState = TeleportPhase::Teleported;
+    teleport->SetTeleportState(TeleportPhase::Teleported);
     EXPECT_FALSE(Check(criteria, *teleport));
 }
 

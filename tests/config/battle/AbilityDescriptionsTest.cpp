@@ -380,6 +380,9 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         {"marshToad_jump_1", {{}, {}}},
         {"marshToad_devour_1", {{}, {}}},
         {"marshToad_melee_1", {{}, {}}},
+        {"assassin_teleport_1", {{}, {}}},
+        {"veilDancer_teleport_1", {{}, {}}},
+        {"shadowStalker_teleport_1", {{}, {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
