@@ -160,6 +160,8 @@ TEST_F(CriteriaKindsTest, LevelUpDescriptionNamesTargetAndLevel) {
     row.SetLevel(4);
     auto checker = Make(CriteriaCheckerKind::CriteriaLevelUpTroops, &row, 6, "lvl");
     EXPECT_EQ(checker->GetDescriptionLocalized(), "6 at 4");
+    checker->OnGoClick();
+    EXPECT_EQ(ui->Last, "GoLvlUpTroops");
 }
 
 TEST_F(CriteriaKindsTest, KillTroopsWatchesTheKeysOfItsCheckers) {
@@ -174,6 +176,8 @@ TEST_F(CriteriaKindsTest, KillTroopsWatchesTheKeysOfItsCheckers) {
     processor.ProcessKilledTroops({{"wolf", 2}, {"footman", 5}});
     EXPECT_EQ(wolves->Progress(), 2);
     EXPECT_EQ(any->Progress(), 7);
+    wolves->OnGoClick();
+    EXPECT_EQ(ui->Last, "GoKillUnits");
 
     any->TearDown();
     EXPECT_FALSE(processor.NeedUnitInfo("footman"));
@@ -245,6 +249,8 @@ TEST_F(CriteriaKindsTest, PromoPurchasesCountOnlyPromotions) {
     processor.Process(promo);
     processor.Process(plain);
     EXPECT_EQ(checker->Progress(), 1);
+    checker->OnGoClick();
+    EXPECT_EQ(ui->Last, "GoInappPurchase");
 }
 
 TEST_F(CriteriaKindsTest, IdleChestCountsTheAmountOfItsCurrency) {
@@ -259,6 +265,8 @@ TEST_F(CriteriaKindsTest, IdleChestCountsTheAmountOfItsCurrency) {
         Processor<EventCriteriaProcessor<CriteriaCollectFromIdleChest, EventPassiveReward>>().ProcessEvent(
             EventPassiveReward(90, 4));
         EXPECT_EQ(checker->Progress(), c.expected) << c.currency;
+        checker->OnGoClick();
+        EXPECT_EQ(ui->Last, "GoCollectIdleChest");
         checker->TearDown();
     }
 }
