@@ -16,7 +16,8 @@ class AssertUtils {
 public:
     template <class T>
     static void IsNotNull(const T& target, const std::string& argumentName) {
-        if (target == nullptr) throw AssertIsNullException(argumentName);
+        if (target == nullptr)
+            throw AssertIsNullException(argumentName);
     }
 };
 

@@ -20,10 +20,12 @@ public:
 
     void Dispose() {
         // The one exchange decides who takes the action; nobody else touches it.
-        if (taken_.exchange(true)) return;
+        if (taken_.exchange(true))
+            return;
         std::function<void()> action = std::move(disposeAction_);
         disposeAction_ = nullptr;
-        if (action) action();
+        if (action)
+            action();
     }
 
 private:

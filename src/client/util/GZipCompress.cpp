@@ -30,7 +30,8 @@ std::string EncodeBase64(std::string_view bytes) {
     }
     if (const size_t rest = bytes.size() - i; rest > 0) {
         uint32_t v = uint32_t(uint8_t(bytes[i])) << 16;
-        if (rest == 2) v |= uint32_t(uint8_t(bytes[i + 1])) << 8;
+        if (rest == 2)
+            v |= uint32_t(uint8_t(bytes[i + 1])) << 8;
         text += Alphabet[(v >> 18) & 63];
         text += Alphabet[(v >> 12) & 63];
         text += rest == 2 ? Alphabet[(v >> 6) & 63] : '=';
@@ -46,9 +47,11 @@ int SextetOf(char c) {
 
 std::string DecodeBase64(std::string_view text) {
     const auto fail = [] { throw Ember::FormatException("The input is not a valid Base-64 string."); };
-    if (text.size() % 4 != 0) fail();
+    if (text.size() % 4 != 0)
+        fail();
     size_t padding = 0;
-    if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
+    if (!text.empty() && text.back() == '=')
+        padding = text[text.size() - 2] == '=' ? 2 : 1;
     std::string bytes;
     bytes.reserve(text.size() / 4 * 3);
     for (size_t i = 0; i < text.size(); i += 4) {
@@ -57,12 +60,15 @@ std::string DecodeBase64(std::string_view text) {
         for (size_t k = 0; k < 4; ++k) {
             const bool padded = last && k >= 4 - padding;
             const int sextet = padded ? 0 : SextetOf(text[i + k]);
-            if (sextet < 0) fail();
+            if (sextet < 0)
+                fail();
             v = (v << 6) | uint32_t(sextet);
         }
         bytes += char((v >> 16) & 0xFF);
-        if (!last || padding < 2) bytes += char((v >> 8) & 0xFF);
-        if (!last || padding < 1) bytes += char(v & 0xFF);
+        if (!last || padding < 2)
+            bytes += char((v >> 8) & 0xFF);
+        if (!last || padding < 1)
+            bytes += char(v & 0xFF);
     }
     return bytes;
 }
@@ -74,7 +80,8 @@ std::string GZipCompress::CompressString(std::string_view uncompressed) {
         throw Ember::ArgumentException("The text is too long to pack.", "uncompressed");
     }
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
         throw Ember::InvalidOperationException("gzip: the compressor could not start.");
     }
     std::string packed(deflateBound(&stream, static_cast<uLong>(uncompressed.size())), '\0');
@@ -94,7 +101,8 @@ std::string GZipCompress::CompressString(std::string_view uncompressed) {
 std::string GZipCompress::UncompressString(std::string_view compressed) {
     const std::string bytes = DecodeBase64(compressed);
     std::string text;
-    if (bytes.empty()) return text;
+    if (bytes.empty())
+        return text;
 
     z_stream stream{};
     if (inflateInit2(&stream, GzipWindowBits) != Z_OK) {
@@ -111,11 +119,13 @@ std::string GZipCompress::UncompressString(std::string_view compressed) {
         text.append(chunk.data(), chunk.size() - stream.avail_out);
         if (result == Z_STREAM_END) {
             // Members written one after another read as one text.
-            if (stream.avail_in == 0) break;
+            if (stream.avail_in == 0)
+                break;
             inflateReset(&stream);
             continue;
         }
-        if (result != Z_OK) break;
+        if (result != Z_OK)
+            break;
     }
     inflateEnd(&stream);
     if (result != Z_STREAM_END) {

@@ -10,10 +10,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path ProjectRoot() { return fs::absolute(Platform::Application::DataPath() / "..").lexically_normal(); }
+fs::path ProjectRoot() {
+    return fs::absolute(Platform::Application::DataPath() / "..").lexically_normal();
+}
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty()) return;
+    if (from.empty())
+        return;
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
@@ -30,7 +33,9 @@ std::string PathHelper::GetRelativePath(const fs::path& filePath, const fs::path
     return relative;
 }
 
-std::string PathHelper::GetRelativeEngineAssetsPath(const fs::path& path) { return GetRelativePath(path, ProjectRoot()); }
+std::string PathHelper::GetRelativeEngineAssetsPath(const fs::path& path) {
+    return GetRelativePath(path, ProjectRoot());
+}
 
 fs::path PathHelper::GetAbsolutePath(const fs::path& relative) {
     return fs::absolute(Platform::Application::DataPath()) / ".." / relative;
@@ -39,13 +44,15 @@ fs::path PathHelper::GetAbsolutePath(const fs::path& relative) {
 void PathHelper::CopyFolderAbsolute(const fs::path& fromAbsolute, const fs::path& toAbsolute) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(fromAbsolute)) {
-        if (entry.is_regular_file()) files.push_back(entry.path());
+        if (entry.is_regular_file())
+            files.push_back(entry.path());
     }
     for (const auto& file : files) {
         std::string destination = file.string();
         ReplaceAll(destination, fromAbsolute.string(), toAbsolute.string());
         const fs::path target(destination);
-        if (!fs::is_directory(target.parent_path())) fs::create_directories(target.parent_path());
+        if (!fs::is_directory(target.parent_path()))
+            fs::create_directories(target.parent_path());
         fs::copy_file(file, target, fs::copy_options::none);
     }
 }

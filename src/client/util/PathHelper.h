@@ -16,11 +16,15 @@ public:
 
     // Copies every file under fromAbsolute to its path with fromAbsolute replaced by
     // toAbsolute; an existing destination file fails the copy, nothing is overwritten.
-    static void CopyFolderAbsolute(const std::filesystem::path& fromAbsolute, const std::filesystem::path& toAbsolute);
-    static void CopyFolderRelative(const std::filesystem::path& fromRelative, const std::filesystem::path& toRelative);
+    static void CopyFolderAbsolute(const std::filesystem::path& fromAbsolute,
+                                   const std::filesystem::path& toAbsolute);
+    static void CopyFolderRelative(const std::filesystem::path& fromRelative,
+                                   const std::filesystem::path& toRelative);
     // The copy, then the source with everything in it deleted.
-    static void MoveFolderAbsolute(const std::filesystem::path& fromAbsolute, const std::filesystem::path& toAbsolute);
-    static void MoveFolderRelative(const std::filesystem::path& fromRelative, const std::filesystem::path& toRelative);
+    static void MoveFolderAbsolute(const std::filesystem::path& fromAbsolute,
+                                   const std::filesystem::path& toAbsolute);
+    static void MoveFolderRelative(const std::filesystem::path& fromRelative,
+                                   const std::filesystem::path& toRelative);
 };
 
 }  // namespace Client

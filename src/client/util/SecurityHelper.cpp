@@ -30,8 +30,10 @@ std::string AsciiBytes(std::string_view text) {
     bytes.reserve(text.size());
     for (char c : text) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) bytes += c;
-        else if ((b & 0xC0) != 0x80) bytes += '?';
+        if (b < 0x80)
+            bytes += c;
+        else if ((b & 0xC0) != 0x80)
+            bytes += '?';
     }
     return bytes;
 }
@@ -49,7 +51,8 @@ std::string SecurityHelper::GetObfuscatedPlayerName(std::string_view userId) {
 }
 
 void SecurityHelper::SetNameSalt(std::string_view salt) {
-    const bool ascii = std::all_of(salt.begin(), salt.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(salt.begin(), salt.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (salt.size() != NameSaltLength || !ascii) {
         // The text itself stays out of the message.
         throw Ember::ArgumentException("The name salt must be exactly 7 ASCII characters.", "salt");
@@ -60,7 +63,8 @@ void SecurityHelper::SetNameSalt(std::string_view salt) {
 
 std::string SecurityHelper::NameFromDigest(std::span<const uint8_t> digest) {
     std::string digits;
-    for (size_t i = 0; i < 4 && i < digest.size(); ++i) digits += std::to_string(digest[i]);
+    for (size_t i = 0; i < 4 && i < digest.size(); ++i)
+        digits += std::to_string(digest[i]);
     return "Player" + digits.substr(0, 5);
 }
 

@@ -31,17 +31,21 @@ std::string FromBase64(const std::string& text) {
     uint32_t bits = 0;
     int count = 0;
     for (char c : text) {
-        if (c == '=') break;
+        if (c == '=')
+            break;
         bits = (bits << 6) | static_cast<uint32_t>(alphabet.find(c));
-        if ((count += 6) >= 8) bytes += static_cast<char>((bits >> (count -= 8)) & 0xFF);
+        if ((count += 6) >= 8)
+            bytes += static_cast<char>((bits >> (count -= 8)) & 0xFF);
     }
     return bytes;
 }
 
 TEST(GZipCompressTest, PackedTextComesBackWhole) {
     std::string large;
-    for (int i = 0; i < 3000; ++i) large += "{\"unit\":" + std::to_string(i) + "},";
-    for (const std::string& text : std::vector<std::string>{"", "abc", "\xF0\x9F\x94\xA5 \xE6\x88\xA6 ember", large}) {
+    for (int i = 0; i < 3000; ++i)
+        large += "{\"unit\":" + std::to_string(i) + "},";
+    for (const std::string& text :
+         std::vector<std::string>{"", "abc", "\xF0\x9F\x94\xA5 \xE6\x88\xA6 ember", large}) {
         const std::string packed = GZipCompress::CompressString(text);
         EXPECT_EQ(packed.find_first_of("\r\n"), std::string::npos);
         EXPECT_EQ(packed.size() % 4, 0u);
@@ -59,7 +63,8 @@ TEST(GZipCompressTest, PacksOneGzipMemberAnyReaderAccepts) {
 
 TEST(GZipCompressTest, RefusesTextThatIsNotBase64OrBytesThatAreNotGzip) {
     const std::string packed = GZipCompress::CompressString("abc def ghi");
-    for (const std::string& text : {std::string("abc"), std::string("ab$="), std::string("YWJj\n"), std::string("=AAA")}) {
+    for (const std::string& text :
+         {std::string("abc"), std::string("ab$="), std::string("YWJj\n"), std::string("=AAA")}) {
         EXPECT_THROW(GZipCompress::UncompressString(text), Ember::FormatException) << text;
     }
     // "abc" itself, and the packed text cut short.

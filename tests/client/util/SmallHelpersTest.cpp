@@ -31,12 +31,14 @@ TEST(F64ConvertTest, ConvertsThroughSinglePrecision) {
         EXPECT_EQ(F64Convert::ToEngine(FixMath::F64::FromRaw(c.raw)), c.value);
     }
     EXPECT_EQ(F64Convert::ToEngine(FixMath::F64::FromRaw(int64_t{1} << 32)), 1.0f);
-    const Platform::Quaternion q = F64Convert::ToEngine(F64Convert::ToFixed(Platform::Quaternion{0.5f, -1.5f, 2.0f, 0.25f}));
+    const Platform::Quaternion q =
+        F64Convert::ToEngine(F64Convert::ToFixed(Platform::Quaternion{0.5f, -1.5f, 2.0f, 0.25f}));
     EXPECT_EQ(q.x, 0.5f);
     EXPECT_EQ(q.y, -1.5f);
     EXPECT_EQ(q.z, 2.0f);
     EXPECT_EQ(q.w, 0.25f);
-    const Platform::Vector3 v = F64Convert::ToEngine(F64Convert::ToFixed(Platform::Vector3{1.0f, -2.5f, 3.25f}));
+    const Platform::Vector3 v =
+        F64Convert::ToEngine(F64Convert::ToFixed(Platform::Vector3{1.0f, -2.5f, 3.25f}));
     EXPECT_EQ(v.z, 3.25f);
 }
 
@@ -67,8 +69,9 @@ TEST(ColorHelperTest, ReadsRedGreenBlueAndIgnoresHigherBits) {
         Platform::Color expected;
     };
     const float half = 128.0f / 255.0f;
-    for (const Case& c : {Case{"0x00FF00", {0, 1, 0, 1}}, Case{"FF8000", {1, half, 0, 1}}, Case{"FFFF8000", {1, half, 0, 1}},
-                          Case{"ff8000", {1, half, 0, 1}}, Case{"0", {0, 0, 0, 1}}}) {
+    for (const Case& c :
+         {Case{"0x00FF00", {0, 1, 0, 1}}, Case{"FF8000", {1, half, 0, 1}}, Case{"FFFF8000", {1, half, 0, 1}},
+          Case{"ff8000", {1, half, 0, 1}}, Case{"0", {0, 0, 0, 1}}}) {
         EXPECT_EQ(ColorHelper::FromHEX(c.hex), c.expected) << c.hex;
     }
     for (const char* bad : {"#00FF00", "", "0x", "12G4", " FF"}) {
@@ -136,8 +139,8 @@ TEST(SecurityHelperTest, NamesFromTheFirstFourDigestBytes) {
         std::array<uint8_t, 4> bytes;
         const char* name;
     };
-    for (const Case& c : {Case{{1, 2, 3, 4}, "Player1234"}, Case{{0, 9, 0, 9}, "Player0909"}, Case{{255, 16, 7, 200}, "Player25516"},
-                          Case{{12, 3, 4, 5}, "Player12345"}}) {
+    for (const Case& c : {Case{{1, 2, 3, 4}, "Player1234"}, Case{{0, 9, 0, 9}, "Player0909"},
+                          Case{{255, 16, 7, 200}, "Player25516"}, Case{{12, 3, 4, 5}, "Player12345"}}) {
         std::array<uint8_t, 16> digest{};
         std::copy(c.bytes.begin(), c.bytes.end(), digest.begin());
         EXPECT_EQ(SecurityHelper::NameFromDigest(digest), c.name);
@@ -154,7 +157,8 @@ TEST(SecurityHelperTest, OneUserIdOneNameAndTheSaltSettingChangesIt) {
     EXPECT_EQ(SecurityHelper::GetObfuscatedPlayerName("user-42"), name);
     EXPECT_NE(SecurityHelper::GetObfuscatedPlayerName("user-43"), name);
     // Characters outside ASCII hash as "?" each.
-    EXPECT_EQ(SecurityHelper::GetObfuscatedPlayerName("\xC3\xA9\xE2\x82\xAC"), SecurityHelper::GetObfuscatedPlayerName("??"));
+    EXPECT_EQ(SecurityHelper::GetObfuscatedPlayerName("\xC3\xA9\xE2\x82\xAC"),
+              SecurityHelper::GetObfuscatedPlayerName("??"));
 
     for (const char* bad : {"short", "eightchr", "six\xC3\xA9xx"}) {
         EXPECT_THROW(SecurityHelper::SetNameSalt(bad), Ember::ArgumentException) << bad;

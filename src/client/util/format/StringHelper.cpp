@@ -32,15 +32,30 @@ constexpr std::array<Culture, 22> Cultures{{
 }};
 
 constexpr std::array<Region, 18> Regions{{
-    {"BR", "BRL", "R$"},   {"CH", "CHF", "CHF"}, {"CN", "CNY", "¥"},  {"DE", "EUR", "€"},  {"ES", "EUR", "€"},
-    {"FR", "EUR", "€"},    {"GB", "GBP", "£"},   {"IN", "INR", "₹"},  {"IT", "EUR", "€"},  {"JP", "JPY", "¥"},
-    {"KR", "KRW", "₩"},    {"MX", "MXN", "$"},   {"PL", "PLN", "zł"}, {"RU", "RUB", "₽"},  {"SA", "SAR", "ر.س."},
-    {"TR", "TRY", "₺"},    {"UA", "UAH", "₴"},   {"US", "USD", "$"},
+    {"BR", "BRL", "R$"},
+    {"CH", "CHF", "CHF"},
+    {"CN", "CNY", "¥"},
+    {"DE", "EUR", "€"},
+    {"ES", "EUR", "€"},
+    {"FR", "EUR", "€"},
+    {"GB", "GBP", "£"},
+    {"IN", "INR", "₹"},
+    {"IT", "EUR", "€"},
+    {"JP", "JPY", "¥"},
+    {"KR", "KRW", "₩"},
+    {"MX", "MXN", "$"},
+    {"PL", "PLN", "zł"},
+    {"RU", "RUB", "₽"},
+    {"SA", "SAR", "ر.س."},
+    {"TR", "TRY", "₺"},
+    {"UA", "UAH", "₴"},
+    {"US", "USD", "$"},
 }};
 
 const Region* RegionOf(const Culture& culture) {
     for (const Region& region : Regions) {
-        if (region.Name == culture.Region) return &region;
+        if (region.Name == culture.Region)
+            return &region;
     }
     return nullptr;
 }
@@ -68,17 +83,21 @@ std::string StringHelper::CleanUpForEnumValue(std::string_view input) {
         }
     }
     const size_t first = result.find_first_not_of('_');
-    if (first == std::string::npos) return {};
+    if (first == std::string::npos)
+        return {};
     result = result.substr(first, result.find_last_not_of('_') - first + 1);
-    if (result[0] >= '0' && result[0] <= '9') result = "Value_" + result;
+    if (result[0] >= '0' && result[0] <= '9')
+        result = "Value_" + result;
     return result;
 }
 
 bool StringHelper::TryGetCurrencySymbol(std::string_view isoCurrencySymbol, std::string& symbol) {
     for (const Culture& culture : Cultures) {
-        if (culture.Region.empty()) continue;
+        if (culture.Region.empty())
+            continue;
         const Region* region = RegionOf(culture);
-        if (region == nullptr || region->IsoCurrency != isoCurrencySymbol) continue;
+        if (region == nullptr || region->IsoCurrency != isoCurrencySymbol)
+            continue;
         symbol = std::string(region->Symbol);
         return !IsBlank(symbol);
     }
@@ -88,12 +107,14 @@ bool StringHelper::TryGetCurrencySymbol(std::string_view isoCurrencySymbol, std:
 
 std::string StringHelper::GetIsoCurrencyOrDefaultSymbol(std::string_view isoCurrencySymbol) {
     std::string symbol;
-    if (TryGetCurrencySymbol(isoCurrencySymbol, symbol)) return symbol;
+    if (TryGetCurrencySymbol(isoCurrencySymbol, symbol))
+        return symbol;
     std::string current = Platform::Device::InstalledUICulture();
     std::transform(current.begin(), current.end(), current.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const Culture& culture : Cultures) {
-        if (culture.Name != current || culture.Region.empty()) continue;
+        if (culture.Name != current || culture.Region.empty())
+            continue;
         if (const Region* region = RegionOf(culture); region != nullptr && !IsBlank(region->Symbol)) {
             return std::string(region->Symbol);
         }
@@ -101,7 +122,8 @@ std::string StringHelper::GetIsoCurrencyOrDefaultSymbol(std::string_view isoCurr
     return "$";
 }
 
-std::string StringHelper::FormatCurrencyDiscount(double price, double multiplier, std::string_view isoCurrencyCode) {
+std::string StringHelper::FormatCurrencyDiscount(double price, double multiplier,
+                                                 std::string_view isoCurrencyCode) {
     double amount = price * multiplier;
     if (isoCurrencyCode == "JPY" || isoCurrencyCode == "RUB" || isoCurrencyCode == "KRW") {
         amount = std::ceil(amount / 10.0) * 10.0 - 1.0;

@@ -18,7 +18,8 @@ public:
 
     // The crossed-out price of a discounted offer: price x multiplier, made to end in 9 for
     // the currencies without cents, printed with spaced thousands and no decimals.
-    static std::string FormatCurrencyDiscount(double price, double multiplier, std::string_view isoCurrencyCode);
+    static std::string FormatCurrencyDiscount(double price, double multiplier,
+                                              std::string_view isoCurrencyCode);
 };
 
 }  // namespace Client
