@@ -10,6 +10,7 @@
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "client/core/EngineTaskPump.h"
+#include "client/util/SecurityHelper.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
@@ -21,6 +22,21 @@ namespace {
 
 // The members of the client settings file; the platform reads only its own.
 constexpr std::string_view kPlatformMember = "platform";
+constexpr std::string_view kPlayerMember = "player";
+constexpr std::string_view kNameSaltSetting = "NameSalt";
+
+std::optional<std::string> ReadPlayerSettings(const boost::json::value& value) {
+    if (!value.is_object()) throw Ember::FormatException("the player settings must be a JSON object");
+    std::optional<std::string> salt;
+    for (const auto& [key, member] : value.as_object()) {
+        if (key != kNameSaltSetting) {
+            throw Ember::FormatException("Unknown player setting \"" + std::string(key) + "\"");
+        }
+        if (!member.is_string()) throw Ember::FormatException("Player setting \"NameSalt\" must be a text");
+        salt = std::string(member.as_string());
+    }
+    return salt;
+}
 
 }  // namespace
 
@@ -29,7 +45,7 @@ void PrintConsoleLine(std::ostream& out, Platform::HeadlessEngine::ConsoleKind k
     out << (kind == Kind::Warning ? "warning: " : kind == Kind::Error ? "error: " : "") << text << "\n";
 }
 
-Platform::PlatformSettings ReadClientSettings(const std::filesystem::path& file) {
+ClientSettings ReadClientSettings(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     std::error_code ec;
@@ -44,13 +60,17 @@ Platform::PlatformSettings ReadClientSettings(const std::filesystem::path& file)
     if (!json.is_object()) {
         throw Ember::FormatException(file.string() + ": the settings must be a JSON object");
     }
-    Platform::PlatformSettings settings;
+    ClientSettings settings;
     for (const auto& [key, value] : json.as_object()) {
-        if (key != kPlatformMember) {
+        if (key != kPlatformMember && key != kPlayerMember) {
             throw Ember::FormatException(file.string() + ": unknown member \"" + std::string(key) + "\"");
         }
         try {
-            settings = Platform::PlatformSettings::FromJson(value);
+            if (key == kPlatformMember) {
+                settings.Platform = Platform::PlatformSettings::FromJson(value);
+            } else {
+                settings.NameSalt = ReadPlayerSettings(value);
+            }
         } catch (const Ember::Exception& e) {
             throw Ember::FormatException(file.string() + ": " + e.what());
         }
@@ -62,7 +82,10 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     auto settings = std::make_shared<Platform::PlatformSettings>();
     if (options.Settings) {
         try {
-            *settings = ReadClientSettings(*options.Settings);
+            ClientSettings read = ReadClientSettings(*options.Settings);
+            // Checked before anything runs; the message never quotes the salt.
+            if (read.NameSalt) Client::SecurityHelper::SetNameSalt(*read.NameSalt);
+            *settings = std::move(read.Platform);
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;

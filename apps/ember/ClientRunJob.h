@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "ClientRunArguments.h"
@@ -17,9 +19,17 @@ namespace Ember {
 // A console line as the program prints it: warnings and errors marked.
 void PrintConsoleLine(std::ostream& out, Platform::HeadlessEngine::ConsoleKind kind, std::string_view text);
 
+// What the client settings file sets.
+struct ClientSettings {
+    Platform::PlatformSettings Platform;
+    // "player": {"NameSalt": text}, the salt of the default player names.
+    std::optional<std::string> NameSalt;
+};
+
 // The client settings file: a JSON object whose "platform" member holds the platform settings
-// (the defaults for what it leaves out). Fails with a message naming the file and what was wrong.
-Platform::PlatformSettings ReadClientSettings(const std::filesystem::path& file);
+// (the defaults for what it leaves out) and whose "player" member the player settings. Fails
+// with a message naming the file and what was wrong, never quoting the salt.
+ClientSettings ReadClientSettings(const std::filesystem::path& file);
 
 // What the client does on the engine before the first frame.
 using ClientSetUp = std::function<void(Platform::HeadlessEngine& engine)>;

@@ -49,6 +49,8 @@ EMBER_DECLARE_EXCEPTION(InvalidCastException, Exception)
 EMBER_DECLARE_EXCEPTION(KeyNotFoundException, Exception)
 EMBER_DECLARE_EXCEPTION(NullReferenceException, Exception)
 EMBER_DECLARE_EXCEPTION(IndexOutOfRangeException, Exception)
+// Bytes that do not follow the format they claim (a broken compressed stream).
+EMBER_DECLARE_EXCEPTION(InvalidDataException, Exception)
 
 // Argument errors also name the parameter; the message stays the Part's text alone.
 class ArgumentException : public Exception {

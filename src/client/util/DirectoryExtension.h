@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string_view>
 
 namespace Client {
 
@@ -26,6 +27,24 @@ public:
     // The same, from a package folder.
     static void CleanAndCopyFullDirectoryFromStreamingAssets(const std::filesystem::path& fromPath,
                                                              const std::filesystem::path& toPath);
+
+    // Copies the files directly in fromPath to toPath followed by each name, overwriting:
+    // toPath is a prefix, so without its final separator the names run on from it.
+    static void CopyAllFilesToNewFolder(const std::filesystem::path& fromPath, const std::filesystem::path& toPath);
+
+    // Writes every file under a package folder, at all depths, into the existing folder toPath
+    // by its bare name: the tree is flattened and a later file of a name replaces an earlier one.
+    static void CopyFilesFromStreamingAssetFolder(const std::filesystem::path& fromPath,
+                                                  const std::filesystem::path& toPath);
+
+    // Deletes the file when it exists, then writes data as the whole file.
+    static void RewriteFile(const std::filesystem::path& path, std::string_view data);
+
+    // Creates the folder a file will go in, with its missing ancestors. A bare name (no
+    // folder, no extension) fails with "<path> is directory already!".
+    static void CreateDirectoryForFileRecursively(const std::filesystem::path& path);
+
+    static void EnsureDirExists(const std::filesystem::path& path);
 };
 
 }  // namespace Client

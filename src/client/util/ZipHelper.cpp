@@ -2,7 +2,8 @@
 
 #include <zip.h>
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct ArchiveCloser {
 };
 struct EntryCloser {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 // Whether path lies inside folder, comparing whole components of the normal forms.
@@ -66,23 +70,36 @@ void ZipHelper::UnzipToDirectory(const fs::path& zipFilePath, const fs::path& ex
             continue;
         }
         fs::create_directories(destination.parent_path());
-        std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
-        if (!entry) throw Ember::InvalidOperationException(zip_strerror(archive.get()));
-        std::ofstream out(destination, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            throw fs::filesystem_error("Could not write file", destination,
-                                       std::make_error_code(std::errc::permission_denied));
+        const ZipArchiveEntry entry{archive.get(), static_cast<uint64_t>(i)};
+        ExtractToFile(&entry, destination, true);
+    }
+}
+
+void ZipHelper::ExtractToFile(const ZipArchiveEntry* source, const fs::path& destinationFileName, bool overwrite) {
+    if (source == nullptr || source->Archive == nullptr) throw Ember::ArgumentNullException("source");
+    if (destinationFileName.empty()) throw Ember::ArgumentNullException("destinationFileName");
+    std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(source->Archive, source->Index, 0));
+    if (!entry) throw Ember::InvalidOperationException(zip_strerror(source->Archive));
+    // "x" opens exclusively: creation fails when the file is there.
+    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(destinationFileName.c_str(), overwrite ? "wb" : "wbx"));
+    if (!out) {
+        const std::error_code code(errno, std::generic_category());
+        throw fs::filesystem_error(code == std::errc::file_exists ? "The file already exists" : "Could not write file",
+                                   destinationFileName, code);
+    }
+    std::vector<char> buffer(4096);
+    for (;;) {
+        const zip_int64_t read = zip_fread(entry.get(), buffer.data(), buffer.size());
+        if (read < 0) throw Ember::InvalidOperationException(zip_file_strerror(entry.get()));
+        if (read == 0) break;
+        if (std::fwrite(buffer.data(), 1, static_cast<size_t>(read), out.get()) != static_cast<size_t>(read)) {
+            throw fs::filesystem_error("Could not write file", destinationFileName,
+                                       std::make_error_code(std::errc::io_error));
         }
-        std::vector<char> buffer(4096);
-        for (;;) {
-            zip_int64_t read = zip_fread(entry.get(), buffer.data(), buffer.size());
-            if (read < 0) throw Ember::InvalidOperationException(zip_file_strerror(entry.get()));
-            if (read == 0) break;
-            out.write(buffer.data(), static_cast<std::streamsize>(read));
-        }
-        if (!out) {
-            throw fs::filesystem_error("Could not write file", destination, std::make_error_code(std::errc::io_error));
-        }
+    }
+    if (std::fclose(out.release()) != 0) {
+        throw fs::filesystem_error("Could not write file", destinationFileName,
+                                   std::make_error_code(std::errc::io_error));
     }
 }
 

@@ -5,8 +5,10 @@
 
 namespace Model::Configs {
 
-#define EMBER_EXPEDITION_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+#define EMBER_EXPEDITION_MEMBERS(FIELD, REF, IDLIST)                \
+    FIELD(std::string, Key, "key")                                  \
+    REF(ExpeditionFactionConfig, FactionId, ExpeditionFactionTable) \
+    FIELD(bool, IsTutorial)
 
 // A row of the table "expedition".
 class ExpeditionConfig : public IConfig {

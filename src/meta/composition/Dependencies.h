@@ -33,4 +33,8 @@ void RegisterEventCriteriaProcessor(Core::ServiceLocation::IServiceLocator& serv
 // Every criteria kind's processor, then the checker factory the criterion rows use.
 void RegisterCriteriaProcessors(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
+// The whole meta into a locator the host has prepared: the criteria processors, then one
+// processor per command. Builds nothing; a second call fails at its first row.
+void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator);
+
 }  // namespace Meta::Dependencies

@@ -8,6 +8,7 @@
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
+#include "client/util/SecurityHelper.h"
 #include "platform/Engine.h"
 #include "platform/EngineRandom.h"
 #include "platform/time/Time.h"
@@ -206,6 +207,9 @@ TEST_F(ClientRunJobTest, AnUnusableSettingsFileStopsTheRunWithStatusTwo) {
         {R"({"platfrom": {}})", "unknown member \"platfrom\""},
         {R"({"platform": {"randomSeed": "x"}})", "Platform setting \"randomSeed\" must be a 32-bit integer"},
         {R"({"platform": {"seed": 1}})", "Unknown platform setting \"seed\""},
+        {R"({"player": {"Salt": "abcdefg"}})", "Unknown player setting \"Salt\""},
+        {R"({"player": {"NameSalt": 7}})", "Player setting \"NameSalt\" must be a text"},
+        {R"({"player": {"NameSalt": "sixsix"}})", "The name salt must be exactly 7 ASCII characters."},
     };
     for (const auto& [text, message] : cases) {
         ClientRunOptions options;
@@ -216,6 +220,22 @@ TEST_F(ClientRunJobTest, AnUnusableSettingsFileStopsTheRunWithStatusTwo) {
         EXPECT_NE(err.find(message), std::string::npos) << err;
     }
     EXPECT_EQ(Platform::Engine::Current(), before);  // nothing ran, nothing stayed installed
+}
+
+TEST_F(ClientRunJobTest, ThePlayerNameSaltSettingReachesTheDefaultNames) {
+    const std::string before = Client::SecurityHelper::GetObfuscatedPlayerName("user-1");
+    ClientRunOptions options;
+    options.Frames = 1;
+    options.Settings = Write("salt.json", R"({"player": {"NameSalt": "Qq7Qq7Q"}})");
+    Run(options);
+    const std::string after = Client::SecurityHelper::GetObfuscatedPlayerName("user-1");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, Client::SecurityHelper::NameFromDigest(Client::SecurityHelper::Md5("user-1Qq7Qq7Q")));
+
+    options.Settings = Write("bad.json", R"({"player": {"NameSalt": "toolongsalt"}})");
+    const std::string err = Run(options, 2);
+    EXPECT_EQ(err.find("toolongsalt"), std::string::npos) << err;
+    EXPECT_EQ(Client::SecurityHelper::GetObfuscatedPlayerName("user-1"), after);
 }
 
 }  // namespace

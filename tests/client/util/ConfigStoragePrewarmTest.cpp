@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/Exceptions.h"
 #include "client/util/DirectoryExtension.h"
+#include "client/util/PathHelper.h"
 #include "client/util/SapPrewarmer.h"
 #include "client/util/ZipHelper.h"
+#include "platform/Application.h"
 
 namespace Client {
 namespace {
@@ -166,6 +169,123 @@ TEST_F(FolderTest, AFailedPrewarmLeavesTheStorageNotPrewarmed) {
     dev.Prewarm();
     EXPECT_TRUE(dev.IsPrewarmed());
     EXPECT_EQ(ReadFile(root / "persistent/common/a.json"), "a");
+}
+
+TEST_F(FolderTest, CopyAllFilesToNewFolderUsesTheTargetAsAPrefix) {
+    WriteFile(root / "src/a.json", "a");
+    WriteFile(root / "src/sub/b.json", "b");
+    fs::create_directories(root / "dst");
+    DirectoryExtension::CopyAllFilesToNewFolder(root / "src", (root / "dst").string() + "/");
+    EXPECT_EQ(ReadFile(root / "dst/a.json"), "a");
+    EXPECT_FALSE(fs::exists(root / "dst/b.json"));
+    // Without its separator the target's name runs on into the file's.
+    DirectoryExtension::CopyAllFilesToNewFolder(root / "src", root / "dst");
+    EXPECT_EQ(ReadFile(root / "dsta.json"), "a");
+}
+
+TEST_F(FolderTest, CopyFilesFromStreamingAssetFolderFlattensAndKeepsTheLastOfOneName) {
+    WriteFile(root / "pkg/a/x.json", "first");
+    WriteFile(root / "pkg/b/x.json", "second");
+    WriteFile(root / "pkg/top.json", "top");
+    fs::create_directories(root / "flat");
+    DirectoryExtension::CopyFilesFromStreamingAssetFolder(root / "pkg", root / "flat");
+    EXPECT_EQ(ReadFile(root / "flat/x.json"), "second");
+    EXPECT_EQ(ReadFile(root / "flat/top.json"), "top");
+    EXPECT_THROW(DirectoryExtension::CopyFilesFromStreamingAssetFolder(root / "pkg", root / "missing"),
+                 fs::filesystem_error);
+}
+
+TEST_F(FolderTest, RewriteFileReplacesTheFileWhole) {
+    DirectoryExtension::RewriteFile(root / "f.txt", "a long first text");
+    DirectoryExtension::RewriteFile(root / "f.txt", "short \xE2\x82\xAC");
+    EXPECT_EQ(ReadFile(root / "f.txt"), "short \xE2\x82\xAC");
+}
+
+TEST_F(FolderTest, CreateDirectoryForFileRecursivelyMakesTheFilesFolder) {
+    struct WorkingFolder {
+        fs::path previous = fs::current_path();
+        ~WorkingFolder() { fs::current_path(previous); }
+    } restore;
+    fs::current_path(root);
+    DirectoryExtension::CreateDirectoryForFileRecursively("a/b/c.txt");
+    EXPECT_TRUE(fs::is_directory(root / "a/b"));
+    EXPECT_FALSE(fs::exists(root / "a/b/c.txt"));
+    EXPECT_NO_THROW(DirectoryExtension::CreateDirectoryForFileRecursively("a"));  // a folder already
+    try {
+        DirectoryExtension::CreateDirectoryForFileRecursively("bare");
+        FAIL();
+    } catch (const fs::filesystem_error& e) {
+        EXPECT_NE(std::string(e.what()).find("bare is directory already!"), std::string::npos);
+        EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
+    }
+    DirectoryExtension::EnsureDirExists("x/y");
+    DirectoryExtension::EnsureDirExists("x/y");
+    EXPECT_TRUE(fs::is_directory(root / "x/y"));
+}
+
+TEST_F(FolderTest, ExtractToFileWritesAnEntryAndRespectsOverwrite) {
+    WriteArchive(root / "a.zip", {{"one.txt", "entry"}});
+    int error = 0;
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open((root / "a.zip").c_str(), ZIP_RDONLY, &error),
+                                                          &zip_discard);
+    ASSERT_NE(archive, nullptr);
+    const ZipArchiveEntry entry{archive.get(), 0};
+    WriteFile(root / "out.txt", "old");
+    try {
+        ZipHelper::ExtractToFile(&entry, root / "out.txt", false);
+        FAIL();
+    } catch (const fs::filesystem_error& e) {
+        EXPECT_EQ(e.code(), std::errc::file_exists);
+    }
+    EXPECT_EQ(ReadFile(root / "out.txt"), "old");
+    ZipHelper::ExtractToFile(&entry, root / "out.txt", true);
+    EXPECT_EQ(ReadFile(root / "out.txt"), "entry");
+    ZipHelper::ExtractToFile(&entry, root / "new.txt", false);
+    EXPECT_EQ(ReadFile(root / "new.txt"), "entry");
+
+    struct Case {
+        const ZipArchiveEntry* source;
+        fs::path destination;
+        const char* named;
+    };
+    for (const Case& c : {Case{nullptr, root / "n1.txt", "source"}, Case{&entry, fs::path(), "destinationFileName"}}) {
+        try {
+            ZipHelper::ExtractToFile(c.source, c.destination, true);
+            FAIL() << c.named;
+        } catch (const Ember::ArgumentNullException& e) {
+            EXPECT_EQ(e.ParamName(), c.named);
+        }
+    }
+    EXPECT_FALSE(fs::exists(root / "n1.txt"));
+}
+
+TEST_F(FolderTest, GetRelativePathFollowsTheUriRules) {
+    struct Case {
+        const char* file;
+        const char* reference;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"/a/b/c.txt", "/a/d/", "../b/c.txt"}, Case{"/a/b/c.txt", "/a/d", "b/c.txt"},
+                          Case{"/a/b/c.txt", "/a/b/", "c.txt"}, Case{"/a/b/c d.txt", "/x/", "../a/b/c d.txt"}}) {
+        EXPECT_EQ(PathHelper::GetRelativePath(c.file, c.reference), c.expected) << c.file << " from " << c.reference;
+    }
+}
+
+TEST_F(FolderTest, FolderCopiesAndMovesAddressedFromTheProjectRoot) {
+    const Platform::ApplicationPaths previous = Platform::Application::Install({root / "p", root / "s", root / "proj/Assets"});
+    fs::create_directories(root / "proj/Assets");
+    WriteFile(root / "proj/from/a.txt", "a");
+    WriteFile(root / "proj/from/deep/b.txt", "b");
+    EXPECT_EQ(PathHelper::GetAbsolutePath("from").lexically_normal(), (root / "proj/from").lexically_normal());
+
+    PathHelper::CopyFolderRelative("from", "copy");
+    EXPECT_EQ(ReadFile(root / "proj/copy/deep/b.txt"), "b");
+    EXPECT_THROW(PathHelper::CopyFolderRelative("from", "copy"), fs::filesystem_error);  // no overwrite
+
+    PathHelper::MoveFolderRelative("from", "moved");
+    EXPECT_EQ(ReadFile(root / "proj/moved/a.txt"), "a");
+    EXPECT_FALSE(fs::exists(root / "proj/from"));
+    Platform::Application::Install(previous);
 }
 
 }  // namespace

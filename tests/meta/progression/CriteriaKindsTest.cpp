@@ -1,4 +1,5 @@
 #include <list>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,10 +10,13 @@
 #include "config/IConfigManager.h"
 #include "config/battle/FixtureConfigManager.h"
 #include "config/economy/OfferBeginnerConfig.h"
+#include "config/economy/ExpeditionConfig.h"
 #include "config/economy/QuestConfig.h"
 #include "meta/composition/Dependencies.h"
 #include "meta/progression/criteria/CriteriaCheckerFactory.h"
 #include "meta/progression/criteria/CriteriaKinds.h"
+#include "meta/state/ICommandProcessor.h"
+#include "records/lifecycle/LifecycleCommands.h"
 #include "services/ServiceLocatorCore.h"
 
 namespace Meta::Managers {
@@ -48,10 +52,11 @@ public:
 
 class CriteriaKindsTest : public ::testing::Test {
 public:
-    CriteriaKindsTest() {
+    CriteriaKindsTest() : CriteriaKindsTest(nullptr) {}
+    explicit CriteriaKindsTest(std::shared_ptr<ICriteriaUIHelper> helper) {
         locator.Register<DailyQuestManager>();
         locator.Register<OfferService>();
-        locator.Register<ICriteriaUIHelper>(ui);
+        locator.Register<ICriteriaUIHelper>(helper != nullptr ? helper : ui);
         // Not owned: the fixture's manager outlives the locator.
         locator.Register<Model::Configs::IConfigManager>(
             std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()));
@@ -99,6 +104,8 @@ TEST_F(CriteriaKindsTest, BasicKindsCountOnePerPassAndGoWhereTheirButtonSays) {
         {K::CriteriaUseTempleFuse, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaUseTempleFuse, EventTempleFuse>>().ProcessEvent(EventTempleFuse({}, nullptr)); }, 1, "GoTempleFuse"},
         {K::CriteriaUseRoulette, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaUseRoulette, EventRouletteSpinCall>>().ProcessEvent(EventRouletteSpinCall(2, 50, Progression::SpinCallSource{}, 3)); }, 3, "GoUseRoulette"},
         {K::CriteriaKillHero, [](auto& t) { t.template Processor<KillHeroCriteriaProcessor>().ProcessKilledHeroes({{"x", 3}, {"y", 4}}); }, 7, "GoKillUnits"},
+        {K::CriteriaOpenExpeditionChest, [](auto& t) { t.template Processor<EventCriteriaProcessor<CriteriaOpenExpeditionChest, EventExpeditionRewardFactionClaimCall>>().ProcessEvent(EventExpeditionRewardFactionClaimCall(nullptr, {})); }, 1, "GoExpeditions"},
+        {K::CriteriaLuckyChestUnit, [](auto& t) { auto& p = t.template Processor<EventManyCriteriaProcessor<CriteriaLuckyChestUnit>>(); p.ProcessEvent(EventLuckyChestOpened(nullptr)); p.ProcessEvent(EventLuckyChestPick(2)); p.ProcessEvent(EventSquadGained({}, 3)); }, 2, "GoKillUnits"},
     };
     for (const Case& c : cases) {
         auto checker = Make(c.kind);
@@ -153,6 +160,8 @@ TEST_F(CriteriaKindsTest, LevelUpDescriptionNamesTargetAndLevel) {
     row.SetLevel(4);
     auto checker = Make(CriteriaCheckerKind::CriteriaLevelUpTroops, &row, 6, "lvl");
     EXPECT_EQ(checker->GetDescriptionLocalized(), "6 at 4");
+    checker->OnGoClick();
+    EXPECT_EQ(ui->Last, "GoLvlUpTroops");
 }
 
 TEST_F(CriteriaKindsTest, KillTroopsWatchesTheKeysOfItsCheckers) {
@@ -167,6 +176,8 @@ TEST_F(CriteriaKindsTest, KillTroopsWatchesTheKeysOfItsCheckers) {
     processor.ProcessKilledTroops({{"wolf", 2}, {"footman", 5}});
     EXPECT_EQ(wolves->Progress(), 2);
     EXPECT_EQ(any->Progress(), 7);
+    wolves->OnGoClick();
+    EXPECT_EQ(ui->Last, "GoKillUnits");
 
     any->TearDown();
     EXPECT_FALSE(processor.NeedUnitInfo("footman"));
@@ -238,6 +249,8 @@ TEST_F(CriteriaKindsTest, PromoPurchasesCountOnlyPromotions) {
     processor.Process(promo);
     processor.Process(plain);
     EXPECT_EQ(checker->Progress(), 1);
+    checker->OnGoClick();
+    EXPECT_EQ(ui->Last, "GoInappPurchase");
 }
 
 TEST_F(CriteriaKindsTest, IdleChestCountsTheAmountOfItsCurrency) {
@@ -252,6 +265,147 @@ TEST_F(CriteriaKindsTest, IdleChestCountsTheAmountOfItsCurrency) {
         Processor<EventCriteriaProcessor<CriteriaCollectFromIdleChest, EventPassiveReward>>().ProcessEvent(
             EventPassiveReward(90, 4));
         EXPECT_EQ(checker->Progress(), c.expected) << c.currency;
+        checker->OnGoClick();
+        EXPECT_EQ(ui->Last, "GoCollectIdleChest");
+        checker->TearDown();
+    }
+}
+
+TEST_F(CriteriaKindsTest, OpenChestCountsTheAliasChestOfItsType) {
+    const auto& chests = *config->CampaignChestTable();
+    const auto* troops = chests["campaign_chest_troops"];
+    const auto* heroes = chests["campaign_chest_heroes"];
+    Model::Configs::QuestCriteriaOpenChestConfig row;
+    row.SetType("troops");
+    auto checker = Make(CriteriaCheckerKind::CriteriaOpenChest, &row);
+    auto& processor = Processor<EventCriteriaProcessor<CriteriaOpenChest, EventCampaignChestOpen>>();
+    processor.ProcessEvent(EventCampaignChestOpen(troops, 2));
+    processor.ProcessEvent(EventCampaignChestOpen(heroes, 1));
+    EXPECT_EQ(checker->Progress(), 2);
+    checker->OnGoClick();
+    EXPECT_EQ(ui->Last, "GoOpenChest");
+
+    row.SetType("hero");
+    auto hero = Make(CriteriaCheckerKind::CriteriaOpenChest, &row);
+    processor.ProcessEvent(EventCampaignChestOpen(heroes, 1));
+    EXPECT_EQ(hero->Progress(), 1);
+
+    for (const char* type : {"gold", ""}) {
+        row.SetType(std::string(type));
+        try {
+            Make(CriteriaCheckerKind::CriteriaOpenChest, &row);
+            FAIL() << type;
+        } catch (const Ember::Exception& e) {
+            EXPECT_EQ(e.Message(), "Can't parse " + std::string(type) + " in the QuestCriteriaLootboxOpened class");
+        }
+    }
+}
+
+TEST_F(CriteriaKindsTest, CompleteQuestCountsClaimsOfItsSet) {
+    struct Case {
+        const char* set;
+        const char* quest;
+        int32_t expected;
+    };
+    for (const Case& c : {Case{"quest_set_daily_a", "quest_kill_wolves", 1}, Case{"quest_set_daily_a", "quest_open_troop_chest", 0},
+                          Case{"quest_set_daily_b", "quest_open_troop_chest", 1}, Case{"no_such_set", "quest_kill_wolves", 0}}) {
+        Model::Configs::QuestCriteriaCompleteQuestConfig row;
+        row.SetConfigManager(config.Manager());
+        row.SetQuestSetId(std::string(c.set));
+        auto checker = Make(CriteriaCheckerKind::CriteriaCompleteQuest, &row);
+        Processor<EventCriteriaProcessor<CriteriaCompleteQuest, EventDailyQuestReward>>().ProcessEvent(
+            EventDailyQuestReward(c.quest, Progression::QuestGroupType{}, nullptr));
+        EXPECT_EQ(checker->Progress(), c.expected) << c.set << " " << c.quest;
+        checker->OnGoClick();
+        EXPECT_EQ(ui->Last, "GoCompleteQuests");
+        checker->TearDown();
+    }
+}
+
+TEST_F(CriteriaKindsTest, ExpeditionCountsNonTutorialRunsPassingItsFilters) {
+    const auto& heroes = *config->HeroTable();
+    const auto* knight = heroes["ember_knight"];  // epic
+    struct Case {
+        const char* faction;
+        const char* rarity;
+        const char* hero;
+        bool tutorial;
+        int32_t expected;
+    };
+    const std::vector<Case> cases{
+        {nullptr, nullptr, nullptr, false, 1}, {nullptr, nullptr, nullptr, true, 0}, {"", "", "", false, 1},
+        {"north", nullptr, nullptr, false, 1}, {"south", nullptr, nullptr, false, 0},
+        {nullptr, "epic", nullptr, false, 1},  {nullptr, "rare", nullptr, false, 0},
+        {nullptr, nullptr, "ember_knight", false, 1}, {"north", "epic", "ash_mage", false, 0},
+    };
+    auto text = [](const char* t) { return t == nullptr ? std::nullopt : std::optional<std::string>(t); };
+    for (const Case& c : cases) {
+        Model::Configs::QuestCriteriaExpeditionConfig row;
+        row.SetExpeditionFactionId(text(c.faction));
+        row.SetHeroRarityId(text(c.rarity));
+        row.SetHeroId(text(c.hero));
+        Model::Configs::ExpeditionConfig expedition;
+        expedition.SetFactionId("north");
+        expedition.SetIsTutorial(c.tutorial);
+        auto checker = Make(CriteriaCheckerKind::CriteriaExpedition, &row);
+        Processor<EventCriteriaProcessor<CriteriaExpedition, EventExpeditionCompleted>>().ProcessEvent(
+            EventExpeditionCompleted(&expedition, knight, nullptr));
+        EXPECT_EQ(checker->Progress(), c.expected)
+            << (c.faction ? c.faction : "-") << " " << (c.rarity ? c.rarity : "-") << " " << (c.hero ? c.hero : "-");
+        checker->OnGoClick();
+        EXPECT_EQ(ui->Last, "GoExpeditions");
+        checker->TearDown();
+    }
+}
+
+TEST_F(CriteriaKindsTest, AcquireTroopsCountsTheEventsOfItsSource) {
+    const auto& troops = *config->TroopsTable();
+    const auto* wolf = troops["wolf"];        // rare
+    const auto* footman = troops["footman"];  // common
+    auto text = [](const char* t) { return t == nullptr ? std::nullopt : std::optional<std::string>(t); };
+    struct Case {
+        const char* source;
+        const char* rarity;
+        const char* compare;
+        int32_t squad, lucky, fuseWolf, fuseFootman, expedition;
+        const char* go;
+    };
+    const std::vector<Case> cases{
+        {nullptr, nullptr, nullptr, 1, 0, 0, 0, 0, "GoAcquireTroops"},
+        {"", nullptr, nullptr, 0, 0, 0, 0, 0, "none"},
+        {"luckyChest", nullptr, nullptr, 0, 1, 0, 0, 0, "GoKillUnits"},
+        {"expeditionChest", nullptr, nullptr, 0, 0, 0, 0, 1, "GoExpeditions"},
+        {"fuse", "rare", "gte", 0, 0, 1, 0, 0, "GoTempleFuse"},
+        {"fuse", "common", "gte", 0, 0, 1, 1, 0, "GoTempleFuse"},
+        {"fuse", "rare", "eq", 0, 0, 1, 0, 0, "GoTempleFuse"},
+        {"fuse", "common", "eq", 0, 0, 0, 1, 0, "GoTempleFuse"},
+        {"fuse", "common", nullptr, 0, 0, 0, 0, 0, "GoTempleFuse"},
+    };
+    auto& processor = Processor<EventManyCriteriaProcessor<CriteriaAcquireTroops>>();
+    for (const Case& c : cases) {
+        Model::Configs::QuestCriteriaAcquireTroopsConfig row;
+        row.SetConfigManager(config.Manager());
+        row.SetSource(text(c.source));
+        row.SetRarityId(text(c.rarity));
+        row.SetRarityCompare(text(c.compare));
+        auto checker = Make(CriteriaCheckerKind::CriteriaAcquireTroops, &row);
+        const std::string label = std::string(c.source ? c.source : "-") + " " + (c.rarity ? c.rarity : "-") + " " +
+                                  (c.compare ? c.compare : "-");
+        auto step = [&](const Ember::ClassEvent& event, int32_t expected, const char* what) {
+            const int32_t before = checker->Progress();
+            processor.ProcessEvent(event);
+            EXPECT_EQ(checker->Progress() - before, expected) << label << ": " << what;
+        };
+        step(EventSquadGained({}, 4), c.squad, "squad");
+        step(EventLuckyChestPick(1), c.lucky, "pick");
+        step(EventTempleFuse({}, wolf), c.fuseWolf, "fuse wolf");
+        step(EventTempleFuse({}, footman), c.fuseFootman, "fuse footman");
+        step(EventExpeditionRewardFactionSelected(nullptr, "card", 10), c.expedition, "expedition");
+        step(EventLuckyChestRewardClaimCall(nullptr, {}), 0, "unlisted");
+        ui->Last = "none";
+        checker->OnGoClick();
+        EXPECT_EQ(ui->Last, c.go) << label;
+        EXPECT_EQ(checker->NotificationViewFlags(), NotificationViewFlags::GachaIsNotVisible);
         checker->TearDown();
     }
 }
@@ -265,6 +419,7 @@ TEST(CriteriaRegistrationTest, RegistersLazilyOneProcessorPerKind) {
     });
     locator.Register<OfferService>();
     locator.Register<ICriteriaUIHelper>(std::make_shared<DummyCriteriaUIHelper>());
+    const int hostServices = locator.Instances.Count();
     Dependencies::RegisterCriteriaProcessors(locator);
     EXPECT_EQ(built, 0);
 
@@ -274,13 +429,28 @@ TEST(CriteriaRegistrationTest, RegistersLazilyOneProcessorPerKind) {
     EXPECT_NE(static_cast<void*>(play.get()), static_cast<void*>(win.get()));
     EXPECT_EQ(play, locator.GetInstance<BasicCriteriaProcessor<CriteriaPlayArena>>());
 
-    const std::set<std::string> keys{Ember::TypeName<BasicCriteriaProcessor<CriteriaPlayArena>>(),
-                                     Ember::TypeName<BasicCriteriaProcessor<CriteriaWinArena>>(),
-                                     Ember::TypeName<BasicCriteriaProcessor<CriteriaWinCampaign>>(),
-                                     Ember::TypeName<BasicCriteriaProcessor<CriteriaWinHeadhuntMissions>>(),
-                                     Ember::TypeName<BasicCriteriaProcessor<CriteriaWinHeadhuntSets>>(),
-                                     Ember::TypeName<BasicCriteriaProcessor<CriteriaPlayHonorHunt>>()};
-    EXPECT_EQ(keys.size(), 6u);
+    // Rows 10 to 26: every closed form of a generic processor is a key of its own.
+    const std::vector<std::string> generic{
+        Ember::TypeName<BasicCriteriaProcessor<CriteriaPlayArena>>(),
+        Ember::TypeName<BasicCriteriaProcessor<CriteriaWinArena>>(),
+        Ember::TypeName<BasicCriteriaProcessor<CriteriaWinCampaign>>(),
+        Ember::TypeName<BasicCriteriaProcessor<CriteriaWinHeadhuntMissions>>(),
+        Ember::TypeName<BasicCriteriaProcessor<CriteriaWinHeadhuntSets>>(),
+        Ember::TypeName<BasicCriteriaProcessor<CriteriaPlayHonorHunt>>(),
+        Ember::TypeName<EventCriteriaProcessor<CriteriaAcquireHero, EventHeroProgressAdded>>(),
+        Ember::TypeName<EventCriteriaProcessor<CriteriaCollectFromIdleChest, EventPassiveReward>>(),
+        Ember::TypeName<EventCriteriaProcessor<CriteriaOpenChest, EventCampaignChestOpen>>(),
+        Ember::TypeName<EventCriteriaProcessor<CriteriaCompleteQuest, EventDailyQuestReward>>(),
+        Ember::TypeName<EventCriteriaProcessor<CriteriaAcquireBattleGold, EventApplyRewardsForBattleSoft>>(),
+        Ember::TypeName<EventCriteriaProcessor<CriteriaUseRoulette, EventRouletteSpinCall>>(),
+        Ember::TypeName<EventCriteriaProcessor<CriteriaExpedition, EventExpeditionCompleted>>(),
+        Ember::TypeName<EventCriteriaProcessor<CriteriaOpenExpeditionChest, EventExpeditionRewardFactionClaimCall>>(),
+        Ember::TypeName<EventCriteriaProcessor<CriteriaUseTempleFuse, EventTempleFuse>>(),
+        Ember::TypeName<EventManyCriteriaProcessor<CriteriaAcquireTroops>>(),
+        Ember::TypeName<EventManyCriteriaProcessor<CriteriaLuckyChestUnit>>()};
+    EXPECT_EQ(std::set<std::string>(generic.begin(), generic.end()).size(), 17u);
+    // Each of the 26 rows adds its processor and its interface, then the factory its two.
+    EXPECT_EQ(locator.Instances.Count() - hostServices, 26 * 2 + 2);
     EXPECT_NE(locator.GetInstance<ICriteriaProcessor<CriteriaAcquireBattleGold>>(), nullptr);
 
     try {
@@ -291,6 +461,104 @@ TEST(CriteriaRegistrationTest, RegistersLazilyOneProcessorPerKind) {
                   "Meta.Managers.WatchAdsCriteriaProcessor is already presented in container. Can't allow more "
                   "than one instance factory!");
     }
+}
+
+TEST(CriteriaRegistrationTest, RegisterMetaAddsTheProcessorsAndTheCommandsOnce) {
+    ServiceLocatorCore locator;
+    Dependencies::RegisterMeta(locator);
+    int built = 0;
+    for (const auto& [type, entry] : locator.Instances) {
+        built += entry->InstancedEntry != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(built, 0);
+    EXPECT_NE(locator.GetInstance<CommandProcessor::ICommandProcessor<CommandProcessor::Commands::NewDayCommand>>(),
+              nullptr);
+    try {
+        Dependencies::RegisterMeta(locator);
+        FAIL() << "a second registration must fail";
+    } catch (const Ember::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  "Meta.Managers.WatchAdsCriteriaProcessor is already presented in container. Can't allow more "
+                  "than one instance factory!");
+    }
+}
+
+// The server's helper navigates and translates nothing: no feeding operation may ask it to.
+class ServerCriteriaKindsTest : public CriteriaKindsTest {
+public:
+    ServerCriteriaKindsTest() : CriteriaKindsTest(std::make_shared<DummyCriteriaUIHelper>()) {}
+};
+
+TEST_F(ServerCriteriaKindsTest, EveryFeedingOperationRunsWithTheServerHelper) {
+    using K = CriteriaCheckerKind;
+    Model::Configs::QuestCriteriaOpenChestConfig chest;
+    chest.SetType("troops");
+    Model::Configs::QuestCriteriaCompleteQuestConfig quests;
+    quests.SetConfigManager(config.Manager());
+    quests.SetQuestSetId("quest_set_daily_a");
+    Model::Configs::QuestCriteriaCollectFromIdleChestConfig gold;
+    gold.SetCurrencyId("gold");
+    const std::map<K, const Model::Configs::IQuestCriteria*> rows{
+        {K::CriteriaOpenChest, &chest}, {K::CriteriaCompleteQuest, &quests}, {K::CriteriaCollectFromIdleChest, &gold}};
+    std::vector<std::shared_ptr<ICriteriaChecker>> checkers;
+    for (int kind = 0; kind <= static_cast<int>(K::CriteriaWinHeadhuntSets); ++kind) {
+        const auto k = static_cast<K>(kind);
+        checkers.push_back(Make(k, rows.contains(k) ? rows.at(k) : nullptr, 1000));
+    }
+    const auto* wolf = (*config->TroopsTable())["wolf"];
+    Model::Configs::ExpeditionConfig expedition;
+    Model::Configs::OfferBeginnerConfig offer;
+    offer.SetIsPromoFlag(true);
+    const std::vector<Modes::MatchReward> money{{Modes::MatchRewardType::Money, 1, false, ""}};
+    auto feedAll = [&] {
+        Processor<WatchAdsCriteriaProcessor>().Process(true, &money);
+        Processor<UseHeroCriteriaProcessor>().SetHeroUsed("ember_knight", true);
+        (void)Processor<UseHeroCriteriaProcessor>().NeedHeroInfo(*(*config->HeroTable())["ember_knight"]);
+        (void)Processor<KillTroopsCriteriaProcessor>().NeedUnitInfo("wolf");
+        Processor<KillTroopsCriteriaProcessor>().ProcessKilledTroops({{"wolf", 1}});
+        (void)Processor<KillHeroCriteriaProcessor>().NeedUnitInfo("x");
+        Processor<KillHeroCriteriaProcessor>().ProcessKilledHeroes({{"x", 1}});
+        (void)Processor<HealTroopsCriteriaProcessor>().NeedHeal();
+        Processor<HealTroopsCriteriaProcessor>().ProcessHeal(1);
+        Processor<LevelUpTroopsCriteriaProcessor>().ProcessSquadUpgraded(Army::SquadData(1, "footman", 2, 0));
+        Processor<LevelUpTroopsCriteriaProcessor>().ProcessMergeAll({2, 3});
+        Processor<InappPurchaseCriteriaProcessor>().Process();
+        Processor<InappPurchaseFlagCriteriaProcessor>().Process(offer);
+        Processor<AcquireArenaPointsCriteriaProcessor>().Process(0);
+        Processor<BasicCriteriaProcessor<CriteriaPlayArena>>().Process();
+        Processor<BasicCriteriaProcessor<CriteriaWinArena>>().Process();
+        Processor<BasicCriteriaProcessor<CriteriaWinCampaign>>().Process();
+        Processor<BasicCriteriaProcessor<CriteriaWinHeadhuntMissions>>().Process();
+        Processor<BasicCriteriaProcessor<CriteriaWinHeadhuntSets>>().Process();
+        Processor<BasicCriteriaProcessor<CriteriaPlayHonorHunt>>().Process();
+        Processor<EventCriteriaProcessor<CriteriaAcquireHero, EventHeroProgressAdded>>().ProcessEvent(
+            EventHeroProgressAdded(nullptr, 1, 1));
+        Processor<EventCriteriaProcessor<CriteriaCollectFromIdleChest, EventPassiveReward>>().ProcessEvent(
+            EventPassiveReward(1, 1));
+        Processor<EventCriteriaProcessor<CriteriaOpenChest, EventCampaignChestOpen>>().ProcessEvent(
+            EventCampaignChestOpen((*config->CampaignChestTable())["campaign_chest_troops"], 1));
+        Processor<EventCriteriaProcessor<CriteriaCompleteQuest, EventDailyQuestReward>>().ProcessEvent(
+            EventDailyQuestReward("quest_kill_wolves", Progression::QuestGroupType{}, nullptr));
+        Processor<EventCriteriaProcessor<CriteriaAcquireBattleGold, EventApplyRewardsForBattleSoft>>().ProcessEvent(
+            EventApplyRewardsForBattleSoft(1));
+        Processor<EventCriteriaProcessor<CriteriaUseRoulette, EventRouletteSpinCall>>().ProcessEvent(
+            EventRouletteSpinCall(0, 1, Progression::SpinCallSource{}, 1));
+        Processor<EventCriteriaProcessor<CriteriaExpedition, EventExpeditionCompleted>>().ProcessEvent(
+            EventExpeditionCompleted(&expedition, nullptr, nullptr));
+        Processor<EventCriteriaProcessor<CriteriaOpenExpeditionChest, EventExpeditionRewardFactionClaimCall>>()
+            .ProcessEvent(EventExpeditionRewardFactionClaimCall(nullptr, {}));
+        Processor<EventCriteriaProcessor<CriteriaUseTempleFuse, EventTempleFuse>>().ProcessEvent(
+            EventTempleFuse({}, wolf));
+        Processor<EventManyCriteriaProcessor<CriteriaAcquireTroops>>().ProcessEvent(EventSquadGained({}, 1));
+        Processor<EventManyCriteriaProcessor<CriteriaLuckyChestUnit>>().ProcessEvent(EventLuckyChestPick(1));
+    };
+    EXPECT_NO_THROW(feedAll());
+    int advanced = 0;
+    for (const auto& checker : checkers) {
+        advanced += checker->Progress() > 0 ? 1 : 0;
+    }
+    // Every kind but the arena points, handed 0, moved.
+    EXPECT_EQ(advanced, 25);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
-// The criteria kinds that count reports handed straight to their processors: battle results,
-// purchases, kills, heals and squad levels.
+// The criteria kinds: what each counts of the reports and events its processor hands it.
 
 #include <cstdint>
 #include <list>
@@ -14,17 +13,25 @@
 #include "config/IConfigManager.h"
 #include "config/battle/HeroConfig.h"
 #include "config/battle/TroopsConfig.h"
+#include "config/battle/CampaignChestConfig.h"
+#include "config/battle/RarityConfig.h"
 #include "config/economy/AliasConfig.h"
+#include "config/economy/ExpeditionConfig.h"
 #include "config/economy/IOffer.h"
 #include "config/economy/QuestCriteriaConfigs.h"
+#include "config/economy/QuestSetConfig.h"
 #include "meta/army/EventHeroProgressAdded.h"
+#include "meta/army/EventSquadGained.h"
 #include "meta/army/EventTempleFuse.h"
 #include "meta/economy/EventPassiveReward.h"
 #include "meta/progression/EventApplyRewardsForBattleSoft.h"
 #include "meta/progression/EventRouletteSpinCall.h"
 #include "meta/progression/criteria/CriteriaCheckers.h"
 #include "records/army/SquadData.h"
+#include "records/economy/ChestEvents.h"
+#include "records/modes/EventExpeditionCompleted.h"
 #include "records/modes/MatchReward.h"
+#include "records/progression/EventDailyQuestReward.h"
 
 namespace Meta::Managers {
 
@@ -142,6 +149,200 @@ public:
 private:
     std::optional<std::string> currencyId_;
     std::shared_ptr<Model::Configs::IConfigManager> configManager_;
+};
+
+class CriteriaOpenChest final : public EventCriteriaChecker<EventCampaignChestOpen, CriteriaOpenChest> {
+public:
+    // The row's Type picks the aliases' chest; any other text cannot be counted and fails.
+    CriteriaOpenChest(std::string group, std::string key, const Model::Configs::QuestCriteriaOpenChestConfig* config,
+                      int32_t progress, int32_t targetProgress, std::string descriptionLocalized,
+                      Core::ServiceLocation::IServiceLocator& serviceLocator)
+        : EventCriteriaChecker(std::move(group), std::move(key), progress, targetProgress,
+                               std::move(descriptionLocalized), serviceLocator),
+          configManager_(serviceLocator.GetInstance<Model::Configs::IConfigManager>()) {
+        const std::string type = config == nullptr ? std::string() : config->Type().value_or(std::string());
+        if (type != "hero" && type != "troops") {
+            throw Ember::Exception("Can't parse " + type + " in the QuestCriteriaLootboxOpened class");
+        }
+        // Without the aliases row there is no chest to match: nothing counts.
+        const Model::Configs::AliasConfig* alias = configManager_ == nullptr ? nullptr : configManager_->Alias();
+        if (alias != nullptr) {
+            chestType_ = type == "hero" ? alias->ChestHeroIdRef() : alias->ChestTroopsIdRef();
+        }
+    }
+
+    void OnGoClick() override { CriteriaUIHelper->GoOpenChest(); }
+
+    void OnEventReceived(const EventCampaignChestOpen& event) override {
+        if (chestType_ != nullptr && event.ChestConfig == chestType_) {
+            IncreaseProgress(event.Count);
+        }
+    }
+
+private:
+    const Model::Configs::CampaignChestConfig* chestType_ = nullptr;
+    std::shared_ptr<Model::Configs::IConfigManager> configManager_;
+};
+
+class CriteriaCompleteQuest final : public EventCriteriaChecker<EventDailyQuestReward, CriteriaCompleteQuest> {
+public:
+    CriteriaCompleteQuest(std::string group, std::string key,
+                          const Model::Configs::QuestCriteriaCompleteQuestConfig* config, int32_t progress,
+                          int32_t targetProgress, std::string descriptionLocalized,
+                          Core::ServiceLocation::IServiceLocator& serviceLocator)
+        : EventCriteriaChecker(std::move(group), std::move(key), progress, targetProgress,
+                               std::move(descriptionLocalized), serviceLocator),
+          config_(config) {}
+
+    void OnGoClick() override { CriteriaUIHelper->GoCompleteQuests(); }
+
+    // A claim counts when its quest belongs to the configured set; an unknown set counts none.
+    void OnEventReceived(const EventDailyQuestReward& event) override {
+        const Model::Configs::QuestSetConfig* set = config_ == nullptr ? nullptr : config_->QuestSetIdRef();
+        if (set != nullptr && set->Quests().ContainsKey(event.QuestId)) {
+            IncreaseProgress(One);
+        }
+    }
+
+private:
+    const Model::Configs::QuestCriteriaCompleteQuestConfig* config_;
+};
+
+class CriteriaExpedition final : public EventCriteriaChecker<EventExpeditionCompleted, CriteriaExpedition> {
+public:
+    CriteriaExpedition(std::string group, std::string key, const Model::Configs::QuestCriteriaExpeditionConfig* config,
+                       int32_t progress, int32_t targetProgress, std::string descriptionLocalized,
+                       Core::ServiceLocation::IServiceLocator& serviceLocator)
+        : EventCriteriaChecker(std::move(group), std::move(key), progress, targetProgress,
+                               std::move(descriptionLocalized), serviceLocator),
+          config_(config) {}
+
+    void OnGoClick() override { CriteriaUIHelper->GoExpeditions(); }
+
+    // Tutorial runs never count; empty filters match every run.
+    void OnEventReceived(const EventExpeditionCompleted& event) override {
+        if (event.Expedition == nullptr || event.Expedition->IsTutorial()) {
+            return;
+        }
+        if (config_ != nullptr) {
+            const std::optional<std::string> heroKey =
+                event.Hero == nullptr ? std::nullopt : std::optional<std::string>(event.Hero->Key());
+            const std::optional<std::string> heroRarity =
+                event.Hero == nullptr ? std::nullopt : event.Hero->RarityId();
+            if (!Passes(config_->ExpeditionFactionId(), event.Expedition->FactionId()) ||
+                !Passes(config_->HeroRarityId(), heroRarity) || !Passes(config_->HeroId(), heroKey)) {
+                return;
+            }
+        }
+        IncreaseProgress(One);
+    }
+
+private:
+    static bool Passes(const std::optional<std::string>& filter, const std::optional<std::string>& value) {
+        return !filter.has_value() || filter->empty() || filter == value;
+    }
+
+    const Model::Configs::QuestCriteriaExpeditionConfig* config_;
+};
+
+class CriteriaOpenExpeditionChest final
+    : public EventCriteriaChecker<EventExpeditionRewardFactionClaimCall, CriteriaOpenExpeditionChest> {
+public:
+    using EventCriteriaChecker::EventCriteriaChecker;
+    void OnGoClick() override { CriteriaUIHelper->GoExpeditions(); }
+    void OnEventReceived(const EventExpeditionRewardFactionClaimCall&) override { IncreaseProgress(One); }
+};
+
+class CriteriaAcquireTroops final : public EventManyCriteriaChecker<CriteriaAcquireTroops> {
+public:
+    // No Source at all; an empty text is a source that matches nothing.
+    static inline const std::optional<std::string> SOURCE_ANY = std::nullopt;
+    static constexpr const char* SOURCE_LUCKY_CHEST = "luckyChest";
+    static constexpr const char* SOURCE_FUSE = "fuse";
+    static constexpr const char* SOURCE_EXPEDITIONS_CHEST = "expeditionChest";
+
+    CriteriaAcquireTroops(std::string group, std::string key,
+                          const Model::Configs::QuestCriteriaAcquireTroopsConfig* config, int32_t progress,
+                          int32_t targetProgress, std::string descriptionLocalized,
+                          Core::ServiceLocation::IServiceLocator& serviceLocator)
+        : EventManyCriteriaChecker(std::move(group), std::move(key), progress, targetProgress,
+                                   std::move(descriptionLocalized), serviceLocator),
+          config_(config) {}
+
+    Meta::Managers::NotificationViewFlags NotificationViewFlags() const override {
+        return Meta::Managers::NotificationViewFlags::GachaIsNotVisible;
+    }
+
+    void OnGoClick() override {
+        const std::optional<std::string>& source = Source();
+        if (source == SOURCE_ANY) {
+            CriteriaUIHelper->GoAcquireTroops();
+        } else if (source == SOURCE_LUCKY_CHEST) {
+            CriteriaUIHelper->GoKillUnits();
+        } else if (source == SOURCE_FUSE) {
+            CriteriaUIHelper->GoTempleFuse();
+        } else if (source == SOURCE_EXPEDITIONS_CHEST) {
+            CriteriaUIHelper->GoExpeditions();
+        }
+    }
+
+    std::vector<std::type_index> EventTypes() const override {
+        if (eventTypes_.empty()) {
+            eventTypes_ = {typeid(EventSquadGained), typeid(EventLuckyChestOpened), typeid(EventLuckyChestPick),
+                           typeid(EventTempleFuse), typeid(EventExpeditionRewardFactionSelected)};
+        }
+        return eventTypes_;
+    }
+
+    // Each source counts its own events; only a fuse looks at the result's rarity.
+    void OnEventReceived(const Ember::ClassEvent& event) override {
+        const std::type_index type(typeid(event));
+        const std::optional<std::string>& source = Source();
+        if (type == typeid(EventSquadGained)) {
+            if (source == SOURCE_ANY) IncreaseProgress(One);
+        } else if (type == typeid(EventLuckyChestOpened) || type == typeid(EventLuckyChestPick)) {
+            if (source == SOURCE_LUCKY_CHEST) IncreaseProgress(One);
+        } else if (type == typeid(EventTempleFuse)) {
+            if (source == SOURCE_FUSE) CheckQuality(static_cast<const EventTempleFuse&>(event).ResultSquad);
+        } else if (type == typeid(EventExpeditionRewardFactionSelected)) {
+            if (source == SOURCE_EXPEDITIONS_CHEST) IncreaseProgress(One);
+        }
+    }
+
+private:
+    const std::optional<std::string>& Source() const { return config_ == nullptr ? SOURCE_ANY : config_->Source(); }
+
+    void CheckQuality(const Model::Configs::TroopsConfig* result) {
+        const Model::Configs::RarityConfig* wanted = config_->RarityIdRef();
+        if (result == nullptr || wanted == nullptr) {
+            return;
+        }
+        const std::optional<std::string>& compare = config_->RarityCompare();
+        if (compare == "eq") {
+            if (result->RarityId() == wanted->Key()) IncreaseProgress(One);
+        } else if (compare == "gte") {
+            const Model::Configs::RarityConfig* rarity = result->RarityIdRef();
+            if (rarity != nullptr && rarity->Order() >= wanted->Order()) IncreaseProgress(One);
+        }
+    }
+
+    const Model::Configs::QuestCriteriaAcquireTroopsConfig* config_;
+    mutable std::vector<std::type_index> eventTypes_;
+};
+
+class CriteriaLuckyChestUnit final : public EventManyCriteriaChecker<CriteriaLuckyChestUnit> {
+public:
+    using EventManyCriteriaChecker::EventManyCriteriaChecker;
+    void OnGoClick() override { CriteriaUIHelper->GoKillUnits(); }
+    std::vector<std::type_index> EventTypes() const override {
+        if (eventTypes_.empty()) {
+            eventTypes_ = {typeid(EventLuckyChestOpened), typeid(EventLuckyChestPick)};
+        }
+        return eventTypes_;
+    }
+
+private:
+    mutable std::vector<std::type_index> eventTypes_;
 };
 
 using UnitCounts = std::map<std::string, int32_t>;
@@ -448,3 +649,9 @@ EMBER_TYPE_NAME(Meta::Managers::InappPurchaseCriteriaProcessor, "Meta.Managers.I
 EMBER_TYPE_NAME(Meta::Managers::KillHeroCriteriaProcessor, "Meta.Managers.KillHeroCriteriaProcessor")
 EMBER_TYPE_NAME(Meta::Managers::KillTroopsCriteriaProcessor, "Meta.Managers.KillTroopsCriteriaProcessor")
 EMBER_TYPE_NAME(Meta::Managers::LevelUpTroopsCriteriaProcessor, "Meta.Managers.LevelUpTroopsCriteriaProcessor")
+EMBER_TYPE_NAME(Meta::Managers::CriteriaOpenChest, "Meta.Managers.CriteriaOpenChest")
+EMBER_TYPE_NAME(Meta::Managers::CriteriaCompleteQuest, "Meta.Managers.CriteriaCompleteQuest")
+EMBER_TYPE_NAME(Meta::Managers::CriteriaExpedition, "Meta.Managers.CriteriaExpedition")
+EMBER_TYPE_NAME(Meta::Managers::CriteriaOpenExpeditionChest, "Meta.Managers.CriteriaOpenExpeditionChest")
+EMBER_TYPE_NAME(Meta::Managers::CriteriaAcquireTroops, "Meta.Managers.CriteriaAcquireTroops")
+EMBER_TYPE_NAME(Meta::Managers::CriteriaLuckyChestUnit, "Meta.Managers.CriteriaLuckyChestUnit")
