@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstdint>
 #include <ranges>
+#include <tuple>
 #include <type_traits>
 #include <unordered_set>
 #include <vector>
@@ -40,7 +41,8 @@ public:
 
     OrderedHashSet(std::initializer_list<T> items) { AddAll(items); }
 
-    OrderedHashSet(const OrderedHashSet&) = default;
+    // Spare nodes stay behind: they are only this set's allocation cache.
+    OrderedHashSet(const OrderedHashSet& other) : hashSet_(other.hashSet_), list_(other.list_) {}
     OrderedHashSet& operator=(const OrderedHashSet& other) {
         if (this != &other) {
             OrderedHashSet copy(other);
@@ -69,10 +71,13 @@ public:
     bool Add(const T& item) { return AddIfNotPresent(item); }
 
     bool Remove(const T& item) {
-        if (hashSet_.erase(item) == 0) {
+        auto node = hashSet_.extract(item);
+        if (node.empty()) {
             return false;
         }
         list_.RemoveFirst(item);
+        // Kept for the next Add, so a set that shrinks and grows again allocates nothing.
+        spareNodes_.push_back(std::move(node));
         return true;
     }
 
@@ -115,9 +120,22 @@ public:
 
 private:
     bool AddIfNotPresent(const T& item) {
-        auto [it, inserted] = hashSet_.insert(item);
-        if (!inserted) {
-            return false;
+        typename std::unordered_set<T>::iterator it;
+        if (spareNodes_.empty()) {
+            bool inserted = false;
+            std::tie(it, inserted) = hashSet_.insert(item);
+            if (!inserted) {
+                return false;
+            }
+        } else {
+            if (hashSet_.find(item) != hashSet_.end()) {
+                return false;
+            }
+            auto& node = spareNodes_.back();
+            node.value() = item;
+            auto result = hashSet_.insert(std::move(node));
+            spareNodes_.pop_back();
+            it = result.position;
         }
         try {
             list_.Append(item);
@@ -141,6 +159,7 @@ private:
 
     std::unordered_set<T> hashSet_;
     VersionedList<T> list_;
+    std::vector<typename std::unordered_set<T>::node_type> spareNodes_;
 };
 
 }  // namespace Battle::Utils::OrderedCollections

@@ -45,6 +45,18 @@ TEST(OrderedHashSetTest, WalkFollowsInsertionOrder) {
              EXPECT_FALSE(s.Remove("c"));
          },
          {"b", "a"}},
+        {"members added after removals are themselves, never the removed ones",
+         [](Set& s) {
+             s.Add("x"), s.Add("y"), s.Add("z");
+             s.Remove("x"), s.Remove("y");
+             EXPECT_FALSE(s.Add("z"));
+             s.Add("w"), s.Add("y");
+             EXPECT_FALSE(s.Contains("x"));
+             EXPECT_FALSE(s.Remove("x"));
+             const Set copy(s);
+             EXPECT_EQ(WalkOf(copy), WalkOf(s));
+         },
+         {"z", "w", "y"}},
         {"clear then add",
          [](Set& s) {
              s.Add("q");
