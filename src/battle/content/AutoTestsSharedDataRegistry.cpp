@@ -123,6 +123,8 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Lasting.ReaversSlingersAndCallerVsRaiders",
         "Puddles.TideCallerVsRaiders",
         "Heroes.MarshToadVsTroops",
+        "Areas.CinderWardenAndSupportVsBombers",
+        "Boss.CinderColossusPull",
     };
     return keys;
 }

@@ -625,8 +625,11 @@ TEST_F(BombFixture, OnlyALethalDamageBlastsAndTheRefreshResetsUntilTheUnitIsGone
             Give<AoeDamageSuicideMachineState>(bomb, Row<Model::Configs::AbilityAoeDamageSuicideConfig>("bomb"));
         state.SetTarget(&enemy);
         kit.Locator.GetInstance<AoeDamageSuicideService>()->Perform(bomb, state);
-        // Approaching: the refresh drops the target every second.
+        // Approaching: the refresh drops the target every second, again and again.
         Steps(21);
+        EXPECT_EQ(state.Target(), nullptr);
+        state.SetTarget(&enemy);
+        Steps(20);
         EXPECT_EQ(state.Target(), nullptr);
         bomb.Health = c.lethal ? F64::Zero : F64(50);
         bomb.Damaged.Invoke(bomb, Damage(&enemy, &bomb, F64(10), "Melee", false, nullptr, F64(10), false));
