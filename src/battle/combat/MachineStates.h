@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/combat/AoeDamageMachineState.h"
+#include "battle/combat/AoeDamageSuicideMachineState.h"
 #include "battle/combat/ApproachMachineState.h"
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
@@ -14,7 +16,6 @@
 #include "config/battle/AbilityTeleportProjectileConfig.h"
 #include "config/battle/AbilityTornadoConfig.h"
 
-EMBER_PLACEHOLDER_MACHINE_STATE(AoePullMachineState, "Battle.AoePullMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonMachineState, "Battle.SummonMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(WhirlwindAttackMachineState, "Battle.WhirlwindAttackMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(AuraDefenceMachineState, "Battle.AuraDefenceMachineState")
@@ -26,7 +27,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(HexMachineState, "Battle.HexMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonProjectileMachineState, "Battle.SummonProjectileMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(AoeAttackReductionMachineState, "Battle.AoeAttackReductionMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingMoveMachineState, "Battle.PiercingMoveMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(AoeDamageSuicideMachineState, "Battle.AoeDamageSuicideMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(MultiAoeDamageMachineState, "Battle.MultiAoeDamageMachineState")
 EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(MultiplyDamageState, "Battle.MultiplyDamageState")
 EMBER_PLACEHOLDER_MACHINE_STATE(LevelUpMachineState, "Battle.LevelUpMachineState")
@@ -50,35 +50,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(PullClawsMachineState, "Battle.PullClawsMachineS
 EMBER_PLACEHOLDER_MACHINE_STATE(PoisonDebuffPuddlesMachineState, "Battle.PoisonDebuffPuddlesMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ShieldDashMachineState, "Battle.ShieldDashMachineState")
 EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(UndeadAoeAfterDeathMachineState, "Battle.UndeadAoeAfterDeathMachineState")
-
-namespace Model::Configs {
-class AbilityAoeHealConfig;
-}
-
-namespace Battle {
-
-// Also made for the area-heal row, by its own constructor.
-class AoeDamageMachineState : public AttackMachineState {
-public:
-    AoeDamageMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero,
-                             false) {}
-    AoeDamageMachineState(Unit& unit, const ::Model::Configs::AbilityAoeHealConfig& ability,
-                          const ::Model::Configs::IAbility& row, IServiceLocator& locator)
-        : AoeDamageMachineState(unit, row, locator) {
-        heal_ = &ability;
-    }
-
-    std::string_view MachineStateTypeName() const override { return "Battle.AoeDamageMachineState"; }
-    bool IsHeal() const { return heal_ != nullptr; }
-
-private:
-    const ::Model::Configs::AbilityAoeHealConfig* heal_ = nullptr;
-};
-
-}  // namespace Battle
-
-EMBER_TYPE_NAME(Battle::AoeDamageMachineState, "Battle.AoeDamageMachineState")
 
 namespace Battle {
 

@@ -29,7 +29,8 @@ public:
     void Initialize(IServiceLocator& locator) override;
     void PerformAttack(DefaultAttackParameters& parameters) override;
     // Publishes EventRangeAttackServiceShoot even when no projectile was made.
-    std::shared_ptr<RangeProjectile> ShootProjectile(
+    // Virtual for recording doubles.
+    virtual std::shared_ptr<RangeProjectile> ShootProjectile(
         const std::string& projectileParametersKey, Unit& source, Unit* target, FixMath::F64 damage,
         FixMath::F64 aoeRadius, int32_t damageAngle, FixMath::F64 stunTime, std::optional<std::string> attackType,
         const ::Model::Configs::EffectConfig* sourceEffect, const ::Model::Configs::EffectConfig* targetEffect,

@@ -124,6 +124,8 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Puddles.TideCallerVsRaiders",
         "Heroes.MarshToadVsTroops",
         "Teleports.VeilDancerAndAssassins",
+        "Areas.CinderWardenAndSupportVsBombers",
+        "Boss.CinderColossusPull",
     };
     return keys;
 }

@@ -9,6 +9,7 @@
 #include "battle/combat/AttackStateService.h"
 #include "battle/combat/MachineStates.h"
 #include "battle/kernel/BattleRandom.h"
+#include "battle/navigation/AoePullMachineState.h"
 #include "battle/navigation/AwayUnitNavigationSystem.h"
 #include "battle/navigation/BossUnitsSphereAreaMath.h"
 #include "battle/navigation/LocationWrap.h"

@@ -38,6 +38,8 @@ public:
     // Nothing while a run-away runs.
     void ActivatePull(Unit& puller);
     void DeactivatePull();
+    // Whether a pull under way is that state's.
+    bool IsPullOf(const AoePullMachineState& state) const { return isInProgress_ && pullerMachineState_ == &state; }
 
 protected:
     void Update() override;

@@ -15,7 +15,11 @@
 #include "battle/combat/StateMachineService.h"
 #include "battle/combat/TeleportMachineState.h"
 #include "battle/combat/TeleportService.h"
+#include "battle/navigation/AoePullMachineState.h"
 #include "battle/setup/TalentAbilityServices.h"
+#include "battle/systems/AoeDamageStateMachine.h"
+#include "battle/systems/AoeDamageSuicideStateMachine.h"
+#include "battle/systems/AoePullService.h"
 #include "battle/systems/BleedAttackService.h"
 #include "battle/systems/DevourMachineState.h"
 #include "battle/systems/DevourService.h"
@@ -142,7 +146,7 @@ AttackMachineStateFactory::Table AbilityWiringTables::MachineStates(IServiceLoca
         return std::make_unique<ChargeAttackMachineState>(unit, static_cast<const AbilityChargeConfig&>(ability), *l);
     });
     table.Add(Key<AbilityAoeHealConfig>("Model.Configs.AbilityAoeHealConfig"), [l](Unit& unit, const IAbility& ability) -> std::unique_ptr<AttackMachineState> {
-        return std::make_unique<AoeDamageMachineState>(unit, static_cast<const AbilityAoeHealConfig&>(ability), ability, *l);
+        return std::make_unique<AoeDamageMachineState>(unit, static_cast<const AbilityAoeHealConfig&>(ability), *l);
     });
     table.Add(Key<AbilitySummonConfig>("Model.Configs.AbilitySummonConfig"), [l](Unit& unit, const IAbility& ability) -> std::unique_ptr<AttackMachineState> {
         return std::make_unique<SummonMachineState>(unit, static_cast<const AbilitySummonConfig&>(ability), *l);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakeUnit.h"
@@ -92,9 +93,10 @@ public:
     FixMath::F64Vec3 InverseTransformPoint(Unit& /*unit*/, FixMath::F64Vec3 point) override { return point; }
     void LookAt(Unit& /*unit*/, FixMath::F64Vec3 /*point*/) override {}
     void Teleport(Unit& /*unit*/, FixMath::F64Vec3 /*position*/) override {}
-    void SetChargeMode(Unit& /*unit*/, bool /*isChargeEnabled*/) override {}
+    void SetChargeMode(Unit& unit, bool isChargeEnabled) override { Charges.emplace_back(&unit, isChargeEnabled); }
     bool CanMove(Unit& /*unit*/) override { return true; }
     std::vector<Unit*> Stopped;
+    std::vector<std::pair<Unit*, bool>> Charges;
 };
 
 class RecordingEffectService final : public EffectService {

@@ -9,6 +9,7 @@
 #include "../kit/BossFightKit.h"
 #include "battle/combat/MachineStates.h"
 #include "battle/kernel/BattleRandom.h"
+#include "battle/navigation/AoePullMachineState.h"
 #include "battle/navigation/BossUnitsSphereAreaMath.h"
 #include "config/JsonFixtureRegistry.h"
 #include "config/battle/AbilityAoePullConfig.h"

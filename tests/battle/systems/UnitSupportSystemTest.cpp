@@ -55,7 +55,7 @@ struct SupportRig {
     // A unit whose special ability is the area heal.
     Unit& Healer(int x, CharacterGroup group = CharacterGroup::Player, bool wounded = false) {
         Unit& unit = Kit.Make(group, At(x, 0));
-        auto state = std::make_shared<AoeDamageMachineState>(unit, HealRow, HealRow, Kit.Locator);
+        auto state = std::make_shared<AoeDamageMachineState>(unit, HealRow, Kit.Locator);
         unit.SpecialAttackStateMachines.Add("heal", state);
         Support->FinishJob();
         Kit.Announce(Wound(unit, wounded));

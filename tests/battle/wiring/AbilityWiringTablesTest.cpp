@@ -16,6 +16,7 @@
 #include "battle/combat/StateMachineService.h"
 #include "battle/content/SharedDataRegistries.h"
 #include "battle/kernel/ParallelJob.h"
+#include "battle/systems/AoeDamageStateMachine.h"
 #include "battle/wiring/Dependencies.h"
 #include "battle/world/Unit.h"
 #include "config/ConfigManager.h"
@@ -232,7 +233,7 @@ TEST_F(WiringTables, MachineStatesMatchExactClassesThenInterfacesInOrderAndCache
     heal.SetTriggerNumber(2);
     auto healState = factory->CreateMachineState(Owner, heal);
     ASSERT_NE(dynamic_cast<AoeDamageMachineState*>(healState.get()), nullptr);
-    EXPECT_TRUE(static_cast<AoeDamageMachineState&>(*healState).IsHeal());
+    EXPECT_TRUE(static_cast<AoeDamageMachineState&>(*healState).IsHeal);
 
     AbilityTornadoConfig tornado;
     EXPECT_EQ(factory->CreateMachineState(Owner, tornado)->MachineStateTypeName(), "Battle.TornadoMachineState");

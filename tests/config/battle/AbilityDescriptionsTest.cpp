@@ -383,10 +383,17 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         {"assassin_teleport_1", {{}, {}}},
         {"veilDancer_teleport_1", {{}, {}}},
         {"shadowStalker_teleport_1", {{}, {}}},
+        {"cinderWarden_aoeDamage",
+         {{Int("abilityEffect_attack", 120), Int("abilityEffect_cooldown", 6)}, Int("abilityEffect_stunTime", 1)}},
+        {"sparkThrower_aoeDamage",
+         {{Int("abilityEffect_attack", 45), Int("abilityEffect_cooldown", 0)}, Int("abilityEffect_AoeRadius", 2)}},
+        {"springMender_aoeHeal", {{}, {}}},
+        {"emberBomber_suicide", {{}, {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
-                               "sunAcolyte_ray", "bogWitch_rayPoison", "tideCaller_melee"}) {
+                               "sunAcolyte_ray", "bogWitch_rayPoison", "tideCaller_melee",
+                               "cinderWarden_melee"}) {
         for (int i = 1; i <= 3; ++i) expected[std::string(attack) + "_" + std::to_string(i)] = {{}, {}};
     }
     for (const char* attack : {"bloodReaver_bleed_1", "flameSlinger_rangeFlame_1", "duskCaller_darkness_1"}) {
