@@ -123,6 +123,8 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Lasting.ReaversSlingersAndCallerVsRaiders",
         "Puddles.TideCallerVsRaiders",
         "Heroes.MarshToadVsTroops",
+        "Passives.AcolytesAndWitchesVsRaiders",
+        "Heroes.TideCallerWeakensRaiders",
     };
     return keys;
 }
