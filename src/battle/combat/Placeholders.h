@@ -63,7 +63,6 @@ public:
 };
 }  // namespace Battle
 EMBER_TYPE_NAME(Battle::UnitRootsSystem, "Battle.UnitRootsSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, AttackReductionAreaSystem, "Battle.AttackReductionAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, MindControlSystem, "Battle.MindControlSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDamageOverTimeAoeSystem, "Battle.UnitDamageOverTimeAoeSystem")
 namespace Battle {
@@ -172,24 +171,18 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingAoeService, "Battle.PiercingAoeService
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ExtraGoldService, "Battle.ExtraGoldService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(AuraBlessingService, "Battle.AuraBlessingService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritAttackService, "Battle.SpiritAttackService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(RageService, "Battle.RageService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(HexService, "Battle.HexService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(RootsService, "Battle.RootsService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MindControlService, "Battle.MindControlService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingMoveService, "Battle.PiercingMoveService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiAoeDamageService, "Battle.MultiAoeDamageService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiplyDamageAbilityService, "Battle.MultiplyDamageAbilityService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(LevelUpAbilityService, "Battle.LevelUpAbilityService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(DarknessSummonService, "Battle.DarknessSummonService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(FearService, "Battle.FearService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(TeleportProjectileService, "Battle.TeleportProjectileService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PoisonPuddlesService, "Battle.PoisonPuddlesService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(InitialEffectService, "Battle.InitialEffectService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiShotDebuffService, "Battle.MultiShotDebuffService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(VortexService, "Battle.VortexService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(AddKillerModifierService, "Battle.AddKillerModifierService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(AddUnitModifierOnAttackService, "Battle.AddUnitModifierOnAttackService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(HpAddModifierService, "Battle.HpAddModifierService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SummonService, "Battle.SummonService")
 namespace Battle {
 // Only the member the summon projectile and the darkness attack call: it spawns nothing yet,
@@ -227,10 +220,8 @@ EMBER_PLACEHOLDER_SERVICE(Battle, AuraBlessingStateMachine, "Battle.AuraBlessing
 EMBER_PLACEHOLDER_SERVICE(Battle, WhirlwindAttackStateMachine, "Battle.WhirlwindAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritActivationStateMachine, "Battle.SpiritActivationStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritAttackStateMachine, "Battle.SpiritAttackStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, RageStateMachine, "Battle.RageStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, HexStateMachine, "Battle.HexStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, RootsStateMachine, "Battle.RootsStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, AoeAttackReductionStateMachine, "Battle.AoeAttackReductionStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SleepStateMachine, "Battle.SleepStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, FearStateMachine, "Battle.FearStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, StormCloudStateMachine, "Battle.StormCloudStateMachine")

@@ -126,6 +126,8 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Teleports.VeilDancerAndAssassins",
         "Areas.CinderWardenAndSupportVsBombers",
         "Boss.CinderColossusPull",
+        "Passives.AcolytesAndWitchesVsRaiders",
+        "Heroes.TideCallerWeakensRaiders",
     };
     return keys;
 }

@@ -34,7 +34,8 @@ public:
     FixMath::F64 Range(FixMath::F64 min, FixMath::F64 max);
 
     // [0, 1), two draws.
-    FixMath::F64 value();
+    // Virtual so that tests can script the draws.
+    virtual FixMath::F64 value();
     FixMath::F64Vec2 onUnitCircle();
     FixMath::F64Vec2 insideUnitCircle();
     FixMath::F64Vec3 onUnitSphere();

@@ -389,6 +389,13 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
          {{Int("abilityEffect_attack", 45), Int("abilityEffect_cooldown", 0)}, Int("abilityEffect_AoeRadius", 2)}},
         {"springMender_aoeHeal", {{}, {}}},
         {"emberBomber_suicide", {{}, {}}},
+        {"sunAcolyte_zeal", {{Int("talentEffect_doubleHit", 35)}, {}}},
+        {"bogWitch_rage", {{}, {}}},
+        {"tideCaller_weaken",
+         {{Int("abilityEffect_attack", 40), Int("abilityEffect_cooldown", 6),
+           Int("abilityEffect_damage_reduction", SpellDescriptionValue::Truncated((1.0f - 0.6f) * 100.0f)),
+           Int("abilityEffect_time", 4)},
+          Int("abilityEffect_AoeRadius", 3)}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
