@@ -123,6 +123,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Lasting.ReaversSlingersAndCallerVsRaiders",
         "Puddles.TideCallerVsRaiders",
         "Heroes.MarshToadVsTroops",
+        "Undead.WardenStalkersAndHusksVsGolem",
     };
     return keys;
 }

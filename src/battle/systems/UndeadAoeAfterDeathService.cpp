@@ -32,7 +32,7 @@ void UndeadAoeAfterDeathService::Initialize(IServiceLocator& locator) {
     animationService_ = locator.GetInstance<IAnimationService>();
     timerService_ = locator.GetInstance<BattleTimerService>();
     abilityPivotStorage_ = locator.GetInstance<AbilityPivotSharedDataRegistry>();
-    undeadCloudSystem_ = locator.GetInstance<UndeadCloudSystem>();
+    undeadCloudSystem_ = locator.GetInstance<UndeadCloudSystem>().get();
     bus_->Subscribe<EventWarManagerWarEnded>(this, &UndeadAoeAfterDeathService::OnWarEnded);
 }
 

@@ -56,7 +56,8 @@ private:
     std::shared_ptr<IAnimationService> animationService_;
     std::shared_ptr<BattleTimerService> timerService_;
     std::shared_ptr<AbilityPivotSharedDataRegistry> abilityPivotStorage_;
-    std::shared_ptr<UndeadCloudSystem> undeadCloudSystem_;
+    // Plain: the special-ability updater holds this service, and the cloud's services reach it.
+    UndeadCloudSystem* undeadCloudSystem_ = nullptr;
 };
 
 }  // namespace Battle

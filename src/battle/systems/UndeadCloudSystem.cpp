@@ -17,7 +17,7 @@ namespace ConfigExtensions = Model::Configs::ConfigExtensions;
 void UndeadCloudSystem::Initialize(IServiceLocator& locator) {
     UnitPuddlesPoisonSystemBase::Initialize(locator);
     battleTimeManager_ = locator.GetInstance<BattleTimeManager>();
-    undeadAoeAttackService_ = locator.GetInstance<UndeadAoeAttackService>();
+    undeadAoeAttackService_ = locator.GetInstance<UndeadAoeAttackService>().get();
 }
 
 void UndeadCloudSystem::AddAoePuddle(Unit& source, F64 radius, F64Vec3 position, CharacterGroup targetGroup,

@@ -31,7 +31,8 @@ protected:
 
 private:
     std::shared_ptr<BattleTimeManager> battleTimeManager_;
-    std::shared_ptr<UndeadAoeAttackService> undeadAoeAttackService_;
+    // Plain: the after-death service, which the special-ability updater holds, reaches it through here.
+    UndeadAoeAttackService* undeadAoeAttackService_ = nullptr;
 };
 
 }  // namespace Battle
