@@ -380,13 +380,18 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         {"marshToad_jump_1", {{}, {}}},
         {"marshToad_devour_1", {{}, {}}},
         {"marshToad_melee_1", {{}, {}}},
+        {"plagueHusk_cloud_1",
+         {{{"abilityEffect_cloudDuration", 3.5f, DescriptionValueType::Float}, Int("abilityEffect_cloudDamage", 3),
+           {"abilityEffect_cloudRadius", 3.0f, DescriptionValueType::Float}},
+          {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
                                "sunAcolyte_ray", "bogWitch_rayPoison", "tideCaller_melee"}) {
         for (int i = 1; i <= 3; ++i) expected[std::string(attack) + "_" + std::to_string(i)] = {{}, {}};
     }
-    for (const char* attack : {"bloodReaver_bleed_1", "flameSlinger_rangeFlame_1", "duskCaller_darkness_1"}) {
+    for (const char* attack : {"bloodReaver_bleed_1", "flameSlinger_rangeFlame_1", "duskCaller_darkness_1",
+                               "graveWarden_taunt_1", "cryptStalker_undead_1"}) {
         expected[attack] = {{}, {}};
     }
 
