@@ -1,7 +1,8 @@
 // The area systems at battle sizes: one query step of the timed-area base with 10 and 100
 // active areas over 500 units (the hit-list scan included), one batch of 50 instant area
-// hits over 500 units, and the tentacle's strike-point search: a 6 x 6 grid over 300 units
-// on 1 and 16 workers.
+// hits over 500 units, the tentacle's strike-point search: a 6 x 6 grid over 300 units
+// on 1 and 16 workers, and the poison puddles' search: 50 due clouds over 300 units on 1 and
+// 16 workers.
 
 #include <memory>
 #include <optional>
@@ -12,7 +13,10 @@
 #include "../../../tests/battle/kit/AreaKit.h"
 #include "battle/systems/GetNumCharactersInRadiusFromPositionMaxJob.h"
 #include "battle/systems/TentacleSearchAreaSystem.h"
+#include "battle/combat/MachineStates.h"
 #include "battle/systems/UnitAreaSystem.h"
+#include "battle/systems/UnitPuddlesPoisonSystem.h"
+#include "config/battle/AbilityPoisonPuddlesConfig.h"
 
 namespace {
 
@@ -122,5 +126,35 @@ void BM_TentacleSearchQuery(benchmark::State& state) {
     state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK(BM_TentacleSearchQuery)->ArgName("workers")->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One scheduling of 50 clouds, all due, over 300 units of the other side, its search and the
+// hits it hands out in the next step.
+void BM_PuddleJob(benchmark::State& state) {
+    AreaKit kit(JobsOf(static_cast<int>(state.range(0))));
+    for (int i = 0; i < 300; ++i) {
+        kit.Add(CharacterGroup::Enemy, At(-24 + (i * 7) % 49, -24 + (i * 13) % 49));
+    }
+    Battle::Unit& caster = kit.Add(CharacterGroup::Player, At(0, -40));
+    const Model::Configs::AbilityPoisonPuddlesConfig row;
+    Battle::PoisonPuddlesMachineState casterState(caster, row, kit.Locator);
+    auto puddles = kit.System<Battle::UnitPuddlesPoisonSystem>();
+    for (int i = 0; i < 50; ++i) {
+        puddles->AddAoe(caster, F64(4), At(-20 + (i * 11) % 41, -20 + (i * 17) % 41), CharacterGroup::Enemy,
+                        1 << 30, F64::Zero, F64(1), std::nullopt, F64::Zero, casterState, true);
+    }
+    size_t hits = 0;
+    for (auto _ : state) {
+        puddles->ScheduleJob();
+        puddles->FinishJob();
+        kit.Step();
+        puddles->UpdateSystem();
+        hits = kit.Health->Damages.size();
+        kit.Health->Damages.clear();
+        kit.Health->Journal.clear();
+    }
+    state.counters["hits"] = static_cast<double>(hits);
+    puddles->Dispose();
+}
+BENCHMARK(BM_PuddleJob)->ArgName("workers")->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

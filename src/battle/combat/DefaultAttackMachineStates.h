@@ -1,12 +1,14 @@
 #pragma once
-// The default attacks' machine states; the undead area attack's is a stand-in until it is written.
+// The default attacks' machine states.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/combat/DefaultAttackMachineState.h"
+#include "battle/combat/UndeadMachineStates.h"
 #include "battle/world/Unit.h"
+#include "config/battle/AbilityAoeAggressionConfig.h"
 #include "config/battle/AbilityBleedConfig.h"
 #include "config/battle/AbilityDarknessRangeConfig.h"
 #include "config/battle/AbilityRangeFlameConfig.h"
@@ -16,8 +18,6 @@
 #include "config/battle/IAbilityAttackConfigs.h"
 #include "math/F64Quat.h"
 #include "math/F64Vec3.h"
-
-EMBER_PLACEHOLDER_DEFAULT_MACHINE_STATE(UndeadAoeAttackMachineState, "Battle.UndeadAoeAttackMachineState")
 
 namespace Battle {
 
@@ -125,16 +125,27 @@ private:
     const ::Model::Configs::AbilityDarknessRangeConfig* config_;
 };
 
-// The taunt pulse; its ability is not written yet.
+// The taunt: one swing starts pulses that last until the state is reset.
 class AoeAggressionMachineState : public DefaultAttackMachineState {
 public:
     AoeAggressionMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : DefaultAttackMachineState(unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false,
-                                    0, locator) {}
+        : DefaultAttackMachineState(unit, ability, FixMath::F64::Zero, FixMath::F64::FromInt(999),
+                                    FixMath::F64::Zero, true, 0, locator),
+          config_(dynamic_cast<const ::Model::Configs::AbilityAoeAggressionConfig*>(&ability)) {}
     std::string_view MachineStateTypeName() const override { return "Battle.AoeAggressionMachineState"; }
+    // Fails for a state made from another row.
+    const ::Model::Configs::AbilityAoeAggressionConfig& Config() const;
+    bool IsCanAttackBehindBack() const override { return true; }
+    // Also stops the pulses.
+    void Reset() override;
+
     // The pulse timer runs.
     bool IsInProgress = false;
+    // The pulse timer's id; empty while none runs.
     std::string TimerId;
+
+private:
+    const ::Model::Configs::AbilityAoeAggressionConfig* config_;
 };
 
 // The plain melee hit; its area radius is read from the row each time.

@@ -10,6 +10,7 @@
 #include "battle/combat/ApproachMachineState.h"
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
+#include "battle/combat/UndeadMachineStates.h"
 #include "battle/world/Unit.h"
 #include "config/battle/AbilityPoisonPuddlesConfig.h"
 #include "config/battle/AbilityRootsConfig.h"
@@ -42,7 +43,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(SleepMachineState, "Battle.SleepMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PullClawsMachineState, "Battle.PullClawsMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PoisonDebuffPuddlesMachineState, "Battle.PoisonDebuffPuddlesMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ShieldDashMachineState, "Battle.ShieldDashMachineState")
-EMBER_PLACEHOLDER_PASSIVE_MACHINE_STATE(UndeadAoeAfterDeathMachineState, "Battle.UndeadAoeAfterDeathMachineState")
 
 namespace Battle {
 

@@ -28,7 +28,6 @@ class TroopsConfig;
 
 namespace Battle {
 class PoisonDebuffPuddlesMachineState;
-class PoisonPuddlesMachineState;
 }  // namespace Battle
 
 // A special-ability service that never acts yet.
@@ -45,9 +44,6 @@ class PoisonPuddlesMachineState;
     EMBER_TYPE_NAME(Battle::Name, FullName)
 
 // Battle-wide systems.
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAoeAggressionSystem, "Battle.UnitAoeAggressionSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadAoeSystem, "Battle.UndeadAoeSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UndeadCloudSystem, "Battle.UndeadCloudSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPaladinSystem, "Battle.UnitPaladinSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPiercingMoveSystem, "Battle.UnitPiercingMoveSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitExtraGoldAreaSystem, "Battle.UnitExtraGoldAreaSystem")
@@ -97,19 +93,6 @@ public:
 EMBER_TYPE_NAME(Battle::TornadoSystem, "Battle.TornadoSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, PiercingSummonProjectileSystem, "Battle.PiercingSummonProjectileSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPowerJumpSystem, "Battle.UnitPowerJumpSystem")
-namespace Battle {
-// Only the member the poison puddle projectile calls, doing nothing yet.
-class UnitPuddlesPoisonSystem : public BaseSystem {
-public:
-    int32_t GetSystemHashCode() override { return 0; }
-    std::string_view GetSystemTypeName() const override { return "Battle.UnitPuddlesPoisonSystem"; }
-    virtual void AddAoePuddle(Unit& /*source*/, FixMath::F64 /*radius*/, FixMath::F64Vec3 /*position*/,
-                              CharacterGroup /*targetGroup*/, int32_t /*countLeft*/, FixMath::F64 /*intervalTime*/,
-                              FixMath::F64 /*damage*/, std::optional<std::string> /*attackType*/,
-                              PoisonPuddlesMachineState& /*state*/) {}
-};
-}  // namespace Battle
-EMBER_TYPE_NAME(Battle::UnitPuddlesPoisonSystem, "Battle.UnitPuddlesPoisonSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitFlameSystem, "Battle.UnitFlameSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSunriseBuffSystem, "Battle.UnitSunriseBuffSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, StormCloudAoeSystem, "Battle.StormCloudAoeSystem")
@@ -156,10 +139,6 @@ EMBER_TYPE_NAME(Battle::PullClawsSystem, "Battle.PullClawsSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, ThrowAoeSystem, "Battle.ThrowAoeSystem")
 
 // Attack services.
-EMBER_PLACEHOLDER_ATTACK_SERVICE(AoeAggressionAttackService, "Battle.AoeAggressionAttackService")
-EMBER_PLACEHOLDER_ATTACK_SERVICE(UndeadAoeAttackService, "Battle.UndeadAoeAttackService")
-
-EMBER_PLACEHOLDER_SERVICE(Battle, SummonOwnersService, "Battle.SummonOwnersService")
 
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PowerJumpService, "Battle.PowerJumpService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(FireGolemService, "Battle.FireGolemService")
@@ -212,7 +191,6 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthService, "Battle.RebirthService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PoisonDebuffPuddlesService, "Battle.PoisonDebuffPuddlesService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthLimitedService, "Battle.RebirthLimitedService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ShieldDashService, "Battle.ShieldDashService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(UndeadAoeAfterDeathService, "Battle.UndeadAoeAfterDeathService")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, ChargeAttackStateMachine, "Battle.ChargeAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, ExtraGoldStateMachine, "Battle.ExtraGoldStateMachine")

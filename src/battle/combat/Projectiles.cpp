@@ -18,6 +18,7 @@
 #include "battle/systems/UnitAreaOfEffectSystem.h"
 #include "battle/systems/UnitDarknessDebuffAreaSystem.h"
 #include "battle/systems/UnitPiercingAoeSystem.h"
+#include "battle/systems/UnitPuddlesPoisonSystem.h"
 #include "battle/world/CharacterGroup.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/IAnimationService.h"

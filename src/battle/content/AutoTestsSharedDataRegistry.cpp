@@ -128,6 +128,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Boss.CinderColossusPull",
         "Passives.AcolytesAndWitchesVsRaiders",
         "Heroes.TideCallerWeakensRaiders",
+        "Undead.WardenStalkersAndHusksVsGolem",
     };
     return keys;
 }

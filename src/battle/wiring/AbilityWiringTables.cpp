@@ -1,3 +1,6 @@
+#include "battle/systems/AoeAggressionAttackService.h"
+#include "battle/systems/UndeadAoeAfterDeathService.h"
+#include "battle/systems/UndeadAoeAttackService.h"
 #include "battle/wiring/AbilityWiringTables.h"
 
 #include "battle/combat/DarknessRangeAttackService.h"

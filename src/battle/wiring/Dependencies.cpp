@@ -1,3 +1,11 @@
+#include "battle/combat/SummonOwnersService.h"
+#include "battle/systems/AoeAggressionAttackService.h"
+#include "battle/systems/UndeadAoeAfterDeathService.h"
+#include "battle/systems/UndeadAoeAttackService.h"
+#include "battle/systems/UndeadAoeSystem.h"
+#include "battle/systems/UndeadCloudSystem.h"
+#include "battle/systems/UnitAoeAggressionSystem.h"
+#include "battle/systems/UnitPuddlesPoisonSystem.h"
 #include "battle/wiring/Dependencies.h"
 
 #include "battle/combat/AbilityManager.h"

@@ -34,6 +34,7 @@
 #include "battle/kit/CombatKit.h"
 #include "battle/kit/FakeUnit.h"
 #include "battle/systems/UnitDarknessDebuffAreaSystem.h"
+#include "battle/systems/UnitPuddlesPoisonSystem.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/SimpleSequenceService.h"
@@ -94,6 +95,8 @@ private:
 
 class RecordingPuddles final : public UnitPuddlesPoisonSystem {
 public:
+    // Records only: needs none of the real system's wiring.
+    void Initialize(IServiceLocator& /*locator*/) override {}
     void AddAoePuddle(Unit& source, F64 radius, F64Vec3 position, CharacterGroup targetGroup, int32_t countLeft,
                       F64 intervalTime, F64 damage, std::optional<std::string> attackType,
                       PoisonPuddlesMachineState& state) override {

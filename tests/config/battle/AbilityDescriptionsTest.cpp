@@ -396,6 +396,10 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
            Int("abilityEffect_damage_reduction", SpellDescriptionValue::Truncated((1.0f - 0.6f) * 100.0f)),
            Int("abilityEffect_time", 4)},
           Int("abilityEffect_AoeRadius", 3)}},
+        {"plagueHusk_cloud_1",
+         {{{"abilityEffect_cloudDuration", 3.5f, DescriptionValueType::Float}, Int("abilityEffect_cloudDamage", 3),
+           {"abilityEffect_cloudRadius", 3.0f, DescriptionValueType::Float}},
+          {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
@@ -403,7 +407,8 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
                                "cinderWarden_melee"}) {
         for (int i = 1; i <= 3; ++i) expected[std::string(attack) + "_" + std::to_string(i)] = {{}, {}};
     }
-    for (const char* attack : {"bloodReaver_bleed_1", "flameSlinger_rangeFlame_1", "duskCaller_darkness_1"}) {
+    for (const char* attack : {"bloodReaver_bleed_1", "flameSlinger_rangeFlame_1", "duskCaller_darkness_1",
+                               "graveWarden_taunt_1", "cryptStalker_undead_1"}) {
         expected[attack] = {{}, {}};
     }
 
