@@ -15,7 +15,7 @@ void OfferBattlepassLevelsConfig::CheckReward(Locator& serviceLocator) const {
 }
 
 void OfferBattlepassLevelsConfig::TakeReward(Locator& serviceLocator) const {
-    const std::string& type = Detail::RequireBattlePassType(serviceLocator, BattlepassTypeId().value_or(std::string()));
+    const std::string type = Detail::RequireBattlePassType(serviceLocator, BattlepassTypeId().value_or(std::string()));
     auto passes = Detail::RequireService<Meta::Managers::IBattlePassProvider>(serviceLocator);
     auto rewards = Detail::RequireService<Meta::Managers::IRewardManager>(serviceLocator);
     const int32_t points = passes->GetExperienceRequiredForNextLevels(type, Levels());

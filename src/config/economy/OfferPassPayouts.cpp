@@ -7,7 +7,7 @@
 
 namespace Model::Configs::Detail {
 
-const std::string& RequireBattlePassType(IOffer::Locator& serviceLocator, const std::string& type) {
+std::string RequireBattlePassType(IOffer::Locator& serviceLocator, const std::string& type) {
     const AliasConfig& alias = OfferAlias(serviceLocator);
     if (type == alias.BattlepassNormalTypeId() || type == alias.BattlepassArenaTypeId()) return type;
     throw Ember::ArgumentException("Invalid battle pass type: " + type);

@@ -9,6 +9,6 @@ namespace Model::Configs::Detail {
 
 // The type text when it names the normal or the arena pass; else ArgumentException
 // "Invalid battle pass type: <type>".
-const std::string& RequireBattlePassType(IOffer::Locator& serviceLocator, const std::string& type);
+std::string RequireBattlePassType(IOffer::Locator& serviceLocator, const std::string& type);
 
 }  // namespace Model::Configs::Detail

@@ -11,7 +11,7 @@ namespace Model::Configs {
 namespace {
 
 // The pass type of the reward row; a row naming no reward cannot say which pass to upgrade.
-const std::string& PassType(const OfferPremiumBattlepassConfig& row, IOffer::Locator& locator) {
+std::string PassType(const OfferPremiumBattlepassConfig& row, IOffer::Locator& locator) {
     const RewardPremiumBattlepassConfig& reward = Detail::RequireOfferTarget(row, row.RewardIdRef(), "RewardId");
     return Detail::RequireBattlePassType(locator, reward.BattlepassTypeId().value_or(std::string()));
 }
@@ -25,7 +25,7 @@ void OfferPremiumBattlepassConfig::CheckReward(Locator& serviceLocator) const {
 }
 
 void OfferPremiumBattlepassConfig::TakeReward(Locator& serviceLocator) const {
-    const std::string& type = PassType(*this, serviceLocator);
+    const std::string type = PassType(*this, serviceLocator);
     Detail::RequireService<Meta::Managers::IBattlePassProvider>(serviceLocator)
         ->Upgrade(type, RewardIdRef()->ExtraLevels());
 }
