@@ -110,7 +110,8 @@ public:
                                          info.Category.value_or("null"), info.ItemId.value_or("null")));
     }
     void AddBattlePassPointsDelayed(const std::string& type, int32_t points, PlacementTokenPtr token) override {
-        r_.Calls.push_back(Ember::Format("AddBattlePassPointsDelayed({0}, {1}, {2})", type, points, r_.TokenName(token)));
+        r_.Calls.push_back(
+            Ember::Format("AddBattlePassPointsDelayed({0}, {1}, {2})", type, points, r_.TokenName(token)));
     }
 
 private:
