@@ -875,6 +875,19 @@ TEST_F(OfferRowsTest, TheOtherKindsCheckTheirDataBeforeAnyEffect) {
     ExpectFailsUntouched<Ember::GameDesignException>([&] { troops.TakeRewardDouble(locator); },
                                                      "No rewards for AddChestTroops in offer all_zero");
 
+    // A trial missing one of its services starts nothing, the subscription included.
+    ServiceLocatorCore partial;
+    partial.Register<IConfigManager>(std::shared_ptr<IConfigManager>(std::shared_ptr<void>(), manager.Manager()));
+    partial.Register<Meta::Managers::IVipService>(std::make_shared<FakeVip>(rec));
+    partial.Register<Meta::Core::Bus::IBusPublisher>(std::make_shared<FakeBus>(rec));
+    partial.Register<Meta::Managers::IRewardManager>(std::make_shared<FakeRewards>(rec));
+    partial.Register<Meta::Managers::IPlayerWalletManager>(wallet);
+    ExpectFailsUntouched<Ember::Exception>([&] { Offer("vip_trial").TakeReward(partial); },
+                                           "Meta.Managers.ICurrencyLimits not registered!");
+    rec.Calls.clear();
+    Offer("daruv_trial").TakeReward(partial);
+    EXPECT_EQ(rec.Calls.front(), "AddSubscriptionDuration(daruvDemo, 86400)");
+
     // A unit part with nothing to grant may name nothing; the rest is still paid.
     rec.Calls.clear();
     Offer("squads_only").TakeReward(locator);
