@@ -25,6 +25,13 @@ class OfferBeginnerConfig final : public IConfig, public OfferRow<Meta::Managers
 
     // The contents by campaign level, in ascending MinCampaignLevel (JSON "entries").
     std::vector<OfferBeginnerEntryConfig> Entries;
+
+    // The last entry passed before the first whose MinCampaignLevel is above level; a
+    // GameDesignException when none was passed.
+    const OfferBeginnerEntryConfig& GetEntryByCampaignLevel(int32_t level) const;
+
+    void TakeReward(Locator& serviceLocator) const override;
+    void CheckReward(Locator& serviceLocator) const override;
 };
 
 }  // namespace Model::Configs

@@ -31,9 +31,15 @@ std::shared_ptr<Meta::Managers::IShopOffer> CreateShopOffer(
     return factory->CreateOffer(kind, serviceLocator, std::move(saveData), row);
 }
 
-OfferPayoutPlan& OfferPayoutPlan::Tag(IOffer::Locator& serviceLocator, const void* owner) {
+OfferPayoutPlan& OfferPayoutPlan::Tag(IOffer::Locator& serviceLocator, const void* owner, std::string value) {
     analytics_ = RequireService<Meta::Managers::IAnalyticsManager>(serviceLocator);
     tagOwner_ = owner;
+    tagValue_ = std::move(value);
+    return *this;
+}
+
+OfferPayoutPlan& OfferPayoutPlan::Category(std::string category) {
+    category_ = std::move(category);
     return *this;
 }
 
@@ -55,12 +61,12 @@ OfferPayoutPlan& OfferPayoutPlan::Units(IOffer::Locator& serviceLocator, Grant g
 
 void OfferPayoutPlan::Apply() const {
     if (tagOwner_ != nullptr) {
-        analytics_->AddPayloadField(tagOwner_, Meta::Managers::PayloadProperty::source, std::any(std::string("bank")));
+        analytics_->AddPayloadField(tagOwner_, Meta::Managers::PayloadProperty::source, std::any(tagValue_));
     }
     if (!currencies_.empty()) {
         auto placement = std::make_shared<const Meta::Core::PlacementToken>();
         Meta::Economy::CurrencyChangeInfo info;
-        info.Category = "bank";
+        info.Category = category_;
         info.ItemId = offer_.Key();
         // As configured, amounts of 0 included.
         for (const auto& [currency, amount] : currencies_) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/economy/IOffer.h"
+#include "config/economy/RewardTrack.h"
 #include "records/progression/TroopsAcquireSource.h"
 #include "services/IAnalyticsManager.h"
 #include "services/IBusPublisher.h"
@@ -42,8 +43,10 @@ public:
 
     explicit OfferPayoutPlan(const IOffer& offer) : offer_(offer) {}
 
-    // Tags owner with analytics property source = "bank" before anything is granted.
-    OfferPayoutPlan& Tag(IOffer::Locator& serviceLocator, const void* owner);
+    // Tags owner with analytics property source = value before anything is granted.
+    OfferPayoutPlan& Tag(IOffer::Locator& serviceLocator, const void* owner, std::string value = "bank");
+    // The change-info category of the currency grants.
+    OfferPayoutPlan& Category(std::string category);
     // One delayed currency grant, in call order, all under one placement token.
     OfferPayoutPlan& Currency(IOffer::Locator& serviceLocator, const CurrencyConfig& currency, int32_t amount);
     // The unit or chest grant, after the currencies and their event.
@@ -54,6 +57,8 @@ public:
 private:
     const IOffer& offer_;
     const void* tagOwner_ = nullptr;
+    std::string tagValue_;
+    std::string category_ = "bank";
     std::vector<std::pair<const CurrencyConfig*, int32_t>> currencies_;
     Grant grant_;
     std::shared_ptr<Meta::Managers::IAnalyticsManager> analytics_;

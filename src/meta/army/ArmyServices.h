@@ -8,6 +8,7 @@
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
 #include "services/IServiceLocator.h"
+#include "services/army/IPlayerManager.h"
 #include "services/army/ISquadsManager.h"
 
 namespace Model::Configs {
@@ -52,9 +53,10 @@ public:
     }
 };
 
-class PlayerManager : public virtual Core::ServiceLocation::IService {
+class PlayerManager : public IPlayerManager {
 public:
     virtual bool IsPayer() { throw Ember::NotImplementedException("PlayerManager.IsPayer"); }
+    int32_t CurrentLevel() override { throw Ember::NotImplementedException("PlayerManager.CurrentLevel"); }
 };
 
 class SquadsManager : public ISquadsManager {

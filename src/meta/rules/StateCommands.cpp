@@ -26,7 +26,7 @@
 #include "meta/core/IBusPublisher.h"
 #include "meta/core/ITokenProcessor.h"
 #include "meta/economy/EconomyServices.h"
-#include "meta/economy/IPlayerWalletManager.h"
+#include "services/economy/IPlayerWalletManager.h"
 #include "meta/modes/ModesServices.h"
 #include "meta/progression/AbstractBattlePassManager.h"
 #include "meta/progression/ProgressionServices.h"

@@ -10,7 +10,7 @@
 #include "config/economy/AliasConfig.h"
 #include "config/economy/BattlepassTypeConfig.h"
 #include "config/economy/CurrencyConfig.h"
-#include "meta/economy/IPlayerWalletManager.h"
+#include "services/economy/IPlayerWalletManager.h"
 #include "meta/progression/AbstractBattlePassManager.h"
 #include "meta/progression/ServiceLocatorExtensions.h"
 

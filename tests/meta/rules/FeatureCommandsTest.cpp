@@ -28,7 +28,7 @@
 #include "meta/army/ArmyServices.h"
 #include "meta/core/IAnalyticsManager.h"
 #include "meta/economy/EconomyServices.h"
-#include "meta/economy/IPlayerWalletManager.h"
+#include "services/economy/IPlayerWalletManager.h"
 #include "services/economy/IShopOffer.h"
 #include "meta/modes/ModesServices.h"
 #include "meta/progression/AbstractBattlePassManager.h"

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/Exceptions.h"
 #include "base/TypeName.h"
 #include "records/economy/CurrencyChangeInfo.h"
 #include "services/IServiceLocator.h"
@@ -18,6 +19,11 @@ public:
     // Adds count of the currency; info is the reason, null for none at all.
     virtual void Add(const Model::Configs::CurrencyConfig& currency, int32_t count,
                      const Economy::CurrencyChangeInfo* info) = 0;
+    // The amount of the currency held now.
+    virtual int32_t Get(const Model::Configs::CurrencyConfig& currency) {
+        (void)currency;
+        throw Ember::NotImplementedException("IPlayerWalletManager.Get");
+    }
 };
 
 }  // namespace Meta::Managers

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "base/TypeName.h"
+#include "services/IServiceLocator.h"
+
+namespace Meta::Managers {
+
+class IPremiumCampaignService : public virtual Core::ServiceLocation::IService {
+public:
+    // Saves the current task set as bought and announces it.
+    virtual void BuyCurrentTaskSet() = 0;
+};
+
+}  // namespace Meta::Managers
+
+EMBER_TYPE_NAME(Meta::Managers::IPremiumCampaignService, "Meta.Managers.IPremiumCampaignService")
