@@ -13,6 +13,9 @@ namespace Model::Configs {
 // The avatars bots draw theirs from; AvatarsList keeps repeats, drops empty and unknown ids.
 class AvatarSetConfig final : public IConfig {
     EMBER_CONFIG_ROW(AvatarSetConfig, "avatarSet", EMBER_AVATAR_SET_MEMBERS)
+
+    // A set the file gives no list is empty, rather than failing every walk of the rows.
+    AvatarSetConfig() { SetAvatars(std::vector<std::string>{}); }
 };
 
 }  // namespace Model::Configs
