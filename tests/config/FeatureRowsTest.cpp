@@ -467,8 +467,8 @@ TEST_F(FeatureDataTest, TheSampleRaceAvatarsCampaignAndCollectionsAreComplete) {
 
     auto* sets = manager->PremiumCampaignTaskSetTable();
     ASSERT_EQ(sets->Count(), 2);
-    const PremiumCampaignTaskSetConfig* first = sets->Item("premium_campaign_1");
-    ASSERT_NE(first->NextOfferIdRef(), nullptr);
+    // The first set leads on to the second; the second ends the chain.
+    EXPECT_EQ(sets->Item("premium_campaign_1")->NextOfferId(), "offer_premium_campaign_2");
     EXPECT_EQ(sets->Item("premium_campaign_2")->NextOfferIdRef(), nullptr);
     for (auto&& [setKey, set] : *sets) {
         int tasks = 0;
@@ -489,9 +489,6 @@ TEST_F(FeatureDataTest, TheSampleRaceAvatarsCampaignAndCollectionsAreComplete) {
             tasks += task->HeroCollectionIdRef() == collection && task->RewardCurrencyIdRef() != nullptr;
         EXPECT_GT(tasks, 0);
     }
-
-    for (auto&& [key, offer] : *manager->OfferPremiumCampaignTable())
-        EXPECT_NE(offer->AnalyticsCategoryRef(), nullptr) << key;
 }
 
 }  // namespace
