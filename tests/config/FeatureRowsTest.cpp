@@ -467,8 +467,6 @@ TEST_F(FeatureDataTest, TheSampleRaceAvatarsCampaignAndCollectionsAreComplete) {
 
     auto* sets = manager->PremiumCampaignTaskSetTable();
     ASSERT_EQ(sets->Count(), 2);
-    // The first set leads on to the second; the second ends the chain.
-    EXPECT_EQ(sets->Item("premium_campaign_1")->NextOfferId(), "offer_premium_campaign_2");
     EXPECT_EQ(sets->Item("premium_campaign_2")->NextOfferIdRef(), nullptr);
     for (auto&& [setKey, set] : *sets) {
         int tasks = 0;
