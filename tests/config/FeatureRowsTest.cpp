@@ -182,7 +182,8 @@ TEST_F(LibraryRowsTest, TheLevelTableHoldsEveryCombatRowAndThenEveryTreasureRow)
     for (auto&& entry : *registry.LibraryLevelTable())
         keys.push_back(entry.first);
     EXPECT_EQ(keys, (std::vector<std::string>{"fight_1", "fight_2", "chest_only_2", "chest_all"}));
-    EXPECT_EQ(registry.LibraryLevelTable()->Item("fight_1"), registry.LibraryLevelCombatTable()->Item("fight_1"));
+    EXPECT_EQ(registry.LibraryLevelTable()->Item("fight_1"),
+              registry.LibraryLevelCombatTable()->Item("fight_1"));
     EXPECT_EQ(registry.LibraryLevelTable()->Item("chest_all"),
               registry.LibraryLevelTreasureTable()->Item("chest_all"));
 }
@@ -257,7 +258,8 @@ TEST(RaceRowsTest, ARaceReadsItsSourceListsAsPublicFieldsAndThePrewarmWalksIt) {
     registry.Files["localization"] = R"({"race_name": {"key": "race_name", "value": "caption_race"}})";
     registry.Files["rewardChest"] = R"({"entry_chest": {"key": "entry_chest"}})";
     registry.Files["rouletteLink"] = R"({"race_line": {"key": "race_line"}})";
-    registry.Files["race"] = R"({"temple": {"Key": "temple", "Name": "race_name", "EntranceChestId": "entry_chest",
+    registry.Files["race"] =
+        R"({"temple": {"Key": "temple", "Name": "race_name", "EntranceChestId": "entry_chest",
         "RouletteLinkId": "race_line", "activities": ["TempleFuse", "CardChest"], "hints": ["Shop"]},
         "bare": {"Key": "bare"}})";
     registry.Files["rarity"] = R"({"rare": {"Key": "rare"}})";
@@ -287,14 +289,16 @@ TEST(RarityTypeTest, OnlyAnExactRarityNameGivesItsType) {
         RarityType expected;
     };
     const Case cases[] = {
-        {nullptr, RarityType::common}, {"common", RarityType::common}, {"rare", RarityType::rare},
-        {"epic", RarityType::epic},    {"legendary", RarityType::legendary}, {"Epic", RarityType::common},
-        {"RARE", RarityType::common},  {"", RarityType::common},   {"rare ", RarityType::common},
-        {"mythic", RarityType::common},
+        {nullptr, RarityType::common},        {"common", RarityType::common},
+        {"rare", RarityType::rare},           {"epic", RarityType::epic},
+        {"legendary", RarityType::legendary}, {"Epic", RarityType::common},
+        {"RARE", RarityType::common},         {"", RarityType::common},
+        {"rare ", RarityType::common},        {"mythic", RarityType::common},
     };
     for (const Case& c : cases) {
         RarityConfig row;
-        if (c.key != nullptr) row.SetKey(c.key);
+        if (c.key != nullptr)
+            row.SetKey(c.key);
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         const RarityType type = RarityConfigExtension::GetRarityType(c.key == nullptr ? nullptr : &row);
@@ -315,7 +319,8 @@ TEST(AvatarRowsTest, ASetKeepsRepeatsAndAvatarsNameHeroesOrTroops) {
         "a_troop": {"Key": "a_troop", "RequiredUnitId": "footman"},
         "a_lost": {"Key": "a_lost", "RequiredUnitId": "nobody"},
         "a_free": {"Key": "a_free"}})";
-    registry.Files["avatarSet"] = R"({"faces": {"Key": "faces", "avatars": ["a_hero", "", "a_hero", "missing"]},
+    registry.Files["avatarSet"] =
+        R"({"faces": {"Key": "faces", "avatars": ["a_hero", "", "a_hero", "missing"]},
         "no_list": {"Key": "no_list"}})";
 
     const AvatarSetConfig& set = *registry.AvatarSetTable()->Item("faces");
@@ -343,7 +348,8 @@ TEST(PremiumCampaignRowsTest, TasksNameTheirSetAndASetNamesTheOfferOfTheNext) {
     registry.Files["offerPremiumCampaign"] = R"({"sell_2": {"Key": "sell_2"}})";
     registry.Files["premiumCampaignTaskSet"] = R"({"set_1": {"Key": "set_1", "NextOfferId": "sell_2"},
         "set_2": {"Key": "set_2", "NextOfferId": ""}, "set_3": {"Key": "set_3"}})";
-    registry.Files["premiumCampaignTask"] = R"({"t10": {"Key": "t10", "TargetCampaignLevel": 10, "GemsAmount": 50,
+    registry.Files["premiumCampaignTask"] =
+        R"({"t10": {"Key": "t10", "TargetCampaignLevel": 10, "GemsAmount": 50,
         "PremiumCampaignTaskSetId": "set_1"}})";
 
     auto* sets = registry.PremiumCampaignTaskSetTable();
@@ -362,7 +368,8 @@ TEST(HeroCollectionRowsTest, ACollectionNamesItsCaptionIllustrationAndHeroes) {
     registry.Files["localization"] = R"({"col_name": {"key": "col_name", "value": "caption_col"}})";
     registry.Files["resourceBundleTemplate"] = R"({"col_art": {"Key": "col_art"}})";
     registry.Files["heroSet"] = R"({"set": {"Key": "set"}})";
-    registry.Files["heroCollection"] = R"({"col": {"Key": "col", "Name": "col_name", "IllustrationId": "col_art",
+    registry.Files["heroCollection"] =
+        R"({"col": {"Key": "col", "Name": "col_name", "IllustrationId": "col_art",
         "HeroSetId": "set", "Order": 3}})";
     registry.Files["heroCollectionTask"] = R"({"task": {"Key": "task", "HeroCollectionId": "col"}})";
 
@@ -393,14 +400,16 @@ TEST_F(FeatureDataTest, TheSampleRouletteAndGloryRoadResolveEverythingTheyName) 
         EXPECT_NE(roulette->HeroIdRef(), nullptr);
         int steps = 0;
         for (auto&& [levelKey, level] : *manager->RouletteLevelTable()) {
-            if (level->RouletteLinkId() != roulette->RouletteLinkId()) continue;
+            if (level->RouletteLinkId() != roulette->RouletteLinkId())
+                continue;
             ++steps;
             EXPECT_NE(level->RewardIdRef(), nullptr) << levelKey;
         }
         EXPECT_GT(steps, 0);
         int sectors = 0;
         for (auto&& [rollKey, roll] : *manager->RouletteRollTable()) {
-            if (roll->RouletteRollLinkId() != roulette->RouletteRollLinkId()) continue;
+            if (roll->RouletteRollLinkId() != roulette->RouletteRollLinkId())
+                continue;
             ++sectors;
             EXPECT_NE(roll->RewardIdRef(), nullptr) << rollKey;
             EXPECT_GT(roll->Weight(), 0) << rollKey;
@@ -410,7 +419,8 @@ TEST_F(FeatureDataTest, TheSampleRouletteAndGloryRoadResolveEverythingTheyName) 
     int named = 0;
     for (auto&& [key, level] : *manager->GloryRoadTable()) {
         EXPECT_NE(level->RewardIdRef(), nullptr) << key;
-        if (level->NamedReward().value_or("").empty()) continue;
+        if (level->NamedReward().value_or("").empty())
+            continue;
         EXPECT_NE(level->NamedRewardRef(), nullptr) << key;
         ++named;
     }

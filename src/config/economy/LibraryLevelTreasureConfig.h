@@ -10,11 +10,11 @@ namespace Model::Configs {
 class IRewardLibrary;
 class ResourceBundleTemplateConfig;
 
-#define EMBER_LIBRARY_LEVEL_TREASURE_MEMBERS(FIELD, REF, IDLIST)  \
-    FIELD(std::string, Key)                                       \
-    REF(IRewardLibrary, Reward1Id, RewardLibraryTable)            \
-    REF(IRewardLibrary, Reward2Id, RewardLibraryTable)            \
-    REF(IRewardLibrary, Reward3Id, RewardLibraryTable)            \
+#define EMBER_LIBRARY_LEVEL_TREASURE_MEMBERS(FIELD, REF, IDLIST) \
+    FIELD(std::string, Key)                                      \
+    REF(IRewardLibrary, Reward1Id, RewardLibraryTable)           \
+    REF(IRewardLibrary, Reward2Id, RewardLibraryTable)           \
+    REF(IRewardLibrary, Reward3Id, RewardLibraryTable)           \
     REF(ResourceBundleTemplateConfig, BackgroundTemplateId, ResourceBundleTemplateTable)
 
 // A treasure floor of the library tower: up to three rewards, granted in order 1, 2, 3; an

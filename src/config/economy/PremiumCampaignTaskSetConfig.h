@@ -12,7 +12,8 @@ namespace Model::Configs {
 
 // A bought set of premium campaign tasks; NextOfferId sells the next set, empty ends the chain.
 class PremiumCampaignTaskSetConfig final : public IConfig {
-    EMBER_CONFIG_ROW(PremiumCampaignTaskSetConfig, "premiumCampaignTaskSet", EMBER_PREMIUM_CAMPAIGN_TASK_SET_MEMBERS)
+    EMBER_CONFIG_ROW(PremiumCampaignTaskSetConfig, "premiumCampaignTaskSet",
+                     EMBER_PREMIUM_CAMPAIGN_TASK_SET_MEMBERS)
 };
 
 }  // namespace Model::Configs

@@ -7,10 +7,10 @@
 
 namespace Model::Configs {
 
-#define EMBER_RACE_MEMBERS(FIELD, REF, IDLIST)                  \
-    FIELD(std::string, Key)                                     \
-    REF(LocalizationConfig, Name, LocalizationTable)            \
-    REF(RewardChestConfig, EntranceChestId, RewardChestTable)   \
+#define EMBER_RACE_MEMBERS(FIELD, REF, IDLIST)                \
+    FIELD(std::string, Key)                                   \
+    REF(LocalizationConfig, Name, LocalizationTable)          \
+    REF(RewardChestConfig, EntranceChestId, RewardChestTable) \
     REF(RouletteLinkConfig, RouletteLinkId, RouletteLinkTable)
 
 // A timed race: troops acquired through one of its Activities earn it points. The two source

@@ -17,7 +17,8 @@ class RarityConfigExtension {
 public:
     // The rarity whose name is exactly the row's key; anything else, and no row, is common.
     static RarityType GetRarityType(const RarityConfig* rarityConfig) {
-        if (rarityConfig == nullptr) return RarityType::common;
+        if (rarityConfig == nullptr)
+            return RarityType::common;
         struct Named {
             std::string_view Name;
             RarityType Type;
@@ -29,7 +30,8 @@ public:
             {"legendary", RarityType::legendary},
         };
         for (const Named& named : names) {
-            if (rarityConfig->Key() == named.Name) return named.Type;
+            if (rarityConfig->Key() == named.Name)
+                return named.Type;
         }
         return RarityType::common;
     }
