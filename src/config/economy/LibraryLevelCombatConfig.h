@@ -24,6 +24,8 @@ class ResourceBundleTemplateConfig;
 // as its library floor key.
 class LibraryLevelCombatConfig final : public IConfig, public ILibraryLevel {
     EMBER_CONFIG_ROW(LibraryLevelCombatConfig, "libraryLevelCombat", EMBER_LIBRARY_LEVEL_COMBAT_MEMBERS)
+
+    ResourceBundleTemplateConfig* BackgroundTemplate() const override { return BackgroundTemplateIdRef(); }
 };
 
 }  // namespace Model::Configs

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "config/battle/ConfigRowMembers.h"
@@ -6,10 +8,15 @@
 namespace Model::Configs {
 
 #define EMBER_LIBRARY_SCHEDULER_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key)                                 \
+    REF(LibrarySeasonConfig, SeasonId, LibrarySeasonTable)  \
+    FIELD(int32_t, Number)                                  \
+    FIELD(int32_t, StartAt)                                 \
+    FIELD(int32_t, EndAt)
 
-// A row of the table "libraryScheduler".
-class LibrarySchedulerConfig : public IConfig {
+// One season window of the library, in seconds on the command clock. The clock is 64-bit:
+// whoever compares widens first (the window opens at StartAt - 1).
+class LibrarySchedulerConfig final : public IConfig {
     EMBER_CONFIG_ROW(LibrarySchedulerConfig, "libraryScheduler", EMBER_LIBRARY_SCHEDULER_MEMBERS)
 };
 

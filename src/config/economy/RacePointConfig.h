@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "config/battle/ConfigRowMembers.h"
@@ -6,10 +8,13 @@
 namespace Model::Configs {
 
 #define EMBER_RACE_POINT_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key)                          \
+    REF(RarityConfig, RarityId, RarityTable)         \
+    FIELD(int32_t, Level)                            \
+    FIELD(int32_t, Points)
 
-// A row of the table "racePoint".
-class RacePointConfig : public IConfig {
+// Race points per troop acquired of one rarity and level.
+class RacePointConfig final : public IConfig {
     EMBER_CONFIG_ROW(RacePointConfig, "racePoint", EMBER_RACE_POINT_MEMBERS)
 };
 
