@@ -27,7 +27,8 @@ void BM_Blur512Radius2(benchmark::State& state) {
         auto source = std::make_shared<Platform::Texture2D>(*original);
         state.ResumeTiming();
         // What GaussianBlurUtility::Blur does, with the worker count chosen here.
-        auto result = Client::GaussianBlurUtility::Resize(source, source->Width / downscale, source->Height / downscale);
+        auto result = Client::GaussianBlurUtility::Resize(source, source->Width / downscale,
+                                                          source->Height / downscale);
         blur.Blur(*result, 2);
         benchmark::DoNotOptimize(result->Pixels.data());
     }

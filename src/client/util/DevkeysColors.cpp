@@ -4,7 +4,9 @@
 
 namespace Client {
 
-Platform::Color DevkeysColorConstants::FromRGB(std::string_view hex) { return ColorHelper::FromHEX(hex); }
+Platform::Color DevkeysColorConstants::FromRGB(std::string_view hex) {
+    return ColorHelper::FromHEX(hex);
+}
 
 const std::map<DevkeysUIColor, DevkeysButtonColor>& DevkeysColorSwitcher::ButtonColors() {
     using C = DevkeysColorConstants;

@@ -76,7 +76,8 @@ class DevkeysColorSwitcher : public Platform::Component {
 public:
     static const std::map<DevkeysUIColor, DevkeysButtonColor>& ButtonColors();
 
-    void SetImages(Platform::ObjectHandle<Platform::Image> background, Platform::ObjectHandle<Platform::Image> border) {
+    void SetImages(Platform::ObjectHandle<Platform::Image> background,
+                   Platform::ObjectHandle<Platform::Image> border) {
         background_ = std::move(background);
         border_ = std::move(border);
     }

@@ -16,7 +16,9 @@ namespace Client {
 namespace {
 
 // Halves go to the even neighbour (the default rounding mode).
-int32_t RoundHalfEven(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
+int32_t RoundHalfEven(double value) {
+    return static_cast<int32_t>(std::nearbyint(value));
+}
 
 // One channel's ranges of a pass.
 class RangeWork final : public Battle::IPoolWork {
@@ -124,8 +126,9 @@ std::vector<int> ParallelGaussianBlur::BoxesForGauss(int sigma, int n) {
         --wl;
     }
     const int64_t wu = wl + 2;
-    const double m = std::nearbyint(static_cast<double>(twelveSigmaSquared - n * wl * wl - 4 * n * wl - 3 * n) /
-                                    static_cast<double>(-4 * wl - 4));
+    const double m =
+        std::nearbyint(static_cast<double>(twelveSigmaSquared - n * wl * wl - 4 * n * wl - 3 * n) /
+                       static_cast<double>(-4 * wl - 4));
     std::vector<int> sizes;
     sizes.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
@@ -138,8 +141,8 @@ void ParallelGaussianBlur::Blur(Platform::Texture2D& tex2D, int radial) {
     const int w = tex2D.Width;
     const int h = tex2D.Height;
     if (w < 0 || h < 0 || tex2D.Pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
-        throw Ember::InvalidOperationException(Ember::Format("The texture \"{0}\" holds {1} bytes, not 4×{2}×{3}.",
-                                                             tex2D.Name, tex2D.Pixels.size(), w, h));
+        throw Ember::InvalidOperationException(Ember::Format(
+            "The texture \"{0}\" holds {1} bytes, not 4×{2}×{3}.", tex2D.Name, tex2D.Pixels.size(), w, h));
     }
     if (w > 0 && h > 0) {
         // The running sums would read outside a row or column narrower than the box.
@@ -150,7 +153,8 @@ void ParallelGaussianBlur::Blur(Platform::Texture2D& tex2D, int radial) {
         if (widest > w || widest > h) {
             throw Ember::ArgumentOutOfRangeException(
                 "radial", std::to_string(radial),
-                Ember::Format("The blur radius {0} needs a box {1} pixels wide, which does not fit the {2}×{3} picture.",
+                Ember::Format("The blur radius {0} needs a box {1} pixels wide, which does not fit the "
+                              "{2}×{3} picture.",
                               radial, widest, w, h));
         }
     }
@@ -204,29 +208,32 @@ void ParallelGaussianBlur::Blur(Platform::Texture2D& tex2D, int radial) {
     tex2D.Apply();
 }
 
-void ParallelGaussianBlur::gaussBlur_4(std::span<Channel> colorChannel, std::span<Channel> destChannel, int r) {
+void ParallelGaussianBlur::gaussBlur_4(std::span<Channel> colorChannel, std::span<Channel> destChannel,
+                                       int r) {
     const auto boxes = BoxesForGauss(r, 3);
     boxBlur_4(colorChannel, destChannel, width_, height_, (boxes[0] - 1) / 2);
     boxBlur_4(destChannel, colorChannel, width_, height_, (boxes[1] - 1) / 2);
     boxBlur_4(colorChannel, destChannel, width_, height_, (boxes[2] - 1) / 2);
 }
 
-void ParallelGaussianBlur::boxBlur_4(std::span<Channel> colorChannel, std::span<Channel> destChannel, int w, int h,
-                                     int r) {
+void ParallelGaussianBlur::boxBlur_4(std::span<Channel> colorChannel, std::span<Channel> destChannel, int w,
+                                     int h, int r) {
     for (size_t c = 0; c < colorChannel.size(); ++c) {
         std::copy(colorChannel[c].begin(), colorChannel[c].end(), destChannel[c].begin());
     }
     const int channels = static_cast<int>(colorChannel.size());
     RunPass(channels, h, [&](int c, int first, int count) {
-        boxBlurH_4(destChannel[static_cast<size_t>(c)], colorChannel[static_cast<size_t>(c)], w, h, r, first, count);
+        boxBlurH_4(destChannel[static_cast<size_t>(c)], colorChannel[static_cast<size_t>(c)], w, h, r, first,
+                   count);
     });
     RunPass(channels, w, [&](int c, int first, int count) {
-        boxBlurT_4(colorChannel[static_cast<size_t>(c)], destChannel[static_cast<size_t>(c)], w, h, r, first, count);
+        boxBlurT_4(colorChannel[static_cast<size_t>(c)], destChannel[static_cast<size_t>(c)], w, h, r, first,
+                   count);
     });
 }
 
-void ParallelGaussianBlur::boxBlurH_4(const Channel& colorChannel, Channel& dest, int w, int /*h*/, int radial,
-                                      int first, int count) {
+void ParallelGaussianBlur::boxBlurH_4(const Channel& colorChannel, Channel& dest, int w, int /*h*/,
+                                      int radial, int first, int count) {
     const int r = radial;
     const double factor = 1.0 / (r + r + 1);
     const int32_t* source = colorChannel.data();
@@ -254,8 +261,8 @@ void ParallelGaussianBlur::boxBlurH_4(const Channel& colorChannel, Channel& dest
     }
 }
 
-void ParallelGaussianBlur::boxBlurT_4(const Channel& colorChannel, Channel& dest, int w, int h, int r, int first,
-                                      int count) {
+void ParallelGaussianBlur::boxBlurT_4(const Channel& colorChannel, Channel& dest, int w, int h, int r,
+                                      int first, int count) {
     const double factor = 1.0 / (r + r + 1);
     const int32_t* source = colorChannel.data();
     int32_t* target = dest.data();
@@ -283,8 +290,8 @@ void ParallelGaussianBlur::boxBlurT_4(const Channel& colorChannel, Channel& dest
     }
 }
 
-std::shared_ptr<Platform::Texture2D> GaussianBlurUtility::Blur(const std::shared_ptr<Platform::Texture2D>& source,
-                                                               int downscale, int radial) {
+std::shared_ptr<Platform::Texture2D> GaussianBlurUtility::Blur(
+    const std::shared_ptr<Platform::Texture2D>& source, int downscale, int radial) {
     if (downscale < 1) {
         throw Ember::ArgumentOutOfRangeException("downscale", std::to_string(downscale),
                                                  "The downscale divisor must be at least 1.");
@@ -298,8 +305,8 @@ std::shared_ptr<Platform::Texture2D> GaussianBlurUtility::Blur(const std::shared
     return result;
 }
 
-std::shared_ptr<Platform::Texture2D> GaussianBlurUtility::Resize(const std::shared_ptr<Platform::Texture2D>& source,
-                                                                 int newWidth, int newHeight) {
+std::shared_ptr<Platform::Texture2D> GaussianBlurUtility::Resize(
+    const std::shared_ptr<Platform::Texture2D>& source, int newWidth, int newHeight) {
     if (source->Width == newWidth && source->Height == newHeight) {
         return source;
     }

@@ -55,8 +55,10 @@ private:
     void gaussBlur_4(std::span<Channel> colorChannel, std::span<Channel> destChannel, int r);
     void boxBlur_4(std::span<Channel> colorChannel, std::span<Channel> destChannel, int w, int h, int r);
     // One range of rows (or columns) of one channel's pass.
-    static void boxBlurH_4(const Channel& colorChannel, Channel& dest, int w, int h, int radial, int first, int count);
-    static void boxBlurT_4(const Channel& colorChannel, Channel& dest, int w, int h, int r, int first, int count);
+    static void boxBlurH_4(const Channel& colorChannel, Channel& dest, int w, int h, int radial, int first,
+                           int count);
+    static void boxBlurT_4(const Channel& colorChannel, Channel& dest, int w, int h, int r, int first,
+                           int count);
 
     // Runs body(channel, first, count) over ranges of 0 .. count - 1 for each of `channels`.
     void RunPass(int channels, int count, const std::function<void(int, int, int)>& body);
@@ -77,8 +79,8 @@ public:
     // Shrinks the picture by `downscale` (integer division of each side) and blurs the result.
     // With 1 the source itself is blurred and returned; otherwise the source keeps its pixels
     // and a new texture comes back. A downscale below 1 fails with ArgumentOutOfRangeException.
-    static std::shared_ptr<Platform::Texture2D> Blur(const std::shared_ptr<Platform::Texture2D>& source, int downscale,
-                                                     int radial);
+    static std::shared_ptr<Platform::Texture2D> Blur(const std::shared_ptr<Platform::Texture2D>& source,
+                                                     int downscale, int radial);
     // The source itself when the size is unchanged, else a nearest-neighbour copy of the new
     // size made through a temporary render target (the source keeps point sampling).
     static std::shared_ptr<Platform::Texture2D> Resize(const std::shared_ptr<Platform::Texture2D>& source,

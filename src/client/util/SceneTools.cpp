@@ -143,9 +143,13 @@ void SwitchRenderSettingsScene::Apply() {
     }
 }
 
-void SwitchRenderSettingsScene::OnEnable() { SwitchRenderSettingsManager::Instance().Stack(*this); }
+void SwitchRenderSettingsScene::OnEnable() {
+    SwitchRenderSettingsManager::Instance().Stack(*this);
+}
 
-void SwitchRenderSettingsScene::OnDisable() { SwitchRenderSettingsManager::Instance().Release(*this); }
+void SwitchRenderSettingsScene::OnDisable() {
+    SwitchRenderSettingsManager::Instance().Release(*this);
+}
 
 void SwitchRenderSettingsManager::ApplySettings(SwitchRenderSettingsScene& settings) {
     settings.Apply();

@@ -52,7 +52,8 @@ protected:
     }
 
     std::shared_ptr<Light> MakeLight(const std::string& name, LightType type, bool nodeActive = true) {
-        return Make<Light>(name, [type](Light& light) { light.SetType(type); }, nodeActive);
+        return Make<Light>(
+            name, [type](Light& light) { light.SetType(type); }, nodeActive);
     }
 
     // A settings component told apart by its fog density.
@@ -199,7 +200,8 @@ TEST_F(SceneToolsTest, TheLightOverriderHidesOtherActiveDirectionalLightsWhileEn
     auto off = MakeLight("Off", LightType::Directional, false);
     auto point = MakeLight("Point", LightType::Point);
 
-    auto overrider = Make<DirectionLightOverrider>("Overrider", [&](DirectionLightOverrider& o) { o.SetLight(own); });
+    auto overrider =
+        Make<DirectionLightOverrider>("Overrider", [&](DirectionLightOverrider& o) { o.SetLight(own); });
     EXPECT_FALSE(one->Node()->ActiveSelf());
     EXPECT_FALSE(two->Node()->ActiveSelf());
     EXPECT_TRUE(own->Node()->ActiveSelf());
@@ -254,7 +256,8 @@ TEST_F(SceneToolsTest, ATimelineResumesWhereItWasHidden) {
 }
 
 TEST_F(SceneToolsTest, QualitySwitchesApplyTheExpensiveChanges) {
-    auto quality = Make<SwitchQualitySettings>("Quality", [](SwitchQualitySettings& q) { q.SetQualityLevels(0, 1); });
+    auto quality =
+        Make<SwitchQualitySettings>("Quality", [](SwitchQualitySettings& q) { q.SetQualityLevels(0, 1); });
     Show(*quality, false);
     const auto& changes = Render().Quality().Changes();
     ASSERT_GE(changes.size(), 2u);
@@ -271,14 +274,22 @@ TEST(DevkeysColorsTest, ButtonColorsMatchTheScheme) {
     using C = DevkeysColorConstants;
     using U = DevkeysUIColor;
     const std::vector<std::tuple<U, Platform::Color, Platform::Color>> expected{
-        {U::Green, C::Green, C::GreenLight},          {U::GreenDark, C::GreenDark, C::Green},
-        {U::Blue, C::Blue, C::BlueLight},             {U::BlueDark, C::BlueDark, C::Blue},
-        {U::BlueDeep, C::BlueDeep, C::BlueDeepLight}, {U::BlueDeepDark, C::BlueDeepDark, C::BlueDeep},
-        {U::Gray, C::Gray, C::GrayLight},             {U::GrayDark, C::GrayDark, C::Gray},
-        {U::Orange, C::Orange, C::OrangeLight},       {U::OrangeDark, C::OrangeDark, C::Orange},
-        {U::Red, C::Red, C::RedLight},                {U::RedDark, C::RedDark, C::Red},
-        {U::Violet, C::VioletLight, C::Violet},       {U::VioletDark, C::VioletDark, C::Violet},
-        {U::Silver, C::Silver, C::SilverDark},        {U::Black, C::Black, C::BlackLight},
+        {U::Green, C::Green, C::GreenLight},
+        {U::GreenDark, C::GreenDark, C::Green},
+        {U::Blue, C::Blue, C::BlueLight},
+        {U::BlueDark, C::BlueDark, C::Blue},
+        {U::BlueDeep, C::BlueDeep, C::BlueDeepLight},
+        {U::BlueDeepDark, C::BlueDeepDark, C::BlueDeep},
+        {U::Gray, C::Gray, C::GrayLight},
+        {U::GrayDark, C::GrayDark, C::Gray},
+        {U::Orange, C::Orange, C::OrangeLight},
+        {U::OrangeDark, C::OrangeDark, C::Orange},
+        {U::Red, C::Red, C::RedLight},
+        {U::RedDark, C::RedDark, C::Red},
+        {U::Violet, C::VioletLight, C::Violet},
+        {U::VioletDark, C::VioletDark, C::Violet},
+        {U::Silver, C::Silver, C::SilverDark},
+        {U::Black, C::Black, C::BlackLight},
     };
     const auto& table = DevkeysColorSwitcher::ButtonColors();
     ASSERT_EQ(table.size(), expected.size());
