@@ -177,7 +177,7 @@ TEST(ParallelGaussianBlurTest, EachPassQueuesAtMostEightJobsPerChannel) {
     EXPECT_EQ(pool.worksPerPass, (std::vector<int>{1, 4, 4, 4, 4, 4, 4, 1}));
 }
 
-TEST(ParallelGaussianBlurTest, ABoxWiderThanThePictureFailsBeforeAnyPixelChanges) {
+TEST(ParallelGaussianBlurTest, APictureTooSmallForTheBoxFailsBeforeAnyPixelChanges) {
     auto texture = Gradient(8, 4);
     const auto before = texture->Pixels;
     // Radius 2 needs a box 5 wide: the picture is 4 high.
@@ -185,6 +185,10 @@ TEST(ParallelGaussianBlurTest, ABoxWiderThanThePictureFailsBeforeAnyPixelChanges
     EXPECT_EQ(texture->Pixels, before);
     EXPECT_EQ(texture->Uploads(), 0);
     EXPECT_NO_THROW(ParallelGaussianBlur().Blur(*texture, 1));
+
+    // Bytes that do not match the size are refused rather than read past their end.
+    texture->Pixels.resize(texture->Pixels.size() - 4);
+    EXPECT_THROW(ParallelGaussianBlur().Blur(*texture, 0), Ember::InvalidOperationException);
 }
 
 class GaussianBlurUtilityTest : public PlatformTests::RenderFixture {};

@@ -234,10 +234,13 @@ TEST_F(SceneToolsTest, TheColourOverriderRestoresColourAndIntensity) {
     EXPECT_FLOAT_EQ(sun->Intensity(), 0.5f);
 }
 
-TEST_F(SceneToolsTest, AGlobalLightWithoutALightIgnoresSetLight) {
+TEST_F(SceneToolsTest, WithoutAMainLightSetLightAndTheColourOverriderDoNothing) {
     auto global = Make<GlobalLight>("Global");
     EXPECT_NO_THROW(global->SetLight(true));
     EXPECT_FALSE(global->IsActive());
+    // Nor is there anything for the colour overrider to change or restore.
+    auto overrider = Make<GlobalLightColorOverrider>("Tint");
+    EXPECT_NO_THROW(Show(*overrider, false));
 }
 
 TEST_F(SceneToolsTest, ATimelineResumesWhereItWasHidden) {
