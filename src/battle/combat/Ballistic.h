@@ -93,9 +93,9 @@ public:
     void SetInstanceID(int32_t id) { Id = id; }
 
     FixMath::F64Vec3 Position() const override { return position_; }
-    virtual void SetPosition(FixMath::F64Vec3 value) { position_ = value; }
-    FixMath::F64Quat Rotation() const { return rotation_; }
-    void SetRotation(FixMath::F64Quat value) { rotation_ = value; }
+    void SetPosition(FixMath::F64Vec3 value) override { position_ = value; }
+    FixMath::F64Quat Rotation() const override { return rotation_; }
+    void SetRotation(FixMath::F64Quat value) override { rotation_ = value; }
 
     // The aim given at launch; a following flight answers where its target is now.
     virtual FixMath::F64Vec3 TargetPosition() const { return targetPosition_; }

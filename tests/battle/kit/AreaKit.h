@@ -24,7 +24,11 @@ class FakeProjectile final : public ITransform {
 public:
     explicit FakeProjectile(FixMath::F64Vec3 position) : At(position) {}
     FixMath::F64Vec3 Position() const override { return At; }
+    void SetPosition(FixMath::F64Vec3 value) override { At = value; }
+    FixMath::F64Quat Rotation() const override { return Turn; }
+    void SetRotation(FixMath::F64Quat value) override { Turn = value; }
     FixMath::F64Vec3 At;
+    FixMath::F64Quat Turn = FixMath::F64Quat::Identity();
 };
 
 struct AreaKit : UnitKit {
