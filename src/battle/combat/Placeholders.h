@@ -97,7 +97,6 @@ public:
 }  // namespace Battle
 EMBER_TYPE_NAME(Battle::TornadoSystem, "Battle.TornadoSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, PiercingSummonProjectileSystem, "Battle.PiercingSummonProjectileSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPowerJumpSystem, "Battle.UnitPowerJumpSystem")
 namespace Battle {
 // Only the member the poison puddle projectile calls, doing nothing yet.
 class UnitPuddlesPoisonSystem : public BaseSystem {
@@ -162,12 +161,10 @@ EMBER_PLACEHOLDER_ATTACK_SERVICE(UndeadAoeAttackService, "Battle.UndeadAoeAttack
 
 EMBER_PLACEHOLDER_SERVICE(Battle, SummonOwnersService, "Battle.SummonOwnersService")
 
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(PowerJumpService, "Battle.PowerJumpService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(FireGolemService, "Battle.FireGolemService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ResurrectionService, "Battle.ResurrectionService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(AoeDamageService, "Battle.AoeDamageService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(AoePullService, "Battle.AoePullService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(ChargeAttackService, "Battle.ChargeAttackService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(WhirlwindAttackService, "Battle.WhirlwindAttackService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(AuraDefenceService, "Battle.AuraDefenceService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingAoeService, "Battle.PiercingAoeService")
@@ -224,7 +221,6 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthLimitedService, "Battle.RebirthLimitedS
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ShieldDashService, "Battle.ShieldDashService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(UndeadAoeAfterDeathService, "Battle.UndeadAoeAfterDeathService")
 
-EMBER_PLACEHOLDER_SERVICE(Battle, ChargeAttackStateMachine, "Battle.ChargeAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, ExtraGoldStateMachine, "Battle.ExtraGoldStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, AuraBlessingStateMachine, "Battle.AuraBlessingStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, WhirlwindAttackStateMachine, "Battle.WhirlwindAttackStateMachine")
