@@ -9,7 +9,7 @@ using FixMath::F64;
 
 void ChargeAttackStateMachine::Initialize(IServiceLocator& locator) {
     SingleHitAttackStateMachine<ChargeAttackMachineState>::Initialize(locator);
-    attackService_ = locator.GetInstance<AttackService>();
+    attackService_ = locator.GetInstance<AttackService>().get();
 }
 
 void ChargeAttackStateMachine::PerformAttack(ChargeAttackMachineState& state) {
@@ -25,7 +25,7 @@ void ChargeAttackStateMachine::PerformAttack(ChargeAttackMachineState& state) {
 
 void ChargeAttackService::Initialize(IServiceLocator& locator) {
     ApproachService<ChargeAttackMachineState>::Initialize(locator);
-    stateMachine_ = locator.GetInstance<ChargeAttackStateMachine>();
+    stateMachine_ = locator.GetInstance<ChargeAttackStateMachine>().get();
 }
 
 UnitActionResult ChargeAttackService::Perform(Unit& unit, AttackMachineState& state) {

@@ -20,7 +20,9 @@ protected:
     void PerformAttack(ChargeAttackMachineState& state) override;
 
 private:
-    std::shared_ptr<AttackService> attackService_;
+    // Not owned: the attack service's cached services reach the battlefield service, which
+    // holds the special-attack updater and through it this machine.
+    AttackService* attackService_ = nullptr;
 };
 
 class ChargeAttackService final : public ApproachService<ChargeAttackMachineState> {
@@ -36,7 +38,8 @@ protected:
     std::string_view ServiceName() const override { return "ChargeAttackService"; }
 
 private:
-    std::shared_ptr<ChargeAttackStateMachine> stateMachine_;
+    // Not owned, for the same reason.
+    ChargeAttackStateMachine* stateMachine_ = nullptr;
 };
 
 }  // namespace Battle

@@ -124,6 +124,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Puddles.TideCallerVsRaiders",
         "Heroes.MarshToadVsTroops",
         "Teleports.VeilDancerAndAssassins",
+        "Heroes.StormLeaperVsLancers",
     };
     return keys;
 }
