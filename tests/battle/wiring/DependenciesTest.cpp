@@ -21,6 +21,7 @@
 #include "battle/setup/HeroCollectionBattleService.h"
 #include "battle/setup/UnitFactory.h"
 #include "battle/systems/LightningAttackService.h"
+#include "battle/systems/PowerJumpService.h"
 #include "battle/world/MoveService.h"
 #include "config/ConfigManager.h"
 #include "config/FileConfigStorage.h"
