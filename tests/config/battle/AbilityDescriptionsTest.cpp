@@ -383,6 +383,8 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         {"assassin_teleport_1", {{}, {}}},
         {"veilDancer_teleport_1", {{}, {}}},
         {"shadowStalker_teleport_1", {{}, {}}},
+        {"stormLeaper_powerJump_1", {{}, {}}},
+        {"lancer_charge_1", {{}, {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
