@@ -27,7 +27,7 @@ public:
         : AttackMachineState(serviceLocator, unit, config, attackDuration, attackRange, minAttackDistance, true),
           SqAttackRange(minRange * minRange),
           TargetApproachRestrictionConfig(targetApproachRestrictionConfig),
-          battleService_(serviceLocator.GetInstance<IBattleService>()) {}
+          battleService_(serviceLocator.GetInstance<IBattleService>().get()) {}
 
     // Units per second while rushing.
     virtual FixMath::F64 ApproachSpeed() const = 0;
@@ -75,7 +75,8 @@ public:
     const ::Model::Configs::AbilityRestrictionConfig* TargetApproachRestrictionConfig = nullptr;
 
 private:
-    std::shared_ptr<IBattleService> battleService_;
+    // Not owned: a shared pointer from a unit's state would keep the locator alive.
+    IBattleService* battleService_;
 };
 
 }  // namespace Battle

@@ -77,12 +77,12 @@ public:
     }
 
     void Initialize(IServiceLocator& serviceLocator) override {
-        moveService_ = serviceLocator.GetInstance<IMoveService>();
-        animationService_ = serviceLocator.GetInstance<IAnimationService>();
-        abilityRestrictionService_ = serviceLocator.GetInstance<AbilityRestrictionService>();
-        timeManager_ = serviceLocator.GetInstance<BattleTimeManager>();
+        moveService_ = serviceLocator.GetInstance<IMoveService>().get();
+        animationService_ = serviceLocator.GetInstance<IAnimationService>().get();
+        abilityRestrictionService_ = serviceLocator.GetInstance<AbilityRestrictionService>().get();
+        timeManager_ = serviceLocator.GetInstance<BattleTimeManager>().get();
         bus_ = serviceLocator.GetInstance<IBattleServiceBus>();
-        configManager_ = serviceLocator.GetInstance<::Model::Configs::IConfigManager>();
+        configManager_ = serviceLocator.GetInstance<::Model::Configs::IConfigManager>().get();
         bus_->template Subscribe<EventEffectApplied>(this, &ApproachService::RestoreSpeedOnControlEffect);
         bus_->template Subscribe<EventBattleSetup>(this, &ApproachService::OnBattleSetup);
     }
@@ -129,12 +129,15 @@ protected:
 
     virtual std::string_view ServiceName() const { return "ApproachService"; }
 
-    std::shared_ptr<IMoveService> moveService_;
-    std::shared_ptr<IAnimationService> animationService_;
-    std::shared_ptr<AbilityRestrictionService> abilityRestrictionService_;
-    std::shared_ptr<BattleTimeManager> timeManager_;
+    // Not owned: the special-attack updater holds this service and the battlefield service
+    // holds that updater, which the move service reaches through the targeting.
+    IMoveService* moveService_ = nullptr;
+    IAnimationService* animationService_ = nullptr;
+    AbilityRestrictionService* abilityRestrictionService_ = nullptr;
+    BattleTimeManager* timeManager_ = nullptr;
+    // Kept until unsubscribed.
     std::shared_ptr<IBattleServiceBus> bus_;
-    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
+    ::Model::Configs::IConfigManager* configManager_ = nullptr;
 
 private:
     void RestoreSpeedOnControlEffect(const EventEffectApplied& event) {

@@ -7,6 +7,7 @@
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/DefaultAttackMachineStates.h"
 #include "battle/combat/MachineStates.h"
+#include "battle/combat/PowerJumpMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
 #include "battle/combat/TeleportMachineState.h"
 #include "battle/kernel/BattleTimerService.h"

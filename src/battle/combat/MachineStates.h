@@ -51,16 +51,6 @@ class Unit;
 // Stand-ins of the states whose abilities are not written yet, with the fields their trigger
 // criteria read.
 
-// Made from their rows with no reach and no rush speed until their abilities are written.
-class ChargeAttackMachineState : public ApproachMachineState {
-public:
-    ChargeAttackMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : ApproachMachineState(unit, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, ability, nullptr,
-                               FixMath::F64::Zero, locator) {}
-    std::string_view MachineStateTypeName() const override { return "Battle.ChargeAttackMachineState"; }
-    FixMath::F64 ApproachSpeed() const override { return FixMath::F64::Zero; }
-};
-
 class FearMachineState : public ApproachMachineState {
 public:
     FearMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
@@ -164,15 +154,6 @@ private:
     const ::Model::Configs::AbilityPoisonPuddlesConfig* config_;
 };
 
-class PowerJumpMachineState : public AttackMachineState {
-public:
-    PowerJumpMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
-    std::string_view MachineStateTypeName() const override { return "Battle.PowerJumpMachineState"; }
-    bool IsApproaching = false;
-    bool IsSearchingEnemy = false;
-};
-
 enum class ControlState : int32_t { None = 0, Controlling = 1 };
 
 class MindControlMachineState : public AttackMachineState {
@@ -216,13 +197,11 @@ public:
 }  // namespace Battle
 
 EMBER_TYPE_NAME(Battle::RebirthMachineStateBase, "Battle.RebirthMachineStateBase")
-EMBER_TYPE_NAME(Battle::ChargeAttackMachineState, "Battle.ChargeAttackMachineState")
 EMBER_TYPE_NAME(Battle::FearMachineState, "Battle.FearMachineState")
 EMBER_TYPE_NAME(Battle::MetamorphMachineState, "Battle.MetamorphMachineState")
 EMBER_TYPE_NAME(Battle::SpiritMachineState, "Battle.SpiritMachineState")
 EMBER_TYPE_NAME(Battle::TeleportProjectileMachineState, "Battle.TeleportProjectileMachineState")
 EMBER_TYPE_NAME(Battle::TornadoMachineState, "Battle.TornadoMachineState")
-EMBER_TYPE_NAME(Battle::PowerJumpMachineState, "Battle.PowerJumpMachineState")
 EMBER_TYPE_NAME(Battle::RootsMachineState, "Battle.RootsMachineState")
 EMBER_TYPE_NAME(Battle::PoisonPuddlesMachineState, "Battle.PoisonPuddlesMachineState")
 EMBER_TYPE_NAME(Battle::MindControlMachineState, "Battle.MindControlMachineState")

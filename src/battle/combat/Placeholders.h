@@ -92,7 +92,6 @@ public:
 }  // namespace Battle
 EMBER_TYPE_NAME(Battle::TornadoSystem, "Battle.TornadoSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, PiercingSummonProjectileSystem, "Battle.PiercingSummonProjectileSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPowerJumpSystem, "Battle.UnitPowerJumpSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitFlameSystem, "Battle.UnitFlameSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSunriseBuffSystem, "Battle.UnitSunriseBuffSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, StormCloudAoeSystem, "Battle.StormCloudAoeSystem")
@@ -140,10 +139,8 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, ThrowAoeSystem, "Battle.ThrowAoeSystem")
 
 // Attack services.
 
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(PowerJumpService, "Battle.PowerJumpService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(FireGolemService, "Battle.FireGolemService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ResurrectionService, "Battle.ResurrectionService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(ChargeAttackService, "Battle.ChargeAttackService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(WhirlwindAttackService, "Battle.WhirlwindAttackService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(AuraDefenceService, "Battle.AuraDefenceService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingAoeService, "Battle.PiercingAoeService")
@@ -192,7 +189,6 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(PoisonDebuffPuddlesService, "Battle.PoisonDebu
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthLimitedService, "Battle.RebirthLimitedService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ShieldDashService, "Battle.ShieldDashService")
 
-EMBER_PLACEHOLDER_SERVICE(Battle, ChargeAttackStateMachine, "Battle.ChargeAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, ExtraGoldStateMachine, "Battle.ExtraGoldStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, AuraBlessingStateMachine, "Battle.AuraBlessingStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, WhirlwindAttackStateMachine, "Battle.WhirlwindAttackStateMachine")

@@ -129,6 +129,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Passives.AcolytesAndWitchesVsRaiders",
         "Heroes.TideCallerWeakensRaiders",
         "Undead.WardenStalkersAndHusksVsGolem",
+        "Heroes.StormLeaperVsLancers",
     };
     return keys;
 }

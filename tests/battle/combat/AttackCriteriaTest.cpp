@@ -15,11 +15,13 @@
 #include "../kit/FakeUnit.h"
 #include "battle/combat/AbilityCooldownProviderStorage.h"
 #include "battle/combat/AttackCriteriaFactory.h"
+#include "battle/combat/ChargeAttackMachineState.h"
 #include "battle/combat/CriteriaChecker.h"
 #include "battle/combat/DefaultAttackMachineStates.h"
 #include "battle/combat/FakeAbilityMachineState.h"
 #include "battle/combat/FakeAbilityService.h"
 #include "battle/combat/MachineStates.h"
+#include "battle/combat/PowerJumpMachineState.h"
 #include "battle/combat/TeleportMachineState.h"
 #include "battle/wiring/AbilityWiringTables.h"
 #include "battle/world/BattlefieldOwner.h"
@@ -354,7 +356,8 @@ TEST_F(AttackCriteriaTest, DistanceCriteriaOfTeleportShotAndApproach) {
     EXPECT_TRUE(Check(shotCriteria, *shot));
 
     // Squared once: a charge from farther than 2, strictly.
-    auto charge = MakeState<ChargeAttackMachineState>(unit);
+    Model::Configs::AbilityChargeConfig chargeRow;
+    auto charge = std::make_unique<ChargeAttackMachineState>(unit, chargeRow, Kit.Locator);
     const ApproachCriteria approach(F64::Two);
     EXPECT_EQ(approach.SqMinChargeRange, F64(4));
     enemy.Position = FixMath::F64Vec3(F64::Two, F64(5), F64::Zero);
@@ -376,7 +379,8 @@ TEST_F(AttackCriteriaTest, PowerJumpAndMindControlFallBackOnTheTriggerNumber) {
     Unit& enemy = MakeUnit(CharacterGroup::Enemy);
     unit.DefaultAttackState->AttackCount = 1;
 
-    auto jump = MakeState<PowerJumpMachineState>(unit);
+    Model::Configs::AbilityPowerJumpConfig jumpRow;
+    auto jump = std::make_unique<PowerJumpMachineState>(unit, jumpRow, Kit.Locator);
     const PowerJumpAttackCriteria jumpCriteria(2);
     EXPECT_FALSE(Check(jumpCriteria, *jump));
     jump->IsSearchingEnemy = true;

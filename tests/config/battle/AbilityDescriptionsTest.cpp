@@ -400,6 +400,8 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
          {{{"abilityEffect_cloudDuration", 3.5f, DescriptionValueType::Float}, Int("abilityEffect_cloudDamage", 3),
            {"abilityEffect_cloudRadius", 3.0f, DescriptionValueType::Float}},
           {}}},
+        {"stormLeaper_powerJump_1", {{}, {}}},
+        {"lancer_charge_1", {{}, {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
