@@ -228,7 +228,7 @@ TEST_F(SampleWorldTest, TheBossHasLevelsTiersAndCaps) {
 }
 
 TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
-    ASSERT_EQ(manager->HeroTable()->Count(), 6);
+    ASSERT_EQ(manager->HeroTable()->Count(), 7);
     for (auto&& entry : *manager->HeroTable()) {
         const HeroConfig& hero = *entry.second;
         SCOPED_TRACE(hero.Key());
