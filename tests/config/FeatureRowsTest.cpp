@@ -477,6 +477,10 @@ TEST_F(FeatureDataTest, TheSampleRaceAvatarsCampaignAndCollectionsAreComplete) {
 
     auto* sets = manager->PremiumCampaignTaskSetTable();
     ASSERT_EQ(sets->Count(), 2);
+    // The first set's offer of the next set sells the second; the second ends the chain.
+    const OfferPremiumCampaignConfig* next = sets->Item("premium_campaign_1")->NextOfferIdRef();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->PremiumCampaignTaskSetIdRef(), sets->Item("premium_campaign_2"));
     EXPECT_EQ(sets->Item("premium_campaign_2")->NextOfferIdRef(), nullptr);
     for (auto&& [setKey, set] : *sets) {
         int tasks = 0;

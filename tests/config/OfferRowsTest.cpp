@@ -689,7 +689,7 @@ TEST_F(OfferRowsTest, TheBundledOffersNameRealRowsAndPassTheirChecks) {
         EXPECT_NO_THROW(Check(entry.first).CheckReward(locator));
         ++offers;
     }
-    EXPECT_EQ(offers, 23);
+    EXPECT_EQ(offers, 24);
     EXPECT_EQ(manager->BankOfferTable()->Count(), 14);
 
     // Conditions name criteria rows, and each price currency kind is used.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -336,13 +337,13 @@ TEST(BattleAutoTestsBatchRunnerTest, AScenarioOutsideTheKeyTableIsReadOnTheCalli
 }
 
 // Every key's hashes, step by step, whatever the number of battles at once. The bundled
-// scenarios are repeated to 16 records; the step limit keeps the sanitizer build quick.
+// scenarios are repeated to at least 16 records; the step limit keeps the sanitizer build quick.
 TEST(BattleAutoTestsBatchRunnerTest, StepHashesAreTheSameOneAtATimeAndSixteenAtOnce) {
     constexpr int32_t kSteps = 40;
     const std::vector<std::string>& keys = AutoTestsSharedDataRegistry::BuiltInKeys();
     auto run = [&](int32_t concurrency) {
         std::vector<TestInfo> records;
-        for (size_t i = 0; i < 16; ++i) {
+        for (size_t i = 0; i < std::max<size_t>(16, keys.size()); ++i) {
             records.push_back(TestKit::RecordOf(Shared(), keys[i % keys.size()]));
         }
         std::ostringstream out;
