@@ -30,6 +30,7 @@
 #include "battle/world/EffectService.h"
 #include "battle/world/HealthService.h"
 #include "battle/world/IAnimationService.h"
+#include "battle/world/IMoveService.h"
 #include "battle/world/ModifierService.h"
 #include "battle/world/SimpleSequenceService.h"
 #include "battle/world/StatService.h"
@@ -133,6 +134,24 @@ public:
     FixMath::F64 Speed;
     bool Enabled = true;
     bool ChargeMode = false;
+};
+
+// Moves nothing; the rush abilities write positions themselves. Charge mode reaches the agent.
+class StillMoves final : public IMoveService {
+public:
+    void Stop(Unit&) override {}
+    void Move(Unit&, bool) override {}
+    void MoveTo(Unit&, FixMath::F64Vec3, FixMath::F64, bool) override {}
+    FixMath::F64Vec3 InverseTransformPoint(Unit&, FixMath::F64Vec3 point) override { return point; }
+    void LookAt(Unit&, FixMath::F64Vec3) override {}
+    void Teleport(Unit&, FixMath::F64Vec3) override {}
+    void SetChargeMode(Unit& unit, bool on) override {
+        if (unit.NavigationAgent) {
+            unit.NavigationAgent->SetIsChargeMode(on);
+        }
+    }
+    bool CanMove(Unit&) override { return Movable; }
+    bool Movable = true;
 };
 
 struct AbilityKit : UnitKit {

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "AbilityKit.h"
 #include "battle/combat/PowerJumpMachineState.h"
 #include "battle/systems/PowerJumpService.h"
 #include "battle/systems/UnitPowerJumpSystem.h"
+#include "battle/world/BattleEvents.h"
 #include "battle/world/BusEvents.h"
-#include "battle/world/IMoveService.h"
+#include "battle/world/StatService.h"
+#include "config/IConfigManager.h"
 #include "config/battle/AbilityPowerJumpConfig.h"
+#include "records/modes/BattleMode.h"
 
 namespace Battle {
 namespace {
@@ -20,23 +24,7 @@ using FixMath::F64;
 using FixMath::F64Vec3;
 using TestKit::At;
 using TestKit::Kind;
-
-class StillMoves final : public IMoveService {
-public:
-    void Stop(Unit&) override {}
-    void Move(Unit&, bool) override {}
-    void MoveTo(Unit&, F64Vec3, F64, bool) override {}
-    F64Vec3 InverseTransformPoint(Unit&, F64Vec3 point) override { return point; }
-    void LookAt(Unit&, F64Vec3) override {}
-    void Teleport(Unit&, F64Vec3) override {}
-    void SetChargeMode(Unit& unit, bool on) override {
-        if (unit.NavigationAgent) {
-            unit.NavigationAgent->SetIsChargeMode(on);
-        }
-    }
-    bool CanMove(Unit&) override { return Movable; }
-    bool Movable = true;
-};
+using TestKit::StillMoves;
 
 struct PowerJumpTest : ::testing::Test {
     PowerJumpTest() {
@@ -80,6 +68,17 @@ struct PowerJumpTest : ::testing::Test {
             Step();
         }
         return Kit.Time->time;
+    }
+    // A hero in the air, its target picked and the jump begun.
+    Unit& Airborne(Unit*& enemy) {
+        Unit& hero = Hero(At(0, 0));
+        hero.StatAlias = Kit.Locator.GetInstance<Model::Configs::IConfigManager>()->StatAlias();
+        enemy = &Kit.Place(CharacterGroup::Enemy, At(0, 20));
+        Step();
+        Perform(hero);
+        Step();
+        EXPECT_EQ(Perform(hero), UnitActionResult::Done);
+        return hero;
     }
 
     TestKit::AbilityKit Kit;
@@ -232,6 +231,115 @@ TEST_F(PowerJumpTest, AUnitThatCannotMoveStopsAtOnce) {
     EXPECT_EQ(Perform(hero), UnitActionResult::Skipped);
     EXPECT_FALSE(JumpOf(hero).IsApproaching);
     EXPECT_EQ(Jumps->GetSystemHashCode(), 0);
+}
+
+// Each of these, reaching a jumping unit before its landing hit, ends the jump without one.
+enum class Interruption { MindControl, AiDisabled, AiDisabledAlreadyHeld };
+
+std::string InterruptionName(const ::testing::TestParamInfo<Interruption>& info) {
+    switch (info.param) {
+        case Interruption::MindControl:
+            return "MindControl";
+        case Interruption::AiDisabled:
+            return "AiDisabled";
+        case Interruption::AiDisabledAlreadyHeld:
+            break;
+    }
+    return "AiDisabledAlreadyHeld";
+}
+
+class PowerJumpInterruptionTest : public PowerJumpTest, public ::testing::WithParamInterface<Interruption> {};
+
+TEST_P(PowerJumpInterruptionTest, StopsTheJumpAndLosesTheLandingHit) {
+    Unit* enemy = nullptr;
+    Unit& hero = Airborne(enemy);
+    const F64 takeOff = Kit.Time->time;
+    StepUntilPast(takeOff + F64::Half);
+    int forcedResets = 0;
+    struct Resets {
+        int* Count;
+        void On(const ::BusEvents::Gameplay::Battle::Model::Connection::EventUnitForceResetAnimation&) { ++*Count; }
+    } resets{&forcedResets};
+    Kit.Bus->Subscribe<::BusEvents::Gameplay::Battle::Model::Connection::EventUnitForceResetAnimation>(&resets,
+                                                                                                      &Resets::On);
+    const std::string stun = *hero.StatAlias->AiDisabled();
+    auto stats = Kit.Locator.GetInstance<StatService>();
+    switch (GetParam()) {
+        case Interruption::MindControl:
+            Kit.Bus->Publish(EventUnitStatusMindControl(enemy, &hero, true));
+            break;
+        case Interruption::AiDisabled:
+            stats->AddStat(hero, enemy, stun, 1);
+            break;
+        case Interruption::AiDisabledAlreadyHeld:
+            // A value that only falls is no new stun: the jump goes on until a rise.
+            hero.StatContainer.ChangeStat(stun, 2);
+            stats->RemoveStat(hero, enemy, stun, 1);
+            EXPECT_TRUE(JumpOf(hero).IsApproaching);
+            stats->AddStat(hero, enemy, stun, 1);
+            break;
+    }
+    EXPECT_FALSE(JumpOf(hero).IsApproaching);
+    EXPECT_EQ(JumpOf(hero).Target(), nullptr);
+    EXPECT_EQ(JumpOf(hero).State(), AttackState::None);
+    EXPECT_TRUE(Kit.Agent->Enabled);
+    EXPECT_FALSE(Kit.Agent->ChargeMode);
+    EXPECT_EQ(Jumps->GetSystemHashCode(), 0);
+    EXPECT_EQ(forcedResets, GetParam() == Interruption::MindControl ? 0 : 1)
+        << "a stunned unit is told to drop the jump's animation";
+    StepUntilPast(takeOff + F64(3));
+    EXPECT_TRUE(Kit.Areas->Hits.empty());
+    Kit.Bus->Unsubscribe<::BusEvents::Gameplay::Battle::Model::Connection::EventUnitForceResetAnimation>(&resets,
+                                                                                                        &Resets::On);
+}
+
+INSTANTIATE_TEST_SUITE_P(Interruptions, PowerJumpInterruptionTest,
+                         ::testing::Values(Interruption::MindControl, Interruption::AiDisabled,
+                                           Interruption::AiDisabledAlreadyHeld),
+                         InterruptionName);
+
+TEST_F(PowerJumpTest, AnEndingMindControlOrAggressionLeavesTheJumpAlone) {
+    Unit* enemy = nullptr;
+    Unit& hero = Airborne(enemy);
+    Kit.Bus->Publish(EventUnitStatusMindControl(enemy, &hero, false));
+    ::BusEvents::Units::StatusEffects::EventUnitAggression aggression(enemy, &hero, false);
+    Kit.Bus->Publish(aggression);
+    EXPECT_TRUE(JumpOf(hero).IsApproaching);
+    EXPECT_EQ(Jumps->GetSystemHashCode(), 1);
+}
+
+TEST_F(PowerJumpTest, BattleSetupEmptiesEveryList) {
+    Unit* enemy = nullptr;
+    Airborne(enemy);
+    Unit& second = Hero(At(1, 0));
+    Perform(second);
+    EXPECT_EQ(Jumps->GetSystemHashCode(), 3) << "one jumping, one search waiting in both lists";
+    Kit.Bus->Publish(EventBattleSetup(nullptr));
+    EXPECT_EQ(Jumps->GetSystemHashCode(), 0);
+}
+
+TEST_F(PowerJumpTest, BossFightWithoutMinionTargetingDropsThePick) {
+    Unit& hero = Hero(At(0, 0));
+    Kit.Place(CharacterGroup::Enemy, At(0, 20), Kind::Boss);
+    Kit.Place(CharacterGroup::Enemy, At(0, 10));
+    Step();
+    Kit.War->Mode = Meta::Modes::BattleMode::AutoTestBoss;
+    Perform(hero);
+    Kit.Minions->SetIsActive(true);
+    Step();
+    EXPECT_NE(JumpOf(hero).Target(), nullptr) << "minions targeted: the pick stands";
+    EXPECT_TRUE(JumpOf(hero).IsSearchingEnemy);
+
+    JumpOf(hero).SetTarget(nullptr);
+    JumpOf(hero).IsSearchingEnemy = false;
+    Perform(hero);
+    Kit.Minions->SetIsActive(false);
+    Step();
+    EXPECT_EQ(JumpOf(hero).Target(), nullptr);
+    EXPECT_FALSE(JumpOf(hero).IsSearchingEnemy);
+    // Minions gone, the jump keeps searching.
+    EXPECT_EQ(Perform(hero), UnitActionResult::Skipped);
+    EXPECT_TRUE(JumpOf(hero).IsSearchingEnemy);
 }
 
 }  // namespace
