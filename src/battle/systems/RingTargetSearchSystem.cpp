@@ -30,7 +30,7 @@ void RingTargetSearchSystem::Initialize(IServiceLocator& locator) {
     // Both sides exist from the start, so the hash counts them in every battle.
     troopsAlive_.Add(CharacterGroup::Player, {});
     troopsAlive_.Add(CharacterGroup::Enemy, {});
-    JobBaseSystem::Initialize(locator);
+    QueuedSearchSystem::Initialize(locator);
     bus_->Subscribe<EventUnitCreated>(this, &RingTargetSearchSystem::OnUnitCreated);
     bus_->Subscribe<EventUnitKilled>(this, &RingTargetSearchSystem::OnUnitKilled);
     bus_->Subscribe<EventUnitDisposed>(this, &RingTargetSearchSystem::OnUnitDisposed);
@@ -46,21 +46,18 @@ void RingTargetSearchSystem::Dispose() {
         bus_->Unsubscribe<EventWarManagerResetArmy>(this, &RingTargetSearchSystem::OnResetArmy);
         bus_->Unsubscribe<EventWarManagerWarEnded>(this, &RingTargetSearchSystem::OnWarEnded);
     }
-    JobBaseSystem::Dispose();
+    QueuedSearchSystem::Dispose();
 }
 
 int32_t RingTargetSearchSystem::GetSystemHashCode() {
-    return static_cast<int32_t>(states_.size() + statesAdd_.size() + elementsInfos_.size() +
-                                elementsInfosAdd_.size()) +
-           troopsAlive_.Count();
+    return static_cast<int32_t>(QueuedCount()) + troopsAlive_.Count();
 }
 
 void RingTargetSearchSystem::TryFindTargetInMaxMinRadius(Unit& sourceUnit, AttackMachineState& state,
                                                          CharacterGroup targetGroup, F64 minRadius, F64 maxRadius) {
-    statesAdd_.push_back(&state);
-    elementsInfosAdd_.emplace_back(sourceUnit.Position, minRadius * minRadius, maxRadius * maxRadius,
-                                   targetingSystem_->GetGroupsMask(targetGroup),
-                                   static_cast<int32_t>(sourceUnit.Group), true);
+    Enqueue(state, ElementInfo(sourceUnit.Position, minRadius * minRadius, maxRadius * maxRadius,
+                               targetingSystem_->GetGroupsMask(targetGroup), static_cast<int32_t>(sourceUnit.Group),
+                               true));
 }
 
 bool RingTargetSearchSystem::HasTroopsAlive(CharacterGroup group) const {
@@ -68,36 +65,15 @@ bool RingTargetSearchSystem::HasTroopsAlive(CharacterGroup group) const {
 }
 
 std::unique_ptr<GetTargetInMinMaxRadiusJob> RingTargetSearchSystem::CreateJob(IServiceLocator& locator) {
-    return std::make_unique<GetTargetInMinMaxRadiusJob>(elementsInfos_, *unitSystem_, *targetingSystem_, locator);
-}
-
-bool RingTargetSearchSystem::Schedule() {
-    // The job reads the waiting lists in place.
-    ThrowIfRunning();
-    if (!statesAdd_.empty()) {
-        states_.insert(states_.end(), statesAdd_.begin(), statesAdd_.end());
-        elementsInfos_.insert(elementsInfos_.end(), elementsInfosAdd_.begin(), elementsInfosAdd_.end());
-        statesAdd_.clear();
-        elementsInfosAdd_.clear();
-    }
-    if (states_.empty()) {
-        return false;
-    }
-    GetJob().Start(static_cast<int>(elementsInfos_.size()));
-    return true;
+    return std::make_unique<GetTargetInMinMaxRadiusJob>(ElementsInfos(), *unitSystem_, *targetingSystem_, locator);
 }
 
 void RingTargetSearchSystem::ProcessJobResults() {
     const auto& job = GetJob();
-    for (size_t i = 0; i < states_.size(); ++i) {
-        ApplyResult(*states_[i], job.GetTargets(static_cast<int>(i)));
+    const auto& states = States();
+    for (size_t i = 0; i < states.size(); ++i) {
+        ApplyResult(*states[i], job.GetTargets(static_cast<int>(i)));
     }
-}
-
-void RingTargetSearchSystem::Update() {
-    JobBaseSystem::Update();
-    states_.clear();
-    elementsInfos_.clear();
 }
 
 Unit* RingTargetSearchSystem::CharacterAt(int32_t index) const {
@@ -139,10 +115,7 @@ void RingTargetSearchSystem::OnResetArmy(const EventWarManagerResetArmy& /*event
 void RingTargetSearchSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) { ClearLists(); }
 
 void RingTargetSearchSystem::ClearLists() {
-    states_.clear();
-    statesAdd_.clear();
-    elementsInfos_.clear();
-    elementsInfosAdd_.clear();
+    ClearQueues();
     for (auto entry : troopsAlive_) {
         entry.second.clear();
     }

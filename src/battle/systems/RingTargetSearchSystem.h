@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/kernel/JobBaseSystem.h"
 #include "battle/systems/GetTargetInMinMaxRadiusJob.h"
+#include "battle/systems/QueuedSearchSystem.h"
 #include "battle/world/CharacterGroup.h"
 #include "math/F64.h"
 #include "math/OrderedDictionary.h"
@@ -28,7 +28,7 @@ class TargetingSystem;
 class Unit;
 class UnitSystem;
 
-class RingTargetSearchSystem : public JobBaseSystem<GetTargetInMinMaxRadiusJob> {
+class RingTargetSearchSystem : public QueuedSearchSystem<GetTargetInMinMaxRadiusJob, AttackMachineState> {
 public:
     using TroopsAlive = Utils::OrderedCollections::OrderedDictionary<CharacterGroup, std::vector<int32_t>>;
 
@@ -54,8 +54,6 @@ protected:
 
     void ProcessJobResults() override;
     std::unique_ptr<GetTargetInMinMaxRadiusJob> CreateJob(IServiceLocator& locator) override;
-    bool Schedule() override;
-    void Update() override;
 
     Unit* CharacterAt(int32_t index) const;
 
@@ -73,10 +71,6 @@ private:
 
     bool clearOnResetArmy_;
     std::shared_ptr<IBattleServiceBus> bus_;
-    std::vector<AttackMachineState*> states_;
-    std::vector<AttackMachineState*> statesAdd_;
-    std::vector<GetTargetInMinMaxRadiusJob::ElementInfo> elementsInfos_;
-    std::vector<GetTargetInMinMaxRadiusJob::ElementInfo> elementsInfosAdd_;
     TroopsAlive troopsAlive_;
 };
 

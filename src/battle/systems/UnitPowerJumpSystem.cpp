@@ -30,7 +30,7 @@ void UnitPowerJumpSystem::Initialize(IServiceLocator& locator) {
     bus_ = locator.GetInstance<IBattleServiceBus>();
     const auto* alias = locator.GetInstance<::Model::Configs::IConfigManager>()->StatAlias();
     aiDisabledStat_ = alias != nullptr ? alias->AiDisabled() : std::nullopt;
-    JobBaseSystem::Initialize(locator);
+    QueuedSearchSystem::Initialize(locator);
     bus_->Subscribe<EventUnitAggression>(this, &UnitPowerJumpSystem::OnAggression);
     bus_->Subscribe<EventUnitStatusMindControl>(this, &UnitPowerJumpSystem::OnMindControl);
     bus_->Subscribe<EventStatChanged>(this, &UnitPowerJumpSystem::OnStatChanged);
@@ -44,20 +44,17 @@ void UnitPowerJumpSystem::Dispose() {
         bus_->Unsubscribe<EventStatChanged>(this, &UnitPowerJumpSystem::OnStatChanged);
         bus_->Unsubscribe<EventBattleSetup>(this, &UnitPowerJumpSystem::OnBattleSetup);
     }
-    JobBaseSystem::Dispose();
+    QueuedSearchSystem::Dispose();
 }
 
 int32_t UnitPowerJumpSystem::GetSystemHashCode() {
-    return static_cast<int32_t>(states_.size() + statesAdd_.size() + elementsInfos_.size() +
-                                elementsInfosAdd_.size()) +
-           unitsJumping_.Count();
+    return static_cast<int32_t>(QueuedCount()) + unitsJumping_.Count();
 }
 
 void UnitPowerJumpSystem::TryAssignUnitInMaxMinRadius(Unit& sourceUnit, PowerJumpMachineState& state,
                                                       CharacterGroup targetGroup, F64 minRadius, F64 maxRadius) {
-    statesAdd_.push_back(&state);
-    elementsInfosAdd_.push_back({sourceUnit.Position, minRadius * minRadius, maxRadius * maxRadius,
-                                 targetingSystem_->GetGroupsMask(targetGroup)});
+    Enqueue(state, {sourceUnit.Position, minRadius * minRadius, maxRadius * maxRadius,
+                    targetingSystem_->GetGroupsMask(targetGroup)});
 }
 
 void UnitPowerJumpSystem::StartJump(Unit& unit, PowerJumpMachineState& state) {
@@ -69,31 +66,16 @@ void UnitPowerJumpSystem::StartJump(Unit& unit, PowerJumpMachineState& state) {
 void UnitPowerJumpSystem::FinishJump(Unit& unit) { unitsJumping_.Remove(&unit); }
 
 std::unique_ptr<GetUnitsInMinMaxRadiusJob> UnitPowerJumpSystem::CreateJob(IServiceLocator& locator) {
-    return std::make_unique<GetUnitsInMinMaxRadiusJob>(elementsInfos_, *unitSystem_, *targetingSystem_, *random_,
+    return std::make_unique<GetUnitsInMinMaxRadiusJob>(ElementsInfos(), *unitSystem_, *targetingSystem_, *random_,
                                                        locator);
-}
-
-bool UnitPowerJumpSystem::Schedule() {
-    // The job reads the waiting lists in place.
-    ThrowIfRunning();
-    if (!statesAdd_.empty()) {
-        states_.insert(states_.end(), statesAdd_.begin(), statesAdd_.end());
-        elementsInfos_.insert(elementsInfos_.end(), elementsInfosAdd_.begin(), elementsInfosAdd_.end());
-        statesAdd_.clear();
-        elementsInfosAdd_.clear();
-    }
-    if (states_.empty()) {
-        return false;
-    }
-    GetJob().Start(static_cast<int>(elementsInfos_.size()));
-    return true;
 }
 
 void UnitPowerJumpSystem::ProcessJobResults() {
     const std::vector<int32_t>& targets = GetJob().Targets();
     const bool bossMode = Meta::Modes::BattleModeExtensions::IsBoss(battleService_->CurrentBattleMode());
-    for (size_t i = 0; i < states_.size() && i < targets.size(); ++i) {
-        PowerJumpMachineState& state = *states_[i];
+    const auto& states = States();
+    for (size_t i = 0; i < states.size() && i < targets.size(); ++i) {
+        PowerJumpMachineState& state = *states[i];
         const int32_t index = targets[i];
         Unit* target = index >= 0 && index < unitSystem_->characters.Count() ? unitSystem_->characters[index] : nullptr;
         if (target == nullptr) {
@@ -105,12 +87,6 @@ void UnitPowerJumpSystem::ProcessJobResults() {
             state.IsSearchingEnemy = false;
         }
     }
-}
-
-void UnitPowerJumpSystem::Update() {
-    JobBaseSystem::Update();
-    states_.clear();
-    elementsInfos_.clear();
 }
 
 void UnitPowerJumpSystem::OnAggression(const EventUnitAggression& event) {
@@ -132,10 +108,7 @@ void UnitPowerJumpSystem::OnStatChanged(const EventStatChanged& event) {
 }
 
 void UnitPowerJumpSystem::OnBattleSetup(const EventBattleSetup& /*event*/) {
-    states_.clear();
-    statesAdd_.clear();
-    elementsInfos_.clear();
-    elementsInfosAdd_.clear();
+    ClearQueues();
     unitsJumping_.Clear();
 }
 

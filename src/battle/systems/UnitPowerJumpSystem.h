@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/kernel/JobBaseSystem.h"
 #include "battle/systems/GetUnitsInMinMaxRadiusJob.h"
+#include "battle/systems/QueuedSearchSystem.h"
 #include "battle/world/CharacterGroup.h"
 #include "math/F64.h"
 #include "math/OrderedDictionary.h"
@@ -35,7 +35,7 @@ class TargetingSystemTargetMinions;
 class Unit;
 class UnitSystem;
 
-class UnitPowerJumpSystem : public JobBaseSystem<GetUnitsInMinMaxRadiusJob> {
+class UnitPowerJumpSystem : public QueuedSearchSystem<GetUnitsInMinMaxRadiusJob, PowerJumpMachineState> {
 public:
     using JumpingUnits = Utils::OrderedCollections::OrderedDictionary<Unit*, PowerJumpMachineState*>;
 
@@ -55,8 +55,6 @@ public:
 protected:
     void ProcessJobResults() override;
     std::unique_ptr<GetUnitsInMinMaxRadiusJob> CreateJob(IServiceLocator& locator) override;
-    bool Schedule() override;
-    void Update() override;
 
 private:
     void OnAggression(const ::BusEvents::Units::StatusEffects::EventUnitAggression& event);
@@ -75,10 +73,6 @@ private:
     // Looked up at the first interruption: the service reaches this system when it starts.
     PowerJumpService* service_ = nullptr;
     std::optional<std::string> aiDisabledStat_;
-    std::vector<PowerJumpMachineState*> states_;
-    std::vector<PowerJumpMachineState*> statesAdd_;
-    std::vector<GetUnitsInMinMaxRadiusJob::ElementInfo> elementsInfos_;
-    std::vector<GetUnitsInMinMaxRadiusJob::ElementInfo> elementsInfosAdd_;
     JumpingUnits unitsJumping_;
 };
 
