@@ -126,12 +126,7 @@ void AddKillerModifierService::Initialize(IServiceLocator& locator) {
 }
 
 void AddKillerModifierService::ApplyAbility(AddKillerModifierMachineState& state) {
-    Unit& owner = state.Owner();
-    auto tracked = std::make_shared<Tracked>();
-    tracked->State = &state;
-    tracked->Disposed = state.Disposed.Subscribe([this](AttackMachineState& s) { OnMachineStateDisposed(s); });
-    tracked->Damaged = owner.Damaged.Subscribe([this](Unit& unit, const Damage& damage) { OnDamaged(unit, damage); });
-    modifiedUnitStates_.SetItem(&owner, tracked);
+    modifiedUnitStates_.Track(state, [this](Unit& unit, const Damage& damage) { OnDamaged(unit, damage); });
     state.BatchParamsWithUnits.emplace(GetBatchParams(state));
 }
 
@@ -143,11 +138,11 @@ UnitBatchParams AddKillerModifierService::GetBatchParams(AddKillerModifierMachin
 }
 
 void AddKillerModifierService::OnDamaged(Unit& owner, const Damage& damage) {
-    if (owner.Health > F64::Zero || damage.Source == nullptr || !damage.Source->IsActive() ||
-        !modifiedUnitStates_.ContainsKey(&owner)) {
+    AddKillerModifierMachineState* tracked = modifiedUnitStates_.Find(owner);
+    if (owner.Health > F64::Zero || damage.Source == nullptr || !damage.Source->IsActive() || tracked == nullptr) {
         return;
     }
-    AddKillerModifierMachineState& state = *modifiedUnitStates_.Item(&owner)->State;
+    AddKillerModifierMachineState& state = *tracked;
     if (state.Killer != nullptr) {
         return;
     }
@@ -171,30 +166,12 @@ void AddKillerModifierService::RemoveKillerModifier(AddKillerModifierMachineStat
     }
 }
 
-void AddKillerModifierService::OnMachineStateDisposed(AttackMachineState& state) {
-    auto* typed = dynamic_cast<AddKillerModifierMachineState*>(&state);
-    if (typed == nullptr) {
-        return;
-    }
-    Unit* owner = &typed->Owner();
-    std::shared_ptr<Tracked> tracked;
-    if (modifiedUnitStates_.TryGetValue(owner, tracked) && tracked->State == typed) {
-        tracked->Disposed.Reset();
-        tracked->Damaged.Reset();
-        modifiedUnitStates_.Remove(owner);
-    }
-}
-
 void AddKillerModifierService::OnWarEnded(EventWarManagerWarEnded& /*event*/) {
-    for (const auto& entry : modifiedUnitStates_) {
-        Tracked& tracked = *entry.second;
-        tracked.Disposed.Reset();
-        tracked.Damaged.Reset();
-        if (!tracked.State->TimerId.empty()) {
-            battleTimerService_->Kill(tracked.State->TimerId, true);
+    modifiedUnitStates_.ReleaseAll([this](AddKillerModifierMachineState& state) {
+        if (!state.TimerId.empty()) {
+            battleTimerService_->Kill(state.TimerId, true);
         }
-    }
-    modifiedUnitStates_.Clear();
+    });
 }
 
 // ---- MultiplyDamageAbilityService
@@ -235,21 +212,16 @@ void HpAddModifierService::Initialize(IServiceLocator& locator) {
 }
 
 void HpAddModifierService::ApplyAbility(HpAddModifierMachineState& state) {
-    Unit& owner = state.Owner();
-    auto tracked = std::make_shared<Tracked>();
-    tracked->State = &state;
-    tracked->Disposed = state.Disposed.Subscribe([this](AttackMachineState& s) { OnMachineStateDisposed(s); });
-    tracked->Damaged =
-        owner.Damaged.Subscribe([this](Unit& unit, const Damage& /*damage*/) { UpdateHpModifier(unit); });
-    modifiedUnitStates_.SetItem(&owner, tracked);
-    UpdateHpModifier(owner);
+    modifiedUnitStates_.Track(state, [this](Unit& unit, const Damage& /*damage*/) { UpdateHpModifier(unit); });
+    UpdateHpModifier(state.Owner());
 }
 
 void HpAddModifierService::UpdateHpModifier(Unit& unit) {
-    if (!unit.IsActive() || !modifiedUnitStates_.ContainsKey(&unit)) {
+    const HpAddModifierMachineState* tracked = modifiedUnitStates_.Find(unit);
+    if (!unit.IsActive() || tracked == nullptr) {
         return;
     }
-    const HpAddModifierMachineState& state = *modifiedUnitStates_.Item(&unit)->State;
+    const HpAddModifierMachineState& state = *tracked;
     const F64 health = healthService_->GetNormalizedHealth(unit);
     const std::string key(ModifierKey);
     modifierService_->RemoveModifier(unit, ModifierType::AttackMultiplier, key);
@@ -257,26 +229,8 @@ void HpAddModifierService::UpdateHpModifier(Unit& unit) {
     modifierService_->AddModifier(unit, key, Modifier(ModifierType::AttackMultiplier, multiplier.Float()));
 }
 
-void HpAddModifierService::OnMachineStateDisposed(AttackMachineState& state) {
-    auto* typed = dynamic_cast<HpAddModifierMachineState*>(&state);
-    if (typed == nullptr) {
-        return;
-    }
-    Unit* owner = &typed->Owner();
-    std::shared_ptr<Tracked> tracked;
-    if (modifiedUnitStates_.TryGetValue(owner, tracked) && tracked->State == typed) {
-        tracked->Disposed.Reset();
-        tracked->Damaged.Reset();
-        modifiedUnitStates_.Remove(owner);
-    }
-}
-
 void HpAddModifierService::OnWarEnded(EventWarManagerWarEnded& /*event*/) {
-    for (const auto& entry : modifiedUnitStates_) {
-        entry.second->Disposed.Reset();
-        entry.second->Damaged.Reset();
-    }
-    modifiedUnitStates_.Clear();
+    modifiedUnitStates_.ReleaseAll();
 }
 
 }  // namespace Battle

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/combat/DamageTrackedStates.h"
 #include "battle/combat/PassiveModifierMachineStates.h"
 #include "battle/combat/StateMachineService.h"
 #include "battle/kernel/Event.h"
@@ -62,25 +63,17 @@ protected:
     void ApplyAbility(AddKillerModifierMachineState& state) override;
 
 private:
-    struct Tracked {
-        AddKillerModifierMachineState* State;
-        Subscription Disposed;
-        Subscription Damaged;
-    };
-
     UnitBatchParams GetBatchParams(AddKillerModifierMachineState& state);
     void OnDamaged(Unit& owner, const Damage& damage);
     void AddKillerModifier(AddKillerModifierMachineState& state);
     void RemoveKillerModifier(AddKillerModifierMachineState& state);
-    void OnMachineStateDisposed(AttackMachineState& state);
     void OnWarEnded(EventWarManagerWarEnded& event);
 
     std::shared_ptr<ModifierService> modifierService_;
     std::shared_ptr<BattleTimerService> battleTimerService_;
     std::shared_ptr<UnitBatcher> unitBatcher_;
     std::shared_ptr<IBattleServiceBus> bus_;
-    // Owner -> its state, in order of application.
-    Utils::OrderedCollections::OrderedDictionary<Unit*, std::shared_ptr<Tracked>> modifiedUnitStates_;
+    DamageTrackedStates<AddKillerModifierMachineState> modifiedUnitStates_;
 };
 
 // Scales the owner's incoming melee and range damage for its whole life.
@@ -117,20 +110,13 @@ protected:
     void ApplyAbility(HpAddModifierMachineState& state) override;
 
 private:
-    struct Tracked {
-        HpAddModifierMachineState* State;
-        Subscription Disposed;
-        Subscription Damaged;
-    };
-
     void UpdateHpModifier(Unit& unit);
-    void OnMachineStateDisposed(AttackMachineState& state);
     void OnWarEnded(EventWarManagerWarEnded& event);
 
     std::shared_ptr<ModifierService> modifierService_;
     std::shared_ptr<HealthService> healthService_;
     std::shared_ptr<IBattleServiceBus> bus_;
-    Utils::OrderedCollections::OrderedDictionary<Unit*, std::shared_ptr<Tracked>> modifiedUnitStates_;
+    DamageTrackedStates<HpAddModifierMachineState> modifiedUnitStates_;
 };
 
 }  // namespace Battle
