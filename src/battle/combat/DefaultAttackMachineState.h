@@ -7,6 +7,7 @@
 
 #include "base/Format.h"
 #include "battle/combat/AttackMachineState.h"
+#include "config/battle/ConfigExtensions.h"
 
 namespace Battle {
 
@@ -34,6 +35,22 @@ public:
 private:
     FixMath::F64 aoeRadius_ = FixMath::F64::Zero;
     int32_t attack_;
+};
+
+// A default attack paced, reached and powered by its own row, which it keeps.
+template <class Row>
+class RowAttackMachineState : public DefaultAttackMachineState {
+public:
+    RowAttackMachineState(Unit& unit, const Row& config, bool useDefaultTarget, IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
+                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
+                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), useDefaultTarget,
+                                    config.Attack(), locator),
+          config_(&config) {}
+    const Row& Config() const { return *config_; }
+
+protected:
+    const Row* config_;
 };
 
 }  // namespace Battle

@@ -22,16 +22,11 @@
 namespace Battle {
 
 // A swing that makes everyone around the attacker bleed (radius 1 or more).
-class BleedMachineState : public DefaultAttackMachineState {
+class BleedMachineState : public RowAttackMachineState<::Model::Configs::AbilityBleedConfig> {
 public:
     BleedMachineState(Unit& unit, const ::Model::Configs::AbilityBleedConfig& config, IServiceLocator& locator)
-        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
-                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
-                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), false,
-                                    config.Attack(), locator),
-          config_(&config) {}
+        : RowAttackMachineState(unit, config, false, locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.BleedMachineState"; }
-    const ::Model::Configs::AbilityBleedConfig& Config() const { return *config_; }
     FixMath::F64 AoeRadius() const override { return FixMath::F64::FromInt(config_->AoeRadius()); }
     void Reset() override {
         DefaultAttackMachineState::Reset();
@@ -40,61 +35,37 @@ public:
 
     // Every unit the state's areas hit since the last reset, once per hit; for the views.
     std::vector<Unit*> HitUnits;
-
-private:
-    const ::Model::Configs::AbilityBleedConfig* config_;
 };
 
 // The melee hit followed by a poison on the swing's target.
-class MeleePoisonMachineState : public DefaultAttackMachineState {
+class MeleePoisonMachineState : public RowAttackMachineState<::Model::Configs::IAbilityMeleePoisonConfig> {
 public:
     MeleePoisonMachineState(Unit& unit, const ::Model::Configs::IAbilityMeleePoisonConfig& config,
                             IServiceLocator& locator)
-        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
-                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
-                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), false,
-                                    config.Attack(), locator),
-          config_(&config) {}
+        : RowAttackMachineState(unit, config, false, locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.MeleePoisonMachineState"; }
-    const ::Model::Configs::IAbilityMeleePoisonConfig& Config() const { return *config_; }
     FixMath::F64 AoeRadius() const override { return FixMath::F64::FromInt(config_->AoeRadius()); }
-
-private:
-    const ::Model::Configs::IAbilityMeleePoisonConfig* config_;
 };
 
 // A shot that leaves burning ground where it lands.
-class RangeFlameMachineState : public DefaultAttackMachineState {
+class RangeFlameMachineState : public RowAttackMachineState<::Model::Configs::AbilityRangeFlameConfig> {
 public:
     RangeFlameMachineState(Unit& unit, const ::Model::Configs::AbilityRangeFlameConfig& config,
                            IServiceLocator& locator)
-        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
-                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
-                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), true,
-                                    config.Attack(), locator),
-          config_(&config) {}
+        : RowAttackMachineState(unit, config, true, locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.RangeFlameMachineState"; }
-    const ::Model::Configs::AbilityRangeFlameConfig& Config() const { return *config_; }
     FixMath::F64 AoeRadius() const override { return FixMath::F64::FromInt(config_->AoeRadius()); }
     bool CanAttackKilledTarget() const override { return true; }
-
-private:
-    const ::Model::Configs::AbilityRangeFlameConfig* config_;
 };
 
 // The darkness caster: skulls of marked deaths count toward a charged shot with its own
 // attack, speed, radius and animation.
-class DarknessRangeMachineState : public DefaultAttackMachineState {
+class DarknessRangeMachineState : public RowAttackMachineState<::Model::Configs::AbilityDarknessRangeConfig> {
 public:
     DarknessRangeMachineState(Unit& unit, const ::Model::Configs::AbilityDarknessRangeConfig& config,
                               IServiceLocator& locator)
-        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
-                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
-                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), false,
-                                    config.Attack(), locator),
-          config_(&config) {}
+        : RowAttackMachineState(unit, config, false, locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.DarknessRangeMachineState"; }
-    const ::Model::Configs::AbilityDarknessRangeConfig& Config() const { return *config_; }
 
     bool IsCharged() const { return NumDeaths >= config_->ChargeKillsCount(); }
     int32_t Attack() const override { return IsCharged() ? config_->ChargeAttack() : config_->Attack(); }
@@ -120,9 +91,6 @@ public:
 
     // Skulls received since the last charged shot; may pass the charge count while that shot waits.
     int32_t NumDeaths = 0;
-
-private:
-    const ::Model::Configs::AbilityDarknessRangeConfig* config_;
 };
 
 // The taunt: one swing starts pulses that last until the state is reset.
@@ -149,20 +117,12 @@ private:
 };
 
 // The plain melee hit; its area radius is read from the row each time.
-class MeleeMachineState : public DefaultAttackMachineState {
+class MeleeMachineState : public RowAttackMachineState<::Model::Configs::IAbilityMeleeConfig> {
 public:
     MeleeMachineState(Unit& unit, const ::Model::Configs::IAbilityMeleeConfig& config, IServiceLocator& locator)
-        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
-                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
-                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), false,
-                                    config.Attack(), locator),
-          config_(&config) {}
+        : RowAttackMachineState(unit, config, false, locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.MeleeMachineState"; }
-    const ::Model::Configs::IAbilityMeleeConfig& Config() const { return *config_; }
     FixMath::F64 AoeRadius() const override { return FixMath::F64::FromInt(config_->AoeRadius()); }
-
-private:
-    const ::Model::Configs::IAbilityMeleeConfig* config_;
 };
 
 // The plain ranged shot, also made for the range-stun row (out of reach of nothing, no area).
@@ -194,16 +154,11 @@ private:
 
 // The ray: each swing picks enemies around the target, which the ray system then burns while
 // the caster swings.
-class RayMachineState : public DefaultAttackMachineState {
+class RayMachineState : public RowAttackMachineState<::Model::Configs::IAbilityRayConfig> {
 public:
     RayMachineState(Unit& unit, const ::Model::Configs::IAbilityRayConfig& config, IServiceLocator& locator)
-        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
-                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
-                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), false,
-                                    config.Attack(), locator),
-          config_(&config) {}
+        : RowAttackMachineState(unit, config, false, locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.RayMachineState"; }
-    const ::Model::Configs::IAbilityRayConfig& Config() const { return *config_; }
     // The row's float radius, read each time.
     FixMath::F64 AoeRadius() const override { return ::Model::Configs::ConfigExtensions::AoeRadiusF64(*config_); }
     bool CanAttackKilledTarget() const override { return true; }
@@ -220,30 +175,19 @@ public:
     std::vector<Unit*> RayTargets;
     // The damage of the swing that picked them.
     FixMath::F64 Damage;
-
-private:
-    const ::Model::Configs::IAbilityRayConfig* config_;
 };
 
 // The instant poison ray: a projectile that hits within the shot, and a poison on the target.
-class RayPoisonMachineState : public DefaultAttackMachineState {
+class RayPoisonMachineState : public RowAttackMachineState<::Model::Configs::AbilityRayPoisonConfig> {
 public:
     RayPoisonMachineState(Unit& unit, const ::Model::Configs::AbilityRayPoisonConfig& config, IServiceLocator& locator)
-        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
-                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
-                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), false,
-                                    config.Attack(), locator),
-          config_(&config) {}
+        : RowAttackMachineState(unit, config, false, locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.RayPoisonMachineState"; }
-    const ::Model::Configs::AbilityRayPoisonConfig& Config() const { return *config_; }
     bool CanAttackKilledTarget() const override { return true; }
-
-private:
-    const ::Model::Configs::AbilityRayPoisonConfig* config_;
 };
 
 // Chain lightning: two hand bolts at the target, then hops to enemies around it.
-class LightningMachineState : public DefaultAttackMachineState {
+class LightningMachineState : public RowAttackMachineState<::Model::Configs::IAbilityLightningConfig> {
 public:
     // One visible bolt, for the views.
     struct ProjectileInfo {
@@ -253,22 +197,13 @@ public:
         Unit* source = nullptr;
     };
 
-    LightningMachineState(Unit& unit, const ::Model::Configs::IAbilityLightningConfig& config,
-                          IServiceLocator& locator)
-        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
-                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
-                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), false,
-                                    config.Attack(), locator),
-          config_(&config) {}
+    LightningMachineState(Unit& unit, const ::Model::Configs::IAbilityLightningConfig& config, IServiceLocator& locator)
+        : RowAttackMachineState(unit, config, false, locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.LightningMachineState"; }
-    const ::Model::Configs::IAbilityLightningConfig& Config() const { return *config_; }
     bool CanAttackKilledTarget() const override { return true; }
 
     // Appended by the model, drained by a view; the simulation never reads it.
     std::vector<ProjectileInfo> Rays;
-
-private:
-    const ::Model::Configs::IAbilityLightningConfig* config_;
 };
 
 // Stand-in of the piercing abilities' state: what the piercing shot reads and writes.

@@ -13,20 +13,12 @@
 namespace Battle {
 
 // Its own area radius stays 0: the swing's area comes from the row, without the area multiplier.
-class UndeadAoeAttackMachineState : public DefaultAttackMachineState {
+class UndeadAoeAttackMachineState : public RowAttackMachineState<::Model::Configs::AbilityUndeadAoeAttackConfig> {
 public:
     UndeadAoeAttackMachineState(Unit& unit, const ::Model::Configs::AbilityUndeadAoeAttackConfig& config,
                                 IServiceLocator& locator)
-        : DefaultAttackMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config),
-                                    ::Model::Configs::ConfigExtensions::AttackRangeF64(config),
-                                    ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), false,
-                                    config.Attack(), locator),
-          config_(&config) {}
+        : RowAttackMachineState(unit, config, false, locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.UndeadAoeAttackMachineState"; }
-    const ::Model::Configs::AbilityUndeadAoeAttackConfig& Config() const { return *config_; }
-
-private:
-    const ::Model::Configs::AbilityUndeadAoeAttackConfig* config_;
 };
 
 class UndeadAoeAfterDeathMachineState : public PassiveAbilityMachineState {
