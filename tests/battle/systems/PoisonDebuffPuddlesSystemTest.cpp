@@ -67,6 +67,7 @@ struct DebuffRig {
         State = std::make_unique<PoisonDebuffPuddlesMachineState>(*Caster, Row, Kit.Locator);
         Puddles = Kit.System<CountingPuddles>();
         Effects = Kit.Locator.GetInstance<EffectService>();
+        Modifiers = Kit.Locator.GetInstance<ModifierService>();
     }
     ~DebuffRig() {
         Puddles->FinishJob();
@@ -87,9 +88,9 @@ struct DebuffRig {
             Run();
         }
     }
+    // The "poisonPuddleDebuff" multiplier is on the unit.
     bool Debuffed(Unit& unit) const {
-        return Effects->HasEffect(&unit, Effect) &&
-               unit.DamageModifiers.ContainsKey(std::string(PoisonDebuffPuddlesSystem::DamageModifier));
+        return Modifiers->ApplyModifiers(unit, ModifierType::DamageMultiplier, F64::One) != F64::One;
     }
 
     TestKit::AreaKit Kit;
@@ -99,6 +100,7 @@ struct DebuffRig {
     std::unique_ptr<PoisonDebuffPuddlesMachineState> State;
     std::shared_ptr<CountingPuddles> Puddles;
     std::shared_ptr<EffectService> Effects;
+    std::shared_ptr<ModifierService> Modifiers;
 };
 
 struct SearchCase {
