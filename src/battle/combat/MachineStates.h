@@ -10,9 +10,10 @@
 #include "battle/combat/ApproachMachineState.h"
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
+#include "battle/combat/PoisonDebuffPuddlesMachineState.h"
+#include "battle/combat/PoisonPuddlesMachineState.h"
 #include "battle/combat/UndeadMachineStates.h"
 #include "battle/world/Unit.h"
-#include "config/battle/AbilityPoisonPuddlesConfig.h"
 #include "config/battle/AbilityRootsConfig.h"
 #include "config/battle/AbilityTeleportProjectileConfig.h"
 #include "config/battle/AbilityTornadoConfig.h"
@@ -41,7 +42,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(VortexMachineState, "Battle.VortexMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SleepMachineState, "Battle.SleepMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PullClawsMachineState, "Battle.PullClawsMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(PoisonDebuffPuddlesMachineState, "Battle.PoisonDebuffPuddlesMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ShieldDashMachineState, "Battle.ShieldDashMachineState")
 
 namespace Battle {
@@ -140,20 +140,6 @@ private:
     const ::Model::Configs::AbilityRootsConfig* config_;
 };
 
-// The poison puddles ability's state: the row its projectiles read.
-class PoisonPuddlesMachineState : public AttackMachineState {
-public:
-    PoisonPuddlesMachineState(::Battle::Unit& unit, const ::Model::Configs::AbilityPoisonPuddlesConfig& config,
-                              IServiceLocator& locator)
-        : AttackMachineState(locator, unit, config, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false),
-          config_(&config) {}
-    std::string_view MachineStateTypeName() const override { return "Battle.PoisonPuddlesMachineState"; }
-    const ::Model::Configs::AbilityPoisonPuddlesConfig& Config() const { return *config_; }
-
-private:
-    const ::Model::Configs::AbilityPoisonPuddlesConfig* config_;
-};
-
 enum class ControlState : int32_t { None = 0, Controlling = 1 };
 
 class MindControlMachineState : public AttackMachineState {
@@ -203,7 +189,6 @@ EMBER_TYPE_NAME(Battle::SpiritMachineState, "Battle.SpiritMachineState")
 EMBER_TYPE_NAME(Battle::TeleportProjectileMachineState, "Battle.TeleportProjectileMachineState")
 EMBER_TYPE_NAME(Battle::TornadoMachineState, "Battle.TornadoMachineState")
 EMBER_TYPE_NAME(Battle::RootsMachineState, "Battle.RootsMachineState")
-EMBER_TYPE_NAME(Battle::PoisonPuddlesMachineState, "Battle.PoisonPuddlesMachineState")
 EMBER_TYPE_NAME(Battle::MindControlMachineState, "Battle.MindControlMachineState")
 EMBER_TYPE_NAME(Battle::MultiShotDebuffMachineState, "Battle.MultiShotDebuffMachineState")
 EMBER_TYPE_NAME(Battle::RebirthMachineState, "Battle.RebirthMachineState")

@@ -26,10 +26,6 @@ class AbilityTornadoConfig;
 class TroopsConfig;
 }  // namespace Model::Configs
 
-namespace Battle {
-class PoisonDebuffPuddlesMachineState;
-}  // namespace Battle
-
 // A special-ability service that never acts yet.
 #define EMBER_PLACEHOLDER_SPECIAL_SERVICE(Name, FullName)                                       \
     namespace Battle {                                                                          \
@@ -109,18 +105,6 @@ EMBER_TYPE_NAME(Battle::UnitMultiShotDebuffSystem, "Battle.UnitMultiShotDebuffSy
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritTeleportSystem, "Battle.UnitSpiritTeleportSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, SleepSystem, "Battle.SleepSystem")
 namespace Battle {
-// Only the member the poison debuff puddle projectile calls, doing nothing yet.
-class PoisonDebuffPuddlesSystem : public BaseSystem {
-public:
-    int32_t GetSystemHashCode() override { return 0; }
-    std::string_view GetSystemTypeName() const override { return "Battle.PoisonDebuffPuddlesSystem"; }
-    virtual void AddAoePuddle(Unit& /*source*/, FixMath::F64Vec3 /*position*/, CharacterGroup /*targetGroup*/,
-                              PoisonDebuffPuddlesMachineState& /*state*/) {}
-};
-}  // namespace Battle
-EMBER_TYPE_NAME(Battle::PoisonDebuffPuddlesSystem, "Battle.PoisonDebuffPuddlesSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, PoisonDebuffPuddlesTargeterSystem, "Battle.PoisonDebuffPuddlesTargeterSystem")
-namespace Battle {
 class ClawsProjectile;
 class PullClawsMachineState;
 // Only the members the claws projectile calls, doing nothing yet.
@@ -156,7 +140,6 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(LevelUpAbilityService, "Battle.LevelUpAbilityS
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(DarknessSummonService, "Battle.DarknessSummonService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(FearService, "Battle.FearService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(TeleportProjectileService, "Battle.TeleportProjectileService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(PoisonPuddlesService, "Battle.PoisonPuddlesService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiShotDebuffService, "Battle.MultiShotDebuffService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(VortexService, "Battle.VortexService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SummonService, "Battle.SummonService")
@@ -185,7 +168,6 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritDruidService, "Battle.SpiritDruidService
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SummonMultipleService, "Battle.SummonMultipleService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SunriseService, "Battle.SunriseService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthService, "Battle.RebirthService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(PoisonDebuffPuddlesService, "Battle.PoisonDebuffPuddlesService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthLimitedService, "Battle.RebirthLimitedService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ShieldDashService, "Battle.ShieldDashService")
 
@@ -203,7 +185,6 @@ EMBER_PLACEHOLDER_SERVICE(Battle, SunriseStateMachine, "Battle.SunriseStateMachi
 EMBER_PLACEHOLDER_SERVICE(Battle, SummonStateMachine, "Battle.SummonStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphStateMachine, "Battle.MetamorphStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PullClawsStateMachine, "Battle.PullClawsStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, PoisonDebuffPuddlesStateMachine, "Battle.PoisonDebuffPuddlesStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, ShieldDashStateMachine, "Battle.ShieldDashStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MultiShotDebuffStateMachine, "Battle.MultiShotDebuffStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SummonProjectileStateMachine, "Battle.SummonProjectileStateMachine")
@@ -213,7 +194,6 @@ EMBER_PLACEHOLDER_SERVICE(Battle, SnowballStateMachine, "Battle.SnowballStateMac
 EMBER_PLACEHOLDER_SERVICE(Battle, DarknessSummonStateMachine, "Battle.DarknessSummonStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, TeleportProjectileStateMachine, "Battle.TeleportProjectileStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, TornadoStateMachine, "Battle.TornadoStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, PoisonPuddlesStateMachine, "Battle.PoisonPuddlesStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphAttackStateMachine, "Battle.MetamorphAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingSummonProjectileStateMachine, "Battle.PiercingSummonProjectileStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritDruidStateMachine, "Battle.SpiritDruidStateMachine")

@@ -37,6 +37,8 @@
 #include "battle/systems/ToadJumpMachineState.h"
 #include "battle/systems/ToadJumpService.h"
 #include "battle/systems/WaterPuddlesStateMachine.h"
+#include "battle/systems/PoisonDebuffPuddlesService.h"
+#include "battle/systems/PoisonPuddlesStateMachine.h"
 #include "battle/wiring/Dependencies.h"
 #include "config/battle/AbilityAddKillerModifierConfig.h"
 #include "config/battle/AbilityAddUnitAbilityConfig.h"

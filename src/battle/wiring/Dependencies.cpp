@@ -6,6 +6,11 @@
 #include "battle/systems/UndeadCloudSystem.h"
 #include "battle/systems/UnitAoeAggressionSystem.h"
 #include "battle/systems/UnitPuddlesPoisonSystem.h"
+#include "battle/systems/PoisonDebuffPuddlesService.h"
+#include "battle/systems/PoisonDebuffPuddlesStateMachine.h"
+#include "battle/systems/PoisonDebuffPuddlesSystem.h"
+#include "battle/systems/PoisonDebuffPuddlesTargeterSystem.h"
+#include "battle/systems/PoisonPuddlesStateMachine.h"
 #include "battle/wiring/Dependencies.h"
 
 #include "battle/combat/AbilityManager.h"

@@ -1,0 +1,171 @@
+#include "battle/systems/PoisonDebuffPuddlesSystem.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "base/Format.h"
+#include "battle/combat/AbilityRestrictionService.h"
+#include "battle/combat/PoisonDebuffPuddlesMachineState.h"
+#include "battle/kernel/BattleTimeManager.h"
+#include "battle/kernel/BattleTimerService.h"
+#include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/WarManagerEvents.h"
+#include "battle/world/Damage.h"
+#include "battle/world/EffectService.h"
+#include "battle/world/HealthService.h"
+#include "battle/world/IBattleService.h"
+#include "battle/world/ModifierService.h"
+#include "battle/world/Unit.h"
+#include "config/battle/AbilityInfoConfig.h"
+#include "config/battle/ConfigExtensions.h"
+
+namespace Battle {
+
+using FixMath::F64;
+using FixMath::F64Vec3;
+
+namespace {
+
+const ::Model::Configs::EffectConfig* PuddleEffect(const PoisonDebuffPuddlesSystem::Puddle& puddle) {
+    const auto* info = puddle.State->Config->AbilityInfoIdRef();
+    return info != nullptr ? info->TargetEffectIdRef() : nullptr;
+}
+
+}  // namespace
+
+void PoisonDebuffPuddlesSystem::Initialize(IServiceLocator& locator) {
+    UnitAreaSystemBase::Initialize(locator);
+    timerService_ = locator.GetInstance<BattleTimerService>();
+    restrictionService_ = locator.GetInstance<AbilityRestrictionService>();
+    healthService_ = locator.GetInstance<HealthService>();
+    effectService_ = locator.GetInstance<EffectService>();
+    modifierService_ = locator.GetInstance<ModifierService>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventWarManagerWarEnded>(this, &PoisonDebuffPuddlesSystem::OnWarEnded);
+}
+
+void PoisonDebuffPuddlesSystem::Dispose() {
+    UnitAreaSystemBase::Dispose();
+    if (bus_) {
+        bus_->Unsubscribe<EventWarManagerWarEnded>(this, &PoisonDebuffPuddlesSystem::OnWarEnded);
+        bus_.reset();
+    }
+}
+
+int32_t PoisonDebuffPuddlesSystem::GetSystemHashCode() {
+    return static_cast<int32_t>(static_cast<uint32_t>(UnitAreaSystemBase::GetSystemHashCode()) +
+                                static_cast<uint32_t>(nextTickTime_.GetHashCode()) +
+                                static_cast<uint32_t>(puddles_.size()) +
+                                static_cast<uint32_t>(allUnitsInPrevTick_.Count()) +
+                                static_cast<uint32_t>(allUnitsInLastTick_.Count()));
+}
+
+void PoisonDebuffPuddlesSystem::AddAoePuddle(Unit& source, F64Vec3 position, CharacterGroup targetGroup,
+                                             PoisonDebuffPuddlesMachineState& state) {
+    auto puddle = std::make_shared<Puddle>();
+    puddle->Source = &source;
+    puddle->State = &state;
+    puddle->TargetGroup = targetGroup;
+    const F64 interval = ::Model::Configs::ConfigExtensions::PoisonIntervalF64(*state.Config);
+    // Without a positive interval the count is undefined: one search, no repeat.
+    puddle->TicksLeft =
+        interval > F64::Zero
+            ? F64::FloorToInt(::Model::Configs::ConfigExtensions::PoisonLifetimeF64(*state.Config) / interval)
+            : 1;
+    puddles_.push_back(puddle);
+    StartPuddleTick(puddle, position);
+}
+
+void PoisonDebuffPuddlesSystem::StartPuddleTick(const std::shared_ptr<Puddle>& puddle, F64Vec3 position) {
+    const F64 radius = ::Model::Configs::ConfigExtensions::PuddleRadiusF64(*puddle->State->Config);
+    const AreaEffect area =
+        AddAoe(*puddle->Source, radius, radius, F64::Zero, position, puddle->TargetGroup, true, 360, false,
+               std::numeric_limits<int32_t>::max(), true, false, F64::Zero, F64::Zero);
+    puddle->Ticks.push_back(area.id);
+    puddle->TicksLeft -= 1;
+    if (puddle->TicksLeft < 1) {
+        puddle->IsCompleted = true;
+        return;
+    }
+    puddle->TimerId = Ember::Format("PoisonDebuffPuddle_{0}_{1}", area.id, timerService_->NewUniqueIdText());
+    // The timer keeps the puddle: after war end its searches belong to no listed puddle.
+    timerService_->RegisterDelayed(
+        ::Model::Configs::ConfigExtensions::PoisonIntervalF64(*puddle->State->Config),
+        [this, puddle, position] { StartPuddleTick(puddle, position); }, puddle->TimerId);
+}
+
+void PoisonDebuffPuddlesSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) {
+    const auto found = std::find_if(puddles_.begin(), puddles_.end(), [&areaEffect](const auto& puddle) {
+        return std::find(puddle->Ticks.begin(), puddle->Ticks.end(), areaEffect.id) != puddle->Ticks.end();
+    });
+    if (found == puddles_.end()) {
+        return;
+    }
+    if (restrictionService_->HasRestriction(&destCharacter, (*found)->State->Config->PuddleTargetRestrictionIdRef())) {
+        return;
+    }
+    allUnitsInLastTick_.SetItem(&destCharacter, *found);
+}
+
+void PoisonDebuffPuddlesSystem::Update() {
+    UnitAreaSystemBase::Update();
+    if (!battleService_->IsWarRunning()) {
+        return;
+    }
+    for (auto i = static_cast<int64_t>(puddles_.size()) - 1; i >= 0; --i) {
+        if (puddles_[static_cast<size_t>(i)]->IsCompleted) {
+            puddles_.erase(puddles_.begin() + i);
+        }
+    }
+    const F64 now = timeManager_->time;
+    if (now < nextTickTime_) {
+        return;
+    }
+    nextTickTime_ = now + DamageTickInterval;
+    // A copy: a death can end the war, which empties the lists.
+    std::vector<std::pair<Unit*, std::shared_ptr<Puddle>>> caught;
+    for (const auto& entry : allUnitsInLastTick_) {
+        caught.emplace_back(entry.first, entry.second);
+    }
+    for (const auto& entry : caught) {
+        if (allUnitsInLastTick_.Count() == 0) {
+            break;
+        }
+        Unit* unit = entry.first;
+        const Puddle& puddle = *entry.second;
+        const auto& config = *puddle.State->Config;
+        effectService_->ApplyEffectIfNotApplied(unit, puddle.Source, PuddleEffect(puddle));
+        modifierService_->AddModifierIfNotExists(*unit, std::string(DamageModifier),
+                                                 Modifier(ModifierType::DamageMultiplier,
+                                                          config.DebuffDamageMultiplier()));
+        const F64 damage = F64::FromInt(config.PoisonDamage());
+        healthService_->Damage(
+            ::Battle::Damage(puddle.Source, unit, damage, config.AttackType(), false, puddle.State, damage, false));
+    }
+    std::vector<std::pair<Unit*, std::shared_ptr<Puddle>>> previous;
+    for (const auto& entry : allUnitsInPrevTick_) {
+        previous.emplace_back(entry.first, entry.second);
+    }
+    for (const auto& entry : previous) {
+        if (allUnitsInLastTick_.ContainsKey(entry.first)) {
+            continue;
+        }
+        effectService_->RemoveEffect(entry.first, entry.second->Source, PuddleEffect(*entry.second));
+        modifierService_->RemoveModifier(*entry.first, ModifierType::DamageMultiplier, std::string(DamageModifier));
+    }
+    allUnitsInPrevTick_.Clear();
+    for (const auto& entry : allUnitsInLastTick_) {
+        allUnitsInPrevTick_.Add(entry.first, entry.second);
+    }
+    allUnitsInLastTick_.Clear();
+}
+
+void PoisonDebuffPuddlesSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) {
+    nextTickTime_ = F64::Zero;
+    puddles_.clear();
+    allUnitsInLastTick_.Clear();
+    allUnitsInPrevTick_.Clear();
+}
+
+}  // namespace Battle
