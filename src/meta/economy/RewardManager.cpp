@@ -1,5 +1,6 @@
 #include "meta/economy/RewardManager.h"
 
+#include "base/Exceptions.h"
 #include "config/IConfigManager.h"
 #include "meta/economy/DelayedRewards.h"
 #include "meta/economy/ServiceRequire.h"
@@ -12,7 +13,7 @@ namespace Meta::Managers {
 void RewardManager::Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     locator_ = &serviceLocator;
     configManager_ = Detail::Require<Model::Configs::IConfigManager>(serviceLocator);
-    wallet_ = Detail::Require<IPlayerWalletManager>(serviceLocator);
+    wallet_.emplace(serviceLocator);
     saveData_ = &Detail::Require<SaveData::ISaveDataProvider>(serviceLocator)
                      ->GetRequired<SaveData::Reward::RewardManagerSaveData>();
 }
@@ -30,7 +31,12 @@ void RewardManager::InitializeSystem() {
 void RewardManager::AddCurrencyDelayed(const Model::Configs::CurrencyConfig& currency, int32_t amount,
                                        Core::PlacementTokenPtr token, const Economy::CurrencyChangeInfo& info) {
     (void)token;
-    wallet_->Add(currency, amount, &info);
+    auto wallet = wallet_->Instance();
+    if (wallet == nullptr) {
+        throw Ember::InvalidOperationException("The service locator holds no " +
+                                               Ember::TypeName<IPlayerWalletManager>() + ".");
+    }
+    wallet->Add(currency, amount, &info);
 }
 
 void RewardManager::AddBattlePassPointsDelayed(const std::string& battlepassType, int32_t points,

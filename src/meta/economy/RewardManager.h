@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/TypeName.h"
 #include "services/IServiceLocator.h"
+#include "services/LazyService.h"
+#include "services/economy/IPlayerWalletManager.h"
 #include "services/economy/IRewardManager.h"
 
 namespace Model::Configs {
@@ -17,7 +20,6 @@ namespace Meta::Managers {
 
 class BattlePassManager;
 class BattlePassArenaManager;
-class IPlayerWalletManager;
 
 // Grants of currency and pass points. The client reveals them piece by piece; in the meta
 // rules every grant takes effect at once, so the display operations do nothing here.
@@ -41,7 +43,8 @@ public:
 private:
     Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
     std::shared_ptr<Model::Configs::IConfigManager> configManager_;
-    std::shared_ptr<IPlayerWalletManager> wallet_;
+    // Lazy: the wallet holds this manager for its conversions.
+    std::optional<Core::ServiceLocation::LazyService<IPlayerWalletManager>> wallet_;
     SaveData::Reward::RewardManagerSaveData* saveData_ = nullptr;
     const Core::PlacementTokenPtr conversionPlacement_ = std::make_shared<const Core::PlacementToken>();
 };
