@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "EconomyFixture.h"
 #include "records/MetaSaveDataList.h"
 #include "records/economy/NamedRewardsSaveData.h"
@@ -67,6 +70,26 @@ TEST(WalletStateHash, SectionsEncodeTheirContent) {
     time.SetGenerationTs("keys", 11);
     EXPECT_NE(ten, noTimes);
     EXPECT_NE(encoder.CalcHash(time), ten);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WalletStateHash, TheNewPlayerDefaultsReadAsFreshSections) {
+    for (const auto& type : MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
+        const std::string name(type.Entry.SavablePath);
+        if (name != "player" && name != "playerWalletTime" && name != "rewardManager" && name != "namedRewards") {
+            continue;
+        }
+        SCOPED_TRACE(name);
+        std::ifstream in(EMBER_SOURCE_DIR "/data/SaveData/" + name + ".json");
+        ASSERT_TRUE(in) << name;
+        std::stringstream text;
+        text << in.rdbuf();
+        HashEncoder encoder;
+        EXPECT_EQ(encoder.CalcHash(*type.Read(text.str())), encoder.CalcHash(*type.Create()));
+    }
 }
 
 }  // namespace
