@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,11 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
 struct IsStringMap : std::false_type {};
@@ -111,7 +117,7 @@ boost::json::value ToJson(const T& value) {
         return boost::json::object{{"X", static_cast<double>(value.X)},
                                    {"Y", static_cast<double>(value.Y)},
                                    {"Z", static_cast<double>(value.Z)}};
-    } else if constexpr (IsOptional<T>::value) {
+    } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
         return value ? ToJson(*value) : boost::json::value(nullptr);
     } else if constexpr (IsVector<T>::value) {
         boost::json::array array;
@@ -187,6 +193,14 @@ void FromJson(const boost::json::value& json, T& out, std::string_view path) {
         } else {
             typename T::value_type value{};
             FromJson(json, value, path);
+            out = std::move(value);
+        }
+    } else if constexpr (IsSharedPtr<T>::value) {
+        if (json.is_null()) {
+            out.reset();
+        } else {
+            auto value = std::make_shared<typename T::element_type>();
+            FromJson(json, *value, path);
             out = std::move(value);
         }
     } else if constexpr (IsVector<T>::value) {

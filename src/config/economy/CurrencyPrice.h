@@ -10,6 +10,9 @@ struct CurrencyPrice {
     CurrencyConfig* Currency = nullptr;
     int32_t Amount = 0;
 
+    // The price of something given away: no currency, nothing to pay.
+    static constexpr CurrencyPrice Free() { return CurrencyPrice{}; }
+
     friend bool operator==(const CurrencyPrice&, const CurrencyPrice&) = default;
 };
 

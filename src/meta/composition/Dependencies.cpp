@@ -1,5 +1,13 @@
 #include "meta/composition/Dependencies.h"
 
+#include "meta/economy/CampaignChestManager.h"
+#include "meta/economy/CurrencyAlias.h"
+#include "meta/economy/CurrencyLimits.h"
+#include "meta/economy/NamedRewardsManager.h"
+#include "meta/economy/PlayerWalletManager.h"
+#include "meta/economy/PlayerWalletTimeManager.h"
+#include "meta/economy/RewardManager.h"
+#include "meta/economy/RewardSprites.h"
 #include "meta/processors/CommandsRegistration.h"
 #include "meta/progression/criteria/CriteriaCheckerFactory.h"
 #include "meta/progression/criteria/CriteriaKinds.h"
@@ -41,8 +49,27 @@ void RegisterCriteriaProcessors(Core::ServiceLocation::IServiceLocator& serviceL
     serviceLocator.RegisterInterface<ICriteriaCheckerFactory, CriteriaCheckerFactory>();
 }
 
+void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    using namespace Managers;
+    serviceLocator.Register<CurrencyAlias>();
+    serviceLocator.Register<CurrencyLimits>();
+    serviceLocator.RegisterInterface<ICurrencyLimits, CurrencyLimits>();
+    serviceLocator.Register<PlayerWalletTimeManager>();
+    serviceLocator.Register<IRewardManager>(
+        std::function<std::shared_ptr<IRewardManager>()>([] { return std::make_shared<RewardManager>(); }));
+    serviceLocator.Register<NamedRewardsManager>();
+    serviceLocator.Register<RewardSprites>();
+    serviceLocator.Register<CampaignChestManager>();
+}
+
+void RegisterServerWallet(Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    serviceLocator.Register<Managers::IPlayerWalletManager>(std::function<std::shared_ptr<Managers::IPlayerWalletManager>()>(
+        [] { return std::make_shared<Managers::PlayerWalletManager>(); }));
+}
+
 void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     RegisterCriteriaProcessors(serviceLocator);
+    RegisterEconomy(serviceLocator);
     // The managers join here, between the processors and the commands, as they are built.
     CommandProcessor::CommandsRegistration::RegisterCommands(serviceLocator);
 }

@@ -33,6 +33,12 @@ void RegisterEventCriteriaProcessor(Core::ServiceLocation::IServiceLocator& serv
 // Every criteria kind's processor, then the checker factory the criterion rows use.
 void RegisterCriteriaProcessors(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
+// The wallet's companions, the reward manager, the named rewards and the reward sprites.
+void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator);
+// The wallet as the game server's composition registers it: a plain PlayerWalletManager (the
+// client registers its own subclass).
+void RegisterServerWallet(Core::ServiceLocation::IServiceLocator& serviceLocator);
+
 // The whole meta into a locator the host has prepared: the criteria processors, then one
 // processor per command. Builds nothing; a second call fails at its first row.
 void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator);

@@ -47,6 +47,10 @@ std::unique_ptr<AbstractSaveData> Read(std::string_view text) {
     if constexpr (Meta::Records::Json::JsonRecord<T>) {
         Meta::Records::Json::FromJsonObject(json, *section, T::SaveDataEntry.SavablePath);
     }
+    // A section with a run-time form beside its stored one builds it from what was read.
+    if constexpr (requires(T& s) { s.OnDeserialized(); }) {
+        section->OnDeserialized();
+    }
     if constexpr (T::KeepsUndeclaredMembers) {
         for (const auto& member : json.get_object()) {
             if (!Declares<T>(member.key())) {
@@ -65,6 +69,9 @@ std::string Write(const AbstractSaveData& section) {
             "A save section of another type was given to the writer of {0}", Ember::TypeName<T>()));
     }
     const auto* typed = static_cast<const T*>(&section);
+    if constexpr (requires(const T& s) { s.OnSerializing(); }) {
+        typed->OnSerializing();
+    }
     boost::json::object object;
     if constexpr (Meta::Records::Json::JsonRecord<T>) {
         object = Meta::Records::Json::ToJsonObject(*typed);

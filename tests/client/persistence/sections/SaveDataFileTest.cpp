@@ -85,7 +85,7 @@ TEST(SaveDataFileTest, DeclaredAndKeptMembersComeBackByteForByte) {
         {"random", R"({"RandomSeed":-12345})"},
         {"counters", R"({"Counters":{"wins":3,"chests":-1}})"},
         {"hero", R"({"A":1,"B":[2]})"},
-        {"player", R"({"WasBorn":true,"TimeRider":-60,"Wallet":{"coins":5},"IsPayer":false})"},
+        {"player", R"({"Wallet":{"WalletDictionary":{"coins":5}},"WasBorn":true,"TimeRider":-60,"IsPayer":false})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Section);
@@ -96,11 +96,12 @@ TEST(SaveDataFileTest, DeclaredAndKeptMembersComeBackByteForByte) {
 
 TEST(SaveDataFileTest, KeptMembersFollowTheDeclaredOnesAndLeaveTheHashAlone) {
     const auto& type = TypeNamed("player");
-    const auto read = type.Read(R"({"Wallet":{"coins":5},"TimeRider":7,"WasBorn":true})");
+    const auto read = type.Read(R"({"FlagPosition":{"X":5},"TimeRider":7,"WasBorn":true})");
     const auto& player = static_cast<const Meta::Managers::SaveData::PlayerData&>(*read);
     EXPECT_TRUE(player.WasBorn);
     EXPECT_EQ(player.TimeRider, 7);
-    EXPECT_EQ(type.Write(*read), R"({"WasBorn":true,"TimeRider":7,"Wallet":{"coins":5}})");
+    EXPECT_EQ(type.Write(*read),
+              R"({"Wallet":{"WalletDictionary":{}},"WasBorn":true,"TimeRider":7,"FlagPosition":{"X":5}})");
 
     Meta::Managers::SaveData::PlayerData same;
     same.WasBorn = true;
