@@ -37,7 +37,8 @@ bool PlacementLobbyOfferHeroGiftConfig::IsShowReminder(IPlacementLobby::Locator&
     const Detail::PlacementOffers offers(serviceLocator);
     if (!offers.Open(Offer()))
         return false;
-    const Meta::Managers::IOfferCriteria* criteria = offers.Service().GetOffer(*Offer())->Criteria();
+    const Meta::Managers::IOfferCriteria* criteria =
+        offers.Service().GetOffer(Offer().value_or(""))->Criteria();
     // The always-met checker of an offer without a condition is no reason to remind.
     if (criteria == nullptr || dynamic_cast<const Meta::Managers::EmptyCriteriaChecker*>(criteria) != nullptr)
         return false;

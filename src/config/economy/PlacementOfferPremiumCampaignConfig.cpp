@@ -24,7 +24,7 @@ bool PlacementOfferPremiumCampaignConfig::IsAvailableForWidget(IPlacementOffer::
     if (!Detail::RequireService<Meta::Managers::IPremiumCampaignService>(serviceLocator)
              ->IsAllRewardsAvailable())
         return false;
-    const int64_t registeredAt = offers.Service().GetOffer(*OfferId())->SaveData().RegisteredAt;
+    const int64_t registeredAt = offers.Service().GetOffer(OfferId().value_or(""))->SaveData().RegisteredAt;
     return IsTimeResult(registeredAt, now, WidgetShowDurationInSeconds(), WidgetShowCooldownInSeconds());
 }
 

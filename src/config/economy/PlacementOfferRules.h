@@ -26,7 +26,7 @@ public:
     bool Open(const std::optional<std::string>& id) const {
         if (!Present(id))
             return false;
-        std::shared_ptr<Meta::Managers::IShopOffer> offer = service_->GetOffer(*id);
+        std::shared_ptr<Meta::Managers::IShopOffer> offer = service_->GetOffer(id.value_or(""));
         return offer != nullptr && !offer->IsBought();
     }
     Meta::Managers::IOfferService& Service() const { return *service_; }
