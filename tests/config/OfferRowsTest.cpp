@@ -255,6 +255,7 @@ class FakeCampaign final : public Meta::Managers::IPremiumCampaignService {
 public:
     explicit FakeCampaign(Recorder& r) : r_(r) {}
     void BuyCurrentTaskSet() override { r_.Calls.push_back("BuyCurrentTaskSet"); }
+    bool IsAllRewardsAvailable() override { return false; }
 
 private:
     Recorder& r_;
@@ -288,7 +289,12 @@ private:
     Recorder& r_;
 };
 
-struct ShopOffer final : Meta::Managers::IShopOffer {};
+struct ShopOffer final : Meta::Managers::IShopOffer {
+    bool IsBought() const override { return false; }
+    const Meta::Managers::IOfferCriteria* Criteria() const override { return nullptr; }
+    const OfferData& SaveData() const override { return data; }
+    OfferData data;
+};
 
 // Builds a new object on every call and remembers what it was given.
 class FakeFactory final : public Meta::Managers::IShopOfferFactory {
@@ -689,7 +695,7 @@ TEST_F(OfferRowsTest, TheBundledOffersNameRealRowsAndPassTheirChecks) {
         EXPECT_NO_THROW(Check(entry.first).CheckReward(locator));
         ++offers;
     }
-    EXPECT_EQ(offers, 24);
+    EXPECT_EQ(offers, 25);
     EXPECT_EQ(manager->BankOfferTable()->Count(), 14);
 
     // Conditions name criteria rows, and each price currency kind is used.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "config/battle/ConfigRowMembers.h"
@@ -6,9 +7,10 @@
 namespace Model::Configs {
 
 #define EMBER_PLACEMENT_LOBBY_BATTLEPASS_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key, "key")                                   \
+    FIELD(int32_t, MinBattlepassLevel)
 
-// A row of the table "placementLobbyBattlepass".
+// The lobby battle pass offer, shown from a pass level on while the pass is not upgraded.
 class PlacementLobbyBattlepassConfig : public IConfig {
     EMBER_CONFIG_ROW(PlacementLobbyBattlepassConfig, "placementLobbyBattlepass",
                      EMBER_PLACEMENT_LOBBY_BATTLEPASS_MEMBERS)

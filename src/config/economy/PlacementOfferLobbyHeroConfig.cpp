@@ -1,6 +1,36 @@
 #include "config/economy/PlacementOfferLobbyHeroConfig.h"
 
+#include "config/economy/PlacementOfferRules.h"
+
+// The declaration walks the rows references yield: their types must be complete here.
+#include "config/economy/OfferLobbyHeroConfig.h"
+#include "config/economy/ResourceBundleSpriteConfig.h"
+#include "config/economy/ResourceBundleTemplateConfig.h"
+
 namespace Model::Configs {
+
+bool PlacementOfferLobbyHeroConfig::IsAvailableForActivation(IPlacementOffer::Locator& serviceLocator) const {
+    const Detail::PlacementOffers offers(serviceLocator);
+    return offers.Present(Offer1()) || offers.Present(Offer2());
+}
+
+bool PlacementOfferLobbyHeroConfig::IsAvailableForWidget(IPlacementOffer::Locator& serviceLocator,
+                                                         int64_t) const {
+    const Detail::PlacementOffers offers(serviceLocator);
+    return offers.Open(Offer1()) || offers.Open(Offer2());
+}
+
+std::string PlacementOfferLobbyHeroConfig::AnalyticsType() const {
+    return Detail::AnalyticsCategoryOf(Offer1Ref());
+}
+
+std::string PlacementOfferLobbyHeroConfig::AnalyticsInappId() const {
+    return Detail::JoinOfferIds({&Offer1(), &Offer2()});
+}
+
+void PlacementOfferLobbyHeroConfig::ClickAction(IPlacementLobby::Locator& serviceLocator) const {
+    Detail::InvokeClickAction(*this, serviceLocator);
+}
 
 EMBER_CONFIG_DECLARATION(PlacementOfferLobbyHeroConfig, EMBER_PLACEMENT_OFFER_LOBBY_HERO_MEMBERS,
                          D::Children<&Self::Config>("Config"))

@@ -9,6 +9,7 @@
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
 #include "services/IServiceLocator.h"
+#include "services/economy/IOfferService.h"
 
 namespace Model::Configs {
 class TroopsConfig;
@@ -18,13 +19,27 @@ namespace Meta::Managers {
 
 class IShopOffer;
 
-class OfferService : public virtual Core::ServiceLocation::IService {
+class OfferService : public IOfferService {
 public:
-    // Registers the offer under its row's key; expireAt is Unix seconds, -1 for no expiry.
-    virtual void Add(std::shared_ptr<IShopOffer> offer, int64_t expireAt) {
+    void RemoveExpiredOffers() override {
+        throw Ember::NotImplementedException("OfferService.RemoveExpiredOffers");
+    }
+    bool HasOffer(const std::string& key) override {
+        (void)key;
+        throw Ember::NotImplementedException("OfferService.HasOffer");
+    }
+    void Add(std::shared_ptr<IShopOffer> offer, int64_t expireAt) override {
         (void)offer;
         (void)expireAt;
         throw Ember::NotImplementedException("OfferService.Add");
+    }
+    std::shared_ptr<IShopOffer> GetOffer(const std::string& key) override {
+        (void)key;
+        throw Ember::NotImplementedException("OfferService.GetOffer");
+    }
+    int64_t GetExpired(const std::string& key) override {
+        (void)key;
+        throw Ember::NotImplementedException("OfferService.GetExpired");
     }
     virtual void Remove(const std::string& key) {
         (void)key;

@@ -9,6 +9,8 @@ class IPremiumCampaignService : public virtual Core::ServiceLocation::IService {
 public:
     // Saves the current task set as bought and announces it.
     virtual void BuyCurrentTaskSet() = 0;
+    // Every reward level is reached and none is gathered yet.
+    virtual bool IsAllRewardsAvailable() = 0;
 };
 
 }  // namespace Meta::Managers

@@ -103,6 +103,9 @@ struct Offers final : Managers::OfferService {
 };
 struct ShopOffer final : Managers::IShopOffer {
     explicit ShopOffer(std::shared_ptr<OfferData> d) : data(std::move(d)) {}
+    bool IsBought() const override { return false; }
+    const Managers::IOfferCriteria* Criteria() const override { return nullptr; }
+    const OfferData& SaveData() const override { return *data; }
     std::shared_ptr<OfferData> data;
 };
 // An offer row that builds a shop offer around the record it is given, or none.
