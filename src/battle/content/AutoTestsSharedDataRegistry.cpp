@@ -130,6 +130,8 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Heroes.TideCallerWeakensRaiders",
         "Undead.WardenStalkersAndHusksVsGolem",
         "Heroes.StormLeaperVsLancers",
+        "MindControl.WeaverTakesTheLastRaider",
+        "Status.HexAndRootsVsRaiders",
     };
     return keys;
 }
