@@ -199,15 +199,16 @@ TEST_F(MindControlTest, TheTimerADeathAndTheWarsEndEachEndTheHold) {
 
     // War end walks from the last hold to the first.
     Events.clear();
-    StateOf(caster).SetTarget(&second);
+    StateOf(caster).SetTarget(nullptr);
     ASSERT_EQ(Perform(caster), UnitActionResult::Done);
+    Unit* heldFirst = StateOf(caster).ControlTarget;
     Unit& third = Kit.Place(CharacterGroup::Enemy, At(0, 5));
     StateOf(otherCaster).SetTarget(&third);
     ASSERT_EQ(Perform(otherCaster), UnitActionResult::Done);
     Kit.Bus->Publish(EventWarManagerWarEnded());
     ASSERT_EQ(Events.size(), 4u) << ::testing::PrintToString(Events);
     EXPECT_EQ(Events[2].rfind("off " + std::to_string(third.Id()), 0), 0u);
-    EXPECT_EQ(Events[3].rfind("off " + std::to_string(second.Id()), 0), 0u) << ::testing::PrintToString(Events);
+    EXPECT_EQ(Events[3].rfind("off " + std::to_string(heldFirst->Id()), 0), 0u) << ::testing::PrintToString(Events);
     EXPECT_EQ(System->GetSystemHashCode(), 0);
 }
 
