@@ -161,7 +161,9 @@ bool PowerJumpAttackCriteria::Check(IServiceLocator& locator, const AttackMachin
 }
 
 MindControlCriteria::MindControlCriteria(int32_t attackCount, IServiceLocator& locator)
-    : TriggerNumberAttackCriteria(attackCount), battlefieldOwner_(locator.GetInstance<BattlefieldOwner>()) {}
+    : TriggerNumberAttackCriteria(attackCount),
+      // Not owning: the battlefield's units hold their states, which hold this criteria.
+      battlefieldOwner_(std::shared_ptr<void>(), locator.GetInstance<BattlefieldOwner>().get()) {}
 
 bool MindControlCriteria::Check(IServiceLocator& locator, const AttackMachineState& state) const {
     const auto& control = StateAs<MindControlMachineState>(state);

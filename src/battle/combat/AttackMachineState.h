@@ -105,8 +105,8 @@ public:
     // Stops the pending switches, back to None without targets; counters and cooldown id stay.
     void Reset() override;
 
-    const ::Model::Configs::AbilityRestrictionConfig* SourceRestrictionConfig() const;
-    const ::Model::Configs::AbilityRestrictionConfig* TargetRestrictionConfig() const;
+    virtual const ::Model::Configs::AbilityRestrictionConfig* SourceRestrictionConfig() const;
+    virtual const ::Model::Configs::AbilityRestrictionConfig* TargetRestrictionConfig() const;
     virtual std::string_view Pivot() const { return DefaultPivot; }
     virtual CharacterAnimationType AnimationType() const { return CharacterAnimationType::Attack; }
     virtual bool IsCanAttackBehindBack() const { return false; }

@@ -9,6 +9,8 @@
 #include "battle/combat/AoeDamageSuicideMachineState.h"
 #include "battle/combat/ApproachMachineState.h"
 #include "battle/combat/AttackMachineState.h"
+#include "battle/combat/HexMachineState.h"
+#include "battle/combat/MindControlMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
 #include "battle/combat/PoisonDebuffPuddlesMachineState.h"
 #include "battle/combat/PoisonPuddlesMachineState.h"
@@ -24,7 +26,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(AuraDefenceMachineState, "Battle.AuraDefenceMach
 EMBER_PLACEHOLDER_MACHINE_STATE(ExtraGoldMachineState, "Battle.ExtraGoldMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(AuraBlessingMachineState, "Battle.AuraBlessingMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ResurrectionMachineState, "Battle.ResurrectionMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(HexMachineState, "Battle.HexMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonProjectileMachineState, "Battle.SummonProjectileMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingMoveMachineState, "Battle.PiercingMoveMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(MultiAoeDamageMachineState, "Battle.MultiAoeDamageMachineState")
@@ -129,25 +130,20 @@ public:
 
     RootsMachineState(::Battle::Unit& unit, const ::Model::Configs::AbilityRootsConfig& config,
                       IServiceLocator& locator)
-        : AttackMachineState(locator, unit, config, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false),
+        : AttackMachineState(locator, unit, config, config.AspdF64(), config.AttackRangeF64(), FixMath::F64::Zero,
+                             true),
           config_(&config) {}
     std::string_view MachineStateTypeName() const override { return "Battle.RootsMachineState"; }
     const ::Model::Configs::AbilityRootsConfig& Config() const { return *config_; }
-    // Walked from the front by the roots projectiles.
+    // Where the swing began: the area lands there even if the target has moved or died.
+    FixMath::F64Vec3 TargetPosition() const override { return targetPosition_; }
+    void SetTargetPosition(FixMath::F64Vec3 value) { targetPosition_ = value; }
+    // Walked from the front by the roots projectiles; shared by every chain of the caster.
     std::vector<ProjectileInfo> ProjectileInfos;
 
 private:
     const ::Model::Configs::AbilityRootsConfig* config_;
-};
-
-enum class ControlState : int32_t { None = 0, Controlling = 1 };
-
-class MindControlMachineState : public AttackMachineState {
-public:
-    MindControlMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
-    std::string_view MachineStateTypeName() const override { return "Battle.MindControlMachineState"; }
-    Battle::ControlState ControlState = Battle::ControlState::None;
+    FixMath::F64Vec3 targetPosition_;
 };
 
 class MultiShotDebuffMachineState : public AttackMachineState {
@@ -189,7 +185,6 @@ EMBER_TYPE_NAME(Battle::SpiritMachineState, "Battle.SpiritMachineState")
 EMBER_TYPE_NAME(Battle::TeleportProjectileMachineState, "Battle.TeleportProjectileMachineState")
 EMBER_TYPE_NAME(Battle::TornadoMachineState, "Battle.TornadoMachineState")
 EMBER_TYPE_NAME(Battle::RootsMachineState, "Battle.RootsMachineState")
-EMBER_TYPE_NAME(Battle::MindControlMachineState, "Battle.MindControlMachineState")
 EMBER_TYPE_NAME(Battle::MultiShotDebuffMachineState, "Battle.MultiShotDebuffMachineState")
 EMBER_TYPE_NAME(Battle::RebirthMachineState, "Battle.RebirthMachineState")
 EMBER_TYPE_NAME(Battle::RebirthLimitedMachineState, "Battle.RebirthLimitedMachineState")

@@ -44,18 +44,6 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPaladinSystem, "Battle.UnitPaladinSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPiercingMoveSystem, "Battle.UnitPiercingMoveSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitExtraGoldAreaSystem, "Battle.UnitExtraGoldAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAuraBlessingAreaSystem, "Battle.UnitAuraBlessingAreaSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitHexAreaSystem, "Battle.UnitHexAreaSystem")
-namespace Battle {
-// Only the member the roots projectile calls, doing nothing yet.
-class UnitRootsSystem : public BaseSystem {
-public:
-    int32_t GetSystemHashCode() override { return 0; }
-    std::string_view GetSystemTypeName() const override { return "Battle.UnitRootsSystem"; }
-    virtual void ShootProjectile(Unit& /*source*/, FixMath::F64Vec3 /*startPosition*/, Unit& /*target*/) {}
-};
-}  // namespace Battle
-EMBER_TYPE_NAME(Battle::UnitRootsSystem, "Battle.UnitRootsSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, MindControlSystem, "Battle.MindControlSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDamageOverTimeAoeSystem, "Battle.UnitDamageOverTimeAoeSystem")
 namespace Battle {
 class SnowballProjectile;
@@ -131,9 +119,6 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingAoeService, "Battle.PiercingAoeService
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ExtraGoldService, "Battle.ExtraGoldService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(AuraBlessingService, "Battle.AuraBlessingService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritAttackService, "Battle.SpiritAttackService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(HexService, "Battle.HexService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(RootsService, "Battle.RootsService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(MindControlService, "Battle.MindControlService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingMoveService, "Battle.PiercingMoveService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiAoeDamageService, "Battle.MultiAoeDamageService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(LevelUpAbilityService, "Battle.LevelUpAbilityService")
@@ -176,8 +161,6 @@ EMBER_PLACEHOLDER_SERVICE(Battle, AuraBlessingStateMachine, "Battle.AuraBlessing
 EMBER_PLACEHOLDER_SERVICE(Battle, WhirlwindAttackStateMachine, "Battle.WhirlwindAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritActivationStateMachine, "Battle.SpiritActivationStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritAttackStateMachine, "Battle.SpiritAttackStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, HexStateMachine, "Battle.HexStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, RootsStateMachine, "Battle.RootsStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SleepStateMachine, "Battle.SleepStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, FearStateMachine, "Battle.FearStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, StormCloudStateMachine, "Battle.StormCloudStateMachine")

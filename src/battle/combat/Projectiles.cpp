@@ -20,6 +20,7 @@
 #include "battle/systems/UnitDarknessDebuffAreaSystem.h"
 #include "battle/systems/UnitPiercingAoeSystem.h"
 #include "battle/systems/UnitPuddlesPoisonSystem.h"
+#include "battle/systems/UnitRootsSystem.h"
 #include "battle/world/CharacterGroup.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/IAnimationService.h"

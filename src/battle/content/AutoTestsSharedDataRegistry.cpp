@@ -132,6 +132,8 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Heroes.StormLeaperVsLancers",
         "Puddles.VenomHurlerVsGolem",
         "Puddles.BlightSlingerVsRaiders",
+        "MindControl.WeaverTakesTheLastRaider",
+        "Status.HexAndRootsVsRaiders",
     };
     return keys;
 }

@@ -28,6 +28,7 @@
 #include "config/battle/AbilityAddUnitModifierConfig.h"
 #include "config/battle/AbilityFakeConfig.h"
 #include "config/battle/AbilityMeleeConfig.h"
+#include "config/battle/AbilityMindControlConfig.h"
 #include "config/battle/AbilityTeleportConfig.h"
 #include "config/battle/ForcedStatValues.h"
 
@@ -391,7 +392,8 @@ TEST_F(AttackCriteriaTest, PowerJumpAndMindControlFallBackOnTheTriggerNumber) {
 
     auto field = std::make_shared<Battlefield>();
     Owner->SetCurrentBattlefield(field);
-    auto control = MakeState<MindControlMachineState>(unit);
+    Model::Configs::AbilityMindControlConfig controlRow;
+    auto control = std::make_unique<MindControlMachineState>(unit, controlRow, Kit.Locator);
     const MindControlCriteria controlCriteria(2, Kit.Locator);
     control->SetTarget(&enemy);
     // Hit count reached and a target, but nobody left on the other side.

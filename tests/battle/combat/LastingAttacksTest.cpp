@@ -34,6 +34,7 @@
 #include "battle/kit/CombatKit.h"
 #include "battle/kit/FakeUnit.h"
 #include "battle/systems/UnitDarknessDebuffAreaSystem.h"
+#include "battle/systems/UnitRootsSystem.h"
 #include "battle/systems/UnitPuddlesPoisonSystem.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/EffectService.h"
@@ -133,6 +134,7 @@ public:
 
 class RecordingRoots final : public UnitRootsSystem {
 public:
+    void Initialize(IServiceLocator& /*locator*/) override {}
     void ShootProjectile(Unit& source, F64Vec3 startPosition, Unit& target) override {
         Calls.push_back({&source, startPosition, &target});
     }

@@ -402,6 +402,12 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
           {}}},
         {"stormLeaper_powerJump_1", {{}, {}}},
         {"lancer_charge_1", {{}, {}}},
+        {"mindWeaver_mindControl", {{}, {}}},
+        {"hexMystic_hex", {{}, {}}},
+        {"rootShaman_roots",
+         {{Int("abilityEffect_numEnemies", 3), Int("abilityEffect_cooldown", 5), Int("abilityEffect_root_damage", 6),
+           Int("abilityEffect_root_duration", 2)},
+          {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
