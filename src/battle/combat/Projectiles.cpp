@@ -15,6 +15,7 @@
 #include "battle/combat/StunService.h"
 #include "battle/content/BallisticSharedDataRegistry.h"
 #include "battle/kernel/BattleTimerService.h"
+#include "battle/systems/TornadoSystem.h"
 #include "battle/systems/UnitAreaOfEffectSystem.h"
 #include "battle/systems/UnitDarknessDebuffAreaSystem.h"
 #include "battle/systems/UnitPiercingAoeSystem.h"

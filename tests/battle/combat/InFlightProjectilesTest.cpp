@@ -15,6 +15,7 @@
 #include "battle/combat/BallisticSystem.h"
 #include "battle/combat/MachineStates.h"
 #include "battle/combat/Placeholders.h"
+#include "battle/systems/SnowballSystem.h"
 #include "battle/combat/Projectiles.h"
 #include "battle/content/BallisticSharedDataRegistry.h"
 #include "battle/kernel/BattleRandom.h"

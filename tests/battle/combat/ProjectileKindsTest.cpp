@@ -17,6 +17,7 @@
 #include "battle/combat/GhostShipDebuffService.h"
 #include "battle/combat/MachineStates.h"
 #include "battle/combat/Placeholders.h"
+#include "battle/systems/TornadoSystem.h"
 #include "battle/combat/Projectiles.h"
 #include "battle/content/BallisticSharedDataRegistry.h"
 #include "battle/kernel/BattleRandom.h"
