@@ -56,6 +56,7 @@ public:
 
 class RecordingSnowballs final : public SnowballSystem {
 public:
+    void Initialize(IServiceLocator& /*locator*/) override {}
     int32_t AddSnowball(Unit& source, SnowballProjectile& /*projectile*/,
                         const Model::Configs::AbilitySnowballConfig& config, SnowballMachineState& state) override {
         Added.push_back({&source, &config, &state});
