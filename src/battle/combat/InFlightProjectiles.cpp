@@ -15,6 +15,7 @@
 #include "battle/content/RangeProjectileSettings.h"
 #include "battle/kernel/BattleTimeManager.h"
 #include "battle/navigation/LocationWrap.h"
+#include "battle/systems/SnowballSystem.h"
 #include "battle/systems/UnitPiercingAoeSystem.h"
 #include "battle/world/IBattleService.h"
 #include "battle/world/Unit.h"

@@ -14,11 +14,13 @@
 #include "battle/combat/PassiveAbilityMachineState.h"
 #include "battle/combat/PoisonDebuffPuddlesMachineState.h"
 #include "battle/combat/PoisonPuddlesMachineState.h"
+#include "battle/combat/SnowballMachineState.h"
+#include "battle/combat/StormCloudMachineState.h"
+#include "battle/combat/TornadoMachineState.h"
 #include "battle/combat/UndeadMachineStates.h"
 #include "battle/world/Unit.h"
 #include "config/battle/AbilityRootsConfig.h"
 #include "config/battle/AbilityTeleportProjectileConfig.h"
-#include "config/battle/AbilityTornadoConfig.h"
 
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonMachineState, "Battle.SummonMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(WhirlwindAttackMachineState, "Battle.WhirlwindAttackMachineState")
@@ -30,7 +32,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(SummonProjectileMachineState, "Battle.SummonProj
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingMoveMachineState, "Battle.PiercingMoveMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(MultiAoeDamageMachineState, "Battle.MultiAoeDamageMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(LevelUpMachineState, "Battle.LevelUpMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(SnowballMachineState, "Battle.SnowballMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(DarknessSummonMachineState, "Battle.DarknessSummonMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonAfterDeathMachineState, "Battle.SummonAfterDeathMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingSummonProjectileMachineState, "Battle.PiercingSummonProjectileMachineState")
@@ -38,7 +39,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(SpiritDruidMachineState, "Battle.SpiritDruidMach
 EMBER_PLACEHOLDER_MACHINE_STATE(FireGolemMachineState, "Battle.FireGolemMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonMultipleMachineState, "Battle.SummonMultipleMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SunriseMachineState, "Battle.SunriseMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(StormCloudMachineState, "Battle.StormCloudMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(VortexMachineState, "Battle.VortexMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SleepMachineState, "Battle.SleepMachineState")
@@ -102,21 +102,6 @@ public:
 
 private:
     const ::Model::Configs::AbilityTeleportProjectileConfig* config_;
-};
-
-// The tornado ability's state: what its projectile hands to the tornado system.
-class TornadoMachineState : public AttackMachineState {
-public:
-    TornadoMachineState(::Battle::Unit& unit, const ::Model::Configs::AbilityTornadoConfig& config,
-                        IServiceLocator& locator)
-        : AttackMachineState(locator, unit, config, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false),
-          config_(&config) {}
-    std::string_view MachineStateTypeName() const override { return "Battle.TornadoMachineState"; }
-    ::Battle::Unit& Unit() const { return Owner(); }
-    const ::Model::Configs::AbilityTornadoConfig& Config() const { return *config_; }
-
-private:
-    const ::Model::Configs::AbilityTornadoConfig* config_;
 };
 
 // The roots ability's state: the row its projectiles read and the chain still to shoot.
@@ -183,7 +168,6 @@ EMBER_TYPE_NAME(Battle::FearMachineState, "Battle.FearMachineState")
 EMBER_TYPE_NAME(Battle::MetamorphMachineState, "Battle.MetamorphMachineState")
 EMBER_TYPE_NAME(Battle::SpiritMachineState, "Battle.SpiritMachineState")
 EMBER_TYPE_NAME(Battle::TeleportProjectileMachineState, "Battle.TeleportProjectileMachineState")
-EMBER_TYPE_NAME(Battle::TornadoMachineState, "Battle.TornadoMachineState")
 EMBER_TYPE_NAME(Battle::RootsMachineState, "Battle.RootsMachineState")
 EMBER_TYPE_NAME(Battle::MultiShotDebuffMachineState, "Battle.MultiShotDebuffMachineState")
 EMBER_TYPE_NAME(Battle::RebirthMachineState, "Battle.RebirthMachineState")

@@ -21,8 +21,6 @@
 
 namespace Model::Configs {
 class AbilityMultiShotDebuffConfig;
-class AbilitySnowballConfig;
-class AbilityTornadoConfig;
 class TroopsConfig;
 }  // namespace Model::Configs
 
@@ -45,40 +43,11 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPiercingMoveSystem, "Battle.UnitPiercingMov
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitExtraGoldAreaSystem, "Battle.UnitExtraGoldAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAuraBlessingAreaSystem, "Battle.UnitAuraBlessingAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDamageOverTimeAoeSystem, "Battle.UnitDamageOverTimeAoeSystem")
-namespace Battle {
-class SnowballProjectile;
-class SnowballMachineState;
-// Only the members the snowball projectile calls, doing nothing yet.
-class SnowballSystem : public BaseSystem {
-public:
-    int32_t GetSystemHashCode() override { return 0; }
-    std::string_view GetSystemTypeName() const override { return "Battle.SnowballSystem"; }
-    virtual int32_t AddSnowball(Unit& /*source*/, SnowballProjectile& /*projectile*/,
-                                const ::Model::Configs::AbilitySnowballConfig& /*config*/,
-                                SnowballMachineState& /*state*/) {
-        return 0;
-    }
-    virtual void RemoveSnowball(int32_t /*id*/) {}
-};
-}  // namespace Battle
-EMBER_TYPE_NAME(Battle::SnowballSystem, "Battle.SnowballSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, FearSystem, "Battle.FearSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritDruidBuffAreaSystem, "Battle.UnitSpiritDruidBuffAreaSystem")
-namespace Battle {
-// Only the member the tornado projectile calls, doing nothing yet.
-class TornadoSystem : public BaseSystem {
-public:
-    int32_t GetSystemHashCode() override { return 0; }
-    std::string_view GetSystemTypeName() const override { return "Battle.TornadoSystem"; }
-    virtual void AddAoe(Unit& /*source*/, const ::Model::Configs::AbilityTornadoConfig& /*config*/,
-                        FixMath::F64Vec3 /*position*/, CharacterGroup /*targetGroup*/) {}
-};
-}  // namespace Battle
-EMBER_TYPE_NAME(Battle::TornadoSystem, "Battle.TornadoSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, PiercingSummonProjectileSystem, "Battle.PiercingSummonProjectileSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitFlameSystem, "Battle.UnitFlameSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSunriseBuffSystem, "Battle.UnitSunriseBuffSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, StormCloudAoeSystem, "Battle.StormCloudAoeSystem")
 namespace Battle {
 // Only the member the multi-shot projectile calls, doing nothing yet.
 class UnitMultiShotDebuffSystem : public BaseSystem {
@@ -163,7 +132,6 @@ EMBER_PLACEHOLDER_SERVICE(Battle, SpiritActivationStateMachine, "Battle.SpiritAc
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritAttackStateMachine, "Battle.SpiritAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SleepStateMachine, "Battle.SleepStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, FearStateMachine, "Battle.FearStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, StormCloudStateMachine, "Battle.StormCloudStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SunriseStateMachine, "Battle.SunriseStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SummonStateMachine, "Battle.SummonStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphStateMachine, "Battle.MetamorphStateMachine")
@@ -173,10 +141,8 @@ EMBER_PLACEHOLDER_SERVICE(Battle, MultiShotDebuffStateMachine, "Battle.MultiShot
 EMBER_PLACEHOLDER_SERVICE(Battle, SummonProjectileStateMachine, "Battle.SummonProjectileStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingAoeStateMachine, "Battle.PiercingAoeStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingFireStateMachine, "Battle.PiercingFireStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, SnowballStateMachine, "Battle.SnowballStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, DarknessSummonStateMachine, "Battle.DarknessSummonStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, TeleportProjectileStateMachine, "Battle.TeleportProjectileStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, TornadoStateMachine, "Battle.TornadoStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphAttackStateMachine, "Battle.MetamorphAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingSummonProjectileStateMachine, "Battle.PiercingSummonProjectileStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritDruidStateMachine, "Battle.SpiritDruidStateMachine")

@@ -16,6 +16,7 @@
 #include "battle/content/BallisticSharedDataRegistry.h"
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/systems/PoisonDebuffPuddlesSystem.h"
+#include "battle/systems/TornadoSystem.h"
 #include "battle/systems/UnitAreaOfEffectSystem.h"
 #include "battle/systems/UnitDarknessDebuffAreaSystem.h"
 #include "battle/systems/UnitPiercingAoeSystem.h"

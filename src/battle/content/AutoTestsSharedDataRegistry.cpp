@@ -134,6 +134,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Puddles.BlightSlingerVsRaiders",
         "MindControl.WeaverTakesTheLastRaider",
         "Status.HexAndRootsVsRaiders",
+        "SkyCasters.GaleStormAndFrostVsRaiders",
     };
     return keys;
 }

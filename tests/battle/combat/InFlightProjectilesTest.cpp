@@ -15,6 +15,7 @@
 #include "battle/combat/BallisticSystem.h"
 #include "battle/combat/MachineStates.h"
 #include "battle/combat/Placeholders.h"
+#include "battle/systems/SnowballSystem.h"
 #include "battle/combat/Projectiles.h"
 #include "battle/content/BallisticSharedDataRegistry.h"
 #include "battle/kernel/BattleRandom.h"
@@ -55,6 +56,7 @@ public:
 
 class RecordingSnowballs final : public SnowballSystem {
 public:
+    void Initialize(IServiceLocator& /*locator*/) override {}
     int32_t AddSnowball(Unit& source, SnowballProjectile& /*projectile*/,
                         const Model::Configs::AbilitySnowballConfig& config, SnowballMachineState& state) override {
         Added.push_back({&source, &config, &state});

@@ -17,6 +17,7 @@
 #include "battle/combat/GhostShipDebuffService.h"
 #include "battle/combat/MachineStates.h"
 #include "battle/combat/Placeholders.h"
+#include "battle/systems/TornadoSystem.h"
 #include "battle/combat/Projectiles.h"
 #include "battle/content/BallisticSharedDataRegistry.h"
 #include "battle/kernel/BattleRandom.h"
@@ -77,6 +78,7 @@ public:
 
 class RecordingTornadoes final : public TornadoSystem {
 public:
+    void Initialize(IServiceLocator& /*locator*/) override {}
     void AddAoe(Unit& source, const Model::Configs::AbilityTornadoConfig& config, F64Vec3 position,
                 CharacterGroup targetGroup) override {
         Calls.push_back({&source, &config, position, targetGroup});
@@ -494,6 +496,8 @@ TEST_F(ProjectileKindsTest, TornadoShotHandsItsStateToTheTornadoSystemInsteadOfD
     Unit& target = Add(CharacterGroup::Enemy, At(6, 2));
     TornadoMachineState state(source, config, Kit.Locator);
     state.SetTarget(&target);
+    // The machine stores the point when it takes the target; the projectile hands that on.
+    state.SetTargetPosition(target.Position);
     EXPECT_EQ(&state.Unit(), &source);
     EXPECT_EQ(&state.Config(), &config);
     // No war check.

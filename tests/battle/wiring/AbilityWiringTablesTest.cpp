@@ -17,6 +17,7 @@
 #include "battle/content/SharedDataRegistries.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/systems/AoeDamageStateMachine.h"
+#include "battle/systems/TornadoStateMachine.h"
 #include "battle/wiring/Dependencies.h"
 #include "battle/world/Unit.h"
 #include "config/ConfigManager.h"
