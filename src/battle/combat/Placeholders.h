@@ -44,7 +44,6 @@ class PoisonDebuffPuddlesMachineState;
     EMBER_TYPE_NAME(Battle::Name, FullName)
 
 // Battle-wide systems.
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPaladinSystem, "Battle.UnitPaladinSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPiercingMoveSystem, "Battle.UnitPiercingMoveSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitExtraGoldAreaSystem, "Battle.UnitExtraGoldAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAuraBlessingAreaSystem, "Battle.UnitAuraBlessingAreaSystem")
@@ -142,7 +141,6 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, ThrowAoeSystem, "Battle.ThrowAoeSystem")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(FireGolemService, "Battle.FireGolemService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ResurrectionService, "Battle.ResurrectionService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(WhirlwindAttackService, "Battle.WhirlwindAttackService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(AuraDefenceService, "Battle.AuraDefenceService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingAoeService, "Battle.PiercingAoeService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ExtraGoldService, "Battle.ExtraGoldService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(AuraBlessingService, "Battle.AuraBlessingService")

@@ -3,6 +3,7 @@
 #include "battle/systems/UndeadAoeAttackService.h"
 #include "battle/wiring/AbilityWiringTables.h"
 
+#include "battle/combat/AuraDefenceMachineState.h"
 #include "battle/combat/DarknessRangeAttackService.h"
 #include "battle/combat/ChargeAttackService.h"
 #include "battle/combat/DefaultAttackMachineStates.h"

@@ -10,6 +10,7 @@
 
 #include "battle/combat/AbilityManager.h"
 #include "battle/combat/AbilityRestrictionService.h"
+#include "battle/combat/AuraDefenceMachineState.h"
 #include "battle/combat/AttackStateService.h"
 #include "battle/combat/AttackStateUpdater.h"
 #include "battle/combat/BallisticSystem.h"
@@ -110,6 +111,7 @@
 #include "battle/systems/WaterPuddlesStateMachine.h"
 #include "battle/systems/WaterPuddlesSystem.h"
 #include "battle/systems/WaterPuddlesTargeterSystem.h"
+#include "battle/systems/UnitPaladinSystem.h"
 #include "battle/wiring/AbilityWiringTables.h"
 #include "battle/world/BattlefieldOwner.h"
 #include "battle/world/EffectService.h"
