@@ -46,7 +46,6 @@ class PoisonDebuffPuddlesMachineState;
 // Battle-wide systems.
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPiercingMoveSystem, "Battle.UnitPiercingMoveSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitExtraGoldAreaSystem, "Battle.UnitExtraGoldAreaSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitAuraBlessingAreaSystem, "Battle.UnitAuraBlessingAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitHexAreaSystem, "Battle.UnitHexAreaSystem")
 namespace Battle {
 // Only the member the roots projectile calls, doing nothing yet.
@@ -143,7 +142,6 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(ResurrectionService, "Battle.ResurrectionServi
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(WhirlwindAttackService, "Battle.WhirlwindAttackService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingAoeService, "Battle.PiercingAoeService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ExtraGoldService, "Battle.ExtraGoldService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(AuraBlessingService, "Battle.AuraBlessingService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritAttackService, "Battle.SpiritAttackService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(HexService, "Battle.HexService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(RootsService, "Battle.RootsService")
@@ -188,7 +186,6 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthLimitedService, "Battle.RebirthLimitedS
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ShieldDashService, "Battle.ShieldDashService")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, ExtraGoldStateMachine, "Battle.ExtraGoldStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, AuraBlessingStateMachine, "Battle.AuraBlessingStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, WhirlwindAttackStateMachine, "Battle.WhirlwindAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritActivationStateMachine, "Battle.SpiritActivationStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritAttackStateMachine, "Battle.SpiritAttackStateMachine")

@@ -4,6 +4,8 @@
 #include "battle/wiring/AbilityWiringTables.h"
 
 #include "battle/combat/AuraDefenceMachineState.h"
+#include "battle/combat/AuraBlessingMachineState.h"
+#include "battle/systems/AuraBlessingStateMachine.h"
 #include "battle/combat/DarknessRangeAttackService.h"
 #include "battle/combat/ChargeAttackService.h"
 #include "battle/combat/DefaultAttackMachineStates.h"
