@@ -90,8 +90,6 @@ public:
 }  // namespace Battle
 EMBER_TYPE_NAME(Battle::TornadoSystem, "Battle.TornadoSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, PiercingSummonProjectileSystem, "Battle.PiercingSummonProjectileSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitFlameSystem, "Battle.UnitFlameSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSunriseBuffSystem, "Battle.UnitSunriseBuffSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, StormCloudAoeSystem, "Battle.StormCloudAoeSystem")
 namespace Battle {
 // Only the member the multi-shot projectile calls, doing nothing yet.
@@ -179,7 +177,6 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(SummonAfterDeathService, "Battle.SummonAfterDe
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingSummonProjectileService, "Battle.PiercingSummonProjectileService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritDruidService, "Battle.SpiritDruidService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SummonMultipleService, "Battle.SummonMultipleService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(SunriseService, "Battle.SunriseService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthService, "Battle.RebirthService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PoisonDebuffPuddlesService, "Battle.PoisonDebuffPuddlesService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthLimitedService, "Battle.RebirthLimitedService")
@@ -194,7 +191,6 @@ EMBER_PLACEHOLDER_SERVICE(Battle, RootsStateMachine, "Battle.RootsStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SleepStateMachine, "Battle.SleepStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, FearStateMachine, "Battle.FearStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, StormCloudStateMachine, "Battle.StormCloudStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, SunriseStateMachine, "Battle.SunriseStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SummonStateMachine, "Battle.SummonStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphStateMachine, "Battle.MetamorphStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PullClawsStateMachine, "Battle.PullClawsStateMachine")
