@@ -135,6 +135,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "MindControl.WeaverTakesTheLastRaider",
         "Status.HexAndRootsVsRaiders",
         "SkyCasters.GaleStormAndFrostVsRaiders",
+        "Auras.PaladinsPriestAndHeraldVsRaiders",
     };
     return keys;
 }

@@ -3,6 +3,10 @@
 #include "battle/systems/UndeadAoeAttackService.h"
 #include "battle/wiring/AbilityWiringTables.h"
 
+#include "battle/combat/AuraDefenceMachineState.h"
+#include "battle/combat/AuraBlessingMachineState.h"
+#include "battle/systems/AuraBlessingStateMachine.h"
+#include "battle/systems/SunriseStateMachine.h"
 #include "battle/combat/DarknessRangeAttackService.h"
 #include "battle/combat/ChargeAttackService.h"
 #include "battle/combat/DefaultAttackMachineStates.h"

@@ -421,6 +421,18 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
          {{Int("abilityEffect_attack", 35), Int("abilityEffect_cooldown", 8), Int("abilityEffect_stunTime", 1),
            Int("abilityEffect_numEnemies", 3)},
           Int("abilityEffect_snowballDistance", 10)}},
+        {"paladin_auraDefence_1", {{}, {}}},
+        {"dawnPriest_blessing_1",
+         {{Int("abilityEffect_AoeRadius", 4), Int("abilityEffect_cooldown", 8), Int("abilityEffect_bonusHealth", 120),
+           Int("abilityEffect_bonusAttack", 10)},
+          {}}},
+        {"sunHerald_sunrise_1",
+         {{Int("abilityEffect_radius_damage", 4), Int("abilityEffect_radius_buff", 6),
+           Int("abilityEffect_attackPerSecond", 30), Int("abilityEffect_cooldown", 10),
+           Int("abilityEffect_bonusAttack", 8),
+           Int("abilityEffect_damageReduceCoefficientFireMage", SpellDescriptionValue::Truncated(0.2f * 100.0f)),
+           Int("abilityEffect_time", 5)},
+          {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",

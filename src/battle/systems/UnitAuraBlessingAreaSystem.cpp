@@ -1,0 +1,153 @@
+#include "battle/systems/UnitAuraBlessingAreaSystem.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "battle/kernel/BattleTimerService.h"
+#include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/WarManagerEvents.h"
+#include "battle/world/EffectService.h"
+#include "battle/world/HealthService.h"
+#include "battle/world/Modifiers.h"
+#include "battle/world/SimpleSequence.h"
+#include "battle/world/SimpleSequenceService.h"
+#include "battle/world/Unit.h"
+#include "battle/world/UnitSystem.h"
+#include "config/battle/AbilityAuraBlessingConfig.h"
+#include "config/battle/AbilityInfoConfig.h"
+
+namespace Battle {
+
+using FixMath::F64;
+using ::Model::Configs::AbilityAuraBlessingConfig;
+
+void UnitAuraBlessingAreaSystem::Initialize(IServiceLocator& locator) {
+    UnitAreaSystemBase::Initialize(locator);
+    effectService_ = locator.GetInstance<EffectService>();
+    healthService_ = locator.GetInstance<HealthService>();
+    battleTimerService_ = locator.GetInstance<BattleTimerService>();
+    simpleSequenceService_ = locator.GetInstance<SimpleSequenceService>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventWarManagerWarEnded>(this, &UnitAuraBlessingAreaSystem::OnWarEnded);
+}
+
+void UnitAuraBlessingAreaSystem::Dispose() {
+    if (bus_) {
+        bus_->Unsubscribe<EventWarManagerWarEnded>(this, &UnitAuraBlessingAreaSystem::OnWarEnded);
+    }
+    UnitAreaSystemBase::Dispose();
+}
+
+int32_t UnitAuraBlessingAreaSystem::GetSystemHashCode() {
+    return UnitAreaSystemBase::GetSystemHashCode() + effectValues_.Count();
+}
+
+std::vector<Unit*> UnitAuraBlessingAreaSystem::GetNotAffectedAllyCharacters(CharacterGroup group) const {
+    std::vector<Unit*> result;
+    const auto& exists = unitSystem_->existingCharacters;
+    for (int32_t i = 0; i < unitSystem_->characters.Count(); ++i) {
+        if (static_cast<size_t>(i) >= exists.size() || !exists[static_cast<size_t>(i)]) {
+            continue;
+        }
+        Unit* unit = unitSystem_->characters[i];
+        if (unit->Group != group || unit->IsHero()) {
+            continue;
+        }
+        const bool reached = std::any_of(affectedCharactersBefore_.begin(), affectedCharactersBefore_.end(),
+                                         [i](const AffectedCharacter& hit) { return hit.characterIndex == i; });
+        if (!reached) {
+            result.push_back(unit);
+        }
+    }
+    return result;
+}
+
+void UnitAuraBlessingAreaSystem::AddBlessingAoe(Unit& source, F64 startRadius, F64 endRadius,
+                                                F64 changeRadiusDuration, FixMath::F64Vec3 position,
+                                                bool isApplyToHeroes, const AbilityAuraBlessingConfig& config,
+                                                int32_t aoeAngle, F64 delay) {
+    // Set: a later cast of the same centre replaces the earlier values.
+    effectValues_.SetItem(&source, AuraBlessingEffectValues{&config});
+    std::shared_ptr<SimpleSequence> sequence = simpleSequenceService_->Create();
+    const SimpleSequence* key = sequence.get();
+    Unit* centre = &source;
+    sequence->Append(delay, std::make_shared<SequenceEntryAction>([this, centre, startRadius, endRadius,
+                                                                   changeRadiusDuration, position, isApplyToHeroes,
+                                                                   aoeAngle] {
+        UnitAreaSystemBase::AddAoe(*centre, startRadius, endRadius, changeRadiusDuration, position, centre->Group,
+                                   isApplyToHeroes, aoeAngle, false, std::numeric_limits<int32_t>::max(), true, false,
+                                   F64::Zero, F64::Zero);
+    }));
+    sequence->Append(F64::Zero, std::make_shared<SequenceEntryAction>([this, key] { ClearDelayedAoe(key); }));
+    delayedAoeList_.push_back(std::move(sequence));
+}
+
+void UnitAuraBlessingAreaSystem::ClearDelayedAoe(const SimpleSequence* sequence) {
+    const auto it = std::find_if(delayedAoeList_.begin(), delayedAoeList_.end(),
+                                 [sequence](const std::shared_ptr<SimpleSequence>& s) { return s.get() == sequence; });
+    if (it != delayedAoeList_.end()) {
+        delayedAoeList_.erase(it);
+    }
+}
+
+void UnitAuraBlessingAreaSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) {
+    Unit* source = unitSystem_->characters[areaEffect.sourceIndex];
+    AuraBlessingEffectValues values;
+    if (source == nullptr || !effectValues_.TryGetValue(source, values) || values.Config == nullptr) {
+        return;
+    }
+    const AbilityAuraBlessingConfig& config = *values.Config;
+    const auto* info = config.AbilityInfoIdRef();
+    if (effectService_->HasEffect(&destCharacter, info != nullptr ? info->TargetEffectIdRef() : nullptr)) {
+        return;
+    }
+    const int32_t application = ApplyEffect(destCharacter, *source, config);
+    Unit* dest = &destCharacter;
+    const AbilityAuraBlessingConfig* row = &config;
+    battleTimerService_->RegisterDelayed(config.DurationF64(), [this, dest, source, row, application] {
+        RemoveEffect(*dest, *source, *row, application);
+    });
+}
+
+int32_t UnitAuraBlessingAreaSystem::ApplyEffect(Unit& unit, Unit& source, const AbilityAuraBlessingConfig& config) {
+    const std::string key(DamageModifierId);
+    // A unit may still hold the key from another area: take the old bonus off before the new one.
+    healthService_->RemoveHealthModifier(unit, key);
+    healthService_->AddHealthModifier(unit, key,
+                                      std::make_shared<AddHealthModifier>(F64::FromInt(config.AdditionalHealth())));
+    unit.AttackModifiers.SetItem(key, std::make_shared<AddAttackModifier>(F64::FromInt(config.AdditionalAttack())));
+    const auto* info = config.AbilityInfoIdRef();
+    effectService_->ApplyEffect(&source, &source, info != nullptr ? info->SourceEffectIdRef() : nullptr);
+    effectService_->ApplyEffect(&unit, &source, info != nullptr ? info->TargetEffectIdRef() : nullptr);
+    int32_t application = 1;
+    if (applications_.ContainsKey(&unit)) {
+        application = applications_.Item(&unit) + 1;
+    }
+    applications_.SetItem(&unit, application);
+    return application;
+}
+
+void UnitAuraBlessingAreaSystem::RemoveEffect(Unit& unit, Unit& source, const AbilityAuraBlessingConfig& config,
+                                              int32_t application) {
+    if (applications_.ContainsKey(&unit) && applications_.Item(&unit) == application) {
+        const std::string key(DamageModifierId);
+        healthService_->RemoveHealthModifier(unit, key);
+        unit.AttackModifiers.Remove(key);
+    }
+    const auto* info = config.AbilityInfoIdRef();
+    effectService_->RemoveEffect(&source, &source, info != nullptr ? info->SourceEffectIdRef() : nullptr);
+    effectService_->RemoveEffect(&unit, &source, info != nullptr ? info->TargetEffectIdRef() : nullptr);
+}
+
+void UnitAuraBlessingAreaSystem::ResetValues() {
+    UnitAreaSystemBase::ResetValues();
+    for (const auto& sequence : delayedAoeList_) {
+        simpleSequenceService_->Abort(sequence.get());
+    }
+    delayedAoeList_.clear();
+}
+
+void UnitAuraBlessingAreaSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) { effectValues_.Clear(); }
+
+}  // namespace Battle

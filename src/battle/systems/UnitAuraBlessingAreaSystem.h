@@ -1,0 +1,77 @@
+#pragma once
+// The blessing areas: each grows around its centre after a delay, and every ally it reaches
+// that no live blessing area has reached yet gains health and attack for a while.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "battle/systems/UnitAreaSystem.h"
+#include "math/F64Vec3.h"
+#include "math/OrderedDictionary.h"
+
+namespace Model::Configs {
+class AbilityAuraBlessingConfig;
+}
+
+namespace Battle {
+
+class BattleTimerService;
+class EffectService;
+class EventWarManagerWarEnded;
+class HealthService;
+class SimpleSequence;
+class SimpleSequenceService;
+
+class UnitAuraBlessingAreaSystem : public UnitAreaSystem<UnitAuraBlessingAreaSystem> {
+public:
+    // The key of the blessing's health and attack modifiers.
+    static constexpr std::string_view DamageModifierId = "auraBlessing";
+
+    struct AuraBlessingEffectValues {
+        const ::Model::Configs::AbilityAuraBlessingConfig* Config = nullptr;
+    };
+
+    void Initialize(IServiceLocator& locator) override;
+    void Dispose() override;
+    int32_t GetSystemHashCode() override;
+    std::string_view GetSystemTypeName() const override { return "Battle.UnitAuraBlessingAreaSystem"; }
+
+    // Living non-hero units of the group, in index order, that no live blessing area reached.
+    std::vector<Unit*> GetNotAffectedAllyCharacters(CharacterGroup group) const;
+    void AddBlessingAoe(Unit& source, FixMath::F64 startRadius, FixMath::F64 endRadius,
+                        FixMath::F64 changeRadiusDuration, FixMath::F64Vec3 position, bool isApplyToHeroes,
+                        const ::Model::Configs::AbilityAuraBlessingConfig& config, int32_t aoeAngle,
+                        FixMath::F64 delay);
+
+    // Returns the application's number; only the latest one's removal takes the modifiers off.
+    int32_t ApplyEffect(Unit& unit, Unit& source, const ::Model::Configs::AbilityAuraBlessingConfig& config);
+    void RemoveEffect(Unit& unit, Unit& source, const ::Model::Configs::AbilityAuraBlessingConfig& config,
+                      int32_t application);
+    void ClearDelayedAoe(const SimpleSequence* sequence);
+
+    const std::vector<std::shared_ptr<SimpleSequence>>& DelayedAoeList() const { return delayedAoeList_; }
+    int32_t EffectValuesCount() const { return effectValues_.Count(); }
+
+protected:
+    void ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) override;
+    void ResetValues() override;
+
+private:
+    void OnWarEnded(const EventWarManagerWarEnded& event);
+
+    std::shared_ptr<EffectService> effectService_;
+    std::shared_ptr<HealthService> healthService_;
+    std::shared_ptr<BattleTimerService> battleTimerService_;
+    std::shared_ptr<SimpleSequenceService> simpleSequenceService_;
+    std::shared_ptr<IBattleServiceBus> bus_;
+    Utils::OrderedCollections::OrderedDictionary<Unit*, AuraBlessingEffectValues> effectValues_;
+    std::vector<std::shared_ptr<SimpleSequence>> delayedAoeList_;
+    // The latest application per unit; kept across battles, as older timers may still run.
+    Utils::OrderedCollections::OrderedDictionary<Unit*, int32_t> applications_;
+};
+
+}  // namespace Battle
+
+EMBER_TYPE_NAME(Battle::UnitAuraBlessingAreaSystem, "Battle.UnitAuraBlessingAreaSystem")

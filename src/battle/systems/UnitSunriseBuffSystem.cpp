@@ -1,0 +1,119 @@
+#include "battle/systems/UnitSunriseBuffSystem.h"
+
+#include <limits>
+
+#include "battle/kernel/BattleTimerService.h"
+#include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/WarManagerEvents.h"
+#include "battle/world/EffectService.h"
+#include "battle/world/Modifiers.h"
+#include "battle/world/Unit.h"
+#include "battle/world/UnitSystem.h"
+#include "config/battle/AbilityInfoConfig.h"
+#include "config/battle/AbilitySunriseConfig.h"
+
+namespace Battle {
+
+using FixMath::F64;
+
+void UnitSunriseBuffSystem::Initialize(IServiceLocator& locator) {
+    UnitAreaSystemBase::Initialize(locator);
+    battleTimerService_ = locator.GetInstance<BattleTimerService>();
+    effectService_ = locator.GetInstance<EffectService>();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    bus_->Subscribe<EventWarManagerWarEnded>(this, &UnitSunriseBuffSystem::OnWarEnded);
+}
+
+void UnitSunriseBuffSystem::Dispose() {
+    if (bus_) {
+        bus_->Unsubscribe<EventWarManagerWarEnded>(this, &UnitSunriseBuffSystem::OnWarEnded);
+    }
+    UnitAreaSystemBase::Dispose();
+}
+
+int32_t UnitSunriseBuffSystem::GetSystemHashCode() {
+    return UnitAreaSystemBase::GetSystemHashCode() + effectValues_.Count() +
+           static_cast<int32_t>(delayedEffectRemoveTimerKeys_.size());
+}
+
+void UnitSunriseBuffSystem::AddAoe(Unit& source, F64 startRadius, F64 endRadius, F64 changeRadiusDuration,
+                                   FixMath::F64Vec3 position, F64 buffDamageReduceCoefficient,
+                                   int32_t buffAdditionalAttack, F64 duration,
+                                   const ::Model::Configs::AbilitySunriseConfig& config) {
+    // Set: a second area of the same source takes the newer values.
+    effectValues_.SetItem(&source, EffectInfo{buffDamageReduceCoefficient, buffAdditionalAttack, duration, &config});
+    UnitAreaSystemBase::AddAoe(source, startRadius, endRadius, changeRadiusDuration, position, source.Group, false, 360,
+                               true, std::numeric_limits<int32_t>::max(), true, false, F64::Zero, F64::Zero);
+}
+
+void UnitSunriseBuffSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) {
+    Unit* source = unitSystem_->characters[areaEffect.sourceIndex];
+    EffectInfo info;
+    if (source == nullptr || !effectValues_.TryGetValue(source, info) || info.Config == nullptr) {
+        return;
+    }
+    const auto* abilityInfo = info.Config->AbilityInfoIdRef();
+    if (effectService_->HasEffect(&destCharacter, abilityInfo != nullptr ? abilityInfo->TargetEffectIdRef() : nullptr)) {
+        return;
+    }
+    const int32_t application = AddEffect(destCharacter, *source, info);
+    std::string id = battleTimerService_->NewUniqueIdText();
+    delayedEffectRemoveTimerKeys_.push_back(id);
+    Unit* dest = &destCharacter;
+    battleTimerService_->RegisterDelayed(
+        info.Duration, [this, dest, source, info, application] { RemoveEffect(*dest, *source, info, application); },
+        id);
+}
+
+int32_t UnitSunriseBuffSystem::AddEffect(Unit& unit, Unit& source, const EffectInfo& info) {
+    effectService_->ApplyEffectIfNotApplied(&unit, &source, info.Config->TargetSunriseBuffEffectIdRef());
+    const std::string key(ModifierId);
+    // Set, not added: the unit may still hold the buff of an earlier area.
+    unit.DamageModifiers.SetItem(key, std::make_shared<DamageResistModifier>(info.DamageReduceCoefficient));
+    unit.AttackModifiers.SetItem(key, std::make_shared<AddAttackModifier>(F64::FromInt(info.AdditionalAttack)));
+    int32_t number = 1;
+    if (applications_.ContainsKey(&unit)) {
+        number = applications_.Item(&unit).Number + 1;
+    }
+    applications_.SetItem(&unit, Application{number, &source});
+    return number;
+}
+
+void UnitSunriseBuffSystem::RemoveEffect(Unit& unit, Unit& source, const EffectInfo& info, int32_t application) {
+    Application latest;
+    const bool known = applications_.TryGetValue(&unit, latest);
+    const bool superseded = known && latest.Number != application;
+    // A later buff of the same source holds the same effect entry.
+    if (!superseded || latest.Source != &source) {
+        effectService_->RemoveEffect(&unit, &source, info.Config->TargetSunriseBuffEffectIdRef());
+    }
+    if (!superseded) {
+        const std::string key(ModifierId);
+        unit.DamageModifiers.Remove(key);
+        unit.AttackModifiers.Remove(key);
+    }
+}
+
+void UnitSunriseBuffSystem::RemoveAreaEffect(AreaEffect areaEffect) {
+    if (Unit* source = unitSystem_->characters[areaEffect.sourceIndex]) {
+        effectValues_.Remove(source);
+    }
+    UnitAreaSystemBase::RemoveAreaEffect(areaEffect);
+}
+
+void UnitSunriseBuffSystem::ResetValues() {
+    UnitAreaSystemBase::ResetValues();
+    ResetEverything();
+}
+
+void UnitSunriseBuffSystem::ResetEverything() {
+    effectValues_.Clear();
+    for (const std::string& id : delayedEffectRemoveTimerKeys_) {
+        battleTimerService_->Kill(id, false);
+    }
+    delayedEffectRemoveTimerKeys_.clear();
+}
+
+void UnitSunriseBuffSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) { ResetEverything(); }
+
+}  // namespace Battle
