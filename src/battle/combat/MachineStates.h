@@ -11,6 +11,8 @@
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
 #include "battle/combat/UndeadMachineStates.h"
+#include "battle/combat/VortexMachineState.h"
+#include "battle/combat/WhirlwindAttackMachineState.h"
 #include "battle/world/Unit.h"
 #include "config/battle/AbilityPoisonPuddlesConfig.h"
 #include "config/battle/AbilityRootsConfig.h"
@@ -18,7 +20,6 @@
 #include "config/battle/AbilityTornadoConfig.h"
 
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonMachineState, "Battle.SummonMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(WhirlwindAttackMachineState, "Battle.WhirlwindAttackMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(AuraDefenceMachineState, "Battle.AuraDefenceMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ExtraGoldMachineState, "Battle.ExtraGoldMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(AuraBlessingMachineState, "Battle.AuraBlessingMachineState")
@@ -37,7 +38,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(FireGolemMachineState, "Battle.FireGolemMachineS
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonMultipleMachineState, "Battle.SummonMultipleMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SunriseMachineState, "Battle.SunriseMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(StormCloudMachineState, "Battle.StormCloudMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(VortexMachineState, "Battle.VortexMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SleepMachineState, "Battle.SleepMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PullClawsMachineState, "Battle.PullClawsMachineState")

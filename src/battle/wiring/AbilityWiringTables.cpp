@@ -36,6 +36,7 @@
 #include "battle/systems/RayAttackService.h"
 #include "battle/systems/ToadJumpMachineState.h"
 #include "battle/systems/ToadJumpService.h"
+#include "battle/systems/VortexStateMachine.h"
 #include "battle/systems/WaterPuddlesStateMachine.h"
 #include "battle/wiring/Dependencies.h"
 #include "config/battle/AbilityAddKillerModifierConfig.h"

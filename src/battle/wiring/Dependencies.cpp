@@ -107,6 +107,7 @@
 #include "battle/systems/UnitRaySystem.h"
 #include "battle/systems/UnitSupportSystem.h"
 #include "battle/systems/UnitTeleportSystem.h"
+#include "battle/systems/VortexStateMachine.h"
 #include "battle/systems/WaterPuddlesStateMachine.h"
 #include "battle/systems/WaterPuddlesSystem.h"
 #include "battle/systems/WaterPuddlesTargeterSystem.h"
