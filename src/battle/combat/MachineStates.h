@@ -8,8 +8,10 @@
 #include "battle/combat/AoeDamageMachineState.h"
 #include "battle/combat/AoeDamageSuicideMachineState.h"
 #include "battle/combat/ApproachMachineState.h"
+#include "battle/combat/FearMachineState.h"
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
+#include "battle/combat/SleepMachineState.h"
 #include "battle/combat/UndeadMachineStates.h"
 #include "battle/combat/VortexMachineState.h"
 #include "battle/combat/WhirlwindAttackMachineState.h"
@@ -39,7 +41,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(SummonMultipleMachineState, "Battle.SummonMultip
 EMBER_PLACEHOLDER_MACHINE_STATE(SunriseMachineState, "Battle.SunriseMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(StormCloudMachineState, "Battle.StormCloudMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(SleepMachineState, "Battle.SleepMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PullClawsMachineState, "Battle.PullClawsMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PoisonDebuffPuddlesMachineState, "Battle.PoisonDebuffPuddlesMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ShieldDashMachineState, "Battle.ShieldDashMachineState")
@@ -50,15 +51,6 @@ class Unit;
 
 // Stand-ins of the states whose abilities are not written yet, with the fields their trigger
 // criteria read.
-
-class FearMachineState : public ApproachMachineState {
-public:
-    FearMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : ApproachMachineState(unit, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, ability, nullptr,
-                               FixMath::F64::Zero, locator) {}
-    std::string_view MachineStateTypeName() const override { return "Battle.FearMachineState"; }
-    FixMath::F64 ApproachSpeed() const override { return FixMath::F64::Zero; }
-};
 
 enum class MetamorphPhase : int32_t { None = 0, Cast = 1, Attack = 2 };
 
@@ -197,7 +189,6 @@ public:
 }  // namespace Battle
 
 EMBER_TYPE_NAME(Battle::RebirthMachineStateBase, "Battle.RebirthMachineStateBase")
-EMBER_TYPE_NAME(Battle::FearMachineState, "Battle.FearMachineState")
 EMBER_TYPE_NAME(Battle::MetamorphMachineState, "Battle.MetamorphMachineState")
 EMBER_TYPE_NAME(Battle::SpiritMachineState, "Battle.SpiritMachineState")
 EMBER_TYPE_NAME(Battle::TeleportProjectileMachineState, "Battle.TeleportProjectileMachineState")

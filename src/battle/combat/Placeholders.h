@@ -78,7 +78,6 @@ public:
 };
 }  // namespace Battle
 EMBER_TYPE_NAME(Battle::SnowballSystem, "Battle.SnowballSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, FearSystem, "Battle.FearSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritDruidBuffAreaSystem, "Battle.UnitSpiritDruidBuffAreaSystem")
 namespace Battle {
 // Only the member the tornado projectile calls, doing nothing yet.
@@ -107,7 +106,6 @@ public:
 }  // namespace Battle
 EMBER_TYPE_NAME(Battle::UnitMultiShotDebuffSystem, "Battle.UnitMultiShotDebuffSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritTeleportSystem, "Battle.UnitSpiritTeleportSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, SleepSystem, "Battle.SleepSystem")
 namespace Battle {
 // Only the member the poison debuff puddle projectile calls, doing nothing yet.
 class PoisonDebuffPuddlesSystem : public BaseSystem {
@@ -153,7 +151,6 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingMoveService, "Battle.PiercingMoveServi
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiAoeDamageService, "Battle.MultiAoeDamageService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(LevelUpAbilityService, "Battle.LevelUpAbilityService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(DarknessSummonService, "Battle.DarknessSummonService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(FearService, "Battle.FearService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(TeleportProjectileService, "Battle.TeleportProjectileService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PoisonPuddlesService, "Battle.PoisonPuddlesService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiShotDebuffService, "Battle.MultiShotDebuffService")
@@ -193,8 +190,6 @@ EMBER_PLACEHOLDER_SERVICE(Battle, SpiritActivationStateMachine, "Battle.SpiritAc
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritAttackStateMachine, "Battle.SpiritAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, HexStateMachine, "Battle.HexStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, RootsStateMachine, "Battle.RootsStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, SleepStateMachine, "Battle.SleepStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, FearStateMachine, "Battle.FearStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, StormCloudStateMachine, "Battle.StormCloudStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SunriseStateMachine, "Battle.SunriseStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SummonStateMachine, "Battle.SummonStateMachine")

@@ -60,7 +60,6 @@ void VortexStateMachine::Initialize(IServiceLocator& locator) {
     effectService_ = locator.GetInstance<EffectService>().get();
     healthService_ = locator.GetInstance<HealthService>().get();
     stunService_ = locator.GetInstance<StunService>().get();
-    attackStateService_ = locator.GetInstance<AttackStateService>().get();
     restrictionService_ = locator.GetInstance<AbilityRestrictionService>().get();
     statService_ = locator.GetInstance<StatService>().get();
     configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>().get();

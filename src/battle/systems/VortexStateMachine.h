@@ -17,7 +17,6 @@ class IConfigManager;
 namespace Battle {
 
 class AbilityRestrictionService;
-class AttackStateService;
 class EffectService;
 class HealthService;
 class StatService;
@@ -44,7 +43,6 @@ private:
     EffectService* effectService_ = nullptr;
     HealthService* healthService_ = nullptr;
     StunService* stunService_ = nullptr;
-    AttackStateService* attackStateService_ = nullptr;
     AbilityRestrictionService* restrictionService_ = nullptr;
     StatService* statService_ = nullptr;
     ::Model::Configs::IConfigManager* configManager_ = nullptr;
