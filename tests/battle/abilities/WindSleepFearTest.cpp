@@ -405,15 +405,15 @@ TEST_F(SleepFixture, CentresTakeOneDrawEachModuloTheCandidates) {
     BattleRandom twin;
     twin.SetSeed(3);
     const int32_t first = twin.Next();
-    const int32_t second = twin.Next();
     std::vector<Unit*> pool{&a, &b};
     Unit* firstPick = pool[static_cast<size_t>(first) % 2];
     Cast();
     ASSERT_EQ(State->SleepAreaCenters.size(), 2u);
     EXPECT_EQ(State->SleepAreaCenters[0], firstPick->Position);
     EXPECT_NE(State->SleepAreaCenters[1], firstPick->Position);
+    // Exactly two draws: the generators are still in step.
+    twin.Next();
     EXPECT_EQ(Kit.Random->Next(), twin.Next());
-    (void)second;
 }
 
 TEST_F(SleepFixture, SleepersWakeOnDamageStayImmuneAndAllWakeAtTheEnd) {
@@ -445,8 +445,8 @@ TEST_F(SleepFixture, SleepersWakeOnDamageStayImmuneAndAllWakeAtTheEnd) {
     for (int i = 0; i < 80; ++i) {
         Kit.Run();
     }
-    EXPECT_EQ(System->GetSystemHashCode() - 0, 0);
-    EXPECT_TRUE(State->Absorbed.Count() == 0);
+    EXPECT_EQ(System->GetSystemHashCode(), 0);
+    EXPECT_EQ(State->Absorbed.Count(), 0);
 }
 
 TEST_F(SleepFixture, WithoutEnemiesNoAreaYetTheCastRunsItsTime) {
@@ -502,10 +502,6 @@ struct FearFixture : ::testing::Test {
 };
 
 TEST_F(FearFixture, FrightenedUnitsRunSeventyAwayClampedAndComeBack) {
-    struct Case {
-        F64Vec3 Position;
-        F64Vec3 RunsTo;
-    };
     Unit& near = Kit.Fighter(CharacterGroup::Player, At(1, 0));
     Unit& hero = Kit.Fighter(CharacterGroup::Player, At(0, 2), TestKit::Kind::Hero);
     Unit& far = Kit.Fighter(CharacterGroup::Player, At(0, 30));
@@ -533,7 +529,7 @@ TEST_F(FearFixture, RunDirectionFromTheStatEvent) {
         bool withEntry;
         F64Vec3 runsTo;
     };
-    for (const Case& c : {Case{"away from the source", At(10, 0), true, At(50, 0)},
+    for (const Case& c : {Case{"away from the source, clamped", At(3, 0), true, At(50, 0)},
                           Case{"on the source", At(0, 0), true, At(0, 0)},
                           Case{"no entry: towards the origin", At(0, 20), false, At(0, -50)}}) {
         AbilityKit kit;
@@ -547,7 +543,11 @@ TEST_F(FearFixture, RunDirectionFromTheStatEvent) {
             kit.Locator.GetInstance<StatService>()->AddStat(unit, nullptr, "fear", 1);
         }
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(unit.OverriddenMoveTarget(), std::optional<F64Vec3>(c.runsTo));
+        ASSERT_TRUE(unit.OverriddenMoveTarget().has_value());
+        // The normalisation is exact only to a few raw units.
+        EXPECT_NEAR(unit.OverriddenMoveTarget()->X().Float(), c.runsTo.X().Float(), 1e-3);
+        EXPECT_EQ(unit.OverriddenMoveTarget()->Y(), F64::Zero);
+        EXPECT_NEAR(unit.OverriddenMoveTarget()->Z().Float(), c.runsTo.Z().Float(), 1e-3);
     }
 }
 
