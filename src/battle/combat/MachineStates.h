@@ -8,22 +8,25 @@
 #include "battle/combat/AoeDamageMachineState.h"
 #include "battle/combat/AoeDamageSuicideMachineState.h"
 #include "battle/combat/ApproachMachineState.h"
+#include "battle/combat/FearMachineState.h"
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/HexMachineState.h"
 #include "battle/combat/MindControlMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
 #include "battle/combat/PoisonDebuffPuddlesMachineState.h"
 #include "battle/combat/PoisonPuddlesMachineState.h"
+#include "battle/combat/SleepMachineState.h"
 #include "battle/combat/SnowballMachineState.h"
 #include "battle/combat/StormCloudMachineState.h"
 #include "battle/combat/TornadoMachineState.h"
 #include "battle/combat/UndeadMachineStates.h"
+#include "battle/combat/VortexMachineState.h"
+#include "battle/combat/WhirlwindAttackMachineState.h"
 #include "battle/world/Unit.h"
 #include "config/battle/AbilityRootsConfig.h"
 #include "config/battle/AbilityTeleportProjectileConfig.h"
 
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonMachineState, "Battle.SummonMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(WhirlwindAttackMachineState, "Battle.WhirlwindAttackMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ExtraGoldMachineState, "Battle.ExtraGoldMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ResurrectionMachineState, "Battle.ResurrectionMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonProjectileMachineState, "Battle.SummonProjectileMachineState")
@@ -36,9 +39,7 @@ EMBER_PLACEHOLDER_MACHINE_STATE(PiercingSummonProjectileMachineState, "Battle.Pi
 EMBER_PLACEHOLDER_MACHINE_STATE(SpiritDruidMachineState, "Battle.SpiritDruidMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(FireGolemMachineState, "Battle.FireGolemMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SummonMultipleMachineState, "Battle.SummonMultipleMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(VortexMachineState, "Battle.VortexMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(SleepMachineState, "Battle.SleepMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PullClawsMachineState, "Battle.PullClawsMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ShieldDashMachineState, "Battle.ShieldDashMachineState")
 
@@ -48,15 +49,6 @@ class Unit;
 
 // Stand-ins of the states whose abilities are not written yet, with the fields their trigger
 // criteria read.
-
-class FearMachineState : public ApproachMachineState {
-public:
-    FearMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : ApproachMachineState(unit, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, ability, nullptr,
-                               FixMath::F64::Zero, locator) {}
-    std::string_view MachineStateTypeName() const override { return "Battle.FearMachineState"; }
-    FixMath::F64 ApproachSpeed() const override { return FixMath::F64::Zero; }
-};
 
 enum class MetamorphPhase : int32_t { None = 0, Cast = 1, Attack = 2 };
 
@@ -161,7 +153,6 @@ public:
 }  // namespace Battle
 
 EMBER_TYPE_NAME(Battle::RebirthMachineStateBase, "Battle.RebirthMachineStateBase")
-EMBER_TYPE_NAME(Battle::FearMachineState, "Battle.FearMachineState")
 EMBER_TYPE_NAME(Battle::MetamorphMachineState, "Battle.MetamorphMachineState")
 EMBER_TYPE_NAME(Battle::SpiritMachineState, "Battle.SpiritMachineState")
 EMBER_TYPE_NAME(Battle::TeleportProjectileMachineState, "Battle.TeleportProjectileMachineState")

@@ -41,7 +41,6 @@ class TroopsConfig;
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPiercingMoveSystem, "Battle.UnitPiercingMoveSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitExtraGoldAreaSystem, "Battle.UnitExtraGoldAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDamageOverTimeAoeSystem, "Battle.UnitDamageOverTimeAoeSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, FearSystem, "Battle.FearSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritDruidBuffAreaSystem, "Battle.UnitSpiritDruidBuffAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, PiercingSummonProjectileSystem, "Battle.PiercingSummonProjectileSystem")
 namespace Battle {
@@ -56,7 +55,6 @@ public:
 }  // namespace Battle
 EMBER_TYPE_NAME(Battle::UnitMultiShotDebuffSystem, "Battle.UnitMultiShotDebuffSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritTeleportSystem, "Battle.UnitSpiritTeleportSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, SleepSystem, "Battle.SleepSystem")
 namespace Battle {
 class ClawsProjectile;
 class PullClawsMachineState;
@@ -78,7 +76,6 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, ThrowAoeSystem, "Battle.ThrowAoeSystem")
 
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(FireGolemService, "Battle.FireGolemService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ResurrectionService, "Battle.ResurrectionService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(WhirlwindAttackService, "Battle.WhirlwindAttackService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingAoeService, "Battle.PiercingAoeService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ExtraGoldService, "Battle.ExtraGoldService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritAttackService, "Battle.SpiritAttackService")
@@ -86,10 +83,8 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingMoveService, "Battle.PiercingMoveServi
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiAoeDamageService, "Battle.MultiAoeDamageService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(LevelUpAbilityService, "Battle.LevelUpAbilityService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(DarknessSummonService, "Battle.DarknessSummonService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(FearService, "Battle.FearService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(TeleportProjectileService, "Battle.TeleportProjectileService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiShotDebuffService, "Battle.MultiShotDebuffService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(VortexService, "Battle.VortexService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SummonService, "Battle.SummonService")
 namespace Battle {
 // Only the member the summon projectile and the darkness attack call: it spawns nothing yet,
@@ -119,11 +114,8 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthLimitedService, "Battle.RebirthLimitedS
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ShieldDashService, "Battle.ShieldDashService")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, ExtraGoldStateMachine, "Battle.ExtraGoldStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, WhirlwindAttackStateMachine, "Battle.WhirlwindAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritActivationStateMachine, "Battle.SpiritActivationStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritAttackStateMachine, "Battle.SpiritAttackStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, SleepStateMachine, "Battle.SleepStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, FearStateMachine, "Battle.FearStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SummonStateMachine, "Battle.SummonStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphStateMachine, "Battle.MetamorphStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PullClawsStateMachine, "Battle.PullClawsStateMachine")
@@ -137,7 +129,6 @@ EMBER_PLACEHOLDER_SERVICE(Battle, TeleportProjectileStateMachine, "Battle.Telepo
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphAttackStateMachine, "Battle.MetamorphAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingSummonProjectileStateMachine, "Battle.PiercingSummonProjectileStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritDruidStateMachine, "Battle.SpiritDruidStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, VortexStateMachine, "Battle.VortexStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingShipStateMachine, "Battle.PiercingShipStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SummonMultipleStateMachine, "Battle.SummonMultipleStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MultiAoeDamageStateMachine, "Battle.MultiAoeDamageStateMachine")

@@ -136,6 +136,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Status.HexAndRootsVsRaiders",
         "SkyCasters.GaleStormAndFrostVsRaiders",
         "Auras.PaladinsPriestAndHeraldVsRaiders",
+        "Winds.DervishWitchWeaverAndDreadWingVsFootmen",
     };
     return keys;
 }

@@ -228,7 +228,7 @@ TEST_F(SampleWorldTest, TheBossHasLevelsTiersAndCaps) {
 }
 
 TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
-    ASSERT_EQ(manager->HeroTable()->Count(), 9);
+    ASSERT_EQ(manager->HeroTable()->Count(), 10);
     for (auto&& entry : *manager->HeroTable()) {
         const HeroConfig& hero = *entry.second;
         SCOPED_TRACE(hero.Key());
@@ -238,11 +238,11 @@ TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
         EXPECT_EQ(hero.PrimarySkinIdRef()->HeroIdRef(), &hero);
         EXPECT_NE(hero.PrimarySkinIdRef()->LobbyBackgroundIdRef(), nullptr);
         EXPECT_GT(hero.CollisionRadius(), 0.0f);
-        // The heroes of the leap-and-devour, the teleport, the power jump and the aura samples have one
-        // level only.
+        // The heroes of the leap-and-devour, the teleport, the power jump, the aura and the whirlwind
+        // samples have one level only.
         EXPECT_EQ(hero.MaxLevel(), hero.Key() == "marsh_toad" || hero.Key() == "veil_dancer" ||
                                            hero.Key() == "storm_leaper" || hero.Key() == "dawn_priest" ||
-                                           hero.Key() == "sun_herald"
+                                           hero.Key() == "sun_herald" || hero.Key() == "gust_dervish"
                                        ? 1
                                        : 5);
         for (auto&& level : hero.Levels()) {

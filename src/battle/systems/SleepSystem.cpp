@@ -1,0 +1,232 @@
+#include "battle/systems/SleepSystem.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/combat/AbilityRestrictionService.h"
+#include "battle/combat/AttackStateService.h"
+#include "battle/kernel/BattleRandom.h"
+#include "battle/kernel/BattleTimerService.h"
+#include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/WarManagerEvents.h"
+#include "battle/world/BattleEvents.h"
+#include "battle/world/BattlefieldOwner.h"
+#include "battle/world/BusEvents.h"
+#include "battle/world/EffectService.h"
+#include "battle/world/Unit.h"
+#include "config/battle/AbilityInfoConfig.h"
+#include "config/battle/AbilitySleepConfig.h"
+
+namespace Battle {
+
+using ::BusEvents::Abilities::EventAbilitySleepStop;
+using ::BusEvents::Abilities::Effects::EventEffectApplied;
+using FixMath::F64;
+
+namespace {
+
+const ::Model::Configs::EffectConfig* TargetEffect(const SleepMachineState& state) {
+    const auto* info = state.Ability().AbilityInfoIdRef();
+    return info != nullptr ? info->TargetEffectIdRef() : nullptr;
+}
+
+}  // namespace
+
+SleepSystem::~SleepSystem() { Unsubscribe(); }
+
+void SleepSystem::Initialize(IServiceLocator& locator) {
+    UnitAreaSystemBase::Initialize(locator);
+    battleTimerService_ = locator.GetInstance<BattleTimerService>().get();
+    abilityRestrictionService_ = locator.GetInstance<AbilityRestrictionService>().get();
+    effectService_ = locator.GetInstance<EffectService>().get();
+    battlefieldOwner_ = locator.GetInstance<BattlefieldOwner>().get();
+    bus_ = locator.GetInstance<IBattleServiceBus>();
+    battleRandom_ = locator.GetInstance<BattleRandom>().get();
+    bus_->Subscribe<EventWarManagerWarEnded>(this, &SleepSystem::OnWarEnded);
+    bus_->Subscribe<EventEffectApplied>(this, &SleepSystem::OnEffectApplied);
+}
+
+void SleepSystem::Dispose() {
+    UnitAreaSystemBase::Dispose();
+    Unsubscribe();
+}
+
+void SleepSystem::Unsubscribe() {
+    if (!bus_) {
+        return;
+    }
+    bus_->Unsubscribe<EventWarManagerWarEnded>(this, &SleepSystem::OnWarEnded);
+    bus_->Unsubscribe<EventEffectApplied>(this, &SleepSystem::OnEffectApplied);
+    bus_.reset();
+}
+
+int32_t SleepSystem::GetSystemHashCode() {
+    return UnitAreaSystemBase::GetSystemHashCode() + static_cast<int32_t>(states_.size());
+}
+
+void SleepSystem::AddAoe(SleepMachineState& machineState) {
+    // One cast per state: a new one ends the running one as its wake timer would.
+    if (auto it = std::find(states_.begin(), states_.end(), &machineState); it != states_.end()) {
+        EndCast(machineState);
+    }
+    Unit& caster = machineState.Owner();
+    const CharacterGroup enemies = Invert(caster.Group);
+    std::vector<Unit*> candidates;
+    if (Battlefield* battlefield = battlefieldOwner_->CurrentBattlefield()) {
+        for (Unit* unit : battlefield->Units) {
+            if (unit != nullptr && unit->IsActive() && unit->Group == enemies) {
+                candidates.push_back(unit);
+            }
+        }
+    }
+    const auto wanted = static_cast<size_t>(std::max(0, machineState.Config->AoeNumber()));
+    while (!candidates.empty() && machineState.SleepAreaCenters.size() < wanted) {
+        const int32_t n = battleRandom_->Next();
+        const auto index = static_cast<size_t>(n) % candidates.size();
+        machineState.SleepAreaCenters.push_back(candidates[index]->Position);
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    Absorb(machineState);
+    machineState.WakeTimerId = "SleepWake_" + battleTimerService_->NewUniqueIdText();
+    SleepMachineState* state = &machineState;
+    const std::string wakeId = machineState.WakeTimerId;
+    battleTimerService_->RegisterDelayed(
+        machineState.Config->AoeDurationF64(),
+        [this, state, wakeId] {
+            // A timer of a cast already cleared does nothing.
+            if (state->WakeTimerId == wakeId) {
+                EndCast(*state);
+            }
+        },
+        wakeId);
+    states_.push_back(state);
+}
+
+void SleepSystem::Absorb(SleepMachineState& state) {
+    state.SleepAreaAoeIds.Clear();
+    Unit& caster = state.Owner();
+    const F64 radius = state.Config->AoeRadiusF64();
+    for (const FixMath::F64Vec3& centre : state.SleepAreaCenters) {
+        const AreaEffect area =
+            UnitAreaSystemBase::AddAoe(caster, radius, radius, F64::Zero, centre, Invert(caster.Group), false, 360,
+                                       true, state.Config->AoeMaxUnits(), false, false, F64::Zero, F64::Zero);
+        state.SleepAreaAoeIds.Add(area.id);
+    }
+    state.AbsorbTimerId = "SleepAbsorb_" + battleTimerService_->NewUniqueIdText();
+    SleepMachineState* target = &state;
+    const std::string absorbId = state.AbsorbTimerId;
+    battleTimerService_->RegisterDelayed(
+        AbsorbDelaySeconds,
+        [this, target, absorbId] {
+            if (target->AbsorbTimerId == absorbId) {
+                Absorb(*target);
+            }
+        },
+        absorbId);
+}
+
+void SleepSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) {
+    for (SleepMachineState* state : states_) {
+        if (!state->SleepAreaAoeIds.Contains(areaEffect.id) || state->Absorbed.Contains(&destCharacter) ||
+            state->UnitsImmuneToCurrentSleep.Contains(&destCharacter)) {
+            continue;
+        }
+        if (abilityRestrictionService_->HasRestriction(&destCharacter, state->Config->TargetSleepRestrictionIdRef())) {
+            continue;
+        }
+        state->Absorbed.Add(&destCharacter);
+        effectService_->ApplyEffect(&destCharacter, &state->Owner(), TargetEffect(*state));
+        state->DamagedSubscriptions.emplace_back(
+            &destCharacter,
+            destCharacter.Damaged.Subscribe([this](Unit& unit, const Damage& /*damage*/) { OnDamaged(unit); }));
+        AttackStateService::DisableAttack(destCharacter);
+        return;
+    }
+}
+
+void SleepSystem::ClearSleep(SleepMachineState& state, Unit& unit) {
+    effectService_->RemoveEffect(&unit, &state.Owner(), TargetEffect(state));
+    auto& hooks = state.DamagedSubscriptions;
+    if (auto it = std::find_if(hooks.begin(), hooks.end(), [&unit](const auto& hook) { return hook.first == &unit; });
+        it != hooks.end()) {
+        hooks.erase(it);
+    }
+    AttackStateService::EnableAttack(unit);
+    bus_->Publish(EventAbilitySleepStop(&state, &unit));
+}
+
+void SleepSystem::WakeUnit(SleepMachineState& state, Unit& unit) {
+    ClearSleep(state, unit);
+    state.Absorbed.Remove(&unit);
+    state.UnitsImmuneToCurrentSleep.Add(&unit);
+}
+
+void SleepSystem::OnDamaged(Unit& unit) {
+    const std::vector<SleepMachineState*> states = states_;
+    for (SleepMachineState* state : states) {
+        if (state->Absorbed.Contains(&unit)) {
+            WakeUnit(*state, unit);
+        }
+    }
+}
+
+void SleepSystem::OnEffectApplied(const EventEffectApplied& event) {
+    if (event.Unit == nullptr) {
+        return;
+    }
+    const std::vector<SleepMachineState*> states = states_;
+    for (SleepMachineState* state : states) {
+        if (state->Absorbed.Contains(event.Unit) &&
+            abilityRestrictionService_->HasRestriction(event.Unit,
+                                                       state->Config->TargetCancelSleepRestrictionIdRef())) {
+            WakeUnit(*state, *event.Unit);
+        }
+    }
+}
+
+void SleepSystem::ClearCast(SleepMachineState& state) {
+    std::vector<Unit*> sleepers;
+    for (Unit* unit : state.Absorbed) {
+        sleepers.push_back(unit);
+    }
+    for (Unit* unit : sleepers) {
+        ClearSleep(state, *unit);
+    }
+    state.SleepAreaCenters.clear();
+    state.Absorbed.Clear();
+    state.UnitsImmuneToCurrentSleep.Clear();
+    battleTimerService_->Kill(state.AbsorbTimerId, true);
+    battleTimerService_->Kill(state.WakeTimerId, true);
+    // A parked timer that outlives the kill finds its id gone and does nothing.
+    state.AbsorbTimerId.clear();
+    state.WakeTimerId.clear();
+}
+
+void SleepSystem::EndCast(SleepMachineState& state) {
+    ClearCast(state);
+    states_.erase(std::remove(states_.begin(), states_.end(), &state), states_.end());
+}
+
+void SleepSystem::CancelAll() {
+    const std::vector<SleepMachineState*> states = states_;
+    for (SleepMachineState* state : states) {
+        ClearCast(*state);
+    }
+    states_.clear();
+}
+
+void SleepSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) { CancelAll(); }
+
+void SleepSystem::ResetValues() {
+    UnitAreaSystemBase::ResetValues();
+    CancelAll();
+}
+
+void SleepStateMachine::Initialize(IServiceLocator& locator) {
+    sleepSystem_ = locator.GetInstance<SleepSystem>().get();
+    SingleHitUltaAttackStateMachine::Initialize(locator);
+}
+
+void SleepStateMachine::PerformAttack(SleepMachineState& state) { sleepSystem_->AddAoe(state); }
+
+}  // namespace Battle
