@@ -10,6 +10,7 @@
 #include "battle/combat/ApproachMachineState.h"
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
+#include "battle/combat/SummonMachineStates.h"
 #include "battle/combat/UndeadMachineStates.h"
 #include "battle/world/Unit.h"
 #include "config/battle/AbilityPoisonPuddlesConfig.h"
@@ -17,24 +18,18 @@
 #include "config/battle/AbilityTeleportProjectileConfig.h"
 #include "config/battle/AbilityTornadoConfig.h"
 
-EMBER_PLACEHOLDER_MACHINE_STATE(SummonMachineState, "Battle.SummonMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(WhirlwindAttackMachineState, "Battle.WhirlwindAttackMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(AuraDefenceMachineState, "Battle.AuraDefenceMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ExtraGoldMachineState, "Battle.ExtraGoldMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(AuraBlessingMachineState, "Battle.AuraBlessingMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ResurrectionMachineState, "Battle.ResurrectionMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(HexMachineState, "Battle.HexMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(SummonProjectileMachineState, "Battle.SummonProjectileMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingMoveMachineState, "Battle.PiercingMoveMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(MultiAoeDamageMachineState, "Battle.MultiAoeDamageMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(LevelUpMachineState, "Battle.LevelUpMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SnowballMachineState, "Battle.SnowballMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(DarknessSummonMachineState, "Battle.DarknessSummonMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(SummonAfterDeathMachineState, "Battle.SummonAfterDeathMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(PiercingSummonProjectileMachineState, "Battle.PiercingSummonProjectileMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SpiritDruidMachineState, "Battle.SpiritDruidMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(FireGolemMachineState, "Battle.FireGolemMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(SummonMultipleMachineState, "Battle.SummonMultipleMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SunriseMachineState, "Battle.SunriseMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(StormCloudMachineState, "Battle.StormCloudMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(VortexMachineState, "Battle.VortexMachineState")

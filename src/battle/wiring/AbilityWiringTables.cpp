@@ -4,6 +4,7 @@
 #include "battle/wiring/AbilityWiringTables.h"
 
 #include "battle/combat/DarknessRangeAttackService.h"
+#include "battle/combat/SummonStateMachines.h"
 #include "battle/combat/ChargeAttackService.h"
 #include "battle/combat/DefaultAttackMachineStates.h"
 #include "battle/combat/FakeAbilityMachineState.h"
