@@ -54,13 +54,14 @@ PiercingSummonProjectileMachineState::PiercingSummonProjectileMachineState(
 
 void PiercingSummonProjectileMachineState::Reset() {
     AttackMachineState::Reset();
-    if (Projectile == nullptr) {
+    const std::shared_ptr<StoneProjectile> stone = Projectile.lock();
+    if (stone == nullptr) {
         return;
     }
     if (Locator().GetInstance<IBattleService>()->IsWarRunning()) {
-        Projectile->CancelSwing();
+        stone->CancelSwing();
     } else {
-        Projectile->Restore();
+        stone->Restore();
     }
 }
 

@@ -89,7 +89,8 @@ public:
     Battle::RotationMode RotationMode() const override { return Battle::RotationMode::FreezeIfAttacking; }
     void Reset() override;
 
-    std::shared_ptr<StoneProjectile> Projectile;
+    // Not owned: the stone holds the services that reach this state's unit.
+    std::weak_ptr<StoneProjectile> Projectile;
 
 private:
     const ::Model::Configs::AbilityPiercingSummonProjectileConfig* config_;

@@ -246,6 +246,13 @@ void PiercingSummonProjectileSystem::Dispose() {
         bus_->Unsubscribe<EventWarManagerWarEnded>(this, &PiercingSummonProjectileSystem::OnWarEnded);
         bus_.reset();
     }
+    for (const auto& weak : stones_) {
+        if (auto stone = weak.lock()) {
+            stone->Release();
+        }
+    }
+    stones_.clear();
+    ballisticList_.clear();
 }
 
 std::shared_ptr<StoneProjectile> PiercingSummonProjectileSystem::ShootProjectile(
@@ -272,6 +279,7 @@ std::shared_ptr<StoneProjectile> PiercingSummonProjectileSystem::ShootProjectile
     }
     stone->SetUnitView(summonedTroop, &source, target, speed);
     ballisticList_.push_back(stone->Ballistic);
+    stones_.push_back(stone);
     ::BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventPiercingSummonProjectileSystemShoot shot(
         &source, stone.get(), projectileParametersKey);
     bus_->Publish(shot);
@@ -286,6 +294,7 @@ void PiercingSummonProjectileSystem::OnWarEnded(EventWarManagerWarEnded& /*e*/) 
         }
     }
     ballisticList_.clear();
+    stones_.clear();
 }
 
 // Darkness summon.

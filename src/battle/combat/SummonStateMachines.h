@@ -165,6 +165,9 @@ private:
     void OnWarEnded(EventWarManagerWarEnded& e);
 
     std::vector<std::shared_ptr<Ballistic>> ballisticList_;
+    // A stone keeps itself while it flies; those still out when the battle is torn down are
+    // let go then, or they would keep the battle's services alive.
+    std::vector<std::weak_ptr<StoneProjectile>> stones_;
     std::shared_ptr<IBattleServiceBus> bus_;
     std::shared_ptr<DefaultShootProjectileHelper> helper_;
 };
