@@ -12,6 +12,7 @@
 #include "battle/combat/BaseAttackService.h"
 #include "battle/combat/FakeAbilityService.h"
 #include "battle/combat/ISpecialAbilityService.h"
+#include "battle/combat/SummonProjectileService.h"
 #include "battle/kernel/Placeholder.h"
 #include "battle/world/AnimationService.h"
 #include "battle/world/CharacterGroup.h"
@@ -42,7 +43,6 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPiercingMoveSystem, "Battle.UnitPiercingMov
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitExtraGoldAreaSystem, "Battle.UnitExtraGoldAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDamageOverTimeAoeSystem, "Battle.UnitDamageOverTimeAoeSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritDruidBuffAreaSystem, "Battle.UnitSpiritDruidBuffAreaSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, PiercingSummonProjectileSystem, "Battle.PiercingSummonProjectileSystem")
 namespace Battle {
 // Only the member the multi-shot projectile calls, doing nothing yet.
 class UnitMultiShotDebuffSystem : public BaseSystem {
@@ -82,33 +82,10 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritAttackService, "Battle.SpiritAttackServi
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingMoveService, "Battle.PiercingMoveService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiAoeDamageService, "Battle.MultiAoeDamageService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(LevelUpAbilityService, "Battle.LevelUpAbilityService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(DarknessSummonService, "Battle.DarknessSummonService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(TeleportProjectileService, "Battle.TeleportProjectileService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiShotDebuffService, "Battle.MultiShotDebuffService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(SummonService, "Battle.SummonService")
-namespace Battle {
-// Only the member the summon projectile and the darkness attack call: it spawns nothing yet,
-// as if the battlefield were not active.
-class SummonProjectileService : public virtual ISpecialAbilityService, public virtual IServiceLocation {
-public:
-    void Initialize(IServiceLocator& /*locator*/) override {}
-    UnitActionResult Perform(Unit& /*unit*/, AttackMachineState& /*state*/) override {
-        return UnitActionResult::Skipped;
-    }
-    // The spawned units in order; none at all when the battlefield is not active.
-    virtual std::optional<std::vector<Unit*>> SpawnTroops(Unit& /*sourceUnit*/,
-                                                          const ::Model::Configs::TroopsConfig& /*summonedTroop*/,
-                                                          FixMath::F64Vec3 /*spawnPointPosition*/) {
-        return std::nullopt;
-    }
-};
-}  // namespace Battle
-EMBER_TYPE_NAME(Battle::SummonProjectileService, "Battle.SummonProjectileService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MetamorphService, "Battle.MetamorphService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(SummonAfterDeathService, "Battle.SummonAfterDeathService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingSummonProjectileService, "Battle.PiercingSummonProjectileService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritDruidService, "Battle.SpiritDruidService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(SummonMultipleService, "Battle.SummonMultipleService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthService, "Battle.RebirthService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthLimitedService, "Battle.RebirthLimitedService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ShieldDashService, "Battle.ShieldDashService")
@@ -116,20 +93,15 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(ShieldDashService, "Battle.ShieldDashService")
 EMBER_PLACEHOLDER_SERVICE(Battle, ExtraGoldStateMachine, "Battle.ExtraGoldStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritActivationStateMachine, "Battle.SpiritActivationStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritAttackStateMachine, "Battle.SpiritAttackStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, SummonStateMachine, "Battle.SummonStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphStateMachine, "Battle.MetamorphStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PullClawsStateMachine, "Battle.PullClawsStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, ShieldDashStateMachine, "Battle.ShieldDashStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MultiShotDebuffStateMachine, "Battle.MultiShotDebuffStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, SummonProjectileStateMachine, "Battle.SummonProjectileStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingAoeStateMachine, "Battle.PiercingAoeStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingFireStateMachine, "Battle.PiercingFireStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, DarknessSummonStateMachine, "Battle.DarknessSummonStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, TeleportProjectileStateMachine, "Battle.TeleportProjectileStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphAttackStateMachine, "Battle.MetamorphAttackStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, PiercingSummonProjectileStateMachine, "Battle.PiercingSummonProjectileStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritDruidStateMachine, "Battle.SpiritDruidStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingShipStateMachine, "Battle.PiercingShipStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, SummonMultipleStateMachine, "Battle.SummonMultipleStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MultiAoeDamageStateMachine, "Battle.MultiAoeDamageStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingAoeAsheliStateMachine, "Battle.PiercingAoeAsheliStateMachine")

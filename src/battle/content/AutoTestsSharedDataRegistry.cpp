@@ -137,6 +137,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "SkyCasters.GaleStormAndFrostVsRaiders",
         "Auras.PaladinsPriestAndHeraldVsRaiders",
         "Winds.DervishWitchWeaverAndDreadWingVsFootmen",
+        "Summons.CallersThrowersAndWeaverVsRaiders",
     };
     return keys;
 }

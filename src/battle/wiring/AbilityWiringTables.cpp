@@ -8,6 +8,7 @@
 #include "battle/systems/AuraBlessingStateMachine.h"
 #include "battle/systems/SunriseStateMachine.h"
 #include "battle/combat/DarknessRangeAttackService.h"
+#include "battle/combat/SummonStateMachines.h"
 #include "battle/combat/ChargeAttackService.h"
 #include "battle/combat/DefaultAttackMachineStates.h"
 #include "battle/combat/FakeAbilityMachineState.h"

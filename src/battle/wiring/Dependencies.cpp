@@ -1,4 +1,5 @@
 #include "battle/combat/SummonOwnersService.h"
+#include "battle/combat/SummonStateMachines.h"
 #include "battle/systems/AoeAggressionAttackService.h"
 #include "battle/systems/FearSystem.h"
 #include "battle/systems/UndeadAoeAfterDeathService.h"
