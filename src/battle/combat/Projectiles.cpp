@@ -358,7 +358,7 @@ void RootsProjectile::SetDependencies(IServiceLocator& serviceLocator) {
     RangeProjectile::SetDependencies(serviceLocator);
     abilityManager_ = serviceLocator.GetInstance<AbilityManager>();
     damageOverTimeService_ = serviceLocator.GetInstance<DamageOverTimeService>();
-    unitRootsSystem_ = serviceLocator.GetInstance<UnitRootsSystem>();
+    unitRootsSystem_ = serviceLocator.GetInstance<UnitRootsSystem>().get();
 }
 
 void RootsProjectile::SetContentBallistics(const BallisticSharedDataPivot& sharedDataPivot, F64Vec3 arrowPosition,

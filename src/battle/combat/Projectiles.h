@@ -143,7 +143,8 @@ protected:
 private:
     std::shared_ptr<AbilityManager> abilityManager_;
     std::shared_ptr<DamageOverTimeService> damageOverTimeService_;
-    std::shared_ptr<UnitRootsSystem> unitRootsSystem_;
+    // Not owned: the system keeps its projectiles in flight.
+    UnitRootsSystem* unitRootsSystem_ = nullptr;
     Unit* source_ = nullptr;
     Unit* target_ = nullptr;
     bool isReached_ = false;

@@ -36,8 +36,18 @@ void UnitRootsSystem::Initialize(IServiceLocator& locator) {
 }
 
 void UnitRootsSystem::Dispose() {
-    projectiles_.clear();
+    ReleaseFlights();
     UnitAreaSystemBase::Dispose();
+}
+
+void UnitRootsSystem::ReleaseFlights() {
+    // A projectile in flight holds itself until it lands: let go of the ones still out.
+    std::vector<Flight> flights = std::move(projectiles_);
+    projectiles_.clear();
+    for (Flight& flight : flights) {
+        flight.OnHit.Reset();
+        flight.Projectile->Release();
+    }
 }
 
 int32_t UnitRootsSystem::GetSystemHashCode() {
@@ -150,12 +160,7 @@ void UnitRootsSystem::ResetValues() {
     UnitAreaSystemBase::ResetValues();
     charactersForAoe_.Clear();
     infos_.Clear();
-    std::vector<Flight> flights = std::move(projectiles_);
-    projectiles_.clear();
-    for (Flight& flight : flights) {
-        flight.OnHit.Reset();
-        flight.Projectile->Release();
-    }
+    ReleaseFlights();
 }
 
 }  // namespace Battle

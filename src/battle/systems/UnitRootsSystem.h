@@ -55,6 +55,7 @@ protected:
     void ResetValues() override;
 
 private:
+    void ReleaseFlights();
     struct Flight {
         std::shared_ptr<RootsProjectile> Projectile;
         Subscription OnHit;

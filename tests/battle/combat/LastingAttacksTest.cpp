@@ -33,6 +33,7 @@
 #include "battle/kit/AreaKit.h"
 #include "battle/kit/CombatKit.h"
 #include "battle/kit/FakeUnit.h"
+#include "battle/systems/PoisonDebuffPuddlesSystem.h"
 #include "battle/systems/UnitDarknessDebuffAreaSystem.h"
 #include "battle/systems/UnitRootsSystem.h"
 #include "battle/systems/UnitPuddlesPoisonSystem.h"
@@ -119,6 +120,7 @@ public:
 
 class RecordingDebuffPuddles final : public PoisonDebuffPuddlesSystem {
 public:
+    void Initialize(IServiceLocator& /*locator*/) override {}
     void AddAoePuddle(Unit& source, F64Vec3 position, CharacterGroup targetGroup,
                       PoisonDebuffPuddlesMachineState& state) override {
         Calls.push_back({&source, position, targetGroup, &state});

@@ -442,6 +442,25 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
            Int("abilityEffect_damageReduceCoefficientFireMage", SpellDescriptionValue::Truncated(0.2f * 100.0f)),
            Int("abilityEffect_time", 5)},
           {}}},
+        {"venomHurler_poisonPuddles_1",
+         {{Int("abilityEffect_attack", 30), Int("abilityEffect_poisonAttack", 8)}, Int("abilityEffect_cooldown", 6)}},
+        {"blightSlinger_debuffPuddles_1",
+         {{Int("abilityEffect_numPoisonPuddles", 3), Int("abilityEffect_AoeRadius", 1.5f), Int("abilityEffect_attack", 20),
+           Int("abilityEffect_poisonAttack", 6), Int("abilityEffect_cooldown", 8),
+           Int("abilityEffect_damageIncreaseCoefficient", 25)},
+          {}}},
+        {"tombCaller_summon_1",
+         {{Int("abilityEffect_skeletonCount", 1), Int("abilityEffect_skeletonHP", 60),
+           Int("abilityEffect_skeletonAttack", 5), Int("abilityEffect_cooldown", 0)},
+          {}}},
+        {"cryptLord_summonMultiple_1",
+         {{Int("abilityEffect_summonCount", 5), Int("abilityEffect_summonAttack", 5)}, Int("abilityEffect_cooldown", 7)}},
+        {"boneSlinger_summonProjectile_1", {{}, {}}},
+        {"rockHurler_piercingSummon_1", {{}, {}}},
+        {"nightWeaver_darknessSummon_1",
+         {{Int("abilityEffect_time", 3), Int("abilityEffect_skeletonCount", 1), Int("abilityEffect_radius_taunt", 0)},
+          {}}},
+        {"shadeHusk_afterDeath_1", {{}, {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
@@ -450,7 +469,7 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         for (int i = 1; i <= 3; ++i) expected[std::string(attack) + "_" + std::to_string(i)] = {{}, {}};
     }
     for (const char* attack : {"bloodReaver_bleed_1", "flameSlinger_rangeFlame_1", "duskCaller_darkness_1",
-                               "graveWarden_taunt_1", "cryptStalker_undead_1"}) {
+                               "graveWarden_taunt_1", "cryptStalker_undead_1", "nightWeaver_darkness_1"}) {
         expected[attack] = {{}, {}};
     }
 
