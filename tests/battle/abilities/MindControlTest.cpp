@@ -10,8 +10,10 @@
 #include "AbilityKit.h"
 #include "battle/combat/MindControlMachineState.h"
 #include "battle/combat/MindControlSystem.h"
+#include "battle/combat/DefaultAttackMachineState.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/world/BattleEvents.h"
+#include "battle/world/EffectService.h"
 #include "config/battle/AbilityMindControlConfig.h"
 
 namespace Battle {
@@ -21,12 +23,26 @@ using FixMath::F64;
 using TestKit::At;
 using TestKit::Kind;
 
+// Counts the clearing writes a reference drop makes.
+class CountingState final : public DefaultAttackMachineState {
+public:
+    CountingState(Unit& unit, const Model::Configs::IAbility& ability, IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, ability, F64::Zero, F64::Zero, F64::Zero, false, 0, locator) {}
+    std::string_view MachineStateTypeName() const override { return "Battle.CountingState"; }
+    void SetTarget(Unit* value) override {
+        Clears += value == nullptr ? 1 : 0;
+        DefaultAttackMachineState::SetTarget(value);
+    }
+    int Clears = 0;
+};
+
 struct MindControlTest : ::testing::Test {
     MindControlTest() {
         Kit.Locator.Register<MindControlSystem>(System);
         Kit.Locator.Register(std::make_shared<MindControlService>());
         Kit.Locator.GetInstance<MindControlSystem>();
         Service = Kit.Locator.GetInstance<MindControlService>();
+        Row.SetConfigManager(Kit.Locator.GetInstance<Model::Configs::IConfigManager>().get());
         Row.SetKey("control");
         Row.SetDuration(5.0f);
         Row.SetDurationAfterDamage(1.0f);
@@ -62,6 +78,17 @@ struct MindControlTest : ::testing::Test {
         for (int i = 0; i < count; ++i) {
             Kit.Step();
         }
+    }
+
+    CountingState& Counted(Unit& unit, const std::string& key, Unit* target) {
+        auto state = std::make_shared<CountingState>(unit, Kit.Ability, Kit.Locator);
+        unit.SpecialAttackStateMachines.Add(key, state);
+        state->SetTarget(target);
+        return *state;
+    }
+    void Stun(Unit& unit) {
+        Kit.Locator.GetInstance<EffectService>()->ApplyEffect(
+            &unit, &unit, Kit.Locator.GetInstance<Model::Configs::IConfigManager>()->EffectTable()->Item("stunned"));
     }
 
     TestKit::AbilityKit Kit;
@@ -146,6 +173,86 @@ TEST_F(MindControlTest, StartAndEndSwitchSidesAroundTheEventAndDropEveryReferenc
     EXPECT_FALSE(Kit.Timers->TryGetRemaining(state.CancelTimer, remaining));
     EXPECT_EQ(Events, (std::vector<std::string>{"on " + std::to_string(target.Id()) + " side Player held yes",
                                                 "off " + std::to_string(target.Id()) + " side Enemy held no"}));
+}
+
+TEST_F(MindControlTest, DroppingReferencesClearsEachOnceAndLeavesTheCasterAndOthersAlone) {
+    Unit& caster = Caster();
+    Unit& target = Kit.Place(CharacterGroup::Enemy, At(0, 3));
+    Unit& watcher = Kit.Place(CharacterGroup::Player, At(0, 6));
+    Unit& bystander = Kit.Place(CharacterGroup::Enemy, At(0, 8));
+    // The controlled unit is visited first and again in the unit list.
+    CountingState& targetOwn = Counted(target, "own", &watcher);
+    CountingState& watcherAim = Counted(watcher, "aim", &target);
+    CountingState& casterAim = Counted(caster, "aim", &target);
+    CountingState& elsewhere = Counted(bystander, "aim", &watcher);
+    caster.DefaultAttackState->SetTarget(&target);
+    StateOf(caster).SetTarget(&target);
+
+    ASSERT_EQ(Perform(caster), UnitActionResult::Done);
+    EXPECT_EQ(targetOwn.Clears, 1);
+    EXPECT_EQ(targetOwn.Target(), nullptr);
+    EXPECT_EQ(watcherAim.Clears, 1);
+    EXPECT_EQ(watcherAim.Target(), nullptr);
+    EXPECT_EQ(casterAim.Clears, 0);
+    EXPECT_EQ(casterAim.Target(), &target);
+    EXPECT_EQ(caster.DefaultAttackState->Target(), &target);
+    EXPECT_EQ(elsewhere.Clears, 0);
+    EXPECT_EQ(elsewhere.Target(), &watcher);
+
+    // The end drops them again: only a reference made since is cleared.
+    watcherAim.SetTarget(&target);
+    System->CancelControl(StateOf(caster));
+    EXPECT_EQ(targetOwn.Clears, 1);
+    EXPECT_EQ(watcherAim.Clears, 2);
+    EXPECT_EQ(casterAim.Clears, 0);
+    EXPECT_EQ(elsewhere.Clears, 0);
+}
+
+TEST_F(MindControlTest, ARestrictionEffectOnTheCasterOrTheUnitEndsTheHold) {
+    Row.SetSourceControlRestrictionId("wakeful");
+    Row.SetTargetControlRestrictionId("wakeful");
+    struct Case {
+        const char* name;
+        int stunned;  // 0 caster, 1 controlled unit, 2 bystander
+        bool ends;
+    };
+    const std::vector<Case> cases{{"caster", 0, true}, {"controlled unit", 1, true}, {"bystander", 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Unit& caster = Caster();
+        Unit& target = Kit.Place(CharacterGroup::Enemy, At(0, 3));
+        Unit& bystander = Kit.Place(CharacterGroup::Enemy, At(0, 6));
+        StateOf(caster).SetTarget(&target);
+        ASSERT_EQ(Perform(caster), UnitActionResult::Done);
+        ASSERT_EQ(StateOf(caster).ControlTarget, &target);
+        Unit* const units[] = {&caster, &target, &bystander};
+        Stun(*units[c.stunned]);
+        EXPECT_EQ(StateOf(caster).ControlState, c.ends ? ControlState::None : ControlState::Controlling);
+        EXPECT_EQ(target.Group, c.ends ? CharacterGroup::Enemy : CharacterGroup::Player);
+        System->CancelControl(StateOf(caster));
+    }
+}
+
+TEST_F(MindControlTest, OneRestrictionEffectEndsOnlyTheFirstMatchingHold) {
+    Row.SetSourceControlRestrictionId("wakeful");
+    Row.SetTargetControlRestrictionId("wakeful");
+    // An enemy caster holds a player unit, then is itself taken: one stun matches both holds.
+    Unit& enemyCaster = Kit.Place(CharacterGroup::Enemy, At(0, 3));
+    enemyCaster.SpecialAttackStateMachines.Add("control",
+                                               std::make_shared<MindControlMachineState>(enemyCaster, Row, Kit.Locator));
+    Unit& victim = Kit.Place(CharacterGroup::Player, At(0, 6));
+    StateOf(enemyCaster).SetTarget(&victim);
+    ASSERT_EQ(Perform(enemyCaster), UnitActionResult::Done);
+    Unit& caster = Caster();
+    StateOf(caster).SetTarget(&enemyCaster);
+    ASSERT_EQ(Perform(caster), UnitActionResult::Done);
+    ASSERT_EQ(StateOf(caster).ControlTarget, &enemyCaster);
+
+    Stun(enemyCaster);
+    EXPECT_EQ(StateOf(enemyCaster).ControlState, ControlState::None);
+    EXPECT_EQ(victim.Group, CharacterGroup::Player);
+    EXPECT_EQ(StateOf(caster).ControlState, ControlState::Controlling);
+    EXPECT_EQ(enemyCaster.Group, CharacterGroup::Player);
 }
 
 TEST_F(MindControlTest, DamageToTheCasterEndsTheHoldOnlyAfterTheGraceTime) {

@@ -1,16 +1,24 @@
 // Roots: the one search around the landing point, the random pick into the caster's shared
-// chain and the first shot of each chain.
+// chain, the first shot of each chain and the errors of a caster's bad shot data.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "AbilityKit.h"
+#include "base/Exceptions.h"
 #include "battle/combat/DefaultShootProjectileHelper.h"
 #include "battle/combat/MachineStates.h"
+#include "battle/combat/ProjectileBehaviourTypeConverter.h"
+#include "battle/combat/RangeProjectile.h"
+#include "battle/content/BallisticSharedDataRegistry.h"
+#include "battle/content/BattleConfigManagerFileDataProvider.h"
+#include "battle/content/RangeProjectileSettings.h"
+#include "battle/kit/FakeUnit.h"
 #include "battle/systems/UnitRootsSystem.h"
 #include "config/battle/AbilityRootsConfig.h"
 
@@ -127,6 +135,70 @@ TEST_F(RootsTest, ANewCastAppendsBehindTheWaitingLinksAndShootsTheFirstWaitingOn
     EXPECT_EQ(Roots->Shots[0].Target, &waiting);
     ASSERT_EQ(StateOf(caster).ProjectileInfos.size(), 1u);
     EXPECT_EQ(StateOf(caster).ProjectileInfos[0].target, &fresh);
+}
+
+// A projectile of another kind that never flies.
+class Arrow final : public RangeProjectile {
+public:
+    void SetContentBallistics(const BallisticSharedDataPivot&, F64Vec3, FixMath::F64Quat, Unit*, Unit*, F64,
+                              std::optional<F64Vec3>, std::optional<F64>) override {}
+};
+
+TEST(RootsShotTest, ACasterWithoutARootsShotFailsNamingItsKey) {
+    enum class Data { None, OtherPivot, NoProjectile, Arrow };
+    struct Case {
+        const char* name;
+        Data data;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"no ballistic data", Data::None, "Could not find ballistic data for 'rooter'"},
+        {"no range_roots pivot", Data::OtherPivot, "Could not find ballistic data pivot 'range_roots' for 'rooter'"},
+        {"pivot without a projectile", Data::NoProjectile,
+         "UnitRootsSystem: invalid projectile type in unit source [rooter]"},
+        {"pivot of another kind", Data::Arrow, "UnitRootsSystem: invalid projectile type in unit source [rooter]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestKit::AbilityKit kit;
+        auto ballistics = std::make_shared<BallisticSharedDataRegistry>();
+        kit.Locator.Register<IBattleConfigManagerDataProvider>(
+            std::make_shared<BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs"));
+        kit.Locator.Register<BallisticSharedDataRegistry>(ballistics);
+        kit.Locator.Register(std::make_shared<ProjectileBehaviourTypeConverter::FactoryDelegate>([] {
+            ProjectileBehaviourTypeConverter::Table table;
+            table.Add(ProjectileBehaviourType::Range, [] { return std::make_shared<Arrow>(); });
+            return table;
+        }));
+        kit.Locator.Register<ProjectileBehaviourTypeConverter>();
+        kit.Locator.Register<DefaultShootProjectileHelper>();
+        auto roots = std::make_shared<UnitRootsSystem>();
+        kit.Locator.Register<UnitRootsSystem>(roots);
+        kit.Locator.GetInstance<UnitRootsSystem>();
+        Unit& caster = kit.Place(CharacterGroup::Player, At(0, 0));
+        caster.Config = std::make_shared<TestKit::FakeUnit>("rooter");
+        Unit& enemy = kit.Place(CharacterGroup::Enemy, At(0, 10));
+
+        BallisticSharedData data;
+        BallisticSharedDataPivot pivot;
+        if (c.data == Data::Arrow) {
+            pivot.ProjectileBehaviourType = ProjectileBehaviourType::Range;
+            pivot.ProjectileSettings = std::make_shared<RangeProjectileSettings>();
+        }
+        data.Pivots.SetItem(c.data == Data::OtherPivot ? "range" : "range_roots", pivot);
+        if (c.data != Data::None) {
+            ballistics->Set("rooter", data);
+        }
+        try {
+            roots->ShootProjectile(caster, caster.Position, enemy);
+            ADD_FAILURE() << "no error";
+        } catch (const Ember::ArgumentException& error) {
+            EXPECT_EQ(error.Message(), c.message);
+        }
+        // Nothing half done: no flight is kept.
+        EXPECT_EQ(roots->GetSystemHashCode(), 0);
+        roots->Dispose();
+    }
 }
 
 }  // namespace
