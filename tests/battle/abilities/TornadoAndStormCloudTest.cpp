@@ -1,7 +1,8 @@
 // The tornado, the storm cloud and the snowball over hand-placed units: the tornado's passes,
-// its draws and landing points, the falls, a dead caster and a second tornado of the same
-// caster; the storm cloud's searches, strikes and their timing, an empty search; the
-// snowball's roll-ups, its throw-out in reverse order and the reset at war end.
+// its draws and landing points, the restriction, the falls, a dead caster and a second tornado
+// of the same caster; the storm cloud's searches, strikes and their timing, an empty search,
+// waiting entries that strike again; the snowball's roll-up order, its throw-out in reverse
+// order with its scatter draw, and the reset at war end; each system's live-state count.
 
 #include <gtest/gtest.h>
 
@@ -651,7 +652,7 @@ TEST(SnowballSystemTest, AResetAtWarEndThrowsEveryoneOutWithoutHarm) {
 }
 
 // A roll-up ends a running stun before it takes the attacks away (ending a stun gives them
-// back), and the absorb effect comes last.
+// back), attackers let go of the unit once the ball holds it, and the absorb effect comes last.
 TEST(SnowballSystemTest, ARollUpEndsTheStunFirstAndAppliesTheEffectLast) {
     SkyKit kit;
     kit.Stuns->StunService::Initialize(kit.Locator);
@@ -664,11 +665,14 @@ TEST(SnowballSystemTest, ARollUpEndsTheStunFirstAndAppliesTheEffectLast) {
     auto absorbed = kit.Ball->OnAbsorb.Subscribe([&kit, &seen](Unit& unit) {
         seen.push_back(std::string(kit.Stuns->IsStunned(unit) ? "stunned" : "free") +
                        (unit.DefaultAttackState->ShouldAttack ? " attacking" : " idle") +
+                       (kit.Caster->DefaultAttackState->Target() == &unit ? " targeted" : "") +
                        (kit.Effects->HasEffect(&unit, kit.Lifted) ? " lifted" : ""));
     });
-    kit.RunSteps(2);
+    kit.Caster->DefaultAttackState->SetTarget(&a);
+    kit.Run();
     ASSERT_EQ(kit.Ball->AbsorbedUnits().size(), 1u);
-    EXPECT_EQ(seen, (std::vector<std::string>{"free idle"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"free idle targeted"}));
+    EXPECT_NE(kit.Caster->DefaultAttackState->Target(), &a);
     EXPECT_FALSE(kit.Stuns->IsStunned(a));
     EXPECT_FALSE(a.DefaultAttackState->ShouldAttack);
     EXPECT_TRUE(kit.Effects->HasEffect(&a, kit.Lifted));
