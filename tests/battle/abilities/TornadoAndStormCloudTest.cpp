@@ -1,7 +1,8 @@
 // The tornado, the storm cloud and the snowball over hand-placed units: the tornado's passes,
-// its draws and landing points, the falls, a dead caster and a second tornado of the same
-// caster; the storm cloud's searches, strikes and their timing, an empty search; the
-// snowball's roll-ups, its throw-out in reverse order and the reset at war end.
+// its draws and landing points, the restriction, the falls, a dead caster and a second tornado
+// of the same caster; the storm cloud's searches, strikes and their timing, an empty search,
+// waiting entries that strike again; the snowball's roll-up order, its throw-out in reverse
+// order with its scatter draw, and the reset at war end; each system's live-state count.
 
 #include <gtest/gtest.h>
 
@@ -429,6 +430,65 @@ TEST(TornadoSystemTest, ASecondTornadoDropsTheFirstsUnitsAndRunsItsFullTime) {
     EXPECT_EQ(kit.StepNo - castStep, 41);
 }
 
+// The restriction alone keeps a unit on the ground; a unit it keeps takes no draws.
+TEST(TornadoSystemTest, TheAbsorbRestrictionKeepsUnitsOnTheGround) {
+    struct Case {
+        const char* Name;
+        TestKit::Kind Kind;
+        const char* Stat;
+        bool Restricted;
+        bool Absorbed;
+    };
+    for (const Case& c : {Case{"troop", TestKit::Kind::Troop, "", true, true},
+                          Case{"invulnerable", TestKit::Kind::Troop, "invulnerable", true, false},
+                          Case{"boss", TestKit::Kind::Boss, "boss", true, false},
+                          Case{"free boss", TestKit::Kind::Boss, "boss", false, true},
+                          Case{"free invulnerable", TestKit::Kind::Troop, "invulnerable", false, true}}) {
+        SkyKit kit;
+        if (c.Restricted) {
+            kit.TornadoRow.SetTargetAbsorbRestrictionId("unliftable");
+        }
+        Unit& unit = kit.Enemy(At(0, 3), c.Name, c.Kind);
+        if (*c.Stat != '\0') {
+            unit.StatContainer.AddStat(c.Stat, 1);
+        }
+        kit.CastTornado(At(0, 3));
+        kit.Run();
+        EXPECT_EQ(kit.HeldCount(), c.Absorbed ? 1 : 0) << c.Name;
+        EXPECT_EQ(kit.Random->Draws, c.Absorbed ? 3 : 0) << c.Name;
+        EXPECT_EQ(kit.AgentOn(unit), !c.Absorbed) << c.Name;
+        EXPECT_EQ(unit.DefaultAttackState->ShouldAttack, !c.Absorbed) << c.Name;
+        EXPECT_EQ(kit.Effects->HasEffect(&unit, kit.Lifted), c.Absorbed) << c.Name;
+    }
+}
+
+// Live areas (queued or searching) plus running tornadoes, step by step.
+TEST(TornadoSystemTest, HashCountsLiveAreasAndRunningTornadoes) {
+    SkyKit kit;
+    kit.TornadoRow.SetMaxEnemies(1);
+    kit.Enemy(At(0, 3), "a");
+    EXPECT_EQ(kit.Tornado->GetSystemHashCode(), 0);
+    kit.TornadoState();
+    kit.Run([&kit] {
+        kit.Tornado->AddAoe(*kit.Caster, kit.TornadoRow, At(0, 3), CharacterGroup::Enemy);
+        // The first pass's area is queued, the tornado stored.
+        EXPECT_EQ(kit.Tornado->GetSystemHashCode(), 2);
+    });
+    EXPECT_EQ(kit.Tornado->GetSystemHashCode(), 2);
+    // Searched, then gone; the full tornado queues no further passes.
+    kit.Run();
+    EXPECT_EQ(kit.HeldCount(), 1);
+    EXPECT_EQ(kit.Tornado->GetSystemHashCode(), 1);
+    kit.RunSteps(12);
+    EXPECT_EQ(kit.Tornado->GetSystemHashCode(), 1);
+    while (kit.Tornado->IsAbsorbing(*kit.Caster)) {
+        kit.Run();
+    }
+    EXPECT_EQ(kit.Tornado->GetSystemHashCode(), 0);
+    kit.RunSteps(30);
+    EXPECT_EQ(kit.Tornado->GetSystemHashCode(), 0);
+}
+
 // Lightning i comes in step S + i + (i - 1) k; a 0.3 s delay is k = 7 steps.
 TEST(StormCloudAoeSystemTest, StrikesOneRandomEnemyPerSearchAtItsOwnPlace) {
     SkyKit kit;
@@ -491,6 +551,59 @@ TEST(StormCloudAoeSystemTest, ASearchThatFindsNobodyEndsTheCycle) {
     }
 }
 
+// A search handled while another cloud entry still waits for its timer makes that entry strike
+// again from its shared target list: another caster's cloud, or a second cast of the same state.
+TEST(StormCloudAoeSystemTest, AWaitingEntryStrikesAgainWhenAnotherSearchIsHandled) {
+    for (const bool sameState : {false, true}) {
+        SkyKit kit;
+        Unit& a = kit.Enemy(At(-4, 3), "a");
+        Unit& b = kit.Enemy(At(4, 3), "b");
+        Unit& other = kit.Fighter(CharacterGroup::Player, At(4, -4), "other");
+        auto otherState = std::make_shared<StormCloudMachineState>(other, kit.CloudRow, kit.Locator);
+        other.SpecialAttackStateMachines.Add(kit.CloudRow.Key(), otherState);
+        StormCloudMachineState& first = kit.CloudState();
+        kit.CastCloud(At(-4, 3));
+        kit.RunSteps(3);
+        ASSERT_EQ(kit.Areas->Hits.size(), 1u);
+        StormCloudMachineState& second = sameState ? first : *otherState;
+        second.CloudPosition = sameState ? At(-4, 3) : At(4, 3);
+        kit.Run([&kit, &second] { kit.Clouds->AddAoe(second); });
+        // Both entries of the walk strike in the step the new search is handled.
+        kit.Run();
+        ASSERT_EQ(kit.Areas->Hits.size(), 3u) << sameState;
+        EXPECT_EQ(kit.Areas->Hits[1].Position, a.Position) << sameState;
+        EXPECT_EQ(kit.Areas->Hits[1].State, &first) << sameState;
+        EXPECT_EQ(kit.Areas->Hits[2].Position, sameState ? a.Position : b.Position) << sameState;
+        EXPECT_EQ(kit.Areas->Hits[2].State, &second) << sameState;
+        EXPECT_EQ(first.LightningsLeft, 1) << sameState;
+        if (!sameState) {
+            EXPECT_EQ(otherState->LightningsLeft, 2);
+        }
+    }
+}
+
+// Live areas plus cloud entries, over one cast of three lightnings 7 steps apart.
+TEST(StormCloudAoeSystemTest, HashCountsLiveAreasAndCloudEntries) {
+    SkyKit kit;
+    kit.Enemy(At(0, 3), "a");
+    EXPECT_EQ(kit.Clouds->GetSystemHashCode(), 0);
+    kit.CastCloud(At(0, 3));
+    EXPECT_EQ(kit.Clouds->GetSystemHashCode(), 2);
+    // Searched and gone; the entry waits for its lightning's timer.
+    kit.Run();
+    EXPECT_EQ(kit.Clouds->GetSystemHashCode(), 1);
+    kit.RunSteps(6);
+    EXPECT_EQ(kit.Clouds->GetSystemHashCode(), 1);
+    // The timer swaps the entry for the next search's area and entry.
+    kit.Run();
+    EXPECT_EQ(kit.Clouds->GetSystemHashCode(), 2);
+    kit.Run();
+    EXPECT_EQ(kit.Clouds->GetSystemHashCode(), 1);
+    kit.RunSteps(40);
+    EXPECT_EQ(kit.Areas->Hits.size(), 3u);
+    EXPECT_EQ(kit.Clouds->GetSystemHashCode(), 0);
+}
+
 // Two rolled up of three (the limit), never twice; thrown out last first, each around the end
 // point and inside the bounds, with damage, the stun and its agent back on.
 TEST(SnowballSystemTest, RollsUpToItsLimitAndThrowsOutLastFirst) {
@@ -535,6 +648,77 @@ TEST(SnowballSystemTest, AResetAtWarEndThrowsEveryoneOutWithoutHarm) {
     EXPECT_EQ(kit.Journal, (std::vector<std::string>{"teleport a", "visible a"}));
     EXPECT_TRUE(kit.AgentOn(a));
     EXPECT_TRUE(a.DefaultAttackState->ShouldAttack);
+    EXPECT_EQ(kit.Snowballs->GetSystemHashCode(), 0);
+}
+
+// A roll-up ends a running stun before it takes the attacks away (ending a stun gives them
+// back), attackers let go of the unit once the ball holds it, and the absorb effect comes last.
+TEST(SnowballSystemTest, ARollUpEndsTheStunFirstAndAppliesTheEffectLast) {
+    SkyKit kit;
+    kit.Stuns->StunService::Initialize(kit.Locator);
+    Unit& a = kit.Enemy(At(0, 1), "a");
+    kit.Stuns->StunService::AddStun(kit.Caster, &a, F64(5), nullptr, nullptr);
+    ASSERT_TRUE(kit.Stuns->IsStunned(a));
+    ASSERT_FALSE(a.DefaultAttackState->ShouldAttack);
+    kit.Roll(At(0, 0), At(0, 5));
+    std::vector<std::string> seen;
+    auto absorbed = kit.Ball->OnAbsorb.Subscribe([&kit, &seen](Unit& unit) {
+        seen.push_back(std::string(kit.Stuns->IsStunned(unit) ? "stunned" : "free") +
+                       (unit.DefaultAttackState->ShouldAttack ? " attacking" : " idle") +
+                       (kit.Caster->DefaultAttackState->Target() == &unit ? " targeted" : "") +
+                       (kit.Effects->HasEffect(&unit, kit.Lifted) ? " lifted" : ""));
+    });
+    kit.Caster->DefaultAttackState->SetTarget(&a);
+    kit.Run();
+    ASSERT_EQ(kit.Ball->AbsorbedUnits().size(), 1u);
+    EXPECT_EQ(seen, (std::vector<std::string>{"free idle targeted"}));
+    EXPECT_NE(kit.Caster->DefaultAttackState->Target(), &a);
+    EXPECT_FALSE(kit.Stuns->IsStunned(a));
+    EXPECT_FALSE(a.DefaultAttackState->ShouldAttack);
+    EXPECT_TRUE(kit.Effects->HasEffect(&a, kit.Lifted));
+}
+
+// The throw-out point: end point + (x, 0, y) of one inside-circle draw times RadiusFinish (2),
+// clamped into the bounds; the circle draw is x, y = 2v - 1 normalised, times a third v.
+TEST(SnowballSystemTest, ThrowOutScattersByOneCircleDrawAroundTheEndPoint) {
+    struct Case {
+        F64 X, Y, Scale;
+        F64Vec3 End;
+        F64Vec3 Expected;
+    };
+    const F64 quarter = F64(1) / 4;
+    for (const Case& c : {Case{F64::Half, F64::One, F64::Half, At(0, 2), At(0, 3)},
+                          Case{F64::Zero, F64::Half, quarter, At(0, 2), F64Vec3(F64::Zero - F64::Half, F64::Zero, F64(2))},
+                          Case{F64::Half, F64::One, F64::One, At(0, 4), At(0, 5)}}) {
+        SkyKit kit;
+        Unit& a = kit.Enemy(At(0, 1), "a");
+        const int32_t id = kit.Roll(At(0, 0), c.End);
+        kit.RunSteps(2);
+        ASSERT_EQ(kit.Ball->AbsorbedUnits().size(), 1u);
+        kit.Random->Script = {c.X, c.Y, c.Scale};
+        kit.Random->Draws = 0;
+        kit.Snowballs->RemoveSnowball(id);
+        kit.Run();
+        EXPECT_EQ(kit.Random->Draws, 3);
+        EXPECT_EQ(a.Position, c.Expected) << c.Expected.X().ToString() << " " << c.Expected.Z().ToString();
+    }
+}
+
+// Areas, infos, rolled-up units and pending removals, through one ball's run.
+TEST(SnowballSystemTest, HashCountsEveryLiveCollection) {
+    SkyKit kit;
+    kit.Enemy(At(0, 1), "a");
+    kit.Enemy(At(1, 1), "b");
+    EXPECT_EQ(kit.Snowballs->GetSystemHashCode(), 0);
+    const int32_t id = kit.Roll(At(0, 0), At(0, 5));
+    // Moved from the queues to the live area and info.
+    EXPECT_EQ(kit.Snowballs->GetSystemHashCode(), 2);
+    kit.RunSteps(2);
+    EXPECT_EQ(kit.Ball->AbsorbedUnits().size(), 2u);
+    EXPECT_EQ(kit.Snowballs->GetSystemHashCode(), 4);
+    kit.Snowballs->RemoveSnowball(id);
+    EXPECT_EQ(kit.Snowballs->GetSystemHashCode(), 5);
+    kit.Run();
     EXPECT_EQ(kit.Snowballs->GetSystemHashCode(), 0);
 }
 
