@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/abilities/AbilityKit.h"
+#include "battle/systems/AuraBlessingStateMachine.h"
 #include "battle/systems/UnitAuraBlessingAreaSystem.h"
 #include "battle/world/BattleEvents.h"
 #include "config/battle/AbilityAuraBlessingConfig.h"
@@ -23,7 +24,9 @@ public:
 
 struct BlessingKit : TestKit::AbilityKit {
     BlessingKit() {
-        Blessings->Initialize(Locator);
+        Locator.Register<IMoveService>(std::make_shared<TestKit::StillMoves>());
+        Locator.Register<UnitAuraBlessingAreaSystem>(Blessings);
+        Locator.GetInstance<UnitAuraBlessingAreaSystem>();
         Configs = Locator.GetInstance<Model::Configs::IConfigManager>();
         Row.SetConfigManager(Configs.get());
         Row.SetKey("test_blessing");
@@ -51,6 +54,39 @@ struct BlessingKit : TestKit::AbilityKit {
     std::shared_ptr<Model::Configs::IConfigManager> Configs;
     Model::Configs::AbilityAuraBlessingConfig Row;
 };
+
+// One draw per extra centre among the non-hero allies, and none once they run out.
+TEST(BlessingAreaTest, ExtraCentresAreDrawnFromNonHeroAlliesOnlyWhileAnyRemain) {
+    struct Case {
+        int32_t centres;
+        int draws;
+    };
+    const Case cases[] = {{0, 0}, {1, 1}, {2, 2}, {5, 2}};
+    for (const Case& c : cases) {
+        BlessingKit kit;
+        kit.Row.SetNumAdditionalCenters(c.centres);
+        Unit& priest = kit.Place(CharacterGroup::Player, At(0, 0), TestKit::Kind::Hero);
+        kit.Place(CharacterGroup::Player, At(1, 0), TestKit::Kind::Hero);
+        kit.Place(CharacterGroup::Enemy, At(2, 0));
+        Unit& first = kit.Place(CharacterGroup::Player, At(3, 0));
+        Unit& second = kit.Place(CharacterGroup::Player, At(4, 0));
+        AuraBlessingStateMachine machine;
+        machine.Initialize(kit.Locator);
+        AuraBlessingMachineState state(priest, kit.Row, kit.Locator);
+        BattleRandom reference;
+        kit.Random->SetSeed(7);
+        reference.SetSeed(7);
+        machine.FillAoeCenters(state);
+        for (int i = 0; i < c.draws; ++i) {
+            reference.Next();
+        }
+        EXPECT_EQ(kit.Random->Next(), reference.Next()) << c.centres;
+        ASSERT_EQ(state.AoeCenters.size(), static_cast<size_t>(c.draws)) << c.centres;
+        for (Unit* centre : state.AoeCenters) {
+            EXPECT_TRUE(centre == &first || centre == &second) << c.centres;
+        }
+    }
+}
 
 TEST(BlessingAreaTest, ADelayedStartQueuesItsAreaOnlyIfNoBattleSetupCameFirst) {
     for (bool setUp : {false, true}) {
