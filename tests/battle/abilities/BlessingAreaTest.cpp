@@ -22,6 +22,11 @@ public:
     using UnitAreaSystemBase::aoesNeedAdd_;
 };
 
+class BlessingCaster final : public AuraBlessingStateMachine {
+public:
+    using AuraBlessingStateMachine::PerformAttack;
+};
+
 struct BlessingKit : TestKit::AbilityKit {
     BlessingKit() {
         Locator.Register<IMoveService>(std::make_shared<TestKit::StillMoves>());
@@ -86,6 +91,25 @@ TEST(BlessingAreaTest, ExtraCentresAreDrawnFromNonHeroAlliesOnlyWhileAnyRemain) 
             EXPECT_TRUE(centre == &first || centre == &second) << c.centres;
         }
     }
+}
+
+// The caster and each centre get an area, all starting 0.116 x the Ulta length after the cast.
+TEST(BlessingAreaTest, TheCastStartsEveryAreaAfterAFractionOfTheUlta) {
+    BlessingKit kit;
+    kit.Row.SetNumAdditionalCenters(1);
+    kit.Animations->Lengths[CharacterAnimationType::Ulta] = F64(2);
+    Unit& priest = kit.Place(CharacterGroup::Player, At(0, 0), TestKit::Kind::Hero);
+    kit.Place(CharacterGroup::Player, At(3, 0));
+    BlessingCaster machine;
+    machine.Initialize(kit.Locator);
+    AuraBlessingMachineState state(priest, kit.Row, kit.Locator);
+    machine.PerformAttack(state);
+    EXPECT_EQ(kit.Blessings->DelayedAoeList().size(), 2u);
+    kit.StepFor(F64::Ratio10(2));
+    EXPECT_EQ(kit.Queued(), 0u) << "0.232 s not reached";
+    kit.StepFor(F64::Ratio10(1));
+    EXPECT_EQ(kit.Queued(), 2u);
+    EXPECT_EQ(kit.Blessings->EffectValuesCount(), 2);
 }
 
 TEST(BlessingAreaTest, ADelayedStartQueuesItsAreaOnlyIfNoBattleSetupCameFirst) {
