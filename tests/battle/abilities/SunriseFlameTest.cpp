@@ -7,7 +7,9 @@
 
 #include "battle/abilities/AbilityKit.h"
 #include "battle/combat/SunriseMachineState.h"
+#include "battle/systems/SunriseStateMachine.h"
 #include "battle/systems/UnitFlameSystem.h"
+#include "battle/systems/UnitSunriseBuffSystem.h"
 #include "config/battle/AbilitySunriseConfig.h"
 
 namespace Battle {
@@ -16,9 +18,17 @@ namespace {
 using FixMath::F64;
 using TestKit::At;
 
+class SunriseCaster final : public SunriseStateMachine {
+public:
+    using SunriseStateMachine::PerformAttack;
+};
+
 struct SunriseKit : TestKit::AbilityKit {
     SunriseKit() {
-        Flames->Initialize(Locator);
+        Locator.Register<IMoveService>(std::make_shared<TestKit::StillMoves>());
+        Locator.Register<UnitFlameSystem>(Flames);
+        Locator.Register<UnitSunriseBuffSystem>();
+        Locator.GetInstance<UnitFlameSystem>();
         Row.SetConfigManager(Locator.GetInstance<Model::Configs::IConfigManager>().get());
         Row.SetKey("test_sunrise");
         Row.SetFlameAoeRadius(4);
@@ -73,6 +83,28 @@ TEST(SunriseFlameTest, TicksGrowTheirRadiusOverTheFirstSecondAndStopAtTheEnd) {
         EXPECT_EQ(kit.Areas->Hits[i].TargetGroup, CharacterGroup::Enemy) << i;
     }
     EXPECT_EQ(kit.Flames->UnitStates().Count(), 0);
+}
+
+TEST(SunriseFlameTest, TheHitStartsTheFlameAfterASecondAndTheBuffBeforeTheUltaEnds) {
+    SunriseKit kit;
+    kit.Row.SetFlameDuration(3.0f);
+    kit.Animations->Lengths[CharacterAnimationType::Ulta] = F64(2);
+    SunriseCaster machine;
+    machine.Initialize(kit.Locator);
+    machine.PerformAttack(*kit.State);
+    F64 flame;
+    F64 buff;
+    ASSERT_TRUE(kit.Timers->TryGetRemaining(kit.State->FlameActivationTimerId, flame));
+    ASSERT_TRUE(kit.Timers->TryGetRemaining(kit.State->BuffActivationTimerId, buff));
+    EXPECT_EQ(flame, F64::One);
+    // 3 + 1 + 2 - 0.65 x 2, with the truncated ratio.
+    EXPECT_EQ(buff, F64(6) - F64(2) * F64::Ratio100(65));
+    EXPECT_NEAR(buff.Double(), 4.7, 1e-6);
+    const std::string flameId = kit.State->FlameActivationTimerId;
+    const std::string buffId = kit.State->BuffActivationTimerId;
+    kit.State->Reset();
+    EXPECT_FALSE(kit.Timers->TryGetRemaining(flameId, flame));
+    EXPECT_FALSE(kit.Timers->TryGetRemaining(buffId, buff));
 }
 
 TEST(SunriseFlameTest, AResetKillsThePendingTickAndANewFlameReplacesTheOld) {
