@@ -159,6 +159,7 @@ std::vector<int32_t> CrowdCoverage(int workers) {
 
 TEST(AuraQueryTest, TheSameForAnyNumberOfWorkersAndRuns) {
     const auto single = CrowdCoverage(1);
+    EXPECT_EQ(CrowdCoverage(4), single);
     EXPECT_EQ(CrowdCoverage(16), single);
     EXPECT_EQ(CrowdCoverage(16), single);
     EXPECT_GT(std::count_if(single.begin(), single.end(), [](int32_t s) { return s >= 0; }), 60);
