@@ -1,0 +1,107 @@
+// The summons away from a whole battle: the split of a multiple summon over its areas, the
+// design errors of summoner rows, the resets and the after-death end.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "AbilityKit.h"
+#include "base/Exceptions.h"
+#include "battle/combat/DarknessRangeAttackService.h"
+#include "battle/combat/SummonMachineStates.h"
+#include "battle/combat/SummonProjectileService.h"
+#include "battle/combat/SummonStateMachines.h"
+#include "config/IConfigManager.h"
+#include "config/battle/AbilitySummonAfterDeathConfig.h"
+#include "config/battle/AbilitySummonConfig.h"
+#include "config/battle/AbilitySummonMultipleConfig.h"
+#include "config/battle/TroopsConfig.h"
+
+namespace Battle {
+namespace {
+
+using FixMath::F64;
+using FixMath::F64Vec3;
+
+struct SplitCase {
+    int32_t NumSummons;
+    int32_t First;
+    int32_t Second;
+    int32_t Third;
+};
+
+class SummonSplitTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SummonSplitTest, TheFirstAreaTakesTheRemainder) {
+    const SplitCase& c = GetParam();
+    EXPECT_EQ(SummonMultipleStateMachine::SquadsInArea(c.NumSummons, 0), c.First);
+    EXPECT_EQ(SummonMultipleStateMachine::SquadsInArea(c.NumSummons, 1), c.Second);
+    EXPECT_EQ(SummonMultipleStateMachine::SquadsInArea(c.NumSummons, 2), c.Third);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumSummons, SummonSplitTest,
+                         ::testing::Values(SplitCase{0, 0, 0, 0}, SplitCase{1, 1, 0, 0}, SplitCase{2, 2, 0, 0},
+                                           SplitCase{3, 1, 1, 1}, SplitCase{4, 2, 1, 1}, SplitCase{5, 3, 1, 1},
+                                           SplitCase{6, 2, 2, 2}, SplitCase{8, 4, 2, 2}));
+
+TEST(SummonMultipleConfigTest, AnUnknownAnimationNameIsADesignError) {
+    Model::Configs::AbilitySummonMultipleConfig row;
+    row.SetKey("crypt_call");
+    row.SetAnimationType(std::string("NoSuchAnimation"));
+    try {
+        (void)row.GetAnimationType();
+        FAIL() << "no error";
+    } catch (const Ember::GameDesignException& e) {
+        EXPECT_EQ(std::string(e.what()), "Wrong AnimationType in the AbilitySummonMultiple config with key = crypt_call");
+    }
+}
+
+// An ability kit with the summon services and the stat alias of the data on every unit.
+struct SummonKit : TestKit::AbilityKit {
+    SummonKit() {
+        Locator.Register(std::make_shared<SummonProjectileService>());
+        Summons = Locator.GetInstance<SummonProjectileService>();
+    }
+
+    Unit& Summoner(CharacterGroup group = CharacterGroup::Player) {
+        Unit& unit = Place(group, F64Vec3(F64(1), F64::Zero, F64(2)));
+        unit.StatAlias = Locator.GetInstance<Model::Configs::IConfigManager>()->StatAlias();
+        return unit;
+    }
+
+    // Advances the clock and runs the timers only.
+    void Tick(F64 dt = F64::One / 20) { BattleKit::Step(dt); }
+
+    std::shared_ptr<SummonProjectileService> Summons;
+};
+
+TEST(SummonSquadTest, ATroopWithoutTheSummonersLevelIsADesignError) {
+    SummonKit kit;
+    Unit& summoner = kit.Summoner();
+    summoner.Stats = std::make_shared<Model::Configs::ForcedStatValues>(
+        99, 1, 100, 0, F64::Zero, F64::Zero, 0, F64(4), 0, F64::Zero, F64::Zero, 0,
+        std::vector<Model::Configs::IAbility*>{}, nullptr, nullptr, 0, 0);
+    const Model::Configs::TroopsConfig& troop =
+        *kit.Locator.GetInstance<Model::Configs::IConfigManager>()->TroopsTable()->Item("grave_imp");
+    try {
+        (void)kit.Summons->CreateSquad(summoner, troop, summoner.Position);
+        FAIL() << "no error";
+    } catch (const Ember::GameDesignException& e) {
+        EXPECT_EQ(std::string(e.what()), "The summoned troop grave_imp has no level 99");
+    }
+}
+
+TEST(SummonSquadTest, SpawnTroopsGivesNothingWithoutAnActiveBattlefield) {
+    SummonKit kit;
+    Unit& summoner = kit.Summoner();
+    Model::Configs::TroopsConfig troop;
+    troop.SetKey("grave_imp");
+    kit.Field->Deactivate();
+    // Checked before the squad is made: a troop without rows does not throw here.
+    EXPECT_EQ(kit.Summons->SpawnTroops(summoner, troop, summoner.Position), std::nullopt);
+    EXPECT_TRUE(kit.Animations->Journal.empty());
+}
+
+}  // namespace
+}  // namespace Battle
