@@ -103,5 +103,77 @@ TEST(SummonSquadTest, SpawnTroopsGivesNothingWithoutAnActiveBattlefield) {
     EXPECT_TRUE(kit.Animations->Journal.empty());
 }
 
+// Each state that keeps a timer: a reset kills it, a single summon's only once it runs.
+template <class TState>
+bool FiresAfterReset(SummonKit& kit, TState& state, std::string TState::*timer, bool activeBeforeReset) {
+    bool fired = false;
+    state.*timer = "t_" + kit.Timers->NewUniqueIdText();
+    kit.Timers->RegisterDelayed(F64::One, [&fired] { fired = true; }, state.*timer);
+    if (activeBeforeReset) {
+        kit.Tick();
+    }
+    state.Reset();
+    for (int step = 0; step < 40; ++step) {
+        kit.Tick();
+    }
+    return fired;
+}
+
+TEST(SummonResetTest, ResetsKillTheTimersTheyKeep) {
+    SummonKit kit;
+    Unit& summoner = kit.Summoner();
+    Model::Configs::AbilitySummonConfig summonRow;
+    summonRow.SetKey("summon");
+    Model::Configs::AbilitySummonMultipleConfig multipleRow;
+    multipleRow.SetKey("summon_multiple");
+    Model::Configs::AbilitySummonAfterDeathConfig afterDeathRow;
+    afterDeathRow.SetKey("after_death");
+    SummonMachineState summon(summoner, summonRow, kit.Locator);
+    SummonMultipleMachineState multiple(summoner, multipleRow, kit.Locator);
+    SummonAfterDeathMachineState afterDeath(summoner, afterDeathRow, kit.Locator);
+
+    // A timer registered since the last update survives a single summon's reset.
+    EXPECT_TRUE(FiresAfterReset(kit, summon, &SummonMachineState::SummonTimer, false));
+    EXPECT_FALSE(FiresAfterReset(kit, summon, &SummonMachineState::SummonTimer, true));
+    EXPECT_TRUE(FiresAfterReset(kit, multiple, &SummonMultipleMachineState::SummonsReadyTimer, false));
+    EXPECT_FALSE(FiresAfterReset(kit, multiple, &SummonMultipleMachineState::SummonsReadyTimer, true));
+    EXPECT_FALSE(FiresAfterReset(kit, afterDeath, &SummonAfterDeathMachineState::DestroyTimerId, false));
+    EXPECT_FALSE(FiresAfterReset(kit, afterDeath, &SummonAfterDeathMachineState::DestroyTimerId, true));
+    EXPECT_TRUE(afterDeath.DestroyTimerId.empty());
+}
+
+TEST(SummonResetTest, ResetsForgetTheSquadsOfTheLastUse) {
+    SummonKit kit;
+    Unit& summoner = kit.Summoner();
+    Unit& raised = kit.Summoner();
+    Model::Configs::AbilitySummonMultipleConfig multipleRow;
+    multipleRow.SetKey("summon_multiple");
+    Model::Configs::AbilityDarknessSummonConfig darknessRow;
+    darknessRow.SetKey("darkness_summon");
+    Model::Configs::AbilitySummonAfterDeathConfig afterDeathRow;
+    afterDeathRow.SetKey("after_death");
+    SummonMultipleMachineState multiple(summoner, multipleRow, kit.Locator);
+    DarknessSummonMachineState darkness(summoner, darknessRow, kit.Locator);
+    SummonAfterDeathMachineState afterDeath(raised, afterDeathRow, kit.Locator);
+    const Model::Configs::AbilityPiercingSummonProjectileConfig stoneRow;
+    // Without a thrown stone the reset has nothing to cancel.
+    PiercingSummonProjectileMachineState stone(summoner, stoneRow, kit.Locator);
+    multiple.SummonedUnits = {&raised};
+    darkness.SpawnedUnits = {&raised};
+    afterDeath.IsSubscribed = true;
+    afterDeath.Source = &summoner;
+
+    multiple.Reset();
+    darkness.Reset();
+    afterDeath.Reset();
+    stone.Reset();
+
+    EXPECT_TRUE(multiple.SummonedUnits.empty());
+    EXPECT_TRUE(darkness.SpawnedUnits.empty());
+    // The wait never starts again.
+    EXPECT_TRUE(afterDeath.IsSubscribed);
+    EXPECT_EQ(afterDeath.Source, &summoner);
+}
+
 }  // namespace
 }  // namespace Battle
