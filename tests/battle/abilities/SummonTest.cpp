@@ -175,5 +175,42 @@ TEST(SummonResetTest, ResetsForgetTheSquadsOfTheLastUse) {
     EXPECT_EQ(afterDeath.Source, &summoner);
 }
 
+// Must not be reached: the end throws before it registers or raises anything.
+class UnreachedDarkness final : public DarknessRangeAttackService {
+public:
+    void Initialize(IServiceLocator& /*locator*/) override {}
+};
+
+// The end of the wait throws before the kill when the raiser cannot finish it.
+TEST(SummonAfterDeathTest, AnEndWithoutADarknessRaiserIsADesignErrorBeforeTheKill) {
+    SummonKit kit;
+    kit.Locator.Register<DarknessRangeAttackService>(std::make_shared<UnreachedDarkness>());
+    kit.Locator.Register(std::make_shared<SummonAfterDeathService>());
+    auto service = kit.Locator.GetInstance<SummonAfterDeathService>();
+    auto husk = std::make_shared<Model::Configs::TroopsConfig>();
+    husk->SetKey("shade_husk");
+    Model::Configs::AbilitySummonAfterDeathConfig row;
+    row.SetKey("husk_end");
+    Unit& meleeRaiser = kit.Summoner();
+    meleeRaiser.DefaultAttackState = std::make_shared<TestKit::TestAttackState>(meleeRaiser, kit.Ability, kit.Locator);
+
+    for (Unit* raiser : {static_cast<Unit*>(nullptr), &meleeRaiser}) {
+        Unit& unit = kit.Summoner(CharacterGroup::Enemy);
+        unit.Config = husk;
+        SummonAfterDeathMachineState state(unit, row, kit.Locator);
+        state.Source = raiser;
+        EXPECT_EQ(service->Perform(unit, state), UnitActionResult::Skipped);
+        try {
+            service->DestroyUnit(state);
+            ADD_FAILURE() << "no error";
+        } catch (const Ember::GameDesignException& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "The unit shade_husk with husk_end was not raised by a darkness summoner with a darkness attack");
+        }
+        EXPECT_EQ(unit.Health, F64(100));
+        kit.Timers->Kill(state.DestroyTimerId);
+    }
+}
+
 }  // namespace
 }  // namespace Battle
