@@ -12,6 +12,8 @@
 #include "battle/combat/SummonMachineStates.h"
 #include "battle/combat/SummonProjectileService.h"
 #include "battle/combat/SummonStateMachines.h"
+#include "battle/content/AbilityPivotSharedDataRegistry.h"
+#include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "config/IConfigManager.h"
 #include "config/battle/AbilitySummonAfterDeathConfig.h"
 #include "config/battle/AbilitySummonConfig.h"
@@ -173,6 +175,35 @@ TEST(SummonResetTest, ResetsForgetTheSquadsOfTheLastUse) {
     // The wait never starts again.
     EXPECT_TRUE(afterDeath.IsSubscribed);
     EXPECT_EQ(afterDeath.Source, &summoner);
+}
+
+class OpenSummonMultiple final : public SummonMultipleStateMachine {
+public:
+    using SummonMultipleStateMachine::PerformAttack;
+};
+
+TEST(SummonMultipleTest, ASummonerWithoutItsAreaPivotsIsADesignError) {
+    SummonKit kit;
+    kit.Locator.Register<AbilityPivotSharedDataRegistry>(std::make_shared<AbilityPivotSharedDataRegistry>(
+        std::make_shared<BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs")));
+    kit.Locator.Register<IMoveService>(std::make_shared<TestKit::StillMoves>());
+    OpenSummonMultiple machine;
+    machine.Initialize(kit.Locator);
+    Unit& summoner = kit.Summoner();
+    auto row = std::make_shared<Model::Configs::TroopsConfig>();
+    row->SetKey("pivotless_caller");
+    summoner.Config = row;
+    Model::Configs::AbilitySummonMultipleConfig summonRow;
+    summonRow.SetKey("summon_multiple");
+    summonRow.SetNumSummons(3);
+    SummonMultipleMachineState state(summoner, summonRow, kit.Locator);
+    try {
+        machine.PerformAttack(state);
+        FAIL() << "no error";
+    } catch (const Ember::GameDesignException& e) {
+        EXPECT_EQ(std::string(e.what()), "The unit pivotless_caller has no ability pivot summon01 to summon at");
+    }
+    EXPECT_TRUE(state.SummonedUnits.empty());
 }
 
 // Must not be reached: the end throws before it registers or raises anything.
