@@ -24,7 +24,7 @@ namespace Battle {
 class AbilityRestrictionService;
 class BattleTimerService;
 class BattlefieldOwner;
-class Damage;
+struct Damage;
 class EffectService;
 class EventUnitKilled;
 class EventWarManagerWarEnded;
