@@ -4,17 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "battle/kernel/IBattleServiceBus.h"
-#include "battle/kit/ReplayKit.h"
+#include "battle/kit/SampleReplay.h"
 #include "battle/systems/UnitAuraBlessingAreaSystem.h"
 #include "battle/systems/UnitPaladinSystem.h"
 #include "battle/systems/UnitSunriseBuffSystem.h"
-#include "battle/wiring/BattleRunner.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Damage.h"
 #include "battle/world/Unit.h"
@@ -37,18 +33,13 @@ struct FlameTally {
 };
 
 TEST(AuraSampleBattleTest, AurasShieldBlessAndBurnAsTheirRulesSay) {
-    std::ifstream in(std::filesystem::path(EMBER_SOURCE_DIR) / "data" / "battles" / "autotest_auras.json");
-    std::stringstream record;
-    record << in.rdbuf();
-    TestKit::ReplayKit kit;
-    BattleRunner runner;
-    runner.Initialize(kit.Locator, record.str(), "{}");
+    TestKit::SampleReplay replay("autotest_auras");
+    replay.Initialize();
     FlameTally tally;
-    const auto bus = kit.Locator.GetInstance<IBattleServiceBus>();
-    bus->Subscribe<EventUnitDamaged>(&tally, &FlameTally::OnDamaged);
-    runner.StartWar();
-    const auto paladins = kit.Locator.GetInstance<UnitPaladinSystem>();
-    const auto units = kit.Locator.GetInstance<UnitSystem>();
+    replay.Listen<EventUnitDamaged>(&tally, &FlameTally::OnDamaged);
+    replay.StartWar();
+    const auto paladins = replay.Kit.Locator.GetInstance<UnitPaladinSystem>();
+    const auto units = replay.Kit.Locator.GetInstance<UnitSystem>();
     const std::string resist(UnitPaladinSystem::AppliedEffectId);
     const std::string blessing(UnitAuraBlessingAreaSystem::DamageModifierId);
     const std::string buff(UnitSunriseBuffSystem::ModifierId);
@@ -59,7 +50,7 @@ TEST(AuraSampleBattleTest, AurasShieldBlessAndBurnAsTheirRulesSay) {
     bool blessed = false;
     bool buffed = false;
     int stepsWithoutPaladin = 0;
-    for (int step = 0; step < 1500 && runner.Step(); ++step) {
+    for (int step = 0; step < 1500 && replay.Step(); ++step) {
         if (footman == nullptr && units->characters.Count() > 2) {
             footman = units->characters[2];
         }
@@ -97,8 +88,7 @@ TEST(AuraSampleBattleTest, AurasShieldBlessAndBurnAsTheirRulesSay) {
             EXPECT_EQ(paladins->ShieldedUnits().Count(), 0);
         }
     }
-    bus->Unsubscribe<EventUnitDamaged>(&tally, &FlameTally::OnDamaged);
-    runner.Finish();
+    replay.Finish();
     EXPECT_GE(firstShieldStep, 0);
     EXPECT_TRUE(blessed);
     EXPECT_TRUE(buffed);

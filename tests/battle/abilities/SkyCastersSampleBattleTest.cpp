@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "battle/kernel/IBattleServiceBus.h"
-#include "battle/kit/ReplayKit.h"
+#include "battle/kit/SampleReplay.h"
 #include "battle/kit/UnitKit.h"
-#include "battle/wiring/BattleRunner.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Damage.h"
@@ -38,22 +34,14 @@ struct Tally {
 };
 
 TEST(SkyCastersSampleBattleTest, TheTornadoTheCloudAndTheSnowballAllLand) {
-    std::ifstream in(std::filesystem::path(EMBER_SOURCE_DIR) / "data" / "battles" / "autotest_sky_casters.json");
-    std::stringstream record;
-    record << in.rdbuf();
-    TestKit::ReplayKit kit;
-    BattleRunner runner;
-    runner.Initialize(kit.Locator, record.str(), "{}");
+    TestKit::SampleReplay replay("autotest_sky_casters");
+    replay.Initialize();
     Tally tally;
-    const auto bus = kit.Locator.GetInstance<IBattleServiceBus>();
-    bus->Subscribe<EventUnitDamaged>(&tally, &Tally::OnDamaged);
-    bus->Subscribe<EventUnitSetVisible>(&tally, &Tally::OnVisible);
-    runner.StartWar();
-    for (int step = 0; step < 2000 && runner.Step(); ++step) {
-    }
-    bus->Unsubscribe<EventUnitDamaged>(&tally, &Tally::OnDamaged);
-    bus->Unsubscribe<EventUnitSetVisible>(&tally, &Tally::OnVisible);
-    runner.Finish();
+    replay.Listen<EventUnitDamaged>(&tally, &Tally::OnDamaged);
+    replay.Listen<EventUnitSetVisible>(&tally, &Tally::OnVisible);
+    replay.StartWar();
+    replay.Play(2000);
+    replay.Finish();
     EXPECT_GT(tally.Hits["Battle.TornadoMachineState"], 0);
     EXPECT_GT(tally.Hits["Battle.StormCloudMachineState"], 0);
     EXPECT_GT(tally.Hits["Battle.SnowballMachineState"], 0);

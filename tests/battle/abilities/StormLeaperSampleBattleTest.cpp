@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "battle/combat/ChargeAttackMachineState.h"
 #include "battle/kernel/IBattleServiceBus.h"
-#include "battle/kit/ReplayKit.h"
-#include "battle/wiring/BattleRunner.h"
+#include "battle/kit/SampleReplay.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Damage.h"
@@ -57,22 +53,15 @@ struct Tally {
 };
 
 TEST(StormLeaperSampleBattleTest, TheHeroLeapsAndTheLancerCharges) {
-    std::ifstream in(std::filesystem::path(EMBER_SOURCE_DIR) / "data" / "battles" / "autotest_storm_leaper.json");
-    std::stringstream record;
-    record << in.rdbuf();
-    TestKit::ReplayKit kit;
-    BattleRunner runner;
-    runner.Initialize(kit.Locator, record.str(), "{}");
+    TestKit::SampleReplay replay("autotest_storm_leaper");
+    replay.Initialize();
     Tally tally;
-    const auto bus = kit.Locator.GetInstance<IBattleServiceBus>();
-    bus->Subscribe<EventUnitDamaged>(&tally, &Tally::OnDamaged);
-    bus->Subscribe<EventUnitKilled>(&tally, &Tally::OnKilled);
-    runner.StartWar();
-    for (; tally.Step < 2000 && runner.Step(); ++tally.Step) {
+    replay.Listen<EventUnitDamaged>(&tally, &Tally::OnDamaged);
+    replay.Listen<EventUnitKilled>(&tally, &Tally::OnKilled);
+    replay.StartWar();
+    for (; tally.Step < 2000 && replay.Step(); ++tally.Step) {
     }
-    bus->Unsubscribe<EventUnitDamaged>(&tally, &Tally::OnDamaged);
-    bus->Unsubscribe<EventUnitKilled>(&tally, &Tally::OnKilled);
-    runner.Finish();
+    replay.Finish();
     EXPECT_GT(tally.LandingHits, 0);
     EXPECT_GT(tally.ChargeHits, 0);
     // The fighting is over within the steps played: one side is gone.

@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "battle/kernel/IBattleServiceBus.h"
-#include "battle/kit/ReplayKit.h"
-#include "battle/wiring/BattleRunner.h"
+#include "battle/kit/SampleReplay.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/Unit.h"
 
@@ -50,24 +46,19 @@ struct Listener {
 };
 
 TEST(SummonSampleBattleTest, EverySummonBringsUnitsInAndAnAfterDeathSquadRises) {
-    std::ifstream in(std::filesystem::path(EMBER_SOURCE_DIR) / "data" / "battles" / "autotest_summons.json");
-    std::stringstream record;
-    record << in.rdbuf();
-    TestKit::ReplayKit kit;
+    TestKit::SampleReplay replay("autotest_summons");
     Listener listener;
-    auto bus = kit.Locator.GetInstance<IBattleServiceBus>();
-    bus->Subscribe<EventUnitCreated>(&listener, &Listener::OnCreated);
-    bus->Subscribe<EventUnitKilled>(&listener, &Listener::OnKilled);
-    BattleRunner runner;
-    runner.Initialize(kit.Locator, record.str(), "{}");
+    replay.Listen<EventUnitCreated>(&listener, &Listener::OnCreated);
+    replay.Listen<EventUnitKilled>(&listener, &Listener::OnKilled);
+    replay.Initialize();
     listener.WarStarted = true;
 
-    runner.StartWar();
-    for (listener.Step = 0; listener.Step < 2000 && runner.Step(); ++listener.Step) {
+    replay.StartWar();
+    for (listener.Step = 0; listener.Step < 2000 && replay.Step(); ++listener.Step) {
     }
-    runner.Finish();
-    bus->Unsubscribe<EventUnitCreated>(&listener, &Listener::OnCreated);
-    bus->Unsubscribe<EventUnitKilled>(&listener, &Listener::OnKilled);
+    // Still listening while the battle finishes.
+    replay.Runner.Finish();
+    replay.StopListening();
 
     // Summoned units join their summoner's squad.
     std::map<std::string, int> bySummoner;

@@ -4,18 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "battle/combat/AbilityManager.h"
 #include "battle/combat/TeleportMachineState.h"
 #include "battle/kernel/Event.h"
-#include "battle/kit/ReplayKit.h"
-#include "battle/wiring/BattleRunner.h"
+#include "battle/kit/SampleReplay.h"
 #include "battle/world/Unit.h"
 #include "battle/world/UnitSystem.h"
 #include "config/battle/AbilityTeleportConfig.h"
@@ -35,16 +31,12 @@ struct Watched {
 };
 
 TEST(TeleportSampleBattleTest, EveryTeleporterLandsOnTheOtherSideAndEndsTeleported) {
-    std::ifstream in(std::filesystem::path(EMBER_SOURCE_DIR) / "data" / "battles" / "autotest_teleports.json");
-    std::stringstream record;
-    record << in.rdbuf();
-    TestKit::ReplayKit kit;
-    BattleRunner runner;
-    runner.Initialize(kit.Locator, record.str(), "{}");
+    TestKit::SampleReplay replay("autotest_teleports");
+    replay.Initialize();
 
     std::map<int32_t, Watched> watched;
     std::vector<Subscription> subscriptions;
-    const auto& characters = kit.Locator.GetInstance<UnitSystem>()->characters;
+    const auto& characters = replay.Kit.Locator.GetInstance<UnitSystem>()->characters;
     for (int32_t i = 0; i < characters.Count(); ++i) {
         Unit* unit = characters[i];
         auto* state = unit == nullptr ? nullptr
@@ -68,10 +60,9 @@ TEST(TeleportSampleBattleTest, EveryTeleporterLandsOnTheOtherSideAndEndsTeleport
     }
     ASSERT_EQ(watched.size(), 4U);
 
-    runner.StartWar();
-    for (int step = 0; step < 2000 && runner.Step(); ++step) {
-    }
-    runner.Finish();
+    replay.StartWar();
+    replay.Play(2000);
+    replay.Finish();
     subscriptions.clear();
 
     const std::vector<TeleportPhase> withArrival = {TeleportPhase::IsTeleporting, TeleportPhase::TeleportOut,

@@ -3,14 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "battle/kernel/IBattleServiceBus.h"
-#include "battle/kit/ReplayKit.h"
-#include "battle/wiring/BattleRunner.h"
+#include "battle/kit/SampleReplay.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Damage.h"
 #include "battle/world/Unit.h"
@@ -45,22 +41,14 @@ struct Tally {
 };
 
 TEST(ToadSampleBattleTest, TheToadLeapsAndDevoursInTurn) {
-    std::ifstream in(std::filesystem::path(EMBER_SOURCE_DIR) / "data" / "battles" / "autotest_marsh_toad.json");
-    std::stringstream record;
-    record << in.rdbuf();
-    TestKit::ReplayKit kit;
-    BattleRunner runner;
-    runner.Initialize(kit.Locator, record.str(), "{}");
+    TestKit::SampleReplay replay("autotest_marsh_toad");
+    replay.Initialize();
     Tally tally;
-    const auto bus = kit.Locator.GetInstance<IBattleServiceBus>();
-    bus->Subscribe<EventUnitDamaged>(&tally, &Tally::OnDamaged);
-    bus->Subscribe<EventUnitSetVisible>(&tally, &Tally::OnSetVisible);
-    runner.StartWar();
-    for (int step = 0; step < 2000 && runner.Step(); ++step) {
-    }
-    bus->Unsubscribe<EventUnitDamaged>(&tally, &Tally::OnDamaged);
-    bus->Unsubscribe<EventUnitSetVisible>(&tally, &Tally::OnSetVisible);
-    runner.Finish();
+    replay.Listen<EventUnitDamaged>(&tally, &Tally::OnDamaged);
+    replay.Listen<EventUnitSetVisible>(&tally, &Tally::OnSetVisible);
+    replay.StartWar();
+    replay.Play(2000);
+    replay.Finish();
     EXPECT_GT(tally.LandingHits, 0);
     EXPECT_GT(tally.Devoured, 0);
     // Every devoured troop is hidden right after its kill.

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "battle/combat/AttackMachineState.h"
 #include "battle/kernel/IBattleServiceBus.h"
-#include "battle/kit/ReplayKit.h"
-#include "battle/wiring/BattleRunner.h"
+#include "battle/kit/SampleReplay.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Damage.h"
@@ -43,24 +39,15 @@ struct Tally {
 };
 
 TEST(WindSleepFearSampleBattleTest, EveryCasterGetsItsAbilityOff) {
-    std::ifstream in(std::filesystem::path(EMBER_SOURCE_DIR) / "data" / "battles" / "autotest_winds_sleep_fear.json");
-    std::stringstream record;
-    record << in.rdbuf();
-    TestKit::ReplayKit kit;
-    BattleRunner runner;
-    runner.Initialize(kit.Locator, record.str(), "{}");
+    TestKit::SampleReplay replay("autotest_winds_sleep_fear");
+    replay.Initialize();
     Tally tally;
-    const auto bus = kit.Locator.GetInstance<IBattleServiceBus>();
-    bus->Subscribe<EventEffectApplied>(&tally, &Tally::OnEffect);
-    bus->Subscribe<EventUnitDamaged>(&tally, &Tally::OnDamaged);
-    bus->Subscribe<EventAbilitySleepStop>(&tally, &Tally::OnWoken);
-    runner.StartWar();
-    for (int step = 0; step < 3000 && runner.Step(); ++step) {
-    }
-    bus->Unsubscribe<EventEffectApplied>(&tally, &Tally::OnEffect);
-    bus->Unsubscribe<EventUnitDamaged>(&tally, &Tally::OnDamaged);
-    bus->Unsubscribe<EventAbilitySleepStop>(&tally, &Tally::OnWoken);
-    runner.Finish();
+    replay.Listen<EventEffectApplied>(&tally, &Tally::OnEffect);
+    replay.Listen<EventUnitDamaged>(&tally, &Tally::OnDamaged);
+    replay.Listen<EventAbilitySleepStop>(&tally, &Tally::OnWoken);
+    replay.StartWar();
+    replay.Play(3000);
+    replay.Finish();
     EXPECT_GT(tally.Effects["vortexed"], 0);
     EXPECT_GT(tally.Hits["Battle.VortexMachineState"], 0);
     EXPECT_GT(tally.Hits["Battle.WhirlwindAttackMachineState"], 0);

@@ -4,17 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/ProjectileShotEvents.h"
 #include "battle/kernel/IBattleServiceBus.h"
-#include "battle/kit/ReplayKit.h"
-#include "battle/wiring/BattleRunner.h"
+#include "battle/kit/SampleReplay.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Damage.h"
 #include "battle/world/Unit.h"
@@ -49,24 +45,15 @@ struct Tally {
 };
 
 TEST(LastingSampleBattleTest, BleedFlameDarknessAndPoisonAllAct) {
-    std::ifstream in(std::filesystem::path(EMBER_SOURCE_DIR) / "data" / "battles" / "autotest_lasting.json");
-    std::stringstream record;
-    record << in.rdbuf();
-    TestKit::ReplayKit kit;
-    BattleRunner runner;
-    runner.Initialize(kit.Locator, record.str(), "{}");
+    TestKit::SampleReplay replay("autotest_lasting");
+    replay.Initialize();
     Tally tally;
-    const auto bus = kit.Locator.GetInstance<IBattleServiceBus>();
-    bus->Subscribe<EventUnitDamaged>(&tally, &Tally::OnDamaged);
-    bus->Subscribe<Darkness::EventDarknessRangeAttackServiceShoot>(&tally, &Tally::OnShoot);
-    bus->Subscribe<Darkness::EventDarknessRangeAttackServiceSkullFinishedMove>(&tally, &Tally::OnSkull);
-    runner.StartWar();
-    for (int step = 0; step < 2400 && runner.Step(); ++step) {
-    }
-    bus->Unsubscribe<EventUnitDamaged>(&tally, &Tally::OnDamaged);
-    bus->Unsubscribe<Darkness::EventDarknessRangeAttackServiceShoot>(&tally, &Tally::OnShoot);
-    bus->Unsubscribe<Darkness::EventDarknessRangeAttackServiceSkullFinishedMove>(&tally, &Tally::OnSkull);
-    runner.Finish();
+    replay.Listen<EventUnitDamaged>(&tally, &Tally::OnDamaged);
+    replay.Listen<Darkness::EventDarknessRangeAttackServiceShoot>(&tally, &Tally::OnShoot);
+    replay.Listen<Darkness::EventDarknessRangeAttackServiceSkullFinishedMove>(&tally, &Tally::OnSkull);
+    replay.StartWar();
+    replay.Play(2400);
+    replay.Finish();
     EXPECT_GT(tally.Bleeds, 0);
     EXPECT_GT(tally.Burns, 0);
     EXPECT_GT(tally.ByKind["Battle.MeleePoisonMachineState"], 0);

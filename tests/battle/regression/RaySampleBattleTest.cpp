@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "battle/combat/AttackMachineState.h"
 #include "battle/kernel/IBattleServiceBus.h"
-#include "battle/kit/ReplayKit.h"
-#include "battle/wiring/BattleRunner.h"
+#include "battle/kit/SampleReplay.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Damage.h"
 #include "battle/world/Unit.h"
@@ -38,20 +34,13 @@ struct DamageTally {
 };
 
 TEST(RaySampleBattleTest, AllThreeAttacksHurtAndTheWardedHeroIsNeverPoisoned) {
-    std::ifstream in(std::filesystem::path(EMBER_SOURCE_DIR) / "data" / "battles" / "autotest_rays.json");
-    std::stringstream record;
-    record << in.rdbuf();
-    TestKit::ReplayKit kit;
-    BattleRunner runner;
-    runner.Initialize(kit.Locator, record.str(), "{}");
+    TestKit::SampleReplay replay("autotest_rays");
+    replay.Initialize();
     DamageTally tally;
-    const auto bus = kit.Locator.GetInstance<IBattleServiceBus>();
-    bus->Subscribe<EventUnitDamaged>(&tally, &DamageTally::OnDamaged);
-    runner.StartWar();
-    for (int step = 0; step < 1200 && runner.Step(); ++step) {
-    }
-    bus->Unsubscribe<EventUnitDamaged>(&tally, &DamageTally::OnDamaged);
-    runner.Finish();
+    replay.Listen<EventUnitDamaged>(&tally, &DamageTally::OnDamaged);
+    replay.StartWar();
+    replay.Play(1200);
+    replay.Finish();
     EXPECT_GT(tally.ByKind["Battle.LightningMachineState"], 0);
     EXPECT_GT(tally.ByKind["Battle.RayMachineState"], 0);
     EXPECT_GT(tally.ByKind["Battle.RayPoisonMachineState"], 0);

@@ -4,17 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/ProjectileShotEvents.h"
 #include "battle/kernel/IBattleServiceBus.h"
-#include "battle/kit/ReplayKit.h"
-#include "battle/wiring/BattleRunner.h"
+#include "battle/kit/SampleReplay.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Damage.h"
 #include "battle/world/Unit.h"
@@ -56,26 +52,16 @@ struct Tally {
 };
 
 TEST(UndeadSampleBattleTest, TauntMarksPayBackCloudsAndTheBossHitAllAct) {
-    std::ifstream in(std::filesystem::path(EMBER_SOURCE_DIR) / "data" / "battles" / "autotest_undead.json");
-    std::stringstream record;
-    record << in.rdbuf();
-    TestKit::ReplayKit kit;
-    BattleRunner runner;
-    runner.Initialize(kit.Locator, record.str(), "{}");
+    TestKit::SampleReplay replay("autotest_undead");
+    replay.Initialize();
     Tally tally;
-    const auto bus = kit.Locator.GetInstance<IBattleServiceBus>();
-    bus->Subscribe<EventUnitDamaged>(&tally, &Tally::OnDamaged);
-    bus->Subscribe<EventUnitAggression>(&tally, &Tally::OnAggression);
-    bus->Subscribe<EventUndeadMarkVfxShoot>(&tally, &Tally::OnPayBack);
-    bus->Subscribe<EventVFXCallView>(&tally, &Tally::OnVfx);
-    runner.StartWar();
-    for (int step = 0; step < 2400 && runner.Step(); ++step) {
-    }
-    bus->Unsubscribe<EventUnitDamaged>(&tally, &Tally::OnDamaged);
-    bus->Unsubscribe<EventUnitAggression>(&tally, &Tally::OnAggression);
-    bus->Unsubscribe<EventUndeadMarkVfxShoot>(&tally, &Tally::OnPayBack);
-    bus->Unsubscribe<EventVFXCallView>(&tally, &Tally::OnVfx);
-    runner.Finish();
+    replay.Listen<EventUnitDamaged>(&tally, &Tally::OnDamaged);
+    replay.Listen<EventUnitAggression>(&tally, &Tally::OnAggression);
+    replay.Listen<EventUndeadMarkVfxShoot>(&tally, &Tally::OnPayBack);
+    replay.Listen<EventVFXCallView>(&tally, &Tally::OnVfx);
+    replay.StartWar();
+    replay.Play(2400);
+    replay.Finish();
     EXPECT_GT(tally.Taunts, 0);
     EXPECT_GT(tally.BossHits, 0);
     EXPECT_GT(tally.PayBacks, 0);

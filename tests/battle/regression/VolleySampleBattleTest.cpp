@@ -4,17 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "battle/combat/ProjectileShotEvents.h"
 #include "battle/combat/RangeProjectile.h"
 #include "battle/kernel/IBattleServiceBus.h"
-#include "battle/kit/ReplayKit.h"
-#include "battle/wiring/BattleRunner.h"
+#include "battle/kit/SampleReplay.h"
 #include "battle/world/Unit.h"
 
 namespace Battle {
@@ -35,20 +31,13 @@ struct ShotTally {
 };
 
 TEST(VolleySampleBattleTest, EveryExtraShotLeavesAndOnlyTheDamagingOnesCarryDamage) {
-    std::ifstream in(std::filesystem::path(EMBER_SOURCE_DIR) / "data" / "battles" / "autotest_volleys.json");
-    std::stringstream record;
-    record << in.rdbuf();
-    TestKit::ReplayKit kit;
-    BattleRunner runner;
-    runner.Initialize(kit.Locator, record.str(), "{}");
+    TestKit::SampleReplay replay("autotest_volleys");
+    replay.Initialize();
     ShotTally tally;
-    const auto bus = kit.Locator.GetInstance<IBattleServiceBus>();
-    bus->Subscribe<EventRangeAttackServiceShoot>(&tally, &ShotTally::OnShoot);
-    runner.StartWar();
-    for (int step = 0; step < 1200 && runner.Step(); ++step) {
-    }
-    bus->Unsubscribe<EventRangeAttackServiceShoot>(&tally, &ShotTally::OnShoot);
-    runner.Finish();
+    replay.Listen<EventRangeAttackServiceShoot>(&tally, &ShotTally::OnShoot);
+    replay.StartWar();
+    replay.Play(1200);
+    replay.Finish();
 
     // Each volley: the carrier, then its main sphere and both small ones, split damage each.
     const int volleys = tally.Count["dawn_cleric/range"];
