@@ -125,10 +125,7 @@ void FearSystem::Update() {
     currentFears_.clear();
 }
 
-bool FearSystem::Exists(int32_t index) const {
-    return index >= 0 && static_cast<size_t>(index) < unitSystem_->existingCharacters.size() &&
-           index < unitSystem_->characters.Count() && unitSystem_->existingCharacters[static_cast<size_t>(index)];
-}
+bool FearSystem::Exists(int32_t index) const { return unitSystem_->Exists(index); }
 
 void FearSystem::ProcessJobResults() {
     const auto results = GetJob().AppliedCharacterRadiusesWithPos;

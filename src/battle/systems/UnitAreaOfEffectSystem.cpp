@@ -159,9 +159,7 @@ void UnitAreaOfEffectSystem::ProcessJobResults() {
     const auto requests = prevAoeInfos_.size();
     for (size_t i = 0; i < queue.size() && i < requests; ++i) {
         for (const auto& hit : queue[i]) {
-            if (hit.target < 0 || hit.target >= unitSystem_->characters.Count() ||
-                static_cast<size_t>(hit.target) >= unitSystem_->existingCharacters.size() ||
-                !unitSystem_->existingCharacters[static_cast<size_t>(hit.target)]) {
+            if (!unitSystem_->Exists(hit.target)) {
                 continue;
             }
             if (hit.index < 0 || static_cast<size_t>(hit.index) >= prevAoeInfos_.size()) {

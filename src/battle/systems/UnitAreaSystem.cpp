@@ -27,10 +27,7 @@ int32_t GroupIndexOf(const UnitSystem& unitSystem, CharacterGroup group) {
     return -1;
 }
 
-bool Exists(const UnitSystem& unitSystem, int32_t index) {
-    return index >= 0 && static_cast<size_t>(index) < unitSystem.existingCharacters.size() &&
-           index < unitSystem.characters.Count() && unitSystem.existingCharacters[static_cast<size_t>(index)];
-}
+bool Exists(const UnitSystem& unitSystem, int32_t index) { return unitSystem.Exists(index); }
 
 }  // namespace
 

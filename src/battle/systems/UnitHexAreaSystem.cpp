@@ -110,10 +110,7 @@ bool UnitHexAreaSystem::Schedule() {
     return true;
 }
 
-bool UnitHexAreaSystem::Exists(int32_t index) const {
-    return index >= 0 && static_cast<size_t>(index) < unitSystem_->existingCharacters.size() &&
-           index < unitSystem_->characters.Count() && unitSystem_->existingCharacters[static_cast<size_t>(index)];
-}
+bool UnitHexAreaSystem::Exists(int32_t index) const { return unitSystem_->Exists(index); }
 
 void UnitHexAreaSystem::ProcessJobResults() {
     const auto results = GetJob().AppliedCharacterRadiusesWithPos;

@@ -120,9 +120,7 @@ bool UnitPiercingAoeSystem::Schedule() {
 void UnitPiercingAoeSystem::ProcessJobResults() {
     const auto& results = GetJob().AppliedCharacterRadiusesWithPos;
     for (const auto& result : results) {
-        if (result.affectedIndex < 0 || result.affectedIndex >= unitSystem_->characters.Count() ||
-            static_cast<size_t>(result.affectedIndex) >= unitSystem_->existingCharacters.size() ||
-            !unitSystem_->existingCharacters[static_cast<size_t>(result.affectedIndex)]) {
+        if (!unitSystem_->Exists(result.affectedIndex)) {
             continue;
         }
         if (result.index < 0 || static_cast<size_t>(result.index) >= arrows_.size()) {

@@ -45,6 +45,12 @@ public:
 
     Utils::OrderedCollections::EngineInterfacedList<Unit> characters;
     std::vector<bool> existingCharacters;
+
+    // Whether the registry index names a unit that still exists (job results may be stale).
+    bool Exists(int32_t index) const {
+        return index >= 0 && index < characters.Count() && static_cast<size_t>(index) < existingCharacters.size() &&
+               existingCharacters[static_cast<size_t>(index)];
+    }
     std::vector<FixMath::F64Vec3> previousPositions;
     // Index into allGroups.
     std::vector<int32_t> groups;
