@@ -24,6 +24,7 @@
 #include "battle/kernel/AreaIdSequence.h"
 #include "battle/kernel/BattleRandom.h"
 #include "battle/kit/FakeWar.h"
+#include "battle/kit/StatusServices.h"
 #include "battle/kit/UnitKit.h"
 #include "battle/navigation/LocationWrap.h"
 #include "battle/kernel/WarManagerEvents.h"
@@ -111,14 +112,7 @@ public:
 
 struct SkyKit : TestKit::UnitKit {
     SkyKit() {
-        Locator.Register<IBattleService>(War);
-        Locator.Register<AreaIdSequence>();
-        Locator.Register<AbilityRestrictionService>();
-        Locator.Register<StatService>();
-        Locator.Register<EffectService>();
-        Locator.Register<AttackStateService>();
-        Locator.Register<BattleRandom>(Random);
-        Locator.Register<HealthService>(Health);
+        TestKit::RegisterStatusServices(Locator, War, Random, Health);
         Locator.Register<IMoveService>(Move);
         Locator.Register<LocationWrap>(std::make_shared<BoxLocation>());
         Locator.Register<UnitAreaOfEffectSystem>(Areas);

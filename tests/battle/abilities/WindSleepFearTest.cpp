@@ -17,6 +17,7 @@
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/kit/BattleTestKit.h"
 #include "battle/kit/FakeWar.h"
+#include "battle/kit/StatusServices.h"
 #include "battle/kit/UnitKit.h"
 #include "battle/navigation/LocationWrap.h"
 #include "battle/systems/FearSystem.h"
@@ -114,14 +115,7 @@ public:
 
 struct AbilityKit : TestKit::UnitKit {
     AbilityKit() {
-        Locator.Register<IBattleService>(War);
-        Locator.Register<AreaIdSequence>();
-        Locator.Register<AbilityRestrictionService>();
-        Locator.Register<StatService>();
-        Locator.Register<EffectService>();
-        Locator.Register<AttackStateService>();
-        Locator.Register<BattleRandom>(Random);
-        Locator.Register<HealthService>(Health);
+        TestKit::RegisterStatusServices(Locator, War, Random, Health);
         Locator.Register<StunService>(Stuns);
         Locator.Register<IAnimationService>(Anim);
         Locator.Register<IMoveService>(std::make_shared<StillMover>());
