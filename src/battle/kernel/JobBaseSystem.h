@@ -2,7 +2,10 @@
 // A battle system with one parallel job: scheduled at the late update, completed at the
 // start of the next step, its results applied at the system's own place in that step.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "battle/kernel/BaseSystem.h"
@@ -58,6 +61,24 @@ protected:
     }
 
     T& GetJob() { return *job_; }
+
+    // Starts the job over `count` entries; false, with nothing started, when there are none.
+    bool StartOver(size_t count) {
+        if (count == 0) {
+            return false;
+        }
+        job_->Start(static_cast<int>(count));
+        return true;
+    }
+
+    // The input entry a result names, or null when the inputs changed since the job ran.
+    template <class Entry>
+    static const Entry* EntryAt(const std::vector<Entry>& entries, int32_t index) {
+        if (index < 0 || static_cast<size_t>(index) >= entries.size()) {
+            return nullptr;
+        }
+        return &entries[static_cast<size_t>(index)];
+    }
 
     std::unique_ptr<T> job_;
 

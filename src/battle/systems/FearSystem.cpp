@@ -130,10 +130,11 @@ bool FearSystem::Exists(int32_t index) const { return unitSystem_->Exists(index)
 void FearSystem::ProcessJobResults() {
     const auto results = GetJob().AppliedCharacterRadiusesWithPos;
     for (const auto& result : results) {
-        if (result.index < 0 || static_cast<size_t>(result.index) >= areaFears_.size()) {
+        const FearApplication* found = EntryAt(areaFears_, result.index);
+        if (found == nullptr) {
             continue;
         }
-        const FearApplication fear = areaFears_[static_cast<size_t>(result.index)];
+        const FearApplication fear = *found;
         if (!Exists(result.affectedIndex) || !Exists(fear.Source->Id())) {
             continue;
         }

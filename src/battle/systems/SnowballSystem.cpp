@@ -122,23 +122,17 @@ void SnowballSystem::Update() {
 }
 
 bool SnowballSystem::Schedule() {
-    if (arrows_.empty()) {
-        return false;
-    }
-    GetJob().Start(static_cast<int>(arrows_.size()));
-    return true;
+    return StartOver(arrows_.size());
 }
 
 void SnowballSystem::ProcessJobResults() {
     const auto& results = GetJob().AppliedCharacterRadiusesWithPos;
     for (const auto& result : results) {
-        if (!unitSystem_->Exists(result.affectedIndex)) {
+        const AreaEffect* arrow = EntryAt(arrows_, result.index);
+        if (arrow == nullptr || !unitSystem_->Exists(result.affectedIndex)) {
             continue;
         }
-        if (result.index < 0 || static_cast<size_t>(result.index) >= arrows_.size()) {
-            continue;
-        }
-        const int32_t id = arrows_[static_cast<size_t>(result.index)].id;
+        const int32_t id = arrow->id;
         std::shared_ptr<SnowballInfo> info;
         if (!arrowInfos_.TryGetValue(id, info)) {
             continue;

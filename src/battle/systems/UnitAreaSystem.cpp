@@ -104,13 +104,11 @@ void UnitAreaSystemBase::ProcessJobResults() {
     const auto& results = GetJob().AppliedCharacterRadiusesWithPos;
     for (const auto& result : results) {
         // A deriving system may have removed areas since the query ran.
-        if (result.index < 0 || static_cast<size_t>(result.index) >= aoesInProgress_.size()) {
+        const AreaEffect* found = EntryAt(aoesInProgress_, result.index);
+        if (found == nullptr || !Exists(*unitSystem_, result.affectedIndex)) {
             continue;
         }
-        if (!Exists(*unitSystem_, result.affectedIndex)) {
-            continue;
-        }
-        const AreaEffect area = aoesInProgress_[static_cast<size_t>(result.index)];
+        const AreaEffect area = *found;
         if (!area.isApplyWhenDeadSource && !Exists(*unitSystem_, area.sourceIndex)) {
             continue;
         }
@@ -125,11 +123,7 @@ void UnitAreaSystemBase::ProcessJobResults() {
 }
 
 bool UnitAreaSystemBase::Schedule() {
-    if (aoesInProgress_.empty()) {
-        return false;
-    }
-    GetJob().Start(static_cast<int>(aoesInProgress_.size()));
-    return true;
+    return StartOver(aoesInProgress_.size());
 }
 
 void UnitAreaSystemBase::RemoveAreaEffect(AreaEffect areaEffect) {

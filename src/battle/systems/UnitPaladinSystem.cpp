@@ -75,11 +75,7 @@ std::unique_ptr<GetUnitsInRadiusJob> UnitPaladinSystem::CreateJob(IServiceLocato
 }
 
 bool UnitPaladinSystem::Schedule() {
-    if (characterRadiuses_.empty()) {
-        return false;
-    }
-    GetJob().Start(static_cast<int>(characterRadiuses_.size()));
-    return true;
+    return StartOver(characterRadiuses_.size());
 }
 
 void UnitPaladinSystem::Update() {

@@ -110,23 +110,18 @@ void UnitPiercingAoeSystem::RemoveAt(int32_t index) {
 }
 
 bool UnitPiercingAoeSystem::Schedule() {
-    if (arrows_.empty()) {
-        return false;
-    }
-    GetJob().Start(static_cast<int>(arrows_.size()));
-    return true;
+    return StartOver(arrows_.size());
 }
 
 void UnitPiercingAoeSystem::ProcessJobResults() {
     const auto& results = GetJob().AppliedCharacterRadiusesWithPos;
     for (const auto& result : results) {
-        if (!unitSystem_->Exists(result.affectedIndex)) {
+        const AreaEffect* arrow = EntryAt(arrows_, result.index);
+        if (arrow == nullptr || !unitSystem_->Exists(result.affectedIndex)) {
             continue;
         }
-        if (result.index < 0 || static_cast<size_t>(result.index) >= arrows_.size()) {
-            continue;
-        }
-        const AreaEffect area = arrows_[static_cast<size_t>(result.index)];
+        // A copy: the damage below may change the list.
+        const AreaEffect area = *arrow;
         Unit& unit = *unitSystem_->characters[result.affectedIndex];
         if ((!area.isApplyToHeroes && unit.IsHero()) || (!area.isApplyToBosses && unit.IsBoss())) {
             continue;

@@ -146,11 +146,7 @@ void UnitTeleportSystemCore::Update() {
 bool UnitTeleportSystemCore::Schedule() {
     // The job reads the batch at its start.
     ThrowIfRunning();
-    if (assassins_.empty()) {
-        return false;
-    }
-    GetJob().Start(static_cast<int>(assassins_.size()));
-    return true;
+    return StartOver(assassins_.size());
 }
 
 void UnitTeleportSystemCore::Reappear(UpdateTeleportEntry& entry) {
