@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/combat/AbilityManager.h"
@@ -15,6 +16,7 @@
 #include "battle/kernel/BattleRandom.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/kit/BattleTestKit.h"
+#include "battle/kit/MotionKit.h"
 #include "battle/kit/FakeWar.h"
 #include "battle/kit/UnitKit.h"
 #include "battle/navigation/NavigationSystem.h"
@@ -72,36 +74,6 @@ public:
     std::vector<std::string>* Journal = nullptr;
 };
 
-// Animation lengths the test sets; every played or reset animation goes to the journal.
-class RecordingAnimations final : public IAnimationService {
-public:
-    std::optional<FixMath::F64> GetSwingProportion(Unit& /*unit*/, CharacterAnimationType type) override {
-        auto found = Swings.find(type);
-        return found == Swings.end() ? std::nullopt : std::optional<FixMath::F64>(found->second);
-    }
-    FixMath::F64 GetSwingDuration(Unit& /*unit*/, CharacterAnimationType /*type*/) override { return {}; }
-    FixMath::F64 GetAnimationDuration(Unit& /*unit*/, CharacterAnimationType type) override {
-        auto found = Lengths.find(type);
-        return found == Lengths.end() ? FixMath::F64::Zero : found->second;
-    }
-    void ForceSetAnimationFlag(Unit& /*unit*/, bool /*flag*/) override {}
-    void SetAnimation(Unit& /*unit*/, CharacterAnimationType type, FixMath::F64 /*duration*/) override {
-        Journal.push_back("play " + EnumName(type));
-    }
-    void ResetAnimation(Unit& /*unit*/, CharacterAnimationType type, bool /*isSetPrevAnimation*/) override {
-        Journal.push_back("reset " + EnumName(type));
-    }
-    void UpdateIdle(Unit& /*unit*/) override {}
-    void UpdateTeleport(Unit& /*unit*/) override {}
-    std::optional<FixMath::F64> GetSwingProportion(const std::string& /*key*/, CharacterAnimationType type) override {
-        return GetSwingProportion(*static_cast<Unit*>(nullptr), type);
-    }
-
-    std::map<CharacterAnimationType, FixMath::F64> Lengths;
-    std::map<CharacterAnimationType, FixMath::F64> Swings;
-    std::vector<std::string> Journal;
-};
-
 // An agent that remembers what the leap switches.
 class FlightAgent final : public IUnitNavigation {
 public:
@@ -134,24 +106,6 @@ public:
     FixMath::F64 Speed;
     bool Enabled = true;
     bool ChargeMode = false;
-};
-
-// Moves nothing; the rush abilities write positions themselves. Charge mode reaches the agent.
-class StillMoves final : public IMoveService {
-public:
-    void Stop(Unit&) override {}
-    void Move(Unit&, bool) override {}
-    void MoveTo(Unit&, FixMath::F64Vec3, FixMath::F64, bool) override {}
-    FixMath::F64Vec3 InverseTransformPoint(Unit&, FixMath::F64Vec3 point) override { return point; }
-    void LookAt(Unit&, FixMath::F64Vec3) override {}
-    void Teleport(Unit&, FixMath::F64Vec3) override {}
-    void SetChargeMode(Unit& unit, bool on) override {
-        if (unit.NavigationAgent) {
-            unit.NavigationAgent->SetIsChargeMode(on);
-        }
-    }
-    bool CanMove(Unit&) override { return Movable; }
-    bool Movable = true;
 };
 
 struct AbilityKit : UnitKit {
@@ -203,13 +157,13 @@ struct AbilityKit : UnitKit {
         Devours->Dispose();
     }
 
-    // A unit with its health, body radius and move speed; a hero or boss by kind.
+    // A unit with its health, body radius, move speed and abilities; a hero or boss by kind.
     Unit& Place(CharacterGroup group, FixMath::F64Vec3 position, Kind kind = Kind::Troop, int32_t health = 100,
-                FixMath::F64 radius = FixMath::F64::Zero) {
+                FixMath::F64 radius = FixMath::F64::Zero, std::vector<Model::Configs::IAbility*> abilities = {}) {
         Unit& unit = Make(group, position, 0, kind);
         unit.Stats = std::make_shared<Model::Configs::ForcedStatValues>(
             1, 1, health, 0, FixMath::F64::Zero, FixMath::F64::Zero, 0, FixMath::F64(4), 0, FixMath::F64::Zero,
-            FixMath::F64::Zero, 0, std::vector<Model::Configs::IAbility*>{}, nullptr, nullptr, 0, 0);
+            FixMath::F64::Zero, 0, std::move(abilities), nullptr, nullptr, 0, 0);
         unit.Health = unit.MaxHealth = FixMath::F64(health);
         unit.Radius = radius;
         unit.SetIsActive(true);

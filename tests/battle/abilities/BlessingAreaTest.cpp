@@ -55,6 +55,21 @@ struct BlessingKit : TestKit::AbilityKit {
         }
     }
 
+    // Steps with the areas' update and job around each step, as the systems manager runs them.
+    void RunAreasFor(F64 seconds) {
+        for (F64 t = F64::Zero; t < seconds; t += F64::One / 20) {
+            Blessings->FinishJob();
+            Step();
+            Blessings->UpdateSystem();
+            Blessings->ScheduleJob();
+        }
+    }
+
+    static bool Blessed(const Unit& unit) {
+        const std::string key(UnitAuraBlessingAreaSystem::DamageModifierId);
+        return unit.AttackModifiers.ContainsKey(key) && unit.HealthModifiers.ContainsKey(key);
+    }
+
     std::shared_ptr<BlessingProbe> Blessings = std::make_shared<BlessingProbe>();
     std::shared_ptr<Model::Configs::IConfigManager> Configs;
     Model::Configs::AbilityAuraBlessingConfig Row;
@@ -162,6 +177,70 @@ TEST(BlessingAreaTest, WarEndForgetsTheAreaValuesAndASecondCastOfOneCentreSetsTh
     EXPECT_EQ(kit.Blessings->EffectValuesCount(), 1);
     kit.Bus->Publish(EventWarManagerWarEnded());
     EXPECT_EQ(kit.Blessings->EffectValuesCount(), 0);
+}
+
+// Each area grows from a tenth of the radius to the full radius over 1.7 s, around its centre.
+TEST(BlessingAreaTest, EveryAreaGrowsFromATenthOfTheRadiusAroundItsCentre) {
+    BlessingKit kit;
+    kit.Row.SetNumAdditionalCenters(1);
+    kit.Animations->Lengths[CharacterAnimationType::Ulta] = F64(1);
+    Unit& priest = kit.Place(CharacterGroup::Player, At(0, 0), TestKit::Kind::Hero);
+    Unit& centre = kit.Place(CharacterGroup::Player, At(3, 2));
+    BlessingCaster machine;
+    machine.Initialize(kit.Locator);
+    AuraBlessingMachineState state(priest, kit.Row, kit.Locator);
+    machine.PerformAttack(state);
+    kit.StepFor(F64::Ratio10(2));
+    ASSERT_EQ(kit.Blessings->aoesNeedAdd_.size(), 2u);
+    const F64 start = F64(4) * F64::Ratio10(1);
+    const Unit* centres[] = {&priest, &centre};
+    for (size_t i = 0; i < 2; ++i) {
+        const AreaEffect& area = kit.Blessings->aoesNeedAdd_[i];
+        // The radii are held squared.
+        EXPECT_EQ(area.sqrtStartRadius, start * start) << i;
+        EXPECT_EQ(area.sqrtEndRadius, F64(16)) << i;
+        EXPECT_EQ(area.duration, F64::Ratio10(17)) << i;
+        EXPECT_EQ(area.position, centres[i]->Position) << i;
+        EXPECT_TRUE(area.isApplyToHeroes) << i;
+        EXPECT_TRUE(area.isApplyToBosses) << i;
+    }
+}
+
+// Through the area job: allies inside the radius, heroes and bosses too, get health, attack
+// and the effects for the blessing's duration; enemies and units beyond it get nothing.
+TEST(BlessingAreaTest, AReachedAllyIsBlessedForTheDuration) {
+    BlessingKit kit;
+    Unit& priest = kit.Place(CharacterGroup::Player, At(0, 0), TestKit::Kind::Hero);
+    Unit& troop = kit.Place(CharacterGroup::Player, At(2, 0));
+    Unit& hero = kit.Place(CharacterGroup::Player, At(0, 2), TestKit::Kind::Hero);
+    Unit& boss = kit.Place(CharacterGroup::Player, At(-3, 0), TestKit::Kind::Boss);
+    Unit& enemy = kit.Place(CharacterGroup::Enemy, At(1, 0));
+    Unit& far = kit.Place(CharacterGroup::Player, At(5, 0));
+    const F64 health = troop.MaxHealth;
+    kit.Blessings->AddBlessingAoe(priest, F64::Ratio10(4), F64(4), F64::Ratio10(17), priest.Position, true, kit.Row,
+                                  360, F64::Zero);
+    kit.RunAreasFor(F64(2));
+    for (Unit* unit : {&priest, &troop, &hero, &boss}) {
+        EXPECT_TRUE(BlessingKit::Blessed(*unit)) << unit->Id();
+        EXPECT_TRUE(unit->EffectContainer.HasEffect("blessingTarget", &priest)) << unit->Id();
+    }
+    EXPECT_TRUE(priest.EffectContainer.HasEffect("blessingSource", &priest));
+    const std::string key(UnitAuraBlessingAreaSystem::DamageModifierId);
+    EXPECT_EQ(troop.AttackModifiers.Item(key)->ModifyAttack(F64::Zero), F64(10));
+    EXPECT_EQ(troop.MaxHealth, health + F64(120));
+    EXPECT_FALSE(BlessingKit::Blessed(enemy));
+    EXPECT_FALSE(BlessingKit::Blessed(far));
+    EXPECT_FALSE(far.EffectContainer.HasEffect("blessingTarget"));
+    // Six seconds from the reach, which came within the first second.
+    kit.RunAreasFor(F64(4));
+    EXPECT_TRUE(BlessingKit::Blessed(troop));
+    kit.RunAreasFor(F64(2));
+    for (Unit* unit : {&priest, &troop, &hero, &boss}) {
+        EXPECT_FALSE(BlessingKit::Blessed(*unit)) << unit->Id();
+        EXPECT_FALSE(unit->EffectContainer.HasEffect("blessingTarget")) << unit->Id();
+    }
+    EXPECT_FALSE(priest.EffectContainer.HasEffect("blessingSource"));
+    EXPECT_EQ(troop.MaxHealth, health);
 }
 
 }  // namespace

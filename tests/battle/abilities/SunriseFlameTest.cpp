@@ -10,6 +10,8 @@
 #include "battle/systems/SunriseStateMachine.h"
 #include "battle/systems/UnitFlameSystem.h"
 #include "battle/systems/UnitSunriseBuffSystem.h"
+#include "battle/world/BattleEvents.h"
+#include "battle/world/Modifiers.h"
 #include "config/battle/AbilitySunriseConfig.h"
 
 namespace Battle {
@@ -27,19 +29,39 @@ struct SunriseKit : TestKit::AbilityKit {
     SunriseKit() {
         Locator.Register<IMoveService>(std::make_shared<TestKit::StillMoves>());
         Locator.Register<UnitFlameSystem>(Flames);
-        Locator.Register<UnitSunriseBuffSystem>();
+        Locator.Register<UnitSunriseBuffSystem>(Buffs);
         Locator.GetInstance<UnitFlameSystem>();
+        Locator.GetInstance<UnitSunriseBuffSystem>();
         Row.SetConfigManager(Locator.GetInstance<Model::Configs::IConfigManager>().get());
         Row.SetKey("test_sunrise");
         Row.SetFlameAoeRadius(4);
         Row.SetFlameDamage(20);
         Row.SetFlameTickPeriod(0.5f);
         Row.SetFlameDuration(2.0f);
-        Caster = &Place(CharacterGroup::Player, At(0, 0), TestKit::Kind::Hero);
+        Row.SetAbilityInfoId("sunHerald_sunrise");
+        Row.SetTargetFlameEffectId("sunriseFlame");
+        Row.SetTargetSunriseBuffEffectId("sunriseBuff");
+        Row.SetBuffAoeRadius(6);
+        Row.SetBuffDamageReduceCoefficient(0.2f);
+        Row.SetBuffAdditionalAttack(8);
+        Row.SetBuffDuration(5.0f);
+        Caster = &Place(CharacterGroup::Player, At(0, 0), TestKit::Kind::Hero, 100, F64::Zero, {&Row});
         State = std::make_shared<SunriseMachineState>(*Caster, Row, Locator);
     }
 
-    ~SunriseKit() { Flames->Dispose(); }
+    ~SunriseKit() {
+        Buffs->FinishJob();
+        Buffs->Dispose();
+        Flames->Dispose();
+    }
+
+    // The kit's step with the buff area's update and job around it.
+    void Step() {
+        Buffs->FinishJob();
+        AbilityKit::Step();
+        Buffs->UpdateSystem();
+        Buffs->ScheduleJob();
+    }
 
     void StepFor(F64 seconds) {
         for (F64 t = F64::Zero; t < seconds; t += F64::One / 20) {
@@ -47,7 +69,21 @@ struct SunriseKit : TestKit::AbilityKit {
         }
     }
 
+    // Steps until the unit holds the buff's modifiers, at most two seconds.
+    bool StepUntilBuffed(const Unit& unit) {
+        for (int i = 0; i < 40 && !Buffed(unit); ++i) {
+            Step();
+        }
+        return Buffed(unit);
+    }
+
+    static bool Buffed(const Unit& unit) {
+        const std::string key(UnitSunriseBuffSystem::ModifierId);
+        return unit.DamageModifiers.ContainsKey(key) && unit.AttackModifiers.ContainsKey(key);
+    }
+
     std::shared_ptr<UnitFlameSystem> Flames = std::make_shared<UnitFlameSystem>();
+    std::shared_ptr<UnitSunriseBuffSystem> Buffs = std::make_shared<UnitSunriseBuffSystem>();
     Model::Configs::AbilitySunriseConfig Row;
     Unit* Caster = nullptr;
     std::shared_ptr<SunriseMachineState> State;
@@ -119,6 +155,124 @@ TEST(SunriseFlameTest, AResetKillsThePendingTickAndANewFlameReplacesTheOld) {
     // The old flame is still registered; starting again must not add it twice.
     EXPECT_NO_THROW(kit.Flames->AddAoe(*kit.State));
     EXPECT_EQ(kit.Flames->UnitStates().Count(), 1);
+}
+
+// The buff grows over the caster's own side: heroes are left out, bosses are not.
+TEST(SunriseFlameTest, TheBuffReachesNonHeroAlliesForItsDuration) {
+    SunriseKit kit;
+    Unit& troop = kit.Place(CharacterGroup::Player, At(2, 0));
+    Unit& boss = kit.Place(CharacterGroup::Player, At(0, 3), TestKit::Kind::Boss);
+    Unit& hero = kit.Place(CharacterGroup::Player, At(1, 0), TestKit::Kind::Hero);
+    Unit& enemy = kit.Place(CharacterGroup::Enemy, At(1, 1));
+    Unit& far = kit.Place(CharacterGroup::Player, At(7, 0));
+    SunriseCaster machine;
+    machine.Initialize(kit.Locator);
+    machine.BuffActivate(*kit.State);
+    ASSERT_TRUE(kit.StepUntilBuffed(troop));
+    ASSERT_EQ(kit.Buffs->DelayedEffectRemoveTimerKeys().size(), 1u);
+    F64 remaining;
+    ASSERT_TRUE(kit.Timers->TryGetRemaining(kit.Buffs->DelayedEffectRemoveTimerKeys()[0], remaining));
+    EXPECT_NEAR(remaining.Double(), 5.0, 0.06);
+    EXPECT_TRUE(troop.EffectContainer.HasEffect("sunriseBuff", kit.Caster));
+    const std::string key(UnitSunriseBuffSystem::ModifierId);
+    EXPECT_EQ(troop.AttackModifiers.Item(key)->ModifyAttack(F64(10)), F64(18));
+    EXPECT_EQ(troop.DamageModifiers.Item(key)->ToString(),
+              DamageResistModifier(kit.Row.BuffDamageReduceCoefficientF64()).ToString());
+    // The area reaches its full six metres after 1.3 s.
+    kit.StepFor(F64(2));
+    EXPECT_TRUE(SunriseKit::Buffed(boss));
+    EXPECT_FALSE(SunriseKit::Buffed(*kit.Caster));
+    EXPECT_FALSE(SunriseKit::Buffed(hero));
+    EXPECT_FALSE(SunriseKit::Buffed(enemy));
+    EXPECT_FALSE(SunriseKit::Buffed(far));
+    EXPECT_FALSE(hero.EffectContainer.HasEffect("sunriseBuff"));
+    kit.StepFor(F64(3) + F64::Ratio10(2));
+    EXPECT_FALSE(SunriseKit::Buffed(troop));
+    EXPECT_FALSE(troop.EffectContainer.HasEffect("sunriseBuff"));
+    EXPECT_FALSE(SunriseKit::Buffed(boss));
+}
+
+// A second caster's area reaches a buffed unit again: no throw, and only the latest buff's
+// timer takes the modifiers off.
+TEST(SunriseFlameTest, AUnitReachedTwiceKeepsTheLatestBuffUntilItsOwnRemoval) {
+    SunriseKit kit;
+    Unit& second = kit.Place(CharacterGroup::Player, At(4, 0), TestKit::Kind::Hero, 100, F64::Zero, {&kit.Row});
+    Unit& troop = kit.Place(CharacterGroup::Player, At(2, 0));
+    kit.Buffs->AddAoe(*kit.Caster, F64::Zero, F64(6), F64::Ratio10(13), kit.Caster->Position, F64::Ratio10(2), 8, F64(3),
+                      kit.Row);
+    ASSERT_TRUE(kit.StepUntilBuffed(troop));
+    kit.StepFor(F64(1));
+    ASSERT_NO_THROW(kit.Buffs->AddAoe(second, F64::Zero, F64(6), F64::Ratio10(13), second.Position, F64::Ratio10(3),
+                                      9, F64(3), kit.Row));
+    for (int i = 0; i < 40 && kit.Buffs->DelayedEffectRemoveTimerKeys().size() < 2; ++i) {
+        ASSERT_NO_THROW(kit.Step());
+    }
+    ASSERT_EQ(kit.Buffs->DelayedEffectRemoveTimerKeys().size(), 2u);
+    const std::string key(UnitSunriseBuffSystem::ModifierId);
+    EXPECT_EQ(troop.AttackModifiers.Item(key)->ModifyAttack(F64::Zero), F64(9));
+    // The first buff's three seconds are over: superseded, it leaves the modifiers.
+    kit.StepFor(F64(2));
+    EXPECT_TRUE(SunriseKit::Buffed(troop));
+    EXPECT_FALSE(troop.EffectContainer.HasEffect("sunriseBuff", kit.Caster));
+    kit.StepFor(F64(2));
+    EXPECT_FALSE(SunriseKit::Buffed(troop));
+}
+
+// Set-up and war end kill the pending removals and leave the buffs on.
+TEST(SunriseFlameTest, SetupAndWarEndKillTheRemovalTimersAndLeaveTheBuffs) {
+    for (bool setUp : {true, false}) {
+        SunriseKit kit;
+        Unit& troop = kit.Place(CharacterGroup::Player, At(2, 0));
+        kit.Buffs->AddAoe(*kit.Caster, F64::Zero, F64(6), F64::Ratio10(13), kit.Caster->Position, F64::Ratio10(2), 8,
+                          F64(2), kit.Row);
+        ASSERT_TRUE(kit.StepUntilBuffed(troop)) << setUp;
+        const std::string timer = kit.Buffs->DelayedEffectRemoveTimerKeys().at(0);
+        if (setUp) {
+            kit.Bus->Publish(EventBattleSetup(kit.Field));
+        } else {
+            kit.Bus->Publish(EventWarManagerWarEnded());
+        }
+        EXPECT_TRUE(kit.Buffs->DelayedEffectRemoveTimerKeys().empty()) << setUp;
+        F64 remaining;
+        EXPECT_FALSE(kit.Timers->TryGetRemaining(timer, remaining)) << setUp;
+        kit.StepFor(F64(3));
+        EXPECT_TRUE(SunriseKit::Buffed(troop)) << setUp;
+        EXPECT_TRUE(troop.EffectContainer.HasEffect("sunriseBuff", kit.Caster)) << setUp;
+    }
+}
+
+// Two flames: a unit burning from the first keeps that flame when the second hits it, and the
+// second's end takes off only its own effects and its caster's source effect.
+TEST(SunriseFlameTest, AFlameEndLeavesAnotherFlamesEffectAndTakesItsSourceEffectOff) {
+    SunriseKit kit;
+    Model::Configs::AbilitySunriseConfig shortRow = kit.Row;
+    shortRow.SetFlameDuration(1.0f);
+    Unit& other = kit.Place(CharacterGroup::Player, At(5, 0), TestKit::Kind::Hero, 100, F64::Zero, {&shortRow});
+    SunriseMachineState otherState(other, shortRow, kit.Locator);
+    Unit& burning = kit.Place(CharacterGroup::Enemy, At(2, 0));
+    Unit& fresh = kit.Place(CharacterGroup::Enemy, At(4, 0));
+    kit.Flames->AddAoe(*kit.State);
+    kit.Flames->AddAoe(otherState);
+    EXPECT_TRUE(kit.Caster->EffectContainer.HasEffect("sunriseSource", kit.Caster));
+    EXPECT_TRUE(other.EffectContainer.HasEffect("sunriseSource", &other));
+    kit.Bus->Publish(EventAoeHitTargets(kit.Caster, {&burning}));
+    kit.Bus->Publish(EventAoeHitTargets(&other, {&burning, &fresh}));
+    EXPECT_TRUE(burning.EffectContainer.HasEffect("sunriseFlame", kit.Caster));
+    EXPECT_FALSE(burning.EffectContainer.HasEffect("sunriseFlame", &other));
+    EXPECT_TRUE(fresh.EffectContainer.HasEffect("sunriseFlame", &other));
+    ASSERT_EQ(kit.Flames->UnitStates().Item(&otherState), std::vector<Unit*>{&fresh});
+
+    kit.StepFor(F64::Ratio10(12));
+    EXPECT_FALSE(kit.Flames->UnitStates().ContainsKey(&otherState));
+    EXPECT_FALSE(other.EffectContainer.HasEffect("sunriseSource"));
+    EXPECT_FALSE(fresh.EffectContainer.HasEffect("sunriseFlame"));
+    EXPECT_TRUE(burning.EffectContainer.HasEffect("sunriseFlame", kit.Caster));
+    EXPECT_TRUE(kit.Caster->EffectContainer.HasEffect("sunriseSource"));
+
+    kit.StepFor(F64(1));
+    EXPECT_EQ(kit.Flames->UnitStates().Count(), 0);
+    EXPECT_FALSE(burning.EffectContainer.HasEffect("sunriseFlame"));
+    EXPECT_FALSE(kit.Caster->EffectContainer.HasEffect("sunriseSource"));
 }
 
 }  // namespace

@@ -87,18 +87,6 @@ public:
     std::vector<Call> Calls;
 };
 
-// Flag bounds x and z in [-5, 5], without the rest of a location.
-class BoxLocation final : public LocationWrap {
-public:
-    BoxLocation() {
-        auto data = std::make_shared<LocationSharedData>();
-        data->Bounds.Width = F64(10);
-        data->Bounds.Height = F64(10);
-        SetCurrentSharedData("box", data);
-    }
-    void Initialize(IServiceLocator& /*locator*/) override {}
-};
-
 // An agent that writes its switches into a journal.
 class SwitchAgent final : public IUnitNavigation {
 public:
@@ -163,7 +151,7 @@ struct InFlightProjectilesTest : ::testing::Test {
         Kit.Locator.Register<PullClawsSystem>(std::static_pointer_cast<PullClawsSystem>(Claws));
         Kit.Locator.Register<SnowballSystem>(std::static_pointer_cast<SnowballSystem>(Snowballs));
         Kit.Locator.Register<SummonProjectileService>(std::static_pointer_cast<SummonProjectileService>(Summons));
-        Kit.Locator.Register<LocationWrap>(std::make_shared<BoxLocation>());
+        Kit.Locator.Register<LocationWrap>(std::make_shared<TestKit::BoxLocation>());
         Ballistics = Kit.Locator.GetInstance<BallisticSystem>();
         Kit.Locator.GetInstance<UnitPiercingAoeSystem>();
         Kit.Bus->Subscribe<EventBallisticDeactivated>(this, &InFlightProjectilesTest::OnDeactivated);

@@ -26,6 +26,8 @@
 #include "battle/combat/ProjectileShotEvents.h"
 #include "battle/combat/Projectiles.h"
 #include "battle/combat/RangeFlameAttackService.h"
+#include "battle/combat/SummonMachineStates.h"
+#include "battle/combat/SummonStateMachines.h"
 #include "battle/content/BallisticSharedDataRegistry.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/kernel/BattleRandom.h"
@@ -33,8 +35,10 @@
 #include "battle/kit/AreaKit.h"
 #include "battle/kit/CombatKit.h"
 #include "battle/kit/FakeUnit.h"
+#include "battle/kit/MotionKit.h"
 #include "battle/systems/PoisonDebuffPuddlesSystem.h"
 #include "battle/systems/UnitDarknessDebuffAreaSystem.h"
+#include "battle/systems/UnitPiercingAoeSystem.h"
 #include "battle/systems/UnitRootsSystem.h"
 #include "battle/systems/UnitPuddlesPoisonSystem.h"
 #include "battle/world/BusEvents.h"
@@ -43,10 +47,12 @@
 #include "battle/world/StatService.h"
 #include "config/battle/AbilityDarknessRangeConfig.h"
 #include "config/battle/AbilityMeleePoisonConfig.h"
+#include "config/battle/AbilityPiercingSummonProjectileConfig.h"
 #include "config/battle/AbilityPoisonDebuffPuddlesConfig.h"
 #include "config/battle/AbilityPoisonPuddlesConfig.h"
 #include "config/battle/AbilityRangeFlameConfig.h"
 #include "config/battle/AbilityRootsConfig.h"
+#include "config/battle/AbilitySummonProjectileConfig.h"
 #include "config/battle/TroopsConfig.h"
 
 namespace Battle {
@@ -184,8 +190,29 @@ public:
     std::vector<Call> Calls;
 };
 
+class PiercingProbe final : public UnitPiercingAoeSystem {
+public:
+    using UnitPiercingAoeSystem::aoesToAdd_;
+    using UnitPiercingAoeSystem::arrowsToRemove_;
+};
+
+class SummonShooter final : public SummonProjectileStateMachine {
+public:
+    using SummonProjectileStateMachine::PerformAttack;
+};
+
+class StoneThrower final : public PiercingSummonProjectileStateMachine {
+public:
+    using PiercingSummonProjectileStateMachine::PerformAttack;
+};
+
 struct LastingAttacksTest : ::testing::Test {
     LastingAttacksTest() {
+        Kit.Locator.Register<IMoveService>(std::make_shared<TestKit::StillMoves>());
+        Kit.Locator.Register<IAnimationService>(std::make_shared<TestKit::RecordingAnimations>());
+        Kit.Locator.Register<LocationWrap>(std::make_shared<TestKit::BoxLocation>());
+        Kit.Locator.Register<UnitPiercingAoeSystem>(std::static_pointer_cast<UnitPiercingAoeSystem>(Arrows));
+        Kit.Locator.Register<PiercingSummonProjectileSystem>();
         Kit.Locator.Register<StatService>();
         Kit.Locator.Register<EffectService>();
         Kit.Locator.Register<AbilityRestrictionService>();
@@ -212,6 +239,8 @@ struct LastingAttacksTest : ::testing::Test {
             table.Add(ProjectileBehaviourType::DarknessMage, [] { return std::make_shared<DarknessMageProjectile>(); });
             table.Add(ProjectileBehaviourType::DarknessMageCharged,
                       [] { return std::make_shared<DarknessMageChargedProjectile>(); });
+            table.Add(ProjectileBehaviourType::Summon, [] { return std::make_shared<SummonProjectile>(); });
+            table.Add(ProjectileBehaviourType::Stone, [] { return std::make_shared<StoneProjectile>(); });
             return table;
         }));
         Kit.Locator.Register<ProjectileBehaviourTypeConverter>();
@@ -222,6 +251,8 @@ struct LastingAttacksTest : ::testing::Test {
         Ballistics = Kit.Locator.GetInstance<BallisticSystem>();
         Darkness = Kit.Locator.GetInstance<DarknessRangeAttackService>();
         Kit.Locator.GetInstance<SimpleSequenceService>();
+        Kit.Locator.GetInstance<UnitPiercingAoeSystem>();
+        Stones = Kit.Locator.GetInstance<PiercingSummonProjectileSystem>();
         Kit.Bus->Publish(EventWarManagerWarStarted());
         Kit.Bus->Subscribe<Darkness::EventDarknessRangeAttackServiceShoot>(this, &LastingAttacksTest::OnDarkShot);
         Kit.Bus->Subscribe<Darkness::EventDarknessRangeAttackServiceChargeDarknessOnDeath>(
@@ -238,6 +269,8 @@ struct LastingAttacksTest : ::testing::Test {
             this, &LastingAttacksTest::OnSkull);
         Kit.Bus->Unsubscribe<Shots::EventRangeFlameAttackServiceShoot>(this, &LastingAttacksTest::OnFlameShot);
         Ballistics->FinishJob();
+        Arrows->FinishJob();
+        Stones->Dispose();
     }
 
     void OnDarkShot(Darkness::EventDarknessRangeAttackServiceShoot& e) {
@@ -265,11 +298,12 @@ struct LastingAttacksTest : ::testing::Test {
         return unit;
     }
 
-    void SetPivot(const std::string& unitKey, const std::string& pivotKey, ProjectileBehaviourType kind) {
+    void SetPivot(const std::string& unitKey, const std::string& pivotKey, ProjectileBehaviourType kind,
+                  std::shared_ptr<RangeProjectileSettings> settings = std::make_shared<RangeProjectileSettings>()) {
         BallisticSharedData& data = PivotData[unitKey];
         BallisticSharedDataPivot pivot;
         pivot.ProjectileBehaviourType = kind;
-        pivot.ProjectileSettings = std::make_shared<RangeProjectileSettings>();
+        pivot.ProjectileSettings = std::move(settings);
         data.Pivots.SetItem(pivotKey, pivot);
         BallisticData->Set(unitKey, data);
     }
@@ -280,6 +314,16 @@ struct LastingAttacksTest : ::testing::Test {
         unit.Config = std::make_shared<TestKit::FakeUnit>(key);
         unit.DefaultAttackState = std::make_shared<S>(unit, row, Kit.Locator);
         return static_cast<S&>(*unit.DefaultAttackState);
+    }
+
+    // A unit of that key holding the ability's state among its special attacks.
+    template <class S, class Row>
+    S& Special(const std::string& key, const Row& row, F64Vec3 at = At(0, 0)) {
+        Unit& unit = Add(CharacterGroup::Player, at);
+        unit.Config = std::make_shared<TestKit::FakeUnit>(key);
+        auto state = std::make_shared<S>(unit, row, Kit.Locator);
+        unit.SpecialAttackStateMachines.Add(row.Key(), state);
+        return *state;
     }
 
     DarknessRangeMachineState& Caller(const std::string& row = "dusk_1") {
@@ -331,6 +375,8 @@ struct LastingAttacksTest : ::testing::Test {
 
     AreaKit Kit;
     std::shared_ptr<Model::Configs::IConfigManager> Configs = TestKit::CombatConfigManager();
+    std::shared_ptr<PiercingProbe> Arrows = std::make_shared<PiercingProbe>();
+    std::shared_ptr<PiercingSummonProjectileSystem> Stones;
     std::shared_ptr<RecordingAreas> Areas = std::make_shared<RecordingAreas>(Kit.Time);
     std::shared_ptr<RecordingPuddles> Puddles = std::make_shared<RecordingPuddles>();
     std::shared_ptr<RecordingDebuffPuddles> DebuffPuddles = std::make_shared<RecordingDebuffPuddles>();
@@ -784,6 +830,113 @@ TEST_F(LastingAttacksTest, ASummonProjectileSpawnsItsTroopAtTheShootersHeightEve
     EXPECT_EQ(Summons->Calls[0].Troop, &troop);
     const F64Vec3 landed = shot->Ballistic->Position();
     EXPECT_EQ(Summons->Calls[0].Point, F64Vec3(landed.X(), F64(2), landed.Z()));
+}
+
+// The summon shot and the stone, each built from its row over the game data's troops.
+struct SummonRows {
+    explicit SummonRows(Model::Configs::IConfigManager& data) {
+        Shot.SetConfigManager(&data);
+        Shot.SetKey("test_summon_shot");
+        Shot.SetSummonedTroopId("grave_imp");
+        Stone.SetConfigManager(&data);
+        Stone.SetKey("test_stone");
+        Stone.SetSummonedTroopId("grave_imp");
+        Stone.SetAttack(10);
+        Stone.SetAoeRadius(1.0f);
+        Stone.SetProjectileSpeed(5.0f);
+        Stone.SetDistance(8.0f);
+    }
+    Model::Configs::AbilitySummonProjectileConfig Shot;
+    Model::Configs::AbilityPiercingSummonProjectileConfig Stone;
+};
+
+TEST_F(LastingAttacksTest, TheSummonShotAndTheStoneNeedTheirOwnProjectileKind) {
+    SummonRows rows(*Kit.Locator.GetInstance<Model::Configs::IConfigManager>());
+    Unit& target = Add(CharacterGroup::Enemy, At(4, 0));
+    SummonProjectileMachineState& summoner = Special<SummonProjectileMachineState>("summoner", rows.Shot);
+    PiercingSummonProjectileMachineState& thrower =
+        Special<PiercingSummonProjectileMachineState>("thrower", rows.Stone);
+    summoner.SetTarget(&target);
+    thrower.SetTarget(&target);
+    SummonShooter shooter;
+    shooter.Initialize(Kit.Locator);
+    StoneThrower stones;
+    stones.Initialize(Kit.Locator);
+    SetPivot("summoner", std::string(SummonProjectileStateMachine::RangePivotKey), ProjectileBehaviourType::Range);
+    SetPivot("thrower", std::string(PiercingSummonProjectileStateMachine::PivotKey), ProjectileBehaviourType::Range);
+    struct Case {
+        const char* Name;
+        std::function<void()> Shoot;
+        std::string Message;
+    };
+    const std::vector<Case> cases{
+        {"summon shot", [&] { shooter.PerformAttack(summoner); },
+         "SummonProjectile: invalid projectile type in unit source [summoner]"},
+        {"stone", [&] { stones.PerformAttack(thrower); },
+         "PiercingSummonProjectileSystem: invalid projectile type in unit source [thrower]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            c.Shoot();
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
+        }
+        FlyAll();
+    }
+    EXPECT_TRUE(Summons->Calls.empty());
+    EXPECT_TRUE(Stones->Ballistics().empty());
+}
+
+// The stone's state reset while its stone flies: during the war a stone still in hand ends
+// without troops; once thrown, or after the war, the stone only stops piercing and still lands.
+TEST_F(LastingAttacksTest, AResetWhileTheStoneFliesCancelsItInHandOrOnlyStopsItsDamage) {
+    SummonRows rows(*Kit.Locator.GetInstance<Model::Configs::IConfigManager>());
+    auto settings = std::make_shared<StoneProjectileSettings>();
+    settings->DelayStopFollowPivot = F64::Ratio10(3);
+    settings->DelayBeforeDealingDamage = F64::Ratio10(1);
+    SetPivot("thrower", std::string(PiercingSummonProjectileStateMachine::PivotKey), ProjectileBehaviourType::Stone,
+             settings);
+    Unit& target = Add(CharacterGroup::Enemy, At(3, 0));
+    StoneThrower thrower;
+    thrower.Initialize(Kit.Locator);
+    struct Case {
+        const char* Name;
+        int StepsBefore;
+        bool WarRunning;
+        bool Lands;
+        bool StopsPiercing;
+    };
+    for (const Case c : {Case{"in hand", 3, true, false, true}, Case{"thrown", 8, true, true, false},
+                         Case{"after the war", 3, false, true, true}}) {
+        SCOPED_TRACE(c.Name);
+        Kit.War->Running = true;
+        Summons->Calls.clear();
+        Arrows->aoesToAdd_.clear();
+        Arrows->arrowsToRemove_.clear();
+        PiercingSummonProjectileMachineState& state =
+            Special<PiercingSummonProjectileMachineState>("thrower", rows.Stone);
+        state.SetTarget(&target);
+        thrower.PerformAttack(state);
+        const std::shared_ptr<StoneProjectile> stone = state.Projectile.lock();
+        ASSERT_NE(stone, nullptr);
+        for (int step = 0; step < c.StepsBefore; ++step) {
+            Ballistics->ScheduleJob();
+            Ballistics->FinishJob();
+            Kit.Step();
+            Ballistics->UpdateSystem();
+        }
+        ASSERT_EQ(Arrows->aoesToAdd_.size(), 1u);
+        Kit.War->Running = c.WarRunning;
+        state.Reset();
+        EXPECT_EQ(stone->IsAlive, c.Lands);
+        EXPECT_EQ(Arrows->arrowsToRemove_.size(), c.StopsPiercing ? 1u : 0u);
+        FlyAll();
+        EXPECT_FALSE(stone->IsAlive);
+        EXPECT_EQ(Summons->Calls.size(), c.Lands ? 1u : 0u);
+        EXPECT_EQ(Arrows->aoesToAdd_.size(), 1u) << "no second piercing area";
+    }
 }
 
 TEST_F(LastingAttacksTest, AnUndeadMarkShortensRunningCooldownsButNeverBelowZero) {

@@ -15,6 +15,7 @@
 #include "battle/systems/UnitAreaOfEffectSystem.h"
 #include "battle/systems/UnitPiercingAoeSystem.h"
 #include "battle/world/IBattleService.h"
+#include "battle/navigation/LocationWrap.h"
 #include "battle/world/ITransform.h"
 
 namespace Battle::TestKit {
@@ -29,6 +30,18 @@ public:
     void SetRotation(FixMath::F64Quat value) override { Turn = value; }
     FixMath::F64Vec3 At;
     FixMath::F64Quat Turn = FixMath::F64Quat::Identity();
+};
+
+// Flag bounds x and z in [-5, 5], without the rest of a location.
+class BoxLocation final : public LocationWrap {
+public:
+    BoxLocation() {
+        auto data = std::make_shared<LocationSharedData>();
+        data->Bounds.Width = FixMath::F64(10);
+        data->Bounds.Height = FixMath::F64(10);
+        SetCurrentSharedData("box", data);
+    }
+    void Initialize(IServiceLocator& /*locator*/) override {}
 };
 
 struct AreaKit : UnitKit {
