@@ -206,6 +206,13 @@ public:
     using PiercingSummonProjectileStateMachine::PerformAttack;
 };
 
+// A shot that must fail, and the text its error must hold.
+struct ShotCase {
+    const char* Name;
+    std::function<void()> Shoot;
+    std::string Message;
+};
+
 struct LastingAttacksTest : ::testing::Test {
     LastingAttacksTest() {
         Kit.Locator.Register<IMoveService>(std::make_shared<TestKit::StillMoves>());
@@ -358,6 +365,20 @@ struct LastingAttacksTest : ::testing::Test {
             Ballistics->FinishJob();
             Kit.Step();
             Ballistics->UpdateSystem();
+        }
+    }
+
+    void ExpectShotErrors(const std::vector<ShotCase>& cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Name);
+            try {
+                c.Shoot();
+                ADD_FAILURE() << "no error";
+            } catch (const std::exception& e) {
+                EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
+            }
+            // A shot of another kind still flies: let it land.
+            FlyAll();
         }
     }
 
@@ -526,17 +547,12 @@ TEST_F(LastingAttacksTest, AFlameLeavesNoBurningGroundWithoutRadiusCountOrWar) {
 }
 
 TEST_F(LastingAttacksTest, TheFlameAndDarknessShotsNeedTheirOwnProjectileKind) {
-    struct Case {
-        const char* Name;
-        std::function<void()> Shoot;
-        std::string Message;
-    };
     const auto& flameRow = *Configs->AbilityRangeFlameTable()->Item("flame_1");
     RangeFlameMachineState& slinger = Shooter<RangeFlameMachineState>("slinger", flameRow);
     DarknessRangeMachineState& caller = Caller();
     DarknessRangeMachineState& eager = Caller("duskEager_1");
     Unit& target = Add(CharacterGroup::Enemy, At(5, 0));
-    const std::vector<Case> cases{
+    const std::vector<ShotCase> cases{
         {"flame of another kind",
          [&] {
              SetPivot("slinger", "range", ProjectileBehaviourType::Range);
@@ -563,17 +579,7 @@ TEST_F(LastingAttacksTest, TheFlameAndDarknessShotsNeedTheirOwnProjectileKind) {
          },
          "Could not find ballistic data pivot 'chargedRange' for 'caller'"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        try {
-            c.Shoot();
-            ADD_FAILURE() << "no error";
-        } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
-        }
-        // A shot of another kind still flies: let it land.
-        FlyAll();
-    }
+    ExpectShotErrors(cases);
 }
 
 // Darkness.
@@ -864,27 +870,13 @@ TEST_F(LastingAttacksTest, TheSummonShotAndTheStoneNeedTheirOwnProjectileKind) {
     stones.Initialize(Kit.Locator);
     SetPivot("summoner", std::string(SummonProjectileStateMachine::RangePivotKey), ProjectileBehaviourType::Range);
     SetPivot("thrower", std::string(PiercingSummonProjectileStateMachine::PivotKey), ProjectileBehaviourType::Range);
-    struct Case {
-        const char* Name;
-        std::function<void()> Shoot;
-        std::string Message;
-    };
-    const std::vector<Case> cases{
+    const std::vector<ShotCase> cases{
         {"summon shot", [&] { shooter.PerformAttack(summoner); },
          "SummonProjectile: invalid projectile type in unit source [summoner]"},
         {"stone", [&] { stones.PerformAttack(thrower); },
          "PiercingSummonProjectileSystem: invalid projectile type in unit source [thrower]"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        try {
-            c.Shoot();
-            ADD_FAILURE() << "no error";
-        } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
-        }
-        FlyAll();
-    }
+    ExpectShotErrors(cases);
     EXPECT_TRUE(Summons->Calls.empty());
     EXPECT_TRUE(Stones->Ballistics().empty());
 }
