@@ -100,11 +100,12 @@ void SchedulerService::RefreshSchedule() {
             active.erase(active.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
-    // A scheduled item may activate schedules in turn: walk the keys as they were.
+    // A scheduled item may switch schedules on or off in turn: walk the keys as they were and
+    // skip those switched off meanwhile.
     const std::vector<std::string> keys = active;
     for (const std::string& key : keys) {
         ScheduleConfig* schedule = nullptr;
-        if (!Holds(table, key, schedule)) continue;
+        if (!Holds(table, key, schedule) || std::find(active.begin(), active.end(), key) == active.end()) continue;
         auto& entries = saveData_->ScheduledEntries;
         if (!entries.ContainsKey(key)) entries.SetItem(key, ScheduleEntry{});
         ScheduleEntry entry = entries.Item(key);

@@ -39,7 +39,8 @@ public:
     // False, and nothing changed, when the key is not there.
     bool RemoveUnlocked(const std::string& key) {
         if (unlockedLookup_.erase(key) == 0) return false;
-        UnlockedContent.erase(std::find(UnlockedContent.begin(), UnlockedContent.end(), key));
+        const auto at = std::find(UnlockedContent.begin(), UnlockedContent.end(), key);
+        if (at != UnlockedContent.end()) UnlockedContent.erase(at);
         return true;
     }
     bool AddVisited(const std::string& key) {

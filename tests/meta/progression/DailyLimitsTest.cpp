@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionFixture.h"
+#include "base/Exceptions.h"
+#include "config/economy/AnalyticsSource.h"
 #include "meta/progression/LevelAnalyticsManager.h"
 #include "meta/progression/LimitManager.h"
 #include "meta/progression/MidnightEventManager.h"
@@ -100,6 +102,22 @@ TEST(GameCounters, EachModeStartCountsWhereItBelongs) {
     }
     EXPECT_EQ(encoder.CalcHash(save), before);
     EXPECT_EQ(p.brambleSiege->games, 1);
+}
+
+TEST(GameCounters, BattlePassSourcesNameOnlyTheAliasPassTypes) {
+    Progression p;
+    auto& config = *p.config.Manager();
+    using Model::Configs::AnalyticsSource;
+    EXPECT_EQ(AnalyticsSource::GetBattlePassSource(config, "season_pass"), AnalyticsSource::BattlePassSource);
+    EXPECT_EQ(AnalyticsSource::GetBattlePassSource(config, "arena_pass"), "arena_battle_pass");
+    for (const char* type : {"", "other_pass"}) {
+        try {
+            (void)AnalyticsSource::GetBattlePassSource(config, type);
+            ADD_FAILURE() << type;
+        } catch (const Ember::ArgumentException& e) {
+            EXPECT_EQ(e.Message(), std::string("Cant find analytics source for type ") + type);
+        }
+    }
 }
 
 }  // namespace
