@@ -14,6 +14,7 @@
 #include "services/economy/IOfferCriteria.h"
 #include "services/economy/IOfferService.h"
 #include "services/economy/IShopOffer.h"
+#include "services/economy/IShopOfferFactory.h"
 
 namespace Model::Configs::Testing {
 
@@ -31,6 +32,17 @@ public:
 
 private:
     std::shared_ptr<Meta::Managers::SaveData::OfferData> data_;
+};
+
+// Makes a fake shop offer over the record it is given.
+class FakeShopOfferFactory final : public Meta::Managers::IShopOfferFactory {
+public:
+    std::shared_ptr<Meta::Managers::IShopOffer> CreateOffer(Meta::Managers::ShopOfferKind,
+                                                            Meta::Core::ServiceLocation::IServiceLocator&,
+                                                            std::shared_ptr<Meta::Managers::SaveData::OfferData> saveData,
+                                                            const IOffer*) override {
+        return std::make_shared<FakeShopOffer>(std::move(saveData));
+    }
 };
 
 class FakeCriteria final : public Meta::Managers::IOfferCriteria {

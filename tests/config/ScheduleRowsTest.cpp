@@ -68,16 +68,6 @@ private:
     bool executing_ = false;
 };
 
-class FakeFactory final : public Meta::Managers::IShopOfferFactory {
-public:
-    std::shared_ptr<Meta::Managers::IShopOffer> CreateOffer(Meta::Managers::ShopOfferKind,
-                                                            Meta::Core::ServiceLocation::IServiceLocator&,
-                                                            std::shared_ptr<OfferData> saveData,
-                                                            const IOffer*) override {
-        return std::make_shared<FakeShopOffer>(std::move(saveData));
-    }
-};
-
 class FakeBus final : public Meta::Core::Bus::IBusPublisher {
 public:
     void PublishEvent(Meta::Core::Bus::BusMessage message) override {
@@ -103,7 +93,7 @@ public:
         locator.Register<Meta::Managers::IOfferService>(offers);
         locator.Register<Meta::Managers::ICommandTimeManager>(clock);
         locator.Register<Meta::Core::Bus::IBusPublisher>(bus);
-        locator.Register<Meta::Managers::IShopOfferFactory>(std::make_shared<FakeFactory>());
+        locator.Register<Meta::Managers::IShopOfferFactory>(std::make_shared<Testing::FakeShopOfferFactory>());
     }
 
     ScheduleOfferConfig& Item(const std::string& key) { return *manager->ScheduleOfferTable()->Item(key); }

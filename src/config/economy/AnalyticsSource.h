@@ -24,14 +24,32 @@ inline int BattlePassKind(IConfigManager& configManager, const std::string& type
 }
 }  // namespace Detail
 
+// The source names that reward analytics report.
 class AnalyticsSource {
 public:
+    static constexpr const char* BattlePassSource = "battle_pass";
+    static constexpr const char* BattlePassArenaSource = "arena_battle_pass";
+    static constexpr const char* GloryRoadSource = "glory_road";
+    static constexpr const char* CardChestSource = "card_chest";
+    static constexpr const char* LuckyChestSource = "lucky_chest";
+    static constexpr const char* ExpeditionChestSource = "expedition_chest";
+    static constexpr const char* ClanChestSource = "clan_chest";
+    static constexpr const char* LibrarySource = "black_tower";
+    static constexpr const char* RaceAnnounce = "race_announce";
+    static constexpr const char* RaceProgress = "race_progress_bar";
+    static constexpr const char* RaceResults = "race_results";
+    static constexpr const char* BankSource = "bank";
+    static constexpr const char* LobbySource = "lobby";
+    static constexpr const char* FormationSource = "formations";
+    static constexpr const char* UnitsFuseSource = "units_fuse";
+    static constexpr const char* MailSource = "mail";
+
     static std::string GetBattlePassSource(IConfigManager& configManager, const std::string& typeKey) {
         switch (Detail::BattlePassKind(configManager, typeKey)) {
             case 0:
-                return "battle_pass";
+                return BattlePassSource;
             case 1:
-                return "arena_battle_pass";
+                return BattlePassArenaSource;
             default:
                 throw Ember::ArgumentException("Cant find analytics source for type " + typeKey, "type");
         }

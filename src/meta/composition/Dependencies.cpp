@@ -8,7 +8,14 @@
 #include "meta/economy/PlayerWalletTimeManager.h"
 #include "meta/economy/RewardManager.h"
 #include "meta/economy/RewardSprites.h"
+#include "meta/modes/ModesServices.h"
 #include "meta/processors/CommandsRegistration.h"
+#include "meta/progression/ContentManager.h"
+#include "meta/progression/LevelAnalyticsManager.h"
+#include "meta/progression/LimitManager.h"
+#include "meta/progression/MidnightEventManager.h"
+#include "meta/progression/ProgressionServices.h"
+#include "meta/progression/SchedulerService.h"
 #include "meta/progression/criteria/CriteriaCheckerFactory.h"
 #include "meta/progression/criteria/CriteriaKinds.h"
 
@@ -62,6 +69,18 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<CampaignChestManager>();
 }
 
+void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    using namespace Managers;
+    serviceLocator.Register<ContentManager>();
+    serviceLocator.Register<SchedulerService>();
+    serviceLocator.Register<LimitManager>();
+    serviceLocator.Register<MidnightEventManager>();
+    serviceLocator.Register<LevelAnalyticsManager>();
+    // Shells until their features are built, unless the host brought its own.
+    serviceLocator.TryRegister<GloryRoadService>();
+    serviceLocator.TryRegister<BrambleSiegeService>();
+}
+
 void RegisterServerWallet(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<Managers::IPlayerWalletManager>(std::function<std::shared_ptr<Managers::IPlayerWalletManager>()>(
         [] { return std::make_shared<Managers::PlayerWalletManager>(); }));
@@ -70,6 +89,7 @@ void RegisterServerWallet(Core::ServiceLocation::IServiceLocator& serviceLocator
 void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     RegisterCriteriaProcessors(serviceLocator);
     RegisterEconomy(serviceLocator);
+    RegisterProgression(serviceLocator);
     // The managers join here, between the processors and the commands, as they are built.
     CommandProcessor::CommandsRegistration::RegisterCommands(serviceLocator);
 }

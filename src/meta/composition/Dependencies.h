@@ -39,6 +39,10 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator);
 // client registers its own subclass).
 void RegisterServerWallet(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
+// The content manager, the scheduler, the daily loss limit, the midnight event and the game
+// counters, with the glory road and Bramble Siege services they call.
+void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator);
+
 // The whole meta into a locator the host has prepared: the criteria processors, then one
 // processor per command. Builds nothing; a second call fails at its first row.
 void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator);

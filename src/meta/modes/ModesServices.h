@@ -14,6 +14,13 @@ public:
     virtual void ActivateFirstSeason() { throw Ember::NotImplementedException("LibraryService.ActivateFirstSeason"); }
 };
 
+class BrambleSiegeService : public virtual Core::ServiceLocation::IService {
+public:
+    // Counts one more Bramble Siege game in the mode's own save.
+    virtual void IncreaseGamesPlayed() { throw Ember::NotImplementedException("BrambleSiegeService.IncreaseGamesPlayed"); }
+};
+
 }  // namespace Meta::Managers
 
 EMBER_TYPE_NAME(Meta::Managers::LibraryService, "Meta.Managers.LibraryService")
+EMBER_TYPE_NAME(Meta::Managers::BrambleSiegeService, "Meta.Managers.BrambleSiegeService")

@@ -1,51 +1,30 @@
 #pragma once
-// The progression feature's services as the rule commands call them. Their behaviour comes
-// with the progression feature; until then each member fails loudly.
+// The progression feature's services as the rule commands call them. Those not built yet fail
+// loudly in every member; the built ones live in their own headers, included here.
 
 #include <cstdint>
 
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
+#include "meta/progression/ContentManager.h"
+#include "meta/progression/SchedulerService.h"
 #include "meta/progression/TroopsAcquireData.h"
 #include "services/IServiceLocator.h"
 
 namespace Model::Configs {
 class ContentConfig;
-class ScheduleConfig;
-}  // namespace Model::Configs
+}
 
 namespace Meta::Managers {
 
-class SchedulerService : public virtual Core::ServiceLocation::IService {
+// The glory road as the content manager tells it about unlocks.
+class GloryRoadService : public virtual Core::ServiceLocation::IService {
 public:
-    // The schedule's key is in the active schedules.
-    virtual bool IsScheduleActivated(const Model::Configs::ScheduleConfig& schedule) {
-        (void)schedule;
-        throw Ember::NotImplementedException("SchedulerService.IsScheduleActivated");
-    }
-    // Adds the key to the active schedules once, then refreshes the schedules.
-    virtual void ActivateSchedule(const Model::Configs::ScheduleConfig& schedule) {
-        (void)schedule;
-        throw Ember::NotImplementedException("SchedulerService.ActivateSchedule");
-    }
-    // Removes the key and its scheduled entry, then refreshes the schedules.
-    virtual void DeactivateSchedule(const Model::Configs::ScheduleConfig& schedule) {
-        (void)schedule;
-        throw Ember::NotImplementedException("SchedulerService.DeactivateSchedule");
-    }
-};
-
-class ContentManager : public virtual Core::ServiceLocation::IService {
-public:
-    // The content's key is in the unlocked content.
-    virtual bool IsUnlocked(const Model::Configs::ContentConfig& content) {
+    // The glory road becomes available once its own content is unlocked; revoking is ignored.
+    virtual void OnContentUnlocked(const Model::Configs::ContentConfig& content, bool isUnlocked) {
         (void)content;
-        throw Ember::NotImplementedException("ContentManager.IsUnlocked");
-    }
-    // Adds the key to the unlocked content once.
-    virtual void Unlock(const Model::Configs::ContentConfig& content) {
-        (void)content;
-        throw Ember::NotImplementedException("ContentManager.Unlock");
+        (void)isUnlocked;
+        throw Ember::NotImplementedException("GloryRoadService.OnContentUnlocked");
     }
 };
 
@@ -62,6 +41,5 @@ public:
 
 }  // namespace Meta::Managers
 
-EMBER_TYPE_NAME(Meta::Managers::SchedulerService, "Meta.Managers.SchedulerService")
-EMBER_TYPE_NAME(Meta::Managers::ContentManager, "Meta.Managers.ContentManager")
+EMBER_TYPE_NAME(Meta::Managers::GloryRoadService, "Meta.Managers.GloryRoadService")
 EMBER_TYPE_NAME(Meta::Managers::RaceService, "Meta.Managers.RaceService")

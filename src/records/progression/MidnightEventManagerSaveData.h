@@ -1,22 +1,30 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <tuple>
 
 #include "base/TypeName.h"
+#include "records/RecordJson.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
 
-// Save section "midnight". Reports its keys with no value until its
-// feature keeps its state here.
+// Save section "midnight": the next UTC midnight to announce.
 class MidnightEventManagerSaveData : public AbstractSaveData {
 public:
     static constexpr std::string_view SavableName = "midnight";
     static constexpr std::string_view DefaultSavablePath = "SaveData/midnight";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
-    static constexpr bool KeepsUndeclaredMembers = true;
 
-    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"ExpirationTimestamp"}); }
+    int64_t ExpirationTimestamp = 0;
+
+    void Serialize(IEncoder& encoder) const override { encoder.Encode("ExpirationTimestamp", ExpirationTimestamp); }
+
+    static constexpr auto Fields() {
+        return std::make_tuple(
+            Meta::Records::Json::Field("ExpirationTimestamp", &MidnightEventManagerSaveData::ExpirationTimestamp));
+    }
 };
 
 }  // namespace Meta::Managers::SaveData

@@ -49,6 +49,7 @@ using Log = std::vector<std::string>;
 
 struct Scheduler final : Managers::SchedulerService {
     explicit Scheduler(Log& l) : log(l) {}
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     bool IsScheduleActivated(const Config::ScheduleConfig& s) override {
         log.push_back("active? " + s.Key());
         return active.count(s.Key()) != 0;
@@ -66,6 +67,7 @@ struct Scheduler final : Managers::SchedulerService {
 };
 struct Content final : Managers::ContentManager {
     explicit Content(Log& l) : log(l) {}
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     bool IsUnlocked(const Config::ContentConfig& c) override {
         asked = &c;
         return unlocked.count(c.Key()) != 0;

@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/progression/ContentManager.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/progression/ProgressionCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Content {
 
-class ContentManagerVisitCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Content::ContentManagerVisitCommand> {};
+// Marks the content as looked at; a key the content table lacks fails the command.
+class ContentManagerVisitCommandProcessor final : public ICommandProcessor<ContentManagerVisitCommand>,
+                                                  public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        contentManager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::ContentManager>(serviceLocator);
+    }
+
+    CommandTask Process(const ContentManagerVisitCommand& command) override {
+        contentManager_->Visit(command.ContentKey.value_or(std::string()));
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::ContentManager> contentManager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Content
 

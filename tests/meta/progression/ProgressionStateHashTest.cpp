@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "ProgressionFixture.h"
+#include "meta/progression/LevelAnalyticsManager.h"
+#include "meta/progression/LimitManager.h"
+#include "meta/progression/MidnightEventManager.h"
+#include "records/MetaSaveDataList.h"
+#include "records/progression/ContentManagerSaveData.h"
+#include "records/progression/LevelAnalyticsSaveData.h"
+#include "records/progression/LimitSaveData.h"
+#include "records/progression/MidnightEventManagerSaveData.h"
+#include "records/progression/SchedulerData.h"
+#include "records/serialization/HashEncoder.h"
+
+namespace {
+
+using Meta::Managers::SaveData::MetaSaveDataList;
+using Meta::Utils::Serialization::HashEncoder;
+
+const std::set<std::string> kSections = {"contentLocker", "scheduler", "limits", "midnight", "levelAnalytics"};
+
+std::string DefaultText(const std::string& name) {
+    std::ifstream in(EMBER_SOURCE_DIR "/data/SaveData/" + name + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(ProgressionStateHash, DefaultsReadAsFreshSectionsWrittenInFieldOrder) {
+    int seen = 0;
+    for (const auto& type : MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
+        const std::string name(type.Entry.SavablePath);
+        if (kSections.count(name) == 0) continue;
+        SCOPED_TRACE(name);
+        ++seen;
+        const auto fresh = type.Create();
+        EXPECT_EQ(type.Write(*fresh), DefaultText(name));
+        HashEncoder encoder;
+        EXPECT_EQ(encoder.CalcHash(*type.Read(DefaultText(name))), encoder.CalcHash(*fresh));
+    }
+    EXPECT_EQ(seen, 5);
+}
+
+TEST(ProgressionStateHash, SectionsHashTheirContentAndTheSameAfterAWriteAndARead) {
+    ProgressionTesting::Progression p;
+    HashEncoder encoder;
+    std::map<std::string, int32_t> fresh;
+    for (const auto& type : MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
+        const std::string name(type.Entry.SavablePath);
+        if (kSections.count(name) != 0) fresh[name] = encoder.CalcHash(*p.provider->Get(type.Type));
+    }
+
+    auto& content = p.Get<Meta::Managers::ContentManager>();
+    content.Unlock(p.Content("library"));
+    content.Unlock(p.Content("clans"));
+    content.Visit("roulette");
+    auto& scheduler = p.Section<Meta::Managers::SaveData::Schedule::SchedulerData>();
+    scheduler.ActiveSchedules = {"weekend_sale", "later"};
+    scheduler.ScheduledEntries.SetItem("weekend_sale", {});
+    Meta::Managers::SaveData::Schedule::ScheduleEntry later;
+    later.Order = 20;
+    later.RefreshAt = std::numeric_limits<int64_t>::max();
+    scheduler.ScheduledEntries.SetItem("later", later);
+    p.Get<Meta::Managers::LimitManager>().RefreshLimits();
+    p.Get<Meta::Managers::MidnightEventManager>().Prolongate();
+    p.Get<Meta::Managers::LevelAnalyticsManager>().OnGamesStarted(Meta::Modes::BattleMode::Arena);
+
+    for (const auto& type : MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
+        const std::string name(type.Entry.SavablePath);
+        if (kSections.count(name) == 0) continue;
+        SCOPED_TRACE(name);
+        const auto& section = *p.provider->Get(type.Type);
+        const int32_t hash = encoder.CalcHash(section);
+        EXPECT_NE(hash, fresh[name]);
+        const auto reloaded = type.Read(type.Write(section));
+        EXPECT_EQ(encoder.CalcHash(*reloaded), hash);
+        EXPECT_EQ(type.Write(*reloaded), type.Write(section));
+    }
+
+    // The values enter the hash, not only the keys: one more paid loss is one less.
+    auto& limits = p.Section<Meta::Managers::SaveData::LimitSaveData>();
+    const int32_t full = encoder.CalcHash(limits);
+    p.Get<Meta::Managers::LimitManager>().RegisterPayedLose();
+    EXPECT_EQ(static_cast<uint32_t>(full) - static_cast<uint32_t>(encoder.CalcHash(limits)), 1U);
+}
+
+}  // namespace
