@@ -39,6 +39,10 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator);
 // client registers its own subclass).
 void RegisterServerWallet(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
+// The player manager (also as IPlayerManager) and the formation and idle-income services a
+// level change reaches.
+void RegisterPlayer(Core::ServiceLocation::IServiceLocator& serviceLocator);
+
 // The whole meta into a locator the host has prepared: the criteria processors, then one
 // processor per command. Builds nothing; a second call fails at its first row.
 void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator);
