@@ -7,6 +7,7 @@
 
 #include <boost/json.hpp>
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -61,6 +62,12 @@ struct IsStringMap : std::false_type {};
 template <class V>
 struct IsStringMap<::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, V>> : std::true_type {
 };
+
+// A map keyed by 32-bit integers: the keys are written as decimal member names.
+template <class T>
+struct IsIntMap : std::false_type {};
+template <class V>
+struct IsIntMap<::Battle::Utils::OrderedCollections::OrderedDictionary<int32_t, V>> : std::true_type {};
 
 [[noreturn]] inline void Mismatch(std::string_view path, std::string_view expected) {
     throw Ember::FormatException(Ember::Format("Can't read {0}: expected {1}", path, expected));
@@ -125,10 +132,14 @@ boost::json::value ToJson(const T& value) {
             array.push_back(ToJson(element));
         }
         return array;
-    } else if constexpr (IsStringMap<T>::value) {
+    } else if constexpr (IsStringMap<T>::value || IsIntMap<T>::value) {
         boost::json::object object;
         for (const auto& [key, element] : value) {
-            object[key] = ToJson(element);
+            if constexpr (IsIntMap<T>::value) {
+                object[std::to_string(key)] = ToJson(element);
+            } else {
+                object[key] = ToJson(element);
+            }
         }
         return object;
     } else {
@@ -149,6 +160,21 @@ Int IntegerFrom(const boost::json::value& json, std::string_view path) {
         return static_cast<Int>(json.get_uint64());
     }
     Mismatch(path, Ember::Format("an integer of {0} bits", static_cast<int32_t>(sizeof(Int) * 8)));
+}
+
+// A map's key read from its member name: the text itself, or a decimal 32-bit integer.
+template <class Map>
+auto MapKeyFrom(std::string_view name, std::string_view path) {
+    if constexpr (IsIntMap<Map>::value) {
+        int32_t key = 0;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), key);
+        if (name.empty() || error != std::errc() || end != name.data() + name.size()) {
+            Mismatch(path, "integer member names");
+        }
+        return key;
+    } else {
+        return std::string(name);
+    }
 }
 
 template <class T>
@@ -215,17 +241,18 @@ void FromJson(const boost::json::value& json, T& out, std::string_view path) {
             }
             out.push_back(std::move(item));
         }
-    } else if constexpr (IsStringMap<T>::value) {
+    } else if constexpr (IsStringMap<T>::value || IsIntMap<T>::value) {
         if (!json.is_object()) {
             Mismatch(path, "an object");
         }
         out.Clear();
         for (const auto& member : json.get_object()) {
-            std::remove_cvref_t<decltype(out.Item(std::string()))> item{};
+            const auto key = MapKeyFrom<T>(member.key(), path);
+            std::remove_cvref_t<decltype(out.Item(key))> item{};
             if (!member.value().is_null()) {
                 FromJson(member.value(), item, member.key());
             }
-            out.SetItem(std::string(member.key()), item);
+            out.SetItem(key, item);
         }
     } else {
         static_assert(JsonRecord<T>, "no JSON form for this field type");

@@ -8,7 +8,6 @@
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
 #include "services/IServiceLocator.h"
-#include "services/army/IPlayerManager.h"
 #include "services/army/ISquadsManager.h"
 
 namespace Model::Configs {
@@ -53,12 +52,6 @@ public:
     }
 };
 
-class PlayerManager : public IPlayerManager {
-public:
-    virtual bool IsPayer() { throw Ember::NotImplementedException("PlayerManager.IsPayer"); }
-    int32_t CurrentLevel() override { throw Ember::NotImplementedException("PlayerManager.CurrentLevel"); }
-};
-
 class SquadsManager : public ISquadsManager {
 public:
     // The troop type becomes found, once.
@@ -95,7 +88,6 @@ public:
 
 EMBER_TYPE_NAME(Meta::Managers::HeroesManager, "Meta.Managers.HeroesManager")
 EMBER_TYPE_NAME(Meta::Managers::HeroSkinManager, "Meta.Managers.HeroSkinManager")
-EMBER_TYPE_NAME(Meta::Managers::PlayerManager, "Meta.Managers.PlayerManager")
 EMBER_TYPE_NAME(Meta::Managers::SquadsManager, "Meta.Managers.SquadsManager")
 EMBER_TYPE_NAME(Meta::Managers::LocationSkinService, "Meta.Managers.LocationSkinService")
 EMBER_TYPE_NAME(Meta::Managers::CardsHelper, "Meta.Managers.CardsHelper")

@@ -1,9 +1,12 @@
 #include "meta/composition/Dependencies.h"
 
+#include "meta/army/FormationService.h"
+#include "meta/army/PlayerManager.h"
 #include "meta/economy/CampaignChestManager.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/economy/CurrencyLimits.h"
 #include "meta/economy/NamedRewardsManager.h"
+#include "meta/economy/PassiveRewardManager.h"
 #include "meta/economy/PlayerWalletManager.h"
 #include "meta/economy/PlayerWalletTimeManager.h"
 #include "meta/economy/RewardManager.h"
@@ -86,10 +89,19 @@ void RegisterServerWallet(Core::ServiceLocation::IServiceLocator& serviceLocator
         [] { return std::make_shared<Managers::PlayerWalletManager>(); }));
 }
 
+void RegisterPlayer(Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    using namespace Managers;
+    serviceLocator.Register<PlayerManager>();
+    serviceLocator.RegisterInterface<IPlayerManager, PlayerManager>();
+    serviceLocator.Register<FormationService>();
+    serviceLocator.Register<PassiveRewardManager>();
+}
+
 void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     RegisterCriteriaProcessors(serviceLocator);
     RegisterEconomy(serviceLocator);
     RegisterProgression(serviceLocator);
+    RegisterPlayer(serviceLocator);
     // The managers join here, between the processors and the commands, as they are built.
     CommandProcessor::CommandsRegistration::RegisterCommands(serviceLocator);
 }

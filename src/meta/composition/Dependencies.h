@@ -42,6 +42,9 @@ void RegisterServerWallet(Core::ServiceLocation::IServiceLocator& serviceLocator
 // The content manager, the scheduler, the daily loss limit, the midnight event and the game
 // counters, with the glory road and Bramble Siege services they call.
 void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator);
+// The player manager (also as IPlayerManager) and the formation and idle-income services a
+// level change reaches.
+void RegisterPlayer(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
 // The whole meta into a locator the host has prepared: the criteria processors, then one
 // processor per command. Builds nothing; a second call fails at its first row.

@@ -21,6 +21,7 @@
 #include "config/economy/IOffer.h"
 #include "config/economy/InterfaceConfig.h"
 #include "meta/army/ArmyServices.h"
+#include "meta/army/PlayerManager.h"
 #include "meta/core/EventShowUI.h"
 #include "meta/core/IAnalyticsManager.h"
 #include "meta/core/IBusPublisher.h"

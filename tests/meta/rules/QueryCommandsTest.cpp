@@ -12,6 +12,7 @@
 #include "config/battle/TroopsConfig.h"
 #include "config/economy/InterfaceConfig.h"
 #include "meta/army/ArmyServices.h"
+#include "meta/army/PlayerManager.h"
 #include "meta/core/EventShowUI.h"
 #include "meta/core/IBusPublisher.h"
 #include "meta/economy/EconomyServices.h"
@@ -52,6 +53,7 @@ struct Skins final : Meta::Managers::HeroSkinManager {
     Calls& calls;
 };
 struct Player final : Meta::Managers::PlayerManager {
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     bool IsPayer() override { return payer; }
     bool payer = false;
 };

@@ -1,16 +1,17 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include "meta/army/processors/PlayerCommandProcessor.h"
 #include "records/army/ArmyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Player {
 
-class SetFlagPositionCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Player::SetFlagPositionCommand> {};
+class SetFlagPositionCommandProcessor final : public PlayerCommandProcessor<SetFlagPositionCommand> {
+public:
+    CommandTask Process(const SetFlagPositionCommand& command) override {
+        PlayerManager().SetFlagPosition(command.Position);
+        return CommandTask::Completed();
+    }
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Player
 

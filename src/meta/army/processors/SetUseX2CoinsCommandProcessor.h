@@ -1,16 +1,17 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include "meta/army/processors/PlayerCommandProcessor.h"
 #include "records/army/ArmyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Player {
 
-class SetUseX2CoinsCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Player::SetUseX2CoinsCommand> {};
+class SetUseX2CoinsCommandProcessor final : public PlayerCommandProcessor<SetUseX2CoinsCommand> {
+public:
+    CommandTask Process(const SetUseX2CoinsCommand& command) override {
+        PlayerManager().SetUseX2(command.Use);
+        return CommandTask::Completed();
+    }
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Player
 

@@ -1,16 +1,17 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include "meta/army/processors/PlayerCommandProcessor.h"
 #include "records/army/ArmyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Player {
 
-class SetUseX4CoinsCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Player::SetUseX4CoinsCommand> {};
+class SetUseX4CoinsCommandProcessor final : public PlayerCommandProcessor<SetUseX4CoinsCommand> {
+public:
+    CommandTask Process(const SetUseX4CoinsCommand& command) override {
+        PlayerManager().SetUseX4(command.Use);
+        return CommandTask::Completed();
+    }
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Player
 

@@ -21,6 +21,35 @@
 namespace Client {
 namespace {
 
+// A section that declares some of its members and keeps the others as it read them.
+class PartlyDeclaredData final : public Meta::Managers::SaveData::AbstractSaveData {
+public:
+    static constexpr Meta::Managers::SaveData::SaveDataEntryAttribute SaveDataEntry{
+        "partlyDeclared", "SaveData/partlyDeclared", true};
+    static constexpr bool KeepsUndeclaredMembers = true;
+
+    bool WasBorn = false;
+    int64_t TimeRider = 0;
+
+    static constexpr auto Fields() {
+        using Meta::Records::Json::Field;
+        return std::make_tuple(Field("WasBorn", &PartlyDeclaredData::WasBorn),
+                               Field("TimeRider", &PartlyDeclaredData::TimeRider));
+    }
+    void Serialize(Meta::Managers::SaveData::IEncoder& encoder) const override {
+        encoder.Encode("WasBorn", WasBorn);
+        encoder.Encode("TimeRider", TimeRider);
+    }
+};
+
+}  // namespace
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::PartlyDeclaredData, "Client.PartlyDeclaredData")
+
+namespace Client {
+namespace {
+
 using Meta::Managers::SaveData::AbstractSaveData;
 using Meta::Managers::SaveData::MetaSaveDataList;
 using Meta::Managers::SaveData::SaveDataType;
@@ -85,7 +114,11 @@ TEST(SaveDataFileTest, DeclaredAndKeptMembersComeBackByteForByte) {
         {"random", R"({"RandomSeed":-12345})"},
         {"counters", R"({"Counters":{"wins":3,"chests":-1}})"},
         {"hero", R"({"A":1,"B":[2]})"},
-        {"player", R"({"Wallet":{"WalletDictionary":{"coins":5}},"WasBorn":true,"TimeRider":-60,"IsPayer":false})"},
+        {"player",
+         R"({"Wallet":{"WalletDictionary":{"coins":5}},"FlagPosition":{"X":1.5E0,"Y":0E0,"Z":-2.5E-1},)"
+         R"("CurrentLevel":3,"LastCompletedLevel":2,"NewCampaignLevel":4,"MigrationCampaignLevel":{"1":6},)"
+         R"("UseDoubleCoins":false,"UseX4Coins":true,"WasBorn":true,"FirstUpgrade":true,"IsPayer":false,)"
+         R"("TimeRider":-60,"MaxArenaRating":7})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Section);
@@ -95,15 +128,14 @@ TEST(SaveDataFileTest, DeclaredAndKeptMembersComeBackByteForByte) {
 }
 
 TEST(SaveDataFileTest, KeptMembersFollowTheDeclaredOnesAndLeaveTheHashAlone) {
-    const auto& type = TypeNamed("player");
+    const auto type = SaveDataType::Of<PartlyDeclaredData>();
     const auto read = type.Read(R"({"FlagPosition":{"X":5},"TimeRider":7,"WasBorn":true})");
-    const auto& player = static_cast<const Meta::Managers::SaveData::PlayerData&>(*read);
-    EXPECT_TRUE(player.WasBorn);
-    EXPECT_EQ(player.TimeRider, 7);
-    EXPECT_EQ(type.Write(*read),
-              R"({"Wallet":{"WalletDictionary":{}},"WasBorn":true,"TimeRider":7,"FlagPosition":{"X":5}})");
+    const auto& partly = static_cast<const PartlyDeclaredData&>(*read);
+    EXPECT_TRUE(partly.WasBorn);
+    EXPECT_EQ(partly.TimeRider, 7);
+    EXPECT_EQ(type.Write(*read), R"({"WasBorn":true,"TimeRider":7,"FlagPosition":{"X":5}})");
 
-    Meta::Managers::SaveData::PlayerData same;
+    PartlyDeclaredData same;
     same.WasBorn = true;
     same.TimeRider = 7;
     Meta::Utils::Serialization::HashEncoder encoder;
