@@ -40,14 +40,7 @@ namespace Model::Configs {
 namespace {
 
 using Testing::JsonFixtureRegistry;
-
-template <typename Map>
-std::vector<std::string> KeysOf(const Map& map) {
-    std::vector<std::string> keys;
-    for (auto&& entry : map)
-        keys.push_back(entry.first);
-    return keys;
-}
+using Testing::KeysOf;
 
 TEST(ExpeditionArenaClanRowsTest, EveryRowClassNamesItsTable) {
     std::vector<std::pair<std::unique_ptr<IConfig>, const char*>> rows;
