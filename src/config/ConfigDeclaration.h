@@ -38,7 +38,7 @@ namespace Model::Configs {
 enum class ConfigMemberKind {
     Value,         // a plain value: text, number, bool, or a type with its own JSON converter
     List,          // a list of plain values
-    Map,           // a map from text to plain values
+    Map,           // a map from text to plain values or inline records
     Embedded,      // a record written inline in the row
     EmbeddedList,  // a list of inline records
     Json,          // a raw JSON value kept unparsed
@@ -166,7 +166,9 @@ struct IsUniquePtr<std::unique_ptr<T>> : std::true_type {
 template <typename T>
 struct IsTextMap : std::false_type {};
 template <typename T>
-struct IsTextMap<Battle::Utils::OrderedCollections::OrderedDictionary<std::string, T>> : std::true_type {};
+struct IsTextMap<Battle::Utils::OrderedCollections::OrderedDictionary<std::string, T>> : std::true_type {
+    using Item = T;
+};
 
 template <typename T>
 constexpr bool IsRecordLike() {
@@ -292,6 +294,15 @@ public:
             m.Visit = [](const void* o, const ConfigRowVisitor& visit) {
                 Detail::VisitEmbedded(static_cast<const Owner*>(o)->*Member, visit);
             };
+        } else if constexpr (Detail::KindOf<Type>() == ConfigMemberKind::Map) {
+            // A map of inline records is walked by value, in the file's member order.
+            if constexpr (Detail::IsRecordLike<typename Detail::IsTextMap<Type>::Item>()) {
+                m.Visit = [](const void* o, const ConfigRowVisitor& visit) {
+                    for (auto&& entry : static_cast<const Owner*>(o)->*Member) {
+                        Detail::VisitEmbedded(entry.second, visit);
+                    }
+                };
+            }
         }
         return m;
     }

@@ -36,10 +36,12 @@ public:
     template <typename Table>
     Target* Get(const IConfig& owner, const std::string& key, Table* (IConfigManager::*table)()) const {
         return cached_.Get([&]() -> Target* {
-            if (key.empty()) return nullptr;
+            if (key.empty())
+                return nullptr;
             Table* rows = (Detail::ManagerOf(owner).*table)();
             Target* found = nullptr;
-            if (rows != nullptr && !rows->TryGetValue(key, found)) found = nullptr;
+            if (rows != nullptr && !rows->TryGetValue(key, found))
+                found = nullptr;
             return found;
         });
     }
@@ -61,22 +63,38 @@ public:
             if (!keys) {
                 throw Ember::NullReferenceException("Object reference not set to an instance of an object.");
             }
-            std::vector<Target*> rows;
-            Table* source = nullptr;
-            for (const auto& key : *keys) {
-                if (key.empty()) continue;
-                if (source == nullptr) {
-                    source = (Detail::ManagerOf(owner).*table)();
-                    if (source == nullptr) break;
-                }
-                Target* found = nullptr;
-                if (source->TryGetValue(key, found)) rows.push_back(found);
-            }
-            return rows;
+            return Resolve(owner, *keys, table);
         });
     }
 
+    // The same over a key list that is always present (a public list field).
+    template <typename Table>
+    const std::vector<Target*>& Get(const IConfig& owner, const std::vector<std::string>& keys,
+                                    Table* (IConfigManager::*table)()) const {
+        return cached_.Get([&] { return Resolve(owner, keys, table); });
+    }
+
 private:
+    template <typename Table>
+    static std::vector<Target*> Resolve(const IConfig& owner, const std::vector<std::string>& keys,
+                                        Table* (IConfigManager::*table)()) {
+        std::vector<Target*> rows;
+        Table* source = nullptr;
+        for (const auto& key : keys) {
+            if (key.empty())
+                continue;
+            if (source == nullptr) {
+                source = (Detail::ManagerOf(owner).*table)();
+                if (source == nullptr)
+                    break;
+            }
+            Target* found = nullptr;
+            if (source->TryGetValue(key, found))
+                rows.push_back(found);
+        }
+        return rows;
+    }
+
     OnceValue<std::vector<Target*>> cached_;
 };
 

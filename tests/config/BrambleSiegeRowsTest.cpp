@@ -23,14 +23,7 @@ namespace Model::Configs {
 namespace {
 
 using Testing::JsonFixtureRegistry;
-
-template <typename Map>
-std::vector<std::string> KeysOf(const Map& map) {
-    std::vector<std::string> keys;
-    for (auto&& entry : map)
-        keys.push_back(entry.first);
-    return keys;
-}
+using Testing::KeysOf;
 
 std::string Bold(const std::string& number) {
     return "<b><color=$313649>" + number + "</b></color>";

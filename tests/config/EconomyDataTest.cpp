@@ -1,9 +1,12 @@
 // The bundled game data after a full prewarm: every reference of the currency, resource,
-// store, born bonus, credentials, community and notification rows that the data names is
-// resolved, and so are the asset and currency names of the rows that point at them.
+// store, born bonus, credentials, community, notification, expedition, arena and clan rows
+// that the data names is resolved, and so are the asset and currency names of the rows that
+// point at them; no table of the economy rows is left empty.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -40,7 +43,21 @@ const std::set<std::string_view> kLeafTables{"currency",
                                              "credentials",
                                              "communityConstants",
                                              "localNotifications",
-                                             "alias"};
+                                             "alias",
+                                             "expedition",
+                                             "expeditionFaction",
+                                             "expeditionGlobalGoal",
+                                             "expeditionMapSlot",
+                                             "expeditionTask",
+                                             "expeditionTaskSet",
+                                             "pvpLeague",
+                                             "pvpExtraBattles",
+                                             "pvpMatches",
+                                             "tournament",
+                                             "clanAvatar",
+                                             "clanConstants",
+                                             "clanRegion",
+                                             "clanRole"};
 
 // References of other rows that name these tables' rows.
 const std::set<std::pair<std::string_view, std::string_view>> kNamingMembers{
@@ -118,6 +135,59 @@ TEST_F(EconomyDataTest, EveryReferenceTheseRowsNameIsResolvedAfterThePrewarm) {
 
     EXPECT_EQ(dangling, std::vector<std::string>{});
     EXPECT_GT(checked_, 100);
+}
+
+TEST_F(EconomyDataTest, EveryEconomyTableHoldsRowsThePrewarmWalks) {
+    ConfigPrewarmer().Prewarm(*manager);
+
+    std::vector<std::string> empty;
+    auto check = [&](std::string_view table, std::string_view folder, const ConfigRowWalk& walk,
+                     void* value) {
+        if (folder != "economy")
+            return;
+        int rows = 0;
+        if (value != nullptr)
+            walk.ForEachRow(value, [&](const IConfig&) { ++rows; });
+        if (rows == 0)
+            empty.emplace_back(table);
+    };
+#define EMBER_CHECK_TABLE_Keyed(tableName, folder, Base) \
+    check(#tableName, #folder, Base##RowWalk(), manager->Base##Table());
+#define EMBER_CHECK_TABLE_Single(tableName, folder, Base) \
+    check(#tableName, #folder, Base##RowWalk(), manager->Base());
+#define EMBER_CHECK_TABLE(kind, tableName, Base, folder, composites) \
+    EMBER_CHECK_TABLE_##kind(tableName, folder, Base)
+    EMBER_CONFIG_TABLES(EMBER_CHECK_TABLE)
+#undef EMBER_CHECK_TABLE
+#undef EMBER_CHECK_TABLE_Single
+#undef EMBER_CHECK_TABLE_Keyed
+
+    EXPECT_EQ(empty, std::vector<std::string>{});
+}
+
+// Every level offers every faction of the map and counts only goals that exist; the extra
+// battles are numbered from 1 without gaps.
+TEST_F(EconomyDataTest, TheExpeditionLevelsNameEveryFactionAndTheExtraBattlesCountFromOne) {
+    const auto* factions = manager->ExpeditionFactionTable();
+    ASSERT_GT(factions->Count(), 1);
+    for (auto&& level : *manager->ExpeditionGlobalLevelTable()) {
+        std::vector<std::string> listed;
+        for (auto&& entry : level.second->ExpeditionAvailability()) {
+            EXPECT_TRUE(factions->ContainsKey(entry.first)) << level.first << " " << entry.first;
+            listed.push_back(entry.first);
+        }
+        for (auto&& faction : *factions)
+            EXPECT_NE(std::find(listed.begin(), listed.end(), faction.first), listed.end())
+                << level.first << " " << faction.first;
+        for (auto&& goal : level.second->ProgressRequirements())
+            EXPECT_TRUE(manager->ExpeditionGlobalGoalTable()->ContainsKey(goal.first)) << goal.first;
+    }
+    std::vector<int32_t> indices;
+    for (auto&& row : *manager->PvpExtraBattlesTable())
+        indices.push_back(row.second->Index());
+    std::sort(indices.begin(), indices.end());
+    for (size_t i = 0; i < indices.size(); ++i)
+        EXPECT_EQ(indices[i], static_cast<int32_t>(i + 1));
 }
 
 TEST_F(EconomyDataTest, TheWalletFindsItsFixedCurrenciesAndTheShippedSecretsAreDummies) {

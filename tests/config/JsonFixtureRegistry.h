@@ -13,6 +13,15 @@
 
 namespace Model::Configs::Testing {
 
+// The keys of a table or text map, in its order.
+template <typename Map>
+std::vector<std::string> KeysOf(const Map& map) {
+    std::vector<std::string> keys;
+    for (auto&& entry : map)
+        keys.push_back(entry.first);
+    return keys;
+}
+
 class JsonFixtureRegistry : public ConfigManagerGenerated {
 public:
     // Table texts by table name, as the table files hold them.

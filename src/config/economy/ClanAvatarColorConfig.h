@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,9 +10,11 @@
 namespace Model::Configs {
 
 #define EMBER_CLAN_AVATAR_COLOR_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key, "key")                          \
+    FIELD(int32_t, ServerAvatarColorId)
 
-// A row of the table "clanAvatarColor".
+// A clan flag colour style and the number the clan server stores it under; several rows may
+// share a number, and readers take the first in table order.
 class ClanAvatarColorConfig : public IConfig {
     EMBER_CONFIG_ROW(ClanAvatarColorConfig, "clanAvatarColor", EMBER_CLAN_AVATAR_COLOR_MEMBERS)
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "config/battle/ConfigRowMembers.h"
@@ -6,10 +8,12 @@
 namespace Model::Configs {
 
 #define EMBER_CLAN_AVATAR_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key, "key")                    \
+    FIELD(int32_t, ServerAvatarId)                    \
+    REF(ResourceBundleSpriteConfig, IconId, ResourceBundleSpriteTable)
 
-// A row of the table "clanAvatar".
-class ClanAvatarConfig : public IConfig {
+// A clan flag symbol and the number the clan server stores it under.
+class ClanAvatarConfig final : public IConfig {
     EMBER_CONFIG_ROW(ClanAvatarConfig, "clanAvatar", EMBER_CLAN_AVATAR_MEMBERS)
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "config/battle/ConfigRowMembers.h"
@@ -6,10 +8,15 @@
 namespace Model::Configs {
 
 #define EMBER_CLAN_REGION_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key, "key")                    \
+    FIELD(bool, IsCountry)                            \
+    FIELD(std::optional<std::string>, ContryIsoCode)  \
+    FIELD(int32_t, Order)                             \
+    REF(LocalizationConfig, Title_Localized, LocalizationTable)
 
-// A row of the table "clanRegion".
-class ClanRegionConfig : public IConfig {
+// A region or country a clan names as its location; the clan server stores the key.
+// ContryIsoCode keeps the data's spelling.
+class ClanRegionConfig final : public IConfig {
     EMBER_CONFIG_ROW(ClanRegionConfig, "clanRegion", EMBER_CLAN_REGION_MEMBERS)
 };
 

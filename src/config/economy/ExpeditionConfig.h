@@ -1,17 +1,21 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "config/battle/ConfigRowMembers.h"
 
 namespace Model::Configs {
 
-#define EMBER_EXPEDITION_MEMBERS(FIELD, REF, IDLIST)                \
-    FIELD(std::string, Key, "key")                                  \
-    REF(ExpeditionFactionConfig, FactionId, ExpeditionFactionTable) \
+#define EMBER_EXPEDITION_MEMBERS(FIELD, REF, IDLIST)                          \
+    FIELD(std::string, Key, "key")                                            \
+    REF(ExpeditionFactionConfig, FactionId, ExpeditionFactionTable)           \
+    REF(ExpeditionMapSlotConfig, MapSlotId, ExpeditionMapSlotTable)           \
+    REF(LocalizationConfig, Description, LocalizationTable)                   \
+    REF(ExpeditionTaskSetConfig, ExpeditionTaskSetId, ExpeditionTaskSetTable) \
     FIELD(bool, IsTutorial)
 
-// A row of the table "expedition".
-class ExpeditionConfig : public IConfig {
+// An expedition that can appear on the map: its faction, slot and the tasks offered.
+class ExpeditionConfig final : public IConfig {
     EMBER_CONFIG_ROW(ExpeditionConfig, "expedition", EMBER_EXPEDITION_MEMBERS)
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "config/battle/ConfigRowMembers.h"
@@ -6,10 +7,11 @@
 namespace Model::Configs {
 
 #define EMBER_EXPEDITION_GLOBAL_GOAL_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key, "key")                               \
+    REF(LocalizationConfig, Description, LocalizationTable)
 
-// A row of the table "expeditionGlobalGoal".
-class ExpeditionGlobalGoalConfig : public IConfig {
+// A kind of task completion that the global expedition progress counts.
+class ExpeditionGlobalGoalConfig final : public IConfig {
     EMBER_CONFIG_ROW(ExpeditionGlobalGoalConfig, "expeditionGlobalGoal", EMBER_EXPEDITION_GLOBAL_GOAL_MEMBERS)
 };
 

@@ -1,5 +1,8 @@
 #include "config/economy/ExpeditionTaskConfig.h"
 
+// The declaration walks the rows references yield: their types must be complete here.
+#include "config/economy/ExpeditionGlobalGoalConfig.h"
+
 namespace Model::Configs {
 
 EMBER_CONFIG_DECLARATION(ExpeditionTaskConfig, EMBER_EXPEDITION_TASK_MEMBERS)

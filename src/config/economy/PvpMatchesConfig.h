@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "config/battle/ConfigRowMembers.h"
@@ -6,10 +8,18 @@
 namespace Model::Configs {
 
 #define EMBER_PVP_MATCHES_MEMBERS(FIELD, REF, IDLIST) \
-    FIELD(std::string, Key, "key")
+    FIELD(std::string, Key, "key")                    \
+    FIELD(int32_t, MatchNumber)                       \
+    FIELD(int32_t, MinPower)                          \
+    FIELD(int32_t, MaxPower)                          \
+    FIELD(int32_t, MinPoints)                         \
+    FIELD(int32_t, MaxPoints)                         \
+    FIELD(int32_t, MinHeroLevel)                      \
+    FIELD(int32_t, MaxHeroLevel)                      \
+    REF(FormationSetConfig, FormationSetId, FormationSetTable)
 
-// A row of the table "pvpMatches".
-class PvpMatchesConfig : public IConfig {
+// A matchmaking band by match number.
+class PvpMatchesConfig final : public IConfig {
     EMBER_CONFIG_ROW(PvpMatchesConfig, "pvpMatches", EMBER_PVP_MATCHES_MEMBERS)
 };
 
