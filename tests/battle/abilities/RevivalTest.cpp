@@ -45,6 +45,11 @@ struct RevivalKit : TestKit::AbilityKit {
         Locator.TryRegister<AbilityManager>();
         Locator.Register<UnitFactory>(std::make_shared<NoUnitFactory>());
         Locator.Register<UnitSquadFactory>(std::make_shared<NoSquadFactory>());
+        Locator.Register<RebirthService>();
+        Locator.Register<RebirthLimitedService>();
+        Locator.Register<ResurrectionService>();
+        Locator.Register<FireGolemService>();
+        Locator.Register<LevelUpAbilityService>();
         Bus->Subscribe<EventAbilityRebirth>(this, &RevivalKit::OnRebirth);
     }
     ~RevivalKit() { Bus->Unsubscribe<EventAbilityRebirth>(this, &RevivalKit::OnRebirth); }
