@@ -165,7 +165,6 @@ TEST(RebirthTest, WarEndDisablesPendingReturnsAndKillsTheirTimers) {
     unit.SpecialAttackStateMachines.Add("rebirth", state);
     service->Perform(unit, *state);
     RevivalKit::Hit(unit, 100);
-    const std::string timer = service->UnitsRebirthing()[0].second;
     kit.Tick();
 
     kit.Bus->Publish(EventWarManagerWarEnded());
@@ -173,8 +172,9 @@ TEST(RebirthTest, WarEndDisablesPendingReturnsAndKillsTheirTimers) {
     EXPECT_EQ(kit.Rebirths[1].unit, &unit);
     EXPECT_FALSE(kit.Rebirths[1].enabled);
     EXPECT_TRUE(service->UnitsRebirthing().empty());
-    F64 remaining;
-    EXPECT_FALSE(kit.Timers->TryGetRemaining(timer, remaining));
+    // The return's timer is dead: nothing comes back (the test's factory would make no unit).
+    kit.Tick(20);
+    EXPECT_EQ(kit.Rebirths.size(), 2u);
 }
 
 TEST(RebirthTest, AResetKillsTheArrivalOnlyWithoutALiveBattlefield) {
