@@ -126,7 +126,7 @@ bool PassiveAbilityAttackCriteria::Check(IServiceLocator& /*locator*/, const Att
 
 bool RebirthCriteria::Check(IServiceLocator& /*locator*/, const AttackMachineState& state) const {
     const auto& rebirth = StateAs<RebirthMachineStateBase>(state);
-    return !rebirth.IsAbilityApplied || rebirth.IsRebirthInProgress;
+    return !rebirth.IsAbilityApplied || rebirth.IsRebirthInProgress();
 }
 
 bool MultiShotDebuffAttackCriteria::Check(IServiceLocator& /*locator*/, const AttackMachineState& state) const {

@@ -9,12 +9,15 @@
 #include "battle/combat/AoeDamageSuicideMachineState.h"
 #include "battle/combat/ApproachMachineState.h"
 #include "battle/combat/FearMachineState.h"
+#include "battle/combat/FireGolemMachineState.h"
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/HexMachineState.h"
+#include "battle/combat/LevelUpMachineState.h"
 #include "battle/combat/MindControlMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
 #include "battle/combat/PoisonDebuffPuddlesMachineState.h"
 #include "battle/combat/PoisonPuddlesMachineState.h"
+#include "battle/combat/RebirthMachineStates.h"
 #include "battle/combat/SleepMachineState.h"
 #include "battle/combat/SnowballMachineState.h"
 #include "battle/combat/StormCloudMachineState.h"
@@ -28,12 +31,9 @@
 #include "config/battle/AbilityTeleportProjectileConfig.h"
 
 EMBER_PLACEHOLDER_MACHINE_STATE(ExtraGoldMachineState, "Battle.ExtraGoldMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(ResurrectionMachineState, "Battle.ResurrectionMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingMoveMachineState, "Battle.PiercingMoveMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(MultiAoeDamageMachineState, "Battle.MultiAoeDamageMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(LevelUpMachineState, "Battle.LevelUpMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SpiritDruidMachineState, "Battle.SpiritDruidMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(FireGolemMachineState, "Battle.FireGolemMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PullClawsMachineState, "Battle.PullClawsMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ShieldDashMachineState, "Battle.ShieldDashMachineState")
@@ -123,35 +123,10 @@ public:
     std::vector<Unit*> MultipleTargets;
 };
 
-// Rebirth states lead the special-ability queue.
-class RebirthMachineStateBase : public AttackMachineState {
-public:
-    RebirthMachineStateBase(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
-    bool IsPassive() const override { return true; }
-    bool IsAbilityApplied = false;
-    bool IsRebirthInProgress = false;
-};
-
-class RebirthMachineState : public RebirthMachineStateBase {
-public:
-    using RebirthMachineStateBase::RebirthMachineStateBase;
-    std::string_view MachineStateTypeName() const override { return "Battle.RebirthMachineState"; }
-};
-
-class RebirthLimitedMachineState : public RebirthMachineStateBase {
-public:
-    using RebirthMachineStateBase::RebirthMachineStateBase;
-    std::string_view MachineStateTypeName() const override { return "Battle.RebirthLimitedMachineState"; }
-};
-
 }  // namespace Battle
 
-EMBER_TYPE_NAME(Battle::RebirthMachineStateBase, "Battle.RebirthMachineStateBase")
 EMBER_TYPE_NAME(Battle::MetamorphMachineState, "Battle.MetamorphMachineState")
 EMBER_TYPE_NAME(Battle::SpiritMachineState, "Battle.SpiritMachineState")
 EMBER_TYPE_NAME(Battle::TeleportProjectileMachineState, "Battle.TeleportProjectileMachineState")
 EMBER_TYPE_NAME(Battle::RootsMachineState, "Battle.RootsMachineState")
 EMBER_TYPE_NAME(Battle::MultiShotDebuffMachineState, "Battle.MultiShotDebuffMachineState")
-EMBER_TYPE_NAME(Battle::RebirthMachineState, "Battle.RebirthMachineState")
-EMBER_TYPE_NAME(Battle::RebirthLimitedMachineState, "Battle.RebirthLimitedMachineState")

@@ -74,20 +74,15 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, ThrowAoeSystem, "Battle.ThrowAoeSystem")
 
 // Attack services.
 
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(FireGolemService, "Battle.FireGolemService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(ResurrectionService, "Battle.ResurrectionService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingAoeService, "Battle.PiercingAoeService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ExtraGoldService, "Battle.ExtraGoldService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritAttackService, "Battle.SpiritAttackService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingMoveService, "Battle.PiercingMoveService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiAoeDamageService, "Battle.MultiAoeDamageService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(LevelUpAbilityService, "Battle.LevelUpAbilityService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(TeleportProjectileService, "Battle.TeleportProjectileService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiShotDebuffService, "Battle.MultiShotDebuffService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MetamorphService, "Battle.MetamorphService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritDruidService, "Battle.SpiritDruidService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthService, "Battle.RebirthService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthLimitedService, "Battle.RebirthLimitedService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ShieldDashService, "Battle.ShieldDashService")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, ExtraGoldStateMachine, "Battle.ExtraGoldStateMachine")

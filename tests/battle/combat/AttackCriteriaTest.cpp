@@ -271,11 +271,12 @@ TEST_F(AttackCriteriaTest, CriteriaOfTransformationAndStatusStatesReadTheirOwnFl
     taunt->IsInProgress = true;
     EXPECT_FALSE(Check(*AggressionCriteria::Instance(), *taunt));
 
-    auto rebirth = MakeState<RebirthMachineState>(unit);
+    const Model::Configs::AbilityRebirthConfig rebirthRow;
+    auto rebirth = std::make_unique<RebirthMachineState>(unit, rebirthRow, Kit.Locator);
     EXPECT_TRUE(Check(*RebirthCriteria::Instance(), *rebirth));
     rebirth->IsAbilityApplied = true;
     EXPECT_FALSE(Check(*RebirthCriteria::Instance(), *rebirth));
-    rebirth->IsRebirthInProgress = true;
+    rebirth->SetIsRebirthInProgress(true);
     EXPECT_TRUE(Check(*RebirthCriteria::Instance(), *rebirth));
 
     auto multiShot = MakeState<MultiShotDebuffMachineState>(unit);

@@ -1,6 +1,6 @@
 #pragma once
-// A battle service that knows only whether the war runs, in which mode, and the record it
-// was set up with (none unless the test gives one).
+// A battle service that knows only whether the war runs, in which mode, the active units per
+// side and the record it was set up with (none unless the test gives one).
 
 #include <cstdint>
 #include <memory>
@@ -18,14 +18,17 @@ public:
     bool IsWarRunning() const override { return Running; }
     void SetupContext(std::shared_ptr<BattleContext>) override {}
     void StartWar() override {}
-    int32_t PlayerUnitsCount() const override { return 0; }
-    int32_t EnemyUnitsCount() const override { return 0; }
+    int32_t PlayerUnitsCount() const override { return PlayerUnits; }
+    int32_t EnemyUnitsCount() const override { return EnemyUnits; }
     FixMath::F64Vec3 FlagPosition() const override { return {}; }
     void SetFlagPosition(FixMath::F64Vec3) override {}
     BattleResult CancelWar() override { return {}; }
     void FreeResources() override {}
 
     bool Running = true;
+    // The active units per side, as the test sets them.
+    int32_t PlayerUnits = 0;
+    int32_t EnemyUnits = 0;
     Meta::Modes::BattleMode Mode{};
     std::shared_ptr<Meta::Modes::BattleInfo> Info;
 };

@@ -461,6 +461,13 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
          {{Int("abilityEffect_time", 3), Int("abilityEffect_skeletonCount", 1), Int("abilityEffect_radius_taunt", 0)},
           {}}},
         {"shadeHusk_afterDeath_1", {{}, {}}},
+        {"ashPhoenix_rebirth_1", {{}, {}}},
+        {"boneRevenant_rebirth_1", {{}, {}}},
+        {"spiritBinder_resurrection_1", {{}, {}}},
+        {"lavaHeart_fireGolem_1", {{}, {}}},
+        {"risingSquire_levelUp_1", {{}, {}}},
+        {"risingSquire_levelUp_2", {{}, {}}},
+        {"risingSquire_levelUp_3", {{}, {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
