@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,27 +26,6 @@ using FixMath::F64Quat;
 using FixMath::F64Vec3;
 using TestKit::At;
 using TestKit::Kind;
-
-// Hands out the whole-number draws the test lines up, then the generator's own.
-class ScriptedRandom final : public BattleRandom {
-public:
-    using BattleRandom::Range;
-    int32_t Range(int32_t min, int32_t max) override {
-        Draws.push_back({min, max});
-        if (Script.empty()) {
-            return BattleRandom::Range(min, max);
-        }
-        const int32_t next = Script.front();
-        Script.pop_front();
-        return next;
-    }
-    struct Draw {
-        int32_t Min;
-        int32_t Max;
-    };
-    std::deque<int32_t> Script;
-    std::vector<Draw> Draws;
-};
 
 // Flag bounds x and z in [-5, 5].
 class BoxLocation final : public LocationWrap {
@@ -80,7 +58,6 @@ public:
 
 struct PiercingMoveTest : ::testing::Test {
     PiercingMoveTest() {
-        Kit.Locator.Register<BattleRandom>(Random);
         Kit.Locator.Register<LocationWrap>(std::make_shared<BoxLocation>());
         Kit.Locator.Register<UnitPiercingMoveSystem>(std::static_pointer_cast<UnitPiercingMoveSystem>(Poison));
         Kit.Locator.Register(std::make_shared<PiercingMoveService>());
@@ -131,7 +108,7 @@ struct PiercingMoveTest : ::testing::Test {
     }
 
     TestKit::AbilityKit Kit;
-    std::shared_ptr<ScriptedRandom> Random = std::make_shared<ScriptedRandom>();
+    std::shared_ptr<TestKit::ScriptedRangeRandom> Random = Kit.Random;
     std::shared_ptr<RecordingPoison> Poison = std::make_shared<RecordingPoison>();
     std::shared_ptr<PiercingMoveService> Service;
     std::shared_ptr<PiercingMoveMachineState> State;

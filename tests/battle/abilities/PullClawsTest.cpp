@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/abilities/AbilityKit.h"
+#include "battle/combat/AttackStateService.h"
 #include "battle/combat/PullClawsMachineState.h"
 #include "battle/combat/RangeAttackService.h"
 #include "battle/combat/RangeProjectile.h"
@@ -68,6 +69,7 @@ public:
 struct PullClawsTest : ::testing::Test {
     PullClawsTest() {
         Kit.Locator.Register<IMoveService>(std::make_shared<TestKit::StillMoves>());
+        Kit.Locator.Register<AttackStateService>();
         Kit.Locator.Register<RangeAttackService>(std::static_pointer_cast<RangeAttackService>(Shots));
         Kit.Locator.Register<AbilityPivotSharedDataRegistry>(Pivots);
         Kit.Locator.Register<PullClawsSystem>();
