@@ -15,6 +15,7 @@
 #include "battle/content/RangeProjectileSettings.h"
 #include "battle/kernel/BattleTimeManager.h"
 #include "battle/navigation/LocationWrap.h"
+#include "battle/systems/PullClawsSystem.h"
 #include "battle/systems/SnowballSystem.h"
 #include "battle/systems/UnitPiercingAoeSystem.h"
 #include "battle/world/IBattleService.h"
@@ -131,8 +132,9 @@ void ClawsProjectile::PerformOnHitEffects(::Battle::Ballistic& ballistic) {
         released.push_back(caught.Unit);
     }
     OnRelease.Invoke(released);
-    absorbedUnits_.clear();
+    // The system still sees the catch: units with no blow left to free them get their navigation back.
     pullClawsSystem_->RemoveArrow(arrowId_);
+    absorbedUnits_.clear();
 }
 
 // Snowball.

@@ -15,9 +15,11 @@
 #include "battle/combat/LevelUpMachineState.h"
 #include "battle/combat/MindControlMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
+#include "battle/combat/PiercingMoveMachineState.h"
 #include "battle/combat/PoisonDebuffPuddlesMachineState.h"
 #include "battle/combat/PoisonPuddlesMachineState.h"
 #include "battle/combat/RebirthMachineStates.h"
+#include "battle/combat/PullClawsMachineState.h"
 #include "battle/combat/SleepMachineState.h"
 #include "battle/combat/SnowballMachineState.h"
 #include "battle/combat/StormCloudMachineState.h"
@@ -31,11 +33,9 @@
 #include "config/battle/AbilityTeleportProjectileConfig.h"
 
 EMBER_PLACEHOLDER_MACHINE_STATE(ExtraGoldMachineState, "Battle.ExtraGoldMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(PiercingMoveMachineState, "Battle.PiercingMoveMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(MultiAoeDamageMachineState, "Battle.MultiAoeDamageMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SpiritDruidMachineState, "Battle.SpiritDruidMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(PullClawsMachineState, "Battle.PullClawsMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(ShieldDashMachineState, "Battle.ShieldDashMachineState")
 
 namespace Battle {

@@ -39,7 +39,6 @@ class TroopsConfig;
     EMBER_TYPE_NAME(Battle::Name, FullName)
 
 // Battle-wide systems.
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPiercingMoveSystem, "Battle.UnitPiercingMoveSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitExtraGoldAreaSystem, "Battle.UnitExtraGoldAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDamageOverTimeAoeSystem, "Battle.UnitDamageOverTimeAoeSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritDruidBuffAreaSystem, "Battle.UnitSpiritDruidBuffAreaSystem")
@@ -55,21 +54,6 @@ public:
 }  // namespace Battle
 EMBER_TYPE_NAME(Battle::UnitMultiShotDebuffSystem, "Battle.UnitMultiShotDebuffSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritTeleportSystem, "Battle.UnitSpiritTeleportSystem")
-namespace Battle {
-class ClawsProjectile;
-class PullClawsMachineState;
-// Only the members the claws projectile calls, doing nothing yet.
-class PullClawsSystem : public BaseSystem {
-public:
-    int32_t GetSystemHashCode() override { return 0; }
-    std::string_view GetSystemTypeName() const override { return "Battle.PullClawsSystem"; }
-    virtual int32_t AddArrow(Unit& /*source*/, ClawsProjectile& /*projectile*/, PullClawsMachineState& /*state*/) {
-        return 0;
-    }
-    virtual void RemoveArrow(int32_t /*id*/) {}
-};
-}  // namespace Battle
-EMBER_TYPE_NAME(Battle::PullClawsSystem, "Battle.PullClawsSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, ThrowAoeSystem, "Battle.ThrowAoeSystem")
 
 // Attack services.
@@ -77,7 +61,6 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, ThrowAoeSystem, "Battle.ThrowAoeSystem")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingAoeService, "Battle.PiercingAoeService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ExtraGoldService, "Battle.ExtraGoldService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritAttackService, "Battle.SpiritAttackService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingMoveService, "Battle.PiercingMoveService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiAoeDamageService, "Battle.MultiAoeDamageService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(TeleportProjectileService, "Battle.TeleportProjectileService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiShotDebuffService, "Battle.MultiShotDebuffService")
@@ -89,7 +72,6 @@ EMBER_PLACEHOLDER_SERVICE(Battle, ExtraGoldStateMachine, "Battle.ExtraGoldStateM
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritActivationStateMachine, "Battle.SpiritActivationStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritAttackStateMachine, "Battle.SpiritAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphStateMachine, "Battle.MetamorphStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, PullClawsStateMachine, "Battle.PullClawsStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, ShieldDashStateMachine, "Battle.ShieldDashStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MultiShotDebuffStateMachine, "Battle.MultiShotDebuffStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingAoeStateMachine, "Battle.PiercingAoeStateMachine")

@@ -139,6 +139,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Winds.DervishWitchWeaverAndDreadWingVsFootmen",
         "Summons.CallersThrowersAndWeaverVsRaiders",
         "Revivals.PhoenixRevenantBinderGolemAndSquire",
+        "Claws.IronClutchAndVenomDancerVsRaiders",
     };
     return keys;
 }

@@ -29,7 +29,8 @@ public:
     int32_t Next();
 
     // min + (Next() rem (max - min)), the difference wrapping; no draw when max == min.
-    int32_t Range(int32_t min, int32_t max);
+    // Virtual for scripted draws in tests.
+    virtual int32_t Range(int32_t min, int32_t max);
     // min + (max - min) * value; no draw when max == min.
     FixMath::F64 Range(FixMath::F64 min, FixMath::F64 max);
 

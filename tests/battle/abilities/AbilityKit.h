@@ -3,6 +3,7 @@
 // two search systems, the timelines, a recording area system and animation service, and the
 // real health pipeline for the devour's kill.
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -72,6 +73,27 @@ public:
     }
     std::vector<Hit> Hits;
     std::vector<std::string>* Journal = nullptr;
+};
+
+// Hands out the whole-number draws a test lines up, then the generator's own.
+class ScriptedRangeRandom final : public BattleRandom {
+public:
+    using BattleRandom::Range;
+    int32_t Range(int32_t min, int32_t max) override {
+        Draws.push_back({min, max});
+        if (Script.empty()) {
+            return BattleRandom::Range(min, max);
+        }
+        const int32_t next = Script.front();
+        Script.pop_front();
+        return next;
+    }
+    struct Draw {
+        int32_t Min;
+        int32_t Max;
+    };
+    std::deque<int32_t> Script;
+    std::vector<Draw> Draws;
 };
 
 // An agent that remembers what the leap switches.
@@ -208,7 +230,7 @@ struct AbilityKit : UnitKit {
     }
 
     std::shared_ptr<FakeWar> War = std::make_shared<FakeWar>();
-    std::shared_ptr<BattleRandom> Random = std::make_shared<BattleRandom>();
+    std::shared_ptr<ScriptedRangeRandom> Random = std::make_shared<ScriptedRangeRandom>();
     std::shared_ptr<RecordingAreas> Areas = std::make_shared<RecordingAreas>();
     std::shared_ptr<RecordingAnimations> Animations = std::make_shared<RecordingAnimations>();
     std::shared_ptr<ToadJumpSystem> Toads = std::make_shared<ToadJumpSystem>();

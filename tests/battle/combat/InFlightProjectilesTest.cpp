@@ -15,6 +15,7 @@
 #include "battle/combat/BallisticSystem.h"
 #include "battle/combat/MachineStates.h"
 #include "battle/combat/Placeholders.h"
+#include "battle/systems/PullClawsSystem.h"
 #include "battle/systems/SnowballSystem.h"
 #include "battle/combat/Projectiles.h"
 #include "battle/content/BallisticSharedDataRegistry.h"
@@ -40,6 +41,7 @@ using TestKit::At;
 
 class RecordingClaws final : public PullClawsSystem {
 public:
+    void Initialize(IServiceLocator& /*locator*/) override {}
     int32_t AddArrow(Unit& source, ClawsProjectile& projectile, PullClawsMachineState& state) override {
         Added.push_back({&source, &projectile, &state});
         return 7;
