@@ -15,6 +15,7 @@
 #include "battle/combat/PassiveAbilityMachineState.h"
 #include "battle/combat/PoisonDebuffPuddlesMachineState.h"
 #include "battle/combat/PoisonPuddlesMachineState.h"
+#include "battle/combat/ShieldDashMachineState.h"
 #include "battle/combat/SleepMachineState.h"
 #include "battle/combat/SnowballMachineState.h"
 #include "battle/combat/StormCloudMachineState.h"
@@ -36,7 +37,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(SpiritDruidMachineState, "Battle.SpiritDruidMach
 EMBER_PLACEHOLDER_MACHINE_STATE(FireGolemMachineState, "Battle.FireGolemMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PullClawsMachineState, "Battle.PullClawsMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(ShieldDashMachineState, "Battle.ShieldDashMachineState")
 
 namespace Battle {
 
