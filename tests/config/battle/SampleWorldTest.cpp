@@ -228,7 +228,7 @@ TEST_F(SampleWorldTest, TheBossHasLevelsTiersAndCaps) {
 }
 
 TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
-    ASSERT_EQ(manager->HeroTable()->Count(), 10);
+    ASSERT_EQ(manager->HeroTable()->Count(), 11);
     for (auto&& entry : *manager->HeroTable()) {
         const HeroConfig& hero = *entry.second;
         SCOPED_TRACE(hero.Key());
@@ -238,11 +238,12 @@ TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
         EXPECT_EQ(hero.PrimarySkinIdRef()->HeroIdRef(), &hero);
         EXPECT_NE(hero.PrimarySkinIdRef()->LobbyBackgroundIdRef(), nullptr);
         EXPECT_GT(hero.CollisionRadius(), 0.0f);
-        // The heroes of the leap-and-devour, the teleport, the power jump, the aura and the whirlwind
-        // samples have one level only.
+        // The heroes of the leap-and-devour, the teleport, the power jump, the aura, the whirlwind
+        // and the shield dash samples have one level only.
         EXPECT_EQ(hero.MaxLevel(), hero.Key() == "marsh_toad" || hero.Key() == "veil_dancer" ||
                                            hero.Key() == "storm_leaper" || hero.Key() == "dawn_priest" ||
-                                           hero.Key() == "sun_herald" || hero.Key() == "gust_dervish"
+                                           hero.Key() == "sun_herald" || hero.Key() == "gust_dervish" ||
+                                           hero.Key() == "bastion_knight"
                                        ? 1
                                        : 5);
         for (auto&& level : hero.Levels()) {
