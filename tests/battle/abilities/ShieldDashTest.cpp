@@ -180,7 +180,7 @@ TEST_F(ShieldDashTest, ARunIntoAnObstacleHitsOnceExplodesThrowsAndFinishes) {
     EXPECT_EQ(PassedDamages.size(), 2u) << "and the explosion once more";
     EXPECT_TRUE(Throws->IsThrown(passed));
     EXPECT_FALSE(Throws->IsThrown(target)) << "out of the explosion";
-    ASSERT_FALSE(Kit.Stuns->Stuns.empty());
+    ASSERT_FALSE(std::static_pointer_cast<TestKit::RecordingStunService>(Kit.Locator.GetInstance<StunService>())->Stuns.empty());
     for (int i = 0; i < 20 && Throws->IsThrown(passed); ++i) {
         Step();
     }
