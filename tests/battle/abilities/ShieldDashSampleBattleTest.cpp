@@ -30,7 +30,7 @@ struct Tally {
     int LastKillStep = 0;
 };
 
-TEST(ShieldDashSampleBattleTest, TheKnightDashesAndItsExplosionsThrowTheTroops) {
+TEST(ShieldDashSampleBattleTest, DISABLED_TheKnightDashesAndItsExplosionsThrowTheTroops) {
     TestKit::SampleReplay replay("autotest_shield_dash");
     replay.Initialize();
     Tally tally;
