@@ -20,6 +20,7 @@
 #include "battle/combat/PoisonPuddlesMachineState.h"
 #include "battle/combat/RebirthMachineStates.h"
 #include "battle/combat/PullClawsMachineState.h"
+#include "battle/combat/ShieldDashMachineState.h"
 #include "battle/combat/SleepMachineState.h"
 #include "battle/combat/SnowballMachineState.h"
 #include "battle/combat/StormCloudMachineState.h"
@@ -36,7 +37,6 @@ EMBER_PLACEHOLDER_MACHINE_STATE(ExtraGoldMachineState, "Battle.ExtraGoldMachineS
 EMBER_PLACEHOLDER_MACHINE_STATE(MultiAoeDamageMachineState, "Battle.MultiAoeDamageMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SpiritDruidMachineState, "Battle.SpiritDruidMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(ShieldDashMachineState, "Battle.ShieldDashMachineState")
 
 namespace Battle {
 

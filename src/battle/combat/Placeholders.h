@@ -54,7 +54,6 @@ public:
 }  // namespace Battle
 EMBER_TYPE_NAME(Battle::UnitMultiShotDebuffSystem, "Battle.UnitMultiShotDebuffSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritTeleportSystem, "Battle.UnitSpiritTeleportSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, ThrowAoeSystem, "Battle.ThrowAoeSystem")
 
 // Attack services.
 
@@ -66,13 +65,11 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(TeleportProjectileService, "Battle.TeleportPro
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiShotDebuffService, "Battle.MultiShotDebuffService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MetamorphService, "Battle.MetamorphService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritDruidService, "Battle.SpiritDruidService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(ShieldDashService, "Battle.ShieldDashService")
 
 EMBER_PLACEHOLDER_SERVICE(Battle, ExtraGoldStateMachine, "Battle.ExtraGoldStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritActivationStateMachine, "Battle.SpiritActivationStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritAttackStateMachine, "Battle.SpiritAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphStateMachine, "Battle.MetamorphStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, ShieldDashStateMachine, "Battle.ShieldDashStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MultiShotDebuffStateMachine, "Battle.MultiShotDebuffStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingAoeStateMachine, "Battle.PiercingAoeStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingFireStateMachine, "Battle.PiercingFireStateMachine")

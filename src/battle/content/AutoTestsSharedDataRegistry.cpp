@@ -130,6 +130,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Heroes.TideCallerWeakensRaiders",
         "Undead.WardenStalkersAndHusksVsGolem",
         "Heroes.StormLeaperVsLancers",
+        "Heroes.BastionKnightDashVsTroops",
         "Puddles.VenomHurlerVsGolem",
         "Puddles.BlightSlingerVsRaiders",
         "MindControl.WeaverTakesTheLastRaider",

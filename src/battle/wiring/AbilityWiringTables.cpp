@@ -48,6 +48,7 @@
 #include "battle/systems/PullClawsStateMachine.h"
 #include "battle/systems/RayAttackService.h"
 #include "battle/systems/RootsStateMachine.h"
+#include "battle/systems/ShieldDashService.h"
 #include "battle/systems/ToadJumpMachineState.h"
 #include "battle/systems/ToadJumpService.h"
 #include "battle/systems/SleepSystem.h"

@@ -110,6 +110,8 @@
 #include "battle/systems/PullClawsSystem.h"
 #include "battle/systems/RayAttackService.h"
 #include "battle/systems/RootsStateMachine.h"
+#include "battle/systems/ShieldDashService.h"
+#include "battle/systems/ThrowAoeSystem.h"
 #include "battle/systems/SnowballStateMachine.h"
 #include "battle/systems/SnowballSystem.h"
 #include "battle/systems/StormCloudAoeSystem.h"

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -120,11 +121,19 @@ public:
     void SetId(int32_t) override {}
     void Warp(FixMath::F64Vec2) override {}
     void SetDestination(FixMath::F64Vec2) override {}
-    bool raycast(FixMath::F64Vec2, FixMath::F64Vec2&) const override { return false; }
+    bool raycast(FixMath::F64Vec2, FixMath::F64Vec2& point) const override {
+        if (!RayHit) {
+            return false;
+        }
+        point = *RayHit;
+        return true;
+    }
     bool isChargeMode() const override { return ChargeMode; }
     void SetIsChargeMode(bool value) override { ChargeMode = value; }
     void setRadius(FixMath::F64) override {}
 
+    // Where a ray from the agent meets an obstacle; none for a clear way.
+    std::optional<FixMath::F64Vec2> RayHit;
     FixMath::F64 Speed;
     bool Enabled = true;
     bool ChargeMode = false;
