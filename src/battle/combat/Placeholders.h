@@ -21,7 +21,6 @@
 #include "math/F64Vec3.h"
 
 namespace Model::Configs {
-class AbilityMultiShotDebuffConfig;
 class TroopsConfig;
 }  // namespace Model::Configs
 
@@ -43,17 +42,6 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitPiercingMoveSystem, "Battle.UnitPiercingMov
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitExtraGoldAreaSystem, "Battle.UnitExtraGoldAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDamageOverTimeAoeSystem, "Battle.UnitDamageOverTimeAoeSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritDruidBuffAreaSystem, "Battle.UnitSpiritDruidBuffAreaSystem")
-namespace Battle {
-// Only the member the multi-shot projectile calls, doing nothing yet.
-class UnitMultiShotDebuffSystem : public BaseSystem {
-public:
-    int32_t GetSystemHashCode() override { return 0; }
-    std::string_view GetSystemTypeName() const override { return "Battle.UnitMultiShotDebuffSystem"; }
-    virtual void ApplyDebuff(Unit& /*unit*/, Unit& /*source*/,
-                             const ::Model::Configs::AbilityMultiShotDebuffConfig& /*config*/) {}
-};
-}  // namespace Battle
-EMBER_TYPE_NAME(Battle::UnitMultiShotDebuffSystem, "Battle.UnitMultiShotDebuffSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritTeleportSystem, "Battle.UnitSpiritTeleportSystem")
 namespace Battle {
 class ClawsProjectile;
@@ -83,7 +71,6 @@ EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingMoveService, "Battle.PiercingMoveServi
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiAoeDamageService, "Battle.MultiAoeDamageService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(LevelUpAbilityService, "Battle.LevelUpAbilityService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(TeleportProjectileService, "Battle.TeleportProjectileService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiShotDebuffService, "Battle.MultiShotDebuffService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MetamorphService, "Battle.MetamorphService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritDruidService, "Battle.SpiritDruidService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(RebirthService, "Battle.RebirthService")
@@ -96,7 +83,6 @@ EMBER_PLACEHOLDER_SERVICE(Battle, SpiritAttackStateMachine, "Battle.SpiritAttack
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphStateMachine, "Battle.MetamorphStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PullClawsStateMachine, "Battle.PullClawsStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, ShieldDashStateMachine, "Battle.ShieldDashStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, MultiShotDebuffStateMachine, "Battle.MultiShotDebuffStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingAoeStateMachine, "Battle.PiercingAoeStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingFireStateMachine, "Battle.PiercingFireStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, TeleportProjectileStateMachine, "Battle.TeleportProjectileStateMachine")

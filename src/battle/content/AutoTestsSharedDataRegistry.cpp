@@ -138,6 +138,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Auras.PaladinsPriestAndHeraldVsRaiders",
         "Winds.DervishWitchWeaverAndDreadWingVsFootmen",
         "Summons.CallersThrowersAndWeaverVsRaiders",
+        "MultiShot.RangersSpreadOverRaiders",
     };
     return keys;
 }

@@ -461,6 +461,7 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
          {{Int("abilityEffect_time", 3), Int("abilityEffect_skeletonCount", 1), Int("abilityEffect_radius_taunt", 0)},
           {}}},
         {"shadeHusk_afterDeath_1", {{}, {}}},
+        {"volleyRanger_multiShot_1", {{}, {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
