@@ -69,6 +69,7 @@ struct World {
         Kit.Locator.Register<ModifierService>();
         Kit.Locator.Register<IAnimationService>(Animations);
         Kit.Locator.Register<IMoveService>(std::make_shared<TestKit::StillMoves>());
+        Kit.Locator.Register<UnitAreaOfEffectSystem>(std::make_shared<TestKit::RecordingAreas>());
         Kit.Locator.Register<BallisticSystem>();
         Kit.Locator.Register<BallisticSharedDataRegistry>(Registry);
         Kit.Locator.Register(std::make_shared<ProjectileBehaviourTypeConverter::FactoryDelegate>([] {
