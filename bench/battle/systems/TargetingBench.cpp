@@ -3,11 +3,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "../../../tests/battle/kit/UnitKit.h"
+#include "battle/combat/MultiShotDebuffMachineState.h"
+#include "battle/systems/UnitMultiShotDebuffSystem.h"
 #include "battle/world/BattlefieldHashCalculator.h"
+#include "battle/world/EffectService.h"
+#include "battle/world/StatService.h"
+#include "config/battle/AbilityMultiShotDebuffConfig.h"
 
 namespace {
 
@@ -43,6 +49,47 @@ BENCHMARK(BM_TargetingStep)
     ->Args({200, 16})
     ->Args({500, 16})
     ->Args({500, 1})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// The multi-shot search beside the targeting job: schedule, job and apply, with every shooter's
+// list emptied so that each one searches.
+void BM_MultiShotSearchStep(benchmark::State& state) {
+    UnitKit kit(JobsOf(static_cast<int>(state.range(2))));
+    kit.Locator.Register<Battle::StatService>();
+    kit.Locator.Register<Battle::EffectService>();
+    auto system = std::make_shared<Battle::UnitMultiShotDebuffSystem>();
+    kit.Locator.Register<Battle::UnitMultiShotDebuffSystem>(system);
+    kit.Locator.GetInstance<Battle::UnitMultiShotDebuffSystem>();
+    Model::Configs::AbilityMultiShotDebuffConfig row;
+    row.SetNumShots(3);
+    std::vector<Battle::MultiShotDebuffMachineState*> states;
+    for (int i = 0; i < state.range(0); ++i) {
+        Battle::Unit& shooter = kit.Make(CharacterGroup::Player, At(i, -5));
+        auto multiShot = std::make_shared<Battle::MultiShotDebuffMachineState>(shooter, row, kit.Locator);
+        states.push_back(multiShot.get());
+        shooter.SpecialAttackStateMachines.Add("multiShot", multiShot);
+        kit.Announce(shooter);
+    }
+    for (int i = 0; i < state.range(1); ++i) {
+        kit.Add(i % 4 == 0 ? CharacterGroup::Player : CharacterGroup::Enemy, At(i % 25, 10 + i / 25));
+    }
+    for (auto _ : state) {
+        for (auto* multiShot : states) {
+            multiShot->MultipleTargets.clear();
+        }
+        system->FinishJob();
+        system->UpdateSystem();
+        system->ScheduleJob();
+    }
+    system->FinishJob();
+    system->Dispose();
+    state.counters["targets"] = static_cast<double>(state.range(1));
+}
+BENCHMARK(BM_MultiShotSearchStep)
+    ->ArgNames({"shooters", "targets", "workers"})
+    ->Args({20, 300, 1})
+    ->Args({20, 300, 16})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 

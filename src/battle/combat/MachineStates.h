@@ -14,6 +14,7 @@
 #include "battle/combat/HexMachineState.h"
 #include "battle/combat/LevelUpMachineState.h"
 #include "battle/combat/MindControlMachineState.h"
+#include "battle/combat/MultiShotDebuffMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
 #include "battle/combat/PiercingMoveMachineState.h"
 #include "battle/combat/PoisonDebuffPuddlesMachineState.h"
@@ -115,12 +116,6 @@ private:
     FixMath::F64Vec3 targetPosition_;
 };
 
-class MultiShotDebuffMachineState : public AttackMachineState {
-public:
-    MultiShotDebuffMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
-    std::string_view MachineStateTypeName() const override { return "Battle.MultiShotDebuffMachineState"; }
-    std::vector<Unit*> MultipleTargets;
 };
 
 }  // namespace Battle
@@ -129,4 +124,3 @@ EMBER_TYPE_NAME(Battle::MetamorphMachineState, "Battle.MetamorphMachineState")
 EMBER_TYPE_NAME(Battle::SpiritMachineState, "Battle.SpiritMachineState")
 EMBER_TYPE_NAME(Battle::TeleportProjectileMachineState, "Battle.TeleportProjectileMachineState")
 EMBER_TYPE_NAME(Battle::RootsMachineState, "Battle.RootsMachineState")
-EMBER_TYPE_NAME(Battle::MultiShotDebuffMachineState, "Battle.MultiShotDebuffMachineState")

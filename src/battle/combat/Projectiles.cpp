@@ -19,6 +19,7 @@
 #include "battle/systems/TornadoSystem.h"
 #include "battle/systems/UnitAreaOfEffectSystem.h"
 #include "battle/systems/UnitDarknessDebuffAreaSystem.h"
+#include "battle/systems/UnitMultiShotDebuffSystem.h"
 #include "battle/systems/UnitPiercingAoeSystem.h"
 #include "battle/systems/UnitPuddlesPoisonSystem.h"
 #include "battle/systems/UnitRootsSystem.h"

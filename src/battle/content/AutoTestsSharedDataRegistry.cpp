@@ -141,6 +141,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Summons.CallersThrowersAndWeaverVsRaiders",
         "Revivals.PhoenixRevenantBinderGolemAndSquire",
         "Claws.IronClutchAndVenomDancerVsRaiders",
+        "MultiShot.RangersSpreadOverRaiders",
     };
     return keys;
 }

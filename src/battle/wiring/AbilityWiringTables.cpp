@@ -6,6 +6,7 @@
 #include "battle/combat/AuraDefenceMachineState.h"
 #include "battle/combat/AuraBlessingMachineState.h"
 #include "battle/systems/AuraBlessingStateMachine.h"
+#include "battle/systems/MultiShotDebuffStateMachine.h"
 #include "battle/systems/SunriseStateMachine.h"
 #include "battle/combat/DarknessRangeAttackService.h"
 #include "battle/combat/SummonStateMachines.h"

@@ -29,6 +29,7 @@
 #include "config/battle/AbilityFakeConfig.h"
 #include "config/battle/AbilityMeleeConfig.h"
 #include "config/battle/AbilityMindControlConfig.h"
+#include "config/battle/AbilityMultiShotDebuffConfig.h"
 #include "config/battle/AbilityTeleportConfig.h"
 #include "config/battle/ForcedStatValues.h"
 
@@ -279,7 +280,8 @@ TEST_F(AttackCriteriaTest, CriteriaOfTransformationAndStatusStatesReadTheirOwnFl
     rebirth->SetIsRebirthInProgress(true);
     EXPECT_TRUE(Check(*RebirthCriteria::Instance(), *rebirth));
 
-    auto multiShot = MakeState<MultiShotDebuffMachineState>(unit);
+    Model::Configs::AbilityMultiShotDebuffConfig multiShotRow;
+    auto multiShot = std::make_unique<MultiShotDebuffMachineState>(unit, multiShotRow, Kit.Locator);
     EXPECT_FALSE(Check(*MultiShotDebuffAttackCriteria::Instance(), *multiShot));
     multiShot->MultipleTargets.push_back(&enemy);
     EXPECT_TRUE(Check(*MultiShotDebuffAttackCriteria::Instance(), *multiShot));

@@ -17,6 +17,7 @@
 #include "battle/combat/GhostShipDebuffService.h"
 #include "battle/combat/MachineStates.h"
 #include "battle/combat/Placeholders.h"
+#include "battle/systems/UnitMultiShotDebuffSystem.h"
 #include "battle/systems/TornadoSystem.h"
 #include "battle/combat/Projectiles.h"
 #include "battle/content/BallisticSharedDataRegistry.h"
@@ -94,6 +95,7 @@ public:
 
 class RecordingMultiShotDebuffs final : public UnitMultiShotDebuffSystem {
 public:
+    void Initialize(IServiceLocator& /*locator*/) override {}
     void ApplyDebuff(Unit& unit, Unit& source, const Model::Configs::AbilityMultiShotDebuffConfig& config) override {
         Calls.push_back({&unit, &source, &config});
     }

@@ -481,6 +481,7 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         {"risingSquire_levelUp_1", {{}, {}}},
         {"risingSquire_levelUp_2", {{}, {}}},
         {"risingSquire_levelUp_3", {{}, {}}},
+        {"volleyRanger_multiShot_1", {{}, {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
