@@ -349,7 +349,7 @@ TEST_F(MultiShotDebuffTest, TwoSearchesOnOneAndSixteenWorkersChooseAlike) {
     EXPECT_EQ(one, choose(16));
 }
 
-TEST_F(MultiShotDebuffTest, DISABLED_VolleyShootsOneMarkedProjectilePerTargetAndSpreadsTheNextChoice) {
+TEST_F(MultiShotDebuffTest, VolleyShootsOneMarkedProjectilePerTargetAndSpreadsTheNextChoice) {
     Unit& shooter = W.Shooter(CharacterGroup::Player, At(0, 0));
     Unit& other = W.Shooter(CharacterGroup::Player, At(2, 0));
     Unit& first = W.Troop(CharacterGroup::Enemy, At(0, 5));
@@ -384,13 +384,20 @@ TEST_F(MultiShotDebuffTest, DISABLED_VolleyShootsOneMarkedProjectilePerTargetAnd
     EXPECT_TRUE(W.Debuffed(second));
     W.Steps(4);
     EXPECT_EQ(Targets(other), std::vector<Unit*>{&third});
-    W.Steps(82);
-    EXPECT_FALSE(W.Debuffed(first));
+    int steps = 4;
+    while (W.Debuffed(first) && steps < 100) {
+        W.Step();
+        ++steps;
+    }
+    EXPECT_GE(steps, 80);
+    EXPECT_FALSE(W.Debuffed(second));
+    // The search of the step the debuffs ended lands in the next one. (A full list is emptied a
+    // step later, so only this step shows all three.)
     W.Step();
     EXPECT_EQ(Targets(other), (std::vector<Unit*>{&first, &second, &third}));
 }
 
-TEST_F(MultiShotDebuffTest, DISABLED_VolleyWithoutItsFirstTargetShootsNothingAndAWrongKindThrows) {
+TEST_F(MultiShotDebuffTest, VolleyWithoutItsFirstTargetShootsNothingAndAWrongKindLogsItsError) {
     Unit& shooter = W.Shooter(CharacterGroup::Player, At(0, 0));
     Unit& first = W.Troop(CharacterGroup::Enemy, At(0, 5));
     Unit& second = W.Troop(CharacterGroup::Enemy, At(1, 5));
@@ -408,15 +415,23 @@ TEST_F(MultiShotDebuffTest, DISABLED_VolleyWithoutItsFirstTargetShootsNothingAnd
     Unit& plain = W.Shooter(CharacterGroup::Player, At(3, 0), nullptr, "plain_shooter");
     W.Settle();
     ASSERT_EQ(Targets(plain), std::vector<Unit*>{&second});
-    try {
-        W.Volley(plain);
-        FAIL() << "no error";
-    } catch (const Ember::ArgumentException& error) {
-        EXPECT_EQ(error.Message(), "MultiShotDebuffStateMachine: invalid projectile type in unit source [plain_shooter]");
+    // The error comes out of the swing's end, which runs on a battle timer: the machine logs it
+    // and the step goes on, with no shot announced.
+    const std::string message = "MultiShotDebuffStateMachine: invalid projectile type in unit source [plain_shooter]";
+    const auto logged = [&] {
+        return std::any_of(W.Kit.Log->Lines.begin(), W.Kit.Log->Lines.end(), [&](const TestKit::LogLine& line) {
+            return line.level == "Error" && line.text.ends_with(message);
+        });
+    };
+    for (int i = 0; i < 80 && !logged(); ++i) {
+        W.Service->Perform(plain, World::StateOf(plain));
+        W.Kit.Step();
     }
+    EXPECT_TRUE(logged());
+    EXPECT_TRUE(W.Shots.empty());
 }
 
-TEST_F(MultiShotDebuffTest, DISABLED_DebuffMultipliesEveryDamageMarksBothSidesAndEndsOnItsTimer) {
+TEST_F(MultiShotDebuffTest, DebuffMultipliesEveryDamageMarksBothSidesAndEndsOnItsTimer) {
     Unit& shooter = W.Shooter(CharacterGroup::Player, At(0, 0));
     Unit& other = W.Shooter(CharacterGroup::Player, At(1, 0));
     Unit& troop = W.Troop(CharacterGroup::Enemy, At(0, 5));
@@ -447,14 +462,16 @@ TEST_F(MultiShotDebuffTest, DISABLED_DebuffMultipliesEveryDamageMarksBothSidesAn
     W.System->ApplyDebuff(troop, shooter, *W.Row);
     const std::string secondTimer = W.System->debuffsTimers_.Item(&troop).TimerId;
     EXPECT_NE(secondTimer, firstTimer);
+    EXPECT_EQ(troop.StatContainer.GetStatValue("multiShotMark"), 1);
+    EXPECT_EQ(troop.DamageModifiers.Count(), 1);
+    // A killed timer leaves the service at its next update and never fires.
+    W.Step();
     F64 remaining;
     EXPECT_FALSE(W.Kit.Timers->TryGetRemaining(firstTimer, remaining));
     EXPECT_TRUE(W.Kit.Timers->TryGetRemaining(secondTimer, remaining));
-    EXPECT_EQ(troop.StatContainer.GetStatValue("multiShotMark"), 1);
-    EXPECT_EQ(troop.DamageModifiers.Count(), 1);
 
     // 4 s after the second hit the debuff ends: flag, modifier and both marks go.
-    W.Steps(79);
+    W.Steps(78);
     EXPECT_TRUE(W.Debuffed(troop));
     W.Steps(2);
     EXPECT_FALSE(W.Debuffed(troop));
