@@ -116,8 +116,6 @@ private:
     FixMath::F64Vec3 targetPosition_;
 };
 
-};
-
 }  // namespace Battle
 
 EMBER_TYPE_NAME(Battle::MetamorphMachineState, "Battle.MetamorphMachineState")
