@@ -23,6 +23,7 @@
 #include "battle/setup/UnitFactory.h"
 #include "battle/systems/LightningAttackService.h"
 #include "battle/systems/PowerJumpService.h"
+#include "battle/systems/PullClawsStateMachine.h"
 #include "battle/systems/TornadoStateMachine.h"
 #include "battle/systems/UndeadAoeAttackService.h"
 #include "battle/systems/UndeadCloudSystem.h"
