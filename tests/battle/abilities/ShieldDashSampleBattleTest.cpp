@@ -40,7 +40,7 @@ struct Tally {
     int LastKillStep = 0;
 };
 
-TEST(ShieldDashSampleBattleTest, DISABLED_TheKnightDashesAndItsExplosionsThrowTheTroops) {
+TEST(ShieldDashSampleBattleTest, TheKnightDashesAndItsExplosionsThrowTheTroops) {
     TestKit::SampleReplay replay("autotest_shield_dash");
     replay.Initialize();
     Tally tally;

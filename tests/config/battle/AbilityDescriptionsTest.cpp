@@ -389,7 +389,7 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         {"dreadWing_fear", {{}, {}}},
         {"bastionKnight_shieldDash_1",
          {{Int("abilityEffect_dashAttack", 60), Int("abilityEffect_dashDistance", 8),
-           Int("abilityEffect_radius_pushAway", 3), Int("abilityEffect_power", 90), Int("abilityEffect_stunTime", 1.5f),
+           Int("abilityEffect_radius_pushAway", 4), Int("abilityEffect_power", 90), Int("abilityEffect_stunTime", 1.5f),
            Int("abilityEffect_cooldown", 6)},
           {}}},
         {"marshToad_devour_1", {{}, {}}},
