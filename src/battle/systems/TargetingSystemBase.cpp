@@ -8,6 +8,7 @@
 #include "battle/kernel/ListExtensions.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/world/BattleEvents.h"
+#include "battle/world/CharacterEntries.h"
 #include "battle/world/Unit.h"
 #include "battle/world/UnitSystem.h"
 #include "config/IConfigManager.h"
@@ -31,17 +32,6 @@ int32_t IndexIn(const std::vector<T*>& list, const T* item) {
 }
 
 int32_t Increment(int32_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value) + 1U); }
-
-// The first entry of the registry index, or null.
-template <class T>
-T* EntryOf(std::vector<T>& list, int32_t characterIndex) {
-    for (auto& entry : list) {
-        if (entry.characterIndex == characterIndex) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -341,7 +331,7 @@ int32_t TargetingSystemBase::GetGroupsMask(CharacterGroup group) {
 
 void TargetingSystemBase::SetTargetingEnabled(Unit& unit, bool enabled) {
     const int32_t a = unitSystem_->characters.IndexOf(&unit);
-    if (CharacterData* data = EntryOf(characterDatas, a)) {
+    if (CharacterData* data = EntryOfCharacter(characterDatas, a)) {
         // The attacker limit goes too: from now on the unit is a target without limit.
         *data = CharacterData(a, data->groupsMask, enabled, 0, 0);
     }
@@ -381,11 +371,11 @@ void TargetingSystemBase::UpdateGroup(Unit& unit) {
     SetTargetForUnit(unit, nullptr, true, true);
     ResetAggressorsForUnit(unit);
     const int32_t a = unitSystem_->characters.IndexOf(&unit);
-    if (CharacterData* data = EntryOf(characterDatas, a)) {
+    if (CharacterData* data = EntryOfCharacter(characterDatas, a)) {
         data->groupsMask = GetGroupsMask(unit.Group);
         data->attackersCount = 0;
     }
-    if (NPCData* data = EntryOf(npcDatas, a)) {
+    if (NPCData* data = EntryOfCharacter(npcDatas, a)) {
         data->groupsMask = GetGroupsMask(Invert(unit.Group));
     }
 }

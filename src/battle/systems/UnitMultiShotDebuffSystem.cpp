@@ -12,6 +12,7 @@
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/systems/TargetingSystem.h"
 #include "battle/world/BattleEvents.h"
+#include "battle/world/CharacterEntries.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/Modifiers.h"
 #include "battle/world/Unit.h"
@@ -44,17 +45,6 @@ const EffectConfig* SourceEffectOf(const AbilityMultiShotDebuffConfig& config) {
 const EffectConfig* TargetEffectOf(const AbilityMultiShotDebuffConfig& config) {
     const auto* info = config.AbilityInfoIdRef();
     return info == nullptr ? nullptr : info->TargetEffectIdRef();
-}
-
-// The first entry of the registry index, or null.
-template <class T>
-T* EntryOf(std::vector<T>& list, int32_t characterIndex) {
-    for (auto& entry : list) {
-        if (entry.characterIndex == characterIndex) {
-            return &entry;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -285,7 +275,7 @@ void UnitMultiShotDebuffSystem::SetTargetForUnit(Unit& unit, Unit* target) {
 void UnitMultiShotDebuffSystem::UpdateGroup(Unit& unit) {
     SetTargetForUnit(unit, nullptr);
     const int32_t index = unitSystem_->characters.IndexOf(&unit);
-    if (CharacterData* data = EntryOf(characterDatas_, index)) {
+    if (CharacterData* data = EntryOfCharacter(characterDatas_, index)) {
         *data = CharacterData(index, targetingSystem_->GetGroupsMask(unit.Group), data->canBeTargeted, 0,
                               data->maxAttackersCount);
     }
@@ -297,7 +287,7 @@ void UnitMultiShotDebuffSystem::UpdateGroup(Unit& unit) {
 
 void UnitMultiShotDebuffSystem::SetTargetingEnabled(Unit& unit, bool enabled) {
     const int32_t index = unitSystem_->characters.IndexOf(&unit);
-    if (CharacterData* data = EntryOf(characterDatas_, index)) {
+    if (CharacterData* data = EntryOfCharacter(characterDatas_, index)) {
         *data = CharacterData(index, data->groupsMask, enabled, 0, data->maxAttackersCount);
     }
 }

@@ -12,6 +12,7 @@
 #include "battle/abilities/AbilityKit.h"
 #include "battle/combat/PiercingMoveMachineState.h"
 #include "battle/kernel/BattleRandom.h"
+#include "battle/kit/AreaKit.h"
 #include "battle/navigation/LocationWrap.h"
 #include "battle/systems/PiercingMoveService.h"
 #include "battle/systems/UnitPiercingMoveSystem.h"
@@ -27,17 +28,7 @@ using FixMath::F64Vec3;
 using TestKit::At;
 using TestKit::Kind;
 
-// Flag bounds x and z in [-5, 5].
-class BoxLocation final : public LocationWrap {
-public:
-    BoxLocation() {
-        auto data = std::make_shared<LocationSharedData>();
-        data->Bounds.Width = F64(10);
-        data->Bounds.Height = F64(10);
-        SetCurrentSharedData("box", data);
-    }
-    void Initialize(IServiceLocator& /*locator*/) override {}
-};
+using TestKit::BoxLocation;
 
 class RecordingPoison final : public UnitPiercingMoveSystem {
 public:

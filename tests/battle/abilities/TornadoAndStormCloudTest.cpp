@@ -23,6 +23,7 @@
 #include "battle/combat/TornadoMachineState.h"
 #include "battle/kernel/AreaIdSequence.h"
 #include "battle/kernel/BattleRandom.h"
+#include "battle/kit/AreaKit.h"
 #include "battle/kit/FakeWar.h"
 #include "battle/kit/StatusServices.h"
 #include "battle/kit/UnitKit.h"
@@ -69,17 +70,7 @@ public:
 // The test's names of its units, for the journal.
 using Names = std::map<const Unit*, std::string>;
 
-// Flag bounds x and z in [-5, 5].
-class BoxLocation final : public LocationWrap {
-public:
-    BoxLocation() {
-        auto data = std::make_shared<LocationSharedData>();
-        data->Bounds.Width = F64(10);
-        data->Bounds.Height = F64(10);
-        SetCurrentSharedData("box", data);
-    }
-    void Initialize(IServiceLocator& /*locator*/) override {}
-};
+using TestKit::BoxLocation;
 
 class JournalMove final : public IMoveService {
 public:
