@@ -63,6 +63,8 @@ public:
     std::string EndTimerId;
     // The moving hit area of the run.
     int32_t AoeId = 0;
+    // The squared way left at the last dash step: a run that stops closing in has been blocked.
+    std::optional<FixMath::F64> DashLeftSqr;
 
 private:
     Phase currentPhase_ = Phase::None;

@@ -86,6 +86,7 @@ void ShieldDashStateMachine::PerformAttack(ShieldDashMachineState& state) {
     Unit& unit = state.Owner();
     const auto& config = *state.Config;
     state.SetCurrentPhase(Phase::Dash);
+    state.DashLeftSqr.reset();
     effectService_->ApplyEffect(&unit, &unit, SourceEffect(state));
     animationService_->SetAnimation(unit, CharacterAnimationType::Ulta2,
                                     animationService_->GetAnimationDuration(unit, CharacterAnimationType::Ulta2));
@@ -142,9 +143,12 @@ void ShieldDashService::Start(Unit& unit, ShieldDashMachineState& state) {
 void ShieldDashService::DashStep(Unit& unit, ShieldDashMachineState& state) {
     const F64 speed = Views::DashSpeedF64(*state.Config);
     const F64Vec3 end = state.TargetPosition();
-    const F64Vec3 left = VectorExtensions::WithY(end - unit.Position, F64::Zero);
-    // No speed would never arrive: the run ends where the unit stands.
-    if (speed > F64::Zero && F64Vec3::LengthSqr(left) > ArrivalSqrDistance) {
+    const F64 leftSqr = F64Vec3::LengthSqr(VectorExtensions::WithY(end - unit.Position, F64::Zero));
+    // No speed, or a wall or crowd that kept the unit from closing in since the last step, would
+    // never arrive: the run ends where the unit stands.
+    const bool blocked = state.DashLeftSqr.has_value() && leftSqr >= *state.DashLeftSqr;
+    state.DashLeftSqr = leftSqr;
+    if (speed > F64::Zero && leftSqr > ArrivalSqrDistance && !blocked) {
         unit.SetSpeed(speed);
         unit.Position = F64Vec3::MoveTowards(unit.Position, end, speed * timeManager_->deltaTime);
         return;

@@ -221,6 +221,27 @@ TEST_F(ShieldDashTest, NoSpeedEndsTheRunWhereTheUnitStands) {
     EXPECT_FALSE(State->IsApproaching);
 }
 
+TEST_F(ShieldDashTest, ARunHeldShortOfItsEndPointEndsWhereTheUnitStands) {
+    Unit& knight = Knight(At(0, 0));
+    Unit& target = Kit.Place(CharacterGroup::Enemy, At(0, 10));
+    Kit.Agent->RayHit = F64Vec2(F64::Zero, F64(3));
+    State->SetTarget(&target);
+    RunUntil(Phase::Dash);
+    Perform();
+    const F64Vec3 held = knight.Position;
+    ASSERT_NE(held, At(0, 0)) << "the first dash step moves";
+    // Something the ray did not see keeps the knight where it is for two dash steps.
+    for (int i = 0; i < 2; ++i) {
+        Step();
+        knight.Position = held;
+        Perform();
+    }
+    EXPECT_EQ(State->CurrentPhase(), Phase::End);
+    EXPECT_EQ(knight.Position, held);
+    RunUntil(Phase::None, 20);
+    EXPECT_EQ(State->CurrentPhase(), Phase::None);
+}
+
 TEST_F(ShieldDashTest, AResetDuringTheWarLeavesTheDashRunning) {
     Unit& knight = Knight(At(0, 0));
     Unit& target = Kit.Place(CharacterGroup::Enemy, At(0, 10));
