@@ -35,14 +35,17 @@ public:
     void Encode(std::string_view key, S::EncodeCallbackRef) override { Line(key, "object"); }
     void EncodeList(std::string_view key, S::EncoderSequence<int32_t>) override { Line(key, "list"); }
     void EncodeList(std::string_view key, S::EncoderSequence<S::OptionalText>) override { Line(key, "list"); }
-    void EncodeList(std::string_view key, S::EncoderSequence<const S::IEncodable*>) override { Line(key, "list"); }
+    void EncodeList(std::string_view key, S::EncoderSequence<const S::IEncodable*>) override {
+        Line(key, "list");
+    }
     void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<int32_t>>) override {
         Line(key, "dictionary of int");
     }
     void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<int64_t>>) override {
         Line(key, "dictionary of long");
     }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<S::OptionalText>>) override {
+    void EncodeDictionary(std::string_view key,
+                          S::EncoderSequence<S::EncoderPair<S::OptionalText>>) override {
         Line(key, "dictionary of string");
     }
     void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<bool>> pairs) override {
@@ -58,10 +61,12 @@ public:
             lines.push_back("  " + std::string(pair.Key));
             TraceEncoder inner;
             pair.Value->Serialize(inner);
-            for (const auto& line : inner.lines) lines.push_back("    " + line);
+            for (const auto& line : inner.lines)
+                lines.push_back("    " + line);
         });
     }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<S::ValueCallbackRef>>) override {
+    void EncodeDictionary(std::string_view key,
+                          S::EncoderSequence<S::EncoderPair<S::ValueCallbackRef>>) override {
         Line(key, "dictionary of values");
     }
     void EncodeDictionaryList(std::string_view key,
@@ -72,7 +77,9 @@ public:
     std::vector<std::string> lines;
 
 private:
-    void Line(std::string_view key, const std::string& what) { lines.push_back(std::string(key) + " " + what); }
+    void Line(std::string_view key, const std::string& what) {
+        lines.push_back(std::string(key) + " " + what);
+    }
 };
 
 TEST(SubscriptionSections, TheyReportTheirMembersInOrder) {
@@ -85,21 +92,13 @@ TEST(SubscriptionSections, TheyReportTheirMembersInOrder) {
     vip.SetSubscriptionVisit("vip", false);
     TraceEncoder trace;
     vip.Serialize(trace);
-    EXPECT_EQ(trace.lines, (std::vector<std::string>{"DailyActionsTs long 9",
-                                                     "SubscriptionEndTs dictionary of record",
-                                                     "  vip",
-                                                     "    Key string vip",
-                                                     "    EndTs long 100",
-                                                     "    DailyBonusTs long 50",
-                                                     "    DailyAutoBonusTs long 0",
-                                                     "  vipDemo",
-                                                     "    Key string vipDemo",
-                                                     "    EndTs long 0",
-                                                     "    DailyBonusTs long 0",
-                                                     "    DailyAutoBonusTs long 7",
-                                                     "SubscriptionVisitStatus dictionary of bool",
-                                                     "  vipDemo true",
-                                                     "  vip false"}));
+    EXPECT_EQ(trace.lines,
+              (std::vector<std::string>{
+                  "DailyActionsTs long 9", "SubscriptionEndTs dictionary of record", "  vip",
+                  "    Key string vip", "    EndTs long 100", "    DailyBonusTs long 50",
+                  "    DailyAutoBonusTs long 0", "  vipDemo", "    Key string vipDemo", "    EndTs long 0",
+                  "    DailyBonusTs long 0", "    DailyAutoBonusTs long 7",
+                  "SubscriptionVisitStatus dictionary of bool", "  vipDemo true", "  vip false"}));
 
     PassiveRewardManagerSaveData idle;
     idle.LastClaimedTime = 1234;
@@ -134,23 +133,25 @@ TEST(SubscriptionSections, TheFileFormKeepsNamesOrderAndHash) {
     vip.SetSubscriptionVisit("vip", true);
     vip.DailyActionsTs = 77;
     const std::string text = Meta::Managers::SaveData::SaveDataFile::Write<VipServiceSaveData>(vip);
-    EXPECT_EQ(text,
-              R"({"SubscriptionEndTs":{"daruv":{"Key":"daruv","EndTs":5000000000,"DailyBonusTs":0,"DailyAutoBonusTs":0},)"
-              R"("vip":{"Key":"vip","EndTs":10,"DailyBonusTs":0,"DailyAutoBonusTs":0}},)"
-              R"("SubscriptionVisitStatus":{"vip":true},"DailyActionsTs":77})");
+    EXPECT_EQ(
+        text,
+        R"({"SubscriptionEndTs":{"daruv":{"Key":"daruv","EndTs":5000000000,"DailyBonusTs":0,"DailyAutoBonusTs":0},)"
+        R"("vip":{"Key":"vip","EndTs":10,"DailyBonusTs":0,"DailyAutoBonusTs":0}},)"
+        R"("SubscriptionVisitStatus":{"vip":true},"DailyActionsTs":77})");
     const auto reloaded = Meta::Managers::SaveData::SaveDataFile::Read<VipServiceSaveData>(text);
     HashEncoder encoder;
     EXPECT_EQ(encoder.CalcHash(*reloaded), encoder.CalcHash(vip));
     EXPECT_EQ(Meta::Managers::SaveData::SaveDataFile::Write<VipServiceSaveData>(*reloaded), text);
 
     // Members the section does not declare are not kept.
-    const auto foreign =
-        Meta::Managers::SaveData::SaveDataFile::Read<PassiveRewardManagerSaveData>(R"({"LastClaimedTime":42,"X":1})");
+    const auto foreign = Meta::Managers::SaveData::SaveDataFile::Read<PassiveRewardManagerSaveData>(
+        R"({"LastClaimedTime":42,"X":1})");
     EXPECT_EQ(static_cast<const PassiveRewardManagerSaveData&>(*foreign).LastClaimedTime, 42);
     EXPECT_EQ(Meta::Managers::SaveData::SaveDataFile::Write<PassiveRewardManagerSaveData>(*foreign),
               R"({"LastClaimedTime":42})");
-    EXPECT_THROW(Meta::Managers::SaveData::SaveDataFile::Read<VipServiceSaveData>(R"({"DailyActionsTs":"soon"})"),
-                 Ember::FormatException);
+    EXPECT_THROW(
+        Meta::Managers::SaveData::SaveDataFile::Read<VipServiceSaveData>(R"({"DailyActionsTs":"soon"})"),
+        Ember::FormatException);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ void PassiveRewardManager::Initialize(Core::ServiceLocation::IServiceLocator& se
     saveData_ = &Detail::Require<SaveData::ISaveDataProvider>(serviceLocator)
                      ->GetRequired<SaveData::PassiveRewardManagerSaveData>();
     criteriaProcessor_ =
-        Detail::Require<EventCriteriaProcessor<CriteriaCollectFromIdleChest, EventPassiveReward>>(serviceLocator);
+        Detail::Require<EventCriteriaProcessor<CriteriaCollectFromIdleChest, EventPassiveReward>>(
+            serviceLocator);
     LoadCurrentConfig();
 }
 
@@ -63,7 +64,8 @@ void PassiveRewardManager::InitializeSystem() {
 }
 
 const Model::Configs::IdleChestConfig& PassiveRewardManager::GetIdleChestConfigForLevel(int32_t level) const {
-    const Model::Configs::ConfigTable<Model::Configs::IdleChestConfig>* rows = configManager_->IdleChestTable();
+    const Model::Configs::ConfigTable<Model::Configs::IdleChestConfig>* rows =
+        configManager_->IdleChestTable();
     if (rows == nullptr || rows->Count() == 0) {
         throw Ember::GameDesignException("The idle chest table has no rows");
     }
@@ -107,7 +109,8 @@ int32_t PassiveRewardManager::GetIncomePerHour(const Model::Configs::CurrencyCon
     return 0;
 }
 
-int32_t PassiveRewardManager::GetIncomePerHour(const Model::Configs::CurrencyConfig& currency, int32_t level) const {
+int32_t PassiveRewardManager::GetIncomePerHour(const Model::Configs::CurrencyConfig& currency,
+                                               int32_t level) const {
     return GetIncomePerHour(currency, &GetIdleChestConfigForLevel(level));
 }
 
@@ -117,23 +120,26 @@ int32_t PassiveRewardManager::CurrentIncomePerHour(const Model::Configs::Currenc
 
 int64_t PassiveRewardManager::GetSecondsPassedFromLastClaim(int64_t timestamp) const {
     // The saved time comes from outside: subtract without signed overflow.
-    const auto passed =
-        static_cast<int64_t>(static_cast<uint64_t>(timestamp) - static_cast<uint64_t>(saveData_->LastClaimedTime));
+    const auto passed = static_cast<int64_t>(static_cast<uint64_t>(timestamp) -
+                                             static_cast<uint64_t>(saveData_->LastClaimedTime));
     const int64_t limit = static_cast<int64_t>(GetHoursLimit(timestamp)) * SecondsPerHour;
     return std::min(std::max<int64_t>(0, passed), limit);
 }
 
-int32_t PassiveRewardManager::GetAmount(const Model::Configs::CurrencyConfig& currency, int64_t timestamp) const {
+int32_t PassiveRewardManager::GetAmount(const Model::Configs::CurrencyConfig& currency,
+                                        int64_t timestamp) const {
     return IdleAmount(GetSecondsPassedFromLastClaim(timestamp), CurrentIncomePerHour(currency),
                       GetHoursLimit(timestamp));
 }
 
 int32_t PassiveRewardManager::GetCurrentCurrencyMax(const Model::Configs::CurrencyConfig& currency,
                                                     int64_t timestamp) const {
-    return static_cast<int32_t>(static_cast<int64_t>(GetHoursLimit(timestamp)) * CurrentIncomePerHour(currency));
+    return static_cast<int32_t>(static_cast<int64_t>(GetHoursLimit(timestamp)) *
+                                CurrentIncomePerHour(currency));
 }
 
-float PassiveRewardManager::GetPercentsFill(const Model::Configs::CurrencyConfig& currency, int64_t timestamp) const {
+float PassiveRewardManager::GetPercentsFill(const Model::Configs::CurrencyConfig& currency,
+                                            int64_t timestamp) const {
     const int32_t max = std::max(1, GetCurrentCurrencyMax(currency, timestamp));
     return static_cast<float>(GetAmount(currency, timestamp)) / static_cast<float>(max);
 }

@@ -83,7 +83,8 @@ private:
     std::shared_ptr<Model::Configs::IConfigManager> configManager_;
     std::shared_ptr<CurrencyAlias> currencyAlias_;
     SaveData::PassiveRewardManagerSaveData* saveData_ = nullptr;
-    std::shared_ptr<EventCriteriaProcessor<CriteriaCollectFromIdleChest, EventPassiveReward>> criteriaProcessor_;
+    std::shared_ptr<EventCriteriaProcessor<CriteriaCollectFromIdleChest, EventPassiveReward>>
+        criteriaProcessor_;
     const Model::Configs::IdleChestConfig* currentConfig_ = nullptr;
     const Core::PlacementTokenPtr placement_ = std::make_shared<const Core::PlacementToken>();
 };

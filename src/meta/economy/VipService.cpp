@@ -62,7 +62,9 @@ bool VipService::IsDaruvSubscription(int64_t timestamp) const {
     return timestamp < GetEndTs(std::string(Daruv)) || timestamp < GetEndTs(std::string(DaruvDemo));
 }
 
-int64_t VipService::GetEndTs(const std::string& key) const { return saveData_->Get(key).EndTs; }
+int64_t VipService::GetEndTs(const std::string& key) const {
+    return saveData_->Get(key).EndTs;
+}
 
 void VipService::AddSubscriptionDuration(const std::string& subscriptionKey, int32_t seconds) {
     const int64_t now = commandTime_->Timestamp();
@@ -128,7 +130,8 @@ void VipService::ConsumeAutoBonus() {
         CheckRewards(rewards, key);
         for (const Model::Configs::RewardCurrencyConfig* reward : rewards) {
             const Model::Configs::CurrencyConfig& currency = *reward->TypeRef();
-            const int32_t amount = currencyLimits_->ClampByLimit(currency, reward->Count(), wallet_->Get(currency));
+            const int32_t amount =
+                currencyLimits_->ClampByLimit(currency, reward->Count(), wallet_->Get(currency));
             const Economy::CurrencyChangeInfo info(std::string("vip_reward"), std::nullopt);
             wallet_->Add(currency, amount, &info);
         }
@@ -136,7 +139,9 @@ void VipService::ConsumeAutoBonus() {
     }
 }
 
-bool VipService::IsDailyAction(int64_t timestamp) const { return saveData_->DailyActionsTs < timestamp; }
+bool VipService::IsDailyAction(int64_t timestamp) const {
+    return saveData_->DailyActionsTs < timestamp;
+}
 
 void VipService::PerformDailyActions() {
     const int64_t now = commandTime_->Timestamp();
@@ -148,14 +153,17 @@ void VipService::PerformDailyActions() {
         }
         const int32_t held = wallet_->Get(*badges);
         if (held >= 1) {
-            const Economy::CurrencyChangeInfo info(std::string("vip_subscription_ends"), std::string("daruv"));
+            const Economy::CurrencyChangeInfo info(std::string("vip_subscription_ends"),
+                                                   std::string("daruv"));
             wallet_->Spend(*badges, held, &info);
         }
     }
     saveData_->DailyActionsTs = commandTime_->DayStartAt(1);
 }
 
-bool VipService::IsNewDay(int64_t timestamp) { return HasAutoBonus(timestamp) || IsDailyAction(timestamp); }
+bool VipService::IsNewDay(int64_t timestamp) {
+    return HasAutoBonus(timestamp) || IsDailyAction(timestamp);
+}
 
 void VipService::ProcessNewDay(int64_t timestamp) {
     if (HasAutoBonus(timestamp)) {
@@ -171,11 +179,12 @@ void VipService::MarkSubscriptionVisited(const std::string& subscriptionKey) {
 }
 
 bool VipService::IsSubscriptionVisited() const {
-    return saveData_->IsSubscriptionVisited(std::string(Vip)) || saveData_->IsSubscriptionVisited(std::string(VipDemo));
+    return saveData_->IsSubscriptionVisited(std::string(Vip)) ||
+           saveData_->IsSubscriptionVisited(std::string(VipDemo));
 }
 
 const std::vector<Model::Configs::RewardCurrencyConfig*>* VipService::RewardsOf(std::string_view key,
-                                                                            bool active) const {
+                                                                                bool active) const {
     if (key != Vip && key != Daruv) {
         return nullptr;
     }

@@ -36,7 +36,9 @@ namespace SaveData::Vip {
 class VipServiceSaveData;
 }
 
-class VipService : public IVipService, public INewDayManagerPeon, public Core::ServiceLocation::IServiceLocation {
+class VipService : public IVipService,
+                   public INewDayManagerPeon,
+                   public Core::ServiceLocation::IServiceLocation {
 public:
     static constexpr std::string_view Vip = "vip";
     static constexpr std::string_view VipDemo = "vipDemo";
@@ -79,7 +81,8 @@ private:
     static constexpr std::array<std::string_view, 2> DailyKeys{Vip, Daruv};
 
     // The daily bonus (active) or automatic bonus list of "vip" or "daruv"; null for any other key.
-    const std::vector<Model::Configs::RewardCurrencyConfig*>* RewardsOf(std::string_view key, bool active) const;
+    const std::vector<Model::Configs::RewardCurrencyConfig*>* RewardsOf(std::string_view key,
+                                                                        bool active) const;
     bool IsAutoBonusDue(std::string_view key, int64_t timestamp) const;
 
     std::shared_ptr<ICommandTimeManager> commandTime_;

@@ -60,7 +60,8 @@ public:
 
     // The entry, or None when the key was never bought.
     const VipServiceSubscriptionSaveData& Get(const std::string& key) const {
-        return SubscriptionEndTs.ContainsKey(key) ? SubscriptionEndTs.Item(key) : VipServiceSubscriptionSaveData::None();
+        return SubscriptionEndTs.ContainsKey(key) ? SubscriptionEndTs.Item(key)
+                                                  : VipServiceSubscriptionSaveData::None();
     }
     const VipServiceSubscriptionSaveData& GetSubscription(const std::string& key) const { return Get(key); }
 
@@ -75,9 +76,13 @@ public:
     }
 
     void SetSubscriptionEndTs(const std::string& key, int64_t time) { GetOrAdd(key).EndTs = time; }
-    void SetSubscriptionDailyBonusTs(const std::string& key, int64_t time) { GetOrAdd(key).DailyBonusTs = time; }
+    void SetSubscriptionDailyBonusTs(const std::string& key, int64_t time) {
+        GetOrAdd(key).DailyBonusTs = time;
+    }
 
-    void SetSubscriptionVisit(const std::string& key, bool visited) { SubscriptionVisitStatus.SetItem(key, visited); }
+    void SetSubscriptionVisit(const std::string& key, bool visited) {
+        SubscriptionVisitStatus.SetItem(key, visited);
+    }
     bool IsSubscriptionVisited(const std::string& key) const {
         return SubscriptionVisitStatus.ContainsKey(key) && SubscriptionVisitStatus.Item(key);
     }

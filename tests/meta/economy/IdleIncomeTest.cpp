@@ -22,7 +22,8 @@ TEST(IdleIncome, RowsServeFromTheirLevelUpAndTheFirstAlsoBelowIt) {
         int32_t level;
         const char* row;
     };
-    for (const Case& c : {Case{1, "a"}, Case{9, "a"}, Case{10, "b"}, Case{19, "b"}, Case{20, "c"}, Case{500, "c"}}) {
+    for (const Case& c :
+         {Case{1, "a"}, Case{9, "a"}, Case{10, "b"}, Case{19, "b"}, Case{20, "c"}, Case{500, "c"}}) {
         EXPECT_EQ(ladder.Idle().GetIdleChestConfigForLevel(c.level).Key(), c.row) << c.level;
     }
     World late(R"({"a": {"key": "a", "CampaignLevel": 5}, "b": {"key": "b", "CampaignLevel": 10}})");
@@ -101,8 +102,8 @@ TEST(IdleIncome, AClaimGrantsBothCurrenciesTellsTheQuestsThenTheBus) {
     Model::Configs::QuestCriteriaCollectFromIdleChestConfig row;
     row.SetCurrencyId(std::string("gold"));
     Meta::Managers::CriteriaCheckerFactory factory;
-    auto checker = factory.CreateChecker(Meta::Managers::CriteriaCheckerKind::CriteriaCollectFromIdleChest, "quest",
-                                         "q", &row, 0, 100, "d", w.locator);
+    auto checker = factory.CreateChecker(Meta::Managers::CriteriaCheckerKind::CriteriaCollectFromIdleChest,
+                                         "quest", "q", &row, 0, 100, "d", w.locator);
     checker->Initialize();
     size_t publishedWhenCounted = 99;
     checker->SubscribeProgressChanged([&](const std::string&, const std::string&, int32_t, int32_t) {

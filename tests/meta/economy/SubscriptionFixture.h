@@ -66,13 +66,15 @@ struct Grant {
 };
 
 // Records each delayed grant, then hands it to the reward manager it decorates.
-struct RecordingRewards final : Meta::Managers::IRewardManager, Meta::Core::ServiceLocation::IServiceLocation {
+struct RecordingRewards final : Meta::Managers::IRewardManager,
+                                Meta::Core::ServiceLocation::IServiceLocation {
     explicit RecordingRewards(std::vector<Grant>& grants) : grants_(grants) {}
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator& locator) override {
         inner_ = locator.GetInstanceUnwrapped<Meta::Managers::IRewardManager>();
     }
     void AddCurrencyDelayed(const Model::Configs::CurrencyConfig& currency, int32_t amount,
-                            Meta::Core::PlacementTokenPtr token, const Meta::Economy::CurrencyChangeInfo& info) override {
+                            Meta::Core::PlacementTokenPtr token,
+                            const Meta::Economy::CurrencyChangeInfo& info) override {
         grants_.push_back({currency.Key(), amount, token, info.Category, info.ItemId});
         inner_->AddCurrencyDelayed(currency, amount, token, info);
     }
@@ -90,32 +92,40 @@ struct World : EconomyTesting::Economy {
     explicit World(const std::string& idleRows = kIdleRows) : Economy(kCurrencies) {
         config.SetTable("rewardCurrency", kRewards);
         config.SetTable("subscriptions", kSubscriptions);
-        config.SetTable("currencyLimits", R"({"gems_limit": {"Key": "gems_limit", "Currency": "gems", "Limit": 100}})");
+        config.SetTable("currencyLimits",
+                        R"({"gems_limit": {"Key": "gems_limit", "Currency": "gems", "Limit": 100}})");
         config.SetTable("constants", R"({"IdleChestDurationHours": 8, "IdleChestVipDurationHours": 12})");
         config.SetTable("idleChest", idleRows);
-        locator.Wrap<Meta::Managers::IRewardManager>(std::function<std::shared_ptr<Meta::Managers::IRewardManager>()>(
-            [this] { return std::make_shared<RecordingRewards>(grants); }));
+        locator.Wrap<Meta::Managers::IRewardManager>(
+            std::function<std::shared_ptr<Meta::Managers::IRewardManager>()>(
+                [this] { return std::make_shared<RecordingRewards>(grants); }));
         Meta::Dependencies::RegisterPlayer(locator);
         locator.Register<Meta::Managers::DailyQuestManager>();
         locator.Register<Meta::Managers::OfferService>();
-        locator.Register<Meta::Managers::ICriteriaUIHelper>(std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
+        locator.Register<Meta::Managers::ICriteriaUIHelper>(
+            std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
         Meta::Dependencies::RegisterEventCriteriaProcessor<Meta::Managers::CriteriaCollectFromIdleChest,
                                                            Meta::Managers::EventPassiveReward>(locator);
     }
 
     Meta::Managers::VipService& Vip() { return *locator.GetInstance<Meta::Managers::VipService>(); }
-    Meta::Managers::PassiveRewardManager& Idle() { return *locator.GetInstance<Meta::Managers::PassiveRewardManager>(); }
+    Meta::Managers::PassiveRewardManager& Idle() {
+        return *locator.GetInstance<Meta::Managers::PassiveRewardManager>();
+    }
     Meta::Managers::SaveData::Vip::VipServiceSaveData& VipData() {
         return Section<Meta::Managers::SaveData::Vip::VipServiceSaveData>();
     }
-    int64_t& LastClaimed() { return Section<Meta::Managers::SaveData::PassiveRewardManagerSaveData>().LastClaimedTime; }
+    int64_t& LastClaimed() {
+        return Section<Meta::Managers::SaveData::PassiveRewardManagerSaveData>().LastClaimedTime;
+    }
     void At(int64_t timestamp) { clock->SetTimestamp(timestamp); }
 
     template <class E>
     std::vector<const E*> Events() const {
         std::vector<const E*> events;
         for (const auto& m : bus->messages) {
-            if (m.Type == typeid(E)) events.push_back(static_cast<const E*>(m.Event));
+            if (m.Type == typeid(E))
+                events.push_back(static_cast<const E*>(m.Event));
         }
         return events;
     }

@@ -41,7 +41,8 @@ struct Replay : SubscriptionTesting::World {
     int32_t Hash() { return locator.GetInstance<ISaveDataHashProvider>()->GetFullStateHash(); }
     // Everything but the journal's own position.
     int32_t StateHash() {
-        const auto index = locator.GetInstance<ISaveDataHashProvider>()->GetSaveDataHash<JournalIndexSaveData>();
+        const auto index =
+            locator.GetInstance<ISaveDataHashProvider>()->GetSaveDataHash<JournalIndexSaveData>();
         return static_cast<int32_t>(static_cast<uint32_t>(Hash()) - static_cast<uint32_t>(index));
     }
     std::exception_ptr Run(const JournalRecord& record) {
@@ -79,8 +80,10 @@ TEST(SubscriptionReplay, ABonusAndAnIdleClaimReplayOnAFreshState) {
 
     Replay server;
     EXPECT_EQ(server.Hash(), h0);
-    EXPECT_EQ(server.Run(JournalRecordExtended(1, bonusAt, h1, "VipGetDailyBonusCommand", bonusData)), nullptr);
-    EXPECT_EQ(server.Run(JournalRecordExtended(2, bonusAt + 60, h2, "VipGetDailyBonusCommand", bonusData)), nullptr);
+    EXPECT_EQ(server.Run(JournalRecordExtended(1, bonusAt, h1, "VipGetDailyBonusCommand", bonusData)),
+              nullptr);
+    EXPECT_EQ(server.Run(JournalRecordExtended(2, bonusAt + 60, h2, "VipGetDailyBonusCommand", bonusData)),
+              nullptr);
     EXPECT_EQ(server.Run(JournalRecordExtended(3, claimAt, h3, "ClaimPassiveRewardCommand", "{}")), nullptr);
     EXPECT_EQ(server.Hash(), h3);
 }
@@ -94,7 +97,8 @@ TEST(SubscriptionReplay, BothSectionsHashTheSameAfterASaveAndReload) {
     HashEncoder encoder;
     for (const auto& type : MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
         const std::string name(type.Entry.SavablePath);
-        if (name != "vip" && name != "passiveRewardManager") continue;
+        if (name != "vip" && name != "passiveRewardManager")
+            continue;
         SCOPED_TRACE(name);
         const auto* section = state.provider->Get(type.Type);
         const std::string text = type.Write(*section);

@@ -205,7 +205,8 @@ TEST(VipService, KeysNeverBoughtReadAsNothingAndTheMarksCommandMarksEachKey) {
     EXPECT_TRUE(marks->Process(VipMarkVisitedCommand({"daruv", "vipDemo"})).IsCompleted());
     EXPECT_TRUE(w.Vip().IsSubscriptionVisited());
     std::vector<std::string> keys;
-    for (const auto& entry : w.VipData().SubscriptionVisitStatus) keys.push_back(entry.first);
+    for (const auto& entry : w.VipData().SubscriptionVisitStatus)
+        keys.push_back(entry.first);
     EXPECT_EQ(keys, (std::vector<std::string>{"daruv", "vipDemo"}));
 
     // A claim without a key is refused before anything happens.
