@@ -215,4 +215,15 @@ TEST(VipService, KeysNeverBoughtReadAsNothingAndTheMarksCommandMarksEachKey) {
     EXPECT_THROW(bonus->Process(VipGetDailyBonusCommand(std::nullopt)), Ember::ArgumentNullException);
 }
 
+TEST(VipService, OfferRowsReachTheServiceAndTheTrialsShareOneToken) {
+    World a;
+    World b;
+    auto vip = a.locator.GetInstance<Meta::Managers::IVipService>();
+    EXPECT_EQ(vip.get(), static_cast<Meta::Managers::IVipService*>(&a.Vip()));
+    vip->AddSubscriptionDuration("vipDemo", 60);
+    EXPECT_EQ(a.Vip().GetEndTs("vipDemo"), kNow + 60);
+    EXPECT_EQ(vip->DemoPlacement(), b.Vip().DemoPlacement());
+    EXPECT_NE(a.Vip().Placement(), b.Vip().Placement());
+}
+
 }  // namespace
