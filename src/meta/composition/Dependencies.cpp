@@ -11,6 +11,7 @@
 #include "meta/economy/PlayerWalletTimeManager.h"
 #include "meta/economy/RewardManager.h"
 #include "meta/economy/RewardSprites.h"
+#include "meta/economy/VipService.h"
 #include "meta/modes/ModesServices.h"
 #include "meta/processors/CommandsRegistration.h"
 #include "meta/progression/ContentManager.h"
@@ -70,6 +71,8 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<NamedRewardsManager>();
     serviceLocator.Register<RewardSprites>();
     serviceLocator.Register<CampaignChestManager>();
+    serviceLocator.Register<VipService>();
+    serviceLocator.RegisterInterface<IVipService, VipService>();
 }
 
 void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator) {

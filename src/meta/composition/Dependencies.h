@@ -33,7 +33,8 @@ void RegisterEventCriteriaProcessor(Core::ServiceLocation::IServiceLocator& serv
 // Every criteria kind's processor, then the checker factory the criterion rows use.
 void RegisterCriteriaProcessors(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
-// The wallet's companions, the reward manager, the named rewards and the reward sprites.
+// The wallet's companions, the reward manager, the named rewards, the reward sprites, the
+// campaign chests and the subscriptions (also as IVipService).
 void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator);
 // The wallet as the game server's composition registers it: a plain PlayerWalletManager (the
 // client registers its own subclass).

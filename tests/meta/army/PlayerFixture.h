@@ -48,6 +48,8 @@ struct RecordingFormations final : Meta::Managers::FormationService {
 
 struct RecordingIncome final : Meta::Managers::PassiveRewardManager {
     explicit RecordingIncome(Log& log) : log_(log) {}
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
+    void InitializeSystem() override {}
     void LoadCurrentConfig() override { log_.calls.push_back("income"); }
     Log& log_;
 };

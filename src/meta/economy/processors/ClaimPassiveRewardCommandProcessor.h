@@ -1,16 +1,32 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/PassiveRewardManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands {
 
-class ClaimPassiveRewardCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::ClaimPassiveRewardCommand> {};
+// Empties the idle chest; an empty chest is no error.
+class ClaimPassiveRewardCommandProcessor final : public ICommandProcessor<ClaimPassiveRewardCommand>,
+                                                 public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        passiveRewardManager_ =
+            ::Meta::Managers::Detail::Require<::Meta::Managers::PassiveRewardManager>(serviceLocator);
+    }
+
+    CommandTask Process(const ClaimPassiveRewardCommand& command) override {
+        (void)command;
+        passiveRewardManager_->ClaimReward();
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::PassiveRewardManager> passiveRewardManager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands
 

@@ -1,16 +1,32 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/economy/VipService.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Subscription {
 
-class VipMarkVisitedCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Subscription::VipMarkVisitedCommand> {};
+// Marks each listed subscription visited, in order.
+class VipMarkVisitedCommandProcessor final : public ICommandProcessor<VipMarkVisitedCommand>,
+                                             public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        vipService_ = ::Meta::Managers::Detail::Require<::Meta::Managers::VipService>(serviceLocator);
+    }
+
+    CommandTask Process(const VipMarkVisitedCommand& command) override {
+        for (const std::string& key : command.SubscriptionKeys) {
+            vipService_->MarkSubscriptionVisited(key);
+        }
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::VipService> vipService_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Subscription
 
