@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../progression/BattlePassFixture.h"
+#include "meta/cheats/processors/CheatAddBattlePassExperienceProcessor.h"
 #include "meta/progression/processors/BattlePassArenaActivateCommandProcessor.h"
 #include "meta/progression/processors/BattlePassArenaReceiveRewardCommandProcessor.h"
 #include "meta/progression/processors/BattlePassArenaResetCommandProcessor.h"
@@ -80,6 +81,17 @@ TEST_F(BattlePassCommandsTest, TheRegularClaimRunsOnTheRegularPass) {
     EXPECT_EQ(Balance("gems"), 20);
     EXPECT_THROW(claim.Process(BattlePassReceiveRewardCommand(3, true)), Ember::GameLogicMetaException);
     EXPECT_TRUE(validator->calls.empty());
+}
+
+TEST_F(BattlePassCommandsTest, TheExperienceCheatReachesThePassOfItsType) {
+    using Commands::Cheats::CheatAddBattlePassExperience;
+    auto& cheat = Processor<Commands::Cheats::CheatAddBattlePassExperienceProcessor>();
+    cheat.Process(CheatAddBattlePassExperience("season_pass", 40)).ThrowIfFaulted();
+    cheat.Process(CheatAddBattlePassExperience("arena_pass", 7)).ThrowIfFaulted();
+    EXPECT_EQ(RegularSave().Experience, 40);
+    EXPECT_EQ(ArenaSave().Experience, 7);
+    EXPECT_EQ(watcher->added, std::vector<int32_t>{40});
+    EXPECT_THROW(cheat.Process(CheatAddBattlePassExperience(std::nullopt, 1)), Ember::ArgumentException);
 }
 
 }  // namespace
