@@ -14,6 +14,8 @@
 #include "meta/economy/VipService.h"
 #include "meta/modes/ModesServices.h"
 #include "meta/processors/CommandsRegistration.h"
+#include "meta/progression/AbstractBattlePassManager.h"
+#include "meta/progression/BattlePassProvider.h"
 #include "meta/progression/ContentManager.h"
 #include "meta/progression/LevelAnalyticsManager.h"
 #include "meta/progression/LimitManager.h"
@@ -82,6 +84,10 @@ void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator)
     serviceLocator.Register<LimitManager>();
     serviceLocator.Register<MidnightEventManager>();
     serviceLocator.Register<LevelAnalyticsManager>();
+    serviceLocator.Register<BattlePassManager>();
+    serviceLocator.Register<BattlePassArenaManager>();
+    serviceLocator.Register<IBattlePassProvider>(std::function<std::shared_ptr<IBattlePassProvider>()>(
+        [&serviceLocator] { return std::make_shared<BattlePassProvider>(serviceLocator); }));
     // Shells until their features are built, unless the host brought its own.
     serviceLocator.TryRegister<GloryRoadService>();
     serviceLocator.TryRegister<BrambleSiegeService>();

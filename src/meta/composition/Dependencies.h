@@ -40,8 +40,10 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator);
 // client registers its own subclass).
 void RegisterServerWallet(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
-// The content manager, the scheduler, the daily loss limit, the midnight event and the game
-// counters, with the glory road and Bramble Siege services they call.
+// The content manager, the scheduler, the daily loss limit, the midnight event, the game
+// counters and the two battle passes (also by type, as IBattlePassProvider), with the glory
+// road and Bramble Siege services they call. The host brings the quest point watcher and the
+// arena pass validator.
 void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator);
 // The player manager (also as IPlayerManager) and the formation and idle-income services a
 // level change reaches.

@@ -3,23 +3,18 @@
 #include <string_view>
 
 #include "base/TypeName.h"
-#include "records/core/AbstractSaveData.h"
+#include "records/progression/AbstractBattlePassManagerSaveData.h"
 
 namespace Meta::Managers::SaveData::BattlePass {
 
-// Save section "battlePassManager". Reports its keys with no value until its
-// feature keeps its state here.
-class BattlePassManagerSaveData : public AbstractSaveData {
+// Save section "battlePassManager": the seasonal pass.
+class BattlePassManagerSaveData : public AbstractBattlePassManagerSaveData {
 public:
     static constexpr std::string_view SavableName = "battlePassManager";
     static constexpr std::string_view DefaultSavablePath = "SaveData/battlePassManager";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
-    static constexpr bool KeepsUndeclaredMembers = true;
 
-    void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"Experience", "IsUpgraded", "CurrentBattlePassId", "ExpiredAt",
-                                 "GatheredRewardsFree", "GatheredRewardsPremium", "ReachedProgress"});
-    }
+    static constexpr auto Fields() { return BaseFields(); }
 };
 
 }  // namespace Meta::Managers::SaveData::BattlePass

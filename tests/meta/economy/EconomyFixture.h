@@ -77,6 +77,8 @@ struct Passes {
 template <class Base>
 struct RecordingPass final : Base {
     RecordingPass(Passes& log, std::string name) : log_(log), name_(std::move(name)) {}
+    // Records only: needs no section, table or collaborator.
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void AddExperience(int32_t experience) override { log_.calls.push_back(name_ + " +" + std::to_string(experience)); }
 
 private:

@@ -12,6 +12,8 @@
 #include "meta/progression/LimitManager.h"
 #include "meta/progression/MidnightEventManager.h"
 #include "records/MetaSaveDataList.h"
+#include "records/progression/BattlePassArenaManagerSaveData.h"
+#include "records/progression/BattlePassManagerSaveData.h"
 #include "records/progression/ContentManagerSaveData.h"
 #include "records/progression/LevelAnalyticsSaveData.h"
 #include "records/progression/LimitSaveData.h"
@@ -24,7 +26,9 @@ namespace {
 using Meta::Managers::SaveData::MetaSaveDataList;
 using Meta::Utils::Serialization::HashEncoder;
 
-const std::set<std::string> kSections = {"contentLocker", "scheduler", "limits", "midnight", "levelAnalytics"};
+const std::set<std::string> kSections = {"contentLocker", "scheduler",         "limits",
+                                          "midnight",      "levelAnalytics",    "battlePassManager",
+                                          "battlePassArenaManager"};
 
 std::string DefaultText(const std::string& name) {
     std::ifstream in(EMBER_SOURCE_DIR "/data/SaveData/" + name + ".json");
@@ -45,7 +49,7 @@ TEST(ProgressionStateHash, DefaultsReadAsFreshSectionsWrittenInFieldOrder) {
         HashEncoder encoder;
         EXPECT_EQ(encoder.CalcHash(*type.Read(DefaultText(name))), encoder.CalcHash(*fresh));
     }
-    EXPECT_EQ(seen, 5);
+    EXPECT_EQ(seen, 7);
 }
 
 TEST(ProgressionStateHash, SectionsHashTheirContentAndTheSameAfterAWriteAndARead) {
@@ -71,6 +75,19 @@ TEST(ProgressionStateHash, SectionsHashTheirContentAndTheSameAfterAWriteAndARead
     p.Get<Meta::Managers::LimitManager>().RefreshLimits();
     p.Get<Meta::Managers::MidnightEventManager>().Prolongate();
     p.Get<Meta::Managers::LevelAnalyticsManager>().OnGamesStarted(Meta::Modes::BattleMode::Arena);
+    using namespace Meta::Managers::SaveData::BattlePass;
+    auto& regular = p.Section<BattlePassManagerSaveData>();
+    regular.CurrentBattlePassId = 2;
+    regular.Experience = 340;
+    regular.ExpiredAt = 1'700'100'000;
+    regular.IsUpgraded = true;
+    regular.GatheredRewardsFree = {1, 3};
+    regular.GatheredRewardsPremium = {2};
+    regular.ReachedProgress.SetItem(1, 900);
+    auto& arena = p.Section<BattlePassArenaManagerSaveData>();
+    arena.CurrentBattlePassId = 5;
+    arena.CurrentBattlePassLinkId = "battlepass_link_arena_1";
+    arena.GatheredRewardsFree = {4};
 
     for (const auto& type : MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
         const std::string name(type.Entry.SavablePath);
@@ -83,6 +100,27 @@ TEST(ProgressionStateHash, SectionsHashTheirContentAndTheSameAfterAWriteAndARead
         EXPECT_EQ(encoder.CalcHash(*reloaded), hash);
         EXPECT_EQ(type.Write(*reloaded), type.Write(section));
     }
+
+    // Each pass field enters the hash with its value.
+    auto& regularPass = p.Section<Meta::Managers::SaveData::BattlePass::BattlePassManagerSaveData>();
+    int32_t previous = encoder.CalcHash(regularPass);
+    const auto changes = {+[](Meta::Managers::SaveData::BattlePass::BattlePassManagerSaveData& s) { s.Experience += 1; },
+                          +[](Meta::Managers::SaveData::BattlePass::BattlePassManagerSaveData& s) { s.ExpiredAt += 1; },
+                          +[](Meta::Managers::SaveData::BattlePass::BattlePassManagerSaveData& s) { s.IsUpgraded = false; },
+                          +[](Meta::Managers::SaveData::BattlePass::BattlePassManagerSaveData& s) { s.CurrentBattlePassId = 3; },
+                          +[](Meta::Managers::SaveData::BattlePass::BattlePassManagerSaveData& s) { s.GatheredRewardsFree.push_back(5); },
+                          +[](Meta::Managers::SaveData::BattlePass::BattlePassManagerSaveData& s) { s.GatheredRewardsPremium.clear(); },
+                          +[](Meta::Managers::SaveData::BattlePass::BattlePassManagerSaveData& s) { s.ReachedProgress.SetItem(1, 901); }};
+    for (auto change : changes) {
+        change(regularPass);
+        const int32_t now = encoder.CalcHash(regularPass);
+        EXPECT_NE(now, previous);
+        previous = now;
+    }
+    auto& arenaPass = p.Section<Meta::Managers::SaveData::BattlePass::BattlePassArenaManagerSaveData>();
+    const int32_t withLink = encoder.CalcHash(arenaPass);
+    arenaPass.CurrentBattlePassLinkId = "battlepass_link_arena_2";
+    EXPECT_NE(encoder.CalcHash(arenaPass), withLink);
 
     // The values enter the hash, not only the keys: one more paid loss is one less.
     auto& limits = p.Section<Meta::Managers::SaveData::LimitSaveData>();

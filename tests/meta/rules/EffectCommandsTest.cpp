@@ -34,8 +34,13 @@ struct RecordingWallet final : Meta::Managers::IPlayerWalletManager {
 };
 
 struct RecordingBattlePass final : Meta::Managers::BattlePassManager {
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void AddExperience(int32_t experience) override { experience_.push_back(experience); }
     std::vector<int32_t> experience_;
+};
+
+struct QuietArenaPass final : Meta::Managers::BattlePassArenaManager {
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
 };
 
 struct EffectCommandsTest : ::testing::Test, RulesTesting::RulesFixture {
@@ -58,8 +63,7 @@ struct EffectCommandsTest : ::testing::Test, RulesTesting::RulesFixture {
         std::make_shared<Model::Configs::Testing::TestRegistry>();
     std::shared_ptr<RecordingWallet> wallet = std::make_shared<RecordingWallet>();
     std::shared_ptr<RecordingBattlePass> battlePass = std::make_shared<RecordingBattlePass>();
-    std::shared_ptr<Meta::Managers::BattlePassArenaManager> arenaPass =
-        std::make_shared<Meta::Managers::BattlePassArenaManager>();
+    std::shared_ptr<Meta::Managers::BattlePassArenaManager> arenaPass = std::make_shared<QuietArenaPass>();
     CurrencyConfig* gold = nullptr;
 };
 
@@ -117,8 +121,6 @@ TEST_F(EffectCommandsTest, BattlePassPointsAndTheBattlePassByType) {
             EXPECT_EQ(e.Message(), std::string("Invalid battle pass type: ") + type);
         }
     }
-    // A shell member that is not built yet fails loudly.
-    EXPECT_THROW(arenaPass->AddExperience(1), Ember::NotImplementedException);
 }
 
 TEST_F(EffectCommandsTest, EffectsAreRefusedUnderTheReadOnlyTable) {

@@ -89,6 +89,7 @@ struct Wallet final : Managers::IPlayerWalletManager {
 };
 struct BattlePass final : Managers::BattlePassManager {
     explicit BattlePass(Log& l) : log(l) {}
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void ActivateFirstTime() override { log.push_back("battle pass first time"); }
     Log& log;
 };

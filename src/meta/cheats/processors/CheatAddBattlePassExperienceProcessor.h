@@ -1,16 +1,29 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include "meta/progression/ServiceLocatorExtensions.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/cheats/CheatCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Cheats {
 
-class CheatAddBattlePassExperienceProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Cheats::CheatAddBattlePassExperience> {};
+// Developer command: adds experience to the pass of the given type id.
+class CheatAddBattlePassExperienceProcessor final : public ICommandProcessor<CheatAddBattlePassExperience>,
+                                                    public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        serviceLocator_ = &serviceLocator;
+    }
+
+    CommandTask Process(const CheatAddBattlePassExperience& command) override {
+        Core::ServiceLocation::ServiceLocatorExtensions::GetBattlePass(*serviceLocator_,
+                                                                       command.BattlePassType.value_or(std::string()))
+            ->AddExperience(command.Amount);
+        return CommandTask::Completed();
+    }
+
+private:
+    Core::ServiceLocation::IServiceLocator* serviceLocator_ = nullptr;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Cheats
 

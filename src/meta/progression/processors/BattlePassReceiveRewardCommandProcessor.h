@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/progression/AbstractBattlePassManager.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/progression/ProgressionCommands.h"
 
 namespace Meta::CommandProcessor::Commands::BattlePass {
 
-class BattlePassReceiveRewardCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::BattlePass::BattlePassReceiveRewardCommand> {};
+// Claims a level reward of the regular pass.
+class BattlePassReceiveRewardCommandProcessor final : public ICommandProcessor<BattlePassReceiveRewardCommand>,
+                                                      public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        battlePass_ = ::Meta::Managers::Detail::Require<::Meta::Managers::BattlePassManager>(serviceLocator);
+    }
+
+    CommandTask Process(const BattlePassReceiveRewardCommand& command) override {
+        battlePass_->ReceiveReward(command.Level, command.IsGold);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::BattlePassManager> battlePass_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::BattlePass
 
