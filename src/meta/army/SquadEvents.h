@@ -55,6 +55,22 @@ public:
     std::list<int32_t> UpgradeListLevels;
 };
 
+// The army-setup screen dropped a squad on the delete zone.
+class EventSquadRemoved final : public Ember::ClassEvent {
+public:
+    explicit EventSquadRemoved(std::shared_ptr<Army::SquadData> squad) : Squad(std::move(squad)) {}
+
+    std::shared_ptr<Army::SquadData> Squad;
+};
+
+// A drop on the inventory asks for an inventory sound.
+class EventPlayInventoryContentsSound final : public Ember::ClassEvent {
+public:
+    explicit EventPlayInventoryContentsSound(std::string soundKey) : SoundKey(std::move(soundKey)) {}
+
+    std::string SoundKey;
+};
+
 }  // namespace Meta::Managers
 
 EMBER_TYPE_NAME(Meta::Managers::EventSquadsChangedBattlefield, "Meta.Managers.EventSquadsChangedBattlefield")
@@ -63,3 +79,5 @@ EMBER_TYPE_NAME(Meta::Managers::EventMergeSuccess, "Meta.Managers.EventMergeSucc
 EMBER_TYPE_NAME(Meta::Managers::EventSquadMovedToBattlefield, "Meta.Managers.EventSquadMovedToBattlefield")
 EMBER_TYPE_NAME(Meta::Managers::EventSquadUpgraded, "Meta.Managers.EventSquadUpgraded")
 EMBER_TYPE_NAME(Meta::Managers::EventSquadUpgradedMergeAll, "Meta.Managers.EventSquadUpgradedMergeAll")
+EMBER_TYPE_NAME(Meta::Managers::EventSquadRemoved, "Meta.Managers.EventSquadRemoved")
+EMBER_TYPE_NAME(Meta::Managers::EventPlayInventoryContentsSound, "Meta.Managers.EventPlayInventoryContentsSound")
