@@ -1,14 +1,15 @@
 #pragma once
-// The army feature's services as the rule commands call them. Their behaviour comes with the
-// army feature; until then each member fails loudly.
+// The army feature's services as the rule commands call them. Those not built yet fail loudly in
+// every member; the built ones live in their own headers, included here.
 
 #include <cstdint>
 #include <string>
 
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
+#include "meta/army/CardsHelper.h"
+#include "meta/army/SquadsManager.h"
 #include "services/IServiceLocator.h"
-#include "services/army/ISquadsManager.h"
 
 namespace Model::Configs {
 class CampaignLocationSkinConfig;
@@ -52,15 +53,6 @@ public:
     }
 };
 
-class SquadsManager : public ISquadsManager {
-public:
-    // The troop type becomes found, once.
-    void FoundNewSquad(const Model::Configs::TroopsConfig& troops) override {
-        (void)troops;
-        throw Ember::NotImplementedException("SquadsManager.FoundNewSquad");
-    }
-};
-
 class LocationSkinService : public virtual Core::ServiceLocation::IService {
 public:
     // Unlocks, marks new and selects the skin, unless it is unlocked already.
@@ -70,24 +62,8 @@ public:
     }
 };
 
-class CardsHelper : public virtual Core::ServiceLocation::IService {
-public:
-    // Marks the troop type found, then places count squads of it at level stars, trying the
-    // priority cell first.
-    virtual void AddSquad(const Model::Configs::TroopsConfig& troops, int32_t stars, int32_t count,
-                          int32_t priorityCell) {
-        (void)troops;
-        (void)stars;
-        (void)count;
-        (void)priorityCell;
-        throw Ember::NotImplementedException("CardsHelper.AddSquad");
-    }
-};
-
 }  // namespace Meta::Managers
 
 EMBER_TYPE_NAME(Meta::Managers::HeroesManager, "Meta.Managers.HeroesManager")
 EMBER_TYPE_NAME(Meta::Managers::HeroSkinManager, "Meta.Managers.HeroSkinManager")
-EMBER_TYPE_NAME(Meta::Managers::SquadsManager, "Meta.Managers.SquadsManager")
 EMBER_TYPE_NAME(Meta::Managers::LocationSkinService, "Meta.Managers.LocationSkinService")
-EMBER_TYPE_NAME(Meta::Managers::CardsHelper, "Meta.Managers.CardsHelper")

@@ -2,6 +2,7 @@
 // Published when a squad joined the army, after its placement.
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "base/ClassEvent.h"
@@ -12,10 +13,11 @@ namespace Meta::Managers {
 
 class EventSquadGained final : public Ember::ClassEvent {
 public:
-    EventSquadGained(Army::SquadData squadData, int32_t resultCell)
+    EventSquadGained(std::shared_ptr<Army::SquadData> squadData, int32_t resultCell)
         : SquadData(std::move(squadData)), ResultCell(resultCell) {}
 
-    Army::SquadData SquadData;
+    // The squad itself, as the army lists hold it.
+    std::shared_ptr<Army::SquadData> SquadData;
     // The cell the squad landed in, 0 to 48, or -1 when it went to the inventory.
     int32_t ResultCell;
 };

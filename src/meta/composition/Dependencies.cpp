@@ -1,6 +1,11 @@
 #include "meta/composition/Dependencies.h"
 
+#include "meta/army/CardsHelper.h"
+#include "meta/army/CellManager.h"
 #include "meta/army/FormationService.h"
+#include "meta/army/MergeService.h"
+#include "meta/army/PlayerSquadsManager.h"
+#include "meta/army/SquadsManager.h"
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/CampaignChestManager.h"
 #include "meta/economy/CurrencyAlias.h"
@@ -106,11 +111,22 @@ void RegisterPlayer(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<PassiveRewardManager>();
 }
 
+void RegisterArmy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    using namespace Managers;
+    serviceLocator.Register<SquadsManager>();
+    serviceLocator.RegisterInterface<ISquadsManager, SquadsManager>();
+    serviceLocator.Register<CellManager>();
+    serviceLocator.Register<CardsHelper>();
+    serviceLocator.Register<MergeService>();
+    serviceLocator.Register<PlayerSquadsManager>();
+}
+
 void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     RegisterCriteriaProcessors(serviceLocator);
     RegisterEconomy(serviceLocator);
     RegisterProgression(serviceLocator);
     RegisterPlayer(serviceLocator);
+    RegisterArmy(serviceLocator);
     // The managers join here, between the processors and the commands, as they are built.
     CommandProcessor::CommandsRegistration::RegisterCommands(serviceLocator);
 }

@@ -48,6 +48,9 @@ void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator)
 // The player manager (also as IPlayerManager) and the formation and idle-income services a
 // level change reaches.
 void RegisterPlayer(Core::ServiceLocation::IServiceLocator& serviceLocator);
+// The squads: the squad lists (also as ISquadsManager), the grid, the card look-ups and grants,
+// merging and placement.
+void RegisterArmy(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
 // The whole meta into a locator the host has prepared: the criteria processors, then one
 // processor per command. Builds nothing; a second call fails at its first row.

@@ -26,6 +26,9 @@ public:
         (void)isUnlocked;
         throw Ember::NotImplementedException("GloryRoadService.OnContentUnlocked");
     }
+    // Sets the experience to the army rating while the glory road is available. Every army
+    // change calls it, so until the glory road is built it does nothing.
+    virtual void UpdateExperience() {}
 };
 
 class RaceService : public virtual Core::ServiceLocation::IService {

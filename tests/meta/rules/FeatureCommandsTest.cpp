@@ -123,6 +123,7 @@ struct OfferRow final : Config::OfferLobbyHeroConfig {
 };
 struct Cards final : Managers::CardsHelper {
     explicit Cards(Log& l) : log(l) {}
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void AddSquad(const Config::TroopsConfig& troops, int32_t stars, int32_t count, int32_t priorityCell) override {
         log.push_back("squad " + troops.Key() + " " + std::to_string(stars) + " x" + std::to_string(count) + " @" +
                       std::to_string(priorityCell));

@@ -59,6 +59,7 @@ struct Player final : Meta::Managers::PlayerManager {
 };
 struct Squads final : Meta::Managers::SquadsManager {
     explicit Squads(Calls& c) : calls(c) {}
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void FoundNewSquad(const Config::TroopsConfig& troops) override { calls.log.push_back("unlock " + troops.Key()); }
     Calls& calls;
 };
