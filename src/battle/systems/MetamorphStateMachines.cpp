@@ -36,9 +36,9 @@ const ::Model::Configs::EffectConfig* TargetEffect(const ::Model::Configs::IAbil
 }  // namespace
 
 void MetamorphStateMachine::Initialize(IServiceLocator& locator) {
-    battlefieldService_ = locator.GetInstance<BattlefieldService>();
-    effectService_ = locator.GetInstance<EffectService>();
-    timers_ = locator.GetInstance<BattleTimerService>();
+    battlefieldService_ = locator.GetInstance<BattlefieldService>().get();
+    effectService_ = locator.GetInstance<EffectService>().get();
+    timers_ = locator.GetInstance<BattleTimerService>().get();
     SingleHitUltaAttackStateMachine::Initialize(locator);
 }
 
@@ -122,8 +122,8 @@ void MetamorphStateMachine::TryResetAttackState(AttackMachineState& state, Unit&
 }
 
 void MetamorphAttackStateMachine::Initialize(IServiceLocator& locator) {
-    rangeAttackService_ = locator.GetInstance<RangeAttackService>();
-    attackService_ = locator.GetInstance<AttackService>();
+    rangeAttackService_ = locator.GetInstance<RangeAttackService>().get();
+    attackService_ = locator.GetInstance<AttackService>().get();
     SingleHitUltaAttackStateMachine::Initialize(locator);
 }
 
@@ -146,8 +146,8 @@ void MetamorphAttackStateMachine::PerformAttack(MetamorphAttackMachineState& sta
 }
 
 void MetamorphService::Initialize(IServiceLocator& locator) {
-    stateMachine_ = locator.GetInstance<MetamorphStateMachine>();
-    attackStateMachine_ = locator.GetInstance<MetamorphAttackStateMachine>();
+    stateMachine_ = locator.GetInstance<MetamorphStateMachine>().get();
+    attackStateMachine_ = locator.GetInstance<MetamorphAttackStateMachine>().get();
 }
 
 UnitActionResult MetamorphService::Perform(Unit& /*unit*/, AttackMachineState& machineState) {

@@ -35,9 +35,9 @@ protected:
     void PerformAttack(MetamorphMachineState& state) override;
 
 private:
-    std::shared_ptr<BattlefieldService> battlefieldService_;
-    std::shared_ptr<EffectService> effectService_;
-    std::shared_ptr<BattleTimerService> timers_;
+    BattlefieldService* battlefieldService_ = nullptr;
+    EffectService* effectService_ = nullptr;
+    BattleTimerService* timers_ = nullptr;
 };
 
 class MetamorphAttackStateMachine : public SingleHitUltaAttackStateMachine<MetamorphAttackMachineState> {
@@ -51,8 +51,8 @@ protected:
     void PerformAttack(MetamorphAttackMachineState& state) override;
 
 private:
-    std::shared_ptr<RangeAttackService> rangeAttackService_;
-    std::shared_ptr<AttackService> attackService_;
+    RangeAttackService* rangeAttackService_ = nullptr;
+    AttackService* attackService_ = nullptr;
 };
 
 class MetamorphService final : public virtual ISpecialAbilityService, public virtual IServiceLocation {
@@ -61,8 +61,8 @@ public:
     UnitActionResult Perform(Unit& unit, AttackMachineState& state) override;
 
 private:
-    std::shared_ptr<MetamorphStateMachine> stateMachine_;
-    std::shared_ptr<MetamorphAttackStateMachine> attackStateMachine_;
+    MetamorphStateMachine* stateMachine_ = nullptr;
+    MetamorphAttackStateMachine* attackStateMachine_ = nullptr;
 };
 
 }  // namespace Battle

@@ -37,13 +37,13 @@ const ::Model::Configs::EffectConfig* SourceEffect(const ::Model::Configs::Abili
 }  // namespace
 
 void SpiritDruidStateMachine::Initialize(IServiceLocator& locator) {
-    healthService_ = locator.GetInstance<HealthService>();
-    effectService_ = locator.GetInstance<EffectService>();
-    statService_ = locator.GetInstance<StatService>();
-    buffAreas_ = locator.GetInstance<UnitSpiritDruidBuffAreaSystem>();
-    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
-    bus_ = locator.GetInstance<IBattleServiceBus>();
-    timers_ = locator.GetInstance<BattleTimerService>();
+    healthService_ = locator.GetInstance<HealthService>().get();
+    effectService_ = locator.GetInstance<EffectService>().get();
+    statService_ = locator.GetInstance<StatService>().get();
+    buffAreas_ = locator.GetInstance<UnitSpiritDruidBuffAreaSystem>().get();
+    configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>().get();
+    bus_ = locator.GetInstance<IBattleServiceBus>().get();
+    timers_ = locator.GetInstance<BattleTimerService>().get();
     SingleHitUltaAttackStateMachine::Initialize(locator);
 }
 

@@ -42,13 +42,13 @@ private:
     const std::string& CanNotMoveStat() const;
     void StartFormTimer(SpiritDruidMachineState& state, FixMath::F64 delay, void (SpiritDruidStateMachine::*then)(SpiritDruidMachineState&));
 
-    std::shared_ptr<HealthService> healthService_;
-    std::shared_ptr<EffectService> effectService_;
-    std::shared_ptr<StatService> statService_;
-    std::shared_ptr<UnitSpiritDruidBuffAreaSystem> buffAreas_;
-    std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
-    std::shared_ptr<IBattleServiceBus> bus_;
-    std::shared_ptr<BattleTimerService> timers_;
+    HealthService* healthService_ = nullptr;
+    EffectService* effectService_ = nullptr;
+    StatService* statService_ = nullptr;
+    UnitSpiritDruidBuffAreaSystem* buffAreas_ = nullptr;
+    ::Model::Configs::IConfigManager* configManager_ = nullptr;
+    IBattleServiceBus* bus_ = nullptr;
+    BattleTimerService* timers_ = nullptr;
 };
 
 // Done while the druid swings, else Skipped.

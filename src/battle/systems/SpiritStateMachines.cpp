@@ -40,11 +40,11 @@ const ::Model::Configs::EffectConfig* SourceEffect(const ::Model::Configs::IAbil
 }  // namespace
 
 void SpiritActivationStateMachine::Initialize(IServiceLocator& locator) {
-    healthService_ = locator.GetInstance<HealthService>();
-    effectService_ = locator.GetInstance<EffectService>();
-    teleportSystem_ = locator.GetInstance<UnitSpiritTeleportSystem>();
-    bus_ = locator.GetInstance<IBattleServiceBus>();
-    timers_ = locator.GetInstance<BattleTimerService>();
+    healthService_ = locator.GetInstance<HealthService>().get();
+    effectService_ = locator.GetInstance<EffectService>().get();
+    teleportSystem_ = locator.GetInstance<UnitSpiritTeleportSystem>().get();
+    bus_ = locator.GetInstance<IBattleServiceBus>().get();
+    timers_ = locator.GetInstance<BattleTimerService>().get();
     SingleHitUltaAttackStateMachine::Initialize(locator);
 }
 
@@ -100,7 +100,7 @@ void SpiritActivationStateMachine::DeactivateSpirit(SpiritMachineState& state) {
 }
 
 void SpiritAttackStateMachine::Initialize(IServiceLocator& locator) {
-    areas_ = locator.GetInstance<UnitAreaOfEffectSystem>();
+    areas_ = locator.GetInstance<UnitAreaOfEffectSystem>().get();
     SingleHitUltaAttackStateMachine::Initialize(locator);
 }
 
@@ -127,8 +127,8 @@ void SpiritAttackStateMachine::PerformAttack(SpiritAttackMachineState& state) {
 }
 
 void SpiritAttackService::Initialize(IServiceLocator& locator) {
-    activation_ = locator.GetInstance<SpiritActivationStateMachine>();
-    strikes_ = locator.GetInstance<SpiritAttackStateMachine>();
+    activation_ = locator.GetInstance<SpiritActivationStateMachine>().get();
+    strikes_ = locator.GetInstance<SpiritAttackStateMachine>().get();
 }
 
 UnitActionResult SpiritAttackService::Perform(Unit& unit, AttackMachineState& machineState) {

@@ -31,11 +31,11 @@ protected:
     void PerformAttack(SpiritMachineState& state) override;
 
 private:
-    std::shared_ptr<HealthService> healthService_;
-    std::shared_ptr<EffectService> effectService_;
-    std::shared_ptr<UnitSpiritTeleportSystem> teleportSystem_;
-    std::shared_ptr<IBattleServiceBus> bus_;
-    std::shared_ptr<BattleTimerService> timers_;
+    HealthService* healthService_ = nullptr;
+    EffectService* effectService_ = nullptr;
+    UnitSpiritTeleportSystem* teleportSystem_ = nullptr;
+    IBattleServiceBus* bus_ = nullptr;
+    BattleTimerService* timers_ = nullptr;
 };
 
 class SpiritAttackStateMachine : public SingleHitUltaAttackStateMachine<SpiritAttackMachineState> {
@@ -57,7 +57,7 @@ protected:
     void PerformAttack(SpiritAttackMachineState& state) override;
 
 private:
-    std::shared_ptr<UnitAreaOfEffectSystem> areas_;
+    UnitAreaOfEffectSystem* areas_ = nullptr;
 };
 
 class SpiritAttackService final : public virtual ISpecialAbilityService, public virtual IServiceLocation {
@@ -66,8 +66,8 @@ public:
     UnitActionResult Perform(Unit& unit, AttackMachineState& state) override;
 
 private:
-    std::shared_ptr<SpiritActivationStateMachine> activation_;
-    std::shared_ptr<SpiritAttackStateMachine> strikes_;
+    SpiritActivationStateMachine* activation_ = nullptr;
+    SpiritAttackStateMachine* strikes_ = nullptr;
 };
 
 }  // namespace Battle

@@ -26,8 +26,8 @@ const ::Model::Configs::EffectConfig* TargetEffect(const ::Model::Configs::Abili
 
 void UnitSpiritDruidBuffAreaSystem::Initialize(IServiceLocator& locator) {
     UnitAreaSystemBase::Initialize(locator);
-    timers_ = locator.GetInstance<BattleTimerService>();
-    effectService_ = locator.GetInstance<EffectService>();
+    timers_ = locator.GetInstance<BattleTimerService>().get();
+    effectService_ = locator.GetInstance<EffectService>().get();
     bus_ = locator.GetInstance<IBattleServiceBus>();
     bus_->Subscribe<EventWarManagerWarEnded>(this, &UnitSpiritDruidBuffAreaSystem::OnWarEnded);
 }

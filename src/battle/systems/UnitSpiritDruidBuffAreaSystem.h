@@ -56,8 +56,8 @@ private:
     void RestartTimer(int32_t areaId, Unit& unit);
     void OnWarEnded(const EventWarManagerWarEnded& event);
 
-    std::shared_ptr<BattleTimerService> timers_;
-    std::shared_ptr<EffectService> effectService_;
+    BattleTimerService* timers_ = nullptr;
+    EffectService* effectService_ = nullptr;
     std::shared_ptr<IBattleServiceBus> bus_;
     AoeInfos aoes_;
     // The area whose buff each unit carries now.

@@ -59,7 +59,7 @@ void UnitSpiritTeleportSystem::TeleportJob::Execute(int index) {
 }
 
 void UnitSpiritTeleportSystem::Initialize(IServiceLocator& locator) {
-    minionTargeting_ = locator.GetInstance<TargetingSystemTargetMinions>();
+    minionTargeting_ = locator.GetInstance<TargetingSystemTargetMinions>().get();
     UnitTeleportSystemBase::Initialize(locator);
 }
 

@@ -51,7 +51,7 @@ protected:
 private:
     static SpiritMachineState* SpiritOf(Unit& unit);
 
-    std::shared_ptr<TargetingSystemTargetMinions> minionTargeting_;
+    TargetingSystemTargetMinions* minionTargeting_ = nullptr;
     std::vector<Unit*> characters_;
 };
 
