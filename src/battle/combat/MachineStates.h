@@ -13,6 +13,7 @@
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/HexMachineState.h"
 #include "battle/combat/LevelUpMachineState.h"
+#include "battle/combat/MetamorphMachineState.h"
 #include "battle/combat/MindControlMachineState.h"
 #include "battle/combat/MultiShotDebuffMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
@@ -24,6 +25,7 @@
 #include "battle/combat/ShieldDashMachineState.h"
 #include "battle/combat/SleepMachineState.h"
 #include "battle/combat/SnowballMachineState.h"
+#include "battle/combat/SpiritMachineStates.h"
 #include "battle/combat/StormCloudMachineState.h"
 #include "battle/combat/SummonMachineStates.h"
 #include "battle/combat/TornadoMachineState.h"
@@ -36,7 +38,6 @@
 
 EMBER_PLACEHOLDER_MACHINE_STATE(ExtraGoldMachineState, "Battle.ExtraGoldMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(MultiAoeDamageMachineState, "Battle.MultiAoeDamageMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(SpiritDruidMachineState, "Battle.SpiritDruidMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
 
 namespace Battle {
@@ -45,26 +46,6 @@ class Unit;
 
 // Stand-ins of the states whose abilities are not written yet, with the fields their trigger
 // criteria read.
-
-enum class MetamorphPhase : int32_t { None = 0, Cast = 1, Attack = 2 };
-
-class MetamorphMachineState : public AttackMachineState {
-public:
-    MetamorphMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
-    std::string_view MachineStateTypeName() const override { return "Battle.MetamorphMachineState"; }
-    MetamorphPhase Phase = MetamorphPhase::None;
-    bool IsMetamorph() const { return Phase == MetamorphPhase::Cast || Phase == MetamorphPhase::Attack; }
-};
-
-class SpiritMachineState : public AttackMachineState {
-public:
-    SpiritMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false) {}
-    std::string_view MachineStateTypeName() const override { return "Battle.SpiritMachineState"; }
-    // The spirit form's battle timer; empty while none runs.
-    std::string TimerId;
-};
 
 class TeleportProjectile;
 
@@ -118,7 +99,5 @@ private:
 
 }  // namespace Battle
 
-EMBER_TYPE_NAME(Battle::MetamorphMachineState, "Battle.MetamorphMachineState")
-EMBER_TYPE_NAME(Battle::SpiritMachineState, "Battle.SpiritMachineState")
 EMBER_TYPE_NAME(Battle::TeleportProjectileMachineState, "Battle.TeleportProjectileMachineState")
 EMBER_TYPE_NAME(Battle::RootsMachineState, "Battle.RootsMachineState")

@@ -13,6 +13,7 @@
 #include "../kit/AreaKit.h"
 #include "../kit/CombatKit.h"
 #include "../kit/FakeUnit.h"
+#include "../kit/MotionKit.h"
 #include "battle/combat/AbilityCooldownProviderStorage.h"
 #include "battle/combat/AttackCriteriaFactory.h"
 #include "battle/combat/ChargeAttackMachineState.h"
@@ -28,8 +29,10 @@
 #include "config/battle/AbilityAddUnitModifierConfig.h"
 #include "config/battle/AbilityFakeConfig.h"
 #include "config/battle/AbilityMeleeConfig.h"
+#include "config/battle/AbilityMetamorphConfig.h"
 #include "config/battle/AbilityMindControlConfig.h"
 #include "config/battle/AbilityMultiShotDebuffConfig.h"
+#include "config/battle/AbilitySpiritConfig.h"
 #include "config/battle/AbilityTeleportConfig.h"
 #include "config/battle/ForcedStatValues.h"
 
@@ -250,14 +253,17 @@ TEST_F(AttackCriteriaTest, CriteriaOfTransformationAndStatusStatesReadTheirOwnFl
     Unit& unit = MakeUnit();
     Unit& enemy = MakeUnit(CharacterGroup::Enemy);
 
-    auto metamorph = MakeState<MetamorphMachineState>(unit);
+    const Model::Configs::AbilityMetamorphConfig metamorphRow;
+    auto metamorph = std::make_unique<MetamorphMachineState>(unit, metamorphRow, Kit.Locator);
     const MetamorphCriteria metamorphCriteria;
     Pending(*metamorph, AttackState::CoolDown, F64::One, "metamorph");
     EXPECT_FALSE(Check(metamorphCriteria, *metamorph));
     metamorph->Phase = MetamorphPhase::Attack;
     EXPECT_TRUE(Check(metamorphCriteria, *metamorph));
 
-    auto spirit = MakeState<SpiritMachineState>(unit);
+    Kit.Locator.Register<IAnimationService>(std::make_shared<TestKit::RecordingAnimations>());
+    const Model::Configs::AbilitySpiritConfig spiritRow;
+    auto spirit = std::make_unique<SpiritMachineState>(unit, spiritRow, Kit.Locator);
     const CooldownSpiritCriteria spiritCriteria;
     EXPECT_TRUE(Check(spiritCriteria, *spirit));
     Pending(*spirit, AttackState::CoolDown, F64::One, "spiritCooldown");

@@ -18,8 +18,7 @@ namespace Battle::TestKit {
 class RecordingAnimations final : public IAnimationService {
 public:
     std::optional<FixMath::F64> GetSwingProportion(Unit& /*unit*/, CharacterAnimationType type) override {
-        auto found = Swings.find(type);
-        return found == Swings.end() ? std::nullopt : std::optional<FixMath::F64>(found->second);
+        return SwingOf(type);
     }
     FixMath::F64 GetSwingDuration(Unit& /*unit*/, CharacterAnimationType /*type*/) override { return {}; }
     FixMath::F64 GetAnimationDuration(Unit& /*unit*/, CharacterAnimationType type) override {
@@ -36,7 +35,11 @@ public:
     void UpdateIdle(Unit& /*unit*/) override {}
     void UpdateTeleport(Unit& /*unit*/) override {}
     std::optional<FixMath::F64> GetSwingProportion(const std::string& /*key*/, CharacterAnimationType type) override {
-        return GetSwingProportion(*static_cast<Unit*>(nullptr), type);
+        return SwingOf(type);
+    }
+    std::optional<FixMath::F64> SwingOf(CharacterAnimationType type) const {
+        auto found = Swings.find(type);
+        return found == Swings.end() ? std::nullopt : std::optional<FixMath::F64>(found->second);
     }
 
     std::map<CharacterAnimationType, FixMath::F64> Lengths;

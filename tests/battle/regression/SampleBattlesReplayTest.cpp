@@ -181,6 +181,32 @@ TEST(SampleBattlesReplayTest, EverySampleMatchesItsGoldenWithOneAndSixteenWorker
     }
 }
 
+// The forms bench battle (about 100 units a side that jump, devour, teleport, summon and take
+// their forms) hashes alike after every step on 1 and on 16 workers, over the benched steps.
+TEST(SampleBattlesReplayTest, TheFormsBenchBattleHashesAlikeOnOneAndSixteenWorkers) {
+    const std::string record = ReadText(BattlesFolder() / "bench" / "bench_forms.json", "");
+    ASSERT_FALSE(record.empty());
+    auto hashes = [&record](int workers) {
+        TestKit::ReplayKit kit(workers);
+        BattleRunner runner;
+        runner.Initialize(kit.Locator, record, "{}");
+        runner.StartWar();
+        std::vector<int32_t> list;
+        for (int step = 0; step < 300 && runner.Step(); ++step) {
+            list.push_back(runner.BattlefieldHash());
+        }
+        runner.Finish();
+        return list;
+    };
+    const std::vector<int32_t> one = hashes(1);
+    const std::vector<int32_t> sixteen = hashes(16);
+    ASSERT_EQ(one.size(), 300u);
+    ASSERT_EQ(sixteen.size(), one.size());
+    for (size_t i = 0; i < one.size(); ++i) {
+        ASSERT_EQ(sixteen[i], one[i]) << "step " << i + 1;
+    }
+}
+
 // The samples that have a golden, in name order: what the built-in catalogue holds.
 std::vector<Sample> SamplesWithGoldens() {
     std::vector<Sample> list;

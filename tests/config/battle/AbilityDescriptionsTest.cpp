@@ -482,6 +482,16 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         {"risingSquire_levelUp_2", {{}, {}}},
         {"risingSquire_levelUp_3", {{}, {}}},
         {"volleyRanger_multiShot_1", {{}, {}}},
+        {"shadeMorph_metamorph_1",
+         {{Int("abilityEffect_damageMultiplier", 1.5f), Int("abilityEffect_aspdMultiplier", 1.7f),
+           Int("abilityEffect_time", 6), Int("abilityEffect_cooldown", 8)},
+          {}}},
+        {"spiritCharmer_spirit_1",
+         {{Int("abilityEffect_bonusHealth", 300), Int("abilityEffect_bonusAttack", 20)}, Int("abilityEffect_time", 5)}},
+        {"wildDruid_spiritDruid_1",
+         {{Int("abilityEffect_cooldown", 8), Int("abilityEffect_time", 5), Int("abilityEffect_bonusAttack", 15),
+           Int("abilityEffect_bonusHealthHero", 250), Int("abilityEffect_bonusAspdHero", 30)},
+          Int("abilityEffect_auraRadius", 5)}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
