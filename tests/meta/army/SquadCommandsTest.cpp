@@ -90,6 +90,9 @@ struct Commands : ArmyTesting::Army {
 
 // The processor's own failure, unwrapped from the journal's.
 std::string FailureMessage(const std::exception_ptr& failure) {
+    if (failure == nullptr) {
+        return "no failure";
+    }
     try {
         std::rethrow_exception(failure);
     } catch (const Meta::Exceptions::Journal::ExecuteException& wrapped) {
