@@ -1,16 +1,19 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include "meta/army/processors/SquadsCommandProcessor.h"
 #include "records/army/ArmyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Squads {
 
+// A tapped inventory squad onto the first free cell; reported as moved even when none was free.
 class SquadAddToFirstFreeCellFromInventoryCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Squads::SquadAddToFirstFreeCellFromInventoryCommand> {};
+    : public SquadsCommandProcessor<SquadAddToFirstFreeCellFromInventoryCommand> {
+public:
+    CommandTask Process(const SquadAddToFirstFreeCellFromInventoryCommand& command) override {
+        Squads().AddSquadToFirstFreeCell(Squads().FindInInventory(command.SquadId));
+        return CommandTask::Completed();
+    }
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Squads
 

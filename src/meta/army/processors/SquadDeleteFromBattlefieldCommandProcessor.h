@@ -1,16 +1,19 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include "meta/army/processors/SquadsCommandProcessor.h"
 #include "records/army/ArmyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Squads {
 
+// A battlefield squad dropped on the delete zone.
 class SquadDeleteFromBattlefieldCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Squads::SquadDeleteFromBattlefieldCommand> {};
+    : public SquadsCommandProcessor<SquadDeleteFromBattlefieldCommand> {
+public:
+    CommandTask Process(const SquadDeleteFromBattlefieldCommand& command) override {
+        Squads().DeleteFromBattlefield({Squads().FindInBattlefield(command.SquadId)});
+        return CommandTask::Completed();
+    }
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Squads
 

@@ -1,16 +1,19 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include "meta/army/processors/SquadsCommandProcessor.h"
 #include "records/army/ArmyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Squads {
 
+// An inventory squad dropped on the delete zone.
 class SquadDeleteFromInventoryCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Squads::SquadDeleteFromInventoryCommand> {};
+    : public SquadsCommandProcessor<SquadDeleteFromInventoryCommand> {
+public:
+    CommandTask Process(const SquadDeleteFromInventoryCommand& command) override {
+        Squads().DeleteFromInventory({Squads().FindInInventory(command.SquadId)});
+        return CommandTask::Completed();
+    }
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Squads
 

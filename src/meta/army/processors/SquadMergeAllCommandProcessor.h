@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/army/MergeService.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/army/ArmyCommands.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::CommandProcessor::Commands::Squads {
 
-class SquadMergeAllCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Squads::SquadMergeAllCommand> {};
+// The merge-all button: equal inventory squads merge until none are left.
+class SquadMergeAllCommandProcessor final : public ICommandProcessor<SquadMergeAllCommand>,
+                                            public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        merge_ = ::Meta::Managers::Detail::Require<::Meta::Managers::MergeService>(serviceLocator);
+    }
+
+    CommandTask Process(const SquadMergeAllCommand&) override {
+        merge_->MergeAll();
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::MergeService> merge_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Squads
 

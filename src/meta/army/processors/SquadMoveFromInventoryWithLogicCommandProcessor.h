@@ -1,16 +1,24 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include "meta/army/processors/SquadsCommandProcessor.h"
 #include "records/army/ArmyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Squads {
 
+// An inventory squad dropped on the grid: the cell under the drop, a merge there, the first
+// free cell, else back to the end of the inventory.
 class SquadMoveFromInventoryWithLogicCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Squads::SquadMoveFromInventoryWithLogicCommand> {};
+    : public SquadsCommandProcessor<SquadMoveFromInventoryWithLogicCommand> {
+public:
+    CommandTask Process(const SquadMoveFromInventoryWithLogicCommand& command) override {
+        // Only an inventory squad: a battlefield one would be moved and then fail or stand twice.
+        const auto squad = Squads().FindInInventory(command.SquadId);
+        squad->FieldPosition = command.PriorityCell;
+        Squads().RemoveFromInventory(squad);
+        Squads().AddSquadWithLogic(squad, command.PriorityCell, command.AllowMerge);
+        return CommandTask::Completed();
+    }
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Squads
 

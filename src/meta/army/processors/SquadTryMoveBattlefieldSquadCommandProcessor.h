@@ -1,16 +1,19 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include "meta/army/processors/SquadsCommandProcessor.h"
 #include "records/army/ArmyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Squads {
 
+// A battlefield squad dropped on another cell: moved, merged, swapped, or left on a closed cell.
 class SquadTryMoveBattlefieldSquadCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Squads::SquadTryMoveBattlefieldSquadCommand> {};
+    : public SquadsCommandProcessor<SquadTryMoveBattlefieldSquadCommand> {
+public:
+    CommandTask Process(const SquadTryMoveBattlefieldSquadCommand& command) override {
+        Squads().TryMoveBattlefieldSquad(Squads().FindInBattlefield(command.SquadId), command.ToCellIndex);
+        return CommandTask::Completed();
+    }
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Squads
 

@@ -1,16 +1,18 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include "meta/army/processors/SquadsCommandProcessor.h"
 #include "records/army/ArmyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Squads {
 
-class SquadWithdrawAllCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Squads::SquadWithdrawAllCommand> {};
+// Every battlefield squad back to the inventory.
+class SquadWithdrawAllCommandProcessor final : public SquadsCommandProcessor<SquadWithdrawAllCommand> {
+public:
+    CommandTask Process(const SquadWithdrawAllCommand&) override {
+        Squads().WithdrawAll();
+        return CommandTask::Completed();
+    }
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Squads
 
