@@ -49,17 +49,24 @@ void QuestManager::Initialize(Core::ServiceLocation::IServiceLocator& serviceLoc
     // Active quests are added again in map order, each with a registered checker (torn down at
     // once when already at its target). A quest the table lacks keeps its entry untouched and
     // gets no checker: loading may run outside a command, so it changes nothing.
+    // The same entry objects stay in the same order: only their checkers are new.
     std::vector<std::tuple<std::string, QuestEntryPtr>> active;
     for (auto&& [id, entry] : saveData_->ActiveQuests) active.emplace_back(id, entry);
     saveData_->ActiveQuests.Clear();
     for (auto&& [id, entry] : active) {
-        if (GetConfig(id) == nullptr) {
+        const Model::Configs::QuestConfig* row = GetConfig(id);
+        if (row == nullptr) {
             entry->Criteria = nullptr;
             SafeLog(log_, [&](ILogger& l) { l.LogWarning("QuestManager: no QuestConfig for saved questId " + id); });
-            saveData_->ActiveQuests.Add(id, entry);
-            continue;
+        } else {
+            try {
+                AttachChecker(*entry, *row, entry->SavedProgress);
+            } catch (const Ember::GameDesignException& e) {
+                entry->Criteria = nullptr;
+                SafeLog(log_, [&](ILogger& l) { l.LogWarning(e.Message()); });
+            }
         }
-        AddActiveQuest(id, entry->QuestGroup, entry->SavedProgress);
+        saveData_->ActiveQuests.Add(id, entry);
     }
     // Claimed quests get an unregistered checker for display only.
     for (auto&& [id, entry] : saveData_->CompletedQuests) {
@@ -69,7 +76,12 @@ void QuestManager::Initialize(Core::ServiceLocation::IServiceLocator& serviceLoc
             SafeLog(log_, [&](ILogger& l) { l.LogWarning("QuestManager: no QuestConfig for saved questId " + id); });
             continue;
         }
-        entry->Criteria = CreateCriteria(id, entry->SavedProgress, *row);
+        try {
+            entry->Criteria = CreateCriteria(id, entry->SavedProgress, *row);
+        } catch (const Ember::GameDesignException& e) {
+            entry->Criteria = nullptr;
+            SafeLog(log_, [&](ILogger& l) { l.LogWarning(e.Message()); });
+        }
         entry->IsPremium = row->IsPremium();
     }
 }
@@ -117,17 +129,22 @@ void QuestManager::AddActiveQuest(const std::string& questId, QuestGroupType que
     auto entry = std::make_shared<QuestManagerEntry>();
     entry->QuestId = questId;
     entry->QuestGroup = questGroup;
-    std::shared_ptr<ICriteriaChecker> checker = CreateCriteria(questId, progress, *row);
-    entry->Criteria = checker;
-    entry->SavedProgress = progress;
-    entry->IsPremium = row->IsPremium();
+    AttachChecker(*entry, *row, progress);
+    saveData_->ActiveQuests.Add(questId, entry);
+}
+
+void QuestManager::AttachChecker(Entry& entry, const Model::Configs::QuestConfig& row, int32_t progress) {
+    std::shared_ptr<ICriteriaChecker> checker = CreateCriteria(row.Key(), progress, row);
+    entry.Criteria = checker;
+    entry.SavedProgress = progress;
+    entry.IsPremium = row.IsPremium();
     checker->Initialize();
     checker->SubscribeProgressChanged(
         [this](const std::string& group, const std::string& key, int32_t previous, int32_t) {
             OnProgressChanged(group, key, previous);
         });
+    // A quest at its target counts no more.
     if (checker->IsCompleted()) checker->TearDown();
-    saveData_->ActiveQuests.Add(questId, entry);
 }
 
 void QuestManager::OnProgressChanged(const std::string& group, const std::string& key, int32_t previous) {

@@ -70,7 +70,8 @@ public:
     static ICriteriaChecker* Checker(const Entry& entry);
 
 private:
-    void AttachChecker(Entry& entry, int32_t progress);
+    // A registered checker from the row, subscribed unless already at its target.
+    void AttachChecker(Entry& entry, const Model::Configs::QuestConfig& row, int32_t progress);
     void OnProgressChanged(const std::string& group, const std::string& key, int32_t previous);
 
     Core::ServiceLocation::IServiceLocator* serviceLocator_ = nullptr;
