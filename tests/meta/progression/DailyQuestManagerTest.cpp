@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "QuestFixture.h"
@@ -27,6 +28,15 @@ int32_t Predict(int32_t seed, int32_t n) {
     MetaStateTesting::MetaState other;
     other.Section<Meta::Managers::SaveData::RandomData>().RandomSeed = seed;
     return other.locator.GetInstance<Meta::Managers::RandomManager>()->Range(0, n);
+}
+
+// The saved seed after one draw of Range(0, n) from a seed.
+int32_t SeedAfterOneDraw(int32_t seed, int32_t n) {
+    MetaStateTesting::MetaState other;
+    auto& random = other.Section<Meta::Managers::SaveData::RandomData>();
+    random.RandomSeed = seed;
+    (void)other.locator.GetInstance<Meta::Managers::RandomManager>()->Range(0, n);
+    return random.RandomSeed;
 }
 
 Strings Sorted(Strings s) {
@@ -106,7 +116,7 @@ TEST(DailyQuestManagerTest, EachDayOneDrawPicksTheNextNodeAndTheOldDailyQuestsGo
     // A has one successor: still one draw.
     const int32_t seed = q.Seed();
     q.NextDay();
-    EXPECT_NE(q.Seed(), seed);
+    EXPECT_EQ(q.Seed(), SeedAfterOneDraw(seed, 1));
     EXPECT_EQ(q.GroupSave(QuestGroupType::Daily).QuestNodeId, "B");
     EXPECT_EQ(Group(q, QuestGroupType::Daily), Strings{"b1"});
     EXPECT_FALSE(q.Manager().CompletedQuests().ContainsKey("a1"));
@@ -117,7 +127,7 @@ TEST(DailyQuestManagerTest, EachDayOneDrawPicksTheNextNodeAndTheOldDailyQuestsGo
     const int32_t index = Predict(before, 2);
     q.NextDay();
     EXPECT_EQ(q.GroupSave(QuestGroupType::Daily).QuestNodeId, index == 0 ? "A" : "C");
-    EXPECT_NE(q.Seed(), before);
+    EXPECT_EQ(q.Seed(), SeedAfterOneDraw(before, 2));
 }
 
 TEST(DailyQuestManagerTest, ADailyNodeWithoutSuccessorsIsLoggedAndTheResetGoesOn) {
@@ -263,6 +273,18 @@ TEST(DailyQuestManagerTest, AGoodClaimPaysAllThreeCreditsTheNamedGroupAndCountsF
     EXPECT_EQ(rewards[0]->QuestType, QuestGroupType::Special);
     EXPECT_EQ(rewards[0]->Placement, q.grants[0].Token);
     EXPECT_EQ(q.Progress("done_a"), 1);
+    // The reward event comes after the claim and before the completion criterion counts it
+    // (wallet and pass events aside).
+    const std::vector<std::type_index> quests = {typeid(Meta::Managers::EventQuestRewardClaimed),
+                                                 typeid(EventDailyQuestReward),
+                                                 typeid(Meta::Managers::EventQuestProgressChanged)};
+    std::vector<std::type_index> seen;
+    for (const auto& type : q.bus->Types()) {
+        if (std::find(quests.begin(), quests.end(), type) != quests.end()) seen.push_back(type);
+    }
+    EXPECT_EQ(seen, (std::vector<std::type_index>{typeid(Meta::Managers::EventQuestRewardClaimed),
+                                                            typeid(EventDailyQuestReward),
+                                                            typeid(Meta::Managers::EventQuestProgressChanged)}));
 }
 
 TEST(DailyQuestManagerTest, ResetEmptiesBothGroupsButKeepsClaimedQuestsUntilTheNextRegeneration) {
