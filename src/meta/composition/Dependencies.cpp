@@ -22,10 +22,12 @@
 #include "meta/progression/AbstractBattlePassManager.h"
 #include "meta/progression/BattlePassProvider.h"
 #include "meta/progression/ContentManager.h"
+#include "meta/progression/DailyQuestManager.h"
 #include "meta/progression/LevelAnalyticsManager.h"
 #include "meta/progression/LimitManager.h"
 #include "meta/progression/MidnightEventManager.h"
 #include "meta/progression/ProgressionServices.h"
+#include "meta/progression/QuestManager.h"
 #include "meta/progression/SchedulerService.h"
 #include "meta/progression/criteria/CriteriaCheckerFactory.h"
 #include "meta/progression/criteria/CriteriaKinds.h"
@@ -91,6 +93,8 @@ void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator)
     serviceLocator.Register<LevelAnalyticsManager>();
     serviceLocator.Register<BattlePassManager>();
     serviceLocator.Register<BattlePassArenaManager>();
+    serviceLocator.Register<QuestManager>();
+    serviceLocator.Register<DailyQuestManager>();
     serviceLocator.Register<IBattlePassProvider>(std::function<std::shared_ptr<IBattlePassProvider>()>(
         [&serviceLocator] { return std::make_shared<BattlePassProvider>(serviceLocator); }));
     // Shells until their features are built, unless the host brought its own.

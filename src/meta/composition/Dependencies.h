@@ -41,7 +41,7 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator);
 void RegisterServerWallet(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
 // The content manager, the scheduler, the daily loss limit, the midnight event, the game
-// counters and the two battle passes (also by type, as IBattlePassProvider), with the glory
+// counters, the two battle passes (also by type, as IBattlePassProvider) and the quests, with the glory
 // road and Bramble Siege services they call. The host brings the quest point watcher and the
 // arena pass validator.
 void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "records/progression/ICriteriaProgress.h"
+
 namespace Meta::Managers {
 
 // When the client may show a progress popup for the checker's quest.
@@ -14,7 +16,7 @@ enum class NotificationViewFlags : int32_t {
     GachaIsNotVisible = 1,
 };
 
-class ICriteriaChecker {
+class ICriteriaChecker : public ICriteriaProgress {
 public:
     // (group, key, previous progress, new progress)
     using ProgressHandler =
@@ -26,8 +28,8 @@ public:
     virtual SubscriptionToken SubscribeProgressChanged(ProgressHandler handler) = 0;
     virtual void UnsubscribeProgressChanged(SubscriptionToken token) = 0;
     virtual void OnGoClick() = 0;
-    virtual int32_t Progress() const = 0;
-    virtual int32_t TargetProgress() const = 0;
+    int32_t Progress() const override = 0;
+    int32_t TargetProgress() const override = 0;
     virtual void Initialize() = 0;
     virtual void TearDown() = 0;
     virtual std::string GetDescriptionLocalized() = 0;

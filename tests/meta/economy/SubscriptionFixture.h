@@ -14,6 +14,7 @@
 #include "meta/economy/EventPassiveReward.h"
 #include "meta/economy/PassiveRewardManager.h"
 #include "meta/economy/VipService.h"
+#include "../progression/NoDailyQuests.h"
 #include "meta/progression/DailyQuestManager.h"
 #include "meta/progression/criteria/CriteriaKinds.h"
 #include "meta/progression/criteria/ICriteriaUIHelper.h"
@@ -100,7 +101,7 @@ struct World : EconomyTesting::Economy {
             std::function<std::shared_ptr<Meta::Managers::IRewardManager>()>(
                 [this] { return std::make_shared<RecordingRewards>(grants); }));
         Meta::Dependencies::RegisterPlayer(locator);
-        locator.Register<Meta::Managers::DailyQuestManager>();
+        locator.Register<Meta::Managers::DailyQuestManager>(ProgressionTesting::NoDailyQuestsFactory());
         locator.Register<Meta::Managers::OfferService>();
         locator.Register<Meta::Managers::ICriteriaUIHelper>(
             std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());

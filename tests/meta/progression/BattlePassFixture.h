@@ -106,6 +106,7 @@ struct Watcher final : Meta::Managers::IQuestPointWatcher {
 };
 
 struct DailyQuests final : Meta::Managers::DailyQuestManager {
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void Reset() override { ++resets; }
     int resets = 0;
 };
@@ -150,7 +151,8 @@ struct BattlePasses : MetaStateTesting::MetaState {
         Meta::Dependencies::RegisterServerWallet(locator);
         locator.Register<Meta::Managers::IOfferService>(std::make_shared<Model::Configs::Testing::FakeOfferRegistry>());
         locator.Register<Meta::Managers::IQuestPointWatcher>(watcher);
-        locator.Register<Meta::Managers::DailyQuestManager>(dailyQuests);
+        locator.Wrap<Meta::Managers::DailyQuestManager>(
+            std::function<std::shared_ptr<Meta::Managers::DailyQuestManager>()>([this] { return dailyQuests; }));
         locator.Register<Meta::Managers::IBattlePassArenaValidator>(validator);
         clock->SetTimestamp(kSeason1 + 3600);
     }

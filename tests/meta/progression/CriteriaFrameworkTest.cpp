@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "NoDailyQuests.h"
 #include "base/ClassEvent.h"
 #include "meta/progression/criteria/CriteriaCheckers.h"
 #include "meta/progression/criteria/CriteriaProcessors.h"
@@ -56,7 +57,7 @@ public:
     std::vector<std::type_index> EventTypes() const override { return {typeid(EventA)}; }
 };
 
-class CountingService final : public DailyQuestManager {};
+class CountingService final : public ProgressionTesting::NoDailyQuests {};
 
 class CriteriaFrameworkTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "NoDailyQuests.h"
 #include "config/IConfigManager.h"
 #include "config/battle/FixtureConfigManager.h"
 #include "config/economy/OfferBeginnerConfig.h"
@@ -54,7 +55,7 @@ class CriteriaKindsTest : public ::testing::Test {
 public:
     CriteriaKindsTest() : CriteriaKindsTest(nullptr) {}
     explicit CriteriaKindsTest(std::shared_ptr<ICriteriaUIHelper> helper) {
-        locator.Register<DailyQuestManager>();
+        locator.Register<DailyQuestManager>(ProgressionTesting::NoDailyQuestsFactory());
         locator.Register<OfferService>();
         locator.Register<ICriteriaUIHelper>(helper != nullptr ? helper : ui);
         // Not owned: the fixture's manager outlives the locator.
@@ -415,7 +416,7 @@ TEST(CriteriaRegistrationTest, RegistersLazilyOneProcessorPerKind) {
     int built = 0;
     locator.Register<DailyQuestManager>([&] {
         ++built;
-        return std::make_shared<DailyQuestManager>();
+        return std::make_shared<ProgressionTesting::NoDailyQuests>();
     });
     locator.Register<OfferService>();
     locator.Register<ICriteriaUIHelper>(std::make_shared<DummyCriteriaUIHelper>());

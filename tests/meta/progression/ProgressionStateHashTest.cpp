@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 #include <map>
 #include <limits>
 #include <set>
@@ -15,9 +19,11 @@
 #include "records/progression/BattlePassArenaManagerSaveData.h"
 #include "records/progression/BattlePassManagerSaveData.h"
 #include "records/progression/ContentManagerSaveData.h"
+#include "records/progression/DailyQuestManagerSaveData.h"
 #include "records/progression/LevelAnalyticsSaveData.h"
 #include "records/progression/LimitSaveData.h"
 #include "records/progression/MidnightEventManagerSaveData.h"
+#include "records/progression/QuestManagerSaveData.h"
 #include "records/progression/SchedulerData.h"
 #include "records/serialization/HashEncoder.h"
 
@@ -26,9 +32,9 @@ namespace {
 using Meta::Managers::SaveData::MetaSaveDataList;
 using Meta::Utils::Serialization::HashEncoder;
 
-const std::set<std::string> kSections = {"contentLocker", "scheduler",         "limits",
-                                          "midnight",      "levelAnalytics",    "battlePassManager",
-                                          "battlePassArenaManager"};
+const std::set<std::string> kSections = {"contentLocker",          "scheduler", "limits",    "midnight",
+                                          "levelAnalytics",         "battlePassManager",
+                                          "battlePassArenaManager", "quests",    "dailyQuest"};
 
 std::string DefaultText(const std::string& name) {
     std::ifstream in(EMBER_SOURCE_DIR "/data/SaveData/" + name + ".json");
@@ -49,7 +55,7 @@ TEST(ProgressionStateHash, DefaultsReadAsFreshSectionsWrittenInFieldOrder) {
         HashEncoder encoder;
         EXPECT_EQ(encoder.CalcHash(*type.Read(DefaultText(name))), encoder.CalcHash(*fresh));
     }
-    EXPECT_EQ(seen, 7);
+    EXPECT_EQ(seen, 9);
 }
 
 TEST(ProgressionStateHash, SectionsHashTheirContentAndTheSameAfterAWriteAndARead) {
@@ -88,6 +94,21 @@ TEST(ProgressionStateHash, SectionsHashTheirContentAndTheSameAfterAWriteAndARead
     arena.CurrentBattlePassId = 5;
     arena.CurrentBattlePassLinkId = "battlepass_link_arena_1";
     arena.GatheredRewardsFree = {4};
+    using namespace Meta::Managers::SaveData;
+    auto entry = std::make_shared<Quests::QuestManagerEntry>();
+    entry->QuestId = "a";
+    entry->QuestGroup = Meta::Progression::QuestGroupType::Special;
+    entry->SavedProgress = 3;
+    p.Section<Quests::QuestManagerSaveData>().ActiveQuests.Add("a", entry);
+    p.Section<Quests::QuestManagerSaveData>().CompletedQuests.Add("b", std::make_shared<Quests::QuestManagerEntry>());
+    auto& daily = p.Section<DailyQuests::DailyQuestManagerSaveData>();
+    daily.MigratedToBPQuests = true;
+    daily.DailyQuests.Add("Daily", std::make_shared<DailyQuests::DailyQuestGroupSaveData>(
+                                       1'700'000'000, std::string("node"), Meta::Progression::QuestGroupType::Daily,
+                                       std::vector<std::string>{"x", "y"}));
+    daily.DailyQuests.Add("Special", std::make_shared<DailyQuests::DailyQuestGroupSaveData>(
+                                         -1, std::nullopt, Meta::Progression::QuestGroupType::Special,
+                                         std::vector<std::string>{}));
 
     for (const auto& type : MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
         const std::string name(type.Entry.SavablePath);
@@ -121,6 +142,37 @@ TEST(ProgressionStateHash, SectionsHashTheirContentAndTheSameAfterAWriteAndARead
     const int32_t withLink = encoder.CalcHash(arenaPass);
     arenaPass.CurrentBattlePassLinkId = "battlepass_link_arena_2";
     EXPECT_NE(encoder.CalcHash(arenaPass), withLink);
+
+    // Quest progress and every group field enter the hash; the group type by its name.
+    auto& quests = p.Section<Meta::Managers::SaveData::Quests::QuestManagerSaveData>();
+    const int32_t withThree = encoder.CalcHash(quests);
+    quests.ActiveQuests.Item("a")->SavedProgress = 4;
+    EXPECT_NE(encoder.CalcHash(quests), withThree);
+    auto& dailySection = p.Section<Meta::Managers::SaveData::DailyQuests::DailyQuestManagerSaveData>();
+    auto& group = *dailySection.DailyQuests.Item("Daily");
+    previous = encoder.CalcHash(dailySection);
+    const std::vector<std::function<void()>> groupChanges = {
+        [&] { group.TimeOfNextGeneration += 1; }, [&] { group.QuestNodeId = "other"; },
+        [&] { group.UniqueQuests.push_back("z"); }, [&] { dailySection.MigratedToBPQuests = false; }};
+    for (const auto& change : groupChanges) {
+        change();
+        const int32_t now = encoder.CalcHash(dailySection);
+        EXPECT_NE(now, previous);
+        previous = now;
+    }
+    {
+        Meta::Utils::Serialization::HashEncoder byName;
+        Meta::Utils::Serialization::HashEncoder byText;
+        struct Named final : Meta::Managers::SaveData::IEncodable {
+            void Serialize(Meta::Managers::SaveData::IEncoder& e) const override {
+                e.Encode("TimeOfNextGeneration", int64_t{-1});
+                e.Encode("QuestNodeId", std::optional<std::string>());
+                e.Encode("QuestGroupTypeId", std::string("Special"));
+                e.EncodeList("UniqueQuests", std::vector<std::string>{});
+            }
+        };
+        EXPECT_EQ(byName.CalcHash(*dailySection.DailyQuests.Item("Special")), byText.CalcHash(Named()));
+    }
 
     // The values enter the hash, not only the keys: one more paid loss is one less.
     auto& limits = p.Section<Meta::Managers::SaveData::LimitSaveData>();

@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/progression/DailyQuestManager.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/progression/ProgressionCommands.h"
 
 namespace Meta::CommandProcessor::Commands::DailyQuest {
 
-class DailyQuestClaimRewardCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::DailyQuest::DailyQuestClaimRewardCommand> {};
+// Claims a daily or special quest's reward for the group the command names.
+class DailyQuestClaimRewardCommandProcessor final : public ICommandProcessor<DailyQuestClaimRewardCommand>,
+                                                    public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        dailyQuestManager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::DailyQuestManager>(serviceLocator);
+    }
+
+    CommandTask Process(const DailyQuestClaimRewardCommand& command) override {
+        dailyQuestManager_->ClaimReward(command.QuestKey.value_or(""), command.QuestType);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::DailyQuestManager> dailyQuestManager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::DailyQuest
 
