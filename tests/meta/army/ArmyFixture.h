@@ -21,6 +21,7 @@
 #include "meta/economy/EconomyServices.h"
 #include "meta/progression/ContentManager.h"
 #include "meta/progression/DailyQuestManager.h"
+#include "../progression/NoDailyQuests.h"
 #include "meta/progression/ProgressionServices.h"
 #include "records/army/PlayerSquadsSaveData.h"
 #include "services/IBusPublisher.h"
@@ -141,7 +142,7 @@ struct Army : MetaStateTesting::MetaState {
         locator.Register<Meta::Managers::IRewardManager>(rewards);
         locator.Register<Meta::Managers::IPlayerManager>(player);
         locator.Register<Meta::Managers::ContentManager>();
-        locator.Register<Meta::Managers::DailyQuestManager>();
+        locator.Register<Meta::Managers::DailyQuestManager>(ProgressionTesting::NoDailyQuestsFactory());
         locator.Register<Meta::Managers::OfferService>();
         Meta::Dependencies::RegisterCriteriaProcessors(locator);
         Meta::Dependencies::RegisterArmy(locator);
