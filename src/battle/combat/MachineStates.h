@@ -8,12 +8,14 @@
 #include "battle/combat/AoeDamageMachineState.h"
 #include "battle/combat/AoeDamageSuicideMachineState.h"
 #include "battle/combat/ApproachMachineState.h"
+#include "battle/combat/ExtraGoldMachineState.h"
 #include "battle/combat/FearMachineState.h"
 #include "battle/combat/FireGolemMachineState.h"
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/HexMachineState.h"
 #include "battle/combat/LevelUpMachineState.h"
 #include "battle/combat/MindControlMachineState.h"
+#include "battle/combat/MultiAoeDamageMachineState.h"
 #include "battle/combat/MultiShotDebuffMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
 #include "battle/combat/PiercingMoveMachineState.h"
@@ -34,8 +36,6 @@
 #include "config/battle/AbilityRootsConfig.h"
 #include "config/battle/AbilityTeleportProjectileConfig.h"
 
-EMBER_PLACEHOLDER_MACHINE_STATE(ExtraGoldMachineState, "Battle.ExtraGoldMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(MultiAoeDamageMachineState, "Battle.MultiAoeDamageMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(SpiritDruidMachineState, "Battle.SpiritDruidMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
 

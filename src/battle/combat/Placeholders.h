@@ -38,22 +38,17 @@ class TroopsConfig;
     EMBER_TYPE_NAME(Battle::Name, FullName)
 
 // Battle-wide systems.
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitExtraGoldAreaSystem, "Battle.UnitExtraGoldAreaSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDamageOverTimeAoeSystem, "Battle.UnitDamageOverTimeAoeSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritDruidBuffAreaSystem, "Battle.UnitSpiritDruidBuffAreaSystem")
 EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritTeleportSystem, "Battle.UnitSpiritTeleportSystem")
 
 // Attack services.
 
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingAoeService, "Battle.PiercingAoeService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(ExtraGoldService, "Battle.ExtraGoldService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritAttackService, "Battle.SpiritAttackService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiAoeDamageService, "Battle.MultiAoeDamageService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(TeleportProjectileService, "Battle.TeleportProjectileService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MetamorphService, "Battle.MetamorphService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritDruidService, "Battle.SpiritDruidService")
 
-EMBER_PLACEHOLDER_SERVICE(Battle, ExtraGoldStateMachine, "Battle.ExtraGoldStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritActivationStateMachine, "Battle.SpiritActivationStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritAttackStateMachine, "Battle.SpiritAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphStateMachine, "Battle.MetamorphStateMachine")
@@ -63,5 +58,4 @@ EMBER_PLACEHOLDER_SERVICE(Battle, TeleportProjectileStateMachine, "Battle.Telepo
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphAttackStateMachine, "Battle.MetamorphAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritDruidStateMachine, "Battle.SpiritDruidStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingShipStateMachine, "Battle.PiercingShipStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, MultiAoeDamageStateMachine, "Battle.MultiAoeDamageStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingAoeAsheliStateMachine, "Battle.PiercingAoeAsheliStateMachine")
