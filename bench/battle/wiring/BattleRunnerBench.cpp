@@ -2,6 +2,10 @@
 // headless as the server and the regression runner do: a fixed number of steps after the war
 // start, on 1 and on 16 workers. Each run sets up a fresh battle outside the timing.
 //
+// BM_BattleRunnerStepsAreaAbilities: the same over a record of about 100 units a side that use
+// every area and status ability (with the players' abilities on auto use), with the heap
+// allocations per step on every thread.
+//
 // BM_BattleSizeSweep plays the same kind of battle at 50 to 1000 units on 1 to 16 workers and
 // reports the steps per second, the ms per step and the heap allocations per step (on every
 // thread) once the armies have met.
@@ -69,6 +73,8 @@ struct Host {
     Battle::BattleConfigsContainer Registries{
         std::make_shared<Battle::BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs")};
     std::string Record = ReadText(EMBER_SOURCE_DIR "/data/battles/bench/bench_horde.json");
+    std::string AreaRecord = ReadText(EMBER_SOURCE_DIR "/data/battles/bench/bench_area_abilities.json");
+    std::string AreaCommands = ReadText(EMBER_SOURCE_DIR "/data/battles/bench/bench_area_abilities.commands.json");
 };
 
 std::shared_ptr<Battle::IParallelJob::ParallelJobFactory> JobsOn(int workers) {
@@ -105,6 +111,44 @@ void BM_BattleRunnerSteps(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
 BENCHMARK(BM_BattleRunnerSteps)->Arg(1)->Arg(16)->ArgName("workers")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BattleRunnerStepsAreaAbilities(benchmark::State& state) {
+    static Host host;
+    const auto jobs = JobsOn(static_cast<int>(state.range(0)));
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto locator = std::make_unique<Meta::Core::ServiceLocation::ServiceLocatorCore>();
+        Battle::ServerDependencies::CreateBattle(*locator, host.Logger, host.Configs, host.Registries, jobs);
+        auto runner = std::make_unique<Battle::BattleRunner>();
+        runner->Initialize(*locator, host.AreaRecord, host.AreaCommands);
+        runner->StartWar();
+        const int64_t before = Bench::TotalAllocations();
+        state.ResumeTiming();
+
+        for (int step = 0; step < kSteps; ++step) {
+            runner->Step();
+        }
+
+        state.PauseTiming();
+        allocations += Bench::TotalAllocations() - before;
+        benchmark::DoNotOptimize(runner->BattlefieldHash());
+        runner->Finish();
+        runner.reset();
+        locator->TearDown();
+        locator.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kSteps);
+    state.counters["allocs/step"] =
+        benchmark::Counter(static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kSteps));
+}
+BENCHMARK(BM_BattleRunnerStepsAreaAbilities)
+    ->Arg(1)
+    ->Arg(16)
+    ->ArgName("workers")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A horde of `units` in total, half a side: 25 to a row 1.5 apart, the front 60% of the
 // rows melee (footmen against raiders), the rest archers against wolves, the sides 12 apart.

@@ -482,6 +482,10 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         {"risingSquire_levelUp_2", {{}, {}}},
         {"risingSquire_levelUp_3", {{}, {}}},
         {"volleyRanger_multiShot_1", {{}, {}}},
+        {"riftBlade_flurry_1", {{Int("abilityEffect_attack", 95)}, Int("abilityEffect_cooldown", 5)}},
+        {"gildedSage_extraGold_1",
+         {{Int("abilityEffect_AoeRadius", 7), Int("abilityEffect_cooldown", 6), Int("abilityEffect_goldMultiplier", 1.5f)},
+          {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
