@@ -63,17 +63,27 @@ struct AreasTest : ::testing::Test {
         }
     }
 
-    Unit& Place(CharacterGroup group, int x, int z, Kind kind = Kind::Troop, int32_t reward = 0) {
-        Unit& unit = Kit.Add(group, At(x, z), 0, kind);
+    // Announced unless quiet: a quiet unit is only registered, so the targeting never sees it.
+    Unit& Place(CharacterGroup group, int x, int z, Kind kind = Kind::Troop, int32_t reward = 0, bool quiet = false) {
+        Unit& unit = quiet ? Kit.Make(group, At(x, z), 0, kind) : Kit.Add(group, At(x, z), 0, kind);
+        if (quiet) {
+            Kit.Units->Register(unit);
+        }
         unit.Health = unit.MaxHealth = F64(100);
         unit.KillReward = reward;
         unit.SetIsActive(true);
         return unit;
     }
 
-    // The timers, then each area system's update and query, as the step driver orders them.
-    void Step() {
-        Kit.Step();
+    // The timers, then each area system's update and query, as the step driver orders them;
+    // without the targeting once an army reset has left it units the registry forgot.
+    void Step(bool targeting = true) {
+        if (targeting) {
+            Kit.Step();
+        } else {
+            Kit.BattleKit::Step();
+            Kit.Units->UpdateSystem();
+        }
         for (UnitAreaSystemBase* system : {static_cast<UnitAreaSystemBase*>(Damages.get()),
                                            static_cast<UnitAreaSystemBase*>(Gold.get())}) {
             system->UpdateSystem();
@@ -213,13 +223,13 @@ TEST_F(AreasTest, EachUnitIdIsMarkedOncePerBattleWhicheverRingReachesIt) {
     // After an army reset, a new unit that takes a marked unit's id counts as marked.
     Kit.FinishJobs();
     Kit.Bus->Publish(EventWarManagerResetArmy());
-    Unit& again = Place(CharacterGroup::Player, 0, 0);
-    Place(CharacterGroup::Player, 1, 0);
-    Unit& newcomer = Place(CharacterGroup::Enemy, 0, 3, Kind::Troop, 6);
+    Unit& again = Place(CharacterGroup::Player, 0, 0, Kind::Troop, 0, true);
+    Place(CharacterGroup::Player, 1, 0, Kind::Troop, 0, true);
+    Unit& newcomer = Place(CharacterGroup::Enemy, 0, 3, Kind::Troop, 6, true);
     ASSERT_EQ(newcomer.Id(), troop.Id());
     Ring(again, 1.5f);
     for (int step = 0; step < 10; ++step) {
-        Step();
+        Step(false);
     }
     EXPECT_EQ(newcomer.KillReward, 6);
     EXPECT_EQ(Marked.size(), 2u);

@@ -5,22 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "../kit/BossFightKit.h"
+#include "base/Exceptions.h"
 #include "battle/combat/ExtraGoldMachineState.h"
 #include "battle/combat/MultiAoeDamageMachineState.h"
 #include "battle/combat/RangeAttackService.h"
 #include "battle/content/AbilityPivotSharedDataRegistry.h"
+#include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/systems/ExtraGoldStateMachine.h"
 #include "battle/systems/MultiAoeDamageStateMachine.h"
 #include "battle/systems/UnitDamageOverTimeAoeSystem.h"
 #include "battle/systems/UnitExtraGoldAreaSystem.h"
 #include "battle/world/IAnimationService.h"
 #include "config/battle/AbilityAoeExtraGoldConfig.h"
+#include "config/battle/AbilityMeleeConfig.h"
 #include "config/battle/AbilityMultiAoeDamageConfig.h"
 #include "config/battle/BossConfig.h"
 
@@ -136,6 +140,12 @@ public:
     std::vector<CharacterAnimationType> Played;
 };
 
+// The hit itself, open to the test.
+class Open final : public MultiAoeDamageStateMachine {
+public:
+    using MultiAoeDamageStateMachine::PerformSingleAttack;
+};
+
 class MultiAoeDamageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -155,6 +165,7 @@ protected:
                 "Cooldown": 0.3, "AttackType": "Range"},
             "f3": {"Key": "f3", "MultiAoeDamageAbilityId": "flurry", "AoeRadius": 0, "Attack": 30, "Cooldown": 9,
                 "Duration": 0, "AoeRectSizeX": 2, "AoeRectSizeZ": 3, "AttackType": "Melee"},
+            "w1": {"Key": "w1", "MultiAoeDamageAbilityId": "wrong", "AoeRadius": 2, "Attack": 10, "AttackType": "Melee"},
             "o1": {"Key": "o1", "MultiAoeDamageAbilityId": "odd", "AoeRadius": 2, "Attack": 10, "Cooldown": 0.2,
                 "AttackType": "Slam"}})";
         rows.Files["abilityAoeExtraGold"] = R"({"gold": {"Key": "gold", "AbilityInfoId": "g", "Aspd": 1,
@@ -163,6 +174,8 @@ protected:
         kit.Locator.Register<UnitExtraGoldAreaSystem>(rings);
         kit.Locator.Register<RangeAttackService>(shots);
         kit.Locator.Register<IAnimationService>(animations);
+        kit.Locator.Register<IBattleConfigManagerDataProvider>(
+            std::make_shared<BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs"));
         kit.Locator.Register<AbilityPivotSharedDataRegistry>(pivots);
         kit.Locator.Register(std::make_shared<MultiAoeDamageStateMachine>());
         kit.Locator.Register<MultiAoeDamageService>();
@@ -199,8 +212,9 @@ protected:
         auto service = kit.Locator.GetInstance<MultiAoeDamageService>();
         for (int i = 0; i < steps; ++i) {
             service->Perform(unit, state);
-            if (state.State() == AttackState::PostAttack && postAttackStep < 0) {
-                postAttackStep = step;
+            const bool over = state.State() == AttackState::CoolDown || state.State() == AttackState::Hold;
+            if (over && endStep < 0) {
+                endStep = step;
             }
             ++step;
             kit.Step();
@@ -210,7 +224,7 @@ protected:
     TestKit::BossFightKit kit;
     Model::Configs::Testing::JsonFixtureRegistry& rows = *kit.Configs;
     int step = 0;
-    int postAttackStep = -1;
+    int endStep = -1;
     std::shared_ptr<DamageAreas> areas = std::make_shared<DamageAreas>(step);
     std::shared_ptr<GoldRings> rings = std::make_shared<GoldRings>();
     std::shared_ptr<Shots> shots = std::make_shared<Shots>(step);
@@ -271,7 +285,7 @@ TEST_F(MultiAoeDamageTest, HitsFollowTheirRowsInOrderOnTheTimersAtTheirPivots) {
         Unit& caster = Make(At(0, 0), CharacterGroup::Player);
         areas->List.clear();
         shots->List.clear();
-        postAttackStep = -1;
+        endStep = -1;
         std::vector<std::pair<std::string, F64Vec3>> list{{"k0", At(0, 1)}, {"k2", At(1, 2)}};
         if (c.finalPivot) {
             list.emplace_back("k1_final", At(0, 5));
@@ -299,7 +313,10 @@ TEST_F(MultiAoeDamageTest, HitsFollowTheirRowsInOrderOnTheTimersAtTheirPivots) {
         EXPECT_EQ(shot.Step - first.Step, 5);
         EXPECT_EQ(last.Step - shot.Step, 7);
         EXPECT_GT(first.Step - began, 0);
-        EXPECT_GT(postAttackStep, last.Step);
+        // The attack duration after the swing began: 2 s in whole steps, counted as the timers do.
+        EXPECT_GT(endStep, last.Step);
+        EXPECT_GE(endStep - began, 40);
+        EXPECT_LE(endStep - began, 44);
 
         EXPECT_EQ(first.Position, At(0, 1));
         EXPECT_EQ(first.StartRadius, F64::Zero);
@@ -356,15 +373,20 @@ TEST_F(MultiAoeDamageTest, AResetStopsTheChainAtOnceAndAnUnknownAttackTypeIsAnEr
     EXPECT_EQ(areas->List.size(), 1u);
     EXPECT_TRUE(shots->List.empty());
 
+    // A hit of another type is a data error (a timer logs what its handler throws).
     auto& odd = Give(caster, "odd");
     odd.SetTarget(&enemy);
+    Open machine;
+    machine.Initialize(kit.Locator);
     try {
-        Run(caster, odd, 40);
+        machine.PerformSingleAttack(odd);
         ADD_FAILURE() << "no error";
     } catch (const Ember::ArgumentOutOfRangeException& e) {
         EXPECT_STREQ(e.what(), "Attack type 'Slam' is not supported");
         EXPECT_EQ(e.ParamName(), "AttackType");
     }
+    EXPECT_EQ(areas->List.size(), 1u);
+    EXPECT_TRUE(shots->List.empty());
 }
 
 TEST_F(MultiAoeDamageTest, TheGoldCastOpensAQuickRingAroundTheCasterOverTheOtherSide) {

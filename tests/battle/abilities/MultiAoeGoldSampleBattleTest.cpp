@@ -7,11 +7,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/combat/MultiAoeDamageMachineState.h"
 #include "battle/combat/ProjectileShotEvents.h"
 #include "battle/kit/SampleReplay.h"
 #include "battle/setup/BattleService.h"
+#include "battle/world/BattleEvents.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Damage.h"
 #include "battle/world/Unit.h"
@@ -48,7 +50,15 @@ struct Tally {
         EXPECT_TRUE(Marked.insert(e.Unit->Id()).second) << e.Unit->Id();
         EXPECT_EQ(e.Unit->KillReward, e.Unit->Config->Key() == "raider" ? 9 : 6) << e.Unit->Config->Key();
     }
+    void OnKilled(EventUnitKilled& e) {
+        if (e.Unit->Group == CharacterGroup::Enemy) {
+            KilledRewards.push_back(e.Unit->KillReward);
+            KilledMarked += Marked.count(e.Unit->Id()) > 0 ? 1 : 0;
+        }
+    }
     int Step = 0;
+    std::vector<int32_t> KilledRewards;
+    int KilledMarked = 0;
     int StrikeHits = 0;
     int FirstStrike = -1;
     int Shots = 0;
@@ -64,6 +74,7 @@ TEST(MultiAoeGoldSampleBattleTest, TheBladeStrikesInItsThreeHitsAndTheSageMarksE
     replay.Listen<EventUnitDamaged>(&tally, &Tally::OnDamaged);
     replay.Listen<EventRangeAttackServiceShoot>(&tally, &Tally::OnShoot);
     replay.Listen<EventExtraGoldApplyEffect>(&tally, &Tally::OnMarked);
+    replay.Listen<EventUnitKilled>(&tally, &Tally::OnKilled);
     replay.StartWar();
     for (; tally.Step < 2000 && replay.Step(); ++tally.Step) {
     }
@@ -80,7 +91,13 @@ TEST(MultiAoeGoldSampleBattleTest, TheBladeStrikesInItsThreeHitsAndTheSageMarksE
     EXPECT_GE(tally.FirstMark, 0);
     EXPECT_LT(tally.FirstMark, 1000);
     EXPECT_GE(tally.Marked.size(), 2u);
-    EXPECT_GT(money, 0);
+    // Each enemy death pays its reward, the marked ones multiplied.
+    ASSERT_GT(tally.KilledMarked, 0);
+    int32_t paid = 0;
+    for (int32_t reward : tally.KilledRewards) {
+        paid += reward;
+    }
+    EXPECT_EQ(money, paid);
 }
 
 }  // namespace
