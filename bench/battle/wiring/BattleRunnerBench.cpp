@@ -3,6 +3,10 @@
 // start, on 1 and on 16 workers. Each run sets up a fresh battle outside the timing.
 // BM_BattleRunnerStepsForms does the same over a battle of ability carriers and troops.
 //
+// BM_BattleRunnerStepsAreaAbilities: the same over a record of about 100 units a side that use
+// every area and status ability (with the players' abilities on auto use), with the heap
+// allocations per step on every thread.
+//
 // BM_BattleSizeSweep plays the same kind of battle at 50 to 1000 units on 1 to 16 workers and
 // reports the steps per second, the ms per step and the heap allocations per step (on every
 // thread) once the armies have met.
@@ -71,6 +75,8 @@ struct Host {
         std::make_shared<Battle::BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs")};
     std::string Record = ReadText(EMBER_SOURCE_DIR "/data/battles/bench/bench_horde.json");
     std::string FormsRecord = ReadText(EMBER_SOURCE_DIR "/data/battles/bench/bench_forms.json");
+    std::string AreaRecord = ReadText(EMBER_SOURCE_DIR "/data/battles/bench/bench_area_abilities.json");
+    std::string AreaCommands = ReadText(EMBER_SOURCE_DIR "/data/battles/bench/bench_area_abilities.commands.json");
 };
 
 std::shared_ptr<Battle::IParallelJob::ParallelJobFactory> JobsOn(int workers) {
@@ -108,10 +114,9 @@ void BM_BattleRunnerSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleRunnerSteps)->Arg(1)->Arg(16)->ArgName("workers")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same over about 100 units a side whose heroes and troops jump, devour, teleport, summon and
-// take their forms; with the heap allocations per step (on every thread).
-void BM_BattleRunnerStepsForms(benchmark::State& state) {
-    static Host host;
+// Steps as BM_BattleRunnerSteps does, with the heap allocations per step (on every thread).
+void StepsWithAllocations(benchmark::State& state, Host& host, const std::string& record,
+                          const std::string& commands) {
     const auto jobs = JobsOn(static_cast<int>(state.range(0)));
     int64_t allocations = 0;
     for (auto _ : state) {
@@ -119,7 +124,7 @@ void BM_BattleRunnerStepsForms(benchmark::State& state) {
         auto locator = std::make_unique<Meta::Core::ServiceLocation::ServiceLocatorCore>();
         Battle::ServerDependencies::CreateBattle(*locator, host.Logger, host.Configs, host.Registries, jobs);
         auto runner = std::make_unique<Battle::BattleRunner>();
-        runner->Initialize(*locator, host.FormsRecord, "{}");
+        runner->Initialize(*locator, record, commands);
         runner->StartWar();
         const int64_t before = Bench::TotalAllocations();
         state.ResumeTiming();
@@ -141,7 +146,21 @@ void BM_BattleRunnerStepsForms(benchmark::State& state) {
     state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations) /
                                                        (static_cast<double>(state.iterations()) * kSteps));
 }
+
+// About 100 units a side whose heroes and troops jump, devour, teleport, summon and take their forms.
+void BM_BattleRunnerStepsForms(benchmark::State& state) {
+    static Host host;
+    StepsWithAllocations(state, host, host.FormsRecord, "{}");
+}
 BENCHMARK(BM_BattleRunnerStepsForms)->Arg(1)->Arg(16)->ArgName("workers")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// About 100 units a side of every area and status ability; its command log turns the player's
+// auto use on.
+void BM_BattleRunnerStepsAreaAbilities(benchmark::State& state) {
+    static Host host;
+    StepsWithAllocations(state, host, host.AreaRecord, host.AreaCommands);
+}
+BENCHMARK(BM_BattleRunnerStepsAreaAbilities)->Arg(1)->Arg(16)->ArgName("workers")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A horde of `units` in total, half a side: 25 to a row 1.5 apart, the front 60% of the
 // rows melee (footmen against raiders), the rest archers against wolves, the sides 12 apart.

@@ -8,6 +8,7 @@
 #include "battle/combat/AoeDamageMachineState.h"
 #include "battle/combat/AoeDamageSuicideMachineState.h"
 #include "battle/combat/ApproachMachineState.h"
+#include "battle/combat/ExtraGoldMachineState.h"
 #include "battle/combat/FearMachineState.h"
 #include "battle/combat/FireGolemMachineState.h"
 #include "battle/combat/AttackMachineState.h"
@@ -15,6 +16,7 @@
 #include "battle/combat/LevelUpMachineState.h"
 #include "battle/combat/MetamorphMachineState.h"
 #include "battle/combat/MindControlMachineState.h"
+#include "battle/combat/MultiAoeDamageMachineState.h"
 #include "battle/combat/MultiShotDebuffMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
 #include "battle/combat/PiercingMoveMachineState.h"
@@ -36,8 +38,6 @@
 #include "config/battle/AbilityRootsConfig.h"
 #include "config/battle/AbilityTeleportProjectileConfig.h"
 
-EMBER_PLACEHOLDER_MACHINE_STATE(ExtraGoldMachineState, "Battle.ExtraGoldMachineState")
-EMBER_PLACEHOLDER_MACHINE_STATE(MultiAoeDamageMachineState, "Battle.MultiAoeDamageMachineState")
 EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
 
 namespace Battle {

@@ -38,20 +38,14 @@ class TroopsConfig;
     EMBER_TYPE_NAME(Battle::Name, FullName)
 
 // Battle-wide systems.
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitExtraGoldAreaSystem, "Battle.UnitExtraGoldAreaSystem")
-EMBER_PLACEHOLDER_SYSTEM(Battle, UnitDamageOverTimeAoeSystem, "Battle.UnitDamageOverTimeAoeSystem")
 
 // Attack services.
 
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingAoeService, "Battle.PiercingAoeService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(ExtraGoldService, "Battle.ExtraGoldService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiAoeDamageService, "Battle.MultiAoeDamageService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(TeleportProjectileService, "Battle.TeleportProjectileService")
 
-EMBER_PLACEHOLDER_SERVICE(Battle, ExtraGoldStateMachine, "Battle.ExtraGoldStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingAoeStateMachine, "Battle.PiercingAoeStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingFireStateMachine, "Battle.PiercingFireStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, TeleportProjectileStateMachine, "Battle.TeleportProjectileStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingShipStateMachine, "Battle.PiercingShipStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, MultiAoeDamageStateMachine, "Battle.MultiAoeDamageStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingAoeAsheliStateMachine, "Battle.PiercingAoeAsheliStateMachine")

@@ -143,6 +143,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Claws.IronClutchAndVenomDancerVsRaiders",
         "MultiShot.RangersSpreadOverRaiders",
         "Forms.MetamorphSpiritAndDruidVsKnight",
+        "Areas.RiftBladeAndGildedSageVsRaiders",
     };
     return keys;
 }

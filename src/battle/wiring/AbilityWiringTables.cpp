@@ -10,6 +10,8 @@
 #include "battle/systems/MultiShotDebuffStateMachine.h"
 #include "battle/systems/SpiritDruidStateMachine.h"
 #include "battle/systems/SpiritStateMachines.h"
+#include "battle/systems/ExtraGoldStateMachine.h"
+#include "battle/systems/MultiAoeDamageStateMachine.h"
 #include "battle/systems/SunriseStateMachine.h"
 #include "battle/combat/DarknessRangeAttackService.h"
 #include "battle/combat/SummonStateMachines.h"

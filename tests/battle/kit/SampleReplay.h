@@ -1,6 +1,7 @@
 #pragma once
-// A shipped sample battle (data/battles/<name>.json) played on the real wiring while the test
-// listens to its bus; every listener is let go before the battle finishes.
+// A shipped sample battle (data/battles/<name>.json, with its command log <name>.commands.json
+// when there is one) played on the real wiring while the test listens to its bus; every
+// listener is let go before the battle finishes.
 
 #include <filesystem>
 #include <fstream>
@@ -23,9 +24,21 @@ inline std::string SampleRecord(const std::string& name) {
     return record.str();
 }
 
+// "{}" when the sample has no command log.
+inline std::string SampleCommands(const std::string& name) {
+    const auto file = std::filesystem::path(EMBER_SOURCE_DIR) / "data" / "battles" / (name + ".commands.json");
+    if (!std::filesystem::exists(file)) {
+        return "{}";
+    }
+    std::ifstream in(file);
+    std::stringstream commands;
+    commands << in.rdbuf();
+    return commands.str();
+}
+
 class SampleReplay {
 public:
-    explicit SampleReplay(const std::string& name) : record_(SampleRecord(name)) {}
+    explicit SampleReplay(const std::string& name) : record_(SampleRecord(name)), commands_(SampleCommands(name)) {}
     SampleReplay(const SampleReplay&) = delete;
     SampleReplay& operator=(const SampleReplay&) = delete;
     ~SampleReplay() { StopListening(); }
@@ -42,7 +55,7 @@ public:
         unsubscribe_.clear();
     }
 
-    void Initialize() { Runner.Initialize(Kit.Locator, record_, "{}"); }
+    void Initialize() { Runner.Initialize(Kit.Locator, record_, commands_); }
     void StartWar() { Runner.StartWar(); }
     // Set up and started.
     void Start() {
@@ -66,6 +79,7 @@ public:
 
 private:
     std::string record_;
+    std::string commands_;
     std::vector<std::function<void()>> unsubscribe_;
 };
 

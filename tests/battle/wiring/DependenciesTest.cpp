@@ -22,6 +22,7 @@
 #include "battle/setup/HeroCollectionBattleService.h"
 #include "battle/setup/UnitFactory.h"
 #include "battle/systems/LightningAttackService.h"
+#include "battle/systems/MultiAoeDamageStateMachine.h"
 #include "battle/systems/PowerJumpService.h"
 #include "battle/systems/PullClawsStateMachine.h"
 #include "battle/systems/TornadoStateMachine.h"

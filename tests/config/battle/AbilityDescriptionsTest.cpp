@@ -492,6 +492,10 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
          {{Int("abilityEffect_cooldown", 8), Int("abilityEffect_time", 5), Int("abilityEffect_bonusAttack", 15),
            Int("abilityEffect_bonusHealthHero", 250), Int("abilityEffect_bonusAspdHero", 30)},
           Int("abilityEffect_auraRadius", 5)}},
+        {"riftBlade_flurry_1", {{Int("abilityEffect_attack", 95)}, Int("abilityEffect_cooldown", 5)}},
+        {"gildedSage_extraGold_1",
+         {{Int("abilityEffect_AoeRadius", 7), Int("abilityEffect_cooldown", 6), Int("abilityEffect_goldMultiplier", 1.5f)},
+          {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",
