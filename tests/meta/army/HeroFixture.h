@@ -86,7 +86,9 @@ struct Talents final : Meta::Managers::HeroTalentService {
 };
 struct Collections final : Meta::Managers::HeroCollectionService {
     Collections(Calls& c, EconomyTesting::Bus& b) : calls(c), bus(b) {}
-    void UpdateHeroCollectionTaskProgress() override { calls.entries.emplace_back(bus.messages.size(), "collections"); }
+    void UpdateHeroCollectionTaskProgress() override {
+        calls.entries.emplace_back(bus.messages.size(), "collections");
+    }
     Calls& calls;
     EconomyTesting::Bus& bus;
 };
@@ -105,7 +107,8 @@ struct Heroes : EconomyTesting::Economy {
         config.SetTable("avatar", kAvatars);
         config.SetTable("campaignMigration", "{}");
         config.SetTable("bornBonus", "{}");
-        locator.Register<Meta::Command::IProcessor>(std::make_shared<PlayerTesting::RecordingProcessor>(playerLog));
+        locator.Register<Meta::Command::IProcessor>(
+            std::make_shared<PlayerTesting::RecordingProcessor>(playerLog));
         locator.Register<Meta::Managers::PassiveRewardManager>(
             std::make_shared<PlayerTesting::RecordingIncome>(playerLog));
         locator.Register<Meta::Managers::GloryRoadService>(std::make_shared<Glory>(calls, *bus));
@@ -122,17 +125,22 @@ struct Heroes : EconomyTesting::Economy {
     }
 
     Meta::Managers::HeroesManager& Manager() { return *locator.GetInstance<Meta::Managers::HeroesManager>(); }
-    Meta::Managers::HeroSkinManager& Skins() { return *locator.GetInstance<Meta::Managers::HeroSkinManager>(); }
+    Meta::Managers::HeroSkinManager& Skins() {
+        return *locator.GetInstance<Meta::Managers::HeroSkinManager>();
+    }
     Meta::Managers::HeroDataSerializer& Serializer() {
         return *locator.GetInstance<Meta::Managers::HeroDataSerializer>();
     }
-    Meta::Managers::SaveData::Heroes::HeroData& Data() { return Section<Meta::Managers::SaveData::Heroes::HeroData>(); }
+    Meta::Managers::SaveData::Heroes::HeroData& Data() {
+        return Section<Meta::Managers::SaveData::Heroes::HeroData>();
+    }
     Model::Configs::HeroConfig& Hero(const std::string& key) { return *config->HeroTable()->Item(key); }
 
     // A stored entry, as a save file would hold it, before the manager starts.
     void Stored(const std::string& storedKey, int32_t level, int32_t progress, bool isNew = false) {
         Data().StoredHeroesProgress.SetItem(
-            storedKey, std::make_shared<Meta::Managers::SaveData::Heroes::HeroDataProgress>(level, progress, isNew));
+            storedKey,
+            std::make_shared<Meta::Managers::SaveData::Heroes::HeroDataProgress>(level, progress, isNew));
     }
 
     // Bus events by name and recorder calls, in the order they happened.
@@ -157,7 +165,8 @@ struct Heroes : EconomyTesting::Economy {
     std::vector<const T*> Of() const {
         std::vector<const T*> found;
         for (const auto& m : bus->messages) {
-            if (m.Type == typeid(T)) found.push_back(static_cast<const T*>(m.Event));
+            if (m.Type == typeid(T))
+                found.push_back(static_cast<const T*>(m.Event));
         }
         return found;
     }

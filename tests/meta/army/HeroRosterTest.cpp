@@ -7,6 +7,8 @@
 #include "base/Exceptions.h"
 #include "config/battle/HeroLevelConfig.h"
 #include "meta/army/HeroEvents.h"
+#include "meta/progression/criteria/CriteriaCheckerFactory.h"
+#include "meta/progression/criteria/ICriteriaUIHelper.h"
 #include "records/army/PlayerData.h"
 
 namespace {
@@ -28,10 +30,21 @@ void ExpectThrowWith(F&& run, const std::string& message) {
 
 TEST(HeroRoster, TheFirstShardsFindTheHeroAndMakeItActive) {
     Heroes w;
+    // A hero-acquisition quest sees the grant before the bus does.
+    w.locator.Register<Meta::Managers::ICriteriaUIHelper>(
+        std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
+    Meta::Managers::CriteriaCheckerFactory factory;
+    const auto quest = factory.CreateChecker(Meta::Managers::CriteriaCheckerKind::CriteriaAcquireHero,
+                                             "quest", "q", nullptr, 0, 100, "d", w.locator);
+    quest->Initialize();
+    quest->SubscribeProgressChanged([&w](const std::string&, const std::string&, int32_t, int32_t progress) {
+        w.calls.entries.emplace_back(w.bus->messages.size(), "quest " + std::to_string(progress));
+    });
     w.Manager().AddHeroCard("mira", 7);
-    EXPECT_EQ(w.Order(), (Strings{"EventHeroFound", "EventHeroNewStatusChanged", "EventHeroActivated", "formation",
-                                  "glory", "talents mira 1", "EventHeroProgressChanged", "EventHeroProgressAdded",
-                                  "collections"}));
+    EXPECT_EQ(w.Order(), (Strings{"EventHeroFound", "EventHeroNewStatusChanged", "EventHeroActivated",
+                                  "formation", "glory", "talents mira 1", "EventHeroProgressChanged",
+                                  "quest 7", "EventHeroProgressAdded", "collections"}));
+    quest->TearDown();
     EXPECT_EQ(w.Manager().GetLevel("mira"), 1);
     EXPECT_EQ(w.Manager().GetLevelProgress("mira"), 7);
     EXPECT_TRUE(w.Manager().IsNew("mira"));
@@ -83,7 +96,8 @@ TEST(HeroRoster, AnUpgradePaysTheLevelPriceAndSpendsItsShards) {
     EXPECT_EQ(w.Manager().GetLevelProgress("mira"), 10);
     EXPECT_EQ(w.Saved("gold"), 300);
     EXPECT_TRUE(w.Section<Meta::Managers::SaveData::PlayerData>().FirstUpgrade);
-    EXPECT_EQ(w.Order(), (Strings{"talents mira 3", "glory", "EventHeroUpgraded", "EventHeroProgressChanged"}));
+    EXPECT_EQ(w.Order(),
+              (Strings{"talents mira 3", "glory", "EventHeroUpgraded", "EventHeroProgressChanged"}));
     const auto spent = w.bus->CurrencyEvents();
     ASSERT_EQ(spent.size(), 1U);
     EXPECT_EQ(spent[0].Category, "hero_upgrade");
@@ -117,7 +131,8 @@ TEST(HeroRoster, AnUpgradeThatCantHappenIsRefusedBeforeAnythingIsPaid) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Heroes w;
-        if (c.level > 0) w.Stored("mira_unit", c.level, c.shards);
+        if (c.level > 0)
+            w.Stored("mira_unit", c.level, c.shards);
         w.Saved("gold") = 1000;
         w.Saved("gems") = c.gems;
         w.Manager();
@@ -142,14 +157,16 @@ TEST(HeroRoster, SetLevelSpendsOnlyTheShardsOfTheLevelItLeaves) {
         w.Manager().SetLevel("mira", 4, spend);
         EXPECT_EQ(w.Manager().GetLevel("mira"), 4);
         EXPECT_EQ(w.Manager().GetLevelProgress("mira"), spend ? 25 : 40);
-        EXPECT_EQ(w.Order(), (Strings{"talents mira 4", "glory", "EventHeroUpgraded", "EventHeroProgressChanged"}));
+        EXPECT_EQ(w.Order(),
+                  (Strings{"talents mira 4", "glory", "EventHeroUpgraded", "EventHeroProgressChanged"}));
     }
 
     Heroes w;
     w.Stored("mira_unit", 3, 5);
     w.Manager();
-    ExpectThrowWith<Ember::GameLogicMetaException>([&] { w.Manager().SetLevel("mira", 2, true); },
-                                                   "Lowering hero 'mira' level is forbidden, target: 2, current: 3");
+    ExpectThrowWith<Ember::GameLogicMetaException>(
+        [&] { w.Manager().SetLevel("mira", 2, true); },
+        "Lowering hero 'mira' level is forbidden, target: 2, current: 3");
     // The same level spends the bound (never below zero) and still reports the progress.
     w.ClearOrder();
     w.Manager().SetLevel("mira", 3, true);
@@ -191,8 +208,10 @@ TEST(HeroRoster, TheActiveHeroAndItsPoint) {
                                                    "Can't set active hero x, it is not in found list");
 
     w.ClearOrder();
-    for (int i = 0; i < 2; ++i) w.Manager().SetActivePoint(7);
-    EXPECT_EQ(w.Order(), (Strings{"formation", "EventHeroPositionChanged", "formation", "EventHeroPositionChanged"}));
+    for (int i = 0; i < 2; ++i)
+        w.Manager().SetActivePoint(7);
+    EXPECT_EQ(w.Order(),
+              (Strings{"formation", "EventHeroPositionChanged", "formation", "EventHeroPositionChanged"}));
     EXPECT_EQ(w.Manager().ActivePointIndex(), 7);
 
     w.ClearOrder();
@@ -225,7 +244,8 @@ TEST(HeroRoster, LoadingMapsStoredNamesToHeroKeys) {
 
     Heroes broken;
     broken.Stored("nobody", 1, 0);
-    ExpectThrowWith<Ember::GameLogicMetaException>([&] { broken.Manager(); }, "Saved hero 'nobody' names no hero");
+    ExpectThrowWith<Ember::GameLogicMetaException>([&] { broken.Manager(); },
+                                                   "Saved hero 'nobody' names no hero");
 }
 
 TEST(HeroRoster, TwoStoredNamesOfOneHeroFailAndLeaveTheSectionAsItWas) {
@@ -261,8 +281,8 @@ TEST(HeroRoster, QueriesOfUnfoundHeroesAndLevels) {
     EXPECT_EQ(free.Amount, 0);
     EXPECT_EQ(free.Currency, &fresh.Currency("gold"));
     EXPECT_EQ(Meta::Managers::HeroesManager::BoundsForLevel(w.Hero("mira"), 3), 20);
-    ExpectThrowWith<Ember::Exception>([&] { Meta::Managers::HeroesManager::BoundsForLevel(w.Hero("mira"), 9); },
-                                      "No level (9), hero mira");
+    ExpectThrowWith<Ember::Exception>(
+        [&] { Meta::Managers::HeroesManager::BoundsForLevel(w.Hero("mira"), 9); }, "No level (9), hero mira");
 }
 
 TEST(HeroRoster, TheActiveHeroAsLeaderboardText) {
@@ -279,8 +299,8 @@ TEST(HeroRoster, TheActiveHeroAsLeaderboardText) {
     const auto parsed = w.Serializer().ParseHeroData(std::string("mira_3"));
     EXPECT_EQ(parsed.HeroAvatar, "mira_face");
     EXPECT_EQ(parsed.HeroLevel, 3);
-    for (const std::optional<std::string>& text : {std::optional<std::string>(), std::optional<std::string>(""),
-                                                   std::optional<std::string>("mira")}) {
+    for (const std::optional<std::string>& text :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("mira")}) {
         const auto none = w.Serializer().ParseHeroData(text);
         EXPECT_EQ(none.HeroAvatar, std::nullopt);
         EXPECT_EQ(none.HeroLevel, 0);

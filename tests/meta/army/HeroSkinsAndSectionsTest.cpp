@@ -31,7 +31,9 @@ using Meta::Managers::SaveData::Heroes::HeroDataProgress;
 using Meta::Managers::SaveData::HeroSkin::HeroSkinData;
 using Meta::Utils::Serialization::HashEncoder;
 
-Model::Configs::HeroSkinConfig& Skin(Heroes& w, const std::string& key) { return *w.config->HeroSkinTable()->Item(key); }
+Model::Configs::HeroSkinConfig& Skin(Heroes& w, const std::string& key) {
+    return *w.config->HeroSkinTable()->Item(key);
+}
 
 TEST(HeroSkins, SelectionAndTheWornSkin) {
     Heroes w;
@@ -58,8 +60,9 @@ TEST(HeroSkins, SelectionAndTheWornSkin) {
     skins.SetSelectedHeroSkin("mira", std::string("bram_dark"));
     EXPECT_EQ(skins.Data().GetSelectedHeroSkin("mira"), "bram_dark");
     EXPECT_EQ(skins.GetSelectedHeroSkin(w.Hero("mira")), &Skin(w, "mira_base"));
-    EXPECT_EQ(w.logger->lines, std::vector<std::string>{
-                                   "warning Skin 'bram_dark' is not found for hero 'mira'. Picking primary skin 'mira_base'"});
+    EXPECT_EQ(w.logger->lines,
+              std::vector<std::string>{
+                  "warning Skin 'bram_dark' is not found for hero 'mira'. Picking primary skin 'mira_base'"});
     EXPECT_FALSE(skins.IsNewSkin(Skin(w, "bram_dark")));
 
     try {
@@ -83,10 +86,8 @@ TEST(HeroSections, TheHashFollowsEveryMemberAndTheStoredNames) {
     EXPECT_EQ(encoder.CalcHash(plain), start);
 
     const std::vector<std::function<void(HeroData&)>> changes = {
-        [](HeroData& d) { d.ActivePointIndex = 1; },
-        [](HeroData& d) { d.HeroId = ""; },
-        [](HeroData& d) { d.SetLevel("mira", 3); },
-        [](HeroData& d) { d.SetLevelProgress("mira", 6); },
+        [](HeroData& d) { d.ActivePointIndex = 1; },   [](HeroData& d) { d.HeroId = ""; },
+        [](HeroData& d) { d.SetLevel("mira", 3); },    [](HeroData& d) { d.SetLevelProgress("mira", 6); },
         [](HeroData& d) { d.SetIsNew("mira", true); },
     };
     for (size_t i = 0; i < changes.size(); ++i) {
@@ -187,8 +188,9 @@ TEST(HeroCommands, AnUpgradeReplaysAndItsHashChecksOnAnotherState) {
     Replay server(25);
     server.Manager();
     EXPECT_EQ(server.Hash(), h0);
-    EXPECT_EQ(server.Run(JournalRecordExtended(1, EconomyTesting::kNow, h1, "HeroesUpgradeLevelCommand", data)),
-              nullptr);
+    EXPECT_EQ(
+        server.Run(JournalRecordExtended(1, EconomyTesting::kNow, h1, "HeroesUpgradeLevelCommand", data)),
+        nullptr);
     EXPECT_EQ(server.Hash(), h1);
 
     Replay poor(12);
