@@ -8,6 +8,8 @@
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
 #include "meta/army/CardsHelper.h"
+#include "meta/army/HeroSkinManager.h"
+#include "meta/army/HeroesManager.h"
 #include "meta/army/SquadsManager.h"
 #include "services/IServiceLocator.h"
 
@@ -20,39 +22,6 @@ class TroopsConfig;
 
 namespace Meta::Managers {
 
-class HeroesManager : public virtual Core::ServiceLocation::IService {
-public:
-    // True when the key is neither absent nor empty and the hero has a progress record.
-    virtual bool IsHeroFound(const std::string& heroKey) {
-        (void)heroKey;
-        throw Ember::NotImplementedException("HeroesManager.IsHeroFound");
-    }
-    // The hero's level (0 when not found) is at least its MaxLevel.
-    virtual bool IsMaxLevel(const Model::Configs::HeroConfig& hero) {
-        (void)hero;
-        throw Ember::NotImplementedException("HeroesManager.IsMaxLevel");
-    }
-    // Found, and its shards cover every level up to MaxLevel.
-    virtual bool IsProgressEnoughForMaxLevel(const std::string& heroKey) {
-        (void)heroKey;
-        throw Ember::NotImplementedException("HeroesManager.IsProgressEnoughForMaxLevel");
-    }
-    // A hero not yet found is found at level 1 with the shards; a found hero gains them.
-    virtual void AddHeroCard(const std::string& heroKey, int32_t shards) {
-        (void)heroKey;
-        (void)shards;
-        throw Ember::NotImplementedException("HeroesManager.AddHeroCard");
-    }
-};
-
-class HeroSkinManager : public virtual Core::ServiceLocation::IService {
-public:
-    virtual bool IsSkinUnlocked(const Model::Configs::HeroSkinConfig& skin) {
-        (void)skin;
-        throw Ember::NotImplementedException("HeroSkinManager.IsSkinUnlocked");
-    }
-};
-
 class LocationSkinService : public virtual Core::ServiceLocation::IService {
 public:
     // Unlocks, marks new and selects the skin, unless it is unlocked already.
@@ -64,6 +33,4 @@ public:
 
 }  // namespace Meta::Managers
 
-EMBER_TYPE_NAME(Meta::Managers::HeroesManager, "Meta.Managers.HeroesManager")
-EMBER_TYPE_NAME(Meta::Managers::HeroSkinManager, "Meta.Managers.HeroSkinManager")
 EMBER_TYPE_NAME(Meta::Managers::LocationSkinService, "Meta.Managers.LocationSkinService")

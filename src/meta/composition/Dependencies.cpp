@@ -3,6 +3,11 @@
 #include "meta/army/CardsHelper.h"
 #include "meta/army/CellManager.h"
 #include "meta/army/FormationService.h"
+#include "meta/army/HeroCollectionService.h"
+#include "meta/army/HeroDataSerializer.h"
+#include "meta/army/HeroSkinManager.h"
+#include "meta/army/HeroTalentService.h"
+#include "meta/army/HeroesManager.h"
 #include "meta/army/MergeService.h"
 #include "meta/army/PlayerSquadsManager.h"
 #include "meta/army/SquadsManager.h"
@@ -123,6 +128,12 @@ void RegisterArmy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<CardsHelper>();
     serviceLocator.Register<MergeService>();
     serviceLocator.Register<PlayerSquadsManager>();
+    serviceLocator.Register<HeroesManager>();
+    serviceLocator.Register<HeroSkinManager>();
+    serviceLocator.Register<HeroDataSerializer>();
+    // Shells until the talents and collections are built, unless the host brought its own.
+    serviceLocator.TryRegister<HeroTalentService>();
+    serviceLocator.TryRegister<HeroCollectionService>();
 }
 
 void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator) {

@@ -143,6 +143,7 @@ struct Races final : Managers::RaceService {
 };
 struct Heroes final : Managers::HeroesManager {
     explicit Heroes(Log& l) : log(l) {}
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void AddHeroCard(const std::string& heroKey, int32_t shards) override {
         log.push_back("hero " + heroKey + " +" + std::to_string(shards));
     }

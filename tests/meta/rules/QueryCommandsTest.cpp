@@ -30,6 +30,7 @@ struct Calls {
 };
 struct Heroes final : Meta::Managers::HeroesManager {
     explicit Heroes(Calls& c) : calls(c) {}
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     bool IsHeroFound(const std::string& key) override {
         calls.log.push_back("found " + key);
         return key == "mira";
@@ -46,6 +47,7 @@ struct Heroes final : Meta::Managers::HeroesManager {
 };
 struct Skins final : Meta::Managers::HeroSkinManager {
     explicit Skins(Calls& c) : calls(c) {}
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     bool IsSkinUnlocked(const Config::HeroSkinConfig& skin) override {
         calls.log.push_back("skin " + skin.Key());
         return true;

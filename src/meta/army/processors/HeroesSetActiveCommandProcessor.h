@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/army/HeroesManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/army/ArmyCommands.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::CommandProcessor::Commands::Heroes {
 
-class HeroesSetActiveCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Heroes::HeroesSetActiveCommand> {};
+class HeroesSetActiveCommandProcessor final : public ICommandProcessor<HeroesSetActiveCommand>,
+                                              public ::Meta::Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(::Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        manager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::HeroesManager>(serviceLocator);
+    }
+
+    CommandTask Process(const HeroesSetActiveCommand& command) override {
+        manager_->SetActiveHero(command.HeroKey);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::HeroesManager> manager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Heroes
 

@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/army/HeroSkinManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/army/ArmyCommands.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::CommandProcessor::Commands::HeroesSkins {
 
-class HeroesSkinsSelectCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::HeroesSkins::HeroesSkinsSelectCommand> {};
+class HeroesSkinsSelectCommandProcessor final : public ICommandProcessor<HeroesSkinsSelectCommand>,
+                                                public ::Meta::Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(::Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        manager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::HeroSkinManager>(serviceLocator);
+    }
+
+    CommandTask Process(const HeroesSkinsSelectCommand& command) override {
+        manager_->SetSelectedHeroSkin(command.HeroKey.value_or(std::string()), command.HeroSkinKey);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::HeroSkinManager> manager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::HeroesSkins
 
