@@ -368,6 +368,12 @@ void BattleTimerService::ClearAll() {
     removeList_.clear();
 }
 
+void BattleTimerService::Dispose() {
+    if (!updating_) {
+        ClearAll();
+    }
+}
+
 void BattleTimerService::OnArmyReset(const EventWarManagerResetArmy&) {
     if (updating_) {
         // A callback of this update reset the armies: the timers are forgotten now, but

@@ -47,7 +47,8 @@ public:
     void Initialize(IServiceLocator& locator) override;
     void UpdateSystem() override;
     int32_t GetSystemHashCode() override;
-    void Dispose() override {}
+    // Drops every timer: a callback may own what owns this service, and the battle ends here.
+    void Dispose() override;
     std::string_view GetSystemTypeName() const override;
 
     void OnArmyReset(const EventWarManagerResetArmy& event);
