@@ -45,11 +45,9 @@ EMBER_PLACEHOLDER_SYSTEM(Battle, UnitSpiritTeleportSystem, "Battle.UnitSpiritTel
 
 // Attack services.
 
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingAoeService, "Battle.PiercingAoeService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(ExtraGoldService, "Battle.ExtraGoldService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritAttackService, "Battle.SpiritAttackService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MultiAoeDamageService, "Battle.MultiAoeDamageService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(TeleportProjectileService, "Battle.TeleportProjectileService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(MetamorphService, "Battle.MetamorphService")
 EMBER_PLACEHOLDER_SPECIAL_SERVICE(SpiritDruidService, "Battle.SpiritDruidService")
 
@@ -57,11 +55,7 @@ EMBER_PLACEHOLDER_SERVICE(Battle, ExtraGoldStateMachine, "Battle.ExtraGoldStateM
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritActivationStateMachine, "Battle.SpiritActivationStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritAttackStateMachine, "Battle.SpiritAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphStateMachine, "Battle.MetamorphStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, PiercingAoeStateMachine, "Battle.PiercingAoeStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, PiercingFireStateMachine, "Battle.PiercingFireStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, TeleportProjectileStateMachine, "Battle.TeleportProjectileStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MetamorphAttackStateMachine, "Battle.MetamorphAttackStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, SpiritDruidStateMachine, "Battle.SpiritDruidStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, PiercingShipStateMachine, "Battle.PiercingShipStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, MultiAoeDamageStateMachine, "Battle.MultiAoeDamageStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingAoeAsheliStateMachine, "Battle.PiercingAoeAsheliStateMachine")

@@ -7,6 +7,8 @@
 #include "battle/combat/AuraBlessingMachineState.h"
 #include "battle/systems/AuraBlessingStateMachine.h"
 #include "battle/systems/MultiShotDebuffStateMachine.h"
+#include "battle/systems/PiercingStateMachines.h"
+#include "battle/systems/TeleportProjectileStateMachine.h"
 #include "battle/systems/SunriseStateMachine.h"
 #include "battle/combat/DarknessRangeAttackService.h"
 #include "battle/combat/SummonStateMachines.h"

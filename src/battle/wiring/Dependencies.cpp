@@ -110,6 +110,8 @@
 #include "battle/systems/PullClawsSystem.h"
 #include "battle/systems/RayAttackService.h"
 #include "battle/systems/MultiShotDebuffStateMachine.h"
+#include "battle/systems/PiercingStateMachines.h"
+#include "battle/systems/TeleportProjectileStateMachine.h"
 #include "battle/systems/RootsStateMachine.h"
 #include "battle/systems/ShieldDashService.h"
 #include "battle/systems/ThrowAoeSystem.h"
