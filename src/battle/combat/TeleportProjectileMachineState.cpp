@@ -17,10 +17,28 @@ TeleportProjectileMachineState::TeleportProjectileMachineState(
     Unit& unit, const ::Model::Configs::AbilityTeleportProjectileConfig& config, IServiceLocator& locator)
     : AttackMachineState(locator, unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config), F64::FromInt(999),
                          ::Model::Configs::ConfigExtensions::MinAttackDistanceF64(config), true),
-      config_(&config),
-      moveService_(locator.GetInstance<IMoveService>()),
-      animationService_(locator.GetInstance<IAnimationService>()),
-      battleRandom_(locator.GetInstance<BattleRandom>()) {}
+      config_(&config) {}
+
+IMoveService& TeleportProjectileMachineState::MoveService() {
+    if (moveService_ == nullptr) {
+        moveService_ = Locator().GetInstance<IMoveService>();
+    }
+    return *moveService_;
+}
+
+IAnimationService& TeleportProjectileMachineState::AnimationService() {
+    if (animationService_ == nullptr) {
+        animationService_ = Locator().GetInstance<IAnimationService>();
+    }
+    return *animationService_;
+}
+
+BattleRandom& TeleportProjectileMachineState::Random() {
+    if (battleRandom_ == nullptr) {
+        battleRandom_ = Locator().GetInstance<BattleRandom>();
+    }
+    return *battleRandom_;
+}
 
 F64Vec3 TeleportProjectileMachineState::TeleportPosition() const {
     const auto& overridden = Owner().OverriddenMoveTarget();
@@ -33,7 +51,7 @@ void TeleportProjectileMachineState::SetTeleportPosition(F64Vec3 value) {
     if (target == nullptr) {
         return;
     }
-    const F64Vec2 c = battleRandom_->onUnitCircle();
+    const F64Vec2 c = Random().onUnitCircle();
     const F64 r = Owner().Radius;
     teleportPosition_ = value + F64Vec3(c.X(), F64::Zero, c.Y()) * target->Radius + F64Vec3(r, r, r);
 }
@@ -68,14 +86,14 @@ void TeleportProjectileMachineState::Reset() {
     TeleportTimerId.clear();
     Projectile.reset();
     Unit& unit = Owner();
-    animationService_->ResetAnimation(unit, CharacterAnimationType::Ulta, true);
-    animationService_->ResetAnimation(unit, CharacterAnimationType::Ulta2, true);
-    animationService_->ResetAnimation(unit, CharacterAnimationType::Ulta3, true);
+    AnimationService().ResetAnimation(unit, CharacterAnimationType::Ulta, true);
+    AnimationService().ResetAnimation(unit, CharacterAnimationType::Ulta2, true);
+    AnimationService().ResetAnimation(unit, CharacterAnimationType::Ulta3, true);
 }
 
 void TeleportProjectileMachineState::OnDisableAttack() {
     AttackMachineState::OnDisableAttack();
-    if (moveService_->CanMove(Owner())) {
+    if (MoveService().CanMove(Owner())) {
         ShouldAttack = true;
     }
 }

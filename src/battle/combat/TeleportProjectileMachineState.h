@@ -51,6 +51,11 @@ public:
     std::shared_ptr<TeleportProjectile> Projectile;
 
 private:
+    // Taken from the locator on first use, so that a state made outside a battle needs none.
+    IMoveService& MoveService();
+    IAnimationService& AnimationService();
+    BattleRandom& Random();
+
     const ::Model::Configs::AbilityTeleportProjectileConfig* config_;
     std::shared_ptr<IMoveService> moveService_;
     std::shared_ptr<IAnimationService> animationService_;
