@@ -142,6 +142,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "Revivals.PhoenixRevenantBinderGolemAndSquire",
         "Claws.IronClutchAndVenomDancerVsRaiders",
         "MultiShot.RangersSpreadOverRaiders",
+        "Piercing.HuntressChannelerWreckAndRiftVsRaiders",
     };
     return keys;
 }
