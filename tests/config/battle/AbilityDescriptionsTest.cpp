@@ -489,7 +489,7 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
          {{Int("abilityEffect_attack", 45), Int("abilityEffect_cooldown", 8),
            Int("abilityEffect_damageIncreaseCoefficient", SpellDescriptionValue::Truncated((1.2f - 1.0f) * 100.0f)),
            Int("abilityEffect_time", 3)},
-          Int("abilityEffect_AoeRadius", 2)}},
+          Int("abilityEffect_AoeRadius", 5)}},
         {"riftStalker_teleportProjectile_1", {{}, {}}},
         {"pierceBowman_piercingRange_1", {{}, {}}},
     };
