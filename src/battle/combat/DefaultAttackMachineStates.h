@@ -302,8 +302,9 @@ private:
     void RestoreAvoidancePriority();
     void AbortBlink();
 
-    std::shared_ptr<SimpleSequenceService> sequences_;
-    std::shared_ptr<IMoveService> moveService_;
+    // Not owned: the battle's locator holds them, and they (through the units) hold this state.
+    SimpleSequenceService* sequences_;
+    IMoveService* moveService_;
     std::shared_ptr<SimpleSequence> blink_;
     std::optional<int32_t> savedAvoidancePriority_;
 };

@@ -14,8 +14,8 @@ const F64 PiercingAoeAsheliMachineState::BlinkSpeed = F64::FromInt(90);
 PiercingAoeAsheliMachineState::PiercingAoeAsheliMachineState(
     Unit& unit, const ::Model::Configs::AbilityPiercingAoeConfig& config, IServiceLocator& locator)
     : PiercingAoeMachineState(unit, config, locator),
-      sequences_(locator.GetInstance<SimpleSequenceService>()),
-      moveService_(locator.GetInstance<IMoveService>()) {}
+      sequences_(locator.GetInstance<SimpleSequenceService>().get()),
+      moveService_(locator.GetInstance<IMoveService>().get()) {}
 
 void PiercingAoeAsheliMachineState::OnStateChangedInternal(AttackState /*previous*/, AttackState current) {
     switch (current) {
@@ -62,7 +62,7 @@ void PiercingAoeAsheliMachineState::StartBlink() {
     blink_ = sequences_->Create();
     // The unit and the move service outlive any blink: the state aborts it when it goes.
     blink_->Append(F64::Zero, std::make_shared<SequenceEntryLerpVector>(
-                                  start, end, duration, [unitPtr = &unit, move = moveService_.get()](F64Vec3 at) {
+                                  start, end, duration, [unitPtr = &unit, move = moveService_](F64Vec3 at) {
                                       move->Teleport(*unitPtr, at);
                                   }));
 }

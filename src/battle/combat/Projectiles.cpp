@@ -278,7 +278,7 @@ void TeleportProjectile::SetSourceUnit(Unit& sourceUnit) {
 
 void TeleportProjectile::PerformOnHitEffects(::Battle::Ballistic& /*ballistic*/) {
     if (battleService_ == nullptr || !battleService_->IsWarRunning() || sourceUnit_ == nullptr ||
-        !sourceUnit_->IsActive() || state_ == nullptr || state_->Projectile.get() != this) {
+        !sourceUnit_->IsActive() || state_ == nullptr || state_->Projectile.lock().get() != this) {
         return;
     }
     StartTeleport();

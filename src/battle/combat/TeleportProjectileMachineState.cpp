@@ -21,21 +21,21 @@ TeleportProjectileMachineState::TeleportProjectileMachineState(
 
 IMoveService& TeleportProjectileMachineState::MoveService() {
     if (moveService_ == nullptr) {
-        moveService_ = Locator().GetInstance<IMoveService>();
+        moveService_ = Locator().GetInstance<IMoveService>().get();
     }
     return *moveService_;
 }
 
 IAnimationService& TeleportProjectileMachineState::AnimationService() {
     if (animationService_ == nullptr) {
-        animationService_ = Locator().GetInstance<IAnimationService>();
+        animationService_ = Locator().GetInstance<IAnimationService>().get();
     }
     return *animationService_;
 }
 
 BattleRandom& TeleportProjectileMachineState::Random() {
     if (battleRandom_ == nullptr) {
-        battleRandom_ = Locator().GetInstance<BattleRandom>();
+        battleRandom_ = Locator().GetInstance<BattleRandom>().get();
     }
     return *battleRandom_;
 }

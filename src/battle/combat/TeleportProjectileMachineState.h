@@ -47,8 +47,9 @@ public:
     bool IsInProgress = false;
     // The running teleport phase's timer; empty while none runs. Written by the projectile.
     std::string TeleportTimerId;
-    // The current throw's projectile; a landing of any other does not teleport.
-    std::shared_ptr<TeleportProjectile> Projectile;
+    // The current throw's projectile, not owned (its flight and timers keep it); a landing of
+    // any other does not teleport.
+    std::weak_ptr<TeleportProjectile> Projectile;
 
 private:
     // Taken from the locator on first use, so that a state made outside a battle needs none.
@@ -57,9 +58,10 @@ private:
     BattleRandom& Random();
 
     const ::Model::Configs::AbilityTeleportProjectileConfig* config_;
-    std::shared_ptr<IMoveService> moveService_;
-    std::shared_ptr<IAnimationService> animationService_;
-    std::shared_ptr<BattleRandom> battleRandom_;
+    // Not owned: the battle's locator holds them, and they (through the units) hold this state.
+    IMoveService* moveService_ = nullptr;
+    IAnimationService* animationService_ = nullptr;
+    BattleRandom* battleRandom_ = nullptr;
     FixMath::F64Vec3 teleportPosition_;
 };
 

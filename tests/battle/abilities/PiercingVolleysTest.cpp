@@ -569,7 +569,7 @@ TEST_F(ThrowTest, TheThrowAimsBesideTheTargetRaisedByItsOwnRadiusAndHoldsUntilTh
     EXPECT_EQ(world.Keys[0], "ulta");
     EXPECT_TRUE(state.IsInProgress);
     EXPECT_EQ(state.TeleportPosition(), aim);
-    EXPECT_EQ(state.Projectile, world.Shots[0]);
+    EXPECT_EQ(state.Projectile.lock(), world.Shots[0]);
     const RangeProjectile& shot = *world.Shots[0];
     EXPECT_EQ(shot.EffectAmount, F64(20));
     EXPECT_EQ(shot.AoeRadius, F64::Two);
@@ -592,7 +592,7 @@ TEST_F(ThrowTest, TheThrowAimsBesideTheTargetRaisedByItsOwnRadiusAndHoldsUntilTh
     Steps(11);
     EXPECT_FALSE(state.IsInProgress);
     EXPECT_EQ(state.State(), AttackState::None);
-    EXPECT_EQ(state.Projectile, nullptr);
+    EXPECT_TRUE(state.Projectile.expired());
     EXPECT_TRUE(state.TeleportTimerId.empty());
 }
 
@@ -613,7 +613,7 @@ TEST_F(ThrowTest, AResetWhileTheProjectileFliesCancelsTheTeleportAndFreesTheAbil
 
     state.Reset();
     EXPECT_FALSE(state.IsInProgress);
-    EXPECT_EQ(state.Projectile, nullptr);
+    EXPECT_TRUE(state.Projectile.expired());
     EXPECT_EQ(world.Animations->Journal,
               (std::vector<std::string>{"reset Ulta", "reset Ulta2", "reset Ulta3"}));
     world.Shots[0]->Ballistic->ForceHitEvent();
