@@ -145,7 +145,7 @@ bool TeleportProjectileCriteria::Check(IServiceLocator& /*locator*/, const Attac
     if (teleport.IsInProgress || teleport.IsAttacking()) {
         return true;
     }
-    return teleport.Target() != nullptr && teleport.SqDistance >= teleport.SqMinRange;
+    return teleport.Target() != nullptr && teleport.SqDistance() >= teleport.SqMinRange();
 }
 
 bool TriggerNumberAttackCriteria::Check(IServiceLocator& /*locator*/, const AttackMachineState& state) const {

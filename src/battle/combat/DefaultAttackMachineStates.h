@@ -1,16 +1,23 @@
 #pragma once
 // The default attacks' machine states.
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/combat/DefaultAttackMachineState.h"
 #include "battle/combat/UndeadMachineStates.h"
+#include "battle/world/IMoveService.h"
+#include "battle/world/SimpleSequence.h"
+#include "battle/world/SimpleSequenceService.h"
 #include "battle/world/Unit.h"
 #include "config/battle/AbilityAoeAggressionConfig.h"
 #include "config/battle/AbilityBleedConfig.h"
 #include "config/battle/AbilityDarknessRangeConfig.h"
+#include "config/battle/AbilityPiercingAoeConfig.h"
+#include "config/battle/AbilityPiercingFireConfig.h"
 #include "config/battle/AbilityRangeFlameConfig.h"
 #include "config/battle/AbilityRangeStunConfig.h"
 #include "config/battle/AbilityRayPoisonConfig.h"
@@ -206,34 +213,100 @@ public:
     std::vector<ProjectileInfo> Rays;
 };
 
-// Stand-in of the piercing abilities' state: what the piercing shot reads and writes.
+// The piercing shot's state, as a default attack or as the area-shot and fire abilities: it
+// reaches anywhere and keeps the point its last shot flew to.
 class PiercingAoeMachineState : public DefaultAttackMachineState {
 public:
-    PiercingAoeMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : DefaultAttackMachineState(unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false,
-                                    0, locator) {}
+    PiercingAoeMachineState(Unit& unit, const ::Model::Configs::IAbilityPiercingRangeConfig& config,
+                            IServiceLocator& locator)
+        : PiercingAoeMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config), config.Attack(),
+                                  FixMath::F64::FromInt(config.AoeRadius()),
+                                  ::Model::Configs::ConfigExtensions::ProjectileSpeedF64(config), FixMath::F64::Zero,
+                                  config.AttackType(), locator) {}
+    PiercingAoeMachineState(Unit& unit, const ::Model::Configs::AbilityPiercingFireConfig& config,
+                            IServiceLocator& locator)
+        : PiercingAoeMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config), config.Attack(),
+                                  ::Model::Configs::ConfigExtensions::AoeRadiusF64(config),
+                                  ::Model::Configs::ConfigExtensions::ProjectileSpeedF64(config), FixMath::F64::Zero,
+                                  config.AttackType(), locator) {}
+    PiercingAoeMachineState(Unit& unit, const ::Model::Configs::AbilityPiercingAoeConfig& config,
+                            IServiceLocator& locator)
+        : PiercingAoeMachineState(unit, config, ::Model::Configs::ConfigExtensions::AspdF64(config), config.Attack(),
+                                  ::Model::Configs::ConfigExtensions::AoeRadiusF64(config),
+                                  ::Model::Configs::ConfigExtensions::ProjectileSpeedF64(config),
+                                  ::Model::Configs::ConfigExtensions::BlinkDistanceF64(config), config.AttackType(),
+                                  locator) {}
+
     std::string_view MachineStateTypeName() const override { return "Battle.PiercingAoeMachineState"; }
-    FixMath::F64 ProjectileSpeed = FixMath::F64::One;
+    Battle::RotationMode RotationMode() const override { return Battle::RotationMode::FreezeIfAttacking; }
+    bool CanAttackKilledTarget() const override { return true; }
+
     // Where the last shot was aimed; the target's position until then.
     FixMath::F64Vec3 TargetPosition() const override {
         return storedTargetPosition_ ? *storedTargetPosition_ : DefaultAttackMachineState::TargetPosition();
     }
-    void SetStoredTargetPosition(FixMath::F64Vec3 position) { storedTargetPosition_ = position; }
+    void SetTargetPosition(FixMath::F64Vec3 position) { storedTargetPosition_ = position; }
+    // Units per second.
+    FixMath::F64 ProjectileSpeed() const { return projectileSpeed_; }
+    // How far the shooter slides back after a shot; 0 but for the area-shot hero.
+    FixMath::F64 BlinkDistance() const { return blinkDistance_; }
+    const std::optional<std::string>& AttackType() const { return attackType_; }
 
 private:
+    PiercingAoeMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, FixMath::F64 aspd, int32_t attack,
+                            FixMath::F64 aoeRadius, FixMath::F64 projectileSpeed, FixMath::F64 blinkDistance,
+                            std::optional<std::string> attackType, IServiceLocator& locator)
+        : DefaultAttackMachineState(unit, ability, aspd, FixMath::F64::MaxValue, FixMath::F64::Zero, true, attack,
+                                    locator),
+          projectileSpeed_(projectileSpeed),
+          blinkDistance_(blinkDistance),
+          attackType_(std::move(attackType)) {
+        SetAoeRadius(aoeRadius);
+    }
+
+    FixMath::F64 projectileSpeed_;
+    FixMath::F64 blinkDistance_;
+    std::optional<std::string> attackType_;
     std::optional<FixMath::F64Vec3> storedTargetPosition_;
 };
 
+// The piercing flame, aimed at a pivot of its caster.
 class PiercingFireMachineState : public PiercingAoeMachineState {
 public:
-    using PiercingAoeMachineState::PiercingAoeMachineState;
+    PiercingFireMachineState(Unit& unit, const ::Model::Configs::AbilityPiercingFireConfig& config,
+                             IServiceLocator& locator)
+        : PiercingAoeMachineState(unit, config, locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.PiercingFireMachineState"; }
 };
 
+// The area shot, after which the shooter blinks back along the line of fire.
 class PiercingAoeAsheliMachineState : public PiercingAoeMachineState {
 public:
-    using PiercingAoeMachineState::PiercingAoeMachineState;
+    // Units per second of the blink; the views read it too.
+    static const FixMath::F64 BlinkSpeed;
+
+    PiercingAoeAsheliMachineState(Unit& unit, const ::Model::Configs::AbilityPiercingAoeConfig& config,
+                                  IServiceLocator& locator);
     std::string_view MachineStateTypeName() const override { return "Battle.PiercingAoeAsheliMachineState"; }
+
+    // Where the last blink ends.
+    FixMath::F64Vec3 FinalPosition;
+
+protected:
+    // The blink runs here, before StateChanged, so that views see its end point.
+    void OnStateChangedInternal(AttackState previous, AttackState current) override;
+    void DisposeInternal() override;
+
+private:
+    void StartBlink();
+    void RestoreAvoidancePriority();
+    void AbortBlink();
+
+    // Not owned: the battle's locator holds them, and they (through the units) hold this state.
+    SimpleSequenceService* sequences_;
+    IMoveService* moveService_;
+    std::shared_ptr<SimpleSequence> blink_;
+    std::optional<int32_t> savedAvoidancePriority_;
 };
 
 }  // namespace Battle

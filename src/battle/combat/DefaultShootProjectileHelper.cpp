@@ -27,15 +27,7 @@ DefaultShootProjectileHelper::Result DefaultShootProjectileHelper::ShootProjecti
     bool isDefaultAttack, AttackMachineState* state, F64 unmodifiedDamage, std::optional<F64Vec3> targetPosition,
     std::optional<F64> durPerMeter, bool isHeal, std::optional<F64Vec3> startPosition) {
     const std::string& unitKey = source.Config->Key();
-    const BallisticSharedData* data = ballisticStorage_->Get(unitKey);
-    if (data == nullptr) {
-        throw Ember::ArgumentOutOfRangeException("source", "Could not find ballistic data for '" + unitKey + "'");
-    }
-    if (!data->Pivots.ContainsKey(projectileParametersKey)) {
-        throw Ember::ArgumentOutOfRangeException(
-            "source", "Could not find ballistic data pivot '" + projectileParametersKey + "' for '" + unitKey + "'");
-    }
-    const BallisticSharedDataPivot& pivot = data->Pivots.Item(projectileParametersKey);
+    const BallisticSharedDataPivot& pivot = GetPivot(projectileParametersKey, source);
     auto [position, rotation] = GetPivotPositionAndRotation(source.Position, source.Rotation, pivot);
     if (startPosition) {
         position = *startPosition;
@@ -62,6 +54,20 @@ DefaultShootProjectileHelper::Result DefaultShootProjectileHelper::ShootProjecti
     projectile->SetContentBallistics(pivot, position, rotation, &source, target, pivot.TargetHeight, targetPosition,
                                      durPerMeter);
     return {projectile, projectileParametersKey};
+}
+
+const BallisticSharedDataPivot& DefaultShootProjectileHelper::GetPivot(const std::string& projectileParametersKey,
+                                                                      const Unit& source) const {
+    const std::string& unitKey = source.Config->Key();
+    const BallisticSharedData* data = ballisticStorage_->Get(unitKey);
+    if (data == nullptr) {
+        throw Ember::ArgumentOutOfRangeException("source", "Could not find ballistic data for '" + unitKey + "'");
+    }
+    if (!data->Pivots.ContainsKey(projectileParametersKey)) {
+        throw Ember::ArgumentOutOfRangeException(
+            "source", "Could not find ballistic data pivot '" + projectileParametersKey + "' for '" + unitKey + "'");
+    }
+    return data->Pivots.Item(projectileParametersKey);
 }
 
 std::pair<F64Vec3, F64Quat> DefaultShootProjectileHelper::GetPivotPositionAndRotation(

@@ -44,6 +44,10 @@ public:
                            std::optional<FixMath::F64Vec3> targetPosition, std::optional<FixMath::F64> durPerMeter,
                            bool isHeal, std::optional<FixMath::F64Vec3> startPosition);
 
+    // The source's pivot under the key; fails for a source without ballistic data or without
+    // the pivot, with the same errors as a shot.
+    const BallisticSharedDataPivot& GetPivot(const std::string& projectileParametersKey, const Unit& source) const;
+
     // The launch point (position + rotation × pivot offset) and the launch rotation.
     static std::pair<FixMath::F64Vec3, FixMath::F64Quat> GetPivotPositionAndRotation(
         FixMath::F64Vec3 sourcePosition, FixMath::F64Quat sourceRotation, const BallisticSharedDataPivot& pivot);

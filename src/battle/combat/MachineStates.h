@@ -20,6 +20,7 @@
 #include "battle/combat/MultiShotDebuffMachineState.h"
 #include "battle/combat/PassiveAbilityMachineState.h"
 #include "battle/combat/PiercingMoveMachineState.h"
+#include "battle/combat/PiercingShipMachineState.h"
 #include "battle/combat/PoisonDebuffPuddlesMachineState.h"
 #include "battle/combat/PoisonPuddlesMachineState.h"
 #include "battle/combat/RebirthMachineStates.h"
@@ -30,45 +31,17 @@
 #include "battle/combat/SpiritMachineStates.h"
 #include "battle/combat/StormCloudMachineState.h"
 #include "battle/combat/SummonMachineStates.h"
+#include "battle/combat/TeleportProjectileMachineState.h"
 #include "battle/combat/TornadoMachineState.h"
 #include "battle/combat/UndeadMachineStates.h"
 #include "battle/combat/VortexMachineState.h"
 #include "battle/combat/WhirlwindAttackMachineState.h"
 #include "battle/world/Unit.h"
 #include "config/battle/AbilityRootsConfig.h"
-#include "config/battle/AbilityTeleportProjectileConfig.h"
-
-EMBER_PLACEHOLDER_MACHINE_STATE(PiercingShipMachineState, "Battle.PiercingShipMachineState")
 
 namespace Battle {
 
 class Unit;
-
-// Stand-ins of the states whose abilities are not written yet, with the fields their trigger
-// criteria read.
-
-class TeleportProjectile;
-
-class TeleportProjectileMachineState : public AttackMachineState {
-public:
-    TeleportProjectileMachineState(Unit& unit, const ::Model::Configs::IAbility& ability, IServiceLocator& locator)
-        : AttackMachineState(locator, unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false),
-          config_(dynamic_cast<const ::Model::Configs::AbilityTeleportProjectileConfig*>(&ability)) {}
-    std::string_view MachineStateTypeName() const override { return "Battle.TeleportProjectileMachineState"; }
-    // Null when the state was made from another row.
-    const ::Model::Configs::AbilityTeleportProjectileConfig* Config() const { return config_; }
-    // The teleport's current battle timer, written by the projectile.
-    std::string TeleportTimerId;
-    // The shot the state owns now; a hit of any other does not teleport.
-    std::shared_ptr<TeleportProjectile> Projectile;
-    bool IsInProgress = false;
-    // Squared horizontal distance to the teleport point (or the target's edge).
-    FixMath::F64 SqDistance = FixMath::F64::Zero;
-    FixMath::F64 SqMinRange = FixMath::F64::Zero;
-
-private:
-    const ::Model::Configs::AbilityTeleportProjectileConfig* config_;
-};
 
 // The roots ability's state: the row its projectiles read and the chain still to shoot.
 class RootsMachineState : public AttackMachineState {
@@ -99,5 +72,4 @@ private:
 
 }  // namespace Battle
 
-EMBER_TYPE_NAME(Battle::TeleportProjectileMachineState, "Battle.TeleportProjectileMachineState")
 EMBER_TYPE_NAME(Battle::RootsMachineState, "Battle.RootsMachineState")

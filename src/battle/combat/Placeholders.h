@@ -41,11 +41,4 @@ class TroopsConfig;
 
 // Attack services.
 
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(PiercingAoeService, "Battle.PiercingAoeService")
-EMBER_PLACEHOLDER_SPECIAL_SERVICE(TeleportProjectileService, "Battle.TeleportProjectileService")
-
-EMBER_PLACEHOLDER_SERVICE(Battle, PiercingAoeStateMachine, "Battle.PiercingAoeStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, PiercingFireStateMachine, "Battle.PiercingFireStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, TeleportProjectileStateMachine, "Battle.TeleportProjectileStateMachine")
-EMBER_PLACEHOLDER_SERVICE(Battle, PiercingShipStateMachine, "Battle.PiercingShipStateMachine")
 EMBER_PLACEHOLDER_SERVICE(Battle, PiercingAoeAsheliStateMachine, "Battle.PiercingAoeAsheliStateMachine")

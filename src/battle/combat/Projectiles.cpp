@@ -270,7 +270,7 @@ void TeleportProjectile::SetSourceUnit(Unit& sourceUnit) {
     sourceUnit_ = &sourceUnit;
     state_ = AbilityManager::GetAbilityState<::Model::Configs::AbilityTeleportProjectileConfig,
                                              TeleportProjectileMachineState>(sourceUnit);
-    if (state_ == nullptr || state_->Config() == nullptr) {
+    if (state_ == nullptr) {
         throw Ember::InvalidOperationException(
             Ember::Format("TeleportProjectile: unit [{0}] has no teleport projectile ability", sourceUnit.ToLogString()));
     }
@@ -278,14 +278,14 @@ void TeleportProjectile::SetSourceUnit(Unit& sourceUnit) {
 
 void TeleportProjectile::PerformOnHitEffects(::Battle::Ballistic& /*ballistic*/) {
     if (battleService_ == nullptr || !battleService_->IsWarRunning() || sourceUnit_ == nullptr ||
-        !sourceUnit_->IsActive() || state_ == nullptr || state_->Projectile.get() != this) {
+        !sourceUnit_->IsActive() || state_ == nullptr || state_->Projectile.lock().get() != this) {
         return;
     }
     StartTeleport();
 }
 
 void TeleportProjectile::StartTeleport() {
-    const F64 duration = ::Model::Configs::ConfigExtensions::AspdTeleportInF64(*state_->Config());
+    const F64 duration = ::Model::Configs::ConfigExtensions::AspdTeleportInF64(state_->Config());
     animationServiceClient_->ResetAnimation(*sourceUnit_, CharacterAnimationType::Attack, false);
     animationServiceClient_->SetAnimation(*sourceUnit_, CharacterAnimationType::Ulta2, duration);
     state_->TeleportTimerId = Ember::Format("teleportProjectile_{0}", centralizedTimerService_->NewUniqueIdText());
@@ -296,7 +296,7 @@ void TeleportProjectile::StartTeleport() {
 }
 
 void TeleportProjectile::FinishTeleportIn() {
-    const F64 duration = ::Model::Configs::ConfigExtensions::AspdTeleportOutF64(*state_->Config());
+    const F64 duration = ::Model::Configs::ConfigExtensions::AspdTeleportOutF64(state_->Config());
     animationServiceClient_->SetAnimation(*sourceUnit_, CharacterAnimationType::Ulta3, duration);
     state_->TeleportTimerId = Ember::Format("teleportProjectile_{0}", centralizedTimerService_->NewUniqueIdText());
     auto self = std::static_pointer_cast<TeleportProjectile>(shared_from_this());

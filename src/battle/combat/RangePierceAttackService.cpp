@@ -31,13 +31,13 @@ void RangePierceAttackService::PerformAttack(DefaultAttackParameters& parameters
 
 void RangePierceAttackService::PerformAttack(PiercingAoeMachineState& state, DefaultAttackParameters& parameters,
                                              bool isDefaultAttack) {
-    state.SetStoredTargetPosition(GetTargetPosition(state));
+    state.SetTargetPosition(GetTargetPosition(state));
     const auto* info = parameters.Unit->DefaultAttackState->Ability().AbilityInfoIdRef();
     // The attack type passes on as it is, null included.
     rangeAttackService_->ShootProjectile(
         std::string(RangePivotKey), state.Owner(), state.Target(), parameters.Damage, state.AoeRadius(), 360, F64::Zero,
         parameters.AttackType, info ? info->SourceEffectIdRef() : nullptr, info ? info->TargetEffectIdRef() : nullptr,
-        isDefaultAttack, &state, F64::FromInt(state.Attack()), state.TargetPosition(), 1 / state.ProjectileSpeed,
+        isDefaultAttack, &state, F64::FromInt(state.Attack()), state.TargetPosition(), 1 / state.ProjectileSpeed(),
         false, std::nullopt);
 }
 

@@ -144,6 +144,7 @@ const std::vector<std::string>& AutoTestsSharedDataRegistry::BuiltInKeys() {
         "MultiShot.RangersSpreadOverRaiders",
         "Forms.MetamorphSpiritAndDruidVsKnight",
         "Areas.RiftBladeAndGildedSageVsRaiders",
+        "Piercing.HuntressChannelerWreckAndRiftVsRaiders",
     };
     return keys;
 }

@@ -12,6 +12,8 @@
 #include "battle/systems/SpiritStateMachines.h"
 #include "battle/systems/ExtraGoldStateMachine.h"
 #include "battle/systems/MultiAoeDamageStateMachine.h"
+#include "battle/systems/PiercingStateMachines.h"
+#include "battle/systems/TeleportProjectileStateMachine.h"
 #include "battle/systems/SunriseStateMachine.h"
 #include "battle/combat/DarknessRangeAttackService.h"
 #include "battle/combat/SummonStateMachines.h"

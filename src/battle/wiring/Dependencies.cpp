@@ -117,6 +117,8 @@
 #include "battle/systems/MultiAoeDamageStateMachine.h"
 #include "battle/systems/UnitDamageOverTimeAoeSystem.h"
 #include "battle/systems/UnitExtraGoldAreaSystem.h"
+#include "battle/systems/PiercingStateMachines.h"
+#include "battle/systems/TeleportProjectileStateMachine.h"
 #include "battle/systems/RootsStateMachine.h"
 #include "battle/systems/ShieldDashService.h"
 #include "battle/systems/ThrowAoeSystem.h"

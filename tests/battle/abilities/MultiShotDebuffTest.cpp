@@ -21,6 +21,7 @@
 #include "battle/content/BallisticSharedDataRegistry.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/kernel/WarManagerEvents.h"
+#include "battle/kit/BallisticKit.h"
 #include "battle/kit/FakeUnit.h"
 #include "battle/kit/SampleReplay.h"
 #include "battle/kit/StatusServices.h"
@@ -71,19 +72,13 @@ struct World {
         Kit.Locator.Register<IAnimationService>(Animations);
         Kit.Locator.Register<IMoveService>(std::make_shared<TestKit::StillMoves>());
         Kit.Locator.Register<UnitAreaOfEffectSystem>(std::make_shared<TestKit::RecordingAreas>());
-        Kit.Locator.Register<BallisticSystem>();
-        Kit.Locator.Register<IBattleConfigManagerDataProvider>(
-            std::make_shared<BattleConfigManagerFileDataProvider>("data/battle/Configs"));
-        Kit.Locator.Register<BallisticSharedDataRegistry>(Registry);
-        Kit.Locator.Register(std::make_shared<ProjectileBehaviourTypeConverter::FactoryDelegate>([] {
+        TestKit::RegisterBallisticServices(Kit.Locator, Registry, [] {
             ProjectileBehaviourTypeConverter::Table table;
             table.Add(ProjectileBehaviourType::Range, [] { return std::make_shared<RangeProjectile>(); });
             table.Add(ProjectileBehaviourType::MultiShotDebuff,
                       [] { return std::make_shared<MultiShotDebuffProjectile>(); });
             return table;
-        }));
-        Kit.Locator.Register<ProjectileBehaviourTypeConverter>();
-        Kit.Locator.Register<DefaultShootProjectileHelper>();
+        });
         Kit.Locator.Register<UnitMultiShotDebuffSystem>(std::static_pointer_cast<UnitMultiShotDebuffSystem>(System));
         Kit.Locator.Register<MultiShotDebuffStateMachine>();
         Kit.Locator.Register(std::make_shared<MultiShotDebuffService>());

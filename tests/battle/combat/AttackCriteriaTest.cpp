@@ -34,6 +34,7 @@
 #include "config/battle/AbilityMultiShotDebuffConfig.h"
 #include "config/battle/AbilitySpiritConfig.h"
 #include "config/battle/AbilityTeleportConfig.h"
+#include "config/battle/AbilityTeleportProjectileConfig.h"
 #include "config/battle/ForcedStatValues.h"
 
 namespace Battle {
@@ -353,16 +354,31 @@ TEST_F(AttackCriteriaTest, DistanceCriteriaOfTeleportShotAndApproach) {
     Unit& unit = MakeUnit();
     Unit& enemy = MakeUnit(CharacterGroup::Enemy);
 
-    auto shot = MakeState<TeleportProjectileMachineState>(unit);
+    // The squared centre distance less the squared radius: 3² + 1² − 1² reaches 3², where the
+    // squared edge distance would fall short.
+    Model::Configs::AbilityTeleportProjectileConfig throwRow;
+    throwRow.SetMinAttackDistance(3.0f);
+    auto shot = std::make_unique<TeleportProjectileMachineState>(unit, throwRow, Kit.Locator);
     const TeleportProjectileCriteria shotCriteria;
-    shot->SqDistance = F64(9);
-    shot->SqMinRange = F64(9);
+    EXPECT_EQ(shot->SqMinRange(), F64(9));
+    enemy.Position = FixMath::F64Vec3(F64(3), F64(5), F64::One);
+    enemy.Radius = F64::One;
     EXPECT_FALSE(Check(shotCriteria, *shot));
     shot->SetTarget(&enemy);
+    EXPECT_EQ(shot->SqDistance(), F64(9));
     EXPECT_TRUE(Check(shotCriteria, *shot));
-    shot->SqDistance = F64(8);
+    enemy.Radius = F64(3) / F64(2);
+    EXPECT_EQ(shot->SqDistance(), F64(31) / F64(4));
     EXPECT_FALSE(Check(shotCriteria, *shot));
+    // An overridden move target stands in for the target, without a radius.
+    unit.SetOverriddenMoveTarget(FixMath::F64Vec3(F64::Zero, F64(4), F64(3)));
+    EXPECT_EQ(shot->SqDistance(), F64(9));
+    EXPECT_TRUE(Check(shotCriteria, *shot));
+    unit.SetOverriddenMoveTarget(std::nullopt);
     shot->IsInProgress = true;
+    EXPECT_TRUE(Check(shotCriteria, *shot));
+    shot->IsInProgress = false;
+    shot->SetState(AttackState::PostAttack);
     EXPECT_TRUE(Check(shotCriteria, *shot));
 
     // Squared once: a charge from farther than 2, strictly.

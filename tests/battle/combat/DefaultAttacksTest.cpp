@@ -26,6 +26,7 @@
 #include "battle/world/BusEvents.h"
 #include "config/battle/AbilityFakeConfig.h"
 #include "config/battle/AbilityMeleeConfig.h"
+#include "config/battle/AbilityPiercingRangeConfig.h"
 #include "config/battle/AbilityRangeConfig.h"
 #include "config/battle/AbilityRangeStunConfig.h"
 #include "config/battle/ForcedStatValues.h"
@@ -250,7 +251,8 @@ TEST_F(DefaultAttacksTest, LaunchPointTurnsThePivotWithTheShooter) {
 TEST_F(DefaultAttacksTest, PiercingShotAimsThroughTheTargetOrStraightAhead) {
     Unit& archer = Make("archer", CharacterGroup::Player);
     Unit& orc = Make("orc", CharacterGroup::Enemy);
-    PiercingAoeMachineState state(archer, Fake, Kit.Locator);
+    Model::Configs::AbilityPiercingRangeConfig row;
+    PiercingAoeMachineState state(archer, row, Kit.Locator);
     auto& pierce = *Kit.Locator.GetInstance<RangePierceAttackService>();
 
     ExpectNear(pierce.GetTargetPosition(state), F64Vec3(F64::Zero, F64::Zero, F64(71)));

@@ -20,6 +20,7 @@
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/kernel/BattleRandom.h"
 #include "battle/kit/AreaKit.h"
+#include "battle/kit/BallisticKit.h"
 #include "battle/kit/CombatKit.h"
 #include "battle/kit/FakeUnit.h"
 #include "battle/world/EffectService.h"
@@ -98,11 +99,7 @@ struct MultiShotProjectilesTest : ::testing::Test {
         Kit.Locator.Register<EffectService>();
         Kit.Locator.Register<BattleRandom>(Random);
         Kit.Locator.Register<UnitAreaOfEffectSystem>(std::static_pointer_cast<UnitAreaOfEffectSystem>(Areas));
-        Kit.Locator.Register<BallisticSystem>();
-        Kit.Locator.Register<IBattleConfigManagerDataProvider>(
-            std::make_shared<BattleConfigManagerFileDataProvider>("data/battle/Configs"));
-        Kit.Locator.Register<BallisticSharedDataRegistry>(Registry);
-        Kit.Locator.Register(std::make_shared<ProjectileBehaviourTypeConverter::FactoryDelegate>([] {
+        TestKit::RegisterBallisticServices(Kit.Locator, Registry, [] {
             ProjectileBehaviourTypeConverter::Table table;
             table.Add(ProjectileBehaviourType::Range, [] { return std::make_shared<RangeProjectile>(); });
             table.Add(ProjectileBehaviourType::ClericMulti, [] { return std::make_shared<ClericMultiProjectile>(); });
@@ -110,9 +107,7 @@ struct MultiShotProjectilesTest : ::testing::Test {
             table.Add(ProjectileBehaviourType::TwiceShotRange,
                       [] { return std::make_shared<TwiceShotRangeProjectile>(); });
             return table;
-        }));
-        Kit.Locator.Register<ProjectileBehaviourTypeConverter>();
-        Kit.Locator.Register<DefaultShootProjectileHelper>();
+        });
         Kit.Locator.Register<RangeAttackService>();
         Kit.Locator.Register<IMoveService>(std::static_pointer_cast<IMoveService>(Looks));
         Ballistics = Kit.Locator.GetInstance<BallisticSystem>();

@@ -496,6 +496,16 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         {"gildedSage_extraGold_1",
          {{Int("abilityEffect_AoeRadius", 7), Int("abilityEffect_cooldown", 6), Int("abilityEffect_goldMultiplier", 1.5f)},
           {}}},
+        {"duskHuntress_piercingAoe_1",
+         {{Int("abilityEffect_attack", 60), Int("abilityEffect_cooldown", 4)}, Int("abilityEffect_blinkDistance", 4.5f)}},
+        {"flameChanneler_piercingFire_1", {{Int("abilityEffect_attack", 30)}, Int("abilityEffect_cooldown", 5)}},
+        {"wreckCaller_piercingShip_1",
+         {{Int("abilityEffect_attack", 45), Int("abilityEffect_cooldown", 8),
+           Int("abilityEffect_damageIncreaseCoefficient", SpellDescriptionValue::Truncated((1.2f - 1.0f) * 100.0f)),
+           Int("abilityEffect_time", 3)},
+          Int("abilityEffect_AoeRadius", 5)}},
+        {"riftStalker_teleportProjectile_1", {{}, {}}},
+        {"pierceBowman_piercingRange_1", {{}, {}}},
     };
     // The default attacks show nothing.
     for (const char* attack : {"emberSage_lightning", "ironWarden_melee", "spearmen_melee", "archers_range", "ghouls_poison",

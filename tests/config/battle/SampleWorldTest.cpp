@@ -228,7 +228,7 @@ TEST_F(SampleWorldTest, TheBossHasLevelsTiersAndCaps) {
 }
 
 TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
-    ASSERT_EQ(manager->HeroTable()->Count(), 20);
+    ASSERT_EQ(manager->HeroTable()->Count(), 21);
     for (auto&& entry : *manager->HeroTable()) {
         const HeroConfig& hero = *entry.second;
         SCOPED_TRACE(hero.Key());
@@ -239,8 +239,8 @@ TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
         EXPECT_NE(hero.PrimarySkinIdRef()->LobbyBackgroundIdRef(), nullptr);
         EXPECT_GT(hero.CollisionRadius(), 0.0f);
         // The heroes of the leap-and-devour, the teleport, the power jump, the aura, the whirlwind
-        // the golem, the claws-and-blinks, the shield dash, the forms and the repeated area and
-        // gold samples have one level only; the levelling squire has three.
+        // the golem, the claws-and-blinks, the shield dash, the forms, the repeated area and gold
+        // and the piercing samples have one level only; the levelling squire has three.
         EXPECT_EQ(hero.MaxLevel(), hero.Key() == "marsh_toad" || hero.Key() == "veil_dancer" ||
                                            hero.Key() == "storm_leaper" || hero.Key() == "dawn_priest" ||
                                            hero.Key() == "sun_herald" || hero.Key() == "gust_dervish" ||
@@ -248,7 +248,7 @@ TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
                                            hero.Key() == "venom_dancer" || hero.Key() == "bastion_knight" ||
                                            hero.Key() == "shade_morph" || hero.Key() == "spirit_charmer" ||
                                            hero.Key() == "wild_druid" || hero.Key() == "rift_blade" ||
-                                           hero.Key() == "gilded_sage"
+                                           hero.Key() == "gilded_sage" || hero.Key() == "dusk_huntress"
                                        ? 1
                                    : hero.Key() == "rising_squire" ? 3
                                                                    : 5);
