@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,26 @@ TEST(BattleTimerServiceTest, GeneratedIdsRemainingTimeAndArmyReset) {
     kit.Step();
     ASSERT_TRUE(kit.Timers->TryGetRemaining("at", remaining));
     EXPECT_EQ(remaining, F64::Zero) << "the finish-at kind reports nothing remaining";
+}
+
+TEST(BattleTimerServiceTest, TeardownLetsGoOfWhatTheCallbacksHold) {
+    // A callback may own what owns the timer service: teardown must break that ring.
+    BattleKit kit;
+    auto active = std::make_shared<int>(1);
+    auto pending = std::make_shared<int>(2);
+    const std::weak_ptr<int> activeSeen = active, pendingSeen = pending;
+    kit.Timers->RegisterDelayed(F64::One, [held = std::move(active)] { (void)held; }, "active");
+    kit.Step();
+    kit.Timers->RegisterDelayed(F64::One, [held = std::move(pending)] { (void)held; }, "pending");
+    ASSERT_FALSE(activeSeen.expired());
+    ASSERT_FALSE(pendingSeen.expired());
+
+    kit.Timers->Dispose();
+    EXPECT_TRUE(activeSeen.expired());
+    EXPECT_TRUE(pendingSeen.expired());
+    F64 remaining;
+    EXPECT_FALSE(kit.Timers->TryGetRemaining("active", remaining));
+    EXPECT_EQ(kit.Timers->GetSystemHashCode(), 0);
 }
 
 TEST(BattleTimerServiceTest, CallbacksRegisterIntoTheNextStep) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../economy/EconomyFixture.h"
+#include "../progression/NoDailyQuests.h"
 #include "PlayerFixture.h"
 #include "config/battle/HeroConfig.h"
 #include "meta/army/FormationService.h"
@@ -116,7 +117,7 @@ struct Heroes : EconomyTesting::Economy {
         locator.Register<Meta::Managers::HeroTalentService>(std::make_shared<Talents>(calls, *bus));
         locator.Register<Meta::Managers::HeroCollectionService>(std::make_shared<Collections>(calls, *bus));
         locator.Register<Meta::Managers::ILogger>(logger);
-        locator.Register<Meta::Managers::DailyQuestManager>();
+        locator.Register<Meta::Managers::DailyQuestManager>(ProgressionTesting::NoDailyQuestsFactory());
         locator.Register<Meta::Managers::OfferService>();
         locator.Register<Meta::Managers::PlayerManager>();
         locator.RegisterInterface<Meta::Managers::IPlayerManager, Meta::Managers::PlayerManager>();
