@@ -57,7 +57,8 @@ void QuestManager::Initialize(Core::ServiceLocation::IServiceLocator& serviceLoc
         const Model::Configs::QuestConfig* row = GetConfig(id);
         if (row == nullptr) {
             entry->Criteria = nullptr;
-            SafeLog(log_, [&](ILogger& l) { l.LogWarning("QuestManager: no QuestConfig for saved questId " + id); });
+            const std::string message = "QuestManager: no QuestConfig for saved questId " + id;
+            SafeLog(log_, [&](ILogger& l) { l.LogWarning(message); });
         } else {
             try {
                 AttachChecker(*entry, *row, entry->SavedProgress);
@@ -73,7 +74,8 @@ void QuestManager::Initialize(Core::ServiceLocation::IServiceLocator& serviceLoc
         const Model::Configs::QuestConfig* row = GetConfig(id);
         if (row == nullptr) {
             entry->Criteria = nullptr;
-            SafeLog(log_, [&](ILogger& l) { l.LogWarning("QuestManager: no QuestConfig for saved questId " + id); });
+            const std::string message = "QuestManager: no QuestConfig for saved questId " + id;
+            SafeLog(log_, [&](ILogger& l) { l.LogWarning(message); });
             continue;
         }
         try {
