@@ -97,19 +97,19 @@ public:
     std::vector<Draw> Draws;
 };
 
-// An agent that remembers what the leap switches.
+// An agent that remembers what the leap and the blink switch.
 class FlightAgent final : public IUnitNavigation {
 public:
     FixMath::F64Vec2 prefVelocity() const override { return {}; }
     FixMath::F64Vec2 velocity() const override { return {}; }
-    FixMath::F64Vec2 Position() const override { return {}; }
-    void SetPosition(FixMath::F64Vec2) override {}
+    FixMath::F64Vec2 Position() const override { return At; }
+    void SetPosition(FixMath::F64Vec2 value) override { At = value; }
     FixMath::F64 speed() const override { return Speed; }
     void SetSpeed(FixMath::F64 value) override { Speed = value; }
     bool enabled() const override { return Enabled; }
     void SetEnabled(bool value) override { Enabled = value; }
-    int32_t avoidancePriority() const override { return 0; }
-    void SetAvoidancePriority(int32_t) override {}
+    int32_t avoidancePriority() const override { return Priority; }
+    void SetAvoidancePriority(int32_t value) override { Priority = value; }
     FixMath::F64Vec2 destination() const override { return {}; }
     bool isStopped() const override { return false; }
     void SetIsStopped(bool) override {}
@@ -121,7 +121,8 @@ public:
     void SetId(int32_t) override {}
     void Warp(FixMath::F64Vec2) override {}
     void SetDestination(FixMath::F64Vec2) override {}
-    bool raycast(FixMath::F64Vec2, FixMath::F64Vec2& point) const override {
+    bool raycast(FixMath::F64Vec2 target, FixMath::F64Vec2& point) const override {
+        Asked = target;
         if (!RayHit) {
             return false;
         }
@@ -134,6 +135,10 @@ public:
 
     // Where a ray from the agent meets an obstacle; none for a clear way.
     std::optional<FixMath::F64Vec2> RayHit;
+    // The point the last ray was cast to.
+    mutable std::optional<FixMath::F64Vec2> Asked;
+    FixMath::F64Vec2 At;
+    int32_t Priority = 0;
     FixMath::F64 Speed;
     bool Enabled = true;
     bool ChargeMode = false;

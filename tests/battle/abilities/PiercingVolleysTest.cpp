@@ -78,48 +78,6 @@ public:
     bool Movable = true;
 };
 
-// An agent with a place, an avoidance priority and an optional wall.
-class BlinkAgent final : public IUnitNavigation {
-public:
-    F64Vec2 prefVelocity() const override { return {}; }
-    F64Vec2 velocity() const override { return {}; }
-    F64Vec2 Position() const override { return At; }
-    void SetPosition(F64Vec2 value) override { At = value; }
-    F64 speed() const override { return {}; }
-    void SetSpeed(F64) override {}
-    bool enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    int32_t avoidancePriority() const override { return Priority; }
-    void SetAvoidancePriority(int32_t value) override { Priority = value; }
-    F64Vec2 destination() const override { return {}; }
-    bool isStopped() const override { return false; }
-    void SetIsStopped(bool) override {}
-    F64 stoppedSpeed() const override { return {}; }
-    void SetStoppedSpeed(F64) override {}
-    F64 speedModifier() const override { return {}; }
-    void SetSpeedModifier(F64) override {}
-    int32_t Id() const override { return 0; }
-    void SetId(int32_t) override {}
-    void Warp(F64Vec2) override {}
-    void SetDestination(F64Vec2) override {}
-    bool raycast(F64Vec2 point, F64Vec2& hit) const override {
-        Asked = point;
-        if (!Wall) {
-            return false;
-        }
-        hit = *Wall;
-        return true;
-    }
-    bool isChargeMode() const override { return false; }
-    void SetIsChargeMode(bool) override {}
-    void setRadius(F64) override {}
-
-    F64Vec2 At;
-    int32_t Priority = 40;
-    std::optional<F64Vec2> Wall;
-    mutable std::optional<F64Vec2> Asked;
-};
-
 // A field 30 wide and 40 deep around (2, 0, 3).
 class FieldLocation final : public LocationWrap {
 public:
@@ -261,7 +219,11 @@ struct World {
     std::shared_ptr<TestKit::RecordingHealthService> Health = std::make_shared<TestKit::RecordingHealthService>();
     std::shared_ptr<TestKit::RecordingAnimations> Animations = std::make_shared<TestKit::RecordingAnimations>();
     std::shared_ptr<TeleportingMoves> Moves = std::make_shared<TeleportingMoves>();
-    std::shared_ptr<BlinkAgent> Agent = std::make_shared<BlinkAgent>();
+    std::shared_ptr<TestKit::FlightAgent> Agent = [] {
+        auto agent = std::make_shared<TestKit::FlightAgent>();
+        agent->Priority = 40;
+        return agent;
+    }();
     std::shared_ptr<BallisticSharedDataRegistry> Registry = std::make_shared<BallisticSharedDataRegistry>();
     std::shared_ptr<PiercingShipStateMachine> Ships;
     std::shared_ptr<PiercingAoeService> Service;
@@ -405,7 +367,7 @@ TEST_F(BlinkTest, WithoutADistanceTheUnitStaysWhereItIs) {
 }
 
 TEST_F(BlinkTest, AWallEndsTheBlinkAtItsEdgeAtGroundHeight) {
-    world.Agent->Wall = F64Vec2(F64::Zero, F64(-2));
+    world.Agent->RayHit = F64Vec2(F64::Zero, F64(-2));
     auto& state = Shoot(4.5f);
     EXPECT_EQ(state.FinalPosition, At(0, -2));
     Steps(4);
