@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "config/ConfigManager.h"
@@ -67,6 +68,16 @@ struct QuietBus final : Meta::Core::Bus::IBusPublisher {
 struct QuietGloryRoad final : Meta::Managers::GloryRoadService {
     void OnContentUnlocked(const Model::Configs::ContentConfig&, bool) override {}
 };
+// The formations follow nothing here: the bench measures the squad rules alone.
+struct QuietFormations final : Meta::Managers::FormationService {
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
+    void InitializeSystem() override {}
+    void RefreshAvailableFormations() override {}
+    void UpdateCurrentFormation() override {}
+    void UpdateFormations(const SquadPtr&, const SquadPtr&) override {}
+    void UpdateFormations(const MergedIds&) override {}
+    void HandleSquadsDeleted(const std::vector<SquadPtr>&) override {}
+};
 struct LockedContent final : Meta::Managers::ContentManager {
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     bool IsUnlocked(const Model::Configs::ContentConfig&) override { return false; }
@@ -88,7 +99,7 @@ struct Army {
         locator.Register<Model::Configs::IConfigManager>(config);
         locator.Register<Meta::Core::Bus::IBusPublisher>(std::make_shared<QuietBus>());
         locator.Register<Meta::Managers::GloryRoadService>(std::make_shared<QuietGloryRoad>());
-        locator.Register<Meta::Managers::FormationService>(std::make_shared<Meta::Managers::FormationService>());
+        locator.Register<Meta::Managers::FormationService>(std::make_shared<QuietFormations>());
         locator.Register<Meta::Managers::ContentManager>(std::make_shared<LockedContent>());
         locator.Register<Meta::Managers::IRewardManager>(std::make_shared<QuietRewards>());
         locator.Register<Meta::Managers::IPlayerManager>(std::make_shared<Player>());

@@ -1,5 +1,6 @@
 #include "meta/composition/Dependencies.h"
 
+#include "meta/army/ArmyPowerCalculator.h"
 #include "meta/army/CardsHelper.h"
 #include "meta/army/CellManager.h"
 #include "meta/army/FormationService.h"
@@ -131,6 +132,7 @@ void RegisterArmy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<HeroesManager>();
     serviceLocator.Register<HeroSkinManager>();
     serviceLocator.Register<HeroDataSerializer>();
+    serviceLocator.Register<ArmyPowerCalculator>();
     // Shells until the talents and collections are built, unless the host brought its own.
     serviceLocator.TryRegister<HeroTalentService>();
     serviceLocator.TryRegister<HeroCollectionService>();

@@ -13,6 +13,7 @@
 #include "config/battle/TroopsConfig.h"
 #include "meta/army/CardsHelper.h"
 #include "meta/army/CellManager.h"
+#include "FormationsStandIn.h"
 #include "meta/army/FormationService.h"
 #include "meta/army/MergeService.h"
 #include "meta/army/PlayerSquadsManager.h"
@@ -65,7 +66,7 @@ struct GloryRoad final : Meta::Managers::GloryRoadService {
     Log& log_;
 };
 
-struct Formations final : Meta::Managers::FormationService {
+struct Formations final : ArmyTesting::FormationsStandIn {
     explicit Formations(Log& log) : log_(log) {}
     void UpdateCurrentFormation() override { log_.calls.push_back("formation"); }
     void UpdateFormations(const SquadPtr& target, const SquadPtr& sacrificed) override {

@@ -12,6 +12,7 @@
 #include "../progression/NoDailyQuests.h"
 #include "PlayerFixture.h"
 #include "config/battle/HeroConfig.h"
+#include "FormationsStandIn.h"
 #include "meta/army/FormationService.h"
 #include "meta/army/HeroCollectionService.h"
 #include "meta/army/HeroDataSerializer.h"
@@ -71,7 +72,7 @@ struct Glory final : Meta::Managers::GloryRoadService {
     Calls& calls;
     EconomyTesting::Bus& bus;
 };
-struct Formations final : Meta::Managers::FormationService {
+struct Formations final : ArmyTesting::FormationsStandIn {
     Formations(Calls& c, EconomyTesting::Bus& b) : calls(c), bus(b) {}
     void UpdateCurrentFormation() override { calls.entries.emplace_back(bus.messages.size(), "formation"); }
     Calls& calls;

@@ -8,6 +8,7 @@
 
 #include "../economy/EconomyFixture.h"
 #include "config/economy/BonusConfig.h"
+#include "FormationsStandIn.h"
 #include "meta/army/FormationService.h"
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/PassiveRewardManager.h"
@@ -40,7 +41,7 @@ private:
     Log& log_;
 };
 
-struct RecordingFormations final : Meta::Managers::FormationService {
+struct RecordingFormations final : ArmyTesting::FormationsStandIn {
     explicit RecordingFormations(Log& log) : log_(log) {}
     void RefreshAvailableFormations() override { log_.calls.push_back("formations"); }
     Log& log_;

@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/army/FormationService.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/army/ArmyCommands.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::CommandProcessor::Commands::Formations {
 
-class FormationUnlockCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Formations::FormationUnlockCommand> {};
+class FormationUnlockCommandProcessor final : public ICommandProcessor<FormationUnlockCommand>,
+                                              public ::Meta::Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(::Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        formations_ = ::Meta::Managers::Detail::Require<::Meta::Managers::FormationService>(serviceLocator);
+    }
+
+    CommandTask Process(const FormationUnlockCommand& command) override {
+        formations_->UnlockFormation(command.FormationKey.value_or(""), command.AnalyticsData);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::FormationService> formations_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Formations
 
