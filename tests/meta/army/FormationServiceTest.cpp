@@ -215,6 +215,12 @@ TEST(FormationApply, RebuildsTheArmyFromTheSlotWithoutRewritingIt) {
 
     EXPECT_EQ(Failure<Ember::GameLogicMetaException>([&] { w.Formations().ApplyFormation("x"); }),
               "Formation is not found: x");
+    // A slot whose hero the player does not have is refused before the army moves.
+    w.Slot("formation_0").SetHeroId(std::string("ghost"));
+    EXPECT_EQ(Failure<Ember::GameLogicMetaException>([&] { w.Formations().ApplyFormation("formation_0"); }),
+              "Can't set active hero ghost, it is not in found list");
+    EXPECT_EQ(w.Data().CurrentFormationId, "formation_3");
+    EXPECT_EQ(w.Describe(w.SquadLists().BattlefieldSquads), (Strings{"2@9", "1@10"}));
 }
 
 TEST(FormationApply, DeletedSquadsLeaveEverySlotAndAnEmptySlotSetsOnlyTheHero) {
