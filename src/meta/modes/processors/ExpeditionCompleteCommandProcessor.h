@@ -29,6 +29,5 @@ private:
 
 }  // namespace Meta::CommandProcessor::Commands::Expeditions
 
-EMBER_TYPE_ExpeditionCompleteCommandProcessor(
-    Meta::CommandProcessor::Commands::Expeditions::ExpeditionCompleteCommandProcessor,
-    "Meta.CommandProcessor.Commands.Expeditions.ExpeditionCompleteCommandProcessor")
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Expeditions::ExpeditionCompleteCommandProcessor,
+                "Meta.CommandProcessor.Commands.Expeditions.ExpeditionCompleteCommandProcessor")

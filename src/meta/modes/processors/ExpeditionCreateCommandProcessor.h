@@ -31,6 +31,5 @@ private:
 
 }  // namespace Meta::CommandProcessor::Commands::Expeditions
 
-EMBER_TYPE_ExpeditionCreateCommandProcessor(
-    Meta::CommandProcessor::Commands::Expeditions::ExpeditionCreateCommandProcessor,
-    "Meta.CommandProcessor.Commands.Expeditions.ExpeditionCreateCommandProcessor")
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Expeditions::ExpeditionCreateCommandProcessor,
+                "Meta.CommandProcessor.Commands.Expeditions.ExpeditionCreateCommandProcessor")

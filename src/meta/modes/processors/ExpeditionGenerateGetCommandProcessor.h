@@ -29,6 +29,5 @@ private:
 
 }  // namespace Meta::CommandProcessor::Commands::Expeditions
 
-EMBER_TYPE_ExpeditionGenerateGetCommandProcessor(
-    Meta::CommandProcessor::Commands::Expeditions::ExpeditionGenerateGetCommandProcessor,
-    "Meta.CommandProcessor.Commands.Expeditions.ExpeditionGenerateGetCommandProcessor")
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Expeditions::ExpeditionGenerateGetCommandProcessor,
+                "Meta.CommandProcessor.Commands.Expeditions.ExpeditionGenerateGetCommandProcessor")

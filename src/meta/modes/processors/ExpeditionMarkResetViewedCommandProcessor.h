@@ -30,6 +30,5 @@ private:
 
 }  // namespace Meta::CommandProcessor::Commands::Expeditions
 
-EMBER_TYPE_ExpeditionMarkResetViewedCommandProcessor(
-    Meta::CommandProcessor::Commands::Expeditions::ExpeditionMarkResetViewedCommandProcessor,
-    "Meta.CommandProcessor.Commands.Expeditions.ExpeditionMarkResetViewedCommandProcessor")
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Expeditions::ExpeditionMarkResetViewedCommandProcessor,
+                "Meta.CommandProcessor.Commands.Expeditions.ExpeditionMarkResetViewedCommandProcessor")
