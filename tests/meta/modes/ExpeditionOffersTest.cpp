@@ -4,6 +4,7 @@
 
 #include "ExpeditionFixture.h"
 #include "base/Exceptions.h"
+#include "config/economy/ContentConfig.h"
 #include "meta/modes/processors/ExpeditionMarkResetViewedCommandProcessor.h"
 
 namespace {
@@ -213,6 +214,15 @@ TEST(ExpeditionLookups, KeepTheirMessagesAndTheNextLevelStopsAtTheTop) {
     EXPECT_EQ(e.Service().GetNextGlobalLevel()->Level(), 2);
     e.Data().CurrentGlobalLevel = 3;
     EXPECT_EQ(e.Service().GetNextGlobalLevel(), nullptr);
+}
+
+TEST(ExpeditionLookups, TheModeUnlocksByItsContentButTheDayResetsEitherWay) {
+    Expeditions e;
+    EXPECT_FALSE(e.Service().IsAvailable());
+    EXPECT_TRUE(e.Service().IsNewDay(e.Data().ResetTs));
+    e.locator.GetInstance<Meta::Managers::ContentManager>()->Unlock(
+        *e.config->ContentTable()->Item("expeditions"));
+    EXPECT_TRUE(e.Service().IsAvailable());
 }
 
 TEST(ExpeditionLookups, TheResetMarkIsClearedOnceViewed) {
