@@ -23,6 +23,7 @@
 #include "meta/economy/RewardManager.h"
 #include "meta/economy/RewardSprites.h"
 #include "meta/economy/VipService.h"
+#include "meta/modes/ExpeditionService.h"
 #include "meta/modes/ModesServices.h"
 #include "meta/processors/CommandsRegistration.h"
 #include "meta/progression/AbstractBattlePassManager.h"
@@ -138,12 +139,17 @@ void RegisterArmy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.TryRegister<HeroCollectionService>();
 }
 
+void RegisterModes(Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    serviceLocator.Register<Managers::ExpeditionService>();
+}
+
 void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     RegisterCriteriaProcessors(serviceLocator);
     RegisterEconomy(serviceLocator);
     RegisterProgression(serviceLocator);
     RegisterPlayer(serviceLocator);
     RegisterArmy(serviceLocator);
+    RegisterModes(serviceLocator);
     // The managers join here, between the processors and the commands, as they are built.
     CommandProcessor::CommandsRegistration::RegisterCommands(serviceLocator);
 }

@@ -51,6 +51,8 @@ void RegisterPlayer(Core::ServiceLocation::IServiceLocator& serviceLocator);
 // The squads: the squad lists (also as ISquadsManager), the grid, the card look-ups and grants,
 // merging and placement.
 void RegisterArmy(Core::ServiceLocation::IServiceLocator& serviceLocator);
+// The game modes' services: the expedition map.
+void RegisterModes(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
 // The whole meta into a locator the host has prepared: the criteria processors, then one
 // processor per command. Builds nothing; a second call fails at its first row.

@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/modes/ExpeditionService.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/modes/ModesCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Expeditions {
 
-class ExpeditionGenerateGetCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Expeditions::ExpeditionGenerateGetCommand> {};
+// Rebuilds the map's listing; it may promote reserve expeditions, so it is journalled.
+class ExpeditionGenerateGetCommandProcessor final : public ICommandProcessor<ExpeditionGenerateGetCommand>,
+                                                    public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        service_ = ::Meta::Managers::Detail::Require<::Meta::Managers::ExpeditionService>(serviceLocator);
+    }
+
+    CommandTask Process(const ExpeditionGenerateGetCommand& command) override {
+        (void)command;
+        service_->GenerateGetExpeditions();
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::ExpeditionService> service_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Expeditions
 
