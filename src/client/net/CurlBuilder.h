@@ -1,6 +1,6 @@
 #pragma once
 // A request as a curl command line a developer can paste into a terminal to repeat the call.
-// Credentials are masked and every piece is quoted for a POSIX shell.
+// Credentials are masked and every argument is quoted for a POSIX shell.
 
 #include <string>
 #include <string_view>

@@ -45,7 +45,7 @@ std::vector<std::string> ShellWords(const std::string& line) {
     return words;
 }
 
-TEST(CurlBuilderTest, LineHasThePiecesInOrder) {
+TEST(CurlBuilderTest, LineHasItsArgumentsInOrder) {
     CurlBuilder get("https://game.example/api");
     EXPECT_EQ(get.CurlResultString(),
               "curl -X GET 'https://game.example/api' -H 'Content-Type: application/json' ");
@@ -86,7 +86,7 @@ TEST(CurlBuilderTest, CredentialsAreMasked) {
     EXPECT_NE(line.find(R"("Count":2)"), std::string::npos);
 }
 
-TEST(CurlBuilderTest, QuotesInsidePiecesSurviveAShell) {
+TEST(CurlBuilderTest, QuotesInsideArgumentsSurviveAShell) {
     const std::string content = R"({"Message":"it's; rm -rf x"})";
     CurlBuilder builder("http://h/a'b", content);
     builder.SetHeader("X-Name", "o'neil");
