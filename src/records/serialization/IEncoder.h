@@ -103,7 +103,28 @@ void WithKeyText(const K& key, F&& f) {
         f(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
     } else {
         static_assert(TextLike<K>, "dictionary keys are strings, integers or enumerations");
-        f(*AsText(key));
+        const OptionalText text = AsText(key);
+        if (!text) {
+            throw Ember::ArgumentNullException("key", "A dictionary key cannot be null.");
+        }
+        f(*text);
+    }
+}
+
+// A null pointer (plain or smart) or an empty optional; any other value is present.
+template <class T>
+bool IsAbsent(const T& value) {
+    if constexpr (std::is_pointer_v<T>) {
+        return value == nullptr;
+    } else if constexpr (IsOptional<T>::value) {
+        return !value.has_value();
+    } else if constexpr (requires {
+                             value.get();
+                             { value == nullptr } -> std::convertible_to<bool>;
+                         }) {
+        return value == nullptr;
+    } else {
+        return false;
     }
 }
 
@@ -164,6 +185,10 @@ public:
     virtual void EncodeDictionaryList(std::string_view key,
                                       EncoderSequence<EncoderPair<EncoderSequence<int32_t>>> pairs) = 0;
 
+    // Slot 6 for an absent value (a null pointer or an empty optional). The callback still
+    // takes it, as the state hash has always done; an encoder that writes null overrides this.
+    virtual void EncodeAbsentValue(std::string_view key, EncodeCallbackRef body) { Encode(key, body); }
+
     // Conveniences over slots 4 and 5; a literal must not decay to the bool slot.
     void Encode(std::string_view key, const char* value) { Encode(key, Detail::AsText(value)); }
     void Encode(std::string_view key, const std::string& value) { Encode(key, Detail::AsText(value)); }
@@ -177,6 +202,10 @@ public:
     void Encode(std::string_view key, const T& value, const F& encodeCallback) {
         Detail::CheckCallback(encodeCallback);
         const auto body = [&](IEncoder& encoder) { encodeCallback(value, encoder); };
+        if (Detail::IsAbsent(value)) {
+            EncodeAbsentValue(key, EncodeCallbackRef(body));
+            return;
+        }
         Encode(key, EncodeCallbackRef(body));
     }
 
