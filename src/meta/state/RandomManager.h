@@ -13,8 +13,9 @@ namespace Meta::Managers {
 
 // The only source of chance in the meta rules. Its whole state is the saved seed: every draw
 // reseeds the generator from it and saves the drawn number as the next seed, so a journal
-// replayed on the server draws exactly what the device drew.
-class RandomManager final : public Core::ServiceLocation::IServiceLocation,
+// replayed on the server draws exactly what the device drew. Range is virtual so that tests
+// can script and count the draws.
+class RandomManager : public Core::ServiceLocation::IServiceLocation,
                             public Core::ServiceLocation::IServiceLocationInitialize {
 public:
     // Its InitializeSystem runs before every other one.
@@ -26,7 +27,7 @@ public:
     void InitializeSystem() override;
 
     // minValue inclusive to maxValue exclusive; equal bounds return minValue without a draw.
-    int32_t Range(int32_t minValue, int32_t maxValue);
+    virtual int32_t Range(int32_t minValue, int32_t maxValue);
 
 private:
     SaveData::RandomData* saveData_ = nullptr;
