@@ -16,12 +16,12 @@ namespace Meta::Managers {
 
 GachaBoxRewardProcessor::GachaBoxRewardProcessor(Core::ServiceLocation::IServiceLocator& serviceLocator,
                                                  const void* analyticsOwner, Progression::TroopsAcquireSource source)
-    : heroes_(serviceLocator.GetInstance<HeroesManager>()),
-      analytics_(serviceLocator.GetInstance<IAnalyticsManager>()),
-      cards_(serviceLocator.GetInstance<CardsHelper>()),
-      races_(serviceLocator.GetInstance<RaceService>()),
-      configManager_(serviceLocator.GetInstance<Model::Configs::IConfigManager>()),
-      time_(serviceLocator.GetInstance<ICommandTimeManager>()),
+    : heroes_(serviceLocator.GetInstance<HeroesManager>().get()),
+      analytics_(serviceLocator.GetInstance<IAnalyticsManager>().get()),
+      cards_(serviceLocator.GetInstance<CardsHelper>().get()),
+      races_(serviceLocator.GetInstance<RaceService>().get()),
+      configManager_(serviceLocator.GetInstance<Model::Configs::IConfigManager>().get()),
+      time_(serviceLocator.GetInstance<ICommandTimeManager>().get()),
       analyticsOwner_(analyticsOwner),
       source_(source) {}
 

@@ -37,12 +37,14 @@ public:
     std::vector<GachaHeroEntry> Heroes;
 
 private:
-    std::shared_ptr<HeroesManager> heroes_;
-    std::shared_ptr<IAnalyticsManager> analytics_;
-    std::shared_ptr<CardsHelper> cards_;
-    std::shared_ptr<RaceService> races_;
-    std::shared_ptr<Model::Configs::IConfigManager> configManager_;
-    std::shared_ptr<ICommandTimeManager> time_;
+    // Owned by the locator: the chest events hand the processor to subscribers, and an owning
+    // reference from there back to the services (which hold the bus) would keep both alive.
+    HeroesManager* heroes_;
+    IAnalyticsManager* analytics_;
+    CardsHelper* cards_;
+    RaceService* races_;
+    Model::Configs::IConfigManager* configManager_;
+    ICommandTimeManager* time_;
     const void* analyticsOwner_;
     Progression::TroopsAcquireSource source_;
 };
