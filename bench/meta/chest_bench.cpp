@@ -12,6 +12,7 @@
 #include "config/economy/RewardChestConfig.h"
 #include "meta/army/FormationService.h"
 #include "meta/composition/Dependencies.h"
+#include "meta/economy/BoxesRewardController.h"
 #include "meta/economy/EconomyServices.h"
 #include "meta/economy/GachaRewardManager.h"
 #include "meta/progression/ContentManager.h"
@@ -98,6 +99,11 @@ struct QuietRewards final : Meta::Managers::IRewardManager {
 struct Player final : Meta::Managers::IPlayerManager {
     int32_t CurrentLevel() override { return 1; }
 };
+// Holds no quests and needs no collaborator.
+struct NoDailyQuests final : Meta::Managers::DailyQuestManager {
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
+    void Reset() override {}
+};
 struct QuietRaces final : Meta::Managers::RaceService {
     bool Add(const Meta::Progression::TroopsAcquireData&, int64_t) override { return false; }
 };
@@ -123,7 +129,7 @@ struct Chests {
         locator.Register<Meta::Managers::ContentManager>(std::make_shared<LockedContent>());
         locator.Register<Meta::Managers::IRewardManager>(std::make_shared<QuietRewards>());
         locator.Register<Meta::Managers::IPlayerManager>(std::make_shared<Player>());
-        locator.Register<Meta::Managers::DailyQuestManager>();
+        locator.Register<Meta::Managers::DailyQuestManager>(std::make_shared<NoDailyQuests>());
         locator.Register<Meta::Managers::OfferService>();
         locator.Register<Meta::Managers::RandomManager>();
         locator.Register<Meta::Managers::RaceService>(std::make_shared<QuietRaces>());
@@ -131,7 +137,8 @@ struct Chests {
         locator.Register<Meta::Managers::ILogger>(std::make_shared<QuietLogger>());
         Meta::Dependencies::RegisterCriteriaProcessors(locator);
         Meta::Dependencies::RegisterArmy(locator);
-        Meta::Dependencies::RegisterEconomy(locator);
+        locator.Register<Meta::Managers::BoxesRewardController>();
+        locator.Register<Meta::Managers::GachaRewardManager>();
         provider->GetRequired<Meta::Managers::SaveData::RandomData>().RandomSeed = 12345;
         gacha = locator.GetInstance<Meta::Managers::GachaRewardManager>();
         squads = &provider->GetRequired<Meta::Managers::SaveData::PlayerSquadsSaveData>();
