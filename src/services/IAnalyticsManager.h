@@ -23,6 +23,8 @@ public:
     // Files value under property for the next report about owner, an object compared by
     // identity (a config row, for example): see OwnerOf.
     virtual void AddPayloadField(const void* owner, PayloadProperty property, std::any value) = 0;
+    // Files fromOwner's value of property for toOwner as well; nothing when fromOwner has none.
+    virtual void CopyPayloadField(const void* fromOwner, const void* toOwner, PayloadProperty property) = 0;
 
     // An owner's identity: the address of its most-derived object, through whichever base
     // it is reached.

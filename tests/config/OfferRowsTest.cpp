@@ -149,6 +149,7 @@ private:
 class FakeAnalytics final : public Meta::Managers::IAnalyticsManager {
 public:
     explicit FakeAnalytics(Recorder& r) : r_(r) {}
+    void CopyPayloadField(const void*, const void*, Meta::Managers::PayloadProperty) override {}
     void AddPayloadField(const void* owner, Meta::Managers::PayloadProperty property, std::any value) override {
         const char* name = property == Meta::Managers::PayloadProperty::source ? "source" : "other";
         r_.Calls.push_back(

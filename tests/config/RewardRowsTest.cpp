@@ -154,6 +154,7 @@ class FakeAnalytics final : public Meta::Managers::IAnalyticsManager {
 public:
     FakeAnalytics(Recorder& r, std::function<std::string(const void*)> owner)
         : r_(r), owner_(std::move(owner)) {}
+    void CopyPayloadField(const void*, const void*, Meta::Managers::PayloadProperty) override {}
     void AddPayloadField(const void* owner, Meta::Managers::PayloadProperty property,
                          std::any value) override {
         using Meta::Managers::PayloadProperty;

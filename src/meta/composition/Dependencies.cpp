@@ -13,9 +13,11 @@
 #include "meta/army/PlayerSquadsManager.h"
 #include "meta/army/SquadsManager.h"
 #include "meta/army/PlayerManager.h"
+#include "meta/economy/BoxesRewardController.h"
 #include "meta/economy/CampaignChestManager.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/economy/CurrencyLimits.h"
+#include "meta/economy/GachaRewardManager.h"
 #include "meta/economy/NamedRewardsManager.h"
 #include "meta/economy/PassiveRewardManager.h"
 #include "meta/economy/PlayerWalletManager.h"
@@ -89,6 +91,9 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<CampaignChestManager>();
     serviceLocator.Register<VipService>();
     serviceLocator.RegisterInterface<IVipService, VipService>();
+    serviceLocator.Register<BoxesRewardController>();
+    serviceLocator.Register<GachaRewardManager>();
+    serviceLocator.RegisterInterface<IGachaManager, GachaRewardManager>();
 }
 
 void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator) {

@@ -156,6 +156,7 @@ struct Skins final : Managers::LocationSkinService {
 };
 struct Analytics final : Managers::IAnalyticsManager {
     explicit Analytics(Log& l) : log(l) {}
+    void CopyPayloadField(const void*, const void*, Managers::PayloadProperty) override {}
     void AddPayloadField(const void* owner, Managers::PayloadProperty property, std::any value) override {
         log.push_back("analytics " + std::to_string(static_cast<int32_t>(property)) + " " +
                       std::any_cast<std::string>(value));
