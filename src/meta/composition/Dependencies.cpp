@@ -131,7 +131,7 @@ void RegisterArmy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<HeroesManager>();
     serviceLocator.Register<HeroSkinManager>();
     serviceLocator.Register<HeroDataSerializer>();
-    // Shells until the talents and collections are built, unless the host brought its own.
+    // Unless the host brought its own.
     serviceLocator.TryRegister<HeroTalentService>();
     serviceLocator.TryRegister<HeroCollectionService>();
 }

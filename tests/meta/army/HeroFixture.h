@@ -79,6 +79,8 @@ struct Formations final : Meta::Managers::FormationService {
 };
 struct Talents final : Meta::Managers::HeroTalentService {
     Talents(Calls& c, EconomyTesting::Bus& b) : calls(c), bus(b) {}
+    // Records only: needs no section, table or collaborator.
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void UpdateUnlockedTalentsForHero(const std::string& hero, int32_t level) override {
         calls.entries.emplace_back(bus.messages.size(), "talents " + hero + " " + std::to_string(level));
     }
@@ -87,6 +89,8 @@ struct Talents final : Meta::Managers::HeroTalentService {
 };
 struct Collections final : Meta::Managers::HeroCollectionService {
     Collections(Calls& c, EconomyTesting::Bus& b) : calls(c), bus(b) {}
+    // Records only: needs no section, table or collaborator.
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void UpdateHeroCollectionTaskProgress() override {
         calls.entries.emplace_back(bus.messages.size(), "collections");
     }
