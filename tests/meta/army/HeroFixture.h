@@ -22,6 +22,7 @@
 #include "meta/composition/Dependencies.h"
 #include "meta/economy/EconomyServices.h"
 #include "meta/economy/PassiveRewardManager.h"
+#include "meta/progression/ContentManager.h"
 #include "meta/progression/DailyQuestManager.h"
 #include "meta/progression/ProgressionServices.h"
 #include "meta/rules/IProcessor.h"
@@ -105,7 +106,9 @@ struct Logger final : Meta::Managers::ILogger {
 };
 
 struct Heroes : EconomyTesting::Economy {
-    Heroes() {
+    // With realTalentsAndCollections the roster calls the real talent and collection services,
+    // over the content manager, in place of the recorders.
+    explicit Heroes(bool realTalentsAndCollections = false) {
         config.SetTable("hero", kHeroes);
         config.SetTable("heroLevel", kHeroLevels);
         config.SetTable("heroSkin", kSkins);
@@ -118,8 +121,12 @@ struct Heroes : EconomyTesting::Economy {
             std::make_shared<PlayerTesting::RecordingIncome>(playerLog));
         locator.Register<Meta::Managers::GloryRoadService>(std::make_shared<Glory>(calls, *bus));
         locator.Register<Meta::Managers::FormationService>(std::make_shared<Formations>(calls, *bus));
-        locator.Register<Meta::Managers::HeroTalentService>(std::make_shared<Talents>(calls, *bus));
-        locator.Register<Meta::Managers::HeroCollectionService>(std::make_shared<Collections>(calls, *bus));
+        if (realTalentsAndCollections) {
+            locator.Register<Meta::Managers::ContentManager>();
+        } else {
+            locator.Register<Meta::Managers::HeroTalentService>(std::make_shared<Talents>(calls, *bus));
+            locator.Register<Meta::Managers::HeroCollectionService>(std::make_shared<Collections>(calls, *bus));
+        }
         locator.Register<Meta::Managers::ILogger>(logger);
         locator.Register<Meta::Managers::DailyQuestManager>(ProgressionTesting::NoDailyQuestsFactory());
         locator.Register<Meta::Managers::OfferService>();
