@@ -37,8 +37,7 @@ void HeroCollectionService::Initialize(Core::ServiceLocation::IServiceLocator& s
                  ->GetRequired<SaveData::HeroCollection::HeroCollectionSaveData>();
     configManager_ = Detail::Require<Model::Configs::IConfigManager>(serviceLocator);
     bus_ = Detail::Require<Core::Bus::IBusPublisher>(serviceLocator);
-    // The roster resolves this service back; the locator hands it the instance still initialising.
-    heroes_ = Detail::Require<HeroesManager>(serviceLocator);
+    heroes_.emplace(serviceLocator);
     rewards_.emplace(serviceLocator);
     content_ = Detail::Require<ContentManager>(serviceLocator);
 }
@@ -131,8 +130,9 @@ std::vector<HeroConfig*> HeroCollectionService::GetRequiredHeroes(const std::str
 
 int32_t HeroCollectionService::Progress(const HeroCollectionTaskConfig& task) const {
     int32_t reached = 0;
+    const auto heroes = heroes_->Instance();
     for (const HeroConfig* hero : GetRequiredHeroes(task.HeroCollectionId().value_or(std::string()))) {
-        if (heroes_->GetLevel(*hero) >= task.TargetLevel()) {
+        if (heroes->GetLevel(*hero) >= task.TargetLevel()) {
             ++reached;
         }
     }

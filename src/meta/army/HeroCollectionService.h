@@ -101,7 +101,8 @@ private:
     SaveData::HeroCollection::HeroCollectionSaveData* data_ = nullptr;
     std::shared_ptr<Model::Configs::IConfigManager> configManager_;
     std::shared_ptr<Core::Bus::IBusPublisher> bus_;
-    std::shared_ptr<HeroesManager> heroes_;
+    // Lazy: the roster holds this service, and a held roster would keep both alive.
+    std::optional<Core::ServiceLocation::LazyService<HeroesManager>> heroes_;
     // Needed only on a claim.
     std::optional<Core::ServiceLocation::LazyService<IRewardManager>> rewards_;
     std::shared_ptr<ContentManager> content_;

@@ -28,8 +28,7 @@ void HeroTalentService::Initialize(Core::ServiceLocation::IServiceLocator& servi
     bus_ = Detail::Require<Core::Bus::IBusPublisher>(serviceLocator);
     configManager_ = Detail::Require<Model::Configs::IConfigManager>(serviceLocator);
     wallet_.emplace(serviceLocator);
-    // The roster resolves this service back; the locator hands it the instance still initialising.
-    heroes_ = Detail::Require<HeroesManager>(serviceLocator);
+    heroes_.emplace(serviceLocator);
     auto provider = Detail::Require<SaveData::ISaveDataProvider>(serviceLocator);
     heroData_ = &provider->GetRequired<SaveData::Heroes::HeroData>();
     data_ = &provider->GetRequired<SaveData::HeroTalent::HeroTalentSaveData>();
@@ -101,7 +100,7 @@ void HeroTalentService::UpgradeHeroTalent(const std::string& talentKey) {
         throw Ember::GameLogicMetaException(
             Ember::Format("Invalid database: talent key {0} and level {1} is not presented", talentKey, next));
     }
-    const int32_t heroLevel = heroes_->GetLevel(heroKey);
+    const int32_t heroLevel = heroes_->Instance()->GetLevel(heroKey);
     if (level >= heroLevel) {
         throw Ember::GameLogicMetaException(Ember::Format(
             "Can't upgrade talent, hero level is not enough, key: {0}, hero: {1}, requested level: {2}, hero level: {3}",
@@ -170,7 +169,7 @@ bool HeroTalentService::IsTalentUpgradeAvailable(const std::string& talentKey) c
     if (entry == nullptr || talent == nullptr) {
         return false;
     }
-    return heroes_->GetLevel(talent->HeroId()) >= entry->Level + 1;
+    return heroes_->Instance()->GetLevel(talent->HeroId()) >= entry->Level + 1;
 }
 
 bool HeroTalentService::IsAnyHeroTalentUpgradeAvailable(const std::string& heroKey) const {

@@ -90,7 +90,8 @@ private:
     std::shared_ptr<Model::Configs::IConfigManager> configManager_;
     // Needed only on an upgrade.
     std::optional<Core::ServiceLocation::LazyService<IPlayerWalletManager>> wallet_;
-    std::shared_ptr<HeroesManager> heroes_;
+    // Lazy: the roster holds this service, and a held roster would keep both alive.
+    std::optional<Core::ServiceLocation::LazyService<HeroesManager>> heroes_;
     SaveData::Heroes::HeroData* heroData_ = nullptr;
     SaveData::HeroTalent::HeroTalentSaveData* data_ = nullptr;
 };
