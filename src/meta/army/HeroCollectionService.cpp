@@ -1,6 +1,7 @@
 #include "meta/army/HeroCollectionService.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
@@ -189,9 +190,16 @@ HeroCollectionService::Collections HeroCollectionService::GetValidCollections() 
 }
 
 int32_t HeroCollectionService::WaitingClaims(const HeroCollectionConfig& collection) const {
+    // A task is completed when its lowest hero reached the target: one pass over the set for
+    // the whole ladder. No hero at all completes every task, as the per-task count does.
+    int32_t lowest = std::numeric_limits<int32_t>::max();
+    const auto heroes = heroes_->Instance();
+    for (const HeroConfig* hero : GetRequiredHeroes(collection.Key())) {
+        lowest = std::min(lowest, heroes->GetLevel(*hero));
+    }
     int32_t completed = 0;
     for (const HeroCollectionTaskConfig* task : Ladder(collection)) {
-        if (IsCompleted(*task)) {
+        if (lowest >= task->TargetLevel()) {
             ++completed;
         }
     }
