@@ -35,6 +35,8 @@ void HeroTalentService::Initialize(Core::ServiceLocation::IServiceLocator& servi
 }
 
 void HeroTalentService::InitializeSystem() {
+    // The roster builds the working map under hero keys when it starts.
+    heroes_->Instance();
     // Copied first: unlocking publishes, and a listener may touch the roster.
     std::vector<std::pair<std::string, int32_t>> found;
     for (const auto& [heroKey, progress] : heroData_->EnumerateProgress()) {

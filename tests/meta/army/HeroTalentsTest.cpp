@@ -122,7 +122,6 @@ TEST(HeroTalents, StartUpOpensTheTalentsOfEveryFoundHeroInRosterOrder) {
     Talents w;
     w.Stored("g", 1, 0);
     w.Stored("h", 5, 0);
-    w.Manager();
     w.Service().InitializeSystem();
     EXPECT_EQ(w.NewStatusEvents(), (std::vector<std::string>{"g/solo/true", "h/t/true", "h/late/true"}));
     w.Service().InitializeSystem();
