@@ -139,7 +139,7 @@ void RegisterArmy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<HeroSkinManager>();
     serviceLocator.Register<HeroDataSerializer>();
     serviceLocator.Register<ArmyPowerCalculator>();
-    // Shells until the talents and collections are built, unless the host brought its own.
+    // Unless the host brought its own.
     serviceLocator.TryRegister<HeroTalentService>();
     serviceLocator.TryRegister<HeroCollectionService>();
 }

@@ -23,6 +23,7 @@
 #include "meta/composition/Dependencies.h"
 #include "meta/economy/EconomyServices.h"
 #include "meta/economy/PassiveRewardManager.h"
+#include "meta/progression/ContentManager.h"
 #include "meta/progression/DailyQuestManager.h"
 #include "meta/progression/ProgressionServices.h"
 #include "meta/rules/IProcessor.h"
@@ -80,6 +81,8 @@ struct Formations final : ArmyTesting::FormationsStandIn {
 };
 struct Talents final : Meta::Managers::HeroTalentService {
     Talents(Calls& c, EconomyTesting::Bus& b) : calls(c), bus(b) {}
+    // Records only: needs no section, table or collaborator.
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void UpdateUnlockedTalentsForHero(const std::string& hero, int32_t level) override {
         calls.entries.emplace_back(bus.messages.size(), "talents " + hero + " " + std::to_string(level));
     }
@@ -88,6 +91,8 @@ struct Talents final : Meta::Managers::HeroTalentService {
 };
 struct Collections final : Meta::Managers::HeroCollectionService {
     Collections(Calls& c, EconomyTesting::Bus& b) : calls(c), bus(b) {}
+    // Records only: needs no section, table or collaborator.
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void UpdateHeroCollectionTaskProgress() override {
         calls.entries.emplace_back(bus.messages.size(), "collections");
     }
@@ -102,7 +107,9 @@ struct Logger final : Meta::Managers::ILogger {
 };
 
 struct Heroes : EconomyTesting::Economy {
-    Heroes() {
+    // With realTalentsAndCollections the roster calls the real talent and collection services,
+    // over the content manager, in place of the recorders.
+    explicit Heroes(bool realTalentsAndCollections = false) {
         config.SetTable("hero", kHeroes);
         config.SetTable("heroLevel", kHeroLevels);
         config.SetTable("heroSkin", kSkins);
@@ -115,8 +122,12 @@ struct Heroes : EconomyTesting::Economy {
             std::make_shared<PlayerTesting::RecordingIncome>(playerLog));
         locator.Register<Meta::Managers::GloryRoadService>(std::make_shared<Glory>(calls, *bus));
         locator.Register<Meta::Managers::FormationService>(std::make_shared<Formations>(calls, *bus));
-        locator.Register<Meta::Managers::HeroTalentService>(std::make_shared<Talents>(calls, *bus));
-        locator.Register<Meta::Managers::HeroCollectionService>(std::make_shared<Collections>(calls, *bus));
+        if (realTalentsAndCollections) {
+            locator.Register<Meta::Managers::ContentManager>();
+        } else {
+            locator.Register<Meta::Managers::HeroTalentService>(std::make_shared<Talents>(calls, *bus));
+            locator.Register<Meta::Managers::HeroCollectionService>(std::make_shared<Collections>(calls, *bus));
+        }
         locator.Register<Meta::Managers::ILogger>(logger);
         locator.Register<Meta::Managers::DailyQuestManager>(ProgressionTesting::NoDailyQuestsFactory());
         locator.Register<Meta::Managers::OfferService>();

@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+#include <string>
+
+#include "meta/army/HeroTalentService.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/army/ArmyCommands.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::CommandProcessor::Commands::HeroTalent {
 
-class HeroTalentSetNewCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::HeroTalent::HeroTalentSetNewCommand> {};
+class HeroTalentSetNewCommandProcessor final : public ICommandProcessor<HeroTalentSetNewCommand>,
+                                               public ::Meta::Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(::Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        talents_ = ::Meta::Managers::Detail::Require<::Meta::Managers::HeroTalentService>(serviceLocator);
+    }
+
+    CommandTask Process(const HeroTalentSetNewCommand& command) override {
+        talents_->SetNew(command.TalentKey.value_or(std::string()), command.IsNew);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::HeroTalentService> talents_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::HeroTalent
 
