@@ -67,7 +67,7 @@ void HeroesManager::Initialize(Core::ServiceLocation::IServiceLocator& serviceLo
         }
     }
 
-    // Both resolve this manager back; the locator hands them the instance still initialising.
+    // Both reach this manager back only lazily, so resolving them here forms no cycle.
     talents_ = Detail::Require<HeroTalentService>(serviceLocator);
     collections_ = Detail::Require<HeroCollectionService>(serviceLocator);
     acquireHero_ =
