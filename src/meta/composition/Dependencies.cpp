@@ -11,6 +11,7 @@
 #include "meta/army/HeroesManager.h"
 #include "meta/army/MergeService.h"
 #include "meta/army/PlayerSquadsManager.h"
+#include "meta/army/SquadsFuseManager.h"
 #include "meta/army/SquadsManager.h"
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/CampaignChestManager.h"
@@ -133,6 +134,7 @@ void RegisterArmy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<HeroSkinManager>();
     serviceLocator.Register<HeroDataSerializer>();
     serviceLocator.Register<ArmyPowerCalculator>();
+    serviceLocator.Register<SquadsFuseManager>();
     // Shells until the talents and collections are built, unless the host brought its own.
     serviceLocator.TryRegister<HeroTalentService>();
     serviceLocator.TryRegister<HeroCollectionService>();
