@@ -1,7 +1,9 @@
 #pragma once
 // Published when squads were fused into a new one at the temple.
 
-#include <list>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/ClassEvent.h"
 #include "base/TypeName.h"
@@ -15,10 +17,13 @@ namespace Meta::Managers {
 
 class EventTempleFuse final : public Ember::ClassEvent {
 public:
-    EventTempleFuse(std::list<Army::SquadData> sacrificedSquads, const Model::Configs::TroopsConfig* resultSquad)
+    using SquadList = std::vector<std::shared_ptr<Army::SquadData>>;
+
+    EventTempleFuse(SquadList sacrificedSquads, const Model::Configs::TroopsConfig* resultSquad)
         : SacrificedSquads(std::move(sacrificedSquads)), ResultSquad(resultSquad) {}
 
-    std::list<Army::SquadData> SacrificedSquads;
+    // The fused squads, shared with the lists they were taken from.
+    SquadList SacrificedSquads;
     // The troop drawn.
     const Model::Configs::TroopsConfig* ResultSquad;
 };

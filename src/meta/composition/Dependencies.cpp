@@ -11,6 +11,7 @@
 #include "meta/army/HeroesManager.h"
 #include "meta/army/MergeService.h"
 #include "meta/army/PlayerSquadsManager.h"
+#include "meta/army/SquadsFuseManager.h"
 #include "meta/army/SquadsManager.h"
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/BoxesRewardController.h"
@@ -139,6 +140,7 @@ void RegisterArmy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<HeroSkinManager>();
     serviceLocator.Register<HeroDataSerializer>();
     serviceLocator.Register<ArmyPowerCalculator>();
+    serviceLocator.Register<SquadsFuseManager>();
     // Unless the host brought its own.
     serviceLocator.TryRegister<HeroTalentService>();
     serviceLocator.TryRegister<HeroCollectionService>();
