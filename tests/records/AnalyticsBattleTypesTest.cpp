@@ -27,7 +27,8 @@ TEST(AnalyticsBattleTypes, NamesEveryModeButTowerCapture) {
         {BattleMode::TournamentPvE, "tournamentPvE"},
         {BattleMode::TournamentPvP, "tournamentPvP"},
     };
-    for (const auto& [mode, name] : cases) EXPECT_EQ(AnalyticsBattleTypes::GetAnalyticsValue(mode), name);
+    for (const auto& [mode, name] : cases)
+        EXPECT_EQ(AnalyticsBattleTypes::GetAnalyticsValue(mode), name);
 }
 
 TEST(AnalyticsBattleTypes, TowerCaptureAndUnknownValuesAreOutOfRange) {

@@ -24,9 +24,11 @@ namespace Meta::Managers {
 namespace {
 
 bool IsNullOrWhiteSpace(const std::optional<std::string>& text) {
-    if (!text) return true;
+    if (!text)
+        return true;
     for (const char c : *text) {
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') return false;
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f')
+            return false;
     }
     return true;
 }
@@ -41,14 +43,17 @@ struct Claim {
 Claim ReadClaim(const boost::json::object& payload) {
     Claim claim;
     if (const auto* clan = payload.if_contains("clanId"); clan != nullptr && !clan->is_null()) {
-        if (!clan->is_string()) throw Ember::FormatException("The claim token's \"clanId\" is not a string");
+        if (!clan->is_string())
+            throw Ember::FormatException("The claim token's \"clanId\" is not a string");
         claim.ClanId = std::string(clan->as_string());
     }
     const auto* chest = payload.if_contains("chestId");
-    if (chest == nullptr) throw Ember::FormatException("The claim token holds no \"chestId\"");
+    if (chest == nullptr)
+        throw Ember::FormatException("The claim token holds no \"chestId\"");
     boost::system::error_code error;
     const auto chestId = chest->to_number<int32_t>(error);
-    if (error) throw Ember::FormatException("The claim token's \"chestId\" is not a 32-bit integer");
+    if (error)
+        throw Ember::FormatException("The claim token's \"chestId\" is not a 32-bit integer");
     claim.ChestId = chestId;
     const auto* key = payload.if_contains("chestConfigKey");
     if (key == nullptr || !key->is_string()) {
@@ -108,21 +113,29 @@ void ClanChestManager::ClaimClanChest(const std::string& jwt) {
     saveData_->LastClaimedChests.SetItem(*claim.ClanId, claim.ChestId);
 
     Detail::Require<IAnalyticsManager>(*serviceLocator_)
-        ->AddPayloadField(IAnalyticsManager::OwnerOf(chest), PayloadProperty::source, std::any(std::string("clan_chest")));
+        ->AddPayloadField(IAnalyticsManager::OwnerOf(chest), PayloadProperty::source,
+                          std::any(std::string("clan_chest")));
     gacha->AddChest(chest, 1, Progression::TroopsAcquireSource::ClanChest);
     publisher_->Publish(BusEvents::EventClanChestClaimed());
 }
 
 int32_t ClanChestManager::GetLastClaimedChestId(const std::optional<std::string>& clanId) const {
-    if (IsNullOrWhiteSpace(clanId)) return -1;
+    if (IsNullOrWhiteSpace(clanId))
+        return -1;
     int32_t chestId = -1;
     return saveData_->LastClaimedChests.TryGetValue(*clanId, chestId) ? chestId : -1;
 }
 
-int32_t ClanChestManager::GetLastClaimedChestId() const { return GetLastClaimedChestId(saveData_->LastClaimedClanId); }
+int32_t ClanChestManager::GetLastClaimedChestId() const {
+    return GetLastClaimedChestId(saveData_->LastClaimedClanId);
+}
 
-const std::optional<std::string>& ClanChestManager::GetLastClaimedClanId() const { return saveData_->LastClaimedClanId; }
+const std::optional<std::string>& ClanChestManager::GetLastClaimedClanId() const {
+    return saveData_->LastClaimedClanId;
+}
 
-int64_t ClanChestManager::GetLastClaimedTimestamp() const { return saveData_->LastClaimedChestTimestamp; }
+int64_t ClanChestManager::GetLastClaimedTimestamp() const {
+    return saveData_->LastClaimedChestTimestamp;
+}
 
 }  // namespace Meta::Managers

@@ -18,17 +18,20 @@ void ClanSpendManager::Initialize(Core::ServiceLocation::IServiceLocator& servic
     configManager_ = Detail::Require<Model::Configs::IConfigManager>(serviceLocator);
 }
 
-void ClanSpendManager::Spend(const std::string& currencyKey, int32_t amount, const Economy::CurrencyChangeInfo& info) {
+void ClanSpendManager::Spend(const std::string& currencyKey, int32_t amount,
+                             const Economy::CurrencyChangeInfo& info) {
     const auto refuse = [&] {
         return Ember::GameLogicMetaException(
             Ember::Format("Can't spend currency, type: {0}, amount: {1}", currencyKey, amount));
     };
-    if (amount < 1) throw refuse();
+    if (amount < 1)
+        throw refuse();
     Model::Configs::CurrencyConfig* currency = nullptr;
     if (!configManager_->CurrencyTable()->TryGetValue(currencyKey, currency) || currency == nullptr) {
         throw Ember::KeyNotFoundException("The currency '" + currencyKey + "' is not found");
     }
-    if (!wallet_->Spend(*currency, amount, &info)) throw refuse();
+    if (!wallet_->Spend(*currency, amount, &info))
+        throw refuse();
     saveData_->ReservedCurrencyKey = currencyKey;
     saveData_->ReservedAmount = amount;
 }

@@ -18,11 +18,14 @@ void AbstractCoinsXService::Initialize(Core::ServiceLocation::IServiceLocator& s
 
 const Model::Configs::CurrencyConfig& AbstractCoinsXService::Currency() const {
     const Model::Configs::CurrencyConfig* currency = TargetCurrencyAlias();
-    if (currency == nullptr) throw Ember::GameDesignException("The alias row names no badge currency");
+    if (currency == nullptr)
+        throw Ember::GameDesignException("The alias row names no badge currency");
     return *currency;
 }
 
-bool AbstractCoinsXService::Have() const { return wallet_->Get(Currency()) >= UsageSpendCount; }
+bool AbstractCoinsXService::Have() const {
+    return wallet_->Get(Currency()) >= UsageSpendCount;
+}
 
 bool AbstractCoinsXService::Use(Modes::BattleMode battleMode, const Modes::MatchReward* softReward,
                                 const Economy::CurrencyChangeInfo::FieldMap* metadata) {
@@ -36,10 +39,16 @@ bool AbstractCoinsXService::Use(Modes::BattleMode battleMode, const Modes::Match
     return wallet_->Spend(Currency(), UsageSpendCount, &info);
 }
 
-Model::Configs::CurrencyConfig* CoinsX2Service::TargetCurrencyAlias() const { return currencyAlias_->BadgesX2(); }
+Model::Configs::CurrencyConfig* CoinsX2Service::TargetCurrencyAlias() const {
+    return currencyAlias_->BadgesX2();
+}
 
-Model::Configs::CurrencyConfig* CoinsX4Service::TargetCurrencyAlias() const { return currencyAlias_->BadgesX4(); }
+Model::Configs::CurrencyConfig* CoinsX4Service::TargetCurrencyAlias() const {
+    return currencyAlias_->BadgesX4();
+}
 
-int32_t CoinsX4Service::GetCurrent() const { return wallet_->Get(Currency()); }
+int32_t CoinsX4Service::GetCurrent() const {
+    return wallet_->Get(Currency());
+}
 
 }  // namespace Meta::Managers

@@ -20,14 +20,18 @@ void CommunityService::Initialize(Core::ServiceLocation::IServiceLocator& servic
 
 void CommunityService::ApplyVisitReward() {
     const Model::Configs::CommunityConstantsConfig* constants = configManager_->CommunityConstants();
-    if (constants == nullptr) throw Ember::GameDesignException("The community constants are missing");
+    if (constants == nullptr)
+        throw Ember::GameDesignException("The community constants are missing");
     const Model::Configs::ContentConfig* content = constants->ContentLobbyCommunityButtonIdRef();
     if (content == nullptr) {
-        throw Ember::GameDesignException("The community constants name no content for the lobby's community button");
+        throw Ember::GameDesignException(
+            "The community constants name no content for the lobby's community button");
     }
-    if (!contentManager_->IsUnlocked(*content)) return;
+    if (!contentManager_->IsUnlocked(*content))
+        return;
     const Model::Configs::CurrencyConfig* currency = constants->RewardCurrencyIdRef();
-    if (currency == nullptr) throw Ember::GameDesignException("The community constants name no reward currency");
+    if (currency == nullptr)
+        throw Ember::GameDesignException("The community constants name no reward currency");
     rewardManager_->AddCurrencyDelayed(*currency, constants->RewardAmount(), placement_,
                                        Economy::CurrencyChangeInfo::NotRequired());
     contentManager_->RevokeUnlock(content->Key());

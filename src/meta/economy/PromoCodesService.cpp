@@ -23,16 +23,20 @@ void PromoCodesService::ApplyPromoCode(const std::string& promoCode, const std::
 
 boost::json::object PromoCodesService::ParseRewardCommand(const std::string& json) {
     const auto fail = [&json](const std::string& error) {
-        return Ember::Exception(Ember::Format("Failed to parse reward json! Error: {0}\nContents: {1}", error, json));
+        return Ember::Exception(
+            Ember::Format("Failed to parse reward json! Error: {0}\nContents: {1}", error, json));
     };
     boost::system::error_code error;
     boost::json::value value = boost::json::parse(json, error);
-    if (error) throw fail(error.message());
-    if (!value.is_object()) throw fail("the program is not a JSON object");
+    if (error)
+        throw fail(error.message());
+    if (!value.is_object())
+        throw fail("the program is not a JSON object");
     return std::move(value.as_object());
 }
 
-void PromoCodesService::ExecuteRewardCommand(const boost::json::object& program, const std::string& promoCode) {
+void PromoCodesService::ExecuteRewardCommand(const boost::json::object& program,
+                                             const std::string& promoCode) {
     auto config = processor_->GetDefaultConfig();
     config->StatisticData.SetItem("currencyChangeInfo",
                                   std::any(Economy::CurrencyChangeInfo(std::string("promocode"), promoCode)));
@@ -43,7 +47,8 @@ void PromoCodesService::ExecuteRewardCommand(const boost::json::object& program,
     } catch (...) {
         const std::exception_ptr inner = std::current_exception();
         throw Ember::Exception(
-            Ember::Format("Failed to execute reward bonus! Details: {0}", Ember::ExceptionText(inner)), inner);
+            Ember::Format("Failed to execute reward bonus! Details: {0}", Ember::ExceptionText(inner)),
+            inner);
     }
 }
 

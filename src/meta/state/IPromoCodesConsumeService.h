@@ -13,7 +13,8 @@ namespace Meta::Managers {
 class IPromoCodesConsumeService : public virtual Core::ServiceLocation::IService {
 public:
     // A faulted or still pending task fails the command before anything is granted.
-    virtual CommandProcessor::CommandTask Consume(const std::string& promoCode, const std::string& bonusAction) = 0;
+    virtual CommandProcessor::CommandTask Consume(const std::string& promoCode,
+                                                  const std::string& bonusAction) = 0;
 };
 
 }  // namespace Meta::Managers

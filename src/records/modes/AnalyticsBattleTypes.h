@@ -17,17 +17,19 @@ public:
     static std::string GetAnalyticsValue(BattleMode battleMode) {
         const auto raw = static_cast<int32_t>(battleMode);
         if (raw < 0 || static_cast<size_t>(raw) >= Names.size() || Names[static_cast<size_t>(raw)].empty()) {
-            throw Ember::ArgumentOutOfRangeException("battleMode", std::to_string(raw),
-                                                     "Specified argument was out of the range of valid values.");
+            throw Ember::ArgumentOutOfRangeException(
+                "battleMode", std::to_string(raw),
+                "Specified argument was out of the range of valid values.");
         }
         return std::string(Names[static_cast<size_t>(raw)]);
     }
 
 private:
     static constexpr std::array<std::string_view, 15> Names = {
-        "none",   "campaign",   "head_hunt", "arena",   "boss",         "editorsimulation", "replay",
-        "testBattle", "",       "autoTest",  "autoTestBoss", "library", "head_hunt",        "tournamentPvE",
-        "tournamentPvP"};
+        "none",      "campaign",         "head_hunt",    "arena",
+        "boss",      "editorsimulation", "replay",       "testBattle",
+        "",          "autoTest",         "autoTestBoss", "library",
+        "head_hunt", "tournamentPvE",    "tournamentPvP"};
 };
 
 }  // namespace Meta::Modes

@@ -34,7 +34,8 @@ inline const char* kCurrencies = R"({
 struct TokenValidator final : Meta::Managers::IJWTokenValidator {
     Meta::CommandProcessor::CommandTask Validate(const std::string&) override {
         ++calls;
-        if (pending) return Meta::CommandProcessor::CommandTask::Pending();
+        if (pending)
+            return Meta::CommandProcessor::CommandTask::Pending();
         if (refuse) {
             return Meta::CommandProcessor::CommandTask::Failed(
                 std::make_exception_ptr(Ember::Exception("Token signature is invalid")));
@@ -52,7 +53,8 @@ inline std::string Base64Url(const std::string& bytes) {
     size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
         const uint32_t n = (uint8_t(bytes[i]) << 16) | (uint8_t(bytes[i + 1]) << 8) | uint8_t(bytes[i + 2]);
-        for (int shift = 18; shift >= 0; shift -= 6) text += letters[(n >> shift) & 63];
+        for (int shift = 18; shift >= 0; shift -= 6)
+            text += letters[(n >> shift) & 63];
     }
     if (bytes.size() - i == 1) {
         const uint32_t n = uint8_t(bytes[i]) << 16;
@@ -71,9 +73,10 @@ inline std::string Token(const std::string& payloadJson) {
     return Base64Url(R"({"alg":"HS256","typ":"JWT"})") + "." + Base64Url(payloadJson) + ".c2lnbmF0dXJl";
 }
 
-inline std::string ClaimToken(const std::string& clanId, int32_t chestId, const std::string& chest = "rc_troops") {
-    return Token(R"({"clanId":")" + clanId + R"(","chestId":)" + std::to_string(chestId) + R"(,"chestConfigKey":")" +
-                 chest + R"("})");
+inline std::string ClaimToken(const std::string& clanId, int32_t chestId,
+                              const std::string& chest = "rc_troops") {
+    return Token(R"({"clanId":")" + clanId + R"(","chestId":)" + std::to_string(chestId) +
+                 R"(,"chestConfigKey":")" + chest + R"("})");
 }
 
 struct World : GachaTesting::World {
@@ -84,12 +87,18 @@ struct World : GachaTesting::World {
         clock->SetTimestamp(kNow);
     }
 
-    Meta::Managers::ClanChestManager& Chest() { return *locator.GetInstance<Meta::Managers::ClanChestManager>(); }
-    Meta::Managers::ClanSpendManager& Spend() { return *locator.GetInstance<Meta::Managers::ClanSpendManager>(); }
+    Meta::Managers::ClanChestManager& Chest() {
+        return *locator.GetInstance<Meta::Managers::ClanChestManager>();
+    }
+    Meta::Managers::ClanSpendManager& Spend() {
+        return *locator.GetInstance<Meta::Managers::ClanSpendManager>();
+    }
     Meta::Managers::CommunityService& Community() {
         return *locator.GetInstance<Meta::Managers::CommunityService>();
     }
-    Meta::Managers::ContentManager& Content() { return *locator.GetInstance<Meta::Managers::ContentManager>(); }
+    Meta::Managers::ContentManager& Content() {
+        return *locator.GetInstance<Meta::Managers::ContentManager>();
+    }
     Meta::Managers::SaveData::Clan::ClanChestManagerSaveData& ChestData() {
         return Section<Meta::Managers::SaveData::Clan::ClanChestManagerSaveData>();
     }

@@ -80,7 +80,8 @@ TEST(ClanReplay, BothSectionsHashEveryMemberAndReloadTheSame) {
     HashEncoder encoder;
     const auto hashOf = [&](const std::string& name) {
         for (const auto& type : MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
-            if (std::string(type.Entry.SavablePath) == name) return encoder.CalcHash(*state.provider->Get(type.Type));
+            if (std::string(type.Entry.SavablePath) == name)
+                return encoder.CalcHash(*state.provider->Get(type.Type));
         }
         ADD_FAILURE() << name;
         return 0;
@@ -106,7 +107,8 @@ TEST(ClanReplay, BothSectionsHashEveryMemberAndReloadTheSame) {
 
     for (const auto& type : MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
         const std::string name(type.Entry.SavablePath);
-        if (name != "clanChest" && name != "clanSpend") continue;
+        if (name != "clanChest" && name != "clanSpend")
+            continue;
         SCOPED_TRACE(name);
         const auto* section = state.provider->Get(type.Type);
         const std::string text = type.Write(*section);

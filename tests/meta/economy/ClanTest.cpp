@@ -14,7 +14,9 @@ using Meta::BusEvents::EventClanChestClaimed;
 using Meta::Economy::CurrencyChangeInfo;
 
 struct ClanChestTest : ::testing::Test, ClanTesting::World {
-    std::string Claim(const std::string& jwt) { return Failure([&] { Chest().ClaimClanChest(jwt); }); }
+    std::string Claim(const std::string& jwt) {
+        return Failure([&] { Chest().ClaimClanChest(jwt); });
+    }
     size_t Claimed() const { return bus->Count(typeid(EventClanChestClaimed)); }
 };
 
@@ -99,7 +101,9 @@ TEST_F(ClanChestTest, TheValidatorDecidesBeforeThePayloadIsRead) {
 
 struct ClanSpendTest : ::testing::Test, ClanTesting::World {
     std::string Spending(const std::string& key, int32_t amount) {
-        return Failure([&] { Spend().Spend(key, amount, CurrencyChangeInfo(std::string("clan"), std::string("create"))); });
+        return Failure([&] {
+            Spend().Spend(key, amount, CurrencyChangeInfo(std::string("clan"), std::string("create")));
+        });
     }
     std::string Chargeback() {
         return Failure([&] {

@@ -17,12 +17,15 @@ using Meta::Modes::BattleMode;
 using Meta::Modes::MatchReward;
 
 struct PayoutsTest : ::testing::Test, ClanTesting::World {
-    const Model::Configs::ContentConfig& Button() { return *config->ContentTable()->Item("community_button"); }
+    const Model::Configs::ContentConfig& Button() {
+        return *config->ContentTable()->Item("community_button");
+    }
     Meta::Managers::CoinsX2Service& X2() { return *locator.GetInstance<Meta::Managers::CoinsX2Service>(); }
     Meta::Managers::CoinsX4Service& X4() { return *locator.GetInstance<Meta::Managers::CoinsX4Service>(); }
     std::string AutoBattle(BattleMode mode) {
         return Failure([&] {
-            locator.GetInstance<ICommandProcessor<ConsumeAutoBattleCommand>>()->Process(ConsumeAutoBattleCommand(mode));
+            locator.GetInstance<ICommandProcessor<ConsumeAutoBattleCommand>>()->Process(
+                ConsumeAutoBattleCommand(mode));
         });
     }
     // The one reason recorded since the last clear.

@@ -28,7 +28,8 @@ using Log = std::vector<std::string>;
 // Each effect and each consume call, in order.
 struct Wallet final : Meta::Managers::IPlayerWalletManager {
     explicit Wallet(Log& l) : log(l) {}
-    void Add(const Model::Configs::CurrencyConfig& currency, int32_t count, const CurrencyChangeInfo* info) override {
+    void Add(const Model::Configs::CurrencyConfig& currency, int32_t count,
+             const CurrencyChangeInfo* info) override {
         log.push_back("wallet " + currency.Key() + " +" + std::to_string(count) + " " +
                       (info && info->Category ? *info->Category : "-") + " " +
                       (info && info->ItemId ? *info->ItemId : "-"));
@@ -56,8 +57,10 @@ struct PromoConsume final : Meta::Managers::IPromoCodesConsumeService {
     explicit PromoConsume(Log& l) : log(l) {}
     CommandTask Consume(const std::string& promoCode, const std::string& bonusAction) override {
         log.push_back("consume " + promoCode + " " + std::to_string(bonusAction.size()));
-        if (pending) return CommandTask::Pending();
-        if (fail) return CommandTask::Failed(std::make_exception_ptr(Ember::Exception("Promo code already used")));
+        if (pending)
+            return CommandTask::Pending();
+        if (fail)
+            return CommandTask::Failed(std::make_exception_ptr(Ember::Exception("Promo code already used")));
         return CommandTask::Completed();
     }
     bool fail = false;
@@ -88,25 +91,29 @@ struct PromoCodesTest : ::testing::Test, RulesTesting::RulesFixture {
     }
 
     static std::string Money(int amount) {
-        return R"({"moneyAdd":{"context":"global","currencyId":"gold","amount":)" + std::to_string(amount) + "}}";
+        return R"({"moneyAdd":{"context":"global","currencyId":"gold","amount":)" + std::to_string(amount) +
+               "}}";
     }
 
     Log log;
     std::shared_ptr<Model::Configs::Testing::TestRegistry> registry =
         std::make_shared<Model::Configs::Testing::TestRegistry>();
     std::shared_ptr<PromoConsume> consume = std::make_shared<PromoConsume>(log);
-    std::shared_ptr<ProcessPromoCodeCommandProcessor> command = std::make_shared<ProcessPromoCodeCommandProcessor>();
+    std::shared_ptr<ProcessPromoCodeCommandProcessor> command =
+        std::make_shared<ProcessPromoCodeCommandProcessor>();
 };
 
 TEST_F(PromoCodesTest, TheProgramsGrantsCarryTheCodeAndThePromoSource) {
     const std::string money = Money(100);
     EXPECT_EQ(Run("SPRING", money), "");
-    EXPECT_EQ(log, (Log{"consume SPRING " + std::to_string(money.size()), "wallet gold +100 promocode SPRING"}));
+    EXPECT_EQ(log,
+              (Log{"consume SPRING " + std::to_string(money.size()), "wallet gold +100 promocode SPRING"}));
 
     log.clear();
     const std::string hero = R"({"addHero":{"context":"global","heroId":"mira","shardsAmount":5}})";
     EXPECT_EQ(Run("HERO", hero), "");
-    EXPECT_EQ(log, (Log{"consume HERO " + std::to_string(hero.size()), "analytics 0 promocode", "hero mira +5"}));
+    EXPECT_EQ(log,
+              (Log{"consume HERO " + std::to_string(hero.size()), "analytics 0 promocode", "hero mira +5"}));
 }
 
 TEST_F(PromoCodesTest, AProgramThatIsNoJsonObjectFailsBeforeTheCodeIsUsed) {
@@ -133,7 +140,8 @@ TEST_F(PromoCodesTest, AFailingConsumeGrantsNothingAndAFailingProgramIsWrapped) 
     consume->pending = false;
     log.clear();
     EXPECT_EQ(Run("NEG", Money(-1)),
-              "Failed to execute reward bonus! Details: Exception: MoneyAddCommand failed: amount is lesser than 0 (-1)");
+              "Failed to execute reward bonus! Details: Exception: MoneyAddCommand failed: amount is lesser "
+              "than 0 (-1)");
     EXPECT_EQ(log.size(), 1u);
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "base/Exceptions.h"
-#include "meta/economy/ServiceRequire.h"
 #include "meta/economy/ClanSpendManager.h"
+#include "meta/economy/ServiceRequire.h"
 #include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
@@ -12,7 +12,7 @@ namespace Meta::CommandProcessor::Commands::Clan {
 
 // The clan server refused the action: the reserved price comes back.
 class ClanChargebackCommandProcessor final : public ICommandProcessor<ClanChargebackCommand>,
-                                            public Core::ServiceLocation::IServiceLocation {
+                                             public Core::ServiceLocation::IServiceLocation {
 public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
         manager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::ClanSpendManager>(serviceLocator);

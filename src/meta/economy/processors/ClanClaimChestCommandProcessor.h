@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "base/Exceptions.h"
-#include "meta/economy/ServiceRequire.h"
 #include "meta/economy/ClanChestManager.h"
+#include "meta/economy/ServiceRequire.h"
 #include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
@@ -12,14 +12,15 @@ namespace Meta::CommandProcessor::Commands::Clan {
 
 // Claims a clan chest with the clan server's token.
 class ClanClaimChestCommandProcessor final : public ICommandProcessor<ClanClaimChestCommand>,
-                                            public Core::ServiceLocation::IServiceLocation {
+                                             public Core::ServiceLocation::IServiceLocation {
 public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
         manager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::ClanChestManager>(serviceLocator);
     }
 
     CommandTask Process(const ClanClaimChestCommand& command) override {
-        if (!command.Jwt) throw Ember::ArgumentNullException("Jwt");
+        if (!command.Jwt)
+            throw Ember::ArgumentNullException("Jwt");
         manager_->ClaimClanChest(*command.Jwt);
         return CommandTask::Completed();
     }

@@ -3,16 +3,17 @@
 #include <memory>
 
 #include "base/Exceptions.h"
-#include "meta/economy/ServiceRequire.h"
 #include "meta/economy/CommunityService.h"
+#include "meta/economy/ServiceRequire.h"
 #include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands {
 
 // Pays the community page's visit reward once per unlock.
-class CommunityAddVisitRewardCommandProcessor final : public ICommandProcessor<CommunityAddVisitRewardCommand>,
-                                                     public Core::ServiceLocation::IServiceLocation {
+class CommunityAddVisitRewardCommandProcessor final
+    : public ICommandProcessor<CommunityAddVisitRewardCommand>,
+      public Core::ServiceLocation::IServiceLocation {
 public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
         service_ = ::Meta::Managers::Detail::Require<::Meta::Managers::CommunityService>(serviceLocator);

@@ -3,21 +3,21 @@
 #include <memory>
 
 #include "base/Exceptions.h"
-#include "meta/economy/ServiceRequire.h"
 #include "base/Format.h"
 #include "config/economy/CurrencyConfig.h"
 #include "meta/economy/CurrencyAlias.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/CurrencyChangeInfo.h"
+#include "records/economy/EconomyCommands.h"
 #include "records/modes/AnalyticsBattleTypes.h"
 #include "services/economy/IPlayerWalletManager.h"
-#include "meta/state/ICommandProcessor.h"
-#include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands {
 
 // Spends one auto-battle ticket for a battle fought automatically.
 class ConsumeAutoBattleCommandProcessor final : public ICommandProcessor<ConsumeAutoBattleCommand>,
-                                               public Core::ServiceLocation::IServiceLocation {
+                                                public Core::ServiceLocation::IServiceLocation {
 public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
         wallet_ = ::Meta::Managers::Detail::Require<::Meta::Managers::IPlayerWalletManager>(serviceLocator);
@@ -26,7 +26,8 @@ public:
 
     CommandTask Process(const ConsumeAutoBattleCommand& command) override {
         const Model::Configs::CurrencyConfig* ticket = currencyAlias_->AutoBattle();
-        if (ticket == nullptr) throw Ember::GameDesignException("The alias row names no auto-battle currency");
+        if (ticket == nullptr)
+            throw Ember::GameDesignException("The alias row names no auto-battle currency");
         const Economy::CurrencyChangeInfo info(std::string("auto_battle"),
                                                Modes::AnalyticsBattleTypes::GetAnalyticsValue(command.Mode));
         if (!wallet_->Spend(*ticket, 1, &info)) {
