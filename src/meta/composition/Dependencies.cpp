@@ -16,6 +16,10 @@
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/BoxesRewardController.h"
 #include "meta/economy/CampaignChestManager.h"
+#include "meta/economy/ClanChestManager.h"
+#include "meta/economy/ClanSpendManager.h"
+#include "meta/economy/CoinsXService.h"
+#include "meta/economy/CommunityService.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/economy/CurrencyLimits.h"
 #include "meta/economy/GachaRewardManager.h"
@@ -23,6 +27,7 @@
 #include "meta/economy/PassiveRewardManager.h"
 #include "meta/economy/PlayerWalletManager.h"
 #include "meta/economy/PlayerWalletTimeManager.h"
+#include "meta/economy/PromoCodesService.h"
 #include "meta/economy/RewardManager.h"
 #include "meta/economy/RewardSprites.h"
 #include "meta/economy/VipService.h"
@@ -95,6 +100,14 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<BoxesRewardController>();
     serviceLocator.Register<GachaRewardManager>();
     serviceLocator.RegisterInterface<IGachaManager, GachaRewardManager>();
+    // Clan chest and spend, promo codes, the community reward and the coin badges; the token
+    // validator and the promo consume service come from the host.
+    serviceLocator.Register<ClanChestManager>();
+    serviceLocator.Register<ClanSpendManager>();
+    serviceLocator.Register<PromoCodesService>();
+    serviceLocator.Register<CommunityService>();
+    serviceLocator.Register<CoinsX2Service>();
+    serviceLocator.Register<CoinsX4Service>();
 }
 
 void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator) {

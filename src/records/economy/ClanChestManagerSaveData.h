@@ -1,23 +1,44 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "base/TypeName.h"
+#include "math/OrderedDictionary.h"
+#include "records/RecordJson.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData::Clan {
 
-// Save section "clanChest". Reports its keys with no value until its
-// feature keeps its state here.
+// Save section "clanChest": the last successful claim and the highest chest claimed per clan.
 class ClanChestManagerSaveData : public AbstractSaveData {
 public:
+    using ChestMap = ::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t>;
+
     static constexpr std::string_view SavableName = "clanChest";
     static constexpr std::string_view DefaultSavablePath = "SaveData/clanChest";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
-    static constexpr bool KeepsUndeclaredMembers = true;
+
+    int64_t LastClaimedChestTimestamp = 0;
+    // Null before the first claim.
+    std::optional<std::string> LastClaimedClanId;
+    ChestMap LastClaimedChests;
 
     void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"LastClaimedChestTimestamp", "LastClaimedClanId", "LastClaimedChests"});
+        encoder.Encode("LastClaimedChestTimestamp", LastClaimedChestTimestamp);
+        encoder.Encode("LastClaimedClanId", LastClaimedClanId);
+        encoder.EncodeDictionary("LastClaimedChests", LastClaimedChests);
+    }
+
+    static constexpr auto Fields() {
+        using Meta::Records::Json::Field;
+        return std::make_tuple(
+            Field("LastClaimedChestTimestamp", &ClanChestManagerSaveData::LastClaimedChestTimestamp),
+            Field("LastClaimedClanId", &ClanChestManagerSaveData::LastClaimedClanId),
+            Field("LastClaimedChests", &ClanChestManagerSaveData::LastClaimedChests));
     }
 };
 

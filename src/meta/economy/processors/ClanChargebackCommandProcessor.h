@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "base/Exceptions.h"
+#include "meta/economy/ClanSpendManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Clan {
 
-class ClanChargebackCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Clan::ClanChargebackCommand> {};
+// The clan server refused the action: the reserved price comes back.
+class ClanChargebackCommandProcessor final : public ICommandProcessor<ClanChargebackCommand>,
+                                             public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        manager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::ClanSpendManager>(serviceLocator);
+    }
+
+    CommandTask Process(const ClanChargebackCommand& command) override {
+        manager_->Chargeback(command.CurrencyChangeInfo);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::ClanSpendManager> manager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Clan
 

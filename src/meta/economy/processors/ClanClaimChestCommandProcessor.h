@@ -1,16 +1,33 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "base/Exceptions.h"
+#include "meta/economy/ClanChestManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Clan {
 
-class ClanClaimChestCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Clan::ClanClaimChestCommand> {};
+// Claims a clan chest with the clan server's token.
+class ClanClaimChestCommandProcessor final : public ICommandProcessor<ClanClaimChestCommand>,
+                                             public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        manager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::ClanChestManager>(serviceLocator);
+    }
+
+    CommandTask Process(const ClanClaimChestCommand& command) override {
+        if (!command.Jwt)
+            throw Ember::ArgumentNullException("Jwt");
+        manager_->ClaimClanChest(*command.Jwt);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::ClanChestManager> manager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Clan
 

@@ -1,16 +1,32 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "base/Exceptions.h"
+#include "meta/economy/ClanSpendManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Clan {
 
-class ClanSpendFinalizeCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Clan::ClanSpendFinalizeCommand> {};
+// The clan server confirmed the action: the reservation is dropped.
+class ClanSpendFinalizeCommandProcessor final : public ICommandProcessor<ClanSpendFinalizeCommand>,
+                                                public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        manager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::ClanSpendManager>(serviceLocator);
+    }
+
+    CommandTask Process(const ClanSpendFinalizeCommand& command) override {
+        (void)command;
+        manager_->Finalize();
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::ClanSpendManager> manager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Clan
 
