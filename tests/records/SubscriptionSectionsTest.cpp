@@ -7,80 +7,15 @@
 #include "records/economy/PassiveRewardManagerSaveData.h"
 #include "records/economy/VipServiceSaveData.h"
 #include "records/serialization/HashEncoder.h"
+#include "support/TraceEncoder.h"
 
 namespace {
 
-namespace S = ET::Shared::Logic::Utils::Serialization;
+using TestSupport::TraceEncoder;
 using Meta::Managers::SaveData::PassiveRewardManagerSaveData;
 using Meta::Managers::SaveData::Vip::VipServiceSaveData;
 using Meta::Managers::SaveData::Vip::VipServiceSubscriptionSaveData;
 using Meta::Utils::Serialization::HashEncoder;
-
-// One line per reported member; the entries of a record dictionary indented under it.
-class TraceEncoder final : public S::IEncoder {
-public:
-    using S::IEncoder::Encode;
-    using S::IEncoder::EncodeDictionary;
-    using S::IEncoder::EncodeDictionaryList;
-    using S::IEncoder::EncodeList;
-
-    void Encode(std::string_view key, bool) override { Line(key, "bool"); }
-    void Encode(std::string_view key, int32_t) override { Line(key, "int"); }
-    void Encode(std::string_view key, int64_t value) override { Line(key, "long " + std::to_string(value)); }
-    void Encode(std::string_view key, float) override { Line(key, "float"); }
-    void Encode(std::string_view key, S::OptionalText value) override {
-        Line(key, value ? "string " + std::string(*value) : "string null");
-    }
-    void Encode(std::string_view key, const S::IEncodable*) override { Line(key, "record"); }
-    void Encode(std::string_view key, S::EncodeCallbackRef) override { Line(key, "object"); }
-    void EncodeList(std::string_view key, S::EncoderSequence<int32_t>) override { Line(key, "list"); }
-    void EncodeList(std::string_view key, S::EncoderSequence<S::OptionalText>) override { Line(key, "list"); }
-    void EncodeList(std::string_view key, S::EncoderSequence<const S::IEncodable*>) override {
-        Line(key, "list");
-    }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<int32_t>>) override {
-        Line(key, "dictionary of int");
-    }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<int64_t>>) override {
-        Line(key, "dictionary of long");
-    }
-    void EncodeDictionary(std::string_view key,
-                          S::EncoderSequence<S::EncoderPair<S::OptionalText>>) override {
-        Line(key, "dictionary of string");
-    }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<bool>> pairs) override {
-        Line(key, "dictionary of bool");
-        pairs.ForEach([&](const S::EncoderPair<bool>& pair) {
-            lines.push_back("  " + std::string(pair.Key) + (pair.Value ? " true" : " false"));
-        });
-    }
-    void EncodeDictionary(std::string_view key,
-                          S::EncoderSequence<S::EncoderPair<const S::IEncodable*>> pairs) override {
-        Line(key, "dictionary of record");
-        pairs.ForEach([&](const S::EncoderPair<const S::IEncodable*>& pair) {
-            lines.push_back("  " + std::string(pair.Key));
-            TraceEncoder inner;
-            pair.Value->Serialize(inner);
-            for (const auto& line : inner.lines)
-                lines.push_back("    " + line);
-        });
-    }
-    void EncodeDictionary(std::string_view key,
-                          S::EncoderSequence<S::EncoderPair<S::ValueCallbackRef>>) override {
-        Line(key, "dictionary of values");
-    }
-    void EncodeDictionaryList(std::string_view key,
-                              S::EncoderSequence<S::EncoderPair<S::EncoderSequence<int32_t>>>) override {
-        Line(key, "dictionary of lists");
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    void Line(std::string_view key, const std::string& what) {
-        lines.push_back(std::string(key) + " " + what);
-    }
-};
 
 TEST(SubscriptionSections, TheyReportTheirMembersInOrder) {
     VipServiceSaveData vip;

@@ -20,6 +20,7 @@
 #include "battle/kit/BattleTestKit.h"
 #include "battle/kit/MotionKit.h"
 #include "battle/kit/FakeWar.h"
+#include "battle/kit/StubAgent.h"
 #include "battle/kit/UnitKit.h"
 #include "battle/navigation/NavigationSystem.h"
 #include "battle/setup/BattleBossManager.h"
@@ -97,53 +98,6 @@ public:
     std::vector<Draw> Draws;
 };
 
-// An agent that remembers what the leap and the blink switch.
-class FlightAgent final : public IUnitNavigation {
-public:
-    FixMath::F64Vec2 prefVelocity() const override { return {}; }
-    FixMath::F64Vec2 velocity() const override { return {}; }
-    FixMath::F64Vec2 Position() const override { return At; }
-    void SetPosition(FixMath::F64Vec2 value) override { At = value; }
-    FixMath::F64 speed() const override { return Speed; }
-    void SetSpeed(FixMath::F64 value) override { Speed = value; }
-    bool enabled() const override { return Enabled; }
-    void SetEnabled(bool value) override { Enabled = value; }
-    int32_t avoidancePriority() const override { return Priority; }
-    void SetAvoidancePriority(int32_t value) override { Priority = value; }
-    FixMath::F64Vec2 destination() const override { return {}; }
-    bool isStopped() const override { return false; }
-    void SetIsStopped(bool) override {}
-    FixMath::F64 stoppedSpeed() const override { return {}; }
-    void SetStoppedSpeed(FixMath::F64) override {}
-    FixMath::F64 speedModifier() const override { return {}; }
-    void SetSpeedModifier(FixMath::F64) override {}
-    int32_t Id() const override { return 0; }
-    void SetId(int32_t) override {}
-    void Warp(FixMath::F64Vec2) override {}
-    void SetDestination(FixMath::F64Vec2) override {}
-    bool raycast(FixMath::F64Vec2 target, FixMath::F64Vec2& point) const override {
-        Asked = target;
-        if (!RayHit) {
-            return false;
-        }
-        point = *RayHit;
-        return true;
-    }
-    bool isChargeMode() const override { return ChargeMode; }
-    void SetIsChargeMode(bool value) override { ChargeMode = value; }
-    void setRadius(FixMath::F64) override {}
-
-    // Where a ray from the agent meets an obstacle; none for a clear way.
-    std::optional<FixMath::F64Vec2> RayHit;
-    // The point the last ray was cast to.
-    mutable std::optional<FixMath::F64Vec2> Asked;
-    FixMath::F64Vec2 At;
-    int32_t Priority = 0;
-    FixMath::F64 Speed;
-    bool Enabled = true;
-    bool ChargeMode = false;
-};
-
 struct AbilityKit : UnitKit {
     AbilityKit() {
         Locator.Register<IBattleService>(War);
@@ -207,7 +161,7 @@ struct AbilityKit : UnitKit {
         return unit;
     }
 
-    // The leaping hero with the abilities given, its agent a FlightAgent.
+    // The leaping hero with the abilities given, its agent a stub.
     Unit& Toad(FixMath::F64Vec3 position, bool withJump = true, bool withDevour = true) {
         Unit& unit = Place(CharacterGroup::Player, position, Kind::Hero, 1000);
         unit.NavigationAgent = Agent;
@@ -249,7 +203,7 @@ struct AbilityKit : UnitKit {
     std::shared_ptr<RecordingAnimations> Animations = std::make_shared<RecordingAnimations>();
     std::shared_ptr<ToadJumpSystem> Toads = std::make_shared<ToadJumpSystem>();
     std::shared_ptr<DevourSystem> Devours = std::make_shared<DevourSystem>();
-    std::shared_ptr<FlightAgent> Agent = std::make_shared<FlightAgent>();
+    std::shared_ptr<StubAgent> Agent = std::make_shared<StubAgent>();
     std::shared_ptr<SimpleSequenceService> Sequences;
     std::shared_ptr<ToadJumpService> ToadService;
     std::shared_ptr<DevourService> DevourAbility;

@@ -17,6 +17,7 @@
 #include "battle/combat/RangeProjectile.h"
 #include "battle/combat/SpiritMachineStates.h"
 #include "battle/kernel/SystemsManager.h"
+#include "battle/kit/StubAgent.h"
 #include "battle/world/AbilityEffect.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/systems/MetamorphStateMachines.h"
@@ -181,7 +182,7 @@ struct FormsKit : TestKit::AbilityKit {
         unit.DefaultAttackState = std::make_shared<ArmedState>(
             unit, *Configs->AbilityRangeTable()->Item("archers_range_1"), F64::One, range, 30, Locator);
         unit.StatAlias = Configs->StatAlias();
-        unit.NavigationAgent = std::make_shared<TestKit::FlightAgent>();
+        unit.NavigationAgent = std::make_shared<TestKit::StubAgent>();
         unit.NavigationAgent->SetSpeed(F64(4));
         return unit;
     }

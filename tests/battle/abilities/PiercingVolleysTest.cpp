@@ -26,11 +26,11 @@
 #include "battle/kit/BallisticKit.h"
 #include "battle/kit/FakeUnit.h"
 #include "battle/kit/StatusServices.h"
+#include "battle/kit/StubAgent.h"
 #include "battle/navigation/LocationWrap.h"
 #include "battle/systems/PiercingStateMachines.h"
 #include "battle/systems/TeleportProjectileStateMachine.h"
 #include "battle/systems/UnitPiercingAoeSystem.h"
-#include "battle/world/IUnitNavigation.h"
 #include "battle/world/SimpleSequenceService.h"
 #include "config/battle/AbilityPiercingAoeConfig.h"
 #include "config/battle/AbilityPiercingFireConfig.h"
@@ -219,8 +219,8 @@ struct World {
     std::shared_ptr<TestKit::RecordingHealthService> Health = std::make_shared<TestKit::RecordingHealthService>();
     std::shared_ptr<TestKit::RecordingAnimations> Animations = std::make_shared<TestKit::RecordingAnimations>();
     std::shared_ptr<TeleportingMoves> Moves = std::make_shared<TeleportingMoves>();
-    std::shared_ptr<TestKit::FlightAgent> Agent = [] {
-        auto agent = std::make_shared<TestKit::FlightAgent>();
+    std::shared_ptr<TestKit::StubAgent> Agent = [] {
+        auto agent = std::make_shared<TestKit::StubAgent>();
         agent->Priority = 40;
         return agent;
     }();

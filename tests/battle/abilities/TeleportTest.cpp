@@ -16,6 +16,7 @@
 #include "battle/kernel/BattleRandom.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/kit/FakeWar.h"
+#include "battle/kit/StubAgent.h"
 #include "battle/kit/UnitKit.h"
 #include "battle/systems/UnitTeleportSystem.h"
 #include "battle/world/EffectService.h"
@@ -52,45 +53,6 @@ public:
     std::vector<std::string> Journal;
 };
 
-// An agent whose straight way may be blocked at a given point.
-class BlockingAgent final : public IUnitNavigation {
-public:
-    F64Vec2 prefVelocity() const override { return {}; }
-    F64Vec2 velocity() const override { return {}; }
-    F64Vec2 Position() const override { return {}; }
-    void SetPosition(F64Vec2) override {}
-    F64 speed() const override { return Speed; }
-    void SetSpeed(F64 value) override { Speed = value; }
-    bool enabled() const override { return Enabled; }
-    void SetEnabled(bool value) override { Enabled = value; }
-    int32_t avoidancePriority() const override { return 0; }
-    void SetAvoidancePriority(int32_t) override {}
-    F64Vec2 destination() const override { return {}; }
-    bool isStopped() const override { return false; }
-    void SetIsStopped(bool) override {}
-    F64 stoppedSpeed() const override { return {}; }
-    void SetStoppedSpeed(F64) override {}
-    F64 speedModifier() const override { return {}; }
-    void SetSpeedModifier(F64) override {}
-    int32_t Id() const override { return 0; }
-    void SetId(int32_t) override {}
-    void Warp(F64Vec2) override {}
-    void SetDestination(F64Vec2) override {}
-    bool raycast(F64Vec2, F64Vec2& hit) const override {
-        if (Block) {
-            hit = *Block;
-        }
-        return Block.has_value();
-    }
-    bool isChargeMode() const override { return false; }
-    void SetIsChargeMode(bool) override {}
-    void setRadius(F64) override {}
-
-    F64 Speed = F64(4);
-    bool Enabled = false;
-    std::optional<F64Vec2> Block;
-};
-
 // The system with its job open to the test.
 class TeleportProbe final : public UnitTeleportSystem {
 public:
@@ -118,11 +80,14 @@ struct TeleportKit : TestKit::UnitKit {
         System->Dispose();
     }
 
-    // An active unit with the teleport (or without it), its agent a BlockingAgent.
+    // An active unit with the teleport (or without it), its agent a stub whose way may be blocked.
     Unit& Place(CharacterGroup group, F64Vec3 position, bool withTeleport = true, bool announce = true) {
         Unit& unit = Make(group, position);
         unit.SetIsActive(true);
-        unit.NavigationAgent = std::make_shared<BlockingAgent>();
+        auto agent = std::make_shared<TestKit::StubAgent>();
+        agent->Speed = F64(4);
+        agent->Enabled = false;
+        unit.NavigationAgent = agent;
         if (withTeleport) {
             unit.SpecialAttackStateMachines.Add("teleport", std::make_shared<TeleportMachineState>(unit, *Row, Locator));
         }
@@ -135,7 +100,9 @@ struct TeleportKit : TestKit::UnitKit {
     static TeleportMachineState& StateOf(const Unit& unit) {
         return *AbilityManager::GetAbilityState<Model::Configs::AbilityTeleportConfig, TeleportMachineState>(unit);
     }
-    static BlockingAgent& AgentOf(const Unit& unit) { return static_cast<BlockingAgent&>(*unit.NavigationAgent); }
+    static TestKit::StubAgent& AgentOf(const Unit& unit) {
+        return static_cast<TestKit::StubAgent&>(*unit.NavigationAgent);
+    }
 
     void StartWar() {
         War->Running = true;
@@ -387,7 +354,7 @@ TEST_F(TeleportTest, WithoutArrivalTheUnitEndsAtOnceAndKeepsItsEffect) {
     TeleportMachineState& state = TeleportKit::StateOf(assassin);
     Kit.System->CallTeleport(assassin, state, At(1, 6), &target, false);
     EXPECT_EQ(state.FinalPosition(), At(1, 6));
-    TeleportKit::AgentOf(assassin).Block = F64Vec2(F64(2), F64(3));
+    TeleportKit::AgentOf(assassin).RayHit = F64Vec2(F64(2), F64(3));
     Kit.RunDown();
     Kit.Step();
     EXPECT_EQ(state.TeleportState(), TeleportPhase::Teleported);

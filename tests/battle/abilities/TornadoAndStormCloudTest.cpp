@@ -26,6 +26,7 @@
 #include "battle/kit/AreaKit.h"
 #include "battle/kit/FakeWar.h"
 #include "battle/kit/StatusServices.h"
+#include "battle/kit/StubAgent.h"
 #include "battle/kit/UnitKit.h"
 #include "battle/navigation/LocationWrap.h"
 #include "battle/kernel/WarManagerEvents.h"
@@ -175,7 +176,7 @@ struct SkyKit : TestKit::UnitKit {
         unit.StatAlias = Configs->StatAlias();
         UnitNames[&unit] = name;
         unit.SetIsActive(true);
-        auto agent = std::make_shared<TestKit::FlightAgent>();
+        auto agent = std::make_shared<TestKit::StubAgent>();
         unit.NavigationAgent = agent;
         return unit;
     }

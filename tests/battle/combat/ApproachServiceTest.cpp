@@ -11,6 +11,7 @@
 #include "battle/combat/ApproachMachineState.h"
 #include "battle/combat/ApproachService.h"
 #include "battle/kit/AreaKit.h"
+#include "battle/kit/StubAgent.h"
 #include "battle/world/AnimationService.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/BusEvents.h"
@@ -26,39 +27,6 @@ using FixMath::F64Quat;
 using FixMath::F64Vec2;
 using FixMath::F64Vec3;
 using TestKit::At;
-
-// An agent that keeps the speed and charge mode it is given.
-class SpeedAgent final : public IUnitNavigation {
-public:
-    F64Vec2 prefVelocity() const override { return {}; }
-    F64Vec2 velocity() const override { return {}; }
-    F64Vec2 Position() const override { return {}; }
-    void SetPosition(F64Vec2) override {}
-    F64 speed() const override { return Speed; }
-    void SetSpeed(F64 value) override { Speed = value; }
-    bool enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    int32_t avoidancePriority() const override { return 0; }
-    void SetAvoidancePriority(int32_t) override {}
-    F64Vec2 destination() const override { return {}; }
-    bool isStopped() const override { return false; }
-    void SetIsStopped(bool) override {}
-    F64 stoppedSpeed() const override { return {}; }
-    void SetStoppedSpeed(F64) override {}
-    F64 speedModifier() const override { return {}; }
-    void SetSpeedModifier(F64) override {}
-    int32_t Id() const override { return 0; }
-    void SetId(int32_t) override {}
-    void Warp(F64Vec2) override {}
-    void SetDestination(F64Vec2) override {}
-    bool raycast(F64Vec2, F64Vec2&) const override { return false; }
-    bool isChargeMode() const override { return Charge; }
-    void SetIsChargeMode(bool value) override { Charge = value; }
-    void setRadius(F64) override {}
-
-    F64 Speed;
-    bool Charge = false;
-};
 
 class ChargeMoves final : public MoveService {
 public:
@@ -135,7 +103,7 @@ struct ApproachServiceTest : ::testing::Test {
     std::shared_ptr<TestApproachService> Service = std::make_shared<TestApproachService>();
     Unit& Runner = Kit.Add(CharacterGroup::Player, At(0, 0));
     Unit& Enemy = Kit.Add(CharacterGroup::Enemy, At(10, 0));
-    std::shared_ptr<SpeedAgent> RunnerAgent = std::make_shared<SpeedAgent>();
+    std::shared_ptr<TestKit::StubAgent> RunnerAgent = std::make_shared<TestKit::StubAgent>();
     TestApproachState State{Runner, Kit.Ability, Ungrabbable(), Kit.Locator};
 };
 
@@ -170,7 +138,7 @@ TEST_F(ApproachServiceTest, FarIsStrictlyBeyondTheRangeAndAReachedTargetGoesToTh
     EXPECT_EQ(Perform(), UnitActionResult::Done);
     EXPECT_TRUE(State.IsApproaching);
     EXPECT_EQ(Runner.DefaultAttackState->Target(), &Enemy);
-    EXPECT_TRUE(RunnerAgent->Charge);
+    EXPECT_TRUE(RunnerAgent->ChargeMode);
     EXPECT_EQ(RunnerAgent->Speed, F64(4));
     EXPECT_TRUE(Service->IsApproachingUnit(Runner));
 
@@ -178,7 +146,7 @@ TEST_F(ApproachServiceTest, FarIsStrictlyBeyondTheRangeAndAReachedTargetGoesToTh
     Enemy.Position = Runner.Position + At(2, 0);
     EXPECT_EQ(Perform(), UnitActionResult::DoneAndMoveAndSetAnimation);
     EXPECT_EQ(Service->Calls, (std::vector<std::string>{"attack"}));
-    EXPECT_FALSE(RunnerAgent->Charge);
+    EXPECT_FALSE(RunnerAgent->ChargeMode);
     EXPECT_EQ(RunnerAgent->Speed, F64(3));
     EXPECT_FALSE(Service->IsApproachingUnit(Runner));
 }
@@ -224,7 +192,7 @@ TEST_F(ApproachServiceTest, RestrictedOrStuckRushesStopAtTheUnitsOwnSpeed) {
         Moves->Movable = c.Movable;
         EXPECT_EQ(Perform(), UnitActionResult::DoneAndMove) << c.Name;
         EXPECT_EQ(Service->Calls, (std::vector<std::string>{"stop"})) << c.Name;
-        EXPECT_FALSE(RunnerAgent->Charge) << c.Name;
+        EXPECT_FALSE(RunnerAgent->ChargeMode) << c.Name;
         EXPECT_EQ(RunnerAgent->Speed, F64(3)) << c.Name;
         // Only the restriction drops the default attack's targets.
         EXPECT_EQ(Runner.DefaultAttackState->Target() == nullptr, c.Restricted) << c.Name;
@@ -256,9 +224,9 @@ TEST_F(ApproachServiceTest, ControlEffectsAndABattleSetUpEndTheSpeedOverride) {
     ASSERT_EQ(Perform(), UnitActionResult::Done);
     // A poison is no control effect; a stun is.
     Kit.Bus->Publish(EventEffectApplied(&Runner, configs->EffectTable()->Item("poisoned")));
-    EXPECT_TRUE(RunnerAgent->Charge);
+    EXPECT_TRUE(RunnerAgent->ChargeMode);
     Kit.Bus->Publish(EventEffectApplied(&Runner, configs->EffectTable()->Item("stunned")));
-    EXPECT_FALSE(RunnerAgent->Charge);
+    EXPECT_FALSE(RunnerAgent->ChargeMode);
     EXPECT_EQ(RunnerAgent->Speed, F64(3));
 
     ASSERT_EQ(Perform(), UnitActionResult::Done);

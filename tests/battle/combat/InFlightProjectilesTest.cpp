@@ -15,6 +15,7 @@
 #include "battle/combat/BallisticSystem.h"
 #include "battle/combat/MachineStates.h"
 #include "battle/combat/Placeholders.h"
+#include "battle/kit/StubAgent.h"
 #include "battle/systems/PullClawsSystem.h"
 #include "battle/systems/SnowballSystem.h"
 #include "battle/combat/Projectiles.h"
@@ -87,45 +88,6 @@ public:
         F64Vec3 At;
     };
     std::vector<Call> Calls;
-};
-
-// An agent that writes its switches into a journal.
-class SwitchAgent final : public IUnitNavigation {
-public:
-    SwitchAgent(std::vector<std::string>& journal, std::string name) : journal_(&journal), name_(std::move(name)) {}
-    FixMath::F64Vec2 prefVelocity() const override { return {}; }
-    FixMath::F64Vec2 velocity() const override { return {}; }
-    FixMath::F64Vec2 Position() const override { return {}; }
-    void SetPosition(FixMath::F64Vec2) override {}
-    F64 speed() const override { return {}; }
-    void SetSpeed(F64) override {}
-    bool enabled() const override { return enabled_; }
-    void SetEnabled(bool value) override {
-        enabled_ = value;
-        journal_->push_back(name_ + (value ? " on" : " off"));
-    }
-    int32_t avoidancePriority() const override { return 0; }
-    void SetAvoidancePriority(int32_t) override {}
-    FixMath::F64Vec2 destination() const override { return {}; }
-    bool isStopped() const override { return false; }
-    void SetIsStopped(bool) override {}
-    F64 stoppedSpeed() const override { return {}; }
-    void SetStoppedSpeed(F64) override {}
-    F64 speedModifier() const override { return {}; }
-    void SetSpeedModifier(F64) override {}
-    int32_t Id() const override { return 0; }
-    void SetId(int32_t) override {}
-    void Warp(FixMath::F64Vec2) override {}
-    void SetDestination(FixMath::F64Vec2) override {}
-    bool raycast(FixMath::F64Vec2, FixMath::F64Vec2&) const override { return false; }
-    bool isChargeMode() const override { return false; }
-    void SetIsChargeMode(bool) override {}
-    void setRadius(F64) override {}
-
-private:
-    std::vector<std::string>* journal_;
-    std::string name_;
-    bool enabled_ = true;
 };
 
 // The projectiles here hit single targets; no area is queued.
@@ -292,8 +254,8 @@ TEST_F(InFlightProjectilesTest, SnowballRollsTheConfiguredDistanceAndEndsAtTheLo
     auto ball = Fire<SnowballProjectile>(source, &far, Plain);
     Unit& first = Add(CharacterGroup::Enemy, At(3, 0));
     Unit& second = Add(CharacterGroup::Enemy, At(4, 0));
-    first.NavigationAgent = std::make_shared<SwitchAgent>(Journal, "first");
-    second.NavigationAgent = std::make_shared<SwitchAgent>(Journal, "second");
+    first.NavigationAgent = std::make_shared<TestKit::StubAgent>(Journal, "first");
+    second.NavigationAgent = std::make_shared<TestKit::StubAgent>(Journal, "second");
     ball->Absorb(second);
     ball->Absorb(first);
     int steps = 0;

@@ -17,6 +17,7 @@
 #include "battle/combat/GhostShipDebuffService.h"
 #include "battle/combat/MachineStates.h"
 #include "battle/combat/Placeholders.h"
+#include "battle/kit/StubAgent.h"
 #include "battle/systems/UnitMultiShotDebuffSystem.h"
 #include "battle/systems/TornadoSystem.h"
 #include "battle/combat/Projectiles.h"
@@ -142,46 +143,6 @@ public:
 
 private:
     std::vector<std::string>* journal_;
-};
-
-// An agent whose obstacle ray reports the hit the test gives.
-class RaycastAgent final : public IUnitNavigation {
-public:
-    F64Vec2 prefVelocity() const override { return {}; }
-    F64Vec2 velocity() const override { return {}; }
-    F64Vec2 Position() const override { return {}; }
-    void SetPosition(F64Vec2) override {}
-    F64 speed() const override { return {}; }
-    void SetSpeed(F64) override {}
-    bool enabled() const override { return Enabled; }
-    void SetEnabled(bool value) override { Enabled = value; }
-    int32_t avoidancePriority() const override { return 0; }
-    void SetAvoidancePriority(int32_t) override {}
-    F64Vec2 destination() const override { return {}; }
-    bool isStopped() const override { return false; }
-    void SetIsStopped(bool) override {}
-    F64 stoppedSpeed() const override { return {}; }
-    void SetStoppedSpeed(F64) override {}
-    F64 speedModifier() const override { return {}; }
-    void SetSpeedModifier(F64) override {}
-    int32_t Id() const override { return 0; }
-    void SetId(int32_t) override {}
-    void Warp(F64Vec2) override {}
-    void SetDestination(F64Vec2) override {}
-    bool raycast(F64Vec2 target, F64Vec2& point) const override {
-        Asked = target;
-        if (Hit) {
-            point = *Hit;
-        }
-        return Hit.has_value();
-    }
-    bool isChargeMode() const override { return false; }
-    void SetIsChargeMode(bool) override {}
-    void setRadius(F64) override {}
-
-    bool Enabled = false;
-    std::optional<F64Vec2> Hit;
-    mutable std::optional<F64Vec2> Asked;
 };
 
 // A following shot that aims at the target's height.
@@ -542,8 +503,9 @@ TEST_F(ProjectileKindsTest, TeleportShotCarriesItsShooterOnlyWhileWarSourceAndSt
     for (const auto& c : cases) {
         Unit& source = Add(CharacterGroup::Player, At(0, 0));
         Unit& target = Add(CharacterGroup::Enemy, At(6, 4));
-        auto agent = std::make_shared<RaycastAgent>();
-        agent->Hit = c.Obstacle;
+        auto agent = std::make_shared<TestKit::StubAgent>();
+        agent->Enabled = false;
+        agent->RayHit = c.Obstacle;
         source.NavigationAgent = agent;
         auto owned = std::make_shared<TeleportProjectileMachineState>(source, config, Kit.Locator);
         source.SpecialAttackStateMachines.Add("teleport", owned);

@@ -17,6 +17,7 @@
 #include "battle/combat/Placeholders.h"
 #include "battle/content/LocationSharedData.h"
 #include "battle/kernel/ParallelJob.h"
+#include "battle/kit/StubAgent.h"
 #include "battle/navigation/AwayUnitNavigationSystem.h"
 #include "battle/navigation/NavigationSystem.h"
 #include "battle/navigation/PullUnitNavigationSystem.h"
@@ -25,53 +26,11 @@
 #include "battle/world/BattleEvents.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/IMoveService.h"
-#include "battle/world/IUnitNavigation.h"
 #include "battle/world/Unit.h"
 #include "config/battle/ForcedStatValues.h"
 #include "math/F64Vec3.h"
 
 namespace Battle::TestKit {
-
-// An agent that only keeps what it is told.
-class FakeAgent final : public IUnitNavigation {
-public:
-    using F64 = FixMath::F64;
-    using F64Vec2 = FixMath::F64Vec2;
-
-    F64Vec2 prefVelocity() const override { return {}; }
-    F64Vec2 velocity() const override { return {}; }
-    F64Vec2 Position() const override { return position_; }
-    void SetPosition(F64Vec2 value) override { position_ = value; }
-    F64 speed() const override { return Speed; }
-    void SetSpeed(F64 value) override { Speed = value; }
-    bool enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    int32_t avoidancePriority() const override { return 0; }
-    void SetAvoidancePriority(int32_t) override {}
-    F64Vec2 destination() const override { return {}; }
-    bool isStopped() const override { return Stopped; }
-    void SetIsStopped(bool value) override { Stopped = value; }
-    F64 stoppedSpeed() const override { return F64::Zero; }
-    void SetStoppedSpeed(F64) override {}
-    F64 speedModifier() const override { return F64::One; }
-    void SetSpeedModifier(F64) override {}
-    int32_t Id() const override { return id_; }
-    void SetId(int32_t value) override { id_ = value; }
-    void Warp(F64Vec2 position) override { position_ = position; }
-    void SetDestination(F64Vec2) override {}
-    bool raycast(F64Vec2, F64Vec2&) const override { return false; }
-    bool isChargeMode() const override { return false; }
-    void SetIsChargeMode(bool) override {}
-    void setRadius(F64 value) override { Radius = value; }
-
-    F64 Speed = F64::Zero;
-    F64 Radius = F64::Zero;
-    bool Stopped = false;
-
-private:
-    F64Vec2 position_;
-    int32_t id_ = 0;
-};
 
 // An attack state whose swing the test switches on and off.
 class FakeAttackState final : public DefaultAttackMachineState {
@@ -194,7 +153,7 @@ struct BossFightKit : WarKit {
         unit->Position = position;
         unit->Radius = F64(3);
         unit->MinAttackDistanceForMove = MinAttackDistanceOverride(F64::One);
-        auto agent = std::make_shared<FakeAgent>();
+        auto agent = std::make_shared<StubAgent>();
         unit->NavigationAgent = agent;
         auto state = std::make_shared<FakeAttackState>(*unit, defaultAbility, Locator);
         state->SetAttackRange(F64(3));
@@ -218,7 +177,7 @@ struct BossFightKit : WarKit {
         return *state;
     }
 
-    static FakeAgent& AgentOf(const Unit& unit) { return static_cast<FakeAgent&>(*unit.NavigationAgent); }
+    static StubAgent& AgentOf(const Unit& unit) { return static_cast<StubAgent&>(*unit.NavigationAgent); }
     static FakeAttackState& DefaultOf(const Unit& unit) {
         return static_cast<FakeAttackState&>(*unit.DefaultAttackState);
     }

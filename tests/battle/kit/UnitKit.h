@@ -12,6 +12,7 @@
 #include "battle/combat/Placeholders.h"
 #include "battle/kernel/IParallelJob.h"
 #include "battle/kernel/ParallelJob.h"
+#include "battle/kit/StubAgent.h"
 #include "battle/navigation/RangeUnitsKeepDistanceSystem.h"
 #include "battle/navigation/UnitMoveToBossSystem.h"
 #include "battle/systems/TargetingSystem.h"
@@ -37,39 +38,6 @@ public:
         : DefaultAttackMachineState(unit, ability, FixMath::F64::Zero, FixMath::F64::Zero, FixMath::F64::Zero, false, 0,
                                     locator) {}
     std::string_view MachineStateTypeName() const override { return "Battle.TestAttackState"; }
-};
-
-class TestNavigation final : public IUnitNavigation {
-public:
-    FixMath::F64Vec2 prefVelocity() const override { return {}; }
-    FixMath::F64Vec2 velocity() const override { return {}; }
-    FixMath::F64Vec2 Position() const override { return {}; }
-    void SetPosition(FixMath::F64Vec2) override {}
-    FixMath::F64 speed() const override { return {}; }
-    void SetSpeed(FixMath::F64) override {}
-    bool enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    int32_t avoidancePriority() const override { return 0; }
-    void SetAvoidancePriority(int32_t) override {}
-    FixMath::F64Vec2 destination() const override { return {}; }
-    bool isStopped() const override { return Stopped; }
-    void SetIsStopped(bool value) override { Stopped = value; }
-    FixMath::F64 stoppedSpeed() const override { return {}; }
-    void SetStoppedSpeed(FixMath::F64) override {}
-    FixMath::F64 speedModifier() const override { return {}; }
-    void SetSpeedModifier(FixMath::F64) override {}
-    int32_t Id() const override { return AgentId; }
-    void SetId(int32_t value) override { AgentId = value; }
-    void Warp(FixMath::F64Vec2) override {}
-    void SetDestination(FixMath::F64Vec2) override {}
-    bool raycast(FixMath::F64Vec2, FixMath::F64Vec2&) const override { return false; }
-    bool isChargeMode() const override { return ChargeMode; }
-    void SetIsChargeMode(bool value) override { ChargeMode = value; }
-    void setRadius(FixMath::F64) override {}
-
-    bool Stopped = false;
-    bool ChargeMode = false;
-    int32_t AgentId = 0;
 };
 
 // The steering systems of the boss fight, recording what the minion phase asks of them.

@@ -16,6 +16,7 @@
 #include "battle/kernel/BattleRandom.h"
 #include "battle/kit/FakeWar.h"
 #include "battle/kit/ReplayKit.h"
+#include "battle/kit/StubAgent.h"
 #include "battle/kit/UnitKit.h"
 #include "battle/navigation/LocationWrap.h"
 #include "battle/systems/TentacleGrabSystem.h"
@@ -42,38 +43,6 @@ using TestKit::Kind;
 class BoundsLocation final : public LocationWrap {
 public:
     void Initialize(IServiceLocator& /*locator*/) override {}
-};
-
-// An agent that remembers whether it is switched on.
-class SwitchAgent final : public IUnitNavigation {
-public:
-    F64Vec2 prefVelocity() const override { return {}; }
-    F64Vec2 velocity() const override { return {}; }
-    F64Vec2 Position() const override { return {}; }
-    void SetPosition(F64Vec2) override {}
-    F64 speed() const override { return {}; }
-    void SetSpeed(F64) override {}
-    bool enabled() const override { return Enabled; }
-    void SetEnabled(bool value) override { Enabled = value; }
-    int32_t avoidancePriority() const override { return 0; }
-    void SetAvoidancePriority(int32_t) override {}
-    F64Vec2 destination() const override { return {}; }
-    bool isStopped() const override { return false; }
-    void SetIsStopped(bool) override {}
-    F64 stoppedSpeed() const override { return {}; }
-    void SetStoppedSpeed(F64) override {}
-    F64 speedModifier() const override { return {}; }
-    void SetSpeedModifier(F64) override {}
-    int32_t Id() const override { return 0; }
-    void SetId(int32_t) override {}
-    void Warp(F64Vec2) override {}
-    void SetDestination(F64Vec2) override {}
-    bool raycast(F64Vec2, F64Vec2&) const override { return false; }
-    bool isChargeMode() const override { return false; }
-    void SetIsChargeMode(bool) override {}
-    void setRadius(F64) override {}
-
-    bool Enabled = true;
 };
 
 struct TentacleKit : TestKit::UnitKit {
@@ -126,12 +95,14 @@ struct TentacleKit : TestKit::UnitKit {
     // A fighter of the player's side with an agent and a default attack.
     Unit& Fighter(F64Vec3 position, Kind kind = Kind::Troop) {
         Unit& unit = Add(CharacterGroup::Player, position, 0, kind);
-        unit.NavigationAgent = std::make_shared<SwitchAgent>();
+        unit.NavigationAgent = std::make_shared<TestKit::StubAgent>();
         unit.StatAlias = Configs->StatAlias();
         return unit;
     }
 
-    static bool AgentOn(const Unit& unit) { return static_cast<const SwitchAgent&>(*unit.NavigationAgent).Enabled; }
+    static bool AgentOn(const Unit& unit) {
+        return static_cast<const TestKit::StubAgent&>(*unit.NavigationAgent).Enabled;
+    }
 
     // One step as the systems manager runs it: jobs finished, clock and timers, registry,
     // targeting, the two tentacle systems; then the jobs scheduled.

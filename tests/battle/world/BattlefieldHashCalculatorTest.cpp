@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "../kit/UnitKit.h"
+#include "battle/kit/StubAgent.h"
 #include "support/Golden.h"
 
 namespace Battle {
@@ -135,7 +136,7 @@ TEST_F(BattlefieldHash, TheAgentFlagsCountOnlyWithAnAgentAndAreNotCompared) {
     second.Units[0]->SetId(0);
     second.Units[1]->SetId(1);
     const int32_t without = Hash::Calculate(*first.Units[0]);
-    auto agent = std::make_shared<TestKit::TestNavigation>();
+    auto agent = std::make_shared<TestKit::StubAgent>();
     first.Units[0]->NavigationAgent = agent;
     EXPECT_EQ(Hash::Calculate(*first.Units[0]), without);
     agent->Stopped = true;

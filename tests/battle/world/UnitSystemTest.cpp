@@ -7,6 +7,7 @@
 #include "../kit/UnitKit.h"
 #include "base/Exceptions.h"
 #include "battle/kernel/WarManagerEvents.h"
+#include "battle/kit/StubAgent.h"
 
 namespace Battle {
 namespace {
@@ -22,7 +23,7 @@ struct UnitRegistry : ::testing::Test {
 TEST_F(UnitRegistry, IdsFollowRegistrationOrderAndASecondRegistrationChangesNothing) {
     Unit& loose = Kit.Make(CharacterGroup::Player, At(0, 0));
     EXPECT_EQ(loose.Id(), INT_MIN);
-    loose.NavigationAgent = std::make_shared<TestKit::TestNavigation>();
+    loose.NavigationAgent = std::make_shared<TestKit::StubAgent>();
     Kit.Announce(loose);
     Unit& b = Kit.Add(CharacterGroup::Enemy, At(1, 0));
     b.Radius = F64::Half;
@@ -30,7 +31,7 @@ TEST_F(UnitRegistry, IdsFollowRegistrationOrderAndASecondRegistrationChangesNoth
     Unit& c = Kit.Add(CharacterGroup::Player, At(2, 0));
 
     EXPECT_EQ(loose.Id(), 0);
-    EXPECT_EQ(static_cast<TestKit::TestNavigation&>(*loose.NavigationAgent).AgentId, 0);
+    EXPECT_EQ(static_cast<TestKit::StubAgent&>(*loose.NavigationAgent).AgentId, 0);
     EXPECT_EQ(b.Id(), 1);
     EXPECT_EQ(c.Id(), 2);
     ASSERT_EQ(Units.characters.Count(), 3);

@@ -9,6 +9,7 @@
 #include "records/core/SaveDataFile.h"
 #include "records/economy/NamedRewardsSaveData.h"
 #include "records/serialization/HashEncoder.h"
+#include "support/TraceEncoder.h"
 
 namespace {
 
@@ -199,78 +200,7 @@ TEST(PlayerRecord, DefaultsAndSetters) {
     EXPECT_EQ(manager.LastCompletedLevel(), 9);
 }
 
-namespace S = ET::Shared::Logic::Utils::Serialization;
-
-// Writes each call of a report as one line, a nested report indented under its key.
-class TraceEncoder final : public S::IEncoder {
-public:
-    using S::IEncoder::Encode;
-    using S::IEncoder::EncodeDictionary;
-    using S::IEncoder::EncodeDictionaryList;
-    using S::IEncoder::EncodeList;
-
-    void Encode(std::string_view key, bool value) override { Line(key, value ? "bool true" : "bool false"); }
-    void Encode(std::string_view key, int32_t value) override { Line(key, "int " + std::to_string(value)); }
-    void Encode(std::string_view key, int64_t value) override { Line(key, "long " + std::to_string(value)); }
-    void Encode(std::string_view key, float value) override { Line(key, "float " + std::to_string(value)); }
-    void Encode(std::string_view key, S::OptionalText) override { Line(key, "string"); }
-    void Encode(std::string_view key, const S::IEncodable* value) override {
-        Line(key, "record");
-        Nested([&] {
-            if (value != nullptr)
-                value->Serialize(*this);
-        });
-    }
-    void Encode(std::string_view key, S::EncodeCallbackRef body) override {
-        Line(key, "object");
-        Nested([&] { body(*this); });
-    }
-    void EncodeList(std::string_view key, S::EncoderSequence<int32_t>) override { Line(key, "list"); }
-    void EncodeList(std::string_view key, S::EncoderSequence<S::OptionalText>) override { Line(key, "list"); }
-    void EncodeList(std::string_view key, S::EncoderSequence<const S::IEncodable*>) override {
-        Line(key, "list");
-    }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<int32_t>>) override {
-        Line(key, "dictionary of int");
-    }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<int64_t>>) override {
-        Line(key, "dictionary of long");
-    }
-    void EncodeDictionary(std::string_view key,
-                          S::EncoderSequence<S::EncoderPair<S::OptionalText>>) override {
-        Line(key, "dictionary of string");
-    }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<bool>>) override {
-        Line(key, "dictionary of bool");
-    }
-    void EncodeDictionary(std::string_view key,
-                          S::EncoderSequence<S::EncoderPair<const S::IEncodable*>>) override {
-        Line(key, "dictionary of record");
-    }
-    void EncodeDictionary(std::string_view key,
-                          S::EncoderSequence<S::EncoderPair<S::ValueCallbackRef>>) override {
-        Line(key, "dictionary of values");
-    }
-    void EncodeDictionaryList(std::string_view key,
-                              S::EncoderSequence<S::EncoderPair<S::EncoderSequence<int32_t>>>) override {
-        Line(key, "dictionary of lists");
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    void Line(std::string_view key, const std::string& what) {
-        lines.push_back(indent_ + std::string(key) + " " + what);
-    }
-    template <class F>
-    void Nested(F&& f) {
-        indent_ += "  ";
-        f();
-        indent_.resize(indent_.size() - 2);
-    }
-
-    std::string indent_;
-};
+using TestSupport::TraceEncoder;
 
 TEST(PlayerStateHash, TheSectionReportsItsThirteenMembersInOrder) {
     PlayerData player;

@@ -14,6 +14,7 @@
 #include "records/MetaSaveDataList.h"
 #include "records/core/SaveDataFile.h"
 #include "records/serialization/HashEncoder.h"
+#include "support/TraceEncoder.h"
 
 namespace {
 
@@ -22,76 +23,7 @@ using ArmyTesting::SquadData;
 using Meta::Managers::SaveData::MetaSaveDataList;
 using Meta::Managers::SaveData::PlayerSquadsSaveData;
 using Meta::Utils::Serialization::HashEncoder;
-namespace S = ET::Shared::Logic::Utils::Serialization;
-
-// One line per reported value, records and list items indented under their key.
-class TraceEncoder final : public S::IEncoder {
-public:
-    using S::IEncoder::Encode;
-    using S::IEncoder::EncodeDictionary;
-    using S::IEncoder::EncodeDictionaryList;
-    using S::IEncoder::EncodeList;
-
-    void Encode(std::string_view key, bool value) override { Line(key, value ? "true" : "false"); }
-    void Encode(std::string_view key, int32_t value) override { Line(key, "int " + std::to_string(value)); }
-    void Encode(std::string_view key, int64_t value) override { Line(key, "long " + std::to_string(value)); }
-    void Encode(std::string_view key, float) override { Line(key, "float"); }
-    void Encode(std::string_view key, S::OptionalText value) override {
-        Line(key, value ? "\"" + std::string(*value) + "\"" : "null");
-    }
-    void Encode(std::string_view key, const S::IEncodable* value) override {
-        Line(key, "record");
-        Nested([&] {
-            if (value != nullptr) value->Serialize(*this);
-        });
-    }
-    void Encode(std::string_view key, S::EncodeCallbackRef) override { Line(key, "object"); }
-    void EncodeList(std::string_view key, S::EncoderSequence<int32_t>) override { Line(key, "ints"); }
-    void EncodeList(std::string_view key, S::EncoderSequence<S::OptionalText> values) override {
-        std::string text = "strings";
-        values.ForEach([&](const S::OptionalText& v) { text += " " + std::string(v.value_or("null")); });
-        Line(key, text);
-    }
-    void EncodeList(std::string_view key, S::EncoderSequence<const S::IEncodable*> values) override {
-        Line(key, "records");
-        Nested([&] {
-            values.ForEach([&](const S::IEncodable* v) {
-                Line("-", "");
-                v->Serialize(*this);
-            });
-        });
-    }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<int32_t>>) override { Line(key, "map"); }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<int64_t>>) override { Line(key, "map"); }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<S::OptionalText>>) override {
-        Line(key, "map");
-    }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<bool>>) override { Line(key, "map"); }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<const S::IEncodable*>>) override {
-        Line(key, "map");
-    }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<S::ValueCallbackRef>>) override {
-        Line(key, "map");
-    }
-    void EncodeDictionaryList(std::string_view key,
-                              S::EncoderSequence<S::EncoderPair<S::EncoderSequence<int32_t>>>) override {
-        Line(key, "map");
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    void Line(std::string_view key, const std::string& what) {
-        lines.push_back(indent_ + std::string(key) + (what.empty() ? "" : " " + what));
-    }
-    template <class F>
-    void Nested(F&& f) {
-        indent_ += "  ";
-        f();
-        indent_.resize(indent_.size() - 2);
-    }
-    std::string indent_;
-};
+using TestSupport::TraceEncoder;
 
 std::string Written(const PlayerSquadsSaveData& data) {
     return Meta::Managers::SaveData::SaveDataFile::Write<PlayerSquadsSaveData>(data);
@@ -165,7 +97,7 @@ TEST(SquadsSection, TheHashReportsFiveMembersWithStoredNames) {
     a.Manager().GetNextDataIdCounter();
     a.Data().InventorySquads.push_back(std::make_shared<SquadData>(1, "footman", 2, 0));
     a.Data().BattlefieldSquads.push_back(std::make_shared<SquadData>(2, "archer", 1, 9));
-    TraceEncoder trace;
+    TraceEncoder trace(TraceEncoder::Strings::Quoted);
     a.Data().Serialize(trace);
     EXPECT_EQ(trace.lines, (std::vector<std::string>{
                                "SquadDataIdCounter int 1",
