@@ -15,6 +15,8 @@
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/BoxesRewardController.h"
 #include "meta/economy/CampaignChestManager.h"
+#include "meta/economy/CardChestService.h"
+#include "meta/economy/LuckyChestService.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/economy/CurrencyLimits.h"
 #include "meta/economy/GachaRewardManager.h"
@@ -94,6 +96,8 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<BoxesRewardController>();
     serviceLocator.Register<GachaRewardManager>();
     serviceLocator.RegisterInterface<IGachaManager, GachaRewardManager>();
+    serviceLocator.Register<LuckyChestService>();
+    serviceLocator.Register<CardChestService>();
 }
 
 void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator) {
