@@ -10,6 +10,9 @@
 #include "config/economy/CardChestConfig.h"
 #include "config/economy/CardChestSequenceConfig.h"
 #include "config/economy/CurrencyConfig.h"
+#include "config/economy/QuestCriteriaConfigs.h"
+#include "meta/progression/criteria/CriteriaCheckerFactory.h"
+#include "meta/progression/criteria/ICriteriaUIHelper.h"
 
 namespace {
 
@@ -207,6 +210,35 @@ TEST(CardChest, TheShopPopupsCardIsSaved) {
     w.Cards().SetCurrentCardIndex(3);
     EXPECT_EQ(w.Cards().UICardIndex(), 3);
     EXPECT_EQ(w.CardData().UICardIndex, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PickChestCriteria, QuestsCountCardChestPurchasesAndLuckyPicks) {
+    World w;
+    w.Saved("gold") = 100;
+    w.Saved("lucky_points") = 50;
+    w.locator.Register<Meta::Managers::ICriteriaUIHelper>(std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
+    Meta::Managers::CriteriaCheckerFactory factory;
+    auto units = factory.CreateChecker(Meta::Managers::CriteriaCheckerKind::CriteriaLuckyChestUnit, "quest", "units",
+                                       nullptr, 0, 10, "d", w.locator);
+    Model::Configs::QuestCriteriaAcquireTroopsConfig row;
+    row.SetSource(std::string("luckyChest"));
+    auto troops = factory.CreateChecker(Meta::Managers::CriteriaCheckerKind::CriteriaAcquireTroops, "quest",
+                                        "troops", &row, 0, 10, "d", w.locator);
+    units->Initialize();
+    troops->Initialize();
+
+    w.Cards().OpenCardChest("cc_bronze");
+    EXPECT_EQ(units->Progress(), 1);
+    EXPECT_EQ(troops->Progress(), 0);
+    w.Lucky().OpenCurrentLuckyChest();
+    EXPECT_EQ(troops->Progress(), 0);
+    w.Lucky().PickCard(0, Meta::Economy::LuckyCardMeta::Empty());
+    EXPECT_EQ(troops->Progress(), 1);
+    EXPECT_EQ(units->Progress(), 1);
 }
 
 }  // namespace
