@@ -41,7 +41,8 @@ public:
         Line(key, "record");
         TraceEncoder inner;
         value->Serialize(inner);
-        for (const auto& line : inner.lines) lines.push_back("  " + line);
+        for (const auto& line : inner.lines)
+            lines.push_back("  " + line);
     }
     void Encode(std::string_view key, S::EncodeCallbackRef) override { Line(key, "object"); }
     void EncodeList(std::string_view key, S::EncoderSequence<int32_t>) override { Line(key, "ints"); }
@@ -51,20 +52,32 @@ public:
             return;
         }
         std::string text;
-        values.ForEach([&](const S::OptionalText& value) { text += " " + std::string(value.value_or("null")); });
+        values.ForEach(
+            [&](const S::OptionalText& value) { text += " " + std::string(value.value_or("null")); });
         Line(key, "strings" + text);
     }
-    void EncodeList(std::string_view key, S::EncoderSequence<const S::IEncodable*>) override { Line(key, "records"); }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<int32_t>>) override { Line(key, "map"); }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<int64_t>>) override { Line(key, "map"); }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<S::OptionalText>>) override {
+    void EncodeList(std::string_view key, S::EncoderSequence<const S::IEncodable*>) override {
+        Line(key, "records");
+    }
+    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<int32_t>>) override {
         Line(key, "map");
     }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<bool>>) override { Line(key, "map"); }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<const S::IEncodable*>>) override {
+    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<int64_t>>) override {
         Line(key, "map");
     }
-    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<S::ValueCallbackRef>>) override {
+    void EncodeDictionary(std::string_view key,
+                          S::EncoderSequence<S::EncoderPair<S::OptionalText>>) override {
+        Line(key, "map");
+    }
+    void EncodeDictionary(std::string_view key, S::EncoderSequence<S::EncoderPair<bool>>) override {
+        Line(key, "map");
+    }
+    void EncodeDictionary(std::string_view key,
+                          S::EncoderSequence<S::EncoderPair<const S::IEncodable*>>) override {
+        Line(key, "map");
+    }
+    void EncodeDictionary(std::string_view key,
+                          S::EncoderSequence<S::EncoderPair<S::ValueCallbackRef>>) override {
         Line(key, "map");
     }
     void EncodeDictionaryList(std::string_view key,
@@ -75,7 +88,9 @@ public:
     std::vector<std::string> lines;
 
 private:
-    void Line(std::string_view key, const std::string& what) { lines.push_back(std::string(key) + " " + what); }
+    void Line(std::string_view key, const std::string& what) {
+        lines.push_back(std::string(key) + " " + what);
+    }
 };
 
 template <class T>
@@ -87,13 +102,15 @@ std::vector<std::string> Trace(const T& section) {
 
 TEST(PickChestSections, TheyReportTheirContentInOrder) {
     LuckyChestManagerSaveData lucky;
-    EXPECT_EQ(Trace(lucky), (std::vector<std::string>{"OpenNumber int 0", "RolledDrop null", "TroopsToShow null"}));
+    EXPECT_EQ(Trace(lucky),
+              (std::vector<std::string>{"OpenNumber int 0", "RolledDrop null", "TroopsToShow null"}));
     lucky.OpenNumber = 4;
     lucky.RolledDrop = ChestProcessorSave(3, {"archer_1", "mage_1"});
     lucky.TroopsToShow = std::vector<std::string>{"footman", "archer"};
-    EXPECT_EQ(Trace(lucky), (std::vector<std::string>{"OpenNumber int 4", "RolledDrop record",
-                                                      "  TotalNumber int 3", "  TroopsLevels strings archer_1 mage_1",
-                                                      "TroopsToShow strings footman archer"}));
+    EXPECT_EQ(Trace(lucky),
+              (std::vector<std::string>{"OpenNumber int 4", "RolledDrop record", "  TotalNumber int 3",
+                                        "  TroopsLevels strings archer_1 mage_1",
+                                        "TroopsToShow strings footman archer"}));
 
     CardChestManagerSaveData cards;
     EXPECT_EQ(Trace(cards), (std::vector<std::string>{"OpenNumber int 0", "NextTroopsId string null",

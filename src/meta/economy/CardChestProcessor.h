@@ -34,7 +34,9 @@ public:
                        const Model::Configs::ModifierRandomConfig& luckyModifier);
 
     void AddTroops(const Model::Configs::TroopsConfig& troopsConfig, int32_t stars) override;
-    Model::Configs::CurrencyPrice GetPickPrice(int32_t) override { return Model::Configs::CurrencyPrice::Free(); }
+    Model::Configs::CurrencyPrice GetPickPrice(int32_t) override {
+        return Model::Configs::CurrencyPrice::Free();
+    }
 
     // One draw over the modifier's weights (none when the total is 0).
     float Pick(const Model::Configs::ModifierRandomConfig& modifier);

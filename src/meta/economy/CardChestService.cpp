@@ -34,7 +34,8 @@ namespace {
 
 Model::Configs::CurrencyConfig& Soft(const CurrencyAlias& alias) {
     auto* currency = alias.Soft();
-    if (currency == nullptr) throw Ember::GameDesignException("The alias row names no soft currency");
+    if (currency == nullptr)
+        throw Ember::GameDesignException("The alias row names no soft currency");
     return *currency;
 }
 
@@ -61,16 +62,23 @@ void CardChestService::Initialize(Core::ServiceLocation::IServiceLocator& servic
     criteriaProcessor_ = Detail::Require<EventManyCriteriaProcessor<CriteriaLuckyChestUnit>>(serviceLocator);
 }
 
-int32_t CardChestService::OpenNumber() const { return saveData_->OpenNumber; }
+int32_t CardChestService::OpenNumber() const {
+    return saveData_->OpenNumber;
+}
 
-void CardChestService::SetOpenNumber(int32_t openNumber) { saveData_->OpenNumber = openNumber; }
+void CardChestService::SetOpenNumber(int32_t openNumber) {
+    saveData_->OpenNumber = openNumber;
+}
 
-int32_t CardChestService::UICardIndex() const { return saveData_->UICardIndex; }
+int32_t CardChestService::UICardIndex() const {
+    return saveData_->UICardIndex;
+}
 
 Model::Configs::CardChestSequenceConfig* CardChestService::GetCurrentChest(
     const Model::Configs::CardChestConfig& chest) const {
     for (auto* step : chest.SequenceDesc()) {
-        if (step->OpenNumber() <= saveData_->OpenNumber) return step;
+        if (step->OpenNumber() <= saveData_->OpenNumber)
+            return step;
     }
     return nullptr;
 }
@@ -79,7 +87,8 @@ std::vector<Model::Configs::CardChestConfig*> CardChestService::GetAvailableCard
     std::vector<Model::Configs::CardChestConfig*> chests;
     if (const auto* rows = configManager_->CardChestTable(); rows != nullptr) {
         for (auto&& entry : *rows) {
-            if (GetCurrentChest(*entry.second) != nullptr) chests.push_back(entry.second);
+            if (GetCurrentChest(*entry.second) != nullptr)
+                chests.push_back(entry.second);
         }
     }
     return chests;
@@ -87,10 +96,13 @@ std::vector<Model::Configs::CardChestConfig*> CardChestService::GetAvailableCard
 
 Model::Configs::CardChestSequenceConfig* CardChestService::GetNextCardChestToBuy(int32_t stars) const {
     const auto chests = GetAvailableCardChestsToBuy();
-    if (chests.empty()) return nullptr;
-    if (chests.size() == 1) return GetCurrentChest(*chests.front());
+    if (chests.empty())
+        return nullptr;
+    if (chests.size() == 1)
+        return GetCurrentChest(*chests.front());
     for (const auto* chest : chests) {
-        if (chest->Stars() == stars) return GetCurrentChest(*chest);
+        if (chest->Stars() == stars)
+            return GetCurrentChest(*chest);
     }
     return nullptr;
 }
@@ -126,8 +138,10 @@ void CardChestService::OpenCardChest(const std::string& cardChestKey) {
     if (HasOverride()) {
         Model::Configs::TroopsConfig* forced = nullptr;
         const auto* troops = configManager_->TroopsTable();
-        if (troops == nullptr || !troops->TryGetValue(*saveData_->NextTroopsId, forced) || forced == nullptr) {
-            throw Ember::GameDesignException("No troops (" + *saveData_->NextTroopsId + ") for the next card chest");
+        if (troops == nullptr || !troops->TryGetValue(*saveData_->NextTroopsId, forced) ||
+            forced == nullptr) {
+            throw Ember::GameDesignException("No troops (" + *saveData_->NextTroopsId +
+                                             ") for the next card chest");
         }
     }
     const auto* troopChest = step->TroopChestIdRef();
@@ -136,16 +150,18 @@ void CardChestService::OpenCardChest(const std::string& cardChestKey) {
                       : analyzer != nullptr ? analyzer->Analyze(*troopChest)
                                             : boxes_->Analyze(*troopChest);
     if (tree.IsEmpty()) {
-        throw Ember::GameLogicMetaException(Ember::Format("No troops to drop in card chest ({0}) for attempt {1}",
-                                                          chest->Key(), saveData_->OpenNumber));
+        throw Ember::GameLogicMetaException(Ember::Format(
+            "No troops to drop in card chest ({0}) for attempt {1}", chest->Key(), saveData_->OpenNumber));
     }
     const auto* modifier = luckyStep->LuckyModifierIdRef();
     if (modifier == nullptr || modifier->TotalWeight() <= 0) {
-        throw Ember::GameDesignException("Lucky modifier (" + luckyStep->LuckyModifierId().value_or(std::string()) +
+        throw Ember::GameDesignException("Lucky modifier (" +
+                                         luckyStep->LuckyModifierId().value_or(std::string()) +
                                          ") of lucky chest (" + luckyStep->Key() + ") has no weight");
     }
     for (const auto& rarity : tree.Probabilities) {
-        for (const auto& item : rarity.Probabilities) (void)LevelForStars(*item.TroopsConfig(), item.Stars());
+        for (const auto& item : rarity.Probabilities)
+            (void)LevelForStars(*item.TroopsConfig(), item.Stars());
     }
 
     auto& soft = Soft(*currencyAlias_);
@@ -168,7 +184,9 @@ void CardChestService::OverrideNextTroop(const Model::Configs::TroopsConfig& tro
     saveData_->NextTroopsId = troops.Key();
 }
 
-void CardChestService::SetCurrentCardIndex(int32_t index) { saveData_->UICardIndex = index; }
+void CardChestService::SetCurrentCardIndex(int32_t index) {
+    saveData_->UICardIndex = index;
+}
 
 bool CardChestService::HasOverride() const {
     return saveData_->NextTroopsId.has_value() && !saveData_->NextTroopsId->empty();

@@ -58,7 +58,8 @@ public:
     int32_t UICardIndex() const;
 
     // The step of the chest the saved open count has reached; null when none.
-    Model::Configs::CardChestSequenceConfig* GetCurrentChest(const Model::Configs::CardChestConfig& chest) const;
+    Model::Configs::CardChestSequenceConfig* GetCurrentChest(
+        const Model::Configs::CardChestConfig& chest) const;
     // Every card chest with a current step, in table order.
     std::vector<Model::Configs::CardChestConfig*> GetAvailableCardChestsToBuy() const;
     Model::Configs::CardChestSequenceConfig* GetNextCardChestToBuy(int32_t stars) const;
@@ -69,7 +70,8 @@ public:
     void SetCurrentCardIndex(int32_t index);
 
 private:
-    TroopsProbability CreateOverriddenTroopsProbability(const Model::Configs::TroopsDropSetNestedConfig& entry) const;
+    TroopsProbability CreateOverriddenTroopsProbability(
+        const Model::Configs::TroopsDropSetNestedConfig& entry) const;
     bool HasOverride() const;
 
     SaveData::Boxes::CardChestManagerSaveData* saveData_ = nullptr;

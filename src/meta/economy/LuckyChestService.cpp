@@ -40,7 +40,8 @@ constexpr int32_t kCardsPerOpen = 3;
 
 Model::Configs::CurrencyConfig& LuckyPoints(const CurrencyAlias& alias) {
     auto* currency = alias.LuckyPoints();
-    if (currency == nullptr) throw Ember::GameDesignException("The alias row names no lucky points currency");
+    if (currency == nullptr)
+        throw Ember::GameDesignException("The alias row names no lucky points currency");
     return *currency;
 }
 
@@ -67,17 +68,19 @@ void LuckyChestService::Initialize(Core::ServiceLocation::IServiceLocator& servi
     LoadSave();
 }
 
-int32_t LuckyChestService::OpenNumber() const { return saveData_->OpenNumber; }
+int32_t LuckyChestService::OpenNumber() const {
+    return saveData_->OpenNumber;
+}
 
 const std::vector<Model::Configs::LuckyChestSequenceConfig*>& LuckyChestService::SequenceDesc() const {
     if (!sequenceDesc_) {
         std::vector<Model::Configs::LuckyChestSequenceConfig*> steps;
         if (const auto* rows = configManager_->LuckyChestSequenceTable(); rows != nullptr) {
-            for (auto&& entry : *rows) steps.push_back(entry.second);
+            for (auto&& entry : *rows)
+                steps.push_back(entry.second);
         }
-        std::stable_sort(steps.begin(), steps.end(), [](const auto* a, const auto* b) {
-            return a->OpenNumber() > b->OpenNumber();
-        });
+        std::stable_sort(steps.begin(), steps.end(),
+                         [](const auto* a, const auto* b) { return a->OpenNumber() > b->OpenNumber(); });
         sequenceDesc_ = std::move(steps);
     }
     return *sequenceDesc_;
@@ -85,7 +88,8 @@ const std::vector<Model::Configs::LuckyChestSequenceConfig*>& LuckyChestService:
 
 Model::Configs::LuckyChestSequenceConfig* LuckyChestService::GetCurrentChest() const {
     for (auto* step : SequenceDesc()) {
-        if (step->OpenNumber() <= saveData_->OpenNumber) return step;
+        if (step->OpenNumber() <= saveData_->OpenNumber)
+            return step;
     }
     return nullptr;
 }
@@ -97,8 +101,9 @@ void LuckyChestService::OpenCurrentLuckyChest() {
             Ember::Format("No lucky chest to open for attempt {0}", saveData_->OpenNumber));
     }
     if (!wallet_->Has(LuckyPoints(*currencyAlias_), step->LuckyPointsPrice())) {
-        throw Ember::GameLogicMetaException(Ember::Format("Not enough money to open lucky chest ({0}) for attempt {1}",
-                                                          step->Key(), saveData_->OpenNumber));
+        throw Ember::GameLogicMetaException(
+            Ember::Format("Not enough money to open lucky chest ({0}) for attempt {1}", step->Key(),
+                          saveData_->OpenNumber));
     }
     const auto* troopChest = step->TroopChestIdRef();
     if (troopChest == nullptr) {
@@ -118,7 +123,8 @@ void LuckyChestService::CheckLevels(const Model::Configs::TroopChestConfig& troo
                                  &boxes_->PickAnalyzerForBox(troopChest)}) {
         const auto tree = analyzer->Analyze(troopChest);
         for (const auto& rarity : tree.Probabilities) {
-            for (const auto& item : rarity.Probabilities) (void)LevelForStars(*item.TroopsConfig(), item.Stars());
+            for (const auto& item : rarity.Probabilities)
+                (void)LevelForStars(*item.TroopsConfig(), item.Stars());
         }
     }
 }
@@ -134,7 +140,8 @@ void LuckyChestService::OpenTargetChest(const Model::Configs::TroopChestConfig& 
         }
     }
     std::vector<std::string> shown;
-    for (const auto* card : processor_.DropList) shown.push_back(card->TroopId().value_or(std::string()));
+    for (const auto* card : processor_.DropList)
+        shown.push_back(card->TroopId().value_or(std::string()));
     saveData_->TroopsToShow = std::move(shown);
     SaveDrop();
 }
@@ -158,13 +165,15 @@ void LuckyChestService::PickCard(int32_t option, const Economy::LuckyCardMeta& l
         }
         openPrice = step->LuckyPointsPrice();
         if (!wallet_->Has(luckyPoints, openPrice)) {
-            throw Ember::GameLogicMetaException(Ember::Format(
-                "Not enough money to open lucky chest ({0}) for attempt {1}", step->Key(), saveData_->OpenNumber));
+            throw Ember::GameLogicMetaException(
+                Ember::Format("Not enough money to open lucky chest ({0}) for attempt {1}", step->Key(),
+                              saveData_->OpenNumber));
         }
     }
     if (price.Currency != nullptr) {
         const bool sameCurrency = price.Currency == &luckyPoints;
-        const int64_t needed = static_cast<int64_t>(price.Amount) + (sameCurrency ? std::max(openPrice, 0) : 0);
+        const int64_t needed =
+            static_cast<int64_t>(price.Amount) + (sameCurrency ? std::max(openPrice, 0) : 0);
         if (needed > INT32_MAX || !wallet_->Has(*price.Currency, static_cast<int32_t>(needed))) {
             throw Ember::GameLogicMetaException("Not enough money to pick card");
         }
@@ -185,7 +194,8 @@ void LuckyChestService::AddSquad(int32_t option) {
     const auto& card = *processor_.DropList[static_cast<size_t>(option)];
     const auto price = processor_.GetPickPrice(option);
     const auto* troop = card.TroopIdRef();
-    if (troop == nullptr) throw Ember::GameDesignException("Troop level (" + card.Key() + ") names no troop");
+    if (troop == nullptr)
+        throw Ember::GameDesignException("Troop level (" + card.Key() + ") names no troop");
     if (price.Currency != nullptr) {
         const Economy::CurrencyChangeInfo info(std::string(Model::Configs::AnalyticsSource::LuckyChestSource),
                                                card.Key());
@@ -208,40 +218,46 @@ Model::Configs::CurrencyPrice LuckyChestService::GetPickPrice(int32_t option,
     return processor_.GetPickPrice(option);
 }
 
-std::vector<Economy::ChestDropSet> LuckyChestService::GetDropSet(const Economy::LuckyCardMeta& luckyCardMeta) {
+std::vector<Economy::ChestDropSet> LuckyChestService::GetDropSet(
+    const Economy::LuckyCardMeta& luckyCardMeta) {
     (void)luckyCardMeta;
     std::vector<Economy::ChestDropSet> sets;
     for (size_t i = 0; i < processor_.DropList.size(); ++i) {
-        sets.push_back(MakeDropSet(*processor_.DropList[i], processor_.GetPickPrice(static_cast<int32_t>(i))));
+        sets.push_back(
+            MakeDropSet(*processor_.DropList[i], processor_.GetPickPrice(static_cast<int32_t>(i))));
     }
     return sets;
 }
 
-TroopsProbability LuckyChestService::CreateTroopsProbability(const Model::Configs::TroopsDropSetNestedConfig& entry,
-                                                             bool countTable) const {
+TroopsProbability LuckyChestService::CreateTroopsProbability(
+    const Model::Configs::TroopsDropSetNestedConfig& entry, bool countTable) const {
     const auto* troop = entry.TroopsIdRef();
     int32_t weight = 0;
     if (troop != nullptr) {
         if (const auto& shown = saveData_->TroopsToShow; shown.has_value()) {
             const auto& id = entry.TroopsId();
-            if (id && std::find(shown->begin(), shown->end(), *id) != shown->end()) weight = entry.Weight();
+            if (id && std::find(shown->begin(), shown->end(), *id) != shown->end())
+                weight = entry.Weight();
         } else if (squads_->SquadIsFound(*troop)) {
             weight = entry.Weight();
         }
-        if (countTable && processor_.WasDropped(*troop)) weight = 0;
+        if (countTable && processor_.WasDropped(*troop))
+            weight = 0;
     }
     return TroopsProbability(troop, entry.Stars(), weight);
 }
 
 void LuckyChestService::SaveDrop() {
     std::vector<std::string> keys;
-    for (const auto* card : processor_.DropList) keys.push_back(card->Key());
+    for (const auto* card : processor_.DropList)
+        keys.push_back(card->Key());
     saveData_->RolledDrop = Economy::ChestProcessorSave(processor_.TotalNumber, std::move(keys));
 }
 
 void LuckyChestService::LoadSave() {
     processor_.Reset();
-    if (!saveData_->RolledDrop.has_value()) return;
+    if (!saveData_->RolledDrop.has_value())
+        return;
     const auto* levels = configManager_->TroopsLevelTable();
     for (const auto& key : saveData_->RolledDrop->TroopsLevels) {
         Model::Configs::TroopsLevelConfig* level = nullptr;

@@ -53,7 +53,8 @@ public:
     void OpenCurrentLuckyChest();
     void PickCard(int32_t option, const Economy::LuckyCardMeta& luckyCardMeta);
 
-    Model::Configs::CurrencyPrice GetPickPrice(int32_t option, const Economy::LuckyCardMeta& luckyCardMeta) override;
+    Model::Configs::CurrencyPrice GetPickPrice(int32_t option,
+                                               const Economy::LuckyCardMeta& luckyCardMeta) override;
     std::vector<Economy::ChestDropSet> GetDropSet(const Economy::LuckyCardMeta& luckyCardMeta) override;
 
     const LuckyChestProcessor& Processor() const { return processor_; }

@@ -30,7 +30,8 @@ std::string Failure(const std::function<void()>& call) {
 
 std::vector<std::string> Keys(const std::vector<Model::Configs::CardChestConfig*>& chests) {
     std::vector<std::string> keys;
-    for (const auto* chest : chests) keys.push_back(chest->Key());
+    for (const auto* chest : chests)
+        keys.push_back(chest->Key());
     return keys;
 }
 
@@ -51,12 +52,14 @@ TEST(CardChest, PricesFollowTheStepOfTheCountOverEveryCardChest) {
     EXPECT_EQ(w.Cards().GetNextCardChestToBuy(2)->Key(), "cc_b0");
     EXPECT_EQ(Failure<Ember::GameLogicMetaException>([&] { w.Cards().OpenCardChest("cc_late"); }),
               "No chest (cc_late) to open for attempt 0");
-    EXPECT_EQ(Failure<Ember::InvalidOperationException>([&] { (void)w.Cards().GetPrice(Chest(w, "cc_late")); }),
-              "No chest (cc_late) to open for attempt 0");
+    EXPECT_EQ(
+        Failure<Ember::InvalidOperationException>([&] { (void)w.Cards().GetPrice(Chest(w, "cc_late")); }),
+        "No chest (cc_late) to open for attempt 0");
 
     w.Cards().OpenCardChest("cc_bronze");
     w.Cards().OpenCardChest("cc_bronze");
-    EXPECT_EQ(Keys(w.Cards().GetAvailableCardChestsToBuy()), (std::vector<std::string>{"cc_bronze", "cc_late"}));
+    EXPECT_EQ(Keys(w.Cards().GetAvailableCardChestsToBuy()),
+              (std::vector<std::string>{"cc_bronze", "cc_late"}));
     EXPECT_EQ(w.Cards().GetNextCardChestToBuy(2)->Key(), "cc_l2");
     EXPECT_EQ(w.Cards().GetNextCardChestToBuy(1)->Key(), "cc_b0");
     EXPECT_EQ(w.Cards().GetNextCardChestToBuy(5), nullptr);
@@ -108,12 +111,15 @@ TEST(CardChest, APurchaseGrantsASquadAtTheChestsStarsAndDrawsLuckyPoints) {
         size_t drop = 0;
         size_t open = 0;
         for (size_t i = 0; i < w.bus->messages.size(); ++i) {
-            if (w.bus->messages[i].Name == "EventCardChestDrop") drop = i;
-            if (w.bus->messages[i].Name == "EventLuckyChestOpened") open = i;
+            if (w.bus->messages[i].Name == "EventCardChestDrop")
+                drop = i;
+            if (w.bus->messages[i].Name == "EventLuckyChestOpened")
+                open = i;
         }
         EXPECT_LT(drop, open);
         const auto lucky = w.bus->CurrencyEvents();
-        EXPECT_EQ(std::count_if(lucky.begin(), lucky.end(), [](const auto& e) { return e.Currency == "lucky_points"; }),
+        EXPECT_EQ(std::count_if(lucky.begin(), lucky.end(),
+                                [](const auto& e) { return e.Currency == "lucky_points"; }),
                   c.points > 0 ? 1 : 0);
         ASSERT_EQ(w.analytics->fields.size(), 1u);
         EXPECT_EQ(w.analytics->fields[0].second, "0 card_chest");
@@ -177,11 +183,14 @@ TEST(CardChest, ARefusedPurchaseSpendsNothingAndKeepsTheCount) {
          "Currency is not enough, type: gold, amount: 100"},
         {"no lucky step", [](World& w) { w.config.SetTable("luckyChestSequence", "{}"); }, "cc_bronze",
          "No lucky chest to open for attempt 0"},
-        {"nothing to drop", [](World&) {}, "cc_empty", "No troops to drop in card chest (cc_empty) for attempt 0"},
+        {"nothing to drop", [](World&) {}, "cc_empty",
+         "No troops to drop in card chest (cc_empty) for attempt 0"},
         {"forced troop without a row", [](World& w) { w.CardData().NextTroopsId = "ghost"; }, "cc_bronze",
          "No troops (ghost) for the next card chest"},
         {"modifier without weight",
-         [](World& w) { w.config.SetTable("luckyChestSequence", PickChestTesting::LuckySequence("tc_pick", "mod_empty")); },
+         [](World& w) {
+             w.config.SetTable("luckyChestSequence", PickChestTesting::LuckySequence("tc_pick", "mod_empty"));
+         },
          "cc_bronze", "Lucky modifier (mod_empty) of lucky chest (ls_0) has no weight"},
         {"entry without level row", [](World&) {}, "cc_bad", "No level (2) for troop (mage) founded"},
     };
@@ -220,10 +229,11 @@ TEST(PickChestCriteria, QuestsCountCardChestPurchasesAndLuckyPicks) {
     World w;
     w.Saved("gold") = 100;
     w.Saved("lucky_points") = 50;
-    w.locator.Register<Meta::Managers::ICriteriaUIHelper>(std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
+    w.locator.Register<Meta::Managers::ICriteriaUIHelper>(
+        std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
     Meta::Managers::CriteriaCheckerFactory factory;
-    auto units = factory.CreateChecker(Meta::Managers::CriteriaCheckerKind::CriteriaLuckyChestUnit, "quest", "units",
-                                       nullptr, 0, 10, "d", w.locator);
+    auto units = factory.CreateChecker(Meta::Managers::CriteriaCheckerKind::CriteriaLuckyChestUnit, "quest",
+                                       "units", nullptr, 0, 10, "d", w.locator);
     Model::Configs::QuestCriteriaAcquireTroopsConfig row;
     row.SetSource(std::string("luckyChest"));
     auto troops = factory.CreateChecker(Meta::Managers::CriteriaCheckerKind::CriteriaAcquireTroops, "quest",

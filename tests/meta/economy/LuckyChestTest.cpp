@@ -87,13 +87,15 @@ TEST(LuckyChest, PicksChargeTheOpenPriceFirstAndThenEachCardsOwnPrice) {
 
     EXPECT_EQ(w.Squads(), (std::vector<std::string>{"footman 1", "archer 1", "mage 1"}));
     const std::string at = " at " + std::to_string(EconomyTesting::kNow);
-    EXPECT_EQ(w.races->calls, (std::vector<std::string>{"footman_1 x1 source 3" + at, "archer_1 x1 source 3" + at,
-                                                        "mage_1 x1 source 3" + at}));
+    EXPECT_EQ(w.races->calls,
+              (std::vector<std::string>{"footman_1 x1 source 3" + at, "archer_1 x1 source 3" + at,
+                                        "mage_1 x1 source 3" + at}));
     ASSERT_EQ(w.analytics->fields.size(), 3u);
-    EXPECT_EQ(w.analytics->fields[0], std::make_pair(static_cast<const void*>(&w.Troop("footman")),
-                                                      std::string("0 lucky_chest")));
+    EXPECT_EQ(w.analytics->fields[0],
+              std::make_pair(static_cast<const void*>(&w.Troop("footman")), std::string("0 lucky_chest")));
     std::vector<int32_t> options;
-    for (const auto* pick : w.Of<Meta::Managers::EventLuckyChestPick>()) options.push_back(pick->Option);
+    for (const auto* pick : w.Of<Meta::Managers::EventLuckyChestPick>())
+        options.push_back(pick->Option);
     EXPECT_EQ(options, (std::vector<int32_t>{0, 0, 0}));
 
     const auto spends = w.bus->CurrencyEvents();
@@ -186,7 +188,8 @@ TEST(LuckyChest, WithTwoFoundTroopsTheThirdRollFallsBackAndRepeatsOne) {
     w.Lucky().OpenCurrentLuckyChest();
     EXPECT_EQ(w.Table(), (std::vector<std::string>{"footman_1", "archer_1", "footman_1"}));
     EXPECT_EQ(w.random->draws, 6);
-    EXPECT_EQ(std::count(w.logger->lines.begin(), w.logger->lines.end(), "error Not enough troops in drop"), 1);
+    EXPECT_EQ(std::count(w.logger->lines.begin(), w.logger->lines.end(), "error Not enough troops in drop"),
+              1);
     EXPECT_EQ(w.Lucky().Processor().TotalNumber, 3);
 }
 
@@ -226,7 +229,8 @@ TEST(LuckyChest, ARefusedPickChangesNothing) {
         w.Saved("lucky_points") = 50;
         OpenFirstThree(w);
         w.Saved("lucky_points") = c.luckyPoints;
-        EXPECT_EQ(Failure<Ember::GameLogicMetaException>([&] { w.Lucky().PickCard(c.option, LuckyCardMeta::Empty()); }),
+        EXPECT_EQ(Failure<Ember::GameLogicMetaException>(
+                      [&] { w.Lucky().PickCard(c.option, LuckyCardMeta::Empty()); }),
                   c.message);
         EXPECT_EQ(w.Table(), table);
         EXPECT_EQ(w.Saved("lucky_points"), c.luckyPoints);
@@ -240,8 +244,9 @@ TEST(LuckyChest, ARefusedPickChangesNothing) {
         w.Saved("lucky_points") = 50;
         OpenFirstThree(w);
         w.Lucky().PickCard(0, LuckyCardMeta::Empty());
-        EXPECT_EQ(Failure<Ember::GameLogicMetaException>([&] { w.Lucky().PickCard(1, LuckyCardMeta::Empty()); }),
-                  "Not enough money to pick card");
+        EXPECT_EQ(
+            Failure<Ember::GameLogicMetaException>([&] { w.Lucky().PickCard(1, LuckyCardMeta::Empty()); }),
+            "Not enough money to pick card");
         EXPECT_EQ(w.Table(), (std::vector<std::string>{"archer_1", "mage_1"}));
         EXPECT_EQ(w.Squads().size(), 1u);
     }
@@ -251,8 +256,9 @@ TEST(LuckyChest, ARefusedPickChangesNothing) {
         w.config.SetTable("luckyChestSequence", PickChestTesting::LuckySequence("tc_pick", "mod_main", 1));
         w.LuckyData().RolledDrop = ChestProcessorSave(3, table);
         w.Saved("lucky_points") = 100;
-        EXPECT_EQ(Failure<Ember::GameLogicMetaException>([&] { w.Lucky().PickCard(0, LuckyCardMeta::Empty()); }),
-                  "No lucky chest to open for attempt 0");
+        EXPECT_EQ(
+            Failure<Ember::GameLogicMetaException>([&] { w.Lucky().PickCard(0, LuckyCardMeta::Empty()); }),
+            "No lucky chest to open for attempt 0");
         EXPECT_EQ(w.Table(), table);
         EXPECT_EQ(w.Saved("lucky_points"), 100);
     }

@@ -52,7 +52,8 @@ inline const char* kTroopChestNested = R"({
   "n_two": {"Key": "n_two", "RewardTroopChestId": "tc_two", "TroopDropSetId": "ds_two", "RarityId": "common", "Weight": 1},
   "n_bad": {"Key": "n_bad", "RewardTroopChestId": "tc_bad", "TroopDropSetId": "ds_bad", "RarityId": "common", "Weight": 1}
 })";
-inline const char* kTroopDropSets = R"({"ds_pick": {"Key": "ds_pick"}, "ds_two": {"Key": "ds_two"}, "ds_bad": {"Key": "ds_bad"}})";
+inline const char* kTroopDropSets =
+    R"({"ds_pick": {"Key": "ds_pick"}, "ds_two": {"Key": "ds_two"}, "ds_bad": {"Key": "ds_bad"}})";
 inline const char* kTroopDropSetNested = R"({
   "p_f1": {"Key": "p_f1", "DropSetId": "ds_pick", "TroopsId": "footman", "Weight": 1, "Stars": 1},
   "p_f2": {"Key": "p_f2", "DropSetId": "ds_pick", "TroopsId": "footman", "Weight": 1, "Stars": 2},
@@ -73,12 +74,13 @@ inline const char* kModifierItems = R"({
   "mod_main_b": {"Key": "mod_main_b", "ModifierId": "mod_main", "Modifier": 0.0, "Weight": 1}
 })";
 
-inline std::string LuckySequence(const std::string& troopChest = "tc_pick", const std::string& modifier = "mod_main",
-                                 int32_t firstOpenNumber = 0) {
+inline std::string LuckySequence(const std::string& troopChest = "tc_pick",
+                                 const std::string& modifier = "mod_main", int32_t firstOpenNumber = 0) {
     return R"({"ls_0": {"Key": "ls_0", "OpenNumber": )" + std::to_string(firstOpenNumber) +
-           R"(, "LuckyPointsPrice": 50, "TroopChestId": ")" + troopChest + R"(", "LuckyModifierId": ")" + modifier +
-           R"("}, "ls_5": {"Key": "ls_5", "OpenNumber": 5, "LuckyPointsPrice": 80, "TroopChestId": ")" + troopChest +
-           R"(", "LuckyModifierId": ")" + modifier + R"("}})";
+           R"(, "LuckyPointsPrice": 50, "TroopChestId": ")" + troopChest + R"(", "LuckyModifierId": ")" +
+           modifier +
+           R"("}, "ls_5": {"Key": "ls_5", "OpenNumber": 5, "LuckyPointsPrice": 80, "TroopChestId": ")" +
+           troopChest + R"(", "LuckyModifierId": ")" + modifier + R"("}})";
 }
 
 // cc_bronze (1 star): 100 from purchase 1, 250 from purchase 4; cc_late (2 stars): 300 from
@@ -111,11 +113,16 @@ struct World : GachaTesting::World {
         config.SetTable("luckyChestSequence", LuckySequence());
         config.SetTable("cardChest", kCardChests);
         config.SetTable("cardChestSequence", kCardChestSequence);
-        for (const char* troop : {"footman", "archer", "mage"}) FoundTroops().push_back(troop);
+        for (const char* troop : {"footman", "archer", "mage"})
+            FoundTroops().push_back(troop);
     }
 
-    Meta::Managers::LuckyChestService& Lucky() { return *locator.GetInstance<Meta::Managers::LuckyChestService>(); }
-    Meta::Managers::CardChestService& Cards() { return *locator.GetInstance<Meta::Managers::CardChestService>(); }
+    Meta::Managers::LuckyChestService& Lucky() {
+        return *locator.GetInstance<Meta::Managers::LuckyChestService>();
+    }
+    Meta::Managers::CardChestService& Cards() {
+        return *locator.GetInstance<Meta::Managers::CardChestService>();
+    }
     Meta::Managers::SaveData::Boxes::LuckyChestManagerSaveData& LuckyData() {
         return Section<Meta::Managers::SaveData::Boxes::LuckyChestManagerSaveData>();
     }
@@ -128,7 +135,8 @@ struct World : GachaTesting::World {
     // The level row keys on the lucky chest's table, in order.
     std::vector<std::string> Table() {
         std::vector<std::string> keys;
-        for (const auto* card : Lucky().Processor().DropList) keys.push_back(card->Key());
+        for (const auto* card : Lucky().Processor().DropList)
+            keys.push_back(card->Key());
         return keys;
     }
     // Squads as "troop level", battlefield then inventory.
@@ -136,7 +144,8 @@ struct World : GachaTesting::World {
         std::vector<std::string> squads;
         auto& data = Section<Meta::Managers::SaveData::PlayerSquadsSaveData>();
         for (const auto* list : {&data.BattlefieldSquads, &data.InventorySquads}) {
-            for (const auto& squad : *list) squads.push_back(squad->Name + " " + std::to_string(squad->Level));
+            for (const auto& squad : *list)
+                squads.push_back(squad->Name + " " + std::to_string(squad->Level));
         }
         return squads;
     }
@@ -144,7 +153,8 @@ struct World : GachaTesting::World {
     std::vector<const T*> Of() const {
         std::vector<const T*> found;
         for (const auto& m : bus->messages) {
-            if (m.Type == typeid(T)) found.push_back(static_cast<const T*>(m.Event));
+            if (m.Type == typeid(T))
+                found.push_back(static_cast<const T*>(m.Event));
         }
         return found;
     }
