@@ -16,6 +16,7 @@
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/BoxesRewardController.h"
 #include "meta/economy/CampaignChestManager.h"
+#include "meta/economy/CardChestService.h"
 #include "meta/economy/ClanChestManager.h"
 #include "meta/economy/ClanSpendManager.h"
 #include "meta/economy/CoinsXService.h"
@@ -23,6 +24,7 @@
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/economy/CurrencyLimits.h"
 #include "meta/economy/GachaRewardManager.h"
+#include "meta/economy/LuckyChestService.h"
 #include "meta/economy/NamedRewardsManager.h"
 #include "meta/economy/PassiveRewardManager.h"
 #include "meta/economy/PlayerWalletManager.h"
@@ -108,6 +110,8 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<CommunityService>();
     serviceLocator.Register<CoinsX2Service>();
     serviceLocator.Register<CoinsX4Service>();
+    serviceLocator.Register<LuckyChestService>();
+    serviceLocator.Register<CardChestService>();
 }
 
 void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator) {

@@ -8,6 +8,7 @@
 
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
+#include "meta/economy/CardChestService.h"
 #include "services/IServiceLocator.h"
 #include "services/economy/IOfferService.h"
 
@@ -47,16 +48,6 @@ public:
     }
 };
 
-class CardChestService : public virtual Core::ServiceLocation::IService {
-public:
-    // The next card chest gives that troop.
-    virtual void OverrideNextTroop(const Model::Configs::TroopsConfig& troops) {
-        (void)troops;
-        throw Ember::NotImplementedException("CardChestService.OverrideNextTroop");
-    }
-};
-
 }  // namespace Meta::Managers
 
 EMBER_TYPE_NAME(Meta::Managers::OfferService, "Meta.Managers.OfferService")
-EMBER_TYPE_NAME(Meta::Managers::CardChestService, "Meta.Managers.CardChestService")

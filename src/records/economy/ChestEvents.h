@@ -12,6 +12,7 @@
 namespace Model::Configs {
 class CampaignChestConfig;
 class CardChestConfig;
+class TroopsConfig;
 class ExpeditionFactionConfig;
 }  // namespace Model::Configs
 
@@ -28,6 +29,22 @@ public:
 
     const Model::Configs::CampaignChestConfig* ChestConfig;
     int32_t Count;
+};
+
+// A card chest's troop was granted, with the lucky modifier drawn and the lucky points it gave.
+class EventCardChestDrop final : public Ember::ClassEvent {
+public:
+    EventCardChestDrop(const Model::Configs::CardChestConfig* cardChestConfig,
+                       const Model::Configs::TroopsConfig* troopsConfig, float luckyModifier, int32_t luckyPoints)
+        : CardChestConfig(cardChestConfig),
+          TroopsConfig(troopsConfig),
+          LuckyModifier(luckyModifier),
+          LuckyPoints(luckyPoints) {}
+
+    const Model::Configs::CardChestConfig* CardChestConfig;
+    const Model::Configs::TroopsConfig* TroopsConfig;
+    float LuckyModifier;
+    int32_t LuckyPoints;
 };
 
 // A card chest was opened, after its drop.
@@ -83,6 +100,7 @@ public:
 }  // namespace Meta::Managers
 
 EMBER_TYPE_NAME(Meta::Managers::EventCampaignChestOpen, "Meta.Managers.EventCampaignChestOpen")
+EMBER_TYPE_NAME(Meta::Managers::EventCardChestDrop, "Meta.Managers.EventCardChestDrop")
 EMBER_TYPE_NAME(Meta::Managers::EventLuckyChestOpened, "Meta.Managers.EventLuckyChestOpened")
 EMBER_TYPE_NAME(Meta::Managers::EventLuckyChestPick, "Meta.Managers.EventLuckyChestPick")
 EMBER_TYPE_NAME(Meta::Managers::EventLuckyChestRewardClaimCall,

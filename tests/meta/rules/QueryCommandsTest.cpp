@@ -67,6 +67,8 @@ struct Squads final : Meta::Managers::SquadsManager {
 };
 struct Chests final : Meta::Managers::CardChestService {
     explicit Chests(Calls& c) : calls(c) {}
+    // Records only: needs no section, table or collaborator.
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void OverrideNextTroop(const Config::TroopsConfig& troops) override {
         calls.log.push_back("next " + troops.Key());
     }

@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/CardChestService.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::CardChest {
 
+// Remembers the card the card shop popup shows.
 class CardChestServiceSetCurrentCardCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::CardChest::CardChestServiceSetCurrentCardCommand> {};
+    : public ICommandProcessor<CardChestServiceSetCurrentCardCommand>,
+      public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        service_ = ::Meta::Managers::Detail::Require<::Meta::Managers::CardChestService>(serviceLocator);
+    }
+
+    CommandTask Process(const CardChestServiceSetCurrentCardCommand& command) override {
+        service_->SetCurrentCardIndex(command.CurrentIndex);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::CardChestService> service_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::CardChest
 

@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/LuckyChestService.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::LuckyChest {
 
-class LuckyChestOpenCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::LuckyChest::LuckyChestOpenCommand> {};
+// Opens the current lucky chest: three cards on the table, nothing paid yet.
+class LuckyChestOpenCommandProcessor final : public ICommandProcessor<LuckyChestOpenCommand>,
+                                             public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        service_ = ::Meta::Managers::Detail::Require<::Meta::Managers::LuckyChestService>(serviceLocator);
+    }
+
+    CommandTask Process(const LuckyChestOpenCommand& command) override {
+        (void)command;
+        service_->OpenCurrentLuckyChest();
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::LuckyChestService> service_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::LuckyChest
 

@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/LuckyChestService.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::LuckyChest {
 
-class LuckyChestPickCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::LuckyChest::LuckyChestPickCommand> {};
+// Takes one card off the lucky chest's table.
+class LuckyChestPickCommandProcessor final : public ICommandProcessor<LuckyChestPickCommand>,
+                                             public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        service_ = ::Meta::Managers::Detail::Require<::Meta::Managers::LuckyChestService>(serviceLocator);
+    }
+
+    CommandTask Process(const LuckyChestPickCommand& command) override {
+        service_->PickCard(command.Option, command.LuckyCardMeat);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::LuckyChestService> service_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::LuckyChest
 
