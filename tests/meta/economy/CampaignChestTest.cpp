@@ -9,8 +9,11 @@
 #include "GachaFixture.h"
 #include "config/battle/CampaignChestConfig.h"
 #include "config/battle/CampaignChestSequenceConfig.h"
+#include "config/economy/QuestCriteriaConfigs.h"
 #include "meta/economy/CampaignChestManager.h"
 #include "meta/processors/CommandsRegistration.h"
+#include "meta/progression/criteria/CriteriaKinds.h"
+#include "meta/progression/criteria/ICriteriaUIHelper.h"
 #include "meta/state/JournalHelper.h"
 #include "records/MetaSaveDataList.h"
 #include "records/army/PlayerData.h"
@@ -164,8 +167,21 @@ TEST(CampaignChests, EarlyOpeningPaysThenGrantsTheRewardChest) {
     w.Saved("gems") = 100;
     w.bus->messages.clear();
     w.clock->SetTimestamp(kNow + 2400);  // 1,200 s left: 20 gems
+    // A troops-chest quest counts the opening before the event goes out.
+    Model::Configs::QuestCriteriaOpenChestConfig row;
+    row.SetType("troops");
+    w.locator.Register<Meta::Managers::ICriteriaUIHelper>(std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
+    auto questPtr = std::make_shared<Meta::Managers::CriteriaOpenChest>("g", "q", &row, 0, 5, "d", w.locator);
+    auto& quest = *questPtr;
+    quest.Initialize();
+    size_t seenAt = 0;
+    quest.SubscribeProgressChanged(
+        [&](const std::string&, const std::string&, int32_t, int32_t) { seenAt = w.bus->messages.size(); });
 
     w.Manager().OpenBox(kTroops);
+    EXPECT_EQ(quest.Progress(), 1);
+    EXPECT_EQ(w.bus->messages.back().Name, "EventCampaignChestOpen");
+    EXPECT_EQ(seenAt, w.bus->messages.size() - 1);
     EXPECT_EQ(w.Saved("gems"), 80);
     EXPECT_EQ(w.Saved(kTroops), 0);
     const auto spends = w.bus->CurrencyEvents();
