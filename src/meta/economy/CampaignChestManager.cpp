@@ -65,9 +65,11 @@ void CampaignChestManager::Initialize(Core::ServiceLocation::IServiceLocator& se
     activeChests_.reserve(ActiveChestInitialCapacity);
     const int64_t now = commandTime_->Timestamp();
     for (const CampaignChestConfig* chest : {TroopsChest(), HeroChest()}) {
-        if (chest == nullptr) continue;
+        if (chest == nullptr)
+            continue;
         const std::optional<int64_t> openTime = GetOpenBoxTime(*chest);
-        if (openTime && *openTime >= now) AddActive(chest);
+        if (openTime && *openTime >= now)
+            AddActive(chest);
     }
 }
 
@@ -81,15 +83,22 @@ const CampaignChestConfig* CampaignChestManager::HeroChest() const {
     return alias != nullptr ? alias->ChestHeroIdRef() : nullptr;
 }
 
-int32_t CampaignChestManager::AdsTimesLeft() const { return saveData_->AdsTimesLeft; }
+int32_t CampaignChestManager::AdsTimesLeft() const {
+    return saveData_->AdsTimesLeft;
+}
 
-void CampaignChestManager::SetAdsTimesLeft(int32_t value) { saveData_->AdsTimesLeft = value; }
+void CampaignChestManager::SetAdsTimesLeft(int32_t value) {
+    saveData_->AdsTimesLeft = value;
+}
 
-int64_t CampaignChestManager::AdsResetTime() const { return saveData_->AdsResetTime; }
+int64_t CampaignChestManager::AdsResetTime() const {
+    return saveData_->AdsResetTime;
+}
 
 std::optional<int64_t> CampaignChestManager::GetOpenBoxTime(const CampaignChestConfig& chest) const {
     int64_t time = 0;
-    if (saveData_->BoxesOpenTimes.TryGetValue(chest.Key(), time)) return time;
+    if (saveData_->BoxesOpenTimes.TryGetValue(chest.Key(), time))
+        return time;
     return std::nullopt;
 }
 
@@ -99,16 +108,19 @@ bool CampaignChestManager::IsAvailableForOpening(const CampaignChestConfig& ches
 }
 
 bool CampaignChestManager::HasAvailableForOpening(int64_t timestamp) const {
-    return std::any_of(activeChests_.begin(), activeChests_.end(),
-                       [&](const CampaignChestConfig* chest) { return IsAvailableForOpening(*chest, timestamp); });
+    return std::any_of(activeChests_.begin(), activeChests_.end(), [&](const CampaignChestConfig* chest) {
+        return IsAvailableForOpening(*chest, timestamp);
+    });
 }
 
 int32_t CampaignChestManager::GetAvailableForOpeningCount(int64_t timestamp) const {
     int32_t count = 0;
     const auto* chests = configManager_->CampaignChestTable();
-    if (chests == nullptr) return 0;
+    if (chests == nullptr)
+        return 0;
     for (auto&& entry : *chests) {
-        if (IsAvailableForOpening(*entry.second, timestamp)) ++count;
+        if (IsAvailableForOpening(*entry.second, timestamp))
+            ++count;
     }
     return count;
 }
@@ -124,9 +136,11 @@ const CampaignChestSequenceConfig& CampaignChestManager::GetCampaignChestConfigF
     if (const auto* rows = configManager_->CampaignChestSequenceTable()) {
         for (auto&& entry : *rows) {
             const CampaignChestSequenceConfig* row = entry.second;
-            if (row->CampaignChestId() != chest.Key() || row->OpenNumber() > openedCount) continue;
+            if (row->CampaignChestId() != chest.Key() || row->OpenNumber() > openedCount)
+                continue;
             // The last of the highest OpenNumber, as after a stable sort.
-            if (found == nullptr || row->OpenNumber() >= found->OpenNumber()) found = row;
+            if (found == nullptr || row->OpenNumber() >= found->OpenNumber())
+                found = row;
         }
     }
     if (found == nullptr) {
@@ -136,18 +150,21 @@ const CampaignChestSequenceConfig& CampaignChestManager::GetCampaignChestConfigF
     return *found;
 }
 
-const CampaignChestSequenceConfig& CampaignChestManager::GetCampaignChestConfig(const CampaignChestConfig& chest) const {
+const CampaignChestSequenceConfig& CampaignChestManager::GetCampaignChestConfig(
+    const CampaignChestConfig& chest) const {
     return GetCampaignChestConfigForNumber(chest, GetNumOpenedBoxes(chest));
 }
 
-int32_t CampaignChestManager::GetOpenPriceCount(const CampaignChestSequenceConfig& row, int64_t timestamp) const {
+int32_t CampaignChestManager::GetOpenPriceCount(const CampaignChestSequenceConfig& row,
+                                                int64_t timestamp) const {
     const CampaignChestConfig* chest = row.CampaignChestIdRef();
     if (chest == nullptr) {
         throw Ember::GameDesignException(
             Ember::Format("Campaign chest sequence row {0} names no campaign chest", row.Key()));
     }
     const std::optional<int64_t> openTime = GetOpenBoxTime(*chest);
-    if (!openTime || *openTime <= timestamp) return 0;
+    if (!openTime || *openTime <= timestamp)
+        return 0;
     if (row.TimeChunkSec() <= 0) {
         throw Ember::GameDesignException(
             Ember::Format("Campaign chest sequence row {0} has no positive TimeChunkSec", row.Key()));
@@ -166,17 +183,21 @@ CurrencyPrice CampaignChestManager::GetOpenPrice(const CampaignChestConfig& ches
 
 const CampaignChestConfig* CampaignChestManager::CurrencyToBox(const CurrencyConfig& currency) const {
     const auto* chests = configManager_->CampaignChestTable();
-    if (chests == nullptr) return nullptr;
+    if (chests == nullptr)
+        return nullptr;
     for (auto&& entry : *chests) {
-        if (entry.second->CurrencyInWalletId() == currency.Key()) return entry.second;
+        if (entry.second->CurrencyInWalletId() == currency.Key())
+            return entry.second;
     }
     return nullptr;
 }
 
 void CampaignChestManager::OnCurrencyChanged(const CurrencyConfig& currency, int32_t change, int32_t total) {
-    if (change == 0) return;
+    if (change == 0)
+        return;
     const CampaignChestConfig* chest = CurrencyToBox(currency);
-    if (chest == nullptr) return;
+    if (chest == nullptr)
+        return;
     const std::string& key = chest->Key();
     if (change < 0) {
         int32_t opened = 0;
@@ -184,12 +205,14 @@ void CampaignChestManager::OnCurrencyChanged(const CurrencyConfig& currency, int
         saveData_->OpenedBoxes.SetItem(key, opened + 1);
         saveData_->BoxesOpenTimes.Remove(key);
     }
-    if (total <= 0) return;
+    if (total <= 0)
+        return;
     if (!saveData_->BoxesOpenTimes.ContainsKey(key)) {
         const int64_t now = commandTime_->Timestamp();
         const int64_t openTime = now + GetCampaignChestConfig(*chest).OpenDuration();
         saveData_->BoxesOpenTimes.SetItem(key, openTime);
-        if (openTime >= now) AddActive(chest);
+        if (openTime >= now)
+            AddActive(chest);
     }
     publisher_->Publish(EventNewCampaignChest(chest));
 }
@@ -204,7 +227,8 @@ void CampaignChestManager::OpenBox(const std::string& chestKey) {
             Ember::Format("Campaign chest {0} names no wallet currency", chest.Key()));
     }
     // Nothing to open: stop before anything is paid.
-    if (!wallet->Has(*chestCurrency, ChestSpendAmountForOpen)) return;
+    if (!wallet->Has(*chestCurrency, ChestSpendAmountForOpen))
+        return;
 
     const CampaignChestSequenceConfig& row = GetCampaignChestConfig(chest);
     const Model::Configs::RewardChestConfig* rewardChest = row.RewardChestIdRef();
@@ -230,13 +254,16 @@ void CampaignChestManager::OpenBox(const std::string& chestKey) {
     }
 
     // The wallet's notification counts the opening and starts the next timer.
-    if (!wallet->Spend(*chestCurrency, ChestSpendAmountForOpen, &Economy::CurrencyChangeInfo::NotRequired())) return;
+    if (!wallet->Spend(*chestCurrency, ChestSpendAmountForOpen, &Economy::CurrencyChangeInfo::NotRequired()))
+        return;
 
-    Resolve(analytics_)->AddPayloadField(IAnalyticsManager::OwnerOf(*rewardChest), PayloadProperty::source,
-                                         std::string("campaign_") + row.CampaignChestId().value_or(std::string()));
+    Resolve(analytics_)
+        ->AddPayloadField(IAnalyticsManager::OwnerOf(*rewardChest), PayloadProperty::source,
+                          std::string("campaign_") + row.CampaignChestId().value_or(std::string()));
     const CurrencyConfig* troopsChestCurrency = currencyAlias_->TroopsChest();
-    const auto source = chestCurrency == troopsChestCurrency ? Progression::TroopsAcquireSource::CampaignChestTroops
-                                                             : Progression::TroopsAcquireSource::CampaignChestHero;
+    const auto source = chestCurrency == troopsChestCurrency
+                            ? Progression::TroopsAcquireSource::CampaignChestTroops
+                            : Progression::TroopsAcquireSource::CampaignChestHero;
     gacha->AddChest(*rewardChest, 1, source);
 
     const EventCampaignChestOpen opened(&chest, 1);
@@ -248,7 +275,8 @@ void CampaignChestManager::ActivateAvailableChests() {
     const int64_t now = commandTime_->Timestamp();
     for (size_t i = activeChests_.size(); i-- > 0;) {
         const CampaignChestConfig* chest = activeChests_[i];
-        if (!IsAvailableForOpening(*chest, now)) continue;
+        if (!IsAvailableForOpening(*chest, now))
+            continue;
         publisher_->Publish(EventChestBecameAvailable(chest));
         activeChests_.erase(activeChests_.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -256,14 +284,16 @@ void CampaignChestManager::ActivateAvailableChests() {
 
 void CampaignChestManager::SkipTime(const CampaignChestConfig& chest) {
     int64_t openTime = 0;
-    if (!saveData_->BoxesOpenTimes.TryGetValue(chest.Key(), openTime)) return;
+    if (!saveData_->BoxesOpenTimes.TryGetValue(chest.Key(), openTime))
+        return;
     saveData_->BoxesOpenTimes.SetItem(chest.Key(), openTime - HoursSkipByAds * kSecondsPerHour);
 }
 
 void CampaignChestManager::SkipTimeByAds(const std::string& chestKey) {
     const CampaignChestConfig& chest = ChestByKey(chestKey);
     // The client offers the ad only while skips are left; a replay must hold to the same limit.
-    if (saveData_->AdsTimesLeft <= 0) throw Ember::GameLogicMetaException("No ad skips left");
+    if (saveData_->AdsTimesLeft <= 0)
+        throw Ember::GameLogicMetaException("No ad skips left");
     SkipTime(chest);
     saveData_->AdsTimesLeft = std::max(0, saveData_->AdsTimesLeft - 1);
 }
@@ -274,7 +304,9 @@ void CampaignChestManager::RegenerateAds() {
     publisher_->Publish(EventChestAdsRegenerated());
 }
 
-bool CampaignChestManager::IsNewDay(int64_t timestamp) { return saveData_->AdsResetTime < timestamp; }
+bool CampaignChestManager::IsNewDay(int64_t timestamp) {
+    return saveData_->AdsResetTime < timestamp;
+}
 
 void CampaignChestManager::ProcessNewDay(int64_t timestamp) {
     (void)timestamp;

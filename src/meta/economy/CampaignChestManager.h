@@ -60,7 +60,8 @@ public:
     int64_t AdsResetTime() const override;
 
     std::optional<int64_t> GetOpenBoxTime(const Model::Configs::CampaignChestConfig& chest) const override;
-    bool IsAvailableForOpening(const Model::Configs::CampaignChestConfig& chest, int64_t timestamp) const override;
+    bool IsAvailableForOpening(const Model::Configs::CampaignChestConfig& chest,
+                               int64_t timestamp) const override;
     bool HasAvailableForOpening(int64_t timestamp) const override;
     int32_t GetAvailableForOpeningCount(int64_t timestamp) const override;
     int32_t GetNumOpenedBoxes(const Model::Configs::CampaignChestConfig& chest) const override;
@@ -71,14 +72,17 @@ public:
         const Model::Configs::CampaignChestConfig& chest, int32_t openedCount) const;
     const Model::Configs::CampaignChestSequenceConfig& GetCampaignChestConfig(
         const Model::Configs::CampaignChestConfig& chest) const;
-    int32_t GetOpenPriceCount(const Model::Configs::CampaignChestSequenceConfig& row, int64_t timestamp) const;
+    int32_t GetOpenPriceCount(const Model::Configs::CampaignChestSequenceConfig& row,
+                              int64_t timestamp) const;
     Model::Configs::CurrencyPrice GetOpenPrice(const Model::Configs::CampaignChestConfig& chest,
                                                int64_t timestamp) const override;
     // The first chest kind in table order counted by this currency, or null.
-    const Model::Configs::CampaignChestConfig* CurrencyToBox(const Model::Configs::CurrencyConfig& currency) const;
+    const Model::Configs::CampaignChestConfig* CurrencyToBox(
+        const Model::Configs::CurrencyConfig& currency) const;
 
     // After every wallet change, with the real balance at the command time.
-    virtual void OnCurrencyChanged(const Model::Configs::CurrencyConfig& currency, int32_t change, int32_t total);
+    virtual void OnCurrencyChanged(const Model::Configs::CurrencyConfig& currency, int32_t change,
+                                   int32_t total);
 
     // Opens the waiting chest of that kind; with none waiting changes nothing.
     void OpenBox(const std::string& chestKey);
@@ -104,7 +108,8 @@ private:
     std::optional<Core::ServiceLocation::LazyService<GachaRewardManager>> gacha_;
     std::optional<Core::ServiceLocation::LazyService<IAnalyticsManager>> analytics_;
     std::optional<Core::ServiceLocation::LazyService<IPlayerWalletManager>> wallet_;
-    std::optional<Core::ServiceLocation::LazyService<EventCriteriaProcessor<CriteriaOpenChest, EventCampaignChestOpen>>>
+    std::optional<
+        Core::ServiceLocation::LazyService<EventCriteriaProcessor<CriteriaOpenChest, EventCampaignChestOpen>>>
         openChestCriteria_;
     // In memory only: the chest kinds whose timer was running when last looked at.
     std::vector<const Model::Configs::CampaignChestConfig*> activeChests_;

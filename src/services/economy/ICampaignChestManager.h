@@ -22,7 +22,8 @@ public:
     virtual int32_t AdsTimesLeft() const = 0;
     virtual int64_t AdsResetTime() const = 0;
     virtual std::optional<int64_t> GetOpenBoxTime(const Model::Configs::CampaignChestConfig& chest) const = 0;
-    virtual bool IsAvailableForOpening(const Model::Configs::CampaignChestConfig& chest, int64_t timestamp) const = 0;
+    virtual bool IsAvailableForOpening(const Model::Configs::CampaignChestConfig& chest,
+                                       int64_t timestamp) const = 0;
     virtual bool HasAvailableForOpening(int64_t timestamp) const = 0;
     virtual int32_t GetAvailableForOpeningCount(int64_t timestamp) const = 0;
     virtual int32_t GetNumOpenedBoxes(const Model::Configs::CampaignChestConfig& chest) const = 0;

@@ -67,7 +67,9 @@ struct Chests : GachaTesting::World {
 
     CampaignChestManager& Manager() { return *locator.GetInstance<CampaignChestManager>(); }
     CampaignChestsSaveData& Data() { return Section<CampaignChestsSaveData>(); }
-    const CampaignChestConfig& Chest(const std::string& key) { return *config->CampaignChestTable()->Item(key); }
+    const CampaignChestConfig& Chest(const std::string& key) {
+        return *config->CampaignChestTable()->Item(key);
+    }
     void Gain(const std::string& currency, int32_t count) {
         Wallet().Add(Currency(currency), count, &Meta::Economy::CurrencyChangeInfo::NotRequired());
     }
@@ -97,7 +99,8 @@ TEST(CampaignChests, SequenceRowIsTheLastWithOpenNumberUpToTheCount) {
         EXPECT_EQ(w.Manager().GetCampaignChestConfigForNumber(w.Chest(kTroops), c.opened).Key(), c.row);
     }
     // No row below the count is a data error.
-    EXPECT_THROW(w.Manager().GetCampaignChestConfigForNumber(w.Chest(kTroops), -1), Ember::GameDesignException);
+    EXPECT_THROW(w.Manager().GetCampaignChestConfigForNumber(w.Chest(kTroops), -1),
+                 Ember::GameDesignException);
 }
 
 TEST(CampaignChests, EarlyPriceShrinksWithTheTimeLeft) {
@@ -170,7 +173,8 @@ TEST(CampaignChests, EarlyOpeningPaysThenGrantsTheRewardChest) {
     // A troops-chest quest counts the opening before the event goes out.
     Model::Configs::QuestCriteriaOpenChestConfig row;
     row.SetType("troops");
-    w.locator.Register<Meta::Managers::ICriteriaUIHelper>(std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
+    w.locator.Register<Meta::Managers::ICriteriaUIHelper>(
+        std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
     auto questPtr = std::make_shared<Meta::Managers::CriteriaOpenChest>("g", "q", &row, 0, 5, "d", w.locator);
     auto& quest = *questPtr;
     quest.Initialize();
@@ -195,7 +199,8 @@ TEST(CampaignChests, EarlyOpeningPaysThenGrantsTheRewardChest) {
 
     const void* reward = &w.RewardChest("rc_troops");
     ASSERT_FALSE(w.analytics->fields.empty());
-    EXPECT_EQ(w.analytics->fields.back(), std::make_pair(reward, std::string("0 campaign_campaign_chest_troops")));
+    EXPECT_EQ(w.analytics->fields.back(),
+              std::make_pair(reward, std::string("0 campaign_campaign_chest_troops")));
     ASSERT_EQ(w.races->calls.size(), 1U);
     EXPECT_NE(w.races->calls[0].find("source 1 "), std::string::npos);
     const auto opened = w.Of<EventCampaignChestOpen>();
@@ -330,10 +335,12 @@ TEST(CampaignChests, SectionHashesEveryMemberAndSurvivesASaveAndReload) {
     hashes.push_back(w.SectionHash());
     w.Data().AdsResetTime = kNow + 86400;
     hashes.push_back(w.SectionHash());
-    for (size_t i = 1; i < hashes.size(); ++i) EXPECT_NE(hashes[i], hashes[i - 1]) << i;
+    for (size_t i = 1; i < hashes.size(); ++i)
+        EXPECT_NE(hashes[i], hashes[i - 1]) << i;
 
     for (const auto& type : Meta::Managers::SaveData::MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
-        if (std::string(type.Entry.SavablePath) != "campaignChests") continue;
+        if (std::string(type.Entry.SavablePath) != "campaignChests")
+            continue;
         const auto* section = w.provider->Get(type.Type);
         const std::string text = type.Write(*section);
         const auto reloaded = type.Read(text);
@@ -358,7 +365,9 @@ struct Replay : Chests {
         Data().BoxesOpenTimes.SetItem(kTroops, kNow + 3600);
         Saved("gems") = 100;
     }
-    int32_t Hash() { return locator.GetInstance<Meta::Managers::SaveData::ISaveDataHashProvider>()->GetFullStateHash(); }
+    int32_t Hash() {
+        return locator.GetInstance<Meta::Managers::SaveData::ISaveDataHashProvider>()->GetFullStateHash();
+    }
     int64_t JournalIndex() { return Section<Meta::Managers::SaveData::JournalIndexSaveData>().Index; }
     std::exception_ptr Run(const Meta::Journal::JournalRecord& record) {
         clock->SetTimestamp(record.Timestamp);
@@ -387,7 +396,8 @@ TEST(CampaignChestReplay, AnOpeningReplaysOnAFreshStateAndRefusalsLeaveTheStateA
     const auto stateHash = [&] {
         Meta::Utils::Serialization::HashEncoder encoder;
         const auto a = static_cast<uint32_t>(encoder.CalcHash(device.Data()));
-        const auto b = static_cast<uint32_t>(encoder.CalcHash(device.Section<Meta::Managers::SaveData::PlayerData>()));
+        const auto b =
+            static_cast<uint32_t>(encoder.CalcHash(device.Section<Meta::Managers::SaveData::PlayerData>()));
         return a + b;
     };
     const uint32_t beforeEmpty = stateHash();
