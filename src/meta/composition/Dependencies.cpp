@@ -97,6 +97,7 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<NamedRewardsManager>();
     serviceLocator.Register<RewardSprites>();
     serviceLocator.Register<CampaignChestManager>();
+    serviceLocator.RegisterInterface<ICampaignChestManager, CampaignChestManager>();
     serviceLocator.Register<VipService>();
     serviceLocator.RegisterInterface<IVipService, VipService>();
     serviceLocator.Register<BoxesRewardController>();

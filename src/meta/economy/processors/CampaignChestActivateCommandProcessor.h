@@ -1,16 +1,32 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/CampaignChestManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::CampaignChest {
 
-class CampaignChestActivateCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::CampaignChest::CampaignChestActivateCommand> {};
+// Announces the campaign chests whose opening timer has ended.
+class CampaignChestActivateCommandProcessor final : public ICommandProcessor<CampaignChestActivateCommand>,
+                                                    public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        campaignChests_ =
+            ::Meta::Managers::Detail::Require<::Meta::Managers::CampaignChestManager>(serviceLocator);
+    }
+
+    CommandTask Process(const CampaignChestActivateCommand& command) override {
+        (void)command;
+        campaignChests_->ActivateAvailableChests();
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::CampaignChestManager> campaignChests_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::CampaignChest
 

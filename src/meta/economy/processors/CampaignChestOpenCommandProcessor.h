@@ -1,16 +1,32 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+#include <string>
+
+#include "meta/economy/CampaignChestManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands {
 
-class CampaignChestOpenCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::CampaignChestOpenCommand> {};
+// Opens the waiting campaign chest of a kind; with none waiting, completes and changes nothing.
+class CampaignChestOpenCommandProcessor final : public ICommandProcessor<CampaignChestOpenCommand>,
+                                                public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        campaignChests_ =
+            ::Meta::Managers::Detail::Require<::Meta::Managers::CampaignChestManager>(serviceLocator);
+    }
+
+    CommandTask Process(const CampaignChestOpenCommand& command) override {
+        campaignChests_->OpenBox(command.CampaignChestConfigKey.value_or(std::string()));
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::CampaignChestManager> campaignChests_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands
 

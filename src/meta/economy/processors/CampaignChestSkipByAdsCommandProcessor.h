@@ -1,16 +1,32 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+#include <string>
+
+#include "meta/economy/CampaignChestManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::CampaignChest {
 
-class CampaignChestSkipByAdsCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::CampaignChest::CampaignChestSkipByAdsCommand> {};
+// Cuts a campaign chest's opening timer by one ad skip.
+class CampaignChestSkipByAdsCommandProcessor final : public ICommandProcessor<CampaignChestSkipByAdsCommand>,
+                                                     public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        campaignChests_ =
+            ::Meta::Managers::Detail::Require<::Meta::Managers::CampaignChestManager>(serviceLocator);
+    }
+
+    CommandTask Process(const CampaignChestSkipByAdsCommand& command) override {
+        campaignChests_->SkipTimeByAds(command.ChestConfigKey.value_or(std::string()));
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::CampaignChestManager> campaignChests_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::CampaignChest
 
