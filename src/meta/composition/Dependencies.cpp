@@ -24,6 +24,7 @@
 #include "meta/economy/PlayerWalletTimeManager.h"
 #include "meta/economy/RewardManager.h"
 #include "meta/economy/RewardSprites.h"
+#include "meta/economy/ShopOfferFactory.h"
 #include "meta/economy/VipService.h"
 #include "meta/modes/ExpeditionService.h"
 #include "meta/modes/ModesServices.h"
@@ -94,6 +95,8 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<BoxesRewardController>();
     serviceLocator.Register<GachaRewardManager>();
     serviceLocator.RegisterInterface<IGachaManager, GachaRewardManager>();
+    serviceLocator.Register<ShopOfferFactory>();
+    serviceLocator.RegisterInterface<IShopOfferFactory, ShopOfferFactory>();
 }
 
 void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator) {
