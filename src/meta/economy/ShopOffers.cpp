@@ -116,6 +116,8 @@ OfferCriteriaChecker::OfferCriteriaChecker(const IShopOffer& owner, const Model:
 OfferCriteriaChecker::~OfferCriteriaChecker() { Unsubscribe(); }
 
 void OfferCriteriaChecker::InitializeCriteria(Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    // Once per registration: a second checker would count the same actions twice.
+    if (checker_ != nullptr) return;
     bus_ = Detail::Require<Core::Bus::IBusPublisher>(serviceLocator);
     offerService_ = Detail::Require<OfferService>(serviceLocator);
     const Model::Configs::CriteriaConfig* criteria = row_.CriteriaIdRef();
