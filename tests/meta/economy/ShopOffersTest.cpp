@@ -332,6 +332,53 @@ TEST(ShopOffers, ThePremiumPassOfferIsBoughtWhenThePassIsUpgradedAnyWay) {
     EXPECT_EQ(record->Data.Count(), 0);
 }
 
+template <class T>
+bool Is(const std::shared_ptr<IShopOffer>& offer) {
+    return dynamic_cast<const T*>(offer.get()) != nullptr;
+}
+
+TEST(ShopOffers, EachRowBuildsTheOfferClassOfItsKind) {
+    // The tables the fixture leaves empty get a bare row before the combined table is first read.
+    const std::vector<std::pair<std::string, std::string>> bare = {
+        {"offerBankDaily", "daily"}, {"offerBattlepassLevels", "levels"}, {"offerBeginner", "beginner"},
+        {"offerHero", "hero"},       {"offerHeroSkin", "skin"},          {"offerLobbyCurrency", "lobby_cur"},
+        {"offerDaruvDemo", "daruv"}, {"offerTroops", "troops"},          {"offerVipDemo", "vip"}};
+    Offers w;
+    for (const auto& [table, key] : bare) {
+        w.config.SetTable(table, R"({")" + key + R"(": {"Key": ")" + key + R"("}})");
+    }
+    struct Case {
+        const char* table;
+        const char* key;
+        bool (*is)(const std::shared_ptr<IShopOffer>&);
+    };
+    const Case cases[] = {
+        {"offerBankChest", "chest", &Is<BankOfferChest>},
+        {"offerBankDaily", "daily", &Is<BankOfferDaily>},
+        {"offerBattlepassLevels", "levels", &Is<BankOfferBattlepassLevels>},
+        {"offerBeginner", "beginner", &Is<BankBeginnerOffer>},
+        {"offerCurrency", "cur", &Is<BankOfferCurrency>},
+        {"offerHero", "hero", &Is<BankOfferHero>},
+        {"offerHeroSkin", "skin", &Is<BankOfferHeroSkin>},
+        {"offerLobbyCurrency", "lobby_cur", &Is<BankOfferLobbyCurrency>},
+        {"offerLobbyHero", "lh", &Is<BankOfferLobbyHero>},
+        {"offerLobbyTroops", "lt", &Is<BankOfferLobbyTroops>},
+        {"offerDaruvDemo", "daruv", &Is<BankOfferDemoDaruv>},
+        {"offerPremiumBattlepass", "pbp", &Is<BankOfferBattlepassPremium>},
+        {"offerPremiumCampaign", "camp", &Is<BankOfferPremiumCampaign>},
+        {"offerSelectableHero", "sel1", &Is<BankOfferSelectableHero>},
+        {"offerSubscription", "sub", &Is<BankOfferSubscription>},
+        {"offerTroops", "troops", &Is<BankOfferTroops>},
+        {"offerVipDemo", "vip", &Is<BankOfferDemoVip>},
+    };
+    for (const Case& c : cases) {
+        const auto offer = w.Build(c.key);
+        EXPECT_TRUE(c.is(offer)) << c.table;
+        EXPECT_EQ(offer->OfferConfig()->Key(), c.key) << c.table;
+        EXPECT_EQ(offer->SaveData().ConfigKey, c.key) << c.table;
+    }
+}
+
 // The full hash of a state read back from this one's saved files.
 int32_t ReloadedHash(Offers& w) {
     uint32_t sum = 0;
