@@ -8,6 +8,7 @@
 #include <boost/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "base/Exceptions.h"
@@ -64,6 +66,12 @@ struct IsStringMap<::Battle::Utils::OrderedCollections::OrderedDictionary<std::s
 };
 
 // A map keyed by 32-bit integers: the keys are written as decimal member names.
+// A save value of a few plain kinds (bool, integers, string), such as an offer's state.
+template <class T>
+struct IsVariant : std::false_type {};
+template <class... V>
+struct IsVariant<std::variant<V...>> : std::true_type {};
+
 template <class T>
 struct IsIntMap : std::false_type {};
 template <class V>
@@ -126,6 +134,11 @@ boost::json::value ToJson(const T& value) {
                                    {"Z", static_cast<double>(value.Z)}};
     } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
         return value ? ToJson(*value) : boost::json::value(nullptr);
+    } else if constexpr (IsVariant<T>::value) {
+        if (value.valueless_by_exception()) {
+            throw Ember::FormatException("A save value holds no value");
+        }
+        return std::visit([](const auto& alternative) { return ToJson(alternative); }, value);
     } else if constexpr (IsVector<T>::value) {
         boost::json::array array;
         for (const auto& element : value) {
@@ -175,6 +188,46 @@ auto MapKeyFrom(std::string_view name, std::string_view path) {
     } else {
         return std::string(name);
     }
+}
+
+// A plain save value: a boolean or a text as itself; any whole number in range as the 64-bit
+// integer alternative, whatever form the parser gave it. Other values fit no alternative.
+template <class T>
+void VariantFromJson(const boost::json::value& json, T& out, std::string_view path) {
+    constexpr bool hasBool = requires { out.template emplace<bool>(); };
+    constexpr bool hasText = requires { out.template emplace<std::string>(); };
+    constexpr bool hasLong = requires { out.template emplace<int64_t>(); };
+    if constexpr (hasBool) {
+        if (json.is_bool()) {
+            out.template emplace<bool>(json.get_bool());
+            return;
+        }
+    }
+    if constexpr (hasText) {
+        if (json.is_string()) {
+            out.template emplace<std::string>(std::string(json.get_string()));
+            return;
+        }
+    }
+    if constexpr (hasLong) {
+        if (json.is_int64()) {
+            out.template emplace<int64_t>(json.get_int64());
+            return;
+        }
+        if (json.is_uint64() && json.get_uint64() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+            out.template emplace<int64_t>(static_cast<int64_t>(json.get_uint64()));
+            return;
+        }
+        // -2^63 and 2^63 are exact as doubles; a whole value between them converts exactly.
+        if (json.is_double()) {
+            const double d = json.get_double();
+            if (d >= -9223372036854775808.0 && d < 9223372036854775808.0 && std::trunc(d) == d) {
+                out.template emplace<int64_t>(static_cast<int64_t>(d));
+                return;
+            }
+        }
+    }
+    Mismatch(path, "a boolean, a string or a whole number");
 }
 
 template <class T>
@@ -229,6 +282,8 @@ void FromJson(const boost::json::value& json, T& out, std::string_view path) {
             FromJson(json, *value, path);
             out = std::move(value);
         }
+    } else if constexpr (IsVariant<T>::value) {
+        VariantFromJson(json, out, path);
     } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) {
             Mismatch(path, "an array");

@@ -18,7 +18,21 @@
 
 namespace Model::Configs::Testing {
 
-class FakeShopOffer final : public Meta::Managers::IShopOffer {
+// The slots a fake offer does not use.
+class ShopOfferSlots : public Meta::Managers::IShopOffer {
+public:
+    const IOffer* OfferConfig() const override { return nullptr; }
+    const Meta::Managers::IOfferPrice* Price() const override { return nullptr; }
+    const ActionOfferConfig* OnCriteria() const override { return nullptr; }
+    bool IsOnCooldown() const override { return false; }
+    void CheckRestrictions() const override {}
+    void Payout() override {}
+    void InitializeCriteria(Meta::Core::ServiceLocation::IServiceLocator&) override {}
+    void TearDownCriteria() override {}
+    const Meta::Managers::IOfferFlagController* GetFlagController() override { return nullptr; }
+};
+
+class FakeShopOffer final : public ShopOfferSlots {
 public:
     explicit FakeShopOffer(std::shared_ptr<Meta::Managers::SaveData::OfferData> data)
         : data_(std::move(data)) {}
@@ -49,6 +63,7 @@ class FakeCriteria final : public Meta::Managers::IOfferCriteria {
 public:
     explicit FakeCriteria(bool met) : met_(met) {}
     bool IsCriteriaMet() const override { return met_; }
+    std::string Description() const override { return std::string(); }
 
 private:
     bool met_;

@@ -43,6 +43,7 @@
 #include "config/economy/RewardChestConfig.h"
 #include "config/economy/SkuConfig.h"
 #include "config/economy/TroopChestConfig.h"
+#include "OfferRegistryFakes.h"
 #include "records/economy/EventTransactionCurrencyDelayed.h"
 #include "records/economy/OfferTakenEvents.h"
 #include "services/IAnalyticsManager.h"
@@ -256,6 +257,7 @@ class FakeCampaign final : public Meta::Managers::IPremiumCampaignService {
 public:
     explicit FakeCampaign(Recorder& r) : r_(r) {}
     void BuyCurrentTaskSet() override { r_.Calls.push_back("BuyCurrentTaskSet"); }
+    void ActivateNewTaskSet(const std::string& key) override { r_.Calls.push_back("ActivateNewTaskSet(" + key + ")"); }
     bool IsAllRewardsAvailable() override { return false; }
 
 private:
@@ -290,7 +292,7 @@ private:
     Recorder& r_;
 };
 
-struct ShopOffer final : Meta::Managers::IShopOffer {
+struct ShopOffer final : Testing::ShopOfferSlots {
     bool IsBought() const override { return false; }
     const Meta::Managers::IOfferCriteria* Criteria() const override { return nullptr; }
     const OfferData& SaveData() const override { return data; }

@@ -45,6 +45,7 @@ constexpr const char* kData = EMBER_SOURCE_DIR "/data/configs";
 class FakeCampaign final : public Meta::Managers::IPremiumCampaignService {
 public:
     void BuyCurrentTaskSet() override {}
+    void ActivateNewTaskSet(const std::string&) override {}
     bool IsAllRewardsAvailable() override { return AllRewards; }
     bool AllRewards = true;
 };

@@ -32,6 +32,7 @@
 #include "meta/economy/PromoCodesService.h"
 #include "meta/economy/RewardManager.h"
 #include "meta/economy/RewardSprites.h"
+#include "meta/economy/ShopOfferFactory.h"
 #include "meta/economy/VipService.h"
 #include "meta/modes/ExpeditionService.h"
 #include "meta/modes/ModesServices.h"
@@ -113,6 +114,8 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<CoinsX4Service>();
     serviceLocator.Register<LuckyChestService>();
     serviceLocator.Register<CardChestService>();
+    serviceLocator.Register<ShopOfferFactory>();
+    serviceLocator.RegisterInterface<IShopOfferFactory, ShopOfferFactory>();
 }
 
 void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator) {

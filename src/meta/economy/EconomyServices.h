@@ -20,8 +20,17 @@ namespace Meta::Managers {
 
 class IShopOffer;
 
-class OfferService : public IOfferService {
+namespace SaveData {
+class OfferServiceSaveData;
+}
+
+// The expiry of the offers is kept; the registry itself follows.
+class OfferService : public IOfferService, public Core::ServiceLocation::IServiceLocation {
 public:
+    // Keeps the locator; the "offers" section is found when first needed.
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        serviceLocator_ = &serviceLocator;
+    }
     void RemoveExpiredOffers() override {
         throw Ember::NotImplementedException("OfferService.RemoveExpiredOffers");
     }
@@ -38,14 +47,20 @@ public:
         (void)key;
         throw Ember::NotImplementedException("OfferService.GetOffer");
     }
-    int64_t GetExpired(const std::string& key) override {
-        (void)key;
-        throw Ember::NotImplementedException("OfferService.GetExpired");
-    }
+    // The saved expiry, -1 when the offer has none.
+    int64_t GetExpired(const std::string& key) override;
+    // Deletes the offer's expiry, so that it no longer expires.
+    virtual void RemoveOfferDueDate(const std::string& key);
     virtual void Remove(const std::string& key) {
         (void)key;
         throw Ember::NotImplementedException("OfferService.Remove");
     }
+
+protected:
+    SaveData::OfferServiceSaveData& Section();
+
+private:
+    Core::ServiceLocation::IServiceLocator* serviceLocator_ = nullptr;
 };
 
 }  // namespace Meta::Managers

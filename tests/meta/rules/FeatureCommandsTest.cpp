@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../config/OfferRegistryFakes.h"
 #include "../../config/TestRegistry.h"
 #include "RulesFixture.h"
 #include "base/Exceptions.h"
@@ -104,7 +105,7 @@ struct Offers final : Managers::OfferService {
     }
     std::vector<std::pair<std::shared_ptr<Managers::IShopOffer>, int64_t>> added;
 };
-struct ShopOffer final : Managers::IShopOffer {
+struct ShopOffer final : Model::Configs::Testing::ShopOfferSlots {
     explicit ShopOffer(std::shared_ptr<OfferData> d) : data(std::move(d)) {}
     bool IsBought() const override { return false; }
     const Managers::IOfferCriteria* Criteria() const override { return nullptr; }

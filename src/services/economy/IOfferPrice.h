@@ -1,0 +1,38 @@
+#pragma once
+// The two price forms of an offer: a store product, or an amount of a game currency.
+
+#include <cstdint>
+
+namespace Model::Configs {
+class CurrencyConfig;
+class SkuConfig;
+}  // namespace Model::Configs
+
+namespace Meta::Managers {
+
+class IOfferPrice {
+public:
+    virtual ~IOfferPrice() = default;
+
+protected:
+    IOfferPrice() = default;
+    IOfferPrice(const IOfferPrice&) = default;
+    IOfferPrice& operator=(const IOfferPrice&) = default;
+};
+
+class OfferPriceInApp final : public IOfferPrice {
+public:
+    explicit OfferPriceInApp(const Model::Configs::SkuConfig* sku) : Sku(sku) {}
+    const Model::Configs::SkuConfig* Sku;
+};
+
+class OfferPriceCurrency final : public IOfferPrice {
+public:
+    OfferPriceCurrency(const Model::Configs::CurrencyConfig* currency, int32_t amount)
+        : Currency(currency), Amount(amount) {}
+    // May be null: a row without a SKU and without a price currency.
+    const Model::Configs::CurrencyConfig* Currency;
+    int32_t Amount;
+};
+
+}  // namespace Meta::Managers
