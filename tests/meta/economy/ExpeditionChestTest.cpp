@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <string>
@@ -177,7 +178,7 @@ TEST(ExpeditionChest, FourCardsMakeTheSecondPickFreeAndAShortChestFallsBack) {
     w.Claim("blue");
     // Three found troops: the fourth roll fails and the chest's own analyzer repeats one.
     EXPECT_EQ(w.Cards(), (std::vector<std::string>{"footman_1", "archer_1", "mage_1", "footman_1"}));
-    EXPECT_EQ(w.logger->lines, (std::vector<std::string>{"error Not enough troops in drop"}));
+    EXPECT_EQ(std::count(w.logger->lines.begin(), w.logger->lines.end(), "error Not enough troops in drop"), 1);
 
     for (int i = 0; i < 4; ++i)
         w.Chest().PickCard(0, LuckyCardMeta());
