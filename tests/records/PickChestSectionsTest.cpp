@@ -157,7 +157,8 @@ TEST(PickChestSections, ASaveAndReloadKeepsTheHashAndTheShippedFilesAreFresh) {
     expedition.RolledDrop = ChestProcessorSave(5, {"archer_1", "mage_1"});
     const std::string expeditionText = File::Write<ExpeditionChestSaveData>(expedition);
     EXPECT_EQ(expeditionText, R"({"RolledDrop":{"TotalNumber":5,"TroopsLevels":["archer_1","mage_1"]}})");
-    EXPECT_EQ(encoder.CalcHash(*File::Read<ExpeditionChestSaveData>(expeditionText)), encoder.CalcHash(expedition));
+    EXPECT_EQ(encoder.CalcHash(*File::Read<ExpeditionChestSaveData>(expeditionText)),
+              encoder.CalcHash(expedition));
     EXPECT_NE(encoder.CalcHash(expedition), encoder.CalcHash(ExpeditionChestSaveData()));
 
     const auto shipped = [](const std::string& name) {

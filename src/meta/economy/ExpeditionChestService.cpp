@@ -54,7 +54,8 @@ void ExpeditionChestService::Initialize(Core::ServiceLocation::IServiceLocator& 
     LoadSave();
 }
 
-const Model::Configs::ExpeditionFactionConfig* ExpeditionChestService::FindFaction(const std::string& key) const {
+const Model::Configs::ExpeditionFactionConfig* ExpeditionChestService::FindFaction(
+    const std::string& key) const {
     const auto* table = configManager_->ExpeditionFactionTable();
     Model::Configs::ExpeditionFactionConfig* faction = nullptr;
     if (table == nullptr || !table->TryGetValue(key, faction))
@@ -102,7 +103,8 @@ void ExpeditionChestService::CheckLevels(const Model::Configs::TroopChestConfig&
     }
 }
 
-void ExpeditionChestService::OpenTargetChest(const Model::Configs::TroopChestConfig& troopChest, int32_t count) {
+void ExpeditionChestService::OpenTargetChest(const Model::Configs::TroopChestConfig& troopChest,
+                                             int32_t count) {
     processor_.Reset();
     if (count < 1)
         return;
@@ -155,13 +157,14 @@ ExpeditionChestService::PickedCard ExpeditionChestService::AddSquad(int32_t opti
     return PickedCard{&card, price};
 }
 
-Model::Configs::CurrencyPrice ExpeditionChestService::GetPickPrice(int32_t option,
-                                                                   const Economy::LuckyCardMeta& luckyCardMeta) {
+Model::Configs::CurrencyPrice ExpeditionChestService::GetPickPrice(
+    int32_t option, const Economy::LuckyCardMeta& luckyCardMeta) {
     (void)luckyCardMeta;
     return processor_.GetPickPrice(option);
 }
 
-std::vector<Economy::ChestDropSet> ExpeditionChestService::GetDropSet(const Economy::LuckyCardMeta& luckyCardMeta) {
+std::vector<Economy::ChestDropSet> ExpeditionChestService::GetDropSet(
+    const Economy::LuckyCardMeta& luckyCardMeta) {
     (void)luckyCardMeta;
     std::vector<Economy::ChestDropSet> sets;
     for (size_t i = 0; i < processor_.DropList.size(); ++i) {
@@ -196,7 +199,8 @@ void ExpeditionChestService::LoadSave() {
     for (const auto& key : saveData_->RolledDrop->TroopsLevels) {
         Model::Configs::TroopsLevelConfig* level = nullptr;
         if (levels == nullptr || !levels->TryGetValue(key, level) || level == nullptr)
-            throw Ember::GameDesignException("No troop level (" + key + ") for a saved expedition chest card");
+            throw Ember::GameDesignException("No troop level (" + key +
+                                             ") for a saved expedition chest card");
         processor_.AddTroops(*level);
     }
 }

@@ -49,13 +49,13 @@ struct World : PickChestTesting::World {
         return Section<Meta::Managers::SaveData::Boxes::ExpeditionChestSaveData>();
     }
     void SetProgress(const std::string& faction, int32_t progress) {
-        Section<Meta::Managers::SaveData::Expeditions::ExpeditionSaveData>().CurrentFactionProgress.SetItem(faction,
-                                                                                                          progress);
+        Section<Meta::Managers::SaveData::Expeditions::ExpeditionSaveData>().CurrentFactionProgress.SetItem(
+            faction, progress);
     }
     int32_t Progress(const std::string& faction) {
         int32_t progress = -1;
-        Section<Meta::Managers::SaveData::Expeditions::ExpeditionSaveData>().CurrentFactionProgress.TryGetValue(
-            faction, progress);
+        Section<Meta::Managers::SaveData::Expeditions::ExpeditionSaveData>()
+            .CurrentFactionProgress.TryGetValue(faction, progress);
         return progress;
     }
     std::vector<std::string> Cards() {
@@ -178,7 +178,8 @@ TEST(ExpeditionChest, FourCardsMakeTheSecondPickFreeAndAShortChestFallsBack) {
     w.Claim("blue");
     // Three found troops: the fourth roll fails and the chest's own analyzer repeats one.
     EXPECT_EQ(w.Cards(), (std::vector<std::string>{"footman_1", "archer_1", "mage_1", "footman_1"}));
-    EXPECT_EQ(std::count(w.logger->lines.begin(), w.logger->lines.end(), "error Not enough troops in drop"), 1);
+    EXPECT_EQ(std::count(w.logger->lines.begin(), w.logger->lines.end(), "error Not enough troops in drop"),
+              1);
 
     for (int i = 0; i < 4; ++i)
         w.Chest().PickCard(0, LuckyCardMeta());

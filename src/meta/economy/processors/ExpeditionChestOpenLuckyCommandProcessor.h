@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "meta/economy/ExpeditionChestService.h"
 #include "meta/economy/ServiceRequire.h"
@@ -9,17 +10,19 @@
 
 namespace Meta::CommandProcessor::Commands::ExpeditionChest {
 
+using Meta::CommandProcessor::Commands::Expedition::ExpeditionChestOpenLuckyCommand;
+
 // Claims a faction's expedition chest.
 class ExpeditionChestOpenLuckyCommandProcessor final
-    : public ICommandProcessor<Meta::CommandProcessor::Commands::Expedition::ExpeditionChestOpenLuckyCommand>,
+    : public ICommandProcessor<ExpeditionChestOpenLuckyCommand>,
       public Core::ServiceLocation::IServiceLocation {
 public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
-        service_ = ::Meta::Managers::Detail::Require<::Meta::Managers::ExpeditionChestService>(serviceLocator);
+        service_ =
+            ::Meta::Managers::Detail::Require<::Meta::Managers::ExpeditionChestService>(serviceLocator);
     }
 
-    CommandTask Process(
-        const Meta::CommandProcessor::Commands::Expedition::ExpeditionChestOpenLuckyCommand& command) override {
+    CommandTask Process(const ExpeditionChestOpenLuckyCommand& command) override {
         service_->OpenFactionLuckyChest(command.FactionKey.value_or(std::string()));
         return CommandTask::Completed();
     }

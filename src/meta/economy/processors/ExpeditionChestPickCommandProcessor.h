@@ -14,7 +14,8 @@ class ExpeditionChestPickCommandProcessor final : public ICommandProcessor<Exped
                                                   public Core::ServiceLocation::IServiceLocation {
 public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
-        service_ = ::Meta::Managers::Detail::Require<::Meta::Managers::ExpeditionChestService>(serviceLocator);
+        service_ =
+            ::Meta::Managers::Detail::Require<::Meta::Managers::ExpeditionChestService>(serviceLocator);
     }
 
     CommandTask Process(const ExpeditionChestPickCommand& command) override {
