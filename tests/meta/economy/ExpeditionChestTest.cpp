@@ -28,12 +28,13 @@ using Meta::Managers::EventExpeditionRewardFactionClaimCall;
 using Meta::Managers::EventExpeditionRewardFactionSelected;
 
 // red: 3 cards from 10 progress; blue: 4 cards; zero: no cards; bad: a chest whose only troop
-// has no level row for its stars.
+// has no level row for its stars; free: needs no progress.
 inline const char* kFactions = R"({
   "red": {"Key": "red", "RewardRequired": 10, "RewardsCount": 3, "TroopChestId": "tc_pick"},
   "blue": {"Key": "blue", "RewardRequired": 5, "RewardsCount": 4, "TroopChestId": "tc_pick"},
   "zero": {"Key": "zero", "RewardRequired": 2, "RewardsCount": 0, "TroopChestId": "tc_pick"},
-  "bad": {"Key": "bad", "RewardRequired": 1, "RewardsCount": 2, "TroopChestId": "tc_bad"}
+  "bad": {"Key": "bad", "RewardRequired": 1, "RewardsCount": 2, "TroopChestId": "tc_bad"},
+  "free": {"Key": "free", "RewardRequired": 0, "RewardsCount": 3, "TroopChestId": "tc_pick"}
 })";
 
 struct World : PickChestTesting::World {
@@ -207,6 +208,8 @@ TEST(ExpeditionChest, RefusedClaimsAndPicksChangeNothing) {
         {[](World& x) { x.Chest().OpenFactionLuckyChest("x"); }, "Faction is not found: x"},
         {[](World& x) { x.Chest().OpenFactionLuckyChest("blue"); }, "Faction progress is not enough: blue"},
         {[](World& x) { x.Chest().OpenFactionLuckyChest("red"); }, "Faction progress is not enough: red"},
+        // Nothing to lower without a progress entry, so the claim stops before it rolls.
+        {[](World& x) { x.Chest().OpenFactionLuckyChest("free"); }, "Faction progress is not enough: free"},
         {[](World& x) { x.Chest().PickCard(0, LuckyCardMeta(std::string("x"))); }, "Faction is not found: x"},
         {[](World& x) { x.Chest().PickCard(2, LuckyCardMeta()); }, "none"},
         {[](World& x) { x.Chest().PickCard(-1, LuckyCardMeta()); }, "none"},
