@@ -7,6 +7,7 @@
 
 #include "records/core/SaveDataFile.h"
 #include "records/economy/CardChestManagerSaveData.h"
+#include "records/economy/ExpeditionChestSaveData.h"
 #include "records/economy/LuckyChestManagerSaveData.h"
 #include "records/serialization/HashEncoder.h"
 
@@ -15,6 +16,7 @@ namespace {
 namespace S = ET::Shared::Logic::Utils::Serialization;
 using Meta::Economy::ChestProcessorSave;
 using Meta::Managers::SaveData::Boxes::CardChestManagerSaveData;
+using Meta::Managers::SaveData::Boxes::ExpeditionChestSaveData;
 using Meta::Managers::SaveData::Boxes::LuckyChestManagerSaveData;
 using Meta::Utils::Serialization::HashEncoder;
 
@@ -120,6 +122,15 @@ TEST(PickChestSections, TheyReportTheirContentInOrder) {
     cards.UICardIndex = 1;
     EXPECT_EQ(Trace(cards), (std::vector<std::string>{"OpenNumber int 2", "NextTroopsId string knight",
                                                       "UICardIndex int 1"}));
+
+    ExpeditionChestSaveData expedition;
+    EXPECT_EQ(Trace(expedition), (std::vector<std::string>{"RolledDrop record", "  TotalNumber int 0",
+                                                           "  TroopsLevels strings"}));
+    expedition.RolledDrop = ChestProcessorSave(2, {"archer_1", "mage_1"});
+    EXPECT_EQ(Trace(expedition), (std::vector<std::string>{"RolledDrop record", "  TotalNumber int 2",
+                                                           "  TroopsLevels strings archer_1 mage_1"}));
+    expedition.RolledDrop.reset();
+    EXPECT_EQ(Trace(expedition), (std::vector<std::string>{"RolledDrop null"}));
 }
 
 TEST(PickChestSections, ASaveAndReloadKeepsTheHashAndTheShippedFilesAreFresh) {
@@ -142,6 +153,14 @@ TEST(PickChestSections, ASaveAndReloadKeepsTheHashAndTheShippedFilesAreFresh) {
     EXPECT_EQ(encoder.CalcHash(*File::Read<CardChestManagerSaveData>(cardsText)), encoder.CalcHash(cards));
     EXPECT_NE(encoder.CalcHash(cards), encoder.CalcHash(CardChestManagerSaveData()));
 
+    ExpeditionChestSaveData expedition;
+    expedition.RolledDrop = ChestProcessorSave(5, {"archer_1", "mage_1"});
+    const std::string expeditionText = File::Write<ExpeditionChestSaveData>(expedition);
+    EXPECT_EQ(expeditionText, R"({"RolledDrop":{"TotalNumber":5,"TroopsLevels":["archer_1","mage_1"]}})");
+    EXPECT_EQ(encoder.CalcHash(*File::Read<ExpeditionChestSaveData>(expeditionText)),
+              encoder.CalcHash(expedition));
+    EXPECT_NE(encoder.CalcHash(expedition), encoder.CalcHash(ExpeditionChestSaveData()));
+
     const auto shipped = [](const std::string& name) {
         std::ifstream in(EMBER_SOURCE_DIR "/data/SaveData/" + name + ".json");
         std::stringstream text;
@@ -152,6 +171,9 @@ TEST(PickChestSections, ASaveAndReloadKeepsTheHashAndTheShippedFilesAreFresh) {
               encoder.CalcHash(LuckyChestManagerSaveData()));
     EXPECT_EQ(encoder.CalcHash(*File::Read<CardChestManagerSaveData>(shipped("cardChestManager"))),
               encoder.CalcHash(CardChestManagerSaveData()));
+    EXPECT_EQ(encoder.CalcHash(*File::Read<ExpeditionChestSaveData>(shipped("expeditionChest"))),
+              encoder.CalcHash(ExpeditionChestSaveData()));
+    EXPECT_EQ(File::Write<ExpeditionChestSaveData>(ExpeditionChestSaveData()), shipped("expeditionChest"));
 }
 
 }  // namespace

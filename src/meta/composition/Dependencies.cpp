@@ -23,6 +23,7 @@
 #include "meta/economy/CommunityService.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/economy/CurrencyLimits.h"
+#include "meta/economy/ExpeditionChestService.h"
 #include "meta/economy/GachaRewardManager.h"
 #include "meta/economy/LuckyChestService.h"
 #include "meta/economy/NamedRewardsManager.h"
@@ -116,6 +117,7 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<CardChestService>();
     serviceLocator.Register<ShopOfferFactory>();
     serviceLocator.RegisterInterface<IShopOfferFactory, ShopOfferFactory>();
+    serviceLocator.Register<ExpeditionChestService>();
 }
 
 void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator) {

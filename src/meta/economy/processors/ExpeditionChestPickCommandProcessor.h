@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ExpeditionChestService.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::ExpeditionChest {
 
-class ExpeditionChestPickCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::ExpeditionChest::ExpeditionChestPickCommand> {};
+// Takes one card off the expedition chest's table.
+class ExpeditionChestPickCommandProcessor final : public ICommandProcessor<ExpeditionChestPickCommand>,
+                                                  public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        service_ =
+            ::Meta::Managers::Detail::Require<::Meta::Managers::ExpeditionChestService>(serviceLocator);
+    }
+
+    CommandTask Process(const ExpeditionChestPickCommand& command) override {
+        service_->PickCard(command.Option, command.LuckyCardMeat);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::ExpeditionChestService> service_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::ExpeditionChest
 
