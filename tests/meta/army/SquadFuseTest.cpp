@@ -82,6 +82,7 @@ struct Analytics final : Meta::Managers::IAnalyticsManager {
     void AddPayloadField(const void* owner, Meta::Managers::PayloadProperty property, std::any value) override {
         fields.push_back({owner, property, std::any_cast<std::string>(value)});
     }
+    void CopyPayloadField(const void*, const void*, Meta::Managers::PayloadProperty) override {}
     struct Field {
         const void* Owner;
         Meta::Managers::PayloadProperty Property;
