@@ -139,6 +139,13 @@ public:
     // Inserts into the hash map first; the key is appended only when that succeeded.
     void Add(const TKey& key, const TValue& value) {
         CheckKey(key);
+        if (!spare_.empty()) {
+            if (dictionary_.find(key) != dictionary_.end()) {
+                throw Ember::ArgumentException(Detail::DuplicateKeyMessage, "key");
+            }
+            AppendKeyOrUndo(InsertSpare(key, value));
+            return;
+        }
         auto [it, inserted] = dictionary_.try_emplace(key, value);
         if (!inserted) {
             throw Ember::ArgumentException(Detail::DuplicateKeyMessage, "key");
@@ -162,7 +169,7 @@ public:
             it->second = value;
             return;
         }
-        it = dictionary_.try_emplace(key, value).first;
+        it = spare_.empty() ? dictionary_.try_emplace(key, value).first : InsertSpare(key, value);
         AppendKeyOrUndo(it);
     }
 
@@ -191,8 +198,15 @@ public:
 
     bool Remove(const TKey& key) {
         CheckKey(key);
-        if (dictionary_.erase(key) == 0) {
+        auto it = dictionary_.find(key);
+        if (it == dictionary_.end()) {
             return false;
+        }
+        // The node is kept for the next insertion, so a map whose keys come and go (a
+        // state's running timers) stops allocating once it has held its most keys.
+        auto node = dictionary_.extract(it);
+        if (spare_.empty()) {
+            spare_ = std::move(node);
         }
         keys_.RemoveFirst(key);
         return true;
@@ -352,6 +366,13 @@ private:
         return CurrentEntryOf(*this, cursor);
     }
 
+    // Inserts the pair into the kept node; the key must be absent.
+    typename Map::iterator InsertSpare(const TKey& key, const TValue& value) {
+        spare_.key() = key;
+        spare_.mapped() = value;
+        return dictionary_.insert(std::move(spare_)).position;
+    }
+
     void AppendKeyOrUndo(typename Map::iterator it) {
         try {
             keys_.Append(it->first);
@@ -385,6 +406,8 @@ private:
     }
 
     Map dictionary_;
+    // One node of a removed pair, reused by the next insertion.
+    typename Map::node_type spare_;
     KeyCollection keys_;
     ValueCollection values_;
 };

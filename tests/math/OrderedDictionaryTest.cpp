@@ -128,6 +128,20 @@ TEST(OrderedDictionaryTest, FailedChangesLeaveTheMapAsItWas) {
 
     EXPECT_TRUE(map.Remove(std::pair<std::string, int>("b", 2)));
     EXPECT_EQ(WalkOf(map), (Walk{{"a", 1}, {"c", 3}, {"d", 4}}));
+
+    // With a removed pair's node kept for reuse: a duplicate is still refused, and the
+    // reused node carries the new pair only.
+    EXPECT_THROW(map.Add("c", 30), Ember::ArgumentException);
+    EXPECT_EQ(WalkOf(map), (Walk{{"a", 1}, {"c", 3}, {"d", 4}}));
+    map.Add("e", 5);
+    EXPECT_TRUE(map.Remove("a"));
+    EXPECT_TRUE(map.Remove("d"));
+    map.SetItem("b", 20);
+    map.Add("a", 10);
+    EXPECT_EQ(WalkOf(map), (Walk{{"c", 3}, {"e", 5}, {"b", 20}, {"a", 10}}));
+    EXPECT_FALSE(map.ContainsKey("d"));
+    EXPECT_EQ(map.Item("b"), 20);
+    EXPECT_EQ(map.Count(), 4);
 }
 
 TEST(OrderedDictionaryTest, Constructors) {

@@ -2,9 +2,9 @@
 // move) and the agent tree build with every agent's neighbour query; and the navigation
 // system's full job (the four phases with circle push-out) on the shared pool.
 //
-// BM_CircleSwap: agents evenly on a circle, each walking to (nearly) the opposite point, until
-// every one has arrived or the step cap is reached; reports the microseconds per agent-step on
-// one thread and how many agents had not arrived.
+// BM_CircleSwap: agents evenly on a circle, each walking across to just past the opposite
+// point, until every one has arrived (or the step cap, a failure, is reached); reports the
+// microseconds per agent-step on one thread and how many agents had not arrived.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -121,9 +121,11 @@ void BM_CircleSwap(benchmark::State& state) {
             const F64Vec2 start = V(circle * F64::Cos(angle), circle * F64::Sin(angle));
             auto agent = system.createAgent(start, F64(15), 10, F64(10), F64(10), F64::Ratio10(15), F64(2), 0,
                                             F64Vec2::Zero());
-            // A slight twist off the exact opposite point breaks the symmetry that would
-            // otherwise hold the crowd in a standoff at the centre.
-            agent->SetDestination(-start + V(F64::Ratio100(i % 7 - 3), F64::Ratio100(i % 5 - 2)));
+            // The goal is the circle point a sixteenth turn past the opposite one: every path
+            // still crosses the middle, but the crowd turns there as one instead of jamming
+            // head-on (with the exact opposite point, or jittered starts, it stalls for good).
+            const F64 goal = angle + F64::Pi + F64::Pi / 16;
+            agent->SetDestination(V(circle * F64::Cos(goal), circle * F64::Sin(goal)));
             agents.push_back(std::move(agent));
         }
         const auto begin = std::chrono::steady_clock::now();
@@ -152,6 +154,10 @@ void BM_CircleSwap(benchmark::State& state) {
         for (const auto& a : agents) stuck += a->isStopped() ? 0 : 1;
         state.counters["not arrived"] = benchmark::Counter(stuck);
         state.ResumeTiming();
+        if (stuck != 0) {
+            state.SkipWithError("the crowd stalled before every agent arrived");
+            break;
+        }
     }
     state.counters["us/agent-step"] = benchmark::Counter(seconds * 1e6 / static_cast<double>(agentSteps));
     state.counters["agent-steps"] = benchmark::Counter(static_cast<double>(agentSteps) / state.iterations());

@@ -58,11 +58,12 @@ F64 Ballistic::GetProgress() const {
 void Ballistic::ForceHitEvent() { RaiseOnHit(); }
 
 void Ballistic::RaiseOnHit() {
-    if (onHit_.empty()) {
+    if (!firstHit_) {
         return;
     }
     // A handler may release the last owner of this flight: it stays until the raise is over.
     const std::shared_ptr<Ballistic> keep = weak_from_this().lock();
+    firstHit_(*this);
     // By index: a handler may add further handlers.
     for (size_t i = 0; i < onHit_.size(); ++i) {
         onHit_[i](*this);

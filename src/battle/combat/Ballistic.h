@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/content/ProjectileBehaviourType.h"
+#include "battle/kernel/InlineFunction.h"
 #include "battle/kernel/Services.h"
 #include "battle/world/CharacterGroup.h"
 #include "battle/world/ITransform.h"
@@ -56,7 +57,8 @@ class Ballistic : public Utils::OrderedCollections::IEngineObject,
                   public ITransform,
                   public std::enable_shared_from_this<Ballistic> {
 public:
-    using HitHandler = std::function<void(Ballistic&)>;
+    // Kept inline: a shot adds one per flight.
+    using HitHandler = InlineFunction<void(Ballistic&)>;
 
     Ballistic(FixMath::F64 ballisticUpPerMeter, FixMath::F64 minBallisticUp, FixMath::F64 durationPerMeter,
               int32_t instanceId);
@@ -84,8 +86,14 @@ public:
     // False announces the deactivation, which takes the flight off the system's list.
     void SetActive(bool isActive);
 
-    void AddOnHit(HitHandler handler) { onHit_.push_back(std::move(handler)); }
-    bool HasOnHitHandlers() const { return !onHit_.empty(); }
+    void AddOnHit(HitHandler handler) {
+        if (!firstHit_) {
+            firstHit_ = std::move(handler);
+        } else {
+            onHit_.push_back(std::move(handler));
+        }
+    }
+    bool HasOnHitHandlers() const { return static_cast<bool>(firstHit_); }
 
     void SetExtraLogic(std::shared_ptr<IBallisticExtraLogic> extraLogic) { ExtraLogic = std::move(extraLogic); }
 
@@ -122,6 +130,8 @@ protected:
 private:
     void RaiseOnHit();
 
+    // The first hit handler, then the others in the order added.
+    HitHandler firstHit_;
     std::vector<HitHandler> onHit_;
     FixMath::F64 ballisticUpPerMeter_;
     FixMath::F64 minBallisticUp_;

@@ -35,8 +35,10 @@ void DamageOverTimeService::AddDot(std::shared_ptr<DotContext> context) {
     if (context == nullptr || context->Target == nullptr || !context->Target->IsActive()) {
         return;
     }
-    context->EffectDamageTimerId = Ember::Format("dotDamage_{0}", timerService_->NewUniqueIdText());
-    context->FinishTimerId = Ember::Format("dot_{0}_{1}", context->Target->Id(), timerService_->NewUniqueIdText());
+    // Appended in place: a formatter would allocate on every hit.
+    context->EffectDamageTimerId.assign("dotDamage_").append(timerService_->NewUniqueIdText());
+    context->FinishTimerId.assign("dot_").append(std::to_string(context->Target->Id())).append("_");
+    context->FinishTimerId.append(timerService_->NewUniqueIdText());
     for (const auto& running : currentDots_) {
         if (running->DotConfig == context->DotConfig && running->Target == context->Target) {
             Prolong(context, running);

@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/kernel/PoolAllocator.h"
 #include "battle/kernel/Services.h"
 #include "math/F64.h"
 
@@ -74,6 +76,13 @@ public:
     ~DamageOverTimeService() override;
     void Initialize(IServiceLocator& locator) override;
 
+    // A context from this service's pool: a hit that starts a dot allocates nothing once
+    // the pool is warm. The contexts live on the battle thread.
+    template <class... Args>
+    std::shared_ptr<DotContext> NewContext(Args&&... args) {
+        return std::allocate_shared<DotContext>(contextPool_, std::forward<Args>(args)...);
+    }
+
     virtual void AddDot(std::shared_ptr<DotContext> context);
     void Prolong(const std::shared_ptr<DotContext>& context, const std::shared_ptr<DotContext>& previous);
     void StartTimers(const std::shared_ptr<DotContext>& context);
@@ -94,6 +103,7 @@ private:
     std::vector<std::shared_ptr<DotContext>> currentDots_;
     std::shared_ptr<IBattleService> battleService_;
     std::shared_ptr<IBattleServiceBus> bus_;
+    PoolAllocator<DotContext> contextPool_;
 };
 
 }  // namespace Battle

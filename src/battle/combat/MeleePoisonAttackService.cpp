@@ -44,7 +44,7 @@ void MeleePoisonAttackService::PerformAttack(DefaultAttackParameters& parameters
     if (targetEffect == nullptr) {
         return;
     }
-    damageOverTimeService_->AddDot(std::make_shared<DotContext>(
+    damageOverTimeService_->AddDot(damageOverTimeService_->NewContext(
         &config, target, &unit, config.PoisonDamage(), Model::Configs::ConfigExtensions::DamageIntervalF64(config),
         config.DamageCount(), config.AttackType(), sourceEffect, targetEffect, nullptr, true, state,
         F64::FromInt(config.PoisonDamage())));

@@ -15,6 +15,7 @@
 #include "battle/combat/StunService.h"
 #include "battle/content/BallisticSharedDataRegistry.h"
 #include "battle/kernel/BattleTimerService.h"
+#include "battle/kernel/PoolAllocator.h"
 #include "battle/systems/PoisonDebuffPuddlesSystem.h"
 #include "battle/systems/TornadoSystem.h"
 #include "battle/systems/UnitAreaOfEffectSystem.h"
@@ -222,8 +223,9 @@ void RayPoisonProjectile::SetContentBallistics(const BallisticSharedDataPivot& s
     const F64Vec3 aim = target->Position + targetOffset_;
     const F64 distance = F64Vec3::Distance(arrowPosition, aim);
     const BallisticSharedDataSettings& arc = sharedDataPivot.BallisticSettings;
-    Ballistic = std::make_shared<::Battle::Ballistic>(arc.BallisticUpPerMeter, arc.MinBallisticUp,
-                                                      arc.DurationPerMeter, 0);
+    Ballistic = std::allocate_shared<::Battle::Ballistic>(PoolAllocator<::Battle::Ballistic>::Shared(),
+                                                          arc.BallisticUpPerMeter, arc.MinBallisticUp,
+                                                          arc.DurationPerMeter, 0);
     // Neither turned off nor announced: the flight never reaches the ballistic system.
     Ballistic->Initialize(distance, source, sharedDataPivot.ProjectileBehaviourType, target, arrowPosition,
                           arrowRotation, aim, *serviceLocator_, durPerMeter, false, false);
@@ -389,7 +391,7 @@ void RootsProjectile::PerformOnHitEffects(::Battle::Ballistic& ballistic) {
     isReached_ = true;
     const auto& config = state_->Config();
     const auto* info = config.AbilityInfoIdRef();
-    damageOverTimeService_->AddDot(std::make_shared<DotContext>(
+    damageOverTimeService_->AddDot(damageOverTimeService_->NewContext(
         &config, target_, source_, config.Attack(), ::Model::Configs::ConfigExtensions::DamageIntervalF64(config),
         config.DamageCount(), config.AttackType(), info ? info->SourceEffectIdRef() : nullptr,
         info ? info->TargetEffectIdRef() : nullptr, nullptr, false, state_, F64::FromInt(config.Attack())));

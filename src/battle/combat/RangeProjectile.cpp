@@ -6,6 +6,7 @@
 #include "battle/content/BallisticSharedDataRegistry.h"
 #include "battle/kernel/BattleRandom.h"
 #include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/PoolAllocator.h"
 #include "battle/systems/UnitAreaOfEffectSystem.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Damage.h"
@@ -90,8 +91,9 @@ void RangeProjectile::ListenToFlight() {
 }
 
 std::shared_ptr<::Battle::Ballistic> RangeProjectile::CreateBallistic(const BallisticSharedDataSettings& settings) {
-    return std::make_shared<::Battle::Ballistic>(settings.BallisticUpPerMeter, settings.MinBallisticUp,
-                                                 settings.DurationPerMeter, 0);
+    return std::allocate_shared<::Battle::Ballistic>(PoolAllocator<::Battle::Ballistic>::Shared(),
+                                                     settings.BallisticUpPerMeter, settings.MinBallisticUp,
+                                                     settings.DurationPerMeter, 0);
 }
 
 void RangeProjectile::OnHit(::Battle::Ballistic& ballistic) {

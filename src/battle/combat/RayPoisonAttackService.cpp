@@ -53,7 +53,7 @@ void RayPoisonAttackService::PerformAttack(DefaultAttackParameters& parameters) 
         return;
     }
     const auto* info = config.AbilityInfoIdRef();
-    damageOverTimeService_->AddDot(std::make_shared<DotContext>(
+    damageOverTimeService_->AddDot(damageOverTimeService_->NewContext(
         &config, state.Target(), &unit, config.PoisonDamage(),
         Model::Configs::ConfigExtensions::DamageIntervalF64(config), config.DamageCount(), config.AttackType(),
         info ? info->SourceEffectIdRef() : nullptr, info ? info->TargetEffectIdRef() : nullptr, nullptr, true, &state,

@@ -36,11 +36,14 @@ public:
     Run(std::vector<ParallelJobDelegate> steps, JobPool& pool) : steps_(std::move(steps)), pool_(pool) {}
 
     bool HasSteps() const { return !steps_.empty(); }
+    int StepCount() const { return static_cast<int>(steps_.size()); }
 
-    void Begin(int count, int workers, bool timed) {
+    // invite: how many pool tasks each step asks for (at least one, at most the ranges).
+    void Begin(int count, int workers, bool timed, int invite) {
         Close();
         SplitInto(count, workers, ranges_);
         const int parts = static_cast<int>(ranges_.size());
+        invite_ = std::clamp(invite, 1, parts);
         parts_.store(parts, std::memory_order_relaxed);
         failures_.clear();
         timed_ = timed;
@@ -48,7 +51,7 @@ public:
         remaining_.store(parts, std::memory_order_relaxed);
         finished_.store(false, std::memory_order_relaxed);
         claim_.store(Pack(0, 0), std::memory_order_release);
-        pool_.EnqueueParts(shared_from_this(), parts);
+        pool_.EnqueueParts(shared_from_this(), invite_);
     }
 
     // A run that Complete will do inline: running until then, nothing for the pool.
@@ -196,7 +199,7 @@ private:
         if (static_cast<size_t>(step) + 1 < steps_.size()) {
             remaining_.store(parts, std::memory_order_relaxed);
             claim_.store(Pack(step + 1, 0), std::memory_order_seq_cst);
-            pool_.EnqueueParts(shared_from_this(), parts - 1);
+            pool_.EnqueueParts(shared_from_this(), invite_ - 1);
             WakeWaiter();
             return;
         }
@@ -221,6 +224,7 @@ private:
     std::atomic<bool> waiting_{false};
     std::atomic<int64_t> workNs_{0};
     bool timed_ = false;
+    int invite_ = 0;
     mutable std::mutex mutex_;
     std::condition_variable done_;
     std::vector<Failure> failures_;
@@ -260,7 +264,15 @@ void ParallelJob::Start(int count) {
     if (timedRun_) {
         runsSinceTimed_ = 0;
     }
-    run_->Begin(count, workers_, timedRun_);
+    // Each woken worker costs a wake-up and a hand-over: ask for one per HelperWork of a
+    // step's work (as estimated), the first run for all. Whoever runs a range, the ranges
+    // and their results stay the same.
+    int invite = workers_;
+    if (nsPerIndex_ >= 0) {
+        const int64_t stepWork = nsPerIndex_ * count / static_cast<int64_t>(run_->StepCount());
+        invite = static_cast<int>(std::min<int64_t>(workers_, stepWork / HelperWork.count()));
+    }
+    run_->Begin(count, workers_, timedRun_, invite);
 }
 
 void ParallelJob::Complete() {

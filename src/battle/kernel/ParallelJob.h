@@ -23,6 +23,10 @@ public:
     // three times the cost of handing a job to the pool and taking it back, measured with
     // battle_jobs_bench (BM_StartCompleteRoundTrip, 16 ranges of empty work).
     static constexpr std::chrono::nanoseconds InlineBelow{15000};
+    // A parallel run asks the pool for one worker per this much of a step's estimated work
+    // (at least one, at most the ranges): on a busy machine a wake-up and hand-over costs
+    // several microseconds, so a small job is better split among few threads.
+    static constexpr std::chrono::nanoseconds HelperWork{20000};
     // Parallel runs measure their work (a clock read around each range) this seldom.
     static constexpr int TimeEveryNthRun = 8;
 

@@ -77,18 +77,23 @@ public:
     }
 
     // Sets the state now; the handlers of newState run when the delay has passed on
-    // battle time, with the state that was current at the request. Returns the timer id.
-    std::string SetStateAndCallHandlersAfterDelay(U& machineState, T newState, FixMath::F64 delay) {
+    // battle time, with the state that was current at the request. Returns the timer id,
+    // the machine state's cached one.
+    const std::string& SetStateAndCallHandlersAfterDelay(U& machineState, T newState, FixMath::F64 delay) {
         T previous = machineState.State();
         machineState.SetState(newState);
 
         // The cached id is reused, except while newState's own completion handlers run:
-        // the finishing timer still holds that id, so a re-request takes a fresh one.
-        std::string id;
-        if (IsCompleting(machineState, newState) || !machineState.TimerKeysCached.TryGetValue(newState, id)) {
-            id = Ember::Format("{0}_{1}", EnumName(newState), timerService_->NewUniqueIdText());
-            machineState.TimerKeysCached.SetItem(newState, id);
+        // the finishing timer still holds that id, so a re-request takes a fresh one. The
+        // text is built in a kept buffer, so a new id allocates nothing once warm.
+        auto& cached = machineState.TimerKeysCached;
+        if (IsCompleting(machineState, newState) || !cached.ContainsKey(newState)) {
+            idText_ = EnumName(newState);
+            idText_ += '_';
+            idText_ += timerService_->NewUniqueIdText();
+            cached.SetItem(newState, idText_);
         }
+        const std::string& id = cached.Item(newState);
         if (machineState.TimerEntries().ContainsKey(newState)) {
             throw Ember::InvalidOperationException(Ember::Format(
                 "Duplicate change state register {0}, state = [{1}]", EnumName(newState), machineState.ToString()));
@@ -135,6 +140,7 @@ private:
 
     // (machine state, state) pairs whose completion handlers are running, innermost last.
     std::vector<std::pair<const U*, T>> completing_;
+    std::string idText_;
 };
 
 }  // namespace Battle

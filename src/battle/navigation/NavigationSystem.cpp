@@ -157,6 +157,13 @@ std::shared_ptr<Agent> NavigationSystem::createAgent(F64Vec2 position, F64 neigh
     agent->mask_ = static_cast<int32_t>(uint32_t{1} << (static_cast<uint32_t>(mask) & 31u));
     agent->velocity_ = velocity;
     agent->id_ = -1;
+    // Room for a crowded step's neighbours and lines up front, so the lists stop growing
+    // early in a battle instead of one agent at a time.
+    const auto lines = static_cast<size_t>(std::max(maxNeighbors, 0)) + 16;
+    agent->agentNeighbors_.reserve(static_cast<size_t>(std::max(maxNeighbors, 0)));
+    agent->obstacleNeighbors_.reserve(16);
+    agent->orcaLines_.reserve(lines);
+    agent->tempLines_.reserve(lines);
     agents_.push_back(agent);
     needRebuildAgents_ = true;
     return agent;

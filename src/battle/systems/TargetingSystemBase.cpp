@@ -165,6 +165,9 @@ void TargetingSystemBase::InitializeUnit(Unit& unit, bool isCanBeTargeted) {
         const int32_t maxAttackers = unit.Stats ? unit.Stats->MaxAttackers() : 0;
         agressableCharacters.push_back(&unit);
         aggressivePairs.Add(key, {});
+        // Room for the usual crowd of attackers up front, so retargeting in the fight does
+        // not grow the list step by step.
+        aggressivePairs.Item(key).reserve(16);
         characterDatas.emplace_back(unit.Id(), GetGroupsMask(unit.Group), isCanBeTargeted, 0, maxAttackers);
     }
     npcs.push_back(&unit);

@@ -119,7 +119,7 @@ void UndeadAoeAttackService::AddEffect(Unit& source, Unit& target, const Model::
     // Later poisons take the first one's config, so they prolong it instead of stacking.
     const Model::Configs::IAbility* config = info.dotContext ? info.dotContext->DotConfig : &ability;
     Unit* marked = &target;
-    auto context = std::make_shared<DotContext>(config, &target, &source, damage, interval, count,
+    auto context = damageOverTimeService_->NewContext(config, &target, &source, damage, interval, count,
                                                 std::move(attackType), SourceEffectOf(ability), targetEffect,
                                                 [this, marked] { RemoveEffect(*marked); }, false, &state,
                                                 F64::FromInt(damage));

@@ -86,7 +86,7 @@ void UnitBleedAreaSystem::ProcessDamage(Unit& target, Unit& source, const AoeInf
     }
     const auto* abilityInfo = config.AbilityInfoIdRef();
     Unit* bleeding = &target;
-    auto context = std::make_shared<DotContext>(
+    auto context = damageOverTimeService_->NewContext(
         &config, &target, &source, info.bleedDamage, info.bleedInterval, info.bleedCount, info.attackType,
         abilityInfo ? abilityInfo->SourceEffectIdRef() : nullptr,
         abilityInfo ? abilityInfo->TargetEffectIdRef() : nullptr, [this, bleeding] { RemoveBleed(*bleeding); }, true,

@@ -46,7 +46,7 @@ void UnitPiercingMoveSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& dest
     }
     const AbilityPiercingMoveConfig& config = state->Config();
     const auto* info = config.AbilityInfoIdRef();
-    damageOverTimeService_->AddDot(std::make_shared<DotContext>(
+    damageOverTimeService_->AddDot(damageOverTimeService_->NewContext(
         &config, &destCharacter, aoe.Source, config.PoisonDamage(),
         ::Model::Configs::ConfigExtensions::DamageIntervalF64(config), config.DamageCount(), config.AttackType(),
         info != nullptr ? info->SourceEffectIdRef() : nullptr, info != nullptr ? info->TargetEffectIdRef() : nullptr,

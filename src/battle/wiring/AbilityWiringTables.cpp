@@ -979,32 +979,32 @@ std::shared_ptr<AbilityCooldownProviderStorage::Table> AbilityWiringTables::Cool
 
 ProjectileBehaviourTypeConverter::Table AbilityWiringTables::Projectiles() {
     ProjectileBehaviourTypeConverter::Table table;
-    table.Add(ProjectileBehaviourType::Range, [] { return std::shared_ptr<Projectile>(Dependencies::Create<RangeProjectile>()); });
-    table.Add(ProjectileBehaviourType::ClericMulti, [] { return std::shared_ptr<Projectile>(Dependencies::Create<ClericMultiProjectile>()); });
-    table.Add(ProjectileBehaviourType::GhostShip, [] { return std::shared_ptr<Projectile>(Dependencies::Create<GhostShipProjectile>()); });
-    table.Add(ProjectileBehaviourType::MultiRange, [] { return std::shared_ptr<Projectile>(Dependencies::Create<MultiRangeProjectile>()); });
-    table.Add(ProjectileBehaviourType::RangeProjectilePierce, [] { return std::shared_ptr<Projectile>(Dependencies::Create<RangeProjectilePierce>()); });
-    table.Add(ProjectileBehaviourType::RangeProjectileWithTrails, [] { return std::shared_ptr<Projectile>(Dependencies::Create<RangeProjectileWithTrails>()); });
-    table.Add(ProjectileBehaviourType::RangeStun, [] { return std::shared_ptr<Projectile>(Dependencies::Create<RangeStunProjectile>()); });
-    table.Add(ProjectileBehaviourType::RayPoison, [] { return std::shared_ptr<Projectile>(Dependencies::Create<RayPoisonProjectile>()); });
-    table.Add(ProjectileBehaviourType::Snowball, [] { return std::shared_ptr<Projectile>(Dependencies::Create<SnowballProjectile>()); });
-    table.Add(ProjectileBehaviourType::Stone, [] { return std::shared_ptr<Projectile>(Dependencies::Create<StoneProjectile>()); });
-    table.Add(ProjectileBehaviourType::Tornado, [] { return std::shared_ptr<Projectile>(Dependencies::Create<TornadoProjectile>()); });
-    table.Add(ProjectileBehaviourType::TwiceShotRange, [] { return std::shared_ptr<Projectile>(Dependencies::Create<TwiceShotRangeProjectile>()); });
-    table.Add(ProjectileBehaviourType::WaterMage, [] { return std::shared_ptr<Projectile>(Dependencies::Create<WaterMageProjectile>()); });
-    table.Add(ProjectileBehaviourType::FollowTarget, [] { return std::shared_ptr<Projectile>(Dependencies::Create<FollowTargetProjectile>()); });
-    table.Add(ProjectileBehaviourType::MultiShotDebuff, [] { return std::shared_ptr<Projectile>(Dependencies::Create<MultiShotDebuffProjectile>()); });
-    table.Add(ProjectileBehaviourType::PoisonPuddle, [] { return std::shared_ptr<Projectile>(Dependencies::Create<PoisonPuddleProjectile>()); });
-    table.Add(ProjectileBehaviourType::RangeFlame, [] { return std::shared_ptr<Projectile>(Dependencies::Create<RangeFlameProjectile>()); });
-    table.Add(ProjectileBehaviourType::Summon, [] { return std::shared_ptr<Projectile>(Dependencies::Create<SummonProjectile>()); });
-    table.Add(ProjectileBehaviourType::Teleport, [] { return std::shared_ptr<Projectile>(Dependencies::Create<TeleportProjectile>()); });
-    table.Add(ProjectileBehaviourType::DarknessMage, [] { return std::shared_ptr<Projectile>(Dependencies::Create<DarknessMageProjectile>()); });
-    table.Add(ProjectileBehaviourType::DarknessMageCharged, [] { return std::shared_ptr<Projectile>(Dependencies::Create<DarknessMageChargedProjectile>()); });
-    table.Add(ProjectileBehaviourType::Roots, [] { return std::shared_ptr<Projectile>(Dependencies::Create<RootsProjectile>()); });
-    table.Add(ProjectileBehaviourType::PoisonDebuffPuddle, [] { return std::shared_ptr<Projectile>(Dependencies::Create<PoisonDebuffPuddleProjectile>()); });
-    table.Add(ProjectileBehaviourType::Claws, [] { return std::shared_ptr<Projectile>(Dependencies::Create<ClawsProjectile>()); });
-    table.Add(ProjectileBehaviourType::Barrel, [] { return std::shared_ptr<Projectile>(Dependencies::Create<BarrelProjectile>()); });
-    table.Add(ProjectileBehaviourType::UndeadMark, [] { return std::shared_ptr<Projectile>(Dependencies::Create<UndeadMarkProjectile>()); });
+    table.Add(ProjectileBehaviourType::Range, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<RangeProjectile>()); });
+    table.Add(ProjectileBehaviourType::ClericMulti, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<ClericMultiProjectile>()); });
+    table.Add(ProjectileBehaviourType::GhostShip, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<GhostShipProjectile>()); });
+    table.Add(ProjectileBehaviourType::MultiRange, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<MultiRangeProjectile>()); });
+    table.Add(ProjectileBehaviourType::RangeProjectilePierce, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<RangeProjectilePierce>()); });
+    table.Add(ProjectileBehaviourType::RangeProjectileWithTrails, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<RangeProjectileWithTrails>()); });
+    table.Add(ProjectileBehaviourType::RangeStun, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<RangeStunProjectile>()); });
+    table.Add(ProjectileBehaviourType::RayPoison, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<RayPoisonProjectile>()); });
+    table.Add(ProjectileBehaviourType::Snowball, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<SnowballProjectile>()); });
+    table.Add(ProjectileBehaviourType::Stone, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<StoneProjectile>()); });
+    table.Add(ProjectileBehaviourType::Tornado, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<TornadoProjectile>()); });
+    table.Add(ProjectileBehaviourType::TwiceShotRange, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<TwiceShotRangeProjectile>()); });
+    table.Add(ProjectileBehaviourType::WaterMage, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<WaterMageProjectile>()); });
+    table.Add(ProjectileBehaviourType::FollowTarget, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<FollowTargetProjectile>()); });
+    table.Add(ProjectileBehaviourType::MultiShotDebuff, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<MultiShotDebuffProjectile>()); });
+    table.Add(ProjectileBehaviourType::PoisonPuddle, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<PoisonPuddleProjectile>()); });
+    table.Add(ProjectileBehaviourType::RangeFlame, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<RangeFlameProjectile>()); });
+    table.Add(ProjectileBehaviourType::Summon, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<SummonProjectile>()); });
+    table.Add(ProjectileBehaviourType::Teleport, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<TeleportProjectile>()); });
+    table.Add(ProjectileBehaviourType::DarknessMage, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<DarknessMageProjectile>()); });
+    table.Add(ProjectileBehaviourType::DarknessMageCharged, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<DarknessMageChargedProjectile>()); });
+    table.Add(ProjectileBehaviourType::Roots, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<RootsProjectile>()); });
+    table.Add(ProjectileBehaviourType::PoisonDebuffPuddle, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<PoisonDebuffPuddleProjectile>()); });
+    table.Add(ProjectileBehaviourType::Claws, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<ClawsProjectile>()); });
+    table.Add(ProjectileBehaviourType::Barrel, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<BarrelProjectile>()); });
+    table.Add(ProjectileBehaviourType::UndeadMark, [] { return std::shared_ptr<Projectile>(Dependencies::CreatePooled<UndeadMarkProjectile>()); });
     return table;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/kernel/IParallelJob.h"
+#include "battle/kernel/PoolAllocator.h"
 #include "battle/kernel/Services.h"
 
 namespace Meta::Core::ServiceLocation {
@@ -36,6 +37,12 @@ public:
     template <class T>
     static std::shared_ptr<T> Create() {
         return std::make_shared<T>();
+    }
+
+    // A new T from the shared pool, for what a battle makes on every shot.
+    template <class T>
+    static std::shared_ptr<T> CreatePooled() {
+        return std::allocate_shared<T>(PoolAllocator<T>::Shared());
     }
 
 private:

@@ -15,9 +15,12 @@ public:
     const std::vector<AbilityEffect>& AppliedEffects() const { return appliedEffects_; }
 
     void Apply(const std::string& effectId, Unit* source) {
+        appliedEffects_.push_back({effectId, source});
+        if (EffectApplied.Empty()) {
+            return;
+        }
         // A copy: a callback may apply further effects and move the list.
-        AbilityEffect entry{effectId, source};
-        appliedEffects_.push_back(entry);
+        const AbilityEffect entry = appliedEffects_.back();
         EffectApplied.Invoke(entry);
     }
 
