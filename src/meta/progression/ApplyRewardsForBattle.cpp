@@ -40,7 +40,8 @@ void ApplyRewardsForBattle::ApplyRewards(const Core::PlacementTokenPtr& placemen
                                    : Modes::AnalyticsBattleTypes::GetAnalyticsValue(battleMode);
     auto fields = std::make_shared<Economy::CurrencyChangeInfo::FieldMap>();
     fields->SetItem("result", isPlayerWin ? "win" : "lose");
-    for (const auto& [key, value] : *metadata.ToDictionary()) {
+    const auto metadataFields = metadata.ToDictionary();
+    for (const auto& [key, value] : *metadataFields) {
         if (!fields->ContainsKey(key)) fields->SetItem(key, value);
     }
     const Economy::CurrencyChangeInfo changeInfo(std::string("battle"), itemId, fields);
