@@ -17,7 +17,9 @@ using Modes::MatchRewardType;
 
 namespace {
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ void ApplyRewardsForBattle::ApplyRewards(const Core::PlacementTokenPtr& placemen
                                          const std::vector<MatchReward>* savedReward, bool useAds, bool useX2,
                                          bool useX4, bool isPlayerWin, Modes::BattleMode battleMode,
                                          const Modes::ApplyRewardsForBattleAnalyticsMetadata& metadata) {
-    if (savedReward == nullptr) throw Ember::GameLogicMetaException("No rewards presented");
+    if (savedReward == nullptr)
+        throw Ember::GameLogicMetaException("No rewards presented");
 
     // Everything that can fail comes before the badges are spent.
     MatchRewardsManager::CheckRewardTypes(*savedReward);
@@ -42,7 +45,8 @@ void ApplyRewardsForBattle::ApplyRewards(const Core::PlacementTokenPtr& placemen
     fields->SetItem("result", isPlayerWin ? "win" : "lose");
     const auto metadataFields = metadata.ToDictionary();
     for (const auto& [key, value] : *metadataFields) {
-        if (!fields->ContainsKey(key)) fields->SetItem(key, value);
+        if (!fields->ContainsKey(key))
+            fields->SetItem(key, value);
     }
     const Economy::CurrencyChangeInfo changeInfo(std::string("battle"), itemId, fields);
 

@@ -24,8 +24,9 @@ public:
 
     // A list with a type outside the enum, or a mode without an analytics name, fails before
     // any badge is spent; a badge asked for but not held neither is spent nor multiplies.
-    void ApplyRewards(const Core::PlacementTokenPtr& placement, const std::vector<Modes::MatchReward>* savedReward,
-                      bool useAds, bool useX2, bool useX4, bool isPlayerWin, Modes::BattleMode battleMode,
+    void ApplyRewards(const Core::PlacementTokenPtr& placement,
+                      const std::vector<Modes::MatchReward>* savedReward, bool useAds, bool useX2, bool useX4,
+                      bool isPlayerWin, Modes::BattleMode battleMode,
                       const Modes::ApplyRewardsForBattleAnalyticsMetadata& metadata);
 
 private:

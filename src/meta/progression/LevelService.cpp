@@ -29,8 +29,8 @@ void LevelService::Initialize(Core::ServiceLocation::IServiceLocator& serviceLoc
     configManager_ = Detail::Require<Model::Configs::IConfigManager>(serviceLocator);
     publisher_ = Detail::Require<Core::Bus::IBusPublisher>(serviceLocator);
     rewardSprites_ = Detail::Require<RewardSprites>(serviceLocator);
-    saveData_ =
-        &Detail::Require<SaveData::ISaveDataProvider>(serviceLocator)->GetRequired<SaveData::LevelServiceSaveData>();
+    saveData_ = &Detail::Require<SaveData::ISaveDataProvider>(serviceLocator)
+                     ->GetRequired<SaveData::LevelServiceSaveData>();
     applyRewardsForBattle_ = Detail::Require<ApplyRewardsForBattle>(serviceLocator);
     playerManager_ = Detail::Require<PlayerManager>(serviceLocator);
     watchAds_ = Detail::Require<WatchAdsCriteriaProcessor>(serviceLocator);
@@ -43,7 +43,8 @@ int32_t LevelService::MaxLevel() {
     if (maxLevel_ == -1) {
         int32_t top = 0;
         if (const auto* table = configManager_->CampaignTable()) {
-            for (auto&& entry : *table) top = std::max(top, entry.second->Level());
+            for (auto&& entry : *table)
+                top = std::max(top, entry.second->Level());
         }
         maxLevel_ = top;
     }
@@ -59,14 +60,17 @@ bool LevelService::IsMaxLevelCompleted() {
 }
 
 void LevelService::SetLevel(int32_t level) {
-    if (level == CurrentLevel() || level > MaxLevel()) return;
+    if (level == CurrentLevel() || level > MaxLevel())
+        return;
     playerManager_->SetCurrentLevel(level, false);
     publisher_->Publish(EventPlayerLevelChanged(level));
     publisher_->Publish(EventLevelCompleted(level));
 }
 
-void LevelService::CreateRewards(bool isCancelled, bool isPlayerWin, int32_t coinsForKills, int32_t completedLevel) {
-    if (isCancelled) return;
+void LevelService::CreateRewards(bool isCancelled, bool isPlayerWin, int32_t coinsForKills,
+                                 int32_t completedLevel) {
+    if (isCancelled)
+        return;
     if (IsMaxLevelCompleted()) {
         saveData_->SavedRewards = std::vector<MatchReward>();
         return;
@@ -77,7 +81,8 @@ void LevelService::CreateRewards(bool isCancelled, bool isPlayerWin, int32_t coi
             rewards.push_back(std::move(*extra));
         }
     }
-    const int32_t coins = matchRewardsManager_->LimitMoneyFromBattle(Modes::BattleMode::Campaign, coinsForKills);
+    const int32_t coins =
+        matchRewardsManager_->LimitMoneyFromBattle(Modes::BattleMode::Campaign, coinsForKills);
     if (isPlayerWin || limitManager_->IsPayedLoseAvailable()) {
         const auto money = std::find_if(rewards.begin(), rewards.end(), [](const MatchReward& reward) {
             return reward.MatchRewardType == MatchRewardType::Money;
@@ -87,7 +92,8 @@ void LevelService::CreateRewards(bool isCancelled, bool isPlayerWin, int32_t coi
         } else {
             rewards.push_back(matchRewardsManager_->CreateReward(MatchRewardType::Money, coins, false));
         }
-        if (coins > 0 && !isPlayerWin) limitManager_->RegisterPayedLose();
+        if (coins > 0 && !isPlayerWin)
+            limitManager_->RegisterPayedLose();
     }
     saveData_->SavedRewards = std::move(rewards);
 }
@@ -98,9 +104,11 @@ void LevelService::ApplyReward(bool useAds, bool useX2, bool useX4, bool isPlaye
     }
     const std::vector<MatchReward>& saved = *saveData_->SavedRewards;
     applyRewardsForBattle_->ApplyRewards(placement_, &saved, useAds, useX2, useX4, isPlayerWin,
-                                         Modes::BattleMode::Campaign, CreateApplyRewardsForBattleAnalyticsMetadata());
+                                         Modes::BattleMode::Campaign,
+                                         CreateApplyRewardsForBattleAnalyticsMetadata());
     watchAds_->Process(useAds, &saved);
-    if (isPlayerWin) winCampaign_->Process();
+    if (isPlayerWin)
+        winCampaign_->Process();
     saveData_->SavedRewards.reset();
     if (isPlayerWin) {
         const int32_t level = CurrentLevel();
@@ -116,13 +124,16 @@ const std::vector<MatchReward>* LevelService::GetSavedRewards() const {
 
 const Model::Configs::CampaignConfig* LevelService::GetCampaignConfig(int32_t level) {
     const auto* table = configManager_->CampaignTable();
-    if (table == nullptr) return nullptr;
+    if (table == nullptr)
+        return nullptr;
     for (auto&& entry : *table) {
-        if (entry.second->Level() == level) return entry.second;
+        if (entry.second->Level() == level)
+            return entry.second;
     }
     const int32_t top = MaxLevel();
     for (auto&& entry : *table) {
-        if (entry.second->Level() == top) return entry.second;
+        if (entry.second->Level() == top)
+            return entry.second;
     }
     return nullptr;
 }

@@ -38,15 +38,19 @@ namespace {
 // Truncated toward zero; saturated so the conversion of a huge float stays defined.
 int32_t TruncateToInt(float value) {
     constexpr float kLimit = 2147483648.0F;
-    if (value >= kLimit) return std::numeric_limits<int32_t>::max();
-    if (value <= -kLimit) return std::numeric_limits<int32_t>::min();
-    if (value != value) return 0;
+    if (value >= kLimit)
+        return std::numeric_limits<int32_t>::max();
+    if (value <= -kLimit)
+        return std::numeric_limits<int32_t>::min();
+    if (value != value)
+        return 0;
     return static_cast<int32_t>(value);
 }
 
 const Model::Configs::AliasConfig& Aliases(Model::Configs::IConfigManager& configManager) {
     const Model::Configs::AliasConfig* alias = configManager.Alias();
-    if (alias == nullptr) throw Ember::GameDesignException("The game data has no alias row");
+    if (alias == nullptr)
+        throw Ember::GameDesignException("The game data has no alias row");
     return *alias;
 }
 
@@ -54,8 +58,10 @@ const Model::Configs::CurrencyConfig* ChestWalletCurrency(const Model::Configs::
     return chest != nullptr ? chest->CurrencyInWalletIdRef() : nullptr;
 }
 
-const Model::Configs::CurrencyConfig& Required(const Model::Configs::CurrencyConfig* currency, const char* what) {
-    if (currency == nullptr) throw Ember::GameDesignException(Ember::Format("The alias row names no {0}", what));
+const Model::Configs::CurrencyConfig& Required(const Model::Configs::CurrencyConfig* currency,
+                                               const char* what) {
+    if (currency == nullptr)
+        throw Ember::GameDesignException(Ember::Format("The alias row names no {0}", what));
     return *currency;
 }
 
@@ -69,12 +75,15 @@ bool IsDefined(MatchRewardType type) {
 
 std::optional<MatchReward> CampaignRewardsController::GetReward(int32_t level) const {
     const auto* table = configManager_.CampaignTable();
-    if (table == nullptr) return std::nullopt;
+    if (table == nullptr)
+        return std::nullopt;
     for (auto&& entry : *table) {
         const Model::Configs::CampaignConfig* row = entry.second;
-        if (row->Level() != level) continue;
+        if (row->Level() != level)
+            continue;
         const auto& currencyId = row->ExtraCurrencyTypeId();
-        if (!currencyId.has_value() || currencyId->empty() || row->ExtraCurrencyAmount() == 0) return std::nullopt;
+        if (!currencyId.has_value() || currencyId->empty() || row->ExtraCurrencyAmount() == 0)
+            return std::nullopt;
         const Model::Configs::CurrencyConfig* currency = row->ExtraCurrencyTypeIdRef();
         if (currency == nullptr) {
             throw Ember::GameDesignException(
@@ -91,7 +100,8 @@ std::vector<const Model::Configs::CampaignBonusConfig*> CampaignRewardsControlle
     std::vector<const Model::Configs::CampaignBonusConfig*> bonuses;
     if (const auto* table = configManager_.CampaignBonusTable()) {
         for (auto&& entry : *table) {
-            if (entry.second->Level() == level) bonuses.push_back(entry.second);
+            if (entry.second->Level() == level)
+                bonuses.push_back(entry.second);
         }
     }
     return bonuses;
@@ -108,8 +118,9 @@ void MatchRewardsManager::Initialize(Core::ServiceLocation::IServiceLocator& ser
     levelService_.emplace(serviceLocator);
     heroesManager_ = Detail::Require<HeroesManager>(serviceLocator);
     publisher_ = Detail::Require<Core::Bus::IBusPublisher>(serviceLocator);
-    battleGold_ = Detail::Require<EventCriteriaProcessor<CriteriaAcquireBattleGold, EventApplyRewardsForBattleSoft>>(
-        serviceLocator);
+    battleGold_ =
+        Detail::Require<EventCriteriaProcessor<CriteriaAcquireBattleGold, EventApplyRewardsForBattleSoft>>(
+            serviceLocator);
     campaignRewards_ = std::make_unique<CampaignRewardsController>(*configManager_, *this, *rewardSprites_);
 }
 
@@ -127,14 +138,20 @@ MatchReward MatchRewardsManager::CreateReward(MatchRewardType type, int32_t coun
     return MatchReward(type, count, needWin, sprite->Key());
 }
 
-MatchRewardType MatchRewardsManager::CurrencyToUniqueMatchReward(const Model::Configs::CurrencyConfig& currency) const {
+MatchRewardType MatchRewardsManager::CurrencyToUniqueMatchReward(
+    const Model::Configs::CurrencyConfig& currency) const {
     const Model::Configs::AliasConfig& alias = Aliases(*configManager_);
     const Model::Configs::CurrencyConfig* row = &currency;
-    if (row == alias.SoftCurrencyIdRef()) return MatchRewardType::Money;
-    if (row == alias.HardCurrencyIdRef()) return MatchRewardType::Crystals;
-    if (row == alias.HuntMedalCurrencyIdRef()) return MatchRewardType::HuntMedal;
-    if (row == ChestWalletCurrency(alias.ChestHeroIdRef())) return MatchRewardType::HeroChest;
-    if (row == ChestWalletCurrency(alias.ChestTroopsIdRef())) return MatchRewardType::TroopsChest;
+    if (row == alias.SoftCurrencyIdRef())
+        return MatchRewardType::Money;
+    if (row == alias.HardCurrencyIdRef())
+        return MatchRewardType::Crystals;
+    if (row == alias.HuntMedalCurrencyIdRef())
+        return MatchRewardType::HuntMedal;
+    if (row == ChestWalletCurrency(alias.ChestHeroIdRef()))
+        return MatchRewardType::HeroChest;
+    if (row == ChestWalletCurrency(alias.ChestTroopsIdRef()))
+        return MatchRewardType::TroopsChest;
     throw Ember::ArgumentOutOfRangeException(
         "currencyType", currency.Key(),
         "Could not determine MatchRewardType for CurrencyConfig '" + currency.Key() + "'");
@@ -142,7 +159,8 @@ MatchRewardType MatchRewardsManager::CurrencyToUniqueMatchReward(const Model::Co
 
 float MatchRewardsManager::CalculateMoneyCoeff(bool useAds, bool useX2, bool useX4) {
     const float multiplier = useX2 ? X2Coeff : 1.0F;
-    if (useAds) return multiplier * AdsCoeff;
+    if (useAds)
+        return multiplier * AdsCoeff;
     return useX4 ? multiplier * X4Coeff : multiplier;
 }
 
@@ -151,7 +169,8 @@ int32_t MatchRewardsManager::LimitMoneyFromBattle(Modes::BattleMode mode, int32_
     const Model::Configs::BattleGoldLimitStructureConfig* limits =
         constants != nullptr ? constants->BattleGoldLimit() : nullptr;
     const auto requireLimits = [&]() -> const Model::Configs::BattleGoldLimitStructureConfig& {
-        if (limits == nullptr) throw Ember::GameDesignException("The constants row has no battle gold limit");
+        if (limits == nullptr)
+            throw Ember::GameDesignException("The constants row has no battle gold limit");
         return *limits;
     };
     int32_t cap = 0;
@@ -177,7 +196,8 @@ int32_t MatchRewardsManager::LimitMoneyFromBattle(Modes::BattleMode mode, int32_
     float limit = static_cast<float>(cap);
     if (const Model::Configs::HeroLevelConfig* level = heroesManager_->GetActiveHeroLevelConfig()) {
         for (const Model::Configs::IAbility* ability : level->Abilities()) {
-            if (const auto* extraGold = dynamic_cast<const Model::Configs::AbilityAoeExtraGoldConfig*>(ability)) {
+            if (const auto* extraGold =
+                    dynamic_cast<const Model::Configs::AbilityAoeExtraGoldConfig*>(ability)) {
                 limit *= extraGold->GoldMultiplier();
             }
         }
@@ -196,13 +216,14 @@ void MatchRewardsManager::CheckRewardTypes(const std::vector<MatchReward>& rewar
     }
 }
 
-void MatchRewardsManager::GiveRewards(const std::vector<MatchReward>& rewards, bool isVictory, float moneyCoeff,
-                                      const Core::PlacementTokenPtr& placement,
+void MatchRewardsManager::GiveRewards(const std::vector<MatchReward>& rewards, bool isVictory,
+                                      float moneyCoeff, const Core::PlacementTokenPtr& placement,
                                       const Economy::CurrencyChangeInfo& currencyChangeInfo,
                                       const EnrichData& currencyChangeInfoEnrichData) {
     std::vector<const MatchReward*> entries;
     entries.reserve(rewards.size());
-    for (const MatchReward& reward : rewards) entries.push_back(&reward);
+    for (const MatchReward& reward : rewards)
+        entries.push_back(&reward);
     GiveRewards(entries, isVictory, moneyCoeff, placement, currencyChangeInfo, currencyChangeInfoEnrichData);
 }
 
@@ -211,31 +232,36 @@ void MatchRewardsManager::GiveRewards(const std::vector<const MatchReward*>& rew
                                       const Economy::CurrencyChangeInfo& currencyChangeInfo,
                                       const EnrichData& currencyChangeInfoEnrichData) {
     for (const MatchReward* reward : rewards) {
-        if (reward == nullptr) continue;
-        if (reward->NeedWin && !isVictory) continue;
+        if (reward == nullptr)
+            continue;
+        if (reward->NeedWin && !isVictory)
+            continue;
         switch (reward->MatchRewardType) {
             case MatchRewardType::None:
                 break;
             case MatchRewardType::TroopsChest:
                 rewardManager_->AddCurrencyDelayed(
-                    Required(ChestWalletCurrency(Aliases(*configManager_).ChestTroopsIdRef()), "troops chest currency"),
+                    Required(ChestWalletCurrency(Aliases(*configManager_).ChestTroopsIdRef()),
+                             "troops chest currency"),
                     reward->Count, placement, Economy::CurrencyChangeInfo::NotRequired());
                 break;
             case MatchRewardType::HeroChest:
                 rewardManager_->AddCurrencyDelayed(
-                    Required(ChestWalletCurrency(Aliases(*configManager_).ChestHeroIdRef()), "hero chest currency"),
+                    Required(ChestWalletCurrency(Aliases(*configManager_).ChestHeroIdRef()),
+                             "hero chest currency"),
                     reward->Count, placement, Economy::CurrencyChangeInfo::NotRequired());
                 break;
             case MatchRewardType::Money:
                 GiveMoney(*reward, moneyCoeff, placement, currencyChangeInfo, currencyChangeInfoEnrichData);
                 break;
             case MatchRewardType::Crystals:
-                rewardManager_->AddCurrencyDelayed(Required(currencyAlias_->Hard(), "hard currency"), reward->Count,
-                                                   placement, currencyChangeInfo);
+                rewardManager_->AddCurrencyDelayed(Required(currencyAlias_->Hard(), "hard currency"),
+                                                   reward->Count, placement, currencyChangeInfo);
                 break;
             case MatchRewardType::HuntMedal:
-                rewardManager_->AddCurrencyDelayed(Required(currencyAlias_->HuntMedal(), "hunt medal currency"),
-                                                   reward->Count, placement, currencyChangeInfo);
+                rewardManager_->AddCurrencyDelayed(
+                    Required(currencyAlias_->HuntMedal(), "hunt medal currency"), reward->Count, placement,
+                    currencyChangeInfo);
                 break;
             case MatchRewardType::OnlineRating:
                 rewardManager_->AddArenaRatingPointsDelayed(reward->Count, placement);
@@ -269,12 +295,14 @@ void MatchRewardsManager::GiveMoney(const MatchReward& reward, float moneyCoeff,
             info.AdditionalFields = std::make_shared<FieldMap>();
         }
         for (const auto& [key, value] : enrich->second) {
-            if (!info.AdditionalFields->ContainsKey(key)) info.AdditionalFields->SetItem(key, value);
+            if (!info.AdditionalFields->ContainsKey(key))
+                info.AdditionalFields->SetItem(key, value);
         }
     }
     // Single precision on purpose, truncated.
     const int32_t amount = TruncateToInt(static_cast<float>(reward.Count) * moneyCoeff);
-    rewardManager_->AddCurrencyDelayed(Required(currencyAlias_->Soft(), "soft currency"), amount, placement, info);
+    rewardManager_->AddCurrencyDelayed(Required(currencyAlias_->Soft(), "soft currency"), amount, placement,
+                                       info);
     const EventApplyRewardsForBattleSoft event(amount);
     publisher_->Publish(event);
     battleGold_->ProcessEvent(event);
@@ -284,7 +312,8 @@ std::optional<MatchReward> MatchRewardsManager::GetCampaignReward(int32_t level)
     return campaignRewards_->GetReward(level);
 }
 
-std::vector<const Model::Configs::CampaignBonusConfig*> MatchRewardsManager::GetCampaignBonuses(int32_t level) const {
+std::vector<const Model::Configs::CampaignBonusConfig*> MatchRewardsManager::GetCampaignBonuses(
+    int32_t level) const {
     return campaignRewards_->GetCampaignBonuses(level);
 }
 
@@ -297,26 +326,33 @@ void MatchRewardsManager::GiveBonus(const Model::Configs::CampaignBonusConfig& b
     }
 }
 
-void MatchRewardsManager::GiveBonuses(const std::vector<const Model::Configs::CampaignBonusConfig*>& bonuses) {
+void MatchRewardsManager::GiveBonuses(
+    const std::vector<const Model::Configs::CampaignBonusConfig*>& bonuses) {
     for (const Model::Configs::CampaignBonusConfig* bonus : bonuses) {
-        if (bonus != nullptr) GiveBonus(*bonus);
+        if (bonus != nullptr)
+            GiveBonus(*bonus);
     }
 }
 
 void MatchRewardsManager::ApplyPostfactumRewards() {
     const auto* table = configManager_->CampaignBonusTable();
-    if (table == nullptr) return;
+    if (table == nullptr)
+        return;
     const int32_t currentLevel = levelService_->Instance()->CurrentLevel();
     for (auto&& entry : *table) {
-        if (entry.second->Level() < currentLevel) GiveBonusPostfactum({entry.second});
+        if (entry.second->Level() < currentLevel)
+            GiveBonusPostfactum({entry.second});
     }
 }
 
-void MatchRewardsManager::GiveBonusPostfactum(const std::vector<const Model::Configs::CampaignBonusConfig*>& bonuses) {
+void MatchRewardsManager::GiveBonusPostfactum(
+    const std::vector<const Model::Configs::CampaignBonusConfig*>& bonuses) {
     for (const Model::Configs::CampaignBonusConfig* bonus : bonuses) {
-        if (bonus == nullptr) continue;
+        if (bonus == nullptr)
+            continue;
         const Model::Configs::NamedRewardConfig* named = bonus->BonusNamedRewardRef();
-        if (named == nullptr || namedRewards_->Contains(*named)) continue;
+        if (named == nullptr || namedRewards_->Contains(*named))
+            continue;
         GiveBonus(*bonus);
     }
 }

@@ -46,9 +46,11 @@ class EventCriteriaProcessor;
 // The campaign rows' extra currency and bonuses per level.
 class CampaignRewardsController {
 public:
-    CampaignRewardsController(Model::Configs::IConfigManager& configManager, MatchRewardsManager& matchRewardsManager,
-                              RewardSprites& rewardSprites)
-        : configManager_(configManager), matchRewardsManager_(matchRewardsManager), rewardSprites_(rewardSprites) {}
+    CampaignRewardsController(Model::Configs::IConfigManager& configManager,
+                              MatchRewardsManager& matchRewardsManager, RewardSprites& rewardSprites)
+        : configManager_(configManager),
+          matchRewardsManager_(matchRewardsManager),
+          rewardSprites_(rewardSprites) {}
 
     // Absent when the level has no row or its row gives no extra currency.
     std::optional<Modes::MatchReward> GetReward(int32_t level) const;
@@ -75,7 +77,8 @@ public:
     void InitializeSystem() override { ApplyPostfactumRewards(); }
 
     // Without side effects: the client also makes rewards to show them.
-    Modes::MatchReward CreateReward(const Model::Configs::CurrencyConfig& currency, int32_t count, bool needWin) const;
+    Modes::MatchReward CreateReward(const Model::Configs::CurrencyConfig& currency, int32_t count,
+                                    bool needWin) const;
     Modes::MatchReward CreateReward(Modes::MatchRewardType type, int32_t count, bool needWin) const;
     // By identity with the alias rows; another currency fails.
     Modes::MatchRewardType CurrencyToUniqueMatchReward(const Model::Configs::CurrencyConfig& currency) const;
@@ -88,10 +91,12 @@ public:
     // Checks every entry's type, so a bad list fails before anything is paid.
     static void CheckRewardTypes(const std::vector<Modes::MatchReward>& rewards);
     void GiveRewards(const std::vector<Modes::MatchReward>& rewards, bool isVictory, float moneyCoeff,
-                     const Core::PlacementTokenPtr& placement, const Economy::CurrencyChangeInfo& currencyChangeInfo,
+                     const Core::PlacementTokenPtr& placement,
+                     const Economy::CurrencyChangeInfo& currencyChangeInfo,
                      const EnrichData& currencyChangeInfoEnrichData);
     void GiveRewards(const std::vector<const Modes::MatchReward*>& rewards, bool isVictory, float moneyCoeff,
-                     const Core::PlacementTokenPtr& placement, const Economy::CurrencyChangeInfo& currencyChangeInfo,
+                     const Core::PlacementTokenPtr& placement,
+                     const Economy::CurrencyChangeInfo& currencyChangeInfo,
                      const EnrichData& currencyChangeInfoEnrichData);
 
     std::optional<Modes::MatchReward> GetCampaignReward(int32_t level) const;
@@ -102,7 +107,8 @@ public:
     void GiveBonusPostfactum(const std::vector<const Model::Configs::CampaignBonusConfig*>& bonuses);
 
 private:
-    void GiveMoney(const Modes::MatchReward& reward, float moneyCoeff, const Core::PlacementTokenPtr& placement,
+    void GiveMoney(const Modes::MatchReward& reward, float moneyCoeff,
+                   const Core::PlacementTokenPtr& placement,
                    const Economy::CurrencyChangeInfo& currencyChangeInfo, const EnrichData& enrichData);
     void GiveBonus(const Model::Configs::CampaignBonusConfig& bonus);
 
@@ -115,7 +121,8 @@ private:
     std::optional<Core::ServiceLocation::LazyService<LevelService>> levelService_;
     std::shared_ptr<HeroesManager> heroesManager_;
     std::shared_ptr<Core::Bus::IBusPublisher> publisher_;
-    std::shared_ptr<EventCriteriaProcessor<CriteriaAcquireBattleGold, EventApplyRewardsForBattleSoft>> battleGold_;
+    std::shared_ptr<EventCriteriaProcessor<CriteriaAcquireBattleGold, EventApplyRewardsForBattleSoft>>
+        battleGold_;
     std::unique_ptr<CampaignRewardsController> campaignRewards_;
 };
 

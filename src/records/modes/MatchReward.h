@@ -29,8 +29,9 @@ enum class MatchRewardType : int32_t {
 // The member's name; a value outside the enum gives its decimal text, as the hash expects.
 inline std::string MatchRewardTypeName(MatchRewardType type) {
     static constexpr std::array<std::string_view, 9> names = {
-        "None",      "TroopsChest",  "Money",     "HeroChest",           "Crystals",
-        "OnlineRating", "HuntMedal", "BattlePassPoints", "BattlePassArenaPoints"};
+        "None",      "TroopsChest",      "Money",
+        "HeroChest", "Crystals",         "OnlineRating",
+        "HuntMedal", "BattlePassPoints", "BattlePassArenaPoints"};
     const auto raw = static_cast<int32_t>(type);
     if (raw >= 0 && static_cast<size_t>(raw) < names.size()) {
         return std::string(names[static_cast<size_t>(raw)]);

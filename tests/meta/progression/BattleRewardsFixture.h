@@ -54,8 +54,8 @@ inline const char* kBonuses = R"({
 })";
 
 inline std::string Constants(int32_t campaignCap) {
-    return R"({"NewCampaignBalanceVersion": 0, "BattleGoldLimit": {"Campaign": )" + std::to_string(campaignCap) +
-           R"(, "Arena": 10, "HeadHunt": 40, "Library": 0}})";
+    return R"({"NewCampaignBalanceVersion": 0, "BattleGoldLimit": {"Campaign": )" +
+           std::to_string(campaignCap) + R"(, "Arena": 10, "HeadHunt": 40, "Library": 0}})";
 }
 
 struct World : ClanTesting::World {

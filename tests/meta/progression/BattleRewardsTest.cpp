@@ -7,11 +7,12 @@
 #include "BattleRewardsFixture.h"
 #include "base/Exceptions.h"
 #include "config/battle/CampaignConfig.h"
-#include "records/progression/ProgressionCommands.h"
 #include "meta/economy/NamedRewardsManager.h"
 #include "meta/progression/EventApplyRewardsForBattleSoft.h"
 #include "records/MetaSaveDataList.h"
+#include "records/cheats/CheatCommands.h"
 #include "records/modes/AnalyticsBattleTypes.h"
+#include "records/progression/ProgressionCommands.h"
 #include "records/serialization/HashEncoder.h"
 
 namespace {
@@ -29,7 +30,8 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 Pairs FieldsOf(const Meta::BusEvents::EventCurrencyChanged& change) {
     Pairs pairs;
     if (change.CurrencyChangeInfo && change.CurrencyChangeInfo->AdditionalFields) {
-        for (const auto& [key, value] : *change.CurrencyChangeInfo->AdditionalFields) pairs.emplace_back(key, value);
+        for (const auto& [key, value] : *change.CurrencyChangeInfo->AdditionalFields)
+            pairs.emplace_back(key, value);
     }
     return pairs;
 }
@@ -37,13 +39,15 @@ Pairs FieldsOf(const Meta::BusEvents::EventCurrencyChanged& change) {
 const Meta::BusEvents::EventCurrencyChanged* LastChangeOf(World& w, const std::string& currency) {
     const Meta::BusEvents::EventCurrencyChanged* found = nullptr;
     for (const auto* change : w.CurrencyChanges()) {
-        if (change->CurrencyType->Key() == currency) found = change;
+        if (change->CurrencyType->Key() == currency)
+            found = change;
     }
     return found;
 }
 
 std::string Describe(const std::vector<MatchReward>* rewards) {
-    if (rewards == nullptr) return "null";
+    if (rewards == nullptr)
+        return "null";
     std::string text;
     for (const MatchReward& r : *rewards) {
         text += (text.empty() ? "" : ", ") + Meta::Modes::MatchRewardTypeName(r.MatchRewardType) + " " +
@@ -112,7 +116,8 @@ TEST(MatchRewards, TheGoldCapGrowsWithTheActiveHerosExtraGoldAbilities) {
 TEST(MatchRewards, TheRaisedGoldCapIsTruncated) {
     World w;
     w.config.SetTable("abilityAoeExtraGold", R"({"xg_b": {"Key": "xg_b", "GoldMultiplier": 1.15}})");
-    w.config.SetTable("heroAbility", R"({"ha3": {"Key": "ha3", "HeroLevelId": "bram_1", "AbilityId": "xg_b"}})");
+    w.config.SetTable("heroAbility",
+                      R"({"ha3": {"Key": "ha3", "HeroLevelId": "bram_1", "AbilityId": "xg_b"}})");
     w.config.SetTable("constants", RewardTesting::Constants(10));
     w.Manager().AddHeroCard("bram", 0);
     w.Manager().SetActiveHero(std::string("bram"));
@@ -186,15 +191,14 @@ TEST(ApplyRewardsForBattle, ABadgeAskedForButNotHeldIsNeitherSpentNorCounted) {
     }
     w.Apply().ApplyRewards(nullptr, &list, false, true, false, true, BattleMode::Campaign, kMetadata);
     EXPECT_EQ(w.Saved("gold"), 10);
-    EXPECT_EQ(FieldsOf(*LastChangeOf(w, "gold")),
-              (Pairs{{"result", "win"},
-                     {"level_number", "7"},
-                     {"level_name", "Level7"},
-                     {"level_count", "2"},
-                     {"level_type", "normal"},
-                     {"advX3_is_active", "False"},
-                     {"badgeX2_is_active", "False"},
-                     {"badgeX4_is_active", "False"}}));
+    EXPECT_EQ(FieldsOf(*LastChangeOf(w, "gold")), (Pairs{{"result", "win"},
+                                                         {"level_number", "7"},
+                                                         {"level_name", "Level7"},
+                                                         {"level_count", "2"},
+                                                         {"level_type", "normal"},
+                                                         {"advX3_is_active", "False"},
+                                                         {"badgeX2_is_active", "False"},
+                                                         {"badgeX4_is_active", "False"}}));
     EXPECT_EQ(LastChangeOf(w, "gold")->CurrencyChangeInfo->ItemId, "campaign");
     EXPECT_EQ(LastChangeOf(w, "gold")->CurrencyChangeInfo->Category, "battle");
 }
@@ -247,7 +251,8 @@ TEST(CampaignRewards, AWinPaysTheLevelThenMovesToTheNextOne) {
     World w;
     w.Saved("badges_x2") = 1;
     w.Run(LevelServiceCreateRewardsCommand(false, true, 25, 3));
-    EXPECT_EQ(Describe(w.Levels().GetSavedRewards()), "[Crystals 5 @offer_icon_gems, Money 25 @offer_icon_gold]");
+    EXPECT_EQ(Describe(w.Levels().GetSavedRewards()),
+              "[Crystals 5 @offer_icon_gems, Money 25 @offer_icon_gold]");
     w.bus->messages.clear();
     w.playerLog.calls.clear();
     w.Run(LevelServiceApplyRewardCommand(false, true, false, true));
@@ -263,13 +268,15 @@ TEST(CampaignRewards, AWinPaysTheLevelThenMovesToTheNextOne) {
     std::vector<std::string> order;
     for (const auto& m : w.bus->messages) {
         if (m.Type == typeid(Meta::Managers::EventPlayerLevelChanged)) {
-            order.push_back("changed " + std::to_string(
-                                             static_cast<const Meta::Managers::EventPlayerLevelChanged*>(m.Event)
-                                                 ->CurrentLevel));
+            order.push_back(
+                "changed " +
+                std::to_string(
+                    static_cast<const Meta::Managers::EventPlayerLevelChanged*>(m.Event)->CurrentLevel));
         } else if (m.Type == typeid(Meta::Managers::EventLevelCompleted)) {
-            order.push_back("completed " + std::to_string(
-                                               static_cast<const Meta::Managers::EventLevelCompleted*>(m.Event)
-                                                   ->CompletedLevel));
+            order.push_back(
+                "completed " +
+                std::to_string(
+                    static_cast<const Meta::Managers::EventLevelCompleted*>(m.Event)->CompletedLevel));
         }
     }
     EXPECT_EQ(order, (std::vector<std::string>{"changed 4", "completed 4"}));
@@ -295,7 +302,8 @@ TEST(CampaignRewards, WhatABattleSaves) {
         SCOPED_TRACE(c.name);
         World w(c.level);
         w.LoseCounter() = c.loseCounter;
-        w.LevelData().SavedRewards = std::vector<MatchReward>{MatchReward(MatchRewardType::Money, 9, false, "Money")};
+        w.LevelData().SavedRewards =
+            std::vector<MatchReward>{MatchReward(MatchRewardType::Money, 9, false, "Money")};
         w.Levels().CreateRewards(c.cancelled, c.win, c.coins, c.level);
         EXPECT_EQ(Describe(w.Levels().GetSavedRewards()), c.saved);
         EXPECT_EQ(w.LoseCounter(), c.loseCounterAfter);
@@ -332,6 +340,11 @@ TEST(CampaignRewards, NothingWaitingOrNoMoveChangesNothing) {
     w.Levels().SetLevel(6);
     EXPECT_TRUE(w.bus->messages.empty());
     EXPECT_EQ(w.Levels().CurrentLevel(), 3);
+    // The developer command moves the level the same way, down as well.
+    w.Run(Meta::CommandProcessor::Commands::Cheats::CheatsSetLevelCommand(2));
+    EXPECT_EQ(w.Levels().CurrentLevel(), 2);
+    EXPECT_EQ(w.Of<Meta::Managers::EventPlayerLevelChanged>().size(), 1U);
+    EXPECT_EQ(w.Of<Meta::Managers::EventLevelCompleted>().size(), 1U);
     // A win on a level whose row names a currency without a reward kind fails at creation.
     World four(4);
     EXPECT_THROW(four.Levels().CreateRewards(false, true, 5, 4), Ember::ArgumentOutOfRangeException);
@@ -372,7 +385,8 @@ TEST(CampaignRewards, TheSectionHashesItsWaitingListAndTheSameAfterAWriteAndARea
     EXPECT_NE(empty, money);
     EXPECT_NE(money, crystals);
     for (const auto& type : Meta::Managers::SaveData::MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
-        if (type.Entry.SavablePath != "levelService") continue;
+        if (type.Entry.SavablePath != "levelService")
+            continue;
         EXPECT_EQ(encoder.CalcHash(*type.Read(type.Write(data))), crystals);
         const auto fresh = type.Create();
         EXPECT_EQ(encoder.CalcHash(*fresh), empty);

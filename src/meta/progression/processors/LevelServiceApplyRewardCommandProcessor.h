@@ -10,8 +10,9 @@
 namespace Meta::CommandProcessor::Commands::Levels {
 
 // Pays the waiting campaign rewards with the chosen ad and badges.
-class LevelServiceApplyRewardCommandProcessor final : public ICommandProcessor<LevelServiceApplyRewardCommand>,
-                                                      public Core::ServiceLocation::IServiceLocation {
+class LevelServiceApplyRewardCommandProcessor final
+    : public ICommandProcessor<LevelServiceApplyRewardCommand>,
+      public Core::ServiceLocation::IServiceLocation {
 public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
         levelService_ = ::Meta::Managers::Detail::Require<::Meta::Managers::LevelService>(serviceLocator);

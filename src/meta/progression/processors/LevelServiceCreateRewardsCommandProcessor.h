@@ -10,8 +10,9 @@
 namespace Meta::CommandProcessor::Commands::Levels {
 
 // Keeps the rewards of the campaign battle just fought until the result window closes.
-class LevelServiceCreateRewardsCommandProcessor final : public ICommandProcessor<LevelServiceCreateRewardsCommand>,
-                                                        public Core::ServiceLocation::IServiceLocation {
+class LevelServiceCreateRewardsCommandProcessor final
+    : public ICommandProcessor<LevelServiceCreateRewardsCommand>,
+      public Core::ServiceLocation::IServiceLocation {
 public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
         levelService_ = ::Meta::Managers::Detail::Require<::Meta::Managers::LevelService>(serviceLocator);
