@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -390,6 +392,12 @@ TEST(CampaignRewards, TheSectionHashesItsWaitingListAndTheSameAfterAWriteAndARea
         EXPECT_EQ(encoder.CalcHash(*type.Read(type.Write(data))), crystals);
         const auto fresh = type.Create();
         EXPECT_EQ(encoder.CalcHash(*fresh), empty);
+        // The built-in default is the fresh section: nothing waiting.
+        std::ifstream in(EMBER_SOURCE_DIR "/data/SaveData/levelService.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(type.Write(*fresh), text.str());
+        EXPECT_EQ(encoder.CalcHash(*type.Read(text.str())), empty);
     }
 }
 
