@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/progression/LevelService.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/cheats/CheatCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Cheats {
 
-class CheatsSetLevelCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Cheats::CheatsSetLevelCommand> {};
+// Developer command: moves the campaign to the given level.
+class CheatsSetLevelCommandProcessor final : public ICommandProcessor<CheatsSetLevelCommand>,
+                                             public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        levelService_ = ::Meta::Managers::Detail::Require<::Meta::Managers::LevelService>(serviceLocator);
+    }
+
+    CommandTask Process(const CheatsSetLevelCommand& command) override {
+        levelService_->SetLevel(command.Level);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::LevelService> levelService_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Cheats
 
