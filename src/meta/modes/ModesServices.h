@@ -4,15 +4,10 @@
 
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
+#include "meta/modes/LibraryService.h"
 #include "services/IServiceLocator.h"
 
 namespace Meta::Managers {
-
-class LibraryService : public virtual Core::ServiceLocation::IService {
-public:
-    // Activates a season when the library has none; otherwise nothing.
-    virtual void ActivateFirstSeason() { throw Ember::NotImplementedException("LibraryService.ActivateFirstSeason"); }
-};
 
 class BrambleSiegeService : public virtual Core::ServiceLocation::IService {
 public:
@@ -22,5 +17,4 @@ public:
 
 }  // namespace Meta::Managers
 
-EMBER_TYPE_NAME(Meta::Managers::LibraryService, "Meta.Managers.LibraryService")
 EMBER_TYPE_NAME(Meta::Managers::BrambleSiegeService, "Meta.Managers.BrambleSiegeService")

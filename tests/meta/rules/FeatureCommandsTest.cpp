@@ -96,6 +96,8 @@ struct BattlePass final : Managers::BattlePassManager {
 };
 struct Library final : Managers::LibraryService {
     explicit Library(Log& l) : log(l) {}
+    // Records only: needs none of the tower's collaborators.
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void ActivateFirstSeason() override { log.push_back("library first season"); }
     Log& log;
 };

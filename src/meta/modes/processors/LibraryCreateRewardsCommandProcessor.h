@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+#include <string>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/modes/LibraryService.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/modes/ModesCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Library {
 
-class LibraryCreateRewardsCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Library::LibraryCreateRewardsCommand> {};
+class LibraryCreateRewardsCommandProcessor final : public ICommandProcessor<Meta::CommandProcessor::Commands::Library::LibraryCreateRewardsCommand>,
+                                 public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        service_ = ::Meta::Managers::Detail::Require<::Meta::Managers::LibraryService>(serviceLocator);
+    }
+
+    CommandTask Process(const Meta::CommandProcessor::Commands::Library::LibraryCreateRewardsCommand& command) override {
+        // CompletedLevel is journalled only.
+        service_->CreateRewards(command.IsCancelled, command.IsPlayerWin, command.CoinsForKills);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::LibraryService> service_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Library
 
