@@ -2,6 +2,7 @@
 // The library tower: a season window of the scheduler, its floors climbed from floor 0,
 // combat floors opened with tower keys and won in battle, treasure floors looted.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,6 +63,10 @@ public:
     std::pair<FloorList, Floor> GetFloors() const;
     int32_t GetFloorsCount() const;
     int32_t GetCurrentFloorClamped() const;
+    // The season's end less the timestamp: as a span for the notifications, or in seconds.
+    std::chrono::seconds GetRemainingTime(int64_t timestamp) const {
+        return std::chrono::seconds{GetRemainingTimeLong(timestamp)};
+    }
     int64_t GetRemainingTimeLong(int64_t timestamp) const;
     const std::vector<Modes::MatchReward>* GetSavedRewards() const;
     const Core::PlacementTokenPtr& Placement() const { return placement_; }

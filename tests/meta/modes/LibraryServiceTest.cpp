@@ -83,6 +83,7 @@ TEST(LibrarySeason, FloorsFollowFloorLevelWithTiesInTableOrder) {
     EXPECT_EQ(w.Service().GetFloor(-1), nullptr);
     EXPECT_EQ(w.Service().GetFloor(4), nullptr);
     EXPECT_EQ(w.Service().GetRemainingTimeLong(kT0 + 10), 990);
+    EXPECT_EQ(w.Service().GetRemainingTime(kT0 + 1000), std::chrono::seconds{0});
 }
 
 TEST(LibrarySeason, TheStartKeepsTheOldClimbAndResetsTheKeys) {
