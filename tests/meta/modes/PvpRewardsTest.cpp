@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "../progression/BattleRewardsFixture.h"
+#include <fstream>
+#include <sstream>
+
 #include "base/Exceptions.h"
+#include "records/MetaSaveDataList.h"
+#include "records/serialization/HashEncoder.h"
 #include "meta/modes/ModesHostServices.h"
 #include "meta/modes/PvpRewardManager.h"
 #include "records/modes/ModesCommands.h"
@@ -221,6 +226,29 @@ TEST(PvpExtraBattle, EveryCheckComesBeforeTheCharge) {
     w.Run(PvpBuyExtraBattleCommand(std::string("extra_1")));
     EXPECT_EQ(w.Saved("gems"), 5);
     EXPECT_EQ(w.extraBattles->added, std::vector<int32_t>{1});
+}
+
+TEST(PvpSeasonRewardsSection, HashesItsContentTheSameAfterAWriteAndARead) {
+    std::ifstream in(EMBER_SOURCE_DIR "/data/SaveData/pvpSeasonRewards.json");
+    std::stringstream defaults;
+    defaults << in.rdbuf();
+    for (const auto& type : Meta::Managers::SaveData::MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
+        if (type.Entry.SavablePath != "pvpSeasonRewards") continue;
+        Meta::Utils::Serialization::HashEncoder encoder;
+        const auto fresh = type.Create();
+        EXPECT_EQ(type.Write(*fresh), defaults.str());
+        const int32_t freshHash = encoder.CalcHash(*fresh);
+        auto& section = static_cast<PvpSeasonRewardManagerSaveData&>(*fresh);
+        section.History.push_back(Season("s3", {{"gold", 4}}, {}));
+        section.LastBattleRewardsTimestamp = 77;
+        const int32_t hash = encoder.CalcHash(section);
+        EXPECT_NE(hash, freshHash);
+        const auto reloaded = type.Read(type.Write(section));
+        EXPECT_EQ(encoder.CalcHash(*reloaded), hash);
+        EXPECT_EQ(type.Write(*reloaded), type.Write(section));
+        return;
+    }
+    ADD_FAILURE() << "no pvpSeasonRewards section";
 }
 
 }  // namespace
