@@ -37,6 +37,7 @@
 #include "meta/economy/VipService.h"
 #include "meta/modes/ExpeditionService.h"
 #include "meta/modes/LibraryService.h"
+#include "meta/modes/PvpRewardManager.h"
 #include "meta/modes/ModesServices.h"
 #include "meta/processors/CommandsRegistration.h"
 #include "meta/progression/AbstractBattlePassManager.h"
@@ -180,6 +181,7 @@ void RegisterArmy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
 void RegisterModes(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<Managers::ExpeditionService>();
     serviceLocator.Register<Managers::LibraryService>();
+    serviceLocator.Register<Managers::PvpRewardManager>();
 }
 
 void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator) {

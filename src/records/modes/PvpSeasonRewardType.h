@@ -4,7 +4,10 @@
 
 namespace Meta::Modes {
 
-// The arena season reward kinds; written as numbers. Members come with the feature that defines them.
-enum class PvpSeasonRewardType : int32_t {};
+// The arena season reward kinds; written as numbers.
+enum class PvpSeasonRewardType : int32_t {
+    League = 0,
+    Points = 1,
+};
 
 }  // namespace Meta::Modes

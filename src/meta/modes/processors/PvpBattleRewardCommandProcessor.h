@@ -1,16 +1,37 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+#include <string>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/modes/ModesHostServices.h"
+#include "meta/modes/PvpRewardManager.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/modes/ModesCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Pvp {
 
-class PvpBattleRewardCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Pvp::PvpBattleRewardCommand> {};
+// Pays an arena battle from the server's signed verdict.
+class PvpBattleRewardCommandProcessor final : public ICommandProcessor<PvpBattleRewardCommand>,
+                                              public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        validator_ = ::Meta::Managers::Detail::Require<::Meta::Managers::ISignatureValidator>(serviceLocator);
+        rewards_ = ::Meta::Managers::Detail::Require<::Meta::Managers::PvpRewardManager>(serviceLocator);
+    }
+
+    CommandTask Process(const PvpBattleRewardCommand& command) override {
+        validator_->Validate(command).ThrowIfFaulted();
+        rewards_->ApplyBattleReward(command.CoinsFromBattle, command.IsPlayerWin, command.BattleNumber,
+                                    command.BattleEndAt, command.UseAds, command.UseX2, command.UseX4,
+                                    command.ArenaBattleType);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::ISignatureValidator> validator_;
+    std::shared_ptr<::Meta::Managers::PvpRewardManager> rewards_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Pvp
 

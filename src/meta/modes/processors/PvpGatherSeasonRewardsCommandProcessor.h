@@ -1,16 +1,32 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+#include <string>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/modes/PvpRewardManager.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/modes/ModesCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Pvp {
 
-class PvpGatherSeasonRewardsCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Pvp::PvpGatherSeasonRewardsCommand> {};
+// Claims the end rewards of an arena season from the history.
+class PvpGatherSeasonRewardsCommandProcessor final : public ICommandProcessor<PvpGatherSeasonRewardsCommand>,
+                                                     public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        rewards_ = ::Meta::Managers::Detail::Require<::Meta::Managers::PvpRewardManager>(serviceLocator);
+    }
+
+    CommandTask Process(const PvpGatherSeasonRewardsCommand& command) override {
+        rewards_->GatherSeasonRewards(command.SeasonKey.value_or(std::string()), command.RewardTypes,
+                                      command.ChangeInfo);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::PvpRewardManager> rewards_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Pvp
 
