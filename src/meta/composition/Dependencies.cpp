@@ -39,11 +39,14 @@
 #include "meta/modes/ModesServices.h"
 #include "meta/processors/CommandsRegistration.h"
 #include "meta/progression/AbstractBattlePassManager.h"
+#include "meta/progression/ApplyRewardsForBattle.h"
 #include "meta/progression/BattlePassProvider.h"
 #include "meta/progression/ContentManager.h"
 #include "meta/progression/DailyQuestManager.h"
 #include "meta/progression/LevelAnalyticsManager.h"
+#include "meta/progression/LevelService.h"
 #include "meta/progression/LimitManager.h"
+#include "meta/progression/MatchRewardsManager.h"
 #include "meta/progression/MidnightEventManager.h"
 #include "meta/progression/ProgressionServices.h"
 #include "meta/progression/QuestManager.h"
@@ -127,6 +130,10 @@ void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator)
     serviceLocator.Register<LimitManager>();
     serviceLocator.Register<MidnightEventManager>();
     serviceLocator.Register<LevelAnalyticsManager>();
+    // Battle rewards and the campaign line.
+    serviceLocator.Register<MatchRewardsManager>();
+    serviceLocator.Register<ApplyRewardsForBattle>();
+    serviceLocator.Register<LevelService>();
     serviceLocator.Register<BattlePassManager>();
     serviceLocator.Register<BattlePassArenaManager>();
     serviceLocator.Register<QuestManager>();

@@ -33,18 +33,20 @@ TEST(CampaignLevelMigration, MapsThroughTheFirstRowHoldingTheLevel) {
     const Row first(10, 20, 5, 9);
     const Row second(15, 30, 100, 200);
     const Row single(40, 40, 50, 60);
+    const Row onlyOld30(30, 30, 12, 14);
     const struct {
         int32_t stored, migrated;
         bool finished;
     } cases[] = {
         {15, 7, true},  {20, 9, true},   {10, 5, true}, {12, 5, true},  {21, 140, true},
         {40, 60, true}, {35, 35, false}, {1, 1, false}, {-7, 1, false}, {2, 2, false},
+        {18, 8, true},  {0, 1, false},   {30, 14, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         PlayerData player;
         bool finished = false;
-        CampaignLevelWrapper1 wrapper(player, {&first, &second, &single}, [&] { finished = true; });
+        CampaignLevelWrapper1 wrapper(player, {&onlyOld30, &first, &second, &single}, [&] { finished = true; });
         EXPECT_EQ(wrapper.Migrate(c.stored), c.migrated);
         EXPECT_EQ(finished, c.finished);
     }

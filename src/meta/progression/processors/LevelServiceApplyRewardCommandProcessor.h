@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/progression/LevelService.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/progression/ProgressionCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Levels {
 
-class LevelServiceApplyRewardCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Levels::LevelServiceApplyRewardCommand> {};
+// Pays the waiting campaign rewards with the chosen ad and badges.
+class LevelServiceApplyRewardCommandProcessor final : public ICommandProcessor<LevelServiceApplyRewardCommand>,
+                                                      public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        levelService_ = ::Meta::Managers::Detail::Require<::Meta::Managers::LevelService>(serviceLocator);
+    }
+
+    CommandTask Process(const LevelServiceApplyRewardCommand& command) override {
+        levelService_->ApplyReward(command.UseAds, command.UseX2, command.UseX4, command.IsPlayerWin);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::LevelService> levelService_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Levels
 
