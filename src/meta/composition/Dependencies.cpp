@@ -36,6 +36,7 @@
 #include "meta/economy/ShopOfferFactory.h"
 #include "meta/economy/VipService.h"
 #include "meta/modes/ExpeditionService.h"
+#include "meta/modes/MissionsManager2.h"
 #include "meta/modes/ModesServices.h"
 #include "meta/processors/CommandsRegistration.h"
 #include "meta/progression/AbstractBattlePassManager.h"
@@ -178,6 +179,7 @@ void RegisterArmy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
 
 void RegisterModes(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<Managers::ExpeditionService>();
+    serviceLocator.Register<Managers::Missions2::MissionsManager2>();
 }
 
 void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator) {
