@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/modes/MissionsManager2.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/modes/ModesCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Missions2 {
 
-class Missions2ReceiveRewardExperienceCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Missions2::Missions2ReceiveRewardExperienceCommand> {};
+// Takes one reward of the head-hunt progress line.
+class Missions2ReceiveRewardExperienceCommandProcessor final : public ICommandProcessor<Missions2ReceiveRewardExperienceCommand>,
+                 public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        missions_ = ::Meta::Managers::Detail::Require<::Meta::Managers::Missions2::MissionsManager2>(serviceLocator);
+    }
+
+    CommandTask Process(const Missions2ReceiveRewardExperienceCommand& command) override {
+        missions_->TryReceiveReward(command.Level);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::Missions2::MissionsManager2> missions_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Missions2
 
