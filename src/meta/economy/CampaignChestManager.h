@@ -13,6 +13,7 @@
 #include "meta/state/INewDayManagerPeon.h"
 #include "services/IServiceLocator.h"
 #include "services/LazyService.h"
+#include "config/economy/CurrencyPrice.h"
 #include "services/economy/ICampaignChestManager.h"
 
 namespace Model::Configs {

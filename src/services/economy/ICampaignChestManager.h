@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "base/TypeName.h"
-#include "config/economy/CurrencyPrice.h"
 #include "services/IServiceLocator.h"
 
 namespace Model::Configs {
 class CampaignChestConfig;
+struct CurrencyPrice;
 }
 
 namespace Meta::Managers {
