@@ -45,16 +45,20 @@ TEST(CommandsRegistration, RegistersEveryRowAndBuildsOnlyWhatIsResolved) {
     } catch (const Ember::NotImplementedException& e) {
         EXPECT_NE(e.Message().find("NewDayCommand"), std::string::npos);
     }
-    // The two processors that live outside their command's namespace. The expedition chest's is
-    // real: found, it asks for its service, which this bare locator lacks.
+    // The two processors that live outside their command's namespace are real: found, each asks
+    // for its service, which this bare locator lacks.
     try {
         locator.GetInstance<ICommandProcessor<Commands::Expedition::ExpeditionChestOpenLuckyCommand>>();
         FAIL();
     } catch (const Ember::Exception& e) {
         EXPECT_EQ(e.Message(), "Meta.Managers.ExpeditionChestService not registered!");
     }
-    EXPECT_NE(locator.GetInstance<ICommandProcessor<Commands::Levels::LibraryApplyRewardsCommand>>(),
-              nullptr);
+    try {
+        locator.GetInstance<ICommandProcessor<Commands::Levels::LibraryApplyRewardsCommand>>();
+        FAIL();
+    } catch (const Ember::Exception& e) {
+        EXPECT_EQ(e.Message(), "Meta.Managers.LibraryService not registered!");
+    }
 }
 
 TEST(CommandsRegistration, ASecondRegistrationFailsAtItsFirstRow) {
