@@ -196,10 +196,13 @@ private:
             return;
         }
         const int parts = static_cast<int>(ranges_.size());
+        // Read before the next step opens: once it does, the battle thread may finish the run
+        // and begin the next one, which rewrites the invitation count.
+        const int invite = invite_;
         if (static_cast<size_t>(step) + 1 < steps_.size()) {
             remaining_.store(parts, std::memory_order_relaxed);
             claim_.store(Pack(step + 1, 0), std::memory_order_seq_cst);
-            pool_.EnqueueParts(shared_from_this(), invite_ - 1);
+            pool_.EnqueueParts(shared_from_this(), invite - 1);
             WakeWaiter();
             return;
         }
