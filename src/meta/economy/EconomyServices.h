@@ -63,8 +63,12 @@ public:
 
     // Resolves its collaborators and loads the saved offers.
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override;
-    // Lets go of the live offers, whose criteria hold this service.
-    void TearDown() override { registry_.Clear(); }
+    // Lets go of the live offers, whose criteria hold this service, and of the bus, whose
+    // pending events may hold the offers.
+    void TearDown() override {
+        registry_.Clear();
+        bus_.reset();
+    }
 
     bool HasOffer(const std::string& key) override;
     std::shared_ptr<IShopOffer> GetOffer(const std::string& key) override;

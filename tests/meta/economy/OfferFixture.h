@@ -74,7 +74,7 @@ struct World : GachaTesting::World {
     Meta::Managers::OfferPayoutService& Payouts() {
         return *locator.GetInstance<Meta::Managers::OfferPayoutService>();
     }
-    Meta::Managers::SaveData::OfferServiceSaveData& Saved() {
+    Meta::Managers::SaveData::OfferServiceSaveData& OfferSave() {
         return Section<Meta::Managers::SaveData::OfferServiceSaveData>();
     }
     std::vector<std::string> Keys() const {

@@ -29,10 +29,9 @@ TEST(OfferRegistry, LoadingRegistersSavedRecordsKeepsThoseOfDeletedRowsAndPublis
     OfferTesting::World w;
     auto kept = Record("cur", 5);
     kept->Data.SetItem("is_bought", true);
-    w.Saved().SetSave(Record("gone"));
-    w.Saved().SetSave(kept);
-    w.Saved().SetSave(Record("b1"));
-    const int32_t before = w.locator.GetInstance<SaveData::ISaveDataHashProvider>()->GetFullStateHash();
+    w.OfferSave().SetSave(Record("gone"));
+    w.OfferSave().SetSave(kept);
+    w.OfferSave().SetSave(Record("b1"));
 
     auto& offers = w.Offers();
     EXPECT_EQ(w.Keys(), (Strings{"cur", "b1"}));
@@ -40,9 +39,13 @@ TEST(OfferRegistry, LoadingRegistersSavedRecordsKeepsThoseOfDeletedRowsAndPublis
     EXPECT_EQ(&offers.GetOffer("cur")->SaveData(), kept.get());
     EXPECT_TRUE(offers.GetOffer("cur")->IsBought());
     EXPECT_TRUE(w.Logged("error OfferService Load: offer 'gone' is not found"));
-    EXPECT_TRUE(w.Saved().Data.ContainsKey("gone"));
+    EXPECT_TRUE(w.OfferSave().Data.ContainsKey("gone"));
     EXPECT_EQ(w.OfferEvents(), (Strings{"EventOffersChanged"}));
-    EXPECT_EQ(w.locator.GetInstance<SaveData::ISaveDataHashProvider>()->GetFullStateHash(), before);
+    // The unregistered record still counts in the hash.
+    auto hash = w.locator.GetInstance<SaveData::ISaveDataHashProvider>();
+    const int32_t with = hash->GetFullStateHash();
+    w.OfferSave().Data.Remove("gone");
+    EXPECT_NE(hash->GetFullStateHash(), with);
 }
 
 TEST(OfferRegistry, AddStoresTheRecordAndExpiryAndADuplicateChangesNothing) {
@@ -55,8 +58,8 @@ TEST(OfferRegistry, AddStoresTheRecordAndExpiryAndADuplicateChangesNothing) {
     EXPECT_TRUE(w.Logged("Offer is added: cur"));
     EXPECT_EQ(offers.GetExpired("cur"), kNow + 60);
     EXPECT_EQ(offers.GetExpired("b1"), -1);
-    EXPECT_FALSE(w.Saved().ExpiredData.ContainsKey("b1"));
-    EXPECT_EQ(w.Saved().Data.Item("cur").get(), &offers.GetOffer("cur")->SaveData());
+    EXPECT_FALSE(w.OfferSave().ExpiredData.ContainsKey("b1"));
+    EXPECT_EQ(w.OfferSave().Data.Item("cur").get(), &offers.GetOffer("cur")->SaveData());
 
     const auto* first = &offers.GetOffer("cur")->SaveData();
     w.bus->messages.clear();
@@ -64,7 +67,7 @@ TEST(OfferRegistry, AddStoresTheRecordAndExpiryAndADuplicateChangesNothing) {
     offers.CreateOffer("cur", kNow + 999);
     EXPECT_TRUE(w.OfferEvents().empty());
     EXPECT_EQ(&offers.GetOffer("cur")->SaveData(), first);
-    EXPECT_EQ(w.Saved().Data.Item("cur").get(), first);
+    EXPECT_EQ(w.OfferSave().Data.Item("cur").get(), first);
     EXPECT_EQ(offers.GetExpired("cur"), kNow + 60);
     EXPECT_TRUE(w.Logged("warning Can't register offer with id [cur], already contains the same key"));
     EXPECT_TRUE(w.Logged("warning Offer is already added: cur"));
@@ -76,13 +79,13 @@ TEST(OfferRegistry, RemoveDeletesBothEntriesAndPublishesEvenForUnknownKeys) {
     OfferTesting::World w;
     auto& offers = w.Offers();
     offers.CreateOffer("cur", kNow + 60);
-    w.Saved().SetSave(Record("stale"));
-    w.Saved().SetExpired("stale", 1);
+    w.OfferSave().SetSave(Record("stale"));
+    w.OfferSave().SetExpired("stale", 1);
     w.bus->messages.clear();
     offers.Remove("cur");
     offers.Remove("stale");
     EXPECT_FALSE(offers.HasOffer("cur"));
-    EXPECT_TRUE(w.Saved().Data.Count() == 0 && w.Saved().ExpiredData.Count() == 0);
+    EXPECT_TRUE(w.OfferSave().Data.Count() == 0 && w.OfferSave().ExpiredData.Count() == 0);
     EXPECT_EQ(w.OfferEvents(),
               (Strings{"EventOfferRemove", "EventOffersChanged", "EventOfferRemove", "EventOffersChanged"}));
 }
@@ -149,7 +152,7 @@ TEST(OfferRegistry, TheBeginnerOfferResetMakesItBuyableAgain) {
     beginner->SetIsBought(true);
     offers.ResetBeginnerOffer();
     EXPECT_FALSE(beginner->IsBought());
-    EXPECT_FALSE(std::get<bool>(w.Saved().Data.Item("beg")->Data.Item("is_bought")));
+    EXPECT_FALSE(std::get<bool>(w.OfferSave().Data.Item("beg")->Data.Item("is_bought")));
 
     OfferTesting::World empty;
     empty.config.SetTable("offerBeginner", "{}");
@@ -174,7 +177,7 @@ TEST(OfferSchedules, PartsAreTrimmedUnknownOnesSkippedAndEmptyStringsEndWithTheW
     ASSERT_TRUE(choice.Pair.has_value());
     EXPECT_EQ(choice.Pair->ToString(), "{ Key = p_bram, OfferX1 = b1, OfferX12 = b12 }");
 
-    for (const std::string schedule : {std::string(" nope, ,x"), std::string("")}) {
+    for (const std::string& schedule : {std::string(" nope, ,x"), std::string("")}) {
         choice = w.Offers().TryChooseOfferPair(schedule);
         EXPECT_FALSE(choice.Chosen);
         EXPECT_EQ(choice.ErrorMessage, "");
@@ -217,7 +220,7 @@ TEST(OfferSchedules, BrokenPairsFailWithTheirMessageAndStopTheWalk) {
 TEST(OfferSchedules, TheCommandOpensTheFirstPairWhoseHeroStillNeedsShards) {
     OfferTesting::World w;
     // Mira is at her maximum level; the ghost has no hero row.
-    w.Stored("mira", 4, 0);
+    w.Stored("mira_unit", 4, 0);
     w.Offers();
     Meta::CommandProcessor::Commands::Offers::ActivateOfferScheduleCommandProcessor processor;
     processor.Initialize(w.locator);
