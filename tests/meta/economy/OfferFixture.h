@@ -67,6 +67,9 @@ struct World : GachaTesting::World {
         locator.Register<Meta::Managers::IOfferPurchaseValidator>(validator);
     }
 
+    // The recording bus keeps events that own offers, whose criteria hold the bus.
+    ~World() { bus->messages.clear(); }
+
     Meta::Managers::OfferService& Offers() { return *locator.GetInstance<Meta::Managers::OfferService>(); }
     Meta::Managers::OneTimeOfferService& OneTime() {
         return *locator.GetInstance<Meta::Managers::OneTimeOfferService>();
