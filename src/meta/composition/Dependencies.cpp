@@ -23,6 +23,7 @@
 #include "meta/economy/CommunityService.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/economy/CurrencyLimits.h"
+#include "meta/economy/EconomyServices.h"
 #include "meta/economy/ExpeditionChestService.h"
 #include "meta/economy/GachaRewardManager.h"
 #include "meta/economy/LuckyChestService.h"
@@ -30,6 +31,7 @@
 #include "meta/economy/PassiveRewardManager.h"
 #include "meta/economy/PlayerWalletManager.h"
 #include "meta/economy/PlayerWalletTimeManager.h"
+#include "meta/economy/OfferPayoutServices.h"
 #include "meta/economy/PromoCodesService.h"
 #include "meta/economy/RewardManager.h"
 #include "meta/economy/RewardSprites.h"
@@ -126,6 +128,16 @@ void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<ExpeditionChestService>();
 }
 
+void RegisterOffers(Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    using namespace Managers;
+    // The schedule and purchase validators come from the host.
+    serviceLocator.Register<OfferService>();
+    serviceLocator.RegisterInterface<IOfferService, OfferService>();
+    serviceLocator.Register<OneTimeOfferService>();
+    serviceLocator.RegisterInterface<IOneTimeOfferService, OneTimeOfferService>();
+    serviceLocator.Register<OfferPayoutService>();
+}
+
 void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     using namespace Managers;
     serviceLocator.Register<ContentManager>();
@@ -189,6 +201,7 @@ void RegisterModes(Core::ServiceLocation::IServiceLocator& serviceLocator) {
 void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     RegisterCriteriaProcessors(serviceLocator);
     RegisterEconomy(serviceLocator);
+    RegisterOffers(serviceLocator);
     RegisterProgression(serviceLocator);
     RegisterPlayer(serviceLocator);
     RegisterArmy(serviceLocator);

@@ -36,6 +36,9 @@ void RegisterCriteriaProcessors(Core::ServiceLocation::IServiceLocator& serviceL
 // The wallet's companions, the reward manager, the named rewards, the reward sprites, the
 // campaign chests and the subscriptions (also as IVipService).
 void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator);
+// The offer registry (also as IOfferService), the one-time offers (also as
+// IOneTimeOfferService) and the offer payout; apart so that a fixture may bring its own registry.
+void RegisterOffers(Core::ServiceLocation::IServiceLocator& serviceLocator);
 // The wallet as the game server's composition registers it: a plain PlayerWalletManager (the
 // client registers its own subclass).
 void RegisterServerWallet(Core::ServiceLocation::IServiceLocator& serviceLocator);

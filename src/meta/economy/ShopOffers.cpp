@@ -157,7 +157,7 @@ void OfferCriteriaChecker::OnProgressChanged() {
     checker->TearDown();
     const auto& action = row_.OnCriteria();
     if (action != nullptr && action->OfferRemoveDueDate()) {
-        offerService_->RemoveOfferDueDate(row_.Key());
+        if (auto offers = offerService_.lock()) offers->RemoveOfferDueDate(row_.Key());
     }
 }
 

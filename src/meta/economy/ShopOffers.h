@@ -87,7 +87,8 @@ private:
     std::shared_ptr<ICriteriaChecker> checker_;
     std::optional<ICriteriaChecker::SubscriptionToken> token_;
     std::shared_ptr<Core::Bus::IBusPublisher> bus_;
-    std::shared_ptr<OfferService> offerService_;
+    // Weak: the registry owns its offers.
+    std::weak_ptr<OfferService> offerService_;
 };
 
 // What every kind over a row and a record shares; kinds derive from AbstractBankOffer.

@@ -102,6 +102,8 @@ struct Library final : Managers::LibraryService {
     Log& log;
 };
 struct Offers final : Managers::OfferService {
+    // Records only: the real registry's collaborators are not here.
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void Add(std::shared_ptr<Managers::IShopOffer> offer, int64_t expireAt) override {
         added.push_back({std::move(offer), expireAt});
     }

@@ -76,6 +76,8 @@ struct Chests final : Meta::Managers::CardChestService {
 };
 struct Offers final : Meta::Managers::OfferService {
     explicit Offers(Calls& c) : calls(c) {}
+    // Records only: the real registry's collaborators are not here.
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void Remove(const std::string& key) override { calls.log.push_back("remove " + key); }
     Calls& calls;
 };

@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "base/Exceptions.h"
+#include "meta/economy/EconomyServices.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/cheats/CheatCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Cheats {
 
-class CheatsResetBeginnerOfferCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Cheats::CheatsResetBeginnerOfferCommand> {};
+class CheatsResetBeginnerOfferCommandProcessor final : public ICommandProcessor<CheatsResetBeginnerOfferCommand>,
+                          public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        offers_ = ::Meta::Managers::Detail::Require<::Meta::Managers::OfferService>(serviceLocator);
+    }
+
+    CommandTask Process(const CheatsResetBeginnerOfferCommand& command) override {
+        (void)command;
+        offers_->ResetBeginnerOffer();
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::OfferService> offers_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Cheats
 

@@ -1,16 +1,52 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <cctype>
+#include <memory>
+
+#include "base/Exceptions.h"
+#include "meta/economy/EconomyServices.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/economy/processors/OfferCommandTasks.h"
+#include "meta/state/ICommandProcessor.h"
+#include "meta/state/IOfferScheduleValidator.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Offers {
 
-class ActivateOfferScheduleCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Offers::ActivateOfferScheduleCommand> {};
+// Opens the lobby hero offer pair a validated server schedule entry chooses.
+class ActivateOfferScheduleCommandProcessor final : public ICommandProcessor<ActivateOfferScheduleCommand>,
+                                                    public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        validator_ = ::Meta::Managers::Detail::Require<::Meta::Managers::IOfferScheduleValidator>(serviceLocator);
+        offers_ = ::Meta::Managers::Detail::Require<::Meta::Managers::OfferService>(serviceLocator);
+    }
+
+    CommandTask Process(const ActivateOfferScheduleCommand& command) override {
+        const std::string offerKey = command.OfferKey.value_or("");
+        RequireAccepted(validator_->Validate(offerKey, command.ExpireAt, command.Signature.value_or("")),
+                        "offer schedule");
+        const auto choice = offers_->TryChooseOfferPair(offerKey);
+        if (choice.Chosen && choice.Pair) {
+            offers_->CreateOffer(choice.Pair->OfferX1, command.ExpireAt);
+            offers_->CreateOffer(choice.Pair->OfferX12, command.ExpireAt);
+        } else if (!IsBlank(choice.ErrorMessage)) {
+            throw Ember::GameLogicMetaException(choice.ErrorMessage);
+        }
+        return CommandTask::Completed();
+    }
+
+private:
+    static bool IsBlank(const std::string& text) {
+        for (const char c : text) {
+            if (!std::isspace(static_cast<unsigned char>(c))) return false;
+        }
+        return true;
+    }
+
+    std::shared_ptr<::Meta::Managers::IOfferScheduleValidator> validator_;
+    std::shared_ptr<::Meta::Managers::OfferService> offers_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Offers
 

@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "base/Exceptions.h"
+#include "meta/economy/OfferPayoutServices.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Offers {
 
-class OfferPayoutForCurrencyCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Offers::OfferPayoutForCurrencyCommand> {};
+class OfferPayoutForCurrencyCommandProcessor final : public ICommandProcessor<OfferPayoutForCurrencyCommand>,
+                                                     public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        payout_ = ::Meta::Managers::Detail::Require<::Meta::Managers::OfferPayoutService>(serviceLocator);
+    }
+
+    CommandTask Process(const OfferPayoutForCurrencyCommand& command) override {
+        if (!command.OfferConfigKey) throw Ember::ArgumentNullException("OfferConfigKey");
+        payout_->Payout(*command.OfferConfigKey, command.CurrencyChangeInfo);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::OfferPayoutService> payout_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Offers
 

@@ -1,16 +1,29 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/OfferPayoutServices.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/economy/EconomyCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Offers {
 
-class OneTimeOfferRemoveCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Offers::OneTimeOfferRemoveCommand> {};
+class OneTimeOfferRemoveCommandProcessor final : public ICommandProcessor<OneTimeOfferRemoveCommand>,
+                                                 public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        oneTime_ = ::Meta::Managers::Detail::Require<::Meta::Managers::OneTimeOfferService>(serviceLocator);
+    }
+
+    CommandTask Process(const OneTimeOfferRemoveCommand&) override {
+        oneTime_->RemoveExistingOffers();
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::OneTimeOfferService> oneTime_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Offers
 
