@@ -22,6 +22,7 @@
 #include "meta/economy/EconomyServices.h"
 #include "meta/progression/ContentManager.h"
 #include "meta/progression/DailyQuestManager.h"
+#include "../economy/NoOffers.h"
 #include "../progression/NoDailyQuests.h"
 #include "meta/progression/ProgressionServices.h"
 #include "records/army/PlayerSquadsSaveData.h"
@@ -144,7 +145,7 @@ struct Army : MetaStateTesting::MetaState {
         locator.Register<Meta::Managers::IPlayerManager>(player);
         locator.Register<Meta::Managers::ContentManager>();
         locator.Register<Meta::Managers::DailyQuestManager>(ProgressionTesting::NoDailyQuestsFactory());
-        locator.Register<Meta::Managers::OfferService>();
+        locator.Register<Meta::Managers::OfferService>(EconomyTesting::NoOffersFactory());
         Meta::Dependencies::RegisterCriteriaProcessors(locator);
         Meta::Dependencies::RegisterArmy(locator);
         clock->SetTimestamp(1'700'000'000);

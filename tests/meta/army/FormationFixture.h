@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../economy/NoOffers.h"
 #include "ArmyFixture.h"
 #include "HeroFixture.h"
 #include "meta/army/ArmyPowerCalculator.h"
@@ -81,7 +82,7 @@ struct World : EconomyTesting::Economy {
             std::make_shared<HeroTesting::Collections>(calls, *bus));
         locator.Register<Meta::Managers::ILogger>(std::make_shared<HeroTesting::Logger>());
         locator.Register<Meta::Managers::DailyQuestManager>(ProgressionTesting::NoDailyQuestsFactory());
-        locator.Register<Meta::Managers::OfferService>();
+        locator.Register<Meta::Managers::OfferService>(EconomyTesting::NoOffersFactory());
         locator.Register<Meta::Managers::ContentManager>();
         locator.Register<Meta::Managers::PlayerManager>();
         locator.RegisterInterface<Meta::Managers::IPlayerManager, Meta::Managers::PlayerManager>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../economy/EconomyFixture.h"
+#include "../economy/NoOffers.h"
 #include "../progression/NoDailyQuests.h"
 #include "PlayerFixture.h"
 #include "config/battle/HeroConfig.h"
@@ -130,7 +131,7 @@ struct Heroes : EconomyTesting::Economy {
         }
         locator.Register<Meta::Managers::ILogger>(logger);
         locator.Register<Meta::Managers::DailyQuestManager>(ProgressionTesting::NoDailyQuestsFactory());
-        locator.Register<Meta::Managers::OfferService>();
+        locator.Register<Meta::Managers::OfferService>(EconomyTesting::NoOffersFactory());
         locator.Register<Meta::Managers::PlayerManager>();
         locator.RegisterInterface<Meta::Managers::IPlayerManager, Meta::Managers::PlayerManager>();
         Meta::Dependencies::RegisterCriteriaProcessors(locator);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../economy/NoOffers.h"
 #include "NoDailyQuests.h"
 #include "base/ClassEvent.h"
 #include "meta/progression/criteria/CriteriaCheckers.h"
@@ -66,7 +67,7 @@ protected:
             ++questManagersBuilt;
             return std::make_shared<CountingService>();
         });
-        locator.Register<OfferService>();
+        locator.Register<OfferService>(EconomyTesting::NoOffersFactory());
         locator.Register<ICriteriaUIHelper>(std::make_shared<DummyCriteriaUIHelper>());
         locator.Register<BasicCriteriaProcessor<CountedChecker>>();
         locator.RegisterInterface<ICriteriaProcessor<CountedChecker>, BasicCriteriaProcessor<CountedChecker>>();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../economy/NoOffers.h"
 #include "NoDailyQuests.h"
 #include "config/IConfigManager.h"
 #include "config/battle/FixtureConfigManager.h"
@@ -56,7 +57,7 @@ public:
     CriteriaKindsTest() : CriteriaKindsTest(nullptr) {}
     explicit CriteriaKindsTest(std::shared_ptr<ICriteriaUIHelper> helper) {
         locator.Register<DailyQuestManager>(ProgressionTesting::NoDailyQuestsFactory());
-        locator.Register<OfferService>();
+        locator.Register<OfferService>(EconomyTesting::NoOffersFactory());
         locator.Register<ICriteriaUIHelper>(helper != nullptr ? helper : ui);
         // Not owned: the fixture's manager outlives the locator.
         locator.Register<Model::Configs::IConfigManager>(
@@ -418,7 +419,7 @@ TEST(CriteriaRegistrationTest, RegistersLazilyOneProcessorPerKind) {
         ++built;
         return std::make_shared<ProgressionTesting::NoDailyQuests>();
     });
-    locator.Register<OfferService>();
+    locator.Register<OfferService>(EconomyTesting::NoOffersFactory());
     locator.Register<ICriteriaUIHelper>(std::make_shared<DummyCriteriaUIHelper>());
     const int hostServices = locator.Instances.Count();
     Dependencies::RegisterCriteriaProcessors(locator);

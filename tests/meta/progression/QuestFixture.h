@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "../economy/NoOffers.h"
 #include "BattlePassFixture.h"
 #include "config/IConfigManager.h"
 #include "config/battle/FixtureConfigManager.h"
@@ -141,7 +142,7 @@ struct Quests : MetaStateTesting::MetaState {
         Meta::Dependencies::RegisterProgression(locator);
         locator.Wrap<Meta::Managers::IRewardManager>(std::function<std::shared_ptr<Meta::Managers::IRewardManager>()>(
             [this] { return std::make_shared<RecordingRewards>(grants); }));
-        locator.Register<Meta::Managers::OfferService>();
+        locator.Register<Meta::Managers::OfferService>(EconomyTesting::NoOffersFactory());
         locator.Register<Meta::Managers::ICriteriaUIHelper>(std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
         locator.Register<Meta::Managers::IQuestPointWatcher>(std::make_shared<BattlePassTesting::Watcher>());
         clock->SetTimestamp(kSeasonStart + 6 * 3600);
