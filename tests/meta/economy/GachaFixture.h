@@ -19,6 +19,7 @@
 #include "meta/army/CardsHelper.h"
 #include "meta/army/SquadsManager.h"
 #include "meta/economy/BoxesRewardController.h"
+#include "meta/economy/EconomyServices.h"
 #include "meta/economy/GachaRewardManager.h"
 #include "meta/progression/ContentManager.h"
 #include "meta/state/RandomManager.h"
@@ -173,6 +174,9 @@ struct World : HeroTesting::Heroes {
         // The state already registers the plain one; this stands in front of it.
         locator.Wrap<Meta::Managers::RandomManager>(
             std::function<std::shared_ptr<Meta::Managers::RandomManager>()>([r = random] { return r; }));
+        // The hero fixture holds an empty offer registry; offers are granted and bought here.
+        locator.Wrap<Meta::Managers::OfferService>(std::function<std::shared_ptr<Meta::Managers::OfferService>()>(
+            [] { return std::make_shared<Meta::Managers::OfferService>(); }));
         locator.Register<Meta::Managers::RaceService>(races);
         locator.Register<Meta::Managers::ContentManager>();
         locator.Register<Meta::Managers::IAnalyticsManager>(analytics);
