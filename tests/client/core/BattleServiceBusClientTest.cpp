@@ -60,10 +60,15 @@ struct Listener {
 
 class BattleServiceBusClientTest : public testing::Test {
 protected:
-    void SetUp() override { previous_ = Platform::Engine::Install(engine_); }
+    void SetUp() override {
+        previous_ = Platform::Engine::Install(engine_);
+        errorsBefore_ = LoggedBusErrors();
+    }
     void TearDown() override { Platform::Engine::Install(previous_); }
 
-    size_t ClientBusErrors() const {
+    // The log channel is process-wide: count only what this test logged.
+    size_t ClientBusErrors() const { return LoggedBusErrors() - errorsBefore_; }
+    static size_t LoggedBusErrors() {
         size_t count = 0;
         for (auto& entry : std::dynamic_pointer_cast<LogChannel>(LogManager::LogChannel())->Entries()) {
             count += entry.Channel() == "Client.ServiceBus" ? 1 : 0;
@@ -73,6 +78,7 @@ protected:
 
     std::shared_ptr<Platform::HeadlessEngine> engine_ = std::make_shared<Platform::HeadlessEngine>();
     std::shared_ptr<Platform::IEngine> previous_;
+    size_t errorsBefore_ = 0;
     ServiceBus client_;
     std::shared_ptr<Battle::BattleServiceBus> battle_ = std::make_shared<Battle::BattleServiceBus>();
     BattleServiceBusClient bridge_{battle_, client_};

@@ -64,6 +64,7 @@ protected:
     void SetUp() override {
         previous_ = Platform::Engine::Install(engine_);
         bus().Wipe();
+        errorsBefore_ = LoggedBusErrors();
     }
     void TearDown() override {
         bus().Wipe();
@@ -73,7 +74,9 @@ protected:
 
     static ServiceBus& bus() { return ServiceBus::Instance(); }
 
-    size_t BusErrors() const {
+    // The log channel is process-wide: count only what this test logged.
+    size_t BusErrors() const { return LoggedBusErrors() - errorsBefore_; }
+    static size_t LoggedBusErrors() {
         size_t count = 0;
         for (auto& entry : std::dynamic_pointer_cast<LogChannel>(LogManager::LogChannel())->Entries()) {
             count += entry.Channel() == "Client.ServiceBus" ? 1 : 0;
@@ -83,6 +86,7 @@ protected:
 
     std::shared_ptr<Platform::HeadlessEngine> engine_ = std::make_shared<Platform::HeadlessEngine>();
     std::shared_ptr<Platform::IEngine> previous_;
+    size_t errorsBefore_ = 0;
 };
 
 template <typename T>

@@ -71,11 +71,19 @@ struct Listener {
 
 class ServiceBusTest : public testing::Test {
 protected:
-    void SetUp() override { previous_ = Platform::Engine::Install(engine_); }
+    void SetUp() override {
+        previous_ = Platform::Engine::Install(engine_);
+        entriesBefore_ = AllBusEntries().size();
+    }
     void TearDown() override { Platform::Engine::Install(previous_); }
 
-    // The bus's entries in the shared log channel.
+    // The bus's entries in the shared log channel, since this test began.
     std::vector<LogEntry> BusEntries() const {
+        auto entries = AllBusEntries();
+        entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(entriesBefore_));
+        return entries;
+    }
+    static std::vector<LogEntry> AllBusEntries() {
         std::vector<LogEntry> entries;
         for (auto& entry : std::dynamic_pointer_cast<LogChannel>(LogManager::LogChannel())->Entries()) {
             if (entry.Channel() == "Client.ServiceBus") {
@@ -84,6 +92,7 @@ protected:
         }
         return entries;
     }
+    size_t entriesBefore_ = 0;
 
     std::shared_ptr<Platform::HeadlessEngine> engine_ = std::make_shared<Platform::HeadlessEngine>();
     std::shared_ptr<Platform::IEngine> previous_;
