@@ -10,7 +10,10 @@
 //   failure, a value outside the field's range an overflow;
 // - an enumeration comes as its number or its name (its name table: EnumNames(E{}), found by
 //   argument-dependent lookup, returning pairs of name and value);
-// - a string, a list, a nested record or a raw JSON value keeps none when missing or null.
+// - a string, a list, a nested record or a raw JSON value keeps none when missing or null;
+// - a map from text keys is a JSON object;
+// - an immutable type is read through its constructor: ConstructorArgs<T>::Type declares the
+//   constructor's parameters as members and builds the value with Make().
 // After filling, the reader runs the record's construction step (AfterRead) when it has one.
 // A failure throws Ember::FormatException or Ember::OverflowException naming the record and
 // the member; the caller then receives no record.
@@ -34,6 +37,7 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "base/TypeName.h"
+#include "math/OrderedDictionary.h"
 
 namespace Client::Net::Reader {
 
@@ -51,6 +55,14 @@ constexpr ResponseField<C, M> Field(std::string_view name, M C::*member) {
 template <class T>
 concept ResponseRecord = requires { T::Fields(); };
 
+// Specialised for an immutable type: using Type = a record of its constructor's parameters,
+// whose const Make() calls the constructor.
+template <class T>
+struct ConstructorArgs;
+
+template <class T>
+concept Constructed = requires { typename ConstructorArgs<T>::Type; };
+
 template <class T>
 concept HasEnumNames = std::is_enum_v<T> && requires(T e) { EnumNames(e); };
 
@@ -65,6 +77,13 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class V>
+struct IsStringMap<::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, V>> : std::true_type {
+    using Value = V;
+};
 
 [[noreturn]] inline void Fail(const std::string& path, std::string_view expected) {
     throw Ember::FormatException(Ember::Format("Can't read {0}: expected {1}", path, expected));
@@ -183,13 +202,28 @@ E EnumFrom(const boost::json::value& json, const std::string& path) {
 template <ResponseRecord T>
 void FillRecord(const boost::json::value& json, T& record, const std::string& path);
 
+template <class T>
+void ReadValue(const boost::json::value& json, T& out, const std::string& path);
+
+// A new value from a present, non-null JSON value.
+template <class T>
+T ReadNew(const boost::json::value& json, const std::string& path) {
+    if constexpr (Constructed<T>) {
+        typename ConstructorArgs<T>::Type args{};
+        FillRecord(json, args, path);
+        return args.Make();
+    } else {
+        T value{};
+        ReadValue(json, value, path);
+        return value;
+    }
+}
+
 // Reads one present, non-null value into its field.
 template <class T>
 void ReadValue(const boost::json::value& json, T& out, const std::string& path) {
     if constexpr (IsOptional<T>::value) {
-        typename T::value_type value{};
-        ReadValue(json, value, path);
-        out = std::move(value);
+        out = ReadNew<typename T::value_type>(json, path);
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!json.is_bool()) {
             Fail(path, "true or false");
@@ -224,11 +258,25 @@ void ReadValue(const boost::json::value& json, T& out, const std::string& path) 
             if (array[i].is_null()) {
                 Fail(elementPath, "a value");
             }
-            typename T::value_type element{};
-            ReadValue(array[i], element, elementPath);
-            list.push_back(std::move(element));
+            list.push_back(ReadNew<typename T::value_type>(array[i], elementPath));
         }
         out = std::move(list);
+    } else if constexpr (IsStringMap<T>::value) {
+        if (!json.is_object()) {
+            Fail(path, "an object");
+        }
+        T map;
+        for (const auto& member : json.get_object()) {
+            const std::string key(member.key());
+            const std::string memberPath = Ember::Format("{0}.{1}", path, key);
+            if (member.value().is_null()) {
+                Fail(memberPath, "a value");
+            }
+            map.SetItem(key, ReadNew<typename IsStringMap<T>::Value>(member.value(), memberPath));
+        }
+        out = std::move(map);
+    } else if constexpr (Constructed<T>) {
+        out = ReadNew<T>(json, path);
     } else {
         static_assert(ResponseRecord<T>, "no reading rule for this field type");
         FillRecord(json, out, path);
