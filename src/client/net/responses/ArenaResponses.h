@@ -314,6 +314,9 @@ struct NetGetFormationResponse {
 
 // "GetSeasonInfoResult"
 struct NetGetSeasonInfoResult {
+    // Marks a server response; nothing reads it.
+    static constexpr bool ServerResponse = true;
+
     struct LeagueEntry {
         std::optional<std::string> PvpLeagueKey;
         int32_t MinPoints = 0;

@@ -179,6 +179,8 @@ struct NetChatMessageResponse {
     static constexpr std::string_view EmptyResult = "Nothing";
     static constexpr std::string_view MessageResult = "Messages";
     static constexpr std::string_view NoSessionResult = "NoSession";
+    // Marks a server response; nothing reads it.
+    static constexpr bool ServerResponse = true;
 
     std::optional<std::string> Result;
     std::optional<std::vector<boost::json::object>> List;
