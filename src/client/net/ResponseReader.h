@@ -85,13 +85,28 @@ struct IsStringMap<::Battle::Utils::OrderedCollections::OrderedDictionary<std::s
     using Value = V;
 };
 
-[[noreturn]] inline void Fail(const std::string& path, std::string_view expected) {
-    throw Ember::FormatException(Ember::Format("Can't read {0}: expected {1}", path, expected));
+// Where a value sits, as a chain on the stack: written out only when reading fails.
+struct Path {
+    const Path* Parent = nullptr;
+    std::string_view Name;  // the record's name at the root, else the member's
+    int64_t Index = -1;     // an element of a list when not negative
+
+    std::string Text() const {
+        if (Parent == nullptr) {
+            return std::string(Name);
+        }
+        return Index >= 0 ? Ember::Format("{0}[{1}]", Parent->Text(), Index)
+                          : Ember::Format("{0}.{1}", Parent->Text(), Name);
+    }
+};
+
+[[noreturn]] inline void Fail(const Path& path, std::string_view expected) {
+    throw Ember::FormatException(Ember::Format("Can't read {0}: expected {1}", path.Text(), expected));
 }
 
-[[noreturn]] inline void Overflow(const std::string& path, int32_t bits) {
+[[noreturn]] inline void Overflow(const Path& path, int32_t bits) {
     throw Ember::OverflowException(
-        Ember::Format("Can't read {0}: the value does not fit an integer of {1} bits", path, bits));
+        Ember::Format("Can't read {0}: the value does not fit an integer of {1} bits", path.Text(), bits));
 }
 
 inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -129,7 +144,7 @@ inline const boost::json::value* FindMember(const boost::json::object& object, s
 
 // A decimal text, negative with a leading minus; a fraction or anything else is a format failure.
 template <class Int>
-Int IntegerFromText(std::string_view text, const std::string& path) {
+Int IntegerFromText(std::string_view text, const Path& path) {
     const std::string_view digits = text;
     Int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -143,7 +158,7 @@ Int IntegerFromText(std::string_view text, const std::string& path) {
 }
 
 template <class Int>
-Int IntegerFrom(const boost::json::value& json, const std::string& path) {
+Int IntegerFrom(const boost::json::value& json, const Path& path) {
     constexpr auto bits = static_cast<int32_t>(sizeof(Int) * 8);
     constexpr auto min = std::numeric_limits<Int>::min();
     constexpr auto max = std::numeric_limits<Int>::max();
@@ -176,7 +191,7 @@ Int IntegerFrom(const boost::json::value& json, const std::string& path) {
 }
 
 template <class E>
-E EnumFrom(const boost::json::value& json, const std::string& path) {
+E EnumFrom(const boost::json::value& json, const Path& path) {
     using Underlying = std::underlying_type_t<E>;
     if (json.is_string()) {
         const std::string_view text = json.get_string();
@@ -200,14 +215,14 @@ E EnumFrom(const boost::json::value& json, const std::string& path) {
 }
 
 template <ResponseRecord T>
-void FillRecord(const boost::json::value& json, T& record, const std::string& path);
+void FillRecord(const boost::json::value& json, T& record, const Path& path);
 
 template <class T>
-void ReadValue(const boost::json::value& json, T& out, const std::string& path);
+void ReadValue(const boost::json::value& json, T& out, const Path& path);
 
 // A new value from a present, non-null JSON value.
 template <class T>
-T ReadNew(const boost::json::value& json, const std::string& path) {
+T ReadNew(const boost::json::value& json, const Path& path) {
     if constexpr (Constructed<T>) {
         typename ConstructorArgs<T>::Type args{};
         FillRecord(json, args, path);
@@ -221,7 +236,7 @@ T ReadNew(const boost::json::value& json, const std::string& path) {
 
 // Reads one present, non-null value into its field.
 template <class T>
-void ReadValue(const boost::json::value& json, T& out, const std::string& path) {
+void ReadValue(const boost::json::value& json, T& out, const Path& path) {
     if constexpr (IsOptional<T>::value) {
         out = ReadNew<typename T::value_type>(json, path);
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -254,7 +269,7 @@ void ReadValue(const boost::json::value& json, T& out, const std::string& path) 
         T list;
         list.reserve(array.size());
         for (std::size_t i = 0; i < array.size(); ++i) {
-            const std::string elementPath = Ember::Format("{0}[{1}]", path, static_cast<int64_t>(i));
+            const Path elementPath{&path, {}, static_cast<int64_t>(i)};
             if (array[i].is_null()) {
                 Fail(elementPath, "a value");
             }
@@ -267,12 +282,11 @@ void ReadValue(const boost::json::value& json, T& out, const std::string& path) 
         }
         T map;
         for (const auto& member : json.get_object()) {
-            const std::string key(member.key());
-            const std::string memberPath = Ember::Format("{0}.{1}", path, key);
+            const Path memberPath{&path, member.key()};
             if (member.value().is_null()) {
                 Fail(memberPath, "a value");
             }
-            map.SetItem(key, ReadNew<typename IsStringMap<T>::Value>(member.value(), memberPath));
+            map.SetItem(std::string(member.key()), ReadNew<typename IsStringMap<T>::Value>(member.value(), memberPath));
         }
         out = std::move(map);
     } else if constexpr (Constructed<T>) {
@@ -284,7 +298,7 @@ void ReadValue(const boost::json::value& json, T& out, const std::string& path) 
 }
 
 template <ResponseRecord T>
-void FillRecord(const boost::json::value& json, T& record, const std::string& path) {
+void FillRecord(const boost::json::value& json, T& record, const Path& path) {
     if (!json.is_object()) {
         Fail(path, "an object");
     }
@@ -295,7 +309,7 @@ void FillRecord(const boost::json::value& json, T& record, const std::string& pa
                 [&] {
                     const auto* member = FindMember(object, field.Name);
                     if (member != nullptr && !member->is_null()) {
-                        ReadValue(*member, record.*(field.Member), Ember::Format("{0}.{1}", path, field.Name));
+                        ReadValue(*member, record.*(field.Member), Path{&path, field.Name});
                     }
                 }(),
                 ...);
@@ -313,7 +327,7 @@ template <ResponseRecord T>
     requires Ember::HasTypeName<T>
 T Read(const boost::json::value& json) {
     T record{};
-    Detail::FillRecord(json, record, std::string(Ember::ShortTypeName<T>()));
+    Detail::FillRecord(json, record, Detail::Path{nullptr, Ember::ShortTypeName<T>()});
     return record;
 }
 
