@@ -53,7 +53,9 @@ constexpr ResponseField<C, M> Field(std::string_view name, M C::*member) {
 }
 
 template <class T>
-concept ResponseRecord = requires { T::Fields(); };
+concept ResponseRecord = requires {
+    T::Fields();
+};
 
 // Specialised for an immutable type: using Type = a record of its constructor's parameters,
 // whose const Make() calls the constructor.
@@ -61,10 +63,14 @@ template <class T>
 struct ConstructorArgs;
 
 template <class T>
-concept Constructed = requires { typename ConstructorArgs<T>::Type; };
+concept Constructed = requires {
+    typename ConstructorArgs<T>::Type;
+};
 
 template <class T>
-concept HasEnumNames = std::is_enum_v<T> && requires(T e) { EnumNames(e); };
+concept HasEnumNames = std::is_enum_v<T> && requires(T e) {
+    EnumNames(e);
+};
 
 namespace Detail {
 
@@ -206,7 +212,8 @@ E EnumFrom(const boost::json::value& json, const Path& path) {
                 return value;
             }
         }
-        const bool numeric = !text.empty() && (text.front() == '-' || (text.front() >= '0' && text.front() <= '9'));
+        const bool numeric =
+            !text.empty() && (text.front() == '-' || (text.front() >= '0' && text.front() <= '9'));
         if (!numeric) {
             Fail(path, "a member of the enumeration");
         }
@@ -286,7 +293,8 @@ void ReadValue(const boost::json::value& json, T& out, const Path& path) {
             if (member.value().is_null()) {
                 Fail(memberPath, "a value");
             }
-            map.SetItem(std::string(member.key()), ReadNew<typename IsStringMap<T>::Value>(member.value(), memberPath));
+            map.SetItem(std::string(member.key()),
+                        ReadNew<typename IsStringMap<T>::Value>(member.value(), memberPath));
         }
         out = std::move(map);
     } else if constexpr (Constructed<T>) {
@@ -324,8 +332,7 @@ void FillRecord(const boost::json::value& json, T& record, const Path& path) {
 
 // The record of one response member's value. The record is built completely or not at all.
 template <ResponseRecord T>
-    requires Ember::HasTypeName<T>
-T Read(const boost::json::value& json) {
+requires Ember::HasTypeName<T> T Read(const boost::json::value& json) {
     T record{};
     Detail::FillRecord(json, record, Detail::Path{nullptr, Ember::ShortTypeName<T>()});
     return record;
@@ -334,8 +341,7 @@ T Read(const boost::json::value& json) {
 // The same from JSON text; text the parser refuses (malformed, or nested deeper than it
 // allows) is a format failure naming the record.
 template <ResponseRecord T>
-    requires Ember::HasTypeName<T>
-T ReadText(std::string_view text) {
+requires Ember::HasTypeName<T> T ReadText(std::string_view text) {
     boost::system::error_code error;
     const auto json = boost::json::parse(text, error);
     if (error) {

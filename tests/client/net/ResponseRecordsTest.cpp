@@ -52,7 +52,8 @@ bool Same(const T& a, const T& b) {
         }
         return true;
     } else if constexpr (Reader::ResponseRecord<T>) {
-        return std::apply([&](const auto&... f) { return (Same(a.*(f.Member), b.*(f.Member)) && ...); }, T::Fields());
+        return std::apply([&](const auto&... f) { return (Same(a.*(f.Member), b.*(f.Member)) && ...); },
+                          T::Fields());
     } else {
         return a == b;
     }
@@ -84,21 +85,26 @@ TEST(ResponseRecords, EveryRecordReadsFullEmptyAndUnknownMembers) {
     Check<PvpArenaHistoryBattle>(
         R"({"MatchToken":"x","BattleId":"x","BattleEndAt":7,"Power":7,"Points":7,"Nickname":"x","Avatar":"x",)"
         R"("UserPointsChange":7,"IsVictory":true,"RevengedBattleId":"x","RevengeStatus":2,"IsAttacker":true})");
-    Check<NetGetPlayerInfoResult>(R"({"Points":7,"MaxPoints":7,"Nickname":"x","Avatar":"x","Power":7,"FormationHash":7,"AttackCount":7,"AttackWinCount":7,"DefenceCount":7,"DefenceWinCount":7})");
+    Check<NetGetPlayerInfoResult>(
+        R"({"Points":7,"MaxPoints":7,"Nickname":"x","Avatar":"x","Power":7,"FormationHash":7,"AttackCount":7,"AttackWinCount":7,"DefenceCount":7,"DefenceWinCount":7})");
     Check<NetGetPlayerInfoFailed>(R"({"Error":"x","ErrorCode":7})");
     Check<NetGetOpponentsResult>(R"({"Opponents":[{}],"ExpiredAt":5000000000})");
-    Check<NetGetOpponentsResult::Opponent>(R"({"MatchToken":"x","Power":7,"Points":7,"Nickname":"x","Avatar":"x"})");
+    Check<NetGetOpponentsResult::Opponent>(
+        R"({"MatchToken":"x","Power":7,"Points":7,"Nickname":"x","Avatar":"x"})");
     Check<NetGetOpponentsFailed>(R"({"Error":"x","ErrorCode":7})");
     Check<NetGetOpponentsInfoResult>(R"({"Opponents":[{}]})");
-    Check<NetGetOpponentsInfoResult::OpponentInfo>(R"({"UserId":"x","Power":7,"Points":7,"Nickname":"x","Avatar":"x"})");
+    Check<NetGetOpponentsInfoResult::OpponentInfo>(
+        R"({"UserId":"x","Power":7,"Points":7,"Nickname":"x","Avatar":"x"})");
     Check<NetArenaOpponentsInvalidate>(R"({})");
     Check<NetPrepareBattleResult>(R"({"BattleToken":"x","Formation":"x"})");
     Check<NetPrepareBattleFailed>(R"({"Code":7,"Message":"x"})");
-    Check<NetFinishBattleResult>(R"({"UserPoints":7,"UserPointsChange":7,"PlayerVictory":true,"BattleEndAt":5000000000,"Signature":"x"})");
+    Check<NetFinishBattleResult>(
+        R"({"UserPoints":7,"UserPointsChange":7,"PlayerVictory":true,"BattleEndAt":5000000000,"Signature":"x"})");
     Check<NetFinishBattleFailed>(R"({"Error":"x","ErrorCode":7})");
     Check<NetSavePlayerInfoResult>(R"({})");
     Check<NetSavePlayerInfoFailed>(R"({"Error":"x","ErrorCode":7})");
-    Check<NetGetBattleLimitResult>(R"({"RemainingBattles":7,"MaxBattles":7,"RefreshAt":5000000000,"BoughtExtraBattles":7})");
+    Check<NetGetBattleLimitResult>(
+        R"({"RemainingBattles":7,"MaxBattles":7,"RefreshAt":5000000000,"BoughtExtraBattles":7})");
     Check<NetGetBattleLimitFailed>(R"({"Error":"x","ErrorCode":7})");
     Check<NetGetArenaHistoryResult>(R"({"Battles":[{}]})");
     Check<NetGetArenaHistoryFailed>(R"({"Error":"x","ErrorCode":7})");
@@ -108,7 +114,8 @@ TEST(ResponseRecords, EveryRecordReadsFullEmptyAndUnknownMembers) {
     Check<NetGetActiveArenaUsersResponse>(R"({"List":[{}]})");
     Check<ArenaUser>(R"({"UserId":"x","Power":7})");
     Check<NetGetFormationResponse>(R"({"UserId":"x","Formation":"x"})");
-    Check<NetGetSeasonInfoResult>(R"({"SeasonKey":"x","SeasonNumber":7,"StartAt":5000000000,"EndAt":5000000000,"PvpLeagues":[{}],"RewardPointsThreshold":7,"RewardPointsCurrencyId":"x","BattlePassLinkId":"x","BattlePassSignature":"x"})");
+    Check<NetGetSeasonInfoResult>(
+        R"({"SeasonKey":"x","SeasonNumber":7,"StartAt":5000000000,"EndAt":5000000000,"PvpLeagues":[{}],"RewardPointsThreshold":7,"RewardPointsCurrencyId":"x","BattlePassLinkId":"x","BattlePassSignature":"x"})");
     Check<NetGetSeasonInfoResult::LeagueEntry>(R"({"PvpLeagueKey":"x","MinPoints":7,"SeasonRewards":[{}]})");
     Check<NetGetSeasonInfoFailed>(R"({"Error":"x","ErrorCode":7})");
     Check<NetSeasonUnavailable>(R"({"SeasonId":7})");
@@ -116,26 +123,34 @@ TEST(ResponseRecords, EveryRecordReadsFullEmptyAndUnknownMembers) {
     Check<NetGetLeaderboardResult::LeaderEntry>(R"({"UserId":"x","Points":7})");
     Check<NetGetLeaderBoardFailed>(R"({"Error":"x","ErrorCode":7})");
     Check<NetGetSeasonLeaderboardResult>(R"({"Leaders":[{}],"Region":"x"})");
-    Check<NetGetSeasonLeaderboardResult::LeaderEntry>(R"({"UserId":"x","Points":7,"Avatar":"x","Nickname":"x","Power":7})");
+    Check<NetGetSeasonLeaderboardResult::LeaderEntry>(
+        R"({"UserId":"x","Points":7,"Avatar":"x","Nickname":"x","Power":7})");
     Check<NetGetSeasonLeaderboardFailed>(R"({"Error":"x","ErrorCode":7})");
     Check<NetGetNicknamesResult>(R"({"Nicknames":["n"]})");
     Check<NetGetNicknamesFailed>(R"({"Error":"x","ErrorCode":7})");
-    Check<NetGetBossSeasonInfoResult>(R"({"BossId":"x","SeasonNumber":7,"StartAt":5000000000,"FinishAt":5000000000,"Status":2})");
+    Check<NetGetBossSeasonInfoResult>(
+        R"({"BossId":"x","SeasonNumber":7,"StartAt":5000000000,"FinishAt":5000000000,"Status":2})");
     Check<NetGetBossSeasonUnavailableResult>(R"({})");
     Check<NetBossStartBattleResult>(R"({"Token":"x"})");
     Check<NetBossStartBattleLimitFailed>(R"({})");
-    Check<NetBossFinishBattleResult>(R"({"BossConfigKey":"x","Damage":7,"Timestamp":5000000000,"Signature":"x"})");
+    Check<NetBossFinishBattleResult>(
+        R"({"BossConfigKey":"x","Damage":7,"Timestamp":5000000000,"Signature":"x"})");
     Check<NetBossFinishBattleFailed>(R"({"Code":"x","Message":"x"})");
-    Check<NetGetBossProgressResult>(R"({"Damage":5000000000,"Place":7,"Attempts":7,"MaxAttempts":7,"AttemptsResetAt":5000000000})");
-    Check<NetGetBossLeaderBoardResult>(R"({"LeaderBoard":[{}],"ExpiredAt":5000000000,"CreatedAt":5000000000})");
-    Check<NetGetBossLeaderBoardResult::BossLeaderBoardEntry>(R"({"UserId":"x","Points":5000000000,"HeroData":"x"})");
-    Check<NetDebugBattleRunnerResponse>(R"({"StepCount":7,"IsFinished":true,"IsPlayerWin":true,"BattlefieldHash":7})");
+    Check<NetGetBossProgressResult>(
+        R"({"Damage":5000000000,"Place":7,"Attempts":7,"MaxAttempts":7,"AttemptsResetAt":5000000000})");
+    Check<NetGetBossLeaderBoardResult>(
+        R"({"LeaderBoard":[{}],"ExpiredAt":5000000000,"CreatedAt":5000000000})");
+    Check<NetGetBossLeaderBoardResult::BossLeaderBoardEntry>(
+        R"({"UserId":"x","Points":5000000000,"HeroData":"x"})");
+    Check<NetDebugBattleRunnerResponse>(
+        R"({"StepCount":7,"IsFinished":true,"IsPlayerWin":true,"BattlefieldHash":7})");
     Check<NetClanCreateResponse>(R"({"ClanId":"x"})");
     Check<NetClanCreateErrorResponse>(R"({"Code":7})");
     Check<NetClanInfoInputErrorResponse>(R"({"Field":"x","Code":7})");
     Check<NetGetClanMyClanResponse>(R"({"ClanId":"x"})");
     Check<NetClanNotInClanResponse>(R"({})");
-    Check<NetGetClanInfoResponse>(R"({"ClanId":"x","Name":"x","Description":"x","Avatar":7,"AvatarColor":7,"HashCode":"x","RegionId":"x"})");
+    Check<NetGetClanInfoResponse>(
+        R"({"ClanId":"x","Name":"x","Description":"x","Avatar":7,"AvatarColor":7,"HashCode":"x","RegionId":"x"})");
     Check<NetClanNotFoundResponse>(R"({"ClanId":"x"})");
     Check<NetGetClanListResponse>(R"({"Clans":[{}]})");
     Check<NetClanSearchResponse>(R"({"Clans":[{}]})");
@@ -160,7 +175,8 @@ TEST(ResponseRecords, EveryRecordReadsFullEmptyAndUnknownMembers) {
     Check<NetClanTransferOwnershipErrorResponse>(R"({"Code":7})");
     Check<NetClanRevengeResponse>(R"({})");
     Check<NetClanRevengeErrorResponse>(R"({"Code":7})");
-    Check<NetGetClanChestResponse>(R"({"ChestId":7,"ClaimToken":"x","StartPoints":5000000000,"EndPoints":5000000000,"ConfigChestKey":"x"})");
+    Check<NetGetClanChestResponse>(
+        R"({"ChestId":7,"ClaimToken":"x","StartPoints":5000000000,"EndPoints":5000000000,"ConfigChestKey":"x"})");
     Check<NetGetClanChestErrorResponse>(R"({"Code":7})");
     Check<NetGetClanChestPointsResponse>(R"({"Points":5000000000})");
     Check<NetClanClaimChestResponse>(R"({"ClanChestJournalClaimToken":"x","ChestId":"x"})");
@@ -198,7 +214,8 @@ TEST(ResponseRecords, EveryRecordReadsFullEmptyAndUnknownMembers) {
     Check<NetJournalExecuteErrorResponse>(R"({"LogId":"x"})");
     Check<NetJournalInvalidCommandResponse>(R"({"CommandName":"x"})");
     Check<NetJournalInvalidRecordResponse>(R"({"ExpectedRecordId":5000000000,"RecordId":5000000000})");
-    Check<NetRaceSeasonResponse>(R"({"RaceId":"x","RaceConfigId":"x","StartAt":5000000000,"FinishAt":5000000000,"AnnounceDuration":7,"GroupIndex":7,"GlobalLeagueRewardId":"x","LocalLeagueRewardId":"x"})");
+    Check<NetRaceSeasonResponse>(
+        R"({"RaceId":"x","RaceConfigId":"x","StartAt":5000000000,"FinishAt":5000000000,"AnnounceDuration":7,"GroupIndex":7,"GlobalLeagueRewardId":"x","LocalLeagueRewardId":"x"})");
     Check<NetRacePointsResponse>(R"({"RaceId":"x","Points":7})");
     Check<NetRacePointsIncrementResponse>(R"({"RaceId":"x","Points":7})");
     Check<NetRaceGlobalPlaceResponse>(R"({"RaceId":"x","Place":7})");
@@ -207,8 +224,10 @@ TEST(ResponseRecords, EveryRecordReadsFullEmptyAndUnknownMembers) {
     Check<RaceLeaderboardUserEntry>(R"({"UserId":"x","Points":7})");
     Check<NetRaceNotFoundResponse>(R"({"RaceId":"x"})");
     Check<NetNewMailResponse>(R"({"Count":7})");
-    Check<NetRouletteScheduleResult>(R"({"RouletteConfigId":"x","RouletteServerId":"x","Signature":"x","StartAt":5000000000,"FinishAt":5000000000})");
-    Check<NetOfferScheduleResult>(R"({"OfferConfigId":"x","Signature":"x","StartAt":5000000000,"FinishAt":5000000000})");
+    Check<NetRouletteScheduleResult>(
+        R"({"RouletteConfigId":"x","RouletteServerId":"x","Signature":"x","StartAt":5000000000,"FinishAt":5000000000})");
+    Check<NetOfferScheduleResult>(
+        R"({"OfferConfigId":"x","Signature":"x","StartAt":5000000000,"FinishAt":5000000000})");
     Check<NetAnalyticsSetGlobalResponse>(R"({"Name":"x","Value":"x"})");
     Check<NetRestartClient>(R"({"Reason":"x","ReasonMessage":"x"})");
 }
@@ -235,12 +254,13 @@ TEST(ResponseRecords, IntegersFromNumbersOrTextWithinTheirWidth) {
         const char* Json;
         bool Overflow;
     };
-    for (const Bad& bad : {Bad{R"({"RefreshAt":"abc"})", false}, Bad{R"({"RefreshAt":""})", false},
-                           Bad{R"({"RefreshAt":"12x"})", false}, Bad{R"({"RefreshAt":1.5})", false},
-                           Bad{R"({"RefreshAt":true})", false}, Bad{R"({"RefreshAt":18446744073709551615})", true},
-                           Bad{R"({"RefreshAt":1e30})", true}, Bad{R"({"RefreshAt":"99999999999999999999"})", true},
-                           Bad{R"({"MaxBattles":3000000000})", true}, Bad{R"({"MaxBattles":"3000000000"})", true},
-                           Bad{R"({"MaxBattles":-2147483649})", true}}) {
+    for (const Bad& bad :
+         {Bad{R"({"RefreshAt":"abc"})", false}, Bad{R"({"RefreshAt":""})", false},
+          Bad{R"({"RefreshAt":"12x"})", false}, Bad{R"({"RefreshAt":1.5})", false},
+          Bad{R"({"RefreshAt":true})", false}, Bad{R"({"RefreshAt":18446744073709551615})", true},
+          Bad{R"({"RefreshAt":1e30})", true}, Bad{R"({"RefreshAt":"99999999999999999999"})", true},
+          Bad{R"({"MaxBattles":3000000000})", true}, Bad{R"({"MaxBattles":"3000000000"})", true},
+          Bad{R"({"MaxBattles":-2147483649})", true}}) {
         SCOPED_TRACE(bad.Json);
         if (bad.Overflow) {
             EXPECT_THROW(ReadJson<NetGetBattleLimitResult>(bad.Json), Ember::OverflowException);
@@ -260,8 +280,10 @@ TEST(ResponseRecords, EnumerationsByNumberOrName) {
         EXPECT_EQ(ReadJson<NetGetBossSeasonInfoResult>(json).Status, Status::Calculating);
     }
     EXPECT_EQ(ReadJson<NetClanClaimChestErrorResponse>(R"({"Code":3})").Code, Code::NotEnoughPoints);
-    EXPECT_EQ(ReadJson<NetClanClaimChestErrorResponse>(R"({"Code":"InvalidToken"})").Code, Code::InvalidToken);
-    EXPECT_THROW(ReadJson<NetClanClaimChestErrorResponse>(R"({"Code":"NoSuchCode"})"), Ember::FormatException);
+    EXPECT_EQ(ReadJson<NetClanClaimChestErrorResponse>(R"({"Code":"InvalidToken"})").Code,
+              Code::InvalidToken);
+    EXPECT_THROW(ReadJson<NetClanClaimChestErrorResponse>(R"({"Code":"NoSuchCode"})"),
+                 Ember::FormatException);
     EXPECT_THROW(ReadJson<NetGetBossSeasonInfoResult>(R"({"Status":""})"), Ember::FormatException);
 }
 
@@ -292,7 +314,8 @@ TEST(ResponseRecords, ArenaHistoryTellsAnEmptyListFromNone) {
     EXPECT_EQ(history.Battles->at(1).RevengeStatus, RevengeStatus::RequestedClanHelp);
     EXPECT_EQ(history.Battles->at(2).RevengeStatus, RevengeStatus::Available);
 
-    const auto update = ReadJson<NetArenaHistoryUpdateResponse>(R"({"Data":{"BattleId":"b","RevengeStatus":2}})");
+    const auto update =
+        ReadJson<NetArenaHistoryUpdateResponse>(R"({"Data":{"BattleId":"b","RevengeStatus":2}})");
     EXPECT_EQ(update.Data->BattleId, "b");
     EXPECT_EQ(update.Data->RevengeStatus, RevengeStatus::RequestedClanHelp);
 }
@@ -315,8 +338,10 @@ TEST(ResponseRecords, DerivedValuesAndConstructionSteps) {
 }
 
 TEST(ResponseRecords, ChatErrorsAnswerThroughOneInterface) {
-    const NetClanChatMessageErrorResponse message = ReadJson<NetClanChatMessageErrorResponse>(R"({"Code":4})");
-    const NetClanChatEmojiErrorResponse emoji = ReadJson<NetClanChatEmojiErrorResponse>(R"({"Code":5,"RetryAt":77})");
+    const NetClanChatMessageErrorResponse message =
+        ReadJson<NetClanChatMessageErrorResponse>(R"({"Code":4})");
+    const NetClanChatEmojiErrorResponse emoji =
+        ReadJson<NetClanChatEmojiErrorResponse>(R"({"Code":5,"RetryAt":77})");
     const NetClanChatFormationMessageErrorResponse formation(6, 88);
     const std::vector<std::pair<const INetChatMessageErrorResponse*, std::pair<int32_t, int64_t>>> cases{
         {&message, {4, 0}}, {&emoji, {5, 77}}, {&formation, {6, 88}}};
@@ -359,11 +384,13 @@ TEST(ResponseRecords, JournalRepliesPrintAndCarryTheirCodes) {
     const IHasServerLogId& executeLog = execute;
     EXPECT_EQ(desyncLog.ServerLogId(), "L7");
     EXPECT_EQ(executeLog.ServerLogId(), "L8");
-    EXPECT_EQ(ReadJson<NetJournalSynchronizeResult>(R"({"ProcessedId":"5000000000"})").ProcessedId, 5000000000);
+    EXPECT_EQ(ReadJson<NetJournalSynchronizeResult>(R"({"ProcessedId":"5000000000"})").ProcessedId,
+              5000000000);
 }
 
 TEST(ResponseRecords, RawJsonMembersStayWhole) {
-    const auto userData = ReadJson<NetGetUserDataResult>(R"({"UserData":{"Wallet":{"Gold":"1"},"Army":[1,2]}})");
+    const auto userData =
+        ReadJson<NetGetUserDataResult>(R"({"UserData":{"Wallet":{"Gold":"1"},"Army":[1,2]}})");
     EXPECT_EQ(*userData.UserData, boost::json::parse(R"({"Wallet":{"Gold":"1"},"Army":[1,2]})").as_object());
     const auto config = ReadJson<NetGetConfigResult>(R"({"Name":"boss","Config":{"a":{"b":null}}})");
     EXPECT_EQ(*config.Config, boost::json::parse(R"({"a":{"b":null}})").as_object());
@@ -371,7 +398,8 @@ TEST(ResponseRecords, RawJsonMembersStayWhole) {
     const auto history = ReadJson<NetGetClanChatHistoryResponse>(
         R"({"Messages":[{"Type":"Text","Text":"hi","Extra":[1]},{"Type":"Emoji"}]})");
     ASSERT_EQ(history.Messages->size(), 2u);
-    EXPECT_EQ(history.Messages->at(0), boost::json::parse(R"({"Type":"Text","Text":"hi","Extra":[1]})").as_object());
+    EXPECT_EQ(history.Messages->at(0),
+              boost::json::parse(R"({"Type":"Text","Text":"hi","Extra":[1]})").as_object());
     EXPECT_TRUE(ReadJson<NetGetClanChatHistoryResponse>(R"({"Messages":[]})").Messages->empty());
     EXPECT_THROW(ReadJson<NetGetUserDataResult>(R"({"UserData":"x"})"), Ember::FormatException);
 }
@@ -405,12 +433,14 @@ TEST(ResponseRecords, BadInputYieldsNoRecordAndNamesTheMember) {
         ReadJson<NetArenaHistoryUpdateResponse>(R"({"Data":5})");
         ADD_FAILURE() << "read a record";
     } catch (const Ember::FormatException& e) {
-        EXPECT_NE(std::string(e.what()).find("NetArenaHistoryUpdateResponse.Data:"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("NetArenaHistoryUpdateResponse.Data:"), std::string::npos)
+            << e.what();
     }
     EXPECT_THROW(ReadJson<NetFinishBattleResult>(R"({"PlayerVictory":"yes"})"), Ember::FormatException);
 
     const std::string deep = std::string(200, '[') + std::string(200, ']');
-    EXPECT_THROW(Reader::ReadText<NetGetConfigResult>(R"({"Config":{"a":)" + deep + "}}"), Ember::FormatException);
+    EXPECT_THROW(Reader::ReadText<NetGetConfigResult>(R"({"Config":{"a":)" + deep + "}}"),
+                 Ember::FormatException);
     EXPECT_THROW(Reader::ReadText<NetGetConfigResult>("{\"Name\":"), Ember::FormatException);
     EXPECT_EQ(Reader::ReadText<NetGetConfigResult>(R"({"Name":"n"})").Name, "n");
 }

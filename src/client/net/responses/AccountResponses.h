@@ -1,6 +1,6 @@
 #pragma once
-// The replies on player information, server configuration, promo codes, server-held save data, analytics values and restarts.
-// Read by Reader::Read; see client/net/ResponseReader.h for the rules.
+// The replies on player information, server configuration, promo codes, server-held save data, analytics
+// values and restarts. Read by Reader::Read; see client/net/ResponseReader.h for the rules.
 
 #include <boost/json/object.hpp>
 

@@ -91,11 +91,10 @@ struct NetGetOpponentsResult {
         std::optional<std::string> Avatar;
 
         static constexpr auto Fields() {
-            return std::make_tuple(Reader::Field("MatchToken", &Opponent::MatchToken),
-                                   Reader::Field("Power", &Opponent::Power),
-                                   Reader::Field("Points", &Opponent::Points),
-                                   Reader::Field("Nickname", &Opponent::Nickname),
-                                   Reader::Field("Avatar", &Opponent::Avatar));
+            return std::make_tuple(
+                Reader::Field("MatchToken", &Opponent::MatchToken), Reader::Field("Power", &Opponent::Power),
+                Reader::Field("Points", &Opponent::Points), Reader::Field("Nickname", &Opponent::Nickname),
+                Reader::Field("Avatar", &Opponent::Avatar));
         }
 
         // An opponent with every field at its default.
@@ -278,8 +277,9 @@ struct NetArenaBattleRevengeStatusChangedResponse {
     int32_t RevengeStatus = 0;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Reader::Field("BattleId", &NetArenaBattleRevengeStatusChangedResponse::BattleId),
-                               Reader::Field("RevengeStatus", &NetArenaBattleRevengeStatusChangedResponse::RevengeStatus));
+        return std::make_tuple(
+            Reader::Field("BattleId", &NetArenaBattleRevengeStatusChangedResponse::BattleId),
+            Reader::Field("RevengeStatus", &NetArenaBattleRevengeStatusChangedResponse::RevengeStatus));
     }
 };
 
@@ -340,15 +340,16 @@ struct NetGetSeasonInfoResult {
     std::optional<std::string> BattlePassSignature;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Reader::Field("SeasonKey", &NetGetSeasonInfoResult::SeasonKey),
-                               Reader::Field("SeasonNumber", &NetGetSeasonInfoResult::SeasonNumber),
-                               Reader::Field("StartAt", &NetGetSeasonInfoResult::StartAt),
-                               Reader::Field("EndAt", &NetGetSeasonInfoResult::EndAt),
-                               Reader::Field("PvpLeagues", &NetGetSeasonInfoResult::PvpLeagues),
-                               Reader::Field("RewardPointsThreshold", &NetGetSeasonInfoResult::RewardPointsThreshold),
-                               Reader::Field("RewardPointsCurrencyId", &NetGetSeasonInfoResult::RewardPointsCurrencyId),
-                               Reader::Field("BattlePassLinkId", &NetGetSeasonInfoResult::BattlePassLinkId),
-                               Reader::Field("BattlePassSignature", &NetGetSeasonInfoResult::BattlePassSignature));
+        return std::make_tuple(
+            Reader::Field("SeasonKey", &NetGetSeasonInfoResult::SeasonKey),
+            Reader::Field("SeasonNumber", &NetGetSeasonInfoResult::SeasonNumber),
+            Reader::Field("StartAt", &NetGetSeasonInfoResult::StartAt),
+            Reader::Field("EndAt", &NetGetSeasonInfoResult::EndAt),
+            Reader::Field("PvpLeagues", &NetGetSeasonInfoResult::PvpLeagues),
+            Reader::Field("RewardPointsThreshold", &NetGetSeasonInfoResult::RewardPointsThreshold),
+            Reader::Field("RewardPointsCurrencyId", &NetGetSeasonInfoResult::RewardPointsCurrencyId),
+            Reader::Field("BattlePassLinkId", &NetGetSeasonInfoResult::BattlePassLinkId),
+            Reader::Field("BattlePassSignature", &NetGetSeasonInfoResult::BattlePassSignature));
     }
 };
 
@@ -472,7 +473,8 @@ EMBER_TYPE_NAME(Client::Net::NetGetOpponentsResult, "Client.Net.NetGetOpponentsR
 EMBER_TYPE_NAME(Client::Net::NetGetOpponentsResult::Opponent, "Client.Net.NetGetOpponentsResult.Opponent")
 EMBER_TYPE_NAME(Client::Net::NetGetOpponentsFailed, "Client.Net.NetGetOpponentsFailed")
 EMBER_TYPE_NAME(Client::Net::NetGetOpponentsInfoResult, "Client.Net.NetGetOpponentsInfoResult")
-EMBER_TYPE_NAME(Client::Net::NetGetOpponentsInfoResult::OpponentInfo, "Client.Net.NetGetOpponentsInfoResult.OpponentInfo")
+EMBER_TYPE_NAME(Client::Net::NetGetOpponentsInfoResult::OpponentInfo,
+                "Client.Net.NetGetOpponentsInfoResult.OpponentInfo")
 EMBER_TYPE_NAME(Client::Net::NetArenaOpponentsInvalidate, "Client.Net.NetArenaOpponentsInvalidate")
 EMBER_TYPE_NAME(Client::Net::NetPrepareBattleResult, "Client.Net.NetPrepareBattleResult")
 EMBER_TYPE_NAME(Client::Net::NetPrepareBattleFailed, "Client.Net.NetPrepareBattleFailed")
@@ -484,21 +486,25 @@ EMBER_TYPE_NAME(Client::Net::NetGetBattleLimitFailed, "Client.Net.NetGetBattleLi
 EMBER_TYPE_NAME(Client::Net::NetGetArenaHistoryResult, "Client.Net.NetGetArenaHistoryResult")
 EMBER_TYPE_NAME(Client::Net::NetGetArenaHistoryFailed, "Client.Net.NetGetArenaHistoryFailed")
 EMBER_TYPE_NAME(Client::Net::NetArenaHistoryUpdateResponse, "Client.Net.NetArenaHistoryUpdateResponse")
-EMBER_TYPE_NAME(Client::Net::NetArenaBattleRevengeStatusChangedResponse, "Client.Net.NetArenaBattleRevengeStatusChangedResponse")
+EMBER_TYPE_NAME(Client::Net::NetArenaBattleRevengeStatusChangedResponse,
+                "Client.Net.NetArenaBattleRevengeStatusChangedResponse")
 EMBER_TYPE_NAME(Client::Net::NetGetArenaDefenceAtResult, "Client.Net.NetGetArenaDefenceAtResult")
 EMBER_TYPE_NAME(Client::Net::NetGetActiveArenaUsersResponse, "Client.Net.NetGetActiveArenaUsersResponse")
 EMBER_TYPE_NAME(Client::Net::RewardEntry, "Client.Net.RewardEntry")
 EMBER_TYPE_NAME(Client::Net::ArenaUser, "Client.Net.ArenaUser")
 EMBER_TYPE_NAME(Client::Net::NetGetFormationResponse, "Client.Net.NetGetFormationResponse")
 EMBER_TYPE_NAME(Client::Net::NetGetSeasonInfoResult, "Client.Net.NetGetSeasonInfoResult")
-EMBER_TYPE_NAME(Client::Net::NetGetSeasonInfoResult::LeagueEntry, "Client.Net.NetGetSeasonInfoResult.LeagueEntry")
+EMBER_TYPE_NAME(Client::Net::NetGetSeasonInfoResult::LeagueEntry,
+                "Client.Net.NetGetSeasonInfoResult.LeagueEntry")
 EMBER_TYPE_NAME(Client::Net::NetGetSeasonInfoFailed, "Client.Net.NetGetSeasonInfoFailed")
 EMBER_TYPE_NAME(Client::Net::NetSeasonUnavailable, "Client.Net.NetSeasonUnavailable")
 EMBER_TYPE_NAME(Client::Net::NetGetLeaderboardResult, "Client.Net.NetGetLeaderboardResult")
-EMBER_TYPE_NAME(Client::Net::NetGetLeaderboardResult::LeaderEntry, "Client.Net.NetGetLeaderboardResult.LeaderEntry")
+EMBER_TYPE_NAME(Client::Net::NetGetLeaderboardResult::LeaderEntry,
+                "Client.Net.NetGetLeaderboardResult.LeaderEntry")
 EMBER_TYPE_NAME(Client::Net::NetGetLeaderBoardFailed, "Client.Net.NetGetLeaderBoardFailed")
 EMBER_TYPE_NAME(Client::Net::NetGetSeasonLeaderboardResult, "Client.Net.NetGetSeasonLeaderboardResult")
-EMBER_TYPE_NAME(Client::Net::NetGetSeasonLeaderboardResult::LeaderEntry, "Client.Net.NetGetSeasonLeaderboardResult.LeaderEntry")
+EMBER_TYPE_NAME(Client::Net::NetGetSeasonLeaderboardResult::LeaderEntry,
+                "Client.Net.NetGetSeasonLeaderboardResult.LeaderEntry")
 EMBER_TYPE_NAME(Client::Net::NetGetSeasonLeaderboardFailed, "Client.Net.NetGetSeasonLeaderboardFailed")
 EMBER_TYPE_NAME(Client::Net::NetGetNicknamesResult, "Client.Net.NetGetNicknamesResult")
 EMBER_TYPE_NAME(Client::Net::NetGetNicknamesFailed, "Client.Net.NetGetNicknamesFailed")

@@ -142,22 +142,25 @@ struct NetDebugBattleRunnerResponse {
     int32_t BattlefieldHash = 0;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Reader::Field("StepCount", &NetDebugBattleRunnerResponse::StepCount),
-                               Reader::Field("IsFinished", &NetDebugBattleRunnerResponse::IsFinished),
-                               Reader::Field("IsPlayerWin", &NetDebugBattleRunnerResponse::IsPlayerWin),
-                               Reader::Field("BattlefieldHash", &NetDebugBattleRunnerResponse::BattlefieldHash));
+        return std::make_tuple(
+            Reader::Field("StepCount", &NetDebugBattleRunnerResponse::StepCount),
+            Reader::Field("IsFinished", &NetDebugBattleRunnerResponse::IsFinished),
+            Reader::Field("IsPlayerWin", &NetDebugBattleRunnerResponse::IsPlayerWin),
+            Reader::Field("BattlefieldHash", &NetDebugBattleRunnerResponse::BattlefieldHash));
     }
 };
 
 }  // namespace Client::Net
 
 EMBER_TYPE_NAME(Client::Net::NetGetBossSeasonInfoResult, "Client.Net.NetGetBossSeasonInfoResult")
-EMBER_TYPE_NAME(Client::Net::NetGetBossSeasonUnavailableResult, "Client.Net.NetGetBossSeasonUnavailableResult")
+EMBER_TYPE_NAME(Client::Net::NetGetBossSeasonUnavailableResult,
+                "Client.Net.NetGetBossSeasonUnavailableResult")
 EMBER_TYPE_NAME(Client::Net::NetBossStartBattleResult, "Client.Net.NetBossStartBattleResult")
 EMBER_TYPE_NAME(Client::Net::NetBossStartBattleLimitFailed, "Client.Net.NetBossStartBattleLimitFailed")
 EMBER_TYPE_NAME(Client::Net::NetBossFinishBattleResult, "Client.Net.NetBossFinishBattleResult")
 EMBER_TYPE_NAME(Client::Net::NetBossFinishBattleFailed, "Client.Net.NetBossFinishBattleFailed")
 EMBER_TYPE_NAME(Client::Net::NetGetBossProgressResult, "Client.Net.NetGetBossProgressResult")
 EMBER_TYPE_NAME(Client::Net::NetGetBossLeaderBoardResult, "Client.Net.NetGetBossLeaderBoardResult")
-EMBER_TYPE_NAME(Client::Net::NetGetBossLeaderBoardResult::BossLeaderBoardEntry, "Client.Net.NetGetBossLeaderBoardResult.BossLeaderBoardEntry")
+EMBER_TYPE_NAME(Client::Net::NetGetBossLeaderBoardResult::BossLeaderBoardEntry,
+                "Client.Net.NetGetBossLeaderBoardResult.BossLeaderBoardEntry")
 EMBER_TYPE_NAME(Client::Net::NetDebugBattleRunnerResponse, "Client.Net.NetDebugBattleRunnerResponse")

@@ -14,8 +14,8 @@
 
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
-#include "client/persistence/errors/DefaultExceptionMessage.h"
 #include "client/net/ResponseReader.h"
+#include "client/persistence/errors/DefaultExceptionMessage.h"
 
 namespace Client::Net {
 
@@ -62,8 +62,7 @@ struct NetClanChatMessageErrorResponse : public INetChatMessageErrorResponse {
     int64_t RetryAt = 0;
 
     NetClanChatMessageErrorResponse() = default;
-    NetClanChatMessageErrorResponse(int32_t code, int64_t retryAt)
-        : Code(code), RetryAt(retryAt) {}
+    NetClanChatMessageErrorResponse(int32_t code, int64_t retryAt) : Code(code), RetryAt(retryAt) {}
 
     int32_t ResponseErrorCode() const override { return Code; }
     int64_t ResponseRetryAt() const override { return RetryAt; }
@@ -85,8 +84,7 @@ struct NetClanChatEmojiErrorResponse : public INetChatMessageErrorResponse {
     int64_t RetryAt = 0;
 
     NetClanChatEmojiErrorResponse() = default;
-    NetClanChatEmojiErrorResponse(int32_t code, int64_t retryAt)
-        : Code(code), RetryAt(retryAt) {}
+    NetClanChatEmojiErrorResponse(int32_t code, int64_t retryAt) : Code(code), RetryAt(retryAt) {}
 
     int32_t ResponseErrorCode() const override { return Code; }
     int64_t ResponseRetryAt() const override { return RetryAt; }
@@ -108,8 +106,7 @@ struct NetClanChatFormationMessageErrorResponse : public INetChatMessageErrorRes
     int64_t RetryAt = 0;
 
     NetClanChatFormationMessageErrorResponse() = default;
-    NetClanChatFormationMessageErrorResponse(int32_t code, int64_t retryAt)
-        : Code(code), RetryAt(retryAt) {}
+    NetClanChatFormationMessageErrorResponse(int32_t code, int64_t retryAt) : Code(code), RetryAt(retryAt) {}
 
     int32_t ResponseErrorCode() const override { return Code; }
     int64_t ResponseRetryAt() const override { return RetryAt; }
@@ -139,7 +136,8 @@ struct NetClanChatMailArenaSeasonShareResponse {
     std::optional<std::string> MessageId;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Reader::Field("MessageId", &NetClanChatMailArenaSeasonShareResponse::MessageId));
+        return std::make_tuple(
+            Reader::Field("MessageId", &NetClanChatMailArenaSeasonShareResponse::MessageId));
     }
 };
 
@@ -148,7 +146,8 @@ struct NetClanChatMailBossSeasonShareResponse {
     std::optional<std::string> MessageId;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Reader::Field("MessageId", &NetClanChatMailBossSeasonShareResponse::MessageId));
+        return std::make_tuple(
+            Reader::Field("MessageId", &NetClanChatMailBossSeasonShareResponse::MessageId));
     }
 };
 
@@ -157,7 +156,8 @@ struct NetClanChatMailRaceSeasonShareResponse {
     std::optional<std::string> MessageId;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Reader::Field("MessageId", &NetClanChatMailRaceSeasonShareResponse::MessageId));
+        return std::make_tuple(
+            Reader::Field("MessageId", &NetClanChatMailRaceSeasonShareResponse::MessageId));
     }
 };
 
@@ -228,18 +228,25 @@ public:
 }  // namespace Client::Net
 
 EMBER_TYPE_NAME(Client::Net::NetGetClanChatHistoryResponse, "Client.Net.NetGetClanChatHistoryResponse")
-EMBER_TYPE_NAME(Client::Net::NetGetClanChatHistoryErrorResponse, "Client.Net.NetGetClanChatHistoryErrorResponse")
+EMBER_TYPE_NAME(Client::Net::NetGetClanChatHistoryErrorResponse,
+                "Client.Net.NetGetClanChatHistoryErrorResponse")
 EMBER_TYPE_NAME(Client::Net::NetClanChatMessageResponse, "Client.Net.NetClanChatMessageResponse")
 EMBER_TYPE_NAME(Client::Net::NetClanChatMessageErrorResponse, "Client.Net.NetClanChatMessageErrorResponse")
 EMBER_TYPE_NAME(Client::Net::NetClanChatEmojiResponse, "Client.Net.NetClanChatEmojiResponse")
 EMBER_TYPE_NAME(Client::Net::NetClanChatEmojiErrorResponse, "Client.Net.NetClanChatEmojiErrorResponse")
-EMBER_TYPE_NAME(Client::Net::NetClanChatFormationMessageResponse, "Client.Net.NetClanChatFormationMessageResponse")
-EMBER_TYPE_NAME(Client::Net::NetClanChatFormationMessageErrorResponse, "Client.Net.NetClanChatFormationMessageErrorResponse")
+EMBER_TYPE_NAME(Client::Net::NetClanChatFormationMessageResponse,
+                "Client.Net.NetClanChatFormationMessageResponse")
+EMBER_TYPE_NAME(Client::Net::NetClanChatFormationMessageErrorResponse,
+                "Client.Net.NetClanChatFormationMessageErrorResponse")
 EMBER_TYPE_NAME(Client::Net::NetClanRemoveMessagesResponse, "Client.Net.NetClanRemoveMessagesResponse")
-EMBER_TYPE_NAME(Client::Net::NetClanCleanRemoveMessagesErrorResponse, "Client.Net.NetClanCleanRemoveMessagesErrorResponse")
-EMBER_TYPE_NAME(Client::Net::NetClanChatMailArenaSeasonShareResponse, "Client.Net.NetClanChatMailArenaSeasonShareResponse")
-EMBER_TYPE_NAME(Client::Net::NetClanChatMailBossSeasonShareResponse, "Client.Net.NetClanChatMailBossSeasonShareResponse")
-EMBER_TYPE_NAME(Client::Net::NetClanChatMailRaceSeasonShareResponse, "Client.Net.NetClanChatMailRaceSeasonShareResponse")
+EMBER_TYPE_NAME(Client::Net::NetClanCleanRemoveMessagesErrorResponse,
+                "Client.Net.NetClanCleanRemoveMessagesErrorResponse")
+EMBER_TYPE_NAME(Client::Net::NetClanChatMailArenaSeasonShareResponse,
+                "Client.Net.NetClanChatMailArenaSeasonShareResponse")
+EMBER_TYPE_NAME(Client::Net::NetClanChatMailBossSeasonShareResponse,
+                "Client.Net.NetClanChatMailBossSeasonShareResponse")
+EMBER_TYPE_NAME(Client::Net::NetClanChatMailRaceSeasonShareResponse,
+                "Client.Net.NetClanChatMailRaceSeasonShareResponse")
 EMBER_TYPE_NAME(Client::Net::NetChatStartupResponse, "Client.Net.NetChatStartupResponse")
 EMBER_TYPE_NAME(Client::Net::NetChatMessageResponse, "Client.Net.NetChatMessageResponse")
 EMBER_TYPE_NAME(Client::Net::NetExceptionResponseChatSpam, "Client.Net.NetExceptionResponseChatSpam")

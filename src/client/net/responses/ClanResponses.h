@@ -341,7 +341,8 @@ struct NetClanClaimChestResponse {
     std::optional<std::string> ChestId;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Reader::Field("ClanChestJournalClaimToken", &NetClanClaimChestResponse::ClanChestJournalClaimToken),
+        return std::make_tuple(Reader::Field("ClanChestJournalClaimToken",
+                                             &NetClanClaimChestResponse::ClanChestJournalClaimToken),
                                Reader::Field("ChestId", &NetClanClaimChestResponse::ChestId));
     }
 };
@@ -357,11 +358,12 @@ struct NetClanClaimChestErrorResponse {
     };
 
     friend constexpr auto EnumNames(ClanClaimChestErrorCode) {
-        return std::array{std::pair{std::string_view("UserNotInClan"), ClanClaimChestErrorCode::UserNotInClan},
-                          std::pair{std::string_view("ClanNotMatched"), ClanClaimChestErrorCode::ClanNotMatched},
-                          std::pair{std::string_view("NotEnoughPoints"), ClanClaimChestErrorCode::NotEnoughPoints},
-                          std::pair{std::string_view("InvalidToken"), ClanClaimChestErrorCode::InvalidToken},
-                          std::pair{std::string_view("UserNotMatched"), ClanClaimChestErrorCode::UserNotMatched}};
+        return std::array{
+            std::pair{std::string_view("UserNotInClan"), ClanClaimChestErrorCode::UserNotInClan},
+            std::pair{std::string_view("ClanNotMatched"), ClanClaimChestErrorCode::ClanNotMatched},
+            std::pair{std::string_view("NotEnoughPoints"), ClanClaimChestErrorCode::NotEnoughPoints},
+            std::pair{std::string_view("InvalidToken"), ClanClaimChestErrorCode::InvalidToken},
+            std::pair{std::string_view("UserNotMatched"), ClanClaimChestErrorCode::UserNotMatched}};
     }
 
     ClanClaimChestErrorCode Code = ClanClaimChestErrorCode{};
@@ -400,7 +402,8 @@ EMBER_TYPE_NAME(Client::Net::NetClanChangeRoleResponse, "Client.Net.NetClanChang
 EMBER_TYPE_NAME(Client::Net::NetClanChangeRoleErrorResponse, "Client.Net.NetClanChangeRoleErrorResponse")
 EMBER_TYPE_NAME(Client::Net::NetClanUpdateRoleResponse, "Client.Net.NetClanUpdateRoleResponse")
 EMBER_TYPE_NAME(Client::Net::NetClanTransferOwnershipResponse, "Client.Net.NetClanTransferOwnershipResponse")
-EMBER_TYPE_NAME(Client::Net::NetClanTransferOwnershipErrorResponse, "Client.Net.NetClanTransferOwnershipErrorResponse")
+EMBER_TYPE_NAME(Client::Net::NetClanTransferOwnershipErrorResponse,
+                "Client.Net.NetClanTransferOwnershipErrorResponse")
 EMBER_TYPE_NAME(Client::Net::NetClanRevengeResponse, "Client.Net.NetClanRevengeResponse")
 EMBER_TYPE_NAME(Client::Net::NetClanRevengeErrorResponse, "Client.Net.NetClanRevengeErrorResponse")
 EMBER_TYPE_NAME(Client::Net::NetGetClanChestResponse, "Client.Net.NetGetClanChestResponse")

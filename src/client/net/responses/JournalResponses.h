@@ -16,9 +16,9 @@
 #include "base/Format.h"
 #include "base/TypeName.h"
 #include "client/net/IHasServerLogId.h"
+#include "client/net/ResponseReader.h"
 #include "client/persistence/errors/IHasPublicErrorCode.h"
 #include "client/persistence/errors/PublicErrorCodes.h"
-#include "client/net/ResponseReader.h"
 
 namespace Client::Net {
 
@@ -55,7 +55,9 @@ struct NetJournalDesyncResponse : public IHasPublicErrorCode, public IHasServerL
 struct NetJournalExecuteErrorResponse : public IHasPublicErrorCode, public IHasServerLogId {
     std::optional<std::string> LogId;
 
-    std::string PublicErrorCode() const override { return std::string(PublicErrorCodes::JOURNAL_EXECUTE_ERROR); }
+    std::string PublicErrorCode() const override {
+        return std::string(PublicErrorCodes::JOURNAL_EXECUTE_ERROR);
+    }
     std::optional<std::string> ServerLogId() const override { return LogId; }
     std::string ToString() const { return "NetJournalExecuteErrorResponse LogId:" + LogId.value_or(""); }
 
@@ -68,8 +70,12 @@ struct NetJournalExecuteErrorResponse : public IHasPublicErrorCode, public IHasS
 struct NetJournalInvalidCommandResponse : public IHasPublicErrorCode {
     std::optional<std::string> CommandName;
 
-    std::string PublicErrorCode() const override { return std::string(PublicErrorCodes::JOURNAL_INVALID_COMMAND); }
-    std::string ToString() const { return "NetJournalInvalidCommandResponse CommandName:" + CommandName.value_or(""); }
+    std::string PublicErrorCode() const override {
+        return std::string(PublicErrorCodes::JOURNAL_INVALID_COMMAND);
+    }
+    std::string ToString() const {
+        return "NetJournalInvalidCommandResponse CommandName:" + CommandName.value_or("");
+    }
 
     static constexpr auto Fields() {
         return std::make_tuple(Reader::Field("CommandName", &NetJournalInvalidCommandResponse::CommandName));
@@ -81,15 +87,18 @@ struct NetJournalInvalidRecordResponse : public IHasPublicErrorCode {
     int64_t ExpectedRecordId = 0;
     int64_t RecordId = 0;
 
-    std::string PublicErrorCode() const override { return std::string(PublicErrorCodes::JOURNAL_INVALID_RECORD); }
+    std::string PublicErrorCode() const override {
+        return std::string(PublicErrorCodes::JOURNAL_INVALID_RECORD);
+    }
     std::string ToString() const {
         return Ember::Format("{0} {1}:{2} {3}:{4}", "NetJournalInvalidRecordResponse", "ExpectedRecordId",
                              ExpectedRecordId, "RecordId", RecordId);
     }
 
     static constexpr auto Fields() {
-        return std::make_tuple(Reader::Field("ExpectedRecordId", &NetJournalInvalidRecordResponse::ExpectedRecordId),
-                               Reader::Field("RecordId", &NetJournalInvalidRecordResponse::RecordId));
+        return std::make_tuple(
+            Reader::Field("ExpectedRecordId", &NetJournalInvalidRecordResponse::ExpectedRecordId),
+            Reader::Field("RecordId", &NetJournalInvalidRecordResponse::RecordId));
     }
 };
 

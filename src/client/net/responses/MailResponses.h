@@ -35,7 +35,10 @@ struct MailStandardArgs {
     std::optional<std::string> header;
 
     Meta::Modes::MailStandard Make() const {
-        return Meta::Modes::MailStandard(mailId.value_or(""), createAt, expireAt, isRewardGathered, Letters::Shared(rewardCurrency), Letters::Shared(rewardSquad), Letters::Shared(rewardHero), Letters::Shared(rewardChest), iconId.value_or(""), text.value_or(""), header.value_or(""));
+        return Meta::Modes::MailStandard(mailId.value_or(""), createAt, expireAt, isRewardGathered,
+                                         Letters::Shared(rewardCurrency), Letters::Shared(rewardSquad),
+                                         Letters::Shared(rewardHero), Letters::Shared(rewardChest),
+                                         iconId.value_or(""), text.value_or(""), header.value_or(""));
     }
 
     static constexpr auto Fields() {
@@ -70,7 +73,10 @@ struct MailTournamentArgs {
     int32_t tournamentDay = 0;
 
     Meta::Modes::MailTournament Make() const {
-        return Meta::Modes::MailTournament(mailId.value_or(""), createAt, expireAt, isRewardGathered, Letters::Shared(rewardCurrency), Letters::Shared(rewardSquad), Letters::Shared(rewardHero), Letters::Shared(rewardChest), dateStart, dateEnd, place, seasonNumber, tournamentDay);
+        return Meta::Modes::MailTournament(mailId.value_or(""), createAt, expireAt, isRewardGathered,
+                                           Letters::Shared(rewardCurrency), Letters::Shared(rewardSquad),
+                                           Letters::Shared(rewardHero), Letters::Shared(rewardChest),
+                                           dateStart, dateEnd, place, seasonNumber, tournamentDay);
     }
 
     static constexpr auto Fields() {
@@ -108,7 +114,10 @@ struct MailArenaArgs {
     int32_t rewardPointsThreshold = 0;
 
     Meta::Modes::MailArena Make() const {
-        return Meta::Modes::MailArena(mailId.value_or(""), letterCreateAt, letterExpireAt, isRewardGathered, Letters::Shared(rankReward), Letters::Shared(pointsReward), seasonStartAt, seasonFinishAt, seasonNumber, leagueId.value_or(""), place, seasonKey.value_or(""), maxPoints, rewardPointsThreshold);
+        return Meta::Modes::MailArena(mailId.value_or(""), letterCreateAt, letterExpireAt, isRewardGathered,
+                                      Letters::Shared(rankReward), Letters::Shared(pointsReward),
+                                      seasonStartAt, seasonFinishAt, seasonNumber, leagueId.value_or(""),
+                                      place, seasonKey.value_or(""), maxPoints, rewardPointsThreshold);
     }
 
     static constexpr auto Fields() {
@@ -146,7 +155,10 @@ struct MailBossArgs {
     std::optional<std::string> bossId;
 
     Meta::Modes::MailBoss Make() const {
-        return Meta::Modes::MailBoss(mailId.value_or(""), letterCreateAt, letterExpireAt, isRewardGathered, Letters::Shared(rewardCurrency), Letters::Shared(rewardSquad), Letters::Shared(rewardHero), Letters::Shared(rewardChest), seasonStartAt, seasonFinishAt, place, seasonNumber, bossId.value_or(""));
+        return Meta::Modes::MailBoss(mailId.value_or(""), letterCreateAt, letterExpireAt, isRewardGathered,
+                                     Letters::Shared(rewardCurrency), Letters::Shared(rewardSquad),
+                                     Letters::Shared(rewardHero), Letters::Shared(rewardChest), seasonStartAt,
+                                     seasonFinishAt, place, seasonNumber, bossId.value_or(""));
     }
 
     static constexpr auto Fields() {
@@ -180,7 +192,9 @@ struct MailRaceArgs {
     std::optional<std::string> localLeagueRewardId;
 
     Meta::Modes::MailRace Make() const {
-        return Meta::Modes::MailRace(mailId.value_or(""), letterCreateAt, letterExpireAt, isRewardGathered, placeLocal, placeGlobal, raceConfigId.value_or(""), raceId.value_or(""), globalLeagueRewardId.value_or(""), localLeagueRewardId.value_or(""));
+        return Meta::Modes::MailRace(mailId.value_or(""), letterCreateAt, letterExpireAt, isRewardGathered,
+                                     placeLocal, placeGlobal, raceConfigId.value_or(""), raceId.value_or(""),
+                                     globalLeagueRewardId.value_or(""), localLeagueRewardId.value_or(""));
     }
 
     static constexpr auto Fields() {
@@ -249,7 +263,9 @@ struct NetNewMailResponse {
     // The constructor's rule, for a record filled member by member.
     void AfterRead() { *this = NetNewMailResponse(Count); }
 
-    static constexpr auto Fields() { return std::make_tuple(Reader::Field("Count", &NetNewMailResponse::Count)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(Reader::Field("Count", &NetNewMailResponse::Count));
+    }
 };
 
 }  // namespace Client::Net

@@ -38,14 +38,15 @@ struct NetRaceSeasonResponse {
     std::optional<std::string> LocalLeagueRewardId;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Reader::Field("RaceId", &NetRaceSeasonResponse::RaceId),
-                               Reader::Field("RaceConfigId", &NetRaceSeasonResponse::RaceConfigId),
-                               Reader::Field("StartAt", &NetRaceSeasonResponse::StartAt),
-                               Reader::Field("FinishAt", &NetRaceSeasonResponse::FinishAt),
-                               Reader::Field("AnnounceDuration", &NetRaceSeasonResponse::AnnounceDuration),
-                               Reader::Field("GroupIndex", &NetRaceSeasonResponse::GroupIndex),
-                               Reader::Field("GlobalLeagueRewardId", &NetRaceSeasonResponse::GlobalLeagueRewardId),
-                               Reader::Field("LocalLeagueRewardId", &NetRaceSeasonResponse::LocalLeagueRewardId));
+        return std::make_tuple(
+            Reader::Field("RaceId", &NetRaceSeasonResponse::RaceId),
+            Reader::Field("RaceConfigId", &NetRaceSeasonResponse::RaceConfigId),
+            Reader::Field("StartAt", &NetRaceSeasonResponse::StartAt),
+            Reader::Field("FinishAt", &NetRaceSeasonResponse::FinishAt),
+            Reader::Field("AnnounceDuration", &NetRaceSeasonResponse::AnnounceDuration),
+            Reader::Field("GroupIndex", &NetRaceSeasonResponse::GroupIndex),
+            Reader::Field("GlobalLeagueRewardId", &NetRaceSeasonResponse::GlobalLeagueRewardId),
+            Reader::Field("LocalLeagueRewardId", &NetRaceSeasonResponse::LocalLeagueRewardId));
     }
 };
 

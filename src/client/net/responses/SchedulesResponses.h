@@ -25,11 +25,12 @@ struct NetRouletteScheduleResult {
     int64_t FinishAt = 0;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Reader::Field("RouletteConfigId", &NetRouletteScheduleResult::RouletteConfigId),
-                               Reader::Field("RouletteServerId", &NetRouletteScheduleResult::RouletteServerId),
-                               Reader::Field("Signature", &NetRouletteScheduleResult::Signature),
-                               Reader::Field("StartAt", &NetRouletteScheduleResult::StartAt),
-                               Reader::Field("FinishAt", &NetRouletteScheduleResult::FinishAt));
+        return std::make_tuple(
+            Reader::Field("RouletteConfigId", &NetRouletteScheduleResult::RouletteConfigId),
+            Reader::Field("RouletteServerId", &NetRouletteScheduleResult::RouletteServerId),
+            Reader::Field("Signature", &NetRouletteScheduleResult::Signature),
+            Reader::Field("StartAt", &NetRouletteScheduleResult::StartAt),
+            Reader::Field("FinishAt", &NetRouletteScheduleResult::FinishAt));
     }
 };
 
