@@ -40,6 +40,8 @@
 #include "meta/modes/ExpeditionService.h"
 #include "meta/modes/LibraryService.h"
 #include "meta/modes/PvpRewardManager.h"
+#include "meta/modes/BossFightHistoryManager.h"
+#include "meta/modes/BossRewardsManager.h"
 #include "meta/modes/MissionsManager2.h"
 #include "meta/modes/ModesServices.h"
 #include "meta/processors/CommandsRegistration.h"
@@ -195,6 +197,8 @@ void RegisterModes(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<Managers::ExpeditionService>();
     serviceLocator.Register<Managers::LibraryService>();
     serviceLocator.Register<Managers::PvpRewardManager>();
+    serviceLocator.Register<Managers::BossRewardsManager>();
+    serviceLocator.Register<Managers::BossFightHistoryManager>();
     serviceLocator.Register<Managers::Missions2::MissionsManager2>();
 }
 

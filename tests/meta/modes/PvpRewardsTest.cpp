@@ -8,6 +8,7 @@
 
 #include "../progression/BattleRewardsFixture.h"
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "base/Exceptions.h"
@@ -15,6 +16,9 @@
 #include "records/serialization/HashEncoder.h"
 #include "meta/modes/ModesHostServices.h"
 #include "meta/modes/PvpRewardManager.h"
+#include "meta/progression/AbstractBattlePassManager.h"
+#include "meta/progression/criteria/CriteriaCheckerFactory.h"
+#include "meta/progression/criteria/ICriteriaUIHelper.h"
 #include "records/modes/ModesCommands.h"
 
 namespace {
@@ -36,6 +40,10 @@ struct Signatures final : Meta::Managers::ISignatureValidator {
         if (refuse) return CommandTask::Failed(std::make_exception_ptr(Ember::GameLogicMetaException("bad signature")));
         return CommandTask::Completed();
     }
+    CommandTask Validate(const Meta::CommandProcessor::Commands::Boss::BossBattleRewardCommand&) override {
+        return CommandTask::Completed();
+    }
+    CommandTask Validate(const Meta::Modes::BossFightSaveData&) override { return CommandTask::Completed(); }
     std::vector<std::string> seen;
     bool refuse = false;
 };
@@ -48,12 +56,29 @@ struct ExtraBattles final : Meta::Managers::IPvpExtraBattles {
     std::vector<int32_t> added;
 };
 
+// An arena pass whose activity the test sets; it counts the points it is given.
+struct ArenaPass final : Meta::Managers::BattlePassArenaManager {
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
+    bool IsActive() const override { return active; }
+    void AddExperience(int32_t experience) override { points += experience; }
+    bool active = false;
+    int32_t points = 0;
+};
+
 struct Arena : RewardTesting::World {
     Arena() {
+        // The shipped table gives the arena pass point no icon.
+        config.SetTable("rewardSprite", R"({
+          "Money": {"key": "Money", "Icon": "offer_icon_gold"},
+          "BattlePassArenaPoints": {"key": "BattlePassArenaPoints", "Icon": "offer_icon_gems"}
+        })");
+        locator.Wrap<Meta::Managers::BattlePassArenaManager>(
+            std::function<std::shared_ptr<Meta::Managers::BattlePassArenaManager>()>([this] { return pass; }));
         config.SetTable("pvpExtraBattles", R"({
           "extra_1": {"Key": "extra_1", "Index": 1, "PriceCurrencyId": "gems", "PriceCurrencyAmount": 20},
           "extra_odd": {"Key": "extra_odd", "Index": 2, "PriceCurrencyId": "no_such", "PriceCurrencyAmount": 5}
         })");
+        locator.Register<Meta::Managers::ICriteriaUIHelper>(std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
         locator.Register<Meta::Managers::ISignatureValidator>(signatures);
         locator.Register<Meta::Managers::IPvpExtraBattles>(extraBattles);
         locator.Register<PvpRewardManager>();
@@ -67,6 +92,15 @@ struct Arena : RewardTesting::World {
         return PvpBattleRewardCommand(coins, false, false, false, win, 7, endAt, "sig", type);
     }
 
+    // A quest criterion of the kind, registered with its processor.
+    std::shared_ptr<Meta::Managers::ICriteriaChecker> Criterion(Meta::Managers::CriteriaCheckerKind kind) {
+        auto checker = factory.CreateChecker(kind, "quest", "q", nullptr, 0, 100, "d", locator);
+        checker->Initialize();
+        return checker;
+    }
+
+    std::shared_ptr<ArenaPass> pass = std::make_shared<ArenaPass>();
+    Meta::Managers::CriteriaCheckerFactory factory;
     std::shared_ptr<Signatures> signatures = std::make_shared<Signatures>();
     std::shared_ptr<ExtraBattles> extraBattles = std::make_shared<ExtraBattles>();
 };
@@ -108,6 +142,37 @@ TEST(PvpBattleReward, BattleKindsDecideTheGold) {
         w.Run(Arena::Battle(5, c.win, 200, c.type));
         EXPECT_EQ(w.Saved("gold"), c.gold) << static_cast<int>(c.type) << " win " << c.win;
         EXPECT_EQ(w.Data().LastBattleRewardsTimestamp, 200);
+    }
+}
+
+TEST(PvpBattleReward, BattleKindsDecideThePassPointAndTheGamesCounted) {
+    struct Case {
+        ArenaBattleType type;
+        bool win;
+        bool passActive;
+        int32_t gold, passPoints, played, won;
+    };
+    const ArenaBattleType regular = ArenaBattleType::RegularBattle;
+    // The pass point needs a win and an active pass; revenge kinds never get one.
+    for (const Case c : {Case{ArenaBattleType::ClanRevenge, false, true, 0, 0, 0, 0},
+                         Case{ArenaBattleType::ClanRevenge, true, true, 5, 0, 1, 1},
+                         Case{ArenaBattleType::Revenge, false, true, 5, 0, 0, 0},
+                         Case{ArenaBattleType::Revenge, true, true, 5, 0, 1, 1}, Case{regular, false, true, 5, 0, 1, 0},
+                         Case{regular, true, true, 5, 1, 1, 1}, Case{regular, true, false, 5, 0, 1, 1}}) {
+        Arena w;
+        w.pass->active = c.passActive;
+        const auto played = w.Criterion(Meta::Managers::CriteriaCheckerKind::CriteriaPlayArena);
+        const auto won = w.Criterion(Meta::Managers::CriteriaCheckerKind::CriteriaWinArena);
+        const auto points = w.Criterion(Meta::Managers::CriteriaCheckerKind::CriteriaAcquireArenaPoints);
+        w.Run(Arena::Battle(5, c.win, 200, c.type));
+        const std::string label = std::to_string(static_cast<int>(c.type)) + (c.win ? " won" : " lost") +
+                                  (c.passActive ? " pass on" : " pass off");
+        EXPECT_EQ(w.Saved("gold"), c.gold) << label;
+        EXPECT_EQ(w.pass->points, c.passPoints) << label;
+        EXPECT_EQ(played->Progress(), c.played) << label;
+        EXPECT_EQ(won->Progress(), c.won) << label;
+        EXPECT_EQ(points->Progress(), 0) << label;
+        EXPECT_EQ(w.Data().LastBattleRewardsTimestamp, 200) << label;
     }
 }
 

@@ -1,16 +1,35 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/modes/BossRewardsManager.h"
+#include "meta/modes/ModesHostServices.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/modes/ModesCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Boss {
 
-class BossBattleRewardCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Boss::BossBattleRewardCommand> {};
+// Pays a boss battle from the server's signed finish result.
+class BossBattleRewardCommandProcessor final : public ICommandProcessor<BossBattleRewardCommand>,
+                                               public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        validator_ = ::Meta::Managers::Detail::Require<::Meta::Managers::ISignatureValidator>(serviceLocator);
+        rewards_ = ::Meta::Managers::Detail::Require<::Meta::Managers::BossRewardsManager>(serviceLocator);
+    }
+
+    CommandTask Process(const BossBattleRewardCommand& command) override {
+        validator_->Validate(command).ThrowIfFaulted();
+        rewards_->ApplyBattleReward(command.BossConfigKey, command.Damage, command.IsPlayerWin, command.Timestamp,
+                                    command.UseAds, command.UseX2, command.UseX4);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::ISignatureValidator> validator_;
+    std::shared_ptr<::Meta::Managers::BossRewardsManager> rewards_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Boss
 

@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/modes/BossRewardsManager.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/modes/ModesCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Boss {
 
-class BossSeasonRewardCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Boss::BossSeasonRewardCommand> {};
+// Pays a boss season's reward once.
+class BossSeasonRewardCommandProcessor final : public ICommandProcessor<BossSeasonRewardCommand>,
+                                               public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        rewards_ = ::Meta::Managers::Detail::Require<::Meta::Managers::BossRewardsManager>(serviceLocator);
+    }
+
+    CommandTask Process(const BossSeasonRewardCommand& command) override {
+        rewards_->ApplySeasonReward(command.SeasonNumber, command.ChangeInfo);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::BossRewardsManager> rewards_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Boss
 
