@@ -38,6 +38,7 @@
 #include "meta/modes/ExpeditionService.h"
 #include "meta/modes/LibraryService.h"
 #include "meta/modes/PvpRewardManager.h"
+#include "meta/modes/MailService.h"
 #include "meta/modes/MissionsManager2.h"
 #include "meta/modes/ModesServices.h"
 #include "meta/processors/CommandsRegistration.h"
@@ -184,6 +185,7 @@ void RegisterModes(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<Managers::LibraryService>();
     serviceLocator.Register<Managers::PvpRewardManager>();
     serviceLocator.Register<Managers::Missions2::MissionsManager2>();
+    serviceLocator.Register<Managers::MailService>();
 }
 
 void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator) {
