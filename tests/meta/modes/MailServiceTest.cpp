@@ -34,14 +34,14 @@ struct Signatures final : Meta::Managers::ISignatureValidator {
     }
 };
 
-// Writes every call into the world's log; can refuse the check.
+// Writes every call into the world's log; can refuse the check or leave it pending.
 struct Validation final : Meta::Managers::IMailValidationService {
     Validation(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
     CommandTask Validate(const std::string& mailId, const MailRewardsMeta&) override {
         log.push_back(name + " validate " + mailId);
         if (refuse)
             return CommandTask::Failed(std::make_exception_ptr(Ember::GameLogicMetaException("refused")));
-        return CommandTask::Completed();
+        return pending ? CommandTask::Pending() : CommandTask::Completed();
     }
     CommandTask Consume(const std::string& mailId) override {
         log.push_back(name + " consume " + mailId);
@@ -54,6 +54,7 @@ struct Validation final : Meta::Managers::IMailValidationService {
     std::string name;
     std::vector<std::string>& log;
     bool refuse = false;
+    bool pending = false;
 };
 
 MailRewardMap Map(std::initializer_list<std::pair<const std::string, int32_t>> pairs) {
@@ -181,6 +182,14 @@ TEST(MailClaim, ARefusedValidationPaysNothing) {
     EXPECT_EQ(w.Saved("gold"), 0);
     EXPECT_TRUE(w.Pvp().GetHistory().empty());
     EXPECT_EQ(w.log, (std::vector<std::string>{"arena validate a1"}));
+
+    // An answer still pending is no acceptance.
+    w.arena->refuse = false;
+    w.arena->pending = true;
+    EXPECT_THROW(w.Run(Mailbox::ArenaClaim(ArenaLetter("a1", Map({{"gold", 2}}), MailRewardMap()))),
+                 Ember::InvalidOperationException);
+    EXPECT_EQ(w.Saved("gold"), 0);
+    EXPECT_EQ(w.Gathered(), 0U);
 }
 
 TEST(MailRaceClaim, CurrencyOnlyIsQueuedUnderThePlacementAndGrantsNoUnits) {
