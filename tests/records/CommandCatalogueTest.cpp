@@ -81,6 +81,9 @@ void Fill(V& v, int seed) {
         v.resize(2);
         Fill(v[0], seed + 1);
         Fill(v[1], seed + 2);
+    } else if constexpr (Json::IsOptional<V>::value) {
+        v.emplace();
+        Fill(*v, seed);
     } else if constexpr (Json::IsSharedPtr<V>::value) {
         v = std::make_shared<typename V::element_type>();
         Fill(*v, seed);

@@ -37,13 +37,14 @@
 #include "meta/economy/RewardSprites.h"
 #include "meta/economy/ShopOfferFactory.h"
 #include "meta/economy/VipService.h"
-#include "meta/modes/ExpeditionService.h"
-#include "meta/modes/LibraryService.h"
-#include "meta/modes/PvpRewardManager.h"
 #include "meta/modes/BossFightHistoryManager.h"
 #include "meta/modes/BossRewardsManager.h"
+#include "meta/modes/ExpeditionService.h"
+#include "meta/modes/LibraryService.h"
+#include "meta/modes/MailService.h"
 #include "meta/modes/MissionsManager2.h"
 #include "meta/modes/ModesServices.h"
+#include "meta/modes/PvpRewardManager.h"
 #include "meta/processors/CommandsRegistration.h"
 #include "meta/progression/AbstractBattlePassManager.h"
 #include "meta/progression/ApplyRewardsForBattle.h"
@@ -200,6 +201,7 @@ void RegisterModes(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<Managers::BossRewardsManager>();
     serviceLocator.Register<Managers::BossFightHistoryManager>();
     serviceLocator.Register<Managers::Missions2::MissionsManager2>();
+    serviceLocator.Register<Managers::MailService>();
 }
 
 void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator) {

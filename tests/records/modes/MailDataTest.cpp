@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "records/RecordJson.h"
+#include "records/modes/ModesCommands.h"
 
 using Meta::Modes::IMailData;
 using Meta::Modes::MailArena;
@@ -117,4 +119,35 @@ TEST(MailData, TypeNamesReadAsInMessages) {
     EXPECT_EQ(Meta::Modes::MailDataTypeName(MailDataType::None), "None");
     EXPECT_EQ(Meta::Modes::MailDataTypeName(MailDataType::Race), "Race");
     EXPECT_EQ(Meta::Modes::MailDataTypeName(static_cast<MailDataType>(3)), "3");
+}
+
+TEST(MailCommandJson, ClaimWritesItsRewardsWithNullMapsAndReadsBack) {
+    using Meta::CommandProcessor::Commands::Mail::MailGatherRewardCommand;
+    using Meta::Modes::MailRewardsMeta;
+    using Meta::Modes::MailRewardsMetaLegacy;
+    namespace Json = Meta::Records::Json;
+
+    EXPECT_EQ(
+        Json::Write(MailGatherRewardCommand{}),
+        R"({"MailId":null,"MailDataType":0,)"
+        R"("MailRewardsMeta":{"RewardCurrency":null,"RewardSquad":null,"RewardHero":null,"RewardChest":null},)"
+        R"("MailRewardsMetaLegacy":{"SeasonNumber":0,"SeasonKey":null,"StartAt":0,"FinishAt":0,"Place":0,)"
+        R"("BossId":null,"MaxPoints":0,"LeagueId":null,"RewardPointsThreshold":0,"CurrencyLeague":null,)"
+        R"("CurrencyPoints":null}})");
+
+    MailRewardMap currency;
+    currency.Add("gems", 5);
+    currency.Add("gold", 2);
+    const MailGatherRewardCommand claim("b1", MailDataType::Boss,
+                                        MailRewardsMeta(currency, std::nullopt, MailRewardMap(), {}),
+                                        MailRewardsMetaLegacy(9, std::string("ogre"), 100, 200, 3));
+    const std::string text = Json::Write(claim);
+    EXPECT_NE(text.find(R"("MailDataType":4)"), std::string::npos);
+    EXPECT_NE(text.find(R"("RewardCurrency":{"gems":5,"gold":2},"RewardSquad":null,"RewardHero":{})"),
+              std::string::npos);
+    EXPECT_NE(text.find(R"("BossId":"ogre")"), std::string::npos);
+    const auto read = Json::Read<MailGatherRewardCommand>(text);
+    EXPECT_EQ(read.MailRewardsMeta, claim.MailRewardsMeta);
+    EXPECT_EQ(read.MailRewardsMetaLegacy, claim.MailRewardsMetaLegacy);
+    EXPECT_EQ(Json::Write(read), text);
 }
