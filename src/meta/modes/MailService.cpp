@@ -15,6 +15,7 @@
 #include "config/economy/RewardChestConfig.h"
 #include "meta/economy/GachaRewardManager.h"
 #include "meta/economy/ServiceRequire.h"
+#include "meta/modes/BossRewardsManager.h"
 #include "meta/modes/MailEvents.h"
 #include "meta/modes/PvpRewardManager.h"
 #include "records/progression/TroopsAcquireSource.h"
@@ -67,12 +68,14 @@ void MailService::Initialize(Core::ServiceLocation::IServiceLocator& serviceLoca
     rewardManager_ = Detail::Require<IRewardManager>(serviceLocator);
     publisher_ = Detail::Require<Core::Bus::IBusPublisher>(serviceLocator);
     pvpRewards_ = Detail::Require<PvpRewardManager>(serviceLocator);
+    bossRewards_ = Detail::Require<BossRewardsManager>(serviceLocator);
 
     actions_[MailDataType::Arena] = [this](const std::string& mailId, const MailRewardsMeta& meta,
                                            const MailRewardsMetaLegacy& legacy) {
         GatherArena(mailId, meta, legacy);
     };
-    // The boss letters' action joins once the boss season rewards are in.
+    actions_[MailDataType::Boss] = [this](const std::string&, const MailRewardsMeta& meta,
+                                          const MailRewardsMetaLegacy& legacy) { GatherBoss(meta, legacy); };
     actions_[MailDataType::Race] = [this](const std::string& mailId, const MailRewardsMeta& meta,
                                           const MailRewardsMetaLegacy&) { GatherRace(mailId, meta); };
 }
@@ -102,6 +105,15 @@ void MailService::GatherArena(const std::string& mailId, const MailRewardsMeta& 
     pvpRewards_->GatherSeasonRewards(
         seasonKey, {Modes::PvpSeasonRewardType::League, Modes::PvpSeasonRewardType::Points},
         Economy::CurrencyChangeInfo("arena_season_end", Ember::Format("season_{0}", legacy.SeasonNumber)));
+}
+
+void MailService::GatherBoss(const MailRewardsMeta& rewardsMeta, const MailRewardsMetaLegacy& legacy) {
+    // A season already in the history keeps its entry, and a completed one only logs.
+    bossRewards_->CreateRewardEntryIfAvailable(legacy.SeasonNumber, legacy.StartAt, legacy.FinishAt, legacy.Place,
+                                               MailRewardMap(OrEmpty(rewardsMeta.RewardCurrency)));
+    bossRewards_->ApplySeasonReward(
+        legacy.SeasonNumber,
+        Economy::CurrencyChangeInfo("boss_season_end", "season_" + legacy.BossId.value_or(std::string())));
 }
 
 void MailService::GatherRace(const std::string& mailId, const MailRewardsMeta& rewardsMeta) {

@@ -23,6 +23,7 @@ class IBusPublisher;
 
 namespace Meta::Managers {
 
+class BossRewardsManager;
 class GachaRewardManager;
 class IAnalyticsManager;
 class IRewardManager;
@@ -49,6 +50,7 @@ public:
 private:
     void GatherArena(const std::string& mailId, const Modes::MailRewardsMeta& rewardsMeta,
                      const Modes::MailRewardsMetaLegacy& legacy);
+    void GatherBoss(const Modes::MailRewardsMeta& rewardsMeta, const Modes::MailRewardsMetaLegacy& legacy);
     void GatherRace(const std::string& mailId, const Modes::MailRewardsMeta& rewardsMeta);
 
     std::unordered_map<Modes::MailDataType, GatherAction> actions_;
@@ -58,6 +60,7 @@ private:
     std::shared_ptr<IRewardManager> rewardManager_;
     std::shared_ptr<Core::Bus::IBusPublisher> publisher_;
     std::shared_ptr<PvpRewardManager> pvpRewards_;
+    std::shared_ptr<BossRewardsManager> bossRewards_;
 };
 
 }  // namespace Meta::Managers

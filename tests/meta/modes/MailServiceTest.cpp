@@ -8,11 +8,13 @@
 
 #include "../progression/BattleRewardsFixture.h"
 #include "base/Exceptions.h"
+#include "meta/modes/BossRewardsManager.h"
 #include "meta/modes/MailEvents.h"
 #include "meta/modes/MailService.h"
 #include "meta/modes/MailValidation.h"
 #include "meta/modes/ModesHostServices.h"
 #include "meta/modes/PvpRewardManager.h"
+#include "records/modes/BossFightSaveData.h"
 #include "records/modes/MailData.h"
 #include "records/modes/ModesCommands.h"
 #include "records/modes/PvpSeasonRewardManagerSaveData.h"
@@ -32,6 +34,10 @@ struct Signatures final : Meta::Managers::ISignatureValidator {
     CommandTask Validate(const Meta::CommandProcessor::Commands::Pvp::PvpBattleRewardCommand&) override {
         return CommandTask::Completed();
     }
+    CommandTask Validate(const Meta::CommandProcessor::Commands::Boss::BossBattleRewardCommand&) override {
+        return CommandTask::Completed();
+    }
+    CommandTask Validate(const Meta::Modes::BossFightSaveData&) override { return CommandTask::Completed(); }
 };
 
 // Writes every call into the world's log; can refuse the check or leave it pending.
@@ -68,6 +74,7 @@ struct Mailbox : RewardTesting::World {
     Mailbox() {
         locator.Register<Meta::Managers::ISignatureValidator>(std::make_shared<Signatures>());
         locator.Register<Meta::Managers::PvpRewardManager>();
+        locator.Register<Meta::Managers::BossRewardsManager>();
         locator.Register<Meta::Managers::MailService>();
         locator.Register<Meta::Managers::MailValidationCollection>(
             std::make_shared<Meta::Managers::MailValidationCollection>(standard, arena, tournament, boss,
@@ -89,6 +96,10 @@ struct Mailbox : RewardTesting::World {
                                   letter.SeasonFinishAt(), letter.Place(), letter.MaxPoints(),
                                   letter.LeagueId(), letter.RewardPointsThreshold(), *letter.RankReward(),
                                   *letter.PointsReward()));
+    }
+    static MailGatherRewardCommand BossClaim(const std::string& mailId, int32_t season, MailRewardMap currency) {
+        return MailGatherRewardCommand(mailId, MailDataType::Boss, MailRewardsMeta(std::move(currency), {}, {}, {}),
+                                       MailRewardsMetaLegacy(season, "golem", 100, 200, 2));
     }
     static MailGatherRewardCommand RaceClaim(const std::string& mailId, MailRewardsMeta meta) {
         return MailGatherRewardCommand(mailId, MailDataType::Race, std::move(meta), MailRewardsMetaLegacy());
@@ -190,6 +201,25 @@ TEST(MailClaim, ARefusedValidationPaysNothing) {
                  Ember::InvalidOperationException);
     EXPECT_EQ(w.Saved("gold"), 0);
     EXPECT_EQ(w.Gathered(), 0U);
+}
+
+TEST(MailBossClaim, PaysTheSeasonOnceThroughTheHistory) {
+    Mailbox w;
+    w.Run(Mailbox::BossClaim("b1", 3, Map({{"gold", 7}})));
+    EXPECT_EQ(w.Saved("gold"), 7);
+    EXPECT_TRUE(w.locator.GetInstance<Meta::Managers::BossRewardsManager>()->IsEventCompleted(3));
+    EXPECT_EQ(w.log, (std::vector<std::string>{"boss validate b1", "boss consume b1"}));
+
+    // A completed season: a warning, nothing paid, the letter still consumed and announced.
+    w.Run(Mailbox::BossClaim("b2", 3, Map({{"gold", 7}})));
+    EXPECT_EQ(w.Saved("gold"), 7);
+    EXPECT_EQ(w.log.back(), "boss consume b2");
+    EXPECT_EQ(w.Gathered(), 2U);
+    bool warned = false;
+    for (const auto& line : w.logger->lines)
+        warned |= line.find("Attempt to get reward from seasonNumber: 3, event is already completed!") !=
+                  std::string::npos;
+    EXPECT_TRUE(warned);
 }
 
 TEST(MailRaceClaim, CurrencyOnlyIsQueuedUnderThePlacementAndGrantsNoUnits) {
