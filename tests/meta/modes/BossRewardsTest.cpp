@@ -88,11 +88,6 @@ struct Hunt : RewardTesting::World {
           "mira_1": {"Key": "mira_1", "HeroId": "mira", "Level": 1, "ShardsRequired": 10, "Power": 300},
           "mira_2": {"Key": "mira_2", "HeroId": "mira", "Level": 2, "ShardsRequired": 0, "Power": 600}
         })");
-        // The shipped table gives hunt medals no icon.
-        config.SetTable("rewardSprite", R"({
-          "Money": {"key": "Money", "Icon": "offer_icon_gold"},
-          "HuntMedal": {"key": "HuntMedal", "Icon": "offer_icon_gems"}
-        })");
         locator.Register<Meta::Managers::ISignatureValidator>(signatures);
         locator.Register<Meta::Managers::IBossBattleFinisher>(finisher);
         locator.Register<BossRewardsManager>();

@@ -67,11 +67,6 @@ struct ArenaPass final : Meta::Managers::BattlePassArenaManager {
 
 struct Arena : RewardTesting::World {
     Arena() {
-        // The shipped table gives the arena pass point no icon.
-        config.SetTable("rewardSprite", R"({
-          "Money": {"key": "Money", "Icon": "offer_icon_gold"},
-          "BattlePassArenaPoints": {"key": "BattlePassArenaPoints", "Icon": "offer_icon_gems"}
-        })");
         locator.Wrap<Meta::Managers::BattlePassArenaManager>(
             std::function<std::shared_ptr<Meta::Managers::BattlePassArenaManager>()>([this] { return pass; }));
         config.SetTable("pvpExtraBattles", R"({
