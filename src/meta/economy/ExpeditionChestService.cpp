@@ -13,6 +13,7 @@
 #include "config/economy/TroopsDropSetNestedConfig.h"
 #include "meta/army/CardsHelper.h"
 #include "meta/army/SquadsManager.h"
+#include "meta/economy/PickChestCards.h"
 #include "meta/economy/ServiceRequire.h"
 #include "meta/modes/ExpeditionService.h"
 #include "meta/progression/ProgressionServices.h"
@@ -91,31 +92,13 @@ void ExpeditionChestService::OpenFactionLuckyChest(const std::string& factionKey
 }
 
 void ExpeditionChestService::CheckLevels(const Model::Configs::TroopChestConfig& troopChest) const {
-    // The table is emptied before the first roll, so the tree without it is what that roll
-    // sees; a failed roll falls back to the chest's own analyzer.
-    for (const auto* analyzer : {static_cast<const BoxesRewardController::TroopAnalyzer*>(&*checkAnalyzer_),
-                                 &boxes_->PickAnalyzerForBox(troopChest)}) {
-        const auto tree = analyzer->Analyze(troopChest);
-        for (const auto& rarity : tree.Probabilities) {
-            for (const auto& item : rarity.Probabilities)
-                (void)LevelForStars(*item.TroopsConfig(), item.Stars());
-        }
-    }
+    PickChest::CheckLevels(*checkAnalyzer_, *boxes_, troopChest);
 }
 
 void ExpeditionChestService::OpenTargetChest(const Model::Configs::TroopChestConfig& troopChest,
                                              int32_t count) {
     processor_.Reset();
-    if (count < 1)
-        return;
-    const BoxesRewardController::TroopAnalyzer* analyzer = &*analyzer_;
-    for (int32_t i = 0; i < count; ++i) {
-        if (!boxes_->GetRandomRewardTroops(troopChest, processor_, analyzer)) {
-            logger_->LogError("Not enough troops in drop");
-            analyzer = &boxes_->PickAnalyzerForBox(troopChest);
-            (void)boxes_->GetRandomRewardTroops(troopChest, processor_, analyzer);
-        }
-    }
+    PickChest::RollCards(*boxes_, *logger_, troopChest, processor_, *analyzer_, count);
 }
 
 void ExpeditionChestService::PickCard(int32_t option, const Economy::LuckyCardMeta& luckyCardMeta) {
@@ -136,24 +119,11 @@ void ExpeditionChestService::PickCard(int32_t option, const Economy::LuckyCardMe
 }
 
 ExpeditionChestService::PickedCard ExpeditionChestService::AddSquad(int32_t option) {
-    const auto& card = *processor_.DropList[static_cast<size_t>(option)];
     const auto price = processor_.GetPickPrice(option);
-    const auto* troop = card.TroopIdRef();
-    if (troop == nullptr)
-        throw Ember::GameDesignException("Troop level (" + card.Key() + ") names no troop");
-    if (price.Currency != nullptr) {
-        const Economy::CurrencyChangeInfo info(std::string(Model::Configs::AnalyticsSource::LuckyChestSource),
-                                               card.Key());
-        if (!wallet_->Spend(*price.Currency, price.Amount, &info))
-            throw Ember::GameLogicMetaException("Not enough money to pick card");
-    }
-    processor_.DropList.erase(processor_.DropList.begin() + option);
-    analytics_->AddPayloadField(IAnalyticsManager::OwnerOf(*troop), PayloadProperty::source,
-                                std::string(Model::Configs::AnalyticsSource::ExpeditionChestSource));
-    cards_->AddSquad(*troop, card.Level(), 1, -1);
-    const auto& level = Extensions::TroopsConfigExtensions::GetLevel(*troop, *configManager_, card.Level());
-    races_->Add(Progression::TroopsAcquireData(level, 1, Progression::TroopsAcquireSource::ExpeditionChest),
-                time_->Timestamp());
+    const PickChest::CardGrant grant{*wallet_, *analytics_, *cards_, *configManager_, *races_, *time_};
+    const auto& card = PickChest::TakeCard(processor_.DropList, option, price, grant,
+                                           Model::Configs::AnalyticsSource::ExpeditionChestSource,
+                                           Progression::TroopsAcquireSource::ExpeditionChest);
     return PickedCard{&card, price};
 }
 
@@ -166,12 +136,7 @@ Model::Configs::CurrencyPrice ExpeditionChestService::GetPickPrice(
 std::vector<Economy::ChestDropSet> ExpeditionChestService::GetDropSet(
     const Economy::LuckyCardMeta& luckyCardMeta) {
     (void)luckyCardMeta;
-    std::vector<Economy::ChestDropSet> sets;
-    for (size_t i = 0; i < processor_.DropList.size(); ++i) {
-        sets.push_back(
-            MakeDropSet(*processor_.DropList[i], processor_.GetPickPrice(static_cast<int32_t>(i))));
-    }
-    return sets;
+    return PickChest::DropSets(processor_, processor_.DropList);
 }
 
 TroopsProbability ExpeditionChestService::CreateTroopsProbability(
@@ -184,10 +149,7 @@ TroopsProbability ExpeditionChestService::CreateTroopsProbability(
 }
 
 void ExpeditionChestService::SaveDrop() {
-    std::vector<std::string> keys;
-    for (const auto* card : processor_.DropList)
-        keys.push_back(card->Key());
-    saveData_->RolledDrop = Economy::ChestProcessorSave(processor_.TotalNumber(), std::move(keys));
+    saveData_->RolledDrop = Economy::ChestProcessorSave(processor_.TotalNumber(), PickChest::CardKeys(processor_.DropList));
 }
 
 void ExpeditionChestService::LoadSave() {
@@ -195,14 +157,8 @@ void ExpeditionChestService::LoadSave() {
     if (!saveData_->RolledDrop.has_value())
         return;
     // The saved count is not read: the table's length is the count.
-    const auto* levels = configManager_->TroopsLevelTable();
-    for (const auto& key : saveData_->RolledDrop->TroopsLevels) {
-        Model::Configs::TroopsLevelConfig* level = nullptr;
-        if (levels == nullptr || !levels->TryGetValue(key, level) || level == nullptr)
-            throw Ember::GameDesignException("No troop level (" + key +
-                                             ") for a saved expedition chest card");
-        processor_.AddTroops(*level);
-    }
+    processor_.DropList =
+        PickChest::LoadCards(*configManager_, saveData_->RolledDrop->TroopsLevels, "expedition chest");
 }
 
 }  // namespace Meta::Managers
