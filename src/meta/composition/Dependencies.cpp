@@ -9,6 +9,9 @@
 #include "meta/army/HeroSkinManager.h"
 #include "meta/army/HeroTalentService.h"
 #include "meta/army/HeroesManager.h"
+#include "meta/army/LocationSkinService.h"
+#include "meta/army/ProfileManager.h"
+#include "meta/army/TutorialManager.h"
 #include "meta/army/MergeService.h"
 #include "meta/army/PlayerSquadsManager.h"
 #include "meta/army/SquadsFuseManager.h"
@@ -189,6 +192,9 @@ void RegisterArmy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.Register<HeroDataSerializer>();
     serviceLocator.Register<ArmyPowerCalculator>();
     serviceLocator.Register<SquadsFuseManager>();
+    serviceLocator.Register<LocationSkinService>();
+    serviceLocator.Register<ProfileManager>();
+    serviceLocator.Register<TutorialManager>();
     // Unless the host brought its own.
     serviceLocator.TryRegister<HeroTalentService>();
     serviceLocator.TryRegister<HeroCollectionService>();

@@ -1,23 +1,37 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "base/TypeName.h"
+#include "records/RecordJson.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
 
-// Save section "playerTutorial". Reports its keys with no value until its
-// feature keeps its state here.
+// Save section "playerTutorial": the completed tutorials by name, each once, and whether the
+// auto-use ability button was toggled yet.
 class PlayerTutorialData : public AbstractSaveData {
 public:
     static constexpr std::string_view SavableName = "playerTutorial";
     static constexpr std::string_view DefaultSavablePath = "SaveData/playerTutorial";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
-    static constexpr bool KeepsUndeclaredMembers = true;
+
+    bool IsAutoUseAbilityButtonFirstTime = false;
+    std::vector<std::string> CompletedTutorialsByName;
 
     void Serialize(IEncoder& encoder) const override {
-        EncodeKeysOnly(encoder, {"IsAutoUseAbilityButtonFirstTime", "CompletedTutorialsByName"});
+        encoder.Encode("IsAutoUseAbilityButtonFirstTime", IsAutoUseAbilityButtonFirstTime);
+        encoder.EncodeList("CompletedTutorialsByName", CompletedTutorialsByName);
+    }
+
+    static constexpr auto Fields() {
+        using Meta::Records::Json::Field;
+        return std::make_tuple(
+            Field("IsAutoUseAbilityButtonFirstTime", &PlayerTutorialData::IsAutoUseAbilityButtonFirstTime),
+            Field("CompletedTutorialsByName", &PlayerTutorialData::CompletedTutorialsByName));
     }
 };
 

@@ -1,22 +1,35 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "base/TypeName.h"
+#include "records/RecordJson.h"
 #include "records/core/AbstractSaveData.h"
 
 namespace Meta::Managers::SaveData {
 
-// Save section "arena". Reports its keys with no value until its
-// feature keeps its state here.
+// Save section "arena": the player's nickname and avatar, both null until chosen.
 class ProfileData : public AbstractSaveData {
 public:
     static constexpr std::string_view SavableName = "arena";
     static constexpr std::string_view DefaultSavablePath = "SaveData/arena";
     static constexpr SaveDataEntryAttribute SaveDataEntry{SavableName, DefaultSavablePath, true};
-    static constexpr bool KeepsUndeclaredMembers = true;
 
-    void Serialize(IEncoder& encoder) const override { EncodeKeysOnly(encoder, {"Nickname", "AvatarId"}); }
+    std::optional<std::string> Nickname;
+    std::optional<std::string> AvatarId;
+
+    void Serialize(IEncoder& encoder) const override {
+        encoder.Encode("Nickname", Nickname);
+        encoder.Encode("AvatarId", AvatarId);
+    }
+
+    static constexpr auto Fields() {
+        using Meta::Records::Json::Field;
+        return std::make_tuple(Field("Nickname", &ProfileData::Nickname), Field("AvatarId", &ProfileData::AvatarId));
+    }
 };
 
 }  // namespace Meta::Managers::SaveData

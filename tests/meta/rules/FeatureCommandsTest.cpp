@@ -156,6 +156,7 @@ struct Heroes final : Managers::HeroesManager {
 };
 struct Skins final : Managers::LocationSkinService {
     explicit Skins(Log& l) : log(l) {}
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void UnlockSkin(const Config::CampaignLocationSkinConfig& skin) override { log.push_back("skin " + skin.Key()); }
     Log& log;
 };

@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/army/LocationSkinService.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/army/ArmyCommands.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::CommandProcessor::Commands::LocationSkins {
 
-class LocationSkinsSelectCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::LocationSkins::LocationSkinsSelectCommand> {};
+class LocationSkinsSelectCommandProcessor final : public ICommandProcessor<LocationSkinsSelectCommand>,
+                          public ::Meta::Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(::Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        manager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::LocationSkinService>(serviceLocator);
+    }
+
+    CommandTask Process(const LocationSkinsSelectCommand& command) override {
+        manager_->SetSelectedLocationSkin(command.LocationSkinConfigKey);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::LocationSkinService> manager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::LocationSkins
 

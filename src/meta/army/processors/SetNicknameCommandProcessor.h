@@ -1,15 +1,29 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/army/ProfileManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/army/ArmyCommands.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::CommandProcessor::Commands::Profile {
 
-class SetNicknameCommandProcessor final : public Meta::CommandProcessor::CommandProcessorShell<
-                                              Meta::CommandProcessor::Commands::Profile::SetNicknameCommand> {
+class SetNicknameCommandProcessor final : public ICommandProcessor<SetNicknameCommand>,
+                          public ::Meta::Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(::Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        manager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::ProfileManager>(serviceLocator);
+    }
+
+    CommandTask Process(const SetNicknameCommand& command) override {
+        manager_->SetNickname(command.Nickname);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::ProfileManager> manager_;
 };
 
 }  // namespace Meta::CommandProcessor::Commands::Profile

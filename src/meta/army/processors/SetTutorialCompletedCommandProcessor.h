@@ -1,16 +1,35 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "base/Exceptions.h"
+#include "meta/army/TutorialManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/army/ArmyCommands.h"
+#include "services/IServiceLocator.h"
 
 namespace Meta::CommandProcessor::Commands {
 
-class SetTutorialCompletedCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::SetTutorialCompletedCommand> {};
+class SetTutorialCompletedCommandProcessor final : public ICommandProcessor<SetTutorialCompletedCommand>,
+                          public ::Meta::Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(::Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        manager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::TutorialManager>(serviceLocator);
+    }
+
+    CommandTask Process(const SetTutorialCompletedCommand& command) override {
+        // A list entry cannot be null; the command fails rather than store a made-up name.
+        if (!command.TutorialName) {
+            throw Ember::GameLogicMetaException("SetTutorialCompletedCommand: the tutorial name is missing");
+        }
+        manager_->SetTutorialCompleted(*command.TutorialName, command.IsCompleted);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::TutorialManager> manager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands
 
