@@ -18,6 +18,10 @@
 #include "base/Exceptions.h"
 #include "config/IConfigManager.h"
 #include "config/battle/FixtureConfigManager.h"
+#include "config/economy/IRewardRoulette.h"
+#include "config/economy/RouletteConfig.h"
+#include "config/economy/RouletteLevelConfig.h"
+#include "config/economy/RouletteRollConfig.h"
 #include "meta/composition/Dependencies.h"
 #include "meta/economy/EconomyServices.h"
 #include "meta/progression/EventRouletteSpinCall.h"
@@ -83,7 +87,7 @@ struct Bus final : Meta::Core::Bus::IBusPublisher {
         std::vector<const E*> events;
         for (const auto& m : kept) {
             if (m.Type == typeid(E))
-                events.push_back(std::any_cast<E>(&m.Event));
+                events.push_back(static_cast<const E*>(m.Event));
         }
         return events;
     }
@@ -442,20 +446,21 @@ TEST(RouletteProgress, ClaimsALevelOnceItsSpinsAreReached) {
                                                    "Level 0 is not exists");
     ExpectThrowWith<Ember::GameLogicMetaException>([&] { service.TryReceiveReward("test", "srv1", 4); },
                                                    "Level 4 is not exists");
-    r.Save().SpinsCount = 9;
+    r.Save().SpinsCount = 4;
     ExpectThrowWith<Ember::GameLogicMetaException>(
-        [&] { service.TryReceiveReward("test", "srv1", 2); },
-        "Level reward 2 is not available, not enough spins=> current: 9, required: 10");
+        [&] { service.TryReceiveReward("test", "srv1", 1); },
+        "Level reward 1 is not available, not enough spins=> current: 4, required: 5");
     EXPECT_TRUE(r.Save().GatheredRewards.empty());
 
-    r.Save().SpinsCount = 10;
-    service.TryReceiveReward("test", "srv1", 2);
-    EXPECT_TRUE(service.IsRewardGathered(2));
-    EXPECT_FALSE(service.IsRewardGathered(1));
-    ExpectThrowWith<Ember::GameLogicMetaException>([&] { service.TryReceiveReward("test", "srv1", 2); },
-                                                   "Reward is already gathered: 2");
-    EXPECT_EQ(r.Save().GatheredRewards, std::vector<int32_t>{2});
-    ExpectThrowWith<Ember::GameLogicMetaException>([&] { service.TryReceiveReward("nope", "srv1", 1); },
+    r.Save().SpinsCount = 5;
+    service.TryReceiveReward("test", "srv1", 1);
+    EXPECT_TRUE(service.IsRewardGathered(1));
+    EXPECT_FALSE(service.IsRewardGathered(2));
+    EXPECT_EQ(r.bus->All<Meta::BusEvents::EventRewardLineDelayed>().size(), 1u);
+    ExpectThrowWith<Ember::GameLogicMetaException>([&] { service.TryReceiveReward("test", "srv1", 1); },
+                                                   "Reward is already gathered: 1");
+    EXPECT_EQ(r.Save().GatheredRewards, std::vector<int32_t>{1});
+    ExpectThrowWith<Ember::GameLogicMetaException>([&] { service.TryReceiveReward("nope", "srv1", 2); },
                                                    "Invalid roulette key: nope");
 }
 
