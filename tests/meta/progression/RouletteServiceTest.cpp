@@ -28,8 +28,10 @@
 #include "meta/progression/IRouletteValidator.h"
 #include "meta/progression/RouletteEvents.h"
 #include "meta/progression/RouletteService.h"
+#include "meta/progression/criteria/CriteriaCheckerFactory.h"
 #include "meta/progression/criteria/CriteriaKinds.h"
 #include "meta/progression/criteria/CriteriaProcessors.h"
+#include "meta/progression/criteria/ICriteriaUIHelper.h"
 #include "meta/progression/processors/RouletteActivateCommandProcessor.h"
 #include "meta/progression/processors/RouletteApplySavedRewardCommandProcessor.h"
 #include "meta/progression/processors/RouletteCallForRollsCommandProcessor.h"
@@ -154,6 +156,10 @@ struct Roulette : MetaStateTesting::MetaState {
         locator.Register<Meta::Managers::EventCriteriaProcessor<Meta::Managers::CriteriaUseRoulette,
                                                                 Meta::Managers::EventRouletteSpinCall>>(
             useRoulette);
+        locator.RegisterInterface<
+            Meta::Managers::ICriteriaProcessor<Meta::Managers::CriteriaUseRoulette>,
+            Meta::Managers::EventCriteriaProcessor<Meta::Managers::CriteriaUseRoulette,
+                                                   Meta::Managers::EventRouletteSpinCall>>();
         locator.Register<Meta::Managers::IRouletteValidator>(validator);
         clock->SetTimestamp(ProgressionTesting::kDay + 6 * ProgressionTesting::kHour);
     }
@@ -423,6 +429,21 @@ TEST(RoulettePayout, CountsTheSpinsGrantsTheRollAndClearsIt) {
                                                    "No saved rolls found");
     ExpectThrowWith<Ember::GameLogicMetaException>([&] { service.ApplySavedReward("test", "other"); },
                                                    "Invalid roulette: other, expected srv1");
+}
+
+TEST(RoulettePayout, HandsTheSpinToTheRouletteCriterion) {
+    Roulette r;
+    r.locator.Register<Meta::Managers::ICriteriaUIHelper>(
+        std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
+    Meta::Managers::CriteriaCheckerFactory factory;
+    auto checker = factory.CreateChecker(Meta::Managers::CriteriaCheckerKind::CriteriaUseRoulette, "quest",
+                                         "q", nullptr, 0, 100, "d", r.locator);
+    checker->Initialize();
+    auto& service = r.Active();
+    service.CallForRolls("test", "srv1", 4, std::nullopt, SpinCallSource::Free);
+    service.ApplySavedReward("test", "srv1");
+    EXPECT_EQ(checker->Progress(), 4);
+    checker->TearDown();
 }
 
 TEST(RoulettePayout, AnUnknownKeyOrRollFailsBeforeTheSpinCountMoves) {
