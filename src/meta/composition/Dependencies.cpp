@@ -61,6 +61,7 @@
 #include "meta/progression/MidnightEventManager.h"
 #include "meta/progression/ProgressionServices.h"
 #include "meta/progression/QuestManager.h"
+#include "meta/progression/RouletteService.h"
 #include "meta/progression/SchedulerService.h"
 #include "meta/progression/criteria/CriteriaCheckerFactory.h"
 #include "meta/progression/criteria/CriteriaKinds.h"
@@ -159,6 +160,7 @@ void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator)
     serviceLocator.Register<BattlePassArenaManager>();
     serviceLocator.Register<QuestManager>();
     serviceLocator.Register<DailyQuestManager>();
+    serviceLocator.Register<RouletteService>();
     serviceLocator.Register<IBattlePassProvider>(std::function<std::shared_ptr<IBattlePassProvider>()>(
         [&serviceLocator] { return std::make_shared<BattlePassProvider>(serviceLocator); }));
     // Shells until their features are built, unless the host brought its own.

@@ -1,16 +1,41 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+#include <string>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/progression/IRouletteValidator.h"
+#include "meta/progression/RouletteService.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/progression/ProgressionCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Roulette {
 
-class RouletteCallForRollsCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Roulette::RouletteCallForRollsCommand> {};
+// Pays for a spin and saves its drawn roll once the host has accepted the roulette's signature; a refused or
+// unfinished check fails the command before anything changes.
+class RouletteCallForRollsCommandProcessor final : public ICommandProcessor<RouletteCallForRollsCommand>,
+                                                   public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        validator_ = ::Meta::Managers::Detail::Require<::Meta::Managers::IRouletteValidator>(serviceLocator);
+        roulette_ = ::Meta::Managers::Detail::Require<::Meta::Managers::RouletteService>(serviceLocator);
+    }
+
+    CommandTask Process(const RouletteCallForRollsCommand& command) override {
+        CommandTask validation =
+            validator_->Validate(command.RouletteKey, command.ServerRouletteId, command.Signature);
+        if (!validation.IsCompletedSuccessfully())
+            return validation;
+        roulette_->CallForRolls(command.RouletteKey.value_or(std::string()),
+                                command.ServerRouletteId.value_or(std::string()), command.SpinsCount,
+                                command.SpinCurrencyItemId, command.SpinCallSource);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::IRouletteValidator> validator_;
+    std::shared_ptr<::Meta::Managers::RouletteService> roulette_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Roulette
 

@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/progression/RouletteService.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/progression/ProgressionCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Roulette {
 
-class RouletteMarkNewVisitedCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Roulette::RouletteMarkNewVisitedCommand> {};
+// Marks the current roulette as opened; the server has nothing to check here.
+class RouletteMarkNewVisitedCommandProcessor final : public ICommandProcessor<RouletteMarkNewVisitedCommand>,
+                                                     public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        roulette_ = ::Meta::Managers::Detail::Require<::Meta::Managers::RouletteService>(serviceLocator);
+    }
+
+    CommandTask Process(const RouletteMarkNewVisitedCommand& command) override {
+        (void)command;
+        roulette_->MarkNewRouletteVisited();
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::RouletteService> roulette_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Roulette
 
