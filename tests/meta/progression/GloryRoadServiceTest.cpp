@@ -61,6 +61,7 @@ struct GloryRoadTest : ::testing::Test, BattlePassTesting::BattlePasses {
         real = std::make_shared<GloryRoadService>();
         // In front of the pass fixture's recording stand-in.
         locator.Wrap<GloryRoadService>(std::function<std::shared_ptr<GloryRoadService>()>([this] { return real; }));
+        EXPECT_EQ(locator.GetInstance<GloryRoadService>(), real);
         locator.Register<Meta::Managers::ArmyPowerCalculator>(
             std::function<std::shared_ptr<Meta::Managers::ArmyPowerCalculator>()>([this] { return rating; }));
     }
