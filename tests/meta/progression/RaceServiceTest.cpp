@@ -143,6 +143,10 @@ TEST_F(RaceTest, TheWindowAnnouncesThenScoresUntilTheFinish) {
         EXPECT_EQ(announced, c.announced);
     }
     EXPECT_THROW(Races().IsRaceActive(2001, "nobody"), Ember::ArgumentException);
+    // The reminder sees only chests of races inside their active window.
+    EXPECT_FALSE(Races().AnyChestAvailable(2000));
+    EXPECT_TRUE(Races().AnyChestAvailable(2001));
+    EXPECT_FALSE(Races().AnyChestAvailable(5000));
 }
 
 TEST_F(RaceTest, TheDailyResetRemovesRacesOnlyAfterTheirFinish) {
@@ -249,9 +253,14 @@ TEST_F(RaceTest, ALevelRewardAsksTheHostForItsPointsThenGrantsOnce) {
     EXPECT_TRUE(Races().IsRewardGathered("r1", 1));
     EXPECT_GT(Balance("gold"), gold);
 
+    Meta::Managers::SaveData::Race::RaceServiceSaveDataEntry orphan;
+    orphan.RaceId = "orphan";
+    orphan.RaceConfigId = "gone";
+    Save().Races.push_back(orphan);
     const size_t asked = pointsValidator->calls.size();
     for (const auto& [id, level, message] : std::vector<std::tuple<std::string, int32_t, std::string>>{
              {"r9", 1, "Can't find race with serverId: r9"},
+             {"orphan", 1, "Can't find race with configId: gone"},
              {"r1", 3, "Level 3 is not exists"},
              {"r1", 0, "Level 0 is not exists"}}) {
         try {
