@@ -163,8 +163,10 @@ void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator)
     serviceLocator.Register<RouletteService>();
     serviceLocator.Register<IBattlePassProvider>(std::function<std::shared_ptr<IBattlePassProvider>()>(
         [&serviceLocator] { return std::make_shared<BattlePassProvider>(serviceLocator); }));
-    // Shells until their features are built, unless the host brought its own.
+    // Unless the host or a test brought its own; the race validators and watcher come from the host.
     serviceLocator.TryRegister<GloryRoadService>();
+    serviceLocator.TryRegister<RaceService>();
+    // Shells until their features are built, unless the host brought its own.
     serviceLocator.TryRegister<BrambleSiegeService>();
 }
 
