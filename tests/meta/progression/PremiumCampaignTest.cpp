@@ -11,6 +11,8 @@
 
 #include "BattleRewardsFixture.h"
 #include "config/economy/OfferPremiumCampaignConfig.h"
+#include "config/economy/PremiumCampaignTaskConfig.h"
+#include "config/economy/PremiumCampaignTaskSetConfig.h"
 #include "meta/economy/EconomyServices.h"
 #include "meta/progression/PremiumCampaignEvents.h"
 #include "records/economy/OfferData.h"
@@ -62,6 +64,7 @@ struct Premium : RewardTesting::World {
           "d1": {"Key": "d1", "TargetCampaignLevel": 1, "GemsAmount": 9, "PremiumCampaignTaskSetId": "set_dangling"}})");
         config.SetTable("offerPremiumCampaign", "{" + OfferRow("offer_a", "set_a") + "," +
                                                     OfferRow("offer_b", "set_b") + "}");
+        locator.RegisterInterface<Meta::Managers::IOfferService, Meta::Managers::OfferService>();
         locator.Register<PremiumCampaignService>();
         locator.RegisterInterface<Meta::Managers::IPremiumCampaignService, PremiumCampaignService>();
     }
@@ -70,7 +73,7 @@ struct Premium : RewardTesting::World {
     PremiumCampaignRewardsServiceSaveData& Data() { return Section<PremiumCampaignRewardsServiceSaveData>(); }
     Meta::Managers::OfferService& Offers() { return *locator.GetInstance<Meta::Managers::OfferService>(); }
     int32_t Gems() { return Wallet().Get(Currency("gems")); }
-    void AtLevel(int32_t level) { Player().NewCampaignLevel = level; }
+    void AtLevel(int32_t level) { locator.GetInstance<Meta::Managers::PlayerManager>()->SetCurrentLevel(level, true); }
     void AddOffer(const std::string& key) {
         const auto* row = config->OfferPremiumCampaignTable()->Item(key);
         Offers().Add(row->CreateOffer(locator, std::make_shared<Meta::Managers::SaveData::OfferData>(key, 0)), -1);
