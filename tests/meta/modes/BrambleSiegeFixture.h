@@ -9,6 +9,8 @@
 #include "../progression/BattleRewardsFixture.h"
 #include "config/battle/BsChapterConfig.h"
 #include "config/battle/BsLocationConfig.h"
+#include "config/economy/RouletteLevelConfig.h"
+#include "meta/army/PlayerManager.h"
 #include "meta/modes/BrambleSiegeService.h"
 #include "records/modes/BrambleSiegeSaveData.h"
 #include "records/modes/ModesCommands.h"

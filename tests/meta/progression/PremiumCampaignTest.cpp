@@ -69,6 +69,9 @@ struct Premium : RewardTesting::World {
         locator.RegisterInterface<Meta::Managers::IPremiumCampaignService, PremiumCampaignService>();
     }
 
+    // The recorded offer events hold the offers, which hold the services that hold the bus.
+    ~Premium() { bus->messages.clear(); }
+
     PremiumCampaignService& Service() { return *locator.GetInstance<PremiumCampaignService>(); }
     PremiumCampaignRewardsServiceSaveData& Data() { return Section<PremiumCampaignRewardsServiceSaveData>(); }
     Meta::Managers::OfferService& Offers() { return *locator.GetInstance<Meta::Managers::OfferService>(); }
