@@ -47,6 +47,13 @@ TEST(BrambleSiegeChapters, AvailabilityFollowsOrderCampaignLevelAndThePreviousCh
     EXPECT_FALSE(fresh.Service().IsChapterAvailable(fresh.Chapter("ch4")));
 }
 
+TEST(BrambleSiegeChapters, TheModeOpensWithItsContent) {
+    World w;
+    EXPECT_FALSE(w.Service().IsAvailable());
+    w.Content().Unlock(*w.config->ContentTable()->Item("bramble_siege"));
+    EXPECT_TRUE(w.Service().IsAvailable());
+}
+
 TEST(BrambleSiegeChapters, TheLastChapterFallsBackToTheLowestOrder) {
     World w;
     EXPECT_EQ(w.Service().GetLastChapter()->Key(), "ch1");
