@@ -243,6 +243,10 @@ TEST_F(ServerSupportedResponsesTest, EveryNameMapsToItsRecordInTableOrder) {
         EXPECT_EQ(parse, all.Item(name)) << name;
     }
     EXPECT_EQ(chatTable, chatNames);
+
+    // A record's own construction rules still hold behind the table.
+    const std::any mail = all.Item("NewMailResponse")(Member("NewMailResponse", "{}"));
+    EXPECT_EQ(std::any_cast<const NetNewMailResponse&>(mail).Count, 1);
 }
 
 TEST_F(ServerSupportedResponsesTest, ViewsAreTheOneMapAndExceptionMapsAreFreshAndEmpty) {
