@@ -55,10 +55,6 @@ struct QuietAnalytics final : Meta::Managers::IAnalyticsManager {
     void AddPayloadField(const void*, Meta::Managers::PayloadProperty, std::any) override {}
     void CopyPayloadField(const void*, const void*, Meta::Managers::PayloadProperty) override {}
 };
-// The races are not built yet: no race counts the troops the chests give.
-struct NoRaces final : Meta::Managers::RaceService {
-    bool Add(const Meta::Progression::TroopsAcquireData&, int64_t) override { return false; }
-};
 struct QuietWatcher final : Meta::Managers::IQuestPointWatcher {
     void Add(int32_t) override {}
 };
@@ -100,7 +96,6 @@ struct Player : MetaStateTesting::MetaState {
         locator.Register<Meta::Core::Bus::IBusPublisher>(std::make_shared<QuietBus>());
         locator.Register<Meta::Managers::ILogger>(std::make_shared<QuietLogger>());
         locator.Register<Meta::Managers::IAnalyticsManager>(std::make_shared<QuietAnalytics>());
-        locator.Register<Meta::Managers::RaceService>(std::make_shared<NoRaces>());
         locator.Register<Meta::Managers::IQuestPointWatcher>(std::make_shared<QuietWatcher>());
         locator.Register<Meta::Managers::IBattlePassArenaValidator>(std::make_shared<AcceptingValidator>());
         locator.Register<Meta::Managers::ICriteriaUIHelper>(std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
