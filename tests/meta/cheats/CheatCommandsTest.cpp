@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 #include "base/Exceptions.h"
 #include "config/IConfigManager.h"
 #include "config/battle/FixtureConfigManager.h"
+#include "config/battle/TroopsLevelConfig.h"
 #include "config/economy/BonusConfig.h"
 #include "config/economy/CurrencyConfig.h"
 #include "meta/army/HeroTalentService.h"
@@ -25,11 +27,15 @@
 #include "meta/modes/LibraryService.h"
 #include "meta/processors/CommandsRegistration.h"
 #include "meta/progression/IQuestPointWatcher.h"
+#include "meta/progression/IRaceHost.h"
 #include "meta/progression/LevelService.h"
 #include "meta/progression/QuestManager.h"
+#include "meta/progression/RaceEvents.h"
+#include "meta/progression/RaceService.h"
 #include "meta/progression/RouletteService.h"
 #include "meta/rules/IProcessor.h"
 #include "meta/state/ICommandProcessor.h"
+#include "meta/state/ICommandTimeManager.h"
 #include "records/CommandCatalogue.h"
 #include "records/RecordJson.h"
 #include "services/IBusPublisher.h"
@@ -215,9 +221,28 @@ struct RecRewards final : M::IRewardManager, Recorder {
         calls->push_back(Call("Rewards.AddBattlePassPointsDelayed", type, int64_t{points}));
     }
 };
+struct RecRaces final : M::RaceService, Recorder {
+    void Initialize(L::IServiceLocator&) override {}
+    bool Add(const Meta::Progression::TroopsAcquireData& data, int64_t timestamp) override {
+        calls->push_back(Call("Races.Add", data.TroopsLevelConfig->Key(), int64_t{data.Count},
+                              static_cast<int64_t>(data.Source), timestamp));
+        return false;
+    }
+    void CheatSetExpirationTime(const std::string& raceId, int64_t finishAt) override {
+        calls->push_back(Call("Races.CheatSetExpirationTime", raceId, finishAt));
+    }
+};
+// Adds nothing, as on the device.
+struct RecRacePoints final : M::IRacePointWatcher, Recorder {
+    void Add(const std::string& raceId, int32_t points) override {
+        calls->push_back(Call("RacePoints.Add", raceId, int64_t{points}));
+    }
+};
 struct RecBus final : Meta::Core::Bus::IBusPublisher, Recorder {
+    std::vector<std::any> messages;
     void PublishEvent(Meta::Core::Bus::BusMessage message) override {
         calls->push_back(Call("Bus.Publish", std::string(message.Name)));
+        messages.push_back(std::move(message.Message));
     }
 };
 
@@ -242,6 +267,10 @@ struct CheatCommandsTest : ::testing::Test {
         Add<M::LevelService>(levels);
         Add<M::IRewardManager>(rewards);
         Add<Meta::Core::Bus::IBusPublisher>(bus);
+        Add<M::RaceService>(races);
+        Add<M::IRacePointWatcher>(racePoints);
+        clock->SetTimestamp(1'700'000'000);
+        locator.Register<M::ICommandTimeManager>(clock);
     }
 
     template <class TKey, class TRecorder>
@@ -276,6 +305,9 @@ struct CheatCommandsTest : ::testing::Test {
     std::shared_ptr<RecLevels> levels = std::make_shared<RecLevels>();
     std::shared_ptr<RecRewards> rewards = std::make_shared<RecRewards>();
     std::shared_ptr<RecBus> bus = std::make_shared<RecBus>();
+    std::shared_ptr<RecRaces> races = std::make_shared<RecRaces>();
+    std::shared_ptr<RecRacePoints> racePoints = std::make_shared<RecRacePoints>();
+    std::shared_ptr<M::SettableCommandTimeManager> clock = std::make_shared<M::SettableCommandTimeManager>();
 };
 
 struct Case {
@@ -294,6 +326,7 @@ TEST_F(CheatCommandsTest, EachCommandMakesItsFeatureCall) {
     using namespace Meta::CommandProcessor::Commands::Cheats::Roulette;
     using namespace Meta::CommandProcessor::Commands::Cheats::Quests;
     using namespace Meta::CommandProcessor::Commands::Cheats::Library;
+    using namespace Meta::CommandProcessor::Commands::Cheats::Race;
     const std::vector<Case> cases = {
         Row<CheatsAddCurrencyCommand>(
             R"({"CurrencyConfigKey": "gold", "Value": -25, "CurrencyChangeInfo": {"Category": "cheat"}})",
@@ -336,6 +369,13 @@ TEST_F(CheatCommandsTest, EachCommandMakesItsFeatureCall) {
         Row<CheatCompleteAllQuestsCommand>("{}", {"Quests.CompleteAllQuests()"}),
         Row<CheatSetQuestProgressCommand>(R"({"QuestId": "q1", "ProgressAmount": 5})",
                                           {"Quests.IncreaseProgress(q1, 5)"}),
+        Row<CheatRaceAddPointsAsTroopsCommand>(
+            R"({"TroopsLevelConfigKey": "footman_2", "Count": 3, "Source": 19})",
+            {"Races.Add(footman_2, 3, 19, 1700000000)"}),
+        Row<CheatRaceSetExpirationTimeCommand>(R"({"RaceId": "r1", "FinishAt": 1700003600})",
+                                               {"Races.CheatSetExpirationTime(r1, 1700003600)"}),
+        Row<CheatRaceAddPointsCommand>(R"({"RaceId": "r1", "Points": 5})",
+                                       {"RacePoints.Add(r1, 5)", "Bus.Publish(EventRaceAddPoints)"}),
         Row<CheatLibrarySetCurrentFloorCommand>(R"({"Value": 6})", {"Library.CheatSetCurrentFloor(6)"}),
     };
     for (const Case& c : cases) {
@@ -353,7 +393,25 @@ TEST_F(CheatCommandsTest, AMissingTableRowFailsBeforeAnyCall) {
     EXPECT_THROW(Run<CheatsExecuteBonusCommand>(R"({"BonusConfigKey": "nope"})"),
                  Ember::KeyNotFoundException);
     EXPECT_THROW(Run<CheatsOfferTakeRewardCommand>(R"({"OfferKey": "nope"})"), Ember::KeyNotFoundException);
+    try {
+        Run<Meta::CommandProcessor::Commands::Cheats::Race::CheatRaceAddPointsAsTroopsCommand>(
+            R"({"TroopsLevelConfigKey": "nope", "Count": 1})");
+        FAIL();
+    } catch (const Ember::GameLogicMetaException& e) {
+        EXPECT_EQ(e.Message(), "Can't find troop level: nope");
+    }
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(CheatCommandsTest, RaceAddPointsAnnouncesTheRaceAloneFromCheats) {
+    Run<Meta::CommandProcessor::Commands::Cheats::Race::CheatRaceAddPointsCommand>(
+        R"({"RaceId": "r1", "Points": 5})");
+    ASSERT_EQ(bus->messages.size(), 1u);
+    const auto event =
+        std::any_cast<std::shared_ptr<const Meta::BusEvents::EventRaceAddPoints>>(bus->messages.front());
+    EXPECT_EQ(event->ServerIdsOfRacesAffected, std::vector<std::string>{"r1"});
+    EXPECT_EQ(event->Source, Meta::Progression::TroopsAcquireSource::Cheats);
+    EXPECT_EQ(event->Points, 5);
 }
 
 TEST_F(CheatCommandsTest, SquadAddNewTakesTheNextIdAndMarksTheUnitFoundOnce) {
