@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -63,6 +64,20 @@ protected:
     Task<RequestResult> RequestInternalAsync_EngineWebRequest(boost::json::object,
                                                               Tasks::CancellationToken) override {
         co_return RequestResult(false);
+    }
+};
+
+// A client with one response that stands for an exception, as the clan client has.
+class ExceptionResponseClient : public ServerRequestManager {
+public:
+    using ServerRequestManager::ServerRequestManager;
+    ServerSupportedResponses::ExceptionMap ResponsesAsExceptions() const override {
+        ServerSupportedResponses::ExceptionMap map;
+        map.Add("GetPlayerInfoFailed", [](const std::any& record) {
+            EXPECT_NO_THROW(std::any_cast<NetGetPlayerInfoFailed>(record));
+            return std::make_exception_ptr(OnFailedResponseException("player info", 7));
+        });
+        return map;
     }
 };
 
@@ -232,6 +247,22 @@ TEST_F(ServerRequestManagerTest, EveryResponseIsPublishedInReplyOrderBeforeTheCa
     EXPECT_EQ(ConsoleTexts(Platform::HeadlessEngine::ConsoleKind::Error),
               (std::vector<std::string>{kError + "Unknown response is not supported"}));
     EXPECT_FALSE(Slot().IsBusy());
+}
+
+TEST_F(ServerRequestManagerTest, AnExceptionResponseRaisesOnlyAfterEveryResponseWasPublished) {
+    ExceptionResponseClient client(Policy());
+    client.SetToken(server_.Url("/mm"), "tok");
+    server_.Route("POST", "/mm",
+                  {.Body = R"({"ResponseCode":200,"Responses":[{"GetNicknamesFailed":{}},{"GetPlayerInfoFailed":{}},)"
+                           R"({"NewMailResponse":{"Count":4}}]})"});
+    auto call = client.RequestAsync({NetGetSeasonInfo{}});
+    RunUntilDone(call);
+    EXPECT_EQ(published_.names,
+              (std::vector<std::string>{"GetNicknamesFailed", "GetPlayerInfoFailed", "NewMailResponse:4"}));
+    EXPECT_THROW(call.Result(), OnFailedResponseException);
+    EXPECT_EQ(ConsoleTexts(Platform::HeadlessEngine::ConsoleKind::Log).back(),
+              "<color=#ff0000>[Server API]</color> <color=#ff0000>Exception: </color>"
+              "GetPlayerInfoFailed response interpreted as exception");
 }
 
 // What each scripted reply makes of a call.
