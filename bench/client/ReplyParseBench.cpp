@@ -18,8 +18,9 @@ std::string Reply(int responses) {
         if (i > 0) {
             reply += ',';
         }
-        reply += i % 2 == 0 ? R"({"NewMailResponse":{"Count":)" + std::to_string(i + 1) + "}}"
-                            : R"({"GetNicknamesFailed":{"Error":"busy","ErrorCode":)" + std::to_string(i) + "}}";
+        reply += i % 2 == 0
+                     ? R"({"NewMailResponse":{"Count":)" + std::to_string(i + 1) + "}}"
+                     : R"({"GetNicknamesFailed":{"Error":"busy","ErrorCode":)" + std::to_string(i) + "}}";
     }
     return reply + "]}";
 }

@@ -30,9 +30,8 @@ bool EngineWebRequestExtension::IsValidResult(const Platform::WebRequest& reques
            request.ResponseCode() == ResponseCodeServerError;
 }
 
-Platform::WebRequestResult EngineWebRequestExtension::CheckResponseResult(const Platform::WebRequest& request,
-                                                                          const std::string& requestText,
-                                                                          const ParsingMethod& parsingMethod) {
+Platform::WebRequestResult EngineWebRequestExtension::CheckResponseResult(
+    const Platform::WebRequest& request, const std::string& requestText, const ParsingMethod& parsingMethod) {
     CheckResponseCode(request, requestText, parsingMethod);
     return request.Result();
 }
@@ -72,15 +71,15 @@ void EngineWebRequestExtension::ParseException(const std::string& requestText, c
         auto logId = OptionalString(object, "LogId", wrongKind);
         if (!wrongKind) {
             if (errorText || logId) {
-                throw ServerResponseException(static_cast<int32_t>(ResponseCodeServerError), std::move(errorText),
-                                              std::move(logId));
+                throw ServerResponseException(static_cast<int32_t>(ResponseCodeServerError),
+                                              std::move(errorText), std::move(logId));
             }
             return;
         }
     }
     const std::string why = error ? error.message() : "the reply is not a JSON object of the expected kinds";
-    throw ServerResponseInvalidException("Can't parse server response", MaskCredentials(requestText), replyText,
-                                         std::make_exception_ptr(Ember::FormatException(why)));
+    throw ServerResponseInvalidException("Can't parse server response", MaskCredentials(requestText),
+                                         replyText, std::make_exception_ptr(Ember::FormatException(why)));
 }
 
 }  // namespace Client::Net

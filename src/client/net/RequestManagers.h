@@ -36,8 +36,9 @@ private:
 };
 
 // The web request of the game or clan client in flight, shared by both.
-class ServerRequestSynchronizationContext final : public virtual Meta::Core::ServiceLocation::IServiceLocation,
-                                                  public virtual Meta::Core::ServiceLocation::IServiceLocationTear {
+class ServerRequestSynchronizationContext final
+    : public virtual Meta::Core::ServiceLocation::IServiceLocation,
+      public virtual Meta::Core::ServiceLocation::IServiceLocationTear {
 public:
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
     void TearDown() override {}
@@ -85,8 +86,8 @@ public:
 protected:
     // The batch object, "AuthToken" first; none when no request is supported.
     std::optional<boost::json::object> CreateRequestDictionary(const std::vector<NetRequest>& requests) const;
-    virtual Tasks::Task<RequestResult> RequestInternalAsync_EngineWebRequest(boost::json::object batch,
-                                                                             Tasks::CancellationToken cancellation);
+    virtual Tasks::Task<RequestResult> RequestInternalAsync_EngineWebRequest(
+        boost::json::object batch, Tasks::CancellationToken cancellation);
     // Serialises and logs the batch into requestText and prepares the POST.
     virtual void SetupEngineWebRequest(Platform::WebRequest& request, const boost::json::object& batch,
                                        std::string& requestText);
@@ -96,8 +97,8 @@ protected:
     std::shared_ptr<Platform::WebRequest> CreateEngineWebRequest(const boost::json::object& batch,
                                                                  std::string& requestText);
     // Awaits a sent request frame by frame, then reads its reply.
-    Tasks::Task<RequestResult> AwaitTransfer(std::shared_ptr<Platform::WebRequest> request, std::string requestText,
-                                             Tasks::CancellationToken cancellation);
+    Tasks::Task<RequestResult> AwaitTransfer(std::shared_ptr<Platform::WebRequest> request,
+                                             std::string requestText, Tasks::CancellationToken cancellation);
 
     static void LogVerbose(const char* colour, const std::string& prefix, const std::string& text);
     static void LogError(const std::string& text);
@@ -123,8 +124,8 @@ public:
     bool IsBusy() const { return requestSynchronizationContext_ && requestSynchronizationContext_->IsBusy(); }
 
 protected:
-    Tasks::Task<RequestResult> RequestInternalAsync_EngineWebRequest(boost::json::object batch,
-                                                                     Tasks::CancellationToken cancellation) override;
+    Tasks::Task<RequestResult> RequestInternalAsync_EngineWebRequest(
+        boost::json::object batch, Tasks::CancellationToken cancellation) override;
     void SetupEngineWebRequest(Platform::WebRequest& request, const boost::json::object& batch,
                                std::string& requestText) override;
 
@@ -135,6 +136,7 @@ private:
 
 }  // namespace Client::Net
 
-EMBER_TYPE_NAME(Client::Net::ServerRequestSynchronizationContext, "Client.Net.ServerRequestSynchronizationContext")
+EMBER_TYPE_NAME(Client::Net::ServerRequestSynchronizationContext,
+                "Client.Net.ServerRequestSynchronizationContext")
 EMBER_TYPE_NAME(Client::Net::ServerRequestManager, "Client.Net.ServerRequestManager")
 EMBER_TYPE_NAME(Client::Net::GameServerRequestManager, "Client.Net.GameServerRequestManager")

@@ -19,8 +19,8 @@ const std::string kApiTag = "<color=#ff0000>[Server API]</color> ";
 
 [[noreturn]] void ThrowInvalidReply(const std::string& requestText, const std::string& replyText,
                                     const std::string& why) {
-    throw ServerResponseInvalidException("Can't parse server response", MaskCredentials(requestText), replyText,
-                                         std::make_exception_ptr(Ember::FormatException(why)));
+    throw ServerResponseInvalidException("Can't parse server response", MaskCredentials(requestText),
+                                         replyText, std::make_exception_ptr(Ember::FormatException(why)));
 }
 
 // A string member, none when missing or null; another kind makes the reply unreadable.
@@ -77,7 +77,8 @@ private:
 ServerRequestManager::ServerRequestManager(ServiceAddressPolicy addressPolicy)
     : addressPolicy_(std::move(addressPolicy)) {}
 
-void ServerRequestManager::LogVerbose(const char* colour, const std::string& prefix, const std::string& text) {
+void ServerRequestManager::LogVerbose(const char* colour, const std::string& prefix,
+                                      const std::string& text) {
     if (VerboseLogging) {
         Platform::Engine::Current()->Log(kApiTag + "<color=" + colour + ">" + prefix + ": </color>" + text);
     }
@@ -136,8 +137,8 @@ Tasks::Task<RequestResult> ServerRequestManager::RequestAsync(Tasks::Cancellatio
     co_return result;
 }
 
-void ServerRequestManager::SetupEngineWebRequest(Platform::WebRequest& request, const boost::json::object& batch,
-                                                 std::string& requestText) {
+void ServerRequestManager::SetupEngineWebRequest(Platform::WebRequest& request,
+                                                 const boost::json::object& batch, std::string& requestText) {
     requestText = boost::json::serialize(batch);
     LogVerbose(kGreen, "Request", MaskCredentials(requestText));
     request.SetBody(requestText);
@@ -145,8 +146,8 @@ void ServerRequestManager::SetupEngineWebRequest(Platform::WebRequest& request, 
     request.SetRequestHeader("Content-Type", "application/json");
 }
 
-std::shared_ptr<Platform::WebRequest> ServerRequestManager::CreateEngineWebRequest(const boost::json::object& batch,
-                                                                                   std::string& requestText) {
+std::shared_ptr<Platform::WebRequest> ServerRequestManager::CreateEngineWebRequest(
+    const boost::json::object& batch, std::string& requestText) {
     if (url_.empty()) {
         throw Ember::InvalidOperationException("No endpoint set");
     }
@@ -237,7 +238,8 @@ void GameServerRequestManager::Initialize(Meta::Core::ServiceLocation::IServiceL
     authInfo_ = serviceLocator.GetInstance<AuthInfoManager>();
 }
 
-void GameServerRequestManager::SetupEngineWebRequest(Platform::WebRequest& request, const boost::json::object& batch,
+void GameServerRequestManager::SetupEngineWebRequest(Platform::WebRequest& request,
+                                                     const boost::json::object& batch,
                                                      std::string& requestText) {
     ServerRequestManager::SetupEngineWebRequest(request, batch, requestText);
     request.SetRequestHeader("X-Balancer-Seed", authInfo_ ? authInfo_->UserId() : std::string());

@@ -132,8 +132,8 @@ ServiceAddressPolicy::ServiceAddressPolicy(const std::vector<std::string>& trust
     }
 }
 
-ServiceAddressPolicy ServiceAddressPolicy::FromCredentials(const Model::Configs::CredentialsConfig& credentials,
-                                                           const Meta::Managers::ISettingsLookup* settings) {
+ServiceAddressPolicy ServiceAddressPolicy::FromCredentials(
+    const Model::Configs::CredentialsConfig& credentials, const Meta::Managers::ISettingsLookup* settings) {
     std::vector<std::string> urls;
     for (const auto& url : {credentials.HandshakeUrl(), credentials.AuthUrl()}) {
         if (url) {
@@ -152,7 +152,8 @@ bool ServiceAddressPolicy::Accepts(std::string_view url) const {
     if (!address) {
         return false;
     }
-    const bool secure = address->Scheme == "https" || (address->Scheme == "http" && IsLoopbackHost(address->Host));
+    const bool secure =
+        address->Scheme == "https" || (address->Scheme == "http" && IsLoopbackHost(address->Host));
     if (!secure) {
         return false;
     }

@@ -46,9 +46,9 @@ const std::string kError = "<color=#ff0000>[Server API]</color> <color=#ff0000>E
 // Exposes the protected steps.
 class OpenGameClient : public GameServerRequestManager {
 public:
-    using GameServerRequestManager::GameServerRequestManager;
     using GameServerRequestManager::CreateEngineWebRequest;
     using GameServerRequestManager::CreateRequestDictionary;
+    using GameServerRequestManager::GameServerRequestManager;
     int dummyResponses = 0;
 
 protected:
@@ -85,7 +85,9 @@ public:
 struct Published {
     std::vector<std::string> names;
     void Nicknames(const NetGetNicknamesFailed&) { names.push_back("GetNicknamesFailed"); }
-    void Mail(const NetNewMailResponse& mail) { names.push_back("NewMailResponse:" + std::to_string(mail.Count)); }
+    void Mail(const NetNewMailResponse& mail) {
+        names.push_back("NewMailResponse:" + std::to_string(mail.Count));
+    }
     void PlayerInfo(const NetGetPlayerInfoFailed&) { names.push_back("GetPlayerInfoFailed"); }
 };
 
@@ -128,7 +130,9 @@ protected:
         matchmaking_->SetToken(server_.Url("/mm"), "tok");
     }
     ServiceAddressPolicy Policy() const { return ServiceAddressPolicy({server_.Url("/handshake")}, ""); }
-    ServerRequestSynchronizationContext& Slot() { return *locator_->GetInstance<ServerRequestSynchronizationContext>(); }
+    ServerRequestSynchronizationContext& Slot() {
+        return *locator_->GetInstance<ServerRequestSynchronizationContext>();
+    }
 
     template <typename T>
     void RunUntilDone(const Task<T>& task) {
@@ -182,7 +186,8 @@ protected:
     std::shared_ptr<ServerRequestManager> matchmaking_;
 };
 
-Task<void> CallAndMark(ServerRequestManager& client, std::vector<NetRequest> requests, std::vector<std::string>& log) {
+Task<void> CallAndMark(ServerRequestManager& client, std::vector<NetRequest> requests,
+                       std::vector<std::string>& log) {
     const RequestResult result = co_await client.RequestAsync(std::move(requests));
     log.push_back(result.IsValid() ? "valid" : "invalid");
 }
@@ -201,8 +206,9 @@ TEST_F(ServerRequestManagerTest, TheEnvelopeArrivesAsOnePostWithItsHeaders) {
     const auto sent = Received("/game");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Method, "POST");
-    EXPECT_EQ(sent[0].Body,
-              R"({"AuthToken":"tok","Requests":[{"GetUserData":{"RequiredData":["Hero"]}},{"BossStartBattle":{"SeasonNumber":3}}]})");
+    EXPECT_EQ(
+        sent[0].Body,
+        R"({"AuthToken":"tok","Requests":[{"GetUserData":{"RequiredData":["Hero"]}},{"BossStartBattle":{"SeasonNumber":3}}]})");
     EXPECT_EQ(Header(sent[0], "Content-Type"), "application/json");
     EXPECT_EQ(Header(sent[0], "X-Balancer-Seed"), "u-42");
     const auto mm = Received("/mm");
@@ -210,11 +216,13 @@ TEST_F(ServerRequestManagerTest, TheEnvelopeArrivesAsOnePostWithItsHeaders) {
     EXPECT_EQ(mm[0].Body, R"({"AuthToken":"tok","Requests":[{"GetSeasonInfo":{}}]})");
     EXPECT_EQ(Header(mm[0], "Content-Type"), "application/json");
     EXPECT_EQ(Header(mm[0], "X-Balancer-Seed"), "<none>");
-    EXPECT_EQ(ConsoleTexts(Platform::HeadlessEngine::ConsoleKind::Error),
-              (std::vector<std::string>{kError + "Request of [Client.Net.NetGetSeasonInfo] is not supported"}));
+    EXPECT_EQ(
+        ConsoleTexts(Platform::HeadlessEngine::ConsoleKind::Error),
+        (std::vector<std::string>{kError + "Request of [Client.Net.NetGetSeasonInfo] is not supported"}));
 
     std::string text;
-    const auto prepared = game_->CreateEngineWebRequest(*game_->CreateRequestDictionary({NetGetMailList{}}), text);
+    const auto prepared =
+        game_->CreateEngineWebRequest(*game_->CreateRequestDictionary({NetGetMailList{}}), text);
     EXPECT_EQ(prepared->Timeout(), 20);
     EXPECT_EQ(prepared->Url(), server_.Url("/game"));
 
@@ -240,7 +248,8 @@ TEST_F(ServerRequestManagerTest, EveryResponseIsPublishedInReplyOrderBeforeTheCa
     const auto log = ConsoleTexts(Platform::HeadlessEngine::ConsoleKind::Log);
     const std::string api = "<color=#ff0000>[Server API]</color> ";
     EXPECT_EQ(log.front(), api + "<color=#0000ff>Command: </color>MailList");
-    EXPECT_EQ(log.at(1), api + R"(<color=#00ff00>Request: </color>{"AuthToken":"***","Requests":[{"MailList":{}}]})");
+    EXPECT_EQ(log.at(1),
+              api + R"(<color=#00ff00>Request: </color>{"AuthToken":"***","Requests":[{"MailList":{}}]})");
     EXPECT_EQ(log.at(2), api + "<color=#00ff00>Response: </color>" + reply);
     EXPECT_EQ(log.at(3), api + "<color=#0000ff>Parse: </color>GetNicknamesFailed");
     EXPECT_EQ(log.at(4), api + "<color=#0000ff>Parse: </color>Unknown");
@@ -252,9 +261,10 @@ TEST_F(ServerRequestManagerTest, EveryResponseIsPublishedInReplyOrderBeforeTheCa
 TEST_F(ServerRequestManagerTest, AnExceptionResponseRaisesOnlyAfterEveryResponseWasPublished) {
     ExceptionResponseClient client(Policy());
     client.SetToken(server_.Url("/mm"), "tok");
-    server_.Route("POST", "/mm",
-                  {.Body = R"({"ResponseCode":200,"Responses":[{"GetNicknamesFailed":{}},{"GetPlayerInfoFailed":{}},)"
-                           R"({"NewMailResponse":{"Count":4}}]})"});
+    server_.Route(
+        "POST", "/mm",
+        {.Body = R"({"ResponseCode":200,"Responses":[{"GetNicknamesFailed":{}},{"GetPlayerInfoFailed":{}},)"
+                 R"({"NewMailResponse":{"Count":4}}]})"});
     auto call = client.RequestAsync({NetGetSeasonInfo{}});
     RunUntilDone(call);
     EXPECT_EQ(published_.names,
@@ -286,31 +296,50 @@ TEST_F(ServerRequestManagerTest, EachReplyEndsTheCallAsItsTableSaysAndFreesTheSl
     const std::string mail = R"({"NewMailResponse":{"Count":3}})";
     const std::vector<ReplyCase> cases{
         {"no responses member", {.Body = R"({"ResponseCode":200})"}, Outcome::Valid, {}},
-        {"error null counts as success", {.Body = R"({"ResponseCode":200,"Error":null,"Responses":[)" + mail + "]}"},
-         Outcome::Valid, {"NewMailResponse:3"}},
+        {"error null counts as success",
+         {.Body = R"({"ResponseCode":200,"Error":null,"Responses":[)" + mail + "]}"},
+         Outcome::Valid,
+         {"NewMailResponse:3"}},
         {"responses null", {.Body = R"({"ResponseCode":200,"Responses":null})"}, Outcome::Valid, {}},
         {"no response code", {.Body = R"({"Responses":[)" + mail + "]}"}, Outcome::ServerResponse, {}, 0},
         {"a log id fails and publishes nothing",
-         {.Body = R"({"ResponseCode":200,"LogId":"L-1","Responses":[)" + mail + "]}"}, Outcome::ServerResponse, {},
-         200, std::nullopt, "L-1"},
-        {"555 naming the failure", {.Status = 555, .Body = R"({"ResponseCode":555,"Error":"x","LogId":"y"})"},
-         Outcome::ServerResponse, {}, 555, "x", "y"},
-        {"555 reporting success", {.Status = 555, .Body = R"({"ResponseCode":200,"Responses":[)" + mail + "]}"},
-         Outcome::Valid, {"NewMailResponse:3"}},
+         {.Body = R"({"ResponseCode":200,"LogId":"L-1","Responses":[)" + mail + "]}"},
+         Outcome::ServerResponse,
+         {},
+         200,
+         std::nullopt,
+         "L-1"},
+        {"555 naming the failure",
+         {.Status = 555, .Body = R"({"ResponseCode":555,"Error":"x","LogId":"y"})"},
+         Outcome::ServerResponse,
+         {},
+         555,
+         "x",
+         "y"},
+        {"555 reporting success",
+         {.Status = 555, .Body = R"({"ResponseCode":200,"Responses":[)" + mail + "]}"},
+         Outcome::Valid,
+         {"NewMailResponse:3"}},
         {"500", {.Status = 500, .Body = R"({"ResponseCode":200})"}, Outcome::Network, {}, 0, {}, {}, "w500"},
         {"dropped connection", {.DropConnection = true}, Outcome::Network, {}, 0, {}, {}, "w0"},
         {"not JSON", {.Body = "<html>busy</html>"}, Outcome::Invalid, {}, 0, {}, {}, "c700"},
         {"not an object", {.Body = "[1]"}, Outcome::Invalid, {}},
         {"response code of the wrong kind", {.Body = R"({"ResponseCode":"200"})"}, Outcome::Invalid, {}},
-        {"responses not an array", {.Body = R"({"ResponseCode":200,"Responses":{"NewMailResponse":{}}})"},
-         Outcome::Invalid, {}},
-        {"an element not an object", {.Body = R"({"ResponseCode":200,"Responses":[)" + mail + ",5," + mail + "]}"},
-         Outcome::Invalid, {"NewMailResponse:3"}},
+        {"responses not an array",
+         {.Body = R"({"ResponseCode":200,"Responses":{"NewMailResponse":{}}})"},
+         Outcome::Invalid,
+         {}},
+        {"an element not an object",
+         {.Body = R"({"ResponseCode":200,"Responses":[)" + mail + ",5," + mail + "]}"},
+         Outcome::Invalid,
+         {"NewMailResponse:3"}},
         {"nested beyond the parser's limit", {.Body = Deep(64)}, Outcome::Invalid, {}},
         {"a response that does not convert",
-         {.Body = R"({"ResponseCode":200,"Responses":[{"GetNicknamesFailed":{}},{"NewMailResponse":{"Count":"x"}},)"
-                  R"({"GetPlayerInfoFailed":{}}]})"},
-         Outcome::ToObject, {"GetNicknamesFailed"}},
+         {.Body =
+              R"({"ResponseCode":200,"Responses":[{"GetNicknamesFailed":{}},{"NewMailResponse":{"Count":"x"}},)"
+              R"({"GetPlayerInfoFailed":{}}]})"},
+         Outcome::ToObject,
+         {"GetNicknamesFailed"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -436,8 +465,9 @@ TEST_F(ServerRequestManagerTest, CredentialsReachTheServerButNoLogTraceOrFailure
     game_->SetToken(server_.Url("/game"), "tok-secret");
     auto record = std::make_shared<Meta::Journal::JournalRecord>(
         1, 2, "ClaimReward", R"({"ClaimToken":"claim-secret","Amount":3})");
-    server_.Route("POST", "/game", {.Body = R"({"ResponseCode":200,"Signature":"sig-secret","Responses":[)"
-                                            R"({"NewMailResponse":{"Count":2,"Signature":"sig-secret"}}]})"});
+    server_.Route("POST", "/game",
+                  {.Body = R"({"ResponseCode":200,"Signature":"sig-secret","Responses":[)"
+                           R"({"NewMailResponse":{"Count":2,"Signature":"sig-secret"}}]})"});
     auto call = game_->RequestAsync({NetSyncJournalRequest{{record}}});
     RunUntilDone(call);
     EXPECT_TRUE(call.Result().IsValid());
@@ -479,9 +509,10 @@ TEST_F(ServerRequestManagerTest, CredentialsReachTheServerButNoLogTraceOrFailure
 TEST_F(ServerRequestManagerTest, ATokenGoesOnlyToAnAllowedAddress) {
     TestSupport::LoopbackServer other;
     other.Route("", "/game", {.Body = R"({"ResponseCode":200})"});
-    for (const std::string& url : {other.Url("/game"), std::string("ftp://127.0.0.1:") + std::to_string(server_.Port()) + "/game",
-                                  std::string("http://example.com/game"), std::string("https://user@127.0.0.1/x"),
-                                  std::string("not a url")}) {
+    for (const std::string& url :
+         {other.Url("/game"), std::string("ftp://127.0.0.1:") + std::to_string(server_.Port()) + "/game",
+          std::string("http://example.com/game"), std::string("https://user@127.0.0.1/x"),
+          std::string("not a url")}) {
         SCOPED_TRACE(url);
         EXPECT_THROW(game_->SetToken(url, "tok-new"), Ember::ArgumentException);
     }
@@ -500,8 +531,9 @@ TEST_F(ServerRequestManagerTest, ATokenGoesOnlyToAnAllowedAddress) {
 }
 
 TEST(ServiceAddressPolicyTest, AcceptsSecureAddressesOfTrustedHostsOnly) {
-    const ServiceAddressPolicy policy({"https://handshake.example.invalid/v1/handshake", "https://auth.example.invalid:8443/"},
-                                      "api.example.invalid:443, [::1]:9000;127.0.0.1:7000 broken, :1, host:99999");
+    const ServiceAddressPolicy policy(
+        {"https://handshake.example.invalid/v1/handshake", "https://auth.example.invalid:8443/"},
+        "api.example.invalid:443, [::1]:9000;127.0.0.1:7000 broken, :1, host:99999");
     struct Case {
         const char* url;
         bool accepted;
@@ -531,9 +563,8 @@ TEST(ServiceAddressPolicyTest, AcceptsSecureAddressesOfTrustedHostsOnly) {
 
 TEST_F(ServerRequestManagerTest, A555BodyWithoutErrorOrLogIdStillFailsTheChecks) {
     std::vector<std::string> seen;
-    const EngineWebRequestExtension::ParsingMethod record = [&](const std::string& request, const std::string& reply) {
-        seen.push_back(request + "|" + reply);
-    };
+    const EngineWebRequestExtension::ParsingMethod record =
+        [&](const std::string& request, const std::string& reply) { seen.push_back(request + "|" + reply); };
     EXPECT_NO_THROW(EngineWebRequestExtension::CheckError(500, "req", "{}", record));
     EXPECT_TRUE(seen.empty());
     try {
@@ -545,7 +576,8 @@ TEST_F(ServerRequestManagerTest, A555BodyWithoutErrorOrLogIdStillFailsTheChecks)
         EXPECT_EQ(e.LogId(), "");
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"req|{}"}));
-    EXPECT_THROW(EngineWebRequestExtension::CheckError(555, "req", R"({"Error":"x"})"), ServerResponseException);
+    EXPECT_THROW(EngineWebRequestExtension::CheckError(555, "req", R"({"Error":"x"})"),
+                 ServerResponseException);
     EXPECT_THROW(EngineWebRequestExtension::CheckError(555, "req", "<html>"), ServerResponseInvalidException);
     EXPECT_EQ(ConsoleTexts(Platform::HeadlessEngine::ConsoleKind::Error).back(),
               "<color=#ff00ff>[Server API Exception]</color> <color=#ff0000>Response: </color> <6 bytes>");
