@@ -1,3 +1,5 @@
+#include "client/net/RequestManagers.h"
+
 #include <any>
 #include <utility>
 
@@ -5,7 +7,6 @@
 #include "client/net/AuthInfoManager.h"
 #include "client/net/EngineWebRequestExtension.h"
 #include "client/net/NetworkExceptions.h"
-#include "client/net/RequestManagers.h"
 #include "client/persistence/errors/CredentialMasking.h"
 #include "platform/Engine.h"
 
