@@ -108,6 +108,9 @@ struct Player : MetaStateTesting::MetaState {
         heroes.ActivePointIndex = 2;
         heroes.StoredHeroesProgress.SetItem(
             "EmberKnight", std::make_shared<Meta::Managers::SaveData::Heroes::HeroDataProgress>(5, 0, false));
+        // With her the starter collection's first task is done and claimed.
+        heroes.StoredHeroesProgress.SetItem(
+            "AshMage", std::make_shared<Meta::Managers::SaveData::Heroes::HeroDataProgress>(5, 0, false));
         auto& talents = Section<Meta::Managers::SaveData::HeroTalent::HeroTalentSaveData>();
         talents.Talents.push_back({"ember_knight_rallyingCry", 2, false});
         Section<Meta::Managers::SaveData::HeroCollection::HeroCollectionSaveData>().Progress.emplace_back(

@@ -71,6 +71,10 @@ TEST(BattleInfoBuilder, ACampaignRecordCarriesTheBasicFieldsTheSeedAndThePlayers
     EXPECT_EQ(squad.HeroTalents->Count(), 1);
     EXPECT_EQ(squad.HeroTalents->Item("ember_knight"), Strings{"ember_knight_rallyingCry_2"});
     EXPECT_EQ(*squad.Modifiers, p.Get<Meta::Managers::HeroCollectionService>().CreatePlayerModifiers());
+    EXPECT_NE(squad.SerializedString().find(R"("Modifiers":{"HeroCollectionAttackModifier":{"Type":0,)"),
+              std::string::npos)
+        << squad.SerializedString();
+    EXPECT_TRUE(squad.Modifiers->ContainsKey("HeroCollectionHealthModifier"));
     // The state is read, never written.
     EXPECT_EQ(StateHash(p), hash);
 }
