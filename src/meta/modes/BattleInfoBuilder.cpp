@@ -28,6 +28,7 @@
 #include "meta/progression/LevelService.h"
 #include "meta/state/ISaveDataHashProvider.h"
 #include "records/modes/MissionsDifficultyMode.h"
+#include "records/modes/MissionsManagerSaveData2.h"
 
 namespace Meta::Modes {
 
@@ -43,13 +44,15 @@ PvpFormationSquad BuildPlayerSquad(IServiceLocator& locator) {
     const auto heroes = Require<Managers::HeroesManager>(locator);
     const auto& activeKey = heroes->ActiveHeroKey();
     if (activeKey.has_value() && !activeKey->empty()) {
-        const Model::Configs::HeroConfig* config = Require<Managers::CardsHelper>(locator)->GetHeroConfig(*activeKey);
+        const Model::Configs::HeroConfig* config =
+            Require<Managers::CardsHelper>(locator)->GetHeroConfig(*activeKey);
         if (config == nullptr) {
             throw Ember::GameDesignException("Active hero is not found: " + *activeKey);
         }
         const std::string& configKey = config->Key();
         std::vector<std::string> levelKeys;
-        for (const auto* level : Require<Managers::HeroTalentService>(locator)->GetHeroTalentLevels(configKey)) {
+        for (const auto* level :
+             Require<Managers::HeroTalentService>(locator)->GetHeroTalentLevels(configKey)) {
             levelKeys.push_back(level->Key());
         }
         talents.SetItem(configKey, std::move(levelKeys));
@@ -72,7 +75,8 @@ std::string MissionsLevelKey(BattleMode mode, IServiceLocator& locator) {
     const auto missions = Require<Managers::Missions2::MissionsManager2>(locator);
     const Model::Configs::HeadHunt2LevelSetConfig* set = missions->GetLevelSetConfig(difficulty);
     if (set == nullptr) {
-        throw Ember::GameDesignException("No head-hunt level set for the current round");
+        const auto name = Managers::SaveData::Missions2::MissionsDifficultyModeName(difficulty);
+        throw Ember::KeyNotFoundException(Ember::Format("No level set for mode: {0}", name));
     }
     const int32_t number = missions->GetDifficultyLevel(difficulty);
     if (number > set->LevelsInRound()) {
@@ -86,7 +90,8 @@ std::string LibraryFloorKey(IServiceLocator& locator) {
     const int32_t current = library->CurrentFloor();
     const auto* floor = library->GetFloor(current);
     const auto* combat =
-        floor != nullptr ? dynamic_cast<const Model::Configs::LibraryLevelCombatConfig*>(floor->LevelIdRef()) : nullptr;
+        floor != nullptr ? dynamic_cast<const Model::Configs::LibraryLevelCombatConfig*>(floor->LevelIdRef())
+                         : nullptr;
     if (combat == nullptr) {
         throw Ember::Exception(Ember::Format("Cannot start library battle {0}", current));
     }
@@ -95,8 +100,9 @@ std::string LibraryFloorKey(IServiceLocator& locator) {
 
 }  // namespace
 
-BattleInfo BattleInfoBuilder::Create(int64_t timeStamp, std::optional<std::string> battleToken, BattleMode mode,
-                                     IServiceLocator& serviceLocator, std::optional<PvpFormationSquad> enemySquad,
+BattleInfo BattleInfoBuilder::Create(int64_t timeStamp, std::optional<std::string> battleToken,
+                                     BattleMode mode, IServiceLocator& serviceLocator,
+                                     std::optional<PvpFormationSquad> enemySquad,
                                      std::optional<std::string> bossId) {
     BattleInfo info;
     info.Mode = mode;
@@ -105,8 +111,8 @@ BattleInfo BattleInfoBuilder::Create(int64_t timeStamp, std::optional<std::strin
     info.BossId = std::move(bossId);
 
     info.PlayerLevel = Require<Managers::PlayerManager>(serviceLocator)->CurrentLevel();
-    info.LocationKey =
-        Require<Managers::LocationSkinService>(serviceLocator)->GetLocationDataKey(mode, info.BossId.value_or(""));
+    info.LocationKey = Require<Managers::LocationSkinService>(serviceLocator)
+                           ->GetLocationDataKey(mode, info.BossId.value_or(""));
     info.IsVip = Require<Managers::VipService>(serviceLocator)->IsSubscription(info.BattleStartTime);
     info.Seed = Require<Managers::SaveData::ISaveDataHashProvider>(serviceLocator)->GetFullStateHash();
 
@@ -139,7 +145,8 @@ BattleInfo BattleInfoBuilder::Create(int64_t timeStamp, std::optional<std::strin
 void BattleInfoBuilder::ResetPlayerArmy(BattleInfo& info, IServiceLocator& serviceLocator) {
     info.PlayerSquad = BuildPlayerSquad(serviceLocator);
     if (BattleModeExtensions::IsPvp(info.Mode) || BattleModeExtensions::IsBoss(info.Mode)) {
-        info.PlayerArmyPower = Require<Managers::ArmyPowerCalculator>(serviceLocator)->CalculateRating(*info.PlayerSquad);
+        info.PlayerArmyPower =
+            Require<Managers::ArmyPowerCalculator>(serviceLocator)->CalculateRating(*info.PlayerSquad);
     }
 }
 

@@ -21,10 +21,12 @@ using Meta::Modes::BattleMode;
 using Meta::Modes::PvpFormationSquad;
 using Strings = std::vector<std::string>;
 
-int32_t StateHash(Player& p) { return p.Get<Meta::Managers::SaveData::ISaveDataHashProvider>().GetFullStateHash(); }
+int32_t StateHash(Player& p) {
+    return p.Get<Meta::Managers::SaveData::ISaveDataHashProvider>().GetFullStateHash();
+}
 
-const PvpFormationSquad kEnemy({{0, "archer", 3, 4}}, Meta::Army::SquadData(-1, "AshMage", 2, 1), std::nullopt,
-                               std::nullopt, std::nullopt);
+const PvpFormationSquad kEnemy({{0, "archer", 3, 4}}, Meta::Army::SquadData(-1, "AshMage", 2, 1),
+                               std::nullopt, std::nullopt, std::nullopt);
 
 TEST(BattleStartedCommand, CountsTheModesGamesAndAcceptsAModeWithoutACounter) {
     Player p;
@@ -53,7 +55,8 @@ TEST(ArenaBattleStartedCommand, PreparesTheBattleFromTheCurrentStateAtTheCommand
     EXPECT_TRUE(info.IsVip);
     EXPECT_EQ(info.Seed, hash);
     ASSERT_TRUE(info.PlayerSquad.has_value());
-    EXPECT_EQ(info.PlayerArmyPower, p.Get<Meta::Managers::ArmyPowerCalculator>().CalculateRating(*info.PlayerSquad));
+    EXPECT_EQ(info.PlayerArmyPower,
+              p.Get<Meta::Managers::ArmyPowerCalculator>().CalculateRating(*info.PlayerSquad));
 }
 
 TEST(ArenaBattleStartedCommand, TheVipFlagIsTheSubscriptionAtTheCommandsTime) {
@@ -73,8 +76,9 @@ TEST(ArenaBattleStartedCommand, ARefusedOrUnreadableFormationFailsBeforeAnyRecor
         bool refuse;
         std::optional<std::string> formation;
     };
-    for (const Case& c : {Case{"refused", true, kEnemy.SerializedString()}, Case{"not json", false, "{not json"},
-                          Case{"not a formation", false, "[1,2]"}, Case{"null", false, std::nullopt}}) {
+    for (const Case& c :
+         {Case{"refused", true, kEnemy.SerializedString()}, Case{"not json", false, "{not json"},
+          Case{"not a formation", false, "[1,2]"}, Case{"null", false, std::nullopt}}) {
         SCOPED_TRACE(c.name);
         Player p;
         p.validator->refuse = c.refuse;
@@ -94,11 +98,13 @@ TEST(ArenaBattleStartedCommand, ARunnerFailureFailsTheCommand) {
 
 TEST(ArenaBattleFinishedCommand, HandsTheOutcomeToTheRunnerUnlessCancelled) {
     Player p;
-    EXPECT_TRUE(p.Run(ArenaBattleFinishedCommand("", true, false, "t", 0, std::nullopt)).IsCompletedSuccessfully());
-    EXPECT_TRUE(p.runner->calls.empty());
     EXPECT_TRUE(
-        p.Run(ArenaBattleFinishedCommand("device note", false, true, "t", 812, R"({"3":[]})")).IsCompletedSuccessfully());
-    EXPECT_TRUE(p.Run(ArenaBattleFinishedCommand("", false, false, "u", 40, std::nullopt)).IsCompletedSuccessfully());
+        p.Run(ArenaBattleFinishedCommand("", true, false, "t", 0, std::nullopt)).IsCompletedSuccessfully());
+    EXPECT_TRUE(p.runner->calls.empty());
+    EXPECT_TRUE(p.Run(ArenaBattleFinishedCommand("device note", false, true, "t", 812, R"({"3":[]})"))
+                    .IsCompletedSuccessfully());
+    EXPECT_TRUE(
+        p.Run(ArenaBattleFinishedCommand("", false, false, "u", 40, std::nullopt)).IsCompletedSuccessfully());
     EXPECT_EQ(p.runner->calls, (Strings{R"(run t win 812 {"3":[]} device note)", "run u loss 40 <null> "}));
     p.runner->refuse = true;
     EXPECT_TRUE(p.Run(ArenaBattleFinishedCommand("", false, true, "t", 1, "{}")).IsFaulted());

@@ -45,7 +45,8 @@ constexpr int64_t kNow = 1'780'272'000;
 constexpr int64_t kVipEnd = kNow + 3600;
 
 struct Runner final : Meta::Managers::IArenaBattleRunner {
-    CommandTask PrepareBattle(const std::optional<std::string>& token, const Meta::Modes::BattleInfo& info) override {
+    CommandTask PrepareBattle(const std::optional<std::string>& token,
+                              const Meta::Modes::BattleInfo& info) override {
         calls.push_back("prepare " + token.value_or("<null>"));
         prepared = info;
         return refuse ? CommandTask::Failed(std::make_exception_ptr(Ember::Exception("runner refused")))
@@ -55,7 +56,8 @@ struct Runner final : Meta::Managers::IArenaBattleRunner {
                           const std::optional<std::string>& input,
                           const std::optional<std::string>& additional) override {
         calls.push_back("run " + token.value_or("<null>") + " " + (isWin ? "win" : "loss") + " " +
-                        std::to_string(steps) + " " + input.value_or("<null>") + " " + additional.value_or("<null>"));
+                        std::to_string(steps) + " " + input.value_or("<null>") + " " +
+                        additional.value_or("<null>"));
         return refuse ? CommandTask::Failed(std::make_exception_ptr(Ember::Exception("runner refused")))
                       : CommandTask::Completed();
     }
@@ -65,9 +67,11 @@ struct Runner final : Meta::Managers::IArenaBattleRunner {
 };
 
 struct Validator final : Meta::Managers::IPvpEnemyFormationValidator {
-    CommandTask Validate(const std::optional<std::string>& token, const std::optional<std::string>&) override {
+    CommandTask Validate(const std::optional<std::string>& token,
+                         const std::optional<std::string>&) override {
         calls.push_back(token.value_or("<null>"));
-        if (refuse) throw Ember::GameLogicMetaException("formation refused");
+        if (refuse)
+            throw Ember::GameLogicMetaException("formation refused");
         return CommandTask::Completed();
     }
     std::vector<std::string> calls;
@@ -90,12 +94,14 @@ struct Player : MetaStateTesting::MetaState {
     explicit Player(int32_t campaignLevel = 4) {
         locator.Register<Model::Configs::IConfigManager>(
             std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()));
-        locator.Register<Meta::Core::Bus::IBusPublisher>(std::make_shared<Meta::Core::Bus::DummyBusPublisher>());
+        locator.Register<Meta::Core::Bus::IBusPublisher>(
+            std::make_shared<Meta::Core::Bus::DummyBusPublisher>());
         locator.Register<Meta::Managers::ILogger>(logger);
         locator.Register<Meta::Managers::IAnalyticsManager>(std::make_shared<Analytics>());
         locator.Register<Meta::Managers::IArenaBattleRunner>(runner);
         locator.Register<Meta::Managers::IPvpEnemyFormationValidator>(validator);
-        locator.Register<Meta::Command::IProcessor>(std::make_shared<PlayerTesting::RecordingProcessor>(rules));
+        locator.Register<Meta::Command::IProcessor>(
+            std::make_shared<PlayerTesting::RecordingProcessor>(rules));
         Meta::Dependencies::RegisterMeta(locator);
         Meta::Dependencies::RegisterServerWallet(locator);
         locator.Wrap<Meta::Managers::DailyQuestManager>(ProgressionTesting::NoDailyQuestsFactory());
@@ -128,14 +134,15 @@ struct Player : MetaStateTesting::MetaState {
             entry.CurrentLevel = 2;
             entry.CurrentLevelSet = set;
             entry.ResetTimeTs = static_cast<int32_t>(kNow + 86400);
-            Section<Meta::Managers::SaveData::Missions2::MissionsManagerSaveData2>().Missions.SetItem(name, entry);
+            Section<Meta::Managers::SaveData::Missions2::MissionsManagerSaveData2>().Missions.SetItem(name,
+                                                                                                      entry);
         }
         auto& library = Section<Meta::Managers::SaveData::LibrarySaveData>();
         library.CurrentSeasonId = "library_window_1";
         library.CurrentFloor = 0;
         // The services come up on first use and may settle their sections then.
-        Meta::Modes::BattleInfoBuilder::Create(0, "warm-up", Meta::Modes::BattleMode::Campaign, locator, std::nullopt,
-                                               std::nullopt);
+        Meta::Modes::BattleInfoBuilder::Create(0, "warm-up", Meta::Modes::BattleMode::Campaign, locator,
+                                               std::nullopt, std::nullopt);
     }
 
     template <class T>

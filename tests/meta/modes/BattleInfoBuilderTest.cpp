@@ -27,9 +27,12 @@ using Meta::Modes::BattleMode;
 using Meta::Modes::PvpFormationSquad;
 using Strings = std::vector<std::string>;
 
-int32_t StateHash(Player& p) { return p.Get<Meta::Managers::SaveData::ISaveDataHashProvider>().GetFullStateHash(); }
+int32_t StateHash(Player& p) {
+    return p.Get<Meta::Managers::SaveData::ISaveDataHashProvider>().GetFullStateHash();
+}
 
-BattleInfo Create(Player& p, BattleMode mode, int64_t time = 0, std::optional<PvpFormationSquad> enemy = std::nullopt,
+BattleInfo Create(Player& p, BattleMode mode, int64_t time = 0,
+                  std::optional<PvpFormationSquad> enemy = std::nullopt,
                   std::optional<std::string> bossId = std::nullopt) {
     return BattleInfoBuilder::Create(time, "token", mode, p.locator, std::move(enemy), std::move(bossId));
 }
@@ -98,12 +101,14 @@ TEST(BattleInfoBuilder, WithoutAnActiveHeroTheFormationHasNoHeroAndEmptyMaps) {
 
 TEST(BattleInfoBuilder, ArmyPowerIsSetOnlyInArenaAndBossRecords) {
     Player p;
-    const int32_t power =
-        p.Get<Meta::Managers::ArmyPowerCalculator>().CalculateRating(*Create(p, BattleMode::Campaign).PlayerSquad);
+    const int32_t power = p.Get<Meta::Managers::ArmyPowerCalculator>().CalculateRating(
+        *Create(p, BattleMode::Campaign).PlayerSquad);
     ASSERT_GT(power, 0);
     EXPECT_EQ(Create(p, BattleMode::Arena, 0, PvpFormationSquad()).PlayerArmyPower, power);
-    EXPECT_EQ(Create(p, BattleMode::HonorHunt, 0, std::nullopt, std::string("ash_golem")).PlayerArmyPower, power);
-    for (const BattleMode mode : {BattleMode::Campaign, BattleMode::Missions, BattleMode::MissionsHard, BattleMode::Library}) {
+    EXPECT_EQ(Create(p, BattleMode::HonorHunt, 0, std::nullopt, std::string("ash_golem")).PlayerArmyPower,
+              power);
+    for (const BattleMode mode :
+         {BattleMode::Campaign, BattleMode::Missions, BattleMode::MissionsHard, BattleMode::Library}) {
         SCOPED_TRACE(static_cast<int>(mode));
         EXPECT_EQ(Create(p, mode).PlayerArmyPower, 0);
     }
@@ -133,14 +138,25 @@ TEST(BattleInfoBuilder, ACampaignAboveTheLastLevelPlaysTheLastLevel) {
 
 TEST(BattleInfoBuilder, HeadHuntAcceptsTheLastLevelOfTheRoundAndRefusesOneMore) {
     Player p;
-    auto& entry = p.Section<Meta::Managers::SaveData::Missions2::MissionsManagerSaveData2>().Missions.Item("Hard");
+    auto& entry =
+        p.Section<Meta::Managers::SaveData::Missions2::MissionsManagerSaveData2>().Missions.Item("Hard");
     const auto* set = p.config->HeadHunt2LevelSetTable()->Item("hh_hard_gorge");
     entry.CurrentLevel = set->LevelsInRound();
-    EXPECT_EQ(Create(p, BattleMode::MissionsHard).MissionsLevelKey, set->Levels().Item(set->LevelsInRound())->Key());
+    EXPECT_EQ(Create(p, BattleMode::MissionsHard).MissionsLevelKey,
+              set->Levels().Item(set->LevelsInRound())->Key());
     entry.CurrentLevel = set->LevelsInRound() + 1;
     const int32_t hash = StateHash(p);
-    EXPECT_EQ(ErrorOf<Ember::Exception>([&] { Create(p, BattleMode::MissionsHard); }), "Missions out of range");
+    EXPECT_EQ(ErrorOf<Ember::Exception>([&] { Create(p, BattleMode::MissionsHard); }),
+              "Missions out of range");
     EXPECT_EQ(StateHash(p), hash);
+    // A level the round lacks, and a set the data lacks, fail as missing keys.
+    entry.CurrentLevel = 0;
+    EXPECT_TRUE(
+        ErrorOf<Ember::KeyNotFoundException>([&] { Create(p, BattleMode::MissionsHard); }).has_value());
+    entry.CurrentLevel = 1;
+    entry.CurrentLevelSet = "hh_gone";
+    EXPECT_EQ(ErrorOf<Ember::KeyNotFoundException>([&] { Create(p, BattleMode::MissionsHard); }),
+              "No level set for mode: Hard");
 }
 
 TEST(BattleInfoBuilder, ALibraryFloorThatIsNoCombatLevelCannotBeFought) {
@@ -148,21 +164,23 @@ TEST(BattleInfoBuilder, ALibraryFloorThatIsNoCombatLevelCannotBeFought) {
     Create(p, BattleMode::Library);
     p.Section<Meta::Managers::SaveData::LibrarySaveData>().CurrentFloor = 1;
     const int32_t hash = StateHash(p);
-    EXPECT_EQ(ErrorOf<Ember::Exception>([&] { Create(p, BattleMode::Library); }), "Cannot start library battle 1");
+    EXPECT_EQ(ErrorOf<Ember::Exception>([&] { Create(p, BattleMode::Library); }),
+              "Cannot start library battle 1");
     EXPECT_EQ(StateHash(p), hash);
     p.Section<Meta::Managers::SaveData::LibrarySaveData>().CurrentFloor = 99;
-    EXPECT_EQ(ErrorOf<Ember::Exception>([&] { Create(p, BattleMode::Library); }), "Cannot start library battle 99");
+    EXPECT_EQ(ErrorOf<Ember::Exception>([&] { Create(p, BattleMode::Library); }),
+              "Cannot start library battle 99");
 }
 
 TEST(BattleInfoBuilder, ModesWithoutABattleFailAtTheirStep) {
     Player p;
     const int32_t hash = StateHash(p);
-    for (const auto& [mode, name] : std::vector<std::pair<BattleMode, std::string>>{
-             {BattleMode::None, "None"},
-             {BattleMode::BrambleSiege, "BrambleSiege"},
-             {BattleMode::AutoTestBoss, "AutoTestBoss"},
-             {BattleMode::TournamentPvE, "TournamentPvE"},
-             {BattleMode::TournamentPvP, "TournamentPvP"}}) {
+    for (const auto& [mode, name] :
+         std::vector<std::pair<BattleMode, std::string>>{{BattleMode::None, "None"},
+                                                         {BattleMode::BrambleSiege, "BrambleSiege"},
+                                                         {BattleMode::AutoTestBoss, "AutoTestBoss"},
+                                                         {BattleMode::TournamentPvE, "TournamentPvE"},
+                                                         {BattleMode::TournamentPvP, "TournamentPvP"}}) {
         EXPECT_EQ(ErrorOf<Ember::NotImplementedException>([&, m = mode] { Create(p, m); }),
                   "Battle type " + name + " is unsupported");
     }

@@ -18,7 +18,8 @@ public:
     }
 
     CommandTask Process(const ArenaBattleFinishedCommand& command) override {
-        if (command.IsCancelled) return CommandTask::Completed();
+        if (command.IsCancelled)
+            return CommandTask::Completed();
         return runner_->RunBattle(command.BattleToken, command.IsWin, command.StepsCount, command.UserInput,
                                   command.AdditionalInfo);
     }

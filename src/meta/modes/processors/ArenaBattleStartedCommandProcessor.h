@@ -2,14 +2,14 @@
 
 #include <memory>
 
+#include "math/JsonSerializer.h"
 #include "meta/economy/ServiceRequire.h"
 #include "meta/modes/BattleInfoBuilder.h"
 #include "meta/modes/ModesHostServices.h"
 #include "meta/state/ICommandProcessor.h"
-#include "services/ICommandTimeManager.h"
-#include "math/JsonSerializer.h"
 #include "records/modes/ModesCommands.h"
 #include "records/modes/PvpFormationSquad.h"
+#include "services/ICommandTimeManager.h"
 
 namespace Meta::CommandProcessor::Commands::Battle {
 
@@ -32,10 +32,11 @@ public:
         if (!command.Formation.has_value()) {
             throw Ember::FormatException("The opponent's formation is missing");
         }
-        auto enemy = JsonConverters::JsonSerializer({}).Deserialize<::Meta::Modes::PvpFormationSquad>(*command.Formation);
+        auto enemy = JsonConverters::JsonSerializer({}).Deserialize<::Meta::Modes::PvpFormationSquad>(
+            *command.Formation);
         const ::Meta::Modes::BattleInfo record = ::Meta::Modes::BattleInfoBuilder::Create(
-            commandTime_->Timestamp(), command.BattleToken, ::Meta::Modes::BattleMode::Arena, *serviceLocator_,
-            std::move(enemy), std::nullopt);
+            commandTime_->Timestamp(), command.BattleToken, ::Meta::Modes::BattleMode::Arena,
+            *serviceLocator_, std::move(enemy), std::nullopt);
         return runner_->PrepareBattle(command.BattleToken, record);
     }
 

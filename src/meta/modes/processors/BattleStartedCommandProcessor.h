@@ -14,7 +14,8 @@ class BattleStartedCommandProcessor final : public ICommandProcessor<BattleStart
                                             public Core::ServiceLocation::IServiceLocation {
 public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
-        analytics_ = ::Meta::Managers::Detail::Require<::Meta::Managers::LevelAnalyticsManager>(serviceLocator);
+        analytics_ =
+            ::Meta::Managers::Detail::Require<::Meta::Managers::LevelAnalyticsManager>(serviceLocator);
     }
 
     CommandTask Process(const BattleStartedCommand& command) override {

@@ -33,20 +33,21 @@ using Strings = std::vector<std::string>;
 TEST(ClientBattleInfoBuilder, BuildsTheMetaRecordAndAddsOnlyAGivenAutoTestKey) {
     Player p;
     Client::BattleInfoBuilder builder;
-    const auto plain = builder.Create(0, "Local_Level", BattleMode::Campaign, p.locator, std::nullopt, std::nullopt,
-                                      std::nullopt);
+    const auto plain = builder.Create(0, "Local_Level", BattleMode::Campaign, p.locator, std::nullopt,
+                                      std::nullopt, std::nullopt);
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(*plain, Meta::Modes::BattleInfoBuilder::Create(0, "Local_Level", BattleMode::Campaign, p.locator,
-                                                             std::nullopt, std::nullopt));
-    const auto keyed = builder.Create(0, "Local_Level", BattleMode::Campaign, p.locator, std::nullopt, std::nullopt,
-                                      std::string("auto_1"));
+    EXPECT_EQ(*plain, Meta::Modes::BattleInfoBuilder::Create(0, "Local_Level", BattleMode::Campaign,
+                                                             p.locator, std::nullopt, std::nullopt));
+    const auto keyed = builder.Create(0, "Local_Level", BattleMode::Campaign, p.locator, std::nullopt,
+                                      std::nullopt, std::string("auto_1"));
     EXPECT_EQ(keyed->AutoTestKey, "auto_1");
     keyed->AutoTestKey.reset();
     EXPECT_EQ(*keyed, *plain);
 }
 
 TEST(ClientArenaHostServices, AcceptAndCompleteAtOnce) {
-    EXPECT_TRUE(Client::ArenaBattleRunner().PrepareBattle("t", Meta::Modes::BattleInfo()).IsCompletedSuccessfully());
+    EXPECT_TRUE(
+        Client::ArenaBattleRunner().PrepareBattle("t", Meta::Modes::BattleInfo()).IsCompletedSuccessfully());
     EXPECT_TRUE(Client::ArenaBattleRunner().RunBattle("t", true, 1, "{}", "").IsCompletedSuccessfully());
     EXPECT_TRUE(Client::PvpEnemyFormationValidator().Validate("t", "{}").IsCompletedSuccessfully());
 }
@@ -60,7 +61,8 @@ struct Device : Player {
             std::function<std::shared_ptr<Meta::Core::Bus::IBusPublisher>()>([b = publisher] { return b; }));
         locator.Register<Client::ClientCommandTimeManager>(commandClock);
         locator.Wrap<Meta::Managers::ICommandTimeManager>(
-            std::function<std::shared_ptr<Meta::Managers::ICommandTimeManager>()>([c = commandClock] { return c; }));
+            std::function<std::shared_ptr<Meta::Managers::ICommandTimeManager>()>(
+                [c = commandClock] { return c; }));
         locator.Register<Client::JournalContainer>(journal);
         locator.Register<Client::AuthFlagsService>(auth);
         locator.Register<Client::CloudTimeManager>(cloud);
@@ -77,12 +79,15 @@ struct Device : Player {
 
     Strings Names() const {
         Strings names;
-        for (const auto& record : journal->GetJournal()) names.push_back(record->CommandType);
+        for (const auto& record : journal->GetJournal())
+            names.push_back(record->CommandType);
         return names;
     }
 
-    std::shared_ptr<Client::BufferedBusPublisher> publisher = std::make_shared<Client::BufferedBusPublisher>();
-    std::shared_ptr<Client::ClientCommandTimeManager> commandClock = std::make_shared<Client::ClientCommandTimeManager>();
+    std::shared_ptr<Client::BufferedBusPublisher> publisher =
+        std::make_shared<Client::BufferedBusPublisher>();
+    std::shared_ptr<Client::ClientCommandTimeManager> commandClock =
+        std::make_shared<Client::ClientCommandTimeManager>();
     std::shared_ptr<Client::JournalContainer> journal = std::make_shared<Client::JournalContainer>();
     std::shared_ptr<Client::AuthFlagsService> auth = std::make_shared<Client::AuthFlagsService>();
     std::shared_ptr<Client::CloudTimeManager> cloud = std::make_shared<Client::CloudTimeManager>();
@@ -105,7 +110,8 @@ protected:
 
 TEST_F(ClientArenaPipeline, AnArenaBattleIsJournalledFromStartToFinish) {
     Device d;
-    const PvpFormationSquad enemy({{0, "archer", 3, 4}}, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    const PvpFormationSquad enemy({{0, "archer", 3, 4}}, std::nullopt, std::nullopt, std::nullopt,
+                                  std::nullopt);
     d.Send(BattleStartedCommand(BattleMode::Arena));
     d.Send(ArenaBattleStartedCommand("arena-token", enemy.SerializedString()));
     ASSERT_TRUE(d.runner->prepared.has_value());
@@ -114,7 +120,8 @@ TEST_F(ClientArenaPipeline, AnArenaBattleIsJournalledFromStartToFinish) {
     EXPECT_EQ(d.runner->prepared->BattleStartTime, d.journal->GetJournal().back()->Timestamp);
     EXPECT_NE(d.runner->prepared->BattleStartTime, 0);
     d.Send(ArenaBattleFinishedCommand("", false, true, "arena-token", 640, R"({"1":[]})"));
-    EXPECT_EQ(d.Names(), (Strings{"BattleStartedCommand", "ArenaBattleStartedCommand", "ArenaBattleFinishedCommand"}));
+    EXPECT_EQ(d.Names(),
+              (Strings{"BattleStartedCommand", "ArenaBattleStartedCommand", "ArenaBattleFinishedCommand"}));
     EXPECT_EQ(d.runner->calls, (Strings{"prepare arena-token", R"(run arena-token win 640 {"1":[]} )"}));
 
     // A refused formation fails the command, which is then not journalled.
