@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "meta/progression/LevelService.h"
 #include "meta/state/ISaveDataHashProvider.h"
 #include "records/modes/ModesCommands.h"
+#include "support/Golden.h"
 
 namespace {
 
@@ -213,6 +216,52 @@ TEST(BattleInfoBuilder, ResetPlayerArmyRebuildsTheArmyAndKeepsEverythingElse) {
         rest.PlayerArmyPower = before.PlayerArmyPower;
         EXPECT_EQ(rest, before);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The record in the layout of the other samples under data/battles: two-space indents, one
+// member per line, empty objects and arrays on one line.
+void WritePretty(std::string& out, const boost::json::value& value, int depth) {
+    const std::string indent(static_cast<size_t>(depth + 1) * 2, ' ');
+    const std::string close(static_cast<size_t>(depth) * 2, ' ');
+    if (value.is_object() && !value.get_object().empty()) {
+        out += "{\n";
+        bool first = true;
+        for (const auto& member : value.get_object()) {
+            out += first ? "" : ",\n";
+            first = false;
+            out += indent + boost::json::serialize(boost::json::value(member.key())) + ": ";
+            WritePretty(out, member.value(), depth + 1);
+        }
+        out += "\n" + close + "}";
+    } else if (value.is_array() && !value.get_array().empty()) {
+        out += "[\n";
+        bool first = true;
+        for (const auto& element : value.get_array()) {
+            out += first ? "" : ",\n";
+            first = false;
+            out += indent;
+            WritePretty(out, element, depth + 1);
+        }
+        out += "\n" + close + "]";
+    } else {
+        out += boost::json::serialize(value);
+    }
+}
+
+// The sample data/battles/campaign_from_state is the record this player's campaign battle gets,
+// so the headless program plays a record made from a saved state; its seed follows the state hash.
+TEST(BattleInfoBuilder, TheCampaignSampleIsTheRecordOfTheCommittedPlayerState) {
+    Player p;
+    const BattleInfo info =
+        BattleInfoBuilder::Create(kNow, "sample-state-token", BattleMode::Campaign, p.locator, std::nullopt,
+                                  std::nullopt);
+    std::string text;
+    WritePretty(text, boost::json::parse(info.ToJsonString()), 0);
+    TestSupport::ExpectMatchesGolden(EMBER_SOURCE_DIR "/data/battles/campaign_from_state.json", text + "\n");
 }
 
 }  // namespace
