@@ -110,7 +110,8 @@ Tasks::Task<AuthHandshakeResponse> AuthHandshakeManager::Handshake(std::string a
                                      "",
                                      settings.ContentVersion,
                                      ""};
-        AuthHandshakeResponse reply = co_await requestManager_->Request(std::move(request), address);
+        auto sending = requestManager_->Request(std::move(request), address);
+        AuthHandshakeResponse reply = co_await sending;
         if (reply.RetryAfterMs > 0) {
             nextRequestTs_ =
                 Platform::Time::RealtimeSinceStartup() + static_cast<float>(reply.RetryAfterMs) / 1000.0F;

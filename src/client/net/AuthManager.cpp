@@ -121,14 +121,17 @@ AuthManager::AuthManager(std::shared_ptr<AuthRequestManager> requestManager)
     : requestManager_(std::move(requestManager)) {}
 
 Tasks::Task<Net::RegisterSuccessResponse> AuthManager::Register(AuthDataPtr authData, AuthDataPtr checkAuthData) {
-    const RawAuthResponse reply =
-        co_await requestManager_->RegisterRequest(AuthRegisterRequest{authData, std::move(checkAuthData), std::nullopt});
+    // Named before the await: temporaries inside an awaited expression are not safe here.
+    AuthRegisterRequest request{authData, std::move(checkAuthData), std::nullopt};
+    auto sending = requestManager_->RegisterRequest(std::move(request));
+    const RawAuthResponse reply = co_await sending;
     co_return GetResult<Net::RegisterSuccessResponse>(reply, authData);
 }
 
 Tasks::Task<Net::LinkSuccessResponse> AuthManager::Link(AuthDataPtr authData, AuthDataPtr linkAuthData) {
-    const RawAuthResponse reply =
-        co_await requestManager_->LinkRequest(AuthLinkRequest{std::move(authData), std::move(linkAuthData)});
+    AuthLinkRequest request{std::move(authData), std::move(linkAuthData)};
+    auto sending = requestManager_->LinkRequest(std::move(request));
+    const RawAuthResponse reply = co_await sending;
     co_return GetResult<Net::LinkSuccessResponse>(reply, nullptr);
 }
 
