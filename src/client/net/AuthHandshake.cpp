@@ -14,9 +14,12 @@
 namespace Client::Net {
 
 Platform::WebRequest::Headers AuthHandshakeRequest::ToWWWForm() const {
-    return {{"authToken", AuthToken}, {"bundleId", BundleId},
-            {"version", Version},     {"statUserId", StatUserId},
-            {"contentVersion", std::to_string(ContentVersion)}, {"statData", StatData}};
+    return {{"authToken", AuthToken},
+            {"bundleId", BundleId},
+            {"version", Version},
+            {"statUserId", StatUserId},
+            {"contentVersion", std::to_string(ContentVersion)},
+            {"statData", StatData}};
 }
 
 std::string AuthHandshakeResponse::ToString() const {

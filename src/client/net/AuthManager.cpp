@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "client/config/Globals.h"
-#include "config/economy/ConstantsConfig.h"
-#include "config/economy/CredentialsConfig.h"
 #include "client/net/EngineWebRequestExtension.h"
 #include "client/persistence/errors/CredentialMasking.h"
 #include "client/util/SecurityHelper.h"
+#include "config/economy/ConstantsConfig.h"
+#include "config/economy/CredentialsConfig.h"
 #include "meta/core/ISettingsLookup.h"
 #include "platform/Device.h"
 #include "platform/DevicePreferences.h"
@@ -120,7 +120,8 @@ Tasks::Task<RawAuthResponse> AuthRequestManager::RequestInternal(boost::json::ob
 AuthManager::AuthManager(std::shared_ptr<AuthRequestManager> requestManager)
     : requestManager_(std::move(requestManager)) {}
 
-Tasks::Task<Net::RegisterSuccessResponse> AuthManager::Register(AuthDataPtr authData, AuthDataPtr checkAuthData) {
+Tasks::Task<Net::RegisterSuccessResponse> AuthManager::Register(AuthDataPtr authData,
+                                                                AuthDataPtr checkAuthData) {
     // Named before the await: temporaries inside an awaited expression are not safe here.
     AuthRegisterRequest request{authData, std::move(checkAuthData), std::nullopt};
     auto sending = requestManager_->RegisterRequest(std::move(request));
@@ -190,10 +191,13 @@ void AuthManager::RaiseFailure(const std::string& code, const boost::json::value
         throw Net::UserNotFoundResponse();
     }
     // The body may hold tokens, and this message reaches logs and analytics.
-    throw Ember::Exception("Unknown response : " + code + " / " + MaskCredentials(boost::json::serialize(body)));
+    throw Ember::Exception("Unknown response : " + code + " / " +
+                           MaskCredentials(boost::json::serialize(body)));
 }
 
-std::string DeviceIdHelper::GetDeviceId() { return Platform::Device::DeviceUniqueIdentifier(); }
+std::string DeviceIdHelper::GetDeviceId() {
+    return Platform::Device::DeviceUniqueIdentifier();
+}
 
 std::string AuthorizationLoader::GenerateToken(const Meta::Managers::ISettingsLookup* settings) {
     const std::string playerOverride =

@@ -27,7 +27,7 @@ namespace Client::Net {
 
 // The configured service addresses and the content version the auth clients send.
 struct AuthServiceSettings {
-    std::string AuthUrl;       // ends with a slash; the paths are appended directly
+    std::string AuthUrl;  // ends with a slash; the paths are appended directly
     std::string HandshakeUrl;
     int32_t ContentVersion = 0;
 };

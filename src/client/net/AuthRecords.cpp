@@ -30,10 +30,16 @@ boost::json::value JsonOrNull(const AuthDataPtr& data) {
 
 }  // namespace
 
-boost::json::object LocalTokenAuthData::ToJson() const { return WithKind(*this, {{"Token", Token}}); }
-std::string LocalTokenAuthData::ToString() const { return Head(*this, "LocalTokenAuthData") + Pair("Token", kMasked); }
+boost::json::object LocalTokenAuthData::ToJson() const {
+    return WithKind(*this, {{"Token", Token}});
+}
+std::string LocalTokenAuthData::ToString() const {
+    return Head(*this, "LocalTokenAuthData") + Pair("Token", kMasked);
+}
 
-boost::json::object AndroidGooglePlayAuthData::ToJson() const { return WithKind(*this, {{"AuthCode", AuthCode}}); }
+boost::json::object AndroidGooglePlayAuthData::ToJson() const {
+    return WithKind(*this, {{"AuthCode", AuthCode}});
+}
 std::string AndroidGooglePlayAuthData::ToString() const {
     return Head(*this, "AndroidGooglePlayAuthData") + Pair("AuthCode", kMasked);
 }
@@ -47,12 +53,14 @@ boost::json::object GameCenterAuthData::ToJson() const {
                             {"Signature", Signature}});
 }
 std::string GameCenterAuthData::ToString() const {
-    return Head(*this, "GameCenterAuthData") + Pair("BundleIdentifier", BundleIdentifier) + Pair("UserId", UserId) +
-           Pair("Timestamp", std::to_string(Timestamp)) + Pair("PublicKeyUrl", PublicKeyUrl) + Pair("Salt", Salt) +
-           Pair("Signature", kMasked);
+    return Head(*this, "GameCenterAuthData") + Pair("BundleIdentifier", BundleIdentifier) +
+           Pair("UserId", UserId) + Pair("Timestamp", std::to_string(Timestamp)) +
+           Pair("PublicKeyUrl", PublicKeyUrl) + Pair("Salt", Salt) + Pair("Signature", kMasked);
 }
 
-boost::json::object AccessTokenAuthData::ToJson() const { return WithKind(*this, {{"Token", Token}}); }
+boost::json::object AccessTokenAuthData::ToJson() const {
+    return WithKind(*this, {{"Token", Token}});
+}
 std::string AccessTokenAuthData::ToString() const {
     return Head(*this, "AccessTokenAuthData") + Pair("Token", kMasked);
 }
@@ -64,7 +72,9 @@ std::string AndroidGooglePlayClientIdAuthData::ToString() const {
     return Head(*this, "AndroidGooglePlayClientIdAuthData") + Pair("ClientId", ClientId);
 }
 
-boost::json::object GameCenterClientIdAuthData::ToJson() const { return WithKind(*this, {{"UserId", UserId}}); }
+boost::json::object GameCenterClientIdAuthData::ToJson() const {
+    return WithKind(*this, {{"UserId", UserId}});
+}
 std::string GameCenterClientIdAuthData::ToString() const {
     return Head(*this, "GameCenterClientIdAuthData") + Pair("UserId", UserId);
 }
@@ -114,10 +124,13 @@ std::string RegisterSuccessResponse::ToString() const {
 
 AlreadyLinkedResponse::AlreadyLinkedResponse()
     : AuthFailureResponse(DefaultExceptionMessage<AlreadyLinkedResponse>()) {}
-std::string AlreadyLinkedResponse::PublicErrorCode() const { return std::string(PublicErrorCodes::ALREADY_LINKED); }
+std::string AlreadyLinkedResponse::PublicErrorCode() const {
+    return std::string(PublicErrorCodes::ALREADY_LINKED);
+}
 
 InvalidLinkSignatureResponse::InvalidLinkSignatureResponse(std::optional<std::string> reason)
-    : AuthFailureResponse(DefaultExceptionMessage<InvalidLinkSignatureResponse>()), Reason(std::move(reason)) {}
+    : AuthFailureResponse(DefaultExceptionMessage<InvalidLinkSignatureResponse>()),
+      Reason(std::move(reason)) {}
 std::string InvalidLinkSignatureResponse::PublicErrorCode() const {
     return std::string(PublicErrorCodes::INVALID_LINK_SIGNATURE);
 }
@@ -138,8 +151,11 @@ InvalidSignatureResponse& InvalidSignatureResponse::SupplyWithAuthData(AuthDataP
     return *this;
 }
 
-LinkConflictResponse::LinkConflictResponse() : AuthFailureResponse(DefaultExceptionMessage<LinkConflictResponse>()) {}
-std::string LinkConflictResponse::PublicErrorCode() const { return std::string(PublicErrorCodes::LINK_CONFLICT); }
+LinkConflictResponse::LinkConflictResponse()
+    : AuthFailureResponse(DefaultExceptionMessage<LinkConflictResponse>()) {}
+std::string LinkConflictResponse::PublicErrorCode() const {
+    return std::string(PublicErrorCodes::LINK_CONFLICT);
+}
 
 RegisterNotMatchedResponseException::RegisterNotMatchedResponseException(int32_t code)
     : AuthFailureResponse(DefaultExceptionMessage<RegisterNotMatchedResponseException>()), Code(code) {}
@@ -152,9 +168,14 @@ std::string RegisterNotMatchedResponseException::ToString() const {
 
 ServerErrorResponse::ServerErrorResponse(std::optional<std::string> reason)
     : AuthFailureResponse(DefaultExceptionMessage<ServerErrorResponse>()), Reason(std::move(reason)) {}
-std::string ServerErrorResponse::PublicErrorCode() const { return std::string(PublicErrorCodes::SERVER_ERROR); }
+std::string ServerErrorResponse::PublicErrorCode() const {
+    return std::string(PublicErrorCodes::SERVER_ERROR);
+}
 
-UserNotFoundResponse::UserNotFoundResponse() : AuthFailureResponse(DefaultExceptionMessage<UserNotFoundResponse>()) {}
-std::string UserNotFoundResponse::PublicErrorCode() const { return std::string(PublicErrorCodes::USER_NOT_FOUND); }
+UserNotFoundResponse::UserNotFoundResponse()
+    : AuthFailureResponse(DefaultExceptionMessage<UserNotFoundResponse>()) {}
+std::string UserNotFoundResponse::PublicErrorCode() const {
+    return std::string(PublicErrorCodes::USER_NOT_FOUND);
+}
 
 }  // namespace Client::Net

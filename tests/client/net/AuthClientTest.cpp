@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -149,7 +152,8 @@ protected:
 // ---- Handshake ----
 
 TEST_F(AuthClientTest, HandshakeFollowsTwoRedirectsAndPostsTheForm) {
-    server_.Route("POST", "/hs", {.Body = HandshakeReply(302, R"(,"location":")" + second_.Url("/b") + "\"")});
+    server_.Route("POST", "/hs",
+                  {.Body = HandshakeReply(302, R"(,"location":")" + second_.Url("/b") + "\"")});
     second_.Route("POST", "/b", {.Body = HandshakeReply(302, R"(,"location":")" + server_.Url("/c") + "\"")});
     server_.Route("POST", "/c", {.Body = HandshakeReply(200, R"(,"token":"game-tok","userId":"u1")")});
 
@@ -170,7 +174,8 @@ TEST_F(AuthClientTest, HandshakeFollowsTwoRedirectsAndPostsTheForm) {
 }
 
 TEST_F(AuthClientTest, AThirdRedirectFailsWithoutAFourthPost) {
-    server_.Route("POST", "/hs", {.Body = HandshakeReply(302, R"(,"location":")" + server_.Url("/2") + "\"")});
+    server_.Route("POST", "/hs",
+                  {.Body = HandshakeReply(302, R"(,"location":")" + server_.Url("/2") + "\"")});
     server_.Route("POST", "/2", {.Body = HandshakeReply(302, R"(,"location":")" + server_.Url("/3") + "\"")});
     server_.Route("POST", "/3", {.Body = HandshakeReply(302, R"(,"location":")" + server_.Url("/4") + "\"")});
     server_.Route("POST", "/4", {.Body = HandshakeReply(200)});
@@ -196,7 +201,8 @@ TEST_F(AuthClientTest, AnEmptyLocationGoesBackToTheConfiguredAddress) {
 TEST_F(AuthClientTest, ARedirectOutsideTheAllowedHostsSendsNoToken) {
     TestSupport::LoopbackServer stranger;
     stranger.Route("POST", "/x", {.Body = HandshakeReply(200)});
-    server_.Route("POST", "/hs", {.Body = HandshakeReply(302, R"(,"location":")" + stranger.Url("/x") + "\"")});
+    server_.Route("POST", "/hs",
+                  {.Body = HandshakeReply(302, R"(,"location":")" + stranger.Url("/x") + "\"")});
 
     auto failure = Failure(handshake_->Handshake("secret-token"));
     ASSERT_NE(failure, nullptr);
@@ -210,8 +216,9 @@ TEST_F(AuthClientTest, ARedirectOutsideTheAllowedHostsSendsNoToken) {
 
 TEST_F(AuthClientTest, ARetryAfterHintWaitsOnTheRealClockEvenAtTimeScaleZero) {
     Platform::Time::SetTimeScale(0.0F);
-    server_.Route("POST", "/hs",
-                  {.Body = HandshakeReply(302, R"(,"retryAfter":1500,"location":")" + server_.Url("/b") + "\"")});
+    server_.Route(
+        "POST", "/hs",
+        {.Body = HandshakeReply(302, R"(,"retryAfter":1500,"location":")" + server_.Url("/b") + "\"")});
     server_.Route("POST", "/b", {.Body = HandshakeReply(200)});
 
     auto task = handshake_->Handshake("tok");
@@ -251,7 +258,9 @@ TEST_F(AuthClientTest, HandshakeRepliesThatAreNoUsableAnswer) {
         {"dropped connection", {.DropConnection = true}, "w0"},
         {"not JSON", {.Body = "<html>token=abc</html>"}, ""},
         {"empty", {.Body = ""}, ""},
-        {"a member of the wrong kind", {.Body = R"({"responseCode":200,"retryAfter":"soon","token":"t-9"})"}, ""},
+        {"a member of the wrong kind",
+         {.Body = R"({"responseCode":200,"retryAfter":"soon","token":"t-9"})"},
+         ""},
     };
     for (const auto& c : cases) {
         server_.Route("POST", "/hs", c.Answer);
@@ -285,7 +294,8 @@ TEST_F(AuthClientTest, Status555WithJsonIsReadAsAReply) {
 }
 
 TEST_F(AuthClientTest, TheHandshakeReplyReadsEveryMemberAndShowsTheTokenMasked) {
-    const std::string body = R"({"responseCode":200,"retryAfter":0,"configsUrl":"cu","userId":"u","token":"TOK",
+    const std::string body =
+        R"({"responseCode":200,"retryAfter":0,"configsUrl":"cu","userId":"u","token":"TOK",
         "statUserId":"su","region":"eu","statData":{"a":1},"currentTimeStamp":1700000000123,"flags":5,
         "location":"lo","error":"er","maintenanceTill":1700000009999,"matchmakingUrl":"mm","logId":"",
         "apiUrl":"api","chatControlUrl":"chat","journalCheckSumPhase":7,"configsPath":"configs-b",
@@ -298,11 +308,12 @@ TEST_F(AuthClientTest, TheHandshakeReplyReadsEveryMemberAndShowsTheTokenMasked) 
     EXPECT_EQ(r.ChatUrl, "chat");
     EXPECT_EQ(r.JournalCheckSumPhase, 7);
     EXPECT_TRUE(r.CheckGoogleCmp);
-    EXPECT_EQ(r.ToString(),
-              "AuthHandshakeResponse: [ResponseCode: 200, RetryAfterMs: 0, ConfigsUrl: cu, UserId: u, Token: ***, "
-              "StatUserId: su, Region: eu, CurrentTimeStamp: 1700000000123, Flags: 5, Location: lo, Error: er, "
-              "MaintenanceTill: 1700000009999, MatchmakingUrl: mm, LogId: , ApiUrl: api, ChatUrl: chat, "
-              "JournalCheckSumPhase: 7, ConfigsPath: configs-b, LastVersion : 0.9]");
+    EXPECT_EQ(
+        r.ToString(),
+        "AuthHandshakeResponse: [ResponseCode: 200, RetryAfterMs: 0, ConfigsUrl: cu, UserId: u, Token: ***, "
+        "StatUserId: su, Region: eu, CurrentTimeStamp: 1700000000123, Flags: 5, Location: lo, Error: er, "
+        "MaintenanceTill: 1700000009999, MatchmakingUrl: mm, LogId: , ApiUrl: api, ChatUrl: chat, "
+        "JournalCheckSumPhase: 7, ConfigsPath: configs-b, LastVersion : 0.9]");
 }
 
 // ---- Auth ----
@@ -325,8 +336,9 @@ TEST_F(AuthClientTest, RegisterAndLinkPostTheirRequests) {
     EXPECT_EQ(Header(sent[0], "Content-Type"), "application/json");
 
     RunFrames(300);  // past the 5 s spacing
-    auto link = auth_->Link(std::make_shared<LocalTokenAuthData>("loc"),
-                            std::make_shared<GameCenterAuthData>("b", "g", 18446744073709551615ULL, "k", "s", "sig"));
+    auto link =
+        auth_->Link(std::make_shared<LocalTokenAuthData>("loc"),
+                    std::make_shared<GameCenterAuthData>("b", "g", 18446744073709551615ULL, "k", "s", "sig"));
     RunUntilDone(link);
     EXPECT_NO_THROW((void)link.Result());
     const auto linked = Received("/auth/v1/glowfort/link");
@@ -345,35 +357,37 @@ TEST_F(AuthClientTest, EveryFailureCodeRaisesItsKind) {
         std::function<void(const std::exception&)> Check;
     };
     const std::vector<Case> cases = {
-        {"alreadyLinked", "{}", "a101", [](const std::exception& e) {
-             EXPECT_NE(dynamic_cast<const AlreadyLinkedResponse*>(&e), nullptr);
-         }},
-        {"invalidLinkSignature", R"({"reason":"r2"})", "a102", [](const std::exception& e) {
+        {"alreadyLinked", "{}", "a101",
+         [](const std::exception& e) { EXPECT_NE(dynamic_cast<const AlreadyLinkedResponse*>(&e), nullptr); }},
+        {"invalidLinkSignature", R"({"reason":"r2"})", "a102",
+         [](const std::exception& e) {
              EXPECT_EQ(dynamic_cast<const InvalidLinkSignatureResponse&>(e).Reason, "r2");
          }},
-        {"invalidRequest", R"({"reason":"r3"})", "a103", [](const std::exception& e) {
+        {"invalidRequest", R"({"reason":"r3"})", "a103",
+         [](const std::exception& e) {
              EXPECT_EQ(dynamic_cast<const InvalidRequestResponse&>(e).Reason, "r3");
          }},
-        {"invalidSignature", R"({"reason":"r4"})", "a104", [](const std::exception& e) {
+        {"invalidSignature", R"({"reason":"r4"})", "a104",
+         [](const std::exception& e) {
              const auto& failure = dynamic_cast<const InvalidSignatureResponse&>(e);
              EXPECT_EQ(failure.Reason, "r4");
              ASSERT_NE(failure.AuthData, nullptr);
              EXPECT_EQ(failure.AuthData->LoginType(), "local_token");
          }},
-        {"linkConflict", "{}", "a105", [](const std::exception& e) {
-             EXPECT_NE(dynamic_cast<const LinkConflictResponse*>(&e), nullptr);
-         }},
-        {"authNotMatched", R"({"code":17,"reason":"x"})", "a106", [](const std::exception& e) {
+        {"linkConflict", "{}", "a105",
+         [](const std::exception& e) { EXPECT_NE(dynamic_cast<const LinkConflictResponse*>(&e), nullptr); }},
+        {"authNotMatched", R"({"code":17,"reason":"x"})", "a106",
+         [](const std::exception& e) {
              const auto& failure = dynamic_cast<const RegisterNotMatchedResponseException&>(e);
              EXPECT_EQ(failure.Code, 17);
              EXPECT_EQ(failure.ToString(), "RegisterNotMatchedResponseException, Code: 17");
          }},
-        {"serverError", R"({"reason":"r7"})", "a107", [](const std::exception& e) {
+        {"serverError", R"({"reason":"r7"})", "a107",
+         [](const std::exception& e) {
              EXPECT_EQ(dynamic_cast<const ServerErrorResponse&>(e).Reason, "r7");
          }},
-        {"userNotFound", "{}", "a108", [](const std::exception& e) {
-             EXPECT_NE(dynamic_cast<const UserNotFoundResponse*>(&e), nullptr);
-         }},
+        {"userNotFound", "{}", "a108",
+         [](const std::exception& e) { EXPECT_NE(dynamic_cast<const UserNotFoundResponse*>(&e), nullptr); }},
     };
     const AuthDataPtr sent = std::make_shared<LocalTokenAuthData>("loc");
     for (const auto& c : cases) {
@@ -388,13 +402,14 @@ TEST_F(AuthClientTest, EveryFailureCodeRaisesItsKind) {
     }
     // A link call attaches no identity; codes compare case-sensitively.
     try {
-        (void)AuthManager::GetResult<LinkSuccessResponse>(ReadRawAuthResponse(AuthReply("invalidSignature")), nullptr);
+        (void)AuthManager::GetResult<LinkSuccessResponse>(ReadRawAuthResponse(AuthReply("invalidSignature")),
+                                                          nullptr);
         ADD_FAILURE();
     } catch (const InvalidSignatureResponse& e) {
         EXPECT_EQ(e.AuthData, nullptr);
     }
-    EXPECT_THROW((void)AuthManager::GetResult<RegisterSuccessResponse>(ReadRawAuthResponse(AuthReply("AuthSuccess")),
-                                                                        sent),
+    EXPECT_THROW((void)AuthManager::GetResult<RegisterSuccessResponse>(
+                     ReadRawAuthResponse(AuthReply("AuthSuccess")), sent),
                  Ember::Exception);
 }
 
@@ -409,12 +424,12 @@ TEST_F(AuthClientTest, LoggedErrorsMismatchesAndUnknownCodes) {
         EXPECT_EQ(e.PublicErrorCode(), "e555");
         EXPECT_EQ(e.LogId(), "log-1");
     }
-    EXPECT_THROW((void)AuthManager::GetResult<RegisterSuccessResponse>(ReadRawAuthResponse(AuthReply("linkSuccess")),
-                                                                        sent),
+    EXPECT_THROW((void)AuthManager::GetResult<RegisterSuccessResponse>(
+                     ReadRawAuthResponse(AuthReply("linkSuccess")), sent),
                  Ember::InvalidCastException);
-    EXPECT_THROW(
-        (void)AuthManager::GetResult<LinkSuccessResponse>(ReadRawAuthResponse(AuthReply("authSuccess")), nullptr),
-        Ember::InvalidCastException);
+    EXPECT_THROW((void)AuthManager::GetResult<LinkSuccessResponse>(
+                     ReadRawAuthResponse(AuthReply("authSuccess")), nullptr),
+                 Ember::InvalidCastException);
 
     try {
         (void)AuthManager::GetResult<RegisterSuccessResponse>(
@@ -473,8 +488,8 @@ TEST_F(AuthClientTest, AuthRequestsAreSpacedOnTheGameClock) {
 TEST_F(AuthClientTest, AFailedRequestHoldsTheNextOneFiveSecondsAfterItsSend) {
     Platform::Time::SetTimeScale(0.5F);
     const AuthDataPtr data = std::make_shared<LocalTokenAuthData>("loc");
-    const std::vector<Reply> failures = {{.DropConnection = true}, {.Body = "not json"},
-                                         {.Body = R"({"headers":{"retryAfter":"soon"}})"}};
+    const std::vector<Reply> failures = {
+        {.DropConnection = true}, {.Body = "not json"}, {.Body = R"({"headers":{"retryAfter":"soon"}})"}};
     for (const auto& failing : failures) {
         RunFrames(600);  // clear of any earlier spacing
         server_.Route("POST", "/auth/v1/glowfort/register", failing);
@@ -494,14 +509,18 @@ TEST_F(AuthClientTest, AFailedRequestHoldsTheNextOneFiveSecondsAfterItsSend) {
 TEST_F(AuthClientTest, TextFormsMaskCredentials) {
     EXPECT_EQ(LocalTokenAuthData("t1").ToString(), "LocalTokenAuthData, Vendor: 1,  Token: ***");
     EXPECT_EQ(AccessTokenAuthData("t2").ToString(), "AccessTokenAuthData, Vendor: 101,  Token: ***");
-    EXPECT_EQ(AndroidGooglePlayAuthData("c").ToString(), "AndroidGooglePlayAuthData, Vendor: 2,  AuthCode: ***");
+    EXPECT_EQ(AndroidGooglePlayAuthData("c").ToString(),
+              "AndroidGooglePlayAuthData, Vendor: 2,  AuthCode: ***");
     EXPECT_EQ(AndroidGooglePlayClientIdAuthData("p").ToString(),
               "AndroidGooglePlayClientIdAuthData, Vendor: 102,  ClientId: p");
-    EXPECT_EQ(GameCenterClientIdAuthData("g").ToString(), "GameCenterClientIdAuthData, Vendor: 103,  UserId: g");
-    EXPECT_EQ(GameCenterAuthData("b", "u", 7, "k", "s", "sig").ToString(),
-              "GameCenterAuthData, Vendor: 3,  BundleIdentifier: b,  UserId: u,  Timestamp: 7,  PublicKeyUrl: k,  "
-              "Salt: s,  Signature: ***");
-    EXPECT_EQ((RegisterSuccessResponse{"T", "A", true}).ToString(), "Token: ***, AccessToken: ***, NeedLink: True");
+    EXPECT_EQ(GameCenterClientIdAuthData("g").ToString(),
+              "GameCenterClientIdAuthData, Vendor: 103,  UserId: g");
+    EXPECT_EQ(
+        GameCenterAuthData("b", "u", 7, "k", "s", "sig").ToString(),
+        "GameCenterAuthData, Vendor: 3,  BundleIdentifier: b,  UserId: u,  Timestamp: 7,  PublicKeyUrl: k,  "
+        "Salt: s,  Signature: ***");
+    EXPECT_EQ((RegisterSuccessResponse{"T", "A", true}).ToString(),
+              "Token: ***, AccessToken: ***, NeedLink: True");
 }
 
 // ---- Stored and derived tokens ----
@@ -531,7 +550,8 @@ TEST_F(AuthClientTest, TheLocalTokenIsTheDigestOfDeviceSaltAndOverride) {
     const auto expected = [](const std::string& text) {
         const auto digest = SecurityHelper::Md5(text);
         // Base64 of 16 bytes: 22 characters and "==".
-        static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        static constexpr char kAlphabet[] =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
         std::string out;
         uint32_t bits = 0;
         int count = 0;
@@ -557,16 +577,19 @@ TEST_F(AuthClientTest, TheLocalTokenIsTheDigestOfDeviceSaltAndOverride) {
     for (const auto& line : engine_->ConsoleLines()) {
         lines.push_back(line.Text);
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"User override to None", "User override to p7", "User override to p7"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"User override to None", "User override to p7",
+                                               "User override to p7"}));
 }
 
 // ---- The whole login ----
 
 TEST_F(AuthClientTest, LoginRoadFromRegisterToTheFirstBatch) {
     const std::string local = AuthorizationLoader::GenerateToken(nullptr);
-    server_.Route("POST", "/auth/v1/glowfort/register",
-                  {.Body = AuthReply("authSuccess", R"({"token":"REG-TOKEN","accessToken":"ACCESS-TOKEN"})")});
-    server_.Route("POST", "/hs", {.Body = HandshakeReply(302, R"(,"location":")" + second_.Url("/hs") + "\"")});
+    server_.Route(
+        "POST", "/auth/v1/glowfort/register",
+        {.Body = AuthReply("authSuccess", R"({"token":"REG-TOKEN","accessToken":"ACCESS-TOKEN"})")});
+    server_.Route("POST", "/hs",
+                  {.Body = HandshakeReply(302, R"(,"location":")" + second_.Url("/hs") + "\"")});
     second_.Route("POST", "/hs",
                   {.Body = HandshakeReply(200, R"(,"token":"HS-TOKEN","userId":"user-7","apiUrl":")" +
                                                    server_.Url("/game") + "\"")});
@@ -599,9 +622,21 @@ TEST_F(AuthClientTest, LoginRoadFromRegisterToTheFirstBatch) {
     EXPECT_EQ(envelope.at("AuthToken").as_string(), "HS-TOKEN");
     EXPECT_EQ(Header(sent[0], "X-Balancer-Seed"), "user-7");
     const std::string output = AllOutput();
-    for (const std::string& secret : {local, std::string("REG-TOKEN"), std::string("ACCESS-TOKEN"),
-                                      std::string("HS-TOKEN")}) {
+    for (const std::string& secret :
+         {local, std::string("REG-TOKEN"), std::string("ACCESS-TOKEN"), std::string("HS-TOKEN")}) {
         EXPECT_EQ(output.find(secret), std::string::npos) << secret;
+    }
+    // Nor any file the run wrote (recorders, preferences), but the protected store itself.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TempDir())) {
+        if (!entry.is_regular_file() || entry.path().filename() == "credentials.json") {
+            continue;
+        }
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (const std::string& secret :
+             {local, std::string("REG-TOKEN"), std::string("ACCESS-TOKEN"), std::string("HS-TOKEN")}) {
+            EXPECT_EQ(content.find(secret), std::string::npos) << entry.path() << " " << secret;
+        }
     }
 }
 
