@@ -485,6 +485,17 @@ TEST_F(AuthClientTest, AuthRequestsAreSpacedOnTheGameClock) {
     EXPECT_LT(sentAt_[before].Game - sentAt_[before - 1].Game, 0.1F);
 }
 
+TEST_F(AuthClientTest, ARequestStartedWhileAnotherIsInFlightWaitsFiveSecondsAfterItsSend) {
+    server_.Route("POST", "/auth/v1/glowfort/register", {.Body = AuthReply("authSuccess"), .Delay = 50ms});
+    const AuthDataPtr data = std::make_shared<LocalTokenAuthData>("loc");
+    auto first = auth_->Register(data, nullptr);
+    auto second = auth_->Register(data, nullptr);
+    RunUntilDone(second);
+    ASSERT_TRUE(first.IsCompleted());
+    ASSERT_EQ(sentAt_.size(), 2U);
+    EXPECT_GE(sentAt_[1].Game - sentAt_[0].Game, 5.0F - 0.021F);
+}
+
 TEST_F(AuthClientTest, AFailedRequestHoldsTheNextOneFiveSecondsAfterItsSend) {
     Platform::Time::SetTimeScale(0.5F);
     const AuthDataPtr data = std::make_shared<LocalTokenAuthData>("loc");
