@@ -119,7 +119,9 @@ ServerSupportedResponses::ExceptionMap ClanServerRequestManager::ResponsesAsExce
 void ClanServerRequestManager::SetupEngineWebRequest(Platform::WebRequest& request,
                                                      const boost::json::object& batch,
                                                      std::string& requestText) {
-    GameServerRequestManager::SetupEngineWebRequest(request, batch, requestText);
+    // The game client's preparation with this call's seed in place of the player's id: the
+    // platform adds a header a second time rather than replacing it.
+    ServerRequestManager::SetupEngineWebRequest(request, batch, requestText);
     request.SetRequestHeader("X-Balancer-Seed", balancerSeed_);
 }
 
