@@ -49,7 +49,8 @@ public:
 
 private:
     Tasks::Task<void> RunMessageListening(int64_t sequence, int32_t cooldown);
-    std::shared_ptr<Platform::WebRequest> SetupEngineWebRequest(int32_t timeout, const std::string& path) const;
+    std::shared_ptr<Platform::WebRequest> SetupEngineWebRequest(int32_t timeout,
+                                                                const std::string& path) const;
     static boost::json::value ParseResponseText(const std::string& text);
 
     ServiceAddressPolicy addressPolicy_;

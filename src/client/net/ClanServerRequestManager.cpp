@@ -15,8 +15,8 @@ namespace Client::Net {
 namespace {
 
 bool IsBlank(const std::optional<std::string>& text) {
-    return !text || std::all_of(text->begin(), text->end(),
-                                [](unsigned char c) { return std::isspace(c) != 0; });
+    return !text ||
+           std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 template <class T, class Make>
@@ -92,10 +92,12 @@ const ServerSupportedResponses::ResponseMap& ClanServerRequestManager::Supported
         ServerSupportedResponses::ResponseMap map = ServerSupportedResponses::AllResponses();
         // The whole table wins over a clan entry of the same name.
         if (!map.ContainsKey("ResponseNotInClan")) {
-            map.Add("ResponseNotInClan", &ServerSupportedResponses::ParseResponse<NetExceptionResponseNotInClan>);
+            map.Add("ResponseNotInClan",
+                    &ServerSupportedResponses::ParseResponse<NetExceptionResponseNotInClan>);
         }
         if (!map.ContainsKey("ResponseChatSpam")) {
-            map.Add("ResponseChatSpam", &ServerSupportedResponses::ParseResponse<NetExceptionResponseChatSpam>);
+            map.Add("ResponseChatSpam",
+                    &ServerSupportedResponses::ParseResponse<NetExceptionResponseChatSpam>);
         }
         responses_.emplace(std::move(map));
     }

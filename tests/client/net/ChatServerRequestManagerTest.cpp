@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -37,7 +38,8 @@ struct Published {
     std::vector<std::string> results;
     void Startup(const NetChatStartupResponse& r) { results.push_back("start:" + r.Result.value_or("-")); }
     void Message(const NetChatMessageResponse& r) {
-        results.push_back("read:" + r.Result.value_or("-") + ":" + std::to_string(r.List ? r.List->size() : 0));
+        results.push_back("read:" + r.Result.value_or("-") + ":" +
+                          std::to_string(r.List ? r.List->size() : 0));
     }
 };
 
@@ -61,7 +63,8 @@ protected:
         settings.WebMode = mode;
         InstallEngine(settings);
         pump_ = std::make_unique<Tasks::EngineTaskPump>(engine_);
-        chat_ = std::make_unique<ChatServerRequestManager>(ServiceAddressPolicy({server_.Url("/handshake")}, ""));
+        chat_ =
+            std::make_unique<ChatServerRequestManager>(ServiceAddressPolicy({server_.Url("/handshake")}, ""));
         chat_->SetToken(server_.Url("/chat/"), "tok-secret");
     }
     template <typename T>
@@ -112,8 +115,8 @@ TEST_F(ChatServerRequestManagerTest, RequestsAreGetsWithTheLastTokenAndRepliesAr
         RunUntilDone(poll);
         EXPECT_NO_THROW(poll.Result());
     }
-    EXPECT_EQ(published_.results,
-              (std::vector<std::string>{"start:Ok", "read:Messages:2", "read:Messages:2", "read:Messages:2"}));
+    EXPECT_EQ(published_.results, (std::vector<std::string>{"start:Ok", "read:Messages:2", "read:Messages:2",
+                                                            "read:Messages:2"}));
     const auto sent = server_.Requests();
     ASSERT_EQ(sent.size(), 4u);
     const std::vector<std::string> queries{"", "seq=0", "seq=7", "seq=1234"};
@@ -128,7 +131,8 @@ TEST_F(ChatServerRequestManagerTest, RequestsAreGetsWithTheLastTokenAndRepliesAr
         lines.push_back(line.Text);
     }
     EXPECT_NE(std::find(lines.begin(), lines.end(), requestLine + server_.Url("/chat/start")), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), requestLine + server_.Url("/chat/read?seq=1234")), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), requestLine + server_.Url("/chat/read?seq=1234")),
+              lines.end());
 }
 
 TEST_F(ChatServerRequestManagerTest, OnePollAtATimeAndCancellingOneFreesTheGuard) {
@@ -175,15 +179,27 @@ TEST_F(ChatServerRequestManagerTest, EachReplyEndsBothCallsAsItsTableSays) {
     };
     const std::vector<Case> startCases{
         {"ok", {.Body = R"({"Result":"Ok"})"}, Outcome::Published, "start:Ok"},
-        {"refused", {.Body = R"({"Result":"InvalidAuthorization"})"}, Outcome::Published, "start:InvalidAuthorization"},
+        {"refused",
+         {.Body = R"({"Result":"InvalidAuthorization"})"},
+         Outcome::Published,
+         "start:InvalidAuthorization"},
         {"error", {.Body = R"({"Result":"Error"})"}, Outcome::Published, "start:Error"},
         {"401", {.Status = 401, .Body = R"({"Result":"Ok"})"}, Outcome::Network, "w401"},
         {"dropped", {.DropConnection = true}, Outcome::Network, "w0"},
-        {"555 naming it", {.Status = 555, .Body = R"({"Error":"down","LogId":"L1"})"}, Outcome::Server, "down"},
-        {"555 bare", {.Status = 555, .Body = R"({})"}, Outcome::Server, "Server Response Error without any information"},
+        {"555 naming it",
+         {.Status = 555, .Body = R"({"Error":"down","LogId":"L1"})"},
+         Outcome::Server,
+         "down"},
+        {"555 bare",
+         {.Status = 555, .Body = R"({})"},
+         Outcome::Server,
+         "Server Response Error without any information"},
         {"not JSON", {.Body = "<html>"}, Outcome::Invalid, "", "Can't parse server response"},
         {"not an object", {.Body = "[1]"}, Outcome::Invalid, "", "Can't parse server response"},
-        {"result not a string", {.Body = R"({"Result":5})"}, Outcome::Invalid, "Chat startup",
+        {"result not a string",
+         {.Body = R"({"Result":5})"},
+         Outcome::Invalid,
+         "Chat startup",
          "Can't parse chat server response"},
     };
     const std::vector<Case> readCases{
@@ -191,9 +207,15 @@ TEST_F(ChatServerRequestManagerTest, EachReplyEndsBothCallsAsItsTableSays) {
         {"no session", {.Body = R"({"Result":"NoSession"})"}, Outcome::Published, "read:NoSession:0"},
         {"403", {.Status = 403, .Body = "{}"}, Outcome::Network, "w403"},
         {"dropped", {.DropConnection = true}, Outcome::Network, "w0"},
-        {"555 naming it", {.Status = 555, .Body = R"({"Error":"down","LogId":"L1"})"}, Outcome::Server, "down"},
+        {"555 naming it",
+         {.Status = 555, .Body = R"({"Error":"down","LogId":"L1"})"},
+         Outcome::Server,
+         "down"},
         {"not JSON", {.Body = "busy"}, Outcome::Invalid, "", "Can't parse server response"},
-        {"list not an array", {.Body = R"({"Result":"Messages","List":{}})"}, Outcome::Invalid, "Chat message",
+        {"list not an array",
+         {.Body = R"({"Result":"Messages","List":{}})"},
+         Outcome::Invalid,
+         "Chat message",
          "Can't parse chat server response"},
     };
     for (const bool poll : {false, true}) {
@@ -230,10 +252,22 @@ TEST_F(ChatServerRequestManagerTest, EachReplyEndsBothCallsAsItsTableSays) {
     EXPECT_EQ(server_.Requests().back().Query, "seq=6");
 }
 
+TEST_F(ChatServerRequestManagerTest, APollHeldPastItsCooldownFailsAndFreesTheGuard) {
+    Start(Platform::WebRequestMode::Free);
+    server_.Route("GET", "/chat/read", {.Body = R"({"Result":"Nothing"})", .Delay = 1500ms});
+    auto poll = Poll(1, 1);
+    RunUntilDone(poll);
+    EXPECT_THROW(poll.Result(), NetworkException);
+    EXPECT_FALSE(chat_->IsListening());
+    EXPECT_TRUE(published_.results.empty());
+}
+
 TEST_F(ChatServerRequestManagerTest, NoTokenReachesALogOrTraceLine) {
-    server_.Route("GET", "/chat/read",
-                  {.Body = R"({"Result":"Messages","List":[{"ClanMessage":{"ClanChestJournalClaimToken":"claim-secret"}}]})",
-                   .ContentType = "application/json"});
+    server_.Route(
+        "GET", "/chat/read",
+        {.Body =
+             R"({"Result":"Messages","List":[{"ClanMessage":{"ClanChestJournalClaimToken":"claim-secret"}}]})",
+         .ContentType = "application/json"});
     server_.Route("GET", "/chat/start", {.Body = "not json claim-secret"});
     auto poll = Poll(1);
     RunUntilDone(poll);

@@ -37,7 +37,9 @@ struct Published {
     std::vector<std::string> names;
     void Mail(const NetNewMailResponse& mail) { names.push_back("NewMail:" + std::to_string(mail.Count)); }
     void NotInClan(const NetExceptionResponseNotInClan&) { names.push_back("NotInClan"); }
-    void Spam(const NetExceptionResponseChatSpam& spam) { names.push_back("Spam:" + std::to_string(spam.RetryAt)); }
+    void Spam(const NetExceptionResponseChatSpam& spam) {
+        names.push_back("Spam:" + std::to_string(spam.RetryAt));
+    }
 };
 
 class ClanServerRequestManagerTest : public TestSupport::HeadlessEngineFixture {
@@ -216,8 +218,10 @@ TEST_F(ClanServerRequestManagerTest, RecordsGoOutUnderTheClanCommandNames) {
     RunUntilDone(call);
     EXPECT_TRUE(call.Result().IsValid());
     ASSERT_EQ(Bodies().size(), 1u);
-    EXPECT_EQ(Bodies()[0], R"({"AuthToken":"tok","Requests":[{"ClanMyClan":{}},{"ClanInfo":{"ClanIds":["b","a"]}},)"
-                           R"({"ClanCreate":{"Name":"N","Description":null,"Avatar":3,"AvatarColor":4,"RegionId":"eu"}}]})");
+    EXPECT_EQ(
+        Bodies()[0],
+        R"({"AuthToken":"tok","Requests":[{"ClanMyClan":{}},{"ClanInfo":{"ClanIds":["b","a"]}},)"
+        R"({"ClanCreate":{"Name":"N","Description":null,"Avatar":3,"AvatarColor":4,"RegionId":"eu"}}]})");
     bool dropped = false;
     for (const auto& line : Engine().ConsoleLines()) {
         dropped = dropped || line.Text.find("Request of [Client.Net.NetGetMailList] is not supported") !=
@@ -225,7 +229,8 @@ TEST_F(ClanServerRequestManagerTest, RecordsGoOutUnderTheClanCommandNames) {
     }
     EXPECT_TRUE(dropped);
 
-    auto onlyGame = clan_->RequestAsync(std::string("c1"), {NetGetMailList{}, NetGetClanRevengeHistory{"c1"}});
+    auto onlyGame =
+        clan_->RequestAsync(std::string("c1"), {NetGetMailList{}, NetGetClanRevengeHistory{"c1"}});
     RunUntilDone(onlyGame);
     EXPECT_TRUE(onlyGame.Result().IsValid());
     EXPECT_EQ(Bodies().size(), 1u);

@@ -48,9 +48,7 @@ struct NetGetClanMatching {
 struct NetClanSearch {
     std::optional<std::string> Query;
 
-    static constexpr auto Fields() {
-        return std::make_tuple(Json::Field("Query", &NetClanSearch::Query));
-    }
+    static constexpr auto Fields() { return std::make_tuple(Json::Field("Query", &NetClanSearch::Query)); }
 };
 
 struct NetGetClanInfo {
@@ -64,17 +62,13 @@ struct NetGetClanInfo {
 struct NetClanJoin {
     std::optional<std::string> ClanId;
 
-    static constexpr auto Fields() {
-        return std::make_tuple(Json::Field("ClanId", &NetClanJoin::ClanId));
-    }
+    static constexpr auto Fields() { return std::make_tuple(Json::Field("ClanId", &NetClanJoin::ClanId)); }
 };
 
 struct NetClanLeave {
     std::optional<std::string> ClanId;
 
-    static constexpr auto Fields() {
-        return std::make_tuple(Json::Field("ClanId", &NetClanLeave::ClanId));
-    }
+    static constexpr auto Fields() { return std::make_tuple(Json::Field("ClanId", &NetClanLeave::ClanId)); }
 };
 
 struct NetClanChatMessage {
@@ -194,8 +188,9 @@ struct NetClanChatRemoveMessages {
     std::optional<std::string> UserIdMessagesToRemove;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Json::Field("ClanId", &NetClanChatRemoveMessages::ClanId),
-                               Json::Field("UserIdMessagesToRemove", &NetClanChatRemoveMessages::UserIdMessagesToRemove));
+        return std::make_tuple(
+            Json::Field("ClanId", &NetClanChatRemoveMessages::ClanId),
+            Json::Field("UserIdMessagesToRemove", &NetClanChatRemoveMessages::UserIdMessagesToRemove));
     }
 };
 
