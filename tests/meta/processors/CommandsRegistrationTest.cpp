@@ -26,27 +26,34 @@ int BuiltProcessors(const ServiceLocatorCore& locator) {
 }
 
 TEST(CommandsRegistration, RegistersEveryRowAndBuildsOnlyWhatIsResolved) {
+    // Any command whose processor is still a shell.
+    using ShellCommand = Commands::ModeReminders::SaveModesRemindersCommand;
     ServiceLocatorCore locator;
     CommandsRegistration::RegisterCommands(locator);
     EXPECT_EQ(locator.Instances.Count(), CommandCatalogue::Count);
     EXPECT_EQ(BuiltProcessors(locator), 0);
 
-    auto first = locator.GetInstance<ICommandProcessor<Commands::NewDayCommand>>();
+    auto first = locator.GetInstance<ICommandProcessor<ShellCommand>>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(BuiltProcessors(locator), 1);
-    EXPECT_EQ(locator.GetInstance<ICommandProcessor<Commands::NewDayCommand>>(), first);
-    EXPECT_EQ(locator.GetInstanceUnwrapped<ICommandProcessor<Commands::NewDayCommand>>(), first);
+    EXPECT_EQ(locator.GetInstance<ICommandProcessor<ShellCommand>>(), first);
+    EXPECT_EQ(locator.GetInstanceUnwrapped<ICommandProcessor<ShellCommand>>(), first);
     EXPECT_EQ(BuiltProcessors(locator), 1);
 
     // Until its feature is built a processor refuses to run, naming its command.
     try {
-        first->Process(Commands::NewDayCommand{});
+        first->Process(ShellCommand{});
         FAIL();
     } catch (const Ember::NotImplementedException& e) {
-        EXPECT_NE(e.Message().find("NewDayCommand"), std::string::npos);
+        EXPECT_NE(e.Message().find("SaveModesRemindersCommand"), std::string::npos);
     }
-    // The two processors that live outside their command's namespace are real: found, each asks
-    // for its service, which this bare locator lacks.
+    // Real processors are found and each asks for its service, which this bare locator lacks.
+    try {
+        locator.GetInstance<ICommandProcessor<Commands::NewDayCommand>>();
+        FAIL();
+    } catch (const Ember::Exception& e) {
+        EXPECT_EQ(e.Message(), "Meta.Managers.NewDayManager not registered!");
+    }
     try {
         locator.GetInstance<ICommandProcessor<Commands::Expedition::ExpeditionChestOpenLuckyCommand>>();
         FAIL();
