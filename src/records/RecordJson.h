@@ -3,12 +3,14 @@
 // member per declared field, in declaration order. A record declares its fields once:
 //     static constexpr auto Fields() { return std::make_tuple(Json::Field("Id", &SquadData::Id), ...); }
 // Reading keeps a field's default when its member is missing or null; any other mismatch
-// fails with FormatException naming the member. An optional field writes none as null.
+// fails with FormatException naming the member. An optional field writes none as null; a raw
+// JSON value field (boost::json::value) is written and read as it stands.
 
 #include <boost/json.hpp>
 
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -81,6 +83,13 @@ struct IsIntMap<::Battle::Utils::OrderedCollections::OrderedDictionary<int32_t, 
     throw Ember::FormatException(Ember::Format("Can't read {0}: expected {1}", path, expected));
 }
 
+// A type with a JSON form of its own, found by argument-dependent lookup as JsonForm(value),
+// such as a journal record, whose kind decides its members.
+template <class T>
+concept HasJsonForm = requires(const T& value) {
+    { JsonForm(value) } -> std::convertible_to<boost::json::value>;
+};
+
 template <class T>
 boost::json::value ToJson(const T& value);
 template <class T>
@@ -128,6 +137,10 @@ boost::json::value ToJson(const T& value) {
         return boost::json::value(value);
     } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
         return value ? boost::json::value(*value) : boost::json::value(nullptr);
+    } else if constexpr (std::is_same_v<T, boost::json::value>) {
+        return value;
+    } else if constexpr (HasJsonForm<T>) {
+        return JsonForm(value);
     } else if constexpr (std::is_same_v<T, Meta::Vector3>) {
         return boost::json::object{{"X", static_cast<double>(value.X)},
                                    {"Y", static_cast<double>(value.Y)},
@@ -246,6 +259,8 @@ void FromJson(const boost::json::value& json, T& out, std::string_view path) {
             Mismatch(path, "a number");
         }
         out = static_cast<float>(json.to_number<double>());
+    } else if constexpr (std::is_same_v<T, boost::json::value>) {
+        out = json;
     } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>) {
         if (!json.is_string()) {
             Mismatch(path, "a string");

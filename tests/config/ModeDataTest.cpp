@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -19,6 +20,7 @@
 #include "config/battle/BsTowerFactoryLevelConfig.h"
 #include "config/battle/BsTowerIdConfig.h"
 #include "config/battle/BsUnitConfig.h"
+#include "config/economy/RouletteLevelConfig.h"
 #include "config/battle/CampaignBonusConfig.h"
 #include "config/battle/CampaignChestConfig.h"
 #include "config/battle/CampaignChestSequenceConfig.h"
@@ -80,8 +82,8 @@ TEST_F(ModeDataTest, EveryModeRowResolvesEverythingItProducesOnFirstRead) {
     EXPECT_GT(Walk(m.HeadHunt2RoulleteTable()), 0);
     EXPECT_GT(Walk(m.HeadHuntModeTable()), 0);
     EXPECT_GT(Walk(m.HeadHuntLevelTable()), 0);
-    EXPECT_EQ(Walk(m.BsChapterTable()), 1);
-    EXPECT_EQ(Walk(m.BsLocationTable()), 2);
+    EXPECT_EQ(Walk(m.BsChapterTable()), 2);
+    EXPECT_EQ(Walk(m.BsLocationTable()), 4);
     EXPECT_GT(Walk(m.BsTowerIdTable()), 1);
     EXPECT_GT(Walk(m.BsUnitTable()), 0);
     EXPECT_GT(Walk(m.BsTowerArcherLevelTable()), 1);
@@ -101,6 +103,22 @@ TEST_F(ModeDataTest, TheModeTablesAgreeWithEachOther) {
         ASSERT_TRUE(location->StarConditions().has_value()) << key;
         EXPECT_EQ(location->StarConditionsList().size(), location->StarConditions()->size()) << key;
         EXPECT_NE(location->ChapterIdRef(), nullptr) << key;
+    }
+    // Every chapter has a free and a premium reward track, each starting at 0 stars.
+    for (auto&& [key, chapter] : *m.BsChapterTable()) {
+        for (const auto& line : {chapter->CommonRewardLineId(), chapter->PremiumRewardLineId()}) {
+            int steps = 0;
+            int32_t lowest = -1;
+            for (auto&& [levelKey, level] : *m.RouletteLevelTable()) {
+                if (level->RouletteLinkId() != line)
+                    continue;
+                ++steps;
+                lowest = lowest < 0 ? level->RollAmount() : std::min(lowest, level->RollAmount());
+                EXPECT_NE(level->RewardIdRef(), nullptr) << levelKey;
+            }
+            EXPECT_GT(steps, 1) << key;
+            EXPECT_EQ(lowest, 0) << key;
+        }
     }
     // The mode groups towers by (type, level): each pair once, levels 1 and 2 of both kinds.
     std::set<std::pair<std::string, int32_t>> towers;

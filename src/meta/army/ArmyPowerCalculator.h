@@ -27,8 +27,9 @@ public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override;
 
     // Battlefield squads by their stats views plus the active hero's level row. A squad naming
-    // no troop and no hero fails with ArgumentOutOfRangeException.
-    int32_t CalculatePlayerRating();
+    // no troop and no hero fails with ArgumentOutOfRangeException. Virtual so that tests can
+    // script the rating.
+    virtual int32_t CalculatePlayerRating();
     // Battlefield and inventory squads plus every found hero, by the level rows; rows
     // missing count 0.
     int32_t CalculatePlayerRatingTotal();

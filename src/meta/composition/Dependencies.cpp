@@ -58,6 +58,8 @@
 #include "meta/progression/DailyQuestManager.h"
 #include "meta/progression/LevelAnalyticsManager.h"
 #include "meta/progression/LevelService.h"
+#include "meta/progression/ModesRemindersManager.h"
+#include "meta/progression/PremiumCampaignService.h"
 #include "meta/progression/LimitManager.h"
 #include "meta/progression/MatchRewardsManager.h"
 #include "meta/progression/MidnightEventManager.h"
@@ -165,9 +167,15 @@ void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator)
     serviceLocator.Register<RouletteService>();
     serviceLocator.Register<IBattlePassProvider>(std::function<std::shared_ptr<IBattlePassProvider>()>(
         [&serviceLocator] { return std::make_shared<BattlePassProvider>(serviceLocator); }));
-    // Shells until their features are built, unless the host brought its own.
+    // Unless the host or a test brought its own; the race validators and watcher come from the host.
     serviceLocator.TryRegister<GloryRoadService>();
+    serviceLocator.TryRegister<RaceService>();
+    // Shells until their features are built, unless the host brought its own.
     serviceLocator.TryRegister<BrambleSiegeService>();
+    // Premium campaign and the lobby's mode reminders.
+    serviceLocator.Register<PremiumCampaignService>();
+    serviceLocator.RegisterInterface<IPremiumCampaignService, PremiumCampaignService>();
+    serviceLocator.Register<ModesRemindersManager>();
 }
 
 void RegisterServerWallet(Core::ServiceLocation::IServiceLocator& serviceLocator) {

@@ -19,6 +19,8 @@
 #include "records/progression/BattlePassArenaManagerSaveData.h"
 #include "records/progression/BattlePassManagerSaveData.h"
 #include "records/progression/ContentManagerSaveData.h"
+#include "records/progression/GloryRoadManagerSaveData.h"
+#include "records/progression/RaceSaveData.h"
 #include "records/progression/DailyQuestManagerSaveData.h"
 #include "records/progression/LevelAnalyticsSaveData.h"
 #include "records/progression/LimitSaveData.h"
@@ -34,7 +36,8 @@ using Meta::Utils::Serialization::HashEncoder;
 
 const std::set<std::string> kSections = {"contentLocker",          "scheduler", "limits",    "midnight",
                                           "levelAnalytics",         "battlePassManager",
-                                          "battlePassArenaManager", "quests",    "dailyQuest"};
+                                          "battlePassArenaManager", "quests",    "dailyQuest",
+                                          "race",                   "gloryRoadManager"};
 
 std::string DefaultText(const std::string& name) {
     std::ifstream in(EMBER_SOURCE_DIR "/data/SaveData/" + name + ".json");
@@ -55,7 +58,7 @@ TEST(ProgressionStateHash, DefaultsReadAsFreshSectionsWrittenInFieldOrder) {
         HashEncoder encoder;
         EXPECT_EQ(encoder.CalcHash(*type.Read(DefaultText(name))), encoder.CalcHash(*fresh));
     }
-    EXPECT_EQ(seen, 9);
+    EXPECT_EQ(seen, static_cast<int>(kSections.size()));
 }
 
 TEST(ProgressionStateHash, SectionsHashTheirContentAndTheSameAfterAWriteAndARead) {
@@ -109,6 +112,20 @@ TEST(ProgressionStateHash, SectionsHashTheirContentAndTheSameAfterAWriteAndARead
     daily.DailyQuests.Add("Special", std::make_shared<DailyQuests::DailyQuestGroupSaveData>(
                                          -1, std::nullopt, Meta::Progression::QuestGroupType::Special,
                                          std::vector<std::string>{}));
+    Race::RaceServiceSaveDataEntry race;
+    race.RaceId = "server_race";
+    race.RaceConfigId = "race_temple";
+    race.StartAt = 1'700'000'000;
+    race.FinishAt = 1'700'100'000;
+    race.AnnounceDuration = 600;
+    race.GroupIndex = 4;
+    race.IsChestReceived = true;
+    race.GatheredRewards = {1};
+    p.Section<Race::RaceSaveData>().Races.push_back(race);
+    auto& glory = p.Section<GloryRoadManagerSaveData>();
+    glory.Experience = 80;
+    glory.MaxReachedExperience = 120;
+    glory.GatheredRewards = {2};
 
     for (const auto& type : MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
         const std::string name(type.Entry.SavablePath);

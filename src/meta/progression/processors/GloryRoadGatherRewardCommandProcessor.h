@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/progression/GloryRoadService.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/progression/ProgressionCommands.h"
 
 namespace Meta::CommandProcessor::Commands::GloryRoad {
 
-class GloryRoadGatherRewardCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::GloryRoad::GloryRoadGatherRewardCommand> {};
+// Claims a glory road level reached by the best army rating.
+class GloryRoadGatherRewardCommandProcessor final : public ICommandProcessor<GloryRoadGatherRewardCommand>,
+                                                    public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        gloryRoad_ = ::Meta::Managers::Detail::Require<::Meta::Managers::GloryRoadService>(serviceLocator);
+    }
+
+    CommandTask Process(const GloryRoadGatherRewardCommand& command) override {
+        gloryRoad_->ReceiveReward(command.Level);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::GloryRoadService> gloryRoad_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::GloryRoad
 

@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/progression/PremiumCampaignService.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/progression/ProgressionCommands.h"
 
 namespace Meta::CommandProcessor::Commands::PremiumCampaignRewards {
 
 class PremiumCampaignGatherRewardCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::PremiumCampaignRewards::PremiumCampaignGatherRewardCommand> {};
+    : public ICommandProcessor<Meta::CommandProcessor::Commands::PremiumCampaignRewards::PremiumCampaignGatherRewardCommand>,
+      public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        service_ = ::Meta::Managers::Detail::Require<::Meta::Managers::PremiumCampaignService>(serviceLocator);
+    }
+
+    CommandTask Process(
+        const Meta::CommandProcessor::Commands::PremiumCampaignRewards::PremiumCampaignGatherRewardCommand& command) override {
+        service_->GatherReward(command.TargetLevel);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::PremiumCampaignService> service_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::PremiumCampaignRewards
 

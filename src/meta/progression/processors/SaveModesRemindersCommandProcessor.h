@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/progression/ModesRemindersManager.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/progression/ProgressionCommands.h"
 
 namespace Meta::CommandProcessor::Commands::ModeReminders {
 
 class SaveModesRemindersCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::ModeReminders::SaveModesRemindersCommand> {};
+    : public ICommandProcessor<Meta::CommandProcessor::Commands::ModeReminders::SaveModesRemindersCommand>,
+      public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        manager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::ModesRemindersManager>(serviceLocator);
+    }
+
+    CommandTask Process(const Meta::CommandProcessor::Commands::ModeReminders::SaveModesRemindersCommand& command) override {
+        manager_->SaveReminders(command.ModeType, command.List);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::ModesRemindersManager> manager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::ModeReminders
 
