@@ -14,6 +14,7 @@
 #include "meta/progression/DailyQuestManager.h"
 #include "meta/progression/LimitManager.h"
 #include "meta/progression/MidnightEventManager.h"
+#include "meta/progression/RaceService.h"
 #include "meta/progression/RouletteService.h"
 #include "meta/progression/SchedulerService.h"
 #include "services/AbstractInstanceEvent.h"
@@ -37,6 +38,7 @@ const std::vector<NewDayManager::Participant>& NewDayManager::Participants() {
         {ServiceType::Of<MidnightEventManager>(), DefaultOrder},
         {ServiceType::Of<LibraryService>(), DefaultOrder},
         {ServiceType::Of<LimitManager>(), DefaultOrder},
+        {ServiceType::Of<RaceService>(), DefaultOrder},
     };
     return participants;
 }

@@ -13,8 +13,9 @@
 #include "meta/economy/RewardManager.h"
 #include "meta/modes/MissionsManager2.h"
 #include "meta/modes/PvpRewardManager.h"
+#include "meta/progression/GloryRoadService.h"
 #include "meta/progression/MatchRewardsManager.h"
-#include "meta/progression/ProgressionServices.h"
+#include "meta/progression/PremiumCampaignService.h"
 #include "meta/progression/SchedulerService.h"
 #include "meta/state/RandomManager.h"
 
@@ -37,6 +38,7 @@ const std::vector<ServiceType>& StateInitializer::Steps() {
         ServiceType::Of<IRewardManager>(),
         ServiceType::Of<MatchRewardsManager>(),
         ServiceType::Of<PassiveRewardManager>(),
+        ServiceType::Of<PremiumCampaignService>(),
         ServiceType::Of<SchedulerService>(),
         ServiceType::Of<PlayerWalletTimeManager>(),
         ServiceType::Of<PvpRewardManager>(),
@@ -56,11 +58,12 @@ void StateInitializer::InitializeState() {
         throw Ember::InvalidOperationException("StateInitializer has no service locator.");
     }
     for (const auto& step : Steps()) {
-        auto service = _serviceLocator->GetInstance(step);
-        // A service still without saved state to bring up to date has no second phase yet.
-        if (auto phase = std::dynamic_pointer_cast<Core::ServiceLocation::IServiceLocationInitialize>(service)) {
-            phase->InitializeSystem();
+        auto phase = std::dynamic_pointer_cast<Core::ServiceLocation::IServiceLocationInitialize>(
+            _serviceLocator->GetInstance(step));
+        if (phase == nullptr) {
+            throw Ember::InvalidOperationException(step.FullName() + " is registered without a second start-up phase.");
         }
+        phase->InitializeSystem();
     }
 }
 

@@ -55,7 +55,8 @@ TEST_F(NewDayTest, ParticipantsRunInTheirFixedOrder) {
     const std::vector<std::string> order{"BattlePassManager", "DailyQuestManager",    "OfferService",
                                          "SchedulerService",  "ExpeditionService",    "MissionsManager2",
                                          "VipService",        "CampaignChestManager", "RouletteService",
-                                         "MidnightEventManager", "LibraryService",    "LimitManager"};
+                                         "MidnightEventManager", "LibraryService",    "LimitManager",
+                                         "RaceService"};
     const auto& entries = Manager().Entries();
     ASSERT_EQ(entries.size(), order.size());
     for (size_t i = 0; i < order.size(); ++i) {
@@ -101,7 +102,8 @@ TEST_F(NewDayTest, DueResetsRunAtTheCommandTimeThenOneEvent) {
     EXPECT_EQ(log[1], "reset BattlePassManager 1700000000");
     EXPECT_EQ(log[2], "ask DailyQuestManager 1700000000");
     EXPECT_EQ(log[3], "reset DailyQuestManager 1700000000");
-    EXPECT_EQ(log[log.size() - 2], "reset LimitManager 1700000000");
+    EXPECT_EQ(log[log.size() - 3], "reset LimitManager 1700000000");
+    EXPECT_EQ(log[log.size() - 2], "ask RaceService 1700000000");
     EXPECT_EQ(log.back(), "event EventNewDay");
     EXPECT_EQ(std::count(log.begin(), log.end(), "event EventNewDay"), 1);
 }

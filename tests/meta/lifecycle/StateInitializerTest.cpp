@@ -41,7 +41,7 @@ TEST(StateInitializer, RunsEveryStepInOrderAndStopsAtAFailingOne) {
     }
     EXPECT_EQ(expected, (Log{"RandomManager", "FormationService", "PlayerManager", "GloryRoadService",
                              "HeroesManager", "IRewardManager", "MatchRewardsManager", "PassiveRewardManager",
-                             "SchedulerService", "PlayerWalletTimeManager", "PvpRewardManager",
+                             "PremiumCampaignService", "SchedulerService", "PlayerWalletTimeManager", "PvpRewardManager",
                              "MissionsManager2", "HeroTalentService", "HeroCollectionService"}));
     locator.Register<StateInitializer>();
     Meta::CommandProcessor::Commands::Managers::InitializePlayerStateCommandProcessor processor;
@@ -58,6 +58,17 @@ TEST(StateInitializer, RunsEveryStepInOrderAndStopsAtAFailingOne) {
     log.clear();
     EXPECT_THROW(processor.Process({}), std::runtime_error);
     EXPECT_EQ(log, Log(expected.begin(), expected.begin() + 5));
+
+    Meta::Core::ServiceLocation::ServiceLocatorCore misregistered;
+    misregistered.RegisterInstance(StateInitializer::Steps()[0], std::make_shared<LogBus>(log));
+    StateInitializer initializer;
+    initializer.Initialize(misregistered);
+    try {
+        initializer.InitializeState();
+        FAIL();
+    } catch (const Ember::InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), "Meta.Managers.RandomManager is registered without a second start-up phase.");
+    }
 }
 
 TEST(StateInitializer, WithoutTheHostServicesFailsAtTheRandomSource) {
