@@ -27,7 +27,7 @@ int BuiltProcessors(const ServiceLocatorCore& locator) {
 
 TEST(CommandsRegistration, RegistersEveryRowAndBuildsOnlyWhatIsResolved) {
     // Any command whose processor is still a shell.
-    using ShellCommand = Commands::ModeReminders::SaveModesRemindersCommand;
+    using ShellCommand = Commands::Battle::BattleStartedCommand;
     ServiceLocatorCore locator;
     CommandsRegistration::RegisterCommands(locator);
     EXPECT_EQ(locator.Instances.Count(), CommandCatalogue::Count);
@@ -45,7 +45,7 @@ TEST(CommandsRegistration, RegistersEveryRowAndBuildsOnlyWhatIsResolved) {
         first->Process(ShellCommand{});
         FAIL();
     } catch (const Ember::NotImplementedException& e) {
-        EXPECT_NE(e.Message().find("SaveModesRemindersCommand"), std::string::npos);
+        EXPECT_NE(e.Message().find("BattleStartedCommand"), std::string::npos);
     }
     // Real processors are found and each asks for its service, which this bare locator lacks.
     try {
