@@ -53,4 +53,16 @@ TEST_F(NewDayOverTheMeta, AskingChangesNothingAndTheCommandCatchesUp) {
     EXPECT_FALSE(manager.IsNewDay(tomorrow));
 }
 
+TEST_F(NewDayOverTheMeta, ADayPastEverySeasonStillResetsTheRest) {
+    // Years on, no pass season or library window covers the present.
+    const int64_t later = kNow + 4000 * 86400;
+    clock->SetTimestamp(later);
+    Meta::CommandProcessor::Commands::NewDayCommandProcessor processor;
+    processor.Initialize(locator);
+    bus->names.clear();
+    EXPECT_TRUE(processor.Process({}).IsCompletedSuccessfully());
+    EXPECT_EQ(NewDayEvents(), 1u);
+    EXPECT_FALSE(Get<NewDayManager>().IsNewDay(later));
+}
+
 }  // namespace
