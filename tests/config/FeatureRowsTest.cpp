@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "JsonFixtureRegistry.h"
@@ -476,12 +477,15 @@ TEST_F(FeatureDataTest, TheSampleRaceAvatarsCampaignAndCollectionsAreComplete) {
     EXPECT_EQ(quickMatch->AvatarsList().size(), quickMatch->Avatars()->size());
 
     auto* sets = manager->PremiumCampaignTaskSetTable();
-    ASSERT_EQ(sets->Count(), 2);
-    // The first set's offer of the next set sells the second; the second ends the chain.
-    const OfferPremiumCampaignConfig* next = sets->Item("premium_campaign_1")->NextOfferIdRef();
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->PremiumCampaignTaskSetIdRef(), sets->Item("premium_campaign_2"));
-    EXPECT_EQ(sets->Item("premium_campaign_2")->NextOfferIdRef(), nullptr);
+    ASSERT_EQ(sets->Count(), 3);
+    // Each set's offer of the next set sells the following one; the third ends the chain.
+    for (const auto& [from, to] : {std::pair{"premium_campaign_1", "premium_campaign_2"},
+                                   std::pair{"premium_campaign_2", "premium_campaign_3"}}) {
+        const OfferPremiumCampaignConfig* next = sets->Item(from)->NextOfferIdRef();
+        ASSERT_NE(next, nullptr) << from;
+        EXPECT_EQ(next->PremiumCampaignTaskSetIdRef(), sets->Item(to)) << from;
+    }
+    EXPECT_EQ(sets->Item("premium_campaign_3")->NextOfferIdRef(), nullptr);
     for (auto&& [setKey, set] : *sets) {
         int tasks = 0;
         for (auto&& [key, task] : *manager->PremiumCampaignTaskTable())

@@ -698,7 +698,7 @@ TEST_F(OfferRowsTest, TheBundledOffersNameRealRowsAndPassTheirChecks) {
         EXPECT_NO_THROW(Check(entry.first).CheckReward(locator));
         ++offers;
     }
-    EXPECT_EQ(offers, 25);
+    EXPECT_EQ(offers, 26);
     EXPECT_EQ(manager->BankOfferTable()->Count(), 14);
 
     // Conditions name criteria rows, and each price currency kind is used.

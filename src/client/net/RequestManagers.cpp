@@ -7,7 +7,7 @@
 
 namespace Client::Net {
 
-CommandTable GameServerRequestManager::SupportedCommands() {
+CommandTable GameServerRequestManager::GameCommands() {
     CommandTable commands;
     commands.Add(typeid(NetBossStartBattle), "BossStartBattle");
     commands.Add(typeid(NetGetBossSeasonInfo), "BossSeasonInfo");
@@ -33,7 +33,7 @@ CommandTable GameServerRequestManager::SupportedCommands() {
     return commands;
 }
 
-CommandTable ServerRequestManager::SupportedCommands() {
+CommandTable ServerRequestManager::PvpCommands() {
     CommandTable commands;
     commands.Add(typeid(NetGetNicknames), "GetNicknames");
     commands.Add(typeid(NetGetPlayerInfo), "GetPlayerInfo");

@@ -63,7 +63,7 @@ public:
     // Publishes even when the talent has no entry, which it then does not get.
     void SetNew(const std::string& talentKey, bool isNew);
     // Developer tools only: no checks, no events.
-    void SetTalentLevel(const std::string& talentKey, int32_t level);
+    virtual void SetTalentLevel(const std::string& talentKey, int32_t level);
 
     // The hero must have a row.
     const std::vector<Model::Configs::HeroTalentConfig*>& GetHeroTalentsAvailable(const std::string& heroKey) const;

@@ -58,7 +58,7 @@ public:
     // the hero can't rise.
     void UpgradeLevel(const std::string& heroKey);
     // Spends, when asked, only the shards of the level being left. An unknown key does nothing.
-    void SetLevel(const std::string& heroKey, int32_t level, bool spendShards);
+    virtual void SetLevel(const std::string& heroKey, int32_t level, bool spendShards);
     void SetLevel(const Model::Configs::HeroConfig& hero, int32_t level, bool spendShards);
     // Null removes the active hero.
     void SetActiveHero(const HeroKey& heroKey);

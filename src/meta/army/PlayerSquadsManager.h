@@ -39,7 +39,7 @@ public:
 
     // Places a new squad (AddSquadWithLogic), updates the glory road and reports the squad as
     // gained, to the troop criteria first and then on the bus.
-    void AddNewSquad(const SquadPtr& squad, int32_t priorityCell, bool allowMerge);
+    virtual void AddNewSquad(const SquadPtr& squad, int32_t priorityCell, bool allowMerge);
     // The priority cell, the squad's own cell, a merge into the squad standing there (when
     // allowed), the first free cell, else the inventory. The cell used, or -1 for the inventory.
     int32_t AddSquadWithLogic(const SquadPtr& squad, int32_t priorityCell, bool allowMerge);
@@ -71,7 +71,7 @@ public:
     // Every battlefield squad to the end of the inventory, in list order, keeping its cell.
     void WithdrawAll();
     void ReplaceInventory(const SquadList& squads);
-    void ReplaceBattlefield(const SquadList& squads);
+    virtual void ReplaceBattlefield(const SquadList& squads);
 
     // InvalidOperationException when no squad of that list has the id.
     SquadPtr FindInInventory(int32_t id) const;

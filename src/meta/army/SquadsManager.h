@@ -31,7 +31,7 @@ public:
     const std::vector<std::string>& FoundSquads() const;
     const std::vector<Army::SquadData>& InventoryHeroes() const;
 
-    bool SquadIsFound(const std::string& unitKey) const;
+    virtual bool SquadIsFound(const std::string& unitKey) const;
     bool SquadIsFound(const Model::Configs::TroopsConfig& troops) const;
     // The troop type becomes found, once; a found one is left as it is.
     void FoundNewSquad(const Model::Configs::TroopsConfig& troops) override;

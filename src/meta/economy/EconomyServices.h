@@ -118,7 +118,7 @@ public:
     void SetSelectedHero(const std::string& offerKey, const std::string& heroId, int32_t heroIndex);
 
     const Model::Configs::OfferBeginnerConfig* GetBeginnerOffer();
-    void ResetBeginnerOffer();
+    virtual void ResetBeginnerOffer();
     const Model::Configs::IOffer* FindConfigBySku(const std::string& sku);
     std::shared_ptr<IShopOffer> FindOffer(const std::string& sku);
 

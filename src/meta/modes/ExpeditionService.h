@@ -79,7 +79,7 @@ public:
     void ProcessNewDay(int64_t timestamp) override;
 
     // The daily reset: today's offers drawn, yesterday's runs carried.
-    void InitializeNewExpeditions();
+    virtual void InitializeNewExpeditions();
     // The seeded draw: (offers, reserve). previousExpeditions stay offered;
     // previousExpeditionsOfDay are carried from yesterday.
     std::pair<IdList, IdList> CreateExpeditions(const IdList& previousExpeditions,
@@ -116,10 +116,10 @@ public:
     void ResetFactionProgress(const std::string& factionKey);
 
     // Developer hooks.
-    void FinishAllCurrentExpeditions();
-    void DuplicateActive();
-    void SetGlobalLevel(int32_t value);
-    void SerFactionProgress(const std::string& faction, int32_t progress);
+    virtual void FinishAllCurrentExpeditions();
+    virtual void DuplicateActive();
+    virtual void SetGlobalLevel(int32_t value);
+    virtual void SerFactionProgress(const std::string& faction, int32_t progress);
 
 private:
     const Model::Configs::ExpeditionConfig* FindExpedition(const std::string& id) const;

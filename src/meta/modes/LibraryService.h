@@ -83,7 +83,7 @@ public:
     void FinishBattle(const std::string& seasonKey);
     void CompleteSeason(const std::string& seasonKey);
     // Developer hook.
-    void CheatSetCurrentFloor(int32_t value);
+    virtual void CheatSetCurrentFloor(int32_t value);
 
     bool IsNewDay(int64_t timestamp) override;
     void ProcessNewDay(int64_t timestamp) override;

@@ -9,6 +9,7 @@
 
 #include "base/TypeName.h"
 #include "meta/state/CommandTask.h"
+#include "records/modes/BattleInfo.h"
 #include "records/modes/BossFightSaveData.h"
 #include "records/modes/ModesCommands.h"
 #include "services/IServiceLocator.h"
@@ -38,8 +39,27 @@ public:
                                                  const std::optional<std::string>& heroData, int32_t damage) = 0;
 };
 
+// The server re-simulates arena battles; the client's runner does nothing and completes.
+class IArenaBattleRunner : public virtual Core::ServiceLocation::IService {
+public:
+    virtual CommandProcessor::CommandTask PrepareBattle(const std::optional<std::string>& battleToken,
+                                                        const Modes::BattleInfo& battleInfo) = 0;
+    virtual CommandProcessor::CommandTask RunBattle(const std::optional<std::string>& battleToken, bool isWin,
+                                                    int32_t stepsCount, const std::optional<std::string>& rawUserInput,
+                                                    const std::optional<std::string>& commandAdditionalInfo) = 0;
+};
+
+class IPvpEnemyFormationValidator : public virtual Core::ServiceLocation::IService {
+public:
+    // Throws (or fails the task) when the formation is not the one the server gave this battle.
+    virtual CommandProcessor::CommandTask Validate(const std::optional<std::string>& battleToken,
+                                                   const std::optional<std::string>& formation) = 0;
+};
+
 }  // namespace Meta::Managers
 
 EMBER_TYPE_NAME(Meta::Managers::ISignatureValidator, "Meta.Managers.ISignatureValidator")
 EMBER_TYPE_NAME(Meta::Managers::IPvpExtraBattles, "Meta.Managers.IPvpExtraBattles")
 EMBER_TYPE_NAME(Meta::Managers::IBossBattleFinisher, "Meta.Managers.IBossBattleFinisher")
+EMBER_TYPE_NAME(Meta::Managers::IArenaBattleRunner, "Meta.Managers.IArenaBattleRunner")
+EMBER_TYPE_NAME(Meta::Managers::IPvpEnemyFormationValidator, "Meta.Managers.IPvpEnemyFormationValidator")

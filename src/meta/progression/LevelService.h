@@ -50,7 +50,7 @@ public:
     bool IsMaxLevelCompleted();
 
     // The current level, the top one, or a move to the same level changes nothing.
-    void SetLevel(int32_t level);
+    virtual void SetLevel(int32_t level);
     void CreateRewards(bool isCancelled, bool isPlayerWin, int32_t coinsForKills, int32_t completedLevel);
     void ApplyReward(bool useAds, bool useX2, bool useX4, bool isPlayerWin);
 

@@ -57,8 +57,8 @@ public:
     // Logs and changes nothing for an unknown, incomplete or row-less quest.
     void ClaimReward(const std::string& questId, IQuestRewardProcessor& rewardProcessor);
     bool IsQuestCompleted(const std::string& questId) const;
-    void IncreaseProgress(const std::string& questId, int32_t progressAmount);
-    void CompleteAllQuests();
+    virtual void IncreaseProgress(const std::string& questId, int32_t progressAmount);
+    virtual void CompleteAllQuests();
     // Drops a claimed quest; its group clears them at regeneration.
     void RemoveCompletedQuest(const std::string& questId);
     const Model::Configs::QuestConfig* GetConfig(const std::string& questId) const;

@@ -81,7 +81,8 @@ public:
     void RemoveExpiredRaces(int64_t timestamp);
     bool AnyChestAvailable(int64_t timestamp);
 
-    void CheatSetExpirationTime(const std::string& raceId, int64_t timestamp);
+    // Virtual so that a test can stand in for the developer hook.
+    virtual void CheatSetExpirationTime(const std::string& raceId, int64_t timestamp);
 
 private:
     SaveData::Race::RaceSaveData& Save();

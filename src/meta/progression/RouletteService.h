@@ -91,11 +91,11 @@ public:
     void ResetDailyRolls();
 
     // Developer hooks.
-    void SetOverrideRollResult(int32_t value);
+    virtual void SetOverrideRollResult(int32_t value);
     int32_t GetOverrideRollResult() const;
-    void ResetClaimedRewards();
-    void ResetFreeSpin();
-    void SetSpinsCount(int32_t count);
+    virtual void ResetClaimedRewards();
+    virtual void ResetFreeSpin();
+    virtual void SetSpinsCount(int32_t count);
 
 private:
     void CheckServerId(const std::string& serverId) const;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "base/Exceptions.h"
 #include "math/JsonSerializer.h"
 #include "records/modes/BattleMode.h"
 #include "records/modes/PvpFormationSquad.h"
@@ -45,6 +46,21 @@ struct BattleInfo {
         return JsonConverters::JsonSerializer({}).Deserialize<BattleInfo>(json);
     }
 
+    // Read-back of a record's text for the server. A record without a player formation fails
+    // with FormatException.
+    static std::string GetPlayerFormation(std::string_view serializedBattleInfo) {
+        return RequiredPlayerSquad(FromJsonString(serializedBattleInfo)).SerializedString();
+    }
+    static int32_t GetPlayerPower(std::string_view serializedBattleInfo) {
+        return FromJsonString(serializedBattleInfo).PlayerArmyPower;
+    }
+    // (formation text, its hash, army power).
+    static std::tuple<std::string, int32_t, int32_t> GetPlayerFormationInfo(std::string_view serializedBattleInfo) {
+        const BattleInfo info = FromJsonString(serializedBattleInfo);
+        const PvpFormationSquad& squad = RequiredPlayerSquad(info);
+        return {squad.SerializedString(), squad.CalculateHash(), info.PlayerArmyPower};
+    }
+
     static constexpr auto JsonMembers() {
         using JsonConverters::Member;
         return std::make_tuple(
@@ -57,6 +73,14 @@ struct BattleInfo {
             Member("MissionsLevelKey", &BattleInfo::MissionsLevelKey), Member("BossId", &BattleInfo::BossId),
             Member("ArenaEnemySquad", &BattleInfo::ArenaEnemySquad),
             Member("PlayerArmyPower", &BattleInfo::PlayerArmyPower), Member("AutoTestKey", &BattleInfo::AutoTestKey));
+    }
+
+private:
+    static const PvpFormationSquad& RequiredPlayerSquad(const BattleInfo& info) {
+        if (!info.PlayerSquad.has_value()) {
+            throw Ember::FormatException("The battle record has no player formation");
+        }
+        return *info.PlayerSquad;
     }
 };
 

@@ -75,8 +75,8 @@ std::vector<RequestRow> RequestTable() {
 }
 
 TEST(RequestsTest, EachRecordTravelsUnderItsCommandAsItsDeclaredFields) {
-    const CommandTable game = GameServerRequestManager::SupportedCommands();
-    const CommandTable matchmaking = ServerRequestManager::SupportedCommands();
+    const CommandTable game = GameServerRequestManager::GameCommands();
+    const CommandTable matchmaking = ServerRequestManager::PvpCommands();
     std::vector<std::string> gameOrder;
     std::vector<std::string> matchmakingOrder;
     for (const auto& row : RequestTable()) {
@@ -107,29 +107,29 @@ TEST(RequestsTest, EachRecordTravelsUnderItsCommandAsItsDeclaredFields) {
 }
 
 TEST(RequestsTest, CommandTablesListTheirRecordsInOrderAndAreNewAtEveryRead) {
-    auto game = GameServerRequestManager::SupportedCommands();
-    const auto matchmaking = ServerRequestManager::SupportedCommands();
+    auto game = GameServerRequestManager::GameCommands();
+    const auto matchmaking = ServerRequestManager::PvpCommands();
     EXPECT_EQ(game.Count(), 21);
     EXPECT_EQ(matchmaking.Count(), 13);
     EXPECT_EQ(game.Item(typeid(NetSyncJournalRequest)), "JournalSynchronize");
     EXPECT_EQ(game.Item(typeid(NetUserRewriteRequest)), "UserRewrite");
     EXPECT_EQ(matchmaking.Item(typeid(NetSaveUserData)), "SaveUserData");
     game.Clear();
-    EXPECT_EQ(GameServerRequestManager::SupportedCommands().Count(), 21);
+    EXPECT_EQ(GameServerRequestManager::GameCommands().Count(), 21);
 }
 
 TEST(RequestsTest, TheRequestsArrayKeepsOrderAndDropsRecordsOfTheOtherTable) {
     std::vector<std::string> dropped;
     const auto array =
         ToRequestsArray({NetGetConfig{"x"}, NetGetPlayerInfo{}, NetGetUserInfo{{"a", "b"}}},
-                        GameServerRequestManager::SupportedCommands(),
+                        GameServerRequestManager::GameCommands(),
                         [&](const NetRequest& request) { dropped.push_back(request.TypeName()); });
     EXPECT_EQ(boost::json::serialize(array),
               R"([{"GetConfig":{"Name":"x"}},{"UserInfo":{"UserIds":["a","b"]}}])");
     EXPECT_EQ(dropped, std::vector<std::string>{"Client.Net.NetGetPlayerInfo"});
 
     const auto matchmaking =
-        ToRequestsArray({NetPrepareBattle{"t"}}, ServerRequestManager::SupportedCommands());
+        ToRequestsArray({NetPrepareBattle{"t"}}, ServerRequestManager::PvpCommands());
     EXPECT_TRUE(matchmaking.empty());
 }
 
@@ -138,7 +138,7 @@ TEST(RequestsTest, JournalRecordsAreWrittenByTheirKind) {
     request.Journal.push_back(std::make_shared<JournalRecord>(1, 100, "BuyCommand", R"({"Id":3})"));
     request.Journal.push_back(std::make_shared<JournalRecordExtended>(2, 101, -5, "SellCommand", "{}"));
     EXPECT_EQ(
-        boost::json::serialize(*ToRequestMember(request, GameServerRequestManager::SupportedCommands())),
+        boost::json::serialize(*ToRequestMember(request, GameServerRequestManager::GameCommands())),
         R"({"JournalSynchronize":{"Journal":[)"
         R"({"Id":1,"Timestamp":100,"CommandType":"BuyCommand","CommandData":"{\"Id\":3}"},)"
         R"({"Id":2,"Timestamp":101,"CommandType":"SellCommand","CommandData":"{}","StateHash":-5}]}})");
@@ -160,7 +160,7 @@ TEST(RequestsTest, UserDataHoldsTheDescribedSectionsAsTheirFileForms) {
     const NetSaveUserData save({index, undescribed});
     ASSERT_EQ(save.UserData.Count(), 1);
     EXPECT_EQ(boost::json::serialize(
-                  ToRequestMember(save, ServerRequestManager::SupportedCommands())->at("SaveUserData")),
+                  ToRequestMember(save, ServerRequestManager::PvpCommands())->at("SaveUserData")),
               R"({"UserData":{"journalIndex":{"Index":12,"Timestamp":34}}})");
 
     const NetUserRewriteRequest rewrite({index, undescribed});

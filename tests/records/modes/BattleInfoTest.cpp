@@ -111,3 +111,22 @@ TEST(PvpFormationSquad, TextIsKeptOnceMadeAndHashesDeterministically) {
     const auto back = JsonConverters::JsonSerializer({}).Deserialize<PvpFormationSquad>(first);
     EXPECT_EQ(back.SerializedString(), first);
 }
+
+TEST(BattleInfo, ReadBackHelpersReturnThePlayersFormationTextHashAndPower) {
+    BattleInfo info;
+    info.Mode = BattleMode::Arena;
+    info.PlayerSquad = SampleSquad();
+    info.PlayerArmyPower = 4321;
+    const std::string json = info.ToJsonString();
+    const std::string formation = SampleSquad().SerializedString();
+    EXPECT_EQ(BattleInfo::GetPlayerFormation(json), formation);
+    EXPECT_EQ(BattleInfo::GetPlayerPower(json), 4321);
+    EXPECT_EQ(BattleInfo::GetPlayerFormationInfo(json),
+              std::make_tuple(formation, PvpFormationSquad::GetHashCode(formation), 4321));
+    // Without a player formation only the power can be read back.
+    const std::string empty = BattleInfo().ToJsonString();
+    EXPECT_EQ(BattleInfo::GetPlayerPower(empty), 0);
+    EXPECT_THROW(BattleInfo::GetPlayerFormation(empty), Ember::FormatException);
+    EXPECT_THROW(BattleInfo::GetPlayerFormationInfo(empty), Ember::FormatException);
+    EXPECT_THROW(BattleInfo::GetPlayerPower("{oops"), Ember::FormatException);
+}

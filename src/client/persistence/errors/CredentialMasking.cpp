@@ -1,6 +1,6 @@
 #include "client/persistence/errors/CredentialMasking.h"
 
-#include <boost/json/parse.hpp>
+#include <boost/json.hpp>
 #include <cctype>
 
 #include "base/Format.h"
@@ -104,6 +104,29 @@ bool IsCredentialName(std::string_view quoted) {
     return view == "authcode" || view.ends_with("token") || view.ends_with("signature");
 }
 
+// A string value that holds a JSON object or array (a journal record's command data) is
+// masked inside; it is written anew only when that changed something.
+std::string MaskNestedJson(std::string_view quoted) {
+    if (quoted.find('{') == std::string_view::npos && quoted.find('[') == std::string_view::npos) {
+        return std::string(quoted);
+    }
+    boost::system::error_code error;
+    const boost::json::value value = boost::json::parse(quoted, error);
+    if (error || !value.is_string()) {
+        return std::string(quoted);
+    }
+    const std::string_view inner = value.get_string();
+    const boost::json::value nested = boost::json::parse(inner, error);
+    if (error || !(nested.is_object() || nested.is_array())) {
+        return std::string(quoted);
+    }
+    const std::string masked = MaskCredentials(inner);
+    if (masked == inner) {
+        return std::string(quoted);
+    }
+    return boost::json::serialize(boost::json::value(boost::json::string(masked)));
+}
+
 }  // namespace
 
 std::string MaskCredentials(std::string_view text) {
@@ -117,10 +140,11 @@ std::string MaskCredentials(std::string_view text) {
         }
         const size_t end = EndOfString(text, i);
         const std::string_view quoted = text.substr(i, end - i);
-        out += quoted;
         i = end;
         const size_t colon = SkipSpace(text, i);
-        if (colon >= text.size() || text[colon] != ':' || !IsCredentialName(quoted)) {
+        const bool isName = colon < text.size() && text[colon] == ':';
+        out += isName ? std::string(quoted) : MaskNestedJson(quoted);
+        if (!isName || !IsCredentialName(quoted)) {
             continue;
         }
         const size_t value = SkipSpace(text, colon + 1);

@@ -15,8 +15,8 @@ public:
     }
 
     CommandTask Process(const CheatAddBattlePassExperience& command) override {
-        Core::ServiceLocation::ServiceLocatorExtensions::GetBattlePass(*serviceLocator_,
-                                                                       command.BattlePassType.value_or(std::string()))
+        Core::ServiceLocation::ServiceLocatorExtensions::GetBattlePass(
+            *serviceLocator_, command.BattlePassType.value_or(std::string()))
             ->AddExperience(command.Amount);
         return CommandTask::Completed();
     }

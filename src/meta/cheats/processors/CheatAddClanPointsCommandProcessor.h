@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/progression/IQuestPointWatcher.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/cheats/CheatCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Cheats {
 
-class CheatAddClanPointsCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Cheats::CheatAddClanPointsCommand> {};
+// Developer command: credits clan points through the host's watcher.
+class CheatAddClanPointsCommandProcessor final : public ICommandProcessor<CheatAddClanPointsCommand>,
+                                                 public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        clanPointsWatcher_ =
+            ::Meta::Managers::Detail::Require<::Meta::Managers::IQuestPointWatcher>(serviceLocator);
+    }
+
+    CommandTask Process(const CheatAddClanPointsCommand& command) override {
+        clanPointsWatcher_->Add(command.Points);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::IQuestPointWatcher> clanPointsWatcher_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Cheats
 

@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/progression/QuestManager.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/cheats/CheatCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Cheats::Quests {
 
-class CheatCompleteAllQuestsCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Cheats::Quests::CheatCompleteAllQuestsCommand> {};
+// Developer command: fills every active quest's progress.
+class CheatCompleteAllQuestsCommandProcessor final : public ICommandProcessor<CheatCompleteAllQuestsCommand>,
+                                                     public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        questManager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::QuestManager>(serviceLocator);
+    }
+
+    CommandTask Process(const CheatCompleteAllQuestsCommand& /*command*/) override {
+        questManager_->CompleteAllQuests();
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::QuestManager> questManager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Cheats::Quests
 

@@ -1,16 +1,33 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+#include <string>
+
+#include "meta/army/HeroTalentService.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/cheats/CheatCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Cheats {
 
+// Developer command: sets a hero talent's level.
 class CheatHeroTalentSetLevelCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Cheats::CheatHeroTalentSetLevelCommand> {};
+    : public ICommandProcessor<CheatHeroTalentSetLevelCommand>,
+      public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        heroTalentService_ =
+            ::Meta::Managers::Detail::Require<::Meta::Managers::HeroTalentService>(serviceLocator);
+    }
+
+    CommandTask Process(const CheatHeroTalentSetLevelCommand& command) override {
+        heroTalentService_->SetTalentLevel(command.TalentId.value_or(std::string()), command.Level);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::HeroTalentService> heroTalentService_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Cheats
 

@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+#include <string>
+
+#include "meta/army/HeroesManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/cheats/CheatCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Cheats {
 
-class CheatHeroesAddCardCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Cheats::CheatHeroesAddCardCommand> {};
+// Developer command: adds shards of a hero's card.
+class CheatHeroesAddCardCommandProcessor final : public ICommandProcessor<CheatHeroesAddCardCommand>,
+                                                 public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        heroesManager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::HeroesManager>(serviceLocator);
+    }
+
+    CommandTask Process(const CheatHeroesAddCardCommand& command) override {
+        heroesManager_->AddHeroCard(command.HeroKey.value_or(std::string()), command.Shards);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::HeroesManager> heroesManager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Cheats
 

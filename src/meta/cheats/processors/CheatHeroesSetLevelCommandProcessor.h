@@ -1,16 +1,32 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+#include <string>
+
+#include "meta/army/HeroesManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/cheats/CheatCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Cheats {
 
-class CheatHeroesSetLevelCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Cheats::CheatHeroesSetLevelCommand> {};
+// Developer command: raises a hero to a level, paying in shards when asked.
+class CheatHeroesSetLevelCommandProcessor final : public ICommandProcessor<CheatHeroesSetLevelCommand>,
+                                                  public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        heroesManager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::HeroesManager>(serviceLocator);
+    }
+
+    CommandTask Process(const CheatHeroesSetLevelCommand& command) override {
+        heroesManager_->SetLevel(command.HeroKey.value_or(std::string()), command.Level,
+                                 command.IsSpendShards);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::HeroesManager> heroesManager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Cheats
 

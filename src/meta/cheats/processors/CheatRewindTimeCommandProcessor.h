@@ -1,16 +1,30 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/army/PlayerManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/cheats/CheatCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Cheats {
 
-class CheatRewindTimeCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Cheats::CheatRewindTimeCommand> {};
+// Developer command: runs the player's time ahead (back, when negative).
+class CheatRewindTimeCommandProcessor final : public ICommandProcessor<CheatRewindTimeCommand>,
+                                              public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        playerManager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::PlayerManager>(serviceLocator);
+    }
+
+    CommandTask Process(const CheatRewindTimeCommand& command) override {
+        playerManager_->RewindTime(command.Seconds);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::PlayerManager> playerManager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Cheats
 

@@ -1,16 +1,32 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/modes/ExpeditionService.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/cheats/CheatCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Cheats {
 
+// Developer command: duplicates the running expeditions.
 class CheatsExpeditionsDuplicateActiveCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Cheats::CheatsExpeditionsDuplicateActiveCommand> {};
+    : public ICommandProcessor<CheatsExpeditionsDuplicateActiveCommand>,
+      public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        expeditionService_ =
+            ::Meta::Managers::Detail::Require<::Meta::Managers::ExpeditionService>(serviceLocator);
+    }
+
+    CommandTask Process(const CheatsExpeditionsDuplicateActiveCommand& /*command*/) override {
+        expeditionService_->DuplicateActive();
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::ExpeditionService> expeditionService_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Cheats
 

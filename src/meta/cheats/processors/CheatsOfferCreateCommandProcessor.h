@@ -11,14 +11,15 @@
 namespace Meta::CommandProcessor::Commands::Cheats {
 
 class CheatsOfferCreateCommandProcessor final : public ICommandProcessor<CheatsOfferCreateCommand>,
-                          public Core::ServiceLocation::IServiceLocation {
+                                                public Core::ServiceLocation::IServiceLocation {
 public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
         offers_ = ::Meta::Managers::Detail::Require<::Meta::Managers::OfferService>(serviceLocator);
     }
 
     CommandTask Process(const CheatsOfferCreateCommand& command) override {
-        if (!command.OfferKey) throw Ember::ArgumentNullException("OfferKey");
+        if (!command.OfferKey)
+            throw Ember::ArgumentNullException("OfferKey");
         offers_->CreateOffer(*command.OfferKey, -1);
         return CommandTask::Completed();
     }

@@ -11,14 +11,15 @@
 namespace Meta::CommandProcessor::Commands::Cheats {
 
 class CheatsOfferRemoveCommandProcessor final : public ICommandProcessor<CheatsOfferRemoveCommand>,
-                          public Core::ServiceLocation::IServiceLocation {
+                                                public Core::ServiceLocation::IServiceLocation {
 public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
         offers_ = ::Meta::Managers::Detail::Require<::Meta::Managers::OfferService>(serviceLocator);
     }
 
     CommandTask Process(const CheatsOfferRemoveCommand& command) override {
-        if (!command.OfferKey) throw Ember::ArgumentNullException("OfferKey");
+        if (!command.OfferKey)
+            throw Ember::ArgumentNullException("OfferKey");
         offers_->Remove(*command.OfferKey);
         return CommandTask::Completed();
     }

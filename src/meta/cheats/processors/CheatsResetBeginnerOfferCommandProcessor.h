@@ -10,8 +10,9 @@
 
 namespace Meta::CommandProcessor::Commands::Cheats {
 
-class CheatsResetBeginnerOfferCommandProcessor final : public ICommandProcessor<CheatsResetBeginnerOfferCommand>,
-                          public Core::ServiceLocation::IServiceLocation {
+class CheatsResetBeginnerOfferCommandProcessor final
+    : public ICommandProcessor<CheatsResetBeginnerOfferCommand>,
+      public Core::ServiceLocation::IServiceLocation {
 public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
         offers_ = ::Meta::Managers::Detail::Require<::Meta::Managers::OfferService>(serviceLocator);

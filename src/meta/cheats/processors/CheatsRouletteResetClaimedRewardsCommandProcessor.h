@@ -1,16 +1,32 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/progression/RouletteService.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/cheats/CheatCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Cheats::Roulette {
 
+// Developer command: forgets the claimed roulette rewards.
 class CheatsRouletteResetClaimedRewardsCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Cheats::Roulette::CheatsRouletteResetClaimedRewardsCommand> {};
+    : public ICommandProcessor<CheatsRouletteResetClaimedRewardsCommand>,
+      public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        rouletteService_ =
+            ::Meta::Managers::Detail::Require<::Meta::Managers::RouletteService>(serviceLocator);
+    }
+
+    CommandTask Process(const CheatsRouletteResetClaimedRewardsCommand& /*command*/) override {
+        rouletteService_->ResetClaimedRewards();
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::RouletteService> rouletteService_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Cheats::Roulette
 

@@ -1,16 +1,37 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/army/PlayerSquadsManager.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/state/ICommandProcessor.h"
+#include "records/army/SquadData.h"
 #include "records/cheats/CheatCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Cheats {
 
+// Developer command: replaces the squads on the battlefield.
 class CheatsSquadReplaceBattlefieldCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Cheats::CheatsSquadReplaceBattlefieldCommand> {};
+    : public ICommandProcessor<CheatsSquadReplaceBattlefieldCommand>,
+      public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        playerSquadsManager_ =
+            ::Meta::Managers::Detail::Require<::Meta::Managers::PlayerSquadsManager>(serviceLocator);
+    }
+
+    CommandTask Process(const CheatsSquadReplaceBattlefieldCommand& command) override {
+        ::Meta::Managers::PlayerSquadsManager::SquadList squads;
+        squads.reserve(command.Squads.size());
+        for (const auto& squad : command.Squads)
+            squads.push_back(std::make_shared<::Meta::Army::SquadData>(squad));
+        playerSquadsManager_->ReplaceBattlefield(squads);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::PlayerSquadsManager> playerSquadsManager_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Cheats
 

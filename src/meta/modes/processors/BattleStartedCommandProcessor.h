@@ -1,16 +1,31 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/progression/LevelAnalyticsManager.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/modes/ModesCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Battle {
 
-class BattleStartedCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Battle::BattleStartedCommand> {};
+// Counts a started battle of the mode; a mode without a counter changes nothing.
+class BattleStartedCommandProcessor final : public ICommandProcessor<BattleStartedCommand>,
+                                            public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        analytics_ =
+            ::Meta::Managers::Detail::Require<::Meta::Managers::LevelAnalyticsManager>(serviceLocator);
+    }
+
+    CommandTask Process(const BattleStartedCommand& command) override {
+        analytics_->OnGamesStarted(command.Mode);
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::LevelAnalyticsManager> analytics_;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Battle
 

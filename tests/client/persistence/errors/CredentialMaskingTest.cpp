@@ -32,6 +32,12 @@ TEST(CredentialMaskingTest, MasksCredentialMembersAtAnyDepthAndKeepsTheRest) {
         {"not JSON", "Chat startup", "Chat startup"},
         {"empty", "", ""},
         {"cut short", R"({"token":"abc)", R"({"token":"***")"},
+        {"credentials inside a string holding JSON",
+         R"({"Journal":[{"CommandData":"{\"ClaimToken\":\"c-1\",\"Signature\":\"s-1\",\"Amount\":3}"}]})",
+         R"({"Journal":[{"CommandData":"{\"ClaimToken\":\"***\",\"Signature\":\"***\",\"Amount\":3}"}]})"},
+        {"a string holding JSON without credentials kept byte for byte",
+         R"({"CommandData":"{\"Amount\" : 3,\"Name\":\"\u00e9\"}","List":["[1,2]"]})",
+         R"({"CommandData":"{\"Amount\" : 3,\"Name\":\"\u00e9\"}","List":["[1,2]"]})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
