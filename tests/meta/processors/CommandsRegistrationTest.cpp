@@ -26,26 +26,25 @@ int BuiltProcessors(const ServiceLocatorCore& locator) {
 }
 
 TEST(CommandsRegistration, RegistersEveryRowAndBuildsOnlyWhatIsResolved) {
-    // Any command whose processor is still a shell.
-    using ShellCommand = Commands::Battle::BattleStartedCommand;
+    // Its processor resolves nothing until it runs.
+    using LazyCommand = Commands::Managers::InitializePlayerStateCommand;
     ServiceLocatorCore locator;
     CommandsRegistration::RegisterCommands(locator);
     EXPECT_EQ(locator.Instances.Count(), CommandCatalogue::Count);
     EXPECT_EQ(BuiltProcessors(locator), 0);
 
-    auto first = locator.GetInstance<ICommandProcessor<ShellCommand>>();
+    auto first = locator.GetInstance<ICommandProcessor<LazyCommand>>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(BuiltProcessors(locator), 1);
-    EXPECT_EQ(locator.GetInstance<ICommandProcessor<ShellCommand>>(), first);
-    EXPECT_EQ(locator.GetInstanceUnwrapped<ICommandProcessor<ShellCommand>>(), first);
+    EXPECT_EQ(locator.GetInstance<ICommandProcessor<LazyCommand>>(), first);
+    EXPECT_EQ(locator.GetInstanceUnwrapped<ICommandProcessor<LazyCommand>>(), first);
     EXPECT_EQ(BuiltProcessors(locator), 1);
 
-    // Until its feature is built a processor refuses to run, naming its command.
     try {
-        first->Process(ShellCommand{});
+        first->Process(LazyCommand{});
         FAIL();
-    } catch (const Ember::NotImplementedException& e) {
-        EXPECT_NE(e.Message().find("BattleStartedCommand"), std::string::npos);
+    } catch (const Ember::Exception& e) {
+        EXPECT_EQ(e.Message(), "Meta.Managers.StateInitializer not registered!");
     }
     // Real processors are found and each asks for its service, which this bare locator lacks.
     try {
