@@ -13,6 +13,7 @@
 #include "records/serialization/Vector3.h"
 #include "services/IServiceLocator.h"
 #include "services/LazyService.h"
+#include "services/ServiceLocationInitializeOrderAttribute.h"
 #include "services/army/IPlayerManager.h"
 #include "services/progression/IPremiumCampaignService.h"
 
@@ -40,6 +41,9 @@ class PlayerManager : public IPlayerManager,
                       public Core::ServiceLocation::IServiceLocation,
                       public Core::ServiceLocation::IServiceLocationInitialize {
 public:
+    // Its InitializeSystem runs third, after the random source and the formations.
+    static constexpr Core::ServiceLocation::ServiceLocationInitializeOrderAttribute InitializeOrder{0};
+
     // Takes the section and picks the campaign level version; writes nothing. Fails with
     // GameLogicMetaException when the save holds a version above the one in force.
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override;

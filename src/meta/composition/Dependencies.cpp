@@ -40,6 +40,8 @@
 #include "meta/economy/RewardSprites.h"
 #include "meta/economy/ShopOfferFactory.h"
 #include "meta/economy/VipService.h"
+#include "meta/lifecycle/NewDayManager.h"
+#include "meta/lifecycle/StateInitializer.h"
 #include "meta/modes/BossFightHistoryManager.h"
 #include "meta/modes/BossRewardsManager.h"
 #include "meta/modes/ExpeditionService.h"
@@ -229,6 +231,9 @@ void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator) {
     RegisterArmy(serviceLocator);
     RegisterModes(serviceLocator);
     // The managers join here, between the processors and the commands, as they are built.
+    // The player-state start-up and the daily reset.
+    serviceLocator.Register<Managers::StateInitializer>();
+    serviceLocator.Register<Managers::NewDayManager>();
     CommandProcessor::CommandsRegistration::RegisterCommands(serviceLocator);
 }
 

@@ -26,27 +26,33 @@ int BuiltProcessors(const ServiceLocatorCore& locator) {
 }
 
 TEST(CommandsRegistration, RegistersEveryRowAndBuildsOnlyWhatIsResolved) {
+    // Its processor resolves nothing until it runs.
+    using LazyCommand = Commands::Managers::InitializePlayerStateCommand;
     ServiceLocatorCore locator;
     CommandsRegistration::RegisterCommands(locator);
     EXPECT_EQ(locator.Instances.Count(), CommandCatalogue::Count);
     EXPECT_EQ(BuiltProcessors(locator), 0);
 
-    auto first = locator.GetInstance<ICommandProcessor<Commands::NewDayCommand>>();
+    auto first = locator.GetInstance<ICommandProcessor<LazyCommand>>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(BuiltProcessors(locator), 1);
-    EXPECT_EQ(locator.GetInstance<ICommandProcessor<Commands::NewDayCommand>>(), first);
-    EXPECT_EQ(locator.GetInstanceUnwrapped<ICommandProcessor<Commands::NewDayCommand>>(), first);
+    EXPECT_EQ(locator.GetInstance<ICommandProcessor<LazyCommand>>(), first);
+    EXPECT_EQ(locator.GetInstanceUnwrapped<ICommandProcessor<LazyCommand>>(), first);
     EXPECT_EQ(BuiltProcessors(locator), 1);
 
-    // Until its feature is built a processor refuses to run, naming its command.
     try {
-        first->Process(Commands::NewDayCommand{});
+        first->Process(LazyCommand{});
         FAIL();
-    } catch (const Ember::NotImplementedException& e) {
-        EXPECT_NE(e.Message().find("NewDayCommand"), std::string::npos);
+    } catch (const Ember::Exception& e) {
+        EXPECT_EQ(e.Message(), "Meta.Managers.StateInitializer not registered!");
     }
-    // The two processors that live outside their command's namespace are real: found, each asks
-    // for its service, which this bare locator lacks.
+    // Real processors are found and each asks for its service, which this bare locator lacks.
+    try {
+        locator.GetInstance<ICommandProcessor<Commands::NewDayCommand>>();
+        FAIL();
+    } catch (const Ember::Exception& e) {
+        EXPECT_EQ(e.Message(), "Meta.Managers.NewDayManager not registered!");
+    }
     try {
         locator.GetInstance<ICommandProcessor<Commands::Expedition::ExpeditionChestOpenLuckyCommand>>();
         FAIL();

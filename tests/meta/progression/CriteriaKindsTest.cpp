@@ -473,7 +473,8 @@ TEST(CriteriaRegistrationTest, RegisterMetaAddsTheProcessorsAndTheCommandsOnce) 
         built += entry->InstancedEntry != nullptr ? 1 : 0;
     }
     EXPECT_EQ(built, 0);
-    EXPECT_NE(locator.GetInstance<CommandProcessor::ICommandProcessor<CommandProcessor::Commands::NewDayCommand>>(),
+    EXPECT_NE(locator.GetInstance<CommandProcessor::ICommandProcessor<
+                  CommandProcessor::Commands::Managers::InitializePlayerStateCommand>>(),
               nullptr);
     try {
         Dependencies::RegisterMeta(locator);

@@ -1,16 +1,29 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include "meta/economy/ServiceRequire.h"
+#include "meta/lifecycle/StateInitializer.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/lifecycle/LifecycleCommands.h"
 
 namespace Meta::CommandProcessor::Commands::Managers {
 
-class InitializePlayerStateCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<
-          Meta::CommandProcessor::Commands::Managers::InitializePlayerStateCommand> {};
+// Runs the second start-up phase of the meta services; the first command of every start.
+class InitializePlayerStateCommandProcessor final : public ICommandProcessor<InitializePlayerStateCommand>,
+                                                    public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        _serviceLocator = &serviceLocator;
+    }
+
+    CommandTask Process(const InitializePlayerStateCommand&) override {
+        ::Meta::Managers::Detail::Require<::Meta::Managers::StateInitializer>(*_serviceLocator)->InitializeState();
+        return CommandTask::Completed();
+    }
+
+private:
+    // The locator owns this processor, so a plain pointer.
+    Core::ServiceLocation::IServiceLocator* _serviceLocator = nullptr;
+};
 
 }  // namespace Meta::CommandProcessor::Commands::Managers
 

@@ -1,15 +1,29 @@
 #pragma once
-// Shell: generated from the command catalogue (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
 
-#include "meta/state/CommandProcessorShell.h"
+#include <memory>
+
+#include "meta/economy/ServiceRequire.h"
+#include "meta/lifecycle/NewDayManager.h"
+#include "meta/state/ICommandProcessor.h"
 #include "records/lifecycle/LifecycleCommands.h"
 
 namespace Meta::CommandProcessor::Commands {
 
-class NewDayCommandProcessor final
-    : public Meta::CommandProcessor::CommandProcessorShell<Meta::CommandProcessor::Commands::NewDayCommand> {
+// Runs the due daily and periodic resets at the command's time.
+class NewDayCommandProcessor final : public ICommandProcessor<NewDayCommand>,
+                                     public Core::ServiceLocation::IServiceLocation {
+public:
+    void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
+        _newDayManager = ::Meta::Managers::Detail::Require<::Meta::Managers::NewDayManager>(serviceLocator);
+    }
+
+    CommandTask Process(const NewDayCommand&) override {
+        _newDayManager->ProcessNewDay();
+        return CommandTask::Completed();
+    }
+
+private:
+    std::shared_ptr<::Meta::Managers::NewDayManager> _newDayManager;
 };
 
 }  // namespace Meta::CommandProcessor::Commands
