@@ -101,6 +101,9 @@ Task<bool> JournalSaveService::EnqueueRequest(int64_t targetJournalIndex, Cancel
     if (journalContainer_ == nullptr || requestManager_ == nullptr) {
         throw Ember::InvalidOperationException("The journal synchronisation is not initialised");
     }
+    if (weak_from_this().expired()) {
+        throw Ember::InvalidOperationException("The journal synchronisation must be held by a shared pointer");
+    }
     std::lock_guard lock(syncContext_);
     if (globalException_) {
         return Tasks::FromException<bool>(globalException_);
@@ -109,7 +112,7 @@ Task<bool> JournalSaveService::EnqueueRequest(int64_t targetJournalIndex, Cancel
     pendingRequests_.push_back(request);
     if (!syncTask_ || syncTask_->IsCompleted()) {
         // Runs its first pass up to its first wait under the lock.
-        syncTask_ = SyncJournalRoutine();
+        syncTask_ = SyncJournalRoutine(weak_from_this());
     }
     return request->GetTask();
 }
@@ -127,39 +130,45 @@ void JournalSaveService::CompleteAll(const std::vector<std::shared_ptr<JournalSy
     }
 }
 
-Task<void> JournalSaveService::SyncJournalRoutine() {
+Task<void> JournalSaveService::SyncJournalRoutine(std::weak_ptr<JournalSaveService> weak) {
     while (true) {
+        // A service gone while the routine waited leaves nothing to serve.
+        auto self = weak.lock();
+        if (self == nullptr) {
+            co_return;
+        }
         std::vector<std::shared_ptr<JournalSyncRequest>> snapshot;
         {
-            std::lock_guard lock(syncContext_);
-            if (globalException_) {
-                CompleteAll(pendingRequests_, globalException_, std::nullopt);
-                pendingRequests_.clear();
+            std::lock_guard lock(self->syncContext_);
+            if (self->globalException_) {
+                self->CompleteAll(self->pendingRequests_, self->globalException_, std::nullopt);
+                self->pendingRequests_.clear();
                 co_return;
             }
-            snapshot = pendingRequests_;
+            snapshot = self->pendingRequests_;
         }
         if (!snapshot.empty()) {
-            if (!journalContainer_->HasRecords()) {
-                CompleteAll(snapshot, nullptr, std::nullopt);
+            if (!self->journalContainer_->HasRecords()) {
+                self->CompleteAll(snapshot, nullptr, std::nullopt);
             } else {
                 std::exception_ptr error;
                 int64_t confirmed = -1;
                 try {
-                    confirmed = co_await SyncJournal();
+                    confirmed = co_await self->SyncJournal();
                 } catch (...) {
                     error = std::current_exception();
                 }
-                CompleteAll(snapshot, error, confirmed);
+                self->CompleteAll(snapshot, error, confirmed);
             }
         }
         {
-            std::lock_guard lock(syncContext_);
-            std::erase_if(pendingRequests_, [](const auto& request) { return request->IsCompleted(); });
-            if (pendingRequests_.empty()) {
+            std::lock_guard lock(self->syncContext_);
+            std::erase_if(self->pendingRequests_, [](const auto& request) { return request->IsCompleted(); });
+            if (self->pendingRequests_.empty()) {
                 co_return;
             }
         }
+        self.reset();
         co_await Tasks::TaskScheduler::Main().Delay(PassIntervalSeconds, Tasks::DelayClock::RealTime, {});
     }
 }

@@ -23,7 +23,10 @@ namespace Net {
 class GameServerRequestManager;
 }
 
-class JournalSaveService final : public virtual Meta::Core::ServiceLocation::IServiceLocation {
+// Held through a shared pointer (as the service locator holds it): a running routine keeps
+// only a weak reference across its waits between passes.
+class JournalSaveService final : public virtual Meta::Core::ServiceLocation::IServiceLocation,
+                                 public std::enable_shared_from_this<JournalSaveService> {
 public:
     static constexpr double PassIntervalSeconds = 1.0;
 
@@ -42,7 +45,7 @@ private:
     class JournalSyncRequest;
 
     Tasks::Task<bool> EnqueueRequest(int64_t targetJournalIndex, Tasks::CancellationToken cancellationToken);
-    Tasks::Task<void> SyncJournalRoutine();
+    static Tasks::Task<void> SyncJournalRoutine(std::weak_ptr<JournalSaveService> weak);
     // The confirmed index; -1 when nothing was sent.
     Tasks::Task<int64_t> SyncJournal();
     void CompleteAll(const std::vector<std::shared_ptr<JournalSyncRequest>>& requests, std::exception_ptr error,
