@@ -284,6 +284,7 @@ TEST_F(JournalSaveServiceTest, AFailedExchangeRemovesNothingAndALaterSyncSendsAg
         {"no responses at all", {.Body = R"({"ResponseCode":200})"}, "c404"},
         {"HTTP 500", {.Status = 500, .Body = "busy"}, "w500"},
         {"dropped connection", {.DropConnection = true}, "w0"},
+        {"error envelope", {.Status = 555, .Body = R"({"ResponseCode":555,"Error":"busy","LogId":"L9"})"}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -298,6 +299,8 @@ TEST_F(JournalSaveServiceTest, AFailedExchangeRemovesNothingAndALaterSyncSendsAg
             ASSERT_NE(error, nullptr);
             EXPECT_STREQ(error->what(), "Invalid NetJournalSynchronizeResult");
             EXPECT_EQ(error->PublicErrorCode(), c.Code);
+        } else if (std::string(c.Code).empty()) {
+            EXPECT_NE(Failure<ServerResponseException>(sync), nullptr);
         } else {
             const auto* error = Failure<NetworkException>(sync);
             ASSERT_NE(error, nullptr);
