@@ -22,9 +22,8 @@ constexpr int kRecords = 10000;
 std::shared_ptr<const Meta::Journal::JournalRecord> Record(int64_t id) {
     const std::string data = R"({"UnitId":")" + std::to_string(id) + R"(","Level":3,"Flags":[1,2,3]})";
     if (id % 10 == 0) {
-        return std::make_shared<const Meta::Journal::JournalRecordExtended>(id, 1700000000 + id,
-                                                                            static_cast<int32_t>(id * 31), "Upgrade",
-                                                                            data);
+        return std::make_shared<const Meta::Journal::JournalRecordExtended>(
+            id, 1700000000 + id, static_cast<int32_t>(id * 31), "Upgrade", data);
     }
     return std::make_shared<const Meta::Journal::JournalRecord>(id, 1700000000 + id, "Upgrade", data);
 }

@@ -17,7 +17,9 @@ namespace {
 
 class FailingAnalytics final : public Platform::IAnalytics {
 public:
-    void ReportEvent(Platform::AnalyticsEvent) override { throw Ember::InvalidOperationException("sdk down"); }
+    void ReportEvent(Platform::AnalyticsEvent) override {
+        throw Ember::InvalidOperationException("sdk down");
+    }
     void SetUserAttribute(std::string_view, std::string_view) override {}
     void ReportError(std::string_view) override {}
 };
@@ -35,8 +37,9 @@ TEST_F(MetricsWrapperTest, EventsReachThePlatformRecorder) {
     const auto recorder = std::make_shared<Platform::RecordingAnalytics>();
     Platform::Analytics::Install(recorder);
     MetricsWrapper::Instance().ReportEvent("desync", {{"message", "m"}, {"absent", std::nullopt}});
-    EXPECT_EQ(recorder->Events(),
-              (std::vector<Platform::AnalyticsEvent>{{"desync", {{"message", "m"}, {"absent", std::nullopt}}}}));
+    EXPECT_EQ(
+        recorder->Events(),
+        (std::vector<Platform::AnalyticsEvent>{{"desync", {{"message", "m"}, {"absent", std::nullopt}}}}));
 }
 
 TEST_F(MetricsWrapperTest, AFailureIsLoggedNotRaised) {

@@ -67,8 +67,9 @@ std::vector<JournalContainer::RecordPtr> JournalContainer::CopyJournal() const {
 void JournalContainer::RemoveRecords(int64_t lastJournalRecord) {
     std::lock_guard lock(syncLock_);
     auto& journal = Journal();
-    const auto firstKept = std::find_if(journal.begin(), journal.end(),
-                                        [&](const RecordPtr& record) { return record->Id > lastJournalRecord; });
+    const auto firstKept = std::find_if(journal.begin(), journal.end(), [&](const RecordPtr& record) {
+        return record->Id > lastJournalRecord;
+    });
     journal.erase(journal.begin(), firstKept);
 }
 

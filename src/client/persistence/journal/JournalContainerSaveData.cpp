@@ -65,8 +65,9 @@ std::unique_ptr<AbstractSaveData> JournalContainerSaveData::ReadFile(std::string
 
 std::string JournalContainerSaveData::WriteFile(const AbstractSaveData& section) {
     if (typeid(section) != typeid(JournalContainerSaveData)) {
-        throw Ember::ArgumentException(Ember::Format("A save section of another type was given to the writer of {0}",
-                                                     Ember::TypeName<JournalContainerSaveData>()));
+        throw Ember::ArgumentException(
+            Ember::Format("A save section of another type was given to the writer of {0}",
+                          Ember::TypeName<JournalContainerSaveData>()));
     }
     boost::json::array journal;
     for (const auto& record : static_cast<const JournalContainerSaveData&>(section).Journal) {

@@ -18,9 +18,9 @@ using JsonConverters::JsonReader;
 using JsonConverters::JsonToken;
 
 [[noreturn]] void Fail(const std::string& name, const JsonReader& reader, const char* expected) {
-    throw Ember::FormatException(Ember::Format("Failed to read journal record property '{0}': expected {1}, got '{2}' <{3}>",
-                                               name, expected, JsonConverters::TokenName(reader.TokenType()),
-                                               reader.Value()));
+    throw Ember::FormatException(
+        Ember::Format("Failed to read journal record property '{0}': expected {1}, got '{2}' <{3}>", name,
+                      expected, JsonConverters::TokenName(reader.TokenType()), reader.Value()));
 }
 
 int64_t ReadInteger(const std::string& name, JsonReader& reader, int64_t min, int64_t max) {
@@ -48,7 +48,8 @@ int64_t ReadTruncated(const std::string& name, JsonReader& reader) {
         const std::string& text = reader.Value();
         const long double value = std::strtold(text.c_str(), nullptr);
         const long double truncated = std::trunc(value);
-        if (!std::isfinite(value) || truncated < -9223372036854775808.0L || truncated >= 9223372036854775808.0L) {
+        if (!std::isfinite(value) || truncated < -9223372036854775808.0L ||
+            truncated >= 9223372036854775808.0L) {
             throw Ember::OverflowException(
                 Ember::Format("Journal record property '{0}' is out of range: {1}", name, text));
         }
@@ -82,13 +83,14 @@ std::string ReadText(const std::string& name, JsonReader& reader) {
 
 std::shared_ptr<const Meta::Journal::JournalRecord> JournalRecordFields::ToRecord() const {
     if (StateHash) {
-        return std::make_shared<const Meta::Journal::JournalRecordExtended>(Id, Timestamp, *StateHash, CommandType,
-                                                                            CommandData);
+        return std::make_shared<const Meta::Journal::JournalRecordExtended>(Id, Timestamp, *StateHash,
+                                                                            CommandType, CommandData);
     }
     return std::make_shared<const Meta::Journal::JournalRecord>(Id, Timestamp, CommandType, CommandData);
 }
 
-std::shared_ptr<const Meta::Journal::JournalRecord> JournalRecordConverter::ReadRecord(JsonReader& reader) const {
+std::shared_ptr<const Meta::Journal::JournalRecord> JournalRecordConverter::ReadRecord(
+    JsonReader& reader) const {
     static const JsonConverters::JsonSerializer serializer{JsonConverters::JsonSerializerSettings{}};
     const std::any read = ReadJson(reader, typeid(std::optional<JournalRecordFields>), nullptr, serializer);
     if (!read.has_value()) {
@@ -97,10 +99,11 @@ std::shared_ptr<const Meta::Journal::JournalRecord> JournalRecordConverter::Read
     return std::any_cast<const JournalRecordFields&>(read).ToRecord();
 }
 
-void JournalRecordConverter::ReadValue(JournalRecordFields& value, const std::string& name, JsonReader& reader,
-                                       const JsonConverters::JsonSerializer&) const {
+void JournalRecordConverter::ReadValue(JournalRecordFields& value, const std::string& name,
+                                       JsonReader& reader, const JsonConverters::JsonSerializer&) const {
     if (name == "Id") {
-        value.Id = ReadInteger(name, reader, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        value.Id = ReadInteger(name, reader, std::numeric_limits<int32_t>::min(),
+                               std::numeric_limits<int32_t>::max());
     } else if (name == "Timestamp") {
         value.Timestamp = ReadTruncated(name, reader);
     } else if (name == "CommandType") {
@@ -108,8 +111,8 @@ void JournalRecordConverter::ReadValue(JournalRecordFields& value, const std::st
     } else if (name == "CommandData") {
         value.CommandData = ReadText(name, reader);
     } else if (name == "StateHash") {
-        value.StateHash = static_cast<int32_t>(
-            ReadInteger(name, reader, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+        value.StateHash = static_cast<int32_t>(ReadInteger(name, reader, std::numeric_limits<int32_t>::min(),
+                                                           std::numeric_limits<int32_t>::max()));
     } else {
         throw Ember::NotImplementedException("Unknown property " + name);
     }

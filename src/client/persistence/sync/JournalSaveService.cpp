@@ -80,7 +80,8 @@ void JournalSaveService::Initialize(Meta::Core::ServiceLocation::IServiceLocator
     journalContainer_ = serviceLocator.GetInstance<JournalContainer>();
     requestManager_ = serviceLocator.GetInstance<Net::GameServerRequestManager>();
     if (journalContainer_ == nullptr || requestManager_ == nullptr) {
-        throw Ember::InvalidOperationException("The journal synchronisation needs the journal and the game client");
+        throw Ember::InvalidOperationException(
+            "The journal synchronisation needs the journal and the game client");
     }
 }
 
@@ -97,12 +98,14 @@ std::exception_ptr JournalSaveService::GlobalException() const {
     return globalException_;
 }
 
-Task<bool> JournalSaveService::EnqueueRequest(int64_t targetJournalIndex, CancellationToken cancellationToken) {
+Task<bool> JournalSaveService::EnqueueRequest(int64_t targetJournalIndex,
+                                              CancellationToken cancellationToken) {
     if (journalContainer_ == nullptr || requestManager_ == nullptr) {
         throw Ember::InvalidOperationException("The journal synchronisation is not initialised");
     }
     if (weak_from_this().expired()) {
-        throw Ember::InvalidOperationException("The journal synchronisation must be held by a shared pointer");
+        throw Ember::InvalidOperationException(
+            "The journal synchronisation must be held by a shared pointer");
     }
     std::lock_guard lock(syncContext_);
     if (globalException_) {
@@ -188,7 +191,8 @@ std::exception_ptr JournalError(const Reply& reply, std::string logId) {
     const std::string text = reply.ToString();
     Logger()->Error(text);
     MetricsWrapper::Instance().ReportEvent("desync", {{"message", text}});
-    return std::make_exception_ptr(Net::Exceptions::DesyncException(reply.PublicErrorCode(), std::move(logId)));
+    return std::make_exception_ptr(
+        Net::Exceptions::DesyncException(reply.PublicErrorCode(), std::move(logId)));
 }
 
 }  // namespace
@@ -207,7 +211,8 @@ Task<int64_t> JournalSaveService::SyncJournal() {
     if (listeners.desync.IsValid()) {
         built = JournalError(listeners.desync.Result(), listeners.desync.Result().LogId.value_or(""));
     } else if (listeners.executeError.IsValid()) {
-        built = JournalError(listeners.executeError.Result(), listeners.executeError.Result().LogId.value_or(""));
+        built =
+            JournalError(listeners.executeError.Result(), listeners.executeError.Result().LogId.value_or(""));
     } else if (listeners.invalidCommand.IsValid()) {
         built = JournalError(listeners.invalidCommand.Result(), "");
     } else if (listeners.invalidRecord.IsValid()) {
@@ -223,8 +228,9 @@ Task<int64_t> JournalSaveService::SyncJournal() {
     int64_t processed = listeners.result.Result().ProcessedId;
     const int64_t lastSent = copy.back()->Id;
     if (processed > lastSent) {
-        Logger()->Warning(Ember::Format("JournalSynchronizeResponse ProcessedId {0} is above the last record sent {1}",
-                                        processed, lastSent));
+        Logger()->Warning(
+            Ember::Format("JournalSynchronizeResponse ProcessedId {0} is above the last record sent {1}",
+                          processed, lastSent));
         processed = lastSent;
     }
     journalContainer_->RemoveRecords(processed);

@@ -48,8 +48,8 @@ private:
     static Tasks::Task<void> SyncJournalRoutine(std::weak_ptr<JournalSaveService> weak);
     // The confirmed index; -1 when nothing was sent.
     Tasks::Task<int64_t> SyncJournal();
-    void CompleteAll(const std::vector<std::shared_ptr<JournalSyncRequest>>& requests, std::exception_ptr error,
-                     std::optional<int64_t> confirmed);
+    void CompleteAll(const std::vector<std::shared_ptr<JournalSyncRequest>>& requests,
+                     std::exception_ptr error, std::optional<int64_t> confirmed);
     std::exception_ptr StoreGlobalException(std::exception_ptr built);
 
     std::shared_ptr<JournalContainer> journalContainer_;

@@ -83,7 +83,8 @@ TEST(JournalRecordConverterTest, UnusableRecordsFailWithTheirMessages) {
         Read(R"({"Id":1,"Id":2})");
         ADD_FAILURE() << "no failure";
     } catch (const Ember::Exception& e) {
-        EXPECT_STREQ(e.what(), "Failed to read type 'JournalRecord'. Possible loop when reading property 'Id'");
+        EXPECT_STREQ(e.what(),
+                     "Failed to read type 'JournalRecord'. Possible loop when reading property 'Id'");
     }
     const struct {
         const char* Text;
@@ -104,15 +105,9 @@ TEST(JournalRecordConverterTest, UnusableRecordsFailWithTheirMessages) {
     }
     // Nulls where a number belongs, a 32-bit Id or hash out of range, texts of the wrong kind.
     const char* bad[] = {
-        R"({"Id":null})",
-        R"({"Timestamp":null})",
-        R"({"StateHash":null})",
-        R"({"Id":2147483648})",
-        R"({"Id":-2147483649})",
-        R"({"StateHash":4294967296})",
-        R"({"Id":1.5})",
-        R"({"CommandType":3})",
-        R"({"CommandData":null})",
+        R"({"Id":null})",       R"({"Timestamp":null})", R"({"StateHash":null})",
+        R"({"Id":2147483648})", R"({"Id":-2147483649})", R"({"StateHash":4294967296})",
+        R"({"Id":1.5})",        R"({"CommandType":3})",  R"({"CommandData":null})",
         R"({"Timestamp":"1"})",
     };
     for (const char* text : bad) {
@@ -145,7 +140,8 @@ TEST(JournalContainerSaveDataTest, FileFormKeepsPlainAndExtendedRecords) {
 }
 
 TEST(JournalContainerSaveDataTest, AnUnusableRecordFailsTheWholeSection) {
-    EXPECT_THROW(SectionType().Read(R"({"Journal":[{"Id":1},{"Id":2,"Name":"x"}]})"), Ember::NotImplementedException);
+    EXPECT_THROW(SectionType().Read(R"({"Journal":[{"Id":1},{"Id":2,"Name":"x"}]})"),
+                 Ember::NotImplementedException);
     EXPECT_THROW(SectionType().Read(R"({"Journal":[null]})"), Ember::FormatException);
     EXPECT_THROW(SectionType().Read(R"({"Journal":{}})"), Ember::FormatException);
     EXPECT_THROW(SectionType().Read(R"([])"), Ember::FormatException);

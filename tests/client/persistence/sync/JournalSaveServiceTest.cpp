@@ -112,7 +112,8 @@ protected:
         const auto requests = server_.Requests();
         for (size_t i = requestsBefore_; i < requests.size(); ++i) {
             const auto& request = requests[i];
-            if (request.Path != "/game") continue;
+            if (request.Path != "/game")
+                continue;
             const auto batch = boost::json::parse(request.Body).as_object();
             std::vector<int64_t> ids;
             const auto& member = batch.at("Requests").as_array().at(0).as_object();
@@ -133,7 +134,8 @@ protected:
     std::vector<std::string> Console(ConsoleKind kind) {
         std::vector<std::string> out;
         for (const auto& line : Engine().ConsoleLines()) {
-            if (line.Kind == kind) out.push_back(line.Text);
+            if (line.Kind == kind)
+                out.push_back(line.Text);
         }
         return out;
     }
@@ -150,7 +152,8 @@ protected:
 
     TestSupport::LoopbackServer server_;
     std::unique_ptr<Tasks::EngineTaskPump> pump_;
-    std::shared_ptr<Platform::RecordingAnalytics> analytics_ = std::make_shared<Platform::RecordingAnalytics>();
+    std::shared_ptr<Platform::RecordingAnalytics> analytics_ =
+        std::make_shared<Platform::RecordingAnalytics>();
     std::shared_ptr<Platform::IAnalytics> previousAnalytics_;
     size_t requestsBefore_ = 0;
     std::shared_ptr<Meta::Managers::SaveData::InMemorySaveDataProvider> provider_ =
@@ -228,8 +231,8 @@ TEST_F(JournalSaveServiceTest, EachJournalErrorIsTerminalForTheRun) {
         {"execute error", R"({"JournalExecuteErrorResponse":{"LogId":"L2"}})", "j102", "L2",
          "NetJournalExecuteErrorResponse LogId:L2"},
         {"invalid command", R"({"JournalInvalidCommandResponse":{"CommandName":"Bad"}})", "j104", "", "Bad"},
-        {"invalid record", R"({"JournalInvalidRecordResponse":{"ExpectedRecordId":5,"RecordId":7}})", "j103", "",
-         "7"},
+        {"invalid record", R"({"JournalInvalidRecordResponse":{"ExpectedRecordId":5,"RecordId":7}})", "j103",
+         "", "7"},
         {"execute error before invalid command",
          R"({"JournalInvalidCommandResponse":{"CommandName":"Bad"},"JournalExecuteErrorResponse":{"LogId":"L3"}})",
          "j102", "L3", "NetJournalExecuteErrorResponse LogId:L3"},
@@ -242,8 +245,9 @@ TEST_F(JournalSaveServiceTest, EachJournalErrorIsTerminalForTheRun) {
         SCOPED_TRACE(c.Name);
         Wire();
         Add({1, 2});
-        server_.Route("POST", "/game",
-                      {.Body = Replying(c.Responses + R"(,{"JournalSynchronizeResponse":{"ProcessedId":2}})")});
+        server_.Route(
+            "POST", "/game",
+            {.Body = Replying(c.Responses + R"(,{"JournalSynchronizeResponse":{"ProcessedId":2}})")});
         const auto sync = service_->Sync();
         RunUntil([&] { return sync.IsCompleted(); });
         const auto* error = Failure<Net::Exceptions::DesyncException>(sync);
@@ -284,7 +288,9 @@ TEST_F(JournalSaveServiceTest, AFailedExchangeRemovesNothingAndALaterSyncSendsAg
         {"no responses at all", {.Body = R"({"ResponseCode":200})"}, "c404"},
         {"HTTP 500", {.Status = 500, .Body = "busy"}, "w500"},
         {"dropped connection", {.DropConnection = true}, "w0"},
-        {"error envelope", {.Status = 555, .Body = R"({"ResponseCode":555,"Error":"busy","LogId":"L9"})"}, ""},
+        {"error envelope",
+         {.Status = 555, .Body = R"({"ResponseCode":555,"Error":"busy","LogId":"L9"})"},
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -357,7 +363,8 @@ TEST_F(JournalSaveServiceTest, SecretsInCommandDataReachNoLogLine) {
     RunUntil([&] { return sync.IsCompleted(); });
     ASSERT_TRUE(sync.IsCompletedSuccessfully());
     ASSERT_EQ(Sent().size(), 1U);
-    EXPECT_THAT(server_.Requests().back().Body, testing::HasSubstr("ct-secret-81"));  // the server does get it
+    EXPECT_THAT(server_.Requests().back().Body,
+                testing::HasSubstr("ct-secret-81"));  // the server does get it
     bool sawRequestLine = false;
     for (const auto& line : Engine().ConsoleLines()) {
         sawRequestLine |= line.Text.find("Request") != std::string::npos;
