@@ -90,6 +90,9 @@ Task<bool> JournalSaveService::Sync(CancellationToken cancellationToken) {
 }
 
 Task<bool> JournalSaveService::Flush(CancellationToken cancellationToken) {
+    if (journalContainer_ == nullptr) {
+        throw Ember::InvalidOperationException("The journal synchronisation is not initialised");
+    }
     return EnqueueRequest(journalContainer_->LastRecordIndex(), std::move(cancellationToken));
 }
 
