@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,12 +28,24 @@ struct SaveDataType {
 
     template <SaveDataSection T>
     static SaveDataType Of() {
-        return SaveDataType{typeid(T),
-                            Ember::TypeName<T>(),
-                            SaveDataEntryOf<T>(),
-                            [] { return std::unique_ptr<AbstractSaveData>(std::make_unique<T>()); },
-                            &SaveDataFile::Read<T>,
-                            &SaveDataFile::Write<T>};
+        if constexpr (requires {
+                          { &T::ReadFile } -> std::convertible_to<std::unique_ptr<AbstractSaveData> (*)(std::string_view)>;
+                          { &T::WriteFile } -> std::convertible_to<std::string (*)(const AbstractSaveData&)>;
+                      }) {
+            return SaveDataType{typeid(T),
+                                Ember::TypeName<T>(),
+                                SaveDataEntryOf<T>(),
+                                [] { return std::unique_ptr<AbstractSaveData>(std::make_unique<T>()); },
+                                &T::ReadFile,
+                                &T::WriteFile};
+        } else {
+            return SaveDataType{typeid(T),
+                                Ember::TypeName<T>(),
+                                SaveDataEntryOf<T>(),
+                                [] { return std::unique_ptr<AbstractSaveData>(std::make_unique<T>()); },
+                                &SaveDataFile::Read<T>,
+                                &SaveDataFile::Write<T>};
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <typeindex>
 #include <unordered_map>
 
@@ -16,6 +17,13 @@ public:
 
     using ISaveDataProvider::Get;
     AbstractSaveData* Get(std::type_index type) override;
+
+    // Holds a section of a type the meta does not register (a client-local one), replacing
+    // any held section of that type.
+    void Add(std::unique_ptr<AbstractSaveData> section) {
+        const std::type_index type(typeid(*section));
+        sections_[type] = std::move(section);
+    }
 
     // Drops the section of that type, so the provider answers it with none.
     void Remove(std::type_index type) { sections_.erase(type); }

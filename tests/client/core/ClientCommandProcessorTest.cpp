@@ -21,6 +21,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/persistence/journal/CommandsReplay.h"
 #include "client/persistence/journal/JournalContainer.h"
+#include "client/persistence/journal/JournalContainerSaveData.h"
 #include "meta/core/DummyBusPublisher.h"
 #include "meta/core/IBusPublisher.h"
 #include "meta/state/CheatCommandValidator.h"
@@ -163,6 +164,7 @@ struct Device : MetaServices {
         locator.RegisterInterface<Meta::Core::Bus::IBusPublisher, BufferedBusPublisher>();
         locator.Register<ClientCommandTimeManager>(commandClock);
         locator.RegisterInterface<Meta::Managers::ICommandTimeManager, ClientCommandTimeManager>();
+        provider->Add(std::make_unique<JournalContainerSaveData>());
         locator.Register<JournalContainer>(journal);
         locator.Register<AuthFlagsService>(auth);
         locator.Register<CloudTimeManager>(cloud);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "client/persistence/journal/JournalContainerSaveData.h"
 #include "client/persistence/sections/LocalNotificationServiceSaveData.h"
 #include "client/persistence/sections/OfferPopupAutoOpenSaveData.h"
 #include "client/persistence/sections/PvpLeagueWatcherSaveData.h"
@@ -60,7 +61,8 @@ std::vector<SaveDataType> EverySectionType() {
                                     SaveDataType::Of<PvpRoomManagerSaveData>(),
                                     SaveDataType::Of<PvpLeagueWatcherSaveData>(),
                                     SaveDataType::Of<OfferPopupAutoOpenSaveData>(),
-                                    SaveDataType::Of<LocalNotificationServiceSaveData>()};
+                                    SaveDataType::Of<LocalNotificationServiceSaveData>(),
+                                    SaveDataType::Of<JournalContainerSaveData>()};
     const auto& meta = MetaSaveDataList::RegisteredMetaSaveDataTypes();
     types.insert(types.end(), meta.begin(), meta.end());
     return types;
@@ -78,7 +80,7 @@ const SaveDataType& TypeNamed(std::string_view name) {
 
 TEST(SaveDataFileTest, EverySectionRoundTripsThroughItsCompactText) {
     const auto types = EverySectionType();
-    ASSERT_EQ(types.size(), 55U);
+    ASSERT_EQ(types.size(), 56U);
     Meta::Utils::Serialization::HashEncoder encoder;
     for (const auto& type : types) {
         SCOPED_TRACE(std::string(type.Entry.SavablePath));
@@ -111,6 +113,9 @@ TEST(SaveDataFileTest, DeclaredAndKeptMembersComeBackByteForByte) {
         {"pvpNicknames", "{\"Nicknames\":[\"Zo\xC3\xAB \xE5\x90\x8D\xE5\x89\x8D\",\"Ash\"],\"Offset\":1}"},
         {"pvpLeagueWatcher", R"({"SeasonId":"s1","PrevLeagueId":null,"LeagueTransitions":["a","a"]})"},
         {"journalIndex", R"({"Index":41,"Timestamp":1700000000123})"},
+        {"journalSaveData",
+         R"({"Journal":[{"Id":4,"Timestamp":17,"CommandType":"A","CommandData":"{\"x\":[1]}"},)"
+         R"({"Id":5,"Timestamp":18,"CommandType":"B","CommandData":"","StateHash":-2}]})"},
         {"random", R"({"RandomSeed":-12345})"},
         {"counters", R"({"Counters":{"wins":3,"chests":-1}})"},
         {"transactionsData", R"({"A":1,"B":[2]})"},
