@@ -61,18 +61,18 @@ ChatServerRequestManager::ChatServerRequestManager(ServiceAddressPolicy addressP
 
 void ChatServerRequestManager::SetToken(const std::string& url, const std::string& token) {
     addressPolicy_.Check(url);
-    _url = url;
-    _token = token;
+    url_ = url;
+    token_ = token;
 }
 
 std::shared_ptr<Platform::WebRequest> ChatServerRequestManager::SetupEngineWebRequest(
     int32_t timeout, const std::string& path) const {
-    if (_url.empty()) {
+    if (url_.empty()) {
         throw Ember::InvalidOperationException("No endpoint set");
     }
-    auto request = std::make_shared<Platform::WebRequest>("GET", _url + path);
+    auto request = std::make_shared<Platform::WebRequest>("GET", url_ + path);
     request->SetTimeout(timeout);
-    request->SetRequestHeader("X-HandshakeAuthorization", _token);
+    request->SetRequestHeader("X-HandshakeAuthorization", token_);
     return request;
 }
 
@@ -83,7 +83,7 @@ Tasks::Task<void> ChatServerRequestManager::Startup() {
 Tasks::Task<void> ChatServerRequestManager::Startup(Tasks::CancellationToken cancellation) {
     auto request = SetupEngineWebRequest(StartupTimeoutSeconds, StartupUrl);
     TransferGuard guard(request);
-    Platform::Engine::Current()->Log(kRequestLine + _url + StartupUrl);
+    Platform::Engine::Current()->Log(kRequestLine + url_ + StartupUrl);
     request->Send();
     while (!request->IsDone()) {
         if (cancellation.IsCancellationRequested()) {
@@ -91,27 +91,27 @@ Tasks::Task<void> ChatServerRequestManager::Startup(Tasks::CancellationToken can
         }
         co_await Tasks::TaskScheduler::Main().NextFrame();
     }
-    EngineWebRequestExtension::CheckResponseResult(*request, _url + StartupUrl);
+    EngineWebRequestExtension::CheckResponseResult(*request, url_ + StartupUrl);
     ThrowIfFailed(*request);
     ParseStartupResponse(request->Text());
 }
 
 Tasks::Task<void> ChatServerRequestManager::RunMessageListening(Tasks::CancellationToken cancellation,
                                                                 int64_t sequence, int32_t cooldown) {
-    if (_messageCancellationTokenSource) {
+    if (messageCancellationTokenSource_) {
         co_return;
     }
     auto source = std::make_shared<Tasks::CancellationTokenSource>(
         Tasks::CancellationTokenSource::CreateLinkedTokenSource({cancellation}));
-    _messageCancellationTokenSource = source;
+    messageCancellationTokenSource_ = source;
     // Whatever ends the poll (a failure before its transfer included), its guard goes with it.
     struct ClearGuard {
         ChatServerRequestManager& owner;
         std::shared_ptr<Tasks::CancellationTokenSource> source;
         ~ClearGuard() {
-            if (owner._messageCancellationTokenSource == source) {
+            if (owner.messageCancellationTokenSource_ == source) {
                 source->Dispose();
-                owner._messageCancellationTokenSource.reset();
+                owner.messageCancellationTokenSource_.reset();
             }
         }
     } clear{*this, source};
@@ -122,25 +122,25 @@ Tasks::Task<void> ChatServerRequestManager::RunMessageListening(int64_t sequence
     const std::string path = std::string(ReadUrl) + SequenceKey + std::to_string(sequence);
     auto request = SetupEngineWebRequest(cooldown, path);
     TransferGuard guard(request);
-    Platform::Engine::Current()->Log(kRequestLine + _url + path);
+    Platform::Engine::Current()->Log(kRequestLine + url_ + path);
     request->Send();
     while (!request->IsDone()) {
-        if (!_messageCancellationTokenSource) {
+        if (!messageCancellationTokenSource_) {
             co_return;
         }
-        if (_messageCancellationTokenSource->IsCancellationRequested()) {
-            _messageCancellationTokenSource->Dispose();
-            _messageCancellationTokenSource.reset();
+        if (messageCancellationTokenSource_->IsCancellationRequested()) {
+            messageCancellationTokenSource_->Dispose();
+            messageCancellationTokenSource_.reset();
             co_return;
         }
         co_await Tasks::TaskScheduler::Main().NextFrame();
     }
     // Cleared before the outcome is read, so the next poll may start whatever it is.
-    if (_messageCancellationTokenSource) {
-        _messageCancellationTokenSource->Dispose();
-        _messageCancellationTokenSource.reset();
+    if (messageCancellationTokenSource_) {
+        messageCancellationTokenSource_->Dispose();
+        messageCancellationTokenSource_.reset();
     }
-    EngineWebRequestExtension::CheckResponseResult(*request, _url + ReadUrl);
+    EngineWebRequestExtension::CheckResponseResult(*request, url_ + ReadUrl);
     ThrowIfFailed(*request);
     ParseMessageResponse(request->Text());
 }

@@ -41,7 +41,7 @@ public:
     Tasks::Task<void> RunMessageListening(Tasks::CancellationToken cancellation, int64_t sequence,
                                           int32_t cooldown);
 
-    bool IsListening() const { return _messageCancellationTokenSource != nullptr; }
+    bool IsListening() const { return messageCancellationTokenSource_ != nullptr; }
 
     // Reading a reply; failures raise ServerResponseInvalidException.
     void ParseStartupResponse(const std::string& text);
@@ -54,9 +54,9 @@ private:
     static boost::json::value ParseResponseText(const std::string& text);
 
     ServiceAddressPolicy addressPolicy_;
-    std::string _token;
-    std::string _url;
-    std::shared_ptr<Tasks::CancellationTokenSource> _messageCancellationTokenSource;
+    std::string token_;
+    std::string url_;
+    std::shared_ptr<Tasks::CancellationTokenSource> messageCancellationTokenSource_;
 };
 
 }  // namespace Client::Net

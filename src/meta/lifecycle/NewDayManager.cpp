@@ -61,24 +61,24 @@ std::vector<NewDayManager::Entry> NewDayManager::BuildEntries(Core::ServiceLocat
 }
 
 void NewDayManager::Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    _bus = Detail::Require<Core::Bus::IBusPublisher>(serviceLocator);
-    _timeManager = Detail::Require<ICommandTimeManager>(serviceLocator);
-    _services = BuildEntries(serviceLocator, Participants());
+    bus_ = Detail::Require<Core::Bus::IBusPublisher>(serviceLocator);
+    timeManager_ = Detail::Require<ICommandTimeManager>(serviceLocator);
+    services_ = BuildEntries(serviceLocator, Participants());
 }
 
 bool NewDayManager::IsNewDay(int64_t timestamp) {
-    for (const auto& entry : _services) {
+    for (const auto& entry : services_) {
         if (entry.Service->IsNewDay(timestamp)) return true;
     }
     return false;
 }
 
 void NewDayManager::ProcessNewDay() {
-    const int64_t timestamp = _timeManager->Timestamp();
-    for (const auto& entry : _services) {
+    const int64_t timestamp = timeManager_->Timestamp();
+    for (const auto& entry : services_) {
         if (entry.Service->IsNewDay(timestamp)) entry.Service->ProcessNewDay(timestamp);
     }
-    _bus->Publish(BusEvents::EventNewDay::Instance());
+    bus_->Publish(BusEvents::EventNewDay::Instance());
 }
 
 }  // namespace Meta::Managers

@@ -46,12 +46,12 @@ public:
     // that it sees the resets before it, then publishes EventNewDay. Only inside a command.
     void ProcessNewDay();
 
-    const std::vector<Entry>& Entries() const { return _services; }
+    const std::vector<Entry>& Entries() const { return services_; }
 
 private:
-    std::shared_ptr<Core::Bus::IBusPublisher> _bus;
-    std::shared_ptr<ICommandTimeManager> _timeManager;
-    std::vector<Entry> _services;
+    std::shared_ptr<Core::Bus::IBusPublisher> bus_;
+    std::shared_ptr<ICommandTimeManager> timeManager_;
+    std::vector<Entry> services_;
 };
 
 }  // namespace Meta::Managers

@@ -50,16 +50,16 @@ const std::vector<ServiceType>& StateInitializer::Steps() {
 }
 
 void StateInitializer::Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    _serviceLocator = &serviceLocator;
+    serviceLocator_ = &serviceLocator;
 }
 
 void StateInitializer::InitializeState() {
-    if (_serviceLocator == nullptr) {
+    if (serviceLocator_ == nullptr) {
         throw Ember::InvalidOperationException("StateInitializer has no service locator.");
     }
     for (const auto& step : Steps()) {
         auto phase = std::dynamic_pointer_cast<Core::ServiceLocation::IServiceLocationInitialize>(
-            _serviceLocator->GetInstance(step));
+            serviceLocator_->GetInstance(step));
         if (phase == nullptr) {
             throw Ember::InvalidOperationException(step.FullName() + " is registered without a second start-up phase.");
         }

@@ -21,7 +21,7 @@ public:
 
 private:
     // The locator owns this service, so a plain pointer.
-    Core::ServiceLocation::IServiceLocator* _serviceLocator = nullptr;
+    Core::ServiceLocation::IServiceLocator* serviceLocator_ = nullptr;
 };
 
 }  // namespace Meta::Managers

@@ -12,17 +12,17 @@ class InitializePlayerStateCommandProcessor final : public ICommandProcessor<Ini
                                                     public Core::ServiceLocation::IServiceLocation {
 public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
-        _serviceLocator = &serviceLocator;
+        serviceLocator_ = &serviceLocator;
     }
 
     CommandTask Process(const InitializePlayerStateCommand&) override {
-        ::Meta::Managers::Detail::Require<::Meta::Managers::StateInitializer>(*_serviceLocator)->InitializeState();
+        ::Meta::Managers::Detail::Require<::Meta::Managers::StateInitializer>(*serviceLocator_)->InitializeState();
         return CommandTask::Completed();
     }
 
 private:
     // The locator owns this processor, so a plain pointer.
-    Core::ServiceLocation::IServiceLocator* _serviceLocator = nullptr;
+    Core::ServiceLocation::IServiceLocator* serviceLocator_ = nullptr;
 };
 
 }  // namespace Meta::CommandProcessor::Commands::Managers

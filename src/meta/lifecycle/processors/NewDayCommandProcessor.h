@@ -14,16 +14,16 @@ class NewDayCommandProcessor final : public ICommandProcessor<NewDayCommand>,
                                      public Core::ServiceLocation::IServiceLocation {
 public:
     void Initialize(Core::ServiceLocation::IServiceLocator& serviceLocator) override {
-        _newDayManager = ::Meta::Managers::Detail::Require<::Meta::Managers::NewDayManager>(serviceLocator);
+        newDayManager_ = ::Meta::Managers::Detail::Require<::Meta::Managers::NewDayManager>(serviceLocator);
     }
 
     CommandTask Process(const NewDayCommand&) override {
-        _newDayManager->ProcessNewDay();
+        newDayManager_->ProcessNewDay();
         return CommandTask::Completed();
     }
 
 private:
-    std::shared_ptr<::Meta::Managers::NewDayManager> _newDayManager;
+    std::shared_ptr<::Meta::Managers::NewDayManager> newDayManager_;
 };
 
 }  // namespace Meta::CommandProcessor::Commands
