@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "base/Exceptions.h"
 #include "meta/state/ISaveDataProvider.h"
 
 namespace Meta::Managers::SaveData {
@@ -21,7 +22,11 @@ public:
     // Holds a section of a type the meta does not register (a client-local one), replacing
     // any held section of that type.
     void Add(std::unique_ptr<AbstractSaveData> section) {
-        const std::type_index type(typeid(*section));
+        if (section == nullptr) {
+            throw Ember::ArgumentNullException("section");
+        }
+        const AbstractSaveData& held = *section;
+        const std::type_index type(typeid(held));
         sections_[type] = std::move(section);
     }
 
