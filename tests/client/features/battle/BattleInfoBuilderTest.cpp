@@ -15,6 +15,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/features/battle/ArenaHostServices.h"
 #include "client/persistence/journal/JournalContainer.h"
+#include "client/persistence/journal/JournalContainerSaveData.h"
 #include "meta/modes/BattleInfoBuilderFixture.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
@@ -63,6 +64,8 @@ struct Device : Player {
         locator.Wrap<Meta::Managers::ICommandTimeManager>(
             std::function<std::shared_ptr<Meta::Managers::ICommandTimeManager>()>(
                 [c = commandClock] { return c; }));
+        // The journal keeps its records in its client-local section.
+        provider->Add(std::make_unique<Client::JournalContainerSaveData>());
         locator.Register<Client::JournalContainer>(journal);
         locator.Register<Client::AuthFlagsService>(auth);
         locator.Register<Client::CloudTimeManager>(cloud);
