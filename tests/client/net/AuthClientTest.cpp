@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "LoopbackClientFixture.h"
 #include "base/Exceptions.h"
 #include "client/core/EngineTaskPump.h"
 #include "client/net/AuthInfoManager.h"
@@ -32,7 +33,6 @@
 #include "platform/time/Time.h"
 #include "platform/trace/Trace.h"
 #include "services/ServiceLocatorCore.h"
-#include "support/HeadlessEngineFixture.h"
 #include "support/LoopbackServer.h"
 
 namespace Client::Net {
@@ -55,10 +55,10 @@ std::string HandshakeReply(int32_t code, const std::string& extra = "") {
     return R"({"responseCode":)" + std::to_string(code) + extra + "}";
 }
 
-class AuthClientTest : public TestSupport::HeadlessEngineFixture {
+class AuthClientTest : public NetTesting::LoopbackClientFixture {
 protected:
     void SetUp() override {
-        HeadlessEngineFixture::SetUp();
+        LoopbackClientFixture::SetUp();
         previousPreferences_ = Platform::Preferences::Install(
             std::make_shared<Platform::JsonFilePreferences>(TempDir() / "preferences.json"));
         previousStore_ = Platform::CredentialStore::Install(
@@ -78,7 +78,7 @@ protected:
         pump_.reset();
         Platform::Preferences::Install(previousPreferences_);
         Platform::CredentialStore::Install(previousStore_);
-        HeadlessEngineFixture::TearDown();
+        LoopbackClientFixture::TearDown();
     }
 
     // Runs frames until the task is done; notes the real and game time at which each new
@@ -104,15 +104,6 @@ protected:
         }
         return nullptr;
     }
-    std::vector<TestSupport::LoopbackServer::Request> Received(const std::string& path) const {
-        std::vector<TestSupport::LoopbackServer::Request> out;
-        for (auto& request : server_.Requests()) {
-            if (request.Path == path) {
-                out.push_back(request);
-            }
-        }
-        return out;
-    }
     std::string AllOutput() const {
         std::string out;
         for (const auto& line : engine_->ConsoleLines()) {
@@ -123,23 +114,13 @@ protected:
         }
         return out;
     }
-    static std::string Header(const TestSupport::LoopbackServer::Request& request, const std::string& name) {
-        for (const auto& [key, value] : request.Headers) {
-            if (Platform::EqualsIgnoringCase(key, name)) {
-                return value;
-            }
-        }
-        return "<none>";
-    }
 
     struct SentAt {
         float Real;
         float Game;
     };
-    TestSupport::LoopbackServer server_;
     TestSupport::LoopbackServer second_;
     AuthServiceSettings settings_;
-    std::unique_ptr<Tasks::EngineTaskPump> pump_;
     std::shared_ptr<AuthRequestManager> authRequests_;
     std::shared_ptr<AuthManager> auth_;
     std::shared_ptr<AuthHandshakeRequestManager> handshakeRequests_;

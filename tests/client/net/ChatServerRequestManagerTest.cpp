@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "LoopbackClientFixture.h"
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "client/core/EngineTaskPump.h"
@@ -24,7 +25,6 @@
 #include "platform/PlatformSettings.h"
 #include "platform/net/WebNetwork.h"
 #include "platform/trace/Trace.h"
-#include "support/HeadlessEngineFixture.h"
 #include "support/LoopbackServer.h"
 
 namespace Client::Net {
@@ -43,10 +43,10 @@ struct Published {
     }
 };
 
-class ChatServerRequestManagerTest : public TestSupport::HeadlessEngineFixture {
+class ChatServerRequestManagerTest : public NetTesting::LoopbackClientFixture {
 protected:
     void SetUp() override {
-        HeadlessEngineFixture::SetUp();
+        LoopbackClientFixture::SetUp();
         ServiceBus::Instance().Subscribe<NetChatStartupResponse>(&published_, &Published::Startup);
         ServiceBus::Instance().Subscribe<NetChatMessageResponse>(&published_, &Published::Message);
         Start(Platform::WebRequestMode::LockStep);
@@ -54,51 +54,19 @@ protected:
     void TearDown() override {
         ServiceBus::Instance().Unsubscribe<NetChatStartupResponse>(&published_, &Published::Startup);
         ServiceBus::Instance().Unsubscribe<NetChatMessageResponse>(&published_, &Published::Message);
-        pump_.reset();
-        HeadlessEngineFixture::TearDown();
+        LoopbackClientFixture::TearDown();
     }
     void Start(Platform::WebRequestMode mode) {
-        pump_.reset();
-        Platform::PlatformSettings settings;
-        settings.WebMode = mode;
-        InstallEngine(settings);
-        pump_ = std::make_unique<Tasks::EngineTaskPump>(engine_);
+        StartEngine(mode);
         chat_ =
             std::make_unique<ChatServerRequestManager>(ServiceAddressPolicy({server_.Url("/handshake")}, ""));
         chat_->SetToken(server_.Url("/chat/"), "tok-secret");
-    }
-    template <typename T>
-    void RunUntilDone(const Task<T>& task) {
-        for (int i = 0; i < 5000 && !task.IsCompleted(); ++i) {
-            if (Engine().Network().Mode() == Platform::WebRequestMode::Free) {
-                std::this_thread::sleep_for(1ms);
-            }
-            RunFrames(1);
-        }
-        ASSERT_TRUE(task.IsCompleted());
-    }
-    void RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 5000 && !done(); ++i) {
-            std::this_thread::sleep_for(1ms);
-            RunFrames(1);
-        }
-        ASSERT_TRUE(done());
-    }
-    static std::string Header(const TestSupport::LoopbackServer::Request& request, const std::string& name) {
-        for (const auto& [key, value] : request.Headers) {
-            if (Platform::EqualsIgnoringCase(key, name)) {
-                return value;
-            }
-        }
-        return "<none>";
     }
     Task<void> Poll(int64_t sequence, int32_t cooldown = 70) {
         return chat_->RunMessageListening(Tasks::CancellationToken::None(), sequence, cooldown);
     }
 
-    TestSupport::LoopbackServer server_;
     Published published_;
-    std::unique_ptr<Tasks::EngineTaskPump> pump_;
     std::unique_ptr<ChatServerRequestManager> chat_;
 };
 

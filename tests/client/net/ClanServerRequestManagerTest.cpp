@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "LoopbackClientFixture.h"
 #include "base/Exceptions.h"
 #include "client/core/EngineTaskPump.h"
 #include "client/core/ServiceBus.h"
@@ -24,7 +25,6 @@
 #include "platform/PlatformSettings.h"
 #include "platform/net/WebNetwork.h"
 #include "services/ServiceLocatorCore.h"
-#include "support/HeadlessEngineFixture.h"
 #include "support/LoopbackServer.h"
 
 namespace Client::Net {
@@ -42,10 +42,10 @@ struct Published {
     }
 };
 
-class ClanServerRequestManagerTest : public TestSupport::HeadlessEngineFixture {
+class ClanServerRequestManagerTest : public NetTesting::LoopbackClientFixture {
 protected:
     void SetUp() override {
-        HeadlessEngineFixture::SetUp();
+        LoopbackClientFixture::SetUp();
         auto& bus = ServiceBus::Instance();
         bus.Subscribe<NetNewMailResponse>(&published_, &Published::Mail);
         bus.Subscribe<NetExceptionResponseNotInClan>(&published_, &Published::NotInClan);
@@ -57,15 +57,10 @@ protected:
         bus.Unsubscribe<NetNewMailResponse>(&published_, &Published::Mail);
         bus.Unsubscribe<NetExceptionResponseNotInClan>(&published_, &Published::NotInClan);
         bus.Unsubscribe<NetExceptionResponseChatSpam>(&published_, &Published::Spam);
-        pump_.reset();
-        HeadlessEngineFixture::TearDown();
+        LoopbackClientFixture::TearDown();
     }
     void Start(Platform::WebRequestMode mode) {
-        pump_.reset();
-        Platform::PlatformSettings settings;
-        settings.WebMode = mode;
-        InstallEngine(settings);
-        pump_ = std::make_unique<Tasks::EngineTaskPump>(engine_);
+        StartEngine(mode);
         locator_ = std::make_shared<Meta::Core::ServiceLocation::ServiceLocatorCore>();
         locator_->Register<ServerRequestSynchronizationContext>();
         auto authInfo = std::make_shared<AuthInfoManager>();
@@ -79,24 +74,6 @@ protected:
         game_->SetToken(server_.Url("/api"), "tok");
         clan_->SetToken(server_.Url("/api"), "tok");
     }
-    template <typename T>
-    void RunUntilDone(const Task<T>& task) {
-        for (int i = 0; i < 5000 && !task.IsCompleted(); ++i) {
-            if (Engine().Network().Mode() == Platform::WebRequestMode::Free) {
-                std::this_thread::sleep_for(1ms);
-            }
-            RunFrames(1);
-        }
-        ASSERT_TRUE(task.IsCompleted());
-    }
-    static std::string Header(const TestSupport::LoopbackServer::Request& request, const std::string& name) {
-        for (const auto& [key, value] : request.Headers) {
-            if (Platform::EqualsIgnoringCase(key, name)) {
-                return value;
-            }
-        }
-        return "<none>";
-    }
     std::vector<std::string> Bodies() const {
         std::vector<std::string> out;
         for (const auto& request : server_.Requests()) {
@@ -105,9 +82,7 @@ protected:
         return out;
     }
 
-    TestSupport::LoopbackServer server_;
     Published published_;
-    std::unique_ptr<Tasks::EngineTaskPump> pump_;
     std::shared_ptr<Meta::Core::ServiceLocation::ServiceLocatorCore> locator_;
     std::shared_ptr<GameServerRequestManager> game_;
     std::shared_ptr<ClanServerRequestManager> clan_;

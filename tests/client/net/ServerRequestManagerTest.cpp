@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "LoopbackClientFixture.h"
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "client/core/BusEavesdropper.h"
@@ -31,7 +32,6 @@
 #include "platform/trace/Trace.h"
 #include "records/core/JournalRecord.h"
 #include "services/ServiceLocatorCore.h"
-#include "support/HeadlessEngineFixture.h"
 #include "support/LoopbackServer.h"
 
 namespace Client::Net {
@@ -91,10 +91,10 @@ struct Published {
     void PlayerInfo(const NetGetPlayerInfoFailed&) { names.push_back("GetPlayerInfoFailed"); }
 };
 
-class ServerRequestManagerTest : public TestSupport::HeadlessEngineFixture {
+class ServerRequestManagerTest : public NetTesting::LoopbackClientFixture {
 protected:
     void SetUp() override {
-        HeadlessEngineFixture::SetUp();
+        LoopbackClientFixture::SetUp();
         auto& bus = ServiceBus::Instance();
         bus.Subscribe<NetGetNicknamesFailed>(&published_, &Published::Nicknames);
         bus.Subscribe<NetNewMailResponse>(&published_, &Published::Mail);
@@ -106,17 +106,12 @@ protected:
         bus.Unsubscribe<NetGetNicknamesFailed>(&published_, &Published::Nicknames);
         bus.Unsubscribe<NetNewMailResponse>(&published_, &Published::Mail);
         bus.Unsubscribe<NetGetPlayerInfoFailed>(&published_, &Published::PlayerInfo);
-        pump_.reset();
-        HeadlessEngineFixture::TearDown();
+        LoopbackClientFixture::TearDown();
     }
 
     // A fresh engine in this web mode, with clients registered as the start-up does.
     void Start(Platform::WebRequestMode mode) {
-        pump_.reset();
-        Platform::PlatformSettings settings;
-        settings.WebMode = mode;
-        InstallEngine(settings);
-        pump_ = std::make_unique<Tasks::EngineTaskPump>(engine_);
+        StartEngine(mode);
         locator_ = std::make_shared<Meta::Core::ServiceLocation::ServiceLocatorCore>();
         locator_->Register<ServerRequestSynchronizationContext>();
         auto authInfo = std::make_shared<AuthInfoManager>();
@@ -134,32 +129,6 @@ protected:
         return *locator_->GetInstance<ServerRequestSynchronizationContext>();
     }
 
-    template <typename T>
-    void RunUntilDone(const Task<T>& task) {
-        for (int i = 0; i < 5000 && !task.IsCompleted(); ++i) {
-            if (Engine().Network().Mode() == Platform::WebRequestMode::Free) {
-                std::this_thread::sleep_for(1ms);
-            }
-            RunFrames(1);
-        }
-        ASSERT_TRUE(task.IsCompleted());
-    }
-    void RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 5000 && !done(); ++i) {
-            std::this_thread::sleep_for(1ms);
-            RunFrames(1);
-        }
-        ASSERT_TRUE(done());
-    }
-    std::vector<TestSupport::LoopbackServer::Request> Received(const std::string& path) const {
-        std::vector<TestSupport::LoopbackServer::Request> out;
-        for (auto& request : server_.Requests()) {
-            if (request.Path == path) {
-                out.push_back(request);
-            }
-        }
-        return out;
-    }
     std::vector<std::string> ConsoleTexts(Platform::HeadlessEngine::ConsoleKind kind) {
         std::vector<std::string> out;
         for (const auto& line : Engine().ConsoleLines()) {
@@ -169,18 +138,8 @@ protected:
         }
         return out;
     }
-    static std::string Header(const TestSupport::LoopbackServer::Request& request, const std::string& name) {
-        for (const auto& [key, value] : request.Headers) {
-            if (Platform::EqualsIgnoringCase(key, name)) {
-                return value;
-            }
-        }
-        return "<none>";
-    }
 
-    TestSupport::LoopbackServer server_;
     Published published_;
-    std::unique_ptr<Tasks::EngineTaskPump> pump_;
     std::shared_ptr<Meta::Core::ServiceLocation::ServiceLocatorCore> locator_;
     std::shared_ptr<OpenGameClient> game_;
     std::shared_ptr<ServerRequestManager> matchmaking_;
