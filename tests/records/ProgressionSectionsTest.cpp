@@ -10,7 +10,7 @@
 #include "records/core/SaveDataFile.h"
 #include "records/progression/ModeRemindersSaveData.h"
 #include "records/progression/PremiumCampaignRewardsServiceSaveData.h"
-#include "records/serialization/HashEncoder.h"
+#include "support/SectionRoundTrip.h"
 
 namespace {
 
@@ -19,20 +19,9 @@ using Meta::Managers::SaveData::ModeReminders::ModeReminderGroupData;
 using Meta::Managers::SaveData::ModeReminders::ModeRemindersSaveData;
 using Meta::Progression::ModeReminderData;
 using Meta::Progression::ReminderModeType;
-using Meta::Utils::Serialization::HashEncoder;
+using TestSupport::Hash;
+using TestSupport::ReadBack;
 namespace File = Meta::Managers::SaveData::SaveDataFile;
-
-template <class T>
-int32_t Hash(const T& data) {
-    HashEncoder encoder;
-    return encoder.CalcHash(data);
-}
-
-template <class T>
-std::unique_ptr<T> ReadBack(const std::string& text) {
-    auto read = File::Read<T>(text);
-    return std::unique_ptr<T>(static_cast<T*>(read.release()));
-}
 
 std::string DefaultFile(const char* name) {
     std::ifstream in(std::string(EMBER_SOURCE_DIR "/data/SaveData/") + name + ".json");

@@ -9,7 +9,7 @@
 #include "records/core/SaveDataFile.h"
 #include "records/modes/MissionsManagerSaveData.h"
 #include "records/modes/MissionsManagerSaveData2.h"
-#include "records/serialization/HashEncoder.h"
+#include "support/SectionRoundTrip.h"
 
 namespace {
 
@@ -18,20 +18,9 @@ using Meta::Managers::SaveData::Missions::MissionsManagerSaveDataDifficulty;
 using Meta::Managers::SaveData::Missions2::MissionsManagerSaveData2;
 using Meta::Managers::SaveData::Missions2::MissionsManagerSaveDataDifficulty2;
 using Meta::Modes::MissionsDifficultyMode;
-using Meta::Utils::Serialization::HashEncoder;
+using TestSupport::Hash;
+using TestSupport::ReadBack;
 namespace File = Meta::Managers::SaveData::SaveDataFile;
-
-template <class T>
-int32_t Hash(const T& data) {
-    HashEncoder encoder;
-    return encoder.CalcHash(data);
-}
-
-template <class T>
-std::unique_ptr<T> ReadBack(const std::string& text) {
-    auto read = File::Read<T>(text);
-    return std::unique_ptr<T>(static_cast<T*>(read.release()));
-}
 
 void Fill(MissionsManagerSaveData2& data) {
     MissionsManagerSaveDataDifficulty2 normal(MissionsDifficultyMode::Normal);
