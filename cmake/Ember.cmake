@@ -21,6 +21,10 @@ if(EMBER_SANITIZE)
   target_compile_options(ember_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(ember_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
+  # Each sanitized test program links most of the code base: as a position-dependent program it
+  # needs no run-time relocations, and compressed debug sections (zlib, which the sanitizers'
+  # symbolizer reads) roughly halve its size on disk.
+  target_link_options(ember_options INTERFACE -no-pie -Wl,--compress-debug-sections=zlib)
 endif()
 if(EMBER_TSAN)
   target_compile_options(ember_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
