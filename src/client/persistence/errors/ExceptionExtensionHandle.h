@@ -7,13 +7,14 @@
 
 namespace Client {
 
-class ExceptionExtensionHandle {
-public:
-    ExceptionExtensionHandle() = delete;
+// A namespace rather than a class: the handlers library, above the network clients, adds
+// Handle to it.
+namespace ExceptionExtensionHandle {
 
-    // The code of the failure, then those of the failures aggregated in it, depth-first to any
-    // depth; each code once, in the order first found. Empty for a null pointer.
-    static std::vector<std::string> GetExceptionCodes(const std::exception_ptr& exception);
-};
+// The code of the failure, then those of the failures aggregated in it, depth-first to any
+// depth; each code once, in the order first found. Empty for a null pointer.
+std::vector<std::string> GetExceptionCodes(const std::exception_ptr& exception);
+
+}  // namespace ExceptionExtensionHandle
 
 }  // namespace Client
