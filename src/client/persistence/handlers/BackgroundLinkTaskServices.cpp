@@ -24,6 +24,9 @@ MetricsWrapper::Parameters LinkFailureParameters(const std::exception_ptr& excep
     auto with = [](std::string_view code, const char* message) {
         return MetricsWrapper::Parameters{{"code", std::string(code)}, {"message", std::string(message)}};
     };
+    if (!exception) {
+        return {};
+    }
     try {
         std::rethrow_exception(exception);
     } catch (const Net::UserNotFoundResponse&) {

@@ -75,6 +75,9 @@ ClanText RemoveMessagesText(ClanChatRemoveMessagesErrorCode code) {
 
 // The kinds are tried in this order; none of them derives from another.
 std::optional<ClanText> ClanTextOf(const std::exception_ptr& exception) {
+    if (!exception) {
+        return std::nullopt;  // the standard rules refuse it
+    }
     try {
         std::rethrow_exception(exception);
     } catch (const ClanInputInfoException& error) {

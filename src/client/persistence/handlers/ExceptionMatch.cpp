@@ -3,6 +3,9 @@
 namespace Client::Handlers {
 
 std::type_index DynamicType(const std::exception_ptr& exception) {
+    if (!exception) {
+        return typeid(void);
+    }
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& error) {
@@ -13,6 +16,9 @@ std::type_index DynamicType(const std::exception_ptr& exception) {
 }
 
 std::string MessageOf(const std::exception_ptr& exception) {
+    if (!exception) {
+        return {};
+    }
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& error) {

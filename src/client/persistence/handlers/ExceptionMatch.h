@@ -9,9 +9,13 @@
 
 namespace Client::Handlers {
 
-// Calls visit with the failure when it is a T or derived from one; false when it is not.
+// Calls visit with the failure when it is a T or derived from one; false when it is not (or
+// there is none).
 template <class T, class F>
 bool VisitAs(const std::exception_ptr& exception, F&& visit) {
+    if (!exception) {
+        return false;
+    }
     try {
         std::rethrow_exception(exception);
     } catch (const T& matched) {

@@ -161,6 +161,8 @@ TEST_F(ExceptionHandlersTest, ValidExceptionsMatchTheExactTypeOnlyAndAreNotRepor
     EXPECT_THROW(handler.SetValidException<Ember::OperationCanceledException>("again", Recorder()),
                  Ember::ArgumentException);
     EXPECT_THROW(handler.Handle(nullptr, {}), Ember::ArgumentNullException);
+    ClanExceptionHandler clan(Recorder(), true);
+    EXPECT_THROW(ExceptionExtensionHandle::Handle(nullptr, clan), Ember::ArgumentNullException);
 }
 
 TEST_F(ExceptionHandlersTest, BossHandlersLogCancellationsAndTheSeasonBeingCalculated) {
