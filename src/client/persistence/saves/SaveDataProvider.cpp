@@ -115,8 +115,8 @@ fs::path SaveDataProvider::SaveDataPath() { return Platform::Application::Persis
 
 fs::path SaveDataProvider::SaveDataPathTemp() { return SaveDataPath() / "Temp"; }
 
-std::vector<SaveDataProvider::Registration> SaveDataProvider::DefaultRegistrations() {
-    std::vector<Registration> out{
+std::vector<SaveDataProvider::Registration> SaveDataProvider::LocalRegistrations() {
+    return {
         Registration::Of(SaveDataType::Of<SettingsData>()),
         Registration::Of(SaveDataType::Of<PvpNicknameManagerSaveData>()),
         Registration::Of(SaveDataType::Of<PvpRoomManagerSaveData>()),
@@ -125,6 +125,10 @@ std::vector<SaveDataProvider::Registration> SaveDataProvider::DefaultRegistratio
         Registration::Of(SaveDataType::Of<LocalNotificationServiceSaveData>()),
         Registration::Of(SaveDataType::Of<JournalContainerSaveData>()),
     };
+}
+
+std::vector<SaveDataProvider::Registration> SaveDataProvider::DefaultRegistrations() {
+    std::vector<Registration> out = LocalRegistrations();
     for (const auto& type : MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
         out.push_back(Registration::Of(type));
     }
@@ -216,12 +220,10 @@ SaveDataProvider::Source SaveDataProvider::ChooseSource(const SaveDataType& type
     return text && !IsBlank(*text) ? Source::BuiltInDefault : Source::New;
 }
 
-Task<std::shared_ptr<SaveDataProvider::AbstractSaveData>> SaveDataProvider::LoadLocalAsync(const SaveDataType& type) {
-    fs::path file;
-    std::optional<std::string> text;
-    ChooseSource(type, file, text);
-    // The file is read and parsed on a worker; only a parse failure is logged here.
-    const LocalRead read = co_await Tasks::RunOnPool([type, file, text = std::move(text)]() -> LocalRead {
+// Closures are made outside coroutines: the compiler mishandles captures built inside one.
+Task<SaveDataProvider::LocalRead> SaveDataProvider::ReadOnPool(const SaveDataType& type, fs::path file,
+                                                               std::optional<std::string> text) {
+    return Tasks::RunOnPool([type, file = std::move(file), text = std::move(text)]() -> LocalRead {
         std::string content = file.empty() ? text.value_or("") : ReadWholeFile(file);
         if (IsBlank(content)) {
             return {std::shared_ptr<AbstractSaveData>(type.Create()), nullptr};
@@ -232,6 +234,20 @@ Task<std::shared_ptr<SaveDataProvider::AbstractSaveData>> SaveDataProvider::Load
             return {nullptr, std::current_exception()};
         }
     });
+}
+
+Task<void> SaveDataProvider::WriteOnPool(fs::path file, std::string text) {
+    return Tasks::RunOnPool([file = std::move(file), text = std::move(text)] {
+        Platform::Storage::WriteFileDurably(file, text);
+    });
+}
+
+Task<std::shared_ptr<SaveDataProvider::AbstractSaveData>> SaveDataProvider::LoadLocalAsync(const SaveDataType& type) {
+    fs::path file;
+    std::optional<std::string> text;
+    ChooseSource(type, file, text);
+    // The file is read and parsed on a worker; only a parse failure is logged here.
+    const LocalRead read = co_await ReadOnPool(type, std::move(file), std::move(text));
     if (read.ParseError) {
         Logger()->Error(Ember::Format("Savable: {0}, Exception: {1}", type.Entry.SavablePath,
                                       MaskCredentials(Ember::ExceptionText(read.ParseError))));
@@ -496,9 +512,7 @@ Task<void> SaveDataProvider::SaveDataToTemporaryAsync(const SaveDataType& type,
         co_await locks_.WaitAsync(temporary, token);
         acquired = true;
         // Sections are main-thread data: the text is made here, written on a worker.
-        std::string text = type.Write(*section);
-        co_await Tasks::RunOnPool(
-            [temporary, text = std::move(text)] { Platform::Storage::WriteFileDurably(temporary, text); });
+        co_await WriteOnPool(temporary, type.Write(*section));
     } catch (const Ember::OperationCanceledException&) {
         if (!acquired) {
             Logger()->Warning("Was cancelled: " + name);

@@ -71,6 +71,8 @@ public:
 
     // The seven client-local sections, then the server-held ones in the server's order.
     static std::vector<Registration> DefaultRegistrations();
+    // The seven client-local sections alone.
+    static std::vector<Registration> LocalRegistrations();
     // Texts read from "<folder>/<path>.json" (or ".txt"), such as data/SaveData/settings.json
     // for "SaveData/settings".
     static DefaultTexts DataFolderTexts(std::filesystem::path folder);
@@ -154,6 +156,9 @@ private:
 
     const SaveDataType& TypeOf(std::type_index type) const;
     Source ChooseSource(const SaveDataType& type, std::filesystem::path& file, std::optional<std::string>& text);
+    static Tasks::Task<LocalRead> ReadOnPool(const SaveDataType& type, std::filesystem::path file,
+                                             std::optional<std::string> text);
+    static Tasks::Task<void> WriteOnPool(std::filesystem::path file, std::string text);
     Tasks::Task<std::shared_ptr<AbstractSaveData>> LoadLocalAsync(const SaveDataType& type);
     Tasks::Task<void> LoadDataNetworkAsync(SectionMap& sections, std::vector<std::string> requiredNames);
     void ParseSupportedSaveData(SectionMap& sections, const boost::json::object* userData);
