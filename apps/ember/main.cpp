@@ -14,6 +14,7 @@
 #include "ConfigPrewarm.h"
 #include "DataCheck.h"
 #include "HeadlessBattlePlayer.h"
+#include "SavesJob.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void PrintUsage() {
                  "  config table and plays the default sample battle.\n";
     Ember::PrintBattleRunUsage(std::cout);
     Ember::PrintClientRunUsage(std::cout);
+    Ember::PrintSavesUsage(std::cout);
 }
 
 int PlayBattles(const Ember::BattleRunOptions& options) {
@@ -68,6 +70,9 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::strcmp(argv[1], "client") == 0) {
         return ClientJob(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "saves") == 0) {
+        return Ember::RunSavesJob(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     }
     std::filesystem::path dataDir = "data";
     const auto programDir = std::filesystem::canonical("/proc/self/exe").parent_path();

@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/ProcessSlot.h"
 #include "platform/storage/ChangeThenSave.h"
+#include "platform/storage/DurableFile.h"
 
 namespace Platform {
 
@@ -75,15 +76,7 @@ void JsonFilePreferences::Save() const {
     boost::json::object object;
     for (const auto& [key, value] : values_) object[key] = value;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path());
-    fs::path temporary = file_;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << boost::json::serialize(object);
-        out.flush();
-        if (!out) throw std::runtime_error("Could not write the preferences file " + temporary.string());
-    }
-    fs::rename(temporary, file_);
+    Storage::ReplaceFileDurably(file_, boost::json::serialize(object));
 }
 
 std::shared_ptr<IPreferences> Preferences::Current() {

@@ -17,6 +17,7 @@
 #include "platform/Application.h"
 #include "platform/ProcessSlot.h"
 #include "platform/storage/ChangeThenSave.h"
+#include "platform/storage/DurableFile.h"
 #include "platform/trace/Trace.h"
 
 namespace Platform {
@@ -27,25 +28,6 @@ namespace {
 
 [[noreturn]] void Fail(std::string_view what, const fs::path& file) {
     throw Ember::InvalidOperationException(Ember::Format("{0} the credential file {1}", what, file.string()));
-}
-
-// Writes the whole text to a new file of mode 0600, whatever the umask.
-void WritePrivate(const fs::path& file, const std::string& text) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) Fail("Could not create", file);
-    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
-    for (size_t done = 0; ok && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        ::unlink(file.c_str());
-        Fail("Could not write", file);
-    }
 }
 
 }  // namespace
@@ -96,12 +78,9 @@ void FileCredentialStore::Save() const {
     for (const auto& [key, value] : values_) object[key] = value;
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-    fs::path temporary = file_;
-    temporary += ".tmp";
-    WritePrivate(temporary, boost::json::serialize(object));
-    fs::rename(temporary, file_, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
+    try {
+        Storage::ReplaceFileDurably(file_, boost::json::serialize(object), S_IRUSR | S_IWUSR, true);
+    } catch (const Storage::IOException&) {
         Fail("Could not replace", file_);
     }
 }

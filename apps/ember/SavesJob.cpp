@@ -1,0 +1,104 @@
+#include "SavesJob.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "base/ExceptionText.h"
+#include "base/Exceptions.h"
+#include "client/persistence/journal/JournalContainerSaveData.h"
+#include "client/persistence/saves/SaveDataProvider.h"
+#include "platform/Application.h"
+
+namespace Ember {
+
+namespace {
+
+const char* SourceName(Client::SaveDataProvider::Source source) {
+    switch (source) {
+        case Client::SaveDataProvider::Source::File:
+            return "file";
+        case Client::SaveDataProvider::Source::RootFile:
+            return "root file";
+        case Client::SaveDataProvider::Source::BuiltInDefault:
+            return "built-in default";
+        case Client::SaveDataProvider::Source::New:
+            break;
+    }
+    return "new";
+}
+
+// The error's message alone, on one line.
+std::string OneLine(const std::exception_ptr& error) {
+    std::string text;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        text = e.what();
+    } catch (...) {
+        text = ExceptionText(error);
+    }
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return text;
+}
+
+}  // namespace
+
+void PrintSavesUsage(std::ostream& out) {
+    out << "usage: ember saves [--persistent DIR] [--user NAME]\n"
+           "  Reads the client-local save sections (default persistent folder: persistent/ beside\n"
+           "  the program; built-in defaults from ./data/SaveData) and prints where each one loads\n"
+           "  from, writing nothing.\n";
+}
+
+int RunSavesJob(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    std::filesystem::path persistent = std::filesystem::canonical("/proc/self/exe").parent_path() / "persistent";
+    std::string user;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--persistent" && i + 1 < arguments.size()) {
+            persistent = arguments[++i];
+        } else if (argument == "--user" && i + 1 < arguments.size()) {
+            user = arguments[++i];
+        } else if (argument == "--help" || argument == "-h") {
+            PrintSavesUsage(out);
+            return 0;
+        } else {
+            err << "ember: unknown or incomplete argument '" << argument << "'\n";
+            PrintSavesUsage(err);
+            return 2;
+        }
+    }
+    Platform::ApplicationPaths paths = Platform::Application::Paths();
+    paths.PersistentDataPath = persistent;
+    Platform::Application::Install(paths);
+
+    std::unique_ptr<Client::SaveDataProvider> provider;
+    try {
+        provider = std::make_unique<Client::SaveDataProvider>(
+            nullptr, user, Client::SaveDataProvider::DataFolderTexts("data"),
+            Client::SaveDataProvider::LocalRegistrations());
+    } catch (const ArgumentException& e) {
+        err << "ember: " << e.Message() << "\n";
+        return 2;
+    }
+    int damaged = 0;
+    const auto sections = provider->InspectLocalSections();
+    for (const auto& section : sections) {
+        if (section.Error) {
+            ++damaged;
+            out << section.Name << ": damaged: " << OneLine(section.Error) << "\n";
+            continue;
+        }
+        out << section.Name << ": " << SourceName(section.From);
+        if (const auto* journal = dynamic_cast<const Client::JournalContainerSaveData*>(section.Section.get())) {
+            out << ", " << journal->Journal.size() << " unconfirmed records";
+        }
+        out << "\n";
+    }
+    out << "saves: " << sections.size() << " local sections, " << damaged << " damaged\n";
+    return damaged == 0 ? 0 : 1;
+}
+
+}  // namespace Ember
