@@ -242,7 +242,7 @@ Task<void> SaveDataProvider::WriteOnPool(fs::path file, std::string text) {
     });
 }
 
-Task<std::shared_ptr<SaveDataProvider::AbstractSaveData>> SaveDataProvider::LoadLocalAsync(const SaveDataType& type) {
+Task<std::shared_ptr<SaveDataProvider::AbstractSaveData>> SaveDataProvider::LoadLocalAsync(SaveDataType type) {
     fs::path file;
     std::optional<std::string> text;
     ChooseSource(type, file, text);

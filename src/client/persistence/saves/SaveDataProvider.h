@@ -159,7 +159,8 @@ private:
     static Tasks::Task<LocalRead> ReadOnPool(const SaveDataType& type, std::filesystem::path file,
                                              std::optional<std::string> text);
     static Tasks::Task<void> WriteOnPool(std::filesystem::path file, std::string text);
-    Tasks::Task<std::shared_ptr<AbstractSaveData>> LoadLocalAsync(const SaveDataType& type);
+    // Takes the type by value: after its wait it touches nothing of the provider.
+    Tasks::Task<std::shared_ptr<AbstractSaveData>> LoadLocalAsync(SaveDataType type);
     Tasks::Task<void> LoadDataNetworkAsync(SectionMap& sections, std::vector<std::string> requiredNames);
     void ParseSupportedSaveData(SectionMap& sections, const boost::json::object* userData);
     void ClearTemporaryFolder() const;

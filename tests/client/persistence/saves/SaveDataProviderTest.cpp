@@ -328,6 +328,9 @@ TEST_F(SaveDataProviderTest, AGoodReplyReplacesTheDefaultsItNamesAndKeepsTheRest
 TEST_F(SaveDataProviderTest, SavesWriteTheLocalSectionsOrEverythingLoadedInADump) {
     auto provider = Local();
     EXPECT_THROW(provider->SaveAll(), Ember::InvalidOperationException);
+    const auto early = provider->SaveAllAsync();
+    RunUntilDone(early);
+    EXPECT_EQ(Message(FirstFailure(early)), "No save data available");
     try {
         provider->SaveAllTo("dump");
         ADD_FAILURE();
