@@ -201,11 +201,14 @@ TEST_F(SaveServiceTest, SaveAndExitSavesStartsAFlushWithoutWaitingQuitsAndDisarm
     MakeLoaded();
     service_->SetAutoSave(true);
     AddRecords({1, 2});
-    server_.Route("POST", "/game", Processed(2));
-    const auto pending = service_->SaveAllToServerAsync();  // its token is cancelled below
+    Reply late = Processed(2);
+    late.Delay = std::chrono::milliseconds(300);
+    server_.Route("POST", "/game", late);
+    const auto pending = service_->SaveAllToServerAsync();
     service_->DataProvider()->Get<SettingsData>()->MusicValue = 0.25F;
     service_->SaveAndExit(true);
     EXPECT_EQ(Platform::Application::QuitCalls(), 1);
+    EXPECT_TRUE(journal_->HasRecords());
     EXPECT_THAT(ReadText(SettingsFile()), HasSubstr("\"MusicValue\":2.5E-1"));
     StepUntil([&] { return !journal_->HasRecords(); });  // the flush goes on after the quit
     RunUntilDone(pending);
