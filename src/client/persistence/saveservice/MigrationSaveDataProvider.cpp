@@ -36,7 +36,9 @@ Meta::Managers::SaveData::AbstractSaveData* MigrationSaveDataProvider::Get(std::
     return raw;
 }
 
-void MigrationSaveDataProvider::DeleteAllLocalData() { saveDataProvider_.DeleteAllLocalData(); }
+void MigrationSaveDataProvider::DeleteAllLocalData() {
+    saveDataProvider_.DeleteAllLocalData();
+}
 
 void MigrationSaveDataProvider::SaveAll() {
     for (const auto& [type, section] : dictionary_) {
@@ -48,7 +50,8 @@ void MigrationSaveDataProvider::SaveAll() {
         } catch (...) {
             std::string name;
             for (const auto& registered : saveDataProvider_.RegisteredTypes()) {
-                if (registered.Type == type) name = std::string(registered.Entry.SavablePath);
+                if (registered.Type == type)
+                    name = std::string(registered.Entry.SavablePath);
             }
             Logger()->Error(Ember::Format("Exception when saving '{0}', Exception: {1}", name,
                                           MaskCredentials(Ember::ExceptionText(std::current_exception()))));

@@ -33,7 +33,8 @@ public:
     void SaveAll();
 
 private:
-    std::vector<std::pair<std::type_index, std::shared_ptr<Meta::Managers::SaveData::AbstractSaveData>>> dictionary_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<Meta::Managers::SaveData::AbstractSaveData>>>
+        dictionary_;
     SaveDataProvider saveDataProvider_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "base/Exceptions.h"
 #include "base/ExceptionText.h"
+#include "base/Exceptions.h"
 #include "base/Format.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/LogManager.h"
@@ -53,11 +53,14 @@ SaveService::SaveService(SaveDataProvider::DefaultTexts defaultTexts,
 
 SaveService::~SaveService() {
     if (subscribed_) {
-        ServiceBus::Instance().Unsubscribe<EventApplicationPauseChanged>(this, &SaveService::OnApplicationPauseChanged);
+        ServiceBus::Instance().Unsubscribe<EventApplicationPauseChanged>(
+            this, &SaveService::OnApplicationPauseChanged);
     }
 }
 
-float SaveService::Now() { return Platform::Time::RealtimeSinceStartup(); }
+float SaveService::Now() {
+    return Platform::Time::RealtimeSinceStartup();
+}
 
 void SaveService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
     locator_ = &serviceLocator;
@@ -67,7 +70,8 @@ void SaveService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& servi
         std::make_unique<SaveDataProvider>(std::move(requestManager), user, defaultTexts_, registrations_);
 
     if (!subscribed_) {
-        ServiceBus::Instance().Subscribe<EventApplicationPauseChanged>(this, &SaveService::OnApplicationPauseChanged);
+        ServiceBus::Instance().Subscribe<EventApplicationPauseChanged>(
+            this, &SaveService::OnApplicationPauseChanged);
         subscribed_ = true;
     }
     isApplicationPause_ = false;
@@ -77,8 +81,9 @@ void SaveService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& servi
                const std::vector<std::string>& codes) { ShowErrorPopup(exception, description, codes); },
         true);
     journalExceptionHandler_->SetValidException<Net::Exceptions::DesyncException>(
-        std::nullopt, [this](const std::exception_ptr& exception, const std::string& description,
-                             const std::vector<std::string>& codes) { OnDesyncException(exception, description, codes); });
+        std::nullopt,
+        [this](const std::exception_ptr& exception, const std::string& description,
+               const std::vector<std::string>& codes) { OnDesyncException(exception, description, codes); });
 }
 
 Task<void> SaveService::LoadAllAsync() {
@@ -115,9 +120,13 @@ void SaveService::SetAutoSave(bool isEnabled) {
     }
 }
 
-void SaveService::ScheduleSave() { SetNextSaveTs(SaveIntervalForSchedule); }
+void SaveService::ScheduleSave() {
+    SetNextSaveTs(SaveIntervalForSchedule);
+}
 
-void SaveService::SetNextSaveTs(float interval) { nextSaveTs_ = Now() + interval; }
+void SaveService::SetNextSaveTs(float interval) {
+    nextSaveTs_ = Now() + interval;
+}
 
 void SaveService::CheckLocalSave() {
     if (!isAutoSaveEnabled_ || isApplicationPause_) {
@@ -196,7 +205,8 @@ void SaveService::ShowJournalExpiredPopup(const std::exception_ptr& error) {
     const bool server = Handlers::Is<ServerResponseException>(cause);
     UIManager::Instance()->ActivatePopup<UIPopupWaitJournalSync>(UISetupWaitJournalSyncPopup(
         waitPopupCancellationSource_->Token(), server ? "server_error_title" : "network_error_title",
-        server ? "server_error_reload_description" : "network_error_reload_description", ForceSaveAndExitAction()));
+        server ? "server_error_reload_description" : "network_error_reload_description",
+        ForceSaveAndExitAction()));
 }
 
 void SaveService::ShowDesyncPopup() {
@@ -209,7 +219,8 @@ void SaveService::ShowDesyncPopup() {
 
 void SaveService::OnDesyncException(const std::exception_ptr& exception, const std::string& /*description*/,
                                     const std::vector<std::string>& /*codes*/) {
-    UIManager::Instance()->ActivatePopup<UIPopupDesync>(UISetupPopupDesync(exception, ForceSaveAndExitAction()));
+    UIManager::Instance()->ActivatePopup<UIPopupDesync>(
+        UISetupPopupDesync(exception, ForceSaveAndExitAction()));
 }
 
 void SaveService::ShowErrorPopup(const std::exception_ptr& exception, const std::string& description,
@@ -276,8 +287,8 @@ void SaveService::TearDown() {
         }
         Logger()->Warning("SaveService.SaveAll completed");
     } catch (...) {
-        Logger()->Error(
-            Ember::Format("SaveService.SaveAll exception: {0}", Ember::ExceptionText(std::current_exception())));
+        Logger()->Error(Ember::Format("SaveService.SaveAll exception: {0}",
+                                      Ember::ExceptionText(std::current_exception())));
         throw;
     }
 }

@@ -43,9 +43,9 @@ public:
 
     // defaultTexts and registrations go to the provider; the program uses the data folder and
     // every section.
-    explicit SaveService(SaveDataProvider::DefaultTexts defaultTexts = SaveDataProvider::DataFolderTexts("data"),
-                         std::vector<SaveDataProvider::Registration> registrations =
-                             SaveDataProvider::DefaultRegistrations());
+    explicit SaveService(
+        SaveDataProvider::DefaultTexts defaultTexts = SaveDataProvider::DataFolderTexts("data"),
+        std::vector<SaveDataProvider::Registration> registrations = SaveDataProvider::DefaultRegistrations());
     ~SaveService() override;
     SaveService(const SaveService&) = delete;
     SaveService& operator=(const SaveService&) = delete;

@@ -27,7 +27,8 @@ std::shared_ptr<ILog> Logger() {
 
 }  // namespace
 
-Tasks::Task<void> SaveServiceMigration::RunAsync(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
+Tasks::Task<void> SaveServiceMigration::RunAsync(
+    Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
     using Meta::Core::ServiceLocation::ServiceLocatorCore;
     using Meta::Managers::SaveData::ISaveDataProvider;
 
@@ -51,8 +52,9 @@ Tasks::Task<void> SaveServiceMigration::RunAsync(Meta::Core::ServiceLocation::IS
     try {
         co_await journalSaveService->Flush();
     } catch (const Net::Exceptions::DesyncException&) {
-        Logger()->Error(Ember::Format("The server refused the journal left from the last run; its records are dropped: {0}",
-                                      Ember::ExceptionText(std::current_exception())));
+        Logger()->Error(Ember::Format(
+            "The server refused the journal left from the last run; its records are dropped: {0}",
+            Ember::ExceptionText(std::current_exception())));
         desync = true;
     }
     if (desync) {

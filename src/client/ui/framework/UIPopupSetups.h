@@ -16,9 +16,9 @@ namespace Client {
 
 // A caption, a description, the public error codes and one button.
 struct UISetupPopupException {
-    UISetupPopupException(std::string windowCaption, std::string windowDescription, std::exception_ptr exception,
-                          std::vector<std::string> codes, std::function<void()> buttonOkCallback,
-                          std::string buttonCaption)
+    UISetupPopupException(std::string windowCaption, std::string windowDescription,
+                          std::exception_ptr exception, std::vector<std::string> codes,
+                          std::function<void()> buttonOkCallback, std::string buttonCaption)
         : WindowCaption(std::move(windowCaption)),
           WindowDescription(std::move(windowDescription)),
           Exception(std::move(exception)),
@@ -47,8 +47,8 @@ struct UISetupPopupDesync {
 // Waiting for the journal: title and description are localisation keys; the popup closes
 // itself when the token is cancelled.
 struct UISetupWaitJournalSyncPopup {
-    UISetupWaitJournalSyncPopup(Tasks::CancellationToken cancellationToken, std::string title, std::string description,
-                                std::function<void()> restartAction)
+    UISetupWaitJournalSyncPopup(Tasks::CancellationToken cancellationToken, std::string title,
+                                std::string description, std::function<void()> restartAction)
         : CancellationToken(std::move(cancellationToken)),
           Title(std::move(title)),
           Description(std::move(description)),

@@ -48,7 +48,8 @@ protected:
     std::vector<std::string> JournalBodies() const {
         std::vector<std::string> bodies;
         for (const auto& request : server_.Requests()) {
-            if (request.Body.find("JournalSynchronize") != std::string::npos) bodies.push_back(request.Body);
+            if (request.Body.find("JournalSynchronize") != std::string::npos)
+                bodies.push_back(request.Body);
         }
         return bodies;
     }
@@ -157,8 +158,10 @@ TEST(SaveDataRequestEavesdropperTest, AFailureWinsOverAResultAndNoEventFails) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         SaveDataRequestEavesdropper listener;
-        if (c.Failed) ServiceBus::Instance().Publish(Net::NetSaveUserDataFailed{"full", 42});
-        if (c.Result) ServiceBus::Instance().Publish(Net::NetSaveUserDataResult{});
+        if (c.Failed)
+            ServiceBus::Instance().Publish(Net::NetSaveUserDataFailed{"full", 42});
+        if (c.Result)
+            ServiceBus::Instance().Publish(Net::NetSaveUserDataResult{});
         if (c.Message == nullptr) {
             EXPECT_NO_THROW(listener.Assert());
         } else if (c.Failed) {

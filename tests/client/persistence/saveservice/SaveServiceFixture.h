@@ -55,9 +55,15 @@ inline Reply Processed(int64_t id) {
 inline Reply DesyncReply() {
     return {.Body = Replying(R"({"JournalDesyncResponse":{"LogId":"L1","ExpectedHash":3,"Hash":4}})")};
 }
-inline Reply ErrorEnvelope() { return {.Status = 555, .Body = R"({"ResponseCode":555,"Error":"busy","LogId":"L9"})"}; }
-inline Reply Http500() { return {.Status = 500, .Body = "down"}; }
-inline Reply Dropped() { return {.DropConnection = true}; }
+inline Reply ErrorEnvelope() {
+    return {.Status = 555, .Body = R"({"ResponseCode":555,"Error":"busy","LogId":"L9"})"};
+}
+inline Reply Http500() {
+    return {.Status = 500, .Body = "down"};
+}
+inline Reply Dropped() {
+    return {.DropConnection = true};
+}
 
 inline std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -70,9 +76,11 @@ inline void WriteText(const fs::path& file, const std::string& text) {
 // Every file under the folder with its bytes.
 inline std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     std::map<std::string, std::string> files;
-    if (!fs::exists(folder)) return files;
+    if (!fs::exists(folder))
+        return files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadText(entry.path());
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = ReadText(entry.path());
     }
     return files;
 }
@@ -156,39 +164,47 @@ protected:
         service_->UpdateService();
     }
     void StepFor(double seconds, double dt = 0.1) {
-        for (double t = 0; t < seconds - 1e-9; t += dt) Step(dt);
+        for (double t = 0; t < seconds - 1e-9; t += dt)
+            Step(dt);
     }
     void StepUntil(const std::function<bool()>& done, double dt = 0.02) {
-        for (int i = 0; i < 5000 && !done(); ++i) Step(dt);
+        for (int i = 0; i < 5000 && !done(); ++i)
+            Step(dt);
         ASSERT_TRUE(done());
     }
 
     size_t JournalRequests() const {
         size_t count = 0;
         for (const auto& request : server_.Requests()) {
-            if (request.Path == "/game" && request.Body.find("JournalSynchronize") != std::string::npos) ++count;
+            if (request.Path == "/game" && request.Body.find("JournalSynchronize") != std::string::npos)
+                ++count;
         }
         return count;
     }
     std::vector<std::string> Lines() {
         std::vector<std::string> out;
-        for (const auto& line : Engine().ConsoleLines()) out.push_back(line.Text);
+        for (const auto& line : Engine().ConsoleLines())
+            out.push_back(line.Text);
         return out;
     }
     // Lines that end with the text.
     size_t LinesEndingWith(const std::string& text) {
         size_t count = 0;
         for (const auto& line : Lines()) {
-            if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) ++count;
+            if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0)
+                ++count;
         }
         return count;
     }
     size_t LinesContaining(const std::string& text) {
         size_t count = 0;
-        for (const auto& line : Lines()) count += line.find(text) != std::string::npos ? 1 : 0;
+        for (const auto& line : Lines())
+            count += line.find(text) != std::string::npos ? 1 : 0;
         return count;
     }
-    const std::vector<UIManager::PopupActivation>& Popups() const { return UIManager::Instance()->Activations(); }
+    const std::vector<UIManager::PopupActivation>& Popups() const {
+        return UIManager::Instance()->Activations();
+    }
 
     fs::path Saves() const { return SaveDataProvider::SaveDataPath(); }
 

@@ -14,9 +14,9 @@
 #include "client/features/events/EventSaveServiceInitialized.h"
 #include "client/net/NetworkExceptions.h"
 #include "client/persistence/journal/JournalContainer.h"
+#include "client/persistence/saveservice/SaveServiceFixture.h"
 #include "client/persistence/sections/SettingsData.h"
 #include "client/ui/framework/UIPopupSetups.h"
-#include "client/persistence/saveservice/SaveServiceFixture.h"
 
 namespace Client::SaveTesting {
 namespace {
@@ -235,7 +235,9 @@ TEST_F(SaveServiceTest, TearDownSavesEveryLocalSectionReadablyEachTimeItIsCalled
     EXPECT_EQ(LinesEndingWith("SaveService.SaveAll completed"), 2U);
     EXPECT_FLOAT_EQ(service_->NextSaveTs(), Now() + 60);
 
-    SaveDataProvider fromFiles(nullptr, "", [](std::string_view) { return std::optional<std::string>(); }, SaveDataProvider::LocalRegistrations());
+    SaveDataProvider fromFiles(
+        nullptr, "", [](std::string_view) { return std::optional<std::string>(); },
+        SaveDataProvider::LocalRegistrations());
     const auto sections = fromFiles.InspectLocalSections();
     ASSERT_EQ(sections.size(), 7U);
     for (const auto& section : sections) {
@@ -281,7 +283,13 @@ TEST_F(SaveServiceTest, AFailedLoadPublishesNothingBindsNothingAndLeavesTheFiles
         EXPECT_TRUE(published.Result().empty());
         EXPECT_EQ(Snapshot(Saves()), before);
 
-        // No journal service is bound: the checks send nothing.
+        // No journal service is bound (nor built): the checks send nothing.
+        for (const auto& type :
+             {std::type_index(typeid(JournalSaveService)), std::type_index(typeid(JournalContainer))}) {
+            std::shared_ptr<Meta::Core::ServiceLocation::ServiceLocatorCore::ServiceLocatorEntry> entry;
+            ASSERT_TRUE(locator_->Instances.TryGetValue(type, entry));
+            EXPECT_FALSE(entry->IsInitialized);
+        }
         service_->SetAutoSave(true);
         const size_t sent = server_.Requests().size();
         StepFor(8, 0.5);
@@ -344,7 +352,8 @@ TEST_F(SaveServiceTest, PopupsAndLogLinesShowCodesAndLogIdsButNoTokenOrRecordCon
         }
         for (const auto& popup : Popups()) {
             std::exception_ptr shown;
-            if (const auto* desync = popup.SetupAs<UISetupPopupDesync>()) shown = desync->Exception;
+            if (const auto* desync = popup.SetupAs<UISetupPopupDesync>())
+                shown = desync->Exception;
             if (shown) {
                 const std::string text = Ember::ExceptionText(shown);
                 EXPECT_THAT(text, testing::Not(HasSubstr(GameToken)));
