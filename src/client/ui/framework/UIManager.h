@@ -68,7 +68,8 @@ public:
     // the call is recorded, in order.
     template <Ember::HasTypeName TPopup, class TSetup>
     void ActivatePopup(TSetup setup) {
-        activations_.push_back({typeid(TPopup), std::string(Ember::TypeName<TPopup>()), std::any(std::move(setup))});
+        activations_.push_back(
+            {typeid(TPopup), std::string(Ember::TypeName<TPopup>()), std::any(std::move(setup))});
     }
     const std::vector<PopupActivation>& Activations() const { return activations_; }
 
