@@ -26,6 +26,11 @@ std::optional<std::string>& Priority() {
     return priority;
 }
 
+int32_t& QuitCount() {
+    static int32_t count = 0;
+    return count;
+}
+
 }  // namespace
 
 ApplicationPaths Application::Paths() {
@@ -62,6 +67,21 @@ void Application::SetBackgroundLoadingPriority(std::string priority) {
 void Application::ResetBackgroundLoadingPriority() {
     std::lock_guard lock(Lock());
     Priority().reset();
+}
+
+void Application::Quit() {
+    std::lock_guard lock(Lock());
+    ++QuitCount();
+}
+
+int32_t Application::QuitCalls() {
+    std::lock_guard lock(Lock());
+    return QuitCount();
+}
+
+void Application::ResetQuitCalls() {
+    std::lock_guard lock(Lock());
+    QuitCount() = 0;
 }
 
 }  // namespace Platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -36,6 +37,11 @@ public:
     static void SetBackgroundLoadingPriority(std::string priority);
     // Forgets a priority that was set (tests).
     static void ResetBackgroundLoadingPriority();
+
+    // Headless there is nothing to end: the call is counted, for tests to read.
+    static void Quit();
+    static int32_t QuitCalls();
+    static void ResetQuitCalls();
 };
 
 }  // namespace Platform

@@ -3,8 +3,13 @@
 // stack of open popups, newest last.
 
 #include <algorithm>
+#include <any>
 #include <memory>
+#include <string>
+#include <typeindex>
 #include <vector>
+
+#include "base/TypeName.h"
 
 #include "platform/Component.h"
 #include "platform/Engine.h"
@@ -46,6 +51,28 @@ public:
         return open;
     }
 
+    // One ActivatePopup call: the popup type and a copy of its setup.
+    struct PopupActivation {
+        std::type_index PopupType;
+        std::string PopupName;
+        std::any Setup;
+
+        // The setup as TSetup, or null when it is another type.
+        template <class TSetup>
+        const TSetup* SetupAs() const {
+            return std::any_cast<TSetup>(&Setup);
+        }
+    };
+
+    // Opens the popup of that type with the setup. The popups themselves are not built yet:
+    // the call is recorded, in order.
+    template <Ember::HasTypeName TPopup, class TSetup>
+    void ActivatePopup(TSetup setup) {
+        activations_.push_back(
+            {typeid(TPopup), std::string(Ember::TypeName<TPopup>()), std::any(std::move(setup))});
+    }
+    const std::vector<PopupActivation>& Activations() const { return activations_; }
+
     static std::shared_ptr<UIManager> Instance() {
         auto& slot = Slot();
         if (!slot) {
@@ -79,6 +106,7 @@ private:
 
     std::weak_ptr<Platform::Canvas> coreCanvas_;
     std::vector<std::weak_ptr<Platform::Component>> popups_;
+    std::vector<PopupActivation> activations_;
 };
 
 }  // namespace Client
