@@ -13,19 +13,12 @@
 #include "config/ConfigPrewarmer.h"
 #include "config/FileConfigStorage.h"
 #include "config/IConfigStoragePrewarmer.h"
-#include "meta/composition/Dependencies.h"
-#include "meta/core/DummyBusPublisher.h"
-#include "meta/progression/criteria/ICriteriaUIHelper.h"
-#include "meta/rules/Processor.h"
-#include "meta/state/CheatCommandValidator.h"
-#include "meta/state/CounterService.h"
+#include "meta/composition/ServerDependencies.h"
 #include "meta/state/ISaveDataHashProvider.h"
 #include "meta/state/InMemorySaveDataProvider.h"
+#include "meta/state/JournalExceptions.h"
 #include "meta/state/JournalHelper.h"
-#include "meta/state/RandomManager.h"
-#include "meta/state/SaveDataHashCalculator.h"
 #include "records/core/JournalRecord.h"
-#include "services/ServiceLocatorCore.h"
 
 namespace Ember {
 
@@ -169,44 +162,26 @@ public:
 };
 
 // The whole meta over the host's services and a new save.
-std::shared_ptr<Meta::Core::ServiceLocation::IServiceLocator> MakeMetaLocator(
+std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> CreateMeta(
     const HeadlessMetaHost& host, std::shared_ptr<SaveData::ISaveDataProvider> save) {
-    auto locator = std::make_shared<Meta::Core::ServiceLocation::ServiceLocatorCore>();
-    locator->Register<Model::Configs::IConfigManager>(host.ConfigManager);
-    locator->Register<SaveData::ISaveDataProvider>(std::move(save));
-    locator->Register<ILogger>(host.Logger);
-    locator->Register<IAnalyticsManager>(host.AnalyticsManager);
-    locator->Register<ICommandTimeManager>(host.CommandClock);
-    Meta::Dependencies::RegisterServerWallet(*locator);
-    locator->Register<IServerTimeManager>(host.ServerClock);
-    locator->Register<IQuestPointWatcher>(host.QuestPointWatcher);
-    locator->Register<IJWTokenValidator>(host.TokenValidator);
-    locator->Register<ISignatureValidator>(host.SignatureValidator);
-    locator->Register<IPvpExtraBattles>(host.PvpExtraBattles);
-    locator->Register<IBossBattleFinisher>(host.BossBattleFinisher);
-    locator->Register<MailValidationCollection>(host.MailValidations);
-    locator->Register<IPromoCodesConsumeService>(host.PromoCodesConsumeService);
-    locator->Register<IRouletteValidator>(host.RouletteValidator);
-    locator->Register<IArenaBattleRunner>(host.ArenaBattleRunner);
-    locator->Register<IPvpEnemyFormationValidator>(host.EnemyFormationValidator);
-    locator->Register<IBattlePassArenaValidator>(host.BattlePassArenaValidator);
-    locator->Register<IOfferScheduleValidator>(host.OfferScheduleValidator);
-    locator->Register<IRaceValidator>(host.RaceValidator);
-    locator->Register<IRacePointWatcher>(host.RacePointWatcher);
-    locator->Register<IRacePointsValidator>(host.RacePointsValidator);
-    // The state services the meta does not register yet.
-    locator->Register<SaveDataHashCalculator>();
-    locator->RegisterInterface<SaveData::ISaveDataHashProvider, SaveDataHashCalculator>();
-    locator->Register<RandomManager>();
-    locator->Register<CounterService>();
-    locator->Register<Cheats::CheatCommandValidator>();
-    locator->Register<JournalHelper>();
-    Meta::Dependencies::RegisterMeta(*locator);
-    locator->TryRegister(Meta::Core::ServiceLocation::ServiceType::Of<Meta::Command::IProcessor>(),
-                         [] { return std::make_shared<Meta::Command::Processor>(); });
-    locator->Register<Meta::Core::Bus::IBusPublisher>(std::make_shared<Meta::Core::Bus::DummyBusPublisher>());
-    locator->Register<ICriteriaUIHelper>(std::make_shared<DummyCriteriaUIHelper>());
-    return locator;
+    return Meta::ServerDependencies::CreateMeta(
+        host.ConfigManager, std::move(save), host.Logger, host.AnalyticsManager, host.CommandClock, host.ServerClock,
+        host.QuestPointWatcher, host.TokenValidator, host.SignatureValidator, host.BossBattleFinisher,
+        host.MailValidations, host.PromoCodesConsumeService, host.PvpExtraBattles, host.RouletteValidator,
+        host.EnemyFormationValidator, host.ArenaBattleRunner, host.BattlePassArenaValidator,
+        host.OfferScheduleValidator, host.RaceValidator, host.RacePointsValidator, host.RacePointWatcher);
+}
+
+// The line names the record already, so the journal's wrapper around the command's failure
+// is left out.
+std::string FailureText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Meta::Exceptions::Journal::ExecuteException& wrapped) {
+        return ExceptionText(wrapped.Error);
+    } catch (...) {
+        return ExceptionText(error);
+    }
 }
 
 }  // namespace
@@ -252,7 +227,7 @@ MetaReplayResult HeadlessMetaPlayer::Replay(const MetaJournal& journal, bool all
     if (!journal.Records.empty()) {
         host.ServerClock->SetNow(journal.Records.back().Timestamp);
     }
-    auto locator = MakeMetaLocator(host, std::make_shared<SaveData::InMemorySaveDataProvider>());
+    auto locator = CreateMeta(host, std::make_shared<SaveData::InMemorySaveDataProvider>());
     const auto helper = locator->GetInstance<JournalHelper>();
     MetaReplayResult result;
     for (const auto& stored : journal.Records) {
@@ -270,7 +245,7 @@ MetaReplayResult HeadlessMetaPlayer::Replay(const MetaJournal& journal, bool all
             result.Failed = true;
             result.FailedId = stored.Id;
             result.FailedCommandType = stored.CommandType;
-            result.Error = task.IsCompleted() ? ExceptionText(task.Exception()) : "the record did not complete";
+            result.Error = task.IsCompleted() ? FailureText(task.Exception()) : "the record did not complete";
             return result;
         }
     }
