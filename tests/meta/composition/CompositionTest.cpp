@@ -202,7 +202,7 @@ TEST_F(ServerMeta, RegistersTheHostServicesFirstInTheirOwnOrderAndBuildsNothing)
     // Fresh from the composition (the fixture's bus decorator aside).
     auto fresh = CompositionTesting::CreateMeta(
         std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()), provider, logger,
-        std::make_shared<LifecycleTesting::QuietAnalytics>(), clock, serverClock, host);
+        std::make_shared<LifecycleTesting::QuietAnalytics>(), clock, serverClock, host, false);
     auto& core = dynamic_cast<ServiceLocatorCore&>(*fresh);
     EXPECT_TRUE(NothingBuilt(core));
     std::vector<std::type_index> keys;

@@ -137,6 +137,13 @@ struct OfferSchedules final : StandIn, Meta::Managers::IOfferScheduleValidator {
     }
 };
 
+struct OfferPurchases final : StandIn, Meta::Managers::IOfferPurchaseValidator {
+    using StandIn::StandIn;
+    CommandTask Validate(const std::string&, const std::string&) override {
+        return host->Check("IOfferPurchaseValidator.Validate");
+    }
+};
+
 struct Races final : StandIn, Meta::Managers::IRaceValidator {
     using StandIn::StandIn;
     CommandTask Validate(const std::string&, const std::string&, int64_t, int64_t, int32_t, int32_t) override {
@@ -159,14 +166,16 @@ inline std::shared_ptr<Meta::Managers::MailValidationCollection> MailChecks(cons
     return std::make_shared<Meta::Managers::MailValidationCollection>(mail(), mail(), mail(), mail(), mail());
 }
 
-// The server's composition with these stand-ins for every host check and watcher.
+// The server's composition with these stand-ins for every host check and watcher; with the
+// purchase check too unless asked for the composition alone (its parameters do not carry it).
 inline std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> CreateMeta(
     std::shared_ptr<Model::Configs::IConfigManager> configManager,
     std::shared_ptr<Meta::Managers::SaveData::ISaveDataProvider> saveDataProvider,
     std::shared_ptr<Meta::Managers::ILogger> logger, std::shared_ptr<Meta::Managers::IAnalyticsManager> analytics,
     std::shared_ptr<Meta::Managers::ICommandTimeManager> commandTime,
-    std::shared_ptr<Meta::Managers::IServerTimeManager> serverTime, const HostCallsPtr& host) {
-    return Meta::ServerDependencies::CreateMeta(
+    std::shared_ptr<Meta::Managers::IServerTimeManager> serverTime, const HostCallsPtr& host,
+    bool withPurchaseCheck = true) {
+    auto meta = Meta::ServerDependencies::CreateMeta(
         std::move(configManager), std::move(saveDataProvider), std::move(logger), std::move(analytics),
         std::move(commandTime), std::move(serverTime), std::make_shared<QuestPoints>(host),
         std::make_shared<Tokens>(host), std::make_shared<Signatures>(host), std::make_shared<BossFinisher>(host),
@@ -175,6 +184,10 @@ inline std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> CreateMeta(
         std::make_shared<ArenaRunner>(host), std::make_shared<ArenaPass>(host),
         std::make_shared<OfferSchedules>(host), std::make_shared<Races>(host), std::make_shared<RacePoints>(host),
         std::make_shared<RacePointWatcher>(host));
+    if (withPurchaseCheck) {
+        meta->Register<Meta::Managers::IOfferPurchaseValidator>(std::make_shared<OfferPurchases>(host));
+    }
+    return meta;
 }
 
 }  // namespace CompositionTesting
