@@ -37,16 +37,14 @@ MetaRunArguments ParseMetaRunArguments(const std::vector<std::string>& args) {
     if (options.All && !options.Names.empty()) {
         return fail("--all replays every journal: name no journals with it");
     }
-    if (!options.All && options.Names.empty()) {
-        return fail("name the journals to replay, or use --all");
-    }
     return MetaRunArguments{std::move(options), {}};
 }
 
 void PrintMetaRunUsage(std::ostream& out) {
     out << "usage: ember meta [--all | NAME...] [--allow-cheats] [--check] [--data DIR]\n"
            "  Replays recorded player journals headless, each on a fresh player's state over\n"
-           "  DIR/configs: NAME replays DIR/meta/NAME.journal.json; --all replays every journal there.\n"
+           "  DIR/configs: NAME replays DIR/meta/NAME.journal.json; --all replays every journal there;\n"
+           "  no name replays first_day.\n"
            "  Prints \"<name>: <N> records, state hash <h>\" per journal. --allow-cheats lets developer\n"
            "  (cheat) records pass; --check compares each journal with its golden in\n"
            "  DIR/meta/goldens.json and exits with 1 on a mismatch. A failing record exits with 1;\n"

@@ -12,6 +12,7 @@ namespace Ember {
 
 struct MetaRunOptions {
     std::filesystem::path DataDir = "data";
+    // Empty (and All false): the default journal.
     std::vector<std::string> Names;
     bool All = false;
     bool AllowCheats = false;

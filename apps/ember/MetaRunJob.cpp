@@ -160,6 +160,8 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
             err << "ember: no journals in " << meta.string() << "\n";
             return 2;
         }
+    } else if (names.empty()) {
+        names.emplace_back(DefaultMetaJournal);
     }
 
     // Every journal is read before the first replay, so a typo or a damaged file replays nothing.

@@ -33,9 +33,10 @@ TEST(MetaRunArgumentsTest, OptionsAndRefusals) {
     EXPECT_EQ(parsed.Options->DataDir, fs::path("/d"));
     EXPECT_TRUE(ParseMetaRunArguments({"--all"}).Options->All);
     EXPECT_TRUE(ParseMetaRunArguments({"--help"}).Options->Help);
+    EXPECT_TRUE(ParseMetaRunArguments({}).Options->Names.empty());
 
     const std::vector<std::vector<std::string>> refused = {
-        {}, {"--all", "first_day"}, {"--bogus"}, {"--data"}, {"../first_day"}, {"a/b"}, {"goldens"}, {".hidden"},
+        {"--all", "first_day"}, {"--bogus"}, {"--data"}, {"../first_day"}, {"a/b"}, {"goldens"}, {".hidden"},
     };
     for (const auto& args : refused) {
         const auto result = ParseMetaRunArguments(args);
@@ -148,6 +149,11 @@ TEST_F(MetaRunJobTest, NamedAndAllJournalsPrintOneLineEach) {
     EXPECT_EQ(Run({"--all", "--check"}), 0) << err_.str();
     EXPECT_EQ(out_.str(), "a: 2 records, state hash 3\nb: 3 records, state hash 6\n");
     EXPECT_FALSE(player_.cheats);
+    // No name: the default journal.
+    Write("first_day.journal.json", Records({"X"}));
+    Write("goldens.json", R"({"first_day": {"Records": 1, "StateHash": 1}})");
+    EXPECT_EQ(Run({"--check"}), 0) << err_.str();
+    EXPECT_EQ(out_.str(), "first_day: 1 records, state hash 1\n");
 }
 
 TEST_F(MetaRunJobTest, AMissingOrMalformedJournalReplaysNothing) {
