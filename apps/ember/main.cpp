@@ -1,5 +1,6 @@
 // ember: the headless program. With no arguments it runs its main job on the bundled data;
-// "ember battle ..." plays recorded battles, "ember client ..." runs the headless client.
+// "ember battle ..." plays recorded battles, "ember client ..." runs the headless client,
+// "ember meta ..." replays recorded player journals.
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +15,9 @@
 #include "ConfigPrewarm.h"
 #include "DataCheck.h"
 #include "HeadlessBattlePlayer.h"
+#include "HeadlessMetaHost.h"
+#include "MetaRunArguments.h"
+#include "MetaRunJob.h"
 #include "SavesJob.h"
 
 namespace {
@@ -23,10 +27,11 @@ void PrintUsage() {
                  "  Commits the data folder \"configs\" of the package stand-in (default: package/\n"
                  "  beside the program) into the persistent folder (default: persistent/ beside the\n"
                  "  program), then checks the bundled game data (default: ./data), loads every\n"
-                 "  config table and plays the default sample battle.\n";
+                 "  config table, plays the default sample battle and replays the first_day journal.\n";
     Ember::PrintBattleRunUsage(std::cout);
     Ember::PrintClientRunUsage(std::cout);
     Ember::PrintSavesUsage(std::cout);
+    Ember::PrintMetaRunUsage(std::cout);
 }
 
 int PlayBattles(const Ember::BattleRunOptions& options) {
@@ -62,6 +67,25 @@ int ClientJob(int argc, char** argv) {
     return Ember::RunClientJob(*parsed.Options, std::cout, std::cerr);
 }
 
+int PlayJournals(const Ember::MetaRunOptions& options) {
+    Ember::HeadlessMetaPlayer player(options.DataDir, std::cerr);
+    return Ember::RunMetaJob(options, player, std::cout, std::cerr);
+}
+
+int MetaJob(int argc, char** argv) {
+    const auto parsed = Ember::ParseMetaRunArguments(std::vector<std::string>(argv + 2, argv + argc));
+    if (!parsed.Options) {
+        std::cerr << "ember: " << parsed.Error << "\n";
+        Ember::PrintMetaRunUsage(std::cerr);
+        return 2;
+    }
+    if (parsed.Options->Help) {
+        Ember::PrintMetaRunUsage(std::cout);
+        return 0;
+    }
+    return PlayJournals(*parsed.Options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +97,9 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::strcmp(argv[1], "saves") == 0) {
         return Ember::RunSavesJob(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "meta") == 0) {
+        return MetaJob(argc, argv);
     }
     std::filesystem::path dataDir = "data";
     const auto programDir = std::filesystem::canonical("/proc/self/exe").parent_path();
@@ -99,5 +126,9 @@ int main(int argc, char** argv) {
     if (!Ember::PrewarmBundledConfigs(dataDir, std::cout, std::cerr)) return 1;
     Ember::BattleRunOptions options;
     options.DataDir = dataDir;
-    return PlayBattles(options);
+    if (const int status = PlayBattles(options); status != 0) return status;
+    Ember::MetaRunOptions meta;
+    meta.DataDir = dataDir;
+    meta.Names.emplace_back(Ember::DefaultMetaJournal);
+    return PlayJournals(meta);
 }

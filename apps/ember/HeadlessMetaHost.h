@@ -1,0 +1,70 @@
+#pragma once
+// The headless program's own host services for replaying a journal: a command clock set to
+// each record's time, a server clock set to the last record's, watchers that add nothing, and
+// validators, battle runner and finisher that refuse with an error naming the service, so no
+// record that needs the server's check passes unchecked.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "MetaRunJob.h"
+#include "config/IConfigManager.h"
+#include "meta/modes/MailValidation.h"
+#include "meta/modes/ModesHostServices.h"
+#include "meta/progression/IBattlePassArenaValidator.h"
+#include "meta/progression/IQuestPointWatcher.h"
+#include "meta/progression/IRaceHost.h"
+#include "meta/progression/IRouletteValidator.h"
+#include "meta/state/ICommandTimeManager.h"
+#include "meta/state/IJWTokenValidator.h"
+#include "meta/state/IOfferScheduleValidator.h"
+#include "meta/state/IPromoCodesConsumeService.h"
+#include "meta/state/IServerTimeManager.h"
+#include "services/IAnalyticsManager.h"
+#include "services/ILogger.h"
+#include "services/IServiceLocator.h"
+
+namespace Ember {
+
+// One fresh set per journal.
+struct HeadlessMetaHost {
+    HeadlessMetaHost(std::shared_ptr<Model::Configs::IConfigManager> configs, std::ostream& log);
+
+    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager;
+    std::shared_ptr<Meta::Managers::ILogger> Logger;
+    std::shared_ptr<Meta::Managers::IAnalyticsManager> AnalyticsManager;
+    std::shared_ptr<Meta::Managers::SettableCommandTimeManager> CommandClock;
+    std::shared_ptr<Meta::Managers::SettableServerTimeManager> ServerClock;
+    std::shared_ptr<Meta::Managers::IQuestPointWatcher> QuestPointWatcher;
+    std::shared_ptr<Meta::Managers::IJWTokenValidator> TokenValidator;
+    std::shared_ptr<Meta::Managers::ISignatureValidator> SignatureValidator;
+    std::shared_ptr<Meta::Managers::IBossBattleFinisher> BossBattleFinisher;
+    std::shared_ptr<Meta::Managers::MailValidationCollection> MailValidations;
+    std::shared_ptr<Meta::Managers::IPromoCodesConsumeService> PromoCodesConsumeService;
+    std::shared_ptr<Meta::Managers::IPvpExtraBattles> PvpExtraBattles;
+    std::shared_ptr<Meta::Managers::IRouletteValidator> RouletteValidator;
+    std::shared_ptr<Meta::Managers::IPvpEnemyFormationValidator> EnemyFormationValidator;
+    std::shared_ptr<Meta::Managers::IArenaBattleRunner> ArenaBattleRunner;
+    std::shared_ptr<Meta::Managers::IBattlePassArenaValidator> BattlePassArenaValidator;
+    std::shared_ptr<Meta::Managers::IOfferScheduleValidator> OfferScheduleValidator;
+    std::shared_ptr<Meta::Managers::IRaceValidator> RaceValidator;
+    std::shared_ptr<Meta::Managers::IRacePointsValidator> RacePointsValidator;
+    std::shared_ptr<Meta::Managers::IRacePointWatcher> RacePointWatcher;
+};
+
+// Replays journals on the meta over DIR/configs (loaded once, at the first replay), each on a
+// new in-memory save; the meta's error and warning logs go to `log`.
+class HeadlessMetaPlayer final : public MetaJobPlayer {
+public:
+    HeadlessMetaPlayer(std::filesystem::path dataDir, std::ostream& log);
+    MetaReplayResult Replay(const MetaJournal& journal, bool allowCheats) override;
+
+private:
+    std::filesystem::path dataDir_;
+    std::ostream& log_;
+    std::shared_ptr<Model::Configs::IConfigManager> configs_;
+};
+
+}  // namespace Ember

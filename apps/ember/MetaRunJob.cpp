@@ -1,0 +1,237 @@
+#include "MetaRunJob.h"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "BattleRunArguments.h"
+#include "base/ExceptionText.h"
+#include "base/Exceptions.h"
+#include "base/Format.h"
+
+namespace Ember {
+namespace fs = std::filesystem;
+namespace json = boost::json;
+
+namespace {
+
+constexpr std::string_view kJournalExtension = ".journal.json";
+
+std::optional<std::string> ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+json::value ParseJson(std::string_view text, std::string_view what) {
+    std::error_code ec;
+    json::value value = json::parse(text, ec);
+    if (ec) {
+        throw FormatException(Format("The {0} is not valid JSON: {1}", what, ec.message()));
+    }
+    return value;
+}
+
+// A whole number member within [min, max]; `where` names the entry for the message.
+int64_t ReadInteger(const json::object& object, std::string_view name, const std::string& where, int64_t min,
+                    int64_t max) {
+    const json::value* value = object.if_contains(name);
+    if (value == nullptr) {
+        throw FormatException(Format("{0}: \"{1}\" is missing", where, name));
+    }
+    std::optional<int64_t> number;
+    if (value->is_int64()) {
+        number = value->as_int64();
+    } else if (value->is_uint64() && value->as_uint64() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        number = static_cast<int64_t>(value->as_uint64());
+    }
+    if (!number || *number < min || *number > max) {
+        throw FormatException(Format("{0}: \"{1}\" is not a whole number from {2} to {3}", where, name, min, max));
+    }
+    return *number;
+}
+
+std::string ReadString(const json::object& object, std::string_view name, const std::string& where) {
+    const json::value* value = object.if_contains(name);
+    if (value == nullptr) {
+        throw FormatException(Format("{0}: \"{1}\" is missing", where, name));
+    }
+    if (!value->is_string()) {
+        throw FormatException(Format("{0}: \"{1}\" is not a string", where, name));
+    }
+    return std::string(value->as_string());
+}
+
+constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+constexpr int64_t kInt64Min = std::numeric_limits<int64_t>::min();
+constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
+
+}  // namespace
+
+std::vector<MetaJournalRecord> ParseMetaJournal(std::string_view text) {
+    const json::value root = ParseJson(text, "journal");
+    if (!root.is_array()) {
+        throw FormatException("The journal is not a list of records");
+    }
+    std::vector<MetaJournalRecord> records;
+    const json::array& array = root.as_array();
+    for (size_t i = 0; i < array.size(); ++i) {
+        const std::string where = Format("record {0}", i);
+        if (!array[i].is_object()) {
+            throw FormatException(where + ": a record is an object");
+        }
+        const json::object& object = array[i].as_object();
+        MetaJournalRecord record;
+        record.Id = ReadInteger(object, "Id", where, kInt64Min, kInt64Max);
+        record.Timestamp = ReadInteger(object, "Timestamp", where, kInt64Min, kInt64Max);
+        record.CommandType = ReadString(object, "CommandType", where);
+        record.CommandData = ReadString(object, "CommandData", where);
+        if (object.contains("StateHash")) {
+            record.StateHash = static_cast<int32_t>(ReadInteger(object, "StateHash", where, kInt32Min, kInt32Max));
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+MetaGoldens ParseMetaGoldens(std::string_view text) {
+    const json::value root = ParseJson(text, "goldens file");
+    if (!root.is_object()) {
+        throw FormatException("The goldens file is not an object of journal names");
+    }
+    MetaGoldens goldens;
+    for (const auto& [name, entry] : root.as_object()) {
+        const std::string where = Format("golden {0}", std::string_view(name));
+        if (!entry.is_object()) {
+            throw FormatException(where + ": a golden is an object");
+        }
+        MetaGolden golden;
+        golden.Records = ReadInteger(entry.as_object(), "Records", where, 0, kInt64Max);
+        golden.StateHash = static_cast<int32_t>(ReadInteger(entry.as_object(), "StateHash", where, kInt32Min, kInt32Max));
+        goldens.emplace(std::string(name), golden);
+    }
+    return goldens;
+}
+
+std::vector<std::string> ListMetaJournals(const fs::path& metaDir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(metaDir, ec)) {
+        const std::string file = entry.path().filename().string();
+        if (!entry.is_regular_file() || !file.ends_with(kJournalExtension)) {
+            continue;
+        }
+        std::string name = file.substr(0, file.size() - kJournalExtension.size());
+        if (IsPlainRecordName(name)) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string FormatMetaReplay(std::string_view name, int64_t records, int32_t stateHash) {
+    return Format("{0}: {1} records, state hash {2}", name, records, stateHash);
+}
+
+namespace {
+
+std::string FormatMetaFound(int64_t records, int32_t stateHash) {
+    return Format("{0} records, state hash {1}", records, stateHash);
+}
+
+}  // namespace
+
+int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostream& out, std::ostream& err) {
+    const fs::path meta = options.DataDir / "meta";
+    std::vector<std::string> names = options.Names;
+    if (options.All) {
+        names = ListMetaJournals(meta);
+        if (names.empty()) {
+            err << "ember: no journals in " << meta.string() << "\n";
+            return 2;
+        }
+    } else if (names.empty()) {
+        names.emplace_back(DefaultMetaJournal);
+    }
+
+    // Every journal is read before the first replay, so a typo or a damaged file replays nothing.
+    std::vector<MetaJournal> journals;
+    for (const auto& name : names) {
+        if (!IsPlainRecordName(name)) {
+            err << "ember: '" << name << "' is not a journal name\n";
+            return 2;
+        }
+        const fs::path file = meta / (name + std::string(kJournalExtension));
+        const auto text = ReadText(file);
+        if (!text) {
+            err << "ember: no journal named '" << name << "' in " << meta.string() << "\n";
+            return 2;
+        }
+        try {
+            journals.push_back({name, ParseMetaJournal(*text)});
+        } catch (...) {
+            err << "ember: " << file.string() << ": " << ExceptionText(std::current_exception()) << "\n";
+            return 2;
+        }
+    }
+
+    MetaGoldens goldens;
+    if (options.Check) {
+        const fs::path file = meta / "goldens.json";
+        try {
+            const auto text = ReadText(file);
+            if (!text) {
+                throw FormatException(Format("Cannot read the goldens {0}", file.string()));
+            }
+            goldens = ParseMetaGoldens(*text);
+        } catch (...) {
+            err << "ember: " << file.string() << ": " << ExceptionText(std::current_exception()) << "\n";
+            return 1;
+        }
+    }
+
+    int status = 0;
+    for (const auto& journal : journals) {
+        const auto golden = goldens.find(journal.Name);
+        if (options.Check && golden == goldens.end()) {
+            out << "no golden for " << journal.Name << "\n";
+            status = 1;
+            continue;
+        }
+        MetaReplayResult result;
+        try {
+            result = player.Replay(journal, options.AllowCheats);
+        } catch (...) {
+            err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+            return 1;
+        }
+        if (result.Failed) {
+            out << journal.Name << ": record " << result.FailedId << " " << result.FailedCommandType
+                << " failed: " << result.Error << "\n";
+            status = 1;
+            continue;
+        }
+        const auto count = static_cast<int64_t>(journal.Records.size());
+        if (options.Check && !(golden->second == MetaGolden{count, result.StateHash})) {
+            out << journal.Name << ": differs from its golden\n"
+                << "  expected " << FormatMetaFound(golden->second.Records, golden->second.StateHash) << "\n"
+                << "  got      " << FormatMetaFound(count, result.StateHash) << "\n";
+            status = 1;
+            continue;
+        }
+        out << FormatMetaReplay(journal.Name, count, result.StateHash) << "\n";
+    }
+    return status;
+}
+
+}  // namespace Ember

@@ -1,0 +1,77 @@
+#pragma once
+// The program's meta job: replays recorded player journals from data/meta/, each on a fresh
+// player's state, and prints one line per journal; with --check holds each against its
+// committed golden.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "MetaRunArguments.h"
+
+namespace Ember {
+
+// The journal the program replays when it runs without arguments.
+inline constexpr std::string_view DefaultMetaJournal = "first_day";
+
+// One journal record as stored: a record with StateHash is checked against the state after it.
+struct MetaJournalRecord {
+    int64_t Id = 0;
+    int64_t Timestamp = 0;
+    std::string CommandType;
+    std::string CommandData;
+    std::optional<int32_t> StateHash;
+};
+
+struct MetaJournal {
+    std::string Name;
+    std::vector<MetaJournalRecord> Records;
+};
+
+// A JSON array of records; throws FormatException naming the record and member at fault.
+std::vector<MetaJournalRecord> ParseMetaJournal(std::string_view text);
+
+struct MetaGolden {
+    int64_t Records = 0;
+    int32_t StateHash = 0;
+    bool operator==(const MetaGolden&) const = default;
+};
+using MetaGoldens = std::map<std::string, MetaGolden, std::less<>>;
+
+// {"<name>": {"Records": N, "StateHash": h}}; throws FormatException when it is not that.
+MetaGoldens ParseMetaGoldens(std::string_view text);
+
+// One journal replayed: the full state hash after the last record, or the record that failed.
+struct MetaReplayResult {
+    int32_t StateHash = 0;
+    bool Failed = false;
+    int64_t FailedId = 0;
+    std::string FailedCommandType;
+    std::string Error;
+};
+
+// What the job asks of the meta rules; the program's is HeadlessMetaPlayer.
+class MetaJobPlayer {
+public:
+    virtual ~MetaJobPlayer() = default;
+    // Replays the journal on a fresh player's state; throws when the meta cannot be built.
+    virtual MetaReplayResult Replay(const MetaJournal& journal, bool allowCheats) = 0;
+};
+
+// The journals of a meta folder, by name: every <name>.journal.json with a plain name.
+std::vector<std::string> ListMetaJournals(const std::filesystem::path& metaDir);
+
+// "<name>: <N> records, state hash <h>".
+std::string FormatMetaReplay(std::string_view name, int64_t records, int32_t stateHash);
+
+// Exit status: 0 when every journal replayed (and matched its golden with --check), 1 when a
+// record failed, a golden is missing or differs, or the goldens cannot be read, 2 when a
+// named journal is missing or malformed. Nothing is replayed unless every journal was read.
+int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostream& out, std::ostream& err);
+
+}  // namespace Ember
