@@ -213,21 +213,36 @@ void RegisterRow(IServiceLocator& serviceLocator, const ManagerRow& row, bool un
     }
 }
 
-void RegisterGroup(IServiceLocator& serviceLocator, Group group) {
-    for (const ManagerRow& row : ManagerRows()) {
-        if (row.Of == group) {
-            RegisterRow(serviceLocator, row, true);
-        }
-    }
-    RegisterLayerBridges(serviceLocator);
-}
-
 std::shared_ptr<IPlayerWalletManager> MakeServerWallet() {
     return std::make_shared<PlayerWalletManager>();
 }
 
 std::shared_ptr<IService> MakeBattlePassProvider(IServiceLocator& serviceLocator) {
     return std::make_shared<BattlePassProvider>(serviceLocator);
+}
+
+// The bridges as the fixtures' groups had them: the quest checker factory with every group,
+// the shop offer factory with the economy, the pass provider with the progression.
+void RegisterGroupBridges(IServiceLocator& serviceLocator, Group group) {
+    serviceLocator.TryRegister<CriteriaCheckerFactory>();
+    serviceLocator.RegisterInterface<ICriteriaCheckerFactory, CriteriaCheckerFactory>();
+    if (group == Group::Economy) {
+        serviceLocator.TryRegister<ShopOfferFactory>();
+        serviceLocator.RegisterInterface<IShopOfferFactory, ShopOfferFactory>();
+    }
+    if (group == Group::Progression) {
+        serviceLocator.TryRegister(ServiceType::Of<IBattlePassProvider>(),
+                                   [&serviceLocator] { return MakeBattlePassProvider(serviceLocator); });
+    }
+}
+
+void RegisterGroup(IServiceLocator& serviceLocator, Group group) {
+    for (const ManagerRow& row : ManagerRows()) {
+        if (row.Of == group) {
+            RegisterRow(serviceLocator, row, true);
+        }
+    }
+    RegisterGroupBridges(serviceLocator, group);
 }
 
 }  // namespace
@@ -282,12 +297,8 @@ void RegisterManagers(Core::ServiceLocation::IServiceLocator& serviceLocator) {
 }
 
 void RegisterLayerBridges(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    serviceLocator.TryRegister<CriteriaCheckerFactory>();
-    serviceLocator.RegisterInterface<ICriteriaCheckerFactory, CriteriaCheckerFactory>();
-    serviceLocator.TryRegister<ShopOfferFactory>();
-    serviceLocator.RegisterInterface<IShopOfferFactory, ShopOfferFactory>();
-    serviceLocator.TryRegister(ServiceType::Of<IBattlePassProvider>(),
-                               [&serviceLocator] { return MakeBattlePassProvider(serviceLocator); });
+    RegisterGroupBridges(serviceLocator, Group::Economy);
+    RegisterGroupBridges(serviceLocator, Group::Progression);
 }
 
 void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator) {
