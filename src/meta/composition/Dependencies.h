@@ -1,6 +1,8 @@
 #pragma once
 // The meta rules' registrations in the service locator.
 
+#include <vector>
+
 #include "meta/progression/criteria/CriteriaProcessors.h"
 #include "services/IServiceLocator.h"
 
@@ -30,35 +32,35 @@ void RegisterEventCriteriaProcessor(Core::ServiceLocation::IServiceLocator& serv
         serviceLocator);
 }
 
-// Every criteria kind's processor, then the checker factory the criterion rows use.
+// The quest criteria processors, one row per criteria kind, in their fixed order.
 void RegisterCriteriaProcessors(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
-// The wallet's companions, the reward manager, the named rewards, the reward sprites, the
-// campaign chests and the subscriptions (also as IVipService).
-void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator);
-// The offer registry (also as IOfferService), the one-time offers (also as
-// IOneTimeOfferService) and the offer payout; apart so that a fixture may bring its own registry.
-void RegisterOffers(Core::ServiceLocation::IServiceLocator& serviceLocator);
-// The wallet as the game server's composition registers it: a plain PlayerWalletManager (the
-// client registers its own subclass).
+// The meta services, one row each in their fixed order, each keyed by its class (the processor,
+// the state hash and the reward manager by their interface only); the service interfaces
+// resolve to those same entries. Then the layer bridges.
+void RegisterManagers(Core::ServiceLocation::IServiceLocator& serviceLocator);
+// The keys of RegisterManagers' rows, in order.
+const std::vector<Core::ServiceLocation::ServiceType>& ManagerKeys();
+
+// How the game-data rows, which cannot see the features, make quest checkers, shop offers and
+// reach a battle pass by type. Each unless already registered.
+void RegisterLayerBridges(Core::ServiceLocation::IServiceLocator& serviceLocator);
+
+// The whole meta into a locator the host has prepared: the criteria processors, the services,
+// then one processor per command. Builds nothing; a second call fails at its first row.
+void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator);
+
+// The wallet as the game server registers it: a plain PlayerWalletManager (the client
+// registers its own subclass).
 void RegisterServerWallet(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
-// The content manager, the scheduler, the daily loss limit, the midnight event, the game
-// counters, the two battle passes (also by type, as IBattlePassProvider) and the quests, with the glory
-// road and Bramble Siege services they call. The host brings the quest point watcher and the
-// arena pass validator.
+// Parts of the service rows for fixtures that stand up one feature area: each row unless
+// already registered (a fixture may bring its own), with its interfaces and the layer bridges.
+void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator);
+void RegisterOffers(Core::ServiceLocation::IServiceLocator& serviceLocator);
 void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator);
-// The player manager (also as IPlayerManager) and the formation and idle-income services a
-// level change reaches.
 void RegisterPlayer(Core::ServiceLocation::IServiceLocator& serviceLocator);
-// The squads: the squad lists (also as ISquadsManager), the grid, the card look-ups and grants,
-// merging and placement.
 void RegisterArmy(Core::ServiceLocation::IServiceLocator& serviceLocator);
-// The game modes' services: the expedition map.
 void RegisterModes(Core::ServiceLocation::IServiceLocator& serviceLocator);
-
-// The whole meta into a locator the host has prepared: the criteria processors, then one
-// processor per command. Builds nothing; a second call fails at its first row.
-void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
 }  // namespace Meta::Dependencies

@@ -10,6 +10,7 @@
 #include "MetaFixture.h"
 #include "base/Exceptions.h"
 #include "meta/lifecycle/NewDayManager.h"
+#include "meta/state/JournalHelper.h"
 #include "records/army/PlayerData.h"
 #include "records/core/JournalRecord.h"
 

@@ -1,19 +1,20 @@
 #pragma once
 // The whole meta over the game data and a fresh in-memory save, with quiet host services: a
-// recording bus, a logger and analytics that keep nothing, watchers that add nothing.
+// recording bus, a logger and analytics that keep nothing, watchers that add nothing and checks
+// that refuse.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../state/MetaStateFixture.h"
+#include "../composition/HostStandIns.h"
 #include "config/IConfigManager.h"
 #include "config/battle/FixtureConfigManager.h"
-#include "meta/composition/Dependencies.h"
-#include "meta/progression/IQuestPointWatcher.h"
-#include "meta/progression/criteria/ICriteriaUIHelper.h"
-#include "meta/rules/Processor.h"
+#include "meta/state/ICommandTimeManager.h"
 #include "meta/state/ISaveDataHashProvider.h"
+#include "meta/state/IServerTimeManager.h"
+#include "meta/state/InMemorySaveDataProvider.h"
 #include "services/IAnalyticsManager.h"
 #include "services/IBusPublisher.h"
 #include "services/ILogger.h"
@@ -40,24 +41,12 @@ struct QuietAnalytics final : Meta::Managers::IAnalyticsManager {
     void CopyPayloadField(const void*, const void*, Meta::Managers::PayloadProperty) override {}
 };
 
-struct QuietQuestPoints final : Meta::Managers::IQuestPointWatcher {
-    void Add(int32_t) override {}
-};
-
-struct WholeMeta : MetaStateTesting::MetaState {
+// The game server's composition, with a recording bus in place of its silent one.
+struct WholeMeta {
     WholeMeta() {
-        locator.Register<Model::Configs::IConfigManager>(
-            std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()));
-        locator.Register<Meta::Managers::ILogger>(logger);
-        locator.Register<Meta::Managers::IAnalyticsManager>(std::make_shared<QuietAnalytics>());
-        Meta::Dependencies::RegisterServerWallet(locator);
-        locator.Register<Meta::Managers::IQuestPointWatcher>(std::make_shared<QuietQuestPoints>());
-        Meta::Dependencies::RegisterMeta(locator);
-        // Unless the meta registers it already.
-        locator.TryRegister(Meta::Core::ServiceLocation::ServiceType::Of<Meta::Command::IProcessor>(),
-                            [] { return std::make_shared<Meta::Command::Processor>(); });
-        locator.Register<Meta::Core::Bus::IBusPublisher>(bus);
-        locator.Register<Meta::Managers::ICriteriaUIHelper>(std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
+        // A decorator that never reaches the silent publisher stands in for it.
+        locator.Wrap<Meta::Core::Bus::IBusPublisher>(
+            std::function<std::shared_ptr<Meta::Core::Bus::IBusPublisher>()>([bus = bus] { return bus; }));
         clock->SetTimestamp(kNow);
         serverClock->SetNow(kNow);
     }
@@ -66,11 +55,27 @@ struct WholeMeta : MetaStateTesting::MetaState {
     T& Get() {
         return *locator.GetInstance<T>();
     }
+    template <class T>
+    T& Section() {
+        return provider->GetRequired<T>();
+    }
     int32_t Hash() { return Get<Meta::Managers::SaveData::ISaveDataHashProvider>().GetFullStateHash(); }
 
     Model::Configs::Testing::FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs"};
     std::shared_ptr<QuietLogger> logger = std::make_shared<QuietLogger>();
     std::shared_ptr<Events> bus = std::make_shared<Events>();
+    std::shared_ptr<Meta::Managers::SaveData::InMemorySaveDataProvider> provider =
+        std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>();
+    std::shared_ptr<Meta::Managers::SettableCommandTimeManager> clock =
+        std::make_shared<Meta::Managers::SettableCommandTimeManager>();
+    std::shared_ptr<Meta::Managers::SettableServerTimeManager> serverClock =
+        std::make_shared<Meta::Managers::SettableServerTimeManager>();
+    CompositionTesting::HostCallsPtr host = std::make_shared<CompositionTesting::HostCalls>();
+    // Not owned: the fixture's manager outlives the locator.
+    std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> meta = CompositionTesting::CreateMeta(
+        std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()), provider, logger,
+        std::make_shared<QuietAnalytics>(), clock, serverClock, host);
+    Meta::Core::ServiceLocation::IServiceLocator& locator = *meta;
 };
 
 }  // namespace LifecycleTesting

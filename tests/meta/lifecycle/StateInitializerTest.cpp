@@ -9,6 +9,7 @@
 #include "LifecycleFakes.h"
 #include "MetaFixture.h"
 #include "base/Exceptions.h"
+#include "meta/composition/Dependencies.h"
 #include "meta/lifecycle/StateInitializer.h"
 #include "meta/lifecycle/processors/InitializePlayerStateCommandProcessor.h"
 #include "records/army/FormationSaveData.h"
@@ -74,7 +75,6 @@ TEST(StateInitializer, RunsEveryStepInOrderAndStopsAtAFailingOne) {
 TEST(StateInitializer, WithoutTheHostServicesFailsAtTheRandomSource) {
     Meta::Core::ServiceLocation::ServiceLocatorCore locator;
     Meta::Dependencies::RegisterMeta(locator);
-    locator.TryRegister<Meta::Managers::RandomManager>();
     try {
         locator.GetInstance<StateInitializer>()->InitializeState();
         FAIL();

@@ -5,6 +5,7 @@
 // record their calls and can refuse.
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,7 +92,7 @@ struct Logger final : Meta::Managers::ILogger {
 };
 
 struct Player : MetaStateTesting::MetaState {
-    explicit Player(int32_t campaignLevel = 4) {
+    explicit Player(int32_t campaignLevel = 4) : MetaState(MetaStateTesting::HostOnly{}) {
         locator.Register<Model::Configs::IConfigManager>(
             std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()));
         locator.Register<Meta::Core::Bus::IBusPublisher>(
@@ -100,10 +101,10 @@ struct Player : MetaStateTesting::MetaState {
         locator.Register<Meta::Managers::IAnalyticsManager>(std::make_shared<Analytics>());
         locator.Register<Meta::Managers::IArenaBattleRunner>(runner);
         locator.Register<Meta::Managers::IPvpEnemyFormationValidator>(validator);
-        locator.Register<Meta::Command::IProcessor>(
-            std::make_shared<PlayerTesting::RecordingProcessor>(rules));
         Meta::Dependencies::RegisterMeta(locator);
         Meta::Dependencies::RegisterServerWallet(locator);
+        locator.Wrap<Meta::Command::IProcessor>(std::function<std::shared_ptr<Meta::Command::IProcessor>()>(
+            [this] { return std::make_shared<PlayerTesting::RecordingProcessor>(rules); }));
         locator.Wrap<Meta::Managers::DailyQuestManager>(ProgressionTesting::NoDailyQuestsFactory());
         locator.Wrap<Meta::Managers::OfferService>(EconomyTesting::NoOffersFactory());
         clock->SetTimestamp(kNow);

@@ -63,6 +63,8 @@ public:
         locator.Register<Model::Configs::IConfigManager>(
             std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()));
         Dependencies::RegisterCriteriaProcessors(locator);
+        // The quest rows make their checkers through the factory.
+        Dependencies::RegisterLayerBridges(locator);
     }
 
     template <class P>
@@ -451,8 +453,8 @@ TEST(CriteriaRegistrationTest, RegistersLazilyOneProcessorPerKind) {
         Ember::TypeName<EventManyCriteriaProcessor<CriteriaAcquireTroops>>(),
         Ember::TypeName<EventManyCriteriaProcessor<CriteriaLuckyChestUnit>>()};
     EXPECT_EQ(std::set<std::string>(generic.begin(), generic.end()).size(), 17u);
-    // Each of the 26 rows adds its processor and its interface, then the factory its two.
-    EXPECT_EQ(locator.Instances.Count() - hostServices, 26 * 2 + 2);
+    // Each of the 26 rows adds its processor and its interface.
+    EXPECT_EQ(locator.Instances.Count() - hostServices, 26 * 2);
     EXPECT_NE(locator.GetInstance<ICriteriaProcessor<CriteriaAcquireBattleGold>>(), nullptr);
 
     try {

@@ -15,7 +15,16 @@
 
 namespace MetaStateTesting {
 
+// Only the save and the two clocks, for a fixture that registers the whole meta after.
+struct HostOnly {};
+
 struct MetaState {
+    explicit MetaState(HostOnly) {
+        locator.Register<Meta::Managers::SaveData::ISaveDataProvider>(provider);
+        locator.Register<Meta::Managers::ICommandTimeManager>(clock);
+        locator.Register<Meta::Managers::IServerTimeManager>(serverClock);
+    }
+
     MetaState() {
         locator.Register<Meta::Managers::SaveData::ISaveDataProvider>(provider);
         locator.Register<Meta::Managers::ICommandTimeManager>(clock);
