@@ -11,7 +11,21 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "client/core/AnalyticsManager.h"
+#include "client/core/AuthFlagsService.h"
+#include "client/core/BufferedBusPublisher.h"
+#include "client/core/ClientCommandProcessor.h"
+#include "client/core/ClientCommandTimeManager.h"
+#include "client/core/CloudTimeManager.h"
+#include "client/core/EngineLogger.h"
 #include "client/core/IClientCommandProcessor.h"
+#include "client/persistence/journal/JournalContainer.h"
+#include "client/persistence/journal/JournalContainerSaveData.h"
+#include "client/persistence/replay/DummyDependencies.h"
+#include "config/battle/FixtureConfigManager.h"
+#include "meta/state/InMemorySaveDataProvider.h"
+#include "meta/state/JournalExceptions.h"
+#include "records/army/PlayerData.h"
 #include "client/persistence/journal/CommandsReplay.h"
 #include "platform/HeadlessEngine.h"
 #include "services/ServiceLocatorCore.h"
@@ -129,6 +143,65 @@ TEST_F(CommandsReplayerTest, AFailedStepEndsTheRoutineWithItsFailure) {
         EXPECT_FALSE(routine.MoveNext());
         EXPECT_TRUE(processor_->applied.empty());
     }
+}
+
+// The device's own processor over the whole meta: a replayed command is journalled like any
+// other, recorded again, and meets the cheat gate.
+class ReplayOnTheDeviceTest : public TestSupport::HeadlessEngineFixture {
+protected:
+    void SetUp() override {
+        HeadlessEngineFixture::SetUp();
+        saves_->Add(std::make_unique<JournalContainerSaveData>());
+        cloud_->SetHandshakeTimestamp(1'768'024'800);
+        meta_ = DummyDependencies::CreateMeta(
+            std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config_.Manager()), saves_,
+            std::make_shared<EngineLogger>(), AnalyticsManager::Instance(), clock_, cloud_);
+        meta_->Register<BufferedBusPublisher>(std::make_shared<BufferedBusPublisher>());
+        meta_->Register<ClientCommandTimeManager>(clock_);
+        meta_->Register<JournalContainer>(journal_);
+        meta_->Register<AuthFlagsService>(auth_);
+        meta_->Register<CloudTimeManager>(cloud_);
+        meta_->Register<ClientCommandProcessor>();
+        meta_->RegisterInterface<IClientCommandProcessor, ClientCommandProcessor>();
+    }
+
+    Model::Configs::Testing::FixtureConfigManager config_{EMBER_SOURCE_DIR "/data/configs"};
+    std::shared_ptr<Meta::Managers::SaveData::InMemorySaveDataProvider> saves_ =
+        std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>();
+    std::shared_ptr<ClientCommandTimeManager> clock_ = std::make_shared<ClientCommandTimeManager>();
+    std::shared_ptr<CloudTimeManager> cloud_ = std::make_shared<CloudTimeManager>();
+    std::shared_ptr<JournalContainer> journal_ = std::make_shared<JournalContainer>();
+    std::shared_ptr<AuthFlagsService> auth_ = std::make_shared<AuthFlagsService>();
+    std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> meta_;
+};
+
+TEST_F(ReplayOnTheDeviceTest, ReplayedCommandsAreJournalledRecordedAgainAndMeetTheCheatGate) {
+    CommandsReplay replay;
+    replay.FromJson(R"({"Name":"r","Records":[{"CommandName":"InitializePlayerStateCommand","CommandData":"{}"},)"
+                    R"({"CommandName":"CheatRewindTimeCommand","CommandData":"{\"Seconds\":60}"}]})");
+    CommandsReplay recorder;
+    recorder.StartRecording(nullptr);
+
+    auto refused = CommandsReplayer::ApplyRoutine(replay, *meta_);
+    ASSERT_TRUE(refused.MoveNext());
+    EXPECT_THROW(refused.MoveNext(), Meta::Exceptions::Journal::CheatsAreNotAllowedException);
+    EXPECT_EQ(journal_->GetJournal().size(), 1u);
+    EXPECT_EQ(recorder.Records().size(), 1u);
+
+    auth_->SetFlags(AuthFlagsService::UserFlagCheatPanel);
+    recorder.Reset();
+    recorder.StartRecording(nullptr);
+    auto allowed = CommandsReplayer::ApplyRoutine(replay, *meta_);
+    ASSERT_TRUE(allowed.MoveNext());
+    ASSERT_TRUE(allowed.MoveNext());
+    EXPECT_FALSE(allowed.MoveNext());
+    const auto journal = journal_->GetJournal();
+    ASSERT_EQ(journal.size(), 3u);
+    EXPECT_EQ(journal.back()->Id, 3);
+    EXPECT_EQ(journal.back()->CommandType, "CheatRewindTimeCommand");
+    EXPECT_EQ(journal.back()->CommandData, R"({"Seconds":60})");
+    EXPECT_EQ(recorder.Records(), (std::vector<Record>{{"InitializePlayerStateCommand", "{}"},
+                                                       {"CheatRewindTimeCommand", R"({"Seconds":60})"}}));
 }
 
 }  // namespace
