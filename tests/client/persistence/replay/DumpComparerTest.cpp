@@ -26,7 +26,6 @@
 #include "records/army/PlayerData.h"
 #include "records/core/JournalIndexSaveData.h"
 #include "records/core/JournalRecord.h"
-#include "records/core/RandomData.h"
 #include "services/ServiceLocatorCore.h"
 
 namespace Client {
@@ -146,15 +145,14 @@ TEST_F(DumpComparerTest, AFailedLoadFailsInitializeAndLeavesNoCopy) {
 }
 
 TEST_F(DumpComparerTest, RecordsAccumulateOnTheCopyAndAHashDifferenceNamesTheSectionsInListOrder) {
-    Reply(R"({"GetUserDataResponse":{"UserData":{"random":{"RandomSeed":42}}}})");
+    Reply(R"({"GetUserDataResponse":{"UserData":{"journalIndex":{"Index":10,"Timestamp":0}}}})");
     ASSERT_EQ(Initialize(), nullptr);
 
     // A plain record: executed, nothing logged.
     Mark();
-    comparer_.ProcessCommand(JournalRecord(1, kNow, "InitializePlayerStateCommand", "{}"));
+    comparer_.ProcessCommand(JournalRecord(11, kNow, "InitializePlayerStateCommand", "{}"));
     EXPECT_TRUE(Copy<Meta::Managers::SaveData::PlayerData>().WasBorn);
-    EXPECT_EQ(Copy<Meta::Managers::SaveData::RandomData>().RandomSeed, 42);
-    EXPECT_EQ(Copy<Meta::Managers::SaveData::JournalIndexSaveData>().Index, 1);
+    EXPECT_EQ(Copy<Meta::Managers::SaveData::JournalIndexSaveData>().Index, 11);
     EXPECT_TRUE(Console(ConsoleKind::Error).empty());
     EXPECT_TRUE(Console(ConsoleKind::Warning).empty());
     EXPECT_TRUE(comparer_.TimeManager().Executing());
@@ -163,8 +161,8 @@ TEST_F(DumpComparerTest, RecordsAccumulateOnTheCopyAndAHashDifferenceNamesTheSec
     // differing sections are named in the section list's order.
     live_->differing = {typeid(Meta::Managers::SaveData::PlayerData), typeid(Meta::Managers::SaveData::Heroes::HeroData)};
     Mark();
-    comparer_.ProcessCommand(JournalRecordExtended(2, kNow + 5, 12345, "NewDayCommand", "{}"));
-    EXPECT_EQ(Copy<Meta::Managers::SaveData::JournalIndexSaveData>().Index, 2);
+    comparer_.ProcessCommand(JournalRecordExtended(12, kNow + 5, 12345, "NewDayCommand", "{}"));
+    EXPECT_EQ(Copy<Meta::Managers::SaveData::JournalIndexSaveData>().Index, 12);
     // The rules' own log lines come first.
     ASSERT_FALSE(Console(ConsoleKind::Error).empty());
     EXPECT_EQ(Console(ConsoleKind::Error).back(), "Hash difference after NewDayCommand");
@@ -177,13 +175,13 @@ TEST_F(DumpComparerTest, RecordsAccumulateOnTheCopyAndAHashDifferenceNamesTheSec
     // A matching stored hash logs nothing more.
     const int32_t hash = comparer_.Locator()->GetInstance<ISaveDataHashProvider>()->GetFullStateHash();
     Mark();
-    comparer_.ProcessCommand(JournalRecordExtended(2, kNow + 5, hash, "NewDayCommand", "{}"));
+    comparer_.ProcessCommand(JournalRecordExtended(12, kNow + 5, hash, "NewDayCommand", "{}"));
     EXPECT_TRUE(Console(ConsoleKind::Error).empty());
     EXPECT_TRUE(Console(ConsoleKind::Warning).empty());
 
     // Any failure but a desync reaches the caller.
-    EXPECT_THROW(comparer_.ProcessCommand(JournalRecord(3, kNow + 6, "NoSuchCommand", "{}")), Ember::Exception);
-    EXPECT_THROW(comparer_.ProcessCommand(JournalRecord(7, kNow + 6, "NewDayCommand", "{}")), Ember::Exception);
+    EXPECT_THROW(comparer_.ProcessCommand(JournalRecord(13, kNow + 6, "NoSuchCommand", "{}")), Ember::Exception);
+    EXPECT_THROW(comparer_.ProcessCommand(JournalRecord(17, kNow + 6, "NewDayCommand", "{}")), Ember::Exception);
 }
 
 }  // namespace
