@@ -58,7 +58,8 @@ struct Step {
 
 TEST(ScriptedReplay, APlayersRunReplaysOnASecondCompositionToTheSameHash) {
     constexpr int64_t t = LifecycleTesting::kNow;
-    const std::string roulette = R"("RouletteKey":"roulette_ember","ServerRouletteId":"srv-1","Signature":"sig")";
+    const std::string roulette =
+        R"("RouletteKey":"roulette_ember","ServerRouletteId":"srv-1","Signature":"sig")";
     const std::vector<Step> script{
         {t, "InitializePlayerStateCommand", "{}"},
         {t + 60, "BattleStartedCommand", R"({"Mode":1})"},
@@ -88,7 +89,8 @@ TEST(ScriptedReplay, APlayersRunReplaysOnASecondCompositionToTheSameHash) {
         ++id;
     }
     // The replay asked the roulette check for each of the three roulette records.
-    EXPECT_EQ(std::count(server.host->calls.begin(), server.host->calls.end(), "IRouletteValidator.Validate"), 3);
+    EXPECT_EQ(std::count(server.host->calls.begin(), server.host->calls.end(), "IRouletteValidator.Validate"),
+              3);
 }
 
 }  // namespace
