@@ -21,11 +21,14 @@ public:
 
     std::vector<std::string> FinishedTransactions;
 
-    void Serialize(IEncoder& encoder) const override { encoder.EncodeList("FinishedTransactions", FinishedTransactions); }
+    void Serialize(IEncoder& encoder) const override {
+        encoder.EncodeList("FinishedTransactions", FinishedTransactions);
+    }
 
     static constexpr auto Fields() {
         using Meta::Records::Json::Field;
-        return std::make_tuple(Field("FinishedTransactions", &TransactionHistorySaveData::FinishedTransactions));
+        return std::make_tuple(
+            Field("FinishedTransactions", &TransactionHistorySaveData::FinishedTransactions));
     }
 };
 
