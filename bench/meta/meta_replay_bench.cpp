@@ -89,7 +89,7 @@ std::shared_ptr<Model::Configs::IConfigManager> Tables() {
 // A born level-10 player with gold, gems and lucky points, two squads on the battlefield and
 // one in the inventory, two heroes with shards to spare and a month of VIP.
 struct Player : MetaStateTesting::MetaState {
-    Player() {
+    Player() : MetaState(MetaStateTesting::HostOnly{}) {
         clock->SetTimestamp(kNow);
         serverClock->SetNow(kNow);
         locator.Register<Model::Configs::IConfigManager>(Tables());

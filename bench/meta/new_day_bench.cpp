@@ -62,8 +62,6 @@ struct Player {
         config = std::make_shared<::Config::ConfigManager>(storage, nullptr);
         locator.Register<SaveData::ISaveDataProvider>(provider);
         locator.Register<ICommandTimeManager>(clock);
-        locator.Register<SaveDataHashCalculator>();
-        locator.RegisterInterface<SaveData::ISaveDataHashProvider, SaveDataHashCalculator>();
         locator.Register<IServerTimeManager>(serverClock);
         locator.Register<Model::Configs::IConfigManager>(config);
         locator.Register<ILogger>(std::make_shared<QuietLogger>());
@@ -71,13 +69,6 @@ struct Player {
         Meta::Dependencies::RegisterServerWallet(locator);
         locator.Register<IQuestPointWatcher>(std::make_shared<QuietQuestPoints>());
         Meta::Dependencies::RegisterMeta(locator);
-        // Unless the meta registers them already.
-        locator.TryRegister<RandomManager>();
-        locator.TryRegister<CounterService>();
-        locator.TryRegister<JournalHelper>();
-        locator.TryRegister<Cheats::CheatCommandValidator>();
-        locator.TryRegister(ServiceType::Of<Meta::Command::IProcessor>(),
-                            [] { return std::make_shared<Meta::Command::Processor>(); });
         locator.Register<Meta::Core::Bus::IBusPublisher>(std::make_shared<QuietBus>());
         locator.Register<ICriteriaUIHelper>(std::make_shared<DummyCriteriaUIHelper>());
 

@@ -5,12 +5,15 @@
 #include <cstdint>
 
 #include "base/TypeName.h"
+#include "meta/state/IServerTimeManager.h"
 #include "records/army/PlayerData.h"
 #include "services/IServiceLocator.h"
 
 namespace Client {
 
-class CloudTimeManager final : public Meta::Core::ServiceLocation::IServiceLocation {
+// It is also the meta's server clock, which reads the time without the player's offset.
+class CloudTimeManager final : public Meta::Core::ServiceLocation::IServiceLocation,
+                               public Meta::Managers::IServerTimeManager {
 public:
     // Takes the player section, whose TimeRider shifts the clock.
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override;
@@ -22,6 +25,8 @@ public:
 
     // Server Unix seconds plus the player's TimeRider.
     int64_t Timestamp() const;
+    // Server Unix seconds alone.
+    int64_t Now() override { return handshakeTimestamp_ + secondsSinceHandshake_; }
 
 private:
     int64_t handshakeTimestamp_ = 0;

@@ -13,13 +13,13 @@
 #include "meta/army/HeroTalentService.h"
 #include "meta/army/HeroesManager.h"
 #include "meta/army/LocationSkinService.h"
-#include "meta/army/ProfileManager.h"
-#include "meta/army/TutorialManager.h"
 #include "meta/army/MergeService.h"
+#include "meta/army/PlayerManager.h"
 #include "meta/army/PlayerSquadsManager.h"
+#include "meta/army/ProfileManager.h"
 #include "meta/army/SquadsFuseManager.h"
 #include "meta/army/SquadsManager.h"
-#include "meta/army/PlayerManager.h"
+#include "meta/army/TutorialManager.h"
 #include "meta/economy/BoxesRewardController.h"
 #include "meta/economy/CampaignChestManager.h"
 #include "meta/economy/CardChestService.h"
@@ -34,10 +34,10 @@
 #include "meta/economy/GachaRewardManager.h"
 #include "meta/economy/LuckyChestService.h"
 #include "meta/economy/NamedRewardsManager.h"
+#include "meta/economy/OfferPayoutServices.h"
 #include "meta/economy/PassiveRewardManager.h"
 #include "meta/economy/PlayerWalletManager.h"
 #include "meta/economy/PlayerWalletTimeManager.h"
-#include "meta/economy/OfferPayoutServices.h"
 #include "meta/economy/PromoCodesService.h"
 #include "meta/economy/RewardManager.h"
 #include "meta/economy/RewardSprites.h"
@@ -47,8 +47,8 @@
 #include "meta/lifecycle/NewDayManager.h"
 #include "meta/lifecycle/StateInitializer.h"
 #include "meta/modes/BossFightHistoryManager.h"
-#include "meta/modes/BrambleSiegeService.h"
 #include "meta/modes/BossRewardsManager.h"
+#include "meta/modes/BrambleSiegeService.h"
 #include "meta/modes/ExpeditionService.h"
 #include "meta/modes/LibraryService.h"
 #include "meta/modes/MailService.h"
@@ -64,11 +64,11 @@
 #include "meta/progression/GloryRoadService.h"
 #include "meta/progression/LevelAnalyticsManager.h"
 #include "meta/progression/LevelService.h"
-#include "meta/progression/ModesRemindersManager.h"
-#include "meta/progression/PremiumCampaignService.h"
 #include "meta/progression/LimitManager.h"
 #include "meta/progression/MatchRewardsManager.h"
 #include "meta/progression/MidnightEventManager.h"
+#include "meta/progression/ModesRemindersManager.h"
+#include "meta/progression/PremiumCampaignService.h"
 #include "meta/progression/ProgressionServices.h"
 #include "meta/progression/QuestManager.h"
 #include "meta/progression/RaceService.h"
@@ -213,21 +213,36 @@ void RegisterRow(IServiceLocator& serviceLocator, const ManagerRow& row, bool un
     }
 }
 
-void RegisterGroup(IServiceLocator& serviceLocator, Group group) {
-    for (const ManagerRow& row : ManagerRows()) {
-        if (row.Of == group) {
-            RegisterRow(serviceLocator, row, true);
-        }
-    }
-    RegisterLayerBridges(serviceLocator);
-}
-
 std::shared_ptr<IPlayerWalletManager> MakeServerWallet() {
     return std::make_shared<PlayerWalletManager>();
 }
 
 std::shared_ptr<IService> MakeBattlePassProvider(IServiceLocator& serviceLocator) {
     return std::make_shared<BattlePassProvider>(serviceLocator);
+}
+
+// The bridges as the fixtures' groups had them: the quest checker factory with every group,
+// the shop offer factory with the economy, the pass provider with the progression.
+void RegisterGroupBridges(IServiceLocator& serviceLocator, Group group) {
+    serviceLocator.TryRegister<CriteriaCheckerFactory>();
+    serviceLocator.RegisterInterface<ICriteriaCheckerFactory, CriteriaCheckerFactory>();
+    if (group == Group::Economy) {
+        serviceLocator.TryRegister<ShopOfferFactory>();
+        serviceLocator.RegisterInterface<IShopOfferFactory, ShopOfferFactory>();
+    }
+    if (group == Group::Progression) {
+        serviceLocator.TryRegister(ServiceType::Of<IBattlePassProvider>(),
+                                   [&serviceLocator] { return MakeBattlePassProvider(serviceLocator); });
+    }
+}
+
+void RegisterGroup(IServiceLocator& serviceLocator, Group group) {
+    for (const ManagerRow& row : ManagerRows()) {
+        if (row.Of == group) {
+            RegisterRow(serviceLocator, row, true);
+        }
+    }
+    RegisterGroupBridges(serviceLocator, group);
 }
 
 }  // namespace
@@ -282,12 +297,8 @@ void RegisterManagers(Core::ServiceLocation::IServiceLocator& serviceLocator) {
 }
 
 void RegisterLayerBridges(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    serviceLocator.TryRegister<CriteriaCheckerFactory>();
-    serviceLocator.RegisterInterface<ICriteriaCheckerFactory, CriteriaCheckerFactory>();
-    serviceLocator.TryRegister<ShopOfferFactory>();
-    serviceLocator.RegisterInterface<IShopOfferFactory, ShopOfferFactory>();
-    serviceLocator.TryRegister(ServiceType::Of<IBattlePassProvider>(),
-                               [&serviceLocator] { return MakeBattlePassProvider(serviceLocator); });
+    RegisterGroupBridges(serviceLocator, Group::Economy);
+    RegisterGroupBridges(serviceLocator, Group::Progression);
 }
 
 void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator) {

@@ -2,9 +2,6 @@
 
 #include <boost/json/object.hpp>
 
-#include <initializer_list>
-#include <string_view>
-
 #include "records/core/SaveDataEntryAttribute.h"
 #include "records/serialization/IEncodable.h"
 #include "records/serialization/IEncoder.h"
@@ -24,21 +21,11 @@ public:
 
     void Serialize(IEncoder& encoder) const override = 0;
 
-    // A section that still reports keys through EncodeKeysOnly sets this: the members of its
-    // file object that it does not declare are kept and written back after its own, so
-    // nothing the server gave is lost. It goes with the last such section.
+    // A section that declares only part of its file object sets this: the members it does not
+    // declare are kept and written back after its own, so nothing the server gave is lost.
     static constexpr bool KeepsUndeclaredMembers = false;
     boost::json::object& KeptMembers() { return keptMembers_; }
     const boost::json::object& KeptMembers() const { return keptMembers_; }
-
-protected:
-    // For a section whose feature does not keep its state here yet: each key is reported
-    // with no value, so the hash takes the key alone.
-    static void EncodeKeysOnly(IEncoder& encoder, std::initializer_list<std::string_view> keys) {
-        for (const auto key : keys) {
-            encoder.Encode(key, static_cast<const IEncodable*>(nullptr));
-        }
-    }
 
 private:
     boost::json::object keptMembers_;

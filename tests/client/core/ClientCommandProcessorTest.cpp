@@ -299,10 +299,10 @@ TEST_F(ClientCommandProcessorTest, TheHashingRateChoosesTheExtendedRecordsAndThe
 
 TEST_F(ClientCommandProcessorTest, RecordsCarryTheNameAndJsonAndTheLogLineNamesTheType) {
     Device device(4);
-    CommandsRecorder recorder([](std::type_index type, const std::string&) {
+    CommandsReplay recorder;
+    recorder.StartRecording([](std::type_index type, const std::string&) {
         return type != std::type_index(typeid(InitializePlayerStateCommand));
     });
-    recorder.Start();
     device.Born();
     device.Send(SetAvatarCommand("knight"));
 
@@ -312,15 +312,15 @@ TEST_F(ClientCommandProcessorTest, RecordsCarryTheNameAndJsonAndTheLogLineNamesT
     EXPECT_EQ(journal[1]->Timestamp, 90000);
     EXPECT_EQ(journal[1]->CommandType, "SetAvatarCommand");
     EXPECT_EQ(journal[1]->CommandData, R"({"AvatarId":"knight"})");
-    ASSERT_EQ(recorder.Commands().size(), 1u);
-    EXPECT_EQ(recorder.Commands()[0].CommandType, "SetAvatarCommand");
-    EXPECT_EQ(recorder.Commands()[0].CommandData, R"({"AvatarId":"knight"})");
+    ASSERT_EQ(recorder.Records().size(), 1u);
+    EXPECT_EQ(recorder.Records()[0].CommandName, "SetAvatarCommand");
+    EXPECT_EQ(recorder.Records()[0].CommandData, R"({"AvatarId":"knight"})");
     EXPECT_EQ(engine_->ConsoleLines().back().Text, R"(<color="#A0DDFF">Executing command SetAvatarCommand</color>)");
     EXPECT_FALSE(device.commandClock->Executing());
 
-    recorder.Stop();
+    recorder.StopRecording();
     device.Send(NewDayCommand());
-    EXPECT_EQ(recorder.Commands().size(), 1u);
+    EXPECT_EQ(recorder.Records().size(), 1u);
 }
 
 TEST_F(ClientCommandProcessorTest, OnlyInitializePlayerStateRunsBeforeBirth) {
@@ -384,8 +384,8 @@ TEST_F(ClientCommandProcessorTest, AFailedProcessorLeavesNoRecordAndTakesBackIts
         Listener listener;
         listener.device = &device;
         ServiceBus::Instance().Subscribe<EventCommandRan>(&listener, &Listener::OnRan);
-        CommandsRecorder recorder;
-        recorder.Start();
+        CommandsReplay recorder;
+        recorder.StartRecording(nullptr);
         // Queued outside any command: waits for the next successful command's flush.
         device.publisher->Publish(EventCommandRan("before"));
         device.Handle<SetAvatarCommand>([&](const SetAvatarCommand&) {
@@ -401,7 +401,7 @@ TEST_F(ClientCommandProcessorTest, AFailedProcessorLeavesNoRecordAndTakesBackIts
         }
         EXPECT_EQ(device.Index(), 1);
         EXPECT_EQ(device.Journal().size(), 1u);
-        EXPECT_TRUE(recorder.Commands().empty());
+        EXPECT_TRUE(recorder.Records().empty());
         EXPECT_TRUE(listener.heard.empty());
         EXPECT_FALSE(device.commandClock->Executing());
         EXPECT_EQ(device.Section<PlayerData>().TimeRider, 5);

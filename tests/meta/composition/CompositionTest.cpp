@@ -28,8 +28,8 @@
 #include "meta/progression/SchedulerService.h"
 #include "meta/progression/criteria/ICriteriaUIHelper.h"
 #include "meta/rules/Processor.h"
-#include "meta/state/IOfferScheduleValidator.h"
 #include "meta/state/CounterService.h"
+#include "meta/state/IOfferScheduleValidator.h"
 #include "meta/state/JournalHelper.h"
 #include "meta/state/SaveDataHashCalculator.h"
 #include "records/core/JournalRecord.h"
@@ -66,12 +66,13 @@ bool Has(const ServiceLocatorCore& locator) {
 
 template <class TInterface, class T>
 bool SameEntry(const ServiceLocatorCore& locator) {
-    return Has<TInterface>(locator) &&
-           locator.Instances.Item(std::type_index(typeid(TInterface))) ==
-               locator.Instances.Item(std::type_index(typeid(T)));
+    return Has<TInterface>(locator) && locator.Instances.Item(std::type_index(typeid(TInterface))) ==
+                                           locator.Instances.Item(std::type_index(typeid(T)));
 }
 
-std::string ShortName(const std::string& fullName) { return fullName.substr(fullName.rfind('.') + 1); }
+std::string ShortName(const std::string& fullName) {
+    return fullName.substr(fullName.rfind('.') + 1);
+}
 
 TEST(RegisterMeta, RegistersTheProcessorsTheServicesAndTheCommandsInOrderAndBuildsNothing) {
     ServiceLocatorCore criteria;
@@ -82,23 +83,80 @@ TEST(RegisterMeta, RegistersTheProcessorsTheServicesAndTheCommandsInOrderAndBuil
     Meta::CommandProcessor::CommandsRegistration::RegisterCommands(commands);
     EXPECT_EQ(Entries(commands).size(), 137u);
 
-    const std::vector<std::string> services{
-        "RandomManager", "SquadsManager", "CampaignChestManager", "CellManager", "GachaRewardManager",
-        "NamedRewardsManager", "CurrencyLimits", "ArmyPowerCalculator", "CardsHelper", "BoxesRewardController",
-        "CurrencyAlias", "IProcessor", "RewardSprites", "PlayerManager", "BattlePassManager",
-        "BattlePassArenaManager", "TutorialManager", "LocationSkinService", "GloryRoadService", "FormationService",
-        "ExpeditionService", "MergeService", "HeroSkinManager", "PlayerSquadsManager", "SchedulerService",
-        "CounterService", "RouletteService", "QuestManager", "DailyQuestManager", "ContentManager", "VipService",
-        "OfferService", "OfferPayoutService", "LuckyChestService", "CardChestService", "ExpeditionChestService",
-        "HeroesManager", "LevelService", "CoinsX4Service", "CoinsX2Service", "MissionsManager2",
-        "MatchRewardsManager", "ApplyRewardsForBattle", "TransactionHistoryService", "BossRewardsManager",
-        "ProfileManager", "ModesRemindersManager", "LevelAnalyticsManager", "PvpRewardManager",
-        "PassiveRewardManager", "BrambleSiegeService", "PromoCodesService", "JournalHelper",
-        "MidnightEventManager", "ISaveDataHashProvider", "IRewardManager", "SquadsFuseManager", "CommunityService",
-        "StateInitializer", "CheatCommandValidator", "NewDayManager", "ClanChestManager", "PremiumCampaignService",
-        "ClanSpendManager", "BossFightHistoryManager", "HeroTalentService", "HeroDataSerializer", "LibraryService",
-        "PlayerWalletTimeManager", "HeroCollectionService", "OneTimeOfferService", "LimitManager", "MailService",
-        "RaceService"};
+    const std::vector<std::string> services{"RandomManager",
+                                            "SquadsManager",
+                                            "CampaignChestManager",
+                                            "CellManager",
+                                            "GachaRewardManager",
+                                            "NamedRewardsManager",
+                                            "CurrencyLimits",
+                                            "ArmyPowerCalculator",
+                                            "CardsHelper",
+                                            "BoxesRewardController",
+                                            "CurrencyAlias",
+                                            "IProcessor",
+                                            "RewardSprites",
+                                            "PlayerManager",
+                                            "BattlePassManager",
+                                            "BattlePassArenaManager",
+                                            "TutorialManager",
+                                            "LocationSkinService",
+                                            "GloryRoadService",
+                                            "FormationService",
+                                            "ExpeditionService",
+                                            "MergeService",
+                                            "HeroSkinManager",
+                                            "PlayerSquadsManager",
+                                            "SchedulerService",
+                                            "CounterService",
+                                            "RouletteService",
+                                            "QuestManager",
+                                            "DailyQuestManager",
+                                            "ContentManager",
+                                            "VipService",
+                                            "OfferService",
+                                            "OfferPayoutService",
+                                            "LuckyChestService",
+                                            "CardChestService",
+                                            "ExpeditionChestService",
+                                            "HeroesManager",
+                                            "LevelService",
+                                            "CoinsX4Service",
+                                            "CoinsX2Service",
+                                            "MissionsManager2",
+                                            "MatchRewardsManager",
+                                            "ApplyRewardsForBattle",
+                                            "TransactionHistoryService",
+                                            "BossRewardsManager",
+                                            "ProfileManager",
+                                            "ModesRemindersManager",
+                                            "LevelAnalyticsManager",
+                                            "PvpRewardManager",
+                                            "PassiveRewardManager",
+                                            "BrambleSiegeService",
+                                            "PromoCodesService",
+                                            "JournalHelper",
+                                            "MidnightEventManager",
+                                            "ISaveDataHashProvider",
+                                            "IRewardManager",
+                                            "SquadsFuseManager",
+                                            "CommunityService",
+                                            "StateInitializer",
+                                            "CheatCommandValidator",
+                                            "NewDayManager",
+                                            "ClanChestManager",
+                                            "PremiumCampaignService",
+                                            "ClanSpendManager",
+                                            "BossFightHistoryManager",
+                                            "HeroTalentService",
+                                            "HeroDataSerializer",
+                                            "LibraryService",
+                                            "PlayerWalletTimeManager",
+                                            "HeroCollectionService",
+                                            "OneTimeOfferService",
+                                            "LimitManager",
+                                            "MailService",
+                                            "RaceService"};
     std::vector<std::string> rows;
     for (const ServiceType& key : Dependencies::ManagerKeys()) {
         rows.push_back(ShortName(key.FullName()));
@@ -160,9 +218,10 @@ TEST(RegisterMeta, RegistersTheProcessorsTheServicesAndTheCommandsInOrderAndBuil
         Dependencies::RegisterMeta(locator);
         FAIL() << "a second registration must fail";
     } catch (const Ember::Exception& e) {
-        EXPECT_EQ(e.Message(),
-                  "Meta.Managers.WatchAdsCriteriaProcessor is already presented in container. Can't allow more "
-                  "than one instance factory!");
+        EXPECT_EQ(
+            e.Message(),
+            "Meta.Managers.WatchAdsCriteriaProcessor is already presented in container. Can't allow more "
+            "than one instance factory!");
     }
     EXPECT_EQ(locator.Instances.Count(), keys);
     EXPECT_TRUE(NothingBuilt(locator));
@@ -189,20 +248,32 @@ struct ServerMeta : ::testing::Test, LifecycleTesting::WholeMeta {
 };
 
 TEST_F(ServerMeta, RegistersTheHostServicesFirstInTheirOwnOrderAndBuildsNothing) {
-    const std::vector<std::string> hostRows{
-        "Model.Configs.IConfigManager", "Meta.Managers.SaveData.ISaveDataProvider", "Meta.Managers.ILogger",
-        "Meta.Managers.IAnalyticsManager", "Meta.Managers.ICommandTimeManager", "Meta.Managers.IPlayerWalletManager",
-        "Meta.Managers.IServerTimeManager", "Meta.Managers.IQuestPointWatcher", "Meta.Managers.IJWTokenValidator",
-        "Meta.Managers.ISignatureValidator", "Meta.Managers.IPvpExtraBattles", "Meta.Managers.IBossBattleFinisher",
-        "Meta.Managers.MailValidationCollection", "Meta.Managers.IPromoCodesConsumeService",
-        "Meta.Managers.IRouletteValidator", "Meta.Managers.IArenaBattleRunner",
-        "Meta.Managers.IPvpEnemyFormationValidator", "Meta.Managers.IBattlePassArenaValidator",
-        "Meta.Managers.IOfferScheduleValidator", "Meta.Managers.IRaceValidator", "Meta.Managers.IRacePointWatcher",
-        "Meta.Managers.IRacePointsValidator"};
+    const std::vector<std::string> hostRows{"Model.Configs.IConfigManager",
+                                            "Meta.Managers.SaveData.ISaveDataProvider",
+                                            "Meta.Managers.ILogger",
+                                            "Meta.Managers.IAnalyticsManager",
+                                            "Meta.Managers.ICommandTimeManager",
+                                            "Meta.Managers.IPlayerWalletManager",
+                                            "Meta.Managers.IServerTimeManager",
+                                            "Meta.Managers.IQuestPointWatcher",
+                                            "Meta.Managers.IJWTokenValidator",
+                                            "Meta.Managers.ISignatureValidator",
+                                            "Meta.Managers.IPvpExtraBattles",
+                                            "Meta.Managers.IBossBattleFinisher",
+                                            "Meta.Managers.MailValidationCollection",
+                                            "Meta.Managers.IPromoCodesConsumeService",
+                                            "Meta.Managers.IRouletteValidator",
+                                            "Meta.Managers.IArenaBattleRunner",
+                                            "Meta.Managers.IPvpEnemyFormationValidator",
+                                            "Meta.Managers.IBattlePassArenaValidator",
+                                            "Meta.Managers.IOfferScheduleValidator",
+                                            "Meta.Managers.IRaceValidator",
+                                            "Meta.Managers.IRacePointWatcher",
+                                            "Meta.Managers.IRacePointsValidator"};
     // Fresh from the composition (the fixture's bus decorator aside).
     auto fresh = CompositionTesting::CreateMeta(
-        std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()), provider, logger,
-        std::make_shared<LifecycleTesting::QuietAnalytics>(), clock, serverClock, host, false);
+        std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()), provider,
+        logger, std::make_shared<LifecycleTesting::QuietAnalytics>(), clock, serverClock, host, false);
     auto& core = dynamic_cast<ServiceLocatorCore&>(*fresh);
     EXPECT_TRUE(NothingBuilt(core));
     std::vector<std::type_index> keys;
@@ -210,18 +281,28 @@ TEST_F(ServerMeta, RegistersTheHostServicesFirstInTheirOwnOrderAndBuildsNothing)
         keys.push_back(key);
     }
     ASSERT_GT(keys.size(), hostRows.size());
-    const std::vector<ServiceType> expected{
-        ServiceType::Of<Model::Configs::IConfigManager>(), ServiceType::Of<SaveData::ISaveDataProvider>(),
-        ServiceType::Of<ILogger>(), ServiceType::Of<IAnalyticsManager>(), ServiceType::Of<ICommandTimeManager>(),
-        ServiceType::Of<IPlayerWalletManager>(), ServiceType::Of<IServerTimeManager>(),
-        ServiceType::Of<IQuestPointWatcher>(), ServiceType::Of<IJWTokenValidator>(),
-        ServiceType::Of<ISignatureValidator>(), ServiceType::Of<IPvpExtraBattles>(),
-        ServiceType::Of<IBossBattleFinisher>(), ServiceType::Of<MailValidationCollection>(),
-        ServiceType::Of<IPromoCodesConsumeService>(), ServiceType::Of<IRouletteValidator>(),
-        ServiceType::Of<IArenaBattleRunner>(), ServiceType::Of<IPvpEnemyFormationValidator>(),
-        ServiceType::Of<IBattlePassArenaValidator>(), ServiceType::Of<IOfferScheduleValidator>(),
-        ServiceType::Of<IRaceValidator>(), ServiceType::Of<IRacePointWatcher>(),
-        ServiceType::Of<IRacePointsValidator>()};
+    const std::vector<ServiceType> expected{ServiceType::Of<Model::Configs::IConfigManager>(),
+                                            ServiceType::Of<SaveData::ISaveDataProvider>(),
+                                            ServiceType::Of<ILogger>(),
+                                            ServiceType::Of<IAnalyticsManager>(),
+                                            ServiceType::Of<ICommandTimeManager>(),
+                                            ServiceType::Of<IPlayerWalletManager>(),
+                                            ServiceType::Of<IServerTimeManager>(),
+                                            ServiceType::Of<IQuestPointWatcher>(),
+                                            ServiceType::Of<IJWTokenValidator>(),
+                                            ServiceType::Of<ISignatureValidator>(),
+                                            ServiceType::Of<IPvpExtraBattles>(),
+                                            ServiceType::Of<IBossBattleFinisher>(),
+                                            ServiceType::Of<MailValidationCollection>(),
+                                            ServiceType::Of<IPromoCodesConsumeService>(),
+                                            ServiceType::Of<IRouletteValidator>(),
+                                            ServiceType::Of<IArenaBattleRunner>(),
+                                            ServiceType::Of<IPvpEnemyFormationValidator>(),
+                                            ServiceType::Of<IBattlePassArenaValidator>(),
+                                            ServiceType::Of<IOfferScheduleValidator>(),
+                                            ServiceType::Of<IRaceValidator>(),
+                                            ServiceType::Of<IRacePointWatcher>(),
+                                            ServiceType::Of<IRacePointsValidator>()};
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(expected[i].FullName(), hostRows[i]);
         EXPECT_TRUE(keys[i] == expected[i].Index()) << "row " << i << " should be " << hostRows[i];
@@ -235,8 +316,8 @@ TEST_F(ServerMeta, RegistersTheHostServicesFirstInTheirOwnOrderAndBuildsNothing)
 
 TEST_F(ServerMeta, ItsPlaceholdersDropEveryEventAndNavigateNowhere) {
     auto fresh = CompositionTesting::CreateMeta(
-        std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()), provider, logger,
-        std::make_shared<LifecycleTesting::QuietAnalytics>(), clock, serverClock, host);
+        std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()), provider,
+        logger, std::make_shared<LifecycleTesting::QuietAnalytics>(), clock, serverClock, host);
     auto bus = fresh->GetInstance<Meta::Core::Bus::IBusPublisher>();
     ASSERT_NE(std::dynamic_pointer_cast<Meta::Core::Bus::DummyBusPublisher>(bus), nullptr);
     struct Ping {};
@@ -275,17 +356,19 @@ TEST_F(ServerMeta, EachServiceIsBuiltOnceWhateverKeyReachesIt) {
               std::static_pointer_cast<IService>(locator.GetInstance<SquadsManager>()));
     EXPECT_EQ(std::static_pointer_cast<IService>(locator.GetInstance<IOfferService>()),
               std::static_pointer_cast<IService>(locator.GetInstance<OfferService>()));
-    EXPECT_NE(std::dynamic_pointer_cast<Meta::Command::Processor>(locator.GetInstance<Meta::Command::IProcessor>()),
-              nullptr);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<Meta::Command::Processor>(locator.GetInstance<Meta::Command::IProcessor>()),
+        nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<RewardManager>(locator.GetInstance<IRewardManager>()), nullptr);
 }
 
 TEST_F(ServerMeta, AMissingHostServiceIsRefusedBeforeAnyLocatorIsMade) {
-    EXPECT_THROW(CompositionTesting::CreateMeta(
-                     std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()),
-                     provider, nullptr, std::make_shared<LifecycleTesting::QuietAnalytics>(), clock, serverClock,
-                     host),
-                 Ember::ArgumentNullException);
+    EXPECT_THROW(
+        CompositionTesting::CreateMeta(
+            std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()),
+            provider, nullptr, std::make_shared<LifecycleTesting::QuietAnalytics>(), clock, serverClock,
+            host),
+        Ember::ArgumentNullException);
 }
 
 }  // namespace

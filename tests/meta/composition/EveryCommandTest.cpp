@@ -21,7 +21,8 @@ struct BornPlayer : LifecycleTesting::WholeMeta {
         const int64_t at = LifecycleTesting::kNow + id;
         clock->SetTimestamp(at);
         serverClock->SetNow(at);
-        const auto task = Get<Meta::Managers::JournalHelper>().ExecuteCommand(JournalRecord(id, at, type, "{}"), true);
+        const auto task =
+            Get<Meta::Managers::JournalHelper>().ExecuteCommand(JournalRecord(id, at, type, "{}"), true);
         EXPECT_TRUE(task.IsCompleted()) << type;
         return task.Exception();
     }

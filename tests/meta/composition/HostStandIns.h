@@ -31,7 +31,8 @@ struct HostCalls {
         if (accept) {
             return CommandTask::Completed();
         }
-        return CommandTask::Failed(std::make_exception_ptr(Ember::InvalidOperationException(call + " refused")));
+        return CommandTask::Failed(
+            std::make_exception_ptr(Ember::InvalidOperationException(call + " refused")));
     }
     void Note(const std::string& call) { calls.push_back(call); }
 
@@ -71,7 +72,8 @@ struct Signatures final : StandIn, Meta::Managers::ISignatureValidator {
 
 struct BossFinisher final : StandIn, Meta::Managers::IBossBattleFinisher {
     using StandIn::StandIn;
-    CommandTask Finish(const std::optional<std::string>&, const std::optional<std::string>&, int32_t) override {
+    CommandTask Finish(const std::optional<std::string>&, const std::optional<std::string>&,
+                       int32_t) override {
         return host->Check("IBossBattleFinisher.Finish");
     }
 };
@@ -146,14 +148,17 @@ struct OfferPurchases final : StandIn, Meta::Managers::IOfferPurchaseValidator {
 
 struct Races final : StandIn, Meta::Managers::IRaceValidator {
     using StandIn::StandIn;
-    CommandTask Validate(const std::string&, const std::string&, int64_t, int64_t, int32_t, int32_t) override {
+    CommandTask Validate(const std::string&, const std::string&, int64_t, int64_t, int32_t,
+                         int32_t) override {
         return host->Check("IRaceValidator.Validate");
     }
 };
 
 struct RacePoints final : StandIn, Meta::Managers::IRacePointsValidator {
     using StandIn::StandIn;
-    CommandTask Validate(const std::string&, int32_t) override { return host->Check("IRacePointsValidator.Validate"); }
+    CommandTask Validate(const std::string&, int32_t) override {
+        return host->Check("IRacePointsValidator.Validate");
+    }
 };
 
 struct RacePointWatcher final : StandIn, Meta::Managers::IRacePointWatcher {
@@ -171,18 +176,20 @@ inline std::shared_ptr<Meta::Managers::MailValidationCollection> MailChecks(cons
 inline std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> CreateMeta(
     std::shared_ptr<Model::Configs::IConfigManager> configManager,
     std::shared_ptr<Meta::Managers::SaveData::ISaveDataProvider> saveDataProvider,
-    std::shared_ptr<Meta::Managers::ILogger> logger, std::shared_ptr<Meta::Managers::IAnalyticsManager> analytics,
+    std::shared_ptr<Meta::Managers::ILogger> logger,
+    std::shared_ptr<Meta::Managers::IAnalyticsManager> analytics,
     std::shared_ptr<Meta::Managers::ICommandTimeManager> commandTime,
     std::shared_ptr<Meta::Managers::IServerTimeManager> serverTime, const HostCallsPtr& host,
     bool withPurchaseCheck = true) {
     auto meta = Meta::ServerDependencies::CreateMeta(
         std::move(configManager), std::move(saveDataProvider), std::move(logger), std::move(analytics),
         std::move(commandTime), std::move(serverTime), std::make_shared<QuestPoints>(host),
-        std::make_shared<Tokens>(host), std::make_shared<Signatures>(host), std::make_shared<BossFinisher>(host),
-        MailChecks(host), std::make_shared<PromoCodes>(host), std::make_shared<ExtraBattles>(host),
-        std::make_shared<Roulette>(host), std::make_shared<EnemyFormations>(host),
-        std::make_shared<ArenaRunner>(host), std::make_shared<ArenaPass>(host),
-        std::make_shared<OfferSchedules>(host), std::make_shared<Races>(host), std::make_shared<RacePoints>(host),
+        std::make_shared<Tokens>(host), std::make_shared<Signatures>(host),
+        std::make_shared<BossFinisher>(host), MailChecks(host), std::make_shared<PromoCodes>(host),
+        std::make_shared<ExtraBattles>(host), std::make_shared<Roulette>(host),
+        std::make_shared<EnemyFormations>(host), std::make_shared<ArenaRunner>(host),
+        std::make_shared<ArenaPass>(host), std::make_shared<OfferSchedules>(host),
+        std::make_shared<Races>(host), std::make_shared<RacePoints>(host),
         std::make_shared<RacePointWatcher>(host));
     if (withPurchaseCheck) {
         meta->Register<Meta::Managers::IOfferPurchaseValidator>(std::make_shared<OfferPurchases>(host));

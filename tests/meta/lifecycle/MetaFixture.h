@@ -73,8 +73,8 @@ struct WholeMeta {
     CompositionTesting::HostCallsPtr host = std::make_shared<CompositionTesting::HostCalls>();
     // Not owned: the fixture's manager outlives the locator.
     std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> meta = CompositionTesting::CreateMeta(
-        std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()), provider, logger,
-        std::make_shared<QuietAnalytics>(), clock, serverClock, host);
+        std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()), provider,
+        logger, std::make_shared<QuietAnalytics>(), clock, serverClock, host);
     Meta::Core::ServiceLocation::IServiceLocator& locator = *meta;
 };
 

@@ -63,6 +63,8 @@ public:
         locator.Register<Model::Configs::IConfigManager>(
             std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()));
         Dependencies::RegisterCriteriaProcessors(locator);
+        // The quest rows make their checkers through the factory.
+        Dependencies::RegisterLayerBridges(locator);
     }
 
     template <class P>

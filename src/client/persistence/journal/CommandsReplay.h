@@ -1,52 +1,56 @@
 #pragma once
-// Command recorders: while started, a recorder keeps the journal name and JSON text of every
-// command its filter accepts, so that a sequence of commands can be replayed later.
+// A named sequence of recorded commands: while recording, a replay keeps the journal name and
+// JSON text of every command its filter accepts, so that the sequence can be stored, copied
+// as text and run again later (the replaying half sits above the command processor).
 
 #include <functional>
-#include <typeinfo>
-#include <utility>
 #include <string>
+#include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Client {
 
-struct RecordedCommand {
-    std::string CommandType;
-    std::string CommandData;
-};
-
-class CommandsRecorder {
-public:
-    // Accepts a command by its type and journal name; no filter accepts every command.
-    using Filter = std::function<bool(std::type_index commandType, const std::string& commandName)>;
-
-    explicit CommandsRecorder(Filter filter = nullptr) : filter_(std::move(filter)) {}
-    ~CommandsRecorder() { Stop(); }
-    CommandsRecorder(const CommandsRecorder&) = delete;
-    CommandsRecorder& operator=(const CommandsRecorder&) = delete;
-
-    void Start();
-    void Stop();
-    bool IsActive() const { return active_; }
-
-    const std::vector<RecordedCommand>& Commands() const { return commands_; }
-
-private:
-    friend class CommandsReplay;
-
-    void Offer(std::type_index commandType, const std::string& commandName, const std::string& commandData);
-
-    Filter filter_;
-    std::vector<RecordedCommand> commands_;
-    bool active_ = false;
-};
-
-// Main thread only, like the command processor that feeds it.
+// Main thread only, like the command processor that feeds it: nothing here is locked.
 class CommandsReplay {
 public:
-    // Offers a command, already named and written as JSON by the processor, to every active
-    // recorder.
+    struct CommandRecord {
+        std::string CommandName;
+        std::string CommandData;
+        bool operator==(const CommandRecord&) const = default;
+    };
+
+    // Accepts a command by its type and journal name; an empty filter accepts every command.
+    using Filter = std::function<bool(std::type_index commandType, const std::string& commandName)>;
+
+    CommandsReplay() = default;
+    ~CommandsReplay() { StopRecording(); }
+    CommandsReplay(const CommandsReplay&) = delete;
+    CommandsReplay& operator=(const CommandsReplay&) = delete;
+
+    // The display name and storage key.
+    std::string Name;
+
+    const std::vector<CommandRecord>& Records() const { return records_; }
+
+    // Replaces the filter and joins the recording set (once, however often it is called).
+    void StartRecording(Filter filter);
+    void StopRecording();
+    // Stops recording and forgets the records.
+    void Reset();
+    bool IsRecording() const;
+    bool HasData() const { return !records_.empty(); }
+
+    // One line: {"Name":..,"Records":[{"CommandName":..,"CommandData":..}],"IsRecording":..,"HasData":..}.
+    std::string ToJson() const;
+    // Takes the name and records of pasted text; "IsRecording" and "HasData" are not read.
+    // Text that is not JSON or has the wrong shape fails with FormatException naming the
+    // member, and the replay stays as it was.
+    void FromJson(std::string_view text);
+
+    // Offers a command, already named and written as JSON by the processor, to every replay
+    // that is recording.
     static void RecordCommand(std::type_index commandType, const std::string& commandName,
                               const std::string& commandData);
 
@@ -56,9 +60,13 @@ public:
     }
 
 private:
-    friend class CommandsRecorder;
+    void TryRecordCommand(std::type_index commandType, const std::string& commandName,
+                          const std::string& commandData);
 
-    static std::vector<CommandsRecorder*>& Active();
+    static std::vector<CommandsReplay*>& ActiveRecorders();
+
+    std::vector<CommandRecord> records_;
+    Filter filter_;
 };
 
 }  // namespace Client

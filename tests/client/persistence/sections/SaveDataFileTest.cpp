@@ -118,7 +118,7 @@ TEST(SaveDataFileTest, DeclaredAndKeptMembersComeBackByteForByte) {
          R"({"Id":5,"Timestamp":18,"CommandType":"B","CommandData":"","StateHash":-2}]})"},
         {"random", R"({"RandomSeed":-12345})"},
         {"counters", R"({"Counters":{"wins":3,"chests":-1}})"},
-        {"transactionsData", R"({"A":1,"B":[2]})"},
+        {"transactionsData", R"({"FinishedTransactions":["gp.1","gp.2"]})"},
         {"player",
          R"({"Wallet":{"WalletDictionary":{"coins":5}},"FlagPosition":{"X":1.5E0,"Y":0E0,"Z":-2.5E-1},)"
          R"("CurrentLevel":3,"LastCompletedLevel":2,"NewCampaignLevel":4,"MigrationCampaignLevel":{"1":6},)"

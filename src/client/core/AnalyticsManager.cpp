@@ -1,0 +1,41 @@
+#include "client/core/AnalyticsManager.h"
+
+namespace Client {
+
+const std::shared_ptr<AnalyticsManager>& AnalyticsManager::Instance() {
+    static const std::shared_ptr<AnalyticsManager> instance = std::make_shared<AnalyticsManager>();
+    return instance;
+}
+
+void AnalyticsManager::AddPayloadField(const void* owner, Meta::Managers::PayloadProperty property, std::any value) {
+    std::lock_guard guard(lock_);
+    payloads_[owner][property] = std::move(value);
+}
+
+void AnalyticsManager::CopyPayloadField(const void* fromOwner, const void* toOwner,
+                                        Meta::Managers::PayloadProperty property) {
+    std::lock_guard guard(lock_);
+    const auto from = payloads_.find(fromOwner);
+    if (from == payloads_.end()) {
+        return;
+    }
+    const auto value = from->second.find(property);
+    if (value == from->second.end()) {
+        return;
+    }
+    std::any copy = value->second;
+    payloads_[toOwner][property] = std::move(copy);
+}
+
+AnalyticsManager::Payload AnalyticsManager::TakePayload(const void* owner) {
+    std::lock_guard guard(lock_);
+    const auto found = payloads_.find(owner);
+    if (found == payloads_.end()) {
+        return {};
+    }
+    Payload payload = std::move(found->second);
+    payloads_.erase(found);
+    return payload;
+}
+
+}  // namespace Client
