@@ -55,7 +55,8 @@ void RegisterMeta(Core::ServiceLocation::IServiceLocator& serviceLocator);
 void RegisterServerWallet(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
 // Parts of the service rows for fixtures that stand up one feature area: each row unless
-// already registered (a fixture may bring its own), with its interfaces and the layer bridges.
+// already registered (a fixture may bring its own), with its interfaces and the bridges that
+// area uses.
 void RegisterEconomy(Core::ServiceLocation::IServiceLocator& serviceLocator);
 void RegisterOffers(Core::ServiceLocation::IServiceLocator& serviceLocator);
 void RegisterProgression(Core::ServiceLocation::IServiceLocator& serviceLocator);

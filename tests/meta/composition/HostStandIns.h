@@ -171,6 +171,28 @@ inline std::shared_ptr<Meta::Managers::MailValidationCollection> MailChecks(cons
     return std::make_shared<Meta::Managers::MailValidationCollection>(mail(), mail(), mail(), mail(), mail());
 }
 
+// The same stand-ins registered on a host's own locator, in the server's order (the client
+// registers its own clocks, bus and wallet).
+inline void RegisterHostChecks(Meta::Core::ServiceLocation::IServiceLocator& locator,
+                               const HostCallsPtr& host) {
+    locator.Register<Meta::Managers::IQuestPointWatcher>(std::make_shared<QuestPoints>(host));
+    locator.Register<Meta::Managers::IJWTokenValidator>(std::make_shared<Tokens>(host));
+    locator.Register<Meta::Managers::ISignatureValidator>(std::make_shared<Signatures>(host));
+    locator.Register<Meta::Managers::IPvpExtraBattles>(std::make_shared<ExtraBattles>(host));
+    locator.Register<Meta::Managers::IBossBattleFinisher>(std::make_shared<BossFinisher>(host));
+    locator.Register<Meta::Managers::MailValidationCollection>(MailChecks(host));
+    locator.Register<Meta::Managers::IPromoCodesConsumeService>(std::make_shared<PromoCodes>(host));
+    locator.Register<Meta::Managers::IRouletteValidator>(std::make_shared<Roulette>(host));
+    locator.Register<Meta::Managers::IArenaBattleRunner>(std::make_shared<ArenaRunner>(host));
+    locator.Register<Meta::Managers::IPvpEnemyFormationValidator>(std::make_shared<EnemyFormations>(host));
+    locator.Register<Meta::Managers::IBattlePassArenaValidator>(std::make_shared<ArenaPass>(host));
+    locator.Register<Meta::Managers::IOfferScheduleValidator>(std::make_shared<OfferSchedules>(host));
+    locator.Register<Meta::Managers::IOfferPurchaseValidator>(std::make_shared<OfferPurchases>(host));
+    locator.Register<Meta::Managers::IRaceValidator>(std::make_shared<Races>(host));
+    locator.Register<Meta::Managers::IRacePointWatcher>(std::make_shared<RacePointWatcher>(host));
+    locator.Register<Meta::Managers::IRacePointsValidator>(std::make_shared<RacePoints>(host));
+}
+
 // The server's composition with these stand-ins for every host check and watcher; with the
 // purchase check too unless asked for the composition alone (its parameters do not carry it).
 inline std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> CreateMeta(
