@@ -1,7 +1,7 @@
 // A player's run sent through the device's command pipeline over the whole meta (the start-up,
 // a campaign battle and its rewards, a day change, a roulette's activation, spin and payout with
-// checks that accept), its journal then replayed on a fresh server composition: the same full
-// state hash, and no desync.
+// checks that accept, an expedition's listing, start and collection, a daily quest's claim), its
+// journal then replayed on a fresh server composition: the same full state hash, and no desync.
 
 #include <gtest/gtest.h>
 
@@ -115,8 +115,15 @@ TEST_F(ClientReplay, TheDevicesJournalReplaysOnAServerCompositionToTheSameHash) 
                                                                 Meta::Progression::SpinCallSource::Free));
     device.Send(t + 440,
                 Commands::Roulette::RouletteApplySavedRewardCommand("roulette_ember", "srv-1", "sig"));
+    device.Send(t + 460, Commands::Expeditions::ExpeditionGenerateGetCommand());
+    device.Send(t + 500, Commands::Expeditions::ExpeditionCreateCommand("expedition_ember_woods", "task_scout_short",
+                                                                        "ember_knight"));
+    device.Send(t + 2300, Commands::Expeditions::ExpeditionCompleteCommand("expedition_ember_woods"));
+    // The expedition completes the daily quest that asks for one.
+    device.Send(t + 2360, Commands::DailyQuest::DailyQuestClaimRewardCommand(
+                              "quest_run_expedition", Meta::Progression::QuestGroupType::Daily));
     const auto journal = device.journal->GetJournal();
-    ASSERT_EQ(journal.size(), 8u);
+    ASSERT_EQ(journal.size(), 12u);
     for (const auto& record : journal) {
         // Each record carries the device's hash after it, so the replay checks every step.
         EXPECT_NE(dynamic_cast<const Meta::Journal::JournalRecordExtended*>(record.get()), nullptr);
