@@ -1,11 +1,11 @@
 #include "HeadlessBattlePlayer.h"
 
-#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "StreamLogger.h"
 #include "base/ExceptionText.h"
 #include "battle/content/AutoTestsSharedDataRegistry.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
@@ -20,29 +20,12 @@
 #include "config/FileConfigStorage.h"
 #include "config/IConfigStoragePrewarmer.h"
 #include "records/modes/BattleInfo.h"
-#include "services/ILogger.h"
 
 namespace Ember {
 
 namespace {
 
 using Runner = Battle::BattleAutoTestsBatchRunner;
-
-class BattleLogger final : public Meta::Managers::ILogger {
-public:
-    explicit BattleLogger(std::ostream& out) : out_(out) {}
-    void LogError(const std::string& message) override { Write("error: ", message); }
-    void Log(const std::string& /*message*/) override {}
-    void LogWarning(const std::string& message) override { Write("warning: ", message); }
-
-private:
-    void Write(const char* level, const std::string& message) {
-        std::lock_guard lock(mutex_);
-        out_ << level << message << "\n";
-    }
-    std::ostream& out_;
-    std::mutex mutex_;
-};
 
 std::shared_ptr<Battle::IParallelJob::ParallelJobFactory> JobsOn(int32_t workers) {
     return std::make_shared<Battle::IParallelJob::ParallelJobFactory>(
@@ -66,7 +49,7 @@ void HeadlessBattlePlayer::EnsureLoaded() {
     if (container_) {
         return;
     }
-    logger_ = std::make_shared<BattleLogger>(log_);
+    logger_ = std::make_shared<StreamLogger>(log_);
     auto storage = std::make_shared<Config::FileConfigStorage>(dataDir_ / "configs",
                                                               std::make_shared<Config::CompletedPrewarmer>());
     configs_ = std::make_shared<Config::ConfigManager>(storage, nullptr, logger_);

@@ -1,10 +1,10 @@
 #include "HeadlessMetaHost.h"
 
 #include <exception>
-#include <mutex>
 #include <string>
 #include <utility>
 
+#include "StreamLogger.h"
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
@@ -32,22 +32,6 @@ CommandTask Refuse() {
     return CommandTask::Failed(std::make_exception_ptr(InvalidOperationException(
         Format("{0} refuses: the headless run has no server to check this record with", TypeName<TService>()))));
 }
-
-class StreamLogger final : public ILogger {
-public:
-    explicit StreamLogger(std::ostream& out) : out_(out) {}
-    void LogError(const std::string& message) override { Write("error: ", message); }
-    void Log(const std::string& /*message*/) override {}
-    void LogWarning(const std::string& message) override { Write("warning: ", message); }
-
-private:
-    void Write(const char* level, const std::string& message) {
-        std::lock_guard lock(mutex_);
-        out_ << level << message << "\n";
-    }
-    std::ostream& out_;
-    std::mutex mutex_;
-};
 
 class QuietAnalytics final : public IAnalyticsManager {
 public:
