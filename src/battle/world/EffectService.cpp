@@ -17,7 +17,7 @@ void EffectService::Initialize(IServiceLocator& locator) {
     serviceBus_ = locator.GetInstance<IBattleServiceBus>();
     configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
     serviceBus_->Subscribe<EventUnitDisposed>(this, &EffectService::OnUnitDisposed);
-    removing_.reserve(8);
+    removing_.reserve(16);
 }
 
 void EffectService::ApplyEffect(Unit* unit, Unit* source, const EffectConfig* effect) {
