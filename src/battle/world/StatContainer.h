@@ -18,6 +18,14 @@ public:
         using Entry = std::pair<std::string, int32_t>;
 
         int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
+        bool ContainsKey(const std::string& statId) const {
+            for (const Entry& entry : entries_) {
+                if (entry.first == statId) {
+                    return true;
+                }
+            }
+            return false;
+        }
         std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
         std::vector<Entry>::const_iterator end() const { return entries_.end(); }
 
