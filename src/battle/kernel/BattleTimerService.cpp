@@ -35,7 +35,7 @@ void BattleTimerService::Initialize(IServiceLocator& locator) {
 // --- The id index ---
 
 int32_t BattleTimerService::IdIndex::Find(std::string_view id, size_t hash,
-                                          const std::vector<std::unique_ptr<Slot>>& slots) const {
+                                          const std::vector<Slot*>& slots) const {
     if (size_ == 0) {
         return -1;
     }
@@ -52,7 +52,7 @@ int32_t BattleTimerService::IdIndex::Find(std::string_view id, size_t hash,
     }
 }
 
-void BattleTimerService::IdIndex::Insert(int32_t slot, size_t hash, const std::vector<std::unique_ptr<Slot>>& slots) {
+void BattleTimerService::IdIndex::Insert(int32_t slot, size_t hash, const std::vector<Slot*>& slots) {
     if ((size_ + 1) * 2 > table_.size()) {
         std::vector<int32_t> old = std::move(table_);
         table_.assign(old.empty() ? 64 : old.size() * 2, -1);
@@ -72,7 +72,7 @@ void BattleTimerService::IdIndex::Insert(int32_t slot, size_t hash, const std::v
     ++size_;
 }
 
-size_t BattleTimerService::IdIndex::FindPosition(int32_t slot, const std::vector<std::unique_ptr<Slot>>& slots) const {
+size_t BattleTimerService::IdIndex::FindPosition(int32_t slot, const std::vector<Slot*>& slots) const {
     const size_t mask = table_.size() - 1;
     size_t pos = slots[static_cast<size_t>(slot)]->hash & mask;
     while (table_[pos] != slot) {
@@ -81,7 +81,7 @@ size_t BattleTimerService::IdIndex::FindPosition(int32_t slot, const std::vector
     return pos;
 }
 
-void BattleTimerService::IdIndex::Erase(int32_t slot, const std::vector<std::unique_ptr<Slot>>& slots) {
+void BattleTimerService::IdIndex::Erase(int32_t slot, const std::vector<Slot*>& slots) {
     const size_t mask = table_.size() - 1;
     size_t hole = FindPosition(slot, slots);
     table_[hole] = -1;
@@ -98,7 +98,7 @@ void BattleTimerService::IdIndex::Erase(int32_t slot, const std::vector<std::uni
     }
 }
 
-void BattleTimerService::IdIndex::Replace(int32_t from, int32_t to, const std::vector<std::unique_ptr<Slot>>& slots) {
+void BattleTimerService::IdIndex::Replace(int32_t from, int32_t to, const std::vector<Slot*>& slots) {
     table_[FindPosition(from, slots)] = to;
 }
 
@@ -129,8 +129,20 @@ int32_t BattleTimerService::AllocateSlot() {
         freeSlots_.pop_back();
         return slot;
     }
-    slots_.push_back(std::make_unique<Slot>());
-    return static_cast<int32_t>(slots_.size() - 1);
+    // A new block's slots go on the free list highest first, so they are taken in the
+    // order single new slots would have had.
+    const size_t first = slots_.size();
+    const size_t count = std::max<size_t>(first, 64);
+    blocks_.push_back(std::make_unique<Slot[]>(count));
+    slots_.reserve(first + count);
+    freeSlots_.reserve(first + count);
+    for (size_t i = 0; i < count; ++i) {
+        slots_.push_back(&blocks_.back()[i]);
+    }
+    for (size_t i = count; i > 1; --i) {
+        freeSlots_.push_back(static_cast<int32_t>(first + i - 1));
+    }
+    return static_cast<int32_t>(first);
 }
 
 void BattleTimerService::FreeSlot(int32_t slot) {
@@ -167,6 +179,11 @@ int32_t BattleTimerService::BeginRegister(std::string_view entryId) {
     }
     const int32_t slot = AllocateSlot();
     Slot& s = *slots_[static_cast<size_t>(slot)];
+    // A long id gets room for longer ones too ("{state}_{unique}" gains digits), so the
+    // slot's text grows once.
+    if (entryId.size() > s.id.capacity()) {
+        s.id.reserve(std::max<size_t>(entryId.size(), 32));
+    }
     s.id.assign(entryId);
     s.hash = hash;
     return slot;

@@ -55,7 +55,9 @@ public:
 
     // A text unique among the ids of this battle's timers, for callers that build ids of
     // their own ("{state}_{unique}"). A counter, so runs stay reproducible.
-    std::string NewUniqueIdText() { return std::to_string(++uniqueCounter_); }
+    std::string NewUniqueIdText() { return std::to_string(NewUniqueId()); }
+    // The same counter as a number, for callers that write the text themselves.
+    uint64_t NewUniqueId() { return ++uniqueCounter_; }
 
 private:
     using Entry = std::variant<std::monostate, TimerEntryDelayed, TimerEntryRepeated, TimerEntryFinishAt>;
@@ -75,16 +77,16 @@ private:
     // Slot numbers by id: open addressing with linear probing, the ids read from the slots.
     class IdIndex {
     public:
-        int32_t Find(std::string_view id, size_t hash, const std::vector<std::unique_ptr<Slot>>& slots) const;
-        void Insert(int32_t slot, size_t hash, const std::vector<std::unique_ptr<Slot>>& slots);
+        int32_t Find(std::string_view id, size_t hash, const std::vector<Slot*>& slots) const;
+        void Insert(int32_t slot, size_t hash, const std::vector<Slot*>& slots);
         // Removes the given slot's entry; the slot must be in the index.
-        void Erase(int32_t slot, const std::vector<std::unique_ptr<Slot>>& slots);
+        void Erase(int32_t slot, const std::vector<Slot*>& slots);
         // Points the entry of one slot at another of the same id.
-        void Replace(int32_t from, int32_t to, const std::vector<std::unique_ptr<Slot>>& slots);
+        void Replace(int32_t from, int32_t to, const std::vector<Slot*>& slots);
         void Clear();
 
     private:
-        size_t FindPosition(int32_t slot, const std::vector<std::unique_ptr<Slot>>& slots) const;
+        size_t FindPosition(int32_t slot, const std::vector<Slot*>& slots) const;
         std::vector<int32_t> table_;
         size_t size_ = 0;
     };
@@ -102,7 +104,10 @@ private:
     void RemoveFinished();
     void ClearAll();
 
-    std::vector<std::unique_ptr<Slot>> slots_;
+    // Slots come in blocks that double the count, so a battle whose timers peak higher
+    // than before allocates once per doubling, not once per timer.
+    std::vector<std::unique_ptr<Slot[]>> blocks_;
+    std::vector<Slot*> slots_;
     std::vector<int32_t> freeSlots_;
     std::vector<int32_t> activeOrder_;
     std::vector<int32_t> pendingOrder_;

@@ -3,8 +3,13 @@
 // StateChanged with the state as it reads after the hook. A delayed machine state also
 // tracks the battle timers of its delayed switches.
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/EnumNames.h"
@@ -51,7 +56,13 @@ public:
     using TimerMap = Utils::OrderedCollections::OrderedDictionary<T, std::string>;
 
     explicit DelayedMachineState(IServiceLocator& locator)
-        : TimerService(locator.GetInstance<BattleTimerService>()) {}
+        : TimerService(locator.GetInstance<BattleTimerService>()), timerEntries_(4) {
+        // A node with room for an id, kept by the map for its first switch, so a unit's
+        // first swing mid-battle allocates nothing.
+        timerEntries_.Add(T{}, std::string());
+        timerEntries_.Item(T{}).reserve(kTimerIdRoom);
+        timerEntries_.Remove(T{});
+    }
 
     // The timers of pending switches call back into this object: they must not outlive it.
     ~DelayedMachineState() override {
@@ -71,8 +82,39 @@ public:
         TimerEntries().Clear();
     }
 
-    // The timer id of each target state, made once and kept.
-    TimerMap TimerKeysCached;
+    // The unique number in the timer id of each target state ("{state}_{number}"), made
+    // once and kept. A few states, so a short list with room made with the machine state.
+    class TimerIdCache {
+    public:
+        TimerIdCache() { numbers_.reserve(4); }
+
+        bool ContainsKey(T state) const { return Find(state) != numbers_.end(); }
+        uint64_t Item(T state) const { return Find(state)->second; }
+
+        void SetItem(T state, uint64_t number) {
+            auto it = Find(state);
+            if (it != numbers_.end()) {
+                it->second = number;
+            } else {
+                numbers_.emplace_back(state, number);
+            }
+        }
+
+    private:
+        typename std::vector<std::pair<T, uint64_t>>::const_iterator Find(T state) const {
+            return std::find_if(numbers_.begin(), numbers_.end(), [state](const auto& e) { return e.first == state; });
+        }
+        typename std::vector<std::pair<T, uint64_t>>::iterator Find(T state) {
+            return std::find_if(numbers_.begin(), numbers_.end(), [state](const auto& e) { return e.first == state; });
+        }
+
+        std::vector<std::pair<T, uint64_t>> numbers_;
+    };
+
+    // Room in a timer id text: a state name, '_' and any counter value.
+    static constexpr std::size_t kTimerIdRoom = 48;
+
+    TimerIdCache TimerKeysCached;
     std::shared_ptr<BattleTimerService> TimerService;
 
 private:

@@ -3,6 +3,9 @@
 // optionally restricted to one previous state, and switches whose handlers run when a
 // battle timer expires.
 
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -78,27 +81,24 @@ public:
 
     // Sets the state now; the handlers of newState run when the delay has passed on
     // battle time, with the state that was current at the request. Returns the timer id,
-    // the machine state's cached one.
+    // the text in the machine state's timer entry.
     const std::string& SetStateAndCallHandlersAfterDelay(U& machineState, T newState, FixMath::F64 delay) {
         T previous = machineState.State();
         machineState.SetState(newState);
 
         // The cached id is reused, except while newState's own completion handlers run:
         // the finishing timer still holds that id, so a re-request takes a fresh one. The
-        // text is built in a kept buffer, so a new id allocates nothing once warm.
+        // text is written into the timer entry, whose text keeps its room, so a switch
+        // allocates nothing once warm.
         auto& cached = machineState.TimerKeysCached;
         if (IsCompleting(machineState, newState) || !cached.ContainsKey(newState)) {
-            idText_ = EnumName(newState);
-            idText_ += '_';
-            idText_ += timerService_->NewUniqueIdText();
-            cached.SetItem(newState, idText_);
+            cached.SetItem(newState, timerService_->NewUniqueId());
         }
-        const std::string& id = cached.Item(newState);
         if (machineState.TimerEntries().ContainsKey(newState)) {
             throw Ember::InvalidOperationException(Ember::Format(
                 "Duplicate change state register {0}, state = [{1}]", EnumName(newState), machineState.ToString()));
         }
-        machineState.TimerEntries().Add(newState, id);
+        const std::string& id = AddId(machineState.TimerEntries(), newState, cached.Item(newState));
         U* target = &machineState;
         timerService_->RegisterDelayed(
             delay, [this, target, previous, newState] { OnTimerComplete(*target, previous, newState); }, id);
@@ -124,6 +124,23 @@ protected:
     std::shared_ptr<ILogger> log_;
 
 private:
+    // Adds the entry of state with the text "{state}_{number}", written into text that has
+    // room for any such id.
+    static const std::string& AddId(typename U::TimerMap& map, T state, uint64_t number) {
+        map.Add(state, std::string());
+        std::string& text = map.Item(state);
+        if (text.capacity() < U::kTimerIdRoom) {
+            text.reserve(U::kTimerIdRoom);
+        }
+        text.clear();
+        text += EnumName(state);
+        text += '_';
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        text.append(digits, static_cast<std::size_t>(end - digits));
+        return text;
+    }
+
     bool IsCompleting(const U& machineState, T state) const {
         for (const auto& [ms, s] : completing_) {
             if (ms == &machineState && s == state) {
@@ -140,7 +157,6 @@ private:
 
     // (machine state, state) pairs whose completion handlers are running, innermost last.
     std::vector<std::pair<const U*, T>> completing_;
-    std::string idText_;
 };
 
 }  // namespace Battle

@@ -99,6 +99,11 @@ void BattlefieldService::Activate() {
     if (battlefield == nullptr) {
         throw Ember::InvalidOperationException("Current battlefield is not set");
     }
+    // Room for every unit's death and for the step's unit lists, so kills do not grow
+    // them mid-battle.
+    killed_.reserve(battlefield->Units.size());
+    tempUnits_.reserve(battlefield->Units.size());
+    tempRemove_.reserve(battlefield->Units.size());
     battlefield->Activate();
 }
 

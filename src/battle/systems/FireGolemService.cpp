@@ -119,7 +119,8 @@ void FireGolemService::ResetFireGolemView(EventUnitDisposed& e) {
     effectService_->RemoveEffect(&unit, &unit, info != nullptr ? info->SourceEffectIdRef() : nullptr);
     effectService_->RemoveEffect(&unit, &unit, info != nullptr ? info->TargetEffectIdRef() : nullptr);
     bus_->Publish(GolemEvents::EventFireGolemServiceReset(&unit));
-    bus_->Publish(::BusEvents::Abilities::EventUnitViewChanged(&unit, std::nullopt));
+    ::BusEvents::Abilities::EventUnitViewChanged viewChanged(&unit, std::nullopt);
+    bus_->Publish(viewChanged);
 }
 
 }  // namespace Battle

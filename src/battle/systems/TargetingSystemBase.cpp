@@ -99,6 +99,7 @@ void FindAgressiveJob::Execute(int index) {
 
 void TargetingSystemBase::Initialize(IServiceLocator& locator) {
     characterGroups = {static_cast<int32_t>(CharacterGroup::Player), static_cast<int32_t>(CharacterGroup::Enemy)};
+    disposedUnits_.reserve(32);
     characterDatas.clear();
     npcDatas.clear();
     const auto* alias = locator.GetInstance<::Model::Configs::IConfigManager>()->StatAlias();
@@ -178,7 +179,9 @@ void TargetingSystemBase::DisposeUnit(Unit& unit) {
     ThrowIfRunning();
     const int32_t i = IndexIn(agressableCharacters, &unit);
     if (i != -1) {
-        disposedUnits_.Add(i);
+        if (std::find(disposedUnits_.begin(), disposedUnits_.end(), i) == disposedUnits_.end()) {
+            disposedUnits_.push_back(i);
+        }
         ListExtensions::RemoveAtSwapBack(agressableCharacters, i);
         ListExtensions::RemoveAtSwapBack(characterDatas, i);
     }
@@ -211,7 +214,7 @@ bool TargetingSystemBase::Schedule() {
         return false;
     }
     npcsNeedInvalidation_.clear();
-    disposedUnits_.Clear();
+    disposedUnits_.clear();
     const std::vector<Unit*>& teleported = unitSystem_->charactersNeedInvalidation;
     for (size_t i = 0; i < npcs.size(); ++i) {
         npcDatas[i].needsTarget = NeedsTarget(*npcs[i]);
@@ -249,7 +252,7 @@ void TargetingSystemBase::ProcessJobResults() {
             continue;
         }
         const int32_t k = GetTargetId(job.agressiveTargets[i], job.agressiveTargetsWithLimit[i]);
-        if (k >= 0 && !disposedUnits_.Contains(k) && static_cast<size_t>(k) < agressableCharacters.size()) {
+        if (k >= 0 && std::find(disposedUnits_.begin(), disposedUnits_.end(), k) == disposedUnits_.end() && static_cast<size_t>(k) < agressableCharacters.size()) {
             CharacterData& data = characterDatas[static_cast<size_t>(k)];
             if (!data.canBeTargeted) {
                 continue;

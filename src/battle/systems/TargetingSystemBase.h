@@ -20,7 +20,6 @@
 #include "math/F64.h"
 #include "math/F64Vec3.h"
 #include "math/OrderedDictionary.h"
-#include "math/OrderedHashSet.h"
 
 namespace Battle {
 
@@ -136,8 +135,9 @@ protected:
     std::vector<int32_t> characterGroups;
     // Target id to the attackers given it as next target.
     AttackerLists aggressivePairs;
-    // Slots of characterDatas vacated since the job was scheduled.
-    Utils::OrderedCollections::OrderedHashSet<int32_t> disposedUnits_;
+    // Slots of characterDatas vacated since the job was scheduled: a few a step, so a
+    // kept list, searched in full.
+    std::vector<int32_t> disposedUnits_;
     std::optional<std::string> unTargetableStat_;
     std::shared_ptr<UnitSystem> unitSystem_;
     std::shared_ptr<IBattleServiceBus> bus_;

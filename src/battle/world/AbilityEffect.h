@@ -8,7 +8,9 @@ namespace Battle {
 class Unit;
 
 struct AbilityEffect {
-    std::string EffectId;
+    // The key of the applied effect's config row, which outlives the battle: an entry copies
+    // no text.
+    const std::string& EffectId;
     // Compared by object, never by id: the same effect from two sources is two entries.
     Unit* Source = nullptr;
 };

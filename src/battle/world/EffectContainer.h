@@ -2,6 +2,7 @@
 // The effects a unit carries, in application order. Containers only keep the list and
 // raise their callbacks; the stats an effect raises are the effect service's work.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,24 +12,57 @@
 namespace Battle {
 
 class EffectContainer {
-public:
-    const std::vector<AbilityEffect>& AppliedEffects() const { return appliedEffects_; }
+    struct Entry {
+        const std::string* EffectId;
+        Unit* Source;
+    };
 
+public:
+    // A read-only view of the entries in application order; it stays valid while the list
+    // is not changed.
+    class Entries {
+    public:
+        class Iterator {
+        public:
+            explicit Iterator(const Entry* at) : at_(at) {}
+            AbilityEffect operator*() const { return {*at_->EffectId, at_->Source}; }
+            Iterator& operator++() {
+                ++at_;
+                return *this;
+            }
+            bool operator==(const Iterator& other) const = default;
+
+        private:
+            const Entry* at_;
+        };
+
+        explicit Entries(const std::vector<Entry>& entries) : entries_(&entries) {}
+        std::size_t size() const { return entries_->size(); }
+        bool empty() const { return entries_->empty(); }
+        AbilityEffect operator[](std::size_t i) const { return {*(*entries_)[i].EffectId, (*entries_)[i].Source}; }
+        Iterator begin() const { return Iterator(entries_->data()); }
+        Iterator end() const { return Iterator(entries_->data() + entries_->size()); }
+
+    private:
+        const std::vector<Entry>* entries_;
+    };
+
+    // Room for the effects a unit usually carries, made with the unit rather than mid-battle.
+    EffectContainer() { appliedEffects_.reserve(16); }
+
+    Entries AppliedEffects() const { return Entries(appliedEffects_); }
+
+    // The entry refers to effectId, which must outlive it: the key of a config row.
     void Apply(const std::string& effectId, Unit* source) {
-        appliedEffects_.push_back({effectId, source});
-        if (EffectApplied.Empty()) {
-            return;
-        }
-        // A copy: a callback may apply further effects and move the list.
-        const AbilityEffect entry = appliedEffects_.back();
-        EffectApplied.Invoke(entry);
+        appliedEffects_.push_back({&effectId, source});
+        EffectApplied.Invoke(AbilityEffect{effectId, source});
     }
 
     // Takes off the first entry of that id and that very source; nothing when there is none.
     void Remove(const std::string& effectId, Unit* source) {
         for (auto it = appliedEffects_.begin(); it != appliedEffects_.end(); ++it) {
-            if (it->EffectId == effectId && it->Source == source) {
-                AbilityEffect removed = std::move(*it);
+            if (*it->EffectId == effectId && it->Source == source) {
+                const AbilityEffect removed{*it->EffectId, it->Source};
                 appliedEffects_.erase(it);
                 EffectRemoved.Invoke(removed);
                 return;
@@ -38,8 +72,8 @@ public:
 
     // From any source.
     bool HasEffect(const std::string& effectId) const {
-        for (const AbilityEffect& entry : appliedEffects_) {
-            if (entry.EffectId == effectId) {
+        for (const Entry& entry : appliedEffects_) {
+            if (*entry.EffectId == effectId) {
                 return true;
             }
         }
@@ -47,8 +81,8 @@ public:
     }
 
     bool HasEffect(const std::string& effectId, const Unit* source) const {
-        for (const AbilityEffect& entry : appliedEffects_) {
-            if (entry.EffectId == effectId && entry.Source == source) {
+        for (const Entry& entry : appliedEffects_) {
+            if (*entry.EffectId == effectId && entry.Source == source) {
                 return true;
             }
         }
@@ -59,7 +93,7 @@ public:
     Event<const AbilityEffect&> EffectRemoved;
 
 private:
-    std::vector<AbilityEffect> appliedEffects_;
+    std::vector<Entry> appliedEffects_;
 };
 
 }  // namespace Battle

@@ -17,6 +17,7 @@ void EffectService::Initialize(IServiceLocator& locator) {
     serviceBus_ = locator.GetInstance<IBattleServiceBus>();
     configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
     serviceBus_->Subscribe<EventUnitDisposed>(this, &EffectService::OnUnitDisposed);
+    removing_.reserve(16);
 }
 
 void EffectService::ApplyEffect(Unit* unit, Unit* source, const EffectConfig* effect) {
@@ -56,15 +57,26 @@ bool EffectService::HasEffect(const Unit* unit, const EffectConfig* effect) cons
 }
 
 void EffectService::RemoveAllEffects(Unit& unit) {
-    // A copy: each removal changes the unit's list, and a handler may call back in here.
-    const std::vector<AbilityEffect> entries = unit.EffectContainer.AppliedEffects();
-    for (const AbilityEffect& entry : entries) {
+    if (unit.EffectContainer.AppliedEffects().empty()) {
+        return;
+    }
+    // A copy: each removal changes the unit's list, and a handler may call back in here. The
+    // copy goes into a kept buffer; a nested call finds it taken and fills one of its own.
+    std::vector<Applied> entries = std::move(removing_);
+    entries.clear();
+    for (const AbilityEffect& entry : unit.EffectContainer.AppliedEffects()) {
+        entries.push_back({&entry.EffectId, entry.Source});
+    }
+    for (const Applied& entry : entries) {
         const EffectConfig* effect = nullptr;
         EffectConfig* row = nullptr;
-        if (configManager_->EffectTable()->TryGetValue(entry.EffectId, row)) {
+        if (configManager_->EffectTable()->TryGetValue(*entry.EffectId, row)) {
             effect = row;
         }
         RemoveEffect(&unit, entry.Source, effect);
+    }
+    if (entries.capacity() > removing_.capacity()) {
+        removing_ = std::move(entries);
     }
 }
 

@@ -4,6 +4,9 @@
 // A disposed unit loses every effect it still carries, each with its own source.
 
 #include <memory>
+#include <string>
+#include <vector>
+
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/Services.h"
 #include "config/battle/EffectConfig.h"
@@ -34,11 +37,18 @@ public:
     void RemoveAllEffects(Unit& unit);
 
 private:
+    struct Applied {
+        const std::string* EffectId;
+        Unit* Source;
+    };
+
     void OnUnitDisposed(EventUnitDisposed& event);
 
     std::shared_ptr<StatService> statService_;
     std::shared_ptr<IBattleServiceBus> serviceBus_;
     std::shared_ptr<::Model::Configs::IConfigManager> configManager_;
+    // The entries RemoveAllEffects walks, kept between calls.
+    std::vector<Applied> removing_;
 };
 
 }  // namespace Battle

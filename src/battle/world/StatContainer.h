@@ -4,28 +4,60 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include "math/OrderedDictionary.h"
 
 namespace Battle {
 
 class StatContainer {
 public:
-    using StatMap = Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t>;
+    // Every id ever changed, also those back at 0, in order of first change. A unit carries
+    // a handful, so a list searched in full beats a hash map and its node per id.
+    class StatMap {
+    public:
+        using Entry = std::pair<std::string, int32_t>;
 
-    // Every id ever changed, also those back at 0, in order of first change.
+        int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
+        bool ContainsKey(const std::string& statId) const {
+            for (const Entry& entry : entries_) {
+                if (entry.first == statId) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+        std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+
+    private:
+        friend class StatContainer;
+
+        std::vector<Entry> entries_;
+    };
+
+    // Room for the stats a unit usually takes, made with the unit rather than mid-battle.
+    StatContainer() { stats_.entries_.reserve(4); }
+
     const StatMap& Stats() const { return stats_; }
 
     int32_t GetStatValue(const std::string& statId) const {
-        int32_t value = 0;
-        return stats_.TryGetValue(statId, value) ? value : 0;
+        for (const StatMap::Entry& entry : stats_.entries_) {
+            if (entry.first == statId) {
+                return entry.second;
+            }
+        }
+        return 0;
     }
 
     // Counters wrap like the 32-bit ints they are.
     void ChangeStat(const std::string& statId, int32_t delta) {
-        auto value = static_cast<uint32_t>(GetStatValue(statId)) + static_cast<uint32_t>(delta);
-        stats_.SetItem(statId, static_cast<int32_t>(value));
+        for (StatMap::Entry& entry : stats_.entries_) {
+            if (entry.first == statId) {
+                entry.second = static_cast<int32_t>(static_cast<uint32_t>(entry.second) + static_cast<uint32_t>(delta));
+                return;
+            }
+        }
+        stats_.entries_.emplace_back(statId, delta);
     }
 
     void AddStat(const std::string& statId, int32_t value) { ChangeStat(statId, value); }
