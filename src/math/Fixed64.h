@@ -104,12 +104,14 @@ inline constexpr bool HasHardwareWideDivide = false;
 #endif
 
 // The same quotient on the processor's 128-by-64 divide where there is one (high < divisor,
-// so it never faults); the portable digits elsewhere and in constant evaluation.
+// so it never faults); the portable digits elsewhere and in constant evaluation. The divide
+// faults outside that guard, so the statement is volatile: the optimiser may neither hoist it
+// above the callers' checks nor run it on a path that skipped it.
 inline uint64_t DivideWideHardware(uint64_t high, uint64_t low, uint64_t divisor) noexcept {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     uint64_t quotient;
     uint64_t remainder;
-    __asm__("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(divisor) : "cc");
+    __asm__ __volatile__("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(divisor) : "cc");
     return quotient;
 #else
     return DivideWidePortable(high, low, divisor);
