@@ -236,8 +236,27 @@ Task<SaveDataProvider::LocalRead> SaveDataProvider::ReadOnPool(const SaveDataTyp
     });
 }
 
+void SaveDataProvider::PoolWrites::WaitUntilIdle() {
+    std::unique_lock guard(lock);
+    idle.wait(guard, [this] { return running == 0; });
+}
+
 Task<void> SaveDataProvider::WriteOnPool(fs::path file, std::string text) {
-    return Tasks::RunOnPool([file = std::move(file), text = std::move(text)] {
+    {
+        std::lock_guard guard(poolWrites_->lock);
+        ++poolWrites_->running;
+    }
+    return Tasks::RunOnPool([writes = poolWrites_, file = std::move(file), text = std::move(text)] {
+        struct Done {
+            PoolWrites& writes;
+            ~Done() {
+                {
+                    std::lock_guard guard(writes.lock);
+                    --writes.running;
+                }
+                writes.idle.notify_all();
+            }
+        } done{*writes};
         Platform::Storage::WriteFileDurably(file, text);
     });
 }
@@ -453,6 +472,7 @@ void SaveDataProvider::SaveAll() {
     if (!saveData_) {
         throw Ember::InvalidOperationException("No save data available");
     }
+    poolWrites_->WaitUntilIdle();
     ClearTemporaryFolder();
     for (const auto& type : registeredTypes_) {
         if (type.Entry.IsNetwork()) continue;

@@ -6,6 +6,7 @@
 // moved over its section file in one step. Main thread only, except the file work it hands to
 // the worker pool.
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -158,7 +159,15 @@ private:
     Source ChooseSource(const SaveDataType& type, std::filesystem::path& file, std::optional<std::string>& text);
     static Tasks::Task<LocalRead> ReadOnPool(const SaveDataType& type, std::filesystem::path file,
                                              std::optional<std::string> text);
-    static Tasks::Task<void> WriteOnPool(std::filesystem::path file, std::string text);
+    // Writes still running on workers; the synchronous save waits for them, so an older text
+    // cannot land on a temporary file after that save wrote it.
+    struct PoolWrites {
+        std::mutex lock;
+        std::condition_variable idle;
+        int32_t running = 0;
+        void WaitUntilIdle();
+    };
+    Tasks::Task<void> WriteOnPool(std::filesystem::path file, std::string text);
     // Takes the type by value: after its wait it touches nothing of the provider.
     Tasks::Task<std::shared_ptr<AbstractSaveData>> LoadLocalAsync(SaveDataType type);
     Tasks::Task<void> LoadDataNetworkAsync(SectionMap& sections, std::vector<std::string> requiredNames);
@@ -178,6 +187,7 @@ private:
     std::unordered_map<std::type_index, size_t> registeredIndex_;
     DefaultTexts defaultTexts_;
     FileLocks locks_;
+    std::shared_ptr<PoolWrites> poolWrites_ = std::make_shared<PoolWrites>();
 };
 
 }  // namespace Client
