@@ -56,13 +56,24 @@ constexpr int64_t FromIntRaw(int32_t v) noexcept {
     return Wrap(static_cast<uint64_t>(static_cast<int64_t>(v)) << 32);
 }
 
-// Floor of the exact product / 2^32, modulo 2^64.
-constexpr int64_t Mul(int64_t a, int64_t b) noexcept {
+// Floor of the exact product / 2^32, modulo 2^64, in 32-bit digits on every target.
+constexpr int64_t MulPortable(int64_t a, int64_t b) noexcept {
     const uint64_t ai = static_cast<uint64_t>(a >> 32);
     const uint64_t bi = static_cast<uint64_t>(b >> 32);
     const uint64_t af = static_cast<uint32_t>(a);
     const uint64_t bf = static_cast<uint32_t>(b);
     return Wrap(ai * static_cast<uint64_t>(b) + bi * af + ((af * bf) >> 32));
+}
+
+// The same bits from one 64-by-64 multiply into 128 bits where the compiler has them:
+// the arithmetic shift floors, and the low 64 bits are the result modulo 2^64.
+constexpr int64_t Mul(int64_t a, int64_t b) noexcept {
+#if defined(__SIZEOF_INT128__)
+    __extension__ using Int128 = __int128;
+    return Wrap(static_cast<uint64_t>((static_cast<Int128>(a) * b) >> 32));
+#else
+    return MulPortable(a, b);
+#endif
 }
 
 // floor((high * 2^64 + low) / divisor) for high < divisor: two base-2^32 digits, each

@@ -77,6 +77,17 @@ TEST(F64Arithmetic, ExactDivisionMatchesWideReference) {
         ASSERT_EQ((R(a) / R(b)).Raw, expected) << a << " / " << b;
         const auto product = static_cast<int64_t>(static_cast<uint64_t>((Int128{a} * b) >> 32));
         ASSERT_EQ((R(a) * R(b)).Raw, product) << a << " * " << b;
+        ASSERT_EQ(FixMath::Fixed64::MulPortable(a, b), product) << a << " * " << b;
+    }
+    // The digit form, which targets without 128-bit integers use, at the edges and signs.
+    const int64_t edges[] = {0, 1, -1, INT64_MIN, INT64_MAX, INT64_MIN + 1, int64_t{1} << 32, -(int64_t{1} << 32),
+                             (int64_t{1} << 32) - 1, 0x7FFFFFFF, -0x80000000LL, 3};
+    for (const int64_t a : edges) {
+        for (const int64_t b : edges) {
+            const auto product = static_cast<int64_t>(static_cast<uint64_t>((Int128{a} * b) >> 32));
+            ASSERT_EQ(FixMath::Fixed64::MulPortable(a, b), product) << a << " * " << b;
+            ASSERT_EQ((R(a) * R(b)).Raw, product) << a << " * " << b;
+        }
     }
 }
 

@@ -29,16 +29,18 @@ void DamageOverTimeService::Initialize(IServiceLocator& locator) {
     battleService_ = locator.GetInstance<IBattleService>();
     bus_ = locator.GetInstance<IBattleServiceBus>();
     bus_->Subscribe<EventWarManagerWarEnded>(this, &DamageOverTimeService::OnWarEnded);
+    // Room for the dots of a large battle, so that a new one does not grow the list mid-fight.
+    currentDots_.reserve(InitialDotRoom);
 }
 
 void DamageOverTimeService::AddDot(std::shared_ptr<DotContext> context) {
     if (context == nullptr || context->Target == nullptr || !context->Target->IsActive()) {
         return;
     }
-    // Appended in place: a formatter would allocate on every hit.
-    context->EffectDamageTimerId.assign("dotDamage_").append(timerService_->NewUniqueIdText());
-    context->FinishTimerId.assign("dot_").append(std::to_string(context->Target->Id())).append("_");
-    context->FinishTimerId.append(timerService_->NewUniqueIdText());
+    // Written in place: a formatter would allocate on every hit.
+    context->EffectDamageTimerId.Assign("dotDamage_").AppendNumber(timerService_->NewUniqueId());
+    context->FinishTimerId.Assign("dot_").AppendNumber(context->Target->Id()).Append("_");
+    context->FinishTimerId.AppendNumber(timerService_->NewUniqueId());
     for (const auto& running : currentDots_) {
         if (running->DotConfig == context->DotConfig && running->Target == context->Target) {
             Prolong(context, running);
@@ -74,13 +76,14 @@ void DamageOverTimeService::StartTimers(const std::shared_ptr<DotContext>& conte
             DealDamage(Battle::Damage(dot->Source, dot->Target, F64::FromInt(dot->Damage), dot->DamageType,
                                       dot->IsDefaultAttack, dot->State, dot->UnmodifiedDamage, false));
         },
-        dot->DamageCount, dot->EffectDamageTimerId);
-    timerService_->RegisterDelayed(dot->Interval * dot->DamageCount, [this, dot] { Finish(dot); }, dot->FinishTimerId);
+        dot->DamageCount, dot->EffectDamageTimerId.View());
+    timerService_->RegisterDelayed(dot->Interval * dot->DamageCount, [this, dot] { Finish(dot); },
+                                   dot->FinishTimerId.View());
 }
 
 void DamageOverTimeService::StopTimers(const DotContext& context) {
-    timerService_->Kill(context.EffectDamageTimerId, false);
-    timerService_->Kill(context.FinishTimerId, false);
+    timerService_->Kill(context.EffectDamageTimerId.View(), false);
+    timerService_->Kill(context.FinishTimerId.View(), false);
 }
 
 void DamageOverTimeService::Finish(const std::shared_ptr<DotContext>& context) {

@@ -3,10 +3,14 @@
 // with source and target effects. The same config object on the same target restarts the
 // running one instead of stacking.
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,6 +34,35 @@ class IBattleService;
 class IBattleServiceBus;
 class Unit;
 struct Damage;
+
+// A dot's timer id, written in place: the longest ("dot_" + a unit id + "_" + a 64-bit
+// counter) fits, so a dot allocates nothing for its ids however far the counter runs.
+class DotTimerId {
+public:
+    static constexpr std::size_t Capacity = 48;
+
+    DotTimerId& Assign(std::string_view text) {
+        length_ = 0;
+        return Append(text);
+    }
+    DotTimerId& Append(std::string_view text) {
+        const std::size_t n = std::min(text.size(), Capacity - length_);
+        text.copy(text_ + length_, n);
+        length_ += n;
+        return *this;
+    }
+    template <class Integer>
+    DotTimerId& AppendNumber(Integer value) {
+        const auto result = std::to_chars(text_ + length_, text_ + Capacity, value);
+        length_ = static_cast<std::size_t>(result.ptr - text_);
+        return *this;
+    }
+    std::string_view View() const { return {text_, length_}; }
+
+private:
+    char text_[Capacity] = {};
+    std::size_t length_ = 0;
+};
 
 class DotContext {
 public:
@@ -65,8 +98,8 @@ public:
     std::function<void()> OnComplete;
     bool IsDefaultAttack;
     // Set by the service.
-    std::string EffectDamageTimerId;
-    std::string FinishTimerId;
+    DotTimerId EffectDamageTimerId;
+    DotTimerId FinishTimerId;
     AttackMachineState* State;
     FixMath::F64 UnmodifiedDamage;
 };
@@ -90,6 +123,8 @@ public:
     void Finish(const std::shared_ptr<DotContext>& context);
     void OnFinished(const std::shared_ptr<DotContext>& context) { Finish(context); }
     void DealDamage(const Battle::Damage& damage);
+
+    static constexpr std::size_t InitialDotRoom = 256;
 
     // The running contexts in start order.
     const std::vector<std::shared_ptr<DotContext>>& CurrentDots() const { return currentDots_; }

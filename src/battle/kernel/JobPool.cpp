@@ -58,6 +58,13 @@ void JobPool::PushLocked(std::shared_ptr<IPoolWork> work, int part) {
 }
 
 void JobPool::WakeOne() {
+    // A counted spinner takes the work without a kernel call. A spinner counts itself off
+    // under the mutex when it takes a task (and then wakes for whatever is left, as below),
+    // or before it checks the queue under the mutex on giving up; either way, one still
+    // counted here will look at the queue after this task is in it.
+    if (spinners_.load(std::memory_order_seq_cst) > 0) {
+        return;
+    }
     // A sleeper counts itself under the mutex before it waits, so one seen here is either
     // waiting or about to see the new count; one not seen yet will see it under the mutex.
     if (sleepers_.load(std::memory_order_seq_cst) > 0) {
@@ -86,30 +93,59 @@ void JobPool::EnqueueParts(const std::shared_ptr<IPoolWork>& work, int parts) {
     WakeOne();
 }
 
+bool JobPool::PopLocked(Task& task) {
+    const size_t count = count_.load(std::memory_order_relaxed);
+    if (count == 0) {
+        return false;
+    }
+    task = std::move(ring_[head_]);
+    head_ = (head_ + 1) % ring_.size();
+    count_.store(count - 1, std::memory_order_release);
+    return true;
+}
+
+bool JobPool::TakeSpinning(Task& task) {
+    // Only try the lock: sixteen spinners blocking on it at once would each pay a kernel
+    // round trip, and the enqueuing thread behind them. One that loses the race to the
+    // last task spins on instead of going to sleep.
+    spinners_.fetch_add(1, std::memory_order_seq_cst);
+    for (int round = 0; round < SpinRounds; ++round) {
+        if (count_.load(std::memory_order_acquire) > 0 && mutex_.try_lock()) {
+            const bool taken = PopLocked(task);
+            const bool stopping = stopping_;
+            if (taken || stopping) {
+                spinners_.fetch_sub(1, std::memory_order_seq_cst);
+            }
+            mutex_.unlock();
+            if (taken) {
+                return true;
+            }
+            if (stopping) {
+                return false;
+            }
+        }
+        SpinPause(round);
+    }
+    spinners_.fetch_sub(1, std::memory_order_seq_cst);
+    return false;
+}
+
 void JobPool::Work() {
     for (;;) {
-        for (int round = 0; round < SpinRounds && count_.load(std::memory_order_acquire) == 0; ++round) {
-            SpinPause(round);
-        }
         Task task;
-        bool more = false;
-        {
+        if (!TakeSpinning(task)) {
             std::unique_lock lock(mutex_);
-            if (count_.load(std::memory_order_relaxed) == 0 && !stopping_) {
+            while (count_.load(std::memory_order_relaxed) == 0 && !stopping_) {
                 sleepers_.fetch_add(1, std::memory_order_seq_cst);
-                available_.wait(lock, [this] { return stopping_ || count_.load(std::memory_order_relaxed) > 0; });
+                available_.wait(lock);
                 sleepers_.fetch_sub(1, std::memory_order_relaxed);
             }
-            const size_t count = count_.load(std::memory_order_relaxed);
-            if (count == 0) {
+            if (!PopLocked(task)) {
                 return;  // stopping
             }
-            task = std::move(ring_[head_]);
-            head_ = (head_ + 1) % ring_.size();
-            count_.store(count - 1, std::memory_order_release);
-            more = count > 1;
         }
-        if (more) {
+        // Work is left: wake the next sleeper, who wakes the one after, and so on.
+        if (count_.load(std::memory_order_acquire) > 0) {
             WakeOne();
         }
         task.work->RunPart(task.part);

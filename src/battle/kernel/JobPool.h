@@ -5,9 +5,9 @@
 //
 // An idle worker spins a bounded while before it sleeps, since the next step's jobs
 // usually follow within microseconds; the bound keeps spinning workers from starving the
-// others on a machine with fewer cores than workers. Sleepers are woken one at a time, each
-// woken worker waking the next while work is left, so the enqueuing thread pays at most one
-// wake-up.
+// others on a machine with fewer cores than workers. Work queued while a worker spins wakes
+// nobody; otherwise sleepers are woken one at a time, each woken worker waking the next while
+// work is left, so the enqueuing thread pays at most one wake-up.
 
 #include <atomic>
 #include <condition_variable>
@@ -59,6 +59,10 @@ private:
     };
 
     void Work();
+    // Under the mutex: takes the oldest task; false when none is queued.
+    bool PopLocked(Task& task);
+    // Spins a bounded while for a task; false when none came (or the pool is stopping).
+    bool TakeSpinning(Task& task);
     void PushLocked(std::shared_ptr<IPoolWork> work, int part);
     void WakeOne();
 
@@ -70,6 +74,8 @@ private:
     // Written under the mutex, read without it by spinning workers.
     std::atomic<size_t> count_{0};
     std::atomic<int> sleepers_{0};
+    // Workers spinning for a task: while one is, a new task needs no wake-up.
+    std::atomic<int> spinners_{0};
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

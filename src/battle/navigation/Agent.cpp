@@ -105,23 +105,27 @@ void Agent::computeNeighbors() {
     }
 }
 
-void Agent::insertAgentNeighbor(const Agent& other, F64& rangeSq) {
-    if (&other == this || (mask_ & other.mask_) == 0 || avoidancePriority_ < other.avoidancePriority_) return;
-    insertNeighbor(absSq(position_ - other.position_), &other, -1, rangeSq);
-}
-
-void Agent::insertPackedNeighbor(const KdTree::PackedAgent& other, int32_t slot, F64& rangeSq) {
-    if (other.agent_ == this || (mask_ & other.mask_) == 0 || avoidancePriority_ < other.priority_) return;
-    insertNeighbor(absSq(position_ - other.position_), other.agent_, slot, rangeSq);
-}
-
 void Agent::insertNeighbor(F64 distSq, const Agent* other, int32_t slot, F64& rangeSq) {
-    if (!(distSq < rangeSq)) return;
-    const auto count = [this] { return static_cast<int64_t>(agentNeighbors_.size()); };
-    if (count() < maxNeighbors_) agentNeighbors_.push_back({distSq, other, slot});
-    if (agentNeighbors_.empty()) return;  // a limit of 0 or less keeps nobody
-    SortLastIntoPlace(agentNeighbors_, AgentNeighbor{distSq, other, slot});
-    if (count() == maxNeighbors_) rangeSq = agentNeighbors_.back().first;
+    std::vector<AgentNeighbor>& list = agentNeighbors_;
+    size_t count = list.size();
+    if (static_cast<int64_t>(count) < maxNeighbors_) {
+        list.emplace_back();
+        ++count;
+    }
+    if (count == 0) return;  // a limit of 0 or less keeps nobody
+    // Insertion from the back (the last entry drops out of a full list); equal distances
+    // keep the earlier neighbour first. The fields are written one by one: a pair built
+    // on the stack and copied in stalls the store forwarding in this hot loop.
+    size_t i = count - 1;
+    while (i != 0 && distSq < list[i - 1].first) {
+        list[i] = list[i - 1];
+        --i;
+    }
+    AgentNeighbor& entry = list[i];
+    entry.first = distSq;
+    entry.second = other;
+    entry.slot = slot;
+    if (static_cast<int64_t>(count) == maxNeighbors_) rangeSq = list.back().first;
 }
 
 void Agent::insertObstacleNeighbor(const Obstacle& obstacle, F64 rangeSq) {

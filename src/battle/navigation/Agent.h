@@ -111,9 +111,19 @@ public:
 
     // Called by the trees' queries. The agent range shrinks once the list is full; the
     // obstacle list has no limit.
-    void insertAgentNeighbor(const Agent& other, F64& rangeSq);
-    // The same from the agent tree's packed entry at slot.
-    void insertPackedNeighbor(const KdTree::PackedAgent& other, int32_t slot, F64& rangeSq);
+    void insertAgentNeighbor(const Agent& other, F64& rangeSq) {
+        if (&other == this || (mask_ & other.mask_) == 0 || avoidancePriority_ < other.avoidancePriority_) return;
+        const F64Vec2 d = position_ - other.position_;
+        const F64 distSq = d * d;
+        if (distSq < rangeSq) insertNeighbor(distSq, &other, -1, rangeSq);
+    }
+    // The same from the agent tree's packed entry at slot; inline, for the tree's leaf loop.
+    void insertPackedNeighbor(const KdTree::PackedAgent& other, int32_t slot, F64& rangeSq) {
+        if (other.agent_ == this || (mask_ & other.mask_) == 0 || avoidancePriority_ < other.priority_) return;
+        const F64Vec2 d = position_ - other.position_;
+        const F64 distSq = d * d;
+        if (distSq < rangeSq) insertNeighbor(distSq, other.agent_, slot, rangeSq);
+    }
     void insertObstacleNeighbor(const Obstacle& obstacle, F64 rangeSq);
 
     // The linear programs over the lines' half-planes within the speed disc of radius.
@@ -135,6 +145,7 @@ private:
     void scheduleFields() noexcept;
     void addObstacleLines();
     void addAgentLines();
+    // distSq is below rangeSq.
     void insertNeighbor(F64 distSq, const Agent* other, int32_t slot, F64& rangeSq);
 
     std::vector<AgentNeighbor> agentNeighbors_;

@@ -48,7 +48,7 @@ public:
     };
 
     // Room for the effects a unit usually carries, made with the unit rather than mid-battle.
-    EffectContainer() { appliedEffects_.reserve(16); }
+    EffectContainer() { appliedEffects_.reserve(32); }
 
     Entries AppliedEffects() const { return Entries(appliedEffects_); }
 
