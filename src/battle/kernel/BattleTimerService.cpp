@@ -30,6 +30,8 @@ void BattleTimerService::Initialize(IServiceLocator& locator) {
     log_ = locator.GetInstance<ILogger>();
     timeManager_ = locator.GetInstance<BattleTimeManager>();
     bus_->Subscribe<EventWarManagerResetArmy>(this, &BattleTimerService::OnArmyReset);
+    // Timers finishing in one step: room made before the fight, not in its first steps.
+    removeList_.reserve(InitialRemoveRoom);
 }
 
 // --- The id index ---

@@ -113,6 +113,7 @@ private:
     std::vector<int32_t> pendingOrder_;
     IdIndex activeIndex_;
     IdIndex pendingIndex_;
+    static constexpr size_t InitialRemoveRoom = 256;
     std::vector<int32_t> removeList_;
     // Slots of the timers an army reset forgot during the update that is running.
     std::vector<int32_t> resetSlots_;

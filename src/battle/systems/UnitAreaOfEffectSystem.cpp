@@ -80,6 +80,10 @@ void UnitAreaOfEffectSystem::Initialize(IServiceLocator& locator) {
     battleBossManager_ = locator.GetInstance<BattleBossManager>();
     unitSystem_ = locator.GetInstance<UnitSystem>();
     serviceBus_->Subscribe<EventBattleSetup>(this, &UnitAreaOfEffectSystem::OnBattleSetup);
+    // The two step lists trade places each step; room in both keeps a fight's first area
+    // hits from growing them.
+    aoeInfos_.reserve(InitialAoeRoom);
+    prevAoeInfos_.reserve(InitialAoeRoom);
     JobBaseSystem::Initialize(locator);
 }
 

@@ -125,6 +125,7 @@ protected:
     std::unique_ptr<AoeJob> CreateJob(IServiceLocator& locator) override;
     bool Schedule() override;
 
+    static constexpr size_t InitialAoeRoom = 32;
     std::vector<AoeInfo> aoeInfos_;
     std::vector<AoeInfo> prevAoeInfos_;
     // Source to the units it hit in this update, in hit order; sources in first-hit order.
