@@ -255,9 +255,10 @@ void ParallelJob::Start(int count) {
     scheduled_ = true;
     count_ = count;
     // Small work costs less on this thread than the hand-over to the pool; it runs when
-    // Complete is called, so Start still returns at once. The estimate comes from earlier
-    // runs, so a job's first run always goes to the pool.
-    if (nsPerIndex_ >= 0 && nsPerIndex_ * count < inlineBelow_.count()) {
+    // Complete is called, so Start still returns at once. So does a run of one range: no
+    // other thread could share it, and on a worker it only moves the data off this core.
+    // The estimate comes from earlier runs, so a job's first run always goes to the pool.
+    if (nsPerIndex_ >= 0 && (std::min(count, workers_) == 1 || nsPerIndex_ * count < inlineBelow_.count())) {
         deferred_ = true;
         timedRun_ = false;
         run_->Defer();

@@ -2,8 +2,9 @@
 // The host's job runner on the shared pool: the indices of a step are split into at most
 // `workers` consecutive ranges (the first count mod n ranges one longer); the pool's
 // workers and the thread waiting in Complete run them; the next step starts when the last
-// range of the previous one has finished. Work too small to pay for the hand-over runs on
-// the battle thread in Complete, range by range in order. Results are the same either way.
+// range of the previous one has finished. Work too small to pay for the hand-over, and a
+// run of a single range, run on the battle thread in Complete, range by range in order.
+// Results are the same either way.
 
 #include <chrono>
 #include <cstdint>

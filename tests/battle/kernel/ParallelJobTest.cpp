@@ -90,6 +90,19 @@ TEST(ParallelJobTest, SmallWorkRunsInCompleteInIndexOrderAfterItsFirstRun) {
     EXPECT_EQ(threads, std::vector<std::thread::id>(10, std::this_thread::get_id()));
 }
 
+TEST(ParallelJobTest, OneRangeRunsInCompleteAfterItsFirstRunWhateverItsSize) {
+    std::vector<std::thread::id> threads;
+    ParallelJob job({[&](int) { threads.push_back(std::this_thread::get_id()); }}, 1);
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
+    job.Start(50);
+    job.Complete();
+    threads.clear();
+    job.Start(50);
+    EXPECT_TRUE(threads.empty()) << "Start returns at once";
+    job.Complete();
+    EXPECT_EQ(threads, std::vector<std::thread::id>(50, std::this_thread::get_id()));
+}
+
 TEST(ParallelJobTest, ResultsDoNotDependOnTheNumberOfRanges) {
     auto run = [](int workers) {
         std::vector<int64_t> results;
