@@ -185,6 +185,13 @@ public:
         return true;
     }
 
+    // The stored value in place, or null when absent: a look-up that copies nothing.
+    const TValue* ValueOrNull(const TKey& key) const {
+        CheckKey(key);
+        auto it = dictionary_.find(key);
+        return it == dictionary_.end() ? nullptr : &it->second;
+    }
+
     bool ContainsKey(const TKey& key) const {
         CheckKey(key);
         return dictionary_.find(key) != dictionary_.end();

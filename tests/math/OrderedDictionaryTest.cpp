@@ -102,6 +102,9 @@ TEST(OrderedDictionaryTest, LookupsAndReads) {
     EXPECT_EQ(value, 4);
     EXPECT_FALSE(map.TryGetValue("x", value));
     EXPECT_EQ(value, 0);
+    ASSERT_NE(map.ValueOrNull("d"), nullptr);
+    EXPECT_EQ(map.ValueOrNull("d"), &map.Item("d")) << "the stored value, not a copy";
+    EXPECT_EQ(map.ValueOrNull("x"), nullptr);
     EXPECT_TRUE(map.ContainsKey("b"));
     EXPECT_FALSE(map.ContainsKey("x"));
     EXPECT_TRUE(map.Contains({"b", 2}));

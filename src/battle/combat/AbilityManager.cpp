@@ -35,11 +35,12 @@ bool AbilityManager::TryGetAbilityState(const Unit& unit, const IAbility* abilit
         return true;
     }
     const auto* info = ability->AbilityInfoIdRef();
-    std::shared_ptr<AttackMachineState> found;
-    if (info == nullptr || !unit.SpecialAttackStateMachines.TryGetValue(info->Key(), found)) {
+    // In place: a copy of the pointer would pay two atomic counts on every unit's step.
+    const auto* found = info == nullptr ? nullptr : unit.SpecialAttackStateMachines.ValueOrNull(info->Key());
+    if (found == nullptr) {
         return false;
     }
-    state = found.get();
+    state = found->get();
     return true;
 }
 

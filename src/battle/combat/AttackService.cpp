@@ -44,8 +44,8 @@ BaseAttackService& AttackService::GetAttackService(const Unit& unit) {
 
 const std::shared_ptr<BaseAttackService>& AttackService::GetAttackService(const AttackMachineState& state) {
     const std::type_index type = typeid(state);
-    if (const auto cached = servicesCache_.find(type); cached != servicesCache_.end()) {
-        return cached->second;
+    if (const auto* cached = servicesCache_.Find(typeid(state))) {
+        return *cached;
     }
     // A missing row, a failing creator or an empty answer all mean the variant is not there.
     std::shared_ptr<BaseAttackService> service;
@@ -60,7 +60,7 @@ const std::shared_ptr<BaseAttackService>& AttackService::GetAttackService(const 
         throw Ember::ArgumentOutOfRangeException(
             "type", Ember::Format("Attack type '{0}' is not implemented", std::string(state.MachineStateTypeName())));
     }
-    return servicesCache_.emplace(type, std::move(service)).first->second;
+    return servicesCache_.Add(typeid(state), std::move(service));
 }
 
 }  // namespace Battle

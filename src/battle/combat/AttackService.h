@@ -12,6 +12,7 @@
 #include "battle/combat/DefaultAttackParameters.h"
 #include "battle/kernel/ServiceDelegate.h"
 #include "battle/kernel/Services.h"
+#include "battle/kernel/TypeKeyedCache.h"
 #include "math/F64.h"
 #include "math/OrderedDictionary.h"
 
@@ -45,7 +46,7 @@ public:
 private:
     std::shared_ptr<ModifierService> modifierService_;
     Table provider_;
-    std::unordered_map<std::type_index, std::shared_ptr<BaseAttackService>> servicesCache_;
+    TypeKeyedCache<std::shared_ptr<BaseAttackService>> servicesCache_;
 };
 
 }  // namespace Battle

@@ -18,12 +18,11 @@ void SpecialAttackStateUpdater::Initialize(IServiceLocator& locator) {
 }
 
 const std::shared_ptr<ISpecialAbilityService>& SpecialAttackStateUpdater::GetService(const IAbility& ability) {
-    const std::type_index type = typeid(ability);
-    if (const auto cached = servicesCache_.find(type); cached != servicesCache_.end()) {
-        return cached->second;
+    const std::type_info& type = typeid(ability);
+    if (const auto* cached = servicesCache_.Find(type)) {
+        return *cached;
     }
-    auto service = provider_.Item(AbilityType::OfRow(ability))();
-    return servicesCache_.emplace(type, std::move(service)).first->second;
+    return servicesCache_.Add(type, provider_.Item(AbilityType::OfRow(ability))());
 }
 
 UnitActionResult SpecialAttackStateUpdater::SpecialAttack(Unit& unit) {

@@ -12,6 +12,7 @@
 #include "battle/combat/ISpecialAbilityService.h"
 #include "battle/kernel/ServiceDelegate.h"
 #include "battle/kernel/Services.h"
+#include "battle/kernel/TypeKeyedCache.h"
 #include "battle/world/UnitActionResult.h"
 #include "math/OrderedDictionary.h"
 
@@ -43,7 +44,7 @@ private:
     static void MoveToQueueEnd(Unit& unit, size_t index);
 
     Table provider_;
-    std::unordered_map<std::type_index, std::shared_ptr<ISpecialAbilityService>> servicesCache_;
+    TypeKeyedCache<std::shared_ptr<ISpecialAbilityService>> servicesCache_;
     std::shared_ptr<CriteriaChecker> criteriaChecker_;
     std::shared_ptr<AbilityManager> abilityManager_;
     // Not owned: the battle service holds the battlefield service, which holds this updater.

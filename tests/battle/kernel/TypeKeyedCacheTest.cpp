@@ -1,0 +1,38 @@
+#include "battle/kernel/TypeKeyedCache.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace Battle {
+namespace {
+
+struct Base {
+    virtual ~Base() = default;
+};
+struct First final : Base {};
+struct Second final : Base {};
+
+TEST(TypeKeyedCacheTest, KeepsOneValuePerDynamicTypeInPlace) {
+    TypeKeyedCache<std::shared_ptr<std::string>> cache;
+    const First first;
+    const Second second;
+    const Base& asBase = first;
+    EXPECT_EQ(cache.Find(typeid(asBase)), nullptr);
+
+    const auto& kept = cache.Add(typeid(asBase), std::make_shared<std::string>("first"));
+    // Found through a second look-up of the same type, at the address Add returned.
+    EXPECT_EQ(cache.Find(typeid(first)), &kept);
+    EXPECT_EQ(cache.Find(typeid(asBase)), &kept);
+    EXPECT_EQ(cache.Find(typeid(second)), nullptr);
+
+    // A second value for a kept type leaves the first.
+    EXPECT_EQ(*cache.Add(typeid(first), std::make_shared<std::string>("again")), "first");
+    cache.Add(typeid(second), std::make_shared<std::string>("second"));
+    EXPECT_EQ(**cache.Find(typeid(second)), "second");
+    EXPECT_EQ(cache.Find(typeid(first)), &kept) << "adding a type moves no kept value";
+}
+
+}  // namespace
+}  // namespace Battle
