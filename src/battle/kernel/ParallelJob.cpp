@@ -255,10 +255,22 @@ void ParallelJob::Start(int count) {
     scheduled_ = true;
     count_ = count;
     // Small work costs less on this thread than the hand-over to the pool; it runs when
-    // Complete is called, so Start still returns at once. So does a run of one range: no
-    // other thread could share it, and on a worker it only moves the data off this core.
-    // The estimate comes from earlier runs, so a job's first run always goes to the pool.
-    if (nsPerIndex_ >= 0 && (std::min(count, workers_) == 1 || nsPerIndex_ * count < inlineBelow_.count())) {
+    // Complete is called, so Start still returns at once. The estimate comes from earlier
+    // runs, so a job's first run always goes to the pool.
+    const bool measured = nsPerIndex_ >= 0;
+    bool runInline = measured && nsPerIndex_ * count < inlineBelow_.count();
+    if (measured && !runInline && inlineBelow_.count() > 0) {
+        // Larger work goes the way that cost this thread less per index when last measured:
+        // the hand-over, and the battle's data moving to other cores, can cost more than the
+        // helpers save, and a pooled job may instead run while this thread completes the
+        // jobs started before it. The other way is measured again now and then.
+        runInline = inlineWallPerIndex_ < 0 || inlineWallPerIndex_ <= poolWallPerIndex_;
+        if (++runsSinceProbe_ >= ProbeEveryNthRun) {
+            runsSinceProbe_ = 0;
+            runInline = !runInline;
+        }
+    }
+    if (runInline) {
         deferred_ = true;
         timedRun_ = false;
         run_->Defer();
@@ -276,21 +288,33 @@ void ParallelJob::Start(int count) {
         const int64_t stepWork = nsPerIndex_ * count / static_cast<int64_t>(run_->StepCount());
         invite = static_cast<int>(std::min<int64_t>(workers_, stepWork / HelperWork.count()));
     }
+    const auto begin = Clock::now();
     run_->Begin(count, workers_, timedRun_, invite);
+    startCost_ = Clock::now() - begin;
 }
 
 void ParallelJob::Complete() {
     if (!scheduled_) {
         return;
     }
+    // What a pooled run costs the battle thread: handing it over and waiting for it here.
+    // Other jobs may run on the pool meanwhile, so the time since Start would overstate it.
+    const bool pooled = !deferred_;
+    const auto entered = Clock::now();
     if (deferred_) {
         deferred_ = false;
         const auto took = run_->RunInline(count_, workers_);
         nsPerIndex_ = std::chrono::duration_cast<std::chrono::nanoseconds>(took).count() / count_;
+        inlineWallPerIndex_ = nsPerIndex_;
     }
     if (!run_->JoinUntil(Clock::now() + timeout_)) {
         throw Ember::InvalidOperationException(Ember::Format("Timeout waiting job! step:{0} workers:{1} active:{2}",
                                                              run_->Step(), run_->Parts(), run_->Active()));
+    }
+    if (pooled) {
+        poolWallPerIndex_ =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(startCost_ + (Clock::now() - entered)).count() /
+            count_;
     }
     scheduled_ = false;
     if (timedRun_) {

@@ -2,9 +2,9 @@
 // The host's job runner on the shared pool: the indices of a step are split into at most
 // `workers` consecutive ranges (the first count mod n ranges one longer); the pool's
 // workers and the thread waiting in Complete run them; the next step starts when the last
-// range of the previous one has finished. Work too small to pay for the hand-over, and a
-// run of a single range, run on the battle thread in Complete, range by range in order.
-// Results are the same either way.
+// range of the previous one has finished. Work too small to pay for the hand-over, and
+// larger work that was measured to cost the battle thread less so, run on that thread in
+// Complete, range by range in order. Results are the same either way.
 
 #include <chrono>
 #include <cstdint>
@@ -30,6 +30,9 @@ public:
     static constexpr std::chrono::nanoseconds HelperWork{20000};
     // Parallel runs measure their work (a clock read around each range) this seldom.
     static constexpr int TimeEveryNthRun = 8;
+    // Work above the inline bound runs inline or on the pool, whichever was faster; the
+    // other way is tried again this seldom.
+    static constexpr int ProbeEveryNthRun = 32;
 
     explicit ParallelJob(std::vector<ParallelJobDelegate> steps, int workers = DefaultWorkers,
                          std::chrono::milliseconds timeout = DefaultTimeout, JobPool& pool = JobPool::Shared());
@@ -73,8 +76,14 @@ private:
     int64_t nsPerIndex_ = -1;
     int runsSinceTimed_ = 0;
     bool timedRun_ = false;
-    // Started below the inline bound: Complete runs it.
+    // Started to run inline: Complete runs it.
     bool deferred_ = false;
+    // The battle thread's time per index in Start and Complete for the last run each way;
+    // -1 before the first.
+    int64_t inlineWallPerIndex_ = -1;
+    int64_t poolWallPerIndex_ = -1;
+    int runsSinceProbe_ = 0;
+    std::chrono::steady_clock::duration startCost_{};
 };
 
 }  // namespace Battle

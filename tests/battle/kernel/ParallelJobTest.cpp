@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -90,17 +91,33 @@ TEST(ParallelJobTest, SmallWorkRunsInCompleteInIndexOrderAfterItsFirstRun) {
     EXPECT_EQ(threads, std::vector<std::thread::id>(10, std::this_thread::get_id()));
 }
 
-TEST(ParallelJobTest, OneRangeRunsInCompleteAfterItsFirstRunWhateverItsSize) {
-    std::vector<std::thread::id> threads;
-    ParallelJob job({[&](int) { threads.push_back(std::this_thread::get_id()); }}, 1);
-    job.SetInlineBelow(std::chrono::nanoseconds::zero());
-    job.Start(50);
+TEST(ParallelJobTest, LargerWorkIsMeasuredInlineAfterItsFirstRunOnThePool) {
+    constexpr int count = 64;
+    std::vector<std::thread::id> threads(count);
+    std::vector<int> sequence(count, -1);
+    std::vector<uint64_t> values(count, 0);
+    std::atomic<int> next{0};
+    ParallelJob job({[&](int i) {
+        const auto slot = static_cast<size_t>(i);
+        threads[slot] = std::this_thread::get_id();
+        sequence[slot] = next++;
+        // A few microseconds an index: far above the bound below.
+        uint64_t x = static_cast<uint64_t>(i);
+        for (int k = 0; k < 2000; ++k) {
+            x = x * 6364136223846793005u + 1442695040888963407u;
+        }
+        values[slot] = x;
+    }});
+    job.SetInlineBelow(std::chrono::nanoseconds(1));
+    job.Start(count);  // the first run goes to the pool
     job.Complete();
-    threads.clear();
-    job.Start(50);
-    EXPECT_TRUE(threads.empty()) << "Start returns at once";
+    next = 0;
+    job.Start(count);  // the second measures the other way
     job.Complete();
-    EXPECT_EQ(threads, std::vector<std::thread::id>(50, std::this_thread::get_id()));
+    std::vector<int> inOrder(count);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    EXPECT_EQ(sequence, inOrder);
+    EXPECT_EQ(threads, std::vector<std::thread::id>(count, std::this_thread::get_id()));
 }
 
 TEST(ParallelJobTest, ResultsDoNotDependOnTheNumberOfRanges) {
