@@ -263,11 +263,19 @@ void ParallelJob::Start(int count) {
         // Larger work goes the way that cost this thread less per index when last measured:
         // the hand-over, and the battle's data moving to other cores, can cost more than the
         // helpers save, and a pooled job may instead run while this thread completes the
-        // jobs started before it. The other way is measured again now and then.
-        runInline = inlineWallPerIndex_ < 0 || inlineWallPerIndex_ <= poolWallPerIndex_;
-        if (++runsSinceProbe_ >= ProbeEveryNthRun) {
+        // jobs started before it. The other way is measured again now and then, twice as
+        // seldom each time it was measured slower, so a settled choice costs next to nothing.
+        const bool inlineFaster = inlineWallPerIndex_ < 0 || inlineWallPerIndex_ <= poolWallPerIndex_;
+        if (probed_) {
+            probed_ = false;
+            probeEvery_ = inlineFaster == probedFrom_ ? std::min(probeEvery_ * 2, MaxProbeEvery) : ProbeEveryNthRun;
+        }
+        runInline = inlineFaster;
+        if (++runsSinceProbe_ >= probeEvery_) {
             runsSinceProbe_ = 0;
-            runInline = !runInline;
+            probed_ = true;
+            probedFrom_ = inlineFaster;
+            runInline = !inlineFaster;
         }
     }
     if (runInline) {

@@ -31,8 +31,9 @@ public:
     // Parallel runs measure their work (a clock read around each range) this seldom.
     static constexpr int TimeEveryNthRun = 8;
     // Work above the inline bound runs inline or on the pool, whichever was faster; the
-    // other way is tried again this seldom.
+    // other way is tried again after this many runs, up to MaxProbeEvery while it loses.
     static constexpr int ProbeEveryNthRun = 32;
+    static constexpr int MaxProbeEvery = 1024;
 
     explicit ParallelJob(std::vector<ParallelJobDelegate> steps, int workers = DefaultWorkers,
                          std::chrono::milliseconds timeout = DefaultTimeout, JobPool& pool = JobPool::Shared());
@@ -83,6 +84,10 @@ private:
     int64_t inlineWallPerIndex_ = -1;
     int64_t poolWallPerIndex_ = -1;
     int runsSinceProbe_ = 0;
+    int probeEvery_ = ProbeEveryNthRun;
+    // The last run tried the other way; the way that was faster before it.
+    bool probed_ = false;
+    bool probedFrom_ = false;
     std::chrono::steady_clock::duration startCost_{};
 };
 
