@@ -175,13 +175,12 @@ public:
 
     // False and the value type's default value when absent.
     bool TryGetValue(const TKey& key, TValue& value) const {
-        CheckKey(key);
-        auto it = dictionary_.find(key);
-        if (it == dictionary_.end()) {
+        const TValue* found = ValueOrNull(key);
+        if (found == nullptr) {
             value = TValue{};
             return false;
         }
-        value = it->second;
+        value = *found;
         return true;
     }
 
@@ -192,10 +191,7 @@ public:
         return it == dictionary_.end() ? nullptr : &it->second;
     }
 
-    bool ContainsKey(const TKey& key) const {
-        CheckKey(key);
-        return dictionary_.find(key) != dictionary_.end();
-    }
+    bool ContainsKey(const TKey& key) const { return ValueOrNull(key) != nullptr; }
 
     bool Contains(const KeyValuePair& pair) const {
         CheckKey(pair.first);

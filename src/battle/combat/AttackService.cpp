@@ -43,15 +43,16 @@ BaseAttackService& AttackService::GetAttackService(const Unit& unit) {
 }
 
 const std::shared_ptr<BaseAttackService>& AttackService::GetAttackService(const AttackMachineState& state) {
-    const std::type_index type = typeid(state);
-    if (const auto* cached = servicesCache_.Find(typeid(state))) {
+    const std::type_info& type = typeid(state);
+    if (const auto* cached = servicesCache_.Find(type)) {
         return *cached;
     }
     // A missing row, a failing creator or an empty answer all mean the variant is not there.
+    const std::type_index row(type);
     std::shared_ptr<BaseAttackService> service;
     try {
-        if (provider_.ContainsKey(type)) {
-            service = provider_.Item(type)();
+        if (provider_.ContainsKey(row)) {
+            service = provider_.Item(row)();
         }
     } catch (...) {
         service = nullptr;
@@ -60,7 +61,7 @@ const std::shared_ptr<BaseAttackService>& AttackService::GetAttackService(const 
         throw Ember::ArgumentOutOfRangeException(
             "type", Ember::Format("Attack type '{0}' is not implemented", std::string(state.MachineStateTypeName())));
     }
-    return servicesCache_.Add(typeid(state), std::move(service));
+    return servicesCache_.Add(type, std::move(service));
 }
 
 }  // namespace Battle

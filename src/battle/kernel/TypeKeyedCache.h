@@ -2,7 +2,7 @@
 // Values kept per dynamic type, for look-ups on every unit's step. Hashing a type index
 // hashes the type's name, so a type is found by the address of its type information first;
 // an address not seen yet (one type can have several across shared libraries) goes through
-// the type index once.
+// the type index once. A find may remember an address, so the cache is for one thread.
 
 #include <typeindex>
 #include <typeinfo>
