@@ -308,7 +308,7 @@ void ParallelJob::Complete() {
     // What a pooled run costs the battle thread: handing it over and waiting for it here.
     // Other jobs may run on the pool meanwhile, so the time since Start would overstate it.
     const bool pooled = !deferred_;
-    const auto entered = Clock::now();
+    const auto entered = pooled ? Clock::now() : Clock::time_point{};
     if (deferred_) {
         deferred_ = false;
         const auto took = run_->RunInline(count_, workers_);

@@ -160,8 +160,8 @@ public:
     // "id|key|group", for messages about the unit.
     std::string ToLogString() const;
 
-    bool IsHero() const { return dynamic_cast<const ::Model::Configs::HeroConfig*>(Config.get()) != nullptr; }
-    bool IsBoss() const { return dynamic_cast<const ::Model::Configs::BossConfig*>(Config.get()) != nullptr; }
+    bool IsHero() const { return Config && Config->Class() == ::Model::Configs::IUnit::RowClass::Hero; }
+    bool IsBoss() const { return Config && Config->Class() == ::Model::Configs::IUnit::RowClass::Boss; }
     bool IsInvulnerable() const { return AliasStat(&Alias::Invulnerable) > 0; }
     bool IsDarknessInvulnerable() const { return AliasStat(&Alias::DarknessInvulnerable) > 0; }
     bool IsAiDisabled() const { return AliasStat(&Alias::AiDisabled) > 0; }

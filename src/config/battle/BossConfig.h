@@ -69,6 +69,7 @@ class BossConfig final : public IConfig, public IUnit {
     bool IsEngagementMovement() const override { return false; }
     // The boss does not steer.
     bool IsNavigationStatic() const override { return true; }
+    RowClass Class() const override { return RowClass::Boss; }
     const std::optional<std::string>& FactionId() const override;
 
     // The levels of this boss (bossLevel rows whose BossIdRef is this row), by Level; a level

@@ -53,6 +53,7 @@ class HeroConfig final : public IConfig, public IUnit {
     ResourceBundleSpriteConfig* IconRef() const override;
     ::Meta::Army::SquadType SquadType() const override { return ::Meta::Army::SquadType::HERO; }
     bool IsNavigationStatic() const override { return false; }
+    RowClass Class() const override { return RowClass::Hero; }
 
 private:
     struct Derived {

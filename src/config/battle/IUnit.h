@@ -54,6 +54,11 @@ public:
 
     FixMath::F64 CollisionRadiusF64() const { return ConfigExtensions::ToF64(CollisionRadius()); }
 
+    // Which row class this is: a battle asks it of every unit each step, and a virtual call
+    // costs a fraction of a cast through the class tree.
+    enum class RowClass : uint8_t { Other, Hero, Boss };
+    virtual RowClass Class() const { return RowClass::Other; }
+
 protected:
     IUnit() = default;
     IUnit(const IUnit&) = default;
