@@ -4,7 +4,6 @@
 // running one instead of stacking.
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/FixedText.h"
 #include "battle/kernel/PoolAllocator.h"
 #include "battle/kernel/Services.h"
 #include "math/F64.h"
@@ -35,34 +35,9 @@ class IBattleServiceBus;
 class Unit;
 struct Damage;
 
-// A dot's timer id, written in place: the longest ("dot_" + a unit id + "_" + a 64-bit
-// counter) fits, so a dot allocates nothing for its ids however far the counter runs.
-class DotTimerId {
-public:
-    static constexpr std::size_t Capacity = 48;
-
-    DotTimerId& Assign(std::string_view text) {
-        length_ = 0;
-        return Append(text);
-    }
-    DotTimerId& Append(std::string_view text) {
-        const std::size_t n = std::min(text.size(), Capacity - length_);
-        text.copy(text_ + length_, n);
-        length_ += n;
-        return *this;
-    }
-    template <class Integer>
-    DotTimerId& AppendNumber(Integer value) {
-        const auto result = std::to_chars(text_ + length_, text_ + Capacity, value);
-        length_ = static_cast<std::size_t>(result.ptr - text_);
-        return *this;
-    }
-    std::string_view View() const { return {text_, length_}; }
-
-private:
-    char text_[Capacity] = {};
-    std::size_t length_ = 0;
-};
+// A dot's timer id: the longest ("dot_" + a unit id + "_" + a 64-bit counter) fits, so a dot
+// allocates nothing for its ids however far the counter runs.
+using DotTimerId = Ember::FixedText<48>;
 
 class DotContext {
 public:

@@ -1,11 +1,11 @@
 #include "battle/kernel/BattleTimerService.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <type_traits>
 
 #include "base/Exceptions.h"
+#include "base/FixedText.h"
 #include "base/Format.h"
 #include "battle/kernel/BattleTimeManager.h"
 #include "battle/kernel/IBattleServiceBus.h"
@@ -158,13 +158,10 @@ void BattleTimerService::FreeSlot(int32_t slot) {
 // --- Registration ---
 
 int32_t BattleTimerService::BeginRegister(std::string_view entryId) {
-    char generated[32];
+    Ember::FixedText<32> generated;
     if (entryId.empty()) {
         defaultCounter_ += 1;
-        constexpr std::string_view prefix = "Default_id_";
-        std::copy(prefix.begin(), prefix.end(), generated);
-        const auto end = std::to_chars(generated + prefix.size(), generated + sizeof generated, defaultCounter_).ptr;
-        entryId = std::string_view(generated, static_cast<size_t>(end - generated));
+        entryId = generated.Assign("Default_id_").AppendNumber(defaultCounter_).View();
     }
     const size_t hash = std::hash<std::string_view>{}(entryId);
     if (pendingIndex_.Find(entryId, hash, slots_) >= 0) {

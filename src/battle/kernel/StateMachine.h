@@ -3,7 +3,6 @@
 // optionally restricted to one previous state, and switches whose handlers run when a
 // battle timer expires.
 
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/FixedText.h"
 #include "base/Format.h"
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/EnumNames.h"
@@ -132,12 +132,8 @@ private:
         if (text.capacity() < U::kTimerIdRoom) {
             text.reserve(U::kTimerIdRoom);
         }
-        text.clear();
-        text += EnumName(state);
-        text += '_';
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-        text.append(digits, static_cast<std::size_t>(end - digits));
+        Ember::FixedText<U::kTimerIdRoom> id;
+        text.assign(id.Assign(EnumName(state)).Append("_").AppendNumber(number).View());
         return text;
     }
 
