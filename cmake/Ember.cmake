@@ -26,6 +26,15 @@ if(EMBER_SANITIZE)
   # symbolizer reads) roughly halve its size on disk.
   target_link_options(ember_options INTERFACE -no-pie -Wl,--compress-debug-sections=zlib)
 endif()
+# The sanitized programs carry their debug information whole: the default linker takes a
+# minute and 5 GB to link one, enough to run a wide build out of memory; lld takes seconds.
+if(EMBER_SANITIZE OR EMBER_TSAN OR EMBER_FUZZ)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=lld" EMBER_HAVE_LLD)
+  if(EMBER_HAVE_LLD)
+    target_link_options(ember_options INTERFACE -fuse-ld=lld)
+  endif()
+endif()
 if(EMBER_TSAN)
   target_compile_options(ember_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(ember_options INTERFACE -fsanitize=thread)
