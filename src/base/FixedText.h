@@ -7,14 +7,13 @@
 #include <charconv>
 #include <cstddef>
 #include <string_view>
+#include <system_error>
 
 namespace Ember {
 
 template <std::size_t Capacity>
 class FixedText {
 public:
-    static constexpr std::size_t MaxSize = Capacity;
-
     FixedText& Assign(std::string_view text) {
         length_ = 0;
         return Append(text);

@@ -309,7 +309,7 @@ void ParallelJob::Complete() {
     // Other jobs may run on the pool meanwhile, so the time since Start would overstate it.
     const bool pooled = !deferred_;
     const auto entered = pooled ? Clock::now() : Clock::time_point{};
-    if (deferred_) {
+    if (!pooled) {
         deferred_ = false;
         const auto took = run_->RunInline(count_, workers_);
         nsPerIndex_ = std::chrono::duration_cast<std::chrono::nanoseconds>(took).count() / count_;

@@ -21,8 +21,6 @@
 #include "battle/world/MinAttackDistanceOverride.h"
 #include "battle/world/StatContainer.h"
 #include "battle/world/UnitModifiers.h"
-#include "config/battle/BossConfig.h"
-#include "config/battle/HeroConfig.h"
 #include "config/battle/IUnit.h"
 #include "config/battle/StatAliasConfig.h"
 #include "math/EngineInterfacedList.h"
