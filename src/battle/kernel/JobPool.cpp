@@ -26,6 +26,7 @@ void JobPool::SpinPause(int round) noexcept {
 }
 
 JobPool::JobPool(int workerCount) : ring_(64) {
+    awake_.store(workerCount, std::memory_order_relaxed);
     workers_.reserve(static_cast<size_t>(workerCount));
     for (int i = 0; i < workerCount; ++i) {
         workers_.emplace_back([this] { Work(); });
@@ -72,6 +73,24 @@ void JobPool::WakeOne() {
     }
 }
 
+namespace {
+// The pool whose worker this thread is, if any.
+thread_local const JobPool* workerOf = nullptr;
+}  // namespace
+
+void JobPool::WakeIfAllAsleep() {
+    // A worker counts itself asleep under the mutex before it checks the queue and waits, so
+    // one still counted awake here will look at the queue after this task is in it. A worker
+    // queuing work (the next step of a job) does not count itself.
+    const int self = workerOf == this ? 1 : 0;
+    if (awake_.load(std::memory_order_seq_cst) > self) {
+        return;
+    }
+    if (sleepers_.load(std::memory_order_seq_cst) > 0) {
+        available_.notify_one();
+    }
+}
+
 void JobPool::Enqueue(std::shared_ptr<IPoolWork> work, int part) {
     {
         std::lock_guard lock(mutex_);
@@ -80,17 +99,32 @@ void JobPool::Enqueue(std::shared_ptr<IPoolWork> work, int part) {
     WakeOne();
 }
 
+void JobPool::PushPartsLocked(const std::shared_ptr<IPoolWork>& work, int parts) {
+    for (int p = 0; p < parts; ++p) {
+        PushLocked(work, p);
+    }
+}
+
 void JobPool::EnqueueParts(const std::shared_ptr<IPoolWork>& work, int parts) {
     if (parts <= 0) {
         return;
     }
     {
         std::lock_guard lock(mutex_);
-        for (int p = 0; p < parts; ++p) {
-            PushLocked(work, p);
-        }
+        PushPartsLocked(work, parts);
     }
     WakeOne();
+}
+
+void JobPool::EnqueueHelpers(const std::shared_ptr<IPoolWork>& work, int parts) {
+    if (parts <= 0) {
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        PushPartsLocked(work, parts);
+    }
+    WakeIfAllAsleep();
 }
 
 bool JobPool::PopLocked(Task& task) {
@@ -109,7 +143,19 @@ bool JobPool::TakeSpinning(Task& task) {
     // round trip, and the enqueuing thread behind them. One that loses the race to the
     // last task spins on instead of going to sleep.
     spinners_.fetch_add(1, std::memory_order_seq_cst);
-    for (int round = 0; round < SpinRounds; ++round) {
+    bool idle = false;
+    const bool lead = lead_.compare_exchange_strong(idle, true, std::memory_order_relaxed);
+    const int rounds = lead ? LeadSpinRounds : SpinRounds;
+    struct LeadRelease {
+        std::atomic<bool>& flag;
+        bool held;
+        ~LeadRelease() {
+            if (held) {
+                flag.store(false, std::memory_order_relaxed);
+            }
+        }
+    } release{lead_, lead};
+    for (int round = 0; round < rounds; ++round) {
         if (count_.load(std::memory_order_acquire) > 0 && mutex_.try_lock()) {
             const bool taken = PopLocked(task);
             const bool stopping = stopping_;
@@ -131,15 +177,18 @@ bool JobPool::TakeSpinning(Task& task) {
 }
 
 void JobPool::Work() {
+    workerOf = this;
     for (;;) {
         Task task;
         if (!TakeSpinning(task)) {
             std::unique_lock lock(mutex_);
+            awake_.fetch_sub(1, std::memory_order_seq_cst);
             while (count_.load(std::memory_order_relaxed) == 0 && !stopping_) {
                 sleepers_.fetch_add(1, std::memory_order_seq_cst);
                 available_.wait(lock);
                 sleepers_.fetch_sub(1, std::memory_order_relaxed);
             }
+            awake_.fetch_add(1, std::memory_order_seq_cst);
             if (!PopLocked(task)) {
                 return;  // stopping
             }

@@ -5,9 +5,13 @@
 //
 // An idle worker spins a bounded while before it sleeps, since the next step's jobs
 // usually follow within microseconds; the bound keeps spinning workers from starving the
-// others on a machine with fewer cores than workers. Work queued while a worker spins wakes
+// others on a machine with fewer cores than workers. One of them at a time, the lead, spins
+// longer, through the serial part of a battle step. Work queued while a worker spins wakes
 // nobody; otherwise sleepers are woken one at a time, each woken worker waking the next while
-// work is left, so the enqueuing thread pays at most one wake-up.
+// work is left, so the enqueuing thread pays at most one wake-up. A job whose waiting thread
+// runs its parts itself wakes nobody while any worker is awake (spinning, or running a task,
+// after which it looks at the queue again): a wake-up costs the waking thread tens of
+// microseconds on a virtual machine, and the battle thread would pay it every step.
 
 #include <atomic>
 #include <condition_variable>
@@ -43,12 +47,17 @@ public:
     void Enqueue(std::shared_ptr<IPoolWork> work, int part);
     // Queues parts 0 .. parts - 1 under one lock, waking at most one sleeper.
     void EnqueueParts(const std::shared_ptr<IPoolWork>& work, int parts);
+    // The same for parts that only help: the thread waiting for the work runs what nobody
+    // took, so a worker that is awake may take them late and nobody is woken.
+    void EnqueueHelpers(const std::shared_ptr<IPoolWork>& work, int parts);
 
     int Workers() const { return static_cast<int>(workers_.size()); }
 
     // Spins a caller waiting for a condition does before it blocks; shared with the job
     // runner so both sides give up the processor alike.
     static constexpr int SpinRounds = 4000;
+    // The lead's spin before it sleeps.
+    static constexpr int LeadSpinRounds = 10 * SpinRounds;
     // One round of a spin: a processor pause, and every so often a yield.
     static void SpinPause(int round) noexcept;
 
@@ -64,7 +73,11 @@ private:
     // Spins a bounded while for a task; false when none came (or the pool is stopping).
     bool TakeSpinning(Task& task);
     void PushLocked(std::shared_ptr<IPoolWork> work, int part);
+    // After work was queued: wakes a sleeper unless a worker spins.
     void WakeOne();
+    // After helpers were queued: wakes a sleeper only when no other worker is awake.
+    void WakeIfAllAsleep();
+    void PushPartsLocked(const std::shared_ptr<IPoolWork>& work, int parts);
 
     std::mutex mutex_;
     std::condition_variable available_;
@@ -76,6 +89,10 @@ private:
     std::atomic<int> sleepers_{0};
     // Workers spinning for a task: while one is, a new task needs no wake-up.
     std::atomic<int> spinners_{0};
+    // Workers not waiting on the condition variable; changed under the mutex.
+    std::atomic<int> awake_{0};
+    // Set while one worker spins as the lead.
+    std::atomic<bool> lead_{false};
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

@@ -27,10 +27,12 @@ constexpr int PartOf(uint64_t word) { return static_cast<int>(static_cast<uint32
 
 }  // namespace
 
-// State shared by the job and the pool tasks running it; a task keeps it alive. Ranges are
-// claimed through one word (step, next range), so whoever comes first runs the next range:
-// a worker, or the battle thread waiting in Complete. Pool tasks are only invitations to
-// claim; one that finds nothing left returns at once.
+// State shared by the job and the pool tasks running it; a task keeps it alive. Each range
+// may be cut into a few consecutive pieces, claimed through one word (step, next piece), so
+// whoever comes first runs the next piece: a worker, or the battle thread waiting in
+// Complete. A range whose indices cost more than the others is thus shared out instead of
+// keeping every other thread waiting at the end of the step. Pool tasks are only
+// invitations to claim; one that finds nothing left returns at once.
 class ParallelJob::Run final : public IPoolWork, public std::enable_shared_from_this<Run> {
 public:
     Run(std::vector<ParallelJobDelegate> steps, JobPool& pool) : steps_(std::move(steps)), pool_(pool) {}
@@ -38,20 +40,23 @@ public:
     bool HasSteps() const { return !steps_.empty(); }
     int StepCount() const { return static_cast<int>(steps_.size()); }
 
-    // invite: how many pool tasks each step asks for (at least one, at most the ranges).
-    void Begin(int count, int workers, bool timed, int invite) {
+    // invite: how many pool tasks each step asks for (at least one, at most the ranges);
+    // pieces: into how many pieces each range is cut (at most its length).
+    void Begin(int count, int workers, bool timed, int invite, int pieces) {
         Close();
         SplitInto(count, workers, ranges_);
-        const int parts = static_cast<int>(ranges_.size());
-        invite_ = std::clamp(invite, 1, parts);
-        parts_.store(parts, std::memory_order_relaxed);
+        const int ranges = static_cast<int>(ranges_.size());
+        Cut(pieces);
+        invite_ = std::clamp(invite, 1, ranges);
+        parts_.store(static_cast<int>(pieces_.size()), std::memory_order_relaxed);
         failures_.clear();
         timed_ = timed;
         workNs_.store(0, std::memory_order_relaxed);
-        remaining_.store(parts, std::memory_order_relaxed);
+        ResetPiecesLeft();
+        remaining_.store(ranges, std::memory_order_relaxed);
         finished_.store(false, std::memory_order_relaxed);
         claim_.store(Pack(0, 0), std::memory_order_release);
-        pool_.EnqueueParts(shared_from_this(), invite_);
+        pool_.EnqueueHelpers(shared_from_this(), invite_);
     }
 
     // A run that Complete will do inline: running until then, nothing for the pool.
@@ -67,8 +72,8 @@ public:
         failures_.clear();
         const auto begin = Clock::now();
         for (int step = 0; step < static_cast<int>(steps_.size()); ++step) {
-            for (int part = 0; part < static_cast<int>(ranges_.size()); ++part) {
-                RunRange(step, part);
+            for (const auto& range : ranges_) {
+                RunIndices(step, range.start, range.length, range.start);
             }
         }
         const auto took = Clock::now() - begin;
@@ -82,7 +87,7 @@ public:
         }
     }
 
-    // Claims the next range of the current step and runs it; false when none is left.
+    // Claims the next piece of the current step and runs it; false when none is left.
     bool TryRunOne() noexcept {
         uint64_t word = claim_.load(std::memory_order_acquire);
         for (;;) {
@@ -91,15 +96,19 @@ public:
             }
             if (claim_.compare_exchange_weak(word, word + 1, std::memory_order_acq_rel, std::memory_order_acquire)) {
                 const int step = StepOf(word);
+                const Piece piece = pieces_[static_cast<size_t>(PartOf(word))];
+                const int rangeStart = ranges_[static_cast<size_t>(piece.range)].start;
                 if (timed_) {
                     const auto begin = Clock::now();
-                    RunRange(step, PartOf(word));
+                    RunIndices(step, piece.start, piece.length, rangeStart);
                     workNs_.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count(),
                                       std::memory_order_relaxed);
                 } else {
-                    RunRange(step, PartOf(word));
+                    RunIndices(step, piece.start, piece.length, rangeStart);
                 }
-                FinishPart(step);
+                if (piecesLeft_[static_cast<size_t>(piece.range)].fetch_sub(1, std::memory_order_acq_rel) == 1) {
+                    FinishRange(step);
+                }
                 return true;
             }
         }
@@ -166,6 +175,39 @@ private:
         int index;
         std::exception_ptr error;
     };
+    struct Piece {
+        int start;
+        int length;
+        int range;
+    };
+
+    // Cuts every range into at most `pieces` consecutive pieces, the first ones one longer.
+    void Cut(int pieces) {
+        pieces_.clear();
+        for (int r = 0; r < static_cast<int>(ranges_.size()); ++r) {
+            const auto [start, length] = ranges_[static_cast<size_t>(r)];
+            const int n = std::clamp(pieces, 1, length);
+            int at = start;
+            for (int p = 0; p < n; ++p) {
+                const int len = length / n + (p < length % n ? 1 : 0);
+                pieces_.push_back({at, len, r});
+                at += len;
+            }
+        }
+        if (piecesLeft_.size() < ranges_.size()) {
+            piecesLeft_ = std::vector<std::atomic<int>>(ranges_.size());
+        }
+    }
+
+    // Before a step opens: every range has all its pieces still to run.
+    void ResetPiecesLeft() {
+        for (auto& left : piecesLeft_) {
+            left.store(0, std::memory_order_relaxed);
+        }
+        for (const auto& piece : pieces_) {
+            piecesLeft_[static_cast<size_t>(piece.range)].fetch_add(1, std::memory_order_relaxed);
+        }
+    }
 
     bool IsClaimable(uint64_t word) const {
         return StepOf(word) < static_cast<int>(steps_.size()) && PartOf(word) < parts_.load(std::memory_order_acquire);
@@ -175,15 +217,14 @@ private:
     // from an earlier run cannot take a range while the ranges are laid out anew.
     void Close() { claim_.store(Pack(static_cast<int>(steps_.size()), 0), std::memory_order_seq_cst); }
 
-    void RunRange(int step, int part) noexcept {
-        const auto [start, len] = ranges_[static_cast<size_t>(part)];
+    void RunIndices(int step, int start, int length, int rangeStart) noexcept {
         const auto& execute = steps_[static_cast<size_t>(step)];
-        for (int i = start; i < start + len; ++i) {
+        for (int i = start; i < start + length; ++i) {
             try {
                 execute(i);
             } catch (...) {
                 std::lock_guard lock(mutex_);
-                failures_.push_back({step, start, i, std::current_exception()});
+                failures_.push_back({step, rangeStart, i, std::current_exception()});
             }
         }
     }
@@ -191,7 +232,7 @@ private:
     // The thread that ends a step's last range opens the next step and goes on claiming;
     // after the last step it marks the run finished. Reads nothing of the run after that:
     // the battle thread may then start the next run over the same state.
-    void FinishPart(int step) noexcept {
+    void FinishRange(int step) noexcept {
         if (remaining_.fetch_sub(1, std::memory_order_acq_rel) != 1) {
             return;
         }
@@ -201,8 +242,9 @@ private:
         const int invite = invite_;
         if (static_cast<size_t>(step) + 1 < steps_.size()) {
             remaining_.store(parts, std::memory_order_relaxed);
+            ResetPiecesLeft();
             claim_.store(Pack(step + 1, 0), std::memory_order_seq_cst);
-            pool_.EnqueueParts(shared_from_this(), invite - 1);
+            pool_.EnqueueHelpers(shared_from_this(), invite - 1);
             WakeWaiter();
             return;
         }
@@ -220,6 +262,9 @@ private:
     const std::vector<ParallelJobDelegate> steps_;
     JobPool& pool_;
     std::vector<Range> ranges_;
+    std::vector<Piece> pieces_;
+    // Per range, its pieces of the current step not yet finished.
+    std::vector<std::atomic<int>> piecesLeft_;
     std::atomic<uint64_t> claim_{Pack(0, 0)};
     std::atomic<int> parts_{0};
     std::atomic<int> remaining_{0};
@@ -291,13 +336,18 @@ void ParallelJob::Start(int count) {
     // Each woken worker costs a wake-up and a hand-over: ask for one per HelperWork of a
     // step's work (as estimated), the first run for all. Whoever runs a range, the ranges
     // and their results stay the same.
+    // A range is cut into pieces of about PieceWork each, so that the threads that finish
+    // their share early take over the rest of a slower range.
     int invite = workers_;
+    int pieces = 1;
     if (nsPerIndex_ >= 0) {
         const int64_t stepWork = nsPerIndex_ * count / static_cast<int64_t>(run_->StepCount());
         invite = static_cast<int>(std::min<int64_t>(workers_, stepWork / HelperWork.count()));
+        const int64_t rangeWork = stepWork / std::min(count, workers_);
+        pieces = static_cast<int>(std::clamp<int64_t>(rangeWork / PieceWork.count(), 1, MaxPiecesPerRange));
     }
     const auto begin = Clock::now();
-    run_->Begin(count, workers_, timedRun_, invite);
+    run_->Begin(count, workers_, timedRun_, invite, pieces);
     startCost_ = Clock::now() - begin;
 }
 

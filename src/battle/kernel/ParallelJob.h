@@ -1,7 +1,7 @@
 #pragma once
 // The host's job runner on the shared pool: the indices of a step are split into at most
 // `workers` consecutive ranges (the first count mod n ranges one longer); the pool's
-// workers and the thread waiting in Complete run them; the next step starts when the last
+// workers and the thread waiting in Complete run them, a large range in a few pieces; the next step starts when the last
 // range of the previous one has finished. Work too small to pay for the hand-over, and
 // larger work that was measured to cost the battle thread less so, run on that thread in
 // Complete, range by range in order. Results are the same either way.
@@ -28,6 +28,10 @@ public:
     // (at least one, at most the ranges): on a busy machine a wake-up and hand-over costs
     // several microseconds, so a small job is better split among few threads.
     static constexpr std::chrono::nanoseconds HelperWork{20000};
+    // A pooled run cuts each range into pieces of about this much estimated work, at most
+    // MaxPiecesPerRange of them, each claimed by whichever thread is free.
+    static constexpr std::chrono::nanoseconds PieceWork{4000};
+    static constexpr int MaxPiecesPerRange = 4;
     // Parallel runs measure their work (a clock read around each range) this seldom.
     static constexpr int TimeEveryNthRun = 8;
     // Work above the inline bound runs inline or on the pool, whichever was faster; the

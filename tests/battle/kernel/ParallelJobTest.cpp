@@ -69,6 +69,57 @@ TEST(ParallelJobTest, StepsRunOneAfterAnother) {
     }
 }
 
+// Heavy indices make a pooled run cut its ranges into pieces that any thread may take; a
+// step still ends only when every piece of every range has, and each index runs once.
+TEST(ParallelJobTest, RangesCutIntoPiecesRunEachIndexOnceAStep) {
+    constexpr int count = 200;
+    std::vector<std::atomic<int>> calls(count);
+    std::atomic<int> notYetDone{0};
+    std::vector<uint64_t> values(count, 0);
+    ParallelJob job({[&](int i) {
+                         const auto slot = static_cast<size_t>(i);
+                         uint64_t x = slot;
+                         for (int k = 0; k < 2000; ++k) {
+                             x = x * 6364136223846793005u + 1442695040888963407u;
+                         }
+                         values[slot] = x;
+                         ++calls[slot];
+                     },
+                     [&](int i) {
+                         const int expected = calls[static_cast<size_t>(i)].load();
+                         for (const auto& c : calls) {
+                             if (c.load() != expected) {
+                                 ++notYetDone;
+                             }
+                         }
+                         if (i == 5 || i == 6 || i == 190) {
+                             throw std::runtime_error(std::to_string(i));
+                         }
+                     }});
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
+    for (int run = 1; run <= 4; ++run) {
+        SCOPED_TRACE(run);
+        job.Start(count);
+        std::vector<std::string> failed;
+        try {
+            job.Complete();
+        } catch (const Ember::AggregateException& e) {
+            for (const auto& inner : e.InnerExceptions()) {
+                try {
+                    std::rethrow_exception(inner);
+                } catch (const std::runtime_error& r) {
+                    failed.push_back(r.what());
+                }
+            }
+        }
+        EXPECT_EQ(failed, (std::vector<std::string>{"5", "6", "190"}));
+        for (const auto& c : calls) {
+            ASSERT_EQ(c.load(), run);
+        }
+    }
+    EXPECT_EQ(notYetDone.load(), 0) << "the second step saw the first unfinished";
+}
+
 TEST(ParallelJobTest, SmallWorkRunsInCompleteInIndexOrderAfterItsFirstRun) {
     std::vector<int> order;
     std::vector<std::thread::id> threads;
