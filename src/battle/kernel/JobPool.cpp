@@ -99,32 +99,27 @@ void JobPool::Enqueue(std::shared_ptr<IPoolWork> work, int part) {
     WakeOne();
 }
 
-void JobPool::PushPartsLocked(const std::shared_ptr<IPoolWork>& work, int parts) {
+bool JobPool::PushParts(const std::shared_ptr<IPoolWork>& work, int parts) {
+    if (parts <= 0) {
+        return false;
+    }
+    std::lock_guard lock(mutex_);
     for (int p = 0; p < parts; ++p) {
         PushLocked(work, p);
     }
+    return true;
 }
 
 void JobPool::EnqueueParts(const std::shared_ptr<IPoolWork>& work, int parts) {
-    if (parts <= 0) {
-        return;
+    if (PushParts(work, parts)) {
+        WakeOne();
     }
-    {
-        std::lock_guard lock(mutex_);
-        PushPartsLocked(work, parts);
-    }
-    WakeOne();
 }
 
 void JobPool::EnqueueHelpers(const std::shared_ptr<IPoolWork>& work, int parts) {
-    if (parts <= 0) {
-        return;
+    if (PushParts(work, parts)) {
+        WakeIfAllAsleep();
     }
-    {
-        std::lock_guard lock(mutex_);
-        PushPartsLocked(work, parts);
-    }
-    WakeIfAllAsleep();
 }
 
 bool JobPool::PopLocked(Task& task) {

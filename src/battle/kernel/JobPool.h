@@ -77,7 +77,8 @@ private:
     void WakeOne();
     // After helpers were queued: wakes a sleeper only when no other worker is awake.
     void WakeIfAllAsleep();
-    void PushPartsLocked(const std::shared_ptr<IPoolWork>& work, int parts);
+    // Queues parts 0 .. parts - 1 under one lock; false when there were none.
+    bool PushParts(const std::shared_ptr<IPoolWork>& work, int parts);
 
     std::mutex mutex_;
     std::condition_variable available_;

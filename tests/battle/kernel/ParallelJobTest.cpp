@@ -20,6 +20,19 @@ namespace {
 using Range = ParallelJob::Range;
 using namespace std::chrono_literals;
 
+// The messages of an aggregate's inner errors, in order.
+std::vector<std::string> Messages(const Ember::AggregateException& e) {
+    std::vector<std::string> messages;
+    for (const auto& inner : e.InnerExceptions()) {
+        try {
+            std::rethrow_exception(inner);
+        } catch (const std::runtime_error& r) {
+            messages.push_back(r.what());
+        }
+    }
+    return messages;
+}
+
 TEST(ParallelJobTest, SplitsIndicesIntoConsecutiveRanges) {
     std::vector<Range> of35;
     for (int i = 0; i < 16; ++i) {
@@ -104,13 +117,7 @@ TEST(ParallelJobTest, RangesCutIntoPiecesRunEachIndexOnceAStep) {
         try {
             job.Complete();
         } catch (const Ember::AggregateException& e) {
-            for (const auto& inner : e.InnerExceptions()) {
-                try {
-                    std::rethrow_exception(inner);
-                } catch (const std::runtime_error& r) {
-                    failed.push_back(r.what());
-                }
-            }
+            failed = Messages(e);
         }
         EXPECT_EQ(failed, (std::vector<std::string>{"5", "6", "190"}));
         for (const auto& c : calls) {
@@ -233,15 +240,7 @@ TEST(ParallelJobTest, FailuresComeBackTogetherInIndexOrder) {
             job.Complete();
             FAIL() << "expected the failures";
         } catch (const Ember::AggregateException& e) {
-            std::vector<std::string> messages;
-            for (const auto& inner : e.InnerExceptions()) {
-                try {
-                    std::rethrow_exception(inner);
-                } catch (const std::runtime_error& r) {
-                    messages.push_back(r.what());
-                }
-            }
-            EXPECT_EQ(messages, (std::vector<std::string>{"step 0 index 2", "step 0 index 30", "step 1 index 1"}));
+            EXPECT_EQ(Messages(e), (std::vector<std::string>{"step 0 index 2", "step 0 index 30", "step 1 index 1"}));
         }
         EXPECT_FALSE(job.IsRunning());
     }
