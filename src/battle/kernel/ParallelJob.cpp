@@ -25,6 +25,20 @@ constexpr uint64_t Pack(int step, int part) {
 constexpr int StepOf(uint64_t word) { return static_cast<int>(word >> 32); }
 constexpr int PartOf(uint64_t word) { return static_cast<int>(static_cast<uint32_t>(word)); }
 
+// Calls add(start, length) for `parts` consecutive parts of `count` indices from `first`,
+// the first count mod parts one longer.
+template <typename Add>
+void ForEachPart(int first, int count, int parts, Add add) {
+    const int length = count / parts;
+    const int longer = count % parts;
+    int start = first;
+    for (int p = 0; p < parts; ++p) {
+        const int len = length + (p < longer ? 1 : 0);
+        add(start, len);
+        start += len;
+    }
+}
+
 }  // namespace
 
 // State shared by the job and the pool tasks running it; a task keeps it alive. Each range
@@ -181,18 +195,17 @@ private:
         int range;
     };
 
-    // Cuts every range into at most `pieces` consecutive pieces, the first ones one longer.
+    // A range's pieces: as asked, but never more than its indices.
+    int PiecesOf(const Range& range) const { return std::clamp(piecesPerRange_, 1, range.length); }
+
+    // Cuts every range into its consecutive pieces.
     void Cut(int pieces) {
+        piecesPerRange_ = pieces;
         pieces_.clear();
         for (int r = 0; r < static_cast<int>(ranges_.size()); ++r) {
-            const auto [start, length] = ranges_[static_cast<size_t>(r)];
-            const int n = std::clamp(pieces, 1, length);
-            int at = start;
-            for (int p = 0; p < n; ++p) {
-                const int len = length / n + (p < length % n ? 1 : 0);
-                pieces_.push_back({at, len, r});
-                at += len;
-            }
+            const Range& range = ranges_[static_cast<size_t>(r)];
+            ForEachPart(range.start, range.length, PiecesOf(range),
+                        [&](int start, int length) { pieces_.push_back({start, length, r}); });
         }
         if (piecesLeft_.size() < ranges_.size()) {
             piecesLeft_ = std::vector<std::atomic<int>>(ranges_.size());
@@ -201,11 +214,8 @@ private:
 
     // Before a step opens: every range has all its pieces still to run.
     void ResetPiecesLeft() {
-        for (auto& left : piecesLeft_) {
-            left.store(0, std::memory_order_relaxed);
-        }
-        for (const auto& piece : pieces_) {
-            piecesLeft_[static_cast<size_t>(piece.range)].fetch_add(1, std::memory_order_relaxed);
+        for (size_t r = 0; r < ranges_.size(); ++r) {
+            piecesLeft_[r].store(PiecesOf(ranges_[r]), std::memory_order_relaxed);
         }
     }
 
@@ -263,6 +273,7 @@ private:
     JobPool& pool_;
     std::vector<Range> ranges_;
     std::vector<Piece> pieces_;
+    int piecesPerRange_ = 1;
     // Per range, its pieces of the current step not yet finished.
     std::vector<std::atomic<int>> piecesLeft_;
     std::atomic<uint64_t> claim_{Pack(0, 0)};
@@ -392,15 +403,7 @@ void ParallelJob::SplitInto(int count, int workers, std::vector<Range>& ranges) 
     if (count <= 0 || workers <= 0) {
         return;
     }
-    const int parts = std::min(count, workers);
-    const int length = count / parts;
-    const int longer = count % parts;
-    int start = 0;
-    for (int p = 0; p < parts; ++p) {
-        const int len = length + (p < longer ? 1 : 0);
-        ranges.push_back({start, len});
-        start += len;
-    }
+    ForEachPart(0, count, std::min(count, workers), [&](int start, int length) { ranges.push_back({start, length}); });
 }
 
 std::vector<ParallelJob::Range> ParallelJob::Split(int count, int workers) {

@@ -1,10 +1,11 @@
 #pragma once
 // The host's job runner on the shared pool: the indices of a step are split into at most
 // `workers` consecutive ranges (the first count mod n ranges one longer); the pool's
-// workers and the thread waiting in Complete run them, a large range in a few pieces; the next step starts when the last
-// range of the previous one has finished. Work too small to pay for the hand-over, and
-// larger work that was measured to cost the battle thread less so, run on that thread in
-// Complete, range by range in order. Results are the same either way.
+// workers and the thread waiting in Complete run them, a costly range in a few pieces; the
+// next step starts when the last range of the previous one has finished. Work too small to
+// pay for the hand-over, and larger work that was measured to cost the battle thread less
+// so, run on that thread in Complete, range by range in order. Results are the same either
+// way.
 
 #include <chrono>
 #include <cstdint>
@@ -32,7 +33,7 @@ public:
     // MaxPiecesPerRange of them, each claimed by whichever thread is free.
     static constexpr std::chrono::nanoseconds PieceWork{4000};
     static constexpr int MaxPiecesPerRange = 4;
-    // Parallel runs measure their work (a clock read around each range) this seldom.
+    // Parallel runs measure their work (a clock read around each piece) this seldom.
     static constexpr int TimeEveryNthRun = 8;
     // Work above the inline bound runs inline or on the pool, whichever was faster; the
     // other way is tried again after this many runs, up to MaxProbeEvery while it loses.
