@@ -1,5 +1,6 @@
 #include "battle/kernel/JobPool.h"
 
+#include <algorithm>
 #include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -25,7 +26,14 @@ void JobPool::SpinPause(int round) noexcept {
 #endif
 }
 
-JobPool::JobPool(int workerCount) : ring_(64) {
+int JobPool::DefaultHelpers(int workerCount) {
+    const int hardware = static_cast<int>(std::thread::hardware_concurrency());
+    return hardware > 0 ? std::clamp(hardware / 2, 1, std::max(workerCount, 1)) : workerCount;
+}
+
+JobPool::JobPool(int workerCount) : JobPool(workerCount, DefaultHelpers(workerCount)) {}
+
+JobPool::JobPool(int workerCount, int helpers) : ring_(64), helpers_(std::max(helpers, 1)) {
     awake_.store(workerCount, std::memory_order_relaxed);
     workers_.reserve(static_cast<size_t>(workerCount));
     for (int i = 0; i < workerCount; ++i) {

@@ -39,6 +39,7 @@ public:
     static JobPool& Shared();
 
     explicit JobPool(int workerCount);
+    JobPool(int workerCount, int helpers);
     JobPool(const JobPool&) = delete;
     JobPool& operator=(const JobPool&) = delete;
     ~JobPool();
@@ -52,6 +53,12 @@ public:
     void EnqueueHelpers(const std::shared_ptr<IPoolWork>& work, int parts);
 
     int Workers() const { return static_cast<int>(workers_.size()); }
+    // Workers worth inviting to one run: half the hardware threads (all workers when the
+    // count is unknown). Measured on a 15-thread machine, a battle step at 500 and 1000 units
+    // was a tenth faster with 5 to 9 helpers than with 14: the threads share cores and caches,
+    // so each index costs more the more threads run, and every helper is one more hand-over.
+    int Helpers() const { return helpers_; }
+    static int DefaultHelpers(int workerCount);
 
     // Spins a caller waiting for a condition does before it blocks; shared with the job
     // runner so both sides give up the processor alike.
@@ -95,6 +102,7 @@ private:
     // Set while one worker spins as the lead.
     std::atomic<bool> lead_{false};
     bool stopping_ = false;
+    const int helpers_;
     std::vector<std::thread> workers_;
 };
 

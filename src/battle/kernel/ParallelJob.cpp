@@ -61,7 +61,8 @@ public:
         SplitInto(count, workers, ranges_);
         const int ranges = static_cast<int>(ranges_.size());
         Cut(pieces);
-        invite_ = std::clamp(invite, 1, ranges);
+        // More helpers than the pool finds worth it make the run slower, not faster.
+        invite_ = std::clamp(std::min(invite, pool_.Helpers()), 1, ranges);
         parts_.store(static_cast<int>(pieces_.size()), std::memory_order_relaxed);
         failures_.clear();
         timed_ = timed;

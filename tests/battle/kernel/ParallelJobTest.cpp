@@ -220,6 +220,29 @@ TEST(ParallelJobTest, BattlesOnManyThreadsShareThePool) {
     EXPECT_EQ(JobPool::Shared().Workers(), 16);
 }
 
+TEST(ParallelJobTest, ARunInvitesNoMoreWorkersThanThePoolsHelpers) {
+    JobPool pool(8, 2);
+    std::vector<std::thread::id> threads(8);
+    std::atomic<int> running{0};
+    std::atomic<int> most{0};
+    ParallelJob job({[&](int i) {
+                        const int now = ++running;
+                        int seen = most.load();
+                        while (now > seen && !most.compare_exchange_weak(seen, now)) {
+                        }
+                        std::this_thread::sleep_for(2ms);
+                        threads[static_cast<size_t>(i)] = std::this_thread::get_id();
+                        --running;
+                    }},
+                    8, ParallelJob::DefaultTimeout, pool);
+    job.Start(8);
+    job.Complete();
+    std::sort(threads.begin(), threads.end());
+    const auto distinct = std::unique(threads.begin(), threads.end()) - threads.begin();
+    EXPECT_LE(distinct, 3) << "two helpers and the thread that completes";
+    EXPECT_LE(most.load(), 3);
+}
+
 TEST(ParallelJobTest, FailuresComeBackTogetherInIndexOrder) {
     ParallelJob job({[](int i) {
                          if (i == 30 || i == 2) {
@@ -292,13 +315,15 @@ TEST(ParallelJobTest, DestroyingATimedOutJobWaitsForItsWorkers) {
     auto data = std::make_unique<std::vector<int>>(4, 0);
     std::thread releaser;
     std::atomic<int> started{0};
+    // Every range must be on a worker, whatever the machine's count of threads.
+    JobPool pool(4, 4);
     {
         ParallelJob job({[&, released](int i) {
                              ++started;
                              released.wait();
                              (*data)[static_cast<size_t>(i)] = 1;
                          }},
-                        16, 10ms);
+                        16, 10ms, pool);
         job.Start(4);
         while (started.load() < 4) {
             std::this_thread::yield();
