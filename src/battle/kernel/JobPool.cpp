@@ -33,7 +33,7 @@ int JobPool::DefaultHelpers(int workerCount) {
 
 JobPool::JobPool(int workerCount) : JobPool(workerCount, DefaultHelpers(workerCount)) {}
 
-JobPool::JobPool(int workerCount, int helpers) : ring_(64), helpers_(std::max(helpers, 1)) {
+JobPool::JobPool(int workerCount, int helpers) : ring_(256), helpers_(std::max(helpers, 1)) {
     awake_.store(workerCount, std::memory_order_relaxed);
     workers_.reserve(static_cast<size_t>(workerCount));
     for (int i = 0; i < workerCount; ++i) {

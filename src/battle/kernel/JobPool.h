@@ -89,7 +89,8 @@ private:
 
     std::mutex mutex_;
     std::condition_variable available_;
-    // A ring buffer: steady use allocates nothing.
+    // A ring buffer: steady use allocates nothing. It starts with room for every task a few
+    // battles queue at once, so that it seldom grows while battles run.
     std::vector<Task> ring_;
     size_t head_ = 0;
     // Written under the mutex, read without it by spinning workers.

@@ -58,6 +58,7 @@ public:
     // pieces: into how many pieces each range is cut (at most its length).
     void Begin(int count, int workers, bool timed, int invite, int pieces) {
         Close();
+        Reserve(workers);
         SplitInto(count, workers, ranges_);
         const int ranges = static_cast<int>(ranges_.size());
         Cut(pieces);
@@ -83,6 +84,7 @@ public:
     // Every range of every step in order on this thread; returns the time it took.
     Clock::duration RunInline(int count, int workers) {
         Close();
+        Reserve(workers);
         SplitInto(count, workers, ranges_);
         failures_.clear();
         const auto begin = Clock::now();
@@ -208,8 +210,16 @@ private:
             ForEachPart(range.start, range.length, PiecesOf(range),
                         [&](int start, int length) { pieces_.push_back({start, length, r}); });
         }
-        if (piecesLeft_.size() < ranges_.size()) {
-            piecesLeft_ = std::vector<std::atomic<int>>(ranges_.size());
+    }
+
+    // Room for the largest split and cut at once, so that a count or a cut that grows during
+    // a battle allocates nothing.
+    void Reserve(int workers) {
+        const auto most = static_cast<size_t>(std::max(workers, 1));
+        ranges_.reserve(most);
+        pieces_.reserve(most * MaxPiecesPerRange);
+        if (piecesLeft_.size() < most) {
+            piecesLeft_ = std::vector<std::atomic<int>>(most);
         }
     }
 
