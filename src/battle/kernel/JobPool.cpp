@@ -9,6 +9,16 @@
 
 namespace Battle {
 
+namespace {
+
+// Half the hardware threads, or every worker when the count is unknown.
+int DefaultHelpers(int workerCount) {
+    const int hardware = static_cast<int>(std::thread::hardware_concurrency());
+    return hardware > 0 ? std::clamp(hardware / 2, 1, std::max(workerCount, 1)) : workerCount;
+}
+
+}  // namespace
+
 JobPool& JobPool::Shared() {
     static JobPool pool(WorkerCount);
     return pool;
@@ -24,11 +34,6 @@ void JobPool::SpinPause(int round) noexcept {
 #elif defined(__aarch64__)
     __asm__ __volatile__("yield");
 #endif
-}
-
-int JobPool::DefaultHelpers(int workerCount) {
-    const int hardware = static_cast<int>(std::thread::hardware_concurrency());
-    return hardware > 0 ? std::clamp(hardware / 2, 1, std::max(workerCount, 1)) : workerCount;
 }
 
 JobPool::JobPool(int workerCount) : JobPool(workerCount, DefaultHelpers(workerCount)) {}

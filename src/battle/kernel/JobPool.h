@@ -58,7 +58,6 @@ public:
     // was a tenth faster with 5 to 9 helpers than with 14: the threads share cores and caches,
     // so each index costs more the more threads run, and every helper is one more hand-over.
     int Helpers() const { return helpers_; }
-    static int DefaultHelpers(int workerCount);
 
     // Spins a caller waiting for a condition does before it blocks; shared with the job
     // runner so both sides give up the processor alike.

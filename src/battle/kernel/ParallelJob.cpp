@@ -49,7 +49,13 @@ void ForEachPart(int first, int count, int parts, Add add) {
 // invitations to claim; one that finds nothing left returns at once.
 class ParallelJob::Run final : public IPoolWork, public std::enable_shared_from_this<Run> {
 public:
-    Run(std::vector<ParallelJobDelegate> steps, JobPool& pool) : steps_(std::move(steps)), pool_(pool) {}
+    // Room for the largest split and cut is made here, so that a count or a cut that grows
+    // during a battle allocates nothing.
+    Run(std::vector<ParallelJobDelegate> steps, JobPool& pool, int workers)
+        : steps_(std::move(steps)), pool_(pool), piecesLeft_(static_cast<size_t>(workers)) {
+        ranges_.reserve(static_cast<size_t>(workers));
+        pieces_.reserve(static_cast<size_t>(workers) * MaxPiecesPerRange);
+    }
 
     bool HasSteps() const { return !steps_.empty(); }
     int StepCount() const { return static_cast<int>(steps_.size()); }
@@ -58,7 +64,6 @@ public:
     // pieces: into how many pieces each range is cut (at most its length).
     void Begin(int count, int workers, bool timed, int invite, int pieces) {
         Close();
-        Reserve(workers);
         SplitInto(count, workers, ranges_);
         const int ranges = static_cast<int>(ranges_.size());
         Cut(pieces);
@@ -84,7 +89,6 @@ public:
     // Every range of every step in order on this thread; returns the time it took.
     Clock::duration RunInline(int count, int workers) {
         Close();
-        Reserve(workers);
         SplitInto(count, workers, ranges_);
         failures_.clear();
         const auto begin = Clock::now();
@@ -212,17 +216,6 @@ private:
         }
     }
 
-    // Room for the largest split and cut at once, so that a count or a cut that grows during
-    // a battle allocates nothing.
-    void Reserve(int workers) {
-        const auto most = static_cast<size_t>(std::max(workers, 1));
-        ranges_.reserve(most);
-        pieces_.reserve(most * MaxPiecesPerRange);
-        if (piecesLeft_.size() < most) {
-            piecesLeft_ = std::vector<std::atomic<int>>(most);
-        }
-    }
-
     // Before a step opens: every range has all its pieces still to run.
     void ResetPiecesLeft() {
         for (size_t r = 0; r < ranges_.size(); ++r) {
@@ -302,7 +295,9 @@ private:
 
 ParallelJob::ParallelJob(std::vector<ParallelJobDelegate> steps, int workers, std::chrono::milliseconds timeout,
                          JobPool& pool)
-    : run_(std::make_shared<Run>(std::move(steps), pool)), workers_(std::max(1, workers)), timeout_(timeout) {}
+    : run_(std::make_shared<Run>(std::move(steps), pool, std::max(1, workers))),
+      workers_(std::max(1, workers)),
+      timeout_(timeout) {}
 
 ParallelJob::~ParallelJob() {
     // A deferred run never started: there is nothing to wait for.
