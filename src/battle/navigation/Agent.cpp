@@ -105,29 +105,6 @@ void Agent::computeNeighbors() {
     }
 }
 
-void Agent::insertNeighbor(F64 distSq, const Agent* other, int32_t slot, F64& rangeSq) {
-    std::vector<AgentNeighbor>& list = agentNeighbors_;
-    size_t count = list.size();
-    if (static_cast<int64_t>(count) < maxNeighbors_) {
-        list.emplace_back();
-        ++count;
-    }
-    if (count == 0) return;  // a limit of 0 or less keeps nobody
-    // Insertion from the back (the last entry drops out of a full list); equal distances
-    // keep the earlier neighbour first. The fields are written one by one: a pair built
-    // on the stack and copied in stalls the store forwarding in this hot loop.
-    size_t i = count - 1;
-    while (i != 0 && distSq < list[i - 1].first) {
-        list[i] = list[i - 1];
-        --i;
-    }
-    AgentNeighbor& entry = list[i];
-    entry.first = distSq;
-    entry.second = other;
-    entry.slot = slot;
-    if (static_cast<int64_t>(count) == maxNeighbors_) rangeSq = list.back().first;
-}
-
 void Agent::insertObstacleNeighbor(const Obstacle& obstacle, F64 rangeSq) {
     const F64 distSq = RVOMath::distSqPointLineSegment(obstacle.point_, obstacle.next_->point_, position_);
     if (!(distSq < rangeSq)) return;

@@ -117,12 +117,16 @@ public:
         const F64 distSq = d * d;
         if (distSq < rangeSq) insertNeighbor(distSq, &other, -1, rangeSq);
     }
-    // The same from the agent tree's packed entry at slot; inline, for the tree's leaf loop.
+    // The same from the agent tree's packed entry at slot; inline (with insertNeighbor) for
+    // the tree's leaf loop.
     void insertPackedNeighbor(const KdTree::PackedAgent& other, int32_t slot, F64& rangeSq) {
-        if (other.agent_ == this || (mask_ & other.mask_) == 0 || avoidancePriority_ < other.priority_) return;
+        // The range first: most of a leaf lies outside it once the list is full.
         const F64Vec2 d = position_ - other.position_;
         const F64 distSq = d * d;
-        if (distSq < rangeSq) insertNeighbor(distSq, other.agent_, slot, rangeSq);
+        if (!(distSq < rangeSq) || other.agent_ == this || (mask_ & other.mask_) == 0 ||
+            avoidancePriority_ < other.priority_)
+            return;
+        insertNeighbor(distSq, other.agent_, slot, rangeSq);
     }
     void insertObstacleNeighbor(const Obstacle& obstacle, F64 rangeSq);
 
@@ -179,5 +183,28 @@ private:
     bool isChargeMode_ = false;
     int32_t baseAvoidancePriority_ = 0;
 };
+
+inline void Agent::insertNeighbor(F64 distSq, const Agent* other, int32_t slot, F64& rangeSq) {
+    std::vector<AgentNeighbor>& list = agentNeighbors_;
+    size_t count = list.size();
+    if (static_cast<int64_t>(count) < maxNeighbors_) {
+        list.emplace_back();
+        ++count;
+    }
+    if (count == 0) return;  // a limit of 0 or less keeps nobody
+    // Insertion from the back (the last entry drops out of a full list); equal distances
+    // keep the earlier neighbour first. The fields are written one by one: a pair built
+    // on the stack and copied in stalls the store forwarding in this hot loop.
+    size_t i = count - 1;
+    while (i != 0 && distSq < list[i - 1].first) {
+        list[i] = list[i - 1];
+        --i;
+    }
+    AgentNeighbor& entry = list[i];
+    entry.first = distSq;
+    entry.second = other;
+    entry.slot = slot;
+    if (static_cast<int64_t>(count) == maxNeighbors_) rangeSq = list.back().first;
+}
 
 }  // namespace Battle
