@@ -42,8 +42,12 @@ FindAgressiveJob::FindAgressiveJob(UnitSystem& unitSystem, const std::vector<NPC
 void FindAgressiveJob::Start(int count) {
     positions = &unitSystem_->previousPositions;
     existingCharacters = &unitSystem_->existingCharacters;
-    ListExtensions::ClearAndResize(agressiveTargets, count, UnitDistance::NoUnit);
-    ListExtensions::ClearAndResize(agressiveTargetsWithLimit, count, UnitDistance::NoUnit);
+    // Execute writes both entries of every index before anything else, so the entries left
+    // from the last run are not reset here: on the battle thread that fill cost as much as
+    // a cache miss per line, the workers having written them.
+    const auto size = static_cast<size_t>(std::max(count, 0));
+    agressiveTargets.resize(size, UnitDistance::NoUnit);
+    agressiveTargetsWithLimit.resize(size, UnitDistance::NoUnit);
     candidates_.clear();
     const std::vector<CharacterData>& targets = *characterDatas_;
     for (size_t k = 0; k < targets.size(); ++k) {
