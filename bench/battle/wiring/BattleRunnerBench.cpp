@@ -240,8 +240,17 @@ void BM_BattleSizeSweep(benchmark::State& state) {
     state.counters["ms/step"] = benchmark::Counter(seconds * 1000.0 / steps);
     state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations) / steps);
 }
+// Every worker count of one size in a row: this machine's speed drifts over a sweep, and the
+// counts are compared at one size.
+void SweepSizes(benchmark::internal::Benchmark* b) {
+    for (const int64_t units : {50, 150, 300, 500, 1000}) {
+        for (const int64_t workers : {1, 2, 4, 8, 16}) {
+            b->Args({units, workers});
+        }
+    }
+}
 BENCHMARK(BM_BattleSizeSweep)
-    ->ArgsProduct({{50, 150, 300, 500, 1000}, {1, 2, 4, 8, 16}})
+    ->Apply(SweepSizes)
     ->ArgNames({"units", "workers"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
