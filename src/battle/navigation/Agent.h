@@ -109,15 +109,19 @@ public:
     // Phase 3: the move.
     void update() noexcept;
 
-    // Called by the trees' queries. The agent range shrinks once the list is full; the
-    // obstacle list has no limit.
-    void insertAgentNeighbor(const Agent& other, F64& rangeSq) {
-        considerNeighbor(&other, other.position_, other.mask_, other.avoidancePriority_, -1, rangeSq);
-    }
-    // The same from the agent tree's packed entry at slot; inline (with insertNeighbor) for
-    // the tree's leaf loop.
+    // Called by the trees' queries. The agent tree's leaf loop passes its packed entry at
+    // slot: kept if within the range and neither this agent, masked off, nor of a higher
+    // priority, the range tested first since most of a leaf lies outside it once the list is
+    // full. Inline, with insertNeighbor, for that loop. The agent range shrinks once the
+    // list is full; the obstacle list has no limit.
     void insertPackedNeighbor(const KdTree::PackedAgent& other, int32_t slot, F64& rangeSq) {
-        considerNeighbor(other.agent_, other.position_, other.mask_, other.priority_, slot, rangeSq);
+        const F64Vec2 d = position_ - other.position_;
+        const F64 distSq = d * d;
+        if (!(distSq < rangeSq) || other.agent_ == this || (mask_ & other.mask_) == 0 ||
+            avoidancePriority_ < other.priority_) {
+            return;
+        }
+        insertNeighbor(distSq, other.agent_, slot, rangeSq);
     }
     void insertObstacleNeighbor(const Obstacle& obstacle, F64 rangeSq);
 
@@ -140,15 +144,6 @@ private:
     void scheduleFields() noexcept;
     void addObstacleLines();
     void addAgentLines();
-    // Keeps other if it is within the range and neither this agent, masked off, nor of a
-    // higher priority. The range first: most of a leaf lies outside it once the list is full.
-    void considerNeighbor(const Agent* other, F64Vec2 position, int32_t mask, int32_t priority, int32_t slot,
-                          F64& rangeSq) {
-        const F64Vec2 d = position_ - position;
-        const F64 distSq = d * d;
-        if (!(distSq < rangeSq) || other == this || (mask_ & mask) == 0 || avoidancePriority_ < priority) return;
-        insertNeighbor(distSq, other, slot, rangeSq);
-    }
     // distSq is below rangeSq.
     void insertNeighbor(F64 distSq, const Agent* other, int32_t slot, F64& rangeSq);
 

@@ -240,15 +240,23 @@ TEST_F(AgentTest, NeighborListKeepsTheNearestAndShrinksTheRange) {
     system.rebuildAgentTree();
     for (const auto& a : system.currentAgents()) a->schedule();
 
+    // Fed as the tree's leaf loop feeds them: each agent's packed entry and its slot.
+    const auto& packed = system.kdTree().packedAgents();
+    auto insert = [&](const Agent* other, F64& rangeSq) {
+        for (size_t slot = 0; slot < packed.size(); ++slot) {
+            if (packed[slot].agent_ == other) {
+                self->insertPackedNeighbor(packed[slot], static_cast<int32_t>(slot), rangeSq);
+            }
+        }
+    };
     F64 rangeSq = F64(25);
-    for (const Agent* other : {far.get(), nearA.get(), outOfRange.get(), nearB.get()})
-        self->insertAgentNeighbor(*other, rangeSq);
+    for (const Agent* other : {far.get(), nearA.get(), outOfRange.get(), nearB.get()}) insert(other, rangeSq);
     ASSERT_EQ(self->agentNeighbors().size(), 2u);
     // Equal distances keep the earlier pair first; the farthest was dropped.
     EXPECT_EQ(self->agentNeighbors()[0].second, nearA.get());
     EXPECT_EQ(self->agentNeighbors()[1].second, nearB.get());
     EXPECT_EQ(rangeSq, F64(1));
-    self->insertAgentNeighbor(*self, rangeSq);
+    insert(self.get(), rangeSq);
     EXPECT_EQ(self->agentNeighbors().size(), 2u);
 }
 
