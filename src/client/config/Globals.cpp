@@ -7,7 +7,11 @@
 namespace Client {
 
 Globals& Globals::Instance() {
-    static Globals instance;
+    static Globals& instance = [] () -> Globals& {
+        static Globals globals;
+        Localization::SetProcessSource(&globals);
+        return globals;
+    }();
     return instance;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/ui/framework/ILocalizationManager.h"
+#include "client/ui/framework/ILocalizationSource.h"
 #include "config/ConfigManager.h"
 #include "config/IConfigManager.h"
 #include "config/IConfigPrewarmer.h"
@@ -15,9 +16,10 @@
 
 namespace Client {
 
-class Globals {
+class Globals final : public ILocalizationSource {
 public:
-    // The process's one instance, made on first use. Tests make their own.
+    // The process's one instance, made on first use and then the localisation's source. Tests
+    // make their own.
     static Globals& Instance();
 
     Globals() = default;
@@ -25,10 +27,10 @@ public:
     Globals& operator=(const Globals&) = delete;
 
     // The current manager; null before the first commit.
-    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const { return configManager_; }
+    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override { return configManager_; }
     // The same object, as its prewarms.
     std::shared_ptr<Config::IConfigPrewarmer> ConfigPrewarmer() const { return configManager_; }
-    std::shared_ptr<ILocalizationManager> LocalizationManager() const { return localizationManager_; }
+    std::shared_ptr<ILocalizationManager> LocalizationManager() const override { return localizationManager_; }
     // True once a CommitPrewarmed has run; never false again.
     bool IsValid() const { return isValid_; }
     // Raised at the end of every CommitPrewarmed, on its thread, handlers in the order added.

@@ -24,6 +24,16 @@ struct NetGetBattleLimitResult {
     }
 };
 
+class NetGetBattleLimitResultExtensions {
+public:
+    // Not clamped: a reply with more remaining than allowed gives 0 or less. Wraps like the
+    // server's 32-bit arithmetic instead of overflowing.
+    static int32_t GetCurrentBattleNumber(const NetGetBattleLimitResult& result) {
+        return static_cast<int32_t>(static_cast<uint32_t>(result.MaxBattles) -
+                                    static_cast<uint32_t>(result.RemainingBattles) + 1u);
+    }
+};
+
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::NetGetBattleLimitResult, "Client.NetGetBattleLimitResult")

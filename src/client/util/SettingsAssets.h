@@ -10,8 +10,7 @@
 #include "base/Format.h"
 #include "base/TypeName.h"
 #include "client/core/SingletonMandatory.h"
-#include "client/persistence/assets/AssetDeliveryService.h"
-#include "client/persistence/assets/BundleDependencyProvider.h"
+#include "client/persistence/assets/IAssetDeliveryApi.h"
 #include "client/util/TypeExtensions.h"
 #include "client/util/TypeRegistry.h"
 #include "platform/Engine.h"
@@ -73,8 +72,8 @@ private:
     std::string assetPath_;
 };
 
-// A settings asset from the bundle "main", through the process locator's AssetDeliveryService;
-// nothing outside play.
+// A settings asset from the bundle "main", through the asset delivery the process locator
+// serves as IAssetDeliveryApi; nothing outside play.
 template <typename T>
 class BundledSettingsAssetSingleton : public Platform::Resource {
 public:
@@ -92,7 +91,7 @@ public:
         engine->Log("Loading " + name + " instance");
         if (engine->IsPlaying()) {
             auto delivery = SingletonMandatory<Meta::Core::ServiceLocation::ServiceLocatorCore>::Instance()
-                                .GetInstance<AssetDeliveryService>();
+                                .GetInstance<IAssetDeliveryApi>();
             engine->Log("Loading " + name + " instance by asset name '" + attribute->AssetPath() + "'");
             instance_ = delivery->LoadAsset<T>(AssetBundleConstants::main, attribute->AssetPath());
             engine->Log("Loaded " + name + ". Asset '" + (instance_ ? instance_->Name : std::string("null")) + "'");

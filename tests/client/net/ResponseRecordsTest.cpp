@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "client/net/NetGetBattleLimitResult.h"
 #include "client/net/ResponseReader.h"
 #include "client/net/responses/AccountResponses.h"
 #include "client/net/responses/ArenaResponses.h"
@@ -481,6 +482,21 @@ TEST(ResponseRecords, MailListReadsEachLetterThroughItsConstructor) {
     EXPECT_THROW(ReadJson<NetGetMailListResponse>(R"({"BossLetters":[{"RewardChest":{"c":"many"}}]})"),
                  Ember::FormatException);
     EXPECT_THROW(ReadJson<NetGetMailListResponse>(R"({"RaceLetters":["r1"]})"), Ember::FormatException);
+}
+
+TEST(NetGetBattleLimitResultTest, CurrentBattleNumberIsNotClamped) {
+    struct Case {
+        int32_t max, remaining, expected;
+    };
+    const std::vector<Case> cases{
+        {5, 5, 1}, {5, 0, 6}, {5, 7, -1}, {INT32_MAX, -1, INT32_MIN + 1},
+    };
+    for (const auto& c : cases) {
+        NetGetBattleLimitResult result;
+        result.MaxBattles = c.max;
+        result.RemainingBattles = c.remaining;
+        EXPECT_EQ(NetGetBattleLimitResultExtensions::GetCurrentBattleNumber(result), c.expected);
+    }
 }
 
 }  // namespace

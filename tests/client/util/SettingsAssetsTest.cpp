@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 
+#include "client/persistence/assets/AssetDeliveryService.h"
 #include "client/util/VurevadTemplateCache.h"
 #include "config/economy/ResourceBundleTemplateConfig.h"
 #include "platform/resources/ResourceTypes.h"
@@ -138,6 +139,7 @@ TEST_F(SettingsAssetsTest, ABundledSingletonLoadsFromMainWhilePlayingOnly) {
     atlas->Name = "Atlas Data";
     bundle->Assets["Atlas Data"] = atlas;
     Locator::Instance().Register<AssetDeliveryService>(std::make_shared<AssetDeliveryService>(std::move(factory)));
+    Locator::Instance().RegisterInterface<IAssetDeliveryApi, AssetDeliveryService>();
 
     try {
         UnmarkedAtlas::Instance();

@@ -25,11 +25,6 @@ struct BundleDependenciesUtils {
     static std::string GetDependenciesAbsolutePath();
 };
 
-struct AssetBundleConstants {
-    // The bundle of the settings assets.
-    static constexpr const char* main = "main";
-};
-
 // Reads the dependency list from the built-in resources on first use and keeps it; a missing
 // list is looked for again on every request.
 class BundleDependencyProvider final : public IBundleDependencyProvider {

@@ -38,6 +38,11 @@ struct AssetType {
     bool operator==(const AssetType& other) const { return Index == other.Index; }
 };
 
+struct AssetBundleConstants {
+    // The bundle of the settings assets.
+    static constexpr const char* main = "main";
+};
+
 // Where the prewarm finds the template and sprite tables: the current game data.
 using GameDataSource = std::function<std::shared_ptr<Model::Configs::IConfigManager>()>;
 
@@ -93,3 +98,5 @@ public:
 };
 
 }  // namespace Client
+
+EMBER_TYPE_NAME(Client::IAssetDeliveryApi, "Client.IAssetDeliveryApi")

@@ -1,8 +1,10 @@
 #include "client/ui/framework/Localization.h"
 
+#include <atomic>
+
 #include "base/Exceptions.h"
-#include "client/config/Globals.h"
 #include "client/ui/framework/ILocalizationManager.h"
+#include "client/ui/framework/ILocalizationSource.h"
 #include "config/IConfigManager.h"
 #include "config/LocalizationConfig.h"
 #include "config/economy/ConstantsConfig.h"
@@ -12,32 +14,43 @@ namespace Client {
 
 namespace {
 
-std::shared_ptr<Model::Configs::IConfigManager> CommittedManager(const Globals& globals) {
-    auto manager = globals.ConfigManager();
+std::atomic<const ILocalizationSource*> processSource{nullptr};
+
+std::shared_ptr<Model::Configs::IConfigManager> CommittedManager(const ILocalizationSource* source) {
+    auto manager = source ? source->ConfigManager() : nullptr;
     if (!manager) throw Ember::InvalidOperationException("No config manager has been committed yet");
     return manager;
 }
 
 }  // namespace
 
+void Localization::SetProcessSource(const ILocalizationSource* source) {
+    processSource.store(source, std::memory_order_release);
+}
+
 std::string Localization::CurrentLanguage() {
-    auto manager = Globals::Instance().LocalizationManager();
+    const auto* source = processSource.load(std::memory_order_acquire);
+    auto manager = source ? source->LocalizationManager() : nullptr;
     return manager ? manager->CurrentLanguage() : std::string();
 }
 
 std::string Localization::Get(const std::string& key) {
     if (key.empty()) return "[null]";
-    auto configs = CommittedManager(Globals::Instance());
+    auto configs = CommittedManager(processSource.load(std::memory_order_acquire));
     Model::Configs::LocalizationConfig* row = nullptr;
     if (configs->LocalizationTable()->TryGetValue(key, row)) return row->Value();
     return "[" + key + "]";
 }
 
-void Localization::SwitchTo(const std::string& languageId) { SwitchTo(Globals::Instance(), languageId); }
+void Localization::SwitchTo(const std::string& languageId) {
+    const auto* source = processSource.load(std::memory_order_acquire);
+    if (!source) throw Ember::InvalidOperationException("No config manager has been committed yet");
+    SwitchTo(*source, languageId);
+}
 
-void Localization::SwitchTo(Globals& globals, const std::string& languageId) {
-    auto configs = CommittedManager(globals);
-    auto localization = globals.LocalizationManager();
+void Localization::SwitchTo(const ILocalizationSource& source, const std::string& languageId) {
+    auto configs = CommittedManager(&source);
+    auto localization = source.LocalizationManager();
     const auto& languages = *configs->LocalizationLanguageTable();
     const auto* constants = configs->Constants();
     std::string defaultLanguage =

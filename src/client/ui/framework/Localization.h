@@ -4,9 +4,10 @@
 
 namespace Client {
 
-class Globals;
+class ILocalizationSource;
 
-// The client's lookup of texts and its choice of language, over the managers Globals holds.
+// The client's lookup of texts and its choice of language, over the managers of the process's
+// source (Globals, which names itself when it is made).
 class Localization {
 public:
     // The device preference that holds the chosen language's LocalizationFolder.
@@ -22,10 +23,13 @@ public:
     // then to the constants row's default), makes it current and stores it on the device.
     // Reads "localizationLanguage" and "constants" of the current config manager.
     static void SwitchTo(const std::string& languageId);
-    static void SwitchTo(Globals& globals, const std::string& languageId);
+    static void SwitchTo(const ILocalizationSource& source, const std::string& languageId);
 
     // The stored choice; empty when none was stored.
     static std::string GetSelectedLanguage();
+
+    // The source of the calls that name none; until one is set they find no manager.
+    static void SetProcessSource(const ILocalizationSource* source);
 };
 
 }  // namespace Client

@@ -59,10 +59,4 @@ void PlayableDirector_Extension::Replay(Platform::PlayableDirector& director) {
     director.Play();
 }
 
-int32_t NetGetBattleLimitResultExtensions::GetCurrentBattleNumber(const NetGetBattleLimitResult& result) {
-    // Wraps like the server's 32-bit arithmetic instead of overflowing.
-    return static_cast<int32_t>(static_cast<uint32_t>(result.MaxBattles) - static_cast<uint32_t>(result.RemainingBattles) +
-                                1u);
-}
-
 }  // namespace Client

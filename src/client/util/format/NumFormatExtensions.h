@@ -1,10 +1,9 @@
 #pragma once
-// The two ways numbers are written for the player, and small helpers of client records.
+// The two ways numbers are written for the player, and the timeline replay helper.
 
 #include <cstdint>
 #include <string>
 
-#include "client/net/NetGetBattleLimitResult.h"
 #include "platform/anim/PlayableDirector.h"
 
 namespace Client {
@@ -27,12 +26,6 @@ class PlayableDirector_Extension {
 public:
     // Plays the timeline again from its start.
     static void Replay(Platform::PlayableDirector& director);
-};
-
-class NetGetBattleLimitResultExtensions {
-public:
-    // Not clamped: a reply with more remaining than allowed gives 0 or less.
-    static int32_t GetCurrentBattleNumber(const NetGetBattleLimitResult& result);
 };
 
 }  // namespace Client

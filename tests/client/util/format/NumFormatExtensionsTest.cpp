@@ -60,21 +60,6 @@ TEST(NumFormatExtensionsTest, ConditionShortensOnlyAboveTheAmount) {
     EXPECT_EQ(NumFormatExtensions::ToStringCondition(int32_t{20000}, 10000), "20k");
 }
 
-TEST(NumFormatExtensionsTest, CurrentBattleNumberIsNotClamped) {
-    struct Case {
-        int32_t max, remaining, expected;
-    };
-    const std::vector<Case> cases{
-        {5, 5, 1}, {5, 0, 6}, {5, 7, -1}, {INT32_MAX, -1, INT32_MIN + 1},
-    };
-    for (const auto& c : cases) {
-        NetGetBattleLimitResult result;
-        result.MaxBattles = c.max;
-        result.RemainingBattles = c.remaining;
-        EXPECT_EQ(NetGetBattleLimitResultExtensions::GetCurrentBattleNumber(result), c.expected);
-    }
-}
-
 TEST(NumFormatExtensionsTest, ReplayPlaysATimelineAgainFromItsStart) {
     Platform::PlayableDirector director;
     auto asset = std::make_shared<Platform::TimelineAsset>();
