@@ -7,7 +7,7 @@
 #include "base/ExceptionText.h"
 #include "base/Format.h"
 #include "client/config/Globals.h"
-#include "client/ui/framework/Localization.h"
+#include "client/util/Localization.h"
 #include "config/ConfigManagerGenerated.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"

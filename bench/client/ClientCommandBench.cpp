@@ -7,10 +7,10 @@
 
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BufferedBusPublisher.h"
-#include "client/core/ClientCommandProcessor.h"
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IClientCommandProcessor.h"
+#include "client/persistence/journal/ClientCommandProcessor.h"
 #include "client/persistence/journal/JournalContainer.h"
 #include "meta/state/CheatCommandValidator.h"
 #include "meta/state/ICommandProcessor.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/TypeName.h"
-#include "client/features/events/EventHandshakeResponse.h"
+#include "client/core/events/EventHandshakeResponse.h"
 #include "services/IServiceLocator.h"
 
 namespace Client {

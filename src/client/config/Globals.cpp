@@ -1,8 +1,8 @@
 #include "client/config/Globals.h"
 
 #include "client/config/ConfigManagerHelper.h"
-#include "client/ui/framework/Localization.h"
-#include "client/ui/framework/LocalizationManager.h"
+#include "client/util/Localization.h"
+#include "client/util/LocalizationManager.h"
 
 namespace Client {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "client/ui/framework/ILocalizationManager.h"
-#include "client/ui/framework/ILocalizationSource.h"
+#include "client/util/ILocalizationManager.h"
+#include "client/util/ILocalizationSource.h"
 #include "config/ConfigManager.h"
 #include "config/IConfigManager.h"
 #include "config/IConfigPrewarmer.h"

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "client/core/errors/CredentialMasking.h"
+#include "client/core/errors/StartupExceptions.h"
 #include "client/net/EngineWebRequestExtension.h"
 #include "client/net/NetworkExceptions.h"
-#include "client/persistence/errors/CredentialMasking.h"
-#include "client/startup/StartupExceptions.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/time/Time.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "client/config/Globals.h"
+#include "client/core/errors/CredentialMasking.h"
 #include "client/net/EngineWebRequestExtension.h"
-#include "client/persistence/errors/CredentialMasking.h"
 #include "client/util/SecurityHelper.h"
 #include "config/economy/ConstantsConfig.h"
 #include "config/economy/CredentialsConfig.h"

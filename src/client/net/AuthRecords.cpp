@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "client/persistence/errors/DefaultExceptionMessage.h"
-#include "client/persistence/errors/PublicErrorCodes.h"
+#include "client/core/errors/DefaultExceptionMessage.h"
+#include "client/core/errors/PublicErrorCodes.h"
 
 namespace Client::Net {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
+#include "client/core/errors/IHasPublicErrorCode.h"
 #include "client/net/ResponseReader.h"
-#include "client/persistence/errors/IHasPublicErrorCode.h"
 
 namespace Client::Net {
 

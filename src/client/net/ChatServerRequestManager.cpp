@@ -6,11 +6,11 @@
 
 #include "base/Exceptions.h"
 #include "client/core/ServiceBus.h"
+#include "client/core/errors/CredentialMasking.h"
 #include "client/net/EngineWebRequestExtension.h"
 #include "client/net/NetworkExceptions.h"
 #include "client/net/ResponseReader.h"
 #include "client/net/responses/ChatResponses.h"
-#include "client/persistence/errors/CredentialMasking.h"
 #include "platform/Engine.h"
 
 namespace Client::Net {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "client/persistence/errors/CredentialMasking.h"
+#include "client/core/errors/CredentialMasking.h"
 
 namespace Client {
 namespace {

@@ -3,8 +3,8 @@
 #include <boost/json.hpp>
 
 #include "base/Exceptions.h"
+#include "client/core/errors/CredentialMasking.h"
 #include "client/net/NetworkExceptions.h"
-#include "client/persistence/errors/CredentialMasking.h"
 #include "platform/Engine.h"
 
 namespace Client::Net {

@@ -4,9 +4,9 @@
 
 #include "base/ExceptionText.h"
 #include "base/Format.h"
-#include "client/persistence/errors/CredentialMasking.h"
-#include "client/persistence/errors/DefaultExceptionMessage.h"
-#include "client/persistence/errors/PublicErrorCodes.h"
+#include "client/core/errors/CredentialMasking.h"
+#include "client/core/errors/DefaultExceptionMessage.h"
+#include "client/core/errors/PublicErrorCodes.h"
 
 namespace Client {
 

@@ -14,10 +14,10 @@
 
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
+#include "client/core/errors/IHasPublicErrorCode.h"
 #include "client/net/HttpClientStatus.h"
 #include "client/net/InternalErrors.h"
 #include "client/net/NetGetBattleLimitResult.h"
-#include "client/persistence/errors/IHasPublicErrorCode.h"
 
 namespace Client {
 

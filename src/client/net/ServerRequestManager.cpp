@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "base/Exceptions.h"
+#include "client/core/errors/CredentialMasking.h"
 #include "client/net/AuthInfoManager.h"
 #include "client/net/EngineWebRequestExtension.h"
 #include "client/net/NetworkExceptions.h"
-#include "client/persistence/errors/CredentialMasking.h"
 #include "platform/Engine.h"
 
 namespace Client::Net {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "client/features/clans/EventClanChatMessageReceived.h"
+#include "client/core/events/EventClanChatMessageReceived.h"
 #include "client/net/NetGetBattleLimitResult.h"
 #include "client/net/responses/AccountResponses.h"
 #include "client/net/responses/ArenaResponses.h"

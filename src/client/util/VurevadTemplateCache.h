@@ -8,7 +8,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "client/persistence/assets/IVurevadTemplateCacheSource.h"
+#include "client/util/IVurevadTemplateCacheSource.h"
 #include "client/util/ScenePools.h"
 #include "platform/Engine.h"
 

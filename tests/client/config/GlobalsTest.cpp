@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ClientConfigFixture.h"
-#include "client/ui/framework/Localization.h"
+#include "client/util/Localization.h"
 #include "config/LocalizationConfig.h"
 
 namespace Client::Tests {

@@ -1,4 +1,4 @@
-#include "client/ui/framework/Localization.h"
+#include "client/util/Localization.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "ClientConfigFixture.h"
 #include "client/config/Globals.h"
-#include "client/ui/framework/LocalizationManager.h"
+#include "client/util/LocalizationManager.h"
 #include "config/LocalizationConfig.h"
 
 namespace Client::Tests {

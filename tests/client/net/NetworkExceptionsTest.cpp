@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "base/ExceptionText.h"
+#include "client/core/errors/CodedFailure.h"
 #include "client/core/logging/CapturingLogWriter.h"
 #include "client/core/logging/LogChannel.h"
-#include "client/persistence/errors/CodedFailure.h"
 
 namespace Client {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/Exceptions.h"
-#include "client/util/SettingsAssets.h"
+#include "client/config/settings/SettingsAssets.h"
 #include "math/JsonSerializer.h"
 #include "platform/resources/ResourceTypes.h"
 

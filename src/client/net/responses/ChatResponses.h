@@ -14,8 +14,8 @@
 
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
+#include "client/core/errors/DefaultExceptionMessage.h"
 #include "client/net/ResponseReader.h"
-#include "client/persistence/errors/DefaultExceptionMessage.h"
 
 namespace Client::Net {
 

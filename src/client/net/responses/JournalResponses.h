@@ -15,10 +15,10 @@
 
 #include "base/Format.h"
 #include "base/TypeName.h"
+#include "client/core/errors/IHasPublicErrorCode.h"
+#include "client/core/errors/PublicErrorCodes.h"
 #include "client/net/IHasServerLogId.h"
 #include "client/net/ResponseReader.h"
-#include "client/persistence/errors/IHasPublicErrorCode.h"
-#include "client/persistence/errors/PublicErrorCodes.h"
 
 namespace Client::Net {
 

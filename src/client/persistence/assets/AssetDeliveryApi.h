@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "client/persistence/assets/IAssetDeliveryApi.h"
+#include "client/core/IAssetDeliveryApi.h"
 
 namespace Client {
 

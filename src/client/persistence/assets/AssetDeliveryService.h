@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "client/persistence/assets/IAssetDeliveryApi.h"
+#include "client/core/IAssetDeliveryApi.h"
 #include "services/IServiceLocator.h"
 
 namespace Client {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/persistence/assets/IAssetDeliveryApi.h"
+#include "client/core/IAssetDeliveryApi.h"
 
 namespace Client {
 

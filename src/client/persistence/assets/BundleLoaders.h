@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "client/persistence/assets/IAssetDeliveryApi.h"
+#include "client/core/IAssetDeliveryApi.h"
 
 namespace Client {
 

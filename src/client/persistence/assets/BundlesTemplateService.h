@@ -6,7 +6,7 @@
 #include "base/Format.h"
 #include "client/core/Cancellation.h"
 #include "client/persistence/assets/AssetDeliveryService.h"
-#include "client/persistence/assets/IVurevadTemplateCacheSource.h"
+#include "client/util/IVurevadTemplateCacheSource.h"
 #include "config/economy/BundleConfig.h"
 #include "config/economy/ResourceBundleTemplateConfig.h"
 #include "platform/Resource.h"

@@ -7,9 +7,9 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "client/core/IAssetDeliveryApi.h"
 #include "client/core/LogManager.h"
 #include "client/core/SingletonMandatory.h"
-#include "client/persistence/assets/IAssetDeliveryApi.h"
 #include "config/economy/ResourceConfig.h"
 #include "platform/resources/Assets.h"
 

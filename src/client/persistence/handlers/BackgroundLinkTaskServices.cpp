@@ -6,12 +6,12 @@
 #include "client/core/LogManager.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/SingletonMandatory.h"
+#include "client/core/errors/PublicErrorCodes.h"
+#include "client/core/errors/StartupExceptions.h"
 #include "client/net/AuthManager.h"
-#include "client/persistence/errors/PublicErrorCodes.h"
 #include "client/persistence/handlers/ExceptionHandle.h"
 #include "client/persistence/handlers/ExceptionMatch.h"
 #include "client/persistence/handlers/StandardExceptionHandler.h"
-#include "client/startup/StartupExceptions.h"
 #include "services/ServiceLocatorCore.h"
 
 namespace Client {

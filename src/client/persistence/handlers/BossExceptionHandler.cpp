@@ -5,7 +5,7 @@
 #include "client/core/LogManager.h"
 #include "client/net/NetworkExceptions.h"
 #include "client/persistence/handlers/ExceptionMatch.h"
-#include "client/ui/framework/Localization.h"
+#include "client/util/Localization.h"
 
 namespace Client {
 

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "client/core/LogManager.h"
-#include "client/features/clans/ClanExceptions.h"
+#include "client/net/ClanExceptions.h"
 #include "client/net/responses/ChatResponses.h"
 #include "client/persistence/handlers/ExceptionMatch.h"
-#include "client/ui/framework/Localization.h"
+#include "client/util/Localization.h"
 
 namespace Client {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "client/persistence/errors/ExceptionExtensionHandle.h"
+#include "client/core/errors/ExceptionExtensionHandle.h"
 #include "client/persistence/handlers/IExceptionHandler.h"
 
 namespace Client::ExceptionExtensionHandle {

@@ -4,7 +4,7 @@
 #include "client/core/MetricsWrapper.h"
 #include "client/net/NetworkExceptions.h"
 #include "client/persistence/handlers/ExceptionMatch.h"
-#include "client/ui/framework/Localization.h"
+#include "client/util/Localization.h"
 
 namespace Client {
 

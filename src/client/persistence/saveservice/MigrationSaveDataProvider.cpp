@@ -6,7 +6,7 @@
 #include "base/ExceptionText.h"
 #include "base/Format.h"
 #include "client/core/LogManager.h"
-#include "client/persistence/errors/CredentialMasking.h"
+#include "client/core/errors/CredentialMasking.h"
 
 namespace Client {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "client/ui/framework/Localization.h"
+#include "client/util/Localization.h"
 
 namespace Client {
 

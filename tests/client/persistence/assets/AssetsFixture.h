@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "client/core/EngineTaskPump.h"
+#include "client/core/IAssetDeliveryApi.h"
 #include "client/core/Task.h"
-#include "client/persistence/assets/IAssetDeliveryApi.h"
 #include "config/battle/FixtureConfigManager.h"
 #include "platform/resources/AssetBundles.h"
 #include "platform/resources/Assets.h"

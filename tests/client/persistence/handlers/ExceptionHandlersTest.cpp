@@ -14,7 +14,7 @@
 #include "base/Exceptions.h"
 #include "client/config/Globals.h"
 #include "client/core/MetricsWrapper.h"
-#include "client/features/clans/ClanExceptions.h"
+#include "client/net/ClanExceptions.h"
 #include "client/net/NetworkExceptions.h"
 #include "client/net/responses/ChatResponses.h"
 #include "client/persistence/handlers/BackgroundLinkTaskServices.h"

@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "client/core/errors/IHasPublicErrorCode.h"
 #include "client/net/AuthInfoManager.h"
+#include "client/net/LoopbackClientFixture.h"
 #include "client/net/RequestManagers.h"
-#include "client/persistence/errors/IHasPublicErrorCode.h"
 #include "client/persistence/journal/JournalContainerSaveData.h"
 #include "client/persistence/sections/PvpNicknameManagerSaveData.h"
 #include "client/persistence/sections/SettingsData.h"
-#include "client/net/LoopbackClientFixture.h"
 #include "records/army/HeroData.h"
 #include "records/core/JournalIndexSaveData.h"
 #include "records/core/JournalRecord.h"
