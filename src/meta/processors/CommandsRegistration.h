@@ -20,6 +20,10 @@ public:
     static void RegisterCommandsGenerated(Core::ServiceLocation::IServiceLocator& serviceLocator);
 
 private:
+    // One consecutive slice of the rows per generated file, so each file compiles quickly.
+    template <int Slice>
+    static void RegisterCommandsSlice(Core::ServiceLocation::IServiceLocator& serviceLocator);
+
     template <class Command, class Processor>
     static void Row(Core::ServiceLocation::IServiceLocator& serviceLocator) {
         // Made on the row's first registration, then kept for later calls.

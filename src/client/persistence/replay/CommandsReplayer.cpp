@@ -1,39 +1,28 @@
 #include "client/persistence/replay/CommandsReplayer.h"
 
-#include <string>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "base/Exceptions.h"
+#include "client/persistence/replay/CommandAppliers.h"
 #include "platform/Engine.h"
-#include "records/CommandCatalogue.h"
-#include "records/RecordJson.h"
 
 namespace Client {
 namespace {
 
-using Applier = void (*)(IClientCommandProcessor& processor, const std::string& commandData);
-using ApplierTable = std::unordered_map<std::string_view, Applier>;
-
-template <class T>
-void Apply(IClientCommandProcessor& processor, const std::string& commandData) {
-    const T command = Meta::Records::Json::Read<T>(commandData);
-    processor.Process(command);
-}
-
-template <class... Commands>
-ApplierTable BuildTable(const Meta::CommandProcessor::CommandList<Commands...>&) {
-    ApplierTable table;
-    table.reserve(sizeof...(Commands));
-    // emplace keeps the first: where two types share a name, catalogue order decides.
-    (table.emplace(std::string_view(Commands::CommandName), &Apply<Commands>), ...);
-    return table;
-}
+using CommandAppliers::ApplierTable;
 
 // Built once, read only afterwards.
 const ApplierTable& Appliers() {
-    static const ApplierTable table = BuildTable(Meta::CommandProcessor::CommandCatalogue{});
+    static const ApplierTable table = [] {
+        static_assert(CommandAppliers::Slices == 4);
+        ApplierTable all;
+        all.reserve(Meta::CommandProcessor::CommandCatalogue::Count);
+        CommandAppliers::AddSlice1(all);
+        CommandAppliers::AddSlice2(all);
+        CommandAppliers::AddSlice3(all);
+        CommandAppliers::AddSlice4(all);
+        return all;
+    }();
     return table;
 }
 
@@ -56,7 +45,8 @@ bool CommandsReplayRoutine::MoveNext() {
     if (processor_ == nullptr) {
         processor_ = serviceLocator_.GetInstance<IClientCommandProcessor>();
         if (processor_ == nullptr) {
-            throw Ember::InvalidCastException("The registered command processor is not an IClientCommandProcessor");
+            throw Ember::InvalidCastException(
+                "The registered command processor is not an IClientCommandProcessor");
         }
     }
     const CommandsReplay::CommandRecord& record = records_[next_++];
