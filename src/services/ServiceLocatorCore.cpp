@@ -93,19 +93,23 @@ void ServiceLocatorCore::AddEntry(const ServiceType& type, std::shared_ptr<Servi
 }
 
 void ServiceLocatorCore::RegisterConstructor(const ServiceType& type, ServiceConstructor constructor) {
+    Observe("RegisterConstructor", type);
     AddEntry(type, ServiceLocatorEntry::CreateForConstructor(std::move(constructor)));
 }
 
 void ServiceLocatorCore::RegisterInstance(const ServiceType& type, std::shared_ptr<IService> instance) {
+    Observe("RegisterInstance", type);
     AddEntry(type, ServiceLocatorEntry::CreateForInstance(std::move(instance)));
 }
 
 void ServiceLocatorCore::RegisterInterface(const ServiceType& interfaceType, const ServiceType& type) {
+    Observe("RegisterInterface", interfaceType, &type);
     std::shared_ptr<ServiceLocatorEntry> entry = Instances.Item(type.Index());
     Instances.SetItem(interfaceType.Index(), entry);
 }
 
 void ServiceLocatorCore::Wrap(const ServiceType& type, ServiceConstructor constructor) {
+    Observe("Wrap", type);
     std::shared_ptr<ServiceLocatorEntry> wrapped;
     if (!Instances.TryGetValue(type.Index(), wrapped)) {
         ThrowNotRegistered(type);
@@ -116,6 +120,7 @@ void ServiceLocatorCore::Wrap(const ServiceType& type, ServiceConstructor constr
 }
 
 void ServiceLocatorCore::TryRegister(const ServiceType& type, ServiceConstructor constructor) {
+    Observe("TryRegister", type);
     if (!Instances.ContainsKey(type.Index())) {
         RegisterConstructor(type, std::move(constructor));
     }

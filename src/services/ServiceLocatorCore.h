@@ -1,7 +1,9 @@
 #pragma once
 // The locator: a registry keyed by service type, walked (TearDown) in first-registered order.
 
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <typeindex>
 
 #include "math/OrderedDictionary.h"
@@ -67,13 +69,26 @@ public:
     // TearDown, then forget every registration; the parent stays.
     void Wipe();
 
+    // Told of every registration call as it is made, by the name of the call ("RegisterConstructor",
+    // "RegisterInstance", "RegisterInterface", "Wrap", "TryRegister"); target is the implementing
+    // type of RegisterInterface, else nullptr. Lets a test hold a composition root to its order.
+    using RegistrationObserver =
+        std::function<void(std::string_view call, const ServiceType& type, const ServiceType* target)>;
+    void SetRegistrationObserver(RegistrationObserver observer) { registrationObserver_ = std::move(observer); }
+
     Battle::Utils::OrderedCollections::OrderedDictionary<std::type_index, std::shared_ptr<ServiceLocatorEntry>>
         Instances;
 
 private:
     void AddEntry(const ServiceType& type, std::shared_ptr<ServiceLocatorEntry> entry);
+    void Observe(std::string_view call, const ServiceType& type, const ServiceType* target = nullptr) const {
+        if (registrationObserver_) {
+            registrationObserver_(call, type, target);
+        }
+    }
 
     IServiceLocator* parentLocator_ = nullptr;
+    RegistrationObserver registrationObserver_;
 };
 
 }  // namespace Meta::Core::ServiceLocation
