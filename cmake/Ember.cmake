@@ -21,10 +21,16 @@ if(EMBER_SANITIZE)
   target_compile_options(ember_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(ember_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
+  # clang 14 cannot emit its function-type check in coroutine frames ("Cannot represent a
+  # difference across sections"); GCC has no such check, so both compilers check the same.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(ember_options INTERFACE -fno-sanitize=function)
+  endif()
   # Each sanitized test program links most of the code base: as a position-dependent program it
   # needs no run-time relocations, and compressed debug sections (zlib, which the sanitizers'
   # symbolizer reads) roughly halve its size on disk.
-  target_link_options(ember_options INTERFACE -no-pie -Wl,--compress-debug-sections=zlib)
+  target_link_options(ember_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>
+    -Wl,--compress-debug-sections=zlib)
 endif()
 # Compressed debug sections in the objects too: a third less disk for the same information, at
 # no measurable compile time.
@@ -192,7 +198,9 @@ function(ember_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ember_options ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE EMBER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # The checkout as the tests see it: they run from its root (below), and a relative path keeps
+  # their objects alike in every clone, so a fresh clone reuses the compiler cache.
+  target_compile_definitions(${name} PRIVATE EMBER_SOURCE_DIR=".")
   # Shared test helpers: #include "support/Golden.h".
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name}

@@ -231,7 +231,8 @@ TEST(MetaProgramTest, TheShippedJournalsMatchTheirGoldens) {
 }
 
 TEST(MetaProgramTest, TheHostRefusesWhatOnlyTheServerCanCheckAndCheatsNeedTheirFlag) {
-    const fs::path data = fs::path(EMBER_SOURCE_DIR) / "data";
+    // Absolute: the link below is read from another folder.
+    const fs::path data = fs::absolute(fs::path(EMBER_SOURCE_DIR) / "data");
     const fs::path dir = fs::temp_directory_path() / ("ember_meta_host_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "meta");

@@ -15,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kData = fs::path(EMBER_SOURCE_DIR) / "data";
+// Absolute: the links below are read from another folder.
+const fs::path kData = fs::absolute(fs::path(EMBER_SOURCE_DIR) / "data");
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file);

@@ -62,7 +62,8 @@ TEST(BallisticSharedDataRegistryTest, ReadsEachSettingsClassByItsTypeName) {
     ASSERT_NE(multi, nullptr);
     EXPECT_EQ(multi->NumVisualArrows, 5);
     EXPECT_EQ(multi->ProjectilePivotKey, "range");
-    EXPECT_EQ(typeid(*pivots.Item("trails").ProjectileSettings), typeid(RangeProjectileWithTrailsSettings));
+    const RangeProjectileSettings& trails = *pivots.Item("trails").ProjectileSettings;
+    EXPECT_EQ(typeid(trails), typeid(RangeProjectileWithTrailsSettings));
     const auto* poison = dynamic_cast<const RayPoisonProjectileSettings*>(pivots.Item("poison").ProjectileSettings.get());
     ASSERT_NE(poison, nullptr);
     EXPECT_EQ(poison->TargetOffset, F64Vec3::up);
@@ -122,7 +123,8 @@ TEST(BallisticSharedDataRegistryTest, WritesTypeNamesForSubclassesOnlyAndReadsTh
     BallisticSharedDataRegistry reread(Document(text));
     reread.Load();
     const auto& pivots = reread.Get("golem")->Pivots;
-    EXPECT_EQ(typeid(*pivots.Item("range").ProjectileSettings), typeid(RangeProjectileSettings));
+    const RangeProjectileSettings& range = *pivots.Item("range").ProjectileSettings;
+    EXPECT_EQ(typeid(range), typeid(RangeProjectileSettings));
     const auto* back = dynamic_cast<const StoneProjectileSettings*>(pivots.Item("stone").ProjectileSettings.get());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->DelayStopFollowPivot, F64::Half);

@@ -165,21 +165,28 @@ void ExpectEightAtOnceMatchTheirGoldens(const std::function<Outcome(const Sample
     }
 }
 
-TEST(SampleBattlesReplayTest, EverySampleMatchesItsGoldenWithOneAndSixteenWorkers) {
-    ASSERT_FALSE(Samples().empty()) << "no sample records in " << BattlesFolder();
-    for (const Sample& sample : Samples()) {
-        SCOPED_TRACE(sample.Name);
-        const Outcome golden = Golden(sample.Name);
-        const Outcome one = Play(sample, 1);
-        EXPECT_EQ(one, golden);
-        const Outcome sixteen = Play(sample, 16);
-        EXPECT_EQ(sixteen, golden);
-        ASSERT_EQ(sixteen.Hashes.size(), one.Hashes.size());
-        for (size_t i = 0; i < one.Hashes.size(); ++i) {
-            ASSERT_EQ(sixteen.Hashes[i], one.Hashes[i]) << "step " << i + 1;
-        }
+TEST(SampleBattlesReplayTest, TheSampleFolderHoldsRecords) {
+    EXPECT_FALSE(Samples().empty()) << "no sample records in " << BattlesFolder();
+}
+
+// One case per sample, so that the samples replay side by side.
+class EverySample : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(EverySample, MatchesItsGoldenWithOneAndSixteenWorkers) {
+    const Sample& sample = Samples()[GetParam()];
+    const Outcome golden = Golden(sample.Name);
+    const Outcome one = Play(sample, 1);
+    EXPECT_EQ(one, golden);
+    const Outcome sixteen = Play(sample, 16);
+    EXPECT_EQ(sixteen, golden);
+    ASSERT_EQ(sixteen.Hashes.size(), one.Hashes.size());
+    for (size_t i = 0; i < one.Hashes.size(); ++i) {
+        ASSERT_EQ(sixteen.Hashes[i], one.Hashes[i]) << "step " << i + 1;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SampleBattlesReplayTest, EverySample, ::testing::Range<size_t>(0, Samples().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) { return Samples()[info.param].Name; });
 
 // The forms bench battle (about 100 units a side that jump, devour, teleport, summon and take
 // their forms) hashes alike after every step on 1 and on 16 workers, over the benched steps.

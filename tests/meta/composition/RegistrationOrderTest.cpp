@@ -45,7 +45,8 @@ public:
         Line("register", type, constructor);
     }
     void RegisterInstance(const ServiceType& type, std::shared_ptr<IService> instance) override {
-        text_ << "instance " << type.FullName() << " = " << Demangled(typeid(*instance)) << '\n';
+        const IService& service = *instance;
+        text_ << "instance " << type.FullName() << " = " << Demangled(typeid(service)) << '\n';
     }
     void RegisterInterface(const ServiceType& interfaceType, const ServiceType& type) override {
         text_ << "interface " << interfaceType.FullName() << " -> " << type.FullName() << '\n';
@@ -61,7 +62,8 @@ public:
 private:
     void Line(const char* kind, const ServiceType& type, const ServiceConstructor& constructor) {
         const std::shared_ptr<IService> built = constructor();
-        text_ << kind << ' ' << type.FullName() << " = " << Demangled(typeid(*built)) << '\n';
+        const IService& service = *built;
+        text_ << kind << ' ' << type.FullName() << " = " << Demangled(typeid(service)) << '\n';
     }
 
     std::ostringstream text_;

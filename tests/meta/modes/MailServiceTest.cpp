@@ -120,8 +120,9 @@ MailArena ArenaLetter(std::string mailId, MailRewardMap rank, MailRewardMap poin
 }
 
 TEST(MailCommands, KindsWithoutAValidationServiceAreRefusedByName) {
-    for (const auto& [type, name] : std::vector<std::pair<MailDataType, std::string>>{
+    for (const auto& [kind, name] : std::vector<std::pair<MailDataType, std::string>>{
              {MailDataType::None, "None"}, {static_cast<MailDataType>(3), "3"}}) {
+        const MailDataType type = kind;  // a lambda may not capture a structured binding in clang 14
         Mailbox w;
         const std::string expected = "No validation service for type " + name;
         EXPECT_EQ(ClanTesting::Failure([&] {

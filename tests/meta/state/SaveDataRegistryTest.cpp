@@ -78,7 +78,8 @@ TEST(MetaSaveDataList, HoldsTheFortyNineServerSectionsInOrder) {
         EXPECT_TRUE(entry.IsNetwork()) << expected[i];
         EXPECT_EQ(std::string(entry.DefaultSavablePath), "SaveData/" + std::string(expected[i]));
         const auto fresh = types[i].Create();
-        EXPECT_EQ(std::type_index(typeid(*fresh)), types[i].Type) << expected[i];
+        const auto& section = *fresh;
+        EXPECT_EQ(std::type_index(typeid(section)), types[i].Type) << expected[i];
         names.insert(entry.SavablePath);
     }
     EXPECT_EQ(names.size(), 49U);

@@ -91,7 +91,8 @@ TEST(SaveDataFileTest, EverySectionRoundTripsThroughItsCompactText) {
         EXPECT_EQ(text.find('\n'), std::string::npos);
         const auto read = type.Read(text);
         ASSERT_TRUE(read);
-        EXPECT_EQ(typeid(*read), type.Type);
+        const auto& section = *read;
+        EXPECT_EQ(typeid(section), type.Type);
         EXPECT_EQ(type.Write(*read), text);
         if (type.Entry.IsNetwork()) {
             EXPECT_EQ(encoder.CalcHash(*read), encoder.CalcHash(*fresh));
