@@ -375,6 +375,25 @@ TEST_F(CentralizedTimerServiceTest, ACallbackReRegisteringItsOwnIdNeedsAKillFirs
     }
 }
 
+// Completed in frame 2, D keeps its id until the removal at the end of that pass.
+TEST_F(CentralizedTimerServiceTest, ACompletedEntryBlocksItsIdUntilItIsRemoved) {
+    Frames completed;
+    Frames again;
+    service_->RegisterDelayed(0.0f, Record(completed), "D", false);
+    service_->RegisterEntry(-1.0f,
+                            [&] {
+                                const int32_t frame = Platform::Time::FrameCount();
+                                if (frame == 2 || frame == 3) {
+                                    service_->RegisterDelayed(0.0f, Record(again), "D", false);
+                                }
+                            },
+                            -1, "R", false);
+    Run(5);
+    EXPECT_EQ(completed, Frames{2});
+    EXPECT_EQ(again, Frames{4});
+    EXPECT_EQ(Lines(Kind::Error), std::vector<std::string>{"Can't register add, entry with same key is alive, entryId= D"});
+}
+
 // A later timer's callback kills A and registers a new A at frame 3; whether the old A ran
 // in that frame depends on whether it came first in the pass.
 TEST_F(CentralizedTimerServiceTest, AKilledEntryIsReplacedByTheNewOneFromTheNextFrame) {
