@@ -56,6 +56,8 @@ public:
 
 protected:
     SceneSingleton() = default;
+    // For a singleton that takes the engine's per-frame calls.
+    explicit SceneSingleton(Platform::ComponentUpdates updates) : Platform::Component(updates) {}
 
     void OnCreate() override {
         T* existing = Live();

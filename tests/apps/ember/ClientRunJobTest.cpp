@@ -8,6 +8,8 @@
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
+#include "client/core/CentralizedTimerService.h"
+#include "client/core/UpdateManager.h"
 #include "client/util/SecurityHelper.h"
 #include "platform/Engine.h"
 #include "platform/EngineRandom.h"
@@ -183,6 +185,33 @@ TEST_F(ClientRunJobTest, InputFromTheFileReachesTheUiAndTheDumpRepeats) {
     EXPECT_NE(err.find("input line 2"), std::string::npos) << err;
     options.Input = dir_ / "missing.jsonl";
     EXPECT_NE(Run(options, 2).find("cannot read the input file"), std::string::npos);
+}
+
+// The client's timers in a run: registered before the first frame, a timer of one second at
+// 0.125 s a frame is active from the end of frame 1 and fires on the 7th frame after that, then
+// on every 8th: the run's frames 7, 15 and 23 counted from 0, which the frame count numbers
+// from 1.
+TEST_F(ClientRunJobTest, ARepeatingTimerWritesItsLineEverySecond) {
+    ClientRunOptions options;
+    options.Frames = 24;
+    options.Dt = 0.125;
+    const auto withTimer = [](Platform::HeadlessEngine& engine) {
+        Client::UpdateManager::Instance();
+        Client::CentralizedTimerService::Instance()->RegisterEntry(
+            Client::CentralizedTimerService::Second,
+            [&engine] { engine.Log("timer tick at frame " + std::to_string(Platform::Time::FrameCount())); }, -1,
+            "Tick", false);
+    };
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunClientJob(options, out, err, withTimer), 0) << err.str();
+    EXPECT_EQ(out.str(),
+              "Creating instance of UpdateManager\n"
+              "Creating instance of CentralizedTimerService\n"
+              "timer tick at frame 8\n"
+              "timer tick at frame 16\n"
+              "timer tick at frame 24\n"
+              "client: 24 frames\n");
 }
 
 TEST_F(ClientRunJobTest, TheSettingsSeedTheEngine) {
