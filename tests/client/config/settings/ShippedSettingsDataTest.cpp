@@ -15,6 +15,7 @@
 #include "client/config/settings/SettingsAssetTypes.h"
 #include "client/config/settings/UIStyleSettings.h"
 #include "client/config/settings/UnitPresentationSettings.h"
+#include "platform/Device.h"
 #include "platform/resources/ResourceStore.h"
 #include "support/HeadlessEngineFixture.h"
 
@@ -83,7 +84,8 @@ TEST_F(ShippedSettingsDataTest, ContentAssetsCoverEveryCurrencyAndNameResourcesT
     std::ifstream currencies(fs::path(EMBER_SOURCE_DIR) / "data/configs/common/currency.json");
     std::stringstream text;
     text << currencies.rdbuf();
-    for (const auto& row : boost::json::parse(text.str()).as_object()) {
+    const auto rows = boost::json::parse(text.str());
+    for (const auto& row : rows.as_object()) {
         const KeySprites* entry = nullptr;
         ASSERT_TRUE(products->Dictionary().TryGetValue(std::string(row.key()), entry)) << "Products lacks " << row.key();
         Resolves(entry->Icon, "Products", "Icon", entry->CurrencyKey);
@@ -155,7 +157,7 @@ TEST_F(ShippedSettingsDataTest, TheCameraTemplateHasASetPerKeyAndItsRectangles) 
 
 TEST(ConfigArmyFieldTutorialTest, EntriesAreWalkedFromTheLast) {
     ConfigArmyFieldTutorial tutorial;
-    tutorial.Entries = {{1}, {5}, {12}};
+    for (int32_t from : {1, 5, 12}) tutorial.Entries.emplace_back().FromLevel = from;
     struct Case {
         int32_t Level;
         const ConfigArmyFieldTutorial::LevelEntry* Expected;

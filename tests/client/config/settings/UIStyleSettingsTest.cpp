@@ -24,13 +24,17 @@ std::shared_ptr<const Platform::Sprite> NamedSprite(const std::string& name) {
 
 TEST(UIStyleSwitcherTest, TheEarlierEntryOfAStyleWinsAndAnUnlistedStyleGivesNone) {
     UIBannerStyleSwitcherContents banners;
-    banners.entries_ = {{UIBannerStyle::Rose, {1, 0, 0, 1}}, {UIBannerStyle::Blue}, {UIBannerStyle::Rose, {0, 1, 0, 1}}};
+    for (auto style : {UIBannerStyle::Rose, UIBannerStyle::Blue, UIBannerStyle::Rose}) banners.entries_.emplace_back().StyleId = style;
     ASSERT_NE(banners.GetStyle(UIBannerStyle::Rose), nullptr);
     EXPECT_EQ(banners.GetStyle(UIBannerStyle::Rose), &banners.entries_[0]);
     EXPECT_EQ(banners.GetStyle(UIBannerStyle::Red), nullptr);
 
     UIButtonStyleSwitcherContents buttons;
-    buttons.entries_ = {{UIButtonStyle::GraySmall, NamedSprite("first")}, {UIButtonStyle::GraySmall, NamedSprite("second")}};
+    for (const char* name : {"first", "second"}) {
+        auto& entry = buttons.entries_.emplace_back();
+        entry.StyleId = UIButtonStyle::GraySmall;
+        entry.Background = NamedSprite(name);
+    }
     EXPECT_EQ(buttons.GetStyle(UIButtonStyle::GraySmall)->Background->Name, "first");
     EXPECT_EQ(buttons.GetStyle(UIButtonStyle::Gold), nullptr);
 }
@@ -127,7 +131,7 @@ class BattleResultHintContentsTest : public TestSupport::HeadlessEngineFixture {
 protected:
     void SetUp() override {
         HeadlessEngineFixture::SetUp();
-        for (int32_t i = 1; i <= 5; ++i) hints.entries_.push_back({i, nullptr, "hint_" + std::to_string(i)});
+        for (int32_t i = 1; i <= 5; ++i) hints.entries_.emplace_back().Order = i;
     }
     BattleResultHintContents hints;
 };

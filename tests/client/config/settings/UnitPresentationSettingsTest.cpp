@@ -14,10 +14,24 @@
 namespace Client::Tests {
 namespace {
 
+// The shipped tables, read in place.
+class ReadyPrewarmer final : public Config::IConfigStoragePrewarmer {
+public:
+    bool IsPrewarmed() const override { return true; }
+    void Prewarm() override {}
+};
+
+std::shared_ptr<Config::ConfigManager> ShippedConfigs() {
+    return std::make_shared<Config::ConfigManager>(
+        std::make_shared<Config::FileConfigStorage>(std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs",
+                                                    std::make_shared<ReadyPrewarmer>()),
+        nullptr);
+}
+
 using FixMath::F64Vec3;
 constexpr int64_t U = int64_t{1} << 32;
 
-SquadBuild Build(std::initializer_list<int> flags) {
+SquadBuild Build(const std::vector<int>& flags) {
     SquadBuild build;
     for (int flag : flags) build.SquadBuilding[static_cast<size_t>(flag)] = true;
     return build;
@@ -31,7 +45,7 @@ std::vector<F64Vec3> Raw(std::initializer_list<std::array<int64_t, 3>> units) {
 
 TEST(SquadBuildTest, FlagsGiveWholeUnitOffsetsInRowMajorOrder) {
     struct Case {
-        std::initializer_list<int> Flags;
+        std::vector<int> Flags;
         std::vector<F64Vec3> Expected;
     };
     const std::vector<Case> cases = {
@@ -78,9 +92,7 @@ TEST(TroopSquadCellPatternStorageTest, UnequalListsAndRepeatedIdsFailInit) {
 class PatternLookupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        configs = std::make_shared<Config::ConfigManager>(
-            std::make_shared<Config::FileConfigStorage>(std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs", nullptr),
-            nullptr);
+        configs = ShippedConfigs();
         storage.builds_ = {Build({4}), Build({3, 5}), Build({0, 2, 7}), Build({0, 2, 6, 8})};
         storage.ids_ = {"single", "pair", "trio", "square4"};
         storage.Init();
@@ -137,9 +149,7 @@ TEST(HeroSFXStorageTest, UnequalListsFailAndAnAbsentKeyGivesNone) {
 }
 
 TEST(HeroInfoResolverTest, BoundsForLevelNamesTheMissingLevelAndTheHero) {
-    auto configs = std::make_shared<Config::ConfigManager>(
-        std::make_shared<Config::FileConfigStorage>(std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs", nullptr),
-        nullptr);
+    auto configs = ShippedConfigs();
     const auto& hero = *(*configs->HeroTable())["ember_knight"];
     EXPECT_EQ(HeroInfoResolver::Instance().BoundsForLevel(hero, 2), 10);
     try {

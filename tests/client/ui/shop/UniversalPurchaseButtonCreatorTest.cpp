@@ -19,6 +19,20 @@
 namespace Client::Tests {
 namespace {
 
+// The shipped tables, read in place.
+class ReadyPrewarmer final : public Config::IConfigStoragePrewarmer {
+public:
+    bool IsPrewarmed() const override { return true; }
+    void Prewarm() override {}
+};
+
+std::shared_ptr<Config::ConfigManager> ShippedConfigs() {
+    return std::make_shared<Config::ConfigManager>(
+        std::make_shared<Config::FileConfigStorage>(std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs",
+                                                    std::make_shared<ReadyPrewarmer>()),
+        nullptr);
+}
+
 using Meta::Managers::OfferPriceCurrency;
 using Meta::Managers::OfferPriceInApp;
 
@@ -55,9 +69,7 @@ protected:
         creator.currencyButtonWithLocalization_ = ButtonTemplate<UICurrencyButtonControllerWithCaption>("Captioned");
         creator.inappButton_ = ButtonTemplate<UIInappButtonController>("InappButton");
         gold.SetKey("gold");
-        configs = std::make_shared<Config::ConfigManager>(
-            std::make_shared<Config::FileConfigStorage>(std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs", nullptr),
-            nullptr);
+        configs = ShippedConfigs();
         auto& locator = Locator::Instance();
         locator.Register<Model::Configs::IConfigManager>(std::shared_ptr<Model::Configs::IConfigManager>(configs));
         locator.Register<Meta::Managers::CurrencyAlias>(std::make_shared<Meta::Managers::CurrencyAlias>());
@@ -96,7 +108,9 @@ TEST_F(UniversalPurchaseButtonCreatorTest, CurrencyPricesGetThePlainOrTheCaption
         const auto button = creator.CreateButtonPriceCurrency(price, parent, nullptr, &source, "shop", c.Options);
         auto captioned = std::dynamic_pointer_cast<UICurrencyButtonControllerWithCaption>(button);
         EXPECT_EQ(captioned != nullptr, c.Captioned);
-        if (captioned) EXPECT_EQ(captioned->Caption(), "Buy {0}!");
+        if (captioned) {
+            EXPECT_EQ(captioned->Caption(), "Buy {0}!");
+        }
         EXPECT_EQ(button->DefaultStyle(), c.Default);
         EXPECT_EQ(button->NotEnoughStyle(), c.NotEnough);
         EXPECT_EQ(button->Node()->Parent(), &parent);
