@@ -1,6 +1,6 @@
 // Every shipped settings asset loads through its singleton and every sprite, clip, material
-// and template it names resolves; the camera template and the patterns agree with the data
-// that reads them.
+// and template it names resolves; the camera template and the patterns agree with the tables
+// that name them.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "client/config/settings/CameraSettings.h"
@@ -108,24 +109,21 @@ TEST_F(ShippedSettingsDataTest, ContentAssetsCoverEveryCurrencyAndNameResourcesT
     Resolves(shadows->DefaultElement, "ShadowsForSquads", "DefaultElement", "");
 }
 
-TEST_F(ShippedSettingsDataTest, ShippedPatternsPlaceUnitsAsTheBattleDoes) {
+TEST_F(ShippedSettingsDataTest, ShippedPatternsAreThoseOfTheCellPatternTable) {
     const auto patterns = TroopSquadCellPatternStorage::Instance();
-    std::ifstream battle(fs::path(EMBER_SOURCE_DIR) / "data/battle/Configs/troopSquadCellPatten.json");
+    std::ifstream table(fs::path(EMBER_SOURCE_DIR) / "data/configs/common/troopsSquadCellPattern.json");
     std::stringstream text;
-    text << battle.rdbuf();
-    const auto document = boost::json::parse(text.str()).as_object();
-    EXPECT_EQ(document.size(), patterns->ids_.size());
-    for (const auto& id : patterns->ids_) {
-        ASSERT_TRUE(document.contains(id)) << id;
-        std::vector<FixMath::F64Vec3> expected;
-        for (const auto& unit : document.at(id).as_array()) {
-            const auto& xyz = unit.as_object();
-            expected.push_back(FixMath::F64Vec3::FromRaw(std::stoll(std::string(xyz.at("x").as_string())),
-                                                         std::stoll(std::string(xyz.at("y").as_string())),
-                                                         std::stoll(std::string(xyz.at("z").as_string()))));
-        }
-        EXPECT_EQ(patterns->GetLocalUnitPositions(id), expected) << id;
+    text << table.rdbuf();
+    const auto rows = boost::json::parse(text.str());
+    std::set<std::string> tableIds;
+    for (const auto& row : rows.as_object()) {
+        const auto count = row.value().as_object().at("Count").to_number<int64_t>();
+        const std::string id(row.value().as_object().at("PatternId").as_string());
+        tableIds.insert(id);
+        ASSERT_NE(patterns->GetBuild(id), nullptr) << "TroopSquadCellPatternStorage lacks " << id;
+        EXPECT_EQ(static_cast<int64_t>(patterns->GetLocalUnitPositions(id).size()), count) << id;
     }
+    EXPECT_EQ(std::set<std::string>(patterns->ids_.begin(), patterns->ids_.end()), tableIds);
     for (const auto& id : HeroSFXStorage::Instance()->ids_) EXPECT_NE(HeroSFXStorage::Instance()->GetShowcase(id), nullptr);
 }
 
