@@ -265,6 +265,28 @@ void ConfigManager::CancelPrewarmConfigs() {
     if (prewarmCancellation_) prewarmCancellation_->store(true);
 }
 
+bool ConfigManager::IsPrewarmingConfigs() {
+    std::lock_guard fields(prewarmFieldsLock_);
+    return prewarmTask_ && !prewarmTask_->IsCompleted();
+}
+
+bool ConfigManager::OverrideRows(const std::string& tableName, const boost::json::value& rows) {
+    const ConfigRowType* rowType = nullptr;
+    IConfigRows* live = nullptr;
+    {
+        std::lock_guard lock(tablesLock_);
+        const auto found = tables_.find(tableName);
+        if (found == tables_.end() || !found->second.Rows) return false;
+        rowType = found->second.RowType;
+        live = found->second.Rows.get();
+    }
+    Meta::Utils::JsonConverters::ConfigCreationConverter plain(nullptr);
+    auto parsed = rowType->ReadTable(rows, plain);
+    std::lock_guard lock(tablesLock_);
+    live->AdoptRows(*parsed, this);
+    return true;
+}
+
 void ConfigManager::Info(const std::string& line) const {
     if (logger_) logger_->Log(line);
 }

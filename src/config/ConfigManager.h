@@ -76,6 +76,14 @@ public:
 
     ILocalizationManager* LocalizationManager() const { return localizationManager_; }
 
+    // True while the background table walk runs.
+    bool IsPrewarmingConfigs();
+    // Reads rows (an object of rows, as a table file holds them) with the default reader, so
+    // nested rows get no manager, then stores them under the tables lock into the loaded keyed
+    // table of that name, each stored row getting this manager. False when no keyed table of
+    // that name is loaded; a reader error leaves the table as it was.
+    bool OverrideRows(const std::string& tableName, const boost::json::value& rows);
+
 protected:
     using ConfigManagerGenerated::GetConfig;
     using ConfigManagerGenerated::GetTableConfig;

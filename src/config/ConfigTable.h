@@ -28,6 +28,10 @@ public:
     virtual int32_t Count() const = 0;
     // Every row under its key, in table order.
     virtual void ForEachRow(const std::function<void(const std::string&, IConfig&)>& visit) const = 0;
+    // Stores every row of `from` (a table of the same row type) under its key, in its order,
+    // and gives each the manager; a present key is replaced in place. Only tables that own
+    // their rows take them.
+    virtual void AdoptRows(IConfigRows& from, IConfigManager* manager);
 };
 
 // A keyed table and the rows it owns.
@@ -54,6 +58,18 @@ public:
 
     void ForEachRow(const std::function<void(const std::string&, IConfig&)>& visit) const override {
         for (auto&& entry : rows_) visit(entry.first, *entry.second);
+    }
+
+    // A replaced row stays owned here: rows that cached a reference to it keep a live object.
+    void AdoptRows(IConfigRows& from, IConfigManager* manager) override {
+        auto& other = dynamic_cast<LoadedTable&>(from);
+        for (auto&& entry : other.rows_) {
+            rows_.SetItem(entry.first, entry.second);
+            entry.second->SetConfigManager(manager);
+        }
+        for (auto& row : other.owned_) owned_.push_back(std::move(row));
+        other.owned_.clear();
+        other.rows_.Clear();
     }
 
 private:

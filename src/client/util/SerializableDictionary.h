@@ -14,7 +14,9 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/TypeName.h"
 #include "math/OrderedDictionary.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Client {
 
@@ -127,6 +129,14 @@ public:
     const TValue& Value() const override { return value_; }
     void SetValue(TValue value) override { value_ = std::move(value); }
 
+    // Resource files store a pair as {"_key": K, "_value": V}.
+    static const Platform::SerializedMembers<StoredPair>& Serialized() {
+        using M = Platform::SerializedMembers<StoredPair>;
+        static const M members{M::template Member<&StoredPair::key_>("_key"),
+                               M::template Member<&StoredPair::value_>("_value")};
+        return members;
+    }
+
 private:
     TKey key_{};
     TValue value_{};
@@ -140,6 +150,21 @@ class SerializableDictionary
     : public SerializableDictionaryBase<StoredPair<TKey, TValue, EditableKey>, TKey, TValue> {
 public:
     using Pair = StoredPair<TKey, TValue, EditableKey>;
+
+    // Resource files store {"KeyValuePairs": [pair, ...]}; the table is rebuilt once read.
+    static const Platform::SerializedMembers<SerializableDictionary>& Serialized() {
+        using M = Platform::SerializedMembers<SerializableDictionary>;
+        static const M members{M::template Member<&SerializableDictionary::KeyValuePairs>("KeyValuePairs")};
+        return members;
+    }
+    // A repeated key fails the read of the file that holds it.
+    void AfterRead() {
+        try {
+            this->OnAfterDeserialize();
+        } catch (const Ember::ArgumentException& e) {
+            throw Ember::FormatException(e.what());
+        }
+    }
 };
 
 template <class TKey, class TValue>
@@ -198,3 +223,13 @@ D tag_invoke(boost::json::value_to_tag<D>, const boost::json::value& json) {
 }
 
 }  // namespace Client
+
+// Read from resource files, where names only label messages.
+template <class TKey, class TValue, class Tag>
+struct Ember::TypeNameOf<Client::StoredPair<TKey, TValue, Tag>> {
+    static std::string Get() { return "Client.SerializableDictionary.Pair"; }
+};
+template <class TKey, class TValue>
+struct Ember::TypeNameOf<Client::SerializableDictionary<TKey, TValue>> {
+    static std::string Get() { return "Client.SerializableDictionary"; }
+};

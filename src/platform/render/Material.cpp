@@ -38,4 +38,15 @@ const ShaderValue* Material::Lookup(int32_t id) const {
     return Shader::FindGlobal(id);
 }
 
+std::shared_ptr<Material> MaterialAsset::GetMaterial() const {
+    if (!material_) material_ = std::make_shared<Material>(Name);
+    return material_;
+}
+
+const SerializedMembers<MaterialAsset>& MaterialAsset::Serialized() {
+    using M = SerializedMembers<MaterialAsset>;
+    static const M members{M::Member<&MaterialAsset::Shader>("shader")};
+    return members;
+}
+
 }  // namespace Platform

@@ -13,6 +13,7 @@
 #include "platform/NameHash.h"
 #include "platform/math/Vector4.h"
 #include "platform/resources/Assets.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Platform {
 
@@ -126,6 +127,20 @@ private:
     std::vector<ShaderWrite> writes_;
 };
 
+// A material stored as a resource file: settings assets name materials by path. Its
+// material is made on first use, named after the resource, and shared by every reader.
+class MaterialAsset : public Resource {
+public:
+    std::string Shader;
+
+    std::shared_ptr<Platform::Material> GetMaterial() const;
+
+    static const SerializedMembers<MaterialAsset>& Serialized();
+
+private:
+    mutable std::shared_ptr<Platform::Material> material_;
+};
+
 // Per-renderer overrides laid over the renderer's material.
 class MaterialPropertyBlock : public ShaderPropertyAccess<MaterialPropertyBlock> {
 public:
@@ -144,3 +159,5 @@ private:
 };
 
 }  // namespace Platform
+
+EMBER_TYPE_NAME(Platform::MaterialAsset, "Platform.MaterialAsset")

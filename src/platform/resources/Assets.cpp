@@ -5,6 +5,7 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "platform/anim/AnimationAssets.h"
+#include "platform/render/Material.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Platform {
@@ -159,6 +160,7 @@ void RegisterPlatformAssetTypes() {
     ResourceTypes::Register<Sprite>();
     ResourceTypes::Register<SpriteAtlas>();
     ResourceTypes::Register<Clip>();
+    ResourceTypes::Register<MaterialAsset>();
     RegisterAnimationAssetTypes();
     RegisterPlatformSceneComponentTypes();
     RegisterPlatformUiComponentTypes();

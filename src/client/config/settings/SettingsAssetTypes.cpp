@@ -1,0 +1,59 @@
+#include "client/config/settings/SettingsAssetTypes.h"
+
+#include <memory>
+#include <mutex>
+
+#include "client/config/settings/CameraSettings.h"
+#include "client/config/settings/ClientContentSettings.h"
+#include "client/config/settings/ConfigManagerOverrider.h"
+#include "client/config/settings/GachaInfo.h"
+#include "client/config/settings/UIStyleSettings.h"
+#include "client/config/settings/UnitPresentationSettings.h"
+#include "client/util/TypeRegistry.h"
+#include "platform/resources/ResourceTypes.h"
+
+namespace Client {
+
+void RegisterSettingsAssetTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        using Platform::ResourceTypes;
+        ResourceTypes::Register<UIBannerStyleSwitcherContents>();
+        ResourceTypes::Register<UIButtonStyleSwitcherContents>();
+        ResourceTypes::Register<UIBattleReportStyles>();
+        ResourceTypes::Register<UIFactionContents>();
+        ResourceTypes::Register<UIInventoryContentsSounds>();
+        ResourceTypes::Register<UISquadFoundContents>();
+        ResourceTypes::Register<BattleResultHintContents>();
+        ResourceTypes::Register<MaterialsForSquadInfos>();
+        ResourceTypes::Register<ClanChatEmojis>();
+        ResourceTypes::Register<ClanFlagStyles>();
+        ResourceTypes::Register<FactionHeaders>();
+        ResourceTypes::Register<HintsCollection>();
+        ResourceTypes::Register<Products>();
+        ResourceTypes::Register<ShadowsForSquads>();
+        ResourceTypes::Register<DevResizedImages>();
+        ResourceTypes::Register<AutonomousLocalizationSettings>();
+        ResourceTypes::Register<RarityInfo>();
+        ResourceTypes::Register<AudioHeroesShowcase>();
+        ResourceTypes::Register<HeroShowcaseAudioPlayer>();
+        ResourceTypes::Register<TroopSquadCellPatternStorage>();
+        ResourceTypes::Register<HeroSFXStorage>();
+        ResourceTypes::Register<ShowcaseObject>();
+        ResourceTypes::Register<VFXProjectileConfig>();
+        ResourceTypes::Register<EffectAbilityType>();
+        ResourceTypes::Register<CameraSettingsKey>();
+        ResourceTypes::Register<FixedCameraSettingsProvider>();
+        ResourceTypes::Register<CampaignCameraSettingsProvider>();
+        ResourceTypes::Register<ConfigArmyFieldTutorial>();
+        ResourceTypes::Register<CameraSettingsItem>();
+        ResourceTypes::Register<CameraSettings>();
+        ResourceTypes::Register<ConfigManagerOverrider>();
+        Reflection::TypeRegistry::Shared()
+            .Register<MaterialsForSquadInfos>("Client")
+            .Attribute(std::make_shared<BundledSettingsAssetAttribute>(MaterialsForSquadInfos::BundleKey,
+                                                                       MaterialsForSquadInfos::AssetPath));
+    });
+}
+
+}  // namespace Client
