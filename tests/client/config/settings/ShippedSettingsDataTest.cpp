@@ -1,6 +1,6 @@
 // Every shipped settings asset loads through its singleton and every sprite, clip, material
 // and template it names resolves; the camera template and the patterns agree with the tables
-// that name them.
+// that name them, and the patterns place units as the battle does.
 
 #include <gtest/gtest.h>
 
@@ -107,6 +107,26 @@ TEST_F(ShippedSettingsDataTest, ContentAssetsCoverEveryCurrencyAndNameResourcesT
     const auto shadows = std::dynamic_pointer_cast<const ShadowsForSquads>(Engine().LoadResource("Settings/ShadowsForSquads"));
     ASSERT_NE(shadows, nullptr);
     Resolves(shadows->DefaultElement, "ShadowsForSquads", "DefaultElement", "");
+}
+
+TEST_F(ShippedSettingsDataTest, ShippedPatternsPlaceUnitsAsTheBattleDoes) {
+    const auto patterns = TroopSquadCellPatternStorage::Instance();
+    std::ifstream battle(fs::path(EMBER_SOURCE_DIR) / "data/battle/Configs/troopSquadCellPatten.json");
+    std::stringstream text;
+    text << battle.rdbuf();
+    const auto document = boost::json::parse(text.str()).as_object();
+    EXPECT_EQ(document.size(), patterns->ids_.size());
+    for (const auto& id : patterns->ids_) {
+        ASSERT_TRUE(document.contains(id)) << id;
+        std::vector<FixMath::F64Vec3> expected;
+        for (const auto& unit : document.at(id).as_array()) {
+            const auto& xyz = unit.as_object();
+            expected.push_back(FixMath::F64Vec3::FromRaw(std::stoll(std::string(xyz.at("x").as_string())),
+                                                         std::stoll(std::string(xyz.at("y").as_string())),
+                                                         std::stoll(std::string(xyz.at("z").as_string()))));
+        }
+        EXPECT_EQ(patterns->GetLocalUnitPositions(id), expected) << id;
+    }
 }
 
 TEST_F(ShippedSettingsDataTest, ShippedPatternsAreThoseOfTheCellPatternTable) {
