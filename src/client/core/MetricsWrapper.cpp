@@ -5,28 +5,137 @@
 #include "base/ExceptionText.h"
 #include "base/Format.h"
 #include "client/core/LogManager.h"
-#include "platform/Analytics.h"
 
 namespace Client {
+
+IAnalyticsConsent::~IAnalyticsConsent() = default;
+FixedAnalyticsConsent::~FixedAnalyticsConsent() = default;
+
+namespace {
+
+void LogReportFailure() noexcept {
+    try {
+        LogManager::GetLogger("MetricsWrapper")
+            ->Error(Ember::Format("Exception while reporting analytics event: {0}",
+                                  Ember::ExceptionText(std::current_exception())));
+    } catch (...) {
+        // Reporting must never fail its caller, not even through the log.
+    }
+}
+
+}  // namespace
 
 MetricsWrapper& MetricsWrapper::Instance() {
     static MetricsWrapper instance;
     return instance;
 }
 
-void MetricsWrapper::ReportEvent(const std::string& eventName, Parameters parameters) noexcept {
+void MetricsWrapper::Activate(MetricsActivation activation) {
+    std::lock_guard lock(lock_);
+    activation_ = std::move(activation);
+    ready_ = true;
+}
+
+bool MetricsWrapper::IsReady() const {
+    std::lock_guard lock(lock_);
+    return ready_;
+}
+
+void MetricsWrapper::SetConsent(std::shared_ptr<const IAnalyticsConsent> consent) {
+    {
+        std::lock_guard lock(lock_);
+        consent_ = std::move(consent);
+    }
+    ConsentAnswered();
+}
+
+IAnalyticsConsent::Answer MetricsWrapper::AnswerLocked() const {
+    if (!consent_) return IAnalyticsConsent::Answer::Pending;
     try {
-        const auto analytics = Platform::Analytics::Current();
-        analytics->ReportEvent(Platform::AnalyticsEvent{eventName, std::move(parameters)});
+        return consent_->ConsentAnswer();
     } catch (...) {
-        try {
+        // An answer that cannot be read is no consent.
+        return IAnalyticsConsent::Answer::NotGiven;
+    }
+}
+
+std::vector<Platform::AnalyticsEvent> MetricsWrapper::TakeSendableLocked() {
+    std::vector<Platform::AnalyticsEvent> sendable;
+    switch (AnswerLocked()) {
+        case IAnalyticsConsent::Answer::Given:
+            sendable.assign(std::make_move_iterator(held_.begin()), std::make_move_iterator(held_.end()));
+            held_.clear();
+            break;
+        case IAnalyticsConsent::Answer::NotGiven:
+            held_.clear();
+            break;
+        case IAnalyticsConsent::Answer::Pending:
+            break;
+    }
+    return sendable;
+}
+
+void MetricsWrapper::ConsentAnswered() {
+    std::vector<Platform::AnalyticsEvent> sendable;
+    {
+        std::lock_guard lock(lock_);
+        sendable = TakeSendableLocked();
+    }
+    Send(std::move(sendable));
+}
+
+void MetricsWrapper::ReportEvent(const std::string& eventName, Parameters parameters) noexcept {
+    std::vector<Platform::AnalyticsEvent> sendable;
+    try {
+        bool overflowed = false;
+        {
+            std::lock_guard lock(lock_);
+            const auto answer = AnswerLocked();
+            if (answer == IAnalyticsConsent::Answer::NotGiven) {
+                held_.clear();
+                return;
+            }
+            held_.push_back(Platform::AnalyticsEvent{eventName, std::move(parameters)});
+            if (held_.size() > MaxHeldEvents) {
+                held_.pop_front();
+                overflowed = !overflowWarned_;
+                overflowWarned_ = true;
+            }
+            sendable = TakeSendableLocked();
+        }
+        if (overflowed) {
             LogManager::GetLogger("MetricsWrapper")
-                ->Error(Ember::Format("Exception while reporting analytics event: {0}",
-                                      Ember::ExceptionText(std::current_exception())));
+                ->Warning(Ember::Format("More than {0} analytics events wait for consent; the oldest are dropped",
+                                        MaxHeldEvents));
+        }
+    } catch (...) {
+        LogReportFailure();
+    }
+    Send(std::move(sendable));
+}
+
+void MetricsWrapper::Send(std::vector<Platform::AnalyticsEvent> events) noexcept {
+    for (auto& event : events) {
+        try {
+            Platform::Analytics::Current()->ReportEvent(std::move(event));
         } catch (...) {
-            // Reporting must never fail its caller, not even through the log.
+            LogReportFailure();
         }
     }
+}
+
+size_t MetricsWrapper::HeldCount() const {
+    std::lock_guard lock(lock_);
+    return held_.size();
+}
+
+void MetricsWrapper::Reset() {
+    std::lock_guard lock(lock_);
+    ready_ = false;
+    activation_.reset();
+    consent_.reset();
+    held_.clear();
+    overflowWarned_ = false;
 }
 
 }  // namespace Client

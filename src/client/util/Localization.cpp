@@ -42,6 +42,13 @@ std::string Localization::Get(const std::string& key) {
     return "[" + key + "]";
 }
 
+std::string Localization::Get(const std::string& key, const std::string& fallbackValue) {
+    auto configs = CommittedManager(processSource.load(std::memory_order_acquire));
+    Model::Configs::LocalizationConfig* row = nullptr;
+    if (configs->LocalizationTable()->TryGetValue(key, row)) return row->Value();
+    return fallbackValue.empty() ? "[" + key + "]" : fallbackValue;
+}
+
 void Localization::SwitchTo(const std::string& languageId) {
     const auto* source = processSource.load(std::memory_order_acquire);
     if (!source) throw Ember::InvalidOperationException("No config manager has been committed yet");

@@ -18,6 +18,8 @@ public:
 
     // "[null]" for an empty key; the Value of the "localization" row of the key; else "[key]".
     static std::string Get(const std::string& key);
+    // The row's Value; else fallbackValue when it is not empty, else "[key]".
+    static std::string Get(const std::string& key, const std::string& fallbackValue);
 
     // Picks a language the table offers for languageId (falling back to the device's language,
     // then to the constants row's default), makes it current and stores it on the device.

@@ -71,7 +71,7 @@ struct Device : Player {
         locator.Register<Client::CloudTimeManager>(cloud);
         locator.Register<Client::ClientCommandProcessor>();
         locator.RegisterInterface<Client::IClientCommandProcessor, Client::ClientCommandProcessor>();
-        cloud->SetHandshakeTimestamp(BattleInfoTesting::kNow);
+        cloud->Initialize(BattleInfoTesting::kNow);
         Section<Meta::Managers::SaveData::PlayerData>().WasBorn = true;
     }
 

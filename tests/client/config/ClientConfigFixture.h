@@ -3,6 +3,8 @@
 // installed for one test and restored after it.
 
 #include <gtest/gtest.h>
+
+#include "client/core/MetricsWrapper.h"
 #include <zip.h>
 
 #include <filesystem>
@@ -81,6 +83,9 @@ inline Entries SmallData() {
 class ClientConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Events reach the SDK only once consent is given.
+        Client::MetricsWrapper::Instance().SetConsent(std::make_shared<Client::FixedAnalyticsConsent>(
+            Client::IAnalyticsConsent::Answer::Given));
         root = fs::temp_directory_path() /
                ("ember_clientcfg_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         DirectoryExtension::DeleteFullDirectory(root);
@@ -98,6 +103,7 @@ protected:
     }
 
     void TearDown() override {
+        Client::MetricsWrapper::Instance().Reset();
         Platform::Analytics::Install(previousAnalytics_);
         Platform::Engine::Install(previousEngine_);
         Platform::Preferences::Install(previousPreferences_);

@@ -123,6 +123,9 @@ TEST_F(LocalizationTest, GetTranslatesThroughTheLocalisationRowsOfTheProcessGlob
     EXPECT_EQ(Localization::Get(""), "[null]");
     EXPECT_EQ(Localization::Get("missing"), "[missing]");
     EXPECT_EQ(Localization::Get("play"), "Play");
+    EXPECT_EQ(Localization::Get("missing", "fb"), "fb");
+    EXPECT_EQ(Localization::Get("missing", ""), "[missing]");
+    EXPECT_EQ(Localization::Get("play", "fb"), "Play");
     EXPECT_EQ(Localization::CurrentLanguage(), "en");
     Localization::SwitchTo("de");
     EXPECT_EQ(Localization::Get("play"), "Spielen");

@@ -60,13 +60,13 @@ struct Device {
         locator.RegisterInterface<Meta::Core::Bus::IBusPublisher, Client::BufferedBusPublisher>();
         locator.Register<Meta::Managers::ICriteriaUIHelper>(
             std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
-        cloud->SetHandshakeTimestamp(LifecycleTesting::kNow);
+        cloud->Initialize(LifecycleTesting::kNow);
     }
 
     template <class T>
     void Send(int64_t at, const T& command) {
         serverClock->SetNow(at);
-        cloud->SetHandshakeTimestamp(at);
+        cloud->Initialize(at);
         Client::ServiceLocatorExtensions::ProcessCommand(locator, command);
     }
 

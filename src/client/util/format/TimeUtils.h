@@ -10,14 +10,10 @@
 #include <string>
 #include <utility>
 
+#include "client/core/DateTime.h"
 #include "client/util/Localization.h"
 
 namespace Client {
-
-// A signed duration in 100 ns ticks.
-using TimeSpan = std::chrono::duration<int64_t, std::ratio<1, 10000000>>;
-// A date-time in ticks from 1970-01-01 00:00:00; a UTC reading unless said otherwise.
-using DateTime = std::chrono::time_point<std::chrono::system_clock, TimeSpan>;
 
 // A value computed once per language and computed again on the first Get after a switch.
 template <class T>

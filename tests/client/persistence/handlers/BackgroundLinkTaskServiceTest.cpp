@@ -54,6 +54,9 @@ class BackgroundLinkTaskServiceTest : public NetTesting::LoopbackClientFixture {
 protected:
     void SetUp() override {
         LoopbackClientFixture::SetUp();
+        // Events reach the SDK only once consent is given.
+        Client::MetricsWrapper::Instance().SetConsent(std::make_shared<Client::FixedAnalyticsConsent>(
+            Client::IAnalyticsConsent::Answer::Given));
         previousPreferences_ = Platform::Preferences::Install(
             std::make_shared<Platform::JsonFilePreferences>(TempDir() / "preferences.json"));
         previousStore_ = Platform::CredentialStore::Install(
@@ -73,6 +76,7 @@ protected:
         UseGameServices(std::make_shared<GameServicesManager>());
     }
     void TearDown() override {
+        Client::MetricsWrapper::Instance().Reset();
         service_.reset();
         locator_.reset();
         pump_.reset();

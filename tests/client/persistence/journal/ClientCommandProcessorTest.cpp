@@ -170,7 +170,7 @@ struct Device : MetaServices {
         locator.Register<CloudTimeManager>(cloud);
         locator.Register<ClientCommandProcessor>();
         locator.RegisterInterface<IClientCommandProcessor, ClientCommandProcessor>();
-        cloud->SetHandshakeTimestamp(90000);
+        cloud->Initialize(90000);
         HandleCatalogued();
     }
 
@@ -270,7 +270,7 @@ TEST_F(ClientCommandProcessorTest, TheHashingRateChoosesTheExtendedRecordsAndThe
         device.Born();
         device.auth->SetCommandHashingRate(7);  // read once, at initialisation
         for (int i = 0; i < 9; ++i) {
-            device.cloud->Update(i);
+            device.cloud->Initialize(90000 + i);
             if (i % 3 == 0) {
                 device.Send(SetAvatarCommand("avatar" + std::to_string(i)));
             } else if (i % 3 == 1) {
@@ -439,7 +439,7 @@ TEST_F(ClientCommandProcessorTest, ARecordThatCannotBeBuiltLeavesNoHoleInTheIds)
     listener.device = &device;
     ServiceBus::Instance().Subscribe<EventCommandRan>(&listener, &Listener::OnRan);
     const int64_t timestampBefore = device.Section<JournalIndexSaveData>().Timestamp;
-    device.cloud->Update(30);
+    device.cloud->Initialize(90030);
 
     // No JSON form, no journal name, no state hash: each after the processor ran.
     const SetAvatarCommand avatar("x");
@@ -504,6 +504,7 @@ TEST_F(ClientCommandProcessorTest, MetaRulesReadTheCommandClockWhileTheCommandRu
         afterTomorrow = clock->DayStartAt(2);
         return CommandTask::Completed();
     });
+    device.locator.GetInstance<CloudTimeManager>()->InitializeTime();
     device.Section<PlayerData>().TimeRider = 60;  // part of the cloud clock
     device.Send(NewDayCommand());
     EXPECT_EQ(timestamp, 90060);

@@ -152,7 +152,7 @@ protected:
     void SetUp() override {
         HeadlessEngineFixture::SetUp();
         saves_->Add(std::make_unique<JournalContainerSaveData>());
-        cloud_->SetHandshakeTimestamp(1'768'024'800);
+        cloud_->Initialize(1'768'024'800);
         meta_ = DummyDependencies::CreateMeta(
             std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config_.Manager()), saves_,
             std::make_shared<EngineLogger>(), AnalyticsManager::Instance(), clock_, cloud_);

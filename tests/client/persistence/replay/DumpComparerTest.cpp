@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <set>
@@ -21,6 +22,7 @@
 #include "client/net/RequestManagers.h"
 #include "config/battle/FixtureConfigManager.h"
 #include "meta/state/ISaveDataHashProvider.h"
+#include "platform/time/Time.h"
 #include "meta/state/InMemorySaveDataProvider.h"
 #include "records/army/HeroData.h"
 #include "records/army/PlayerData.h"
@@ -71,8 +73,10 @@ protected:
         main_.Register<Model::Configs::IConfigManager>(
             std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config_.Manager()));
         main_.Register<AuthFlagsService>(std::make_shared<AuthFlagsService>());
+        // The meta's checks read the device clock, set to the server's time here.
+        Platform::Time::SetUtcNow(Platform::UtcTime(std::chrono::seconds(kNow)));
         auto cloud = std::make_shared<CloudTimeManager>();
-        cloud->SetHandshakeTimestamp(kNow);
+        cloud->Initialize(kNow);
         main_.Register<CloudTimeManager>(cloud);
         live_->comparer = &comparer_;
         main_.Register<ISaveDataHashProvider>(live_);

@@ -115,7 +115,7 @@ protected:
         locator_->Register<JournalContainer>();
         locator_->Register<JournalSaveService>();
         clock_ = std::make_shared<CloudTimeManager>();
-        clock_->SetHandshakeTimestamp(ServerNow);
+        clock_->Initialize(ServerNow);
         locator_->Register<CloudTimeManager>(clock_);
     }
     void TearDown() override {

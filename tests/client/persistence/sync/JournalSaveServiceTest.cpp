@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "client/core/MetricsWrapper.h"
+
 #include <boost/json.hpp>
 
 #include <chrono>
@@ -51,6 +53,9 @@ class JournalSaveServiceTest : public TestSupport::HeadlessEngineFixture {
 protected:
     void SetUp() override {
         HeadlessEngineFixture::SetUp();
+        // Events reach the SDK only once consent is given.
+        Client::MetricsWrapper::Instance().SetConsent(std::make_shared<Client::FixedAnalyticsConsent>(
+            Client::IAnalyticsConsent::Answer::Given));
         Platform::PlatformSettings settings;
         settings.WebMode = Platform::WebRequestMode::Free;
         InstallEngine(settings);
@@ -60,6 +65,7 @@ protected:
         Wire();
     }
     void TearDown() override {
+        Client::MetricsWrapper::Instance().Reset();
         pump_.reset();
         Platform::Analytics::Install(previousAnalytics_);
         HeadlessEngineFixture::TearDown();
