@@ -189,7 +189,9 @@ TEST_F(UIManagerTest, RefusedSetupsAreLoggedAndTheWindowStaysOpen) {
         ASSERT_TRUE(window);
         const auto logged = Logged();
         const std::vector<std::string> lines(logged.begin() + static_cast<std::ptrdiff_t>(before), logged.end());
-        if (!c.logged.empty()) EXPECT_TRUE(Contains(lines, c.logged));
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(Contains(lines, c.logged));
+        }
         EXPECT_TRUE(Contains(lines, "Can't initialize window UIWindowTest"));
         EXPECT_TRUE(Contains(Journal(), "event UIWindowTest")) << "the event still fires";
         EXPECT_EQ(window->Setup(), c.setup);

@@ -73,7 +73,9 @@ TEST_F(ViewsTest, ALockedButtonReportsOnlyTheLockedClick) {
         EXPECT_EQ(counts.up, receive ? 1 : 0);
         EXPECT_FLOAT_EQ(pressedScale, receive ? 0.9f : 1.0f);
         EXPECT_FLOAT_EQ(button->Node()->GetTransform().LocalScale().x, 1.0f);
-        if (receive) EXPECT_EQ(Manager().SelectedElement(), button);
+        if (receive) {
+            EXPECT_EQ(Manager().SelectedElement(), button);
+        }
         Engine().Destroy(*button->Node());
         RunFrames(1);
     }
