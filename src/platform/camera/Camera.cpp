@@ -59,4 +59,15 @@ std::shared_ptr<Camera> Camera::Main() {
     return first;
 }
 
+int32_t LayerMask::NameToLayer(std::string_view name) {
+    if (name == "Default") return 0;
+    if (name == "UI") return 5;
+    return -1;
+}
+
+int32_t LayerMask::GetMask(std::string_view name) {
+    const int32_t layer = NameToLayer(name);
+    return layer < 0 ? 0 : static_cast<int32_t>(1u << static_cast<uint32_t>(layer));
+}
+
 }  // namespace Platform

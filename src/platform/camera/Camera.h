@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/TypeName.h"
@@ -35,6 +36,12 @@ public:
     // Marked as a main camera.
     bool IsMain() const { return main_; }
     void SetMain(bool main) { main_ = main; }
+    // The layers it draws, one bit per layer (all by default).
+    int32_t CullingMask() const { return cullingMask_; }
+    void SetCullingMask(int32_t mask) { cullingMask_ = mask; }
+    // Cameras draw from the lowest depth up.
+    float Depth() const { return depth_; }
+    void SetDepth(float depth) { depth_ = depth; }
 
     ObjectHandle<RenderTexture> TargetTexture() const { return target_; }
     void SetTargetTexture(ObjectHandle<RenderTexture> target);
@@ -61,8 +68,19 @@ private:
     float near_ = 0.3f;
     float far_ = 1000.0f;
     bool main_ = false;
+    int32_t cullingMask_ = -1;
+    float depth_ = 0.0f;
     ObjectHandle<RenderTexture> target_;
     std::vector<TargetTextureChange> targetChanges_;
+};
+
+// The named node layers: "Default" 0 and "UI" 5, where the UI templates sit.
+class LayerMask {
+public:
+    // -1 for a name no layer has.
+    static int32_t NameToLayer(std::string_view name);
+    // The bit of that layer; 0 for an unknown name.
+    static int32_t GetMask(std::string_view name);
 };
 
 }  // namespace Platform

@@ -12,6 +12,7 @@ namespace {
 struct Registry {
     std::mutex lock;
     std::map<std::string, std::unique_ptr<SerializedType>, std::less<>> types;
+    std::map<std::type_index, const SerializedType*> byType;
 };
 
 Registry& Types() {
@@ -46,6 +47,9 @@ const SerializedType& ResourceTypes::Add(const SerializedType& type) {
     }
     auto& added = registry.types[std::string(type.Name)];
     added = std::make_unique<SerializedType>(type);
+    if (added->Type != nullptr) {
+        registry.byType.emplace(std::type_index(*added->Type), added.get());
+    }
     return *added;
 }
 
@@ -55,6 +59,14 @@ const SerializedType* ResourceTypes::Find(std::string_view name) {
     std::lock_guard lock(registry.lock);
     const auto it = registry.types.find(name);
     return it == registry.types.end() ? nullptr : it->second.get();
+}
+
+const SerializedType* ResourceTypes::Of(const Component& component) {
+    RegisterBuiltIns();
+    auto& registry = Types();
+    std::lock_guard lock(registry.lock);
+    const auto it = registry.byType.find(std::type_index(typeid(component)));
+    return it == registry.byType.end() ? nullptr : it->second;
 }
 
 }  // namespace Platform

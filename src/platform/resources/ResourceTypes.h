@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,8 @@ struct SerializedType {
     // An asset type.
     std::shared_ptr<Resource> (*MakeAsset)() = nullptr;
     void* (*AssetOwner)(Resource& resource) = nullptr;
+    // The C++ type registered under the name.
+    const std::type_info* Type = nullptr;
 };
 
 class ResourceTypes {
@@ -44,6 +48,7 @@ public:
         SerializedType type;
         type.Name = Ember::TypeName<T>();
         type.Members = &T::Serialized();
+        type.Type = &typeid(T);
         if constexpr (std::is_base_of_v<Component, T>) {
             type.MakeComponent = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
             type.ComponentOwner = [](Component& c) -> void* { return static_cast<T*>(&c); };
@@ -56,6 +61,9 @@ public:
 
     // Null when no type is registered under the name.
     static const SerializedType* Find(std::string_view name);
+    // The type registered for exactly the component's own class (not a base of it); null
+    // when that class is not registered.
+    static const SerializedType* Of(const Component& component);
 
 private:
     static const SerializedType& Add(const SerializedType& type);

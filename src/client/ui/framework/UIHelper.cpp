@@ -1,5 +1,6 @@
 #include "client/ui/framework/UIHelper.h"
 
+#include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIRaycastBlocker.h"
 #include "platform/input/Input.h"
@@ -16,7 +17,9 @@ UIHelper::State& UIHelper::Statics() {
     auto& state = Raw();
     if (!state.canvasTaken) {
         state.canvasTaken = true;
-        state.coreCanvas = UIManager::Instance()->CoreCanvas();
+        if (const auto core = UIManager::Instance()->CoreCanvas()) {
+            state.coreCanvas = core->Canvas();
+        }
     }
     return state;
 }
@@ -70,14 +73,8 @@ bool UIHelper::IsPointerOverUIObject() {
     return false;
 }
 
-void UIHelper::UpdateHidingByAnyClick(Platform::Component& window, const Platform::RectTransform& exclusive) {
-    if (IsClickInRectangle(exclusive)) {
-        return;
-    }
-    const auto manager = UIManager::Instance();
-    if (manager->IsPopupOnTop(window)) {
-        manager->ClosePopup(window);
-    }
+bool UIHelper::IsHidingClick(const Platform::Component& popup, const Platform::RectTransform& exclusive) {
+    return !IsClickInRectangle(exclusive) && UIManager::Instance()->IsPopupOnTop(popup);
 }
 
 }  // namespace Client

@@ -23,9 +23,16 @@ public:
     // Whether a UI hit under the pointer keeps the tap from the 3D scene: blockers that allow
     // world clicks let it through.
     static bool IsPointerOverUIObject();
-    // For popups, every frame: closes the window on a tap outside the exclusive rect while it
+    // For popups, every frame: closes the popup on a tap outside the exclusive rect while it
     // is the popup on top.
-    static void UpdateHidingByAnyClick(Platform::Component& window, const Platform::RectTransform& exclusive);
+    template <class TPopup>
+    static void UpdateHidingByAnyClick(TPopup& popup, const Platform::RectTransform& exclusive) {
+        if (IsHidingClick(popup, exclusive)) {
+            popup.Close();
+        }
+    }
+    // A tap outside the exclusive rect while the popup is on top.
+    static bool IsHidingClick(const Platform::Component& popup, const Platform::RectTransform& exclusive);
 
     // Forgets the core canvas and the hits, so the next use takes them anew.
     static void Reset();

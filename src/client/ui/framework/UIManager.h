@@ -1,112 +1,261 @@
 #pragma once
-// The process-wide UI manager as far as the client helpers need it: the core canvas and the
-// stack of open popups, newest last.
+// Opens and closes every window and popup of the client. A caller names the overlay by its
+// class and hands it a setup; the manager reuses a persistent or unique instance, or creates
+// one from the template "UI/" + the class's simple name (asynchronously unless the settings
+// say otherwise), keeps the opened lists and the popup background under the top popup, and
+// raises the activation events. It also keeps the special back elements and the element last
+// pressed. Main thread only.
 
-#include <algorithm>
 #include <any>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "base/TypeName.h"
-
-#include "platform/Component.h"
-#include "platform/Engine.h"
+#include "client/core/AnalyticsOverlayMetadata.h"
+#include "client/core/Cancellation.h"
+#include "client/core/Task.h"
+#include "client/ui/framework/AbstractUISetup.h"
+#include "client/ui/framework/UIEvent.h"
+#include "client/ui/framework/UIOverlayBase.h"
 #include "platform/SceneNode.h"
-#include "platform/ui/Canvas.h"
 
 namespace Client {
 
+class CoreCanvas;
+class UIBase;
+class UIBackBase;
+
+// An overlay class as the manager's untyped steps see it.
+struct OverlayClass {
+    std::type_index Type;
+    // The simple name of its declared type: the template's name and the one messages use.
+    std::string Name;
+    // The first T on the node, or null.
+    std::shared_ptr<UIOverlayWindowBase> (*Take)(Platform::SceneNode& node);
+    // Whether an overlay is a T (the class or a subclass).
+    bool (*IsA)(const UIOverlayBase& overlay);
+};
+
+template <class T>
+const OverlayClass& OverlayClassOf() {
+    static_assert(std::is_base_of_v<UIOverlayWindowBase, T>, "windows and popups are UIOverlayWindowBase views");
+    static const OverlayClass overlayClass{
+        std::type_index(typeid(T)), std::string(Ember::ShortTypeName<T>()),
+        [](Platform::SceneNode& node) -> std::shared_ptr<UIOverlayWindowBase> { return node.GetComponent<T>(); },
+        [](const UIOverlayBase& overlay) { return dynamic_cast<const T*>(&overlay) != nullptr; }};
+    return overlayClass;
+}
+
+class ActivationSettings {
+public:
+    using Callback = std::function<void(const std::shared_ptr<UIOverlayBase>&)>;
+
+    explicit ActivationSettings(bool useAsync, Callback activationCallback = {})
+        : UseAsync(useAsync), ActivationCallback(std::move(activationCallback)) {}
+    ActivationSettings(bool useAsync, Tasks::CancellationToken cancellationToken, Callback activationCallback)
+        : UseAsync(useAsync),
+          CancellationToken(std::move(cancellationToken)),
+          ActivationCallback(std::move(activationCallback)) {}
+
+    // Asynchronous, no callback.
+    static const ActivationSettings& Default();
+
+    bool UseAsync;
+    // Carried; the activations load with no cancellation.
+    Tasks::CancellationToken CancellationToken;
+    Callback ActivationCallback;
+};
+
 class UIManager {
 public:
-    // The root canvas of the UI.
-    std::shared_ptr<Platform::Canvas> CoreCanvas() const { return coreCanvas_.lock(); }
-    void SetCoreCanvas(const std::shared_ptr<Platform::Canvas>& canvas) { coreCanvas_ = canvas; }
+    static constexpr std::string_view UIResourcesPath = "UI";
 
-    // Puts the popup on top; one already open moves to the top.
-    void OpenPopup(const std::shared_ptr<Platform::Component>& popup) {
-        Forget(*popup);
-        popups_.push_back(popup);
+    UIManager();
+    ~UIManager();
+    UIManager(const UIManager&) = delete;
+    UIManager& operator=(const UIManager&) = delete;
+
+    // Finds the scene's core canvas; runs before any activation.
+    void Initialize();
+    std::shared_ptr<Client::CoreCanvas> CoreCanvas() const { return coreCanvas_.lock(); }
+    static std::string GetUIPath(std::string_view name);
+
+    template <class T>
+    void ActivateWindow(std::shared_ptr<AbstractUISetup> setup) {
+        Activate(Kind::Window, OverlayClassOf<T>(), std::move(setup), ActivationSettings::Default());
     }
-    // Whether the window is the last opened popup still alive.
-    bool IsPopupOnTop(const Platform::Component& overlay) {
-        Prune();
-        return !popups_.empty() && popups_.back().lock().get() == &overlay;
+    template <class T>
+    void ActivateWindow(std::shared_ptr<AbstractUISetup> setup, ActivationSettings settings) {
+        Activate(Kind::Window, OverlayClassOf<T>(), std::move(setup), std::move(settings));
     }
-    // Takes the popup off the stack and hides its node.
-    void ClosePopup(Platform::Component& popup) {
-        Forget(popup);
-        if (auto* node = popup.Node(); node != nullptr && !node->IsDestroyed()) {
-            Platform::Engine::Current()->SetActive(*node, false);
-        }
+    template <class T>
+        requires std::is_base_of_v<UIOverlayWindowBase, T>
+    void ActivatePopup(std::shared_ptr<AbstractUISetup> setup) {
+        Activate(Kind::Popup, OverlayClassOf<T>(), std::move(setup), ActivationSettings::Default());
     }
-    // Open popups in opening order.
-    std::vector<std::shared_ptr<Platform::Component>> Popups() {
-        Prune();
-        std::vector<std::shared_ptr<Platform::Component>> open;
-        for (const auto& popup : popups_) {
-            open.push_back(popup.lock());
-        }
-        return open;
+    template <class T>
+        requires std::is_base_of_v<UIOverlayWindowBase, T>
+    void ActivatePopup(std::shared_ptr<AbstractUISetup> setup, ActivationSettings settings) {
+        Activate(Kind::Popup, OverlayClassOf<T>(), std::move(setup), std::move(settings));
+    }
+    // The blocking popups that have no view yet are markers: the activation is only recorded.
+    template <Ember::HasTypeName TPopup, class TSetup>
+        requires(!std::is_base_of_v<UIOverlayWindowBase, TPopup>)
+    void ActivatePopup(TSetup setup) {
+        activations_.push_back(
+            {typeid(TPopup), std::string(Ember::TypeName<TPopup>()), std::any(std::move(setup))});
     }
 
-    // One ActivatePopup call: the popup type and a copy of its setup.
+    // No reuse and no persistent registration; the task ends with the opened instance, or
+    // faults when the template cannot be loaded.
+    template <class T>
+    Tasks::Task<std::shared_ptr<T>> ActivateWindowAsync(std::shared_ptr<AbstractUISetup> setup,
+                                                        Tasks::CancellationToken token = {}) {
+        return Typed<T>(ActivateAsync(Kind::Window, OverlayClassOf<T>(), std::move(setup), std::move(token)));
+    }
+    template <class T>
+    Tasks::Task<std::shared_ptr<T>> ActivatePopupAsync(std::shared_ptr<AbstractUISetup> setup,
+                                                       Tasks::CancellationToken token = {}) {
+        return Typed<T>(ActivateAsync(Kind::Popup, OverlayClassOf<T>(), std::move(setup), std::move(token)));
+    }
+
+    // A copy of the template under the parent, as a T (null when the copy holds none). A
+    // failure is logged, reported to the crash reports and thrown as an aggregate error.
+    template <Ember::HasTypeName T>
+    std::shared_ptr<T> CreateView(std::string_view resourcesPath, Platform::SceneNode* parent) {
+        Platform::SceneNode* node = CreateViewNode(resourcesPath, Ember::ShortTypeName<T>(), parent);
+        return node != nullptr ? node->GetComponent<T>() : nullptr;
+    }
+
+    // The first opened window or popup that is a T (the class or a subclass).
+    template <class T>
+    std::shared_ptr<T> FindWindow() {
+        return FindIn<T>(windows_);
+    }
+    template <class T>
+    std::shared_ptr<T> FindWindowInterface() {
+        return FindIn<T>(windows_);
+    }
+    template <class T>
+    std::shared_ptr<T> FindPopup() {
+        return FindIn<T>(popups_);
+    }
+    std::shared_ptr<UIOverlayWindowBase> GetActiveWindow();
+    std::shared_ptr<UIOverlayWindowBase> GetActivePopup();
+    // The active popup, else the active window.
+    std::shared_ptr<UIOverlayWindowBase> GetTopOverlay();
+    bool IsPopupOnTop(const Platform::Component& overlay);
+    // With no classes: whether any is opened. Else whether an opened one is exactly of one of
+    // the classes; an opened overlay counts even when its object is inactive.
+    bool IsAnyWindowVisible(const std::vector<std::type_index>& classes = {});
+    bool IsAnyPopupVisible(const std::vector<std::type_index>& classes = {});
+    template <class... T>
+    bool IsAnyPopupVisibleOf() {
+        return IsAnyPopupVisible({std::type_index(typeid(T))...});
+    }
+    template <class... T>
+    bool IsAnyWindowVisibleOf() {
+        return IsAnyWindowVisible({std::type_index(typeid(T))...});
+    }
+    // Opened overlays in opening order, the top one last.
+    std::vector<std::shared_ptr<UIOverlayWindowBase>> OpenedWindows();
+    std::vector<std::shared_ptr<UIOverlayWindowBase>> OpenedPopups();
+
+    void Deactivate(UIOverlayBase& overlay, bool isByUser);
+    void CloseAllActiveWindows();
+    void CloseAllPopups();
+
+    // An element already on the stack stays where it is.
+    void RegisterSpecialBackElement(UIBackBase& element);
+    // The newest live element takes the press and leaves the stack; destroyed ones are dropped
+    // on the way. False when none is left.
+    bool TryHandleBackElement();
+
+    void ActivateCanvas();
+    void DeactivateCanvas();
+    void SetInput(UIBase* element);
+    // The view last pressed, or null once it is gone.
+    std::shared_ptr<UIBase> SelectedElement() const;
+
+    UIEvent<UIOverlayWindowBase&, const AnalyticsOverlayMetadata*> OnWindowActivated;
+    UIEvent<UIOverlayWindowBase&> OnWindowDeactivated;
+    UIEvent<UIOverlayBase&, const AnalyticsOverlayMetadata*> OnPopupActivated;
+    UIEvent<UIOverlayBase&> OnPopupDeactivated;
+
+    // One activation of a marker popup: its type and a copy of its setup.
     struct PopupActivation {
         std::type_index PopupType;
         std::string PopupName;
         std::any Setup;
 
-        // The setup as TSetup, or null when it is another type.
         template <class TSetup>
         const TSetup* SetupAs() const {
             return std::any_cast<TSetup>(&Setup);
         }
     };
-
-    // Opens the popup of that type with the setup. The popups themselves are not built yet:
-    // the call is recorded, in order.
-    template <Ember::HasTypeName TPopup, class TSetup>
-    void ActivatePopup(TSetup setup) {
-        activations_.push_back(
-            {typeid(TPopup), std::string(Ember::TypeName<TPopup>()), std::any(std::move(setup))});
-    }
     const std::vector<PopupActivation>& Activations() const { return activations_; }
 
-    static std::shared_ptr<UIManager> Instance() {
-        auto& slot = Slot();
-        if (!slot) {
-            slot = std::make_shared<UIManager>();
-        }
-        return slot;
-    }
+    static std::shared_ptr<UIManager> Instance();
     // Replaces the process-wide instance (null makes a fresh one at next use); gives the previous.
-    static std::shared_ptr<UIManager> Install(std::shared_ptr<UIManager> next) {
-        auto previous = std::move(Slot());
-        Slot() = std::move(next);
-        return previous;
-    }
+    static std::shared_ptr<UIManager> Install(std::shared_ptr<UIManager> next);
 
 private:
-    static std::shared_ptr<UIManager>& Slot() {
-        static std::shared_ptr<UIManager> instance;
-        return instance;
+    enum class Kind { Window, Popup };
+    using Opened = std::vector<std::shared_ptr<UIOverlayWindowBase>>;
+
+    template <class T>
+    static Tasks::Task<std::shared_ptr<T>> Typed(Tasks::Task<std::shared_ptr<UIOverlayWindowBase>> task) {
+        co_return std::static_pointer_cast<T>(co_await task);
     }
-    void Forget(const Platform::Component& popup) {
-        std::erase_if(popups_, [&popup](const std::weak_ptr<Platform::Component>& open) {
-            return open.lock().get() == &popup;
-        });
-    }
-    // Popups destroyed without closing leave the stack.
-    void Prune() {
-        std::erase_if(popups_, [](const std::weak_ptr<Platform::Component>& open) {
-            return !Platform::IsAlive(open.lock().get());
-        });
+    template <class T>
+    std::shared_ptr<T> FindIn(Opened& list) {
+        Prune(list);
+        for (const auto& overlay : list) {
+            if (auto typed = std::dynamic_pointer_cast<T>(overlay)) {
+                return typed;
+            }
+        }
+        return nullptr;
     }
 
-    std::weak_ptr<Platform::Canvas> coreCanvas_;
-    std::vector<std::weak_ptr<Platform::Component>> popups_;
+    void Activate(Kind kind, const OverlayClass& overlayClass, std::shared_ptr<AbstractUISetup> setup,
+                  ActivationSettings settings);
+    Tasks::Task<std::shared_ptr<UIOverlayWindowBase>> ActivateAsync(Kind kind, const OverlayClass& overlayClass,
+                                                                    std::shared_ptr<AbstractUISetup> setup,
+                                                                    Tasks::CancellationToken token);
+    Tasks::Task<void> CreateAndComplete(Kind kind, const OverlayClass& overlayClass,
+                                        std::shared_ptr<AbstractUISetup> setup, ActivationSettings settings);
+    Tasks::Task<std::shared_ptr<UIOverlayWindowBase>> CreateAsync(std::string path, const OverlayClass& overlayClass,
+                                                                  Platform::NodeHandle parent,
+                                                                  Tasks::CancellationToken token);
+    Platform::SceneNode* CreateViewNode(std::string_view path, std::string_view typeName, Platform::SceneNode* parent);
+    std::shared_ptr<UIOverlayWindowBase> CreateOverlay(const std::string& path, const OverlayClass& overlayClass,
+                                                       Platform::SceneNode* parent);
+    void Complete(Kind kind, const OverlayClass& overlayClass, const std::shared_ptr<UIOverlayWindowBase>& instance,
+                  const std::shared_ptr<AbstractUISetup>& setup, const ActivationSettings& settings);
+    void InitializeOverlay(Kind kind, const OverlayClass& overlayClass,
+                           const std::shared_ptr<UIOverlayWindowBase>& instance,
+                           const std::shared_ptr<AbstractUISetup>& setup);
+    Platform::SceneNode* ParentFor(Kind kind) const;
+    void ClosePopupsBackground();
+    static void Prune(Opened& list);
+    static bool IsAnyVisible(Opened& list, const std::vector<std::type_index>& classes);
+
+    std::weak_ptr<Client::CoreCanvas> coreCanvas_;
+    std::weak_ptr<UIBase> selectedElement_;
+    Opened windows_;
+    Opened popups_;
+    std::vector<std::weak_ptr<UIBackBase>> backBases_;
+    std::map<std::type_index, std::shared_ptr<UIOverlayWindowBase>> persistentOverlays_;
     std::vector<PopupActivation> activations_;
 };
 
 }  // namespace Client
+
+EMBER_TYPE_NAME(Client::UIManager, "Client.UIManager")

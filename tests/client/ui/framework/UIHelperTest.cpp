@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "UiTestViews.h"
+#include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/framework/UIHelper.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIRaycastBlocker.h"
@@ -30,8 +32,6 @@ using Platform::Vector2;
 constexpr Vector2 Inside{540, 960};
 constexpr Vector2 Outside{900, 300};
 
-class Window : public Platform::Component {};
-
 class UIHelperTest : public TestSupport::HeadlessEngineFixture {
 protected:
     void SetUp() override {
@@ -44,7 +44,8 @@ protected:
         canvas_ = &Engine().CreateNode("Canvas");
         Add<Platform::Canvas>(*canvas_);
         Add<RectTransform>(*canvas_);
-        Manager().SetCoreCanvas(canvas_->GetComponent<Platform::Canvas>());
+        UiTests::RegisterTestViews();
+        UiTests::MakeCoreCanvas(Engine(), canvas_);
         panel_ = MakeRect("Panel", {200, 200});
     }
     void TearDown() override {
@@ -137,7 +138,9 @@ TEST_F(UIHelperTest, TheCoreCanvasIsTakenAtFirstUseAndKept) {
     auto otherCanvas = Add<Platform::Canvas>(other);
     otherCanvas->SetRenderMode(Platform::RenderMode::ScreenSpaceCamera);
     otherCanvas->SetWorldCamera(Add<Platform::Camera>(Engine().CreateNode("Camera")));
-    Manager().SetCoreCanvas(otherCanvas);
+    Engine().Destroy(*canvas_->GetComponent<Client::CoreCanvas>());
+    RunFrames(1);
+    UiTests::MakeCoreCanvas(Engine(), &other);
     EXPECT_TRUE(UIHelper::RectangleContainsScreenPoint(*panel_));
 }
 
@@ -189,30 +192,34 @@ TEST_F(UIHelperTest, IsPointerOverUIObjectSkipsBlockersThatAllowWorldClicks) {
 }
 
 TEST_F(UIHelperTest, UpdateHidingByAnyClickClosesOnlyThePopupOnTopOnAnOutsideTap) {
-    auto& lowerNode = Engine().CreateNode("Lower");
-    auto lower = Add<Window>(lowerNode);
-    auto& upperNode = Engine().CreateNode("Upper");
-    auto upper = Add<Window>(upperNode);
-    Manager().OpenPopup(lower);
-    Manager().OpenPopup(upper);
+    const auto open = [this] {
+        std::shared_ptr<UiTests::UIPopupTestSticky> popup;
+        Manager().ActivatePopup<UiTests::UIPopupTestSticky>(
+            std::make_shared<UiTests::UISetupTest>(), Client::ActivationSettings(false, [&popup](const auto& overlay) {
+                popup = std::dynamic_pointer_cast<UiTests::UIPopupTestSticky>(overlay);
+            }));
+        return popup;
+    };
+    auto lower = open();
+    auto upper = open();
+    ASSERT_TRUE(lower && upper);
 
     Send(InputEvent::Kind::TouchDown, Outside);
     UIHelper::UpdateHidingByAnyClick(*lower, *panel_);
-    EXPECT_TRUE(lowerNode.ActiveSelf()) << "not on top";
+    EXPECT_TRUE(Manager().FindPopup<UiTests::UIPopupTestSticky>()) << "not on top";
+    EXPECT_EQ(Manager().OpenedPopups().size(), 2U);
     Send(InputEvent::Kind::TouchUp, Outside);
 
     Send(InputEvent::Kind::TouchDown, Inside);
     UIHelper::UpdateHidingByAnyClick(*upper, *panel_);
-    EXPECT_TRUE(upperNode.ActiveSelf()) << "a tap inside the exclusive rect";
+    EXPECT_EQ(Manager().OpenedPopups().size(), 2U) << "a tap inside the exclusive rect";
     Send(InputEvent::Kind::TouchUp, Inside);
 
     Send(InputEvent::Kind::TouchDown, Outside);
     UIHelper::UpdateHidingByAnyClick(*upper, *panel_);
-    EXPECT_FALSE(upperNode.ActiveSelf());
     EXPECT_TRUE(Manager().IsPopupOnTop(*lower));
     UIHelper::UpdateHidingByAnyClick(*lower, *panel_);
-    EXPECT_FALSE(lowerNode.ActiveSelf()) << "the popup below is on top now";
-    EXPECT_TRUE(Manager().Popups().empty());
+    EXPECT_TRUE(Manager().OpenedPopups().empty()) << "the popup below is on top now";
 }
 
 }  // namespace

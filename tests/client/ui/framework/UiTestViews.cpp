@@ -1,0 +1,102 @@
+#include "UiTestViews.h"
+
+#include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIManager.h"
+#include "platform/resources/ResourceTypes.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace UiTests {
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+UISetupTest::~UISetupTest() = default;
+std::string_view UISetupTest::TypeName() const { return Ember::ShortTypeName<UISetupTest>(); }
+UISetupOther::~UISetupOther() = default;
+std::string_view UISetupOther::TypeName() const { return Ember::ShortTypeName<UISetupOther>(); }
+
+UIWindowTest::~UIWindowTest() = default;
+UIWindowTestPersistent::~UIWindowTestPersistent() = default;
+UIWindowTestUnique::~UIWindowTestUnique() = default;
+UIPopupTest::~UIPopupTest() = default;
+UIPopupTestSub::~UIPopupTestSub() = default;
+UIPopupTestPanel::~UIPopupTestPanel() = default;
+UIPopupTestSticky::~UIPopupTestSticky() = default;
+UIPopupTestMissing::~UIPopupTestMissing() = default;
+
+#define WINDOW_MEMBERS(T)                                                   \
+    const Platform::SerializedMembers<T>& T::Serialized() {                \
+        using M = Platform::SerializedMembers<T>;                          \
+        static const M members{M::Member<&T::buttonClose_>("_buttonClose")}; \
+        return members;                                                    \
+    }
+WINDOW_MEMBERS(UIWindowTest)
+WINDOW_MEMBERS(UIWindowTestPersistent)
+WINDOW_MEMBERS(UIWindowTestUnique)
+#undef WINDOW_MEMBERS
+
+#define POPUP_MEMBERS(T)                                                                   \
+    const Platform::SerializedMembers<T>& T::Serialized() {                               \
+        using M = Platform::SerializedMembers<T>;                                         \
+        static const M members{M::Member<&T::buttonClose_>("_buttonClose"),               \
+                               M::Member<&T::targetTransform_>("_targetTransform"),       \
+                               M::Member<&T::disableCloseMissclick_>("_disableCloseMissclick")}; \
+        return members;                                                                   \
+    }
+POPUP_MEMBERS(UIPopupTest)
+POPUP_MEMBERS(UIPopupTestSub)
+POPUP_MEMBERS(UIPopupTestPanel)
+POPUP_MEMBERS(UIPopupTestSticky)
+POPUP_MEMBERS(UIPopupTestMissing)
+#undef POPUP_MEMBERS
+
+void RegisterTestViews() {
+    Platform::ResourceTypes::Register<Client::UIButton>();
+    Platform::ResourceTypes::Register<Client::CoreCanvas>();
+    Platform::ResourceTypes::Register<UIWindowTest>();
+    Platform::ResourceTypes::Register<UIWindowTestPersistent>();
+    Platform::ResourceTypes::Register<UIWindowTestUnique>();
+    Platform::ResourceTypes::Register<UIPopupTest>();
+    Platform::ResourceTypes::Register<UIPopupTestSub>();
+    Platform::ResourceTypes::Register<UIPopupTestPanel>();
+    Platform::ResourceTypes::Register<UIPopupTestSticky>();
+    Platform::ResourceTypes::Register<UIPopupTestMissing>();
+}
+
+namespace {
+
+Platform::SceneNode& Stretched(Platform::IEngine& engine, std::string name, Platform::SceneNode& parent) {
+    auto& node = engine.CreateNode(std::move(name));
+    engine.SetParent(node, &parent, false);
+    node.SetLayer(5);
+    auto rect = std::make_shared<Platform::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    engine.AddComponent(node, rect);
+    return node;
+}
+
+}  // namespace
+
+Client::CoreCanvas& MakeCoreCanvas(Platform::IEngine& engine, Platform::SceneNode* canvasNode) {
+    auto& canvas = canvasNode != nullptr ? *canvasNode : Platform::CreateRootCanvas("Canvas");
+    auto& windows = Stretched(engine, "Windows", canvas);
+    auto& popups = Stretched(engine, "Popups", canvas);
+    auto& background = Stretched(engine, "Background", popups);
+    auto image = std::make_shared<Platform::Image>();
+    image->SetColor({0, 0, 0, 0.5f});
+    engine.AddComponent(background, image);
+    auto& hints = Stretched(engine, "Hints", canvas);
+    auto core = std::make_shared<Client::CoreCanvas>();
+    core->SetRoots({&windows, &popups, &hints, nullptr, &background});
+    engine.AddComponent(canvas, core);
+    Client::UIManager::Instance()->Initialize();
+    return *core;
+}
+
+}  // namespace UiTests
