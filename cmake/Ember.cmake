@@ -1,5 +1,10 @@
 # Shared build settings and the helpers every area uses.
 
+# Static libraries as thin archives: they name the objects of the build tree instead of holding
+# a second copy of each, which halves the size of a static tree on disk.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 add_library(ember_options INTERFACE)
 target_compile_options(ember_options INTERFACE
   -Wall -Wextra -Wpedantic
