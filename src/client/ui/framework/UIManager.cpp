@@ -9,6 +9,9 @@
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/framework/UIBackBase.h"
 #include "client/ui/framework/UIBase.h"
+#include "client/ui/framework/UIHintGradient.h"
+#include "client/ui/framework/UIHintLoading.h"
+#include "client/ui/framework/UIVirtualKeyboard.h"
 #include "platform/Engine.h"
 #include "platform/IEngine.h"
 #include "platform/sdk/RecordingServices.h"
@@ -48,6 +51,25 @@ bool SameClass(const UIOverlayBase& a, const UIOverlayBase& b) {
 
 const AnalyticsOverlayMetadata* MetadataOf(const std::shared_ptr<AbstractUISetup>& setup) {
     return setup && setup->AnalyticsMetadata ? &*setup->AnalyticsMetadata : nullptr;
+}
+
+// The view of type T on the copy at path; a copy without one is destroyed and logged.
+template <Ember::HasTypeName T>
+std::shared_ptr<T> AuxiliaryOn(Platform::SceneNode& node, const std::string& path) {
+    auto view = node.GetComponent<T>();
+    if (!view) {
+        Platform::Engine::Current()->Destroy(node);
+        const std::string name(Ember::ShortTypeName<T>());
+        LogCantInstantiate(path, name,
+                           std::make_exception_ptr(Ember::InvalidCastException("The copy of '" + path + "' holds no " + name)));
+    }
+    return view;
+}
+
+// A kept overlay whose node was destroyed (a scene change) is loaded again.
+template <class T>
+bool Exists(const std::shared_ptr<T>& view) {
+    return view && Platform::IsAlive(view.get());
 }
 
 std::shared_ptr<UIManager>& Slot() {
@@ -165,10 +187,9 @@ Tasks::Task<std::shared_ptr<UIOverlayWindowBase>> UIManager::ActivateAsync(Kind 
     co_return instance;
 }
 
-Tasks::Task<std::shared_ptr<UIOverlayWindowBase>> UIManager::CreateAsync(std::string path,
-                                                                         const OverlayClass& overlayClass,
-                                                                         Platform::NodeHandle parent,
-                                                                         Tasks::CancellationToken token) {
+Tasks::Task<Platform::SceneNode*> UIManager::LoadNodeAsync(std::string path, std::string typeName,
+                                                           Platform::NodeHandle parent,
+                                                           Tasks::CancellationToken token) {
     const bool hadParent = parent.IsAlive();
     std::exception_ptr failure;
     try {
@@ -189,18 +210,40 @@ Tasks::Task<std::shared_ptr<UIOverlayWindowBase>> UIManager::CreateAsync(std::st
         if (hadParent && parentNode == nullptr) {
             throw Ember::InvalidOperationException("The parent of '" + path + "' is gone");
         }
-        auto& node = Platform::Engine::Current()->Instantiate(*original, parentNode);
-        auto instance = overlayClass.Take(node);
-        if (!instance) {
-            Platform::Engine::Current()->Destroy(node);
-            throw Ember::InvalidCastException("The copy of '" + path + "' holds no " + overlayClass.Name);
-        }
-        co_return instance;
+        co_return &Platform::Engine::Current()->Instantiate(*original, parentNode);
     } catch (...) {
         failure = std::current_exception();
     }
-    LogCantInstantiate(path, overlayClass.Name, failure);
+    LogCantInstantiate(path, typeName, failure);
     std::rethrow_exception(failure);
+}
+
+Tasks::Task<std::shared_ptr<UIOverlayWindowBase>> UIManager::CreateAsync(std::string path,
+                                                                         const OverlayClass& overlayClass,
+                                                                         Platform::NodeHandle parent,
+                                                                         Tasks::CancellationToken token) {
+    auto* node = co_await LoadNodeAsync(path, overlayClass.Name, std::move(parent), std::move(token));
+    auto instance = overlayClass.Take(*node);
+    if (!instance) {
+        Platform::Engine::Current()->Destroy(*node);
+        const auto error = std::make_exception_ptr(
+            Ember::InvalidCastException("The copy of '" + path + "' holds no " + overlayClass.Name));
+        LogCantInstantiate(path, overlayClass.Name, error);
+        std::rethrow_exception(error);
+    }
+    co_return instance;
+}
+
+Tasks::Task<void> UIManager::LoadAuxiliary(std::string path, std::string typeName, Platform::NodeHandle parent,
+                                           std::function<void(Platform::SceneNode&)> arrived) {
+    auto loading = LoadNodeAsync(std::move(path), std::move(typeName), std::move(parent), {});
+    Platform::SceneNode* node = nullptr;
+    try {
+        node = co_await loading;
+    } catch (...) {
+        co_return;
+    }
+    arrived(*node);
 }
 
 Platform::SceneNode* UIManager::CreateViewNode(std::string_view path, std::string_view typeName,
@@ -428,6 +471,80 @@ void UIManager::SetInput(UIBase* element) {
 std::shared_ptr<UIBase> UIManager::SelectedElement() const {
     auto element = selectedElement_.lock();
     return Platform::IsAlive(element.get()) ? element : nullptr;
+}
+
+void UIManager::ShowHint(const std::string& text) {
+    if (Exists(hintGradientInstance_)) {
+        hintGradientInstance_->SetVisibility(true);
+        hintGradientInstance_->SetContent(text);
+        return;
+    }
+    const auto path = GetUIPath("Hints/UIHintGradient");
+    static_cast<void>(LoadAuxiliary(path, std::string(Ember::ShortTypeName<UIHintGradient>()), {},
+                                    [this, path, text](Platform::SceneNode& node) {
+                                        auto hint = AuxiliaryOn<UIHintGradient>(node, path);
+                                        if (!hint) {
+                                            return;
+                                        }
+                                        hintGradientInstance_ = hint;
+                                        hint->SetVisibility(true);
+                                        hint->SetContent(text);
+                                    }));
+}
+
+void UIManager::ShowLoading() {
+    if (Exists(hintLoadingInstance_)) {
+        hintLoadingInstance_->SetVisibility(true);
+        hintLoadingInstance_->Show();
+        return;
+    }
+    const auto path = GetUIPath("Hints/UIHintLoading");
+    static_cast<void>(LoadAuxiliary(path, std::string(Ember::ShortTypeName<UIHintLoading>()), {},
+                                    [this, path](Platform::SceneNode& node) {
+                                        auto hint = AuxiliaryOn<UIHintLoading>(node, path);
+                                        if (!hint) {
+                                            return;
+                                        }
+                                        hintLoadingInstance_ = hint;
+                                        hint->SetVisibility(true);
+                                        hint->Show();
+                                    }));
+}
+
+void UIManager::HideLoading() {
+    if (Exists(hintLoadingInstance_)) {
+        hintLoadingInstance_->Hide();
+    }
+}
+
+void UIManager::ShowKeyboard(const std::string& text, std::function<void(float)> onShow,
+                             std::function<void(const std::string&)> onDone,
+                             std::function<void(const std::string&)> onClose) {
+    if (Exists(virtualKeyboardInstance_)) {
+        virtualKeyboardInstance_->Open(text, std::move(onShow), std::move(onDone), std::move(onClose));
+        return;
+    }
+    const auto canvas = CoreCanvas();
+    auto* hintRoot = canvas ? canvas->HintRoot() : nullptr;
+    const auto path = GetUIPath("Additional/UIVirtualKeyboard");
+    static_cast<void>(LoadAuxiliary(
+        path, std::string(Ember::ShortTypeName<UIVirtualKeyboard>()),
+        hintRoot != nullptr ? hintRoot->Handle() : Platform::NodeHandle(),
+        [this, path, text, onShow = std::move(onShow), onDone = std::move(onDone),
+         onClose = std::move(onClose)](Platform::SceneNode& node) {
+            auto keyboard = AuxiliaryOn<UIVirtualKeyboard>(node, path);
+            if (!keyboard) {
+                return;
+            }
+            virtualKeyboardInstance_ = keyboard;
+            keyboard->Open(text, onShow, onDone, onClose);
+        }));
+}
+
+void UIManager::CloseKeyboard() {
+    if (Exists(virtualKeyboardInstance_)) {
+        virtualKeyboardInstance_->SetVisibility(false);
+    }
 }
 
 }  // namespace Client

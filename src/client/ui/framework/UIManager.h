@@ -3,8 +3,8 @@
 // class and hands it a setup; the manager reuses a persistent or unique instance, or creates
 // one from the template "UI/" + the class's simple name (asynchronously unless the settings
 // say otherwise), keeps the opened lists and the popup background under the top popup, and
-// raises the activation events. It also keeps the special back elements and the element last
-// pressed. Main thread only.
+// raises the activation events. It also owns the text hint, the loading hint and the in-game
+// keyboard, keeps the special back elements and the element last pressed. Main thread only.
 
 #include <any>
 #include <functional>
@@ -30,6 +30,9 @@ namespace Client {
 class CoreCanvas;
 class UIBase;
 class UIBackBase;
+class UIHintGradient;
+class UIHintLoading;
+class UIVirtualKeyboard;
 
 // An overlay class as the manager's untyped steps see it.
 struct OverlayClass {
@@ -171,6 +174,17 @@ public:
     void CloseAllActiveWindows();
     void CloseAllPopups();
 
+    // The hint, loading and keyboard overlays are loaded on first use and then kept. A request
+    // made while the first load is under way starts another; the copy that arrives last is kept.
+    void ShowHint(const std::string& text);
+    void ShowLoading();
+    void HideLoading();
+    void ShowKeyboard(const std::string& text, std::function<void(float)> onShow,
+                      std::function<void(const std::string&)> onDone,
+                      std::function<void(const std::string&)> onClose);
+    // Hides the keyboard at once, without a callback.
+    void CloseKeyboard();
+
     // An element already on the stack stays where it is.
     void RegisterSpecialBackElement(UIBackBase& element);
     // The newest live element takes the press and leaves the stack; destroyed ones are dropped
@@ -234,6 +248,11 @@ private:
     Tasks::Task<std::shared_ptr<UIOverlayWindowBase>> CreateAsync(std::string path, const OverlayClass& overlayClass,
                                                                   Platform::NodeHandle parent,
                                                                   Tasks::CancellationToken token);
+    Tasks::Task<Platform::SceneNode*> LoadNodeAsync(std::string path, std::string typeName,
+                                                    Platform::NodeHandle parent, Tasks::CancellationToken token);
+    // Fire and forget: arrived gets the copy once it exists; a failure is only logged.
+    Tasks::Task<void> LoadAuxiliary(std::string path, std::string typeName, Platform::NodeHandle parent,
+                                    std::function<void(Platform::SceneNode&)> arrived);
     Platform::SceneNode* CreateViewNode(std::string_view path, std::string_view typeName, Platform::SceneNode* parent);
     std::shared_ptr<UIOverlayWindowBase> CreateOverlay(const std::string& path, const OverlayClass& overlayClass,
                                                        Platform::SceneNode* parent);
@@ -254,6 +273,9 @@ private:
     std::vector<std::weak_ptr<UIBackBase>> backBases_;
     std::map<std::type_index, std::shared_ptr<UIOverlayWindowBase>> persistentOverlays_;
     std::vector<PopupActivation> activations_;
+    std::shared_ptr<UIHintGradient> hintGradientInstance_;
+    std::shared_ptr<UIHintLoading> hintLoadingInstance_;
+    std::shared_ptr<UIVirtualKeyboard> virtualKeyboardInstance_;
 };
 
 }  // namespace Client

@@ -1,6 +1,9 @@
 #include "UiTestViews.h"
 
 #include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIHintGradient.h"
+#include "client/ui/framework/UIHintLoading.h"
+#include "client/ui/framework/UIVirtualKeyboard.h"
 #include "client/ui/framework/UIManager.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Canvas.h"
@@ -57,6 +60,9 @@ POPUP_MEMBERS(UIPopupTestMissing)
 void RegisterTestViews() {
     Platform::ResourceTypes::Register<Client::UIButton>();
     Platform::ResourceTypes::Register<Client::CoreCanvas>();
+    Platform::ResourceTypes::Register<Client::UIHintGradient>();
+    Platform::ResourceTypes::Register<Client::UIHintLoading>();
+    Platform::ResourceTypes::Register<Client::UIVirtualKeyboard>();
     Platform::ResourceTypes::Register<UIWindowTest>();
     Platform::ResourceTypes::Register<UIWindowTestPersistent>();
     Platform::ResourceTypes::Register<UIWindowTestUnique>();

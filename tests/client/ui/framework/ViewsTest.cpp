@@ -12,6 +12,8 @@
 #include "client/ui/framework/UIBackBase.h"
 #include "client/ui/framework/UIBaseAnimated.h"
 #include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIEffectInitialAnimation.h"
+#include "client/ui/framework/UIManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Canvas.h"
@@ -142,6 +144,44 @@ TEST_F(ViewsTest, AnimatedViewsStayVisibleUntilTheirHideEnds) {
     EXPECT_TRUE(node.ActiveSelf());
     EXPECT_FALSE(view->IsClosing());
     EXPECT_FLOAT_EQ(node.GetComponent<Platform::CanvasGroup>()->Alpha(), 1.0f);
+}
+
+TEST_F(ViewsTest, TheInitialAnimationSlidesInFromOffScreenOnEveryShow) {
+    Platform::ResourceTypes::Register<Client::UIEffectInitialAnimation>();
+    auto root = Manager().CreateView<Platform::RectTransform>("UI/UIEffectInitialAnimationTest", Core().WindowsRoot());
+    ASSERT_TRUE(root);
+    const Vector2 screen = Platform::RectTransform::Of(*Core().Node())->SizeDelta();
+    struct Case {
+        std::string side;
+        Vector2 start;
+    };
+    const std::vector<Case> cases{{"Down", {0, -screen.y}},
+                                  {"Up", {0, screen.y}},
+                                  {"Left", {-screen.x, 0}},
+                                  {"Right", {screen.x, 0}}};
+    const auto panel = [&](const std::string& side) {
+        for (const auto& child : root->Node()->Children()) {
+            if (child->Name() == side) {
+                return Platform::RectTransform::Of(*child);
+            }
+        }
+        return std::shared_ptr<Platform::RectTransform>();
+    };
+    for (int show = 0; show < 2; ++show) {
+        for (const auto& c : cases) {
+            const auto at = panel(c.side)->AnchoredPosition();
+            EXPECT_FLOAT_EQ(at.x, c.start.x) << c.side << " show " << show;
+            EXPECT_FLOAT_EQ(at.y, c.start.y) << c.side << " show " << show;
+        }
+        RunFrames(20);  // 0.4 s, past the 0.25 s slide
+        for (const auto& c : cases) {
+            const auto at = panel(c.side)->AnchoredPosition();
+            EXPECT_NEAR(at.x, 0.0f, 1e-3f) << c.side;
+            EXPECT_NEAR(at.y, 0.0f, 1e-3f) << c.side;
+        }
+        Engine().SetActive(*root->Node(), false);
+        Engine().SetActive(*root->Node(), true);
+    }
 }
 
 TEST_F(ViewsTest, CanvasModes) {
