@@ -151,6 +151,8 @@ TEST_F(ViewsTest, TheInitialAnimationSlidesInFromOffScreenOnEveryShow) {
     auto root = Manager().CreateView<Platform::RectTransform>("UI/UIEffectInitialAnimationTest", Core().WindowsRoot());
     ASSERT_TRUE(root);
     const Vector2 screen = Platform::RectTransform::Of(*Core().Node())->SizeDelta();
+    ASSERT_GT(screen.x, 0.0f);
+    ASSERT_GT(screen.y, 0.0f);
     struct Case {
         std::string side;
         Vector2 start;
