@@ -10,21 +10,16 @@
 #include "config/ConfigRows.h"
 #include "config/FileConfigStorage.h"
 #include "records/army/SquadData.h"
+#include "config/IConfigStoragePrewarmer.h"
 
 namespace Client::Tests {
 namespace {
 
 // The shipped tables, read in place.
-class ReadyPrewarmer final : public Config::IConfigStoragePrewarmer {
-public:
-    bool IsPrewarmed() const override { return true; }
-    void Prewarm() override {}
-};
-
 std::shared_ptr<Config::ConfigManager> ShippedConfigs() {
     return std::make_shared<Config::ConfigManager>(
         std::make_shared<Config::FileConfigStorage>(std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs",
-                                                    std::make_shared<ReadyPrewarmer>()),
+                                                    std::make_shared<Config::CompletedPrewarmer>()),
         nullptr);
 }
 
