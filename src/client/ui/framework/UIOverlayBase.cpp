@@ -64,4 +64,9 @@ UIOverlayWindowBase::UIOverlayWindowBase() = default;
 UIOverlayWindowBase::UIOverlayWindowBase(Platform::ComponentUpdates updates) : UIOverlayBase(updates) {}
 UIOverlayWindowBase::~UIOverlayWindowBase() = default;
 
+const CurrencyVisibilitySet* UIOverlayWindowBase::CurrencySet(std::initializer_list<CurrencyVisibilityEntry> entries) {
+    if (!_entries) _entries.emplace(entries);
+    return &*_entries;
+}
+
 }  // namespace Client

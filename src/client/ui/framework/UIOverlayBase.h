@@ -1,12 +1,15 @@
 #pragma once
 // What the UI manager opens and closes: an overlay keeps its setup; a window also says
-// whether the 3D camera may move under it.
+// whether the 3D camera may move under it and which currency bars show over it.
 
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "client/ui/framework/AbstractUISetup.h"
+#include "client/ui/framework/CurrencyVisibilityEntry.h"
 #include "client/ui/framework/UIBackBase.h"
 
 namespace Client {
@@ -48,8 +51,18 @@ public:
     // Whether the 3D scene's camera may move while this window is on top.
     virtual bool IsCameraEnabled() const { return false; }
 
+    // The currency bars shown while this overlay is on top; none in the base.
+    virtual const CurrencyVisibilitySet* CurrencyVisibilityEntries() { return nullptr; }
+
 protected:
     explicit UIOverlayWindowBase(Platform::ComponentUpdates updates);
+
+    // Built from the entries on the first call and cached; overrides return it with their
+    // fixed entries.
+    const CurrencyVisibilitySet* CurrencySet(std::initializer_list<CurrencyVisibilityEntry> entries);
+
+private:
+    std::optional<CurrencyVisibilitySet> _entries;
 };
 
 }  // namespace Client

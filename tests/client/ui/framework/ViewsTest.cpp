@@ -6,6 +6,8 @@
 
 #include "UiFrameworkFixture.h"
 #include "base/Exceptions.h"
+#include "client/config/ClientConfigFixture.h"
+#include "client/config/Globals.h"
 #include "client/ui/framework/AbstractSimplePopup.h"
 #include "client/ui/framework/BackButtonHandler.h"
 #include "client/ui/framework/BackKeyTargets.h"
@@ -327,6 +329,72 @@ TEST_F(ViewsTest, TheMultiStringPopupReusesPooledLabels) {
     EXPECT_EQ(lines->Name(), "Lines");
     EXPECT_EQ(lines->Children().size(), 3U);
     EXPECT_FALSE(first[2]->Node()->ActiveSelf() && std::find(second.begin(), second.end(), first[2]) == second.end());
+}
+
+// A window whose bars depend on a flag, to show that the first set built is kept.
+class PlainWindow : public Client::UIOverlayWindowBase {
+public:
+    void HandleBack() override {}
+};
+
+class BankLikeWindow : public PlainWindow {
+public:
+    bool withTalents = false;
+    const Client::CurrencyVisibilitySet* CurrencyVisibilityEntries() override {
+        using Client::CurrencyVisibilityEntry;
+        return withTalents ? CurrencySet({CurrencyVisibilityEntry::Talents})
+                           : CurrencySet({CurrencyVisibilityEntry::Coins, CurrencyVisibilityEntry::Gems});
+    }
+};
+
+TEST(CurrencyVisibility, AWindowBuildsItsBarSetOnceAndTheBaseShowsNone) {
+    using Client::CurrencyVisibilityEntry;
+    PlainWindow plain;
+    EXPECT_EQ(plain.CurrencyVisibilityEntries(), nullptr);
+
+    BankLikeWindow window;
+    const auto* first = window.CurrencyVisibilityEntries();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->Contains(CurrencyVisibilityEntry::Coins));
+    EXPECT_TRUE(first->Contains(CurrencyVisibilityEntry::Gems));
+    EXPECT_FALSE(first->Contains(CurrencyVisibilityEntry::Talents));
+    EXPECT_FALSE(first->Contains(CurrencyVisibilityEntry::HuntMedal));
+    window.withTalents = true;
+    EXPECT_EQ(window.CurrencyVisibilityEntries(), first);
+    EXPECT_EQ(*first, (Client::CurrencyVisibilitySet{CurrencyVisibilityEntry::Gems, CurrencyVisibilityEntry::Coins}));
+}
+
+class LanguageView : public Client::UIBase {
+public:
+    std::vector<std::string> changes;
+    void LocalizationChanged(const std::string& language) override { changes.push_back(language); }
+};
+
+TEST_F(ViewsTest, AViewHearsLanguageChangesOnlyWhileShown) {
+    // Process-wide: ctest runs each test in its own process.
+    Client::Tests::WriteFile(TempDir() / "package" / "configs" / "folder.txt", "configs");
+    Client::Tests::WriteArchive(TempDir() / "package" / "configs" / "configs.zip", Client::Tests::SmallData());
+    auto& node = Engine().CreateNode("LanguageView");
+    const auto early = Add<LanguageView>(node);  // shown before the texts are committed
+    auto& globals = Client::Globals::Instance();
+    globals.Commit("configs");
+    ASSERT_TRUE(globals.IsValid());
+    const auto languages = globals.LocalizationManager();
+    languages->ChangeLanguage("de");
+    EXPECT_TRUE(early->changes.empty());
+
+    Engine().SetActive(node, false);
+    Engine().SetActive(node, true);
+    languages->ChangeLanguage("de");
+    EXPECT_EQ(early->changes, std::vector<std::string>{"de"});
+    Engine().SetActive(node, false);
+    languages->ChangeLanguage("en");
+    EXPECT_EQ(early->changes.size(), 1U);
+    Engine().SetActive(node, true);
+    Engine().Destroy(node);
+    RunFrames(1);
+    languages->ChangeLanguage("de");  // would reach a destroyed view if the handler stayed
+    EXPECT_EQ(early->changes.size(), 1U);
 }
 
 }  // namespace
