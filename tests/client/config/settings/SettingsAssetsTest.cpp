@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 
+#include "FakeAssetDelivery.h"
 #include "client/persistence/assets/AssetDeliveryService.h"
 #include "client/util/VurevadTemplateCache.h"
 #include "config/economy/ResourceBundleTemplateConfig.h"
@@ -62,31 +63,6 @@ namespace {
 
 using Locator = SingletonMandatory<Meta::Core::ServiceLocation::ServiceLocatorCore>;
 
-// Serves the bundle "main" from a table, and records what it was asked.
-class MainBundleFactory final : public IAssetDeliveryApiFactory {
-public:
-    class Api final : public IAssetDeliveryApi {
-    public:
-        explicit Api(MainBundleFactory& owner) : owner_(&owner) {}
-        Tasks::Task<void> Prewarm() override { return Tasks::CompletedTask(); }
-        Tasks::Task<AssetPtr> LoadAssetOfTypeAsync(std::string, std::string, AssetType) override {
-            return Tasks::FromResult(AssetPtr());
-        }
-        AssetPtr LoadAssetOfType(const std::string& bundle, const std::string& asset, const AssetType&) override {
-            owner_->Asked.push_back(bundle + "/" + asset);
-            const auto it = owner_->Assets.find(asset);
-            return it == owner_->Assets.end() ? nullptr : it->second;
-        }
-
-    private:
-        MainBundleFactory* owner_;
-    };
-    std::unique_ptr<IAssetDeliveryApi> Create() override { return std::make_unique<Api>(*this); }
-
-    std::map<std::string, AssetPtr> Assets;
-    std::vector<std::string> Asked;
-};
-
 class SettingsAssetsTest : public TestSupport::HeadlessEngineFixture {
 protected:
     void SetUp() override {
@@ -133,7 +109,7 @@ TEST_F(SettingsAssetsTest, ABundledSingletonLoadsFromMainWhilePlayingOnly) {
         std::make_shared<BundledSettingsAssetAttribute>("missing", "Gone"));
     Reflection::TypeRegistry::Shared().Register<IdleAtlas>("Tests").Attribute(
         std::make_shared<BundledSettingsAssetAttribute>("idle", "Idle"));
-    auto factory = std::make_unique<MainBundleFactory>();
+    auto factory = std::make_unique<FakeAssetDeliveryFactory>();
     auto* bundle = factory.get();
     auto atlas = std::make_shared<AtlasSettings>();
     atlas->Name = "Atlas Data";

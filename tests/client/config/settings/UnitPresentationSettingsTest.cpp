@@ -6,11 +6,16 @@
 
 #include <filesystem>
 
+#include "FakeAssetDelivery.h"
+#include "client/persistence/assets/AssetDeliveryService.h"
 #include "config/ConfigManager.h"
 #include "config/ConfigRows.h"
 #include "config/FileConfigStorage.h"
 #include "records/army/SquadData.h"
 #include "config/IConfigStoragePrewarmer.h"
+#include "platform/resources/Assets.h"
+#include "services/ServiceLocatorCore.h"
+#include "support/HeadlessEngineFixture.h"
 
 namespace Client::Tests {
 namespace {
@@ -153,6 +158,131 @@ TEST(HeroInfoResolverTest, BoundsForLevelNamesTheMissingLevelAndTheHero) {
     } catch (const Ember::Exception& e) {
         EXPECT_STREQ(e.what(), "No level (700), hero ember_knight");
     }
+}
+
+using Locator = SingletonMandatory<Meta::Core::ServiceLocation::ServiceLocatorCore>;
+
+// The shipped unit rows with asset delivery over a table of named assets.
+class UnitInfoResolverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto factory = std::make_unique<FakeAssetDeliveryFactory>();
+        delivery = factory.get();
+        service = std::make_shared<AssetDeliveryService>(std::move(factory));
+    }
+    void TearDown() override { Locator::Instance().Wipe(); }
+    void Deliver() {
+        Locator::Instance().Register<AssetDeliveryService>(service);
+        Locator::Instance().RegisterInterface<IAssetDeliveryApi, AssetDeliveryService>();
+    }
+    template <typename T>
+    std::shared_ptr<T> Give(const std::string& name) {
+        auto asset = std::make_shared<T>();
+        delivery->Assets[name] = asset;
+        return asset;
+    }
+    template <typename T>
+    static std::string Failure(const Tasks::Task<T>& task) {
+        if (!task.IsFaulted()) return "not faulted";
+        try {
+            (void)task.Result();  // the first failure
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "no failure";
+    }
+
+    std::shared_ptr<Config::ConfigManager> configs = ShippedConfigs();
+    FakeAssetDeliveryFactory* delivery = nullptr;
+    std::shared_ptr<AssetDeliveryService> service;
+};
+
+TEST_F(UnitInfoResolverTest, HeroTemplatesComeFromTheGivenSkinElseThePrimaryOne) {
+    Deliver();
+    auto& heroes = HeroInfoResolver::Instance();
+    const auto* hero = (*configs->HeroTable())["ember_knight"];
+    const auto gacha = Give<Platform::NodeTemplate>("EmberKnightGacha");
+    const auto icon = Give<Platform::Sprite>("EmberKnightIcon");
+
+    auto primary = heroes.GetHeroTemplateAsync(hero, nullptr);
+    ASSERT_TRUE(primary.IsCompletedSuccessfully());
+    EXPECT_EQ(primary.Result(), gacha);
+    const auto* skin = (*configs->HeroSkinTable())["ember_knight_default"];
+    auto bySkin = heroes.GetHeroTemplateAsync(nullptr, skin);  // the skin alone is enough
+    ASSERT_TRUE(bySkin.IsCompletedSuccessfully());
+    EXPECT_EQ(bySkin.Result(), gacha);
+    auto heroIcon = heroes.GetIconAsync(hero);
+    ASSERT_TRUE(heroIcon.IsCompletedSuccessfully());
+    EXPECT_EQ(heroIcon.Result(), icon);
+    EXPECT_EQ(delivery->Asked,
+              (std::vector<std::string>{"heroes/EmberKnightGacha", "heroes/EmberKnightGacha", "icons/EmberKnightIcon"}));
+
+    // Every failure reaches the caller through the task.
+    EXPECT_EQ(Failure(heroes.GetHeroTemplateAsync(nullptr, nullptr)), "Value cannot be null.");
+    EXPECT_EQ(Failure(heroes.GetIconAsync(nullptr)), "Value cannot be null.");
+    delivery->Assets.clear();
+    EXPECT_EQ(Failure(heroes.GetIconAsync(hero)), "No asset icons/EmberKnightIcon");
+}
+
+TEST_F(UnitInfoResolverTest, TroopIconsLoadAtOnceOrThroughATask) {
+    auto& troops = TroopsInfoResolver::Instance();
+    const auto* footman = (*configs->TroopsTable())["footman"];
+    // Without asset delivery the load fails: at the call, or in the task.
+    EXPECT_THROW(troops.GetIcon(*footman), Ember::Exception);
+    EXPECT_EQ(Failure(troops.GetIconAsync(footman)), "Client.IAssetDeliveryApi not registered!");
+
+    Deliver();
+    const auto icon = Give<Platform::Sprite>("FootmanIcon");
+    EXPECT_EQ(troops.GetIcon(*footman), icon);
+    auto loaded = troops.GetIconAsync(footman);
+    ASSERT_TRUE(loaded.IsCompletedSuccessfully());
+    EXPECT_EQ(loaded.Result(), icon);
+    EXPECT_EQ(Failure(troops.GetIconAsync(nullptr)), "Value cannot be null.");
+}
+
+class ShowcaseObjectTest : public TestSupport::HeadlessEngineFixture {};
+
+TEST_F(ShowcaseObjectTest, RotationsVisibilityScaleAndAudioReachTheLinkedNodes) {
+    auto& root = Engine().CreateNode("Showcase");
+    auto& body = Engine().CreateNode("Body");
+    auto& cape = Engine().CreateNode("Cape");
+    auto& pivot = Engine().CreateNode("Pivot");
+    auto showcase = std::make_shared<ShowcaseObject>();
+    auto audio = std::make_shared<HeroShowcaseAudioPlayer>();
+    Engine().AddComponent(root, showcase);
+    Engine().AddComponent(root, audio);
+    showcase->rotatedObjects_ = {body.Handle(), cape.Handle()};
+    showcase->pivotTransform_ = pivot.Handle();
+    showcase->showcaseAudioPlayer_ = audio;
+
+    const auto near = [](Platform::Vector3 a, Platform::Vector3 b) {
+        return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f && std::abs(a.z - b.z) < 1e-3f;
+    };
+    showcase->SetRotation(0, 30, 0);
+    showcase->Rotate(0, 15, 0);  // adds to the current rotation
+    const auto* angles = &showcase->LocalEulerAngles();
+    ASSERT_EQ(angles->size(), 2U);
+    EXPECT_TRUE(near((*angles)[0], {0, 45, 0}));
+    EXPECT_TRUE(near((*angles)[1], {0, 45, 0}));
+    showcase->SetRotation(0, 90, 0);
+    EXPECT_EQ(&showcase->LocalEulerAngles(), angles);  // one array, refreshed
+    EXPECT_TRUE(near((*angles)[0], {0, 90, 0}));
+
+    showcase->SetPivotScale(2, 2, 2);
+    EXPECT_EQ(pivot.GetTransform().LocalScale(), (Platform::Vector3{2, 2, 2}));
+    showcase->SetVisibility(false);
+    EXPECT_FALSE(root.ActiveSelf());
+    showcase->SetVisibility(true);
+    EXPECT_TRUE(root.ActiveSelf());
+    showcase->DisableAudioPlayer();
+    EXPECT_EQ(audio->EnabledCalls(), std::vector<bool>{false});
+
+    // A destroyed part keeps its last angles and the others go on.
+    Engine().Destroy(cape);
+    RunFrames(1);
+    showcase->SetRotation(0, 10, 0);
+    EXPECT_TRUE(near(showcase->LocalEulerAngles()[0], {0, 10, 0}));
+    EXPECT_TRUE(near(showcase->LocalEulerAngles()[1], {0, 90, 0}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "services/economy/IOfferPrice.h"
 #include "support/HeadlessEngineFixture.h"
 #include "config/IConfigStoragePrewarmer.h"
+#include "config/OfferRegistryFakes.h"
 
 namespace Client::Tests {
 namespace {
@@ -162,6 +163,41 @@ TEST_F(UniversalPurchaseButtonCreatorTest, OnlyTheHuntMedalRowItselfShowsTheHint
     auto currency = std::dynamic_pointer_cast<UICurrencyButtonController>(button);
     ASSERT_NE(currency, nullptr);
     EXPECT_EQ(currency->GivenContent()->AnalyticsSource, std::nullopt);
+}
+
+// Price, criteria and promo flag of an offer at one moment.
+class SwitchableOffer final : public Model::Configs::Testing::ShopOfferSlots {
+public:
+    const Model::Configs::IOffer* OfferConfig() const override { return config; }
+    const Meta::Managers::IOfferPrice* Price() const override { return price; }
+    const Meta::Managers::IOfferCriteria* Criteria() const override { return criteria; }
+    bool IsBought() const override { return false; }
+    const Meta::Managers::ShopOfferRecord& SaveData() const override { throw Ember::NotImplementedException("no save data"); }
+
+    const Model::Configs::IOffer* config = nullptr;
+    const Meta::Managers::IOfferPrice* price = nullptr;
+    const Meta::Managers::IOfferCriteria* criteria = nullptr;
+};
+
+TEST_F(UniversalPurchaseButtonCreatorTest, TheInappDataProviderKeepsWhatTheOfferHadWhenMade) {
+    const OfferPriceInApp first(nullptr);
+    const OfferPriceCurrency second(&gold, 10);
+    const Model::Configs::Testing::FakeCriteria met(true);
+    SwitchableOffer offer;
+    offer.price = &first;
+    offer.criteria = &met;
+    offer.config = (*configs->OfferBankDailyTable())["bank_daily_bundle"];  // a promo row
+
+    const DefaultButtonInappDataProvider provider(offer, &source);
+    offer.price = &second;
+    offer.criteria = nullptr;
+    offer.config = nullptr;
+    EXPECT_EQ(provider.Price(), &first);
+    EXPECT_EQ(provider.OfferCriteria(), &met);
+    EXPECT_TRUE(provider.IsPromoFlag());
+    EXPECT_EQ(provider.TransactionSource(), &source);
+    EXPECT_FALSE(provider.Options().has_value());
+    EXPECT_FALSE(DefaultButtonInappDataProvider(offer, nullptr).IsPromoFlag());  // no row, no flag
 }
 
 }  // namespace
