@@ -26,6 +26,27 @@ void CheckType(AnimationType type) {
     }
 }
 
+// Tweens that hold their target weakly, so a destroyed view ends them quietly.
+Platform::TweenHandle PositionTo(const std::shared_ptr<Platform::RectTransform>& rect, Platform::Vector2 end, float time) {
+    std::weak_ptr<Platform::RectTransform> weak = rect;
+    return Platform::Tween::To(
+        [weak] { auto r = weak.lock(); return r ? r->AnchoredPosition() : Platform::Vector2{}; },
+        [weak](Platform::Vector2 value) { if (auto r = weak.lock()) r->SetAnchoredPosition(value); }, end, time);
+}
+
+Platform::TweenHandle SizeTo(const std::shared_ptr<Platform::RectTransform>& rect, Platform::Vector2 end, float time) {
+    std::weak_ptr<Platform::RectTransform> weak = rect;
+    return Platform::Tween::To(
+        [weak] { auto r = weak.lock(); return r ? r->SizeDelta() : Platform::Vector2{}; },
+        [weak](Platform::Vector2 value) { if (auto r = weak.lock()) r->SetSizeDelta(value); }, end, time);
+}
+
+Platform::TweenHandle AlphaTo(const std::shared_ptr<Platform::CanvasGroup>& group, float end, float time) {
+    std::weak_ptr<Platform::CanvasGroup> weak = group;
+    return Platform::Tween::To([weak] { auto g = weak.lock(); return g ? g->Alpha() : 0.0f; },
+                               [weak](float alpha) { if (auto g = weak.lock()) g->SetAlpha(alpha); }, end, time);
+}
+
 }  // namespace
 
 std::span<const std::pair<std::string_view, AnimationType>> SerializedEnumNames(AnimationType) {
@@ -94,21 +115,6 @@ void UIBaseAnimated::Show() {
     auto rect = Platform::RectTransform::Of(*node);
     auto sequence = Platform::Tween::Sequence();
     sequence.SetLink(*node);
-    std::weak_ptr<Platform::RectTransform> weakRect = rect;
-    const auto getPosition = [weakRect] {
-        auto r = weakRect.lock();
-        return r ? r->AnchoredPosition() : Platform::Vector2{};
-    };
-    const auto setPosition = [weakRect](Platform::Vector2 value) {
-        if (auto r = weakRect.lock()) r->SetAnchoredPosition(value);
-    };
-    const auto getSize = [weakRect] {
-        auto r = weakRect.lock();
-        return r ? r->SizeDelta() : Platform::Vector2{};
-    };
-    const auto setSize = [weakRect](Platform::Vector2 value) {
-        if (auto r = weakRect.lock()) r->SetSizeDelta(value);
-    };
     switch (animationOpen_) {
         case AnimationType::Left:
         case AnimationType::Right:
@@ -116,14 +122,14 @@ void UIBaseAnimated::Show() {
         case AnimationType::Down:
             if (rect) {
                 rect->SetAnchoredPosition(OffScreen(animationOpen_));
-                sequence.Join(Platform::Tween::To(getPosition, setPosition, Platform::Vector2{}, animationTime_));
+                sequence.Join(PositionTo(rect, {}, animationTime_));
             }
             break;
         case AnimationType::Middle:
             if (rect) {
                 const auto screen = ScaledScreen();
                 rect->SetSizeDelta({screen.x * 0.5f, screen.y * 0.5f});
-                sequence.Join(Platform::Tween::To(getSize, setSize, Platform::Vector2{}, animationTime_));
+                sequence.Join(SizeTo(rect, {}, animationTime_));
             }
             break;
         case AnimationType::None:
@@ -132,11 +138,7 @@ void UIBaseAnimated::Show() {
     if (useAlpha_) {
         if (auto group = Group()) {
             group->SetAlpha(0.0f);
-            std::weak_ptr<Platform::CanvasGroup> weakGroup = group;
-            sequence.Join(Platform::Tween::To(
-                [weakGroup] { auto g = weakGroup.lock(); return g ? g->Alpha() : 0.0f; },
-                [weakGroup](float alpha) { if (auto g = weakGroup.lock()) g->SetAlpha(alpha); }, 1.0f,
-                animationTime_ * 0.5f));
+            sequence.Join(AlphaTo(group, 1.0f, animationTime_ * 0.5f));
         }
     }
     animationSequence_ = sequence;
@@ -155,32 +157,20 @@ void UIBaseAnimated::Hide() {
     auto rect = Platform::RectTransform::Of(*node);
     auto sequence = Platform::Tween::Sequence();
     sequence.SetLink(*node);
-    std::weak_ptr<Platform::RectTransform> weakRect = rect;
-    const auto getPosition = [weakRect] {
-        auto r = weakRect.lock();
-        return r ? r->AnchoredPosition() : Platform::Vector2{};
-    };
-    const auto setPosition = [weakRect](Platform::Vector2 value) {
-        if (auto r = weakRect.lock()) r->SetAnchoredPosition(value);
-    };
     switch (animationClose_) {
         case AnimationType::Left:
         case AnimationType::Right:
         case AnimationType::Top:
         case AnimationType::Down:
             if (rect) {
-                sequence.Join(Platform::Tween::To(getPosition, setPosition, OffScreen(animationClose_),
-                                                  animationTime_ * 0.5f));
+                sequence.Join(PositionTo(rect, OffScreen(animationClose_), animationTime_ * 0.5f));
             }
             break;
         case AnimationType::Middle:
             if (rect) {
                 rect->SetAnchoredPosition({});
                 const auto screen = ScaledScreen();
-                sequence.Join(Platform::Tween::To(
-                    [weakRect] { auto r = weakRect.lock(); return r ? r->SizeDelta() : Platform::Vector2{}; },
-                    [weakRect](Platform::Vector2 value) { if (auto r = weakRect.lock()) r->SetSizeDelta(value); },
-                    Platform::Vector2{screen.x * 0.25f, screen.y * 0.25f}, animationTime_ * 0.5f));
+                sequence.Join(SizeTo(rect, {screen.x * 0.25f, screen.y * 0.25f}, animationTime_ * 0.5f));
             }
             break;
         case AnimationType::None:
@@ -188,11 +178,7 @@ void UIBaseAnimated::Hide() {
     }
     if (useAlpha_) {
         if (auto group = Group()) {
-            std::weak_ptr<Platform::CanvasGroup> weakGroup = group;
-            sequence.Join(Platform::Tween::To(
-                [weakGroup] { auto g = weakGroup.lock(); return g ? g->Alpha() : 0.0f; },
-                [weakGroup](float alpha) { if (auto g = weakGroup.lock()) g->SetAlpha(alpha); }, 0.0f,
-                animationTime_ * 0.25f));
+            sequence.Join(AlphaTo(group, 0.0f, animationTime_ * 0.25f));
         }
     }
     // The sequence is linked to the node and owned by the runner, so the view outlives it.
