@@ -65,8 +65,8 @@ UIOverlayWindowBase::UIOverlayWindowBase(Platform::ComponentUpdates updates) : U
 UIOverlayWindowBase::~UIOverlayWindowBase() = default;
 
 const CurrencyVisibilitySet* UIOverlayWindowBase::CurrencySet(std::initializer_list<CurrencyVisibilityEntry> entries) {
-    if (!_entries) _entries.emplace(entries);
-    return &*_entries;
+    if (!entries_) entries_.emplace(entries);
+    return &*entries_;
 }
 
 }  // namespace Client

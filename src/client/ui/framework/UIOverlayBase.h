@@ -62,7 +62,7 @@ protected:
     const CurrencyVisibilitySet* CurrencySet(std::initializer_list<CurrencyVisibilityEntry> entries);
 
 private:
-    std::optional<CurrencyVisibilitySet> _entries;
+    std::optional<CurrencyVisibilitySet> entries_;
 };
 
 }  // namespace Client
