@@ -38,7 +38,12 @@ protected:
         for (size_t i = 0; i < factions.size(); ++i) {
             nodes.push_back({static_cast<int32_t>(i), "Infantry", factions[i], 5, {static_cast<float>(10 * i), 0, 0}});
         }
-        return Make(MakeGraph(nodes, {}));
+        std::vector<std::pair<int32_t, int32_t>> roads;
+        for (int32_t i = 0; i + 1 < static_cast<int32_t>(factions.size()); ++i) {
+            roads.emplace_back(i, i + 1);
+            roads.emplace_back(i + 1, i);
+        }
+        return Make(MakeGraph(nodes, roads));
     }
 
     std::unique_ptr<Battlefield> Read(const std::string& file) {
@@ -123,6 +128,16 @@ TEST_F(BattlefieldTest, InitialCountsAndUnitTotals) {
     field->Towers().Item(0)->SetUnitsCount(2.5f);
     EXPECT_EQ(field->CountTotalUnitsForUI(Faction::Self), 3 + 5 + 5);
     EXPECT_EQ(field->TowersCaptured(), 0);
+}
+
+TEST_F(BattlefieldTest, SubscribingTwiceHandlesOnce) {
+    auto field = Sides({Faction::Self, Faction::Enemy});
+    field->Subscribe();
+    Capture(*field, 1, Faction::Self);
+    EXPECT_EQ(field->CaptureHistory().size(), 1u);
+    field->Unsubscribe();
+    Capture(*field, 0, Faction::Enemy);
+    EXPECT_EQ(field->CaptureHistory().size(), 1u);
 }
 
 TEST_F(BattlefieldTest, StarConditions) {

@@ -64,6 +64,15 @@ TEST_F(TowerAbilitiesTest, AFullFactoryWaitsAFullIntervalAfterASend) {
     EXPECT_FLOAT_EQ(tower.UnitsCount(), 6);
 }
 
+TEST_F(TowerAbilitiesTest, WithoutTheBusHandlersProductionNeverRestarts) {
+    auto field = Pair("Infantry", 10);
+    field->Unsubscribe();
+    Tower& tower = *field->Towers().Item(0);
+    field->Enqueue(tower, *field->Towers().Item(1), Faction::Self, 0.0f);
+    Step(*field, 0.25f, 20);
+    EXPECT_FLOAT_EQ(tower.UnitsCount(), 5);
+}
+
 TEST_F(TowerAbilitiesTest, OverflowShedsOneUnitPerIntervalDownToCapacity) {
     auto field = Pair("ArcherTower", 5);
     Tower& tower = *field->Towers().Item(0);
