@@ -203,6 +203,10 @@ TEST_F(UnitSendingTest, ALongStepEndsAtTheSegmentOrRoadEnd) {
     EXPECT_EQ(unit.CurrentTowerId(), 2);
     EXPECT_FALSE(unit.Move(100.0f));
     EXPECT_EQ(moved, 2);
+    EXPECT_EQ(unit.ToString().rfind("Type: 0, Faction: Self, Position: (", 0), 0u) << unit.ToString();
+    EXPECT_NE(unit.ToString().find("TargetTowerId: 2, _currentIndex: 1, Hp: 2, Speed: 3, CurrentTowerId: 2"),
+              std::string::npos)
+        << unit.ToString();
 }
 
 }  // namespace
