@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "client/ui/framework/InfinityScroll2Providers.h"
 #include "platform/SceneNode.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Layout.h"
@@ -220,19 +221,9 @@ void InfinityScrollRect::KillScroll() { scrollTweener_.Kill(false); }
 void InfinityScrollRect::Move(Vector2 position, float time, EaseType easeType) {
     StopMovement();
     KillScroll();
-    std::weak_ptr<Platform::RectTransform> content = Content();
-    scrollTweener_ = Platform::Tween::To(
-        [content] {
-            auto rect = content.lock();
-            return rect ? rect->AnchoredPosition() : Vector2::Zero();
-        },
-        [content](Vector2 value) {
-            if (auto rect = content.lock()) {
-                rect->SetAnchoredPosition(value);
-            }
-        },
-        position, time);
-    ApplyEase(scrollTweener_, easeType);
+    if (auto content = Content()) {
+        scrollTweener_ = TweenAnchoredPosition(*content, position, time, easeType);
+    }
 }
 
 Vector2 InfinityScrollRect::GetContentPositionForMove(int32_t index, bool skipVisibleCorrection, bool isInViewportMiddel,
