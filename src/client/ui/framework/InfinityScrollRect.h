@@ -54,6 +54,8 @@ public:
     bool CanDrag() const { return !lockDrag_ && Interactable; }
     bool IsScrollAvailable() const;
 
+    // The content rectangle.
+    using CustomScrollRect::SetContent;
     // The views of the components, in order, are the pool.
     void SetContent(const std::vector<std::shared_ptr<Platform::Component>>& infinityElements, int32_t maxElementsCount,
                     int32_t startIndex, ElementEnabled onElementEnabled, ElementDisabled onElementDisabled);

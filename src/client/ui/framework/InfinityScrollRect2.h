@@ -42,6 +42,8 @@ public:
     float FixedSizeOfUnusedAxis() const { return fixedSizeOfUnusedAxis_; }
     void SetFixedSizeOfUnusedAxis(float value) { fixedSizeOfUnusedAxis_ = value; }
 
+    // The content rectangle.
+    using CustomScrollRect::SetContent;
     // The providers stay the caller's; the list keeps them by reference.
     void SetContent(IInfinityScroll2ContentProvider* contentProvider, IInfinityScroll2SizeProvider* sizeProvider,
                     int32_t startIndex = 0);
