@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -207,31 +208,52 @@ TEST_F(InfinityScrollRect2Test, MoveTargetsBringARowInWithThePaddingOrTheSpacing
     }
 }
 
-TEST_F(InfinityScrollRect2Test, AFastFlingSnapsToTheWindowsEndRowAtTheSnapSpeed) {
-    Make();
-    list_->SetUseScrewUp(true);
-    Fill(8, 100);
-    list_->SetTweenProvider(&tweens_);
-    Pointer(Kind::PointerDown, Centre);
-    for (int i = 1; i <= 7; ++i) {
-        Pointer(Kind::PointerMove, Centre + Vector2{0, 40.0f * static_cast<float>(i)});
-    }
-    Pointer(Kind::PointerUp, Centre + Vector2{0, 280});
-    ASSERT_TRUE(list_->IsMoving());
-    int endBefore = list_->EndIndex();
-    int frames = 0;
-    while (list_->IsMoving() && frames < 1000) {
-        endBefore = list_->EndIndex();
-        RunFrames(1);
-        ++frames;
-    }
-    ASSERT_TRUE(list_->IsAnimating());
-    const float snapped = Y();
-    RunFrames(1);
-    EXPECT_NEAR(Y() - snapped, 75 * 0.02f, 1e-3f);
-    RunFrames(300);
+// A fling with the snap on, up (toward the end) or down (back toward the start) from row 50;
+// the window's end or start row when the glide has slowed to the snap speed, and where the
+// content ends.
+struct Fling {
+    const char* name;
+    float step;
+    float (*target)(int row);
+    bool forward;
+};
+
+const Fling Flings[] = {
     // The end row's bottom, its spacing taken off and the bottom padding added, at the view's bottom.
-    EXPECT_FLOAT_EQ(Y(), 100 + (20 + 110.0f * static_cast<float>(endBefore) - 300) - 10 + 30);
+    {"forward", 40, [](int row) { return 100 + (20 + 110.0f * static_cast<float>(row) - 300) - 10 + 30; }, true},
+    // The start row's top at the view's top.
+    {"backward", -40, [](int row) { return 20 + 110.0f * static_cast<float>(row); }, false},
+};
+
+TEST_F(InfinityScrollRect2Test, AFastFlingSnapsToARowOfTheWindowAtTheSnapSpeed) {
+    for (const auto& fling : Flings) {
+        SCOPED_TRACE(fling.name);
+        Make();
+        list_->SetUseScrewUp(true);
+        Fill(8, 100);
+        list_->SetTweenProvider(&tweens_);
+        list_->SetIndex(50);
+        RunFrames(1);
+        Pointer(Kind::PointerDown, Centre);
+        for (int i = 1; i <= 7; ++i) {
+            Pointer(Kind::PointerMove, Centre + Vector2{0, fling.step * static_cast<float>(i)});
+        }
+        Pointer(Kind::PointerUp, Centre + Vector2{0, fling.step * 7});
+        ASSERT_TRUE(list_->IsMoving());
+        int row = -1;
+        int frames = 0;
+        while (list_->IsMoving() && frames < 1000) {
+            row = fling.forward ? list_->EndIndex() : list_->StartIndex();
+            RunFrames(1);
+            ++frames;
+        }
+        ASSERT_TRUE(list_->IsAnimating());
+        const float snapped = Y();
+        RunFrames(1);
+        EXPECT_NEAR(std::fabs(Y() - snapped), 75 * 0.02f, 1e-3f) << "at the snap speed";
+        RunFrames(300);
+        EXPECT_FLOAT_EQ(Y(), fling.target(row));
+    }
 }
 
 }  // namespace
