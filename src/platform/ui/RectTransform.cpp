@@ -25,18 +25,19 @@ std::shared_ptr<Canvas> ScreenCanvasOn(const SceneNode& node) {
 
 Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
 
-// Placement is written top-down, so a query sees its parents' current rects.
-void ApplyChain(const RectTransform& rect) {
-    std::vector<std::shared_ptr<RectTransform>> chain;
-    for (const SceneNode* node = rect.Node(); node != nullptr; node = node->Parent()) {
-        if (auto r = RectTransform::Of(*node)) {
-            chain.push_back(std::move(r));
-        }
+// Placement is written top-down, so a query sees its parents' current rects; the walk is on
+// the stack, so reading corners never allocates.
+void ApplyFrom(const SceneNode* node) {
+    if (node == nullptr) {
+        return;
     }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        (*it)->Apply();
+    ApplyFrom(node->Parent());
+    if (auto r = RectTransform::Of(*node)) {
+        r->Apply();
     }
 }
+
+void ApplyChain(const RectTransform& rect) { ApplyFrom(rect.Node()); }
 
 }  // namespace
 
