@@ -1,0 +1,31 @@
+#include "client/startup/StepLoaders.h"
+
+namespace Client::Startup {
+namespace {
+
+bool qualityLoadCompleted = false;
+bool analyticsLoadCompleted = false;
+
+}  // namespace
+
+PlaceholderLoader::~PlaceholderLoader() = default;
+
+void PlaceholderLoader::Process() {
+    if (processed_) return;
+    processed_ = true;
+    OnCompleted();
+}
+
+QualitySetter::~QualitySetter() = default;
+bool QualitySetter::IsLoadCompleted() { return qualityLoadCompleted; }
+void QualitySetter::ResetLoadCompleted() { qualityLoadCompleted = false; }
+void QualitySetter::OnCompleted() { qualityLoadCompleted = true; }
+
+AnalyticsEnhancer::~AnalyticsEnhancer() = default;
+bool AnalyticsEnhancer::IsLoadCompleted() { return analyticsLoadCompleted; }
+void AnalyticsEnhancer::ResetLoadCompleted() { analyticsLoadCompleted = false; }
+void AnalyticsEnhancer::OnCompleted() { analyticsLoadCompleted = true; }
+
+ConfigRunLoader::~ConfigRunLoader() = default;
+
+}  // namespace Client::Startup
