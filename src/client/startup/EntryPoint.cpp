@@ -73,6 +73,16 @@ void CollectLogIds(const std::exception_ptr& exception, std::vector<std::string>
 
 }  // namespace
 
+std::string EntryPoint::Translate(const std::string& key) {
+    try {
+        return Localization::Get(key);
+    } catch (const Ember::InvalidOperationException&) {
+        // A failure before any texts are loaded still gets its popup, with the key as shown
+        // for a missing one.
+        return "[" + key + "]";
+    }
+}
+
 EntryPointSettings EntryPointSettings::Read(IServiceLocator* locator) {
     EntryPointSettings settings;
     if (locator == nullptr) return settings;
@@ -390,7 +400,7 @@ void EntryPoint::FillExceptionTable() {
         Handlers::VisitAs<ApplicationVersionDowngradeProhibitedException>(
             e, [&userId](const ApplicationVersionDowngradeProhibitedException& d) { userId = d.UserId; });
         ShowPopup("Downgrade_Prohibition_title",
-                  Localization::Get("Downgrade_Prohibition") + "\n<color=#FFF1CF>" + userId + "</color>",
+                  Translate("Downgrade_Prohibition") + "\n<color=#FFF1CF>" + userId + "</color>",
                   "button_application_version_outdated", false, [this] { OpenStorePage(); });
     });
     AddHandler<MaintenanceException>([this](const std::exception_ptr& e) {
@@ -400,27 +410,27 @@ void EntryPoint::FillExceptionTable() {
             duration = m.MaintenanceDuration;
         });
         if (duration < 1) {
-            ShowPopup("caption_maintenance", Localization::Get("description_maintenance"), "caption_button_reload", true,
+            ShowPopup("caption_maintenance", Translate("description_maintenance"), "caption_button_reload", true,
                       [this] { RunDefaultLoaderQueue(); });
         } else {
-            ShowPopup("caption_maintenance", Ember::Format(Localization::Get("description_maintenance_till"), ""),
+            ShowPopup("caption_maintenance", Ember::Format(Translate("description_maintenance_till"), ""),
                       "caption_button_reload", true, [this] { RunDefaultLoaderQueue(); }, duration);
         }
     });
     AddHandler<NetworkException>([this](const std::exception_ptr&) {
         loadingQueue_->Clear();
-        ShowPopup("caption_network_error", Localization::Get("description_network_error"), "caption_button_reload", true,
+        ShowPopup("caption_network_error", Translate("description_network_error"), "caption_button_reload", true,
                   [this] { RunDefaultLoaderQueue(); });
     });
     AddHandler<GooglePlayServerTokenException>([this](const std::exception_ptr&) {
         loadingQueue_->Clear();
-        ShowPopup("caption_google_error", Localization::Get("description_google_error"), "caption_button_reload", true,
+        ShowPopup("caption_google_error", Translate("description_google_error"), "caption_button_reload", true,
                   [this] { RunDefaultLoaderQueue(); });
     });
     AddHandler<GooglePlayWebClientException>([this](const std::exception_ptr& e) {
         loadingQueue_->Clear();
         ReportLogicError("g102", Handlers::MessageOf(e));
-        ShowPopup("caption_google_error", Localization::Get("description_google_webclient_error"),
+        ShowPopup("caption_google_error", Translate("description_google_webclient_error"),
                   "caption_button_reload", true, [this] { Exit(); });
     });
     AddHandler<NotAuthenticatedException>([this](const std::exception_ptr&) {
@@ -478,7 +488,7 @@ bool EntryPoint::TryHandleAuthFailure(const std::exception_ptr& exception) {
             return true;
         }
         if (dynamic_cast<const Net::AndroidGooglePlayAuthData*>(authData.get()) != nullptr) {
-            ShowPopup("caption_google_error", Localization::Get("description_google_auth_error"), "caption_retry", true,
+            ShowPopup("caption_google_error", Translate("description_google_auth_error"), "caption_retry", true,
                       [this] { RunDefaultLoaderQueue(); });
             return true;
         }
@@ -511,7 +521,14 @@ void EntryPoint::HandleUnexpected(const std::exception_ptr& exception) {
             ShowPopupError(e, description, codes);
         },
         true);
-    ExceptionExtensionHandle::Handle(exception, handler);
+    try {
+        ExceptionExtensionHandle::Handle(exception, handler);
+    } catch (const Ember::InvalidOperationException&) {
+        // The handler's texts are not loaded yet (a failure before the data folder is ready):
+        // the popup still comes, with the missing-key form.
+        ShowPopupError(exception, Translate(StandardExceptionHandler::InternalErrorKey),
+                       ExceptionExtensionHandle::GetExceptionCodes(exception));
+    }
 }
 
 void EntryPoint::ShowPopupError(const std::exception_ptr& exception, const std::string& description,
@@ -536,10 +553,10 @@ void EntryPoint::ShowPopup(const std::string& captionKey, const std::string& mes
     Platform::Trace::Write("ui", "open UIPopupMessageSeparated " + captionKey);
     if (!popupMessage_) return;
     UIPopupMessageSeparatedContent content;
-    content.Caption = Localization::Get(captionKey);
+    content.Caption = Translate(captionKey);
     content.Message = message;
     content.ShowButton = true;
-    content.ButtonCaption = Localization::Get(buttonKey);
+    content.ButtonCaption = Translate(buttonKey);
     content.ButtonAction = std::move(action);
     content.UseDelay = useDelay;
     content.TimerDuration = timerDuration;
@@ -548,7 +565,7 @@ void EntryPoint::ShowPopup(const std::string& captionKey, const std::string& mes
 }
 
 void EntryPoint::ShowStorePopup() {
-    ShowPopup("caption_application_version_outdated", Localization::Get("description_application_version_outdated"),
+    ShowPopup("caption_application_version_outdated", Translate("description_application_version_outdated"),
               "button_application_version_outdated", false, [this] { OpenStorePage(); });
 }
 

@@ -116,6 +116,9 @@ public:
     void ShowPopupError(const std::exception_ptr& exception, const std::string& description,
                         const std::vector<std::string>& codes);
 
+    // The text of a localisation key; the missing-key form "[key]" while no texts are loaded.
+    static std::string Translate(const std::string& key);
+
     // What the run reports at its end.
     bool IsQueueFinished() const { return queueFinished_; }
     int32_t QueueFinishedFrame() const { return queueFinishedFrame_; }

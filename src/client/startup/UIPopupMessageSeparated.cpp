@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "client/startup/StartupUiParts.h"
-#include "client/util/Localization.h"
+#include "client/startup/EntryPoint.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
 #include "platform/input/Input.h"
@@ -41,7 +41,7 @@ std::shared_ptr<UIPopupMessageSeparated> UIPopupMessageSeparated::Create(Platfor
 void UIPopupMessageSeparated::SetContent(UIPopupMessageSeparatedContent content) {
     content_ = std::move(content);
     shownAt_ = Platform::Time::RealtimeSinceStartup();
-    if (content_.ButtonCaption.empty()) content_.ButtonCaption = Localization::Get("OK_Button_Name");
+    if (content_.ButtonCaption.empty()) content_.ButtonCaption = EntryPoint::Translate("OK_Button_Name");
     Refresh();
 }
 
