@@ -76,9 +76,9 @@ void CollectLogIds(const std::exception_ptr& exception, std::vector<std::string>
 std::string EntryPoint::Translate(const std::string& key) {
     try {
         return Localization::Get(key);
-    } catch (const Ember::InvalidOperationException&) {
-        // A failure before any texts are loaded still gets its popup, with the key as shown
-        // for a missing one.
+    } catch (const std::exception&) {
+        // A failure before the texts are loaded (or when their data folder is broken) still
+        // gets its popup, with the key as shown for a missing one.
         return "[" + key + "]";
     }
 }
@@ -139,7 +139,9 @@ void EntryPoint::OnCreate() {
     loadingQueue_ = std::make_unique<LoadingQueue>(*this);
 
     settings_ = EntryPointSettings::Read(locator_ ? locator_.get() : &ServiceLocator::Instance());
+    // Build settings: never in the trace.
     Platform::Trace::AddSecret(settings_.MetricsApiKey);
+    Platform::Trace::AddSecret(settings_.StoreLink);
     MetricsActivation activation;
     activation.ApiKey = settings_.MetricsApiKey;
     activation.CrashReporting = true;
@@ -523,9 +525,9 @@ void EntryPoint::HandleUnexpected(const std::exception_ptr& exception) {
         true);
     try {
         ExceptionExtensionHandle::Handle(exception, handler);
-    } catch (const Ember::InvalidOperationException&) {
-        // The handler's texts are not loaded yet (a failure before the data folder is ready):
-        // the popup still comes, with the missing-key form.
+    } catch (const std::exception&) {
+        // The handler's texts cannot be read (a failure before the data folder is ready, or
+        // with a broken one): the popup still comes, with the missing-key form.
         ShowPopupError(exception, Translate(StandardExceptionHandler::InternalErrorKey),
                        ExceptionExtensionHandle::GetExceptionCodes(exception));
     }

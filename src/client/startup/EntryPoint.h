@@ -116,7 +116,7 @@ public:
     void ShowPopupError(const std::exception_ptr& exception, const std::string& description,
                         const std::vector<std::string>& codes);
 
-    // The text of a localisation key; the missing-key form "[key]" while no texts are loaded.
+    // The text of a localisation key; the missing-key form "[key]" while the texts cannot be read.
     static std::string Translate(const std::string& key);
 
     // What the run reports at its end.

@@ -1,5 +1,7 @@
 #include "client/startup/StepLoaders.h"
 
+#include "platform/PlatformSettings.h"
+
 namespace Client::Startup {
 namespace {
 
@@ -7,6 +9,8 @@ bool qualityLoadCompleted = false;
 bool analyticsLoadCompleted = false;
 
 }  // namespace
+
+bool LockStep() { return Platform::PlatformSettings::Current()->WebMode == Platform::WebRequestMode::LockStep; }
 
 PlaceholderLoader::~PlaceholderLoader() = default;
 

@@ -85,6 +85,9 @@ private:
     Step step_;
 };
 
+// Whether the platform runs background work in lock-step with the frames.
+bool LockStep();
+
 // A config wait: takes the step's task in Begin, looks at it once per frame and calls
 // OnTaskCompleted once it has ended.
 template <class TAwaiter>
@@ -96,7 +99,11 @@ public:
     bool IsComplete() const override { return isComplete_; }
     void Begin() override { task_ = awaiter_.Task(); }
     void Process() override {
-        if (isComplete_ || !task_ || !task_->IsCompleted()) return;
+        if (isComplete_ || !task_) return;
+        // In lock-step mode background work ends within the frame that waits for it, as web
+        // requests do, so headless runs repeat frame for frame.
+        if (LockStep()) task_->Wait();
+        if (!task_->IsCompleted()) return;
         awaiter_.OnTaskCompleted();
         isComplete_ = true;
     }
