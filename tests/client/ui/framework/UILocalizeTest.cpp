@@ -82,8 +82,12 @@ TEST_F(UILocalizeTest, TheSuffixFollowsAndOnlyThePlainLabelIsSet) {
                           Case{false, true, "", "", "Play"}}) {
         SCOPED_TRACE(std::to_string(c.plain) + std::to_string(c.rich) + c.suffix);
         auto localize = MakeLabel<UILocalize>("play", c.plain, c.rich, c.suffix);
-        if (c.plain) EXPECT_EQ(plainLabel->Text(), c.plainText);
-        if (c.rich) EXPECT_EQ(richLabel->Text(), c.richText);
+        if (c.plain) {
+            EXPECT_EQ(plainLabel->Text(), c.plainText);
+        }
+        if (c.rich) {
+            EXPECT_EQ(richLabel->Text(), c.richText);
+        }
         EXPECT_EQ(localize->GetLocalizedStringForced(), "Play");
     }
 }
