@@ -108,8 +108,6 @@ public:
             std::make_shared<Platform::FileCredentialStore>(persistent_ / "credentials.json"));
         previousAnalytics_ = Platform::Analytics::Install(
             std::make_shared<Platform::RecordingAnalytics>(Platform::RecordingAnalytics::DefaultFile()));
-        previousEvents_ = Platform::ApplicationEvents::Install(
-            std::make_shared<Platform::ApplicationEvents>(*Platform::Engine::Current()));
         Reset();
         auto& locator = Client::ServiceLocator::Instance();
         locator.Register<Meta::Managers::ISettingsLookup>(std::make_shared<FileSettingsLookup>(std::move(settings)));
@@ -118,7 +116,6 @@ public:
 
     ~StartupRun() {
         Reset();
-        Platform::ApplicationEvents::Install(std::move(previousEvents_));
         Platform::Analytics::Install(std::move(previousAnalytics_));
         Platform::CredentialStore::Install(std::move(previousCredentials_));
         Platform::Preferences::Install(std::move(previousPreferences_));
@@ -143,7 +140,6 @@ private:
     std::shared_ptr<Platform::IPreferences> previousPreferences_;
     std::shared_ptr<Platform::ICredentialStore> previousCredentials_;
     std::shared_ptr<Platform::IAnalytics> previousAnalytics_;
-    std::shared_ptr<Platform::ApplicationEvents> previousEvents_;
 };
 
 // Where the start-up scene's loader queue stands, for the last line.
@@ -253,7 +249,9 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         std::shared_ptr<Platform::IEngine> engine;
         std::shared_ptr<Platform::Input> input;
         std::shared_ptr<Platform::EventSystem> events;
+        std::shared_ptr<Platform::ApplicationEvents> applicationEvents;
         ~Restore() {
+            Platform::ApplicationEvents::Install(std::move(applicationEvents));
             Platform::EventSystem::Install(std::move(events));
             Platform::Input::Install(std::move(input));
             Platform::Engine::Install(std::move(engine));
@@ -263,10 +261,20 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     restore.settings = Platform::PlatformSettings::Install(settings);
     auto engine = std::make_shared<Platform::HeadlessEngine>();
     restore.engine = Platform::Engine::Install(engine);
+    // Pause and resume go to the application events of their frame, once those are installed.
+    std::vector<Platform::ScheduledInput> application;
+    std::erase_if(script, [&application](const Platform::ScheduledInput& scheduled) {
+        using K = Platform::InputEvent::Kind;
+        if (scheduled.Event.EventKind != K::Pause && scheduled.Event.EventKind != K::Resume) return false;
+        application.push_back(scheduled);
+        return true;
+    });
     auto input = std::make_shared<Platform::Input>();
     input->Schedule(std::move(script));
     restore.input = Platform::Input::Install(input);
     restore.events = Platform::EventSystem::Install(std::make_shared<Platform::EventSystem>());
+    auto applicationEvents = std::make_shared<Platform::ApplicationEvents>(*engine);
+    restore.applicationEvents = Platform::ApplicationEvents::Install(applicationEvents);
     Client::Tasks::EngineTaskPump taskPump(engine);
 
     // Console lines may come from any thread; one lock keeps them and the trace in order.
@@ -298,6 +306,11 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             return 2;
         }
         entry = Client::Startup::CreateStartupScene(rootCanvas);
+    }
+    for (const auto& scheduled : application) {
+        applicationEvents->Schedule(scheduled.Frame,
+                                    {Platform::ApplicationEventKind::Pause,
+                                     scheduled.Event.EventKind == Platform::InputEvent::Kind::Pause});
     }
     for (int32_t frame = 0; frame < options.Frames; ++frame) {
         engine->RunFrame(options.Dt);

@@ -341,6 +341,21 @@ TEST_F(StartupRunTest, TooFewFramesOrAMissingPackageEndWithStatusOne) {
         << printed;
 }
 
+TEST_F(StartupRunTest, PauseAndResumeFromTheInputReachTheEntryPoint) {
+    std::ofstream(dir_ / "pause.jsonl") << "{\"frame\": 45, \"event\": \"pause\"}\n{\"frame\": 46, \"event\": \"resume\"}\n";
+    options.Input = dir_ / "pause.jsonl";
+    std::string printed;
+    std::string errors;
+    ASSERT_EQ(Run(printed, errors), 0) << errors;
+    EXPECT_NE(printed.find("Total loading time: 700\n"
+                           "[EntryPoint] NotifyApplicationPauseChanged(): isPaused = True\n"
+                           "Pause: Game loading is not completed\n"
+                           "[EntryPoint] NotifyApplicationPauseChanged(): isPaused = False\n"
+                           "client: 60 frames"),
+              std::string::npos)
+        << printed;
+}
+
 TEST_F(StartupRunTest, TheSettingsMemberTakesTextsOnly) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"({"settings": []})", "the settings must be a JSON object"},
