@@ -33,6 +33,7 @@
 #include "platform/app/ApplicationEvents.h"
 #include "platform/app/DeviceServices.h"
 #include "platform/storage/CredentialStore.h"
+#include "meta/core/ISettingsLookup.h"
 #include "services/ServiceLocatorCore.h"
 
 namespace Client::Tests {
@@ -530,6 +531,9 @@ TEST_F(EntryPointTest, AnInvalidRequestIsReportedAndShownAsAnInternalError) {
     const auto errors = ConsoleLines(Kind::Error);
     ASSERT_FALSE(errors.empty());
     EXPECT_TRUE(errors.back().starts_with("Unexpected error: ")) << errors.back();
+    // The aggregate of one: its message with that inner failure.
+    ASSERT_EQ(analytics->Errors().size(), 1u);
+    EXPECT_TRUE(analytics->Errors().front().starts_with("One or more errors occurred.: ")) << analytics->Errors().front();
 }
 
 TEST_F(EntryPointTest, AFailingLoaderIsLoggedAndReported) {
@@ -634,10 +638,22 @@ TEST_F(EntryPointTest, LowMemoryIsLogged) {
     EXPECT_EQ(ConsoleLines(Kind::Error), (std::vector<std::string>{"On low memory"}));
 }
 
+class FixedSettings final : public Meta::Managers::ISettingsLookup {
+public:
+    std::optional<std::string> Find(const std::string& name) const override {
+        if (name == Startup::EntryPointSettings::StoreLinkSetting) return std::string("https://store.example.org/x");
+        return std::nullopt;
+    }
+};
+
 TEST_F(EntryPointTest, SettingsGiveTheKeyAndTheStoreLink) {
     EXPECT_EQ(Startup::EntryPointSettings::Read(nullptr).MetricsApiKey,
               Startup::EntryPointSettings::DefaultMetricsApiKey);
     EXPECT_EQ(Startup::EntryPointSettings::Read(locator.get()).StoreLink, Startup::EntryPointSettings::DefaultStoreLink);
+    locator->Register<Meta::Managers::ISettingsLookup>(std::make_shared<FixedSettings>());
+    const auto settings = Startup::EntryPointSettings::Read(locator.get());
+    EXPECT_EQ(settings.StoreLink, "https://store.example.org/x");
+    EXPECT_EQ(settings.MetricsApiKey, Startup::EntryPointSettings::DefaultMetricsApiKey);
 }
 
 }  // namespace
