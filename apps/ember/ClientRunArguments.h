@@ -22,6 +22,9 @@ struct ClientRunOptions {
     // Injected input, one JSON object per line, and where the visible UI tree is written at the end.
     std::optional<std::filesystem::path> Input;
     std::optional<std::filesystem::path> DumpUi;
+    // The package stand-in the start-up scene reads its data folders from (set by the program,
+    // not an argument); without it, "package" beside the program.
+    std::optional<std::filesystem::path> PackageDir;
 };
 
 struct ClientRunArguments {

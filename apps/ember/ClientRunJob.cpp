@@ -1,5 +1,6 @@
 #include "ClientRunJob.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -9,7 +10,20 @@
 
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
+#include "client/config/ConfigPathStorage.h"
 #include "client/core/EngineTaskPump.h"
+#include "client/core/MetricsWrapper.h"
+#include "client/core/ServiceLocator.h"
+#include "client/startup/EntryPoint.h"
+#include "client/startup/StartupScene.h"
+#include "client/startup/StepLoaders.h"
+#include "meta/core/ISettingsLookup.h"
+#include "platform/Analytics.h"
+#include "platform/Application.h"
+#include "platform/DevicePreferences.h"
+#include "platform/app/ApplicationEvents.h"
+#include "platform/storage/CredentialStore.h"
+#include "platform/trace/Trace.h"
 #include "client/util/SecurityHelper.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
@@ -23,6 +37,7 @@ namespace {
 // The members of the client settings file; the platform reads only its own.
 constexpr std::string_view kPlatformMember = "platform";
 constexpr std::string_view kPlayerMember = "player";
+constexpr std::string_view kSettingsMember = "settings";
 constexpr std::string_view kNameSaltSetting = "NameSalt";
 
 std::optional<std::string> ReadPlayerSettings(const boost::json::value& value) {
@@ -38,7 +53,116 @@ std::optional<std::string> ReadPlayerSettings(const boost::json::value& value) {
     return salt;
 }
 
+std::vector<std::pair<std::string, std::string>> ReadSettingsMember(const boost::json::value& value) {
+    if (!value.is_object()) throw Ember::FormatException("the settings must be a JSON object");
+    std::vector<std::pair<std::string, std::string>> settings;
+    for (const auto& [key, member] : value.as_object()) {
+        if (key.empty()) throw Ember::FormatException("a setting needs a name");
+        if (!member.is_string()) {
+            throw Ember::FormatException("Setting \"" + std::string(key) + "\" must be a text");
+        }
+        settings.emplace_back(std::string(key), std::string(member.as_string()));
+    }
+    return settings;
+}
+
+// The settings file's "settings" member as the client's settings lookup.
+class FileSettingsLookup final : public Meta::Managers::ISettingsLookup {
+public:
+    explicit FileSettingsLookup(std::vector<std::pair<std::string, std::string>> settings)
+        : settings_(std::move(settings)) {}
+    ~FileSettingsLookup() override;
+
+    std::optional<std::string> Find(const std::string& name) const override {
+        for (const auto& [key, value] : settings_) {
+            if (key == name) return value;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> settings_;
+};
+
+FileSettingsLookup::~FileSettingsLookup() = default;
+
+// What the start-up scene of a run needs besides the engine: fresh device folders and stores,
+// the process's locator with the settings lookup, and fresh once-per-process state. All put
+// back, and the folders removed, at the end.
+class StartupRun {
+public:
+    StartupRun(const std::filesystem::path& package, std::vector<std::pair<std::string, std::string>> settings) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ember-client-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw Ember::InvalidOperationException("cannot make a persistent folder for the run");
+        }
+        persistent_ = pattern;
+        Platform::ApplicationPaths paths;
+        paths.PersistentDataPath = persistent_;
+        paths.StreamingAssetsPath = package;
+        paths.DataPath = persistent_;
+        previousPaths_ = Platform::Application::Install(paths);
+        previousPreferences_ = Platform::Preferences::Install(
+            std::make_shared<Platform::JsonFilePreferences>(persistent_ / Platform::JsonFilePreferences::FileName));
+        previousCredentials_ = Platform::CredentialStore::Install(
+            std::make_shared<Platform::FileCredentialStore>(persistent_ / "credentials.json"));
+        previousAnalytics_ = Platform::Analytics::Install(
+            std::make_shared<Platform::RecordingAnalytics>(Platform::RecordingAnalytics::DefaultFile()));
+        Reset();
+        auto& locator = Client::ServiceLocator::Instance();
+        locator.Register<Meta::Managers::ISettingsLookup>(std::make_shared<FileSettingsLookup>(std::move(settings)));
+        locator.Register<Client::ConfigPathStorage>();
+    }
+
+    ~StartupRun() {
+        Reset();
+        Platform::Analytics::Install(std::move(previousAnalytics_));
+        Platform::CredentialStore::Install(std::move(previousCredentials_));
+        Platform::Preferences::Install(std::move(previousPreferences_));
+        Platform::Application::Install(previousPaths_);
+        std::error_code ec;
+        std::filesystem::remove_all(persistent_, ec);
+    }
+
+    StartupRun(const StartupRun&) = delete;
+    StartupRun& operator=(const StartupRun&) = delete;
+
+private:
+    static void Reset() {
+        Client::ServiceLocator::Instance().Wipe();
+        Client::MetricsWrapper::Instance().Reset();
+        Client::Startup::QualitySetter::ResetLoadCompleted();
+        Client::Startup::AnalyticsEnhancer::ResetLoadCompleted();
+    }
+
+    std::filesystem::path persistent_;
+    Platform::ApplicationPaths previousPaths_;
+    std::shared_ptr<Platform::IPreferences> previousPreferences_;
+    std::shared_ptr<Platform::ICredentialStore> previousCredentials_;
+    std::shared_ptr<Platform::IAnalytics> previousAnalytics_;
+};
+
+// Where the start-up scene's loader queue stands, for the last line.
+std::string QueueState(const Client::Startup::EntryPoint& entry, int& status) {
+    if (entry.IsQueueFinished()) {
+        status = 0;
+        return ", loader queue finished at frame " + std::to_string(entry.QueueFinishedFrame());
+    }
+    status = 1;
+    if (entry.FailedLoaderName()) {
+        std::string line = ", loader queue halted at loader '" + *entry.FailedLoaderName() + "'";
+        if (!entry.ShownCaptionKey().empty()) line += " with " + entry.ShownCaptionKey();
+        return line;
+    }
+    const auto* current = const_cast<Client::Startup::EntryPoint&>(entry).Queue().CurrentLoader();
+    return current != nullptr ? ", loader queue not finished, at loader '" + current->Name() + "'"
+                              : std::string(", loader queue not started");
+}
+
 }  // namespace
+
+int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostream& err, const ClientSetUp& setUp,
+                 bool startupScene);
 
 void PrintConsoleLine(std::ostream& out, Platform::HeadlessEngine::ConsoleKind kind, std::string_view text) {
     using Kind = Platform::HeadlessEngine::ConsoleKind;
@@ -62,14 +186,16 @@ ClientSettings ReadClientSettings(const std::filesystem::path& file) {
     }
     ClientSettings settings;
     for (const auto& [key, value] : json.as_object()) {
-        if (key != kPlatformMember && key != kPlayerMember) {
+        if (key != kPlatformMember && key != kPlayerMember && key != kSettingsMember) {
             throw Ember::FormatException(file.string() + ": unknown member \"" + std::string(key) + "\"");
         }
         try {
             if (key == kPlatformMember) {
                 settings.Platform = Platform::PlatformSettings::FromJson(value);
-            } else {
+            } else if (key == kPlayerMember) {
                 settings.NameSalt = ReadPlayerSettings(value);
+            } else {
+                settings.Settings = ReadSettingsMember(value);
             }
         } catch (const Ember::Exception& e) {
             throw Ember::FormatException(file.string() + ": " + e.what());
@@ -78,14 +204,25 @@ ClientSettings ReadClientSettings(const std::filesystem::path& file) {
     return settings;
 }
 
+int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostream& err) {
+    return RunClientJob(options, out, err, ClientSetUp{}, true);
+}
+
 int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostream& err, const ClientSetUp& setUp) {
+    return RunClientJob(options, out, err, setUp, false);
+}
+
+int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostream& err, const ClientSetUp& setUp,
+                 bool startupScene) {
     auto settings = std::make_shared<Platform::PlatformSettings>();
+    std::vector<std::pair<std::string, std::string>> clientSettings;
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
             // Checked before anything runs; the message never quotes the salt.
             if (read.NameSalt) Client::SecurityHelper::SetNameSalt(*read.NameSalt);
             *settings = std::move(read.Platform);
+            clientSettings = std::move(read.Settings);
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
@@ -112,7 +249,9 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         std::shared_ptr<Platform::IEngine> engine;
         std::shared_ptr<Platform::Input> input;
         std::shared_ptr<Platform::EventSystem> events;
+        std::shared_ptr<Platform::ApplicationEvents> applicationEvents;
         ~Restore() {
+            Platform::ApplicationEvents::Install(std::move(applicationEvents));
             Platform::EventSystem::Install(std::move(events));
             Platform::Input::Install(std::move(input));
             Platform::Engine::Install(std::move(engine));
@@ -122,10 +261,20 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     restore.settings = Platform::PlatformSettings::Install(settings);
     auto engine = std::make_shared<Platform::HeadlessEngine>();
     restore.engine = Platform::Engine::Install(engine);
+    // Pause and resume go to the application events of their frame, once those are installed.
+    std::vector<Platform::ScheduledInput> application;
+    std::erase_if(script, [&application](const Platform::ScheduledInput& scheduled) {
+        using K = Platform::InputEvent::Kind;
+        if (scheduled.Event.EventKind != K::Pause && scheduled.Event.EventKind != K::Resume) return false;
+        application.push_back(scheduled);
+        return true;
+    });
     auto input = std::make_shared<Platform::Input>();
     input->Schedule(std::move(script));
     restore.input = Platform::Input::Install(input);
     restore.events = Platform::EventSystem::Install(std::make_shared<Platform::EventSystem>());
+    auto applicationEvents = std::make_shared<Platform::ApplicationEvents>(*engine);
+    restore.applicationEvents = Platform::ApplicationEvents::Install(applicationEvents);
     Client::Tasks::EngineTaskPump taskPump(engine);
 
     // Console lines may come from any thread; one lock keeps them and the trace in order.
@@ -141,9 +290,27 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         });
     }
     // Every window and popup of the client sits under this root.
-    Platform::CreateRootCanvas("Canvas");
-    if (setUp) {
-        setUp(*engine);
+    Platform::SceneNode& rootCanvas = Platform::CreateRootCanvas("Canvas");
+    std::unique_ptr<StartupRun> startupRun;
+    std::shared_ptr<Client::Startup::EntryPoint> entry;
+    if (setUp) setUp(*engine);
+    if (startupScene) {
+        try {
+            const auto package = options.PackageDir ? *options.PackageDir
+                                                    : std::filesystem::canonical("/proc/self/exe").parent_path() / "package";
+            startupRun = std::make_unique<StartupRun>(package, std::move(clientSettings));
+        } catch (const std::exception& e) {
+            engine->SetConsoleSink({});
+            engine->Trace().SetSink({});
+            err << "ember: " << e.what() << "\n";
+            return 2;
+        }
+        entry = Client::Startup::CreateStartupScene(rootCanvas);
+    }
+    for (const auto& scheduled : application) {
+        applicationEvents->Schedule(scheduled.Frame,
+                                    {Platform::ApplicationEventKind::Pause,
+                                     scheduled.Event.EventKind == Platform::InputEvent::Kind::Pause});
     }
     for (int32_t frame = 0; frame < options.Frames; ++frame) {
         engine->RunFrame(options.Dt);
@@ -157,9 +324,15 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             return 2;
         }
     }
+    int status = 0;
+    const std::string queue = entry ? QueueState(*entry, status) : std::string();
+    if (entry) {
+        engine->Destroy(*entry->Node());
+        engine->EndFrame();
+    }
     std::lock_guard lock(*printLock);
-    out << "client: " << options.Frames << " frames\n";
-    return 0;
+    out << "client: " << options.Frames << " frames" << queue << "\n";
+    return status;
 }
 
 }  // namespace Ember

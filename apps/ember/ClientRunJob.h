@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ClientRunArguments.h"
 #include "platform/HeadlessEngine.h"
@@ -24,19 +26,29 @@ struct ClientSettings {
     Platform::PlatformSettings Platform;
     // "player": {"NameSalt": text}, the salt of the default player names.
     std::optional<std::string> NameSalt;
+    // "settings": {"credentials.AuthUrl": text, ...}, the client's settings lookup, in file order.
+    std::vector<std::pair<std::string, std::string>> Settings;
 };
 
 // The client settings file: a JSON object whose "platform" member holds the platform settings
-// (the defaults for what it leaves out) and whose "player" member the player settings. Fails
-// with a message naming the file and what was wrong, never quoting the salt.
+// (the defaults for what it leaves out), whose "player" member the player settings and whose
+// "settings" member the client's settings by dotted name. Fails with a message naming the file
+// and what was wrong, never quoting a value.
 ClientSettings ReadClientSettings(const std::filesystem::path& file);
 
 // What the client does on the engine before the first frame.
 using ClientSetUp = std::function<void(Platform::HeadlessEngine& engine)>;
 
-// Exit status: 0 after the frames ran, 2 when the settings file cannot be used (nothing runs
-// then). The engine and settings installed for the run are put back afterwards.
-int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostream& err,
-                 const ClientSetUp& setUp = {});
+// The settings file the program reads when --settings is not given, relative to the working
+// folder; used only when it exists.
+inline constexpr const char* DefaultClientSettingsFile = "data/client/settings.json";
+
+// The client run: the start-up scene, with the last line saying where its loader queue is.
+// Exit status: 0 when the loader queue finished, 1 when it halted or has not finished, 2 when
+// the settings file cannot be used (nothing runs then). What the run installs is put back
+// afterwards.
+int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostream& err);
+// A run whose frames only the set-up (which may be empty) prepares; 0 after the frames ran.
+int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostream& err, const ClientSetUp& setUp);
 
 }  // namespace Ember

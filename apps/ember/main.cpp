@@ -64,7 +64,12 @@ int ClientJob(int argc, char** argv) {
         Ember::PrintClientRunUsage(std::cout);
         return 0;
     }
-    return Ember::RunClientJob(*parsed.Options, std::cout, std::cerr);
+    auto options = *parsed.Options;
+    std::error_code ec;
+    if (!options.Settings && std::filesystem::is_regular_file(Ember::DefaultClientSettingsFile, ec)) {
+        options.Settings = Ember::DefaultClientSettingsFile;
+    }
+    return Ember::RunClientJob(options, std::cout, std::cerr);
 }
 
 int PlayJournals(const Ember::MetaRunOptions& options) {

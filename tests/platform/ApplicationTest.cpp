@@ -7,6 +7,7 @@
 #include "platform/Device.h"
 #include "platform/app/ApplicationEvents.h"
 #include "platform/app/DeviceServices.h"
+#include "platform/time/Time.h"
 #include "support/HeadlessEngineFixture.h"
 
 namespace PlatformTests {
@@ -59,6 +60,17 @@ TEST_F(ApplicationEventsTest, InjectedEventsReachEveryListenerInOrderAtTheInputS
     RunFrames(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"a:1-", "a:3-", "a:2-", "input hook", "tasks", "input hook", "tasks"}));
     EXPECT_EQ(events_->Delivered().size(), 5u);
+}
+
+TEST_F(ApplicationEventsTest, ScheduledEventsWaitForTheirFrame) {
+    std::vector<int32_t> frames;
+    auto listener = events_->AddListener([&frames](const ApplicationEvent&) {
+        frames.push_back(Platform::Time::FrameCount());
+    });
+    events_->Schedule(3, {ApplicationEventKind::Pause, true});
+    events_->Schedule(1, {ApplicationEventKind::Pause, false});
+    RunFrames(4);
+    EXPECT_EQ(frames, (std::vector<int32_t>{1, 3}));
 }
 
 TEST(DeviceServicesTest, OnlyWebMailAndStoreAddressesOpen) {

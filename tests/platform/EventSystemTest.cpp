@@ -459,9 +459,13 @@ TEST(InputScriptTest, ParsesEventsAndNamesTheLineThatDoesNot) {
 {"frame": 3, "event": "touchMove", "finger": 4, "x": 1, "y": 2}
 {"frame": 3, "event": "scroll", "dx": 0, "dy": -3}
 {"frame": 4, "event": "text", "text": "h\u00e9"}
+{"frame": 5, "event": "pause"}
+{"frame": 6, "event": "resume"}
 )");
     const auto events = Input::ParseScript(good);
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[4].Event.EventKind, Kind::Pause);
+    EXPECT_EQ(events[5].Event.EventKind, Kind::Resume);
     EXPECT_EQ(events[0], (ScheduledInput{2, {Kind::PointerDown, {10, 20.5f}, 0, {}, {}}}));
     EXPECT_EQ(events[1], (ScheduledInput{3, {Kind::TouchMove, {1, 2}, 4, {}, {}}}));
     EXPECT_EQ(events[2].Event.ScrollDelta, Vector2(0, -3));

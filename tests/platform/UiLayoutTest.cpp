@@ -51,6 +51,13 @@ TEST_F(UiLayoutTest, TheMetricMeasuresTextTheSameWayEverywhere) {
     }
 }
 
+TEST(PlainLabelTest, IsALabelWithoutRichTextAndDumpsAsItsOwnKind) {
+    Platform::PlainLabel label;
+    EXPECT_FALSE(label.RichText());
+    EXPECT_EQ(label.DumpKind(), "PlainLabel");
+    EXPECT_TRUE(Platform::Label().RichText());
+}
+
 TEST_F(UiLayoutTest, LabelsFitTheirRectsByTheirOverflowAndAutoSize) {
     auto& canvas = MakeCanvas();
     struct Case {

@@ -27,6 +27,16 @@ void AnalyticsManager::CopyPayloadField(const void* fromOwner, const void* toOwn
     payloads_[toOwner][property] = std::move(copy);
 }
 
+void AnalyticsManager::Initialize() {
+    std::lock_guard lock(lock_);
+    initialized_ = true;
+}
+
+bool AnalyticsManager::IsInitialized() const {
+    std::lock_guard lock(lock_);
+    return initialized_;
+}
+
 AnalyticsManager::Payload AnalyticsManager::TakePayload(const void* owner) {
     std::lock_guard guard(lock_);
     const auto found = payloads_.find(owner);

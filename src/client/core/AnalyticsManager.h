@@ -24,11 +24,17 @@ public:
     void CopyPayloadField(const void* fromOwner, const void* toOwner,
                           Meta::Managers::PayloadProperty property) override;
 
+    // Subscribes the reporter to the game event groups it reports; their handlers come with the
+    // analytics features, so for now it only marks the reporter started.
+    void Initialize();
+    bool IsInitialized() const;
+
     // The fields filed for owner, which are then forgotten.
     Payload TakePayload(const void* owner);
 
 private:
-    std::mutex lock_;
+    mutable std::mutex lock_;
+    bool initialized_ = false;
     std::map<const void*, Payload> payloads_;
 };
 

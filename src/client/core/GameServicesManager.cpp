@@ -47,4 +47,8 @@ void GameServicesManager::InitializeWithGameServicesStatus(GameServicesSignInRes
     signInResult_ = std::move(result);
 }
 
+void GameServicesManager::InitializeWithErrorStatus(const std::string& message) {
+    signInResult_ = GameServicesSignInResult{GameServicesStatus::InternalError, message};
+}
+
 }  // namespace Client

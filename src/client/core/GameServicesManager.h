@@ -53,6 +53,8 @@ public:
     virtual Tasks::Task<ServerTokenResponse> GetServerToken(bool forceRefresh);
 
     virtual void InitializeWithGameServicesStatus(GameServicesSignInResult result);
+    // Marks it initialised with an internal error carrying the message.
+    void InitializeWithErrorStatus(const std::string& message);
     bool IsInitialized() const { return signInResult_.has_value(); }
     const std::optional<GameServicesSignInResult>& SignInResult() const { return signInResult_; }
 

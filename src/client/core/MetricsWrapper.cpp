@@ -1,5 +1,7 @@
 #include "client/core/MetricsWrapper.h"
 
+#include "client/core/IAdWrapper.h"
+
 #include <exception>
 
 #include "base/ExceptionText.h"
@@ -10,6 +12,7 @@ namespace Client {
 
 IAnalyticsConsent::~IAnalyticsConsent() = default;
 FixedAnalyticsConsent::~FixedAnalyticsConsent() = default;
+IAdWrapper::~IAdWrapper() = default;
 
 namespace {
 
@@ -121,6 +124,19 @@ void MetricsWrapper::Send(std::vector<Platform::AnalyticsEvent> events) noexcept
         } catch (...) {
             LogReportFailure();
         }
+    }
+}
+
+void MetricsWrapper::ReportError(const std::string& message) noexcept {
+    try {
+        bool given = false;
+        {
+            std::lock_guard lock(lock_);
+            given = ready_ && AnswerLocked() == IAnalyticsConsent::Answer::Given;
+        }
+        if (given) Platform::Analytics::Current()->ReportError(message);
+    } catch (...) {
+        LogReportFailure();
     }
 }
 

@@ -51,6 +51,9 @@ public:
     // Logs "Exception while reporting analytics event: {0}" on a failure instead of raising.
     void ReportEvent(const std::string& eventName, Parameters parameters = {}) noexcept;
 
+    // To the SDK's error report; dropped unless consent was given, as nothing is held for it.
+    void ReportError(const std::string& message) noexcept;
+
     size_t HeldCount() const;
     // Back to a fresh state (tests and a fresh client run).
     void Reset();

@@ -9,6 +9,7 @@
 #include "client/util/SecurityHelper.h"
 #include "config/economy/ConstantsConfig.h"
 #include "config/economy/CredentialsConfig.h"
+#include "client/core/ServiceLocator.h"
 #include "meta/core/ISettingsLookup.h"
 #include "platform/Device.h"
 #include "platform/DevicePreferences.h"
@@ -75,6 +76,17 @@ AuthServiceSettings AuthServiceSettingsFromGlobals() {
     }
     if (const auto* constants = manager->Constants()) {
         settings.ContentVersion = constants->ContentVersion();
+    }
+    // The host's settings win over the credentials row.
+    std::shared_ptr<Meta::Managers::ISettingsLookup> lookup;
+    try {
+        lookup = ServiceLocator::Instance().GetInstance<Meta::Managers::ISettingsLookup>();
+    } catch (const Ember::Exception&) {
+        lookup = nullptr;  // no settings lookup registered
+    }
+    if (lookup) {
+        if (auto url = lookup->Find(std::string(AuthUrlSetting))) settings.AuthUrl = *url;
+        if (auto url = lookup->Find(std::string(HandshakeUrlSetting))) settings.HandshakeUrl = *url;
     }
     return settings;
 }

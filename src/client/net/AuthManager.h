@@ -34,6 +34,10 @@ struct AuthServiceSettings {
 using AuthServiceSettingsSource = std::function<AuthServiceSettings()>;
 
 // The credentials and constants rows of the current configuration (Globals).
+// The settings "credentials.AuthUrl" and "credentials.HandshakeUrl" of the locator's settings
+// lookup, when it has them, win over the credentials row.
+inline constexpr std::string_view AuthUrlSetting = "credentials.AuthUrl";
+inline constexpr std::string_view HandshakeUrlSetting = "credentials.HandshakeUrl";
 AuthServiceSettings AuthServiceSettingsFromGlobals();
 
 class AuthRequestManager : public virtual Meta::Core::ServiceLocation::IServiceLocation {

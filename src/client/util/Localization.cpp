@@ -15,6 +15,11 @@ namespace Client {
 namespace {
 
 std::atomic<const ILocalizationSource*> processSource{nullptr};
+// Set once at start-up, read on the main thread.
+std::function<std::string(const std::string&)>& AutonomousSource() {
+    static std::function<std::string(const std::string&)> source;
+    return source;
+}
 
 std::shared_ptr<Model::Configs::IConfigManager> CommittedManager(const ILocalizationSource* source) {
     auto manager = source ? source->ConfigManager() : nullptr;
@@ -47,6 +52,16 @@ std::string Localization::Get(const std::string& key, const std::string& fallbac
     Model::Configs::LocalizationConfig* row = nullptr;
     if (configs->LocalizationTable()->TryGetValue(key, row)) return row->Value();
     return fallbackValue.empty() ? "[" + key + "]" : fallbackValue;
+}
+
+std::string Localization::GetAutonomous(const std::string& key) {
+    if (key.empty()) return "[null]";
+    const auto& source = AutonomousSource();
+    return source ? source(key) : "[" + key + "]";
+}
+
+void Localization::SetAutonomousSource(std::function<std::string(const std::string&)> source) {
+    AutonomousSource() = std::move(source);
 }
 
 void Localization::SwitchTo(const std::string& languageId) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,13 @@ public:
     // Reads "localizationLanguage" and "constants" of the current config manager.
     static void SwitchTo(const std::string& languageId);
     static void SwitchTo(const ILocalizationSource& source, const std::string& languageId);
+
+    // "[null]" for an empty key; else the built-in text of the key in the device's language (the
+    // stored choice is not consulted), or "[key]". Through the autonomous source.
+    static std::string GetAutonomous(const std::string& key);
+    // Where the built-in texts come from (the settings asset, set where it is registered);
+    // without one every key shows as "[key]".
+    static void SetAutonomousSource(std::function<std::string(const std::string&)> source);
 
     // The stored choice; empty when none was stored.
     static std::string GetSelectedLanguage();

@@ -16,12 +16,14 @@ HookHandle ApplicationEvents::AddListener(Listener listener) {
     return HookHandle(registered);
 }
 
-void ApplicationEvents::Inject(ApplicationEvent event) {
+void ApplicationEvents::Inject(ApplicationEvent event) { Schedule(1, event); }
+
+void ApplicationEvents::Schedule(int32_t frames, ApplicationEvent event) {
     if (event.Kind == ApplicationEventKind::Quit) {
         if (quitQueued_) return;
         quitQueued_ = true;
     }
-    queue_.Post(1, [this, event] { Deliver(event); });
+    queue_.Post(frames, [this, event] { Deliver(event); });
 }
 
 void ApplicationEvents::Deliver(const ApplicationEvent& event) {

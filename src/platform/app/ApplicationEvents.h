@@ -33,6 +33,8 @@ public:
     HookHandle AddListener(Listener listener);
     // Queues the event for the next frame's input step. Quit is delivered once at most.
     void Inject(ApplicationEvent event);
+    // Queues the event for the input step of the frame `frames` after the current one (at least 1).
+    void Schedule(int32_t frames, ApplicationEvent event);
     // What was delivered, in order.
     std::vector<ApplicationEvent> Delivered() const { return delivered_; }
 

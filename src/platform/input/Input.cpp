@@ -104,6 +104,9 @@ void Input::Apply(const InputEvent& event) {
     case K::Submit:
         submit_ = true;
         break;
+    case K::Pause:
+    case K::Resume:
+        break;
     }
 }
 
@@ -124,7 +127,7 @@ InputEvent::Kind KindFromName(const std::string& name) {
         {"pointerDown", K::PointerDown}, {"pointerMove", K::PointerMove}, {"pointerUp", K::PointerUp},
         {"touchDown", K::TouchDown},     {"touchMove", K::TouchMove},     {"touchUp", K::TouchUp},
         {"scroll", K::Scroll},           {"back", K::BackKey},            {"text", K::Text},
-        {"submit", K::Submit}};
+        {"submit", K::Submit},           {"pause", K::Pause},             {"resume", K::Resume}};
     for (const auto& [text, kind] : names) {
         if (name == text) {
             return kind;

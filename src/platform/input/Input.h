@@ -24,7 +24,10 @@ struct Touch {
 // the finger of that id, and the first finger also drives the primary pointer. Typed text
 // ("\b" deletes the glyph before the caret) and the submit key go to the selected UI element.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp, Scroll, BackKey, Text, Submit };
+    // Pause and Resume are application events: a script's runner hands them to the application
+    // events for their frame; the input state ignores them.
+    enum class Kind { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp, Scroll, BackKey, Text, Submit,
+                      Pause, Resume };
     Kind EventKind = Kind::PointerMove;
     Vector2 Position;
     int32_t FingerId = 0;

@@ -376,4 +376,7 @@ void Label::DumpValues(DumpedValues& values) const {
     Graphic::DumpValues(values);
 }
 
+PlainLabel::PlainLabel() { SetRichText(false); }
+PlainLabel::~PlainLabel() = default;
+
 }  // namespace Platform

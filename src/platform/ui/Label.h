@@ -109,6 +109,16 @@ private:
     bool richText_ = true;
 };
 
+// The plain text label the engine has beside the rich one: the same layout, rich text off.
+// Code that looks for "a label" of either kind tells them apart by type.
+class PlainLabel final : public Label {
+public:
+    PlainLabel();
+    ~PlainLabel() override;
+    std::string DumpKind() const override { return "PlainLabel"; }
+};
+
 }  // namespace Platform
 
 EMBER_TYPE_NAME(Platform::Label, "Platform.Label")
+EMBER_TYPE_NAME(Platform::PlainLabel, "Platform.PlainLabel")

@@ -10,6 +10,7 @@
 #include "ClientRunJob.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/UpdateManager.h"
+#include "client/startup/EntryPoint.h"
 #include "client/util/SecurityHelper.h"
 #include "platform/Engine.h"
 #include "platform/EngineRandom.h"
@@ -265,6 +266,116 @@ TEST_F(ClientRunJobTest, ThePlayerNameSaltSettingReachesTheDefaultNames) {
     const std::string err = Run(options, 2);
     EXPECT_EQ(err.find("toolongsalt"), std::string::npos) << err;
     EXPECT_EQ(Client::SecurityHelper::GetObfuscatedPlayerName("user-1"), after);
+}
+
+}  // namespace
+}  // namespace Ember
+
+namespace Ember {
+namespace {
+
+// The start-up scene as the program runs it, over the built package stand-in.
+class StartupRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("ember-startup-run-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        options.Frames = 60;
+        options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int Run(std::string& printed, std::string& errors) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunClientJob(options, out, err);
+        printed = out.str();
+        errors = err.str();
+        return status;
+    }
+
+    static std::string LastLine(const std::string& text) {
+        const auto end = text.find_last_not_of('\n');
+        const auto start = text.rfind('\n', end);
+        return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+    }
+
+    fs::path dir_;
+    ClientRunOptions options;
+};
+
+TEST_F(StartupRunTest, TheLoaderQueueFinishesAndTheLoadingScreenIsInTheDump) {
+    options.Settings = fs::path("data/scenarios/startup.settings.json");
+    options.DumpUi = dir_ / "ui.txt";
+    std::string printed;
+    std::string errors;
+    ASSERT_EQ(Run(printed, errors), 0) << errors << printed;
+    EXPECT_EQ(LastLine(printed), "client: 60 frames, loader queue finished at frame 37");
+    EXPECT_NE(printed.find("Loader 'AdMediatorInitLoader' started\n"), std::string::npos);
+    EXPECT_NE(printed.find("Loader 'Disable Loading Cap Loader' completed in 20 ms\n"), std::string::npos);
+    EXPECT_NE(printed.find("Total loading time: "), std::string::npos);
+    // Build settings never reach the printed lines.
+    EXPECT_EQ(printed.find(Client::Startup::EntryPointSettings::DefaultMetricsApiKey), std::string::npos);
+
+    std::ifstream in(*options.DumpUi, std::ios::binary);
+    std::stringstream dump;
+    dump << in.rdbuf();
+    EXPECT_NE(dump.str().find("Canvas/UILoadingCanvas/ProgressBar [Label]"), std::string::npos) << dump.str();
+    EXPECT_NE(dump.str().find("text=35/35"), std::string::npos) << dump.str();
+    EXPECT_EQ(dump.str().find("UIPopupMessageSeparated"), std::string::npos) << dump.str();
+}
+
+TEST_F(StartupRunTest, TooFewFramesOrAMissingPackageEndWithStatusOne) {
+    options.Frames = 10;
+    std::string printed;
+    std::string errors;
+    EXPECT_EQ(Run(printed, errors), 1) << errors;
+    EXPECT_EQ(LastLine(printed), "client: 10 frames, loader queue not finished, at loader 'AuthorizationLoader'");
+
+    options.Frames = 60;
+    options.PackageDir = dir_ / "no-package";
+    EXPECT_EQ(Run(printed, errors), 1) << errors;
+    EXPECT_EQ(LastLine(printed),
+              "client: 60 frames, loader queue halted at loader 'ConfigStorageInitializationAwaiter' with "
+              "caption_internal_error")
+        << printed;
+}
+
+TEST_F(StartupRunTest, PauseAndResumeFromTheInputReachTheEntryPoint) {
+    std::ofstream(dir_ / "pause.jsonl") << "{\"frame\": 45, \"event\": \"pause\"}\n{\"frame\": 46, \"event\": \"resume\"}\n";
+    options.Input = dir_ / "pause.jsonl";
+    std::string printed;
+    std::string errors;
+    ASSERT_EQ(Run(printed, errors), 0) << errors;
+    EXPECT_NE(printed.find("Total loading time: 700\n"
+                           "[EntryPoint] NotifyApplicationPauseChanged(): isPaused = True\n"
+                           "Pause: Game loading is not completed\n"
+                           "[EntryPoint] NotifyApplicationPauseChanged(): isPaused = False\n"
+                           "client: 60 frames"),
+              std::string::npos)
+        << printed;
+}
+
+TEST_F(StartupRunTest, TheSettingsMemberTakesTextsOnly) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"settings": []})", "the settings must be a JSON object"},
+        {R"({"settings": {"startup.MetricsApiKey": 5}})", "Setting \"startup.MetricsApiKey\" must be a text"},
+        {R"({"setting": {}})", "unknown member \"setting\""},
+    };
+    for (const auto& [text, message] : cases) {
+        std::ofstream(dir_ / "bad.json") << text;
+        options.Settings = dir_ / "bad.json";
+        std::string printed;
+        std::string errors;
+        EXPECT_EQ(Run(printed, errors), 2);
+        EXPECT_NE(errors.find(message), std::string::npos) << errors;
+    }
+    const ClientSettings read = [this] {
+        std::ofstream(dir_ / "good.json") << R"({"settings": {"credentials.AuthUrl": "http://a/", "auth.LocalTokenSalt": "s"}})";
+        return ReadClientSettings(dir_ / "good.json");
+    }();
+    EXPECT_EQ(read.Settings, (std::vector<std::pair<std::string, std::string>>{{"credentials.AuthUrl", "http://a/"},
+                                                                              {"auth.LocalTokenSalt", "s"}}));
 }
 
 }  // namespace

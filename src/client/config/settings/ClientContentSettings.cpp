@@ -180,15 +180,11 @@ const Platform::SerializedMembers<DevResizedImages>& DevResizedImages::Serialize
 
 std::string AutonomousLocalizationSettings::Get(const std::string& key) {
     if (key.empty()) return "[null]";
-    // Read before the data tables exist, so the asset is kept once found; a missing one is
-    // looked for again next time.
-    static std::shared_ptr<const AutonomousLocalizationSettings> cached;
-    if (!cached) {
-        cached = std::dynamic_pointer_cast<const AutonomousLocalizationSettings>(
-            Platform::Engine::Current()->LoadResource(ResourcePath));
-    }
-    if (!cached) return "[" + key + "]";
-    return cached->GetText(key, Platform::Device::SystemLanguage());
+    // Loaded on every call; the engine keeps a resource once read.
+    const auto settings = std::dynamic_pointer_cast<const AutonomousLocalizationSettings>(
+        Platform::Engine::Current()->LoadResource(ResourcePath));
+    if (!settings) return "[" + key + "]";
+    return settings->GetText(key, Platform::Device::SystemLanguage());
 }
 
 std::string AutonomousLocalizationSettings::ChooseLanguage(const std::string& deviceLanguage) const {

@@ -156,7 +156,8 @@ public:
     static constexpr const char* ResourcePath = "AutonomousLocalizationSettings";
     static constexpr const char* AllowedPlatformName = "android";
 
-    // The shipped asset, loaded once; the language rule runs on every call.
+    // The shipped asset's text of the key; the asset is loaded and the language rule runs on
+    // every call.
     static std::string Get(const std::string& key);
     // The language the device language chooses, else the default one.
     std::string ChooseLanguage(const std::string& deviceLanguage) const;

@@ -9,6 +9,7 @@
 #include "client/config/settings/GachaInfo.h"
 #include "client/config/settings/UIStyleSettings.h"
 #include "client/config/settings/UnitPresentationSettings.h"
+#include "client/util/Localization.h"
 #include "client/util/TypeRegistry.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -18,6 +19,7 @@ void RegisterSettingsAssetTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         using Platform::ResourceTypes;
+        Localization::SetAutonomousSource(&AutonomousLocalizationSettings::Get);
         ResourceTypes::Register<UIBannerStyleSwitcherContents>();
         ResourceTypes::Register<UIButtonStyleSwitcherContents>();
         ResourceTypes::Register<UIBattleReportStyles>();

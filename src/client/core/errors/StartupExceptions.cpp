@@ -27,4 +27,12 @@ std::string GameCenterAuthDataException::PublicErrorCode() const {
     return std::string(PublicErrorCodes::GAME_CENTER_AUTH_DATA);
 }
 
+NotAuthenticatedException::~NotAuthenticatedException() = default;
+ServerTokenTimeoutException::~ServerTokenTimeoutException() = default;
+ApplicationVersionOutdatedException::~ApplicationVersionOutdatedException() = default;
+ConfigsVersionOutdatedException::~ConfigsVersionOutdatedException() = default;
+ApplicationVersionDowngradeProhibitedException::~ApplicationVersionDowngradeProhibitedException() = default;
+PlayerIsBannedException::~PlayerIsBannedException() = default;
+MaintenanceException::~MaintenanceException() = default;
+
 }  // namespace Client::Startup

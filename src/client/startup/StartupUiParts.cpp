@@ -1,0 +1,39 @@
+#include "client/startup/StartupUiParts.h"
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+namespace Client::Startup::UiParts {
+
+Platform::SceneNode& RectNode(std::string name, Platform::SceneNode* parent, Platform::Vector2 size) {
+    auto engine = Platform::Engine::Current();
+    Platform::SceneNode& node = engine->CreateNode(std::move(name));
+    if (parent != nullptr) engine->SetParent(node, parent, false);
+    auto rect = std::make_shared<Platform::RectTransform>();
+    rect->SetSizeDelta(size);
+    engine->AddComponent(node, rect);
+    return node;
+}
+
+std::shared_ptr<Platform::Label> AddLabel(std::string name, Platform::SceneNode& parent, Platform::Vector2 size) {
+    Platform::SceneNode& node = RectNode(std::move(name), &parent, size);
+    auto label = std::make_shared<Platform::Label>();
+    Platform::Engine::Current()->AddComponent(node, label);
+    return label;
+}
+
+std::shared_ptr<Platform::Button> AddButton(std::string name, Platform::SceneNode& parent,
+                                            std::shared_ptr<Platform::Label>* caption) {
+    auto engine = Platform::Engine::Current();
+    Platform::SceneNode& node = RectNode(std::move(name), &parent, {300.0f, 100.0f});
+    engine->AddComponent(node, std::make_shared<Platform::Image>());
+    auto button = std::make_shared<Platform::Button>();
+    engine->AddComponent(node, button);
+    auto label = AddLabel("Caption", node, {300.0f, 100.0f});
+    if (caption != nullptr) *caption = label;
+    return button;
+}
+
+}  // namespace Client::Startup::UiParts

@@ -1,0 +1,35 @@
+#include "client/startup/StepLoaders.h"
+
+#include "platform/PlatformSettings.h"
+
+namespace Client::Startup {
+namespace {
+
+bool qualityLoadCompleted = false;
+bool analyticsLoadCompleted = false;
+
+}  // namespace
+
+bool LockStep() { return Platform::PlatformSettings::Current()->WebMode == Platform::WebRequestMode::LockStep; }
+
+PlaceholderLoader::~PlaceholderLoader() = default;
+
+void PlaceholderLoader::Process() {
+    if (processed_) return;
+    processed_ = true;
+    OnCompleted();
+}
+
+QualitySetter::~QualitySetter() = default;
+bool QualitySetter::IsLoadCompleted() { return qualityLoadCompleted; }
+void QualitySetter::ResetLoadCompleted() { qualityLoadCompleted = false; }
+void QualitySetter::OnCompleted() { qualityLoadCompleted = true; }
+
+AnalyticsEnhancer::~AnalyticsEnhancer() = default;
+bool AnalyticsEnhancer::IsLoadCompleted() { return analyticsLoadCompleted; }
+void AnalyticsEnhancer::ResetLoadCompleted() { analyticsLoadCompleted = false; }
+void AnalyticsEnhancer::OnCompleted() { analyticsLoadCompleted = true; }
+
+ConfigRunLoader::~ConfigRunLoader() = default;
+
+}  // namespace Client::Startup

@@ -1,0 +1,120 @@
+#pragma once
+// The rows of the start-up list that stand in for loaders still to come, the once-per-process
+// flags some rows test, and the config steps wrapped as loaders.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "client/config/Globals.h"
+#include "client/startup/ConfigLoaders.h"
+#include "client/startup/ILoader.h"
+#include "config/BackgroundTask.h"
+#include "services/IServiceLocator.h"
+
+namespace Client::Startup {
+
+// A row whose loader comes later: it carries the loader's name and completes on its first
+// Process.
+class PlaceholderLoader : public ILoader {
+public:
+    explicit PlaceholderLoader(std::string name) : name_(std::move(name)) {}
+    ~PlaceholderLoader() override;
+
+    std::string Name() const override { return name_; }
+    bool IsComplete() const override { return processed_; }
+    void Begin() override {}
+    void Process() override;
+    void TearDown() override {}
+    float Weight() const override { return 1.0f; }
+    float Progress() const override { return processed_ ? 1.0f : 0.0f; }
+
+protected:
+    // Runs once, when it completes.
+    virtual void OnCompleted() {}
+
+private:
+    std::string name_;
+    bool processed_ = false;
+};
+
+// Frame rate, sleep timeout and quality level, once per process.
+class QualitySetter final : public PlaceholderLoader {
+public:
+    QualitySetter() : PlaceholderLoader("QualitySetter") {}
+    ~QualitySetter() override;
+
+    static bool IsLoadCompleted();
+    // Tests start a fresh process this way.
+    static void ResetLoadCompleted();
+
+protected:
+    void OnCompleted() override;
+};
+
+// The full analytics payload, once per process; the profile attributes row goes with it.
+class AnalyticsEnhancer final : public PlaceholderLoader {
+public:
+    AnalyticsEnhancer() : PlaceholderLoader("AnalyticsEnhancer") {}
+    ~AnalyticsEnhancer() override;
+
+    static bool IsLoadCompleted();
+    static void ResetLoadCompleted();
+
+protected:
+    void OnCompleted() override;
+};
+
+// A config step whose work is done at once: it runs in Begin and completes in the next frame.
+class ConfigRunLoader final : public ILoader {
+public:
+    using Step = std::function<void()>;
+    ConfigRunLoader(std::string name, Step step) : name_(std::move(name)), step_(std::move(step)) {}
+    ~ConfigRunLoader() override;
+
+    std::string Name() const override { return name_; }
+    bool IsComplete() const override { return true; }
+    void Begin() override { step_(); }
+    void Process() override {}
+    void TearDown() override {}
+    float Weight() const override { return 1.0f; }
+    float Progress() const override { return 1.0f; }
+
+private:
+    std::string name_;
+    Step step_;
+};
+
+// Whether the platform runs background work in lock-step with the frames.
+bool LockStep();
+
+// A config wait: takes the step's task in Begin, looks at it once per frame and calls
+// OnTaskCompleted once it has ended.
+template <class TAwaiter>
+class ConfigWaitLoader final : public ILoader {
+public:
+    explicit ConfigWaitLoader(TAwaiter awaiter) : awaiter_(std::move(awaiter)) {}
+
+    std::string Name() const override { return std::string(TAwaiter::Name); }
+    bool IsComplete() const override { return isComplete_; }
+    void Begin() override { task_ = awaiter_.Task(); }
+    void Process() override {
+        if (isComplete_ || !task_) return;
+        // In lock-step mode background work ends within the frame that waits for it, as web
+        // requests do, so headless runs repeat frame for frame.
+        if (LockStep()) task_->Wait();
+        if (!task_->IsCompleted()) return;
+        awaiter_.OnTaskCompleted();
+        isComplete_ = true;
+    }
+    void TearDown() override { task_.reset(); }
+    float Weight() const override { return 1.0f; }
+    float Progress() const override { return isComplete_ ? 1.0f : 0.0f; }
+
+private:
+    TAwaiter awaiter_;
+    std::shared_ptr<Config::BackgroundTask> task_;
+    bool isComplete_ = false;
+};
+
+}  // namespace Client::Startup
