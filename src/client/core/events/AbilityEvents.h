@@ -1,0 +1,17 @@
+#pragma once
+// Battle ability buttons.
+
+#include <cstdint>
+#include <utility>
+
+#include "base/ClassEvent.h"
+#include "base/TypeName.h"
+
+namespace Client {
+
+// A player ability button was pressed.
+class EventTutorialAbilityUsed final : public Ember::ClassEvent {};
+
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::EventTutorialAbilityUsed, "Client.EventTutorialAbilityUsed")

@@ -1,0 +1,17 @@
+#pragma once
+// Location skins.
+
+#include <cstdint>
+#include <utility>
+
+#include "base/ClassEvent.h"
+#include "base/TypeName.h"
+
+namespace Client {
+
+// The lobby scenery of the selected skin was placed.
+class EventLobbySkinUpdated final : public Ember::ClassEvent {};
+
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::EventLobbySkinUpdated, "Client.EventLobbySkinUpdated")
