@@ -21,10 +21,8 @@ void RestartClientManager::Subscribe() { Subscribe(ServiceLocator::Instance()); 
 
 void RestartClientManager::Subscribe(Meta::Core::ServiceLocation::IServiceLocator& locator) {
     locator_ = &locator;
-    if (subscribed_) {
-        return;
-    }
-    subscribed_ = true;
+    // Once only, also when called again.
+    ServiceBus::Instance().Unsubscribe<Net::NetRestartClient>(this, &RestartClientManager::OnGetRestartClientResult);
     ServiceBus::Instance().Subscribe<Net::NetRestartClient>(this, &RestartClientManager::OnGetRestartClientResult);
 }
 

@@ -27,7 +27,6 @@ public:
 
 private:
     Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
-    bool subscribed_ = false;
 };
 
 }  // namespace Client
