@@ -25,6 +25,7 @@
 #include "platform/SceneNode.h"
 #include "records/progression/ModeRemindersSaveData.h"
 #include "records/progression/ProgressionCommands.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace Client {
 namespace {
@@ -261,6 +262,12 @@ TEST_F(ModeRemindersTest, TheManagerStopsListeningWhenItsObjectIsDestroyed) {
     MarkStart();
     Unlock("expeditions");
     EXPECT_TRUE(Saves().empty());
+}
+
+TEST_F(ModeRemindersTest, AFailingStartReachesTheCaller) {
+    lobby_ = Open("UI/ModeReminders/LobbyModeReminders").Handle();
+    Meta::Core::ServiceLocation::ServiceLocatorCore empty;
+    EXPECT_THROW(lobby_.Get()->GetComponent<ModesRemindersManagerClient>()->Initialize(empty), Ember::Exception);
 }
 
 TEST_F(ModeRemindersTest, TheGroupCheckerKeepsTheHandOfTheMostRecentlyFirstSavedMode) {
