@@ -256,6 +256,15 @@ TEST_F(ModeRemindersTest, TheDisablerDeactivatesItsModesInOrder) {
                                      Saved(ReminderModeType::Clans, {Off(), Off()})));
 }
 
+TEST_F(ModeRemindersTest, ContentWithoutAModeOrAModeWithoutButtonsIsIgnored) {
+    StartLobby();
+    MarkStart();
+    Unlock("roulette");  // no mode
+    Unlock("library");   // a mode this lobby has no buttons for
+    EXPECT_TRUE(Saves().empty());
+    EXPECT_EQ(Group(ReminderModeType::Library), nullptr);
+}
+
 TEST_F(ModeRemindersTest, TheManagerStopsListeningWhenItsObjectIsDestroyed) {
     StartLobby();
     CloseLobby();
