@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "base/ExceptionText.h"
-#include "client/core/ISaveAndExit.h"
 #include "client/core/BusEavesdropper.h"
+#include "client/core/ISaveAndExit.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/events/EventApplicationPauseChanged.h"
 #include "client/core/events/EventSaveServiceInitialized.h"
