@@ -10,7 +10,11 @@
 namespace Client {
 
 // A player ability button was pressed.
-class EventTutorialAbilityUsed final : public Ember::ClassEvent {};
+class EventTutorialAbilityUsed final : public Ember::ClassEvent {
+public:
+    EventTutorialAbilityUsed() = default;
+    ~EventTutorialAbilityUsed() override;
+};
 
 }  // namespace Client
 

@@ -15,6 +15,7 @@ class EventAdsBattleEndClicked final : public Ember::ClassEvent {
 public:
     EventAdsBattleEndClicked(int32_t rewardAmount, bool isBadgeActive, std::string gameMode)
         : rewardAmount_(rewardAmount), isBadgeActive_(isBadgeActive), gameMode_(std::move(gameMode)) {}
+    ~EventAdsBattleEndClicked() override;
 
     int32_t RewardAmount() const { return rewardAmount_; }
     bool IsBadgeActive() const { return isBadgeActive_; }

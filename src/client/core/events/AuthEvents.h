@@ -13,6 +13,7 @@ class EventHandshakeClientVersionIsInvalid final : public Ember::ClassEvent {
 public:
     explicit EventHandshakeClientVersionIsInvalid(bool isVeryInvalid)
         : isVeryInvalid_(isVeryInvalid) {}
+    ~EventHandshakeClientVersionIsInvalid() override;
 
     bool IsVeryInvalid() const { return isVeryInvalid_; }
 
@@ -20,7 +21,11 @@ private:
     bool isVeryInvalid_;
 };
 
-class EventHandshakeServerIsUnavailable final : public Ember::ClassEvent {};
+class EventHandshakeServerIsUnavailable final : public Ember::ClassEvent {
+public:
+    EventHandshakeServerIsUnavailable() = default;
+    ~EventHandshakeServerIsUnavailable() override;
+};
 
 }  // namespace Client
 

@@ -33,6 +33,7 @@ class EventArmyDrag final : public Ember::ClassEvent {
 public:
     EventArmyDrag(bool isBeginDrag, ::Meta::Army::SquadData squad, ::Client::DragSource dragSource)
         : isBeginDrag_(isBeginDrag), squad_(std::move(squad)), dragSource_(dragSource) {}
+    ~EventArmyDrag() override;
 
     bool IsBeginDrag() const { return isBeginDrag_; }
     const ::Meta::Army::SquadData& Squad() const { return squad_; }
@@ -45,13 +46,18 @@ private:
 };
 
 // The battle auto-test runner has set up the armies.
-class EventAutoTestStart final : public Ember::ClassEvent {};
+class EventAutoTestStart final : public Ember::ClassEvent {
+public:
+    EventAutoTestStart() = default;
+    ~EventAutoTestStart() override;
+};
 
 // The avatar key the profile holds after a change.
 class EventAvatarChanged final : public Ember::ClassEvent {
 public:
     explicit EventAvatarChanged(std::string avatarId)
         : avatarId_(std::move(avatarId)) {}
+    ~EventAvatarChanged() override;
 
     const std::string& AvatarId() const { return avatarId_; }
 
@@ -64,6 +70,7 @@ class EventBattlePassPageOpened final : public Ember::ClassEvent {
 public:
     explicit EventBattlePassPageOpened(const ::Model::Configs::BattlepassTypeConfig* battlepassType)
         : battlepassType_(battlepassType) {}
+    ~EventBattlePassPageOpened() override;
 
     const ::Model::Configs::BattlepassTypeConfig* BattlepassType() const { return battlepassType_; }
 
@@ -72,13 +79,18 @@ private:
 };
 
 // The pass offer placements changed.
-class EventBattlePassPlacementsChanged final : public Ember::ClassEvent {};
+class EventBattlePassPlacementsChanged final : public Ember::ClassEvent {
+public:
+    EventBattlePassPlacementsChanged() = default;
+    ~EventBattlePassPlacementsChanged() override;
+};
 
 // The player followed a hint of the defeat popup.
 class EventBattleResultDefeatOptionSelected final : public Ember::ClassEvent {
 public:
     explicit EventBattleResultDefeatOptionSelected(::Meta::Managers::GoCriteriaType criteriaType)
         : criteriaType_(criteriaType) {}
+    ~EventBattleResultDefeatOptionSelected() override;
 
     ::Meta::Managers::GoCriteriaType CriteriaType() const { return criteriaType_; }
 
@@ -91,6 +103,7 @@ class EventBattleServiceBeforeApplyCamera final : public Ember::ClassEvent {
 public:
     explicit EventBattleServiceBeforeApplyCamera(::Meta::Modes::BattleMode currentBattleMode)
         : currentBattleMode_(currentBattleMode) {}
+    ~EventBattleServiceBeforeApplyCamera() override;
 
     ::Meta::Modes::BattleMode CurrentBattleMode() const { return currentBattleMode_; }
 
@@ -103,6 +116,7 @@ class EventButtonInventoryEyeClicked final : public Ember::ClassEvent {
 public:
     explicit EventButtonInventoryEyeClicked(bool isVisible)
         : isVisible_(isVisible) {}
+    ~EventButtonInventoryEyeClicked() override;
 
     bool IsVisible() const { return isVisible_; }
 
@@ -115,6 +129,7 @@ class EventCameraLerp final : public Ember::ClassEvent {
 public:
     EventCameraLerp(bool isInProgress, ::Client::CameraTarget target)
         : isInProgress_(isInProgress), target_(target) {}
+    ~EventCameraLerp() override;
 
     bool IsInProgress() const { return isInProgress_; }
     ::Client::CameraTarget Target() const { return target_; }
@@ -125,13 +140,18 @@ private:
 };
 
 // The bought-card presentation completed.
-class EventCardBuyPopupClosed final : public Ember::ClassEvent {};
+class EventCardBuyPopupClosed final : public Ember::ClassEvent {
+public:
+    EventCardBuyPopupClosed() = default;
+    ~EventCardBuyPopupClosed() override;
+};
 
 // A delayed currency reward was recorded.
 class EventCurrencyChangedDelayed final : public Ember::ClassEvent {
 public:
     EventCurrencyChangedDelayed(const ::Model::Configs::CurrencyConfig* currency, int32_t changeCount, ::Meta::Economy::CurrencyChangeInfo currencyChangeInfo)
         : currency_(currency), changeCount_(changeCount), currencyChangeInfo_(std::move(currencyChangeInfo)) {}
+    ~EventCurrencyChangedDelayed() override;
 
     const ::Model::Configs::CurrencyConfig* Currency() const { return currency_; }
     int32_t ChangeCount() const { return changeCount_; }
@@ -144,16 +164,25 @@ private:
 };
 
 // A card presentation of bought or fused cards ended.
-class EventGachaManagerFinished final : public Ember::ClassEvent {};
+class EventGachaManagerFinished final : public Ember::ClassEvent {
+public:
+    EventGachaManagerFinished() = default;
+    ~EventGachaManagerFinished() override;
+};
 
 // The chest-opening scene is about to start.
-class EventGachaPrepare final : public Ember::ClassEvent {};
+class EventGachaPrepare final : public Ember::ClassEvent {
+public:
+    EventGachaPrepare() = default;
+    ~EventGachaPrepare() override;
+};
 
 // The chest-opening scene was shown or hidden.
 class EventGachaVisibility final : public Ember::ClassEvent {
 public:
     explicit EventGachaVisibility(bool isVisible)
         : isVisible_(isVisible) {}
+    ~EventGachaVisibility() override;
 
     bool IsVisible() const { return isVisible_; }
 
@@ -162,13 +191,18 @@ private:
 };
 
 // The lobby root is up: published once, a second after it starts.
-class EventGameLoaded final : public Ember::ClassEvent {};
+class EventGameLoaded final : public Ember::ClassEvent {
+public:
+    EventGameLoaded() = default;
+    ~EventGameLoaded() override;
+};
 
 // The hero points manager has its hero instance; owned by the battle.
 class EventHeroChanged final : public Ember::ClassEvent {
 public:
     explicit EventHeroChanged(::Battle::Unit* unit)
         : unit_(unit) {}
+    ~EventHeroChanged() override;
 
     ::Battle::Unit* Unit() const { return unit_; }
 
@@ -181,6 +215,7 @@ class EventInventoryVisibility final : public Ember::ClassEvent {
 public:
     explicit EventInventoryVisibility(bool isVisible)
         : isVisible_(isVisible) {}
+    ~EventInventoryVisibility() override;
 
     bool IsVisible() const { return isVisible_; }
 
@@ -193,6 +228,7 @@ class EventNicknameChanged final : public Ember::ClassEvent {
 public:
     explicit EventNicknameChanged(std::string nickname)
         : nickname_(std::move(nickname)) {}
+    ~EventNicknameChanged() override;
 
     const std::string& Nickname() const { return nickname_; }
 
@@ -205,6 +241,7 @@ class EventPageSwitched final : public Ember::ClassEvent {
 public:
     explicit EventPageSwitched(::Client::PageIdentifier pageIdentifier)
         : pageIdentifier_(pageIdentifier) {}
+    ~EventPageSwitched() override;
 
     ::Client::PageIdentifier PageIdentifier() const { return pageIdentifier_; }
 
@@ -213,16 +250,25 @@ private:
 };
 
 // The idle income store is full.
-class EventPassiveRewardIsFull final : public Ember::ClassEvent {};
+class EventPassiveRewardIsFull final : public Ember::ClassEvent {
+public:
+    EventPassiveRewardIsFull() = default;
+    ~EventPassiveRewardIsFull() override;
+};
 
 // The offer placements changed.
-class EventPlacementsChanged final : public Ember::ClassEvent {};
+class EventPlacementsChanged final : public Ember::ClassEvent {
+public:
+    EventPlacementsChanged() = default;
+    ~EventPlacementsChanged() override;
+};
 
 // The arena rating after a battle.
 class EventPlayerRatingChanged final : public Ember::ClassEvent {
 public:
     explicit EventPlayerRatingChanged(int32_t currentPlayerRating)
         : currentPlayerRating_(currentPlayerRating) {}
+    ~EventPlayerRatingChanged() override;
 
     int32_t CurrentPlayerRating() const { return currentPlayerRating_; }
 
@@ -231,16 +277,25 @@ private:
 };
 
 // The quests page was shown.
-class EventQuestsPageOpened final : public Ember::ClassEvent {};
+class EventQuestsPageOpened final : public Ember::ClassEvent {
+public:
+    EventQuestsPageOpened() = default;
+    ~EventQuestsPageOpened() override;
+};
 
 // The player returned from the battle settings.
-class EventReturnedFromBattleSettings final : public Ember::ClassEvent {};
+class EventReturnedFromBattleSettings final : public Ember::ClassEvent {
+public:
+    EventReturnedFromBattleSettings() = default;
+    ~EventReturnedFromBattleSettings() override;
+};
 
 // The screen controller switched screens.
 class EventScreenSwitched final : public Ember::ClassEvent {
 public:
     explicit EventScreenSwitched(::Client::ScreenIdentifier screenIdentifier)
         : screenIdentifier_(screenIdentifier) {}
+    ~EventScreenSwitched() override;
 
     ::Client::ScreenIdentifier ScreenIdentifier() const { return screenIdentifier_; }
 
@@ -249,16 +304,25 @@ private:
 };
 
 // Declared for the protocol; nothing publishes it.
-class EventArmyForCampaignLevelCreated final : public Ember::ClassEvent {};
+class EventArmyForCampaignLevelCreated final : public Ember::ClassEvent {
+public:
+    EventArmyForCampaignLevelCreated() = default;
+    ~EventArmyForCampaignLevelCreated() override;
+};
 
 // Declared for the protocol; screens follow the localisation manager instead.
-class EventLanguageChanged final : public Ember::ClassEvent {};
+class EventLanguageChanged final : public Ember::ClassEvent {
+public:
+    EventLanguageChanged() = default;
+    ~EventLanguageChanged() override;
+};
 
 // Declared for the protocol; nothing publishes it.
 class EventUserExperienceChanged final : public Ember::ClassEvent {
 public:
     explicit EventUserExperienceChanged(int32_t amount)
         : amount_(amount) {}
+    ~EventUserExperienceChanged() override;
 
     int32_t Amount() const { return amount_; }
 

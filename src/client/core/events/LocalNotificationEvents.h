@@ -15,6 +15,7 @@ class EventLocalNotificationAvailability final : public Ember::ClassEvent {
 public:
     explicit EventLocalNotificationAvailability(bool isOn)
         : isOn_(isOn) {}
+    ~EventLocalNotificationAvailability() override;
 
     bool IsOn() const { return isOn_; }
 
@@ -26,6 +27,7 @@ class EventLocalNotificationSet final : public Ember::ClassEvent {
 public:
     explicit EventLocalNotificationSet(std::string notificationConfigKey)
         : notificationConfigKey_(std::move(notificationConfigKey)) {}
+    ~EventLocalNotificationSet() override;
 
     const std::string& NotificationConfigKey() const { return notificationConfigKey_; }
 
@@ -37,6 +39,7 @@ class EventLocalNotificationReceived final : public Ember::ClassEvent {
 public:
     explicit EventLocalNotificationReceived(std::string notificationConfigKey)
         : notificationConfigKey_(std::move(notificationConfigKey)) {}
+    ~EventLocalNotificationReceived() override;
 
     const std::string& NotificationConfigKey() const { return notificationConfigKey_; }
 
@@ -48,6 +51,7 @@ class EventLocalNotificationUserIntent final : public Ember::ClassEvent {
 public:
     explicit EventLocalNotificationUserIntent(std::string notificationConfigKey)
         : notificationConfigKey_(std::move(notificationConfigKey)) {}
+    ~EventLocalNotificationUserIntent() override;
 
     const std::string& NotificationConfigKey() const { return notificationConfigKey_; }
 

@@ -14,6 +14,7 @@ class EventTermLocalizationMissing final : public Ember::ClassEvent {
 public:
     EventTermLocalizationMissing(std::string termId, std::string language)
         : termId_(std::move(termId)), language_(std::move(language)) {}
+    ~EventTermLocalizationMissing() override;
 
     const std::string& TermId() const { return termId_; }
     const std::string& Language() const { return language_; }
@@ -27,6 +28,7 @@ class EventTermLocalized final : public Ember::ClassEvent {
 public:
     explicit EventTermLocalized(std::string termId)
         : termId_(std::move(termId)) {}
+    ~EventTermLocalized() override;
 
     const std::string& TermId() const { return termId_; }
 

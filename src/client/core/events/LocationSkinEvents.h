@@ -10,7 +10,11 @@
 namespace Client {
 
 // The lobby scenery of the selected skin was placed.
-class EventLobbySkinUpdated final : public Ember::ClassEvent {};
+class EventLobbySkinUpdated final : public Ember::ClassEvent {
+public:
+    EventLobbySkinUpdated() = default;
+    ~EventLobbySkinUpdated() override;
+};
 
 }  // namespace Client
 

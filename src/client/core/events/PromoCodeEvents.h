@@ -14,6 +14,7 @@ class EventPromoCodeActivationFailed final : public Ember::ClassEvent {
 public:
     EventPromoCodeActivationFailed(std::string promoCode, std::string analyticsAction)
         : promoCode_(std::move(promoCode)), analyticsAction_(std::move(analyticsAction)) {}
+    ~EventPromoCodeActivationFailed() override;
 
     const std::string& PromoCode() const { return promoCode_; }
     const std::string& AnalyticsAction() const { return analyticsAction_; }
@@ -24,7 +25,11 @@ private:
 };
 
 // The promo code popup was filled.
-class EventPromoCodePopup final : public Ember::ClassEvent {};
+class EventPromoCodePopup final : public Ember::ClassEvent {
+public:
+    EventPromoCodePopup() = default;
+    ~EventPromoCodePopup() override;
+};
 
 }  // namespace Client
 

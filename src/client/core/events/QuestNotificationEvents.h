@@ -18,6 +18,7 @@ public:
     // uniqId only identifies the notification: it is compared by address, never read.
     EventNotificationCall(const void* uniqId, std::shared_ptr<IUINotification> uiNotification)
         : uniqId_(uniqId), uiNotification_(std::move(uiNotification)) {}
+    ~EventNotificationCall() override;
 
     const void* UniqId() const { return uniqId_; }
     const std::shared_ptr<IUINotification>& UINotification() const { return uiNotification_; }
@@ -28,11 +29,19 @@ private:
 };
 
 // The speed-up button of a progress notification; one shared instance.
-class EventNotificationCallSpeedup final : public ::BusEvents::AbstractInstanceEvent<EventNotificationCallSpeedup> {};
+class EventNotificationCallSpeedup final : public ::BusEvents::AbstractInstanceEvent<EventNotificationCallSpeedup> {
+public:
+    EventNotificationCallSpeedup() = default;
+    ~EventNotificationCallSpeedup() override;
+};
 
 // Declared for the protocol; one shared instance, nothing publishes it.
 class EventNotificationCallCompleted final
-    : public ::BusEvents::AbstractInstanceEvent<EventNotificationCallCompleted> {};
+    : public ::BusEvents::AbstractInstanceEvent<EventNotificationCallCompleted> {
+public:
+    EventNotificationCallCompleted() = default;
+    ~EventNotificationCallCompleted() override;
+};
 
 }  // namespace Client
 

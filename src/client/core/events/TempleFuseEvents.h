@@ -18,6 +18,7 @@ class EventSquadsFused final : public Ember::ClassEvent {
 public:
     EventSquadsFused(const ::Model::Configs::TroopsConfig* troopsConfig, int32_t stars)
         : troopsConfig_(troopsConfig), stars_(stars) {}
+    ~EventSquadsFused() override;
 
     const ::Model::Configs::TroopsConfig* TroopsConfig() const { return troopsConfig_; }
     int32_t Stars() const { return stars_; }
@@ -28,7 +29,11 @@ private:
 };
 
 // The fused-card presentation completed.
-class EventCardsFusedPopupClosed final : public Ember::ClassEvent {};
+class EventCardsFusedPopupClosed final : public Ember::ClassEvent {
+public:
+    EventCardsFusedPopupClosed() = default;
+    ~EventCardsFusedPopupClosed() override;
+};
 
 }  // namespace Client
 

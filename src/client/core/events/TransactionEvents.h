@@ -20,6 +20,7 @@ class EventTransactionStarted final : public Ember::ClassEvent {
 public:
     explicit EventTransactionStarted(std::shared_ptr<::Client::ITransaction> transaction)
         : transaction_(std::move(transaction)) {}
+    ~EventTransactionStarted() override;
 
     const std::shared_ptr<::Client::ITransaction>& Transaction() const { return transaction_; }
 
@@ -31,6 +32,7 @@ class EventTransactionEnded final : public Ember::ClassEvent {
 public:
     explicit EventTransactionEnded(std::shared_ptr<::Client::ITransaction> transaction)
         : transaction_(std::move(transaction)) {}
+    ~EventTransactionEnded() override;
 
     const std::shared_ptr<::Client::ITransaction>& Transaction() const { return transaction_; }
 
@@ -42,6 +44,7 @@ class EventTransactionFailed final : public Ember::ClassEvent {
 public:
     EventTransactionFailed(std::shared_ptr<::Client::ITransaction> transaction, std::exception_ptr exception)
         : transaction_(std::move(transaction)), exception_(std::move(exception)) {}
+    ~EventTransactionFailed() override;
 
     const std::shared_ptr<::Client::ITransaction>& Transaction() const { return transaction_; }
     const std::exception_ptr& Exception() const { return exception_; }

@@ -15,6 +15,7 @@ class EventVirtualKeyboardClosed final : public Ember::ClassEvent {
 public:
     explicit EventVirtualKeyboardClosed(std::string text)
         : text_(std::move(text)) {}
+    ~EventVirtualKeyboardClosed() override;
 
     const std::string& Text() const { return text_; }
 
@@ -27,6 +28,7 @@ class EventVirtualKeyboardDone final : public Ember::ClassEvent {
 public:
     explicit EventVirtualKeyboardDone(std::string text)
         : text_(std::move(text)) {}
+    ~EventVirtualKeyboardDone() override;
 
     const std::string& Text() const { return text_; }
 
@@ -39,6 +41,7 @@ class EventVirtualKeyboardHeightChanged final : public Ember::ClassEvent {
 public:
     explicit EventVirtualKeyboardHeightChanged(float height)
         : height_(height) {}
+    ~EventVirtualKeyboardHeightChanged() override;
 
     float Height() const { return height_; }
 

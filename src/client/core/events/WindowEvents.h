@@ -14,6 +14,7 @@ class EventWindowRacePageSwitched final : public Ember::ClassEvent {
 public:
     explicit EventWindowRacePageSwitched(int32_t pageId)
         : pageId_(pageId) {}
+    ~EventWindowRacePageSwitched() override;
 
     int32_t PageId() const { return pageId_; }
 

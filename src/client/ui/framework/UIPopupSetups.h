@@ -1,7 +1,8 @@
 #pragma once
 // The blocking popups the save service and the exception handlers open, the message popup and
-// the lucky-card pick, with their setup objects. Until the screens exist the popup types are markers: UIManager::ActivatePopup only
-// records the type and the setup, and tests press the buttons by calling the setup's actions.
+// the lucky-card pick, with their setup objects. Until the screens exist the popup types are
+// markers: UIManager::ActivatePopup only records the type and the setup, and tests press the
+// buttons by calling the setup's actions.
 
 #include <exception>
 #include <functional>
