@@ -1,5 +1,6 @@
 #include "ClientRunJob.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -39,6 +40,40 @@ constexpr std::string_view kPlatformMember = "platform";
 constexpr std::string_view kPlayerMember = "player";
 constexpr std::string_view kSettingsMember = "settings";
 constexpr std::string_view kNameSaltSetting = "NameSalt";
+constexpr std::string_view kSaveFixtureMember = "saveFixture";
+
+// A plain folder name: no separators, no dots-only parts, not absolute, not empty.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos;
+}
+
+// Every "<section>.json" of the folder, each a JSON object.
+std::map<std::string, boost::json::object> ReadSaveFixture(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        throw Ember::FormatException("the save fixture folder " + folder.string() + " does not exist");
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::map<std::string, boost::json::object> sections;
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        boost::system::error_code parseError;
+        auto json = boost::json::parse(text.str(), parseError);
+        if (parseError || !json.is_object()) {
+            throw Ember::FormatException("save fixture section " + file.filename().string() +
+                                         " must be a JSON object");
+        }
+        sections.emplace(file.stem().string(), std::move(json.as_object()));
+    }
+    return sections;
+}
 
 std::optional<std::string> ReadPlayerSettings(const boost::json::value& value) {
     if (!value.is_object()) throw Ember::FormatException("the player settings must be a JSON object");
@@ -186,12 +221,19 @@ ClientSettings ReadClientSettings(const std::filesystem::path& file) {
     }
     ClientSettings settings;
     for (const auto& [key, value] : json.as_object()) {
-        if (key != kPlatformMember && key != kPlayerMember && key != kSettingsMember) {
+        if (key != kPlatformMember && key != kPlayerMember && key != kSettingsMember && key != kSaveFixtureMember) {
             throw Ember::FormatException(file.string() + ": unknown member \"" + std::string(key) + "\"");
         }
         try {
             if (key == kPlatformMember) {
                 settings.Platform = Platform::PlatformSettings::FromJson(value);
+            } else if (key == kSaveFixtureMember) {
+                if (!value.is_string() ||
+                    !IsPlainName(std::string_view(value.as_string().data(), value.as_string().size()))) {
+                    throw Ember::FormatException("\"saveFixture\" must be the plain name of a folder");
+                }
+                settings.SaveFixture = std::string(value.as_string());
+                settings.SaveFixtureSections = ReadSaveFixture(file.parent_path() / *settings.SaveFixture);
             } else if (key == kPlayerMember) {
                 settings.NameSalt = ReadPlayerSettings(value);
             } else {

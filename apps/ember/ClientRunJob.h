@@ -16,6 +16,10 @@
 #include "platform/HeadlessEngine.h"
 #include "platform/PlatformSettings.h"
 
+#include <boost/json/object.hpp>
+
+#include <map>
+
 namespace Ember {
 
 // A console line as the program prints it: warnings and errors marked.
@@ -28,6 +32,10 @@ struct ClientSettings {
     std::optional<std::string> NameSalt;
     // "settings": {"credentials.AuthUrl": text, ...}, the client's settings lookup, in file order.
     std::vector<std::pair<std::string, std::string>> Settings;
+    // "saveFixture": the plain name of a folder beside the settings file holding the player's
+    // server-held save sections, one "<section name>.json" object each, by section name.
+    std::optional<std::string> SaveFixture;
+    std::map<std::string, boost::json::object> SaveFixtureSections;
 };
 
 // The client settings file: a JSON object whose "platform" member holds the platform settings

@@ -36,6 +36,8 @@ std::string Device::InstalledUICulture() {
 }
 
 std::string Device::DeviceUniqueIdentifier() { return PlatformSettings::Current()->DeviceId; }
+std::string Device::DeviceModel() { return "Headless Device"; }
+std::string Device::OperatingSystem() { return "Android OS (headless)"; }
 
 void Device::SetLanguage(std::string systemLanguage, std::string installedUICulture) {
     std::lock_guard lock(Lock());

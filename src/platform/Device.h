@@ -17,6 +17,9 @@ public:
 
     // The device's unique id, from the platform settings (fixed, never read from the machine).
     static std::string DeviceUniqueIdentifier();
+    // The device model and the operating system text; fixed for the headless device.
+    static std::string DeviceModel();
+    static std::string OperatingSystem();
 
     // Replaces both; defaults "english" and "en-us".
     static void SetLanguage(std::string systemLanguage, std::string installedUICulture);

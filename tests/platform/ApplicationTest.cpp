@@ -121,6 +121,8 @@ TEST_F(DeviceValuesTest, IdsVersionAndPriorityComeFromTheSettings) {
     settings.KeyboardHeight = 333;
     InstallEngine(settings);
     EXPECT_EQ(Platform::Device::DeviceUniqueIdentifier(), "dev-7");
+    EXPECT_EQ(Platform::Device::DeviceModel(), "Headless Device");
+    EXPECT_EQ(Platform::Device::OperatingSystem(), "Android OS (headless)");
     EXPECT_EQ(Platform::Application::Identifier(), "org.test");
     EXPECT_EQ(Platform::Application::Version(), "2.3.4");
     EXPECT_EQ(Platform::Application::BackgroundLoadingPriority(), "low");

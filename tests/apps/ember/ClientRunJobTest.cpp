@@ -268,6 +268,36 @@ TEST_F(ClientRunJobTest, ThePlayerNameSaltSettingReachesTheDefaultNames) {
     EXPECT_EQ(Client::SecurityHelper::GetObfuscatedPlayerName("user-1"), after);
 }
 
+TEST_F(ClientRunJobTest, TheSaveFixtureNamesAFolderOfSectionsBesideTheSettings) {
+    fs::create_directories(dir_ / "one_short");
+    Write("one_short/arena.json", R"({"Nickname": "Wanderer", "AvatarId": "Infantry"})");
+    Write("one_short/modeReminders.json", R"({"Reminders": []})");
+    Write("one_short/notes.txt", "not a section");
+    const auto settings = ReadClientSettings(Write("fixture.json", R"({"saveFixture": "one_short"})"));
+    EXPECT_EQ(settings.SaveFixture, "one_short");
+    ASSERT_EQ(settings.SaveFixtureSections.size(), 2U);
+    EXPECT_EQ(settings.SaveFixtureSections.at("arena").at("Nickname").as_string(), "Wanderer");
+    EXPECT_TRUE(settings.SaveFixtureSections.at("modeReminders").contains("Reminders"));
+
+    fs::create_directories(dir_ / "broken");
+    Write("broken/arena.json", "[1]");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"saveFixture": "../one_short"})", "plain name of a folder"},
+        {R"({"saveFixture": ""})", "plain name of a folder"},
+        {R"({"saveFixture": 3})", "plain name of a folder"},
+        {R"({"saveFixture": "absent"})", "does not exist"},
+        {R"({"saveFixture": "broken"})", "arena.json must be a JSON object"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            ReadClientSettings(Write("bad.json", text));
+            ADD_FAILURE() << text;
+        } catch (const Ember::FormatException& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Ember
 

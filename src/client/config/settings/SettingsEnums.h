@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/TypeName.h"
+#include "client/core/events/CameraTarget.h"
 #include "meta/progression/criteria/ICriteriaUIHelper.h"
 #include "meta/utils/FactionConfigExtension.h"
 #include "records/modes/BattleMode.h"
@@ -47,14 +48,6 @@ enum class BattleReportRecordType : int32_t {
     IncomingControlTime = 3,
     Lifetime = 4,
     Count = 5,
-};
-
-enum class CameraTarget : int32_t {
-    Main = 0,
-    BattleSetup = 1,
-    Inventory = 2,
-    Battle = 3,
-    BattleTypeMenu = 4,
 };
 
 template <typename E>

@@ -14,6 +14,7 @@
 
 #include "base/TypeName.h"
 #include "client/core/Cancellation.h"
+#include "client/core/ISaveAndExit.h"
 #include "client/core/IServiceLocationUpdate.h"
 #include "client/core/Task.h"
 #include "client/persistence/handlers/StandardExceptionHandler.h"
@@ -31,6 +32,7 @@ class JournalSaveService;
 class SaveService final : public virtual Meta::Core::ServiceLocation::IServiceLocation,
                           public virtual Meta::Managers::SaveData::ISaveDataProvider,
                           public virtual IServiceLocationUpdate,
+                          public virtual ISaveAndExit,
                           public std::enable_shared_from_this<SaveService> {
 public:
     static constexpr float SaveInterval = 60.0F;
@@ -71,7 +73,7 @@ public:
     // The local save and a journal flush side by side; fails, after both ended, when either did.
     Tasks::Task<void> SaveAllToServerAsync();
     // Saves at once, optionally starts a flush, and quits, whatever fails on the way.
-    void SaveAndExit(bool flush);
+    void SaveAndExit(bool flush) override;
     void ForceSaveAndExit() { SaveAndExit(false); }
     // The save on pause and quit; a failure is logged and raised again. No once-only guard:
     // the caller keeps that.

@@ -1,7 +1,8 @@
 #pragma once
-// The three blocking popups the save service and the exception handlers open, with their setup
-// objects. Until the screens exist the popup types are markers: UIManager::ActivatePopup only
-// records the type and the setup, and tests press the buttons by calling the setup's actions.
+// The blocking popups the save service and the exception handlers open, the message popup and
+// the lucky-card pick, with their setup objects. Until the screens exist the popup types are
+// markers: UIManager::ActivatePopup only records the type and the setup, and tests press the
+// buttons by calling the setup's actions.
 
 #include <exception>
 #include <functional>
@@ -10,7 +11,13 @@
 #include <vector>
 
 #include "base/TypeName.h"
+#include "client/config/settings/SettingsEnums.h"
 #include "client/core/Cancellation.h"
+#include "records/economy/LuckyCardMeta.h"
+
+namespace Meta::Economy {
+class IChestService;
+}
 
 namespace Client {
 
@@ -60,12 +67,33 @@ struct UISetupWaitJournalSyncPopup {
     std::function<void()> RestartAction;
 };
 
+// The generic message popup: caption, description and one button (texts already translated).
+struct UISetupPopupMessage {
+    std::string WindowCaption;
+    std::string WindowDescription;
+    std::string ButtonOkCaption;
+    UIButtonStyle ButtonOkStyle = UIButtonStyle::Gold;
+    std::function<void()> ButtonOkCallback;
+    bool DisableNoClose = false;
+};
+
+// The lucky-card pick of a lucky or faction chest.
+struct UISetupPopupLuckyCard {
+    Meta::Economy::IChestService* ChestService = nullptr;
+    Meta::Economy::LuckyCardMeta LuckyCardMeta;
+    bool ButtonBackVisible = true;
+};
+
 class UIPopupException {};
 class UIPopupDesync {};
 class UIPopupWaitJournalSync {};
+class UIPopupMessage {};
+class UIPopupLuckyCard {};
 
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::UIPopupException, "Client.UIPopupException")
 EMBER_TYPE_NAME(Client::UIPopupDesync, "Client.UIPopupDesync")
 EMBER_TYPE_NAME(Client::UIPopupWaitJournalSync, "Client.UIPopupWaitJournalSync")
+EMBER_TYPE_NAME(Client::UIPopupMessage, "Client.UIPopupMessage")
+EMBER_TYPE_NAME(Client::UIPopupLuckyCard, "Client.UIPopupLuckyCard")

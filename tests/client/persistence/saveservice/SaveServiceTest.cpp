@@ -9,6 +9,7 @@
 
 #include "base/ExceptionText.h"
 #include "client/core/BusEavesdropper.h"
+#include "client/core/ISaveAndExit.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/events/EventApplicationPauseChanged.h"
 #include "client/core/events/EventSaveServiceInitialized.h"
@@ -206,7 +207,9 @@ TEST_F(SaveServiceTest, SaveAndExitSavesStartsAFlushWithoutWaitingQuitsAndDisarm
     server_.Route("POST", "/game", late);
     const auto pending = service_->SaveAllToServerAsync();
     service_->DataProvider()->Get<SettingsData>()->MusicValue = 0.25F;
-    service_->SaveAndExit(true);
+    // As the popups of lower layers reach it.
+    ISaveAndExit& exit = *service_;
+    exit.SaveAndExit(true);
     EXPECT_EQ(Platform::Application::QuitCalls(), 1);
     EXPECT_TRUE(journal_->HasRecords());
     EXPECT_THAT(ReadText(SettingsFile()), HasSubstr("\"MusicValue\":2.5E-1"));

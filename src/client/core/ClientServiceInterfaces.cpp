@@ -1,0 +1,12 @@
+// Key functions of the client service interfaces declared in core.
+#include "client/core/IPlayerDataProvider.h"
+#include "client/core/IRateManager.h"
+#include "client/core/ISaveAndExit.h"
+
+namespace Client {
+
+IPlayerDataProvider::~IPlayerDataProvider() = default;
+IRateManager::~IRateManager() = default;
+ISaveAndExit::~ISaveAndExit() = default;
+
+}  // namespace Client

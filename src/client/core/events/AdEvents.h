@@ -1,0 +1,32 @@
+#pragma once
+// Ads.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "base/ClassEvent.h"
+#include "base/TypeName.h"
+
+namespace Client {
+
+// The battle result popup's ad button.
+class EventAdsBattleEndClicked final : public Ember::ClassEvent {
+public:
+    EventAdsBattleEndClicked(int32_t rewardAmount, bool isBadgeActive, std::string gameMode)
+        : rewardAmount_(rewardAmount), isBadgeActive_(isBadgeActive), gameMode_(std::move(gameMode)) {}
+    ~EventAdsBattleEndClicked() override;
+
+    int32_t RewardAmount() const { return rewardAmount_; }
+    bool IsBadgeActive() const { return isBadgeActive_; }
+    const std::string& GameMode() const { return gameMode_; }
+
+private:
+    int32_t rewardAmount_;
+    bool isBadgeActive_;
+    std::string gameMode_;
+};
+
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::EventAdsBattleEndClicked, "Client.EventAdsBattleEndClicked")
