@@ -7,7 +7,11 @@
 #include "client/core/Task.h"
 #include "client/core/events/EventTransactions.h"
 #include "client/ui/framework/CoreCanvas.h"
+#include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIHelper.h"
+#include "client/ui/framework/UIPopupNetworkError.h"
+#include "client/ui/shop/UniversalPurchaseButtonCreator.h"
+#include "platform/resources/ResourceTypes.h"
 #include "config/economy/CurrencyConfig.h"
 #include "platform/Engine.h"
 #include "platform/time/Time.h"
@@ -142,8 +146,7 @@ Platform::SceneNode& Stretched(Platform::IEngine& engine, std::string name, Plat
 
 }  // namespace
 
-Platform::SceneNode& ShopFixture::MakeCanvas() {
-    auto& engine = Engine();
+Platform::SceneNode& MakeCoreCanvas(Platform::IEngine& engine) {
     auto& canvas = Platform::CreateRootCanvas("Canvas");
     auto& windows = Stretched(engine, "Windows", canvas);
     auto& popups = Stretched(engine, "Popups", canvas);
@@ -157,6 +160,21 @@ Platform::SceneNode& ShopFixture::MakeCanvas() {
     engine.AddComponent(canvas, core);
     Client::UIManager::Instance()->Initialize();
     return canvas;
+}
+
+void RegisterShopViews() {
+    Platform::ResourceTypes::Register<Client::UIButton>();
+    Platform::ResourceTypes::Register<Client::CoreCanvas>();
+    Platform::ResourceTypes::Register<Client::UIPopupNetworkError>();
+    Client::RegisterShopAssetTypes();
+}
+
+Platform::SceneNode* Child(Platform::SceneNode& node, const std::string& name) {
+    for (const auto& child : node.Children()) {
+        if (child->Name() == name) return child.get();
+        if (auto* found = Child(*child, name)) return found;
+    }
+    return nullptr;
 }
 
 std::vector<std::string> ShopFixture::Console() const {

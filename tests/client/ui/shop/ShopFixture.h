@@ -157,13 +157,20 @@ public:
     std::map<std::string, int32_t> Amounts;
 };
 
+// A core canvas with windows, popups and hints roots, and the current UI manager over it.
+Platform::SceneNode& MakeCoreCanvas(Platform::IEngine& engine);
+
+// What the shop's views need registered to load from their templates.
+void RegisterShopViews();
+
+// The first node of that name under node, depth first.
+Platform::SceneNode* Child(Platform::SceneNode& node, const std::string& name);
+
 class ShopFixture : public TestSupport::HeadlessEngineFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A core canvas with windows, popups and hints roots, and the UI manager over it.
-    Platform::SceneNode& MakeCanvas();
     std::vector<std::string> Console() const;
 
     std::shared_ptr<Meta::Core::ServiceLocation::ServiceLocatorCore> locator_;
