@@ -12,7 +12,8 @@
 namespace Client {
 
 UITransactionHandler::UITransactionHandler() = default;
-UITransactionHandler::~UITransactionHandler() = default;
+// A handler freed with its scene, never hidden, must not stay on the bus.
+UITransactionHandler::~UITransactionHandler() { UITransactionHandler::Unsubscribe(); }
 
 void UITransactionHandler::Initialize() {
     service_ = ServiceLocator::Instance().GetInstance<Shop::TransactionService>();
