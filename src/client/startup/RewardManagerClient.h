@@ -20,6 +20,9 @@ class RewardManagerClient final : public Meta::Managers::IRewardManager,
                                   public Meta::Core::ServiceLocation::IServiceLocation,
                                   public IDelayedRewardList {
 public:
+    // Both bases name the same record kind.
+    using DelayedReward = Meta::Managers::SaveData::Reward::IDelayedReward;
+
     RewardManagerClient();
     ~RewardManagerClient() override;
 
