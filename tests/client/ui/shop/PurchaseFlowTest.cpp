@@ -123,12 +123,15 @@ TEST_F(PurchaseFlowTest, ACurrencyPurchasePaysOutInItsFirstFrameAndEndsOnceTheHe
     Reply held = Processed(1);
     held.Delay = std::chrono::milliseconds(300);
     server_.Route("POST", "/game", held);
+    auto offer = CurrencyOffer(60);
+    offer->Log = &events_->Lines;
     auto transaction = transactions_->PurchaseOffer(
-        CurrencyOffer(60), TransactionSettings({std::string("shop"), std::string("gold_pack"), std::nullopt}, false, false));
+        offer, TransactionSettings({std::string("shop"), std::string("gold_pack"), std::nullopt}, false, false));
     events_->Names[transaction.get()] = "t";
 
     Frame();
-    EXPECT_EQ(events_->Lines, (std::vector<std::string>{"1 t started", "OfferPayoutForCurrencyCommand"}));
+    EXPECT_EQ(events_->Lines,
+              (std::vector<std::string>{"restrictions", "1 t started", "OfferPayoutForCurrencyCommand"}));
     ASSERT_EQ(processor_->Commands.size(), 1u);
     const auto command = boost::json::parse(processor_->Commands[0].substr(processor_->Commands[0].find(' ') + 1));
     EXPECT_EQ(command.at("OfferConfigKey"), "offer_gold_pack");

@@ -38,6 +38,7 @@ TestOffer::~TestOffer() = default;
 
 void TestOffer::CheckRestrictions() const {
     ++const_cast<TestOffer*>(this)->RestrictionChecks;
+    if (Log != nullptr) Log->push_back("restrictions");
     if (RestrictionFailure) throw Ember::InvalidOperationException(*RestrictionFailure);
 }
 

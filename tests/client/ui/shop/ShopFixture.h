@@ -77,6 +77,8 @@ public:
 
     std::optional<std::string> RestrictionFailure;
     int RestrictionChecks = 0;
+    // Hears "restrictions" at each check.
+    std::vector<std::string>* Log = nullptr;
 
 private:
     std::shared_ptr<TestOfferRow> row_;

@@ -99,6 +99,14 @@ TEST_F(TransactionServiceTest, AFailedStepIsTornDownAndNoLaterStepRuns) {
     for (int i = 0; i < 4; ++i) Frame();
     EXPECT_EQ(stepLog_, (std::vector<std::string>{"t1 Begin", "t1 Process", "t1 TearDown", "t2 Begin", "t2 Process",
                                                   "t2 TearDown"}));
+    size_t started = 0;
+    size_t completed = 0;
+    for (const auto& line : Console()) {
+        started += line.find("TransactionQueue 't2' started") != std::string::npos ? 1 : 0;
+        completed += line.find("Loader 't1' completed") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(started, 1u);
+    EXPECT_EQ(completed, 1u);
 }
 
 struct Source final : Client::Shop::ITransactionSource {
