@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <vector>
@@ -270,6 +272,43 @@ TEST_F(StorePurchaseTest, AStorePurchaseSavesBuysPaysOutSavesAndAcknowledges) {
     EXPECT_NE(lines[0].find("\"Purchase\""), std::string::npos);
     EXPECT_NE(lines[1].find("\"Acknowledge\""), std::string::npos);
     EXPECT_EQ(lines[1].find("receipt-"), std::string::npos);  // the receipt stays on the device
+    EXPECT_TRUE(store_->UnacknowledgedPurchases().empty());
+}
+
+// Passes every call to the recorder and notes what the server had heard at the purchase.
+class ObservedStore final : public Platform::IStoreService {
+public:
+    explicit ObservedStore(std::shared_ptr<Platform::RecordingStoreService> inner) : inner_(std::move(inner)) {}
+    Platform::StorePriceAnswer GetPrice(std::string_view productId) const override { return inner_->GetPrice(productId); }
+    void Purchase(std::string_view productId,
+                  std::function<void(const Platform::StorePurchaseResult&)> done) override {
+        if (OnPurchase) OnPurchase();
+        inner_->Purchase(productId, std::move(done));
+    }
+    void Acknowledge(const Platform::StorePurchase& purchase) override { inner_->Acknowledge(purchase); }
+    std::vector<Platform::StorePurchase> UnacknowledgedPurchases() const override {
+        return inner_->UnacknowledgedPurchases();
+    }
+    std::function<void()> OnPurchase;
+
+private:
+    std::shared_ptr<Platform::RecordingStoreService> inner_;
+};
+
+TEST_F(StorePurchaseTest, TheProductIsBoughtAfterTheFirstSaveAndThePayoutIsSavedAgain) {
+    auto observed = std::make_shared<ObservedStore>(store_);
+    Platform::StoreService::Install(observed);
+    server_.Route("POST", "/game", Processed(2));
+    AddRecords({1});
+    size_t savesAtPurchase = 0;
+    observed->OnPurchase = [&] { savesAtPurchase = JournalRequests(); };
+    auto transaction = transactions_->PurchaseOffer(
+        StoreOffer(), TransactionSettings({}, false, false, [&] { AddRecords({2}); }));
+    events_->Names[transaction.get()] = "t";
+    FrameUntil([&] { return Ended(); });
+    ASSERT_EQ(transaction->Exception(), nullptr);
+    EXPECT_EQ(savesAtPurchase, 1u);
+    EXPECT_EQ(JournalRequests(), 2u);
     EXPECT_TRUE(store_->UnacknowledgedPurchases().empty());
 }
 
