@@ -331,6 +331,18 @@ TEST_F(StorePurchaseTest, ACancelledFailedOrPendingStorePurchasePaysNothing) {
     for (const auto& line : StoreLines()) EXPECT_EQ(line.find("Acknowledge"), std::string::npos);
 }
 
+TEST_F(StorePurchaseTest, AStorePriceWithoutAProductFailsBeforeAnyPurchase) {
+    server_.Route("POST", "/game", Processed(1));
+    row_ = std::make_shared<TestOfferRow>("offer_no_sku", "bank");
+    auto offer = std::make_shared<TestOffer>(row_, std::make_unique<Meta::Managers::OfferPriceInApp>(nullptr));
+    auto transaction = transactions_->PurchaseOffer(offer, TransactionSettings::Default());
+    events_->Names[transaction.get()] = "t";
+    FrameUntil([&] { return Ended(); });
+    EXPECT_NE(transaction->Exception(), nullptr);
+    EXPECT_TRUE(processor_->Commands.empty());
+    EXPECT_TRUE(store_->Calls().empty());
+}
+
 TEST_F(StorePurchaseTest, AnUnacknowledgedPurchaseIsPaidOutWithoutASecondCharge) {
     server_.Route("POST", "/game", Processed(1));
     StoreOffer();

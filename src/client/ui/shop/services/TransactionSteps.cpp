@@ -169,6 +169,7 @@ TransactionStepStorePurchase::TransactionStepStorePurchase(std::string productId
 TransactionStepStorePurchase::~TransactionStepStorePurchase() = default;
 
 void TransactionStepStorePurchase::Begin() {
+    if (productId_.empty()) throw Ember::InvalidOperationException("The store price names no product to buy");
     auto store = Platform::StoreService::Current();
     for (const auto& purchase : store->UnacknowledgedPurchases()) {
         if (purchase.ProductId == productId_) {
