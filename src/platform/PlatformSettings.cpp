@@ -97,8 +97,8 @@ struct Member {
 };
 
 // Every member once: its JSON name and how its value is read.
-const std::array<Member, 26>& Members() {
-    static const std::array<Member, 26> members{{
+const std::array<Member, 28>& Members() {
+    static const std::array<Member, 28> members{{
         {"randomSeed",
          [](PlatformSettings& s, const boost::json::value& v) {
              const auto n = Integer(v);
@@ -182,6 +182,12 @@ const std::array<Member, 26>& Members() {
          [](PlatformSettings& s, const boost::json::value& v) {
              s.ServerAuthCodeFrames = Int32("serverAuthCodeFrames", v, -1);
          }},
+        {"storePurchaseResult",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.StorePurchaseResult = Text("storePurchaseResult", v, {"success", "cancelled", "failed", "pending"});
+         }},
+        {"storeFrames",
+         [](PlatformSettings& s, const boost::json::value& v) { s.StoreFrames = Int32("storeFrames", v, 1); }},
         {"resourcesFolder",
          [](PlatformSettings& s, const boost::json::value& v) {
              s.ResourcesFolder = Text("resourcesFolder", v);

@@ -53,6 +53,10 @@ struct PlatformSettings {
     // "serverAuthCode", "serverAuthCodeFrames": the server auth code and when it arrives.
     std::string ServerAuthCode = "auth-code-0001";
     int32_t ServerAuthCodeFrames = 1;
+    // "storePurchaseResult": how a store purchase ends: "success", "cancelled", "failed" or
+    // "pending"; "storeFrames": frames from the purchase call until its answer.
+    std::string StorePurchaseResult = "success";
+    int32_t StoreFrames = 1;
 
     // Built-in resources.
     // "resourcesFolder": the folder the resource files are read from (relative to the

@@ -1,5 +1,7 @@
 #include "client/core/AnalyticsManager.h"
 
+#include "client/core/MetricsWrapper.h"
+
 namespace Client {
 
 const std::shared_ptr<AnalyticsManager>& AnalyticsManager::Instance() {
@@ -46,6 +48,30 @@ AnalyticsManager::Payload AnalyticsManager::TakePayload(const void* owner) {
     Payload payload = std::move(found->second);
     payloads_.erase(found);
     return payload;
+}
+
+void AnalyticsManager::TrackEvent(const std::string& name, Parameters parameters) {
+    MetricsWrapper::Instance().ReportEvent(name, std::move(parameters));
+}
+
+std::string AnalyticsManager::GetCurrentScreenForAnalytics() const {
+    std::function<std::string()> source;
+    {
+        std::lock_guard guard(lock_);
+        if (!gameLoaded_) return "LoadingScreen";
+        source = screenSource_;
+    }
+    return source ? source() : std::string();
+}
+
+void AnalyticsManager::SetGameLoaded(bool isLoaded) {
+    std::lock_guard guard(lock_);
+    gameLoaded_ = isLoaded;
+}
+
+void AnalyticsManager::SetScreenSource(std::function<std::string()> source) {
+    std::lock_guard guard(lock_);
+    screenSource_ = std::move(source);
 }
 
 }  // namespace Client

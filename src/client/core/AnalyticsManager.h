@@ -3,10 +3,14 @@
 // wait here, per owner, until the next report about that owner takes them.
 
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/TypeName.h"
 #include "services/IAnalyticsManager.h"
@@ -32,10 +36,22 @@ public:
     // The fields filed for owner, which are then forgotten.
     Payload TakePayload(const void* owner);
 
+    using Parameters = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    // Through MetricsWrapper, which holds every event until the player's consent is known.
+    void TrackEvent(const std::string& name, Parameters parameters);
+
+    // "LoadingScreen" until the game is loaded; then what the screen source names (the top
+    // window or popup, else the current screen or page).
+    std::string GetCurrentScreenForAnalytics() const;
+    void SetGameLoaded(bool isLoaded);
+    void SetScreenSource(std::function<std::string()> source);
+
 private:
     mutable std::mutex lock_;
     bool initialized_ = false;
     std::map<const void*, Payload> payloads_;
+    bool gameLoaded_ = false;
+    std::function<std::string()> screenSource_;
 };
 
 }  // namespace Client

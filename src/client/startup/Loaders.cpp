@@ -15,7 +15,6 @@ double LocalClockSeconds() {
 
 }  // namespace
 
-SimpleLoader::~SimpleLoader() = default;
 TimeLoader::~TimeLoader() = default;
 CheckCancellationToken::~CheckCancellationToken() = default;
 AirTestInitializer::~AirTestInitializer() = default;

@@ -115,6 +115,11 @@ void PlayerWalletManager::Change(const CurrencyConfig& currency, int32_t count, 
     campaignChests_->OnCurrencyChanged(currency, count, GetReal(currency, now));
 }
 
+void PlayerWalletManager::NotifyCurrencyChanged(const BusEvents::EventCurrencyChanged& event, int64_t timestamp) {
+    if (event.CurrencyType == nullptr) return;
+    campaignChests_->OnCurrencyChanged(*event.CurrencyType, event.ChangeCount, GetReal(*event.CurrencyType, timestamp));
+}
+
 void PlayerWalletManager::Cap(const CurrencyConfig& currency, const Economy::CurrencyChangeInfo* info) {
     const int32_t max = currency.MaxValue();
     if (max == 0) return;

@@ -11,6 +11,10 @@ namespace Meta::Core::Bus {
 class IBusPublisher;
 }
 
+namespace Meta::BusEvents {
+class EventCurrencyChanged;
+}
+
 namespace Meta::Managers {
 
 class CampaignChestManager;
@@ -37,6 +41,10 @@ public:
 
     // Saved plus generated at timestamp, whatever a subclass's Get reports.
     int32_t GetReal(const Model::Configs::CurrencyConfig& currency, int64_t timestamp) const;
+
+protected:
+    // Tells the campaign chests of a change the subclass reports, with the real amount then.
+    void NotifyCurrencyChanged(const BusEvents::EventCurrencyChanged& event, int64_t timestamp);
 
 private:
     void Change(const Model::Configs::CurrencyConfig& currency, int32_t count, const Economy::CurrencyChangeInfo* info);

@@ -7,7 +7,7 @@
 #include "base/Exceptions.h"
 #include "client/core/Cancellation.h"
 #include "client/core/Task.h"
-#include "client/startup/LoadingQueue.h"
+#include "client/core/LoadingQueue.h"
 #include "client/startup/Loaders.h"
 #include "support/HeadlessEngineFixture.h"
 

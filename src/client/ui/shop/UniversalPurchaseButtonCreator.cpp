@@ -1,5 +1,8 @@
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 
+#include "client/ui/shop/UIPopupNetworkErrorTransaction.h"
+#include "client/ui/shop/UITransactionHandler.h"
+
 #include <mutex>
 
 #include "base/Exceptions.h"
@@ -114,6 +117,8 @@ void RegisterShopAssetTypes() {
         Platform::ResourceTypes::Register<UICurrencyButtonControllerWithCaption>();
         Platform::ResourceTypes::Register<UIInappButtonController>();
         Platform::ResourceTypes::Register<UniversalPurchaseButtonCreator>();
+        Platform::ResourceTypes::Register<UITransactionHandler>();
+        Platform::ResourceTypes::Register<UIPopupNetworkErrorTransaction>();
     });
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "client/core/Cancellation.h"
-#include "client/startup/ILoader.h"
-#include "client/startup/ILoadingQueueStrategy.h"
+#include "client/core/ILoader.h"
+#include "client/core/ILoadingQueueStrategy.h"
 
 namespace Client::Startup {
 

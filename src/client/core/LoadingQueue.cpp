@@ -1,11 +1,14 @@
-#include "client/startup/LoadingQueue.h"
+#include "client/core/LoadingQueue.h"
 
 #include <utility>
+
+#include "client/core/SimpleLoader.h"
 
 namespace Client::Startup {
 
 ILoader::~ILoader() = default;
 ILoadingQueueStrategy::~ILoadingQueueStrategy() = default;
+SimpleLoader::~SimpleLoader() = default;
 
 LoadingQueue::LoadingQueue(ILoadingQueueStrategy& strategy)
     : LoadingQueue(strategy, Tasks::CancellationToken::None()) {}

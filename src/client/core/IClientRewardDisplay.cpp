@@ -1,0 +1,8 @@
+#include "client/core/IClientRewardDisplay.h"
+
+namespace Client {
+
+IDelayedRewardList::~IDelayedRewardList() = default;
+ICurrencyDisplayNotify::~ICurrencyDisplayNotify() = default;
+
+}  // namespace Client

@@ -1,0 +1,57 @@
+#pragma once
+// The client's reward manager: it decorates the meta manager, which credits every grant at
+// once, and keeps a display entry per grant under its placement, so the currency display can
+// reveal the grant piece by piece. The piece and transaction operations never call the meta
+// manager.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/TypeName.h"
+#include "client/core/IClientRewardDisplay.h"
+#include "services/IServiceLocator.h"
+#include "services/economy/IRewardManager.h"
+
+namespace Client::Startup {
+
+class RewardManagerClient final : public Meta::Managers::IRewardManager,
+                                  public Meta::Core::ServiceLocation::IServiceLocation,
+                                  public IDelayedRewardList {
+public:
+    // Both bases name the same record kind.
+    using DelayedReward = Meta::Managers::SaveData::Reward::IDelayedReward;
+
+    RewardManagerClient();
+    ~RewardManagerClient() override;
+
+    // Takes the undecorated manager.
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override;
+
+    void AddCurrencyDelayed(const Model::Configs::CurrencyConfig& currency, int32_t amount,
+                            Meta::Core::PlacementTokenPtr token, const Meta::Economy::CurrencyChangeInfo& info) override;
+    void AddBattlePassPointsDelayed(const std::string& battlepassType, int32_t points,
+                                    Meta::Core::PlacementTokenPtr token) override;
+    void GetDelayedRewards(const Meta::Core::PlacementTokenPtr& token,
+                           std::vector<std::shared_ptr<DelayedReward>>& result) override;
+    void CompleteEachPiece(DelayedReward& reward, int32_t amount) override;
+    void CompleteTransaction(DelayedReward& reward) override;
+    void ApplyByPlacement(const Meta::Core::PlacementTokenPtr& token) override;
+    Meta::Core::PlacementTokenPtr ConversionPlacement() override;
+
+    const std::vector<std::shared_ptr<DelayedReward>>& DelayedRewards() const override { return delayedRewards_; }
+
+private:
+    void Deliver(DelayedReward& reward, int32_t amount);
+    void Forget(const DelayedReward& reward);
+    bool IsPending(const DelayedReward& reward) const;
+
+    Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
+    std::shared_ptr<Meta::Managers::IRewardManager> inner_;
+    std::vector<std::shared_ptr<DelayedReward>> delayedRewards_;
+};
+
+}  // namespace Client::Startup
+
+EMBER_TYPE_NAME(Client::Startup::RewardManagerClient, "Client.Startup.RewardManagerClient")
