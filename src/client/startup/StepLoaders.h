@@ -8,7 +8,7 @@
 
 #include "client/config/Globals.h"
 #include "client/startup/ConfigLoaders.h"
-#include "client/startup/ILoader.h"
+#include "client/core/ILoader.h"
 #include "config/BackgroundTask.h"
 #include "services/IServiceLocator.h"
 
