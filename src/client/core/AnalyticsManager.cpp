@@ -1,5 +1,6 @@
 #include "client/core/AnalyticsManager.h"
 
+#include "client/core/AnalyticsOverlayMetadata.h"
 #include "client/core/MetricsWrapper.h"
 
 namespace Client {
@@ -52,6 +53,10 @@ AnalyticsManager::Payload AnalyticsManager::TakePayload(const void* owner) {
 
 void AnalyticsManager::TrackEvent(const std::string& name, Parameters parameters) {
     MetricsWrapper::Instance().ReportEvent(name, std::move(parameters));
+}
+
+AnalyticsOverlayMetadata AnalyticsOverlayMetadata::WithCurrentScreen(std::string source) {
+    return AnalyticsOverlayMetadata(std::move(source), AnalyticsManager::Instance()->GetCurrentScreenForAnalytics());
 }
 
 std::string AnalyticsManager::GetCurrentScreenForAnalytics() const {

@@ -15,6 +15,9 @@ public:
     AnalyticsOverlayMetadata(std::string source, std::string currentScreen)
         : Source(std::move(source)), CurrentScreen(std::move(currentScreen)) {}
 
+    // Metadata from a source name and the screen the analytics reporter names at this moment.
+    static AnalyticsOverlayMetadata WithCurrentScreen(std::string source);
+
     // Metadata that names the window (payload field "Name").
     static AnalyticsOverlayMetadata WithWindowName(std::string name) {
         AnalyticsOverlayMetadata metadata;

@@ -14,7 +14,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/core/errors/StartupExceptions.h"
 #include "client/core/events/EventApplicationPauseChanged.h"
-#include "client/core/events/EventGameLoaded.h"
+#include "client/core/events/BusEvents.h"
 #include "client/net/AuthInfoManager.h"
 #include "client/net/AuthManager.h"
 #include "client/net/AuthRecords.h"

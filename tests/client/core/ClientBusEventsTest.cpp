@@ -22,15 +22,12 @@
 #include "client/core/events/PromoCodeEvents.h"
 #include "client/core/events/QuestNotificationEvents.h"
 #include "client/core/events/TempleFuseEvents.h"
+#include "client/core/ITransaction.h"
 #include "client/core/events/TransactionEvents.h"
 #include "client/core/events/VirtualKeyboardEvents.h"
 #include "client/core/events/WindowEvents.h"
 
 namespace Client {
-class ITransaction {
-public:
-    virtual ~ITransaction() = default;
-};
 class IUINotification {
 public:
     virtual ~IUINotification() = default;
@@ -71,7 +68,16 @@ TEST(ClientBusEvents, FieldsComeInConstructorOrder) {
     const EventSquadsFused fused(nullptr, 3);
     EXPECT_EQ(fused.Stars(), 3);
 
-    auto transaction = std::make_shared<ITransaction>();
+    class Transaction final : public Shop::ITransaction {
+    public:
+        bool IsDone() const override { return true; }
+        std::exception_ptr Exception() const override { return nullptr; }
+        const Shop::TransactionSettings& Settings() const override { return settings; }
+        void Start() override {}
+        void Process() override {}
+        Shop::TransactionSettings settings;
+    };
+    std::shared_ptr<Shop::ITransaction> transaction = std::make_shared<Transaction>();
     const auto failure = std::make_exception_ptr(std::runtime_error("declined"));
     const EventTransactionFailed failed(transaction, failure);
     EXPECT_EQ(failed.Transaction(), transaction);

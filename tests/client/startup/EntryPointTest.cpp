@@ -19,7 +19,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/errors/StartupExceptions.h"
 #include "client/core/events/EventApplicationPauseChanged.h"
-#include "client/core/events/EventGameLoaded.h"
+#include "client/core/events/BusEvents.h"
 #include "client/net/AuthManager.h"
 #include "client/net/AuthRecords.h"
 #include "client/net/NetworkExceptions.h"

@@ -9,48 +9,48 @@
 #include "base/ClassEvent.h"
 #include "base/TypeName.h"
 
-namespace Client {
-// A queued purchase; declared by the transaction service.
+namespace Client::Shop {
+// A queued purchase (client/core/ITransaction.h).
 class ITransaction;
-}  // namespace Client
+}  // namespace Client::Shop
 
 namespace Client {
 
 class EventTransactionStarted final : public Ember::ClassEvent {
 public:
-    explicit EventTransactionStarted(std::shared_ptr<::Client::ITransaction> transaction)
+    explicit EventTransactionStarted(std::shared_ptr<Shop::ITransaction> transaction)
         : transaction_(std::move(transaction)) {}
     ~EventTransactionStarted() override;
 
-    const std::shared_ptr<::Client::ITransaction>& Transaction() const { return transaction_; }
+    const std::shared_ptr<Shop::ITransaction>& Transaction() const { return transaction_; }
 
 private:
-    std::shared_ptr<::Client::ITransaction> transaction_;
+    std::shared_ptr<Shop::ITransaction> transaction_;
 };
 
 class EventTransactionEnded final : public Ember::ClassEvent {
 public:
-    explicit EventTransactionEnded(std::shared_ptr<::Client::ITransaction> transaction)
+    explicit EventTransactionEnded(std::shared_ptr<Shop::ITransaction> transaction)
         : transaction_(std::move(transaction)) {}
     ~EventTransactionEnded() override;
 
-    const std::shared_ptr<::Client::ITransaction>& Transaction() const { return transaction_; }
+    const std::shared_ptr<Shop::ITransaction>& Transaction() const { return transaction_; }
 
 private:
-    std::shared_ptr<::Client::ITransaction> transaction_;
+    std::shared_ptr<Shop::ITransaction> transaction_;
 };
 
 class EventTransactionFailed final : public Ember::ClassEvent {
 public:
-    EventTransactionFailed(std::shared_ptr<::Client::ITransaction> transaction, std::exception_ptr exception)
+    EventTransactionFailed(std::shared_ptr<Shop::ITransaction> transaction, std::exception_ptr exception)
         : transaction_(std::move(transaction)), exception_(std::move(exception)) {}
     ~EventTransactionFailed() override;
 
-    const std::shared_ptr<::Client::ITransaction>& Transaction() const { return transaction_; }
+    const std::shared_ptr<Shop::ITransaction>& Transaction() const { return transaction_; }
     const std::exception_ptr& Exception() const { return exception_; }
 
 private:
-    std::shared_ptr<::Client::ITransaction> transaction_;
+    std::shared_ptr<Shop::ITransaction> transaction_;
     std::exception_ptr exception_;
 };
 

@@ -4,7 +4,6 @@
 
 namespace Client {
 
-ITransactionSource::~ITransactionSource() = default;
 UIButtonController::~UIButtonController() = default;
 UICurrencyButtonController::~UICurrencyButtonController() = default;
 UICurrencyButtonControllerWithCaption::~UICurrencyButtonControllerWithCaption() = default;

@@ -10,6 +10,7 @@
 
 #include "base/TypeName.h"
 #include "client/config/settings/SettingsEnums.h"
+#include "client/core/ITransaction.h"
 #include "platform/Component.h"
 #include "platform/resources/SerializedMembers.h"
 
@@ -27,10 +28,7 @@ class IUniversalPurchaseButtonCreatorDataProvider;
 enum class NotEnoughCurrencyMode : int32_t { Nothing = 0, MoveToShop = 1, ShowHint = 2 };
 
 // The owner that runs and recognises a purchase transaction.
-class ITransactionSource {
-public:
-    virtual ~ITransactionSource();
-};
+using ITransactionSource = Shop::ITransactionSource;
 
 class UIButtonController : public Platform::Component {
 public:

@@ -5,7 +5,7 @@
 #include "client/core/LogManager.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
-#include "client/core/events/EventTransactions.h"
+#include "client/core/events/TransactionEvents.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "platform/Engine.h"
 
@@ -37,7 +37,7 @@ void UITransactionHandler::Unsubscribe() {
 bool UITransactionHandler::AnyPending() const { return service_ != nullptr && service_->IsAnyTransactionInProgress(); }
 
 void UITransactionHandler::OnStarted(const EventTransactionStarted& event) {
-    if (event.Transaction != nullptr && event.Transaction->Settings().DisableBlackCap) return;
+    if (event.Transaction() != nullptr && event.Transaction()->Settings().DisableBlackCap) return;
     SetBlocker(AnyPending());
 }
 
@@ -47,7 +47,7 @@ void UITransactionHandler::OnFailed(const EventTransactionFailed& event) {
     SetBlocker(false);
     LogManager::GetLogger("UITransactionHandler")
         ->Error(Ember::Format("Transaction exception: {0}",
-                              event.Exception ? Ember::ExceptionText(event.Exception) : std::string()));
+                              event.Exception() ? Ember::ExceptionText(event.Exception()) : std::string()));
 }
 
 void UITransactionHandler::SetBlocker(bool shown) {

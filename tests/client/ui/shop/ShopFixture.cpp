@@ -5,7 +5,7 @@
 #include "base/Exceptions.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/Task.h"
-#include "client/core/events/EventTransactions.h"
+#include "client/core/events/TransactionEvents.h"
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIHelper.h"
@@ -83,17 +83,17 @@ std::string TransactionEvents::Tag(const Client::Shop::ITransaction* transaction
 }
 
 void TransactionEvents::Started(const Client::EventTransactionStarted& event) {
-    Lines.push_back(Tag(event.Transaction.get()) + " started");
-    if (OnStarted) OnStarted(*event.Transaction);
+    Lines.push_back(Tag(event.Transaction().get()) + " started");
+    if (OnStarted) OnStarted(*event.Transaction());
 }
 
 void TransactionEvents::Ended(const Client::EventTransactionEnded& event) {
-    Lines.push_back(Tag(event.Transaction.get()) + " ended");
-    if (OnEnded) OnEnded(*event.Transaction);
+    Lines.push_back(Tag(event.Transaction().get()) + " ended");
+    if (OnEnded) OnEnded(*event.Transaction());
 }
 
 void TransactionEvents::Failed(const Client::EventTransactionFailed& event) {
-    Lines.push_back(Tag(event.Transaction.get()) + " failed");
+    Lines.push_back(Tag(event.Transaction().get()) + " failed");
 }
 
 RecordingCommandProcessor::~RecordingCommandProcessor() = default;

@@ -55,7 +55,11 @@ public:
     std::optional<UniversalPurchaseButtonCreatorOptions> options;
 };
 
-class Source final : public ITransactionSource {};
+class Source final : public ITransactionSource {
+public:
+    bool IsMyTransaction(const Shop::ITransaction&) const override { return false; }
+    void RunTransaction() override {}
+};
 
 class UniversalPurchaseButtonCreatorTest : public TestSupport::HeadlessEngineFixture {
 protected:

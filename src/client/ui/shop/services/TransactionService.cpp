@@ -8,7 +8,7 @@
 #include "base/Format.h"
 #include "client/core/AnalyticsManager.h"
 #include "client/core/ServiceBus.h"
-#include "client/core/events/EventTransactions.h"
+#include "client/core/events/TransactionEvents.h"
 #include "client/ui/shop/services/TransactionQueue.h"
 #include "client/ui/shop/services/TransactionSteps.h"
 #include "config/economy/IOffer.h"
