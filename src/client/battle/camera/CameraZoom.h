@@ -26,13 +26,14 @@ public:
     virtual void SetIsBlocked(bool blocked) { isBlocked_ = blocked; }
     virtual float CurrentZoom() const = 0;
     virtual void ZoomToValue(float value) = 0;
+    // The pinch of this frame from the zoom service; 0 without a pinch.
+    virtual void OnZoom(float zoomDelta) = 0;
 
 protected:
     explicit AbstractCameraZoom(Platform::ComponentUpdates updates = Platform::ComponentUpdates::None)
         : Platform::Component(updates) {}
     void OnEnable() override;
     void OnDisable() override;
-    virtual void OnZoom(float zoomDelta) = 0;
     // On the battle screen, a war running, not blocked.
     bool CanZoom() const;
 
@@ -51,6 +52,7 @@ public:
     void ZoomToValue(float value) override;
     // Zooms to the current value plus the speed times the delta.
     void Zoom(float zoomDelta);
+    void OnZoom(float zoomDelta) override { zoomInput_ = zoomDelta; }
 
     Platform::NodeHandle camera_;
     float zoomSpeed_ = 0.2f;
@@ -60,7 +62,6 @@ public:
 
 protected:
     void Update() override;
-    void OnZoom(float zoomDelta) override { zoomInput_ = zoomDelta; }
 
 private:
     float currentZoom_ = 0.0f;
@@ -79,6 +80,7 @@ public:
     // Switches the drag bounds of the controller to the zoomed or the normal rectangle.
     void SetBounds(bool isForward);
     bool IsAnimating() const { return tween_.IsActive(); }
+    void OnZoom(float zoomDelta) override;
 
     Platform::NodeHandle camera_;
     float zoomValue_ = 26.0f;
@@ -89,7 +91,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnZoom(float zoomDelta) override;
 
 private:
     void Animate(bool isForward, bool instant);

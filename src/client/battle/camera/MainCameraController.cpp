@@ -56,6 +56,7 @@ void MainCameraController::OnCreate() {
     bus.Subscribe<Battle::EventWarManagerWarEnded>(this, &MainCameraController::OnWarEnded);
     subscribed_ = true;
     auto ui = UIManager::Instance();
+    ui_ = ui;
     windowOpened_ = ui->OnWindowActivated.Subscribe(
         [this](UIOverlayWindowBase&, const AnalyticsOverlayMetadata*) { ApplyCameraEnabled(); });
     windowClosed_ = ui->OnWindowDeactivated.Subscribe([this](UIOverlayWindowBase&) { ApplyCameraEnabled(); });
@@ -77,13 +78,13 @@ void MainCameraController::Unsubscribe() {
         bus.Unsubscribe<Battle::EventWarManagerWarEnded>(this, &MainCameraController::OnWarEnded);
         subscribed_ = false;
     }
-    if (windowOpened_ || windowClosed_) {
-        auto ui = UIManager::Instance();
+    if (auto ui = ui_.lock()) {
         if (windowOpened_) ui->OnWindowActivated.Unsubscribe(*windowOpened_);
         if (windowClosed_) ui->OnWindowDeactivated.Unsubscribe(*windowClosed_);
-        windowOpened_.reset();
-        windowClosed_.reset();
     }
+    windowOpened_.reset();
+    windowClosed_.reset();
+    ui_.reset();
 }
 
 ICameraSettings& MainCameraController::Settings() {

@@ -33,6 +33,7 @@ class CameraLerp;
 class CameraMovement2;
 class CameraShake;
 class MainCameraControllerZoomSwitcher;
+class UIManager;
 class UIOverlayWindowBase;
 
 class MainCameraController final : public SceneSingleton<MainCameraController> {
@@ -102,6 +103,7 @@ private:
     bool isCameraEnabled_ = true;
     ScreenIdentifier currentScreen_ = ScreenIdentifier::Menu;
     bool subscribed_ = false;
+    std::weak_ptr<UIManager> ui_;
     std::optional<uint64_t> windowOpened_;
     std::optional<uint64_t> windowClosed_;
 };
