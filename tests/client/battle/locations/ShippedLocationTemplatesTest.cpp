@@ -51,7 +51,9 @@ TEST_F(ShippedLocationTemplatesTest, EachTemplateMatchesTheLocationDocumentOfIts
         auto location = node.GetComponent<AbstractBattleTypeLocation>();
         // A missions location answers through the missions client: read its normal side.
         auto missions = std::dynamic_pointer_cast<MissionsLocation>(location);
-        if (missions) EXPECT_NE(missions->hard_.Terrain(), nullptr);
+        if (missions) {
+            EXPECT_NE(missions->hard_.Terrain(), nullptr);
+        }
         const BattleLocation& battleLocation = missions ? missions->normal_ : location->GetBattleLocation();
         ASSERT_NE(battleLocation.Terrain(), nullptr);
         ASSERT_NE(battleLocation.FlagBounds(), nullptr);
