@@ -12,7 +12,8 @@
 namespace Client {
 
 CameraGameState::~CameraGameState() {
-    if (subscribed_) ServiceBus::Instance().Unsubscribe<EventGameStateChanged>(this, &CameraGameState::OnGameStateChanged);
+    if (subscribed_)
+        ServiceBus::Instance().Unsubscribe<EventGameStateChanged>(this, &CameraGameState::OnGameStateChanged);
 }
 
 const Platform::SerializedMembers<CameraGameState>& CameraGameState::Serialized() {
@@ -27,13 +28,15 @@ void CameraGameState::OnCreate() {
 }
 
 void CameraGameState::OnDestroy() {
-    if (!subscribed_) return;
+    if (!subscribed_)
+        return;
     ServiceBus::Instance().Unsubscribe<EventGameStateChanged>(this, &CameraGameState::OnGameStateChanged);
     subscribed_ = false;
 }
 
 void CameraGameState::OnGameStateChanged(EventGameStateChanged& event) {
-    if (auto camera = camera_.lock()) camera->SetEnabled(event.CurrentGameState() == GameState::Menu);
+    if (auto camera = camera_.lock())
+        camera->SetEnabled(event.CurrentGameState() == GameState::Menu);
 }
 
 CameraMovement::CameraMovement() : Platform::Component(Platform::ComponentUpdates::Update) {}
@@ -51,10 +54,12 @@ const Platform::SerializedMembers<CameraMovement>& CameraMovement::Serialized() 
 }
 
 void CameraMovement::Update() {
-    if (CurrentCameraScreen() != ScreenIdentifier::Game || isBlocked_) return;
+    if (CurrentCameraScreen() != ScreenIdentifier::Game || isBlocked_)
+        return;
     auto* rig = cameraTransform_.Get();
     auto camera = camera_.lock();
-    if (rig == nullptr || !camera) return;
+    if (rig == nullptr || !camera)
+        return;
     auto input = Platform::Input::Current();
     if (input->TouchCount() != 1 || ServiceLocator::Instance().GetInstance<ZoomService>()->IsZooming()) {
         fingerId_ = -1;
@@ -78,7 +83,8 @@ void CameraMovement::Update() {
         const auto e = touch.Position;
         const auto move = cameraTransform.Right() * (2.0f * height * (s.x - e.x) / width) +
                           forward * (2.0f * height * (s.y - e.y) / width);
-        if (move.SqrMagnitude() >= 1e-10f) transform.SetPosition(transform.Position() + move);
+        if (move.SqrMagnitude() >= 1e-10f)
+            transform.SetPosition(transform.Position() + move);
         touchStart_ = e;
     }
     auto position = transform.Position();

@@ -20,10 +20,13 @@ const Platform::SerializedMembers<CameraLerp>& CameraLerp::Serialized() {
 }
 
 void CameraLerp::OnCreate() {
-    for (const auto& [target, transform] : *defaultTargets_.Dictionary()) currentTargets_[target] = transform;
+    for (const auto& [target, transform] : *defaultTargets_.Dictionary())
+        currentTargets_[target] = transform;
 }
 
-void CameraLerp::Start() { MoveCameraToTarget(CameraTarget::Main, lerpTimeDefault_); }
+void CameraLerp::Start() {
+    MoveCameraToTarget(CameraTarget::Main, lerpTimeDefault_);
+}
 
 void CameraLerp::SetTarget(CameraTarget target, Platform::NodeHandle transform) {
     currentTargets_[target] = transform;
@@ -37,8 +40,10 @@ Platform::SceneNode* CameraLerp::GetTarget(CameraTarget target) const {
 void CameraLerp::MoveCameraToTarget(CameraTarget target, float lerpTime) {
     auto* targetNode = GetTarget(target);
     auto* rig = cameraTransform_.Get();
-    if (targetNode == nullptr || rig == nullptr) return;
-    if (lerpTime < 0.0f) lerpTime = lerpTimeDefault_;
+    if (targetNode == nullptr || rig == nullptr)
+        return;
+    if (lerpTime < 0.0f)
+        lerpTime = lerpTimeDefault_;
     Platform::Tween::Kill(*rig);
     auto& transform = rig->GetTransform();
     Platform::Tween::Move(transform, targetNode->GetTransform().Position(), lerpTime);

@@ -20,9 +20,11 @@ constexpr float ZeroVectorSqr = 1e-10f;
 
 // Where the ray meets the ground plane y = 0 in front of its origin.
 std::optional<Platform::Vector3> GroundPoint(const Platform::Ray& ray) {
-    if (std::fabs(ray.Direction.y) < 1e-6f) return std::nullopt;
+    if (std::fabs(ray.Direction.y) < 1e-6f)
+        return std::nullopt;
     const float distance = -ray.Origin.y / ray.Direction.y;
-    if (distance <= 0.0f) return std::nullopt;
+    if (distance <= 0.0f)
+        return std::nullopt;
     return ray.GetPoint(distance);
 }
 
@@ -30,8 +32,10 @@ std::optional<Platform::Vector3> GroundPoint(const Platform::Ray& ray) {
 
 bool IsTouchOnSelectedElement(Platform::Vector2 point) {
     auto selected = UIManager::Instance()->SelectedElement();
-    if (!selected || selected->Node() == nullptr) return false;
-    if (!selected->Node()->ActiveInHierarchy()) return true;
+    if (!selected || selected->Node() == nullptr)
+        return false;
+    if (!selected->Node()->ActiveInHierarchy())
+        return true;
     auto rect = Platform::RectTransform::Of(*selected->Node());
     return rect && Platform::RectTransform::RectangleContainsScreenPoint(*rect, point);
 }
@@ -51,7 +55,8 @@ const Platform::SerializedMembers<CameraMovement2>& CameraMovement2::Serialized(
 }
 
 ZoomService* CameraMovement2::Zoom() {
-    if (!zoomService_) zoomService_ = ServiceLocator::Instance().GetInstance<ZoomService>();
+    if (!zoomService_)
+        zoomService_ = ServiceLocator::Instance().GetInstance<ZoomService>();
     return zoomService_.get();
 }
 
@@ -62,7 +67,8 @@ Platform::Vector3 CameraMovement2::CameraPosition() const {
 
 void CameraMovement2::SetCameraPosition(Platform::Vector3 position) {
     auto* rig = cameraTransform_.Get();
-    if (rig == nullptr) return;
+    if (rig == nullptr)
+        return;
     if (currentBounds_) {
         const auto& b = *currentBounds_;
         position.x = Platform::FloatMath::Clamp(position.x, b.x, b.x + b.width);
@@ -74,22 +80,27 @@ void CameraMovement2::SetCameraPosition(Platform::Vector3 position) {
 
 void CameraMovement2::Drag(Platform::Vector3 delta) {
     SetCameraPosition(CameraPosition() - delta);
-    if (delta.SqrMagnitude() >= ZeroVectorSqr) OnDrag.Raise(delta);
+    if (delta.SqrMagnitude() >= ZeroVectorSqr)
+        OnDrag.Raise(delta);
 }
 
 Platform::Vector3 CameraMovement2::GetPlaneDelta(Platform::Vector2 from, Platform::Vector2 to) const {
     auto camera = camera_.lock();
-    if (!camera) return {};
+    if (!camera)
+        return {};
     const auto oldPoint = GroundPoint(camera->ScreenPointToRay(Platform::Vector3{from.x, from.y, 0.0f}));
     const auto newPoint = GroundPoint(camera->ScreenPointToRay(Platform::Vector3{to.x, to.y, 0.0f}));
-    if (!oldPoint || !newPoint) return {};
+    if (!oldPoint || !newPoint)
+        return {};
     return *newPoint - *oldPoint;
 }
 
 void CameraMovement2::Update() {
-    if (CurrentCameraScreen() != ScreenIdentifier::Game || isBlocked_) return;
+    if (CurrentCameraScreen() != ScreenIdentifier::Game || isBlocked_)
+        return;
     HandleTouches();
-    if (!autoDrag_) return;
+    if (!autoDrag_)
+        return;
     autoDragEndTime_ -= Platform::Time::DeltaTime();
     if (autoDragEndTime_ < 0.0f) {
         autoDrag_ = false;
@@ -105,7 +116,8 @@ void CameraMovement2::HandleTouches() {
         isDragging_ = false;
         return;
     }
-    if (count > 1) return;
+    if (count > 1)
+        return;
     autoDrag_ = false;
     const auto touch = input->GetTouch(0);
     if (touch.Phase == Platform::TouchPhase::Began && !IsTouchOnSelectedElement(touch.Position)) {
@@ -114,7 +126,8 @@ void CameraMovement2::HandleTouches() {
         isDragThresholdDone_ = false;
         lastDelta_ = {};
     }
-    if (!isDragging_ || Zoom()->IsZooming()) return;
+    if (!isDragging_ || Zoom()->IsZooming())
+        return;
     switch (touch.Phase) {
         case Platform::TouchPhase::Moved:
         case Platform::TouchPhase::Stationary: {
@@ -134,7 +147,8 @@ void CameraMovement2::HandleTouches() {
         case Platform::TouchPhase::Ended:
         case Platform::TouchPhase::Canceled: {
             auto delta = GetPlaneDelta(oldPosition_, touch.Position);
-            if (delta.Magnitude() > autoDragClampSpeed_) delta = delta.Normalized() * autoDragClampSpeed_;
+            if (delta.Magnitude() > autoDragClampSpeed_)
+                delta = delta.Normalized() * autoDragClampSpeed_;
             lastDelta_ = delta;
             autoDrag_ = true;
             autoDragEndTime_ = autoDragTimeMax_;

@@ -11,7 +11,8 @@ namespace Client {
 
 const Platform::SerializedMembers<CameraFovInfo>& CameraFovInfo::Serialized() {
     using M = Platform::SerializedMembers<CameraFovInfo>;
-    static const M members{M::Member<&CameraFovInfo::MinFov>("MinFov"), M::Member<&CameraFovInfo::MaxFov>("MaxFov")};
+    static const M members{M::Member<&CameraFovInfo::MinFov>("MinFov"),
+                           M::Member<&CameraFovInfo::MaxFov>("MaxFov")};
     return members;
 }
 
@@ -21,8 +22,11 @@ float ProportionalAspectCalculator::GetFov(int32_t screenWidth, int32_t screenHe
     return referenceFov * referenceAspect / aspect;
 }
 
-CameraProportionalAspectFov::CameraProportionalAspectFov() : Platform::Component(Platform::ComponentUpdates::Update) {}
-CameraProportionalAspectFov::~CameraProportionalAspectFov() { Unsubscribe(); }
+CameraProportionalAspectFov::CameraProportionalAspectFov()
+    : Platform::Component(Platform::ComponentUpdates::Update) {}
+CameraProportionalAspectFov::~CameraProportionalAspectFov() {
+    Unsubscribe();
+}
 CameraProportionalAspectFovManual::~CameraProportionalAspectFovManual() = default;
 
 const Platform::SerializedMembers<CameraProportionalAspectFov>& CameraProportionalAspectFov::Serialized() {
@@ -37,7 +41,8 @@ const Platform::SerializedMembers<CameraProportionalAspectFov>& CameraProportion
     return members;
 }
 
-const Platform::SerializedMembers<CameraProportionalAspectFovManual>& CameraProportionalAspectFovManual::Serialized() {
+const Platform::SerializedMembers<CameraProportionalAspectFovManual>&
+CameraProportionalAspectFovManual::Serialized() {
     using M = Platform::SerializedMembers<CameraProportionalAspectFovManual>;
     static const M members{
         M::Member<&CameraProportionalAspectFovManual::referenceFov_>("_referenceFov"),
@@ -50,38 +55,50 @@ const Platform::SerializedMembers<CameraProportionalAspectFovManual>& CameraProp
 }
 
 void CameraProportionalAspectFov::OnEnable() {
-    if (subscribed_) return;
-    ServiceBus::Instance().Subscribe<Battle::EventBattleSetup>(this, &CameraProportionalAspectFov::OnBattleSetup);
+    if (subscribed_)
+        return;
+    ServiceBus::Instance().Subscribe<Battle::EventBattleSetup>(this,
+                                                               &CameraProportionalAspectFov::OnBattleSetup);
     subscribed_ = true;
 }
 
-void CameraProportionalAspectFov::OnDisable() { Unsubscribe(); }
-void CameraProportionalAspectFov::OnDestroy() { Unsubscribe(); }
+void CameraProportionalAspectFov::OnDisable() {
+    Unsubscribe();
+}
+void CameraProportionalAspectFov::OnDestroy() {
+    Unsubscribe();
+}
 
 void CameraProportionalAspectFov::Unsubscribe() {
-    if (!subscribed_) return;
-    ServiceBus::Instance().Unsubscribe<Battle::EventBattleSetup>(this, &CameraProportionalAspectFov::OnBattleSetup);
+    if (!subscribed_)
+        return;
+    ServiceBus::Instance().Unsubscribe<Battle::EventBattleSetup>(this,
+                                                                 &CameraProportionalAspectFov::OnBattleSetup);
     subscribed_ = false;
 }
 
 void CameraProportionalAspectFov::Update() {
-    if (!isOn_ || targetCamera_.expired()) return;
+    if (!isOn_ || targetCamera_.expired())
+        return;
     const int32_t width = Platform::Screen::Width();
     const int32_t height = Platform::Screen::Height();
-    if (width == screenWidth_ && height == screenHeight_) return;
+    if (width == screenWidth_ && height == screenHeight_)
+        return;
     SetScreenSize(width, height);
     CalculateFov();
 }
 
 void CameraProportionalAspectFov::OnBattleSetup(Battle::EventBattleSetup&) {
     const auto mode = ServiceLocator::Instance().GetInstance<Battle::IBattleService>()->CurrentBattleMode();
-    if (mode != currentBattleMode_) CalculateFov(mode);
+    if (mode != currentBattleMode_)
+        CalculateFov(mode);
 }
 
 void CameraProportionalAspectFov::CalculateFov(Meta::Modes::BattleMode mode) {
     currentBattleMode_ = mode;
     auto camera = targetCamera_.lock();
-    if (!camera) return;
+    if (!camera)
+        return;
     CameraFovInfo info;
     if (!fovInfos_.Dictionary()->TryGetValue(mode, info)) {
         camera->SetFieldOfView(referenceFov_);

@@ -15,15 +15,19 @@ const Platform::SerializedMembers<CameraShake>& CameraShake::Serialized() {
 void CameraShake::Shake(float durationSec, Platform::Vector3 strength,
                         std::shared_ptr<const Platform::AnimationCurve> ease) {
     auto* node = cameraTransform_.Get();
-    if (node == nullptr) return;
+    if (node == nullptr)
+        return;
     Platform::Tween::Kill(*node);
-    auto tween = Platform::Tween::ShakePosition(node->GetTransform(), durationSec, strength, 10, 90.0f, false, true);
-    if (ease) tween.SetEase(std::move(ease));
+    auto tween =
+        Platform::Tween::ShakePosition(node->GetTransform(), durationSec, strength, 10, 90.0f, false, true);
+    if (ease)
+        tween.SetEase(std::move(ease));
 }
 
 void CameraShake::Reset() {
     auto* node = cameraTransform_.Get();
-    if (node == nullptr) return;
+    if (node == nullptr)
+        return;
     Platform::Tween::Kill(*node);
     node->GetTransform().SetLocalPosition(Platform::Vector3::Zero());
     node->GetTransform().SetLocalRotation(Platform::Quaternion::Identity());

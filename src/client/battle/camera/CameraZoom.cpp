@@ -18,13 +18,17 @@ CameraZoomDiscrete::CameraZoomDiscrete() = default;
 CameraZoomDiscrete::~CameraZoomDiscrete() = default;
 
 void AbstractCameraZoom::OnEnable() {
-    onZoom_ = ServiceLocator::Instance().GetInstance<ZoomService>()->AddOnZoom([this](float value) { OnZoom(value); });
+    onZoom_ = ServiceLocator::Instance().GetInstance<ZoomService>()->AddOnZoom(
+        [this](float value) { OnZoom(value); });
 }
 
-void AbstractCameraZoom::OnDisable() { onZoom_.Remove(); }
+void AbstractCameraZoom::OnDisable() {
+    onZoom_.Remove();
+}
 
 bool AbstractCameraZoom::CanZoom() const {
-    if (CurrentCameraScreen() != ScreenIdentifier::Game || IsBlocked()) return false;
+    if (CurrentCameraScreen() != ScreenIdentifier::Game || IsBlocked())
+        return false;
     return ServiceLocator::Instance().GetInstance<Battle::IBattleService>()->IsWarRunning();
 }
 
@@ -40,16 +44,21 @@ const Platform::SerializedMembers<CameraZoom>& CameraZoom::Serialized() {
 }
 
 void CameraZoom::Update() {
-    if (CanZoom()) ZoomToValue(currentZoom_ + zoomInput_ * zoomSpeed_);
+    if (CanZoom())
+        ZoomToValue(currentZoom_ + zoomInput_ * zoomSpeed_);
 }
 
-void CameraZoom::Zoom(float zoomDelta) { ZoomToValue(currentZoom_ + zoomSpeed_ * zoomDelta); }
+void CameraZoom::Zoom(float zoomDelta) {
+    ZoomToValue(currentZoom_ + zoomSpeed_ * zoomDelta);
+}
 
 void CameraZoom::ZoomToValue(float value) {
     auto* camera = camera_.Get();
-    if (camera == nullptr) return;
+    if (camera == nullptr)
+        return;
     auto* parent = camera->Parent();
-    const Platform::Vector3 base = parent != nullptr ? parent->GetTransform().Position() : Platform::Vector3{};
+    const Platform::Vector3 base =
+        parent != nullptr ? parent->GetTransform().Position() : Platform::Vector3{};
     const Platform::Vector3 far = base + camera->GetTransform().Forward() * zoomOutMax_;
     const float limit = (minZoomY_ - base.y) / (far.y - base.y);
     currentZoom_ = value < 0.0f ? 0.0f : std::fmin(value, limit);
@@ -79,27 +88,33 @@ void CameraZoomDiscrete::OnCreate() {
 }
 
 void CameraZoomDiscrete::OnZoom(float zoomDelta) {
-    if (!CanZoom() || tween_.IsActive() || std::fabs(zoomDelta) < threshold_) return;
+    if (!CanZoom() || tween_.IsActive() || std::fabs(zoomDelta) < threshold_)
+        return;
     Animate(zoomDelta > 0.0f, false);
 }
 
 void CameraZoomDiscrete::SetBounds(bool isForward) {
     // The rig's parts may be created in any order: look again when none was found.
-    if (controller_ == nullptr && MainCameraController::HasInstance()) controller_ = MainCameraController::Instance();
-    if (controller_ != nullptr) controller_->SetBounds(isForward);
+    if (controller_ == nullptr && MainCameraController::HasInstance())
+        controller_ = MainCameraController::Instance();
+    if (controller_ != nullptr)
+        controller_->SetBounds(isForward);
 }
 
 void CameraZoomDiscrete::Place(float t) const {
     auto* camera = camera_.Get();
-    if (camera == nullptr) return;
+    if (camera == nullptr)
+        return;
     const Platform::Vector3 nearPosition{0.0f, 0.0f, zoomValue_};
     const Platform::Vector3 from = isForward_ ? Platform::Vector3::Zero() : nearPosition;
     const Platform::Vector3 to = isForward_ ? nearPosition : Platform::Vector3::Zero();
-    camera->GetTransform().SetLocalPosition(Platform::Vector3::Lerp(from, to, Platform::FloatMath::Clamp01(t)));
+    camera->GetTransform().SetLocalPosition(
+        Platform::Vector3::Lerp(from, to, Platform::FloatMath::Clamp01(t)));
 }
 
 void CameraZoomDiscrete::Animate(bool isForward, bool instant) {
-    if (isForward == isForward_) return;
+    if (isForward == isForward_)
+        return;
     isForward_ = isForward;
     tween_.Kill();
     SetBounds(isForward);
@@ -115,11 +130,13 @@ void CameraZoomDiscrete::Animate(bool isForward, bool instant) {
                                  },
                                  1.0f, zoomTime_);
     tween_.SetEase(easeType_);
-    if (Node() != nullptr) tween_.SetLink(*Node());
+    if (Node() != nullptr)
+        tween_.SetLink(*Node());
 }
 
 void CameraZoomDiscrete::ResetZoom() {
-    if (auto* camera = camera_.Get()) camera->GetTransform().SetLocalPosition(Platform::Vector3::Zero());
+    if (auto* camera = camera_.Get())
+        camera->GetTransform().SetLocalPosition(Platform::Vector3::Zero());
     isForward_ = false;
 }
 

@@ -31,7 +31,9 @@ ScreenIdentifier CurrentCameraScreen() {
 }
 
 MainCameraController::MainCameraController() = default;
-MainCameraController::~MainCameraController() { Unsubscribe(); }
+MainCameraController::~MainCameraController() {
+    Unsubscribe();
+}
 
 const Platform::SerializedMembers<MainCameraController>& MainCameraController::Serialized() {
     using M = Platform::SerializedMembers<MainCameraController>;
@@ -79,8 +81,10 @@ void MainCameraController::Unsubscribe() {
         subscribed_ = false;
     }
     if (auto ui = ui_.lock()) {
-        if (windowOpened_) ui->OnWindowActivated.Unsubscribe(*windowOpened_);
-        if (windowClosed_) ui->OnWindowDeactivated.Unsubscribe(*windowClosed_);
+        if (windowOpened_)
+            ui->OnWindowActivated.Unsubscribe(*windowOpened_);
+        if (windowClosed_)
+            ui->OnWindowDeactivated.Unsubscribe(*windowClosed_);
     }
     windowOpened_.reset();
     windowClosed_.reset();
@@ -88,7 +92,8 @@ void MainCameraController::Unsubscribe() {
 }
 
 ICameraSettings& MainCameraController::Settings() {
-    if (!cameraSettings_) cameraSettings_ = ServiceLocator::Instance().GetInstance<ICameraSettings>();
+    if (!cameraSettings_)
+        cameraSettings_ = ServiceLocator::Instance().GetInstance<ICameraSettings>();
     return *cameraSettings_;
 }
 
@@ -97,39 +102,51 @@ void MainCameraController::SetCameraTargets(const CameraKeyPtr& key) {
     auto item = Settings().Cameras()->TryGetValue(key, found) ? found.lock() : nullptr;
     if (!item) {
         const std::string name = key ? key->Name : std::string();
-        throw Ember::ArgumentOutOfRangeException("key", name, Ember::Format("Camera settings '{0}' not found", name));
+        throw Ember::ArgumentOutOfRangeException("key", name,
+                                                 Ember::Format("Camera settings '{0}' not found", name));
     }
     currentSettings_ = item;
     if (auto lerp = cameraLerp_.lock()) {
-        for (const auto& [target, transform] : *item->CameraTargets()) lerp->SetTarget(target, transform);
+        for (const auto& [target, transform] : *item->CameraTargets())
+            lerp->SetTarget(target, transform);
     }
 }
 
 void MainCameraController::SetCameraLerpTarget(CameraTarget target) {
     auto item = currentSettings_.lock();
     if (!item) {
-        Platform::Engine::Current()->LogWarning("No camera settings selected. Consider use SetCameraTargets beforehand");
+        Platform::Engine::Current()->LogWarning(
+            "No camera settings selected. Consider use SetCameraTargets beforehand");
         return;
     }
-    if (auto lerp = cameraLerp_.lock()) lerp->MoveCameraToTarget(target, item->GetLerpTime(target));
-    if (auto zoom = cameraZoom_.lock()) zoom->ResetZoom();
-    if (auto shake = cameraShake_.lock()) shake->Reset();
+    if (auto lerp = cameraLerp_.lock())
+        lerp->MoveCameraToTarget(target, item->GetLerpTime(target));
+    if (auto zoom = cameraZoom_.lock())
+        zoom->ResetZoom();
+    if (auto shake = cameraShake_.lock())
+        shake->Reset();
     SetBounds(false);
 }
 
 void MainCameraController::SetBounds(bool isZoom) {
     auto item = currentSettings_.lock();
     auto movement = cameraMovement_.lock();
-    if (!item || !movement) return;
+    if (!item || !movement)
+        return;
     movement->SetBounds(item->GetBounds(CurrentBattleMode(), isZoom));
 }
 
 void MainCameraController::SetCameraMoveEnabled(bool enabled) {
-    if (auto movement = cameraMovement_.lock()) movement->SetEnabled(enabled);
+    if (auto movement = cameraMovement_.lock())
+        movement->SetEnabled(enabled);
 }
 
-void MainCameraController::DisableCameraMovement() { SetCameraMoveEnabled(false); }
-void MainCameraController::DisableCameraMovement(Battle::BattleResult) { SetCameraMoveEnabled(false); }
+void MainCameraController::DisableCameraMovement() {
+    SetCameraMoveEnabled(false);
+}
+void MainCameraController::DisableCameraMovement(Battle::BattleResult) {
+    SetCameraMoveEnabled(false);
+}
 
 void MainCameraController::SetCameraEnabled(bool enabled) {
     isCameraEnabled_ = enabled;
@@ -137,7 +154,8 @@ void MainCameraController::SetCameraEnabled(bool enabled) {
 }
 
 void MainCameraController::SetCameraEnabledInternal(bool enabled) {
-    if (auto camera = mainCamera_.lock()) camera->SetEnabled(enabled);
+    if (auto camera = mainCamera_.lock())
+        camera->SetEnabled(enabled);
 }
 
 bool MainCameraController::IsCameraOn() const {
@@ -146,7 +164,8 @@ bool MainCameraController::IsCameraOn() const {
 }
 
 void MainCameraController::ApplyCameraEnabled() {
-    const bool screenAllows = currentScreen_ != ScreenIdentifier::Menu && currentScreen_ != ScreenIdentifier::HonorHunt &&
+    const bool screenAllows = currentScreen_ != ScreenIdentifier::Menu &&
+                              currentScreen_ != ScreenIdentifier::HonorHunt &&
                               currentScreen_ != ScreenIdentifier::BrambleSiege &&
                               currentScreen_ != ScreenIdentifier::BrambleSiegeMap;
     auto window = UIManager::Instance()->GetActiveWindow();
@@ -160,7 +179,8 @@ float MainCameraController::Fov() const {
 }
 
 void MainCameraController::SetFov(float fov) {
-    if (auto camera = mainCamera_.lock()) camera->SetFieldOfView(fov);
+    if (auto camera = mainCamera_.lock())
+        camera->SetFieldOfView(fov);
 }
 
 Platform::Ray MainCameraController::GetRay(Platform::Vector3 screenPoint) const {
@@ -172,12 +192,14 @@ Platform::Vector3 MainCameraController::GetWorldToScreenPoint(Platform::Vector3 
 }
 
 float MainCameraController::GetDistanceTo(const Platform::Transform& transform) const {
-    return Platform::Vector3::Distance(mainCamera_.lock()->Node()->GetTransform().Position(), transform.Position());
+    return Platform::Vector3::Distance(mainCamera_.lock()->Node()->GetTransform().Position(),
+                                       transform.Position());
 }
 
 void MainCameraController::Shake(float durationSec, Platform::Vector3 strength,
                                  std::shared_ptr<const Platform::AnimationCurve> ease) {
-    if (auto shake = cameraShake_.lock()) shake->Shake(durationSec, strength, std::move(ease));
+    if (auto shake = cameraShake_.lock())
+        shake->Shake(durationSec, strength, std::move(ease));
 }
 
 Platform::SceneNode& MainCameraController::Duplicate() const {
@@ -201,8 +223,12 @@ AbstractCameraZoom* MainCameraController::CameraZoom() const {
     return zoom ? zoom->CurrentCameraZoom() : nullptr;
 }
 
-CameraMovement2* MainCameraController::CameraMovement() const { return cameraMovement_.lock().get(); }
-CameraLerp* MainCameraController::Lerp() const { return cameraLerp_.lock().get(); }
+CameraMovement2* MainCameraController::CameraMovement() const {
+    return cameraMovement_.lock().get();
+}
+CameraLerp* MainCameraController::Lerp() const {
+    return cameraLerp_.lock().get();
+}
 
 void MainCameraController::OnScreenSwitched(EventScreenSwitched& event) {
     currentScreen_ = event.GetScreenIdentifier();
@@ -230,10 +256,14 @@ void MainCameraController::OnGameStateChanged(EventGameStateChanged& event) {
 }
 
 void MainCameraController::OnCameraLerp(EventCameraLerp& event) {
-    if (auto movement = cameraMovement_.lock()) movement->SetIsBlocked(event.IsInProgress());
-    if (auto zoom = cameraZoom_.lock()) zoom->SetIsBlocked(event.IsInProgress());
+    if (auto movement = cameraMovement_.lock())
+        movement->SetIsBlocked(event.IsInProgress());
+    if (auto zoom = cameraZoom_.lock())
+        zoom->SetIsBlocked(event.IsInProgress());
 }
 
-void MainCameraController::OnWarEnded(Battle::EventWarManagerWarEnded&) { DisableCameraMovement(); }
+void MainCameraController::OnWarEnded(Battle::EventWarManagerWarEnded&) {
+    DisableCameraMovement();
+}
 
 }  // namespace Client

@@ -4,9 +4,12 @@
 
 namespace Client {
 
-MainCameraControllerZoomSwitcher::~MainCameraControllerZoomSwitcher() { Unsubscribe(); }
+MainCameraControllerZoomSwitcher::~MainCameraControllerZoomSwitcher() {
+    Unsubscribe();
+}
 
-const Platform::SerializedMembers<MainCameraControllerZoomSwitcher>& MainCameraControllerZoomSwitcher::Serialized() {
+const Platform::SerializedMembers<MainCameraControllerZoomSwitcher>&
+MainCameraControllerZoomSwitcher::Serialized() {
     using M = Platform::SerializedMembers<MainCameraControllerZoomSwitcher>;
     static const M members{
         M::Member<&MainCameraControllerZoomSwitcher::cameraZooms_>("_cameraZooms"),
@@ -15,20 +18,28 @@ const Platform::SerializedMembers<MainCameraControllerZoomSwitcher>& MainCameraC
     return members;
 }
 
-void MainCameraControllerZoomSwitcher::OnCreate() { currentCameraZoom_ = defaultCameraZoom_; }
+void MainCameraControllerZoomSwitcher::OnCreate() {
+    currentCameraZoom_ = defaultCameraZoom_;
+}
 
 void MainCameraControllerZoomSwitcher::OnEnable() {
-    if (subscribed_) return;
+    if (subscribed_)
+        return;
     ServiceBus::Instance().Subscribe<EventBattleServiceBeforeApplyCamera>(
         this, &MainCameraControllerZoomSwitcher::OnBeforeApplyCamera);
     subscribed_ = true;
 }
 
-void MainCameraControllerZoomSwitcher::OnDisable() { Unsubscribe(); }
-void MainCameraControllerZoomSwitcher::OnDestroy() { Unsubscribe(); }
+void MainCameraControllerZoomSwitcher::OnDisable() {
+    Unsubscribe();
+}
+void MainCameraControllerZoomSwitcher::OnDestroy() {
+    Unsubscribe();
+}
 
 void MainCameraControllerZoomSwitcher::Unsubscribe() {
-    if (!subscribed_) return;
+    if (!subscribed_)
+        return;
     ServiceBus::Instance().Unsubscribe<EventBattleServiceBeforeApplyCamera>(
         this, &MainCameraControllerZoomSwitcher::OnBeforeApplyCamera);
     subscribed_ = false;
@@ -45,20 +56,24 @@ bool MainCameraControllerZoomSwitcher::IsBlocked() const {
 }
 
 void MainCameraControllerZoomSwitcher::SetIsBlocked(bool blocked) {
-    if (auto* current = CurrentCameraZoom()) current->SetIsBlocked(blocked);
+    if (auto* current = CurrentCameraZoom())
+        current->SetIsBlocked(blocked);
 }
 
 void MainCameraControllerZoomSwitcher::ResetZoom() {
-    if (auto* current = CurrentCameraZoom()) current->ResetZoom();
+    if (auto* current = CurrentCameraZoom())
+        current->ResetZoom();
 }
 
 void MainCameraControllerZoomSwitcher::OnBeforeApplyCamera(EventBattleServiceBeforeApplyCamera& event) {
     std::weak_ptr<AbstractCameraZoom> chosen;
-    if (!cameraZooms_.Dictionary()->TryGetValue(event.BattleMode(), chosen)) chosen = defaultCameraZoom_;
+    if (!cameraZooms_.Dictionary()->TryGetValue(event.BattleMode(), chosen))
+        chosen = defaultCameraZoom_;
     currentCameraZoom_ = chosen;
     auto current = chosen.lock();
     for (const auto& [mode, zoom] : *cameraZooms_.Dictionary()) {
-        if (auto behaviour = zoom.lock()) behaviour->SetEnabled(behaviour == current);
+        if (auto behaviour = zoom.lock())
+            behaviour->SetEnabled(behaviour == current);
     }
 }
 

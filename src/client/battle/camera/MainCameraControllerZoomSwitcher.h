@@ -5,8 +5,8 @@
 
 #include "base/TypeName.h"
 #include "client/battle/camera/CameraZoom.h"
-#include "client/core/events/EventBattleServiceBeforeApplyCamera.h"
 #include "client/config/settings/SettingsEnums.h"
+#include "client/core/events/EventBattleServiceBeforeApplyCamera.h"
 #include "client/util/SerializableDictionary.h"
 #include "platform/Component.h"
 #include "platform/resources/SerializedMembers.h"

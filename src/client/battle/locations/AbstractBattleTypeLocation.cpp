@@ -8,8 +8,10 @@ AbstractBattleTypeLocation::~AbstractBattleTypeLocation() = default;
 
 const Platform::Transform& AbstractBattleTypeLocation::Base(Battle::CharacterGroup group) const {
     const auto& location = GetBattleLocation();
-    auto* base = group == Battle::CharacterGroup::Player ? location.PlayerArmyBase() : location.EnemyArmyBase();
-    if (base == nullptr) throw Ember::NullReferenceException("The location has no army base for the group");
+    auto* base =
+        group == Battle::CharacterGroup::Player ? location.PlayerArmyBase() : location.EnemyArmyBase();
+    if (base == nullptr)
+        throw Ember::NullReferenceException("The location has no army base for the group");
     return base->GetTransform();
 }
 
@@ -26,20 +28,28 @@ Platform::Vector3 AbstractBattleTypeLocation::GetOffset(Battle::CharacterGroup g
 Platform::SceneNode& AbstractBattleTypeLocation::GetObjectByKey(const std::string& key) const {
     const auto* found = objectRegistry_.Dictionary()->ValueOrNull(key);
     auto* node = found != nullptr ? found->Get() : nullptr;
-    if (node == nullptr) throw Ember::ArgumentOutOfRangeException("Object '" + key + "' not found");
+    if (node == nullptr)
+        throw Ember::ArgumentOutOfRangeException("Object '" + key + "' not found");
     return *node;
 }
 
 Platform::Transform& AbstractBattleTypeLocation::GetNavMeshSurface(Battle::NavMeshType type) const {
     auto surface = GetBattleLocation().NavSurface(type);
-    if (!surface || surface->Node() == nullptr) throw Ember::NullReferenceException("The navigation surface is gone");
+    if (!surface || surface->Node() == nullptr)
+        throw Ember::NullReferenceException("The navigation surface is gone");
     return surface->Node()->GetTransform();
 }
 
-Platform::Vector3 AbstractBattleTypeLocation::GetRandomPositionMoveTo(const std::string&, float) const { return {}; }
+Platform::Vector3 AbstractBattleTypeLocation::GetRandomPositionMoveTo(const std::string&, float) const {
+    return {};
+}
 
-Platform::Vector3 AbstractBattleTypeLocation::GetRandomPositionAwayMoveTo() const { return {}; }
+Platform::Vector3 AbstractBattleTypeLocation::GetRandomPositionAwayMoveTo() const {
+    return {};
+}
 
-bool AbstractBattleTypeLocation::IsPointInSomeArea(Platform::Vector3, const std::string&) const { return false; }
+bool AbstractBattleTypeLocation::IsPointInSomeArea(Platform::Vector3, const std::string&) const {
+    return false;
+}
 
 }  // namespace Client

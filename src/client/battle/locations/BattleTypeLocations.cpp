@@ -10,14 +10,19 @@
 
 namespace Client {
 
-
 ConstantLocation::~ConstantLocation() = default;
 MissionsLocation::~MissionsLocation() = default;
 BossLocation::~BossLocation() = default;
 
-void ConstantLocation::Init() { location_.SetTerrainActive(false); }
-void ConstantLocation::ActivateBattleLocation() { location_.SetTerrainActive(true); }
-void ConstantLocation::DeactivateBattleLocation() { location_.SetTerrainActive(false); }
+void ConstantLocation::Init() {
+    location_.SetTerrainActive(false);
+}
+void ConstantLocation::ActivateBattleLocation() {
+    location_.SetTerrainActive(true);
+}
+void ConstantLocation::DeactivateBattleLocation() {
+    location_.SetTerrainActive(false);
+}
 
 const Platform::SerializedMembers<ConstantLocation>& ConstantLocation::Serialized() {
     using M = Platform::SerializedMembers<ConstantLocation>;
@@ -50,7 +55,9 @@ void MissionsLocation::DeactivateBattleLocation() {
     hard_.SetTerrainActive(false);
 }
 
-const BattleLocation& MissionsLocation::GetBattleLocation() const { return IsNormal() ? normal_ : hard_; }
+const BattleLocation& MissionsLocation::GetBattleLocation() const {
+    return IsNormal() ? normal_ : hard_;
+}
 
 const Platform::SerializedMembers<MissionsLocation>& MissionsLocation::Serialized() {
     using M = Platform::SerializedMembers<MissionsLocation>;
@@ -63,11 +70,14 @@ const Platform::SerializedMembers<MissionsLocation>& MissionsLocation::Serialize
     return members;
 }
 
-void BossLocation::Init() { dragonBoss_.SetTerrainActive(false); }
+void BossLocation::Init() {
+    dragonBoss_.SetTerrainActive(false);
+}
 
 void BossLocation::ShowForm() const {
     dragonBoss_.SetTerrainActive(isBattle_);
-    if (auto* lobby = lobbyLocation_.Get()) Platform::Engine::Current()->SetActive(*lobby, !isBattle_);
+    if (auto* lobby = lobbyLocation_.Get())
+        Platform::Engine::Current()->SetActive(*lobby, !isBattle_);
 }
 
 void BossLocation::ActivateBattleLocation() {
@@ -78,11 +88,13 @@ void BossLocation::ActivateBattleLocation() {
 
 void BossLocation::DeactivateBattleLocation() {
     dragonBoss_.SetTerrainActive(false);
-    if (auto* lobby = lobbyLocation_.Get()) Platform::Engine::Current()->SetActive(*lobby, false);
+    if (auto* lobby = lobbyLocation_.Get())
+        Platform::Engine::Current()->SetActive(*lobby, false);
 }
 
 void BossLocation::SwitchType(bool isBattle) {
-    if (isBattle == isBattle_) return;
+    if (isBattle == isBattle_)
+        return;
     isBattle_ = isBattle;
     ShowForm();
 }

@@ -20,8 +20,8 @@ namespace Client {
 
 namespace {
 
-const Model::Configs::ResourceBundleTemplateConfig& Required(const Model::Configs::ResourceBundleTemplateConfig* config,
-                                                             Meta::Modes::BattleMode mode) {
+const Model::Configs::ResourceBundleTemplateConfig& Required(
+    const Model::Configs::ResourceBundleTemplateConfig* config, Meta::Modes::BattleMode mode) {
     if (config == nullptr) {
         throw Ember::NullReferenceException("No location template for battle type " +
                                             Meta::Modes::AnalyticsBattleTypes::GetAnalyticsValue(mode));
@@ -33,7 +33,8 @@ const Model::Configs::ResourceBundleTemplateConfig& Required(const Model::Config
 
 bool LocationCacheEntry::IsLoaded() const {
     auto location = BattleTypeLocation.lock();
-    return location && !location->IsDestroyed() && location->Node() != nullptr && !location->Node()->IsDestroyed();
+    return location && !location->IsDestroyed() && location->Node() != nullptr &&
+           !location->Node()->IsDestroyed();
 }
 
 LocationManager::LocationManager() = default;
@@ -42,12 +43,14 @@ LocationManager::LocationManager(std::shared_ptr<IVurevadTemplateCacheSource> te
     : templates_(std::move(templates)) {}
 
 LocationManager::~LocationManager() {
-    if (subscribed_) ServiceBus::Instance().Unsubscribe<EventScreenSwitched>(this, &LocationManager::OnScreenSwitched);
+    if (subscribed_)
+        ServiceBus::Instance().Unsubscribe<EventScreenSwitched>(this, &LocationManager::OnScreenSwitched);
 }
 
 void LocationManager::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator_ = &serviceLocator;
-    if (!templates_) templates_ = serviceLocator.GetInstance<BundlesTemplateService>();
+    if (!templates_)
+        templates_ = serviceLocator.GetInstance<BundlesTemplateService>();
     locationSkinService_ = serviceLocator.GetInstance<Battle::ILocationSkinService>();
     locationWrap_ = serviceLocator.GetInstance<Battle::LocationWrap>();
     RegisterLocationTypes();
@@ -62,17 +65,20 @@ AbstractBattleTypeLocation* LocationManager::CurrentLocation() const {
 
 AbstractBattleTypeLocation& LocationManager::Current() const {
     auto* current = CurrentLocation();
-    if (current == nullptr) throw Ember::InvalidOperationException("No battle location is current");
+    if (current == nullptr)
+        throw Ember::InvalidOperationException("No battle location is current");
     return *current;
 }
 
 void LocationManager::SwitchLocation(BattleMode mode, const std::function<void()>& onLocationChanged) {
-    if (auto* current = CurrentLocation()) current->DeactivateBattleLocation();
+    if (auto* current = CurrentLocation())
+        current->DeactivateBattleLocation();
     auto& entry = Lookup(mode);
     entry.LastAccessTs = Platform::Time::RealtimeSinceStartup();
     currentLocation_ = entry.BattleTypeLocation;
     Current().ActivateBattleLocation();
-    if (onLocationChanged) onLocationChanged();
+    if (onLocationChanged)
+        onLocationChanged();
 }
 
 AbstractBattleTypeLocation& LocationManager::GetCachedLocation(BattleMode mode) {
@@ -83,15 +89,16 @@ AbstractBattleTypeLocation& LocationManager::GetCachedLocation(BattleMode mode) 
 LocationCacheEntry& LocationManager::Lookup(BattleMode mode) {
     auto& entry = cache_[mode];
     const auto& config = GetSkin(mode);
-    if (entry.IsLoaded() && entry.CurrentSkinKey == config.Key()) return entry;
+    if (entry.IsLoaded() && entry.CurrentSkinKey == config.Key())
+        return entry;
     Unload(entry);
     LoadToCache(mode, config);
     return entry;
 }
 
 void LocationManager::Unload(LocationCacheEntry& entry) {
-    if (auto location = entry.BattleTypeLocation.lock(); location && location->Node() != nullptr &&
-                                                         !location->Node()->IsDestroyed()) {
+    if (auto location = entry.BattleTypeLocation.lock();
+        location && location->Node() != nullptr && !location->Node()->IsDestroyed()) {
         Platform::Engine::Current()->Destroy(*location->Node());
     }
     entry.BattleTypeLocation.reset();
@@ -99,7 +106,8 @@ void LocationManager::Unload(LocationCacheEntry& entry) {
 
 void LocationManager::LoadToCache(BattleMode mode, const TemplateConfig& config) {
     auto& entry = cache_[mode];
-    if (entry.IsLoaded()) return;
+    if (entry.IsLoaded())
+        return;
     auto nodeTemplate = templates_->LoadSceneNode(&config);
     if (!nodeTemplate) {
         throw Ember::NullReferenceException("Location template `" + config.Key() + "` is not in its bundle");
@@ -110,7 +118,8 @@ void LocationManager::LoadToCache(BattleMode mode, const TemplateConfig& config)
     auto location = node.GetComponent<AbstractBattleTypeLocation>();
     if (!location) {
         Platform::Engine::Current()->Destroy(node);
-        throw Ember::NullReferenceException("Location template `" + config.Key() + "` has no battle type location");
+        throw Ember::NullReferenceException("Location template `" + config.Key() +
+                                            "` has no battle type location");
     }
     entry.BattleTypeLocation = location;
     entry.CurrentSkinKey = config.Key();
@@ -153,7 +162,8 @@ const LocationManager::TemplateConfig& LocationManager::GetSkin(BattleMode mode)
                                    mode);
                 break;
             }
-            throw Ember::NotImplementedException("Battle type " + Meta::Modes::AnalyticsBattleTypes::GetAnalyticsValue(mode) +
+            throw Ember::NotImplementedException("Battle type " +
+                                                 Meta::Modes::AnalyticsBattleTypes::GetAnalyticsValue(mode) +
                                                  " is unsupported");
     }
     locationWrap_->LoadLocationData(config->Key());
@@ -196,8 +206,10 @@ LocationCacheEntry* LocationManager::GetEntry(BattleMode mode) {
 }
 
 void LocationManager::OnScreenSwitched(EventScreenSwitched& event) {
-    if (event.GetScreenIdentifier() != ScreenIdentifier::Menu) return;
-    if (auto* current = CurrentLocation()) current->DeactivateBattleLocation();
+    if (event.GetScreenIdentifier() != ScreenIdentifier::Menu)
+        return;
+    if (auto* current = CurrentLocation())
+        current->DeactivateBattleLocation();
     currentLocation_.reset();
 }
 

@@ -8,7 +8,8 @@ namespace Client {
 // Published on the client bus just before a battle mode's camera settings are applied.
 class EventBattleServiceBeforeApplyCamera : public Ember::ClassEvent {
 public:
-    explicit EventBattleServiceBeforeApplyCamera(Meta::Modes::BattleMode battleMode) : battleMode_(battleMode) {}
+    explicit EventBattleServiceBeforeApplyCamera(Meta::Modes::BattleMode battleMode)
+        : battleMode_(battleMode) {}
     Meta::Modes::BattleMode BattleMode() const { return battleMode_; }
 
 private:

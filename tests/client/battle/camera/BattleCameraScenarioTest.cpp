@@ -58,7 +58,9 @@ public:
     const Model::Configs::ResourceBundleTemplateConfig* GetMissionsSkin() override { return nullptr; }
     const Model::Configs::ResourceBundleTemplateConfig* GetMissionsSkinHard() override { return nullptr; }
     const Model::Configs::ResourceBundleTemplateConfig* GetArenaSkin() override { return nullptr; }
-    const Model::Configs::ResourceBundleTemplateConfig* GetHonorHuntSkin(const std::string&) override { return nullptr; }
+    const Model::Configs::ResourceBundleTemplateConfig* GetHonorHuntSkin(const std::string&) override {
+        return nullptr;
+    }
     const Model::Configs::ResourceBundleTemplateConfig* GetLibrarySkin() override { return nullptr; }
 
 private:
@@ -84,10 +86,11 @@ TEST_F(BattleCameraScenarioTest, DragFlingAndPinchOverTheCampaignLocation) {
     auto& locator = ServiceLocator::Instance();
     Model::Configs::Testing::FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs"};
     auto keys = std::make_shared<ModelLocationKeys>();
-    locator.Register<Battle::ILocationSkinService>(
-        std::shared_ptr<Battle::ILocationSkinService>(std::make_shared<ShippedCampaignSkin>(*config.Manager())));
+    locator.Register<Battle::ILocationSkinService>(std::shared_ptr<Battle::ILocationSkinService>(
+        std::make_shared<ShippedCampaignSkin>(*config.Manager())));
     locator.Register<Battle::LocationWrap>(std::shared_ptr<Battle::LocationWrap>(keys));
-    locator.Register<LocationManager>(std::make_shared<LocationManager>(std::make_shared<BundleFolderTemplates>()));
+    locator.Register<LocationManager>(
+        std::make_shared<LocationManager>(std::make_shared<BundleFolderTemplates>()));
     auto locations = locator.GetInstance<LocationManager>();
 
     std::ifstream script(EMBER_SOURCE_DIR "/data/scenarios/battle_camera.jsonl");
@@ -120,8 +123,8 @@ TEST_F(BattleCameraScenarioTest, DragFlingAndPinchOverTheCampaignLocation) {
         const auto p = Pivot().Position();
         pivots.push_back(p);
         heights.push_back(camera.Position().y);
-        frames << Engine().Clock().FrameCount() << ' ' << Fixed(p.x) << ' ' << Fixed(p.y) << ' ' << Fixed(p.z) << ' '
-               << Fixed(camera.Position().y) << ' ' << Fixed(zoomed->CurrentZoom()) << '\n';
+        frames << Engine().Clock().FrameCount() << ' ' << Fixed(p.x) << ' ' << Fixed(p.y) << ' ' << Fixed(p.z)
+               << ' ' << Fixed(camera.Position().y) << ' ' << Fixed(zoomed->CurrentZoom()) << '\n';
     }
     const auto at = [&](int frame) { return pivots[static_cast<size_t>(frame - 2)]; };
 

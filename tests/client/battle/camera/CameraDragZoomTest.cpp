@@ -31,7 +31,8 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
 
 std::optional<Vector3> Ground(const MainCameraController& controller, Platform::Vector2 point) {
     const auto ray = controller.GetRay(Vector3{point.x, point.y, 0});
-    if (ray.Direction.y >= 0.0f) return std::nullopt;
+    if (ray.Direction.y >= 0.0f)
+        return std::nullopt;
     return ray.GetPoint(-ray.Origin.y / ray.Direction.y);
 }
 
@@ -91,7 +92,8 @@ TEST_F(CameraDragTest, AFlingSlidesAtMostOneUnitPerFrameAndFadesOverTwoSeconds) 
         steps.push_back(Vector3::Distance(before, Pivot().Position()));
     }
     EXPECT_NEAR(steps[0], 0.99f, 1e-3f);
-    for (size_t i = 1; i < steps.size(); ++i) EXPECT_LE(steps[i], steps[i - 1] + 1e-5f) << i;
+    for (size_t i = 1; i < steps.size(); ++i)
+        EXPECT_LE(steps[i], steps[i - 1] + 1e-5f) << i;
     EXPECT_NEAR(steps[49], 0.5f, 0.02f);
     EXPECT_FLOAT_EQ(steps[105], 0.0f);
     EXPECT_FALSE(movement_->IsAutoDrag());
@@ -239,8 +241,10 @@ TEST_F(CameraZoomTest, TheSwitcherEnablesTheModesBehaviourOnly) {
     ASSERT_NE(twoStep, nullptr);
     EXPECT_EQ(switcher->CurrentCameraZoom(), continuous);
 
-    for (auto [mode, current] : std::vector<std::pair<BattleMode, AbstractCameraZoom*>>{
-             {BattleMode::Arena, twoStep}, {BattleMode::Campaign, continuous}, {BattleMode::Arena, twoStep}}) {
+    for (auto [mode, current] :
+         std::vector<std::pair<BattleMode, AbstractCameraZoom*>>{{BattleMode::Arena, twoStep},
+                                                                 {BattleMode::Campaign, continuous},
+                                                                 {BattleMode::Arena, twoStep}}) {
         EventBattleServiceBeforeApplyCamera apply(mode);
         ServiceBus::Instance().Publish(apply);
         EXPECT_EQ(switcher->CurrentCameraZoom(), current);

@@ -51,7 +51,8 @@ void CameraFixture::TearDown() {
 }
 
 MainCameraController& CameraFixture::LoadRig() {
-    auto rig = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("Battle/CameraRig"));
+    auto rig =
+        std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("Battle/CameraRig"));
     rig_ = &Engine().Instantiate(*rig);
     controller_ = rig_->GetComponent<MainCameraController>().get();
     RunFrames(1);
@@ -81,6 +82,8 @@ void CameraFixture::Touch(Platform::InputEvent::Kind kind, int32_t finger, float
     Platform::Input::Current()->Inject(event);
 }
 
-Platform::Transform& CameraFixture::Pivot() { return controller_->CameraMovement()->cameraTransform_.Get()->GetTransform(); }
+Platform::Transform& CameraFixture::Pivot() {
+    return controller_->CameraMovement()->cameraTransform_.Get()->GetTransform();
+}
 
 }  // namespace Client::Tests

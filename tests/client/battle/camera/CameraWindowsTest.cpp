@@ -9,9 +9,9 @@
 #include "client/battle/camera/CameraFixture.h"
 #include "client/battle/camera/CameraMovement2.h"
 #include "client/ui/framework/AbstractUISetup.h"
+#include "client/ui/framework/UIBase.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIWindowBase.h"
-#include "client/ui/framework/UIBase.h"
 #include "platform/Resource.h"
 #include "platform/ui/RectTransform.h"
 
@@ -52,7 +52,8 @@ template <class T>
 std::shared_ptr<const Platform::NodeTemplate> WindowTemplate() {
     auto node = std::make_shared<Platform::NodeTemplate>();
     node->Name = std::string(Ember::ShortTypeName<T>());
-    node->Components.emplace_back([] { return std::static_pointer_cast<Platform::Component>(std::make_shared<T>()); });
+    node->Components.emplace_back(
+        [] { return std::static_pointer_cast<Platform::Component>(std::make_shared<T>()); });
     return node;
 }
 
@@ -65,7 +66,8 @@ protected:
     }
     template <class T>
     void Open() {
-        UIManager::Instance()->ActivateWindow<T>(std::make_shared<CameraWindowSetup>(), ActivationSettings(false));
+        UIManager::Instance()->ActivateWindow<T>(std::make_shared<CameraWindowSetup>(),
+                                                 ActivationSettings(false));
     }
 };
 

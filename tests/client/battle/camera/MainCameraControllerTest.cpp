@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "battle/kernel/WarManagerEvents.h"
 #include "client/battle/camera/CameraFixture.h"
 #include "client/battle/camera/CameraLerp.h"
 #include "client/battle/camera/CameraMovement2.h"
 #include "client/battle/camera/CameraShake.h"
 #include "client/battle/camera/CameraZoom.h"
 #include "client/core/ServiceBus.h"
-#include "battle/kernel/WarManagerEvents.h"
 #include "platform/Engine.h"
 #include "platform/math/FloatMath.h"
 
@@ -63,12 +63,12 @@ TEST_F(MainCameraControllerTest, EnteringBattleMovesToTheBattleTargetAndFreesThe
     EXPECT_FALSE(movement->IsBlocked());
     EXPECT_FALSE(zoom->IsBlocked());
     EXPECT_EQ(events.Seen, (std::vector<std::pair<bool, CameraTarget>>{{true, CameraTarget::Battle},
-                                                                        {false, CameraTarget::Battle}}));
+                                                                       {false, CameraTarget::Battle}}));
 
-    for (auto [state, expected] : std::vector<std::pair<GameState, Vector3>>{
-             {GameState::Menu, {0, 20, -30}},
-             {GameState::BattleSetup, {0, 22, -25}},
-             {GameState::BattleTypeMenu, {0, 28, -10}}}) {
+    for (auto [state, expected] :
+         std::vector<std::pair<GameState, Vector3>>{{GameState::Menu, {0, 20, -30}},
+                                                    {GameState::BattleSetup, {0, 22, -25}},
+                                                    {GameState::BattleTypeMenu, {0, 28, -10}}}) {
         SwitchState(state);
         FinishMove();
         ExpectNear(Pivot().Position(), expected);
@@ -93,7 +93,7 @@ TEST_F(MainCameraControllerTest, MovesSkipUnknownTargetsAndTakeTheDefaultTimeFor
     lerp->MoveCameraToTarget(CameraTarget::Battle, -1.0f);
     RunFrames(12);  // 0.24 s
     EXPECT_EQ(events.Seen, (std::vector<std::pair<bool, CameraTarget>>{{true, CameraTarget::Battle}}));
-    RunFrames(1);   // 0.26 s
+    RunFrames(1);  // 0.26 s
     EXPECT_EQ(events.Seen.size(), 2u);
     ExpectNear(Pivot().Position(), Vector3{0, 26, -15});
 
@@ -136,13 +136,13 @@ TEST_F(MainCameraControllerTest, SettingsMustExistAndBeSelectedFirst) {
 TEST_F(MainCameraControllerTest, TheCameraIsOnOnlyWhereTheScreenAndTheControllerAllowIt) {
     auto& controller = LoadRig();
     EXPECT_FALSE(controller.IsCameraOn());  // the lobby first
-    for (auto [screen, on] : std::vector<std::pair<ScreenIdentifier, bool>>{
-             {ScreenIdentifier::Game, true},
-             {ScreenIdentifier::Menu, false},
-             {ScreenIdentifier::HonorHunt, false},
-             {ScreenIdentifier::BrambleSiege, false},
-             {ScreenIdentifier::BrambleSiegeMap, false},
-             {ScreenIdentifier::Empty, true}}) {
+    for (auto [screen, on] :
+         std::vector<std::pair<ScreenIdentifier, bool>>{{ScreenIdentifier::Game, true},
+                                                        {ScreenIdentifier::Menu, false},
+                                                        {ScreenIdentifier::HonorHunt, false},
+                                                        {ScreenIdentifier::BrambleSiege, false},
+                                                        {ScreenIdentifier::BrambleSiegeMap, false},
+                                                        {ScreenIdentifier::Empty, true}}) {
         SwitchScreen(screen);
         EXPECT_EQ(controller.IsCameraOn(), on) << static_cast<int>(screen);
     }

@@ -36,14 +36,20 @@ class FakeSkins final : public Battle::ILocationSkinService {
 public:
     explicit FakeSkins(Model::Configs::IConfigManager& config) : config_(config) {}
     const Model::Configs::CampaignLocationSkinConfig* GetSelectedCampaignSkin() override;
-    const Model::Configs::ResourceBundleTemplateConfig* GetMissionsSkin() override { return Row("loc_missions"); }
-    const Model::Configs::ResourceBundleTemplateConfig* GetMissionsSkinHard() override { return Row("loc_missions"); }
+    const Model::Configs::ResourceBundleTemplateConfig* GetMissionsSkin() override {
+        return Row("loc_missions");
+    }
+    const Model::Configs::ResourceBundleTemplateConfig* GetMissionsSkinHard() override {
+        return Row("loc_missions");
+    }
     const Model::Configs::ResourceBundleTemplateConfig* GetArenaSkin() override { return Row("loc_arena"); }
     const Model::Configs::ResourceBundleTemplateConfig* GetHonorHuntSkin(const std::string& bossId) override {
         BossIds.push_back(bossId);
         return Row("loc_boss");
     }
-    const Model::Configs::ResourceBundleTemplateConfig* GetLibrarySkin() override { return Row("loc_library"); }
+    const Model::Configs::ResourceBundleTemplateConfig* GetLibrarySkin() override {
+        return Row("loc_library");
+    }
     const Model::Configs::ResourceBundleTemplateConfig* Row(const std::string& key) const;
 
     std::string CampaignSkin = "skin_a";
@@ -76,7 +82,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    Model::Configs::Testing::FixtureConfigManager config_{EMBER_SOURCE_DIR "/tests/client/battle/locations/fixture/configs"};
+    Model::Configs::Testing::FixtureConfigManager config_{EMBER_SOURCE_DIR
+                                                          "/tests/client/battle/locations/fixture/configs"};
     std::shared_ptr<FolderTemplates> templates_;
     std::shared_ptr<FakeSkins> skins_;
     std::shared_ptr<RecordingLocationWrap> wrap_;

@@ -14,7 +14,9 @@ namespace {
 using Meta::Modes::BattleMode;
 using Platform::Vector3;
 
-bool TerrainShown(const BattleLocation& location) { return location.IsTerrainActive(); }
+bool TerrainShown(const BattleLocation& location) {
+    return location.IsTerrainActive();
+}
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -154,10 +156,10 @@ TEST_F(LocationManagerTest, TheMenuScreenHidesTheCurrentLocation) {
 }
 
 TEST_F(LocationManagerTest, EvictionUnloadsOnlyLongUnusedEntriesThatAreNotCurrent) {
-    manager_->SwitchLocation(BattleMode::Arena);       // used at 0 s
+    manager_->SwitchLocation(BattleMode::Arena);  // used at 0 s
     RunFrames(1, 1.0);
-    manager_->SwitchLocation(BattleMode::Missions);    // used at 1 s
-    manager_->SwitchLocation(BattleMode::Campaign);    // used at 1 s, current
+    manager_->SwitchLocation(BattleMode::Missions);  // used at 1 s
+    manager_->SwitchLocation(BattleMode::Campaign);  // used at 1 s, current
     auto arenaNode = manager_->GetEntry(BattleMode::Arena)->BattleTypeLocation.lock()->Node()->Handle();
     RunFrames(60, 1.0);
 
@@ -180,9 +182,12 @@ TEST_F(LocationManagerTest, GeometryOfTheCurrentLocation) {
     manager_->SwitchLocation(BattleMode::Campaign);
     auto& location = *manager_->CurrentLocation();
     // The player's offsets use the player base, every other group the enemy's (turned round).
-    ExpectNear(location.GetWorldPosition(Battle::CharacterGroup::Player, Vector3{1, 0, 2}), Vector3{1, 0, -10});
-    ExpectNear(location.GetWorldPosition(Battle::CharacterGroup::Enemy, Vector3{1, 0, 2}), Vector3{-1, 0, 10});
-    ExpectNear(location.GetWorldPosition(static_cast<Battle::CharacterGroup>(2), Vector3{1, 0, 2}), Vector3{-1, 0, 10});
+    ExpectNear(location.GetWorldPosition(Battle::CharacterGroup::Player, Vector3{1, 0, 2}),
+               Vector3{1, 0, -10});
+    ExpectNear(location.GetWorldPosition(Battle::CharacterGroup::Enemy, Vector3{1, 0, 2}),
+               Vector3{-1, 0, 10});
+    ExpectNear(location.GetWorldPosition(static_cast<Battle::CharacterGroup>(2), Vector3{1, 0, 2}),
+               Vector3{-1, 0, 10});
     for (auto group : {Battle::CharacterGroup::Player, Battle::CharacterGroup::Enemy}) {
         const Vector3 offset{3.5f, 0.0f, -7.25f};
         ExpectNear(location.GetOffset(group, location.GetWorldPosition(group, offset)), offset);
@@ -203,10 +208,10 @@ TEST_F(LocationManagerTest, GeometryOfTheCurrentLocation) {
 }
 
 TEST_F(LocationManagerTest, UnsupportedModesAndMissingKeysFail) {
-    for (auto [mode, name] : std::vector<std::pair<BattleMode, std::string>>{
-             {BattleMode::None, "none"},
-             {BattleMode::TournamentPvE, "tournamentPvE"},
-             {BattleMode::TournamentPvP, "tournamentPvP"}}) {
+    for (auto [mode, name] :
+         std::vector<std::pair<BattleMode, std::string>>{{BattleMode::None, "none"},
+                                                         {BattleMode::TournamentPvE, "tournamentPvE"},
+                                                         {BattleMode::TournamentPvP, "tournamentPvP"}}) {
         SCOPED_TRACE(name);
         manager_->SwitchLocation(BattleMode::Campaign);
         auto* current = manager_->CurrentLocation();

@@ -10,8 +10,8 @@
 #include "client/battle/locations/LocationFixture.h"
 #include "config/IConfigManager.h"
 #include "config/economy/BundleConfig.h"
-#include "platform/resources/Assets.h"
 #include "platform/Engine.h"
+#include "platform/resources/Assets.h"
 
 namespace Client::Tests {
 namespace {
@@ -36,16 +36,19 @@ TEST_F(ShippedLocationTemplatesTest, EachTemplateMatchesTheLocationDocumentOfIts
 
     int checked = 0;
     for (const auto& [key, row] : *config->ResourceBundleTemplateTable()) {
-        if (row->BundleRef() == nullptr || row->BundleRef()->Key() != "bundle_locations") continue;
+        if (row->BundleRef() == nullptr || row->BundleRef()->Key() != "bundle_locations")
+            continue;
         const auto* document = documents.if_contains(key);
-        if (document == nullptr) continue;
+        if (document == nullptr)
+            continue;
         SCOPED_TRACE(key);
         auto nodeTemplate = templates.LoadSceneNode(row);
         ASSERT_NE(nodeTemplate, nullptr);
         auto& node = Engine().Instantiate(*nodeTemplate);
         int roots = 0;
         for (const auto& component : node.Components()) {
-            if (std::dynamic_pointer_cast<AbstractBattleTypeLocation>(component)) ++roots;
+            if (std::dynamic_pointer_cast<AbstractBattleTypeLocation>(component))
+                ++roots;
         }
         ASSERT_EQ(roots, 1);
         auto location = node.GetComponent<AbstractBattleTypeLocation>();
