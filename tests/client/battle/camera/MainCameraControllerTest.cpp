@@ -192,3 +192,32 @@ TEST_F(MainCameraControllerTest, RaysScreenPointsDuplicateAndShake) {
 
 }  // namespace
 }  // namespace Client::Tests
+
+namespace Client::Tests {
+namespace {
+
+// The shake's path comes from the engine's seeded random source: the same seed, the same path.
+class CameraShakeSeedTest : public CameraFixture {
+protected:
+    std::vector<Platform::Vector3> ShakePath() {
+        auto& controller = LoadRig();
+        FinishMove();
+        controller.Shake(0.4f, Platform::Vector3{1, 1, 0});
+        std::vector<Platform::Vector3> path;
+        for (int i = 0; i < 10; ++i) {
+            RunFrames(1);
+            path.push_back(controller.ShakeTransform()->GetTransform().LocalPosition());
+        }
+        return path;
+    }
+};
+
+TEST_F(CameraShakeSeedTest, TheSameSeedShakesTheSameWay) {
+    const auto first = ShakePath();
+    TearDown();
+    SetUp();
+    EXPECT_EQ(ShakePath(), first);
+}
+
+}  // namespace
+}  // namespace Client::Tests
