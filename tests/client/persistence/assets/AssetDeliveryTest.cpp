@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "base/Exceptions.h"
+#include "client/battle/locations/BattleTypeLocations.h"
 #include "client/persistence/assets/AssetDeliveryApi.h"
 #include "client/persistence/assets/AssetDeliveryExceptions.h"
 #include "client/persistence/assets/BundleLoaders.h"
@@ -179,6 +180,8 @@ TEST_F(BundleFailureTest, TheShippedBundlesHoldEveryTemplateAndSpriteTheTablesNa
     const std::filesystem::path data = std::filesystem::path(EMBER_SOURCE_DIR) / "data";
     Model::Configs::Testing::FixtureConfigManager shipped{(data / "configs").string()};
     UsePlatform("android", data / "templates", data / "bundles");
+    // The location templates carry the battle client's location components.
+    RegisterLocationTypes();
     auto gameData = [&] {
         return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), shipped.Manager());
     };

@@ -1,0 +1,32 @@
+#pragma once
+// A battle service that only answers what the presentation asks: the mode, the record and
+// whether a war runs.
+
+#include <memory>
+
+#include "battle/world/IBattleService.h"
+#include "records/modes/BattleInfo.h"
+
+namespace Client::Tests {
+
+class FakeBattleService final : public Battle::IBattleService {
+public:
+    const Meta::Modes::BattleInfo* GetBattleInfo() const override { return &Info; }
+    Battle::CharacterGroup WinnerGroup() const override { return Battle::CharacterGroup::Player; }
+    Meta::Modes::BattleMode CurrentBattleMode() const override { return Mode; }
+    bool IsWarRunning() const override { return WarRunning; }
+    void SetupContext(std::shared_ptr<Battle::BattleContext>) override {}
+    void StartWar() override { WarRunning = true; }
+    int32_t PlayerUnitsCount() const override { return 0; }
+    int32_t EnemyUnitsCount() const override { return 0; }
+    FixMath::F64Vec3 FlagPosition() const override { return {}; }
+    Battle::BattleResult CancelWar() override { return {}; }
+    void FreeResources() override {}
+    void SetFlagPosition(FixMath::F64Vec3) override {}
+
+    Meta::Modes::BattleInfo Info;
+    Meta::Modes::BattleMode Mode = Meta::Modes::BattleMode::Campaign;
+    bool WarRunning = false;
+};
+
+}  // namespace Client::Tests
