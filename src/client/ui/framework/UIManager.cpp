@@ -577,7 +577,7 @@ void UIManager::ShowKeyboard(const std::string& text, std::function<void(float)>
 
 void UIManager::CloseKeyboard() {
     if (Exists(virtualKeyboardInstance_)) {
-        virtualKeyboardInstance_->SetVisibility(false);
+        virtualKeyboardInstance_->HideImmediately();
     }
 }
 
