@@ -1,3 +1,4 @@
+#include "client/config/settings/SettingsAssetTypes.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIEffects.h"
 #include "client/ui/framework/UIHintGradient.h"
@@ -12,6 +13,8 @@ namespace Client {
 
 void RegisterSharedControlTypes() {
     using Platform::ResourceTypes;
+    // The style tables and currency sprites the controls read.
+    RegisterSettingsAssetTypes();
     ResourceTypes::Register<UIButton>();
     ResourceTypes::Register<UIButtonText>();
     ResourceTypes::Register<UIButtonToggle>();
