@@ -1,4 +1,5 @@
 #include "client/config/settings/SettingsAssetTypes.h"
+#include "client/ui/framework/CustomScrollRect.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIEffects.h"
 #include "client/ui/framework/UIHintGradient.h"
@@ -45,6 +46,7 @@ void RegisterSharedControlTypes() {
     ResourceTypes::Register<UIEffectScale>();
     ResourceTypes::Register<UIEffectToggle>();
     ResourceTypes::Register<UIEffectToggleGroup>();
+    ResourceTypes::Register<CustomScrollRect>();
     ResourceTypes::Register<UIScrollShadows>();
     ResourceTypes::Register<Draggable>();
     ResourceTypes::Register<ImageColorGlow>();

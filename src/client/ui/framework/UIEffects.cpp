@@ -605,11 +605,11 @@ const Platform::SerializedMembers<LookAtCamera>& LookAtCamera::Serialized() {
 // ---- links
 
 bool UIUrl::Open(const std::string& viewName, const std::string& url) {
-    if (!Platform::IsAllowedUrl(url)) {
-        Platform::Engine::Current()->LogWarning(viewName + ": refused to open the link [" + url + "]");
-        return false;
+    if (Platform::DeviceServices::Current()->OpenUrl(url)) {
+        return true;
     }
-    return Platform::DeviceServices::Current()->OpenUrl(url);
+    Platform::Engine::Current()->LogWarning(viewName + ": the link [" + url + "] was refused");
+    return false;
 }
 
 ButtonOpenURL::ButtonOpenURL() = default;
