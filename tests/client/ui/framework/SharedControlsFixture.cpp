@@ -4,6 +4,8 @@
 
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIButtons.h"
+#include "client/util/ILocalizationSource.h"
+#include "client/util/Localization.h"
 #include "config/IConfigManager.h"
 #include "config/battle/FixtureConfigManager.h"
 #include "config/economy/CurrencyConfig.h"
@@ -29,9 +31,17 @@ struct QuietArenaPass final : Meta::Managers::BattlePassArenaManager {
 
 }  // namespace
 
-struct WalletState : MetaStateTesting::MetaState {
+struct WalletState : MetaStateTesting::MetaState, Client::ILocalizationSource {
     WalletState() {
         config.SetTable("currency", R"({"gold": {"Key": "gold"}, "gems": {"Key": "gems"}})");
+        config.SetTable("localization", R"({
+            "battlefield_emberGlow_description": {"key": "battlefield_emberGlow_description", "value": "glow_text"},
+            "battlefield_fog_description": {"key": "battlefield_fog_description", "value": "fog_text"},
+            "caption_you": {"key": "caption_you", "value": "you_text"},
+            "caption_neutral": {"key": "caption_neutral", "value": "neutral_text"},
+            "caption_enemy": {"key": "caption_enemy", "value": "enemy_text"}})");
+        config.SetFile("/localization/en.json", R"({"glow_text": "Glow {0}", "fog_text": "Fog", "you_text": "You",
+            "neutral_text": "Neutral", "enemy_text": "Enemy"})");
         locator.Register<Model::Configs::IConfigManager>(
             std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()));
         locator.Register<Meta::Core::Bus::IBusPublisher>(publisher);
@@ -42,7 +52,12 @@ struct WalletState : MetaStateTesting::MetaState {
         clock->SetTimestamp(1'700'000'000);
     }
 
-    Model::Configs::Testing::FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs"};
+    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
+        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager());
+    }
+    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
+
+    Model::Configs::Testing::FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs", "en"};
     std::shared_ptr<Client::BufferedBusPublisher> publisher = std::make_shared<Client::BufferedBusPublisher>();
 };
 
@@ -57,9 +72,11 @@ void SharedControlsFixture::SetUp() {
     Client::UIManager::RegisterSetupClass<UISetupTest>();
     wallet_ = std::make_unique<WalletState>();
     Client::ServiceLocator::Instance().SetParent(&wallet_->locator);
+    Client::Localization::SetProcessSource(wallet_.get());
 }
 
 void SharedControlsFixture::TearDown() {
+    Client::Localization::SetProcessSource(nullptr);
     Client::ServiceLocator::Instance().SetParent(nullptr);
     wallet_.reset();
     UiFrameworkFixture::TearDown();
@@ -93,6 +110,8 @@ Platform::SceneNode& SharedControlsFixture::At(Platform::SceneNode& root, const 
 const Model::Configs::CurrencyConfig& SharedControlsFixture::Currency(const std::string& key) {
     return *wallet_->config->CurrencyTable()->Item(key);
 }
+
+Model::Configs::IConfigManager& SharedControlsFixture::Configs() { return *wallet_->config.Manager(); }
 
 void SharedControlsFixture::SetAmount(const std::string& key, int32_t amount) {
     auto& amounts = wallet_->Section<Meta::Managers::SaveData::PlayerData>().Wallet.WalletDictionary;

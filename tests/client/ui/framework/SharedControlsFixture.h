@@ -12,6 +12,7 @@
 
 namespace Model::Configs {
 class CurrencyConfig;
+class IConfigManager;
 }
 namespace Meta::Managers {
 class IPlayerWalletManager;
@@ -38,6 +39,8 @@ protected:
     }
 
     const Model::Configs::CurrencyConfig& Currency(const std::string& key);
+    // The bundled tables in English, with a few test texts; Localization reads them too.
+    Model::Configs::IConfigManager& Configs();
     // Sets the saved amount, publishing nothing.
     void SetAmount(const std::string& key, int32_t amount);
     // A wallet change whose event reaches the client bus.
