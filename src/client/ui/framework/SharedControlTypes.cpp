@@ -42,6 +42,7 @@ void RegisterSharedControlTypes() {
     ResourceTypes::Register<UIEffectAnimationScaleTarget>();
     ResourceTypes::Register<UIEffectAnimationRotateTarget>();
     ResourceTypes::Register<UIEffectLoadingAnimation>();
+    ResourceTypes::Register<UIEffectPlayAnimation>();
     ResourceTypes::Register<UIEffectPlaySound>();
     ResourceTypes::Register<UIEffectScale>();
     ResourceTypes::Register<UIEffectToggle>();

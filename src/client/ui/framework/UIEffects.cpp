@@ -8,6 +8,7 @@
 #include "client/ui/framework/UIServiceSlots.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/app/DeviceServices.h"
 #include "platform/input/Input.h"
 #include "platform/math/Quaternion.h"
@@ -312,6 +313,42 @@ const Platform::SerializedMembers<UIEffectLoadingAnimation>& UIEffectLoadingAnim
                            M::Member<&UIEffectLoadingAnimation::root_>("_root"),
                            M::Member<&UIEffectLoadingAnimation::images_>("_images"),
                            M::Member<&UIEffectLoadingAnimation::totalDuration_>("_totalDuration")};
+    return members;
+}
+
+// ---- legacy animation loop
+
+UIEffectPlayAnimation::UIEffectPlayAnimation() = default;
+UIEffectPlayAnimation::~UIEffectPlayAnimation() { sequence_.Kill(false); }
+
+void UIEffectPlayAnimation::OnCreate() {
+    if (auto animation = animation_.lock()) animation->SetPlayAutomatically(false);
+}
+
+void UIEffectPlayAnimation::OnEnable() {
+    auto animation = animation_.lock();
+    if (animation) animation->Stop();
+    sequence_.Kill(false);
+    std::weak_ptr<Platform::ClipPlayer> weak = animation;
+    sequence_ = Platform::Tween::Sequence();
+    sequence_.AppendInterval(delay_)
+        .AppendCallback([weak] {
+            if (auto player = weak.lock()) player->Play();
+        })
+        .AppendInterval(waitTime_);
+    sequence_.SetLoops(-1, Platform::LoopType::Restart);
+}
+
+void UIEffectPlayAnimation::OnDisable() {
+    if (auto animation = animation_.lock()) animation->Stop();
+    sequence_.Kill(false);
+}
+
+const Platform::SerializedMembers<UIEffectPlayAnimation>& UIEffectPlayAnimation::Serialized() {
+    using M = Platform::SerializedMembers<UIEffectPlayAnimation>;
+    static const M members{M::Member<&UIEffectPlayAnimation::delay_>("_delay"),
+                           M::Member<&UIEffectPlayAnimation::waitTime_>("_waitTime"),
+                           M::Member<&UIEffectPlayAnimation::animation_>("_animation")};
     return members;
 }
 

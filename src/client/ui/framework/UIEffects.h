@@ -24,6 +24,7 @@
 
 namespace Platform {
 class Button;
+class ClipPlayer;
 class Graphic;
 class Image;
 class Label;
@@ -180,6 +181,25 @@ private:
     float fadeDuration_ = 0.0f;
     float fadeDelayInterval_ = 0.0f;
     float fadeDelayPause_ = 0.0f;
+};
+
+// Plays the legacy animation's default clip after a delay, then waits, over and over.
+class UIEffectPlayAnimation : public Platform::Component {
+public:
+    UIEffectPlayAnimation();
+    ~UIEffectPlayAnimation() override;
+    static const Platform::SerializedMembers<UIEffectPlayAnimation>& Serialized();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float delay_ = 0.0f;
+    float waitTime_ = 5.0f;
+    std::weak_ptr<Platform::ClipPlayer> animation_;
+    Platform::SequenceHandle sequence_;
 };
 
 class UIEffectPlaySound : public Platform::Component, public Platform::IPointerClickHandler {
@@ -407,6 +427,7 @@ EMBER_TYPE_NAME(Client::UIEffectAnimationMoveTargetInFrame, "Client.UIEffectAnim
 EMBER_TYPE_NAME(Client::UIEffectAnimationScaleTarget, "Client.UIEffectAnimationScaleTarget")
 EMBER_TYPE_NAME(Client::UIEffectAnimationRotateTarget, "Client.UIEffectAnimationRotateTarget")
 EMBER_TYPE_NAME(Client::UIEffectLoadingAnimation, "Client.UIEffectLoadingAnimation")
+EMBER_TYPE_NAME(Client::UIEffectPlayAnimation, "Client.UIEffectPlayAnimation")
 EMBER_TYPE_NAME(Client::UIEffectPlaySound, "Client.UIEffectPlaySound")
 EMBER_TYPE_NAME(Client::UIEffectScale, "Client.UIEffectScale")
 EMBER_TYPE_NAME(Client::UIEffectToggle, "Client.UIEffectToggle")

@@ -9,6 +9,7 @@
 #include "client/ui/framework/UIEffects.h"
 #include "client/ui/framework/UIServiceSlots.h"
 #include "platform/Engine.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/app/DeviceServices.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/ui/Graphic.h"
@@ -267,6 +268,57 @@ TEST_F(UIEffectsTest, TheSoundAndDebuggerButtonsReachTheirServices) {
     Platform::AdsService::Install(previousAds);
     ASSERT_EQ(ads->Calls().size(), 1U);
     EXPECT_EQ(ads->Calls()[0].Name, "ShowMediationDebugger");
+}
+
+}  // namespace
+}  // namespace UiTests
+
+namespace UiTests {
+namespace {
+
+TEST_F(UIEffectsTest, TheLegacyAnimationPlaysAfterItsDelayThenWaitsAndRepeats) {
+    auto player = Get<Platform::ClipPlayer>(*controls_, "PlayAnim");
+    EXPECT_FALSE(player->PlayAutomatically());
+    EXPECT_FALSE(player->IsPlaying());
+    RunFrames(24);
+    EXPECT_FALSE(player->IsPlaying());
+    RunFrames(2);
+    EXPECT_TRUE(player->IsPlaying());
+    RunFrames(100);  // the 1.5 s clip has ended; the 3 s wait runs
+    EXPECT_FALSE(player->IsPlaying());
+    RunFrames(76);  // the next loop: its delay, then the clip again
+    EXPECT_TRUE(player->IsPlaying());
+    Engine().SetActive(At(*controls_, "PlayAnim"), false);
+    EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(UIEffectsTest, TheBillboardTakesTheCameraTargetsForward) {
+    auto camera = std::make_shared<Client::SettableMainCameraSource>();
+    camera->Forward = {1, 0, 0};
+    auto previous = Client::IMainCameraSource::Install(camera);
+    RunFrames(1);
+    const auto forward = At(*controls_, "Billboard").GetTransform().Forward();
+    Client::IMainCameraSource::Install(previous);
+    EXPECT_NEAR(forward.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(forward.z, 0.0f, 1e-5f);
+}
+
+TEST_F(UIEffectsTest, PlacingTheSpinnerPutsDotIAtITimesTheAngleStep) {
+    auto spinner = Get<Client::UIEffectLoadingAnimation>(*controls_, "Placed");
+    spinner->Place();
+    ASSERT_EQ(spinner->Images().size(), 4U);
+    const Vector2 expected[] = {{11, 2}, {1, -8}, {-9, 2}, {1, 12}};
+    for (size_t i = 0; i < 4; ++i) {
+        auto image = spinner->Images()[i].lock();
+        ASSERT_TRUE(image);
+        const auto at = Platform::RectTransform::Of(*image->Node())->AnchoredPosition();
+        EXPECT_NEAR(at.x, expected[i].x, 1e-4f) << i;
+        EXPECT_NEAR(at.y, expected[i].y, 1e-4f) << i;
+    }
+    spinner->Remove();
+    EXPECT_TRUE(spinner->Images().empty());
+    RunFrames(1);
+    EXPECT_TRUE(At(*controls_, "Placed").Children().empty());
 }
 
 }  // namespace
