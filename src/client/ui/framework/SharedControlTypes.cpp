@@ -25,6 +25,7 @@ void RegisterSharedControlTypes() {
     ResourceTypes::Register<UIButtonOpenOverlay>();
     ResourceTypes::Register<UIButtonSetActive>();
     ResourceTypes::Register<UIButtonAvailabilityController>();
+    ResourceTypes::Register<ButtonMultiGraphics>();
     ResourceTypes::Register<UIButtonStyleSwitcher>();
     ResourceTypes::Register<UIBannerStyleSwitcher>();
     ResourceTypes::Register<UIBattleModifiersContainerElement>();

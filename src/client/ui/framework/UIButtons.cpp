@@ -350,4 +350,113 @@ const Platform::SerializedMembers<UIButtonAvailabilityController>& UIButtonAvail
     return members;
 }
 
+// ---- multi-graphic toolkit button
+
+EnumNames<SelectionTransition> SerializedEnumNames(SelectionTransition) {
+    static constexpr std::array<std::pair<std::string_view, SelectionTransition>, 4> names{
+        {{"None", SelectionTransition::None},
+         {"ColorTint", SelectionTransition::ColorTint},
+         {"SpriteSwap", SelectionTransition::SpriteSwap},
+         {"Animation", SelectionTransition::Animation}}};
+    return names;
+}
+
+const Platform::SerializedMembers<ColorBlock>& ColorBlock::Serialized() {
+    using M = Platform::SerializedMembers<ColorBlock>;
+    static const M members{M::Member<&ColorBlock::NormalColor>("normalColor"),
+                           M::Member<&ColorBlock::HighlightedColor>("highlightedColor"),
+                           M::Member<&ColorBlock::PressedColor>("pressedColor"),
+                           M::Member<&ColorBlock::SelectedColor>("selectedColor"),
+                           M::Member<&ColorBlock::DisabledColor>("disabledColor"),
+                           M::Member<&ColorBlock::FadeDuration>("fadeDuration")};
+    return members;
+}
+
+ButtonMultiGraphics::ButtonMultiGraphics() = default;
+ButtonMultiGraphics::~ButtonMultiGraphics() {
+    for (auto& fade : fades_) fade.Kill(false);
+}
+
+void ButtonMultiGraphics::OnEnable() { Refresh(true); }
+
+SelectionState ButtonMultiGraphics::CurrentSelectionState() const {
+    if (!IsInteractable()) return SelectionState::Disabled;
+    if (pointerDown_) return SelectionState::Pressed;
+    if (IsSelected()) return SelectionState::Selected;
+    if (pointerInside_) return SelectionState::Highlighted;
+    return SelectionState::Normal;
+}
+
+void ButtonMultiGraphics::Refresh(bool instant) { DoStateTransition(CurrentSelectionState(), instant); }
+
+void ButtonMultiGraphics::OnPointerEnter(Platform::PointerEventData& /*eventData*/) {
+    pointerInside_ = true;
+    Refresh();
+}
+
+void ButtonMultiGraphics::OnPointerExit(Platform::PointerEventData& /*eventData*/) {
+    pointerInside_ = false;
+    Refresh();
+}
+
+void ButtonMultiGraphics::OnPointerDown(Platform::PointerEventData& /*eventData*/) {
+    pointerDown_ = true;
+    Refresh();
+}
+
+void ButtonMultiGraphics::OnPointerUp(Platform::PointerEventData& /*eventData*/) {
+    pointerDown_ = false;
+    Refresh();
+}
+
+void ButtonMultiGraphics::OnSelect() {
+    Platform::Button::OnSelect();
+    Refresh();
+}
+
+void ButtonMultiGraphics::OnDeselect() {
+    Platform::Button::OnDeselect();
+    Refresh();
+}
+
+void ButtonMultiGraphics::DoStateTransition(SelectionState state, bool instant) {
+    if (transition_ != SelectionTransition::ColorTint) {
+        return;
+    }
+    Platform::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    switch (state) {
+        case SelectionState::Normal: color = colors_.NormalColor; break;
+        case SelectionState::Highlighted: color = colors_.HighlightedColor; break;
+        case SelectionState::Pressed: color = colors_.PressedColor; break;
+        case SelectionState::Selected: color = colors_.SelectedColor; break;
+        case SelectionState::Disabled: color = colors_.DisabledColor; break;
+    }
+    for (auto& fade : fades_) fade.Kill(false);
+    fades_.clear();
+    const float duration = instant ? 0.0f : colors_.FadeDuration;
+    for (const auto& weak : multiGraphics_) {
+        auto graphic = weak.lock();
+        if (!graphic) continue;
+        if (duration <= 0.0f) {
+            graphic->SetColor(color);
+            continue;
+        }
+        auto* g = graphic.get();
+        auto fade = Platform::Tween::To([g] { return g->GetColor(); }, [g](Platform::Color c) { g->SetColor(c); },
+                                        color, duration);
+        fade.SetEase(Platform::Ease::Linear).SetUpdate(true);
+        if (graphic->Node() != nullptr) fade.SetLink(*graphic->Node());
+        fades_.push_back(fade);
+    }
+}
+
+const Platform::SerializedMembers<ButtonMultiGraphics>& ButtonMultiGraphics::Serialized() {
+    using M = Platform::SerializedMembers<ButtonMultiGraphics>;
+    static const M members{M::Member<&ButtonMultiGraphics::interactable_>("interactable"),
+                           M::Member<&ButtonMultiGraphics::multiGraphics_>("_multiGraphics"),
+                           M::Member<&ButtonMultiGraphics::transition_>("transition"),
+                           M::Member<&ButtonMultiGraphics::colors_>("colors")};
+    return members;
+}
+
 }  // namespace Client

@@ -1,8 +1,8 @@
 #pragma once
 // The shared buttons built on the plain button: a captioned one, the two on/off buttons, the
 // price button that locks itself while the player cannot pay, a button that opens an overlay
-// named in its layout data, one that switches an object on or off, and the availability
-// controller.
+// named in its layout data, one that switches an object on or off, the availability controller
+// and the toolkit button that tints several graphics at once.
 
 #include <functional>
 #include <memory>
@@ -18,6 +18,8 @@
 #include "client/ui/framework/UIManager.h"
 #include "platform/resources/SerializedMembers.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/EventData.h"
+#include "platform/ui/Selectable.h"
 
 namespace Model::Configs {
 class CurrencyConfig;
@@ -202,6 +204,55 @@ private:
     UIButtonStyle buttonStyleInactive_ = UIButtonStyle::Gray;
 };
 
+// The toolkit's colours per state of a selectable, and the fade between them.
+struct ColorBlock {
+    Platform::Color NormalColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Platform::Color HighlightedColor{0.9607843f, 0.9607843f, 0.9607843f, 1.0f};
+    Platform::Color PressedColor{0.7843137f, 0.7843137f, 0.7843137f, 1.0f};
+    Platform::Color SelectedColor{0.9607843f, 0.9607843f, 0.9607843f, 1.0f};
+    Platform::Color DisabledColor{0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f};
+    float FadeDuration = 0.1f;
+    static const Platform::SerializedMembers<ColorBlock>& Serialized();
+};
+
+enum class SelectionTransition : int32_t { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
+EnumNames<SelectionTransition> SerializedEnumNames(SelectionTransition);
+enum class SelectionState : int32_t { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
+
+// A toolkit button whose colour tint reaches every graphic of its list.
+class ButtonMultiGraphics : public Platform::Button,
+                            public Platform::IPointerEnterHandler,
+                            public Platform::IPointerExitHandler,
+                            public Platform::IPointerDownHandler,
+                            public Platform::IPointerUpHandler {
+public:
+    ButtonMultiGraphics();
+    ~ButtonMultiGraphics() override;
+    void OnPointerEnter(Platform::PointerEventData& eventData) override;
+    void OnPointerExit(Platform::PointerEventData& eventData) override;
+    void OnPointerDown(Platform::PointerEventData& eventData) override;
+    void OnPointerUp(Platform::PointerEventData& eventData) override;
+    void OnSelect() override;
+    void OnDeselect() override;
+    // After a change of the interactable flag.
+    void Refresh(bool instant = false);
+    SelectionState CurrentSelectionState() const;
+    std::string DumpKind() const override { return "ButtonMultiGraphics"; }
+    static const Platform::SerializedMembers<ButtonMultiGraphics>& Serialized();
+
+protected:
+    void OnEnable() override;
+    void DoStateTransition(SelectionState state, bool instant);
+
+private:
+    std::vector<std::weak_ptr<Platform::Graphic>> multiGraphics_;
+    SelectionTransition transition_ = SelectionTransition::ColorTint;
+    ColorBlock colors_;
+    bool pointerInside_ = false;
+    bool pointerDown_ = false;
+    std::vector<Platform::TweenHandle> fades_;
+};
+
 // Keeps the layout data's class names resolvable: the open-overlay button finds overlays and
 // setups here by their declared type names.
 void RegisterSharedControlTypes();
@@ -217,3 +268,6 @@ EMBER_TYPE_NAME(Client::OpenType, "Client.OpenType")
 EMBER_TYPE_NAME(Client::UIButtonOpenOverlay, "Client.UIButtonOpenOverlay")
 EMBER_TYPE_NAME(Client::UIButtonSetActive, "Client.UIButtonSetActive")
 EMBER_TYPE_NAME(Client::UIButtonAvailabilityController, "Client.UIButtonAvailabilityController")
+EMBER_TYPE_NAME(Client::ColorBlock, "Client.ColorBlock")
+EMBER_TYPE_NAME(Client::SelectionTransition, "Client.SelectionTransition")
+EMBER_TYPE_NAME(Client::ButtonMultiGraphics, "Client.ButtonMultiGraphics")

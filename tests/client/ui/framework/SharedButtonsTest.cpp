@@ -253,3 +253,32 @@ TEST_F(SharedButtonsTest, AnyOpenWindowHidesTheTargetUntilTheLastCloses) {
 
 }  // namespace
 }  // namespace UiTests
+
+namespace UiTests {
+namespace {
+
+TEST_F(SharedButtonsTest, TheMultiGraphicButtonTintsEveryGraphicOnlyInColourTint) {
+    auto multi = Get<Client::ButtonMultiGraphics>(*controls_, "Multi");
+    auto none = Get<Client::ButtonMultiGraphics>(*controls_, "MultiNone");
+    const auto colour = [&](const std::string& path) { return Get<Platform::Image>(*controls_, path)->GetColor(); };
+    Platform::PointerEventData data;
+    Engine().Clock().SetTimeScale(0.0);  // the fade ignores the time scale
+    multi->OnPointerDown(data);
+    none->OnPointerDown(data);
+    RunFrames(5);  // half of the 0.2 s fade
+    EXPECT_NEAR(colour("Multi/A").r, 0.75f, 1e-4f);
+    EXPECT_NEAR(colour("Multi/B").r, 0.75f, 1e-4f);
+    RunFrames(5);
+    EXPECT_NEAR(colour("Multi/A").r, 0.5f, 1e-4f);
+    EXPECT_NEAR(colour("Multi/B").g, 0.5f, 1e-4f);
+    EXPECT_EQ(colour("MultiNone/A"), (Platform::Color{1, 1, 1, 1}));
+
+    multi->OnPointerUp(data);
+    multi->SetInteractable(false);
+    multi->Refresh(true);
+    EXPECT_EQ(colour("Multi/A"), (Platform::Color{0.2f, 0.2f, 0.2f, 0.4f})) << "alpha included, at once";
+    EXPECT_EQ(multi->CurrentSelectionState(), Client::SelectionState::Disabled);
+}
+
+}  // namespace
+}  // namespace UiTests
