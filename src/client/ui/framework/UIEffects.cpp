@@ -294,11 +294,11 @@ void UIEffectLoadingAnimation::Remove() {
     if (auto* root = root_.Get()) {
         std::vector<Platform::SceneNode*> children;
         for (const auto& child : root->Children()) children.push_back(child.get());
-        for (auto* child : children) engine->Destroy(*child);
+        for (auto* child : children) engine->DestroyImmediate(*child);
     }
     for (const auto& weak : images_) {
         if (auto image = weak.lock(); image && image->Node() != nullptr && !image->Node()->IsDestroyed()) {
-            engine->Destroy(*image->Node());
+            engine->DestroyImmediate(*image->Node());
         }
     }
     images_.clear();

@@ -317,8 +317,7 @@ TEST_F(UIEffectsTest, PlacingTheSpinnerPutsDotIAtITimesTheAngleStep) {
     }
     spinner->Remove();
     EXPECT_TRUE(spinner->Images().empty());
-    RunFrames(1);
-    EXPECT_TRUE(At(*controls_, "Placed").Children().empty());
+    EXPECT_TRUE(At(*controls_, "Placed").Children().empty()) << "at once, not at the frame's end";
 }
 
 }  // namespace
