@@ -30,8 +30,9 @@ namespace Client {
 class UIHintText : public UIBase {
 public:
     enum class Anchor : int32_t { Top = 0, Middle = 1, Bottom = 2 };
+    using AnchorKind = Anchor;
     struct AnchorTransform {
-        Anchor Anchor = Anchor::Top;
+        AnchorKind Anchor = AnchorKind::Top;
         Platform::NodeHandle Transform;
         static const Platform::SerializedMembers<AnchorTransform>& Serialized();
     };
