@@ -26,6 +26,7 @@ void RegisterSharedControlTypes() {
     ResourceTypes::Register<UIButtonSetActive>();
     ResourceTypes::Register<UIButtonAvailabilityController>();
     ResourceTypes::Register<ButtonMultiGraphics>();
+    ResourceTypes::Register<ChangeWindowHeader>();
     ResourceTypes::Register<UIButtonStyleSwitcher>();
     ResourceTypes::Register<UIBannerStyleSwitcher>();
     ResourceTypes::Register<UIBattleModifiersContainerElement>();

@@ -459,4 +459,12 @@ const Platform::SerializedMembers<ButtonMultiGraphics>& ButtonMultiGraphics::Ser
     return members;
 }
 
+ChangeWindowHeader::ChangeWindowHeader() = default;
+ChangeWindowHeader::~ChangeWindowHeader() = default;
+
+const Platform::SerializedMembers<ChangeWindowHeader>& ChangeWindowHeader::Serialized() {
+    static const Platform::SerializedMembers<ChangeWindowHeader> members{};
+    return members;
+}
+
 }  // namespace Client

@@ -253,6 +253,14 @@ private:
     std::vector<Platform::TweenHandle> fades_;
 };
 
+// Marks a window header in layouts; it does nothing in the client.
+class ChangeWindowHeader : public Platform::Component {
+public:
+    ChangeWindowHeader();
+    ~ChangeWindowHeader() override;
+    static const Platform::SerializedMembers<ChangeWindowHeader>& Serialized();
+};
+
 // Keeps the layout data's class names resolvable: the open-overlay button finds overlays and
 // setups here by their declared type names.
 void RegisterSharedControlTypes();
@@ -271,3 +279,4 @@ EMBER_TYPE_NAME(Client::UIButtonAvailabilityController, "Client.UIButtonAvailabi
 EMBER_TYPE_NAME(Client::ColorBlock, "Client.ColorBlock")
 EMBER_TYPE_NAME(Client::SelectionTransition, "Client.SelectionTransition")
 EMBER_TYPE_NAME(Client::ButtonMultiGraphics, "Client.ButtonMultiGraphics")
+EMBER_TYPE_NAME(Client::ChangeWindowHeader, "Client.ChangeWindowHeader")

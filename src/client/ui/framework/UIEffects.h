@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/TypeName.h"
+#include "client/config/settings/SettingsAssets.h"
 #include "client/ui/framework/UIBase.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
@@ -410,9 +411,10 @@ public:
     static const Platform::SerializedMembers<MediationDebugButton>& Serialized();
 };
 
-class UIConstants final : public Platform::Resource {
+// At "SettingsAssetSingletons/UIConstants".
+class UIConstants final : public FixedPathSettingsAssetSingleton<UIConstants> {
 public:
-    static constexpr std::string_view ResourcesPath = "SettingsAssetSingletons/UIConstants";
+    ~UIConstants() override;
     std::shared_ptr<const Platform::Sprite> Pixel() const { return pixel_; }
     std::shared_ptr<const Platform::Sprite> pixel_;
     static const Platform::SerializedMembers<UIConstants>& Serialized();

@@ -292,6 +292,12 @@ TEST_F(UIEffectsTest, TheLegacyAnimationPlaysAfterItsDelayThenWaitsAndRepeats) {
     EXPECT_FALSE(player->IsPlaying());
 }
 
+TEST_F(UIEffectsTest, TheConstantsAssetGivesThePixelSprite) {
+    const auto pixel = Client::UIConstants::Instance()->Pixel();
+    ASSERT_TRUE(pixel);
+    EXPECT_EQ(pixel->Name, "Pixel");
+}
+
 TEST_F(UIEffectsTest, TheBillboardTakesTheCameraTargetsForward) {
     auto camera = std::make_shared<Client::SettableMainCameraSource>();
     camera->Forward = {1, 0, 0};
