@@ -177,6 +177,16 @@ TEST_F(UIEffectsTest, ScrollShadesFollowTheCountAndThePosition) {
     const float p = scroll->VerticalNormalizedPosition();
     EXPECT_NEAR(Alpha("Scroll/Top"), 1.0f - p, 1e-4f);
     EXPECT_NEAR(Alpha("Scroll/Bottom"), p, 1e-4f);
+    // Inverse: the two alphas swap.
+    Get<Client::UIScrollShadows>(*controls_, "ScrollInverse")->SetContent(6);
+    auto inverse = Get<Client::CustomScrollRect>(*controls_, "ScrollInverse");
+    inverse->SetVerticalNormalizedPosition(0.25f);
+    RunFrames(1);
+    const float q = inverse->VerticalNormalizedPosition();
+    EXPECT_NEAR(Alpha("ScrollInverse/Top"), q, 1e-4f);
+    EXPECT_NEAR(Alpha("ScrollInverse/Bottom"), 1.0f - q, 1e-4f);
+    EXPECT_GT(std::fabs(q - 0.5f), 0.1f) << "a position where the swap shows";
+
     shadows->RefreshTop(true);
     EXPECT_TRUE(At(*controls_, "Scroll/Top").ActiveSelf());
     EXPECT_FALSE(At(*controls_, "Scroll/Bottom").ActiveSelf());
