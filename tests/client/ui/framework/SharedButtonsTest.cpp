@@ -282,3 +282,17 @@ TEST_F(SharedButtonsTest, TheMultiGraphicButtonTintsEveryGraphicOnlyInColourTint
 
 }  // namespace
 }  // namespace UiTests
+
+namespace UiTests {
+namespace {
+
+TEST_F(SharedButtonsTest, ASwitcherInALayoutGroupLaysOutItsHalvesOverTheLaidOutWidthWhenCreated) {
+    auto& copy = Instantiate("SharedControls");  // no frame has run on this copy
+    EXPECT_FLOAT_EQ(Get<Platform::RectTransform>(copy, "Row/A")->GetRect().width, 300.0f);
+    EXPECT_FLOAT_EQ(Get<Platform::RectTransform>(copy, "Row/A/Bg1")->GetRect().width, 150.0f);
+    EXPECT_FLOAT_EQ(Get<Platform::RectTransform>(copy, "Row/B/Bg2")->GetRect().width, 150.0f);
+    EXPECT_EQ(Background(copy, "Row/A"), "ButtonBlue");
+}
+
+}  // namespace
+}  // namespace UiTests
