@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "client/config/Globals.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/util/ILocalizationSource.h"
@@ -72,11 +73,13 @@ void SharedControlsFixture::SetUp() {
     Client::UIManager::RegisterSetupClass<UISetupTest>();
     wallet_ = std::make_unique<WalletState>();
     Client::ServiceLocator::Instance().SetParent(&wallet_->locator);
+    // Globals takes the process's texts on its first read: let that happen before ours.
+    static_cast<void>(Client::Globals::Instance());
     Client::Localization::SetProcessSource(wallet_.get());
 }
 
 void SharedControlsFixture::TearDown() {
-    Client::Localization::SetProcessSource(nullptr);
+    Client::Localization::SetProcessSource(&Client::Globals::Instance());
     Client::ServiceLocator::Instance().SetParent(nullptr);
     wallet_.reset();
     UiFrameworkFixture::TearDown();
