@@ -326,18 +326,18 @@ void HideElementOnAnyWindow::Activate() {
     }
     listening_ = true;
     auto manager = UIManager::Instance();
+    manager_ = manager;
     activated_ = manager->OnWindowActivated.Subscribe(
         [this](UIOverlayWindowBase&, const AnalyticsOverlayMetadata*) { Refresh(); });
     deactivated_ = manager->OnWindowDeactivated.Subscribe([this](UIOverlayWindowBase&) { Refresh(); });
 }
 
 void HideElementOnAnyWindow::OnDestroy() {
-    if (listening_) {
-        auto manager = UIManager::Instance();
+    if (auto manager = manager_.lock(); listening_ && manager) {
         manager->OnWindowActivated.Unsubscribe(activated_);
         manager->OnWindowDeactivated.Unsubscribe(deactivated_);
-        listening_ = false;
     }
+    listening_ = false;
 }
 
 void HideElementOnAnyWindow::Refresh() {

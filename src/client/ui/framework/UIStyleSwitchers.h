@@ -31,6 +31,8 @@ class RectTransform;
 
 namespace Client {
 
+class UIManager;
+
 class UIButtonStyleSwitcher : public Platform::Component {
 public:
     UIButtonStyleSwitcher();
@@ -150,6 +152,8 @@ private:
     void Refresh();
 
     Platform::NodeHandle target_;
+    // The manager listened to, which a test may replace meanwhile.
+    std::weak_ptr<UIManager> manager_;
     bool listening_ = false;
     UIEvent<>::Token activated_ = 0;
     UIEvent<>::Token deactivated_ = 0;
