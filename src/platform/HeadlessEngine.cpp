@@ -408,6 +408,14 @@ void HeadlessEngine::Destroy(SceneNode& node) {
 
 void HeadlessEngine::Destroy(Component& component) { componentsToDestroy_.push_back(component.shared_from_this()); }
 
+void HeadlessEngine::DestroyImmediate(SceneNode& node) {
+    if (node.IsDestroyed()) {
+        return;
+    }
+    std::erase(nodesToDestroy_, node.GetInstanceID());
+    DestroyTrees({&node}, {});
+}
+
 void HeadlessEngine::EndFrame() {
     if (componentsToDestroy_.empty() && nodesToDestroy_.empty()) {
         return;

@@ -70,6 +70,7 @@ public:
     void DontDestroyOnLoad(SceneNode& node) override;
     void Destroy(SceneNode& node) override;
     void Destroy(Component& component) override;
+    void DestroyImmediate(SceneNode& node) override;
     // Unloads every scene (destroying what does not survive) and makes a new active one, with
     // the nodes of "scenes/<name>" when that resource exists (checked before anything unloads).
     void LoadScene(std::string name) override;

@@ -131,6 +131,8 @@ public:
     // Deferred: carried out at the end of the frame.
     virtual void Destroy(SceneNode& node) = 0;
     virtual void Destroy(Component& component) = 0;
+    // At once, hooks and all, as the end of a frame would; the node leaves the tree now.
+    virtual void DestroyImmediate(SceneNode& node) = 0;
 
     // Scenes by name. At once: everything not kept across scene loads is destroyed now.
     virtual void LoadScene(std::string name) = 0;

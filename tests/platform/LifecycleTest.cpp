@@ -166,6 +166,26 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame) {
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(LifecycleTest, AnImmediateDestructionRunsTheHooksAndLeavesTheTreeAtOnce) {
+    SceneNode& parent = Engine().CreateNode("P");
+    SceneNode& node = Engine().CreateChild("N", &parent);
+    SceneNode& child = Engine().CreateChild("C", &node);
+    auto a = Make("a");
+    auto c = Make("c");
+    Engine().AddComponent(node, a);
+    Engine().AddComponent(child, c);
+    RunFrames(1);
+    Take();
+
+    Engine().Destroy(node);  // also listed for the frame's end: gone once only
+    Engine().DestroyImmediate(node);
+    EXPECT_EQ(Take(), (Log{"a.OnDisable", "c.OnDisable", "a.OnDestroy", "c.OnDestroy"}));
+    EXPECT_TRUE(parent.Children().empty());
+    Engine().EndFrame();
+    RunFrames(1);
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(LifecycleTest, AStepWalksWhatItHadWhenItBegan) {
     SceneNode& node = Engine().CreateNode("N");
     auto a = Make("a");

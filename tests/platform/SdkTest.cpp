@@ -92,6 +92,15 @@ TEST_F(SdkTest, AdsInitialiseAfterTheConfiguredFramesOrNever) {
     }
 }
 
+TEST_F(SdkTest, TheMediationDebuggerIsRecorded) {
+    RecordingAdsService ads(engine_, settings_, SdkRecorder::FileFor("ads"));
+    ads.ShowMediationDebugger();
+    ASSERT_EQ(ads.Calls().size(), 1U);
+    EXPECT_EQ(ads.Calls()[0].Name, "ShowMediationDebugger");
+    EXPECT_NE(ReadAll(SdkRecorder::FileFor("ads")).find(R"("call":"ShowMediationDebugger")"), std::string::npos);
+    std::filesystem::remove(SdkRecorder::FileFor("ads"));
+}
+
 TEST_F(SdkTest, ARewardedAdAnswersInTheFrameAfterTheShowCall) {
     struct Case {
         bool settingsWatched;

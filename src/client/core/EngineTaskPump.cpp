@@ -30,11 +30,14 @@ EngineTaskPump::EngineTaskPump(std::shared_ptr<Platform::IEngine> engine) {
     Require(engine);
     auto& scheduler = TaskScheduler::Main();
     hook_ = engine->AddFrameHook(Platform::FrameStep::Tasks, [] { TaskScheduler::Main().RunPending(); });
+    endOfFrameHook_ =
+        engine->AddFrameHook(Platform::FrameStep::BeforeRender, [] { TaskScheduler::Main().RunEndOfFrame(); });
     previousClock_ = scheduler.InstallClock(std::make_shared<EngineFrameClock>(std::move(engine)));
 }
 
 EngineTaskPump::~EngineTaskPump() {
     hook_.Remove();
+    endOfFrameHook_.Remove();
     TaskScheduler::Main().InstallClock(std::move(previousClock_));
 }
 

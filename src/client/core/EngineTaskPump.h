@@ -24,7 +24,7 @@ private:
 };
 
 // While it lives, the main scheduler reads the engine's clock and is pumped at every frame's
-// tasks step; destroying it removes the hook and puts the previous clock back.
+// tasks step (end-of-frame waits at its before-render step); destroying it removes the hook and puts the previous clock back.
 class EngineTaskPump {
 public:
     explicit EngineTaskPump(std::shared_ptr<Platform::IEngine> engine);
@@ -36,6 +36,8 @@ public:
 private:
     std::shared_ptr<const IFrameClock> previousClock_;
     Platform::HookHandle hook_;
+    // End-of-frame waits resume after the layout rebuild of the frame.
+    Platform::HookHandle endOfFrameHook_;
 };
 
 }  // namespace Client::Tasks

@@ -131,6 +131,32 @@ size_t TaskScheduler::RunPending() {
     DeliverPoolWork();
     CompleteNextFrames();
     CompleteDueDelays();
+    return ResumeReady();
+}
+
+size_t TaskScheduler::RunEndOfFrame() {
+    if (pumping_) {
+        throw Ember::InvalidOperationException("The task pump is running already.");
+    }
+    pumping_ = true;
+    struct EndPump {
+        TaskScheduler& scheduler;
+        ~EndPump() {
+            scheduler.ready_.erase(scheduler.ready_.begin(),
+                                   scheduler.ready_.begin() + static_cast<std::ptrdiff_t>(scheduler.readyHead_));
+            scheduler.readyHead_ = 0;
+            scheduler.pumping_ = false;
+        }
+    } endPump{*this};
+    std::swap(endOfFrame_, endOfFrameEnding_);
+    for (auto& source : endOfFrameEnding_) {
+        source.TrySetResult();
+    }
+    endOfFrameEnding_.clear();
+    return ResumeReady();
+}
+
+size_t TaskScheduler::ResumeReady() {
     size_t resumed = 0;
     while (readyHead_ < ready_.size()) {
         ReadyEntry entry = std::move(ready_[readyHead_++]);
@@ -156,6 +182,11 @@ std::shared_ptr<const IFrameClock> TaskScheduler::InstallClock(std::shared_ptr<c
 Task<void> TaskScheduler::NextFrame() {
     nextFrame_.emplace_back();
     return nextFrame_.back().GetTask();
+}
+
+Task<void> TaskScheduler::EndOfFrame() {
+    endOfFrame_.emplace_back();
+    return endOfFrame_.back().GetTask();
 }
 
 Task<void> TaskScheduler::Delay(double seconds, DelayClock clock, CancellationToken token) {
@@ -260,6 +291,8 @@ Task<void> CompletedTask() {
 Task<void> FromException(std::exception_ptr failure) { return FromException<void>(std::move(failure)); }
 
 Task<void> NextFrame() { return TaskScheduler::Main().NextFrame(); }
+
+Task<void> EndOfFrame() { return TaskScheduler::Main().EndOfFrame(); }
 
 Task<void> Delay(double seconds, CancellationToken token) {
     return Delay(seconds, DelayClock::GameTime, std::move(token));

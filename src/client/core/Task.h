@@ -156,7 +156,11 @@ public:
     const IFrameClock* Clock() const { return clock_.get(); }
 
     Task<void> NextFrame();
+    // Ends at the next RunEndOfFrame, which the engine calls after the UI's end of frame.
+    Task<void> EndOfFrame();
     Task<void> Delay(double seconds, DelayClock clock, CancellationToken token);
+    // Ends the end-of-frame waits made before the call and resumes what became ready.
+    size_t RunEndOfFrame();
 
     // The runtime's own doors.
     void Post(std::shared_ptr<Detail::TaskStateBase> state, std::coroutine_handle<> frame);
@@ -179,6 +183,7 @@ private:
 
     void CompleteNextFrames();
     void CompleteDueDelays();
+    size_t ResumeReady();
     void DeliverPoolWork();
 
     std::vector<ReadyEntry> ready_;
@@ -186,6 +191,8 @@ private:
     bool pumping_ = false;
     std::vector<TaskCompletionSource<void>> nextFrame_;
     std::vector<TaskCompletionSource<void>> nextFrameEnding_;
+    std::vector<TaskCompletionSource<void>> endOfFrame_;
+    std::vector<TaskCompletionSource<void>> endOfFrameEnding_;
     std::vector<DelayEntry> delays_;
     std::vector<std::coroutine_handle<>> destroying_;
     bool destroyingFrames_ = false;
@@ -461,6 +468,8 @@ Task<T> FromCanceled() {
 
 // Ends in the pump after the one it was asked in (the next pump when asked outside one).
 Task<void> NextFrame();
+// Resumes after this frame's layout rebuild (the engine's before-render step).
+Task<void> EndOfFrame();
 
 // Ends in the first pump at which the clock reads at least its start plus the seconds; at once
 // for 0 seconds or less. A cancellation ends it cancelled, at once, inside Cancel.

@@ -28,6 +28,9 @@ public:
     // False, with a console warning naming it, when it has no clip of that name.
     bool Play(std::string_view name);
     void Stop();
+    // Whether the default clip starts when the player is enabled.
+    bool PlayAutomatically() const { return playAutomatically_; }
+    void SetPlayAutomatically(bool value) { playAutomatically_ = value; }
     bool IsPlaying() const { return playing_ != nullptr; }
     bool IsPlaying(std::string_view name) const { return playing_ && playing_->Name == name; }
     // The playing clip's time in seconds (past its length for a looping clip).

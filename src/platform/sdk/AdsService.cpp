@@ -21,6 +21,8 @@ void RecordingAdsService::Initialize(std::string_view) {
 
 bool RecordingAdsService::IsInitialized() const { return initialized_; }
 
+void RecordingAdsService::ShowMediationDebugger() { recorder_.Record({"ShowMediationDebugger", {}}); }
+
 void RecordingAdsService::ShowRewardedAd(std::string_view placement, std::function<void(RewardedAdResult)> done) {
     recorder_.Record({"ShowRewardedAd", {{"placement", placement}}});
     const auto result = initialized_ ? rewardedResult_ : RewardedAdResult::Failed;

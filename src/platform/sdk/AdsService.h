@@ -27,6 +27,8 @@ public:
     virtual void ShowRewardedAd(std::string_view placement, std::function<void(RewardedAdResult)> done) = 0;
     // closed is called in a later frame.
     virtual void ShowInterstitialAd(std::string_view placement, std::function<void()> closed) = 0;
+    // The mediation SDK's own debugger view.
+    virtual void ShowMediationDebugger() = 0;
 };
 
 class RecordingAdsService final : public IAdsService {
@@ -39,6 +41,7 @@ public:
     bool IsInitialized() const override;
     void ShowRewardedAd(std::string_view placement, std::function<void(RewardedAdResult)> done) override;
     void ShowInterstitialAd(std::string_view placement, std::function<void()> closed) override;
+    void ShowMediationDebugger() override;
 
     // The test's choices, for calls made after them.
     void SetInitFrames(int32_t frames) { initFrames_ = frames; }

@@ -113,6 +113,40 @@ Platform::SceneNode* UIManager::ParentFor(Kind kind) const {
     return kind == Kind::Window ? canvas->WindowsRoot() : canvas->PopupRoot();
 }
 
+namespace {
+
+std::map<std::string, const OverlayClass*, std::less<>>& OverlayClassesByName() {
+    static std::map<std::string, const OverlayClass*, std::less<>> classes;
+    return classes;
+}
+
+std::map<std::string, UIManager::SetupFactory, std::less<>>& SetupClassesByName() {
+    static std::map<std::string, UIManager::SetupFactory, std::less<>> classes;
+    return classes;
+}
+
+}  // namespace
+
+void UIManager::AddOverlayClass(std::string_view name, const OverlayClass& overlayClass) {
+    OverlayClassesByName().insert_or_assign(std::string(name), &overlayClass);
+}
+
+void UIManager::AddSetupClass(std::string_view name, SetupFactory factory) {
+    SetupClassesByName().insert_or_assign(std::string(name), factory);
+}
+
+const OverlayClass* UIManager::FindOverlayClass(std::string_view name) {
+    const auto& classes = OverlayClassesByName();
+    const auto it = classes.find(name);
+    return it != classes.end() ? it->second : nullptr;
+}
+
+UIManager::SetupFactory UIManager::FindSetupClass(std::string_view name) {
+    const auto& classes = SetupClassesByName();
+    const auto it = classes.find(name);
+    return it != classes.end() ? it->second : nullptr;
+}
+
 void UIManager::Activate(Kind kind, const OverlayClass& overlayClass, std::shared_ptr<AbstractUISetup> setup,
                          ActivationSettings settings) {
     // Persistent reuse: shown again and moved last among its siblings.
@@ -543,7 +577,7 @@ void UIManager::ShowKeyboard(const std::string& text, std::function<void(float)>
 
 void UIManager::CloseKeyboard() {
     if (Exists(virtualKeyboardInstance_)) {
-        virtualKeyboardInstance_->SetVisibility(false);
+        virtualKeyboardInstance_->HideImmediately();
     }
 }
 

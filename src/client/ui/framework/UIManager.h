@@ -115,6 +115,30 @@ public:
             {typeid(TPopup), std::string(Ember::TypeName<TPopup>()), std::any(std::move(setup))});
     }
 
+    // Overlays and setups named in layout data, by declared type name (EMBER_TYPE_NAME).
+    using SetupFactory = std::shared_ptr<AbstractUISetup> (*)();
+    template <Ember::HasTypeName T>
+    static void RegisterOverlayClass() {
+        AddOverlayClass(Ember::TypeName<T>(), OverlayClassOf<T>());
+    }
+    template <Ember::HasTypeName T>
+        requires std::is_base_of_v<AbstractUISetup, T>
+    static void RegisterSetupClass() {
+        AddSetupClass(Ember::TypeName<T>(), [] { return std::static_pointer_cast<AbstractUISetup>(std::make_shared<T>()); });
+    }
+    // Null when nothing is registered under the name.
+    static const OverlayClass* FindOverlayClass(std::string_view name);
+    static SetupFactory FindSetupClass(std::string_view name);
+    // By a class found by name.
+    void ActivateWindow(const OverlayClass& overlayClass, std::shared_ptr<AbstractUISetup> setup,
+                        ActivationSettings settings) {
+        Activate(Kind::Window, overlayClass, std::move(setup), std::move(settings));
+    }
+    void ActivatePopup(const OverlayClass& overlayClass, std::shared_ptr<AbstractUISetup> setup,
+                       ActivationSettings settings) {
+        Activate(Kind::Popup, overlayClass, std::move(setup), std::move(settings));
+    }
+
     // No reuse and no persistent registration; the task ends with the opened instance, or
     // faults when the template cannot be loaded.
     template <class T>
@@ -240,6 +264,8 @@ private:
 
     void Activate(Kind kind, const OverlayClass& overlayClass, std::shared_ptr<AbstractUISetup> setup,
                   ActivationSettings settings);
+    static void AddOverlayClass(std::string_view name, const OverlayClass& overlayClass);
+    static void AddSetupClass(std::string_view name, SetupFactory factory);
     Tasks::Task<std::shared_ptr<UIOverlayWindowBase>> ActivateAsync(Kind kind, const OverlayClass& overlayClass,
                                                                     std::shared_ptr<AbstractUISetup> setup,
                                                                     Tasks::CancellationToken token);

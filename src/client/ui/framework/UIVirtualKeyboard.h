@@ -8,6 +8,7 @@
 #include "base/TypeName.h"
 #include "client/ui/framework/UIBase.h"
 #include "platform/resources/SerializedMembers.h"
+#include "platform/tween/Tween.h"
 
 namespace Platform {
 class InputField;
@@ -31,6 +32,8 @@ public:
     // Hide the panel and hand the field's text to onClose or onDone.
     void Close();
     void CloseDone();
+    // Hidden at once, the running slide killed, no callback.
+    void HideImmediately();
 
     std::string Text() const;
     float Height() const;
@@ -41,12 +44,16 @@ protected:
     void Initialize() override;
 
 private:
-    void Finish(const TextCallback& callback);
+    void SlideOut(bool done);
 
     std::weak_ptr<Platform::RectTransform> rootTransform_;
     std::weak_ptr<Platform::InputField> inputFieldText_;
     std::weak_ptr<UIButton> buttonSend_;
     std::weak_ptr<UIButton> buttonClose_;
+    float hidePosition_ = -1000.0f;
+    float showPosition_ = 1000.0f;
+    float animationTime_ = 0.5f;
+    Platform::TweenHandle tweener_;
     TextCallback onDone_;
     TextCallback onClose_;
 };

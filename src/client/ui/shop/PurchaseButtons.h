@@ -11,6 +11,7 @@
 #include "base/TypeName.h"
 #include "client/config/settings/SettingsEnums.h"
 #include "client/core/ITransaction.h"
+#include "client/ui/framework/NotEnoughCurrencyMode.h"
 #include "platform/Component.h"
 #include "platform/resources/SerializedMembers.h"
 
@@ -24,8 +25,6 @@ class IOfferCriteria;
 namespace Client {
 
 class IUniversalPurchaseButtonCreatorDataProvider;
-
-enum class NotEnoughCurrencyMode : int32_t { Nothing = 0, MoveToShop = 1, ShowHint = 2 };
 
 // The owner that runs and recognises a purchase transaction.
 using ITransactionSource = Shop::ITransactionSource;

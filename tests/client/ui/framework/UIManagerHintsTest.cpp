@@ -100,8 +100,22 @@ TEST_F(UIManagerHintsTest, LoadingShowsAndHides) {
     const auto loading = All<UIHintLoading>();
     ASSERT_EQ(loading.size(), 1U);
     EXPECT_TRUE(loading[0]->IsVisible());
+    RunFrames(50);
+    EXPECT_NEAR(loading[0]->Alpha(), 1.0f, 1e-4f);
     Manager().HideLoading();
+    RunFrames(48);
+    EXPECT_TRUE(loading[0]->IsVisible()) << "hidden after the fade's time";
+    RunFrames(3);  // 1 s of frames of 0.02 s, summed in single precision, ends a frame late
     EXPECT_FALSE(loading[0]->IsVisible());
+    EXPECT_NEAR(loading[0]->Alpha(), 0.0f, 1e-4f);
+
+    // The hiding waits on unscaled time.
+    Manager().ShowLoading();
+    Manager().HideLoading();
+    Engine().Clock().SetTimeScale(0.0);
+    RunFrames(52);
+    EXPECT_FALSE(loading[0]->IsVisible());
+    Engine().Clock().SetTimeScale(1.0);
     Manager().ShowLoading();
     EXPECT_TRUE(loading[0]->IsVisible());
     EXPECT_EQ(All<UIHintLoading>().size(), 1U);
@@ -124,19 +138,24 @@ TEST_F(UIManagerHintsTest, TheKeyboardOpensUnderTheHintRootAndReportsItsText) {
     EXPECT_EQ(keyboard->Node()->Parent(), Core().HintRoot());
     EXPECT_TRUE(keyboard->IsVisible());
     EXPECT_EQ(keyboard->Text(), "hello");
+    RunFrames(25);
     EXPECT_EQ(calls, (std::vector<std::string>{"show 300"}));
 
-    // The send button hands over the field's current text, edits included.
+    // The send button hands over the field's text once the panel is away, edits included.
     auto* panel = Child(*keyboard->Node(), "Panel");
-    Child(*panel, "Field")->GetComponent<Platform::InputField>()->SetText("edited");
     Child(*panel, "Send")->GetComponent<Client::UIButton>()->OnClick.Raise();
+    RunFrames(10);
+    Child(*panel, "Field")->GetComponent<Platform::InputField>()->SetText("edited");
+    RunFrames(15);
     EXPECT_FALSE(keyboard->IsVisible());
     EXPECT_EQ(calls.back(), "done edited");
 
     open("again");
     EXPECT_TRUE(keyboard->IsVisible());
     EXPECT_EQ(keyboard->Text(), "again");
+    RunFrames(25);
     Child(*panel, "Close")->GetComponent<Client::UIButton>()->OnClick.Raise();
+    RunFrames(25);
     EXPECT_EQ(calls.back(), "close again");
 
     open("quiet");

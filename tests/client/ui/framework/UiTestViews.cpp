@@ -1,6 +1,7 @@
 #include "UiTestViews.h"
 
 #include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIHintGradient.h"
 #include "client/ui/framework/UIHintLoading.h"
 #include "client/ui/framework/UIVirtualKeyboard.h"
@@ -58,6 +59,7 @@ POPUP_MEMBERS(UIPopupTestMissing)
 #undef POPUP_MEMBERS
 
 void RegisterTestViews() {
+    Client::RegisterSharedControlTypes();
     Platform::ResourceTypes::Register<Client::UIButton>();
     Platform::ResourceTypes::Register<Client::CoreCanvas>();
     Platform::ResourceTypes::Register<Client::UIHintGradient>();

@@ -1,0 +1,43 @@
+#include "client/ui/framework/UIServiceSlots.h"
+
+#include "config/economy/ResourceBundleSpriteConfig.h"
+#include "platform/ProcessSlot.h"
+#include "platform/resources/Assets.h"
+
+namespace Client {
+
+#define EMBER_UI_SLOT(Interface, StandIn)                                                         \
+    Interface::~Interface() = default;                                                            \
+    std::shared_ptr<Interface> Interface::Current() {                                             \
+        return Platform::ProcessSlot<Interface>::Current([] { return std::make_shared<StandIn>(); }); \
+    }                                                                                             \
+    std::shared_ptr<Interface> Interface::Install(std::shared_ptr<Interface> next) {              \
+        return Platform::ProcessSlot<Interface>::Install(std::move(next));                         \
+    }                                                                                             \
+    StandIn::~StandIn() = default;
+
+EMBER_UI_SLOT(ICurrencyRedirector, RecordingCurrencyRedirector)
+EMBER_UI_SLOT(IBattleStateSource, SettableBattleStateSource)
+EMBER_UI_SLOT(IMainCameraSource, SettableMainCameraSource)
+EMBER_UI_SLOT(ISfxPlayer, RecordingSfxPlayer)
+EMBER_UI_SLOT(IBundleSprites, SettableBundleSprites)
+#undef EMBER_UI_SLOT
+
+void RecordingCurrencyRedirector::NotEnoughCurrencyAction(NotEnoughCurrencyMode mode,
+                                                          const Model::Configs::CurrencyConfig* currency,
+                                                          const std::string& analyticsSource) {
+    Calls.push_back({mode, currency, analyticsSource});
+}
+
+std::shared_ptr<const Platform::Sprite> SettableBundleSprites::LoadSprite(
+    const Model::Configs::ResourceBundleSpriteConfig* config) {
+    Requested.push_back(config);
+    if (config == nullptr) {
+        return nullptr;
+    }
+    auto sprite = std::make_shared<Platform::Sprite>();
+    sprite->Name = config->Key();
+    return sprite;
+}
+
+}  // namespace Client
