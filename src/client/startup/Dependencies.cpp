@@ -61,9 +61,8 @@ void Factory(IServiceLocator& locator, std::function<std::shared_ptr<TResult>()>
     locator.Register<T>(std::function<std::shared_ptr<T>()>([factory = std::move(factory)] { return factory(); }));
 }
 
-// Where the clients may send the player's token: the configured auth and handshake hosts
-// (the settings winning over the credentials row, as the auth clients read them) and the
-// setting's extra hosts.
+}  // namespace
+
 Net::ServiceAddressPolicy ClientAddressPolicy() {
     const Net::AuthServiceSettings settings = Net::AuthServiceSettingsFromGlobals();
     std::string allowed;
@@ -76,6 +75,8 @@ Net::ServiceAddressPolicy ClientAddressPolicy() {
     }
     return Net::ServiceAddressPolicy({settings.HandshakeUrl, settings.AuthUrl}, allowed);
 }
+
+namespace {
 
 void RegisterAuthManager(IServiceLocator& locator) {
     locator.Register<Net::AuthManager>(std::function<std::shared_ptr<Net::AuthManager>()>(

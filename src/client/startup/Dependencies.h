@@ -10,7 +10,15 @@
 #include "services/IServiceLocator.h"
 #include "services/ServiceLocatorCore.h"
 
+namespace Client::Net {
+class ServiceAddressPolicy;
+}
+
 namespace Client::Entry {
+
+// Where the clients may send the player's token: the configured auth and handshake hosts (the
+// settings winning over the credentials row) and the setting "network.AllowedServiceHosts".
+Net::ServiceAddressPolicy ClientAddressPolicy();
 
 // One row of a registration step: the service's name and what registers it. A row whose type
 // is not built yet has no function: it registers nothing and logs one Debug line.
