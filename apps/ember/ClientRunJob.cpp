@@ -10,11 +10,12 @@
 
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
-#include "client/config/ConfigPathStorage.h"
+#include "client/config/Globals.h"
 #include "client/core/EngineTaskPump.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceLocator.h"
 #include "client/startup/EntryPoint.h"
+#include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
 #include "meta/core/ISettingsLookup.h"
@@ -111,7 +112,6 @@ public:
         Reset();
         auto& locator = Client::ServiceLocator::Instance();
         locator.Register<Meta::Managers::ISettingsLookup>(std::make_shared<FileSettingsLookup>(std::move(settings)));
-        locator.Register<Client::ConfigPathStorage>();
     }
 
     ~StartupRun() {
@@ -133,6 +133,7 @@ private:
         Client::MetricsWrapper::Instance().Reset();
         Client::Startup::QualitySetter::ResetLoadCompleted();
         Client::Startup::AnalyticsEnhancer::ResetLoadCompleted();
+        Client::Startup::RegisterBattleServicesLoader::ResetRegistered();
     }
 
     std::filesystem::path persistent_;
@@ -317,6 +318,13 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     }
     engine->SetConsoleSink({});
     engine->Trace().SetSink({});
+    // A table prewarm still running (a start that halted before its wait) ends before the
+    // process state it reads is put back.
+    if (startupScene) {
+        if (auto prewarmer = Client::Globals::Instance().ConfigPrewarmer()) {
+            if (auto walk = prewarmer->StopPrewarmConfigsAsync()) walk->Wait();
+        }
+    }
     if (options.DumpUi) {
         std::ofstream dump(*options.DumpUi, std::ios::binary | std::ios::trunc);
         if (!(dump << Platform::UiDump::Text()) || !dump.flush()) {

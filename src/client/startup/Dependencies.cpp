@@ -64,16 +64,25 @@ void Factory(IServiceLocator& locator, std::function<std::shared_ptr<TResult>()>
 }  // namespace
 
 Net::ServiceAddressPolicy ClientAddressPolicy() {
-    const Net::AuthServiceSettings settings = Net::AuthServiceSettingsFromGlobals();
+    // The save service makes the game client before any configuration is loaded: the
+    // settings' addresses serve then, and the credentials row joins them once it is there.
+    std::vector<std::string> trusted;
+    if (Globals::Instance().ConfigManager()) {
+        const Net::AuthServiceSettings settings = Net::AuthServiceSettingsFromGlobals();
+        trusted = {settings.HandshakeUrl, settings.AuthUrl};
+    }
     std::string allowed;
     try {
         if (auto lookup = ServiceLocator::Instance().GetInstance<M::ISettingsLookup>()) {
+            for (const auto name : {Net::HandshakeUrlSetting, Net::AuthUrlSetting}) {
+                if (auto url = lookup->Find(std::string(name))) trusted.push_back(*url);
+            }
             allowed = lookup->Find(std::string(Net::ServiceAddressPolicy::AllowedHostsSetting)).value_or("");
         }
     } catch (const Ember::Exception&) {
         // No settings lookup: the configured hosts only.
     }
-    return Net::ServiceAddressPolicy({settings.HandshakeUrl, settings.AuthUrl}, allowed);
+    return Net::ServiceAddressPolicy(trusted, allowed);
 }
 
 namespace {

@@ -5,13 +5,19 @@
 
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/SettingsAssetTypes.h"
+#include "client/startup/EntryPoint2.h"
+#include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
+#include "platform/resources/ResourceTypes.h"
 
 namespace Client::Entry {
 
 void RegisterAssetTypes() {
     RegisterSettingsAssetTypes();
     RegisterShopAssetTypes();
+    // The lobby scene's own components.
+    Platform::ResourceTypes::Register<CoreCanvas>();
+    Platform::ResourceTypes::Register<Startup::EntryPoint2>();
 }
 
 void RegisterCameraSettings(Meta::Core::ServiceLocation::IServiceLocator& locator) {

@@ -6,7 +6,7 @@
 
 namespace Client::Entry {
 
-// The asset types of the settings and the shop; once per process.
+// The asset types of the settings, the shop and the lobby scene; once per process.
 void RegisterAssetTypes();
 // ICameraSettings: an instance of the template "Configuration/CameraSettings".
 void RegisterCameraSettings(Meta::Core::ServiceLocation::IServiceLocator& locator);
