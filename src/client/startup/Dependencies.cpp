@@ -99,6 +99,16 @@ void RegisterAuthHandshakeManager(IServiceLocator& locator) {
     }));
 }
 
+void RegisterAssetDelivery(IServiceLocator& locator) {
+    // The bundle prewarm reads the template and sprite tables of the current game data.
+    locator.Register<AssetDeliveryService>(std::function<std::shared_ptr<AssetDeliveryService>()>([] {
+        return std::make_shared<AssetDeliveryService>(
+            GameDataSource([]() -> std::shared_ptr<Model::Configs::IConfigManager> {
+                return Globals::Instance().ConfigManager();
+            }));
+    }));
+}
+
 void RegisterServerTime(IServiceLocator& locator) {
     // The server clock serves both its own type and the meta's interface.
     locator.Register<CloudTimeManager>(std::make_shared<CloudTimeManager>());
@@ -252,7 +262,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"VengeanceArenaReminderSourceService", Pending},
         {"AudioManager", Pending},
         {"AudioHeroesShowcaseManager", Pending},
-        {"AssetDeliveryService", &ByType<AssetDeliveryService>},
+        {"AssetDeliveryService", &RegisterAssetDelivery},
         {"BundlesTemplateService", &ByType<BundlesTemplateService>},
         {"BundlesSpriteService", &ByType<BundlesSpriteService>},
         {"AvatarCollection", Pending},

@@ -20,6 +20,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "support/StartupStandIns.h"
 
 namespace Ember {
 namespace {
@@ -285,6 +286,15 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
+    // A settings file pointing the run at the stand-ins.
+    fs::path StandInSettings(const TestSupport::StartupStandIns& standIns, const std::string& salt = "SALT-0001") {
+        const fs::path file = dir_ / "standins.settings.json";
+        std::ofstream(file) << R"({"platform": {"randomSeed": 7}, "settings": {"credentials.AuthUrl": ")"
+                            << standIns.AuthUrl() << R"(", "credentials.HandshakeUrl": ")" << standIns.HandshakeUrl()
+                            << R"(", "auth.LocalTokenSalt": ")" << salt << R"("}})";
+        return file;
+    }
+
     int Run(std::string& printed, std::string& errors) {
         std::ostringstream out;
         std::ostringstream err;
@@ -376,6 +386,50 @@ TEST_F(StartupRunTest, TheSettingsMemberTakesTextsOnly) {
     }();
     EXPECT_EQ(read.Settings, (std::vector<std::pair<std::string, std::string>>{{"credentials.AuthUrl", "http://a/"},
                                                                               {"auth.LocalTokenSalt", "s"}}));
+}
+
+}  // namespace
+}  // namespace Ember
+
+namespace Ember {
+namespace {
+
+TEST_F(StartupRunTest, AgainstTheStandInsTheLobbySceneIsActivated) {
+    TestSupport::StartupStandIns standIns;
+    options.Frames = 200;
+    options.Settings = StandInSettings(standIns, "SALT-7F3A-LOCAL");
+    options.DumpUi = dir_ / "ui.txt";
+    std::string printed;
+    std::string errors;
+    ASSERT_EQ(Run(printed, errors), 0) << errors << printed;
+    const std::string last = LastLine(printed);
+    EXPECT_TRUE(last.starts_with("client: 200 frames, loader queue finished at frame ")) << last;
+    EXPECT_NE(printed.find("Loader 'Scene Activation' completed"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("HandshakeLoader succeed"), std::string::npos);
+
+    std::ifstream in(*options.DumpUi, std::ios::binary);
+    std::stringstream dump;
+    dump << in.rdbuf();
+    EXPECT_NE(dump.str().find("LobbyCanvas"), std::string::npos) << dump.str();
+    EXPECT_EQ(dump.str().find("UILoadingCanvas"), std::string::npos) << dump.str();
+
+    // Neither the salt nor the tokens reach a printed line.
+    for (const std::string& secret : {std::string("SALT-7F3A-LOCAL"), std::string(TestSupport::StartupStandIns::GameToken),
+                                     std::string(TestSupport::StartupStandIns::HandshakeToken)}) {
+        EXPECT_EQ(printed.find(secret), std::string::npos) << secret;
+    }
+    // The game API got the handshake's token.
+    bool sawGame = false;
+    for (const auto& request : standIns.Server.Requests()) {
+        if (request.Path != "/game") continue;
+        sawGame = true;
+        bool tokenSent = false;
+        for (const auto& [name, value] : request.Headers) {
+            if (value.find(TestSupport::StartupStandIns::GameToken) != std::string::npos) tokenSent = true;
+        }
+        EXPECT_TRUE(tokenSent || request.Body.find(TestSupport::StartupStandIns::GameToken) != std::string::npos);
+    }
+    EXPECT_TRUE(sawGame);
 }
 
 }  // namespace
