@@ -129,6 +129,10 @@ public:
 
 private:
     static void Reset() {
+        if (auto prewarmer = Client::Globals::Instance().ConfigPrewarmer()) {
+            if (auto walk = prewarmer->StopPrewarmConfigsAsync()) walk->Wait();
+        }
+        Client::Globals::Instance().Reset();
         Client::ServiceLocator::Instance().Wipe();
         Client::MetricsWrapper::Instance().Reset();
         Client::Startup::QualitySetter::ResetLoadCompleted();
@@ -318,13 +322,6 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     }
     engine->SetConsoleSink({});
     engine->Trace().SetSink({});
-    // A table prewarm still running (a start that halted before its wait) ends before the
-    // process state it reads is put back.
-    if (startupScene) {
-        if (auto prewarmer = Client::Globals::Instance().ConfigPrewarmer()) {
-            if (auto walk = prewarmer->StopPrewarmConfigsAsync()) walk->Wait();
-        }
-    }
     if (options.DumpUi) {
         std::ofstream dump(*options.DumpUi, std::ios::binary | std::ios::trunc);
         if (!(dump << Platform::UiDump::Text()) || !dump.flush()) {

@@ -315,12 +315,15 @@ protected:
 };
 
 TEST_F(StartupRunTest, TheLoaderQueueFinishesAndTheLoadingScreenIsInTheDump) {
-    options.Settings = fs::path("data/scenarios/startup.settings.json");
+    TestSupport::StartupStandIns standIns;
+    // The loading screen goes a second after the queue has finished.
+    options.Frames = 44;
+    options.Settings = StandInSettings(standIns);
     options.DumpUi = dir_ / "ui.txt";
     std::string printed;
     std::string errors;
     ASSERT_EQ(Run(printed, errors), 0) << errors << printed;
-    EXPECT_EQ(LastLine(printed), "client: 60 frames, loader queue finished at frame 37");
+    EXPECT_EQ(LastLine(printed), "client: 44 frames, loader queue finished at frame 43");
     EXPECT_NE(printed.find("Loader 'AdMediatorInitLoader' started\n"), std::string::npos);
     EXPECT_NE(printed.find("Loader 'Disable Loading Cap Loader' completed in 20 ms\n"), std::string::npos);
     EXPECT_NE(printed.find("Total loading time: "), std::string::npos);
@@ -352,16 +355,18 @@ TEST_F(StartupRunTest, TooFewFramesOrAMissingPackageEndWithStatusOne) {
 }
 
 TEST_F(StartupRunTest, PauseAndResumeFromTheInputReachTheEntryPoint) {
+    TestSupport::StartupStandIns standIns;
+    options.Settings = StandInSettings(standIns);
     std::ofstream(dir_ / "pause.jsonl") << "{\"frame\": 45, \"event\": \"pause\"}\n{\"frame\": 46, \"event\": \"resume\"}\n";
     options.Input = dir_ / "pause.jsonl";
     std::string printed;
     std::string errors;
     ASSERT_EQ(Run(printed, errors), 0) << errors;
-    EXPECT_NE(printed.find("Total loading time: 700\n"
-                           "[EntryPoint] NotifyApplicationPauseChanged(): isPaused = True\n"
+    EXPECT_NE(printed.find("Total loading time: 820\n"), std::string::npos) << printed;
+    // Before the game counts as loaded, a pause saves nothing.
+    EXPECT_NE(printed.find("[EntryPoint] NotifyApplicationPauseChanged(): isPaused = True\n"
                            "Pause: Game loading is not completed\n"
-                           "[EntryPoint] NotifyApplicationPauseChanged(): isPaused = False\n"
-                           "client: 60 frames"),
+                           "[EntryPoint] NotifyApplicationPauseChanged(): isPaused = False\n"),
               std::string::npos)
         << printed;
 }
