@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include <chrono>
 #include <functional>
 #include <map>
