@@ -404,6 +404,7 @@ TEST_F(StartupRunTest, AgainstTheStandInsTheLobbySceneIsActivated) {
     options.Frames = 200;
     options.Settings = StandInSettings(standIns, "SALT-7F3A-LOCAL");
     options.DumpUi = dir_ / "ui.txt";
+    options.Trace = true;
     std::string printed;
     std::string errors;
     ASSERT_EQ(Run(printed, errors), 0) << errors << printed;
@@ -418,7 +419,7 @@ TEST_F(StartupRunTest, AgainstTheStandInsTheLobbySceneIsActivated) {
     EXPECT_NE(dump.str().find("LobbyCanvas"), std::string::npos) << dump.str();
     EXPECT_EQ(dump.str().find("UILoadingCanvas"), std::string::npos) << dump.str();
 
-    // Neither the salt nor the tokens reach a printed line.
+    // Neither the salt nor the tokens reach a printed line or the trace.
     for (const std::string& secret : {std::string("SALT-7F3A-LOCAL"), std::string(TestSupport::StartupStandIns::GameToken),
                                      std::string(TestSupport::StartupStandIns::HandshakeToken)}) {
         EXPECT_EQ(printed.find(secret), std::string::npos) << secret;
