@@ -136,5 +136,25 @@ TEST_F(SaveSceneLoadersTest, TheLoadingScreenGoesASecondAfterTheLastRow) {
     EXPECT_TRUE(canvas->IsDestroyed());
 }
 
+TEST_F(SaveSceneLoadersTest, TheDefaultSceneLoaderCompletesWhenItsSceneHasLoaded) {
+    SceneLoaderDefault loader("TestLobby");
+    EXPECT_EQ(loader.Name(), "Scene Loader Default");
+    loader.Begin();
+    EXPECT_TRUE(loader.IsComplete());
+    EXPECT_EQ(engine->ActiveSceneName(), "TestLobby");
+    loader.TearDown();
+}
+
+TEST_F(SaveSceneLoadersTest, TheBattleServicesRegisterOncePerProcess) {
+    RegisterBattleServicesLoader::ResetRegistered();
+    RegisterBattleServicesLoader first;
+    first.Begin();
+    EXPECT_TRUE(RegisterBattleServicesLoader::IsRegistered());
+    // A retried list's row registers nothing again (a second registration would throw).
+    RegisterBattleServicesLoader retried;
+    EXPECT_NO_THROW(retried.Begin());
+    RegisterBattleServicesLoader::ResetRegistered();
+}
+
 }  // namespace
 }  // namespace Client::Startup
