@@ -72,13 +72,19 @@ void GooglePlayServerTokenLoader::Process() {
 
 // ---- registration
 
-AuthorizationLoader::AuthorizationLoader(std::shared_ptr<AuthorizationContext> context)
-    : FlagLoader("AuthorizationLoader"), context_(std::move(context)) {}
+AuthorizationLoader::AuthorizationLoader(std::shared_ptr<AuthorizationContext> context, Register registerCall)
+    : FlagLoader("AuthorizationLoader"), context_(std::move(context)), register_(std::move(registerCall)) {}
 AuthorizationLoader::~AuthorizationLoader() = default;
 
 void AuthorizationLoader::Begin() {
     nextRequestTime_ = 0.0f;
-    authManager_ = Locator().GetInstance<Net::AuthManager>();
+    if (!register_) {
+        auto authManager = Locator().GetInstance<Net::AuthManager>();
+        // No platform client id is known on this device: registration goes without check data.
+        register_ = [authManager](Net::AuthDataPtr authData) {
+            return authManager->Register(std::move(authData), nullptr);
+        };
+    }
     Locator().GetInstance<GameServicesManager>();
 }
 
@@ -104,8 +110,7 @@ void AuthorizationLoader::Process() {
         nextRequestTime_ = now + 1.0f;
         Net::AuthDataPtr authData = PrepareAuthData();
         loginType_ = authData->LoginType();
-        // No platform client id is known on this device: registration goes without check data.
-        registration_ = authManager_->Register(std::move(authData), nullptr);
+        registration_ = register_(std::move(authData));
     }
     if (!registration_->IsCompleted()) return;
     if (registration_->IsFaulted()) std::rethrow_exception(registration_->Exception());
@@ -171,11 +176,15 @@ HandshakeLoader::HandOff HandshakeLoader::DefaultHandOff() {
     };
 }
 
-HandshakeLoader::HandshakeLoader(std::shared_ptr<AuthorizationContext> context, HandOff handOff)
-    : FlagLoader(HandshakeName), context_(std::move(context)), handOff_(std::move(handOff)) {}
+HandshakeLoader::HandshakeLoader(std::shared_ptr<AuthorizationContext> context, HandOff handOff, Request request)
+    : FlagLoader(HandshakeName), context_(std::move(context)), handOff_(std::move(handOff)), request_(std::move(request)) {}
 HandshakeLoader::~HandshakeLoader() = default;
 
-void HandshakeLoader::Begin() { handshakeManager_ = Locator().GetInstance<Net::AuthHandshakeManager>(); }
+void HandshakeLoader::Begin() {
+    if (request_) return;
+    auto handshakeManager = Locator().GetInstance<Net::AuthHandshakeManager>();
+    request_ = [handshakeManager](const std::string& token) { return handshakeManager->Handshake(token); };
+}
 
 void HandshakeLoader::EvaluateResponse(const AuthHandshakeResponse& response) {
     const std::string error = response.Error.value_or("");
@@ -206,7 +215,7 @@ void HandshakeLoader::Process() {
         const float now = Platform::Time::GameTime();
         if (now < nextRequestTime_) return;
         nextRequestTime_ = now + 1.0f;
-        handshake_ = handshakeManager_->Handshake(context_->HandshakeToken);
+        handshake_ = request_(context_->HandshakeToken);
     }
     if (!handshake_->IsCompleted()) return;
     if (handshake_->IsFaulted()) {

@@ -60,7 +60,10 @@ private:
 // token, else the local device token (GenerateToken, inherited).
 class AuthorizationLoader final : public FlagLoader, public Net::AuthorizationLoader {
 public:
-    explicit AuthorizationLoader(std::shared_ptr<AuthorizationContext> context);
+    // The registration call; by default the locator's AuthManager::Register.
+    using Register = std::function<Tasks::Task<Net::RegisterSuccessResponse>(Net::AuthDataPtr authData)>;
+
+    explicit AuthorizationLoader(std::shared_ptr<AuthorizationContext> context, Register registerCall = {});
     ~AuthorizationLoader() override;
 
     void Begin() override;
@@ -71,7 +74,7 @@ public:
 
 private:
     std::shared_ptr<AuthorizationContext> context_;
-    std::shared_ptr<Net::AuthManager> authManager_;
+    Register register_;
     std::optional<Tasks::Task<Net::RegisterSuccessResponse>> registration_;
     std::string loginType_;
     float nextRequestTime_ = 0.0f;
@@ -89,7 +92,11 @@ public:
     // The eleven steps in their order; those whose service is not built yet do nothing.
     static HandOff DefaultHandOff();
 
-    explicit HandshakeLoader(std::shared_ptr<AuthorizationContext> context, HandOff handOff = DefaultHandOff());
+    // The handshake call; by default the locator's AuthHandshakeManager::Handshake.
+    using Request = std::function<Tasks::Task<Net::AuthHandshakeResponse>(const std::string& handshakeToken)>;
+
+    explicit HandshakeLoader(std::shared_ptr<AuthorizationContext> context, HandOff handOff = DefaultHandOff(),
+                             Request request = {});
     ~HandshakeLoader() override;
 
     void Begin() override;
@@ -101,7 +108,7 @@ public:
 private:
     std::shared_ptr<AuthorizationContext> context_;
     HandOff handOff_;
-    std::shared_ptr<Net::AuthHandshakeManager> handshakeManager_;
+    Request request_;
     std::optional<Tasks::Task<Net::AuthHandshakeResponse>> handshake_;
     float nextRequestTime_ = 0.0f;
 };

@@ -260,5 +260,28 @@ TEST_F(SignInLoadersTest, TheApiOverrideTakesTheSettingsAddressesOnly) {
     }
 }
 
+TEST_F(SignInLoadersTest, ACancelledRequestFailsItsLoaderAsACancellation) {
+    auto context = std::make_shared<AuthorizationContext>();
+    Tasks::TaskCompletionSource<AuthHandshakeResponse> handshake;
+    handshake.SetCanceled();
+    HandshakeLoader handshakeLoader(context, {}, [&handshake](const std::string&) { return handshake.GetTask(); });
+    try {
+        std::rethrow_exception(Run(handshakeLoader));
+    } catch (const Ember::TaskCanceledException& e) {
+        EXPECT_EQ(std::string(e.what()), "HandshakeLoader canceled");
+    }
+
+    Tasks::TaskCompletionSource<Net::RegisterSuccessResponse> registration;
+    registration.SetCanceled();
+    AuthorizationLoader authorization(context, [&registration](Net::AuthDataPtr) { return registration.GetTask(); });
+    const auto error = Run(authorization);
+    EXPECT_NE(Caught<Ember::TaskCanceledException>([&] { std::rethrow_exception(error); }), nullptr);
+    bool logged = false;
+    for (const auto& line : Engine().ConsoleLines()) {
+        logged = logged || line.Text.starts_with("AuthorizationLoader failed, exception: ");
+    }
+    EXPECT_TRUE(logged);
+}
+
 }  // namespace
 }  // namespace Client::Startup
