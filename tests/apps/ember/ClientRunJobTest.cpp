@@ -412,6 +412,8 @@ TEST_F(StartupRunTest, AgainstTheStandInsTheLobbySceneIsActivated) {
     EXPECT_TRUE(last.starts_with("client: 200 frames, loader queue finished at frame ")) << last;
     EXPECT_NE(printed.find("Loader 'Scene Activation' completed"), std::string::npos) << printed;
     EXPECT_NE(printed.find("HandshakeLoader succeed"), std::string::npos);
+    // The lobby root's lists run without a failure.
+    EXPECT_EQ(printed.find("error: "), std::string::npos) << printed;
 
     std::ifstream in(*options.DumpUi, std::ios::binary);
     std::stringstream dump;
