@@ -14,6 +14,8 @@
 #include "../config/ClientConfigFixture.h"
 #include "base/Exceptions.h"
 #include "client/config/Globals.h"
+#include "battle/kernel/ParallelJob.h"
+#include "client/core/BattleServiceBusClient.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/CloudTimeManager.h"
@@ -196,6 +198,15 @@ TEST_F(DependenciesTest, TheStartStepsShareNoTypeWithTheMetaAndASecondRegistrati
                      "Client.SaveService is already presented in container. Can't allow more than one instance "
                      "factory!");
     }
+}
+
+TEST_F(DependenciesTest, TheBattleStepBridgesTheBusesAndGivesTheJobFactory) {
+    Dependencies::RegisterBattleServicesClient(locator);
+    EXPECT_NE(std::dynamic_pointer_cast<BattleServiceBusClient>(locator.GetInstance<Battle::IBattleServiceBus>()),
+              nullptr);
+    EXPECT_NE(locator.GetInstance<Battle::IParallelJob::ParallelJobFactory>(), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<DummyBossBattleFinisher>(locator.GetInstance<M::IBossBattleFinisher>()),
+              nullptr);
 }
 
 }  // namespace
