@@ -11,11 +11,12 @@
 
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
-#include "client/config/ConfigPathStorage.h"
+#include "client/config/Globals.h"
 #include "client/core/EngineTaskPump.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceLocator.h"
 #include "client/startup/EntryPoint.h"
+#include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
 #include "meta/core/ISettingsLookup.h"
@@ -146,7 +147,6 @@ public:
         Reset();
         auto& locator = Client::ServiceLocator::Instance();
         locator.Register<Meta::Managers::ISettingsLookup>(std::make_shared<FileSettingsLookup>(std::move(settings)));
-        locator.Register<Client::ConfigPathStorage>();
     }
 
     ~StartupRun() {
@@ -164,10 +164,15 @@ public:
 
 private:
     static void Reset() {
+        if (auto prewarmer = Client::Globals::Instance().ConfigPrewarmer()) {
+            if (auto walk = prewarmer->StopPrewarmConfigsAsync()) walk->Wait();
+        }
+        Client::Globals::Instance().Reset();
         Client::ServiceLocator::Instance().Wipe();
         Client::MetricsWrapper::Instance().Reset();
         Client::Startup::QualitySetter::ResetLoadCompleted();
         Client::Startup::AnalyticsEnhancer::ResetLoadCompleted();
+        Client::Startup::RegisterBattleServicesLoader::ResetRegistered();
     }
 
     std::filesystem::path persistent_;

@@ -42,4 +42,10 @@ void Globals::CommitPrewarmed() {
     commitCompleted_.Raise();
 }
 
+void Globals::Reset() {
+    configManager_.reset();
+    localizationManager_.reset();
+    isValid_ = false;
+}
+
 }  // namespace Client

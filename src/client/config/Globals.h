@@ -43,6 +43,9 @@ public:
     void Commit(const std::string& configSubfolder);
     // Switches to the language stored on the device, marks Globals valid, raises CommitCompleted.
     void CommitPrewarmed();
+    // Back to the state of a fresh process: no manager, not valid (a run that reuses the
+    // process). The caller has stopped any prewarm first.
+    void Reset();
 
 private:
     void CreateConfigManager(const std::string& configSubfolder);

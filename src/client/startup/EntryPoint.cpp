@@ -23,8 +23,11 @@
 #include "client/persistence/handlers/ExceptionMatch.h"
 #include "client/persistence/handlers/StandardExceptionHandler.h"
 #include "client/persistence/saveservice/SaveService.h"
+#include "client/startup/AuthLoaders.h"
 #include "client/startup/ConfigLoaders.h"
+#include "client/startup/Dependencies.h"
 #include "client/startup/Loaders.h"
+#include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StepLoaders.h"
 #include "client/startup/UILoadingCanvas.h"
 #include "client/startup/UIPopupBanned.h"
@@ -209,6 +212,10 @@ void EntryPoint::Update() {
     }
 }
 
+void EntryPoint::RegisterSaveService() { Entry::Dependencies::RegisterSaveService(Locator()); }
+void EntryPoint::RegisterServerServices() { Entry::Dependencies::RegisterServerServices(Locator()); }
+void EntryPoint::RegisterServices() { Entry::Dependencies::RegisterServices(Locator()); }
+
 bool EntryPoint::StartRoutineStep() {
     switch (startState_) {
         case StartState::WaitingForMetrics:
@@ -241,11 +248,13 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
     Globals& globals = *globals_;
     auto context = std::make_shared<AuthorizationContext>();
     lastContext_ = context;
+    auto sceneContext = std::make_shared<SceneLoadingContext>();
+    sceneContext->TargetSceneName = targetScene_;
     const std::string initialConfigSubfolder = locator.GetInstance<ConfigPathStorage>()->ConfigSubfolder();
 
     std::vector<LoaderPtr> steps;
     steps.push_back(Placeholder("AdMediatorInitLoader"));
-    steps.push_back(Placeholder("SaveServiceAutoDisable"));
+    steps.push_back(std::make_shared<SaveServiceAutoDisable>());
     steps.push_back(Placeholder("AnrDiagnosticsStarter"));
     steps.push_back(std::make_shared<ConfigRunLoader>(std::string(ConfigStoragePrewarmer::Name), [&locator, &globals] {
         ConfigStoragePrewarmer(locator, globals).Run();
@@ -257,18 +266,18 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
         ConfigStorageInitializationAwaiter(globals)));
     steps.push_back(std::make_shared<ConfigRunLoader>(std::string(ConfigInitializer::Name),
                                                       [&globals] { ConfigInitializer(globals).Run(); }));
-    if (needServerToken) steps.push_back(Placeholder("GooglePlayServerTokenLoader"));
-    steps.push_back(Placeholder("AuthorizationLoader"));
-    steps.push_back(Placeholder("HandshakeLoader"));
+    if (needServerToken) steps.push_back(std::make_shared<GooglePlayServerTokenLoader>(context));
+    steps.push_back(std::make_shared<AuthorizationLoader>(context));
+    steps.push_back(std::make_shared<HandshakeLoader>(context));
     steps.push_back(std::make_shared<ConfigRunLoader>(
         std::string(ConfigChecker::Name),
         [initialConfigSubfolder, &locator, &globals] { ConfigChecker(initialConfigSubfolder, locator, globals).Run(); }));
     steps.push_back(Placeholder("ClanInitializationLoader"));
     steps.push_back(Placeholder("ClientServicesLoader"));
-    steps.push_back(Placeholder("SaveServiceMigration"));
-    steps.push_back(Placeholder("SaveServiceLoadAll"));
-    steps.push_back(Placeholder("InitializeTime"));
-    steps.push_back(Placeholder("InitializeEssentials"));
+    steps.push_back(std::make_shared<SaveServiceMigration>());
+    steps.push_back(std::make_shared<SaveServiceLoadAll>());
+    steps.push_back(std::make_shared<InitializeTime>());
+    steps.push_back(std::make_shared<InitializeEssentials>());
     if (!AnalyticsEnhancer::IsLoadCompleted()) {
         steps.push_back(Placeholder<AnalyticsEnhancer>());
         steps.push_back(Placeholder("AnalyticsProfileAttributes"));
@@ -277,19 +286,19 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
     steps.push_back(Placeholder("LocalNotificationInitLoader"));
     steps.push_back(Placeholder("CloudbaseLoader"));
     steps.push_back(Placeholder("SocialnetLoader"));
-    steps.push_back(Placeholder("PrewarmAssetBundles"));
-    steps.push_back(Placeholder("SceneLoader"));
+    steps.push_back(std::make_shared<PrewarmAssetBundles>());
+    steps.push_back(std::make_shared<SceneLoader>(sceneContext));
     steps.push_back(Placeholder("AnimationsAtlasLoader"));
     steps.push_back(Placeholder("PrewarmSettingsAssets"));
-    steps.push_back(Placeholder("RegisterBattleServicesLoader"));
+    steps.push_back(std::make_shared<RegisterBattleServicesLoader>());
     steps.push_back(
         std::make_shared<ConfigWaitLoader<ConfigInitializationAwaiter>>(ConfigInitializationAwaiter(globals)));
-    steps.push_back(Placeholder("Scene Activation"));
+    steps.push_back(std::make_shared<SceneActivation>(sceneContext));
     steps.push_back(Placeholder("Load Location Skins"));
-    steps.push_back(Placeholder("SaveServiceAutoEnable"));
+    steps.push_back(std::make_shared<SaveServiceAutoEnable>());
     steps.push_back(Placeholder("InitializeRestartClientManager"));
-    steps.push_back(Placeholder("ClearLoader"));
-    steps.push_back(Placeholder("Disable Loading Cap Loader"));
+    steps.push_back(std::make_shared<ClearLoader>(popupMessage_ ? popupMessage_->Node() : nullptr));
+    steps.push_back(std::make_shared<DisableLoadingCap>(loadingCanvas_));
     return steps;
 }
 

@@ -139,11 +139,11 @@ protected:
     void OnDestroy() override;
     void Update() override;
 
-    // The registration steps of the client's services, in this order; the composition root
-    // fills them.
-    virtual void RegisterSaveService() {}
-    virtual void RegisterServerServices() {}
-    virtual void RegisterServices() {}
+    // The registration steps of the client's services, in this order, from the composition
+    // root (Entry::Dependencies) onto the entry point's locator.
+    virtual void RegisterSaveService();
+    virtual void RegisterServerServices();
+    virtual void RegisterServices();
     // One step of the start routine; true once it has finished.
     virtual bool StartRoutineStep();
 

@@ -20,6 +20,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "support/StartupStandIns.h"
 
 namespace Ember {
 namespace {
@@ -315,6 +316,15 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
+    // A settings file pointing the run at the stand-ins.
+    fs::path StandInSettings(const TestSupport::StartupStandIns& standIns, const std::string& salt = "SALT-0001") {
+        const fs::path file = dir_ / "standins.settings.json";
+        std::ofstream(file) << R"({"platform": {"randomSeed": 7}, "settings": {"credentials.AuthUrl": ")"
+                            << standIns.AuthUrl() << R"(", "credentials.HandshakeUrl": ")" << standIns.HandshakeUrl()
+                            << R"(", "auth.LocalTokenSalt": ")" << salt << R"("}})";
+        return file;
+    }
+
     int Run(std::string& printed, std::string& errors) {
         std::ostringstream out;
         std::ostringstream err;
@@ -335,12 +345,15 @@ protected:
 };
 
 TEST_F(StartupRunTest, TheLoaderQueueFinishesAndTheLoadingScreenIsInTheDump) {
-    options.Settings = fs::path("data/scenarios/startup.settings.json");
+    TestSupport::StartupStandIns standIns;
+    // The loading screen goes a second after the queue has finished.
+    options.Frames = 44;
+    options.Settings = StandInSettings(standIns);
     options.DumpUi = dir_ / "ui.txt";
     std::string printed;
     std::string errors;
     ASSERT_EQ(Run(printed, errors), 0) << errors << printed;
-    EXPECT_EQ(LastLine(printed), "client: 60 frames, loader queue finished at frame 37");
+    EXPECT_EQ(LastLine(printed), "client: 44 frames, loader queue finished at frame 43");
     EXPECT_NE(printed.find("Loader 'AdMediatorInitLoader' started\n"), std::string::npos);
     EXPECT_NE(printed.find("Loader 'Disable Loading Cap Loader' completed in 20 ms\n"), std::string::npos);
     EXPECT_NE(printed.find("Total loading time: "), std::string::npos);
@@ -372,16 +385,18 @@ TEST_F(StartupRunTest, TooFewFramesOrAMissingPackageEndWithStatusOne) {
 }
 
 TEST_F(StartupRunTest, PauseAndResumeFromTheInputReachTheEntryPoint) {
+    TestSupport::StartupStandIns standIns;
+    options.Settings = StandInSettings(standIns);
     std::ofstream(dir_ / "pause.jsonl") << "{\"frame\": 45, \"event\": \"pause\"}\n{\"frame\": 46, \"event\": \"resume\"}\n";
     options.Input = dir_ / "pause.jsonl";
     std::string printed;
     std::string errors;
     ASSERT_EQ(Run(printed, errors), 0) << errors;
-    EXPECT_NE(printed.find("Total loading time: 700\n"
-                           "[EntryPoint] NotifyApplicationPauseChanged(): isPaused = True\n"
+    EXPECT_NE(printed.find("Total loading time: 820\n"), std::string::npos) << printed;
+    // Before the game counts as loaded, a pause saves nothing.
+    EXPECT_NE(printed.find("[EntryPoint] NotifyApplicationPauseChanged(): isPaused = True\n"
                            "Pause: Game loading is not completed\n"
-                           "[EntryPoint] NotifyApplicationPauseChanged(): isPaused = False\n"
-                           "client: 60 frames"),
+                           "[EntryPoint] NotifyApplicationPauseChanged(): isPaused = False\n"),
               std::string::npos)
         << printed;
 }
@@ -406,6 +421,53 @@ TEST_F(StartupRunTest, TheSettingsMemberTakesTextsOnly) {
     }();
     EXPECT_EQ(read.Settings, (std::vector<std::pair<std::string, std::string>>{{"credentials.AuthUrl", "http://a/"},
                                                                               {"auth.LocalTokenSalt", "s"}}));
+}
+
+}  // namespace
+}  // namespace Ember
+
+namespace Ember {
+namespace {
+
+TEST_F(StartupRunTest, AgainstTheStandInsTheLobbySceneIsActivated) {
+    TestSupport::StartupStandIns standIns;
+    options.Frames = 200;
+    options.Settings = StandInSettings(standIns, "SALT-7F3A-LOCAL");
+    options.DumpUi = dir_ / "ui.txt";
+    options.Trace = true;
+    std::string printed;
+    std::string errors;
+    ASSERT_EQ(Run(printed, errors), 0) << errors << printed;
+    const std::string last = LastLine(printed);
+    EXPECT_TRUE(last.starts_with("client: 200 frames, loader queue finished at frame ")) << last;
+    EXPECT_NE(printed.find("Loader 'Scene Activation' completed"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("HandshakeLoader succeed"), std::string::npos);
+    // The lobby root's lists run without a failure.
+    EXPECT_EQ(printed.find("error: "), std::string::npos) << printed;
+
+    std::ifstream in(*options.DumpUi, std::ios::binary);
+    std::stringstream dump;
+    dump << in.rdbuf();
+    EXPECT_NE(dump.str().find("LobbyCanvas"), std::string::npos) << dump.str();
+    EXPECT_EQ(dump.str().find("UILoadingCanvas"), std::string::npos) << dump.str();
+
+    // Neither the salt nor the tokens reach a printed line or the trace.
+    for (const std::string& secret : {std::string("SALT-7F3A-LOCAL"), std::string(TestSupport::StartupStandIns::GameToken),
+                                     std::string(TestSupport::StartupStandIns::HandshakeToken)}) {
+        EXPECT_EQ(printed.find(secret), std::string::npos) << secret;
+    }
+    // The game API got the handshake's token.
+    bool sawGame = false;
+    for (const auto& request : standIns.Server.Requests()) {
+        if (request.Path != "/game") continue;
+        sawGame = true;
+        bool tokenSent = false;
+        for (const auto& [name, value] : request.Headers) {
+            if (value.find(TestSupport::StartupStandIns::GameToken) != std::string::npos) tokenSent = true;
+        }
+        EXPECT_TRUE(tokenSent || request.Body.find(TestSupport::StartupStandIns::GameToken) != std::string::npos);
+    }
+    EXPECT_TRUE(sawGame);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +65,21 @@ private:
     bool inBegin_;
 };
 
+// The default list's rows that reach the servers, the save or the scenes, which the sign-in,
+// save and scene loader tests and the client run cover: here each is a row of the same name
+// that completes at once, so the list's order, numbering and failure handling stand alone.
+std::vector<EntryPoint::LoaderPtr> WithStandInRows(std::vector<EntryPoint::LoaderPtr> steps) {
+    static const std::set<std::string> serviceRows{
+        "SaveServiceAutoDisable", "GooglePlayServerTokenLoader", "AuthorizationLoader", "HandshakeLoader",
+        "SaveServiceMigration", "SaveServiceLoadAll", "InitializeTime", "InitializeEssentials", "PrewarmAssetBundles",
+        "SceneLoader", "RegisterBattleServicesLoader", "Scene Activation", "SaveServiceAutoEnable", "ClearLoader",
+        "Disable Loading Cap Loader"};
+    for (auto& step : steps) {
+        if (serviceRows.contains(step->Name())) step = std::make_shared<Startup::PlaceholderLoader>(step->Name());
+    }
+    return steps;
+}
+
 // The default list, or the test's own, with every call to it recorded.
 class ScriptedEntryPoint final : public EntryPoint {
 public:
@@ -71,7 +87,7 @@ public:
 
     std::vector<LoaderPtr> GetSteps(bool needServerToken, const std::optional<std::string>& path) override {
         calls.push_back(needServerToken);
-        auto steps = script ? script(needServerToken) : EntryPoint::GetSteps(needServerToken, path);
+        auto steps = script ? script(needServerToken) : WithStandInRows(EntryPoint::GetSteps(needServerToken, path));
         names.emplace_back();
         for (const auto& step : steps) names.back().push_back(step->Name());
         return steps;
@@ -79,6 +95,14 @@ public:
 
     Steps script;
     std::vector<bool> calls;
+
+protected:
+    // The test's locator holds what it registers itself.
+    void RegisterSaveService() override {}
+    void RegisterServerServices() override {}
+    void RegisterServices() override {}
+
+public:
     std::vector<std::vector<std::string>> names;
 };
 
@@ -188,7 +212,7 @@ protected:
     ScriptedEntryPoint::Steps FailOnceAt(std::string name, std::exception_ptr error) {
         auto failed = std::make_shared<bool>(false);
         return [this, name, error, failed](bool needServerToken) {
-            auto steps = entry->EntryPoint::GetSteps(needServerToken, std::nullopt);
+            auto steps = WithStandInRows(entry->EntryPoint::GetSteps(needServerToken, std::nullopt));
             if (!*failed) {
                 for (auto& step : steps) {
                     if (step->Name() == name) step = std::make_shared<ThrowingLoader>(error, false);

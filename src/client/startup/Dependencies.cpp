@@ -1,0 +1,480 @@
+#include "client/startup/Dependencies.h"
+
+#include <memory>
+#include <string>
+
+#include "base/Format.h"
+#include "battle/kernel/BattleServiceBus.h"
+#include "battle/kernel/ParallelJob.h"
+#include "battle/wiring/Dependencies.h"
+#include "client/config/ConfigPathStorage.h"
+#include "client/config/Globals.h"
+#include "client/core/AnalyticsManager.h"
+#include "client/core/AuthFlagsService.h"
+#include "client/core/BattleServiceBusClient.h"
+#include "client/core/BufferedBusPublisher.h"
+#include "client/core/ClientCommandTimeManager.h"
+#include "client/core/CloudTimeManager.h"
+#include "client/core/EngineLogger.h"
+#include "client/core/GameServicesManager.h"
+#include "client/core/LogManager.h"
+#include "client/core/ServiceBus.h"
+#include "client/core/ServiceLocator.h"
+#include "client/core/ZoomService.h"
+#include "client/net/AuthHandshake.h"
+#include "client/net/AuthInfoManager.h"
+#include "client/net/AuthManager.h"
+#include "client/net/ClanServerRequestManager.h"
+#include "client/net/RequestManagers.h"
+#include "client/net/ServiceAddressPolicy.h"
+#include "client/persistence/assets/AssetDeliveryService.h"
+#include "client/persistence/assets/BundlesSpriteService.h"
+#include "client/persistence/assets/BundlesTemplateService.h"
+#include "client/persistence/handlers/BackgroundLinkTaskServices.h"
+#include "client/persistence/journal/ClientCommandProcessor.h"
+#include "client/persistence/journal/JournalContainer.h"
+#include "client/persistence/replay/DummyValidators.h"
+#include "client/persistence/saveservice/SaveService.h"
+#include "client/persistence/sync/JournalSaveService.h"
+#include "client/startup/DependenciesSettings.h"
+#include "meta/composition/Dependencies.h"
+#include "meta/core/ISettingsLookup.h"
+
+namespace Client::Entry {
+namespace {
+
+using Meta::Core::ServiceLocation::IServiceLocator;
+namespace M = Meta::Managers;
+
+template <class T>
+void ByType(IServiceLocator& locator) {
+    locator.Register<T>();
+}
+
+template <class TInterface, class T>
+void Mapping(IServiceLocator& locator) {
+    locator.RegisterInterface<TInterface, T>();
+}
+
+template <class T, class TResult = T>
+void Factory(IServiceLocator& locator, std::function<std::shared_ptr<TResult>()> factory) {
+    locator.Register<T>(std::function<std::shared_ptr<T>()>([factory = std::move(factory)] { return factory(); }));
+}
+
+}  // namespace
+
+Net::ServiceAddressPolicy ClientAddressPolicy() {
+    // The save service makes the game client before any configuration is loaded: the
+    // settings' addresses serve then, and the credentials row joins them once it is there.
+    std::vector<std::string> trusted;
+    if (Globals::Instance().ConfigManager()) {
+        const Net::AuthServiceSettings settings = Net::AuthServiceSettingsFromGlobals();
+        trusted = {settings.HandshakeUrl, settings.AuthUrl};
+    }
+    std::string allowed;
+    try {
+        if (auto lookup = ServiceLocator::Instance().GetInstance<M::ISettingsLookup>()) {
+            for (const auto name : {Net::HandshakeUrlSetting, Net::AuthUrlSetting}) {
+                if (auto url = lookup->Find(std::string(name))) trusted.push_back(*url);
+            }
+            allowed = lookup->Find(std::string(Net::ServiceAddressPolicy::AllowedHostsSetting)).value_or("");
+        }
+    } catch (const Ember::Exception&) {
+        // No settings lookup: the configured hosts only.
+    }
+    return Net::ServiceAddressPolicy(trusted, allowed);
+}
+
+namespace {
+
+void RegisterAuthManager(IServiceLocator& locator) {
+    locator.Register<Net::AuthManager>(std::function<std::shared_ptr<Net::AuthManager>()>(
+        [&locator] { return std::make_shared<Net::AuthManager>(locator.GetInstance<Net::AuthRequestManager>()); }));
+}
+
+void RegisterAuthHandshakeManager(IServiceLocator& locator) {
+    locator.Register<Net::AuthHandshakeManager>(std::function<std::shared_ptr<Net::AuthHandshakeManager>()>([&locator] {
+        return std::make_shared<Net::AuthHandshakeManager>(locator.GetInstance<Net::AuthHandshakeRequestManager>(),
+                                                           ClientAddressPolicy());
+    }));
+}
+
+void RegisterAssetDelivery(IServiceLocator& locator) {
+    // The bundle prewarm reads the template and sprite tables of the current game data.
+    locator.Register<AssetDeliveryService>(std::function<std::shared_ptr<AssetDeliveryService>()>([] {
+        return std::make_shared<AssetDeliveryService>(
+            GameDataSource([]() -> std::shared_ptr<Model::Configs::IConfigManager> {
+                return Globals::Instance().ConfigManager();
+            }));
+    }));
+}
+
+void RegisterServerTime(IServiceLocator& locator) {
+    // The server clock serves both its own type and the meta's interface.
+    locator.Register<CloudTimeManager>(std::make_shared<CloudTimeManager>());
+    locator.RegisterInterface<M::IServerTimeManager, CloudTimeManager>();
+}
+
+void RegisterMeta(IServiceLocator& locator) { Meta::Dependencies::RegisterMeta(locator); }
+
+// The client wallet is not built yet: until it is, the meta's own wallet serves.
+void RegisterWallet(IServiceLocator& locator) { Meta::Dependencies::RegisterServerWallet(locator); }
+
+void RegisterAnalyticsManager(IServiceLocator& locator) {
+    locator.Register<M::IAnalyticsManager>(std::shared_ptr<M::IAnalyticsManager>(AnalyticsManager::Instance()));
+}
+
+void RegisterConfigManager(IServiceLocator& locator) {
+    // Read at the first request, never earlier: nothing may resolve it before the commit.
+    locator.Register<Model::Configs::IConfigManager>(std::function<std::shared_ptr<Model::Configs::IConfigManager>()>(
+        [] { return Globals::Instance().ConfigManager(); }));
+}
+
+void RegisterMailCollection(IServiceLocator& locator) {
+    // One dummy, resolved now, in all five slots.
+    auto dummy = locator.GetInstance<DummyMailValidationService>();
+    locator.Register<M::MailValidationCollection>(
+        std::function<std::shared_ptr<M::MailValidationCollection>()>([dummy] {
+            return std::make_shared<M::MailValidationCollection>(dummy, dummy, dummy, dummy, dummy);
+        }));
+}
+
+void RegisterMatchmakingClient(IServiceLocator& locator) {
+    locator.Register<Net::ServerRequestManager>(std::function<std::shared_ptr<Net::ServerRequestManager>()>(
+        [] { return std::make_shared<Net::ServerRequestManager>(ClientAddressPolicy()); }));
+}
+
+void RegisterGameClient(IServiceLocator& locator) {
+    locator.Register<Net::GameServerRequestManager>(std::function<std::shared_ptr<Net::GameServerRequestManager>()>(
+        [] { return std::make_shared<Net::GameServerRequestManager>(ClientAddressPolicy()); }));
+}
+
+void RegisterClanClient(IServiceLocator& locator) {
+    locator.Register<Net::ClanServerRequestManager>(std::function<std::shared_ptr<Net::ClanServerRequestManager>()>(
+        [] { return std::make_shared<Net::ClanServerRequestManager>(ClientAddressPolicy()); }));
+}
+
+void RegisterBattleBus(IServiceLocator& locator) {
+    // Battle events reach the battle's own bus, then the client bus.
+    locator.Register<Battle::IBattleServiceBus>(std::shared_ptr<Battle::IBattleServiceBus>(
+        std::make_shared<BattleServiceBusClient>(std::make_shared<Battle::BattleServiceBus>(), ServiceBus::Instance())));
+}
+
+void RegisterJobFactory(IServiceLocator& locator) {
+    locator.Register<Battle::IParallelJob::ParallelJobFactory>(Battle::ParallelJob::Factory());
+}
+
+void RunRows(const RegistrationTable& rows, IServiceLocator& locator) {
+    for (const RegistrationRow& row : rows) {
+        if (row.IsPending()) {
+            LogManager::GetLogger("Client.Entry.Dependencies")
+                ->Debug(Ember::Format("{0} is not built yet: not registered", row.Name));
+            continue;
+        }
+        row.Register(locator);
+    }
+}
+
+constexpr void (*Pending)(IServiceLocator&) = nullptr;
+
+}  // namespace
+
+void Dependencies::Run(const RegistrationTable& rows, IServiceLocator& locator) { RunRows(rows, locator); }
+
+const RegistrationTable& Dependencies::SaveServiceRows() {
+    static const RegistrationTable rows{
+        {"SaveService", &ByType<SaveService>},
+        {"JournalContainer", &ByType<JournalContainer>},
+        {"JournalSaveService", &ByType<JournalSaveService>},
+    };
+    return rows;
+}
+
+const RegistrationTable& Dependencies::ServerServicesRows() {
+    static const RegistrationTable rows{
+        {"ServerRequestManager", &RegisterMatchmakingClient},
+        {"ServerRequestSynchronizationContext", &ByType<Net::ServerRequestSynchronizationContext>},
+        {"GameServerRequestManager", &RegisterGameClient},
+        {"ClanServerRequestManager", &RegisterClanClient},
+    };
+    return rows;
+}
+
+const RegistrationTable& Dependencies::ServicesRows() {
+    static const RegistrationTable rows{
+        {"ConfigPathStorage", &ByType<ConfigPathStorage>},
+        {"AuthRequestManager", &ByType<Net::AuthRequestManager>},
+        {"AuthManager", &RegisterAuthManager},
+        {"BackgroundGPLinkTaskService", &ByType<BackgroundGPLinkTaskService>},
+        {"BackgroundGameCenterLinkTaskService", &ByType<BackgroundGameCenterLinkTaskService>},
+        {"ServicesCachePrewarmer", Pending},
+        {"AuthHandshakeRequestManager", &ByType<Net::AuthHandshakeRequestManager>},
+        {"AuthHandshakeManager", &RegisterAuthHandshakeManager},
+        {"GameServicesManager", &ByType<GameServicesManager>},
+        {"GameCenterManager", Pending},
+        {"ICameraSettings", &RegisterCameraSettings},
+        {"ZoomService", &ByType<ZoomService>},
+        {"ShaderGTimeUpdater", Pending},
+        {"UIArmyCellManager", Pending},
+        {"TransactionService", Pending},
+        {"PlayerDataProvider", Pending},
+        {"OfferPlacementService", Pending},
+        {"BattlePassPlacementService", Pending},
+        {"BossManager", Pending},
+        {"BossSeasonManager", Pending},
+        {"BossSeasonProgressManager", Pending},
+        {"BossSeasonConfigManager", Pending},
+        {"BossLeaderBoardManager", Pending},
+        {"BossStartBattleManager", Pending},
+        {"BossFinishBattleManager", Pending},
+        {"UserInfoManager", Pending},
+        {"ClanManager", Pending},
+        {"ClanMyClanService", Pending},
+        {"ClanInfoService", Pending},
+        {"ClanMatchingService", Pending},
+        {"ClanCreateService", Pending},
+        {"ClanJoinService", Pending},
+        {"ClanLeaveService", Pending},
+        {"ChatListeningService", Pending},
+        {"ClanChatHistoryService", Pending},
+        {"ClanChatMessageService", Pending},
+        {"ClanMembersService", Pending},
+        {"ClanManageService", Pending},
+        {"ClanSearchService", Pending},
+        {"ClanChestPointsService", Pending},
+        {"ClanChestService", Pending},
+        {"PvpNicknameManager", Pending},
+        {"PvpRoomManager", Pending},
+        {"PvpPlayerManager", Pending},
+        {"PvpGlobalLeaderboardManager", Pending},
+        {"PvpOpponentsManager", Pending},
+        {"PvpRegionManager", Pending},
+        {"PvpMatchmakingManager", Pending},
+        {"PvpSeasonManager", Pending},
+        {"PvpLeagueWatcher", Pending},
+        {"PvpLimitManager", Pending},
+        {"PvpLastSeasonLeaderboardManager", Pending},
+        {"AuthInfoManager", &ByType<Net::AuthInfoManager>},
+        {"AuthFlagsService", &ByType<AuthFlagsService>},
+        {"CommunityServiceClient", Pending},
+        {"PvpVengeanceService", Pending},
+        {"PvpArenaDefenceRequestManager", Pending},
+        {"VengeanceArenaReminderSourceService", Pending},
+        {"AudioManager", Pending},
+        {"AudioHeroesShowcaseManager", Pending},
+        {"AssetDeliveryService", &RegisterAssetDelivery},
+        {"BundlesTemplateService", &ByType<BundlesTemplateService>},
+        {"BundlesSpriteService", &ByType<BundlesSpriteService>},
+        {"AvatarCollection", Pending},
+        {"CellVisualizer", Pending},
+        {"HeroPointsVisibilityController", Pending},
+        {"HealthBarManager", Pending},
+        {"VfxService", Pending},
+        {"SfxService", Pending},
+        {"TutorialServiceClient", Pending},
+        {"WidgetsService", Pending},
+        {"OfferPopupAutoOpenService", Pending},
+        {"PopupAutoOpenService", Pending},
+        {"LocalNotificationService", Pending},
+        {"TroopViewFactory", Pending},
+        {"HeroViewFactory", Pending},
+        {"BossViewFactory", Pending},
+        {"ReplayService", Pending},
+        {"TestBattleArmyFactory", Pending},
+        {"TestBattleService", Pending},
+        {"FormationServiceClient", Pending},
+        {"PromoCodesServiceClient", Pending},
+        {"BattleReportService", Pending},
+        {"LocationManager", Pending},
+        {"LobbySkinService", Pending},
+        {"TempleFuseService", Pending},
+        {"VirtualKeyboardService", Pending},
+        {"ChatArgumentService", Pending},
+        {"RewardManagerClient", Pending},
+        {"NewDayManagerClient", Pending},
+        {"PlayerWalletManagerClient", Pending},
+        {"IServerTimeManager", &RegisterServerTime},
+        {"BattleAutoTestRunner", Pending},
+        {"AdsForChestsManager", Pending},
+        {"ArmyPowerCalculatorClient", Pending},
+        {"MailServiceClient", Pending},
+        {"UIOfferTroops2WrapperService", Pending},
+        {"Meta::Dependencies::RegisterMeta", &RegisterMeta},
+        {"ISaveDataProvider", &Mapping<M::SaveData::ISaveDataProvider, SaveService>},
+        {"ChampaignChestManagerClient", Pending},
+        {"PassiveRewardManagerClient", Pending},
+        {"OfferServiceClient", Pending},
+        {"OfferServiceScheduleClient", Pending},
+        {"OneTimeOfferServiceClient", Pending},
+        {"VipServiceClient", Pending},
+        {"LocationSkinServiceClient", Pending},
+        {"LevelServiceClient", Pending},
+        {"MissionsManager2Client", Pending},
+        {"MetaUIEventsListener", Pending},
+        {"OfferFlagPromoService", Pending},
+        {"BattleQuestCriteriaManager", Pending},
+        {"ICriteriaUIHelper", Pending},
+        {"BufferedBusPublisher", &ByType<BufferedBusPublisher>},
+        {"IBusPublisher", &Mapping<Meta::Core::Bus::IBusPublisher, BufferedBusPublisher>},
+        {"ClientCommandTimeManager", &ByType<ClientCommandTimeManager>},
+        {"ICommandTimeManager", &Mapping<M::ICommandTimeManager, ClientCommandTimeManager>},
+        {"EngineLogger", &ByType<EngineLogger>},
+        {"ILogger", &Mapping<M::ILogger, EngineLogger>},
+        {"IPlayerWalletManager", &RegisterWallet},
+        {"IRewardManager", Pending},
+        {"IAnalyticsManager", &RegisterAnalyticsManager},
+        {"CampaignOptimizationReporter", Pending},
+        {"DummyQuestPointWatcher", &ByType<DummyQuestPointWatcher>},
+        {"IQuestPointWatcher", &Mapping<M::IQuestPointWatcher, DummyQuestPointWatcher>},
+        {"DummyJWTokenValidator", &ByType<DummyJWTokenValidator>},
+        {"IJWTokenValidator", &Mapping<M::IJWTokenValidator, DummyJWTokenValidator>},
+        {"DummySignatureValidator", &ByType<DummySignatureValidator>},
+        {"ISignatureValidator", &Mapping<M::ISignatureValidator, DummySignatureValidator>},
+        {"DummyPvpExtraBattles", &ByType<DummyPvpExtraBattles>},
+        {"IPvpExtraBattles", &Mapping<M::IPvpExtraBattles, DummyPvpExtraBattles>},
+        {"DummyPromoCodesConsumeService", &ByType<DummyPromoCodesConsumeService>},
+        {"IPromoCodesConsumeService", &Mapping<M::IPromoCodesConsumeService, DummyPromoCodesConsumeService>},
+        {"DummyArenaBattleRunner", &ByType<DummyArenaBattleRunner>},
+        {"IArenaBattleRunner", &Mapping<M::IArenaBattleRunner, DummyArenaBattleRunner>},
+        {"DummyPvpFormationValidator", &ByType<DummyPvpFormationValidator>},
+        {"IPvpEnemyFormationValidator", &Mapping<M::IPvpEnemyFormationValidator, DummyPvpFormationValidator>},
+        {"DummyOfferScheduleValidator", &ByType<DummyOfferScheduleValidator>},
+        {"IOfferScheduleValidator", &Mapping<M::IOfferScheduleValidator, DummyOfferScheduleValidator>},
+        {"LibraryBattleService", Pending},
+        {"CommandReplayService", Pending},
+        {"MailClientWrapperService", Pending},
+        {"GoogleCmpService", Pending},
+        {"ClientCommandProcessor", &ByType<ClientCommandProcessor>},
+        {"IClientCommandProcessor", &Mapping<IClientCommandProcessor, ClientCommandProcessor>},
+        {"ServerConfigRewardsRequester", Pending},
+        {"AnalyticsStatDataEnhancerService", Pending},
+        {"RegisterMail", &Dependencies::RegisterMail},
+        {"RegisterRoulette", &Dependencies::RegisterRoulette},
+        {"RegisterBattlePass", &Dependencies::RegisterBattlePass},
+        {"RegisterRace", &Dependencies::RegisterRace},
+        {"IConfigManager", &RegisterConfigManager},
+        {"MetaOfferUIClickDependencies::Register", &MetaOfferUIClickDependencies::Register},
+    };
+    return rows;
+}
+
+const RegistrationTable& Dependencies::MailRows() {
+    static const RegistrationTable rows{
+        {"DummyMailValidationService", &ByType<DummyMailValidationService>},
+        {"IMailValidationService", &Mapping<M::IMailValidationService, DummyMailValidationService>},
+        {"MailValidationCollection", &RegisterMailCollection},
+    };
+    return rows;
+}
+
+const RegistrationTable& Dependencies::RouletteRows() {
+    static const RegistrationTable rows{
+        {"RouletteServiceClient", Pending},
+        {"RouletteServiceScheduleClient", Pending},
+        {"DummyRouletteValidator", &ByType<DummyRouletteValidator>},
+        {"IRouletteValidator", &Mapping<M::IRouletteValidator, DummyRouletteValidator>},
+    };
+    return rows;
+}
+
+const RegistrationTable& Dependencies::BattlePassRows() {
+    static const RegistrationTable rows{
+        {"BattlePassServiceClient", Pending},
+        {"BattlePassArenaServiceClient", Pending},
+        {"DummyBattlePassArenaValidator", &ByType<DummyBattlePassArenaValidator>},
+        {"IBattlePassArenaValidator", &Mapping<M::IBattlePassArenaValidator, DummyBattlePassArenaValidator>},
+    };
+    return rows;
+}
+
+const RegistrationTable& Dependencies::RaceRows() {
+    static const RegistrationTable rows{
+        {"RaceServiceScheduleClient", Pending},
+        {"RaceServiceClient", Pending},
+        {"RaceLeaderboardServiceClient", Pending},
+        {"DummyRaceValidator", &ByType<DummyRaceValidator>},
+        {"IRaceValidator", &Mapping<M::IRaceValidator, DummyRaceValidator>},
+        {"DummyRacePointsValidator", &ByType<DummyRacePointsValidator>},
+        {"IRacePointsValidator", &Mapping<M::IRacePointsValidator, DummyRacePointsValidator>},
+        {"DummyRacePointWatcher", &ByType<DummyRacePointWatcher>},
+        {"IRacePointWatcher", &Mapping<M::IRacePointWatcher, DummyRacePointWatcher>},
+    };
+    return rows;
+}
+
+const RegistrationTable& Dependencies::BattleServicesClientRows() {
+    static const RegistrationTable rows{
+        {"IBattleConfigManagerDataProvider", Pending},
+        {"IBattleServiceBus", &RegisterBattleBus},
+        {"IBattleService", Pending},
+        {"SystemsManagerUpdater", Pending},
+        {"IBossManager", Pending},
+        {"IBattleReportService", Pending},
+        {"RangeAttackServiceClient", Pending},
+        {"DarknessRangeAttackServiceClient", Pending},
+        {"FireGolemServiceClient", Pending},
+        {"UnitExtraGoldAreaSystemClient", Pending},
+        {"UnitHexAreaSystemClient", Pending},
+        {"WaterPuddlesSystemClient", Pending},
+        {"StormCloudAoeSystemClient", Pending},
+        {"PullClawsSystemClient", Pending},
+        {"UndeadAoeAttackServiceClient", Pending},
+        {"IParallelJob::ParallelJobFactory", &RegisterJobFactory},
+        {"UnitsBurstlessCrowdParticlesSystem", Pending},
+        {"SystemsManager::GetSystemsDelegate", Pending},
+        {"ViewService", Pending},
+        {"AnimationServiceClient", Pending},
+        {"IAnimationService", Pending},
+        {"EngineMoveFacade", Pending},
+        {"IMoveService", Pending},
+        {"EffectViewService", Pending},
+        {"DummyBossBattleFinisher", &ByType<DummyBossBattleFinisher>},
+        {"IBossBattleFinisher", &Mapping<M::IBossBattleFinisher, DummyBossBattleFinisher>},
+        {"Gameplay::HeroPointsManager", Pending},
+    };
+    return rows;
+}
+
+const RegistrationTable& MetaOfferUIClickDependencies::Rows() {
+    static const RegistrationTable rows{
+        {"PlacementLobbyOfferHeroGiftConfig", Pending},
+        {"PlacementOfferLobbyCurrencyConfig", Pending},
+        {"PlacementOfferLobbyHeroConfig", Pending},
+        {"PlacementOfferLobbySelectableHeroConfig", Pending},
+        {"PlacementOfferLobbyTroopsConfig", Pending},
+        {"PlacementOfferPremiumCampaignConfig", Pending},
+    };
+    return rows;
+}
+
+void MetaOfferUIClickDependencies::Register(IServiceLocator& locator) { RunRows(Rows(), locator); }
+
+void MetaCommandsWrapper::Wrap(IServiceLocator&) {}
+
+void Dependencies::RegisterSaveService(IServiceLocator& locator) { RunRows(SaveServiceRows(), locator); }
+void Dependencies::RegisterServerServices(IServiceLocator& locator) { RunRows(ServerServicesRows(), locator); }
+void Dependencies::RegisterServices(IServiceLocator& locator) {
+    // The settings assets the services read are known before any of them is made.
+    RegisterAssetTypes();
+    RunRows(ServicesRows(), locator);
+}
+void Dependencies::RegisterMail(IServiceLocator& locator) { RunRows(MailRows(), locator); }
+void Dependencies::RegisterRoulette(IServiceLocator& locator) { RunRows(RouletteRows(), locator); }
+void Dependencies::RegisterBattlePass(IServiceLocator& locator) { RunRows(BattlePassRows(), locator); }
+void Dependencies::RegisterRace(IServiceLocator& locator) { RunRows(RaceRows(), locator); }
+void Dependencies::RegisterBattleServicesClient(IServiceLocator& locator) {
+    RunRows(BattleServicesClientRows(), locator);
+}
+
+void Dependencies::RegisterGameplayServices(ServiceLocatorCore& locator) {
+    Battle::Dependencies::Register(locator);
+    Battle::Dependencies::RegisterSharedDataRegistries(locator);
+    RegisterBattleServicesClient(locator);
+}
+
+void Dependencies::RegisterSaveService() { RegisterSaveService(ServiceLocator::Instance()); }
+void Dependencies::RegisterServerServices() { RegisterServerServices(ServiceLocator::Instance()); }
+void Dependencies::RegisterServices() { RegisterServices(ServiceLocator::Instance()); }
+void Dependencies::RegisterGameplayServices() { RegisterGameplayServices(ServiceLocator::Instance()); }
+
+}  // namespace Client::Entry

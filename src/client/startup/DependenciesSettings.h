@@ -1,0 +1,14 @@
+#pragma once
+// The composition root's rows over the settings assets, kept in their own unit: the settings
+// headers and the network readers cannot share one.
+
+#include "services/IServiceLocator.h"
+
+namespace Client::Entry {
+
+// The asset types of the settings, the shop and the lobby scene; once per process.
+void RegisterAssetTypes();
+// ICameraSettings: an instance of the template "Configuration/CameraSettings".
+void RegisterCameraSettings(Meta::Core::ServiceLocation::IServiceLocator& locator);
+
+}  // namespace Client::Entry

@@ -1,0 +1,251 @@
+#include "client/startup/EntryPoint2.h"
+
+#include <utility>
+
+#include "base/ExceptionText.h"
+#include "base/Format.h"
+#include "client/core/CentralizedTimerService.h"
+#include "client/core/CloudTimeManager.h"
+#include "client/core/IServiceLocationUpdate.h"
+#include "client/core/ServiceBus.h"
+#include "client/core/ServiceLocator.h"
+#include "client/core/ZoomService.h"
+#include "client/core/events/EventGameLoaded.h"
+#include "client/persistence/handlers/BackgroundLinkTaskServices.h"
+#include "client/persistence/saveservice/SaveService.h"
+#include "client/ui/framework/BackButtonHandler.h"
+#include "client/ui/framework/GameStateController.h"
+#include "client/ui/framework/UIManager.h"
+#include "platform/Analytics.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/SceneNode.h"
+#include "platform/trace/Trace.h"
+
+namespace Client::Startup {
+namespace {
+
+using Meta::Core::ServiceLocation::IService;
+using Meta::Core::ServiceLocation::IServiceLocator;
+
+template <class T>
+std::shared_ptr<IService> Resolve(IServiceLocator& locator) {
+    return locator.GetInstance<T>();
+}
+
+template <class T>
+void Touch(IServiceLocator& locator) {
+    locator.GetInstance<T>();
+}
+
+constexpr std::shared_ptr<IService> (*NotBuilt)(IServiceLocator&) = nullptr;
+constexpr void (*NotBuiltStep)(IServiceLocator&) = nullptr;
+
+// Shown through the UI manager once the generic message popup has its view; until then the
+// request is logged and traced.
+void DefaultShowErrorPopup(const EntryPoint2::ErrorPopup& popup) {
+    Platform::Trace::Write("ui", "open UIPopupMessage " + popup.CaptionKey);
+    Platform::Engine::Current()->Log("UIPopupMessage: " + popup.CaptionKey + " / " + popup.DescriptionKey);
+}
+
+template <class TInterface>
+void AddCallbacks(IServiceLocator& locator, const std::vector<EntryPoint2::UpdatableType>& types,
+                  std::string_view interfaceName, void (TInterface::*call)(),
+                  std::vector<EntryPoint2::UpdateCallback>& callbacks) {
+    auto engine = Platform::Engine::Current();
+    for (const auto& type : types) {
+        if (type.Resolve == nullptr) continue;
+        try {
+            auto service = std::dynamic_pointer_cast<TInterface>(type.Resolve(locator));
+            if (!service) {
+                engine->LogError(Ember::Format("Type {0} is not {1}", type.Name, interfaceName));
+                continue;
+            }
+            callbacks.emplace_back([service, call] { ((*service).*call)(); });
+        } catch (...) {
+            engine->LogError(Ember::Format("SetUpdates exception: {0}", Ember::ExceptionText(std::current_exception())));
+        }
+    }
+}
+
+}  // namespace
+
+const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
+    static const std::vector<UpdatableType> types{
+        {"ChampaignChestManagerClient", NotBuilt},
+        {"ZoomService", &Resolve<ZoomService>},
+        {"PassiveRewardManagerClient", NotBuilt},
+        {"ShaderGTimeUpdater", NotBuilt},
+        {"TransactionService", NotBuilt},
+        {"SystemsManagerUpdater", NotBuilt},
+        {"SaveService", &Resolve<SaveService>},
+        {"AudioManager", NotBuilt},
+        {"TutorialServiceClient", NotBuilt},
+        {"BackgroundGPLinkTaskService", &Resolve<BackgroundGPLinkTaskService>},
+        {"NewDayManagerClient", NotBuilt},
+        {"OneTimeOfferServiceClient", NotBuilt},
+    };
+    return types;
+}
+
+const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::LateUpdatableTypes() {
+    static const std::vector<UpdatableType> types{
+        {"SystemsManagerUpdater", NotBuilt},
+        {"VfxService", NotBuilt},
+        {"BattleQuestCriteriaManager", NotBuilt},
+    };
+    return types;
+}
+
+const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
+    static const std::vector<ManagerStep> steps{
+        {"LifetimePool2", NotBuiltStep},
+        {"UIManager", [](IServiceLocator&) { UIManager::Instance()->Initialize(); }},
+        {"GameStateController", [](IServiceLocator&) { GameStateController::Instance().Initialize(); }},
+        {"ArenaManager", NotBuiltStep},
+        {"ModesRemindersManagerClient", NotBuiltStep},
+        {"ProfileManagerClient", NotBuiltStep},
+        {"BattlefieldService", NotBuiltStep},
+        {"BattlePassManager", NotBuiltStep},
+        {"BattleQuestCriteriaManager", NotBuiltStep},
+        {"PvpLeagueWatcher", NotBuiltStep},
+        {"LevelService", NotBuiltStep},
+        {"PvpArenaDefenceRequestManager", NotBuiltStep},
+        {"SfxService", NotBuiltStep},
+        {"Gameplay::HeroPointsManager", NotBuiltStep},
+        {"HeroPointsVisibilityController", NotBuiltStep},
+        {"CellVisualizer", NotBuiltStep},
+        {"ReplayService", NotBuiltStep},
+        {"LocalNotificationService", NotBuiltStep},
+        {"EffectService", NotBuiltStep},
+        {"EffectViewService", NotBuiltStep},
+        {"BattleTalentsService", NotBuiltStep},
+        {"BackgroundGPLinkTaskService", &Touch<BackgroundGPLinkTaskService>},
+        {"ServicesCachePrewarmer", NotBuiltStep},
+        {"OfferService", NotBuiltStep},
+        {"OfferServiceClient", NotBuiltStep},
+        {"OneTimeOfferServiceClient", NotBuiltStep},
+        {"TransactionService", NotBuiltStep},
+        {"MetaUIEventsListener", NotBuiltStep},
+        {"OfferPlacementService", NotBuiltStep},
+        {"BattlePassPlacementService", NotBuiltStep},
+        {"OfferPopupAutoOpenService", NotBuiltStep},
+        {"PopupAutoOpenService", NotBuiltStep},
+        {"ChatListeningService", NotBuiltStep},
+        {"BattleBossManager", NotBuiltStep},
+        {"OfferFlagPromoService", NotBuiltStep},
+        {"VipServiceClient", NotBuiltStep},
+        {"RangeAttackServiceClient", NotBuiltStep},
+        {"DarknessRangeAttackServiceClient", NotBuiltStep},
+        {"FireGolemServiceClient", NotBuiltStep},
+        {"UnitExtraGoldAreaSystemClient", NotBuiltStep},
+        {"UnitHexAreaSystemClient", NotBuiltStep},
+        {"WaterPuddlesSystemClient", NotBuiltStep},
+        {"StormCloudAoeSystemClient", NotBuiltStep},
+        {"UndeadAoeAttackServiceClient", NotBuiltStep},
+        {"MailServiceClient", NotBuiltStep},
+        {"RouletteServiceClient", NotBuiltStep},
+        {"BattlePassArenaServiceClient", NotBuiltStep},
+        {"CampaignOptimizationReporter", NotBuiltStep},
+        {"RaceServiceClient", NotBuiltStep},
+        {"RaceLeaderboardServiceClient", NotBuiltStep},
+    };
+    return steps;
+}
+
+EntryPoint2::EntryPoint2()
+    : Platform::Component(Platform::ComponentUpdates::Update | Platform::ComponentUpdates::LateUpdate),
+      updatableTypes_(UpdatableTypes()),
+      lateUpdatableTypes_(LateUpdatableTypes()),
+      managerSteps_(ManagerSteps()),
+      showErrorPopup_(&DefaultShowErrorPopup) {}
+
+EntryPoint2::~EntryPoint2() = default;
+
+const Platform::SerializedMembers<EntryPoint2>& EntryPoint2::Serialized() {
+    static const Platform::SerializedMembers<EntryPoint2> members{};
+    return members;
+}
+
+void EntryPoint2::SetTypes(std::vector<UpdatableType> updatable, std::vector<UpdatableType> lateUpdatable) {
+    updatableTypes_ = std::move(updatable);
+    lateUpdatableTypes_ = std::move(lateUpdatable);
+}
+
+void EntryPoint2::SetManagerSteps(std::vector<ManagerStep> steps) { managerSteps_ = std::move(steps); }
+
+void EntryPoint2::SetShowErrorPopup(ShowErrorPopup show) { showErrorPopup_ = std::move(show); }
+
+void EntryPoint2::CallOnLoadingCompleted() {
+    EventGameLoaded event;
+    ServiceBus::Instance().Publish(event);
+}
+
+void EntryPoint2::OnCreate() {
+    Platform::Engine::Current()->DontDestroyOnLoad(*Node());
+    InitializeManagers();
+    SetUpdates();
+}
+
+void EntryPoint2::InitializeManagers() {
+    auto& locator = ServiceLocator::Instance();
+    try {
+        for (const ManagerStep& step : managerSteps_) {
+            if (step.Initialize != nullptr) step.Initialize(locator);
+        }
+    } catch (...) {
+        // The rest stays uninitialised; the update lists are built all the same.
+        const auto error = std::current_exception();
+        Platform::Engine::Current()->LogError(Ember::ExceptionText(error));
+        ErrorPopup popup;
+        popup.CaptionKey = "caption_internal_error";
+        popup.DescriptionKey = "description_internal_error";
+        popup.OkCaptionKey = "caption_exit";
+        popup.ButtonStyle = "Gold";
+        popup.DisableNoClose = false;
+        popup.OkAction = [] { Platform::Application::Quit(); };
+        if (showErrorPopup_) showErrorPopup_(std::move(popup));
+    }
+}
+
+void EntryPoint2::SetUpdates() {
+    auto& locator = ServiceLocator::Instance();
+    updates_.clear();
+    lateUpdates_.clear();
+    updates_.emplace_back([] {
+        if (auto clock = ServiceLocator::Instance().GetInstance<CloudTimeManager>()) clock->UpdateManager();
+    });
+    AddCallbacks<IServiceLocationUpdate>(locator, updatableTypes_, "IServiceLocationUpdate",
+                                         &IServiceLocationUpdate::UpdateService, updates_);
+    auto backButton = std::make_shared<BackButtonHandler>();
+    updates_.emplace_back([backButton] { backButton->Update(); });
+    AddCallbacks<IServiceLocationLateUpdate>(locator, lateUpdatableTypes_, "IServiceLocationLateUpdate",
+                                             &IServiceLocationLateUpdate::LateUpdateService, lateUpdates_);
+}
+
+void EntryPoint2::Start() {
+    // Counted by the timer service's frames, not the wall clock.
+    if (auto* timers = CentralizedTimerService::Instance()) {
+        timers->RegisterDelayed(GameLoadedDelay, &EntryPoint2::CallOnLoadingCompleted, "", false);
+    }
+}
+
+void EntryPoint2::Run(const std::vector<UpdateCallback>& callbacks) {
+    for (const auto& callback : callbacks) {
+        try {
+            callback();
+        } catch (...) {
+            const std::string text = Ember::ExceptionText(std::current_exception());
+            Platform::Engine::Current()->LogError(text);
+            Platform::Analytics::Current()->ReportError(text);
+        }
+    }
+}
+
+void EntryPoint2::Update() { Run(updates_); }
+
+void EntryPoint2::LateUpdate() { Run(lateUpdates_); }
+
+void EntryPoint2::OnDestroy() { ServiceLocator::Instance().TearDown(); }
+
+}  // namespace Client::Startup

@@ -1,0 +1,213 @@
+// The client's composition root: its tables against the committed order, the identities the
+// mappings promise, the mail collection's one dummy, and the refusal of a second registration.
+
+#include "client/startup/Dependencies.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../config/ClientConfigFixture.h"
+#include "base/Exceptions.h"
+#include "client/config/Globals.h"
+#include "battle/kernel/ParallelJob.h"
+#include "client/core/BattleServiceBusClient.h"
+#include "client/core/BufferedBusPublisher.h"
+#include "client/core/ClientCommandTimeManager.h"
+#include "client/core/CloudTimeManager.h"
+#include "client/core/EngineLogger.h"
+#include "client/core/IClientCommandProcessor.h"
+#include "client/core/ServiceLocator.h"
+#include "client/persistence/journal/ClientCommandProcessor.h"
+#include "client/persistence/replay/DummyValidators.h"
+#include "client/persistence/saveservice/SaveService.h"
+#include "meta/composition/Dependencies.h"
+#include "meta/core/ISettingsLookup.h"
+#include "platform/HeadlessEngine.h"
+#include "services/ServiceLocatorCore.h"
+
+namespace Client {
+namespace {
+
+using Entry::Dependencies;
+using Entry::RegistrationTable;
+using Meta::Core::ServiceLocation::ServiceLocatorCore;
+namespace M = Meta::Managers;
+using Tests::ClientConfigTest;
+using Tests::SmallData;
+
+class NoSettings final : public M::ISettingsLookup {
+public:
+    std::optional<std::string> Find(const std::string&) const override { return std::nullopt; }
+};
+
+class DependenciesTest : public ClientConfigTest {
+protected:
+    void SetUp() override {
+        ClientConfigTest::SetUp();
+        ServiceLocator::Instance().Wipe();
+    }
+    void TearDown() override {
+        locator.Wipe();
+        ServiceLocator::Instance().Wipe();
+        ClientConfigTest::TearDown();
+    }
+
+    // The three start steps in their order.
+    void RegisterStart() {
+        Dependencies::RegisterSaveService(locator);
+        Dependencies::RegisterServerServices(locator);
+        Dependencies::RegisterServices(locator);
+    }
+
+    ServiceLocatorCore locator;
+};
+
+std::string Listing() {
+    const std::vector<std::pair<std::string, const RegistrationTable*>> steps{
+        {"RegisterSaveService", &Dependencies::SaveServiceRows()},
+        {"RegisterServerServices", &Dependencies::ServerServicesRows()},
+        {"RegisterServices", &Dependencies::ServicesRows()},
+        {"RegisterMail", &Dependencies::MailRows()},
+        {"RegisterRoulette", &Dependencies::RouletteRows()},
+        {"RegisterBattlePass", &Dependencies::BattlePassRows()},
+        {"RegisterRace", &Dependencies::RaceRows()},
+        {"MetaOfferUIClickDependencies::Register", &Entry::MetaOfferUIClickDependencies::Rows()},
+        {"RegisterBattleServicesClient", &Dependencies::BattleServicesClientRows()},
+    };
+    std::string text;
+    for (const auto& [step, rows] : steps) {
+        text += "[" + step + "]\n";
+        for (const auto& row : *rows) text += std::string(row.Name) + (row.IsPending() ? " (pending)" : "") + "\n";
+    }
+    return text;
+}
+
+TEST_F(DependenciesTest, EveryStepIsItsTableInTheCommittedOrder) {
+    std::ifstream in(std::string(EMBER_SOURCE_DIR) + "/tests/client/startup/RegistrationRows.txt", std::ios::binary);
+    ASSERT_TRUE(in) << "the committed list";
+    std::stringstream committed;
+    committed << in.rdbuf();
+    EXPECT_EQ(Listing(), committed.str());
+}
+
+TEST_F(DependenciesTest, APendingRowRegistersNothingAndLogsOneDebugLine) {
+    std::vector<std::string> calls;
+    locator.SetRegistrationObserver(
+        [&calls](std::string_view, const Meta::Core::ServiceLocation::ServiceType& type, const auto*) {
+            calls.push_back(type.FullName());
+        });
+    Dependencies::RegisterRoulette(locator);
+    // Two pending clients, then the dummy and its interface.
+    EXPECT_EQ(calls, (std::vector<std::string>{"Client.DummyRouletteValidator", "Meta.Managers.IRouletteValidator"}));
+    int debugLines = 0;
+    for (const auto& line : engine->ConsoleLines()) {
+        if (line.Text.find("RouletteServiceClient is not built yet") != std::string::npos) ++debugLines;
+    }
+    EXPECT_EQ(debugLines, 1);
+}
+
+TEST_F(DependenciesTest, MappingsResolveToTheOneObjectOfTheirImplementation) {
+    ServiceLocator::Instance().Register<M::ISettingsLookup>(std::make_shared<NoSettings>());
+    RegisterStart();
+    EXPECT_EQ(std::dynamic_pointer_cast<SaveService>(locator.GetInstance<M::SaveData::ISaveDataProvider>()),
+              locator.GetInstance<SaveService>());
+    EXPECT_EQ(std::dynamic_pointer_cast<BufferedBusPublisher>(locator.GetInstance<Meta::Core::Bus::IBusPublisher>()),
+              locator.GetInstance<BufferedBusPublisher>());
+    EXPECT_EQ(std::dynamic_pointer_cast<ClientCommandTimeManager>(locator.GetInstance<M::ICommandTimeManager>()),
+              locator.GetInstance<ClientCommandTimeManager>());
+    EXPECT_EQ(std::dynamic_pointer_cast<EngineLogger>(locator.GetInstance<M::ILogger>()),
+              locator.GetInstance<EngineLogger>());
+    // The processor reads the journal when it is made: the entry itself is shared.
+    EXPECT_EQ(locator.Instances[typeid(IClientCommandProcessor)], locator.Instances[typeid(ClientCommandProcessor)]);
+    EXPECT_EQ(std::dynamic_pointer_cast<CloudTimeManager>(locator.GetInstance<M::IServerTimeManager>()),
+              locator.GetInstance<CloudTimeManager>());
+    ASSERT_NE(locator.GetInstance<CloudTimeManager>(), nullptr);
+
+    // Each interface that follows a dummy is that dummy.
+    EXPECT_EQ(std::dynamic_pointer_cast<DummyQuestPointWatcher>(locator.GetInstance<M::IQuestPointWatcher>()),
+              locator.GetInstance<DummyQuestPointWatcher>());
+    EXPECT_EQ(std::dynamic_pointer_cast<DummyJWTokenValidator>(locator.GetInstance<M::IJWTokenValidator>()),
+              locator.GetInstance<DummyJWTokenValidator>());
+    EXPECT_EQ(std::dynamic_pointer_cast<DummySignatureValidator>(locator.GetInstance<M::ISignatureValidator>()),
+              locator.GetInstance<DummySignatureValidator>());
+    EXPECT_EQ(std::dynamic_pointer_cast<DummyPvpExtraBattles>(locator.GetInstance<M::IPvpExtraBattles>()),
+              locator.GetInstance<DummyPvpExtraBattles>());
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<DummyPromoCodesConsumeService>(locator.GetInstance<M::IPromoCodesConsumeService>()),
+        locator.GetInstance<DummyPromoCodesConsumeService>());
+    EXPECT_EQ(std::dynamic_pointer_cast<DummyArenaBattleRunner>(locator.GetInstance<M::IArenaBattleRunner>()),
+              locator.GetInstance<DummyArenaBattleRunner>());
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<DummyPvpFormationValidator>(locator.GetInstance<M::IPvpEnemyFormationValidator>()),
+        locator.GetInstance<DummyPvpFormationValidator>());
+    EXPECT_EQ(std::dynamic_pointer_cast<DummyOfferScheduleValidator>(locator.GetInstance<M::IOfferScheduleValidator>()),
+              locator.GetInstance<DummyOfferScheduleValidator>());
+    EXPECT_EQ(std::dynamic_pointer_cast<DummyRouletteValidator>(locator.GetInstance<M::IRouletteValidator>()),
+              locator.GetInstance<DummyRouletteValidator>());
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<DummyBattlePassArenaValidator>(locator.GetInstance<M::IBattlePassArenaValidator>()),
+        locator.GetInstance<DummyBattlePassArenaValidator>());
+    EXPECT_EQ(std::dynamic_pointer_cast<DummyRaceValidator>(locator.GetInstance<M::IRaceValidator>()),
+              locator.GetInstance<DummyRaceValidator>());
+    EXPECT_EQ(std::dynamic_pointer_cast<DummyRacePointsValidator>(locator.GetInstance<M::IRacePointsValidator>()),
+              locator.GetInstance<DummyRacePointsValidator>());
+    EXPECT_EQ(std::dynamic_pointer_cast<DummyRacePointWatcher>(locator.GetInstance<M::IRacePointWatcher>()),
+              locator.GetInstance<DummyRacePointWatcher>());
+}
+
+TEST_F(DependenciesTest, TheConfigManagerIsTheOneGlobalsHoldsAtTheFirstRequest) {
+    RegisterStart();
+    WritePackageFolder("configs", SmallData());
+    // Nothing resolved it before the manager exists.
+    Globals::Instance().StartPrewarmStorage("configs");
+    const auto manager = Globals::Instance().ConfigManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(locator.GetInstance<Model::Configs::IConfigManager>(), manager);
+    if (auto prewarmer = Globals::Instance().ConfigPrewarmer()) {
+        if (auto storage = prewarmer->StopStoragePrewarmAsync()) storage->Wait();
+    }
+    Globals::Instance().Reset();
+}
+
+TEST_F(DependenciesTest, EveryMailSlotHoldsTheDummyRegisterMailResolved) {
+    Dependencies::RegisterMail(locator);
+    const auto dummy = locator.GetInstance<DummyMailValidationService>();
+    const auto collection = locator.GetInstance<M::MailValidationCollection>();
+    ASSERT_NE(collection, nullptr);
+    for (const auto& slot : {collection->Standard, collection->Arena, collection->Tournament, collection->Boss,
+                             collection->Race}) {
+        EXPECT_EQ(slot, dummy);
+    }
+    EXPECT_EQ(std::dynamic_pointer_cast<DummyMailValidationService>(locator.GetInstance<M::IMailValidationService>()),
+              dummy);
+}
+
+TEST_F(DependenciesTest, TheStartStepsShareNoTypeWithTheMetaAndASecondRegistrationFails) {
+    // The meta registers itself in the middle of RegisterServices: a shared type would throw.
+    EXPECT_NO_THROW(RegisterStart());
+    try {
+        Dependencies::RegisterSaveService(locator);
+        FAIL() << "registered twice";
+    } catch (const Ember::Exception& e) {
+        EXPECT_STREQ(e.what(),
+                     "Client.SaveService is already presented in container. Can't allow more than one instance "
+                     "factory!");
+    }
+}
+
+TEST_F(DependenciesTest, TheBattleStepBridgesTheBusesAndGivesTheJobFactory) {
+    Dependencies::RegisterBattleServicesClient(locator);
+    EXPECT_NE(std::dynamic_pointer_cast<BattleServiceBusClient>(locator.GetInstance<Battle::IBattleServiceBus>()),
+              nullptr);
+    EXPECT_NE(locator.GetInstance<Battle::IParallelJob::ParallelJobFactory>(), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<DummyBossBattleFinisher>(locator.GetInstance<M::IBossBattleFinisher>()),
+              nullptr);
+}
+
+}  // namespace
+}  // namespace Client

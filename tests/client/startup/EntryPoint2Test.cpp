@@ -1,0 +1,181 @@
+// The lobby root: its update lists with their error isolation, the game-loaded timer, the
+// managers' initialisation failure and the tear-down.
+
+#include "client/startup/EntryPoint2.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../config/ClientConfigFixture.h"
+#include "base/Exceptions.h"
+#include "client/core/CentralizedTimerService.h"
+#include "client/core/CloudTimeManager.h"
+#include "client/core/IServiceLocationUpdate.h"
+#include "client/core/ServiceBus.h"
+#include "client/core/ServiceLocator.h"
+#include "client/core/events/EventGameLoaded.h"
+#include "platform/HeadlessEngine.h"
+
+namespace Client::Startup {
+namespace {
+
+using Meta::Core::ServiceLocation::IService;
+using Meta::Core::ServiceLocation::IServiceLocator;
+using Tests::ClientConfigTest;
+
+std::vector<std::string>& Log() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+template <int N>
+class Recording final : public IServiceLocationUpdate, public IServiceLocationLateUpdate {
+public:
+    void UpdateService() override {
+        Log().push_back("update " + std::to_string(N));
+        if (throws) throw Ember::InvalidOperationException("update " + std::to_string(N) + " failed");
+    }
+    void LateUpdateService() override { Log().push_back("late " + std::to_string(N)); }
+    bool throws = false;
+};
+
+class Unregistered final : public virtual IService {};
+
+class NoUpdates final : public Meta::Core::ServiceLocation::IServiceLocationTear {
+public:
+    void TearDown() override { Log().push_back("tear down"); }
+};
+
+}  // namespace
+}  // namespace Client::Startup
+
+EMBER_TYPE_NAME(Client::Startup::Recording<1>, "Tests.Recording1")
+EMBER_TYPE_NAME(Client::Startup::Recording<2>, "Tests.Recording2")
+EMBER_TYPE_NAME(Client::Startup::Recording<3>, "Tests.Recording3")
+EMBER_TYPE_NAME(Client::Startup::NoUpdates, "Tests.NoUpdates")
+EMBER_TYPE_NAME(Client::Startup::Unregistered, "Tests.Unregistered")
+
+namespace Client::Startup {
+namespace {
+
+template <class T>
+std::shared_ptr<IService> Resolve(IServiceLocator& locator) {
+    return locator.GetInstance<T>();
+}
+
+class EntryPoint2Test : public ClientConfigTest {
+protected:
+    void SetUp() override {
+        ClientConfigTest::SetUp();
+        ServiceLocator::Instance().Wipe();
+        Log().clear();
+        auto& locator = ServiceLocator::Instance();
+        locator.Register<Recording<1>>();
+        locator.Register<Recording<2>>();
+        locator.Register<Recording<3>>();
+        locator.Register<NoUpdates>();
+        locator.Register<CloudTimeManager>();
+        ServiceBus::Instance().Subscribe<EventGameLoaded>(this, &EntryPoint2Test::OnGameLoaded);
+    }
+    void TearDown() override {
+        ServiceBus::Instance().Unsubscribe<EventGameLoaded>(this, &EntryPoint2Test::OnGameLoaded);
+        if (root && !root->IsDestroyed()) engine->Destroy(*root->Node());
+        engine->EndFrame();
+        ServiceLocator::Instance().Wipe();
+        ClientConfigTest::TearDown();
+    }
+    void OnGameLoaded(EventGameLoaded&) { ++gameLoaded; }
+
+    // The root with the test's lists: 1, a type without the interface, one that fails to
+    // resolve, then 2; late: 3.
+    void MakeRoot(std::vector<EntryPoint2::ManagerStep> steps = {}) {
+        root = std::make_shared<EntryPoint2>();
+        root->SetTypes({{"Recording1", &Resolve<Recording<1>>},
+                        {"NoUpdates", &Resolve<NoUpdates>},
+                        {"Unregistered", &Resolve<Unregistered>},
+                        {"Recording2", &Resolve<Recording<2>>}},
+                       {{"Recording3", &Resolve<Recording<3>>}, {"NoUpdates", &Resolve<NoUpdates>}});
+        root->SetManagerSteps(std::move(steps));
+        root->SetShowErrorPopup([this](EntryPoint2::ErrorPopup popup) { popups.push_back(std::move(popup)); });
+        engine->AddComponent(engine->CreateNode("EntryPoint2"), root);
+    }
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) engine->RunFrame(0.02);
+    }
+    int CountLines(Platform::HeadlessEngine::ConsoleKind kind, const std::string& text) const {
+        int count = 0;
+        for (const auto& line : ConsoleLines(kind)) count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+    std::shared_ptr<EntryPoint2> root;
+    std::vector<EntryPoint2::ErrorPopup> popups;
+    int gameLoaded = 0;
+};
+
+using Kind = Platform::HeadlessEngine::ConsoleKind;
+
+TEST_F(EntryPoint2Test, TheListsRunInTheirOrderAndSkipWhatCannotTakePart) {
+    MakeRoot();
+    // The server clock first, the back key last.
+    EXPECT_EQ(root->UpdateCount(), 4u);
+    EXPECT_EQ(root->LateUpdateCount(), 1u);
+    EXPECT_EQ(CountLines(Kind::Error, "Type NoUpdates is not IServiceLocationUpdate"), 1);
+    EXPECT_EQ(CountLines(Kind::Error, "Type NoUpdates is not IServiceLocationLateUpdate"), 1);
+    EXPECT_EQ(CountLines(Kind::Error, "SetUpdates exception: "), 1);
+    RunFrames(1);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"update 1", "update 2", "late 3"}));
+}
+
+TEST_F(EntryPoint2Test, AnUpdateThatThrowsEveryFrameStopsNoneAfterIt) {
+    ServiceLocator::Instance().GetInstance<Recording<1>>()->throws = true;
+    MakeRoot();
+    RunFrames(3);
+    int second = 0;
+    for (const auto& entry : Log()) second += entry == "update 2" ? 1 : 0;
+    EXPECT_EQ(second, 3);
+    EXPECT_EQ(CountLines(Kind::Error, "update 1 failed"), 3);
+    EXPECT_EQ(analytics->Errors().size(), 3u);
+}
+
+TEST_F(EntryPoint2Test, TheGameIsLoadedOnceASecondAfterTheStart) {
+    MakeRoot();
+    RunFrames(45);
+    EXPECT_EQ(gameLoaded, 0);
+    RunFrames(15);
+    EXPECT_EQ(gameLoaded, 1);
+    RunFrames(100);
+    EXPECT_EQ(gameLoaded, 1);
+}
+
+TEST_F(EntryPoint2Test, AFailingManagerStopsTheRestShowsThePopupAndTheListsAreStillBuilt) {
+    static int later = 0;
+    later = 0;
+    MakeRoot({{"First", [](IServiceLocator&) { Log().push_back("first"); }},
+              {"Failing", [](IServiceLocator&) { throw Ember::InvalidOperationException("no manager"); }},
+              {"Later", [](IServiceLocator&) { ++later; }}});
+    EXPECT_EQ(later, 0);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].CaptionKey, "caption_internal_error");
+    EXPECT_EQ(popups[0].DescriptionKey, "description_internal_error");
+    EXPECT_EQ(popups[0].OkCaptionKey, "caption_exit");
+    EXPECT_EQ(popups[0].ButtonStyle, "Gold");
+    EXPECT_FALSE(popups[0].DisableNoClose);
+    EXPECT_EQ(CountLines(Kind::Error, "no manager"), 1);
+    EXPECT_EQ(root->UpdateCount(), 4u);
+}
+
+TEST_F(EntryPoint2Test, DestroyingTheRootTearsTheServicesDown) {
+    MakeRoot();
+    ServiceLocator::Instance().GetInstance<NoUpdates>();
+    engine->Destroy(*root->Node());
+    engine->EndFrame();
+    EXPECT_NE(std::find(Log().begin(), Log().end(), "tear down"), Log().end());
+}
+
+}  // namespace
+}  // namespace Client::Startup

@@ -1,0 +1,49 @@
+#pragma once
+// One loopback server standing in for the auth, handshake and game API servers of a start-up:
+// registration at "/auth/v1/glowfort/register", the handshake at "/handshake", the game API at
+// "/game" (an empty user-data reply, and every journal accepted). The matchmaking and chat
+// addresses point at it too. Tests change a route to script another answer.
+
+#include <string>
+
+#include "support/LoopbackServer.h"
+
+namespace TestSupport {
+
+class StartupStandIns {
+public:
+    static constexpr const char* HandshakeToken = "hs-token-4411";
+    static constexpr const char* GameToken = "game-token-8823";
+    static constexpr long long ServerNow = 1'800'000'000;
+
+    static std::string AuthReply(const std::string& code, const std::string& body) {
+        return R"({"headers":{"responseCode":")" + code + R"(","retryAfter":0},"body":)" + body + "}";
+    }
+    static std::string HandshakeReply(int code, const std::string& extra) {
+        return R"({"responseCode":)" + std::to_string(code) + extra + "}";
+    }
+
+    StartupStandIns() {
+        Server.Route("POST", "/auth/v1/glowfort/register",
+                     {.Body = AuthReply("authSuccess", std::string(R"({"token":")") + HandshakeToken +
+                                                           R"(","accessToken":"","needLink":false})")});
+        Server.Route("POST", "/handshake", {.Body = HandshakeReply(200, HandshakeFields())});
+        Server.Route("POST", "/game", {.Body = R"({"ResponseCode":200,"Responses":[{"GetUserDataResponse":{"UserData":{}}}]})"});
+    }
+
+    // The fields of a successful handshake: the game token, the API, matchmaking and chat
+    // addresses on this server, the user and the server's time.
+    std::string HandshakeFields() const {
+        return std::string(R"(,"token":")") + GameToken + R"(","userId":"u-100","statUserId":"s-100","apiUrl":")" +
+               Server.Url("/game") + R"(","matchmakingUrl":")" + Server.Url("/mm") + R"(","chatControlUrl":")" +
+               Server.Url("/chat") + R"(","currentTimeStamp":)" + std::to_string(ServerNow) +
+               R"(,"flags":0,"journalCheckSumPhase":3)";
+    }
+
+    std::string AuthUrl() const { return Server.Url("/auth/"); }
+    std::string HandshakeUrl() const { return Server.Url("/handshake"); }
+
+    LoopbackServer Server;
+};
+
+}  // namespace TestSupport
