@@ -16,7 +16,7 @@
 #include "client/net/AuthHandshake.h"
 #include "client/net/AuthManager.h"
 #include "client/startup/AuthorizationContext.h"
-#include "client/startup/ILoader.h"
+#include "client/core/ILoader.h"
 #include "services/IServiceLocator.h"
 
 namespace Client::Startup {

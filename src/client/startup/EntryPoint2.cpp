@@ -10,7 +10,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/ZoomService.h"
-#include "client/core/events/EventGameLoaded.h"
+#include "client/core/events/BusEvents.h"
 #include "client/persistence/handlers/BackgroundLinkTaskServices.h"
 #include "client/persistence/saveservice/SaveService.h"
 #include "client/ui/framework/BackButtonHandler.h"

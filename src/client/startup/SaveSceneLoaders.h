@@ -11,7 +11,7 @@
 
 #include "client/core/Task.h"
 #include "client/startup/AuthLoaders.h"
-#include "client/startup/ILoader.h"
+#include "client/core/ILoader.h"
 #include "client/startup/Loaders.h"
 #include "platform/IEngine.h"
 

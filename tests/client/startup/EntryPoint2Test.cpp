@@ -17,7 +17,7 @@
 #include "client/core/IServiceLocationUpdate.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
-#include "client/core/events/EventGameLoaded.h"
+#include "client/core/events/BusEvents.h"
 #include "platform/HeadlessEngine.h"
 
 namespace Client::Startup {
