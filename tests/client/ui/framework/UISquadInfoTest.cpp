@@ -24,6 +24,7 @@
 #include "client/persistence/journal/JournalContainer.h"
 #include "client/persistence/journal/JournalContainerSaveData.h"
 #include "client/persistence/replay/DummyDependencies.h"
+#include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/InfinityScrollRect.h"
 #include "client/ui/framework/SquadDragServices.h"
 #include "client/ui/framework/UIMeshEffects.h"
@@ -36,6 +37,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/resources/ResourceTypes.h"
+#include "platform/Resource.h"
 #include "records/lifecycle/LifecycleCommands.h"
 
 namespace UiTests {
@@ -312,6 +316,28 @@ TEST_F(UISquadInfoTest, TheDraggedViewFollowsThePointerOverTheFrameOrTheGround) 
     Pointer(Kind::PointerUp, {560, 300});
     RunFrames(1);
     EXPECT_EQ(card_->CurrentViewState(), View::UI);
+}
+
+TEST_F(UISquadInfoTest, TheBundledCardTemplateBindsItsParts) {
+    Client::RegisterFrameworkComponentTypes();
+    Platform::ResourceTypes::Register<Platform::LayoutElement>();
+    const auto resource = Engine().LoadResource("UI/Parts/UISquadInfo");
+    const auto* original = dynamic_cast<const Platform::NodeTemplate*>(resource.get());
+    ASSERT_NE(original, nullptr);
+    auto& node = Engine().Instantiate(*original, content_->Node());
+    auto card = node.GetComponent<Client::UISquadInfo>();
+    ASSERT_NE(card, nullptr);
+    card->SetContent(Meta::Army::SquadData(78, "footman", 4, -1), true);
+    const auto* level = node.Children()[0]->Children()[2].get();
+    EXPECT_EQ(level->GetComponent<Platform::Label>()->Text(), "4");
+    const auto* drag = node.Children()[2].get();
+    EXPECT_EQ(drag->Children()[0]->GetComponent<Platform::Label>()->Text(), "4");
+    EXPECT_FALSE(drag->ActiveSelf());
+    card->SetViewMode(View::NonUIDrag);
+    EXPECT_TRUE(drag->ActiveSelf());
+    EXPECT_FALSE(node.Children()[0]->ActiveSelf());
+    card->SetRelease(true);
+    EXPECT_TRUE(node.GetComponent<Platform::LayoutElement>()->IgnoreLayout());
 }
 
 TEST_F(UISquadInfoTest, AReleasedCardParksOutOfTheLayout) {
