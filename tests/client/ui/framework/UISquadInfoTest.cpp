@@ -10,29 +10,14 @@
 #include <vector>
 
 #include "ScrollListFixture.h"
+#include "SquadCardMeta.h"
 #include "client/config/settings/GachaInfo.h"
-#include "client/config/settings/SettingsAssetTypes.h"
-#include "client/core/AnalyticsManager.h"
-#include "client/core/AuthFlagsService.h"
-#include "client/core/BufferedBusPublisher.h"
-#include "client/core/ClientCommandTimeManager.h"
-#include "client/core/CloudTimeManager.h"
-#include "client/core/EngineLogger.h"
-#include "client/core/ServiceBus.h"
-#include "client/core/ServiceLocator.h"
-#include "client/persistence/journal/ClientCommandProcessor.h"
-#include "client/persistence/journal/JournalContainer.h"
-#include "client/persistence/journal/JournalContainerSaveData.h"
-#include "client/persistence/replay/DummyDependencies.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/InfinityScrollRect.h"
 #include "client/ui/framework/SquadDragServices.h"
 #include "client/ui/framework/UIMeshEffects.h"
 #include "client/ui/framework/UISquadInfo.h"
-#include "config/battle/FixtureConfigManager.h"
 #include "meta/army/PlayerSquadsManager.h"
-#include "meta/core/IBusPublisher.h"
-#include "meta/state/InMemorySaveDataProvider.h"
 #include "platform/SceneNode.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Graphic.h"
@@ -40,22 +25,6 @@
 #include "platform/ui/Layout.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/Resource.h"
-#include "records/lifecycle/LifecycleCommands.h"
-
-namespace UiTests {
-
-class CardTestSprites final : public Client::IBundlesSpriteSource {
-public:
-    std::shared_ptr<const Platform::Sprite> LoadSprite(const Model::Configs::ResourceBundleSpriteConfig*) override {
-        ++Loads;
-        return nullptr;
-    }
-    int Loads = 0;
-};
-
-}  // namespace UiTests
-
-EMBER_TYPE_NAME(UiTests::CardTestSprites, "Tests.CardTestSprites")
 
 namespace UiTests {
 namespace {
@@ -79,19 +48,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    Meta::Managers::PlayerSquadsManager& Squads() { return *meta_->GetInstance<Meta::Managers::PlayerSquadsManager>(); }
-    std::vector<std::string> JournalNames() const {
-        std::vector<std::string> names;
-        for (const auto& record : journal_->GetJournal()) names.push_back(record->CommandType);
-        return names;
-    }
-    void FillBattlefield() {
-        int32_t id = 900;
-        while (Squads().IsFreeCellAvailable()) {
-            Squads().AddToBattlefield(std::make_shared<Meta::Army::SquadData>(id++, "footman", 1, 0),
-                                      Squads().GetFirstFreeCell(), false);
-        }
-    }
+    Meta::Managers::PlayerSquadsManager& Squads() { return meta_->Squads(); }
+    std::vector<std::string> JournalNames() const { return meta_->JournalNames(); }
+    void FillBattlefield() { meta_->FillBattlefield(); }
     // The card sits at the screen centre.
     void Press() { Pointer(Kind::PointerDown, Centre); }
     // Past the event system's drag threshold (its begin-drag), then on to the point (the
@@ -101,12 +60,7 @@ protected:
         Pointer(Kind::PointerMove, Centre + move);
     }
 
-    Model::Configs::Testing::FixtureConfigManager config_{EMBER_SOURCE_DIR "/data/configs"};
-    std::shared_ptr<Meta::Managers::SaveData::InMemorySaveDataProvider> saves_ =
-        std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>();
-    std::shared_ptr<Client::JournalContainer> journal_ = std::make_shared<Client::JournalContainer>();
-    std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> meta_;
-    std::shared_ptr<CardTestSprites> sprites_ = std::make_shared<CardTestSprites>();
+    std::unique_ptr<SquadCardMeta> meta_;
     std::shared_ptr<Client::RecordingSquadDrag> drag_ = std::make_shared<Client::RecordingSquadDrag>();
     std::shared_ptr<Client::RecordingInventoryPanel> panel_ = std::make_shared<Client::RecordingInventoryPanel>();
     std::shared_ptr<Client::IUISquadDrag> previousDrag_;
@@ -125,28 +79,7 @@ protected:
 
 void UISquadInfoTest::SetUp() {
     ScrollListFixture::SetUp();
-    Client::RegisterSettingsAssetTypes();
-    saves_->Add(std::make_unique<Client::JournalContainerSaveData>());
-    auto cloud = std::make_shared<Client::CloudTimeManager>();
-    cloud->Initialize(1'768'024'800);
-    auto clock = std::make_shared<Client::ClientCommandTimeManager>();
-    meta_ = Client::DummyDependencies::CreateMeta(
-        std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config_.Manager()), saves_,
-        std::make_shared<Client::EngineLogger>(), Client::AnalyticsManager::Instance(), clock, cloud);
-    meta_->Register<Client::BufferedBusPublisher>(std::make_shared<Client::BufferedBusPublisher>());
-    meta_->RegisterInterface<Meta::Core::Bus::IBusPublisher, Client::BufferedBusPublisher>();
-    meta_->Register<Client::ClientCommandTimeManager>(clock);
-    meta_->Register<Client::JournalContainer>(journal_);
-    meta_->Register<Client::CloudTimeManager>(cloud);
-    meta_->Register<Client::AuthFlagsService>(std::make_shared<Client::AuthFlagsService>());
-    meta_->Register<Client::ClientCommandProcessor>();
-    meta_->RegisterInterface<Client::IClientCommandProcessor, Client::ClientCommandProcessor>();
-    meta_->Register<CardTestSprites>(sprites_);
-    meta_->RegisterInterface<Client::IBundlesSpriteSource, CardTestSprites>();
-    Client::ServiceLocator::Instance().SetParent(meta_.get());
-    Client::ServiceLocatorExtensions::ProcessCommand(
-        *meta_, Meta::CommandProcessor::Commands::Managers::InitializePlayerStateCommand());
-    Squads().AddToInventory(std::make_shared<Meta::Army::SquadData>(squad_));
+    meta_ = std::make_unique<SquadCardMeta>(squad_);
 
     previousDrag_ = Client::UISquadDrag::Install(drag_);
     previousPanel_ = Client::UIInventoryPanel::Install(panel_);
@@ -179,15 +112,13 @@ void UISquadInfoTest::TearDown() {
     Client::BattleCameraRay::Install(previousRay_);
     Client::UIInventoryPanel::Install(previousPanel_);
     Client::UISquadDrag::Install(previousDrag_);
-    Client::ServiceLocator::Instance().SetParent(nullptr);
     meta_.reset();
-    Client::ServiceBus::Instance().Wipe();
     ScrollListFixture::TearDown();
 }
 
 TEST_F(UISquadInfoTest, ContentShowsTheLevelAndTheRarityLook) {
     EXPECT_EQ(level_->Text(), "3");
-    EXPECT_EQ(sprites_->Loads, 1) << "the unit's icon comes from the bundle sprites";
+    EXPECT_EQ(meta_->Sprites().Loads, 1) << "the unit's icon comes from the bundle sprites";
     ASSERT_NE(star_->GetSprite(), nullptr);
     EXPECT_EQ(star_->GetSprite()->Name, "Star_common");
     ASSERT_NE(rarityImage_->Node()->GetComponent<Client::SimpleGradient>(), nullptr);
