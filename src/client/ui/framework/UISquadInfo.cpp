@@ -20,6 +20,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
 #include "records/army/ArmyCommands.h"
 
 namespace Client {
@@ -151,6 +152,8 @@ void UISquadInfo::SetDragTintVisibility(bool isVisible) {
 
 void UISquadInfo::SetRelease(bool released) {
     if (auto element = layoutElement_.lock()) element->SetIgnoreLayout(released);
+    // A rect transform drives the local position, so the park goes through it as well.
+    if (auto rect = Platform::RectTransform::Of(*Node())) rect->SetAnchoredPosition({ReleasedPosition.x, ReleasedPosition.y});
     Node()->GetTransform().SetLocalPosition(ReleasedPosition);
     Platform::Engine::Current()->SetActive(*Node(), !released);
 }

@@ -274,7 +274,7 @@ TEST_F(UISquadInfoTest, TheBundledCardTemplateBindsItsParts) {
 TEST_F(UISquadInfoTest, AReleasedCardParksOutOfTheLayout) {
     card_->SetRelease(true);
     EXPECT_FALSE(card_->Node()->ActiveSelf());
-    EXPECT_EQ(card_->Node()->GetTransform().LocalPosition(), Client::UISquadInfo::ReleasedPosition);
+    EXPECT_EQ(Platform::RectTransform::Of(*card_->Node())->AnchoredPosition(), Vector2(2000, 2000));
     card_->SetRelease(false);
     EXPECT_TRUE(card_->Node()->ActiveSelf());
 }
