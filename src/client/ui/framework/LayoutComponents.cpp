@@ -17,6 +17,26 @@ using Platform::RectTransform;
 using Axis = Platform::RectTransform::Axis;
 using Platform::Vector2;
 
+std::span<const std::pair<std::string_view, ContentSizeFitterMax::FitMode>> SerializedEnumNames(
+    ContentSizeFitterMax::FitMode) {
+    using E = ContentSizeFitterMax::FitMode;
+    static constexpr std::pair<std::string_view, E> names[] = {
+        {"Unconstrained", E::Unconstrained}, {"MinSize", E::MinSize}, {"PreferredSize", E::PreferredSize}};
+    return names;
+}
+
+std::span<const std::pair<std::string_view, AutoGrid::AutoGridType>> SerializedEnumNames(AutoGrid::AutoGridType) {
+    using E = AutoGrid::AutoGridType;
+    static constexpr std::pair<std::string_view, E> names[] = {{"Horizontal", E::Horizontal}, {"Vertical", E::Vertical}};
+    return names;
+}
+
+std::span<const std::pair<std::string_view, RefScale::RefScaleMode>> SerializedEnumNames(RefScale::RefScaleMode) {
+    using E = RefScale::RefScaleMode;
+    static constexpr std::pair<std::string_view, E> names[] = {{"Width", E::Width}, {"Height", E::Height}};
+    return names;
+}
+
 ContentSizeFitterMax::ContentSizeFitterMax() = default;
 ContentSizeFitterMax::~ContentSizeFitterMax() = default;
 
@@ -56,7 +76,9 @@ void ContentSizeFitterMax::SetLayout(Axis axis) {
 const Platform::SerializedMembers<ContentSizeFitterMax>& ContentSizeFitterMax::Serialized() {
     using T = ContentSizeFitterMax;
     using M = Platform::SerializedMembers<T>;
-    static const M members{M::Member<&T::maxHorizontalSize_>("_maxHorizontalSize"),
+    static const M members{M::Member<&T::horizontalFit_>("m_HorizontalFit"),
+                           M::Member<&T::verticalFit_>("m_VerticalFit"),
+                           M::Member<&T::maxHorizontalSize_>("_maxHorizontalSize"),
                            M::Member<&T::maxVerticalSize_>("_maxVerticalSize")};
     return members;
 }
@@ -125,7 +147,8 @@ void AutoGrid::Place() {
 const Platform::SerializedMembers<AutoGrid>& AutoGrid::Serialized() {
     using M = Platform::SerializedMembers<AutoGrid>;
     static const M members{M::Member<&AutoGrid::referenceItem_>("_referenceItem"),
-                           M::Member<&AutoGrid::space_>("_space")};
+                           M::Member<&AutoGrid::space_>("_space"),
+                           M::Member<&AutoGrid::autoGridType_>("_autoGridType")};
     return members;
 }
 
@@ -255,6 +278,7 @@ void RefScale::Apply() {
 const Platform::SerializedMembers<RefScale>& RefScale::Serialized() {
     using M = Platform::SerializedMembers<RefScale>;
     static const M members{M::Member<&RefScale::source_>("_source"), M::Member<&RefScale::target_>("_target"),
+                           M::Member<&RefScale::mode_>("_mode"),
                            M::Member<&RefScale::position_>("_position"),
                            M::Member<&RefScale::correction_>("_correction")};
     return members;

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
+#include <utility>
 #include <string>
 
 #include "base/TypeName.h"
@@ -282,6 +285,10 @@ private:
     float referenceWidth_ = 0.0f;
     float prevWidth_ = 0.0f;
 };
+
+std::span<const std::pair<std::string_view, ContentSizeFitterMax::FitMode>> SerializedEnumNames(ContentSizeFitterMax::FitMode);
+std::span<const std::pair<std::string_view, AutoGrid::AutoGridType>> SerializedEnumNames(AutoGrid::AutoGridType);
+std::span<const std::pair<std::string_view, RefScale::RefScaleMode>> SerializedEnumNames(RefScale::RefScaleMode);
 
 }  // namespace Client
 

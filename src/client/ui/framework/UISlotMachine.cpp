@@ -13,6 +13,12 @@ namespace Client {
 using Platform::FloatMath;
 using Platform::Vector2;
 
+std::span<const std::pair<std::string_view, UISlotMachine::Movement>> SerializedEnumNames(UISlotMachine::Movement) {
+    using E = UISlotMachine::Movement;
+    static constexpr std::pair<std::string_view, E> names[] = {{"Horizontal", E::Horizontal}, {"Vertical", E::Vertical}};
+    return names;
+}
+
 UISlotMachine::UISlotMachine() : Component(Platform::ComponentUpdates::Update) {}
 UISlotMachine::~UISlotMachine() = default;
 
@@ -173,6 +179,7 @@ const Platform::SerializedMembers<UISlotMachine>& UISlotMachine::Serialized() {
     static const M members{M::Member<&T::viewport_>("_viewport"),
                            M::Member<&T::elementSize_>("_elementSize"),
                            M::Member<&T::visibleElementsCount_>("_visibleElementsCount"),
+                           M::Member<&T::movement_>("_movement"),
                            M::Member<&T::speed_>("_speed"),
                            M::Member<&T::useAmount_>("_useAmount"),
                            M::Member<&T::movementAmount_>("_movementAmount"),

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/TypeName.h"
@@ -105,6 +108,8 @@ private:
     std::shared_ptr<Platform::RectTransform> last_;
     std::vector<RectTransformIndex> elements_;
 };
+
+std::span<const std::pair<std::string_view, UISlotMachine::Movement>> SerializedEnumNames(UISlotMachine::Movement);
 
 }  // namespace Client
 
