@@ -24,7 +24,8 @@ HeroShowcaseAudioPlayer::~HeroShowcaseAudioPlayer() = default;
 
 const Platform::SerializedMembers<LuxaryStyle>& LuxaryStyle::Serialized() {
     using M = Platform::SerializedMembers<LuxaryStyle>;
-    static const M members{M::Member<&LuxaryStyle::Color1>("Color1"), M::Member<&LuxaryStyle::Color2>("Color2"),
+    static const M members{M::Member<&LuxaryStyle::Color1>("Color1"),
+                           M::Member<&LuxaryStyle::Color2>("Color2"),
                            M::Member<&LuxaryStyle::Material>("Material")};
     return members;
 }
@@ -85,7 +86,8 @@ const Rarity& RarityInfo::GetRarity(int32_t index) const {
 
 const Rarity* RarityInfo::GetRarity(Model::Configs::RarityType type) const {
     for (const auto& rarity : rarities_) {
-        if (rarity.RarityType == type) return &rarity;
+        if (rarity.RarityType == type)
+            return &rarity;
     }
     return nullptr;
 }

@@ -11,8 +11,8 @@
 #include "base/TypeName.h"
 #include "client/config/settings/SettingsAssets.h"
 #include "client/config/settings/UIAssets.h"
-#include "config/economy/RarityConfigExtension.h"
 #include "client/core/Task.h"
+#include "config/economy/RarityConfigExtension.h"
 #include "platform/Component.h"
 #include "platform/Resource.h"
 #include "platform/resources/Assets.h"
@@ -97,7 +97,8 @@ public:
     virtual ~IGachaHeroInfoResolver();
     virtual Tasks::Task<std::shared_ptr<const Platform::NodeTemplate>> GetHeroTemplateAsync(
         const Model::Configs::HeroConfig* hero, const Model::Configs::HeroSkinConfig* skin) = 0;
-    virtual Tasks::Task<std::shared_ptr<const Platform::Sprite>> GetIconAsync(const Model::Configs::HeroConfig* hero) = 0;
+    virtual Tasks::Task<std::shared_ptr<const Platform::Sprite>> GetIconAsync(
+        const Model::Configs::HeroConfig* hero) = 0;
     virtual std::string GetLocalizedName(const Model::Configs::HeroConfig& hero) = 0;
     virtual const Rarity* GetRarity(const Model::Configs::HeroConfig& hero) = 0;
     virtual int32_t BoundsForLevel(const Model::Configs::HeroConfig& hero, int32_t level) = 0;

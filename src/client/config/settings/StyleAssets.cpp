@@ -41,7 +41,8 @@ BattlePassStyles::~BattlePassStyles() = default;
 
 const BattlePassStyle* BattlePassStyles::GetStyle(const std::string& styleId) const {
     for (const auto& style : styles_) {
-        if (style.StyleId == styleId) return &style;
+        if (style.StyleId == styleId)
+            return &style;
     }
     return nullptr;
 }

@@ -18,8 +18,9 @@ GachaSceneDefinition::GachaSceneDefinition() = default;
 GachaSceneDefinition::~GachaSceneDefinition() = default;
 
 void GachaSceneDefinition::OnCreate() {
-    stopTimelines_ = {SpawnChestTimeline, OpenTroopsChestTimeline, OpenHeroChestTimeline, HeroPrespawnTimeline,
-                      HeroSpawnTimeline,  OpenCardTimeline,        FaderTimeLine};
+    stopTimelines_ = {SpawnChestTimeline,   OpenTroopsChestTimeline, OpenHeroChestTimeline,
+                      HeroPrespawnTimeline, HeroSpawnTimeline,       OpenCardTimeline,
+                      FaderTimeLine};
     stopTimelines_.insert(stopTimelines_.end(), StarsTimelines.begin(), StarsTimelines.end());
 }
 

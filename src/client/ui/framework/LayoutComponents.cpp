@@ -25,13 +25,16 @@ std::span<const std::pair<std::string_view, ContentSizeFitterMax::FitMode>> Seri
     return names;
 }
 
-std::span<const std::pair<std::string_view, AutoGrid::AutoGridType>> SerializedEnumNames(AutoGrid::AutoGridType) {
+std::span<const std::pair<std::string_view, AutoGrid::AutoGridType>> SerializedEnumNames(
+    AutoGrid::AutoGridType) {
     using E = AutoGrid::AutoGridType;
-    static constexpr std::pair<std::string_view, E> names[] = {{"Horizontal", E::Horizontal}, {"Vertical", E::Vertical}};
+    static constexpr std::pair<std::string_view, E> names[] = {{"Horizontal", E::Horizontal},
+                                                               {"Vertical", E::Vertical}};
     return names;
 }
 
-std::span<const std::pair<std::string_view, RefScale::RefScaleMode>> SerializedEnumNames(RefScale::RefScaleMode) {
+std::span<const std::pair<std::string_view, RefScale::RefScaleMode>> SerializedEnumNames(
+    RefScale::RefScaleMode) {
     using E = RefScale::RefScaleMode;
     static constexpr std::pair<std::string_view, E> names[] = {{"Width", E::Width}, {"Height", E::Height}};
     return names;
@@ -41,36 +44,44 @@ ContentSizeFitterMax::ContentSizeFitterMax() = default;
 ContentSizeFitterMax::~ContentSizeFitterMax() = default;
 
 void ContentSizeFitterMax::SetDirty() {
-    if (Node() == nullptr) return;
-    if (auto rect = RectTransform::Of(*Node())) Platform::LayoutRebuilder::MarkForRebuild(*rect);
+    if (Node() == nullptr)
+        return;
+    if (auto rect = RectTransform::Of(*Node()))
+        Platform::LayoutRebuilder::MarkForRebuild(*rect);
 }
 
 void ContentSizeFitterMax::SetHorizontalFit(FitMode mode) {
-    if (mode == horizontalFit_) return;
+    if (mode == horizontalFit_)
+        return;
     horizontalFit_ = mode;
-    if (IsActiveAndEnabled()) SetDirty();
+    if (IsActiveAndEnabled())
+        SetDirty();
 }
 
 void ContentSizeFitterMax::SetVerticalFit(FitMode mode) {
-    if (mode == verticalFit_) return;
+    if (mode == verticalFit_)
+        return;
     verticalFit_ = mode;
-    if (IsActiveAndEnabled()) SetDirty();
+    if (IsActiveAndEnabled())
+        SetDirty();
 }
 
 void ContentSizeFitterMax::SetLayout(Axis axis) {
     const bool horizontal = axis == Axis::Horizontal;
     const FitMode mode = horizontal ? horizontalFit_ : verticalFit_;
-    if (mode == FitMode::Unconstrained) return;
+    if (mode == FitMode::Unconstrained)
+        return;
     auto rect = RectTransform::Of(*Node());
-    if (!rect) return;
+    if (!rect)
+        return;
     if (mode == FitMode::MinSize) {
         rect->SetSizeWithCurrentAnchors(axis, Platform::LayoutUtility::MinSize(*Node(), axis));
         return;
     }
     const float max = horizontal ? maxHorizontalSize_ : maxVerticalSize_;
     // A maximum of 0 collapses the axis: the cap is the designer's to set.
-    rect->SetSizeWithCurrentAnchors(axis, std::clamp(Platform::LayoutUtility::PreferredSize(*Node(), axis), 0.0f,
-                                                     std::max(max, 0.0f)));
+    rect->SetSizeWithCurrentAnchors(
+        axis, std::clamp(Platform::LayoutUtility::PreferredSize(*Node(), axis), 0.0f, std::max(max, 0.0f)));
 }
 
 const Platform::SerializedMembers<ContentSizeFitterMax>& ContentSizeFitterMax::Serialized() {
@@ -89,7 +100,8 @@ RichTextEllipsisLogic::~RichTextEllipsisLogic() = default;
 void RichTextEllipsisLogic::SetContent(const std::string& text) {
     const auto caption = caption_.lock();
     const auto target = target_.lock();
-    if (!caption) return;
+    if (!caption)
+        return;
     caption->SetText(text);
     const float width = caption->PreferredSizeFor(text, -1.0f).x;
     const bool cut = width >= widthThreshold_;
@@ -98,7 +110,8 @@ void RichTextEllipsisLogic::SetContent(const std::string& text) {
         target->SetSizeDelta({cut ? widthThreshold_ : width, target->SizeDelta().y});
     }
     if (auto captionRect = RectTransform::Of(*caption->Node())) {
-        captionRect->SetAnchoredPosition(cut ? captionPlayerTitlePositionE_ : captionPlayerTitlePositionNotE_);
+        captionRect->SetAnchoredPosition(cut ? captionPlayerTitlePositionE_
+                                             : captionPlayerTitlePositionNotE_);
     }
 }
 
@@ -121,14 +134,16 @@ void AutoGrid::OnEnable() {
 
 void AutoGrid::Place() {
     const auto item = referenceItem_.lock();
-    if (!item || Node() == nullptr) return;
+    if (!item || Node() == nullptr)
+        return;
     const auto scale = item->Node()->GetTransform().LocalScale();
     const auto rect = item->GetRect();
     const float size = autoGridType_ == AutoGridType::Vertical ? rect.height * scale.y : rect.width * scale.x;
     const auto& children = Node()->Children();
     for (size_t i = 0; i < children.size(); ++i) {
         auto child = RectTransform::Of(*children[i]);
-        if (!child) continue;
+        if (!child)
+            continue;
         const float at = static_cast<float>(i) * size + static_cast<float>(i) * space_;
         switch (autoGridType_) {
             case AutoGridType::Horizontal:
@@ -171,7 +186,8 @@ void Halfer::Start() {
 
 void Halfer::Update() {
     const auto rect = layoutRect_.lock()->GetRect();
-    if (rect == prevRect_) return;
+    if (rect == prevRect_)
+        return;
     prevRect_ = rect;
     Halve();
 }
@@ -194,8 +210,9 @@ void Halfer::Halve() {
 
 const Platform::SerializedMembers<Halfer>& Halfer::Serialized() {
     using M = Platform::SerializedMembers<Halfer>;
-    static const M members{M::Member<&Halfer::layoutRect_>("_layoutRect"), M::Member<&Halfer::image1_>("_image1"),
-                           M::Member<&Halfer::image2_>("_image2"), M::Member<&Halfer::offset_>("_offset")};
+    static const M members{M::Member<&Halfer::layoutRect_>("_layoutRect"),
+                           M::Member<&Halfer::image1_>("_image1"), M::Member<&Halfer::image2_>("_image2"),
+                           M::Member<&Halfer::offset_>("_offset")};
     return members;
 }
 
@@ -210,16 +227,19 @@ void ProportionalScaleBase::OnEnable() {
 void ProportionalScaleBase::Apply() {
     const auto viewport = viewport_.lock();
     const auto target = target_.lock();
-    if (!viewport || !target) return;
+    if (!viewport || !target)
+        return;
     const auto rect = viewport->GetRect();
-    if (rect.width == 0.0f || rect.height == 0.0f) return;
+    if (rect.width == 0.0f || rect.height == 0.0f)
+        return;
     const double a = std::log(static_cast<double>(rect.width) / static_cast<double>(referenceSize_.x)) /
                      std::log(KLogBase);
     const double b = std::log(static_cast<double>(rect.height) / static_cast<double>(referenceSize_.y)) /
                      std::log(KLogBase);
     const double m = static_cast<double>(Platform::FloatMath::Clamp01(matchWidthOrHeight_));
     const double s = std::pow(KLogBase, a + (b - a) * m);
-    if (std::isnan(s)) return;
+    if (std::isnan(s))
+        return;
     const auto scale = static_cast<float>(s);
     target->Node()->GetTransform().SetLocalScale({scale, scale, scale});
 }
@@ -259,7 +279,8 @@ void RefScale::SetContent(const std::shared_ptr<RectTransform>& target, Vector2 
 void RefScale::Apply() {
     const auto source = source_.lock();
     const auto target = target_.lock();
-    if (!source || !target) return;
+    if (!source || !target)
+        return;
     float k = 0.0f;
     switch (mode_) {
         case RefScaleMode::Width:
@@ -278,8 +299,7 @@ void RefScale::Apply() {
 const Platform::SerializedMembers<RefScale>& RefScale::Serialized() {
     using M = Platform::SerializedMembers<RefScale>;
     static const M members{M::Member<&RefScale::source_>("_source"), M::Member<&RefScale::target_>("_target"),
-                           M::Member<&RefScale::mode_>("_mode"),
-                           M::Member<&RefScale::position_>("_position"),
+                           M::Member<&RefScale::mode_>("_mode"), M::Member<&RefScale::position_>("_position"),
                            M::Member<&RefScale::correction_>("_correction")};
     return members;
 }
@@ -307,7 +327,8 @@ SetOffsetDependantOnHeight::SetOffsetDependantOnHeight() : Component(Platform::C
 SetOffsetDependantOnHeight::~SetOffsetDependantOnHeight() = default;
 
 void SetOffsetDependantOnHeight::Update() {
-    if (Platform::Time::FrameCount() % 30 != 0) return;
+    if (Platform::Time::FrameCount() % 30 != 0)
+        return;
     const auto target = target_.lock();
     const auto watch = watchTarget_.lock();
     Vector2 position = target->AnchoredPosition();
@@ -330,11 +351,14 @@ LayoutSizeOfPosition::~LayoutSizeOfPosition() = default;
 
 void LayoutSizeOfPosition::OnEnable() {
     const auto target = target_.lock();
-    if (!target) return;
+    if (!target)
+        return;
     const float width = target->GetRect().width;
-    if (std::abs(width - prevWidth_) < 1.0f || width > referenceWidth_) return;
+    if (std::abs(width - prevWidth_) < 1.0f || width > referenceWidth_)
+        return;
     prevWidth_ = width;
-    target->SetAnchoredPosition({referencePositionX_ - (referenceWidth_ - width), target->AnchoredPosition().y});
+    target->SetAnchoredPosition(
+        {referencePositionX_ - (referenceWidth_ - width), target->AnchoredPosition().y});
 }
 
 const Platform::SerializedMembers<LayoutSizeOfPosition>& LayoutSizeOfPosition::Serialized() {

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
-#include <string>
 
 #include "base/TypeName.h"
 #include "platform/Component.h"
@@ -122,7 +122,8 @@ public:
     ~Halfer() override;
 
     void SetReferences(const std::shared_ptr<Platform::RectTransform>& layoutRect,
-                       const std::shared_ptr<Platform::Image>& image1, const std::shared_ptr<Platform::Image>& image2) {
+                       const std::shared_ptr<Platform::Image>& image1,
+                       const std::shared_ptr<Platform::Image>& image2) {
         layoutRect_ = layoutRect;
         image1_ = image1;
         image2_ = image2;
@@ -286,9 +287,12 @@ private:
     float prevWidth_ = 0.0f;
 };
 
-std::span<const std::pair<std::string_view, ContentSizeFitterMax::FitMode>> SerializedEnumNames(ContentSizeFitterMax::FitMode);
-std::span<const std::pair<std::string_view, AutoGrid::AutoGridType>> SerializedEnumNames(AutoGrid::AutoGridType);
-std::span<const std::pair<std::string_view, RefScale::RefScaleMode>> SerializedEnumNames(RefScale::RefScaleMode);
+std::span<const std::pair<std::string_view, ContentSizeFitterMax::FitMode>> SerializedEnumNames(
+    ContentSizeFitterMax::FitMode);
+std::span<const std::pair<std::string_view, AutoGrid::AutoGridType>> SerializedEnumNames(
+    AutoGrid::AutoGridType);
+std::span<const std::pair<std::string_view, RefScale::RefScaleMode>> SerializedEnumNames(
+    RefScale::RefScaleMode);
 
 }  // namespace Client
 

@@ -25,23 +25,29 @@ SafeAreaInsets SafeAreaInsets::Current() {
 
 void UpdateSafeAreaScaleFactor(float& previous) {
     const auto core = UIManager::Instance()->CoreCanvas();
-    if (!core) return;
+    if (!core)
+        return;
     const float factor = core->ScaleFactor();
-    if (std::abs(factor - previous) > 0.01f) previous = factor;
+    if (std::abs(factor - previous) > 0.01f)
+        previous = factor;
 }
 
-AddOffsetOfSafeAreaToOffsets::AddOffsetOfSafeAreaToOffsets() : Component(Platform::ComponentUpdates::Update) {}
+AddOffsetOfSafeAreaToOffsets::AddOffsetOfSafeAreaToOffsets()
+    : Component(Platform::ComponentUpdates::Update) {}
 AddOffsetOfSafeAreaToOffsets::~AddOffsetOfSafeAreaToOffsets() = default;
 
 void AddOffsetOfSafeAreaToOffsets::Apply() {
     UpdateSafeAreaScaleFactor(prevScaleFactor_);
     const auto target = target_.lock();
-    if (!target) return;
+    if (!target)
+        return;
     target->SetAnchorMin({0.0f, 0.0f});
     target->SetAnchorMax({1.0f, 1.0f});
     const auto insets = SafeAreaInsets::Current();
-    if (offsetMin_) target->SetOffsetMin({defaultOffsetMin_.x, insets.Bottom / prevScaleFactor_ + defaultOffsetMin_.y});
-    if (offsetMax_) target->SetOffsetMax({defaultOffsetMax_.x, defaultOffsetMax_.y - insets.Top / prevScaleFactor_});
+    if (offsetMin_)
+        target->SetOffsetMin({defaultOffsetMin_.x, insets.Bottom / prevScaleFactor_ + defaultOffsetMin_.y});
+    if (offsetMax_)
+        target->SetOffsetMax({defaultOffsetMax_.x, defaultOffsetMax_.y - insets.Top / prevScaleFactor_});
 }
 
 const Platform::SerializedMembers<AddOffsetOfSafeAreaToOffsets>& AddOffsetOfSafeAreaToOffsets::Serialized() {
@@ -61,20 +67,23 @@ AddOffsetOfSafeAreaToTargetHeight::~AddOffsetOfSafeAreaToTargetHeight() = defaul
 void AddOffsetOfSafeAreaToTargetHeight::Apply() {
     UpdateSafeAreaScaleFactor(prevScaleFactor_);
     const auto target = target_.lock();
-    if (!target) return;
+    if (!target)
+        return;
     const auto insets = SafeAreaInsets::Current();
     const float top = addTopOffset_ ? insets.Top / prevScaleFactor_ : 0.0f;
     const float bottom = addBottomOffset_ ? insets.Bottom / prevScaleFactor_ : 0.0f;
-    target->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, originalHeight_ + scaleCoeff_ * (top + bottom));
+    target->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
+                                      originalHeight_ + scaleCoeff_ * (top + bottom));
 }
 
-const Platform::SerializedMembers<AddOffsetOfSafeAreaToTargetHeight>& AddOffsetOfSafeAreaToTargetHeight::Serialized() {
+const Platform::SerializedMembers<AddOffsetOfSafeAreaToTargetHeight>&
+AddOffsetOfSafeAreaToTargetHeight::Serialized() {
     using T = AddOffsetOfSafeAreaToTargetHeight;
     using M = Platform::SerializedMembers<T>;
-    static const M members{M::Member<&T::target_>("_target"), M::Member<&T::originalHeight_>("_originalHeight"),
-                           M::Member<&T::addTopOffset_>("_addTopOffset"),
-                           M::Member<&T::addBottomOffset_>("_addBottomOffset"),
-                           M::Member<&T::scaleCoeff_>("_scaleCoeff")};
+    static const M members{
+        M::Member<&T::target_>("_target"), M::Member<&T::originalHeight_>("_originalHeight"),
+        M::Member<&T::addTopOffset_>("_addTopOffset"), M::Member<&T::addBottomOffset_>("_addBottomOffset"),
+        M::Member<&T::scaleCoeff_>("_scaleCoeff")};
     return members;
 }
 
@@ -83,7 +92,8 @@ AddSizeDeltaOffsetOfSafeArea::~AddSizeDeltaOffsetOfSafeArea() = default;
 
 void AddSizeDeltaOffsetOfSafeArea::Apply() {
     const auto target = target_.lock();
-    if (!target) return;
+    if (!target)
+        return;
     switch (targetAxis_) {
         case 0:
             return;
@@ -109,7 +119,8 @@ AddTopOffsetOfSafeAreaToTargetHeight::~AddTopOffsetOfSafeAreaToTargetHeight() = 
 
 void AddTopOffsetOfSafeAreaToTargetHeight::Apply() {
     const auto target = target_.lock();
-    if (!target) return;
+    if (!target)
+        return;
     target->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
                                       originalHeight_ + Screen::SafeArea().y * scaleCoeff_);
 }
@@ -118,7 +129,8 @@ const Platform::SerializedMembers<AddTopOffsetOfSafeAreaToTargetHeight>&
 AddTopOffsetOfSafeAreaToTargetHeight::Serialized() {
     using T = AddTopOffsetOfSafeAreaToTargetHeight;
     using M = Platform::SerializedMembers<T>;
-    static const M members{M::Member<&T::target_>("_target"), M::Member<&T::originalHeight_>("_originalHeight"),
+    static const M members{M::Member<&T::target_>("_target"),
+                           M::Member<&T::originalHeight_>("_originalHeight"),
                            M::Member<&T::scaleCoeff_>("_scaleCoeff")};
     return members;
 }
@@ -128,7 +140,8 @@ SetCanvasBoundsIOS::~SetCanvasBoundsIOS() = default;
 
 void SetCanvasBoundsIOS::Apply() {
     const auto panel = panel_.lock();
-    if (!panel) return;
+    if (!panel)
+        return;
     defaultAnchorMin_ = panel->AnchorMin();
     defaultAnchorMax_ = panel->AnchorMax();
     const auto safe = Screen::SafeArea();
@@ -141,8 +154,10 @@ void SetCanvasBoundsIOS::Apply() {
         max.x = (safe.x + safe.width) / width;
     }
     if (applyHeight_) {
-        if (!ignoreBottomSafeArea_) min.y = safe.y / height;
-        if (!ignoreTopSafeArea_) max.y = (safe.y + safe.height) / height;
+        if (!ignoreBottomSafeArea_)
+            min.y = safe.y / height;
+        if (!ignoreTopSafeArea_)
+            max.y = (safe.y + safe.height) / height;
     }
     panel->SetAnchoredPosition(defaultPosition_);
     panel->SetSizeDelta(defaultSizeDelta_);

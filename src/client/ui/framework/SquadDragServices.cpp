@@ -22,28 +22,32 @@ RecordingInventoryPanel::~RecordingInventoryPanel() = default;
 RecordingSquadDrag::~RecordingSquadDrag() = default;
 
 std::shared_ptr<IInventoryPanelState> UIInventoryPanel::Current() {
-    return Platform::ProcessSlot<IInventoryPanelState>::Current([] { return std::make_shared<RecordingInventoryPanel>(); });
+    return Platform::ProcessSlot<IInventoryPanelState>::Current(
+        [] { return std::make_shared<RecordingInventoryPanel>(); });
 }
 std::shared_ptr<IInventoryPanelState> UIInventoryPanel::Install(std::shared_ptr<IInventoryPanelState> next) {
     return Platform::ProcessSlot<IInventoryPanelState>::Install(std::move(next));
 }
 
 std::shared_ptr<IUISquadDrag> UISquadDrag::Current() {
-    return Platform::ProcessSlot<IUISquadDrag>::Current([] { return std::make_shared<RecordingSquadDrag>(); });
+    return Platform::ProcessSlot<IUISquadDrag>::Current(
+        [] { return std::make_shared<RecordingSquadDrag>(); });
 }
 std::shared_ptr<IUISquadDrag> UISquadDrag::Install(std::shared_ptr<IUISquadDrag> next) {
     return Platform::ProcessSlot<IUISquadDrag>::Install(std::move(next));
 }
 
 std::shared_ptr<IBattleCameraRay> BattleCameraRay::Current() {
-    return Platform::ProcessSlot<IBattleCameraRay>::Current([] { return std::make_shared<NoBattleCameraRay>(); });
+    return Platform::ProcessSlot<IBattleCameraRay>::Current(
+        [] { return std::make_shared<NoBattleCameraRay>(); });
 }
 std::shared_ptr<IBattleCameraRay> BattleCameraRay::Install(std::shared_ptr<IBattleCameraRay> next) {
     return Platform::ProcessSlot<IBattleCameraRay>::Install(std::move(next));
 }
 
 void RecordingSquadDrag::BeginUIDrag(const Meta::Army::SquadData& squad) {
-    if (dragging_) return;
+    if (dragging_)
+        return;
     dragging_ = true;
     calls_.push_back("BeginUIDrag " + std::to_string(squad.Id));
 }

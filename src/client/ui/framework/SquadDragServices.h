@@ -76,7 +76,8 @@ public:
 class IBundlesSpriteSource : public virtual Meta::Core::ServiceLocation::IService {
 public:
     ~IBundlesSpriteSource() override;
-    virtual std::shared_ptr<const Platform::Sprite> LoadSprite(const Model::Configs::ResourceBundleSpriteConfig* config) = 0;
+    virtual std::shared_ptr<const Platform::Sprite> LoadSprite(
+        const Model::Configs::ResourceBundleSpriteConfig* config) = 0;
 };
 
 class RecordingInventoryPanel final : public IInventoryPanelState {

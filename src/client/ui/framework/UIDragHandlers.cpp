@@ -14,7 +14,9 @@ using Platform::Vector3;
 UIDragHandlerDelta::UIDragHandlerDelta() = default;
 UIDragHandlerDelta::~UIDragHandlerDelta() = default;
 
-void UIDragHandlerDelta::OnPointerDown(Platform::PointerEventData&) { isDragging_ = false; }
+void UIDragHandlerDelta::OnPointerDown(Platform::PointerEventData&) {
+    isDragging_ = false;
+}
 
 void UIDragHandlerDelta::OnBeginDrag(Platform::PointerEventData& data) {
     isDragging_ = true;
@@ -26,7 +28,8 @@ void UIDragHandlerDelta::OnDrag(Platform::PointerEventData& data) {
     pointerEventData_ = data;
     const Vector2 scaled{
         data.Delta.x * static_cast<float>(Platform::Screen::Width()) / referenceResolution_.x * sensitivity1_,
-        data.Delta.y * static_cast<float>(Platform::Screen::Height()) / referenceResolution_.y * sensitivity1_};
+        data.Delta.y * static_cast<float>(Platform::Screen::Height()) / referenceResolution_.y *
+            sensitivity1_};
     inputValuePrev_ = inputValue_ - scaled;
     Drag.Raise(data.Position, scaled);
 }
@@ -59,12 +62,15 @@ void UIDragHandlerPlane::Initialize() {
 
 std::optional<Vector3> UIDragHandlerPlane::Hit(Vector2 screenPoint) const {
     const auto camera = camera_.lock();
-    if (!camera) return std::nullopt;
+    if (!camera)
+        return std::nullopt;
     const auto ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
     const float along = Vector3::Dot(ray.Direction, plane_.Normal);
-    if (std::abs(along) < 1e-6f) return std::nullopt;  // parallel to the plane
+    if (std::abs(along) < 1e-6f)
+        return std::nullopt;  // parallel to the plane
     const float distance = -(Vector3::Dot(ray.Origin, plane_.Normal) + plane_.Distance) / along;
-    if (!(distance > 0.0f)) return std::nullopt;
+    if (!(distance > 0.0f))
+        return std::nullopt;
     return ray.GetPoint(distance);
 }
 
@@ -75,7 +81,8 @@ void UIDragHandlerPlane::OnBeginDrag(Platform::PointerEventData& data) {
 }
 
 void UIDragHandlerPlane::OnDrag(Platform::PointerEventData& data) {
-    if (isPointerLost_) return;
+    if (isPointerLost_)
+        return;
     const auto from = Hit(previousPosition_);
     const auto to = Hit(data.Position);
     if (from && to) {
@@ -85,9 +92,15 @@ void UIDragHandlerPlane::OnDrag(Platform::PointerEventData& data) {
     previousPosition_ = data.Position;
 }
 
-void UIDragHandlerPlane::OnEndDrag(Platform::PointerEventData& data) { DragEnded.Raise(data.Position); }
-void UIDragHandlerPlane::OnPointerExit(Platform::PointerEventData&) { isPointerLost_ = true; }
-void UIDragHandlerPlane::OnPointerEnter(Platform::PointerEventData&) { isPointerLost_ = false; }
+void UIDragHandlerPlane::OnEndDrag(Platform::PointerEventData& data) {
+    DragEnded.Raise(data.Position);
+}
+void UIDragHandlerPlane::OnPointerExit(Platform::PointerEventData&) {
+    isPointerLost_ = true;
+}
+void UIDragHandlerPlane::OnPointerEnter(Platform::PointerEventData&) {
+    isPointerLost_ = false;
+}
 
 const Platform::SerializedMembers<UIDragHandlerPlane>& UIDragHandlerPlane::Serialized() {
     using M = Platform::SerializedMembers<UIDragHandlerPlane>;

@@ -31,7 +31,8 @@ Color32 Tint(Color c0, Color c1, float t, Color32 vertex) {
 
 // Where along the span the value lies, in [0, 1]; 0 over an empty span.
 float Along(float value, float min, float size) {
-    if (!(size > 0.0f)) return 0.0f;
+    if (!(size > 0.0f))
+        return 0.0f;
     return Platform::FloatMath::Clamp01((value - min) / size);
 }
 
@@ -66,7 +67,8 @@ std::shared_ptr<Platform::Image> SimpleGradient::Image() {
 void SimpleGradient::SetColors(Color startColor, Color endColor) {
     startColor_ = startColor;
     endColor_ = endColor;
-    if (auto image = Image()) image->SetAllDirty();
+    if (auto image = Image())
+        image->SetAllDirty();
 }
 
 void SimpleGradient::ApplySettings(const GradientSettings& settings) {
@@ -75,7 +77,8 @@ void SimpleGradient::ApplySettings(const GradientSettings& settings) {
 }
 
 void SimpleGradient::SetGradientToImage(Platform::Image* image, const GradientSettings& settings) {
-    if (image == nullptr || image->Node() == nullptr) return;
+    if (image == nullptr || image->Node() == nullptr)
+        return;
     image->SetSprite(UIConstants::Instance()->Pixel());
     auto gradient = image->Node()->GetComponent<SimpleGradient>();
     if (!gradient) {
@@ -87,7 +90,8 @@ void SimpleGradient::SetGradientToImage(Platform::Image* image, const GradientSe
 }
 
 void SimpleGradient::ModifyMesh(Platform::VertexBuffer& buffer) {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsActiveAndEnabled())
+        return;
     auto& vertices = buffer.Vertices();
     cache_.assign(vertices.begin(), vertices.end());
 
@@ -151,17 +155,25 @@ const Platform::SerializedMembers<SimpleGradient>& SimpleGradient::Serialized() 
 UIRadialOutline::UIRadialOutline() = default;
 UIRadialOutline::~UIRadialOutline() = default;
 
-void UIRadialOutline::OnEnable() { RecalculateSteps(); }
+void UIRadialOutline::OnEnable() {
+    RecalculateSteps();
+}
 
 void UIRadialOutline::SetContent(Color color) {
     color_ = color;
     RecalculateSteps();
-    if (Node() == nullptr) return;
-    if (auto graphic = Node()->GetComponent<Platform::Graphic>()) graphic->SetVerticesDirty();
+    if (Node() == nullptr)
+        return;
+    if (auto graphic = Node()->GetComponent<Platform::Graphic>())
+        graphic->SetVerticesDirty();
 }
 
-void UIRadialOutline::SetParts(int32_t parts) { parts_ = std::clamp(parts, 1, 32); }
-void UIRadialOutline::SetRadius(float radius) { radius_ = std::clamp(radius, 0.1f, 10.0f); }
+void UIRadialOutline::SetParts(int32_t parts) {
+    parts_ = std::clamp(parts, 1, 32);
+}
+void UIRadialOutline::SetRadius(float radius) {
+    radius_ = std::clamp(radius, 0.1f, 10.0f);
+}
 
 void UIRadialOutline::RecalculateSteps() {
     steps_.resize(static_cast<size_t>(std::max(parts_, 0)));
@@ -172,25 +184,32 @@ void UIRadialOutline::RecalculateSteps() {
     }
 }
 
-size_t UIRadialOutline::SharedVertexCapacity() { return Scratch().Vertices.capacity(); }
+size_t UIRadialOutline::SharedVertexCapacity() {
+    return Scratch().Vertices.capacity();
+}
 
 void UIRadialOutline::ModifyMesh(Platform::VertexBuffer& buffer) {
-    if (!IsActiveAndEnabled() || buffer.Count() == 0) return;
-    if (steps_.size() < static_cast<size_t>(parts_)) RecalculateSteps();
+    if (!IsActiveAndEnabled() || buffer.Count() == 0)
+        return;
+    if (steps_.size() < static_cast<size_t>(parts_))
+        RecalculateSteps();
     auto& scratch = Scratch();
     auto& vertices = scratch.Vertices;
     vertices.assign(buffer.Vertices().begin(), buffer.Vertices().end());
 
     for (const auto& component : Node()->Components()) {
-        if (auto* outline = dynamic_cast<UIRadialOutline*>(component.get()); outline && !outline->IsDestroyed()) {
+        if (auto* outline = dynamic_cast<UIRadialOutline*>(component.get());
+            outline && !outline->IsDestroyed()) {
             scratch.Outlines.push_back(outline);
         }
     }
     // Only the first live outline sees the graphic's own vertices before any copies.
     for (auto* outline : scratch.Outlines) {
-        if (!outline->IsActiveAndEnabled()) continue;
+        if (!outline->IsActiveAndEnabled())
+            continue;
         if (outline == this) {
-            for (auto* other : scratch.Outlines) other->graphicVertexCount_ = static_cast<int32_t>(vertices.size());
+            for (auto* other : scratch.Outlines)
+                other->graphicVertexCount_ = static_cast<int32_t>(vertices.size());
         }
         break;
     }
@@ -198,7 +217,8 @@ void UIRadialOutline::ModifyMesh(Platform::VertexBuffer& buffer) {
 
     size_t end = vertices.size();
     size_t start = end - std::min(end, static_cast<size_t>(std::max(graphicVertexCount_, 0)));
-    for (const auto step : steps_) ShadowPass(vertices, start, end, step);
+    for (const auto step : steps_)
+        ShadowPass(vertices, start, end, step);
 
     buffer.Clear();
     buffer.Vertices().assign(vertices.begin(), vertices.end());
@@ -211,11 +231,13 @@ void UIRadialOutline::ShadowPass(std::vector<UIVertex>& vertices, size_t& start,
     const size_t count = vertices.size();
     if (vertices.capacity() < count + n) {
         size_t capacity = std::max<size_t>(vertices.capacity(), 1);
-        while (capacity < count + n) capacity *= 2;
+        while (capacity < count + n)
+            capacity *= 2;
         vertices.reserve(capacity);
     }
     vertices.resize(count + n);
-    std::copy_backward(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(count), vertices.end());
+    std::copy_backward(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(count),
+                       vertices.end());
     for (size_t i = 0; i < n; ++i) {
         UIVertex v = vertices[start + n + i];
         v.Position.x += offset.x;

@@ -77,7 +77,8 @@ protected:
 
 private:
     void RecalculateSteps();
-    void ShadowPass(std::vector<Platform::UIVertex>& vertices, size_t& start, size_t& end, Platform::Vector2 offset) const;
+    void ShadowPass(std::vector<Platform::UIVertex>& vertices, size_t& start, size_t& end,
+                    Platform::Vector2 offset) const;
 
     Platform::Color color_{0.0f, 0.0f, 0.0f, 0.5f};
     bool useGraphicAlpha_ = true;

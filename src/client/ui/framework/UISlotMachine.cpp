@@ -13,9 +13,11 @@ namespace Client {
 using Platform::FloatMath;
 using Platform::Vector2;
 
-std::span<const std::pair<std::string_view, UISlotMachine::Movement>> SerializedEnumNames(UISlotMachine::Movement) {
+std::span<const std::pair<std::string_view, UISlotMachine::Movement>> SerializedEnumNames(
+    UISlotMachine::Movement) {
     using E = UISlotMachine::Movement;
-    static constexpr std::pair<std::string_view, E> names[] = {{"Horizontal", E::Horizontal}, {"Vertical", E::Vertical}};
+    static constexpr std::pair<std::string_view, E> names[] = {{"Horizontal", E::Horizontal},
+                                                               {"Vertical", E::Vertical}};
     return names;
 }
 
@@ -29,8 +31,10 @@ void UISlotMachine::CheckMovement() const {
 }
 
 int32_t UISlotMachine::Wrap(int32_t index) const {
-    if (index >= maxElementsCount_) return 0;
-    if (index < 0) return maxElementsCount_ - 1;
+    if (index >= maxElementsCount_)
+        return 0;
+    if (index < 0)
+        return maxElementsCount_ - 1;
     return index;
 }
 
@@ -38,7 +42,8 @@ void UISlotMachine::SetContent(const std::vector<std::shared_ptr<Platform::RectT
                                int32_t maxElementsCount) {
     CheckMovement();
     elements_.clear();
-    for (size_t i = 0; i < elements.size(); ++i) elements_.push_back({elements[i], static_cast<int32_t>(i)});
+    for (size_t i = 0; i < elements.size(); ++i)
+        elements_.push_back({elements[i], static_cast<int32_t>(i)});
     maxElementsCount_ = maxElementsCount;
     const int32_t start = 0;
     int32_t data = start < 0 ? maxElementsCount_ + start : start;
@@ -62,11 +67,13 @@ void UISlotMachine::SetContent(const std::vector<std::shared_ptr<Platform::RectT
 }
 
 void UISlotMachine::Update() {
-    if (!enabled_) return;
+    if (!enabled_)
+        return;
     const float dt = Platform::Time::DeltaTime();
     float amount = 0.0f;
     if (isSmoothDampMode_) {
-        currentVelocity_ = FloatMath::SmoothDamp(currentVelocity_, targetVelocity_, ref_, smoothTime_, maxVelocity_, dt);
+        currentVelocity_ =
+            FloatMath::SmoothDamp(currentVelocity_, targetVelocity_, ref_, smoothTime_, maxVelocity_, dt);
         currentVelocity_ = FloatMath::Clamp(currentVelocity_, -maxVelocity_, maxVelocity_);
         amount = currentVelocity_;
     } else if (!useAmount_) {
@@ -79,7 +86,8 @@ void UISlotMachine::Update() {
 }
 
 void UISlotMachine::AddMovement(float movementAmount) {
-    if (movementAmount == 0.0f || std::isnan(movementAmount)) return;
+    if (movementAmount == 0.0f || std::isnan(movementAmount))
+        return;
     CheckMovement();
     const bool vertical = movement_ == Movement::Vertical;
     const float sign = movementAmount < 0.0f ? -1.0f : 1.0f;
@@ -99,11 +107,15 @@ void UISlotMachine::AddMovement(float movementAmount) {
             }
             rt.SetAnchoredPosition(position);
             if (vertical) {
-                if (rt.AnchoredPosition().y > elementSize_) MoveToEnd(i);
-                if (rt.AnchoredPosition().y < -viewportSize.y) MoveToStart(i);
+                if (rt.AnchoredPosition().y > elementSize_)
+                    MoveToEnd(i);
+                if (rt.AnchoredPosition().y < -viewportSize.y)
+                    MoveToStart(i);
             } else {
-                if (rt.AnchoredPosition().x + elementSize_ < 0.0f) MoveToEnd(i);
-                if (rt.AnchoredPosition().x > viewportSize.x) MoveToStart(i);
+                if (rt.AnchoredPosition().x + elementSize_ < 0.0f)
+                    MoveToEnd(i);
+                if (rt.AnchoredPosition().x > viewportSize.x)
+                    MoveToStart(i);
             }
         }
     }
@@ -142,7 +154,8 @@ void UISlotMachine::MoveToStart(size_t entry) {
 }
 
 void UISlotMachine::OnDrag(Platform::PointerEventData& data) {
-    if (!enabled_) return;
+    if (!enabled_)
+        return;
     currentVelocity_ = 0.0f;
     ref_ = 0.0f;
     // The horizontal delta in both orientations, as the reel has always taken it.
@@ -150,18 +163,22 @@ void UISlotMachine::OnDrag(Platform::PointerEventData& data) {
 }
 
 void UISlotMachine::OnEndDrag(Platform::PointerEventData& data) {
-    if (!enabled_) return;
+    if (!enabled_)
+        return;
     CheckMovement();
     currentVelocity_ += (movement_ == Movement::Vertical ? data.Delta.y : data.Delta.x) * speedDelta_;
 }
 
 float UISlotMachine::CalculateAmount(int32_t currentIndex, int32_t targetIndex) const {
-    if (!useAmount_ || targetIndex == currentIndex) return 0.0f;
+    if (!useAmount_ || targetIndex == currentIndex)
+        return 0.0f;
     int32_t steps = 0;
     if (speed_ > 0.0f) {
-        steps = targetIndex < currentIndex ? currentIndex - targetIndex : currentIndex - targetIndex + maxElementsCount_;
+        steps = targetIndex < currentIndex ? currentIndex - targetIndex
+                                           : currentIndex - targetIndex + maxElementsCount_;
     } else if (speed_ < 0.0f) {
-        steps = targetIndex < currentIndex ? targetIndex - currentIndex + maxElementsCount_ : targetIndex - currentIndex;
+        steps = targetIndex < currentIndex ? targetIndex - currentIndex + maxElementsCount_
+                                           : targetIndex - currentIndex;
     }
     return static_cast<float>(steps) * elementSize_;
 }

@@ -26,14 +26,17 @@ struct RectTransformIndex {
     int32_t Index = 0;
 };
 
-class UISlotMachine : public Platform::Component, public Platform::IDragHandler, public Platform::IEndDragHandler {
+class UISlotMachine : public Platform::Component,
+                      public Platform::IDragHandler,
+                      public Platform::IEndDragHandler {
 public:
     enum class Movement { Horizontal = 0, Vertical = 1 };
 
     UISlotMachine();
     ~UISlotMachine() override;
 
-    void SetContent(const std::vector<std::shared_ptr<Platform::RectTransform>>& elements, int32_t maxElementsCount);
+    void SetContent(const std::vector<std::shared_ptr<Platform::RectTransform>>& elements,
+                    int32_t maxElementsCount);
     void AddMovement(float movementAmount);
     // The distance to travel in the direction of the speed to bring the target where the
     // current entry is.
@@ -109,7 +112,8 @@ private:
     std::vector<RectTransformIndex> elements_;
 };
 
-std::span<const std::pair<std::string_view, UISlotMachine::Movement>> SerializedEnumNames(UISlotMachine::Movement);
+std::span<const std::pair<std::string_view, UISlotMachine::Movement>> SerializedEnumNames(
+    UISlotMachine::Movement);
 
 }  // namespace Client
 

@@ -32,13 +32,15 @@ namespace {
 // Degrees between two directions, in single precision; 0 when either is near zero.
 float Angle(Vector2 from, Vector2 to) {
     const float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-    if (denominator < 1e-15f) return 0.0f;
+    if (denominator < 1e-15f)
+        return 0.0f;
     const float cosine = std::fmax(-1.0f, std::fmin(1.0f, Vector2::Dot(from, to) / denominator));
     return std::acos(cosine) * 57.29578f;
 }
 
 void SetActive(const Platform::NodeHandle& handle, bool active) {
-    if (auto* node = handle.Get()) Platform::Engine::Current()->SetActive(*node, active);
+    if (auto* node = handle.Get())
+        Platform::Engine::Current()->SetActive(*node, active);
 }
 
 template <typename P>
@@ -67,17 +69,20 @@ void UISquadInfoBase::SetParts(const std::shared_ptr<Platform::Image>& icon,
 void UISquadInfoBase::SetContent(const Meta::Army::SquadData& squad) {
     contentSquad_ = squad;
     auto cards = ServiceLocator::Instance().GetInstance<Meta::Managers::CardsHelper>();
-    if (const auto* unit = cards->GetUnitConfig(squad.Name)) SetContent(*unit, squad.Level);
+    if (const auto* unit = cards->GetUnitConfig(squad.Name))
+        SetContent(*unit, squad.Level);
 }
 
 void UISquadInfoBase::SetContent(const Model::Configs::IUnit& unit, int32_t level) {
     unit_ = &unit;
     if (const auto* icon = unit.IconRef(); icon != nullptr) {
         if (auto image = imageIcon_.lock()) {
-            image->SetSprite(ServiceLocator::Instance().GetInstance<IBundlesSpriteSource>()->LoadSprite(icon));
+            image->SetSprite(
+                ServiceLocator::Instance().GetInstance<IBundlesSpriteSource>()->LoadSprite(icon));
         }
     }
-    if (auto caption = captionLevel_.lock()) caption->SetText(std::to_string(level));
+    if (auto caption = captionLevel_.lock())
+        caption->SetText(std::to_string(level));
     // A rarity missing from the table shows no star and no gradient.
     rarity_ = RarityInfo::Instance()->GetRarity(unit.RarityIdRef());
     if (auto star = rarityStar_.lock()) {
@@ -118,12 +123,15 @@ void UISquadInfo::Initialize() {
 
 void UISquadInfo::SetContent(const Meta::Army::SquadData& squad, bool isUpgradeAvailable) {
     UISquadInfoBase::SetContent(squad);
-    if (auto caption = captionLevelDrag_.lock()) caption->SetText(std::to_string(squad.Level));
+    if (auto caption = captionLevelDrag_.lock())
+        caption->SetText(std::to_string(squad.Level));
     if (auto name = captionSquadName_.lock()) {
         const auto* unit = ShownUnit();
-        name->SetText(unit != nullptr && unit->NameRef() != nullptr ? unit->NameRef()->Value() : std::string());
+        name->SetText(unit != nullptr && unit->NameRef() != nullptr ? unit->NameRef()->Value()
+                                                                    : std::string());
     }
-    if (auto star = rarityStarDrag_.lock()) star->SetSprite(ShownRarity() != nullptr ? ShownRarity()->Star : nullptr);
+    if (auto star = rarityStarDrag_.lock())
+        star->SetSprite(ShownRarity() != nullptr ? ShownRarity()->Star : nullptr);
     SetViewMode(ViewState::UI);
     SetUpgradeVisibility(isUpgradeAvailable);
     SetDragTintVisibility(false);
@@ -131,7 +139,8 @@ void UISquadInfo::SetContent(const Meta::Army::SquadData& squad, bool isUpgradeA
 }
 
 void UISquadInfo::SetViewMode(ViewState state) {
-    if (state == currentViewState_) return;
+    if (state == currentViewState_)
+        return;
     currentViewState_ = state;
     SetActive(defaultContent_, state == ViewState::UI || state == ViewState::UIDrag);
     SetActive(defaultStar_, state == ViewState::UI);
@@ -146,14 +155,17 @@ void UISquadInfo::SetUpgradeVisibility(bool isVisible) {
 void UISquadInfo::SetDragTintVisibility(bool isVisible) {
     const Platform::Color color = isVisible ? colorTint_ : Platform::Color{1.0f, 1.0f, 1.0f, 1.0f};
     for (const auto& part : {imageIcon_, rarityStar_, upgradeFlag_}) {
-        if (auto image = part.lock()) image->SetColor(color);
+        if (auto image = part.lock())
+            image->SetColor(color);
     }
 }
 
 void UISquadInfo::SetRelease(bool released) {
-    if (auto element = layoutElement_.lock()) element->SetIgnoreLayout(released);
+    if (auto element = layoutElement_.lock())
+        element->SetIgnoreLayout(released);
     // A rect transform drives the local position, so the park goes through it as well.
-    if (auto rect = Platform::RectTransform::Of(*Node())) rect->SetAnchoredPosition({ReleasedPosition.x, ReleasedPosition.y});
+    if (auto rect = Platform::RectTransform::Of(*Node()))
+        rect->SetAnchoredPosition({ReleasedPosition.x, ReleasedPosition.y});
     Node()->GetTransform().SetLocalPosition(ReleasedPosition);
     Platform::Engine::Current()->SetActive(*Node(), !released);
 }
@@ -171,7 +183,8 @@ void UISquadInfo::OnInitializePotentialDrag(Platform::PointerEventData& data) {
 }
 
 void UISquadInfo::Update() {
-    if (currentDragState_ == DragState::Hold && Platform::Time::RealtimeSinceStartupAsDouble() >= startHoldTs_) {
+    if (currentDragState_ == DragState::Hold &&
+        Platform::Time::RealtimeSinceStartupAsDouble() >= startHoldTs_) {
         BeginDrag();
     }
     UpdateDraggedView();
@@ -190,7 +203,8 @@ void UISquadInfo::OnDrag(Platform::PointerEventData& data) {
                 BeginDrag();
             } else if (Vector2::Distance(data.Position, pointStartDrag_) > maxHoldDistance_) {
                 currentDragState_ = DragState::Scrolling;
-                if (auto list = parentList_.lock()) list->OnBeginDrag(data);
+                if (auto list = parentList_.lock())
+                    list->OnBeginDrag(data);
             }
             return;
         }
@@ -198,22 +212,26 @@ void UISquadInfo::OnDrag(Platform::PointerEventData& data) {
             UISquadDrag::Current()->Drag();
             return;
         case DragState::Scrolling:
-            if (auto list = parentList_.lock()) list->OnDrag(data);
+            if (auto list = parentList_.lock())
+                list->OnDrag(data);
             return;
     }
 }
 
 void UISquadInfo::BeginDrag() {
-    if (currentDragState_ == DragState::Drag) return;
+    if (currentDragState_ == DragState::Drag)
+        return;
     currentDragState_ = DragState::Drag;
     SetDragTintVisibility(true);
-    if (contentSquad_) UISquadDrag::Current()->BeginUIDrag(*contentSquad_);
+    if (contentSquad_)
+        UISquadDrag::Current()->BeginUIDrag(*contentSquad_);
 }
 
 void UISquadInfo::OnPointerUp(Platform::PointerEventData& data) {
     if (currentDragState_ == DragState::None || currentDragState_ == DragState::Hold) {
         currentDragState_ = DragState::None;
-        if (!squadsManager_ || !squadsManager_->IsFreeCellAvailable()) return;
+        if (!squadsManager_ || !squadsManager_->IsFreeCellAvailable())
+            return;
         if (contentSquad_) {
             ServiceLocatorExtensions::ProcessCommand(
                 ServiceLocator::Instance(),
@@ -225,13 +243,15 @@ void UISquadInfo::OnPointerUp(Platform::PointerEventData& data) {
 }
 
 void UISquadInfo::OnEndDrag(Platform::PointerEventData& data) {
-    if (!IsEventValid(data)) return;
+    if (!IsEventValid(data))
+        return;
     EndDrag(&data);
 }
 
 void UISquadInfo::EndDrag(Platform::PointerEventData* data) {
     if (currentDragState_ == DragState::Scrolling && data != nullptr) {
-        if (auto list = parentList_.lock()) list->OnEndDrag(*data);
+        if (auto list = parentList_.lock())
+            list->OnEndDrag(*data);
     }
     SetDragTintVisibility(false);
     currentDragState_ = DragState::None;
@@ -239,11 +259,14 @@ void UISquadInfo::EndDrag(Platform::PointerEventData* data) {
     UISquadDrag::Current()->EndDrag();
 }
 
-void UISquadInfo::ShowPreview(bool visible) { SetActive(contentSquadView_, visible); }
+void UISquadInfo::ShowPreview(bool visible) {
+    SetActive(contentSquadView_, visible);
+}
 
 void UISquadInfo::UpdateDraggedView() {
     const auto panel = UIInventoryPanel::Current();
-    if (panel->DragSquadUI() != this) return;
+    if (panel->DragSquadUI() != this)
+        return;
     ViewState state = ViewState::UI;
     if (currentDragState_ == DragState::Drag) {
         const Vector2 pointer = Platform::Input::Current()->PointerPosition();

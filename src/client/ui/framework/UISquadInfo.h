@@ -45,7 +45,8 @@ public:
     const std::optional<Meta::Army::SquadData>& ContentSquad() const { return contentSquad_; }
 
     void SetParts(const std::shared_ptr<Platform::Image>& icon, const std::shared_ptr<Platform::Label>& level,
-                  const std::shared_ptr<Platform::Image>& rarityImage, const std::shared_ptr<Platform::Image>& rarityStar);
+                  const std::shared_ptr<Platform::Image>& rarityImage,
+                  const std::shared_ptr<Platform::Image>& rarityStar);
 
     static const Platform::SerializedMembers<UISquadInfoBase>& Serialized();
 
@@ -88,7 +89,9 @@ public:
     void SetRelease(bool released);
     void SetViewMode(ViewState state);
     void SetDragTintVisibility(bool isVisible);
-    bool IsEventValid(const Platform::PointerEventData& data) const { return data.PointerId == DragPointerId; }
+    bool IsEventValid(const Platform::PointerEventData& data) const {
+        return data.PointerId == DragPointerId;
+    }
 
     void OnPointerDown(Platform::PointerEventData& data) override;
     void OnInitializePotentialDrag(Platform::PointerEventData& data) override;
@@ -100,7 +103,9 @@ public:
     DragState CurrentDragState() const { return currentDragState_; }
     ViewState CurrentViewState() const { return currentViewState_; }
     Platform::SceneNode* ContentSquadView() const { return contentSquadView_.Get(); }
-    void SetContentSquadView(Platform::SceneNode* view) { contentSquadView_ = view ? view->Handle() : Platform::NodeHandle(); }
+    void SetContentSquadView(Platform::SceneNode* view) {
+        contentSquadView_ = view ? view->Handle() : Platform::NodeHandle();
+    }
 
     bool IsDragFromPanel = false;
     int32_t DragPointerId = 0;

@@ -22,7 +22,8 @@ using Platform::Vector3;
 
 class LayoutComponentsTest : public ScrollListFixture {
 protected:
-    std::shared_ptr<RectTransform> Rect(const std::string& name, Vector2 size, Platform::SceneNode* parent = nullptr) {
+    std::shared_ptr<RectTransform> Rect(const std::string& name, Vector2 size,
+                                        Platform::SceneNode* parent = nullptr) {
         auto& node = Engine().CreateNode(name);
         Engine().SetParent(node, parent != nullptr ? parent : &Canvas(), false);
         auto rect = Add<RectTransform>(node);
@@ -59,7 +60,8 @@ TEST_F(LayoutComponentsTest, ProportionalScaleBlendsTheRatiosInLogSpace) {
     auto position = Add<Client::ProportionalPosition>(*target->Node());
     position->SetReferences(viewport, target);
     position->Apply();
-    EXPECT_FLOAT_EQ(target->Node()->GetTransform().LocalScale().x, 3) << "a viewport of width 0 changes nothing";
+    EXPECT_FLOAT_EQ(target->Node()->GetTransform().LocalScale().x, 3)
+        << "a viewport of width 0 changes nothing";
 }
 
 TEST_F(LayoutComponentsTest, ProportionalScaleActsBeforeRenderOnlyWhileEnabled) {
@@ -92,7 +94,8 @@ TEST_F(LayoutComponentsTest, EllipsisFromTheThresholdOn) {
                           Case{760.0f, Platform::TextOverflow::Ellipsis, 380.0f, {1, 1}},
                           Case{900.0f, Platform::TextOverflow::Ellipsis, 380.0f, {1, 1}}}) {
         auto caption = captionRect->Node()->GetComponent<Platform::Label>();
-        if (!caption) caption = LabelOf(captionRect, c.fontSize);
+        if (!caption)
+            caption = LabelOf(captionRect, c.fontSize);
         caption->SetFontSize(c.fontSize);
         auto logic = Add<Client::RichTextEllipsisLogic>(*box->Node());
         logic->SetReferences(box, caption);
@@ -110,7 +113,8 @@ TEST_F(LayoutComponentsTest, AutoGridPlacesChildrenByTheScaledReference) {
     reference->Node()->GetTransform().SetLocalScale({0.5f, 2, 1});
     auto row = Rect("Row", {500, 100});
     std::vector<std::shared_ptr<RectTransform>> children;
-    for (int i = 0; i < 3; ++i) children.push_back(Rect("Child" + std::to_string(i), {10, 10}, row->Node()));
+    for (int i = 0; i < 3; ++i)
+        children.push_back(Rect("Child" + std::to_string(i), {10, 10}, row->Node()));
     auto grid = Add<Client::AutoGrid>(*row->Node());
     grid->SetReferenceItem(reference);
     grid->SetSpace(10);
@@ -143,7 +147,8 @@ TEST_F(LayoutComponentsTest, LayoutSizeOfPositionMovesANarrowerTargetOnce) {
         target->SetAnchoredPosition({77, 0});
         watcher->SetEnabled(false);
         watcher->SetEnabled(true);
-        EXPECT_FLOAT_EQ(target->AnchoredPosition().x, 77) << "a second enabling at the same width changes nothing";
+        EXPECT_FLOAT_EQ(target->AnchoredPosition().x, 77)
+            << "a second enabling at the same width changes nothing";
     }
 }
 
@@ -235,7 +240,8 @@ TEST_F(LayoutComponentsTest, WatchersMirrorTheActiveStateAndActEveryThirtiethFra
     offset->SetReferences(target, watched);
     offset->SetPositions(10, 90, 400);
     target->SetAnchoredPosition({3, 0});
-    while ((Platform::Time::FrameCount() + 1) % 30 != 0) RunFrames(1);
+    while ((Platform::Time::FrameCount() + 1) % 30 != 0)
+        RunFrames(1);
     EXPECT_FLOAT_EQ(target->AnchoredPosition().y, 0) << "not yet a thirtieth frame";
     RunFrames(1);
     EXPECT_EQ(target->AnchoredPosition(), Vector2(3, 90));

@@ -29,7 +29,8 @@ void SafeAreaFixture::TearDown() {
     HeadlessEngineFixture::TearDown();
 }
 
-void SafeAreaFixture::AddComponent(Platform::SceneNode& node, std::shared_ptr<Platform::Component> component) {
+void SafeAreaFixture::AddComponent(Platform::SceneNode& node,
+                                   std::shared_ptr<Platform::Component> component) {
     Engine().AddComponent(node, std::move(component));
 }
 

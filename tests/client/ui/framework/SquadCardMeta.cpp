@@ -24,13 +24,15 @@ namespace UiTests {
 
 CardTestSprites::~CardTestSprites() = default;
 
-std::shared_ptr<const Platform::Sprite> CardTestSprites::LoadSprite(const Model::Configs::ResourceBundleSpriteConfig*) {
+std::shared_ptr<const Platform::Sprite> CardTestSprites::LoadSprite(
+    const Model::Configs::ResourceBundleSpriteConfig*) {
     ++Loads;
     return nullptr;
 }
 
 SquadCardMeta::SquadCardMeta(const Meta::Army::SquadData& inventorySquad)
-    : config_(std::make_unique<Model::Configs::Testing::FixtureConfigManager>(EMBER_SOURCE_DIR "/data/configs")),
+    : config_(
+          std::make_unique<Model::Configs::Testing::FixtureConfigManager>(EMBER_SOURCE_DIR "/data/configs")),
       saves_(std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>()),
       journal_(std::make_shared<Client::JournalContainer>()) {
     Client::RegisterSettingsAssetTypes();
@@ -69,7 +71,8 @@ Meta::Managers::PlayerSquadsManager& SquadCardMeta::Squads() {
 
 std::vector<std::string> SquadCardMeta::JournalNames() const {
     std::vector<std::string> names;
-    for (const auto& record : journal_->GetJournal()) names.push_back(record->CommandType);
+    for (const auto& record : journal_->GetJournal())
+        names.push_back(record->CommandType);
     return names;
 }
 

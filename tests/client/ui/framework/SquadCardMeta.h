@@ -30,7 +30,8 @@ namespace UiTests {
 class CardTestSprites final : public Client::IBundlesSpriteSource {
 public:
     ~CardTestSprites() override;
-    std::shared_ptr<const Platform::Sprite> LoadSprite(const Model::Configs::ResourceBundleSpriteConfig*) override;
+    std::shared_ptr<const Platform::Sprite> LoadSprite(
+        const Model::Configs::ResourceBundleSpriteConfig*) override;
     int Loads = 0;
 };
 

@@ -33,7 +33,8 @@ TEST(SquadCardScenarioTest, ATapOnTheCardPlacesTheSquadAndTheDumpShowsTheCard) {
     const auto previous = Client::UIManager::Install(std::make_shared<Client::UIManager>());
     const auto previousDrag = Client::UISquadDrag::Install(std::make_shared<Client::RecordingSquadDrag>());
     Client::UIHelper::Reset();
-    const fs::path dump = fs::temp_directory_path() / ("ember-squad-card-" + std::to_string(::getpid()) + ".txt");
+    const fs::path dump =
+        fs::temp_directory_path() / ("ember-squad-card-" + std::to_string(::getpid()) + ".txt");
     Ember::ClientRunOptions options;
     options.Frames = 20;
     options.Input = EMBER_SOURCE_DIR "/data/scenarios/squad_card_tap.jsonl";
@@ -47,7 +48,8 @@ TEST(SquadCardScenarioTest, ATapOnTheCardPlacesTheSquadAndTheDumpShowsTheCard) {
         Platform::ResourceTypes::Register<Platform::LayoutElement>();
         Platform::SceneNode* canvas = nullptr;
         for (auto* root : engine.SceneRoots()) {
-            if (root->Name() == "Canvas") canvas = root;
+            if (root->Name() == "Canvas")
+                canvas = root;
         }
         ASSERT_NE(canvas, nullptr);
         MakeCoreCanvas(engine, canvas);
@@ -76,12 +78,18 @@ TEST(SquadCardScenarioTest, ATapOnTheCardPlacesTheSquadAndTheDumpShowsTheCard) {
     EXPECT_EQ(journal.back(), "SquadAddToFirstFreeCellFromInventoryCommand");
     EXPECT_EQ(placed->Level, 3);
     EXPECT_NE(all.find("UISquadCardList"), std::string::npos) << all;
-    EXPECT_NE(all.find("/Content/Card/DefaultContent/Level [Label] rect=350,990,80,40 text=3 "), std::string::npos)
-        << "the level label\n" << all;
-    EXPECT_NE(all.find("/Card/DefaultStar/Star [Image] rect=430,980,40,40 sprite=Star_common"), std::string::npos)
-        << "the rarity star\n" << all;
-    EXPECT_NE(all.find("/Card/DefaultContent/Rarity [Image] rect=340,980,220,280 sprite=Pixel"), std::string::npos)
-        << "the rarity gradient over the pixel sprite\n" << all;
+    EXPECT_NE(all.find("/Content/Card/DefaultContent/Level [Label] rect=350,990,80,40 text=3 "),
+              std::string::npos)
+        << "the level label\n"
+        << all;
+    EXPECT_NE(all.find("/Card/DefaultStar/Star [Image] rect=430,980,40,40 sprite=Star_common"),
+              std::string::npos)
+        << "the rarity star\n"
+        << all;
+    EXPECT_NE(all.find("/Card/DefaultContent/Rarity [Image] rect=340,980,220,280 sprite=Pixel"),
+              std::string::npos)
+        << "the rarity gradient over the pixel sprite\n"
+        << all;
     EXPECT_EQ(all.find("DragContent"), std::string::npos) << "the drag look stays hidden\n" << all;
 }
 

@@ -104,13 +104,15 @@ TEST_F(UIMeshEffectsTest, GradientWithAnUnknownDirectionFails) {
 
 TEST_F(UIMeshEffectsTest, SetGradientToImageGivesThePixelSpriteAndOneGradient) {
     Client::SimpleGradient::SetGradientToImage(nullptr, {});
-    const Client::GradientSettings settings{{1, 0, 0, 1}, {0, 0, 1, 1}, Client::GradientDirection::LeftToRight};
+    const Client::GradientSettings settings{
+        {1, 0, 0, 1}, {0, 0, 1, 1}, Client::GradientDirection::LeftToRight};
     Client::SimpleGradient::SetGradientToImage(image_.get(), settings);
     Client::SimpleGradient::SetGradientToImage(image_.get(), settings);
     ASSERT_NE(image_->GetSprite(), nullptr);
     EXPECT_EQ(image_->GetSprite()->Name, "Pixel");
     int gradients = 0;
-    for (const auto& c : node_->Components()) gradients += dynamic_cast<Client::SimpleGradient*>(c.get()) ? 1 : 0;
+    for (const auto& c : node_->Components())
+        gradients += dynamic_cast<Client::SimpleGradient*>(c.get()) ? 1 : 0;
     EXPECT_EQ(gradients, 1);
     RunFrames(1);
     EXPECT_EQ(image_->Mesh().Vertices()[0].Color, Red);
@@ -129,7 +131,8 @@ TEST_F(UIMeshEffectsTest, OutlineCopiesTheGraphicAroundACircleGraphicLast) {
     // The first step (3, 0) just before the graphic.
     EXPECT_NEAR(mesh[42].Position.x, -47, 1e-4f);
     EXPECT_NEAR(mesh[42].Position.y, -50, 1e-4f);
-    for (size_t i = 48; i < 54; ++i) EXPECT_EQ(mesh[i].Color, White) << i;
+    for (size_t i = 48; i < 54; ++i)
+        EXPECT_EQ(mesh[i].Color, White) << i;
     EXPECT_FLOAT_EQ(mesh[48].Position.x, -50);
     EXPECT_EQ(outline->GraphicVertexCount(), 6);
 }
@@ -157,7 +160,8 @@ TEST_F(UIMeshEffectsTest, ASecondOutlineCopiesOnlyTheGraphicsOwnVertices) {
     const auto& mesh = Rebuild();
     EXPECT_EQ(mesh.size(), 54u + 12u);
     EXPECT_EQ(second->GraphicVertexCount(), 6);
-    for (size_t i = 60; i < 66; ++i) EXPECT_EQ(mesh[i].Color, White) << i;
+    for (size_t i = 60; i < 66; ++i)
+        EXPECT_EQ(mesh[i].Color, White) << i;
 
     first->SetEnabled(false);
     EXPECT_EQ(Rebuild().size(), 18u) << "the first enabled outline records the count";

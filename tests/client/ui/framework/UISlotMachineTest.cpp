@@ -38,11 +38,13 @@ protected:
             rect->SetAnchoredPosition({0, 7});
             views_.push_back(rect);
         }
-        reel_->OnElementSwitched.Subscribe([this](int32_t view, int32_t data) { switched_.emplace_back(view, data); });
+        reel_->OnElementSwitched.Subscribe(
+            [this](int32_t view, int32_t data) { switched_.emplace_back(view, data); });
     }
     std::vector<float> Xs() const {
         std::vector<float> xs;
-        for (const auto& v : views_) xs.push_back(v->AnchoredPosition().x);
+        for (const auto& v : views_)
+            xs.push_back(v->AnchoredPosition().x);
         return xs;
     }
     std::shared_ptr<RectTransform> viewport_;
@@ -55,7 +57,8 @@ TEST_F(UISlotMachineTest, SetContentLaysTheViewsEdgeToEdge) {
     reel_->SetContent(views_, 20);
     EXPECT_EQ(Xs(), (std::vector<float>{0, 100, 200, 300, 400, 500}));
     EXPECT_FLOAT_EQ(views_[3]->AnchoredPosition().y, 7) << "the other coordinate stays";
-    EXPECT_EQ(switched_, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}));
+    EXPECT_EQ(switched_,
+              (std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}));
     EXPECT_EQ(reel_->StartIndex(), 0);
     EXPECT_EQ(reel_->EndIndex(), 5);
     EXPECT_EQ(reel_->First(), views_[0].get());

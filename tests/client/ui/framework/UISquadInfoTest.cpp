@@ -18,13 +18,13 @@
 #include "client/ui/framework/UIMeshEffects.h"
 #include "client/ui/framework/UISquadInfo.h"
 #include "meta/army/PlayerSquadsManager.h"
+#include "platform/Resource.h"
 #include "platform/SceneNode.h"
 #include "platform/physics/Collider.h"
+#include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
-#include "platform/resources/ResourceTypes.h"
-#include "platform/Resource.h"
 
 namespace UiTests {
 namespace {
@@ -33,7 +33,6 @@ using Kind = Platform::InputEvent::Kind;
 using Platform::Vector2;
 using State = Client::UISquadInfo::DragState;
 using View = Client::UISquadInfo::ViewState;
-
 
 // A camera ray straight down through the screen point onto the ground at y 0.
 class DownRay final : public Client::IBattleCameraRay {
@@ -62,7 +61,8 @@ protected:
 
     std::unique_ptr<SquadCardMeta> meta_;
     std::shared_ptr<Client::RecordingSquadDrag> drag_ = std::make_shared<Client::RecordingSquadDrag>();
-    std::shared_ptr<Client::RecordingInventoryPanel> panel_ = std::make_shared<Client::RecordingInventoryPanel>();
+    std::shared_ptr<Client::RecordingInventoryPanel> panel_ =
+        std::make_shared<Client::RecordingInventoryPanel>();
     std::shared_ptr<Client::IUISquadDrag> previousDrag_;
     std::shared_ptr<Client::IInventoryPanelState> previousPanel_;
     std::shared_ptr<Client::IBattleCameraRay> previousRay_;
@@ -167,10 +167,10 @@ TEST_F(UISquadInfoTest, TheMovesAngleChoosesBetweenDragAndScroll) {
         State state;
     };
     // Past the event system's threshold, measured from straight up.
-    for (const auto& c : {Case{{20, 0}, State::Drag}, Case{{-20, 1}, State::Drag}, Case{{20, 20}, State::Scrolling},
-                          Case{{0, 20}, State::Scrolling}, Case{{20, -20}, State::Drag},
-                          Case{{12, -16}, State::Drag}, Case{{10, -20}, State::Scrolling},
-                          Case{{0, -20}, State::Scrolling}}) {
+    for (const auto& c :
+         {Case{{20, 0}, State::Drag}, Case{{-20, 1}, State::Drag}, Case{{20, 20}, State::Scrolling},
+          Case{{0, 20}, State::Scrolling}, Case{{20, -20}, State::Drag}, Case{{12, -16}, State::Drag},
+          Case{{10, -20}, State::Scrolling}, Case{{0, -20}, State::Scrolling}}) {
         Press();
         MoveTo(c.move);
         EXPECT_EQ(card_->CurrentDragState(), c.state) << c.move.x << "," << c.move.y;
@@ -203,7 +203,8 @@ TEST_F(UISquadInfoTest, AScrollMovesTheParentListAndEndsThroughIt) {
     EXPECT_GT(content_->AnchoredPosition().y, 0) << "the list scrolls with the pointer";
     Pointer(Kind::PointerUp, Centre + Vector2{0, 80});
     EXPECT_EQ(card_->CurrentDragState(), State::None);
-    EXPECT_TRUE(std::find(drag_->Calls().begin(), drag_->Calls().end(), "BeginUIDrag 77") == drag_->Calls().end());
+    EXPECT_TRUE(std::find(drag_->Calls().begin(), drag_->Calls().end(), "BeginUIDrag 77") ==
+                drag_->Calls().end());
 }
 
 TEST_F(UISquadInfoTest, AnEndDragOfAnotherPointerIsIgnored) {
