@@ -15,6 +15,7 @@
 #include "config/economy/RarityConfigExtension.h"
 #include "platform/Component.h"
 #include "platform/Resource.h"
+#include "platform/render/Material.h"
 #include "platform/resources/Assets.h"
 #include "platform/resources/SerializedMembers.h"
 
@@ -35,7 +36,7 @@ namespace Client {
 struct LuxaryStyle {
     Platform::Color Color1{1.0f, 1.0f, 1.0f, 1.0f};
     Platform::Color Color2{1.0f, 1.0f, 1.0f, 1.0f};
-    std::shared_ptr<const Platform::Resource> Material;
+    std::shared_ptr<const Platform::MaterialAsset> Material;
     static const Platform::SerializedMembers<LuxaryStyle>& Serialized();
 };
 
@@ -52,7 +53,7 @@ struct Rarity {
     Platform::Color TextColor{1.0f, 1.0f, 1.0f, 1.0f};
     Platform::Color NameQuadColor{1.0f, 1.0f, 1.0f, 1.0f};
     Platform::Color TextColor2{1.0f, 1.0f, 1.0f, 1.0f};
-    std::shared_ptr<const Platform::Resource> GachaCardBackMaterial;
+    std::shared_ptr<const Platform::MaterialAsset> GachaCardBackMaterial;
     std::shared_ptr<const Platform::Clip> CardSound;
     std::shared_ptr<const Platform::Sprite> CardImage;
     std::shared_ptr<const Platform::Sprite> CardBorder;
