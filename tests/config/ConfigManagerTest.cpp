@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -561,7 +563,7 @@ TEST(FileConfigStorageTest, StoragePathsReadTheSameFileWithOrWithoutALeadingSepa
 }
 
 TEST(FileConfigStorageTest, AByteOrderMarkIsDropped) {
-    auto root = std::filesystem::temp_directory_path() / "ember_config_bom_test";
+    auto root = std::filesystem::temp_directory_path() / ("ember_config_bom_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root);
     {
         std::ofstream out(root / "bom.json", std::ios::binary);

@@ -7,6 +7,8 @@
 #include "client/core/MetricsWrapper.h"
 #include <zip.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -87,7 +89,8 @@ protected:
         Client::MetricsWrapper::Instance().SetConsent(std::make_shared<Client::FixedAnalyticsConsent>(
             Client::IAnalyticsConsent::Answer::Given));
         root = fs::temp_directory_path() /
-               ("ember_clientcfg_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("ember_clientcfg_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "_" + std::to_string(::getpid()));
         DirectoryExtension::DeleteFullDirectory(root);
         fs::create_directories(root);
         Platform::ApplicationPaths paths;

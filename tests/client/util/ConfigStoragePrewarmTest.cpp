@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -51,7 +53,8 @@ class FolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = fs::temp_directory_path() /
-               ("ember_util_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("ember_util_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(::getpid()));
         DirectoryExtension::DeleteFullDirectory(root);
         fs::create_directories(root);
     }

@@ -2,15 +2,20 @@
 // What the card-draw scene asks of hero and troop rows, the rarity display entries, and the
 // showcase sound sets; the resolvers and storages here answer them.
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/TypeName.h"
 #include "client/config/settings/SettingsAssets.h"
+#include "client/config/settings/UIAssets.h"
 #include "client/core/Task.h"
+#include "config/economy/RarityConfigExtension.h"
 #include "platform/Component.h"
 #include "platform/Resource.h"
+#include "platform/render/Material.h"
 #include "platform/resources/Assets.h"
 #include "platform/resources/SerializedMembers.h"
 
@@ -21,12 +26,40 @@ class RarityConfig;
 class TroopsConfig;
 }  // namespace Model::Configs
 
+namespace Model::Configs {
+std::span<const std::pair<std::string_view, RarityType>> SerializedEnumNames(RarityType);
+}
+
 namespace Client {
+
+// The styled-text look of a rarity: two colours and a material.
+struct LuxaryStyle {
+    Platform::Color Color1{1.0f, 1.0f, 1.0f, 1.0f};
+    Platform::Color Color2{1.0f, 1.0f, 1.0f, 1.0f};
+    std::shared_ptr<const Platform::MaterialAsset> Material;
+    static const Platform::SerializedMembers<LuxaryStyle>& Serialized();
+};
 
 // Display data of one rarity, found by the rarity row's key.
 struct Rarity {
+    Model::Configs::RarityType RarityType = Model::Configs::RarityType::common;
     std::string Name;
+    Platform::Color Color{1.0f, 1.0f, 1.0f, 1.0f};
+    std::shared_ptr<const Platform::Sprite> Star;
+    GradientSettings GradientBackgroundColor;
+    GradientSettings GradientColorHeaderFront;
+    GradientSettings GradientColorHeaderBack;
+    Platform::Color ShadowColor{0.0f, 0.0f, 0.0f, 1.0f};
+    Platform::Color TextColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Platform::Color NameQuadColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Platform::Color TextColor2{1.0f, 1.0f, 1.0f, 1.0f};
+    std::shared_ptr<const Platform::MaterialAsset> GachaCardBackMaterial;
+    std::shared_ptr<const Platform::Clip> CardSound;
+    std::shared_ptr<const Platform::Sprite> CardImage;
+    std::shared_ptr<const Platform::Sprite> CardBorder;
     std::string LocalizationKey;
+    std::string LocalizationKeyHero;
+    Client::LuxaryStyle LuxaryStyle;
     static const Platform::SerializedMembers<Rarity>& Serialized();
 };
 
@@ -37,13 +70,27 @@ public:
     virtual const Rarity* GetRarity(const Model::Configs::RarityConfig* rarity) const = 0;
 };
 
-// The least form of the rarity list: names only, until the UI framework fills it out.
+// The look of each rarity: "SettingsAssetSingletons/RarityInfo". Names are unique.
 class RarityInfo final : public FixedPathSettingsAssetSingleton<RarityInfo>, public IRarityInfo {
 public:
+    ~RarityInfo() override;
+    // By the row's key, as by name.
     const Rarity* GetRarity(const Model::Configs::RarityConfig* rarity) const override;
+    // Null when absent.
+    const Rarity* GetRarity(const std::string& name) const;
+    // The list entry; the index must lie inside the list.
+    const Rarity& GetRarity(int32_t index) const;
+    // The first entry of the type; null when none.
+    const Rarity* GetRarity(Model::Configs::RarityType type) const;
+    const std::vector<Rarity>& Rarities() const { return rarities_; }
+    // Builds the name map; a name listed twice fails the load.
+    void Init() override;
 
     std::vector<Rarity> rarities_;
     static const Platform::SerializedMembers<RarityInfo>& Serialized();
+
+private:
+    std::map<std::string, const Rarity*, std::less<>> raritiesDictionary_;
 };
 
 class IGachaHeroInfoResolver {
@@ -51,7 +98,8 @@ public:
     virtual ~IGachaHeroInfoResolver();
     virtual Tasks::Task<std::shared_ptr<const Platform::NodeTemplate>> GetHeroTemplateAsync(
         const Model::Configs::HeroConfig* hero, const Model::Configs::HeroSkinConfig* skin) = 0;
-    virtual Tasks::Task<std::shared_ptr<const Platform::Sprite>> GetIconAsync(const Model::Configs::HeroConfig* hero) = 0;
+    virtual Tasks::Task<std::shared_ptr<const Platform::Sprite>> GetIconAsync(
+        const Model::Configs::HeroConfig* hero) = 0;
     virtual std::string GetLocalizedName(const Model::Configs::HeroConfig& hero) = 0;
     virtual const Rarity* GetRarity(const Model::Configs::HeroConfig& hero) = 0;
     virtual int32_t BoundsForLevel(const Model::Configs::HeroConfig& hero, int32_t level) = 0;
@@ -96,7 +144,9 @@ private:
 
 }  // namespace Client
 
+EMBER_TYPE_NAME(Client::LuxaryStyle, "Client.LuxaryStyle")
 EMBER_TYPE_NAME(Client::Rarity, "Client.Rarity")
 EMBER_TYPE_NAME(Client::RarityInfo, "Client.RarityInfo")
 EMBER_TYPE_NAME(Client::AudioHeroesShowcase, "Client.AudioHeroesShowcase")
 EMBER_TYPE_NAME(Client::HeroShowcaseAudioPlayer, "Client.HeroShowcaseAudioPlayer")
+EMBER_TYPE_NAME(Model::Configs::RarityType, "Model.Configs.RarityType")

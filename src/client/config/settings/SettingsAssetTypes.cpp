@@ -7,6 +7,8 @@
 #include "client/config/settings/ClientContentSettings.h"
 #include "client/config/settings/ConfigManagerOverrider.h"
 #include "client/config/settings/GachaInfo.h"
+#include "client/config/settings/StyleAssets.h"
+#include "client/config/settings/UIAssets.h"
 #include "client/config/settings/UIStyleSettings.h"
 #include "client/config/settings/UnitPresentationSettings.h"
 #include "client/util/Localization.h"
@@ -20,6 +22,9 @@ void RegisterSettingsAssetTypes() {
     std::call_once(once, [] {
         using Platform::ResourceTypes;
         Localization::SetAutonomousSource(&AutonomousLocalizationSettings::Get);
+        ResourceTypes::Register<UIConstants>();
+        ResourceTypes::Register<BattlePassStyles>();
+        ResourceTypes::Register<ShakingEffectSettings>();
         ResourceTypes::Register<UIBannerStyleSwitcherContents>();
         ResourceTypes::Register<UIButtonStyleSwitcherContents>();
         ResourceTypes::Register<UIBattleReportStyles>();

@@ -713,12 +713,4 @@ const Platform::SerializedMembers<MediationDebugButton>& MediationDebugButton::S
     return members;
 }
 
-UIConstants::~UIConstants() = default;
-
-const Platform::SerializedMembers<UIConstants>& UIConstants::Serialized() {
-    using M = Platform::SerializedMembers<UIConstants>;
-    static const M members{M::Member<&UIConstants::pixel_>("_pixel")};
-    return members;
-}
-
 }  // namespace Client

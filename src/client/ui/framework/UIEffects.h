@@ -11,6 +11,7 @@
 
 #include "base/TypeName.h"
 #include "client/config/settings/SettingsAssets.h"
+#include "client/config/settings/UIAssets.h"
 #include "client/ui/framework/UIBase.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
@@ -411,14 +412,6 @@ public:
     static const Platform::SerializedMembers<MediationDebugButton>& Serialized();
 };
 
-// At "SettingsAssetSingletons/UIConstants".
-class UIConstants final : public FixedPathSettingsAssetSingleton<UIConstants> {
-public:
-    ~UIConstants() override;
-    std::shared_ptr<const Platform::Sprite> Pixel() const { return pixel_; }
-    std::shared_ptr<const Platform::Sprite> pixel_;
-    static const Platform::SerializedMembers<UIConstants>& Serialized();
-};
 
 }  // namespace Client
 
@@ -441,4 +434,3 @@ EMBER_TYPE_NAME(Client::LookAtCamera, "Client.LookAtCamera")
 EMBER_TYPE_NAME(Client::ButtonOpenURL, "Client.ButtonOpenURL")
 EMBER_TYPE_NAME(Client::CalculateTextSizeOnce, "Client.CalculateTextSizeOnce")
 EMBER_TYPE_NAME(Client::MediationDebugButton, "Client.MediationDebugButton")
-EMBER_TYPE_NAME(Client::UIConstants, "Client.UIConstants")

@@ -1,0 +1,41 @@
+#include "client/ui/framework/FrameworkComponentTypes.h"
+
+#include "client/ui/framework/GachaSceneDefinition.h"
+#include "client/ui/framework/LayoutComponents.h"
+#include "client/ui/framework/SafeAreaComponents.h"
+#include "client/ui/framework/UIDragHandlers.h"
+#include "client/ui/framework/UIMeshEffects.h"
+#include "client/ui/framework/UISlotMachine.h"
+#include "client/ui/framework/UISquadInfo.h"
+#include "platform/resources/ResourceTypes.h"
+
+namespace Client {
+
+void RegisterFrameworkComponentTypes() {
+    using Platform::ResourceTypes;
+    ResourceTypes::Register<AddOffsetOfSafeAreaToOffsets>();
+    ResourceTypes::Register<AddOffsetOfSafeAreaToTargetHeight>();
+    ResourceTypes::Register<AddSizeDeltaOffsetOfSafeArea>();
+    ResourceTypes::Register<AddTopOffsetOfSafeAreaToTargetHeight>();
+    ResourceTypes::Register<SetCanvasBoundsIOS>();
+    ResourceTypes::Register<ContentSizeFitterMax>();
+    ResourceTypes::Register<RichTextEllipsisLogic>();
+    ResourceTypes::Register<AutoGrid>();
+    ResourceTypes::Register<Halfer>();
+    ResourceTypes::Register<ProportionalScale>();
+    ResourceTypes::Register<ProportionalPosition>();
+    ResourceTypes::Register<RefScale>();
+    ResourceTypes::Register<ObjectActiveWatcher>();
+    ResourceTypes::Register<SetOffsetDependantOnHeight>();
+    ResourceTypes::Register<LayoutSizeOfPosition>();
+    ResourceTypes::Register<SimpleGradient>();
+    ResourceTypes::Register<UIRadialOutline>();
+    ResourceTypes::Register<UIDragHandlerDelta>();
+    ResourceTypes::Register<UIDragHandlerPlane>();
+    ResourceTypes::Register<UISlotMachine>();
+    ResourceTypes::Register<UISquadInfoBase>();
+    ResourceTypes::Register<UISquadInfo>();
+    ResourceTypes::Register<GachaSceneDefinition>();
+}
+
+}  // namespace Client

@@ -1,0 +1,60 @@
+#include "client/ui/framework/SquadDragServices.h"
+
+#include "platform/ProcessSlot.h"
+
+namespace Client {
+
+namespace {
+
+// Answers no camera: no battle is on screen.
+class NoBattleCameraRay final : public IBattleCameraRay {
+public:
+    std::optional<Platform::Ray> GetRay(Platform::Vector3) const override { return std::nullopt; }
+};
+
+}  // namespace
+
+IInventoryPanelState::~IInventoryPanelState() = default;
+IUISquadDrag::~IUISquadDrag() = default;
+IBattleCameraRay::~IBattleCameraRay() = default;
+IBundlesSpriteSource::~IBundlesSpriteSource() = default;
+RecordingInventoryPanel::~RecordingInventoryPanel() = default;
+RecordingSquadDrag::~RecordingSquadDrag() = default;
+
+std::shared_ptr<IInventoryPanelState> UIInventoryPanel::Current() {
+    return Platform::ProcessSlot<IInventoryPanelState>::Current(
+        [] { return std::make_shared<RecordingInventoryPanel>(); });
+}
+std::shared_ptr<IInventoryPanelState> UIInventoryPanel::Install(std::shared_ptr<IInventoryPanelState> next) {
+    return Platform::ProcessSlot<IInventoryPanelState>::Install(std::move(next));
+}
+
+std::shared_ptr<IUISquadDrag> UISquadDrag::Current() {
+    return Platform::ProcessSlot<IUISquadDrag>::Current(
+        [] { return std::make_shared<RecordingSquadDrag>(); });
+}
+std::shared_ptr<IUISquadDrag> UISquadDrag::Install(std::shared_ptr<IUISquadDrag> next) {
+    return Platform::ProcessSlot<IUISquadDrag>::Install(std::move(next));
+}
+
+std::shared_ptr<IBattleCameraRay> BattleCameraRay::Current() {
+    return Platform::ProcessSlot<IBattleCameraRay>::Current(
+        [] { return std::make_shared<NoBattleCameraRay>(); });
+}
+std::shared_ptr<IBattleCameraRay> BattleCameraRay::Install(std::shared_ptr<IBattleCameraRay> next) {
+    return Platform::ProcessSlot<IBattleCameraRay>::Install(std::move(next));
+}
+
+void RecordingSquadDrag::BeginUIDrag(const Meta::Army::SquadData& squad) {
+    if (dragging_)
+        return;
+    dragging_ = true;
+    calls_.push_back("BeginUIDrag " + std::to_string(squad.Id));
+}
+
+void RecordingSquadDrag::EndDrag() {
+    dragging_ = false;
+    calls_.push_back("EndDrag");
+}
+
+}  // namespace Client
