@@ -9,22 +9,34 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "../config/ClientConfigFixture.h"
 #include "base/Exceptions.h"
 #include "client/config/Globals.h"
 #include "battle/kernel/ParallelJob.h"
+#include "battle/navigation/ILocationSkinService.h"
+#include "client/battle/locations/LocationManager.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/EngineLogger.h"
 #include "client/core/IClientCommandProcessor.h"
+#include "client/core/ILobbySkinService.h"
+#include "client/core/IPlayerDataProvider.h"
+#include "client/core/ISaveAndExit.h"
 #include "client/core/ServiceLocator.h"
+#include "client/features/player/MetaUIEventsListener.h"
+#include "client/features/player/NewDayManagerClient.h"
+#include "client/features/player/PlayerDataProvider.h"
 #include "client/persistence/journal/ClientCommandProcessor.h"
 #include "client/persistence/replay/DummyValidators.h"
 #include "client/persistence/saveservice/SaveService.h"
+#include "client/startup/RewardManagerClient.h"
+#include "client/ui/shop/services/PlayerWalletManagerClient.h"
+#include "client/ui/shop/services/TransactionService.h"
 #include "meta/composition/Dependencies.h"
 #include "meta/core/ISettingsLookup.h"
 #include "platform/HeadlessEngine.h"
@@ -158,6 +170,29 @@ TEST_F(DependenciesTest, MappingsResolveToTheOneObjectOfTheirImplementation) {
               locator.GetInstance<DummyRacePointsValidator>());
     EXPECT_EQ(std::dynamic_pointer_cast<DummyRacePointWatcher>(locator.GetInstance<M::IRacePointWatcher>()),
               locator.GetInstance<DummyRacePointWatcher>());
+}
+
+TEST_F(DependenciesTest, TheClientServicesServeTheirInterfaces) {
+    ServiceLocator::Instance().Register<M::ISettingsLookup>(std::make_shared<NoSettings>());
+    RegisterStart();
+    EXPECT_EQ(std::dynamic_pointer_cast<SaveService>(locator.GetInstance<ISaveAndExit>()),
+              locator.GetInstance<SaveService>());
+    EXPECT_EQ(std::dynamic_pointer_cast<PlayerDataProvider>(locator.GetInstance<IPlayerDataProvider>()),
+              locator.GetInstance<PlayerDataProvider>());
+    EXPECT_NE(std::dynamic_pointer_cast<NoLobbySkinService>(locator.GetInstance<ILobbySkinService>()), nullptr);
+    EXPECT_NE(locator.GetInstance<Shop::TransactionService>(), nullptr);
+    // These read the player's state when made: registered under their types is what is asked.
+    for (const std::type_index type :
+         {std::type_index(typeid(LocationManager)), std::type_index(typeid(Battle::ILocationSkinService)),
+          std::type_index(typeid(NewDayManagerClient)), std::type_index(typeid(MetaUIEventsListener)),
+          std::type_index(typeid(Shop::PlayerWalletManagerClient)), std::type_index(typeid(M::IPlayerWalletManager)),
+          std::type_index(typeid(Startup::RewardManagerClient))}) {
+        EXPECT_TRUE(locator.Instances.ContainsKey(type)) << type.name();
+    }
+    // The reward manager is a wrap of the meta's own, not a mapping.
+    const auto rewards = locator.Instances.Item(typeid(M::IRewardManager));
+    ASSERT_NE(rewards->WrappedEntry, nullptr);
+    EXPECT_NE(rewards, locator.Instances.Item(typeid(Startup::RewardManagerClient)));
 }
 
 TEST_F(DependenciesTest, TheConfigManagerIsTheOneGlobalsHoldsAtTheFirstRequest) {
