@@ -17,7 +17,6 @@
 #include "client/core/CloudTimeManager.h"
 #include "client/core/EngineLogger.h"
 #include "client/core/GameServicesManager.h"
-#include "client/core/ILobbySkinService.h"
 #include "client/core/IPlayerDataProvider.h"
 #include "client/core/ISaveAndExit.h"
 #include "client/core/LogManager.h"
@@ -135,12 +134,6 @@ void RegisterSaveServiceEntry(IServiceLocator& locator) {
 void RegisterPlayerDataProvider(IServiceLocator& locator) {
     locator.Register<PlayerDataProvider>();
     locator.RegisterInterface<IPlayerDataProvider, PlayerDataProvider>();
-}
-
-// The lobby scenery is not built yet: the interface the start-up calls places nothing.
-void RegisterLobbySkinService(IServiceLocator& locator) {
-    locator.Register<NoLobbySkinService>();
-    locator.RegisterInterface<ILobbySkinService, NoLobbySkinService>();
 }
 
 // A factory, not a mapping: the meta resolves the client wallet under its interface.
@@ -321,7 +314,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"PromoCodesServiceClient", Pending},
         {"BattleReportService", Pending},
         {"LocationManager", &RegisterLocationManager},
-        {"LobbySkinService", &RegisterLobbySkinService},
+        {"LobbySkinService", Pending},
         {"TempleFuseService", Pending},
         {"VirtualKeyboardService", Pending},
         {"ChatArgumentService", Pending},

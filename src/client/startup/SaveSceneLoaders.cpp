@@ -6,10 +6,8 @@
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "client/battle/locations/LocationManager.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IClientCommandProcessor.h"
-#include "client/core/ILobbySkinService.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/player/RestartClientManager.h"
 #include "client/persistence/assets/BundlesSpriteService.h"
@@ -18,8 +16,6 @@
 #include "client/persistence/saveservice/SaveServiceMigration.h"
 #include "client/startup/Dependencies.h"
 #include "client/startup/UILoadingCanvas.h"
-#include "config/battle/CampaignLocationSkinConfig.h"
-#include "meta/army/LocationSkinService.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
@@ -133,18 +129,6 @@ ClearLoader::~ClearLoader() = default;
 void ClearLoader::Load() {
     if (node_ != nullptr) Platform::Engine::Current()->Destroy(*node_);
     node_ = nullptr;
-}
-
-LoadLocationSkins::~LoadLocationSkins() = default;
-void LoadLocationSkins::Load() {
-    auto& locator = ServiceLocator::Instance();
-    const auto* skin = locator.GetInstance<Meta::Managers::LocationSkinService>()->GetSelectedCampaignSkin();
-    const auto* location = skin != nullptr ? skin->LocationTemplateIdRef() : nullptr;
-    if (location == nullptr) {
-        throw Ember::InvalidOperationException("The selected campaign location skin names no location template");
-    }
-    locator.GetInstance<LocationManager>()->LoadToCache(Meta::Modes::BattleMode::Campaign, *location);
-    locator.GetInstance<ILobbySkinService>()->UpdateCurrentSkin();
 }
 
 InitializeRestartClientManager::~InitializeRestartClientManager() = default;

@@ -24,7 +24,6 @@
 #include "client/core/CloudTimeManager.h"
 #include "client/core/EngineLogger.h"
 #include "client/core/IClientCommandProcessor.h"
-#include "client/core/ILobbySkinService.h"
 #include "client/core/IPlayerDataProvider.h"
 #include "client/core/ISaveAndExit.h"
 #include "client/core/ServiceLocator.h"
@@ -179,7 +178,6 @@ TEST_F(DependenciesTest, TheClientServicesServeTheirInterfaces) {
               locator.GetInstance<SaveService>());
     EXPECT_EQ(std::dynamic_pointer_cast<PlayerDataProvider>(locator.GetInstance<IPlayerDataProvider>()),
               locator.GetInstance<PlayerDataProvider>());
-    EXPECT_NE(std::dynamic_pointer_cast<NoLobbySkinService>(locator.GetInstance<ILobbySkinService>()), nullptr);
     EXPECT_NE(locator.GetInstance<Shop::TransactionService>(), nullptr);
     // These read the player's state when made: registered under their types is what is asked.
     for (const std::type_index type :
