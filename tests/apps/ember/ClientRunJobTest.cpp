@@ -444,6 +444,7 @@ TEST_F(StartupRunTest, AgainstTheStandInsTheLobbySceneIsActivated) {
     EXPECT_NE(printed.find("HandshakeLoader succeed"), std::string::npos);
     // The lobby root's lists run without a failure.
     EXPECT_EQ(printed.find("error: "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Loader 'InitializeRestartClientManager' completed"), std::string::npos) << printed;
 
     std::ifstream in(*options.DumpUi, std::ios::binary);
     std::stringstream dump;
@@ -468,6 +469,12 @@ TEST_F(StartupRunTest, AgainstTheStandInsTheLobbySceneIsActivated) {
         EXPECT_TRUE(tokenSent || request.Body.find(TestSupport::StartupStandIns::GameToken) != std::string::npos);
     }
     EXPECT_TRUE(sawGame);
+    // The lobby root gave the new player a default name.
+    bool sawNickname = false;
+    for (const auto& request : standIns.Server.Requests()) {
+        if (request.Path == "/game" && request.Body.find("UserInfoSetNickname") != std::string::npos) sawNickname = true;
+    }
+    EXPECT_TRUE(sawNickname);
 }
 
 }  // namespace
