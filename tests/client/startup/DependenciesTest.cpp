@@ -56,6 +56,16 @@ public:
     std::optional<std::string> Find(const std::string&) const override { return std::nullopt; }
 };
 
+// The meta's reward manager as the wrap finds it: it counts its second phase.
+class PhasedRewards final : public M::IRewardManager, public Meta::Core::ServiceLocation::IServiceLocationInitialize {
+public:
+    void AddCurrencyDelayed(const Model::Configs::CurrencyConfig&, int32_t, Meta::Core::PlacementTokenPtr,
+                            const Meta::Economy::CurrencyChangeInfo&) override {}
+    void AddBattlePassPointsDelayed(const std::string&, int32_t, Meta::Core::PlacementTokenPtr) override {}
+    void InitializeSystem() override { ++phases; }
+    int phases = 0;
+};
+
 class DependenciesTest : public ClientConfigTest {
 protected:
     void SetUp() override {
@@ -191,6 +201,24 @@ TEST_F(DependenciesTest, TheClientServicesServeTheirInterfaces) {
     const auto rewards = locator.Instances.Item(typeid(M::IRewardManager));
     ASSERT_NE(rewards->WrappedEntry, nullptr);
     EXPECT_NE(rewards, locator.Instances.Item(typeid(Startup::RewardManagerClient)));
+}
+
+TEST_F(DependenciesTest, TheRewardManagerIsTheClientDecoratorOverTheMetaManager) {
+    auto inner = std::make_shared<PhasedRewards>();
+    locator.Register<M::IRewardManager>(std::shared_ptr<M::IRewardManager>(inner));
+    locator.Register<Startup::RewardManagerClient>();
+    for (const auto& row : Dependencies::ServicesRows()) {
+        if (std::string_view(row.Name) == "IRewardManager") row.Register(locator);
+    }
+    const auto client = locator.GetInstance<Startup::RewardManagerClient>();
+    EXPECT_EQ(std::dynamic_pointer_cast<Startup::RewardManagerClient>(locator.GetInstance<M::IRewardManager>()),
+              client);
+    EXPECT_EQ(locator.GetInstanceUnwrapped<M::IRewardManager>(), inner);
+    // The player-state start asks the interface for the second phase: the meta's own runs.
+    std::dynamic_pointer_cast<Meta::Core::ServiceLocation::IServiceLocationInitialize>(
+        locator.GetInstance<M::IRewardManager>())
+        ->InitializeSystem();
+    EXPECT_EQ(inner->phases, 1);
 }
 
 TEST_F(DependenciesTest, TheConfigManagerIsTheOneGlobalsHoldsAtTheFirstRequest) {
