@@ -32,6 +32,7 @@
 #include "client/startup/UILoadingCanvas.h"
 #include "client/startup/UIPopupBanned.h"
 #include "client/startup/UIPopupMessageSeparated.h"
+#include "client/startup/UiServiceSlotAdapters.h"
 #include "client/util/Localization.h"
 #include "meta/core/ISettingsLookup.h"
 #include "platform/Application.h"
@@ -214,7 +215,10 @@ void EntryPoint::Update() {
 
 void EntryPoint::RegisterSaveService() { Entry::Dependencies::RegisterSaveService(Locator()); }
 void EntryPoint::RegisterServerServices() { Entry::Dependencies::RegisterServerServices(Locator()); }
-void EntryPoint::RegisterServices() { Entry::Dependencies::RegisterServices(Locator()); }
+void EntryPoint::RegisterServices() {
+    Entry::Dependencies::RegisterServices(Locator());
+    InstallUiServiceSlots();
+}
 
 bool EntryPoint::StartRoutineStep() {
     switch (startState_) {
