@@ -451,6 +451,8 @@ TEST_F(StartupRunTest, AgainstTheStandInsTheLobbySceneIsActivated) {
     dump << in.rdbuf();
     EXPECT_NE(dump.str().find("LobbyCanvas"), std::string::npos) << dump.str();
     EXPECT_EQ(dump.str().find("UILoadingCanvas"), std::string::npos) << dump.str();
+    // The lobby holds the purchase blocker.
+    EXPECT_NE(dump.str().find("TransactionHandler"), std::string::npos) << dump.str();
 
     // Neither the salt nor the tokens reach a printed line or the trace.
     for (const std::string& secret : {std::string("SALT-7F3A-LOCAL"), std::string(TestSupport::StartupStandIns::GameToken),
