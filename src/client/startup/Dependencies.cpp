@@ -17,10 +17,15 @@
 #include "client/core/CloudTimeManager.h"
 #include "client/core/EngineLogger.h"
 #include "client/core/GameServicesManager.h"
+#include "client/core/IPlayerDataProvider.h"
+#include "client/core/ISaveAndExit.h"
 #include "client/core/LogManager.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/ZoomService.h"
+#include "client/features/player/MetaUIEventsListener.h"
+#include "client/features/player/NewDayManagerClient.h"
+#include "client/features/player/PlayerDataProvider.h"
 #include "client/net/AuthHandshake.h"
 #include "client/net/AuthInfoManager.h"
 #include "client/net/AuthManager.h"
@@ -37,6 +42,9 @@
 #include "client/persistence/saveservice/SaveService.h"
 #include "client/persistence/sync/JournalSaveService.h"
 #include "client/startup/DependenciesSettings.h"
+#include "client/startup/RewardManagerClient.h"
+#include "client/ui/shop/services/PlayerWalletManagerClient.h"
+#include "client/ui/shop/services/TransactionService.h"
 #include "meta/composition/Dependencies.h"
 #include "meta/core/ISettingsLookup.h"
 
@@ -117,8 +125,28 @@ void RegisterServerTime(IServiceLocator& locator) {
 
 void RegisterMeta(IServiceLocator& locator) { Meta::Dependencies::RegisterMeta(locator); }
 
-// The client wallet is not built yet: until it is, the meta's own wallet serves.
-void RegisterWallet(IServiceLocator& locator) { Meta::Dependencies::RegisterServerWallet(locator); }
+void RegisterSaveServiceEntry(IServiceLocator& locator) {
+    // The restart popup and the quit paths save through the same object.
+    locator.Register<SaveService>();
+    locator.RegisterInterface<ISaveAndExit, SaveService>();
+}
+
+void RegisterPlayerDataProvider(IServiceLocator& locator) {
+    locator.Register<PlayerDataProvider>();
+    locator.RegisterInterface<IPlayerDataProvider, PlayerDataProvider>();
+}
+
+// A factory, not a mapping: the meta resolves the client wallet under its interface.
+void RegisterWallet(IServiceLocator& locator) {
+    locator.Register<M::IPlayerWalletManager>(std::function<std::shared_ptr<M::IPlayerWalletManager>()>(
+        [&locator] { return locator.GetInstance<Shop::PlayerWalletManagerClient>(); }));
+}
+
+// The client manager decorates the meta's reward manager, which it finds unwrapped.
+void RegisterRewardManager(IServiceLocator& locator) {
+    locator.Wrap<M::IRewardManager>(std::function<std::shared_ptr<M::IRewardManager>()>(
+        [&locator] { return locator.GetInstance<Startup::RewardManagerClient>(); }));
+}
 
 void RegisterAnalyticsManager(IServiceLocator& locator) {
     locator.Register<M::IAnalyticsManager>(std::shared_ptr<M::IAnalyticsManager>(AnalyticsManager::Instance()));
@@ -183,7 +211,7 @@ void Dependencies::Run(const RegistrationTable& rows, IServiceLocator& locator) 
 
 const RegistrationTable& Dependencies::SaveServiceRows() {
     static const RegistrationTable rows{
-        {"SaveService", &ByType<SaveService>},
+        {"SaveService", &RegisterSaveServiceEntry},
         {"JournalContainer", &ByType<JournalContainer>},
         {"JournalSaveService", &ByType<JournalSaveService>},
     };
@@ -216,8 +244,8 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"ZoomService", &ByType<ZoomService>},
         {"ShaderGTimeUpdater", Pending},
         {"UIArmyCellManager", Pending},
-        {"TransactionService", Pending},
-        {"PlayerDataProvider", Pending},
+        {"TransactionService", &ByType<Shop::TransactionService>},
+        {"PlayerDataProvider", &RegisterPlayerDataProvider},
         {"OfferPlacementService", Pending},
         {"BattlePassPlacementService", Pending},
         {"BossManager", Pending},
@@ -285,14 +313,14 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"FormationServiceClient", Pending},
         {"PromoCodesServiceClient", Pending},
         {"BattleReportService", Pending},
-        {"LocationManager", Pending},
+        {"LocationManager", &RegisterLocationManager},
         {"LobbySkinService", Pending},
         {"TempleFuseService", Pending},
         {"VirtualKeyboardService", Pending},
         {"ChatArgumentService", Pending},
-        {"RewardManagerClient", Pending},
-        {"NewDayManagerClient", Pending},
-        {"PlayerWalletManagerClient", Pending},
+        {"RewardManagerClient", &ByType<Startup::RewardManagerClient>},
+        {"NewDayManagerClient", &ByType<NewDayManagerClient>},
+        {"PlayerWalletManagerClient", &ByType<Shop::PlayerWalletManagerClient>},
         {"IServerTimeManager", &RegisterServerTime},
         {"BattleAutoTestRunner", Pending},
         {"AdsForChestsManager", Pending},
@@ -310,7 +338,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"LocationSkinServiceClient", Pending},
         {"LevelServiceClient", Pending},
         {"MissionsManager2Client", Pending},
-        {"MetaUIEventsListener", Pending},
+        {"MetaUIEventsListener", &ByType<MetaUIEventsListener>},
         {"OfferFlagPromoService", Pending},
         {"BattleQuestCriteriaManager", Pending},
         {"ICriteriaUIHelper", Pending},
@@ -321,7 +349,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"EngineLogger", &ByType<EngineLogger>},
         {"ILogger", &Mapping<M::ILogger, EngineLogger>},
         {"IPlayerWalletManager", &RegisterWallet},
-        {"IRewardManager", Pending},
+        {"IRewardManager", &RegisterRewardManager},
         {"IAnalyticsManager", &RegisterAnalyticsManager},
         {"CampaignOptimizationReporter", Pending},
         {"DummyQuestPointWatcher", &ByType<DummyQuestPointWatcher>},

@@ -3,9 +3,15 @@
 #include <functional>
 #include <memory>
 
+#include "battle/navigation/ILocationSkinService.h"
+#include "client/battle/MetaLocationSkinService.h"
+#include "client/battle/camera/CameraRegistration.h"
+#include "client/battle/locations/LocationManager.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/SettingsAssetTypes.h"
+#include "client/features/reminders/ModeReminderTypes.h"
 #include "client/startup/EntryPoint2.h"
+#include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "platform/resources/ResourceTypes.h"
@@ -14,6 +20,9 @@ namespace Client::Entry {
 
 void RegisterAssetTypes() {
     RegisterSettingsAssetTypes();
+    RegisterSharedControlTypes();
+    RegisterModeReminderTypes();
+    RegisterCameraTypes();
     RegisterShopAssetTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
@@ -22,6 +31,16 @@ void RegisterAssetTypes() {
 
 void RegisterCameraSettings(Meta::Core::ServiceLocation::IServiceLocator& locator) {
     locator.Register<ICameraSettings>(std::function<std::shared_ptr<ICameraSettings>()>(&CameraSettings::Create));
+}
+
+void RegisterLocationManager(Meta::Core::ServiceLocation::IServiceLocator& locator) {
+    RegisterBattleLocations(locator);
+    // Answered from the meta's skin service of the player's state.
+    locator.Register<Battle::ILocationSkinService>(std::function<std::shared_ptr<Battle::ILocationSkinService>()>(
+        [&locator] {
+            return std::make_shared<MetaLocationSkinService>(
+                locator.GetInstance<Meta::Managers::LocationSkinService>());
+        }));
 }
 
 }  // namespace Client::Entry

@@ -10,5 +10,7 @@ namespace Client::Entry {
 void RegisterAssetTypes();
 // ICameraSettings: an instance of the template "Configuration/CameraSettings".
 void RegisterCameraSettings(Meta::Core::ServiceLocation::IServiceLocator& locator);
+// The location manager with its component types, and the battle's view of the location skins.
+void RegisterLocationManager(Meta::Core::ServiceLocation::IServiceLocator& locator);
 
 }  // namespace Client::Entry

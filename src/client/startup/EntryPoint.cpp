@@ -32,6 +32,7 @@
 #include "client/startup/UILoadingCanvas.h"
 #include "client/startup/UIPopupBanned.h"
 #include "client/startup/UIPopupMessageSeparated.h"
+#include "client/startup/UiServiceSlotAdapters.h"
 #include "client/util/Localization.h"
 #include "meta/core/ISettingsLookup.h"
 #include "platform/Application.h"
@@ -214,7 +215,10 @@ void EntryPoint::Update() {
 
 void EntryPoint::RegisterSaveService() { Entry::Dependencies::RegisterSaveService(Locator()); }
 void EntryPoint::RegisterServerServices() { Entry::Dependencies::RegisterServerServices(Locator()); }
-void EntryPoint::RegisterServices() { Entry::Dependencies::RegisterServices(Locator()); }
+void EntryPoint::RegisterServices() {
+    Entry::Dependencies::RegisterServices(Locator());
+    InstallUiServiceSlots();
+}
 
 bool EntryPoint::StartRoutineStep() {
     switch (startState_) {
@@ -294,9 +298,10 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
     steps.push_back(
         std::make_shared<ConfigWaitLoader<ConfigInitializationAwaiter>>(ConfigInitializationAwaiter(globals)));
     steps.push_back(std::make_shared<SceneActivation>(sceneContext));
+    // The location manager needs the battle service client, not built yet.
     steps.push_back(Placeholder("Load Location Skins"));
     steps.push_back(std::make_shared<SaveServiceAutoEnable>());
-    steps.push_back(Placeholder("InitializeRestartClientManager"));
+    steps.push_back(std::make_shared<InitializeRestartClientManager>());
     steps.push_back(std::make_shared<ClearLoader>(popupMessage_ ? popupMessage_->Node() : nullptr));
     steps.push_back(std::make_shared<DisableLoadingCap>(loadingCanvas_));
     return steps;

@@ -11,16 +11,22 @@
 #include "client/core/ServiceLocator.h"
 #include "client/core/ZoomService.h"
 #include "client/core/events/BusEvents.h"
+#include "client/features/player/MetaUIEventsListener.h"
+#include "client/features/player/NewDayManagerClient.h"
+#include "client/features/player/ProfileManagerClient.h"
+#include "client/features/reminders/ModesRemindersManagerClient.h"
 #include "client/persistence/handlers/BackgroundLinkTaskServices.h"
 #include "client/persistence/saveservice/SaveService.h"
+#include "client/startup/EntryPoint.h"
 #include "client/ui/framework/BackButtonHandler.h"
 #include "client/ui/framework/GameStateController.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIPopupSetups.h"
+#include "client/ui/shop/services/TransactionService.h"
 #include "platform/Analytics.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
-#include "platform/trace/Trace.h"
 
 namespace Client::Startup {
 namespace {
@@ -41,11 +47,15 @@ void Touch(IServiceLocator& locator) {
 constexpr std::shared_ptr<IService> (*NotBuilt)(IServiceLocator&) = nullptr;
 constexpr void (*NotBuiltStep)(IServiceLocator&) = nullptr;
 
-// Shown through the UI manager once the generic message popup has its view; until then the
-// request is logged and traced.
 void DefaultShowErrorPopup(const EntryPoint2::ErrorPopup& popup) {
-    Platform::Trace::Write("ui", "open UIPopupMessage " + popup.CaptionKey);
-    Platform::Engine::Current()->Log("UIPopupMessage: " + popup.CaptionKey + " / " + popup.DescriptionKey);
+    UISetupPopupMessage setup;
+    setup.WindowCaption = EntryPoint::Translate(popup.CaptionKey);
+    setup.WindowDescription = EntryPoint::Translate(popup.DescriptionKey);
+    setup.ButtonOkCaption = EntryPoint::Translate(popup.OkCaptionKey);
+    setup.ButtonOkStyle = UIButtonStyle::Gold;
+    setup.ButtonOkCallback = popup.OkAction;
+    setup.DisableNoClose = popup.DisableNoClose;
+    UIManager::Instance()->ActivatePopup<UIPopupMessage>(std::move(setup));
 }
 
 template <class TInterface>
@@ -76,13 +86,13 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
         {"ZoomService", &Resolve<ZoomService>},
         {"PassiveRewardManagerClient", NotBuilt},
         {"ShaderGTimeUpdater", NotBuilt},
-        {"TransactionService", NotBuilt},
+        {"TransactionService", &Resolve<Shop::TransactionService>},
         {"SystemsManagerUpdater", NotBuilt},
         {"SaveService", &Resolve<SaveService>},
         {"AudioManager", NotBuilt},
         {"TutorialServiceClient", NotBuilt},
         {"BackgroundGPLinkTaskService", &Resolve<BackgroundGPLinkTaskService>},
-        {"NewDayManagerClient", NotBuilt},
+        {"NewDayManagerClient", &Resolve<NewDayManagerClient>},
         {"OneTimeOfferServiceClient", NotBuilt},
     };
     return types;
@@ -103,8 +113,11 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"UIManager", [](IServiceLocator&) { UIManager::Instance()->Initialize(); }},
         {"GameStateController", [](IServiceLocator&) { GameStateController::Instance().Initialize(); }},
         {"ArenaManager", NotBuiltStep},
-        {"ModesRemindersManagerClient", NotBuiltStep},
-        {"ProfileManagerClient", NotBuiltStep},
+        {"ModesRemindersManagerClient",
+         [](IServiceLocator& locator) {
+             if (auto* reminders = ModesRemindersManagerClient::Instance()) reminders->Initialize(locator);
+         }},
+        {"ProfileManagerClient", [](IServiceLocator& locator) { ProfileManagerClient::Instance().Initialize(locator); }},
         {"BattlefieldService", NotBuiltStep},
         {"BattlePassManager", NotBuiltStep},
         {"BattleQuestCriteriaManager", NotBuiltStep},
@@ -125,8 +138,8 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"OfferService", NotBuiltStep},
         {"OfferServiceClient", NotBuiltStep},
         {"OneTimeOfferServiceClient", NotBuiltStep},
-        {"TransactionService", NotBuiltStep},
-        {"MetaUIEventsListener", NotBuiltStep},
+        {"TransactionService", &Touch<Shop::TransactionService>},
+        {"MetaUIEventsListener", &Touch<MetaUIEventsListener>},
         {"OfferPlacementService", NotBuiltStep},
         {"BattlePassPlacementService", NotBuiltStep},
         {"OfferPopupAutoOpenService", NotBuiltStep},

@@ -22,6 +22,12 @@ void RewardManagerClient::Initialize(Meta::Core::ServiceLocation::IServiceLocato
     if (inner_ == nullptr) throw Ember::InvalidOperationException("RewardManagerClient wraps no reward manager");
 }
 
+void RewardManagerClient::InitializeSystem() {
+    if (auto inner = std::dynamic_pointer_cast<Meta::Core::ServiceLocation::IServiceLocationInitialize>(inner_)) {
+        inner->InitializeSystem();
+    }
+}
+
 void RewardManagerClient::AddCurrencyDelayed(const Model::Configs::CurrencyConfig& currency, int32_t amount,
                                              Meta::Core::PlacementTokenPtr token,
                                              const Meta::Economy::CurrencyChangeInfo& info) {

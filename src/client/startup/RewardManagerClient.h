@@ -18,6 +18,7 @@ namespace Client::Startup {
 
 class RewardManagerClient final : public Meta::Managers::IRewardManager,
                                   public Meta::Core::ServiceLocation::IServiceLocation,
+                                  public Meta::Core::ServiceLocation::IServiceLocationInitialize,
                                   public IDelayedRewardList {
 public:
     // Both bases name the same record kind.
@@ -28,6 +29,9 @@ public:
 
     // Takes the undecorated manager.
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override;
+    // The player-state start reaches the reward manager through its interface, so this one:
+    // the undecorated manager's second phase runs.
+    void InitializeSystem() override;
 
     void AddCurrencyDelayed(const Model::Configs::CurrencyConfig& currency, int32_t amount,
                             Meta::Core::PlacementTokenPtr token, const Meta::Economy::CurrencyChangeInfo& info) override;

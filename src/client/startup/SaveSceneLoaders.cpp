@@ -9,6 +9,7 @@
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceLocator.h"
+#include "client/features/player/RestartClientManager.h"
 #include "client/persistence/assets/BundlesSpriteService.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "client/persistence/saveservice/SaveService.h"
@@ -129,6 +130,9 @@ void ClearLoader::Load() {
     if (node_ != nullptr) Platform::Engine::Current()->Destroy(*node_);
     node_ = nullptr;
 }
+
+InitializeRestartClientManager::~InitializeRestartClientManager() = default;
+void InitializeRestartClientManager::Load() { RestartClientManager::Instance().Subscribe(); }
 
 DisableLoadingCap::~DisableLoadingCap() = default;
 void DisableLoadingCap::Load() {

@@ -172,6 +172,16 @@ protected:
     void Load() override;
 };
 
+// From here on a server restart message shows the popup whose button quits.
+class InitializeRestartClientManager final : public SimpleLoader {
+public:
+    InitializeRestartClientManager() : SimpleLoader("InitializeRestartClientManager") {}
+    ~InitializeRestartClientManager() override;
+
+protected:
+    void Load() override;
+};
+
 // Destroys the given scene object.
 class ClearLoader final : public SimpleLoader {
 public:

@@ -444,12 +444,15 @@ TEST_F(StartupRunTest, AgainstTheStandInsTheLobbySceneIsActivated) {
     EXPECT_NE(printed.find("HandshakeLoader succeed"), std::string::npos);
     // The lobby root's lists run without a failure.
     EXPECT_EQ(printed.find("error: "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Loader 'InitializeRestartClientManager' completed"), std::string::npos) << printed;
 
     std::ifstream in(*options.DumpUi, std::ios::binary);
     std::stringstream dump;
     dump << in.rdbuf();
     EXPECT_NE(dump.str().find("LobbyCanvas"), std::string::npos) << dump.str();
     EXPECT_EQ(dump.str().find("UILoadingCanvas"), std::string::npos) << dump.str();
+    // The lobby holds the purchase blocker.
+    EXPECT_NE(dump.str().find("TransactionHandler"), std::string::npos) << dump.str();
 
     // Neither the salt nor the tokens reach a printed line or the trace.
     for (const std::string& secret : {std::string("SALT-7F3A-LOCAL"), std::string(TestSupport::StartupStandIns::GameToken),
@@ -468,6 +471,12 @@ TEST_F(StartupRunTest, AgainstTheStandInsTheLobbySceneIsActivated) {
         EXPECT_TRUE(tokenSent || request.Body.find(TestSupport::StartupStandIns::GameToken) != std::string::npos);
     }
     EXPECT_TRUE(sawGame);
+    // The lobby root gave the new player a default name.
+    bool sawNickname = false;
+    for (const auto& request : standIns.Server.Requests()) {
+        if (request.Path == "/game" && request.Body.find("UserInfoSetNickname") != std::string::npos) sawNickname = true;
+    }
+    EXPECT_TRUE(sawNickname);
 }
 
 }  // namespace

@@ -9,22 +9,33 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "../config/ClientConfigFixture.h"
 #include "base/Exceptions.h"
 #include "client/config/Globals.h"
 #include "battle/kernel/ParallelJob.h"
+#include "battle/navigation/ILocationSkinService.h"
+#include "client/battle/locations/LocationManager.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/EngineLogger.h"
 #include "client/core/IClientCommandProcessor.h"
+#include "client/core/IPlayerDataProvider.h"
+#include "client/core/ISaveAndExit.h"
 #include "client/core/ServiceLocator.h"
+#include "client/features/player/MetaUIEventsListener.h"
+#include "client/features/player/NewDayManagerClient.h"
+#include "client/features/player/PlayerDataProvider.h"
 #include "client/persistence/journal/ClientCommandProcessor.h"
 #include "client/persistence/replay/DummyValidators.h"
 #include "client/persistence/saveservice/SaveService.h"
+#include "client/startup/RewardManagerClient.h"
+#include "client/ui/shop/services/PlayerWalletManagerClient.h"
+#include "client/ui/shop/services/TransactionService.h"
 #include "meta/composition/Dependencies.h"
 #include "meta/core/ISettingsLookup.h"
 #include "platform/HeadlessEngine.h"
@@ -43,6 +54,16 @@ using Tests::SmallData;
 class NoSettings final : public M::ISettingsLookup {
 public:
     std::optional<std::string> Find(const std::string&) const override { return std::nullopt; }
+};
+
+// The meta's reward manager as the wrap finds it: it counts its second phase.
+class PhasedRewards final : public M::IRewardManager, public Meta::Core::ServiceLocation::IServiceLocationInitialize {
+public:
+    void AddCurrencyDelayed(const Model::Configs::CurrencyConfig&, int32_t, Meta::Core::PlacementTokenPtr,
+                            const Meta::Economy::CurrencyChangeInfo&) override {}
+    void AddBattlePassPointsDelayed(const std::string&, int32_t, Meta::Core::PlacementTokenPtr) override {}
+    void InitializeSystem() override { ++phases; }
+    int phases = 0;
 };
 
 class DependenciesTest : public ClientConfigTest {
@@ -158,6 +179,46 @@ TEST_F(DependenciesTest, MappingsResolveToTheOneObjectOfTheirImplementation) {
               locator.GetInstance<DummyRacePointsValidator>());
     EXPECT_EQ(std::dynamic_pointer_cast<DummyRacePointWatcher>(locator.GetInstance<M::IRacePointWatcher>()),
               locator.GetInstance<DummyRacePointWatcher>());
+}
+
+TEST_F(DependenciesTest, TheClientServicesServeTheirInterfaces) {
+    ServiceLocator::Instance().Register<M::ISettingsLookup>(std::make_shared<NoSettings>());
+    RegisterStart();
+    EXPECT_EQ(std::dynamic_pointer_cast<SaveService>(locator.GetInstance<ISaveAndExit>()),
+              locator.GetInstance<SaveService>());
+    EXPECT_EQ(std::dynamic_pointer_cast<PlayerDataProvider>(locator.GetInstance<IPlayerDataProvider>()),
+              locator.GetInstance<PlayerDataProvider>());
+    EXPECT_NE(locator.GetInstance<Shop::TransactionService>(), nullptr);
+    // These read the player's state when made: registered under their types is what is asked.
+    for (const std::type_index type :
+         {std::type_index(typeid(LocationManager)), std::type_index(typeid(Battle::ILocationSkinService)),
+          std::type_index(typeid(NewDayManagerClient)), std::type_index(typeid(MetaUIEventsListener)),
+          std::type_index(typeid(Shop::PlayerWalletManagerClient)), std::type_index(typeid(M::IPlayerWalletManager)),
+          std::type_index(typeid(Startup::RewardManagerClient))}) {
+        EXPECT_TRUE(locator.Instances.ContainsKey(type)) << type.name();
+    }
+    // The reward manager is a wrap of the meta's own, not a mapping.
+    const auto rewards = locator.Instances.Item(typeid(M::IRewardManager));
+    ASSERT_NE(rewards->WrappedEntry, nullptr);
+    EXPECT_NE(rewards, locator.Instances.Item(typeid(Startup::RewardManagerClient)));
+}
+
+TEST_F(DependenciesTest, TheRewardManagerIsTheClientDecoratorOverTheMetaManager) {
+    auto inner = std::make_shared<PhasedRewards>();
+    locator.Register<M::IRewardManager>(std::shared_ptr<M::IRewardManager>(inner));
+    locator.Register<Startup::RewardManagerClient>();
+    for (const auto& row : Dependencies::ServicesRows()) {
+        if (std::string_view(row.Name) == "IRewardManager") row.Register(locator);
+    }
+    const auto client = locator.GetInstance<Startup::RewardManagerClient>();
+    EXPECT_EQ(std::dynamic_pointer_cast<Startup::RewardManagerClient>(locator.GetInstance<M::IRewardManager>()),
+              client);
+    EXPECT_EQ(locator.GetInstanceUnwrapped<M::IRewardManager>(), inner);
+    // The player-state start asks the interface for the second phase: the meta's own runs.
+    std::dynamic_pointer_cast<Meta::Core::ServiceLocation::IServiceLocationInitialize>(
+        locator.GetInstance<M::IRewardManager>())
+        ->InitializeSystem();
+    EXPECT_EQ(inner->phases, 1);
 }
 
 TEST_F(DependenciesTest, TheConfigManagerIsTheOneGlobalsHoldsAtTheFirstRequest) {

@@ -18,6 +18,10 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/BusEvents.h"
+#include "client/startup/EntryPoint.h"
+#include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIPopupSetups.h"
+#include "platform/Application.h"
 #include "platform/HeadlessEngine.h"
 
 namespace Client::Startup {
@@ -167,6 +171,50 @@ TEST_F(EntryPoint2Test, AFailingManagerStopsTheRestShowsThePopupAndTheListsAreSt
     EXPECT_FALSE(popups[0].DisableNoClose);
     EXPECT_EQ(CountLines(Kind::Error, "no manager"), 1);
     EXPECT_EQ(root->UpdateCount(), 4u);
+}
+
+TEST_F(EntryPoint2Test, WithoutAHookTheInternalErrorIsTheMessagePopupOfTheUIManager) {
+    Platform::Application::ResetQuitCalls();
+    const size_t before = UIManager::Instance()->Activations().size();
+    root = std::make_shared<EntryPoint2>();
+    root->SetTypes({}, {});
+    root->SetManagerSteps({{"Failing", [](IServiceLocator&) { throw Ember::InvalidOperationException("no manager"); }}});
+    engine->AddComponent(engine->CreateNode("EntryPoint2"), root);
+
+    const auto& activations = UIManager::Instance()->Activations();
+    ASSERT_EQ(activations.size(), before + 1);
+    EXPECT_EQ(activations.back().PopupName, "Client.UIPopupMessage");
+    const auto* setup = activations.back().SetupAs<UISetupPopupMessage>();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->WindowCaption, EntryPoint::Translate("caption_internal_error"));
+    EXPECT_EQ(setup->WindowDescription, EntryPoint::Translate("description_internal_error"));
+    EXPECT_EQ(setup->ButtonOkCaption, EntryPoint::Translate("caption_exit"));
+    EXPECT_EQ(setup->ButtonOkStyle, UIButtonStyle::Gold);
+    EXPECT_FALSE(setup->DisableNoClose);
+    ASSERT_TRUE(setup->ButtonOkCallback);
+    setup->ButtonOkCallback();
+    EXPECT_EQ(Platform::Application::QuitCalls(), 1);
+}
+
+TEST_F(EntryPoint2Test, TheDefaultTablesHoldTheBuiltClients) {
+    // The lobby start's clients in their places; a missing one would be skipped in silence.
+    const std::vector<std::string> wiredSteps{"ModesRemindersManagerClient", "ProfileManagerClient",
+                                              "TransactionService", "MetaUIEventsListener"};
+    const auto& steps = EntryPoint2::ManagerSteps();
+    ASSERT_GE(steps.size(), 6u);
+    EXPECT_EQ(steps[4].Name, "ModesRemindersManagerClient");
+    EXPECT_EQ(steps[5].Name, "ProfileManagerClient");
+    for (const auto& name : wiredSteps) {
+        const auto step = std::find_if(steps.begin(), steps.end(), [&name](const auto& s) { return s.Name == name; });
+        ASSERT_NE(step, steps.end()) << name;
+        EXPECT_NE(step->Initialize, nullptr) << name;
+    }
+    for (const std::string name : {"TransactionService", "NewDayManagerClient"}) {
+        const auto& types = EntryPoint2::UpdatableTypes();
+        const auto type = std::find_if(types.begin(), types.end(), [&name](const auto& t) { return t.Name == name; });
+        ASSERT_NE(type, types.end()) << name;
+        EXPECT_NE(type->Resolve, nullptr) << name;
+    }
 }
 
 TEST_F(EntryPoint2Test, DestroyingTheRootTearsTheServicesDown) {

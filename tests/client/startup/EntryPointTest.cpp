@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <functional>
 #include <map>
@@ -25,6 +27,7 @@
 #include "client/net/AuthRecords.h"
 #include "client/net/NetworkExceptions.h"
 #include "client/startup/Loaders.h"
+#include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StepLoaders.h"
 #include "client/startup/UILoadingCanvas.h"
 #include "client/startup/UIPopupBanned.h"
@@ -240,6 +243,22 @@ private:
     std::shared_ptr<Platform::ICredentialStore> previousCredentials_;
     std::shared_ptr<Platform::ApplicationEvents> previousEvents_;
 };
+
+TEST_F(EntryPointTest, TheRestartListenerRowIsItsRealLoader) {
+    std::vector<EntryPoint::LoaderPtr> built;
+    MakeScene([this, &built](bool needServerToken) {
+        built = entry->EntryPoint::GetSteps(needServerToken, std::nullopt);
+        return std::vector<EntryPoint::LoaderPtr>{std::make_shared<Startup::PlaceholderLoader>("A")};
+    });
+    ASSERT_TRUE(RunUntil([this] { return entry->IsQueueFinished(); }));
+    const auto row = std::find_if(built.begin(), built.end(),
+                                  [](const auto& step) { return step->Name() == "InitializeRestartClientManager"; });
+    ASSERT_NE(row, built.end());
+    EXPECT_NE(std::dynamic_pointer_cast<Startup::InitializeRestartClientManager>(*row), nullptr);
+    // The third row after the scene activation, as the list places it.
+    ASSERT_GE(row - built.begin(), 3);
+    EXPECT_EQ((*(row - 3))->Name(), "Scene Activation");
+}
 
 TEST_F(EntryPointTest, FirstStartRunsTheWholeListWithItsStepEvents) {
     MakeScene();

@@ -1,0 +1,44 @@
+// The shared controls' slots as the start routine fills them.
+
+#include "client/startup/UiServiceSlotAdapters.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "client/core/ServiceLocator.h"
+
+namespace Client::Startup {
+namespace {
+
+class UiServiceSlotAdaptersTest : public testing::Test {
+protected:
+    void SetUp() override {
+        previousSprites_ = IBundleSprites::Install(nullptr);
+        previousCamera_ = IMainCameraSource::Install(nullptr);
+        ServiceLocator::Instance().Wipe();
+    }
+    void TearDown() override {
+        IBundleSprites::Install(previousSprites_);
+        IMainCameraSource::Install(previousCamera_);
+        ServiceLocator::Instance().Wipe();
+    }
+
+private:
+    std::shared_ptr<IBundleSprites> previousSprites_;
+    std::shared_ptr<IMainCameraSource> previousCamera_;
+};
+
+TEST_F(UiServiceSlotAdaptersTest, TheStartPutsTheClientServicesIntoBothSlots) {
+    InstallUiServiceSlots();
+    EXPECT_NE(std::dynamic_pointer_cast<BundleSpritesFromService>(IBundleSprites::Current()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<MainCameraFromController>(IMainCameraSource::Current()), nullptr);
+}
+
+TEST_F(UiServiceSlotAdaptersTest, AMissingRowIsNoSpriteWithoutAskingTheService) {
+    // No sprite service is registered: asking it would throw.
+    EXPECT_EQ(BundleSpritesFromService().LoadSprite(nullptr), nullptr);
+}
+
+}  // namespace
+}  // namespace Client::Startup
