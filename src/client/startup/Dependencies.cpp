@@ -368,6 +368,9 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"IPvpEnemyFormationValidator", &Mapping<M::IPvpEnemyFormationValidator, DummyPvpFormationValidator>},
         {"DummyOfferScheduleValidator", &ByType<DummyOfferScheduleValidator>},
         {"IOfferScheduleValidator", &Mapping<M::IOfferScheduleValidator, DummyOfferScheduleValidator>},
+        // Not in the step's list: without it the first offer payout on the device finds no validator.
+        {"DummyOfferPurchaseValidator", &ByType<DummyOfferPurchaseValidator>},
+        {"IOfferPurchaseValidator", &Mapping<M::IOfferPurchaseValidator, DummyOfferPurchaseValidator>},
         {"LibraryBattleService", Pending},
         {"CommandReplayService", Pending},
         {"MailClientWrapperService", Pending},

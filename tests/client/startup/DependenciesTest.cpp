@@ -158,6 +158,8 @@ TEST_F(DependenciesTest, MappingsResolveToTheOneObjectOfTheirImplementation) {
               locator.GetInstance<DummySignatureValidator>());
     EXPECT_EQ(std::dynamic_pointer_cast<DummyPvpExtraBattles>(locator.GetInstance<M::IPvpExtraBattles>()),
               locator.GetInstance<DummyPvpExtraBattles>());
+    EXPECT_EQ(std::dynamic_pointer_cast<DummyOfferPurchaseValidator>(locator.GetInstance<M::IOfferPurchaseValidator>()),
+              locator.GetInstance<DummyOfferPurchaseValidator>());
     EXPECT_EQ(
         std::dynamic_pointer_cast<DummyPromoCodesConsumeService>(locator.GetInstance<M::IPromoCodesConsumeService>()),
         locator.GetInstance<DummyPromoCodesConsumeService>());
