@@ -13,6 +13,7 @@
 #include "client/startup/EntryPoint2.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/CoreCanvas.h"
+#include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -21,6 +22,7 @@ namespace Client::Entry {
 void RegisterAssetTypes() {
     RegisterSettingsAssetTypes();
     RegisterSharedControlTypes();
+    RegisterFrameworkComponentTypes();
     RegisterModeReminderTypes();
     RegisterCameraTypes();
     RegisterShopAssetTypes();

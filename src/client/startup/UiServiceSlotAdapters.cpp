@@ -40,9 +40,18 @@ Platform::Vector2 MainCameraFromController::WorldToScreenPoint(Platform::Vector3
     return {screen.x, screen.y};
 }
 
+BattleCameraRayFromController::~BattleCameraRayFromController() = default;
+
+std::optional<Platform::Ray> BattleCameraRayFromController::GetRay(Platform::Vector3 screenPoint) const {
+    // Asking for the instance would load the rig; a card dragged before it exists gets no ray.
+    if (!MainCameraController::HasInstance()) return std::nullopt;
+    return MainCameraController::Instance()->GetRay(screenPoint);
+}
+
 void InstallUiServiceSlots() {
     IBundleSprites::Install(std::make_shared<BundleSpritesFromService>());
     IMainCameraSource::Install(std::make_shared<MainCameraFromController>());
+    BattleCameraRay::Install(std::make_shared<BattleCameraRayFromController>());
 }
 
 }  // namespace Client::Startup

@@ -1,9 +1,11 @@
 #pragma once
 // The shared controls' service slots answered by the client's own services: bundle sprites by
-// the sprite service of the program-wide locator, the camera by the main camera controller.
+// the sprite service of the program-wide locator, the camera and its rays by the main camera
+// controller.
 
 #include <memory>
 
+#include "client/ui/framework/SquadDragServices.h"
 #include "client/ui/framework/UIServiceSlots.h"
 
 namespace Client::Startup {
@@ -21,7 +23,14 @@ public:
     Platform::Vector2 WorldToScreenPoint(Platform::Vector3 position) const override;
 };
 
-// Puts both into their slots; the start routine calls it once.
+// The squad card's drag preview casts through the main camera; no controller, no ray.
+class BattleCameraRayFromController final : public IBattleCameraRay {
+public:
+    ~BattleCameraRayFromController() override;
+    std::optional<Platform::Ray> GetRay(Platform::Vector3 screenPoint) const override;
+};
+
+// Puts all three into their slots; the start routine calls it once.
 void InstallUiServiceSlots();
 
 }  // namespace Client::Startup

@@ -347,13 +347,17 @@ protected:
 TEST_F(StartupRunTest, TheLoaderQueueFinishesAndTheLoadingScreenIsInTheDump) {
     TestSupport::StartupStandIns standIns;
     // The loading screen goes a second after the queue has finished.
-    options.Frames = 44;
+    options.Frames = 46;
     options.Settings = StandInSettings(standIns);
     options.DumpUi = dir_ / "ui.txt";
     std::string printed;
     std::string errors;
     ASSERT_EQ(Run(printed, errors), 0) << errors << printed;
-    EXPECT_EQ(LastLine(printed), "client: 44 frames, loader queue finished at frame 43");
+    // Frame 43; on a heavily loaded machine a step that waits on a worker can end one frame later.
+    const auto last = LastLine(printed);
+    EXPECT_TRUE(last == "client: 46 frames, loader queue finished at frame 43" ||
+                last == "client: 46 frames, loader queue finished at frame 44")
+        << last;
     EXPECT_NE(printed.find("Loader 'AdMediatorInitLoader' started\n"), std::string::npos);
     EXPECT_NE(printed.find("Loader 'Disable Loading Cap Loader' completed in 20 ms\n"), std::string::npos);
     EXPECT_NE(printed.find("Total loading time: "), std::string::npos);

@@ -16,23 +16,29 @@ protected:
     void SetUp() override {
         previousSprites_ = IBundleSprites::Install(nullptr);
         previousCamera_ = IMainCameraSource::Install(nullptr);
+        previousRay_ = BattleCameraRay::Install(nullptr);
         ServiceLocator::Instance().Wipe();
     }
     void TearDown() override {
         IBundleSprites::Install(previousSprites_);
         IMainCameraSource::Install(previousCamera_);
+        BattleCameraRay::Install(previousRay_);
         ServiceLocator::Instance().Wipe();
     }
 
 private:
     std::shared_ptr<IBundleSprites> previousSprites_;
     std::shared_ptr<IMainCameraSource> previousCamera_;
+    std::shared_ptr<IBattleCameraRay> previousRay_;
 };
 
-TEST_F(UiServiceSlotAdaptersTest, TheStartPutsTheClientServicesIntoBothSlots) {
+TEST_F(UiServiceSlotAdaptersTest, TheStartPutsTheClientServicesIntoTheSlots) {
     InstallUiServiceSlots();
     EXPECT_NE(std::dynamic_pointer_cast<BundleSpritesFromService>(IBundleSprites::Current()), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<MainCameraFromController>(IMainCameraSource::Current()), nullptr);
+    ASSERT_NE(std::dynamic_pointer_cast<BattleCameraRayFromController>(BattleCameraRay::Current()), nullptr);
+    // Before the rig exists the card's drag preview gets no ray.
+    EXPECT_FALSE(BattleCameraRay::Current()->GetRay({10, 10, 0}).has_value());
 }
 
 TEST_F(UiServiceSlotAdaptersTest, AMissingRowIsNoSpriteWithoutAskingTheService) {

@@ -17,7 +17,6 @@ public:
 IInventoryPanelState::~IInventoryPanelState() = default;
 IUISquadDrag::~IUISquadDrag() = default;
 IBattleCameraRay::~IBattleCameraRay() = default;
-IBundlesSpriteSource::~IBundlesSpriteSource() = default;
 RecordingInventoryPanel::~RecordingInventoryPanel() = default;
 RecordingSquadDrag::~RecordingSquadDrag() = default;
 

@@ -72,14 +72,6 @@ public:
     static std::shared_ptr<IBattleCameraRay> Install(std::shared_ptr<IBattleCameraRay> next);
 };
 
-// Sprites named by sprite rows, from their bundles; the card finds it in the service locator.
-class IBundlesSpriteSource : public virtual Meta::Core::ServiceLocation::IService {
-public:
-    ~IBundlesSpriteSource() override;
-    virtual std::shared_ptr<const Platform::Sprite> LoadSprite(
-        const Model::Configs::ResourceBundleSpriteConfig* config) = 0;
-};
-
 class RecordingInventoryPanel final : public IInventoryPanelState {
 public:
     ~RecordingInventoryPanel() override;
@@ -117,4 +109,3 @@ private:
 
 }  // namespace Client
 
-EMBER_TYPE_NAME(Client::IBundlesSpriteSource, "Client.IBundlesSpriteSource")

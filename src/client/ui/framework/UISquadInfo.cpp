@@ -8,6 +8,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/InfinityScrollRect.h"
 #include "client/ui/framework/SquadDragServices.h"
+#include "client/ui/framework/UIServiceSlots.h"
 #include "client/ui/framework/UIMeshEffects.h"
 #include "config/LocalizationConfig.h"
 #include "config/battle/IUnit.h"
@@ -77,8 +78,7 @@ void UISquadInfoBase::SetContent(const Model::Configs::IUnit& unit, int32_t leve
     unit_ = &unit;
     if (const auto* icon = unit.IconRef(); icon != nullptr) {
         if (auto image = imageIcon_.lock()) {
-            image->SetSprite(
-                ServiceLocator::Instance().GetInstance<IBundlesSpriteSource>()->LoadSprite(icon));
+            image->SetSprite(IBundleSprites::Current()->LoadSprite(icon));
         }
     }
     if (auto caption = captionLevel_.lock())

@@ -51,8 +51,7 @@ SquadCardMeta::SquadCardMeta(const Meta::Army::SquadData& inventorySquad)
     meta_->Register<Client::AuthFlagsService>(std::make_shared<Client::AuthFlagsService>());
     meta_->Register<Client::ClientCommandProcessor>();
     meta_->RegisterInterface<Client::IClientCommandProcessor, Client::ClientCommandProcessor>();
-    meta_->Register<CardTestSprites>(sprites_);
-    meta_->RegisterInterface<Client::IBundlesSpriteSource, CardTestSprites>();
+    previousSprites_ = Client::IBundleSprites::Install(sprites_);
     Client::ServiceLocator::Instance().SetParent(meta_.get());
     Client::ServiceLocatorExtensions::ProcessCommand(
         *meta_, Meta::CommandProcessor::Commands::Managers::InitializePlayerStateCommand());
@@ -60,6 +59,7 @@ SquadCardMeta::SquadCardMeta(const Meta::Army::SquadData& inventorySquad)
 }
 
 SquadCardMeta::~SquadCardMeta() {
+    Client::IBundleSprites::Install(previousSprites_);
     Client::ServiceLocator::Instance().SetParent(nullptr);
     meta_.reset();
     Client::ServiceBus::Instance().Wipe();

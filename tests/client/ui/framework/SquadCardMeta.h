@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/ui/framework/SquadDragServices.h"
+#include "client/ui/framework/UIServiceSlots.h"
 #include "records/army/SquadData.h"
 #include "services/IServiceLocator.h"
 
@@ -27,7 +28,7 @@ class InMemorySaveDataProvider;
 
 namespace UiTests {
 
-class CardTestSprites final : public Client::IBundlesSpriteSource {
+class CardTestSprites final : public Client::IBundleSprites {
 public:
     ~CardTestSprites() override;
     std::shared_ptr<const Platform::Sprite> LoadSprite(
@@ -54,6 +55,7 @@ private:
     std::shared_ptr<Meta::Managers::SaveData::InMemorySaveDataProvider> saves_;
     std::shared_ptr<Client::JournalContainer> journal_;
     std::shared_ptr<CardTestSprites> sprites_ = std::make_shared<CardTestSprites>();
+    std::shared_ptr<Client::IBundleSprites> previousSprites_;
     std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> meta_;
 };
 
