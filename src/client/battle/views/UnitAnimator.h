@@ -1,0 +1,101 @@
+#pragma once
+// Chooses what a unit view plays: requests from many setters, each with a priority; the highest
+// plays, the newest wins among equals, and a withdrawal can hand the stage back. Drives the
+// vertex-animation shader slice or a state-machine animator. Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/TypeName.h"
+#include "client/battle/views/CharacterAnimation.h"
+#include "math/IEngineObject.h"
+#include "platform/Component.h"
+#include "platform/render/Material.h"
+
+namespace Platform {
+class Animator;
+class Renderer;
+}  // namespace Platform
+
+namespace Client {
+
+class UnitAnimator final : public Platform::Component, public Battle::Utils::OrderedCollections::IEngineObject {
+public:
+    using IEngineObject = Battle::Utils::OrderedCollections::IEngineObject;
+
+    enum class AnimatorType : int32_t { TextureSlice = 0, EngineAnimation = 1, EngineAnimator = 2, EngineAnimatorTriggers = 3 };
+
+    struct AnimationData {
+        int32_t setterID = 0;
+        std::shared_ptr<const CharacterAnimation> animation;
+        int32_t animationID = 0;
+        float priority = 0.0f;
+        float duration = 0.0f;
+    };
+    using DataPtr = std::shared_ptr<AnimationData>;
+
+    UnitAnimator();
+    ~UnitAnimator() override;
+    int32_t GetInstanceID() const override { return Platform::Component::GetInstanceID(); }
+
+    void SetAnimation(const IEngineObject& setter, CharacterAnimationType type, float priority, float duration);
+    void RemoveAnimation(const IEngineObject& setter, CharacterAnimationType type, bool setPrevAnimation);
+    void ResetAnimation();
+    void ForceResetAnimation();
+    void Freeze();
+
+    std::shared_ptr<const CharacterAnimation> GetAnimation(CharacterAnimationType type);
+    float GetAnimationDuration(const IEngineObject& setter, CharacterAnimationType type);
+    float GetDistancePerAnimationLoop();
+
+    const std::vector<DataPtr>& AnimationDatas() const { return *animationDatas_; }
+    const DataPtr& CurrentCharacterAnimationData() const { return current_; }
+    const DataPtr& PrevCharacterAnimationData() const { return prev_; }
+    bool ShaderAnimationStarted() const { return shaderAnimationStarted_; }
+    std::function<void(const AnimationData&)> OnAnimationChanged;
+
+    AnimatorType animatorType = AnimatorType::TextureSlice;
+    std::vector<std::shared_ptr<const CharacterAnimation>> animations;
+    bool forceSetAnimation = false;
+    bool IsFrozen = false;
+
+    static int32_t AnimationFramesPropertyID();
+    static int32_t BlendTimePropertyID();
+    static int32_t AnimationOffsetPropertyID();
+    static int32_t AnimationLengthPropertyID();
+    static int32_t VertexOffsetPropertyID();
+    static int32_t StateParam();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override { ResetAnimation(); }
+    void OnDisable() override { ResetAnimation(); }
+    void OnDestroy() override;
+
+private:
+    void Init();
+    void Play(const DataPtr& data);
+    void SetShaderSlice(const AnimationData& data);
+    void UpdateCurrentAnimationDurationTextureSlice(float duration);
+    void SetStateMachineSpeed(const AnimationData& data);
+    float ShaderClock() const;
+
+    bool isInit_ = false;
+    std::map<CharacterAnimationType, std::shared_ptr<const CharacterAnimation>> animationsDictionary_;
+    // Shared with an animator that took this one's state over.
+    std::shared_ptr<std::vector<DataPtr>> animationDatas_ = std::make_shared<std::vector<DataPtr>>();
+    DataPtr current_;
+    DataPtr prev_;
+    std::shared_ptr<Platform::MaterialPropertyBlock> block_;
+    std::weak_ptr<Platform::Renderer> meshRenderer_;
+    std::weak_ptr<Platform::Animator> animator_;
+    bool shaderAnimationStarted_ = false;
+};
+
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::UnitAnimator, "Client.UnitAnimator")
