@@ -68,7 +68,9 @@ TEST_F(VfxServiceWarTest, WarStartAndSetUpStatesReturnPlayingEffectsWithoutCallb
         row.publish();
         EXPECT_EQ(effect->Node()->ActiveSelf(), !row.resets);
         EXPECT_EQ(calls, 0);
-        if (row.resets) EXPECT_EQ(service_.CallForEffect(infinite_), effect);  // free again
+        if (row.resets) {
+            EXPECT_EQ(service_.CallForEffect(infinite_), effect);  // free again
+        }
         VfxService::ResetPools();
     }
 }
