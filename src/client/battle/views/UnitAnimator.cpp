@@ -275,6 +275,21 @@ void UnitAnimator::UpdateCurrentAnimationDurationTextureSlice(float duration) {
     renderer->SetPropertyBlock(*block_);
 }
 
+void UnitAnimator::CopyAnimatorCurrentData(UnitAnimator& other) {
+    Init();
+    other.Init();
+    current_ = other.current_;
+    prev_ = other.prev_;
+    if (auto otherRenderer = other.meshRenderer_.lock()) {
+        other.block_->Clear();
+        otherRenderer->GetPropertyBlock(*other.block_);
+    }
+    block_ = other.block_;
+    if (auto renderer = meshRenderer_.lock()) renderer->SetPropertyBlock(*block_);
+    animationDatas_ = other.animationDatas_;
+    shaderAnimationStarted_ = other.shaderAnimationStarted_;
+}
+
 void UnitAnimator::Freeze() {
     auto renderer = meshRenderer_.lock();
     if (!IsFrozen || !renderer) return;

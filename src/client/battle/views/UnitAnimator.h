@@ -48,6 +48,10 @@ public:
     void ForceResetAnimation();
     void Freeze();
 
+    // Continues the other's animation on this view; afterwards the two share one parameter block
+    // and one request list.
+    void CopyAnimatorCurrentData(UnitAnimator& other);
+
     std::shared_ptr<const CharacterAnimation> GetAnimation(CharacterAnimationType type);
     float GetAnimationDuration(const IEngineObject& setter, CharacterAnimationType type);
     float GetDistancePerAnimationLoop();

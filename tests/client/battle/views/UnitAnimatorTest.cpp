@@ -145,5 +145,26 @@ TEST_F(UnitAnimatorTest, FreezeHoldsTheShownFrame) {
     EXPECT_FLOAT_EQ(after.y, before.y + 0.05f);
 }
 
+TEST_F(UnitAnimatorTest, CopiedAnimatorsShareTheRequestListAndBlock) {
+    animator_->SetAnimation(a_, Type::Run, 1.0f, 0.0f);
+    auto& node = Engine().CreateNode("Replacement");
+    auto renderer = std::make_shared<Platform::Renderer>();
+    Engine().AddComponent(node, renderer);
+    auto copy = std::make_shared<UnitAnimator>();
+    copy->animations = animator_->animations;
+    Engine().AddComponent(node, copy);
+
+    copy->CopyAnimatorCurrentData(*animator_);
+    EXPECT_EQ(copy->CurrentCharacterAnimationData(), animator_->CurrentCharacterAnimationData());
+    Platform::MaterialPropertyBlock shown;
+    renderer->GetPropertyBlock(shown);
+    EXPECT_EQ(shown.GetVector("_AnimationFrames"), Block("_AnimationFrames"));
+    EXPECT_TRUE(copy->ShaderAnimationStarted());
+
+    copy->SetAnimation(b_, Type::Attack, 3.0f, 0.0f);
+    EXPECT_EQ(&copy->AnimationDatas(), &animator_->AnimationDatas());
+    EXPECT_EQ(animator_->AnimationDatas().back()->animation->type, Type::Attack);
+}
+
 }  // namespace
 }  // namespace Client::Tests
