@@ -32,6 +32,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiDump.h"
+#include "StandInServers.h"
 
 namespace Ember {
 namespace {
@@ -186,7 +187,9 @@ private:
 std::string QueueState(const Client::Startup::EntryPoint& entry, int& status) {
     if (entry.IsQueueFinished()) {
         status = 0;
-        return ", loader queue finished at frame " + std::to_string(entry.QueueFinishedFrame());
+        std::string line = ", loader queue finished at frame " + std::to_string(entry.QueueFinishedFrame());
+        if (entry.IsGameLoaded()) line += ", game loaded at frame " + std::to_string(entry.GameLoadedFrame());
+        return line;
     }
     status = 1;
     if (entry.FailedLoaderName()) {
@@ -273,6 +276,20 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
+        }
+    }
+    // The stand-ins' addresses hold over the settings file's, so the run goes to them.
+    std::unique_ptr<StandInServers> standIns;
+    if (options.StandInServers) {
+        try {
+            standIns = std::make_unique<StandInServers>();
+        } catch (const std::exception& e) {
+            err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
+            return 2;
+        }
+        for (auto& standIn : standIns->Settings()) {
+            std::erase_if(clientSettings, [&standIn](const auto& setting) { return setting.first == standIn.first; });
+            clientSettings.push_back(std::move(standIn));
         }
     }
     std::vector<Platform::ScheduledInput> script;

@@ -185,7 +185,10 @@ void EntryPoint::OnCreate() {
     }
 }
 
-void EntryPoint::OnGameLoaded(EventGameLoaded&) { isGameLoaded_ = true; }
+void EntryPoint::OnGameLoaded(EventGameLoaded&) {
+    isGameLoaded_ = true;
+    if (gameLoadedFrame_ < 0) gameLoadedFrame_ = Platform::Time::FrameCount();
+}
 
 void EntryPoint::OnDisable() {
     if (popupMessage_ && !popupMessage_->IsDestroyed()) popupMessage_->Hide();

@@ -101,6 +101,8 @@ public:
     void InitializeLoaders();
 
     bool IsGameLoaded() const { return isGameLoaded_; }
+    // The frame EventGameLoaded came in, -1 before.
+    int32_t GameLoadedFrame() const { return gameLoadedFrame_; }
     bool IsGamePaused() const { return closedApplication_; }
     // Opens the store page of the application for this platform.
     static void OpenStorePage(const std::string& iosStoreLink);
@@ -178,6 +180,7 @@ private:
     int32_t currentLoaderNumber_ = 0;
     bool isFirstStart_ = false;
     bool isGameLoaded_ = false;
+    int32_t gameLoadedFrame_ = -1;
     std::unique_ptr<LoadingQueue> loadingQueue_;
 
     std::shared_ptr<Meta::Core::ServiceLocation::IServiceLocator> locator_;
