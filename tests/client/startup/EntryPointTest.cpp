@@ -26,6 +26,7 @@
 #include "client/net/AuthManager.h"
 #include "client/net/AuthRecords.h"
 #include "client/net/NetworkExceptions.h"
+#include "client/startup/ConsentFlow.h"
 #include "client/startup/Loaders.h"
 #include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StepLoaders.h"
@@ -36,6 +37,9 @@
 #include "platform/Application.h"
 #include "platform/app/ApplicationEvents.h"
 #include "platform/app/DeviceServices.h"
+#include "platform/sdk/AdsService.h"
+#include "platform/sdk/ConsentService.h"
+#include "platform/sdk/SignInService.h"
 #include "platform/storage/CredentialStore.h"
 #include "meta/core/ISettingsLookup.h"
 #include "services/ServiceLocatorCore.h"
@@ -137,6 +141,14 @@ protected:
             std::make_shared<Platform::FileCredentialStore>(root / "persistent" / "credentials.json"));
         Startup::QualitySetter::ResetLoadCompleted();
         Startup::AnalyticsEnhancer::ResetLoadCompleted();
+        Startup::ConsentFlow::Reset();
+        // The SDKs of this test's engine; the process defaults stay bound to the first engine.
+        const auto& sdkSettings = *Platform::PlatformSettings::Current();
+        previousAds_ = Platform::AdsService::Install(std::make_shared<Platform::RecordingAdsService>(engine, sdkSettings));
+        previousConsent_ =
+            Platform::ConsentService::Install(std::make_shared<Platform::RecordingConsentService>(engine, sdkSettings));
+        previousSignIn_ =
+            Platform::SignInService::Install(std::make_shared<Platform::RecordingSignInService>(engine, sdkSettings));
         Platform::Application::ResetQuitCalls();
         previousEvents_ = Platform::ApplicationEvents::Install(std::make_shared<Platform::ApplicationEvents>(*engine));
     }
@@ -150,6 +162,10 @@ protected:
         }
         Startup::QualitySetter::ResetLoadCompleted();
         Startup::AnalyticsEnhancer::ResetLoadCompleted();
+        Startup::ConsentFlow::Reset();
+        Platform::SignInService::Install(previousSignIn_);
+        Platform::ConsentService::Install(previousConsent_);
+        Platform::AdsService::Install(previousAds_);
         Platform::ApplicationEvents::Install(previousEvents_);
         Platform::CredentialStore::Install(previousCredentials_);
         Platform::DeviceServices::Install(previousDevice_);
@@ -242,6 +258,9 @@ private:
     std::shared_ptr<Platform::IDeviceServices> previousDevice_;
     std::shared_ptr<Platform::ICredentialStore> previousCredentials_;
     std::shared_ptr<Platform::ApplicationEvents> previousEvents_;
+    std::shared_ptr<Platform::IAdsService> previousAds_;
+    std::shared_ptr<Platform::IConsentService> previousConsent_;
+    std::shared_ptr<Platform::ISignInService> previousSignIn_;
 };
 
 TEST_F(EntryPointTest, TheRestartListenerRowIsItsRealLoader) {
@@ -346,6 +365,7 @@ TEST_F(EntryPointTest, ARetryRebuildsTheListAndStepNumbersGoOn) {
         }
         Startup::QualitySetter::ResetLoadCompleted();
         Startup::AnalyticsEnhancer::ResetLoadCompleted();
+        Startup::ConsentFlow::Reset();
         const size_t before = StepNames().size();
         MakeScene();
         entry->script = FailOnceAt(c.failAt, std::make_exception_ptr(NetworkException(FailedWebRequest{"u", "down", 0})));
