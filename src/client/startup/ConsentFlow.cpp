@@ -73,6 +73,7 @@ void ConsentFlow::Poll() {
         if (!initialized_ && Platform::AdsService::Current()->IsInitialized()) initialized_ = true;
         if (initialized_ && !agreed_) {
             if (acceptedBefore_) {
+                TellAdSdk(true);
                 answer_ = Answer::Given;
                 agreed_ = true;
             } else if (signedIn_ && !promptAsked_) {
@@ -113,6 +114,7 @@ void ConsentFlow::OnAnswered(int status) {
     const double now = Platform::Time::RealtimeSinceStartupAsDouble();
     if (static_cast<Platform::ConsentStatus>(status) != Platform::ConsentStatus::Given) {
         // Passed on as what it is: nothing stored, so the next start asks again.
+        Platform::AdsService::Current()->SetHasUserConsent(false);
         answer_ = Answer::NotGiven;
         agreed_ = true;
         return;
@@ -122,11 +124,18 @@ void ConsentFlow::OnAnswered(int status) {
     // The one prompt of the headless consent SDK stands for the tracking prompt too.
     MetricsWrapper::Instance().ReportEvent("att_policy", {{"action", std::string("show")}});
     MetricsWrapper::Instance().ReportEvent("att_policy", {{"action", std::string("accept")}, {"time", Seconds(0.0)}});
+    TellAdSdk(true);
     auto preferences = Platform::Preferences::Current();
     preferences->SetString(GdprAcceptedKey, "1");
     preferences->SetString(CmpAcceptedKey, "1");
     answer_ = Answer::Given;
     agreed_ = true;
+}
+
+void ConsentFlow::TellAdSdk(bool given) {
+    auto ads = Platform::AdsService::Current();
+    ads->SetHasUserConsent(given);
+    ads->SetIsAgeRestrictedUser(false);
 }
 
 void ConsentFlow::Finish() {

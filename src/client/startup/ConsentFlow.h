@@ -46,6 +46,7 @@ public:
 private:
     void AskForConsent();
     void OnAnswered(int status);
+    void TellAdSdk(bool given);
     void Finish();
 
     std::atomic<Answer> answer_{Answer::Pending};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +116,13 @@ TEST_F(ConsentFlowTest, AFirstStartWaitsForTheDialogsAndThenReleasesTheHeldEvent
     EXPECT_EQ(preferences->GetString(ConsentFlow::GdprAcceptedKey), "1");
     EXPECT_EQ(preferences->GetString(ConsentFlow::CmpAcceptedKey), "1");
     EXPECT_EQ(ConsentFlow::Instance()->ConsentAnswer(), IAnalyticsConsent::Answer::Given);
+    const auto adCalls = ads_->Calls();
+    ASSERT_EQ(adCalls.size(), 3u);
+    EXPECT_EQ(adCalls[0].Name, "Initialize");
+    // The key never reaches the record.
+    EXPECT_EQ(boost::json::serialize(adCalls[0].Arguments).find("ad-key"), std::string::npos);
+    EXPECT_EQ(adCalls[1], (Platform::SdkCall{"SetHasUserConsent", {{"given", true}}}));
+    EXPECT_EQ(adCalls[2], (Platform::SdkCall{"SetIsAgeRestrictedUser", {{"restricted", false}}}));
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"google_authorization", "gdpr_policy", "gdpr_policy",
                                                       "att_policy", "att_policy"}));
     const auto events = analytics_->Events();
@@ -152,6 +161,9 @@ TEST_F(ConsentFlowTest, WithoutAGivenAnswerNothingLeavesTheDeviceAndTheNextStart
         EXPECT_TRUE(analytics_->Events().empty());
         EXPECT_EQ(CountCalls(consent_->Calls(), "ShowPrompt"), 1);
         EXPECT_EQ(CountCalls(ads_->Calls(), "ShowRewardedAd"), 0);
+        for (const auto& call : ads_->Calls()) {
+            if (call.Name == "SetHasUserConsent") EXPECT_EQ(call.Arguments.at("given"), false);
+        }
         EXPECT_NE(ConsentFlow::Instance()->ConsentAnswer(), IAnalyticsConsent::Answer::Given);
         EXPECT_NE(preferences->GetString(ConsentFlow::GdprAcceptedKey), "1");
         EXPECT_FALSE(preferences->HasKey(ConsentFlow::CmpAcceptedKey));
