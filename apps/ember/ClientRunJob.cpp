@@ -188,6 +188,7 @@ private:
         Client::MetricsWrapper::Instance().Reset();
         Client::Startup::ConsentFlow::Reset();
         Client::Startup::QualitySetter::ResetLoadCompleted();
+        Platform::Application::ResetDisplaySettings();
         Client::Startup::AnalyticsEnhancer::ResetLoadCompleted();
         Client::Startup::RegisterBattleServicesLoader::ResetRegistered();
     }

@@ -37,6 +37,7 @@
 #include "platform/Application.h"
 #include "platform/app/ApplicationEvents.h"
 #include "platform/app/DeviceServices.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/sdk/ConsentService.h"
 #include "platform/sdk/SignInService.h"
@@ -150,6 +151,9 @@ protected:
         previousSignIn_ =
             Platform::SignInService::Install(std::make_shared<Platform::RecordingSignInService>(engine, sdkSettings));
         Platform::Application::ResetQuitCalls();
+        Platform::Application::ResetDisplaySettings();
+        previousRender_ = Platform::RenderState::Install(
+            std::make_shared<Platform::RenderState>(*Platform::PlatformSettings::Current()));
         previousEvents_ = Platform::ApplicationEvents::Install(std::make_shared<Platform::ApplicationEvents>(*engine));
     }
 
@@ -163,6 +167,8 @@ protected:
         Startup::QualitySetter::ResetLoadCompleted();
         Startup::AnalyticsEnhancer::ResetLoadCompleted();
         Startup::ConsentFlow::Reset();
+        Platform::RenderState::Install(previousRender_);
+        Platform::Application::ResetDisplaySettings();
         Platform::SignInService::Install(previousSignIn_);
         Platform::ConsentService::Install(previousConsent_);
         Platform::AdsService::Install(previousAds_);
@@ -259,6 +265,7 @@ private:
     std::shared_ptr<Platform::ICredentialStore> previousCredentials_;
     std::shared_ptr<Platform::ApplicationEvents> previousEvents_;
     std::shared_ptr<Platform::IAdsService> previousAds_;
+    std::shared_ptr<Platform::RenderState> previousRender_;
     std::shared_ptr<Platform::IConsentService> previousConsent_;
     std::shared_ptr<Platform::ISignInService> previousSignIn_;
 };
@@ -301,6 +308,11 @@ TEST_F(EntryPointTest, FirstStartRunsTheWholeListWithItsStepEvents) {
     EXPECT_TRUE(AnalyticsManager::Instance()->IsInitialized());
     EXPECT_TRUE(globals.IsValid());
     EXPECT_TRUE(Startup::QualitySetter::IsLoadCompleted());
+    EXPECT_EQ(Platform::Application::TargetFrameRate(), 60);
+    EXPECT_EQ(Platform::Application::SleepTimeout(), Platform::Application::NeverSleep);
+    EXPECT_EQ(Platform::RenderState::Current()->Quality().GetQualityLevel(), 0);
+    ASSERT_FALSE(Platform::RenderState::Current()->Quality().Changes().empty());
+    EXPECT_TRUE(Platform::RenderState::Current()->Quality().Changes().back().ApplyExpensiveChanges);
     EXPECT_TRUE(Startup::AnalyticsEnhancer::IsLoadCompleted());
 
     const auto lines = ConsoleLines(Kind::Log);
