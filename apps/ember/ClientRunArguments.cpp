@@ -28,6 +28,8 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
         const std::string& arg = args[i];
         if (arg == "--trace") {
             options.Trace = true;
+        } else if (arg == "--stand-in-servers") {
+            options.StandInServers = true;
         } else if (arg == "--help" || arg == "-h") {
             options.Help = true;
         } else if (arg == "--frames" || arg == "--dt" || arg == "--settings" || arg == "--input" ||
@@ -68,6 +70,7 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
 
 void PrintClientRunUsage(std::ostream& out) {
     out << "usage: ember client --frames N [--dt S] [--settings FILE] [--input FILE] [--trace] [--dump-ui FILE]\n"
+           "                    [--stand-in-servers]\n"
            "  Runs the headless client for N frames of S seconds each (default 0.02) and prints the\n"
            "  engine console as it comes, then \"client: N frames\". --settings reads FILE, a JSON\n"
            "  object whose \"platform\" member sets the platform stand-ins (randomSeed, utcStart,\n"
@@ -75,7 +78,8 @@ void PrintClientRunUsage(std::ostream& out) {
            "  <text>\". --input injects pointer, touch, scroll and back-key events, typed text (\"text\")\n"
            "  and the submit key (\"submit\") from FILE, one JSON\n"
            "  object per line ({\"frame\": N, \"event\": \"pointerDown\", \"x\": X, \"y\": Y}); --dump-ui\n"
-           "  writes the visible UI tree to FILE at the end. Two runs with the same arguments print the same bytes. Bad arguments or a bad\n"
+           "  writes the visible UI tree to FILE at the end. --stand-in-servers starts loopback stand-ins\n"
+           "  for the auth, handshake and game API servers in-process and points the run at them. Two runs with the same arguments print the same bytes. Bad arguments or a bad\n"
            "  settings file exit with 2.\n";
 }
 

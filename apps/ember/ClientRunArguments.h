@@ -19,6 +19,8 @@ struct ClientRunOptions {
     std::optional<std::filesystem::path> Settings;
     bool Trace = false;
     bool Help = false;
+    // Start the loopback auth, handshake and game API stand-ins in-process and point the run at them.
+    bool StandInServers = false;
     // Injected input, one JSON object per line, and where the visible UI tree is written at the end.
     std::optional<std::filesystem::path> Input;
     std::optional<std::filesystem::path> DumpUi;

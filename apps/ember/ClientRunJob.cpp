@@ -15,6 +15,7 @@
 #include "client/core/EngineTaskPump.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceLocator.h"
+#include "client/startup/ConsentFlow.h"
 #include "client/startup/EntryPoint.h"
 #include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StartupScene.h"
@@ -24,6 +25,9 @@
 #include "platform/Application.h"
 #include "platform/DevicePreferences.h"
 #include "platform/app/ApplicationEvents.h"
+#include "platform/sdk/AdsService.h"
+#include "platform/sdk/ConsentService.h"
+#include "platform/sdk/SignInService.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/trace/Trace.h"
 #include "client/util/SecurityHelper.h"
@@ -32,6 +36,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiDump.h"
+#include "StandInServers.h"
 
 namespace Ember {
 namespace {
@@ -144,6 +149,14 @@ public:
             std::make_shared<Platform::FileCredentialStore>(persistent_ / "credentials.json"));
         previousAnalytics_ = Platform::Analytics::Install(
             std::make_shared<Platform::RecordingAnalytics>(Platform::RecordingAnalytics::DefaultFile()));
+        // The SDK recorders of this run, on its engine; the defaults would keep the engine alive.
+        const auto engine = Platform::Engine::Current();
+        const auto& platformSettings = *Platform::PlatformSettings::Current();
+        previousAds_ = Platform::AdsService::Install(std::make_shared<Platform::RecordingAdsService>(engine, platformSettings));
+        previousConsent_ = Platform::ConsentService::Install(
+            std::make_shared<Platform::RecordingConsentService>(engine, platformSettings));
+        previousSignIn_ = Platform::SignInService::Install(
+            std::make_shared<Platform::RecordingSignInService>(engine, platformSettings));
         Reset();
         auto& locator = Client::ServiceLocator::Instance();
         locator.Register<Meta::Managers::ISettingsLookup>(std::make_shared<FileSettingsLookup>(std::move(settings)));
@@ -151,6 +164,9 @@ public:
 
     ~StartupRun() {
         Reset();
+        Platform::SignInService::Install(std::move(previousSignIn_));
+        Platform::ConsentService::Install(std::move(previousConsent_));
+        Platform::AdsService::Install(std::move(previousAds_));
         Platform::Analytics::Install(std::move(previousAnalytics_));
         Platform::CredentialStore::Install(std::move(previousCredentials_));
         Platform::Preferences::Install(std::move(previousPreferences_));
@@ -170,7 +186,9 @@ private:
         Client::Globals::Instance().Reset();
         Client::ServiceLocator::Instance().Wipe();
         Client::MetricsWrapper::Instance().Reset();
+        Client::Startup::ConsentFlow::Reset();
         Client::Startup::QualitySetter::ResetLoadCompleted();
+        Platform::Application::ResetDisplaySettings();
         Client::Startup::AnalyticsEnhancer::ResetLoadCompleted();
         Client::Startup::RegisterBattleServicesLoader::ResetRegistered();
     }
@@ -180,13 +198,18 @@ private:
     std::shared_ptr<Platform::IPreferences> previousPreferences_;
     std::shared_ptr<Platform::ICredentialStore> previousCredentials_;
     std::shared_ptr<Platform::IAnalytics> previousAnalytics_;
+    std::shared_ptr<Platform::IAdsService> previousAds_;
+    std::shared_ptr<Platform::IConsentService> previousConsent_;
+    std::shared_ptr<Platform::ISignInService> previousSignIn_;
 };
 
 // Where the start-up scene's loader queue stands, for the last line.
 std::string QueueState(const Client::Startup::EntryPoint& entry, int& status) {
     if (entry.IsQueueFinished()) {
         status = 0;
-        return ", loader queue finished at frame " + std::to_string(entry.QueueFinishedFrame());
+        std::string line = ", loader queue finished at frame " + std::to_string(entry.QueueFinishedFrame());
+        if (entry.IsGameLoaded()) line += ", game loaded at frame " + std::to_string(entry.GameLoadedFrame());
+        return line;
     }
     status = 1;
     if (entry.FailedLoaderName()) {
@@ -273,6 +296,20 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
+        }
+    }
+    // The stand-ins' addresses hold over the settings file's, so the run goes to them.
+    std::unique_ptr<StandInServers> standIns;
+    if (options.StandInServers) {
+        try {
+            standIns = std::make_unique<StandInServers>();
+        } catch (const std::exception& e) {
+            err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
+            return 2;
+        }
+        for (auto& standIn : standIns->Settings()) {
+            std::erase_if(clientSettings, [&standIn](const auto& setting) { return setting.first == standIn.first; });
+            clientSettings.push_back(std::move(standIn));
         }
     }
     std::vector<Platform::ScheduledInput> script;

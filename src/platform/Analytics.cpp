@@ -1,6 +1,7 @@
 #include "platform/Analytics.h"
 
 #include "platform/ProcessSlot.h"
+#include "platform/trace/Trace.h"
 
 #include <boost/json.hpp>
 
@@ -15,10 +16,14 @@ void RecordingAnalytics::ReportEvent(AnalyticsEvent event) {
     for (const auto& [name, value] : event.Parameters) {
         parameters[name] = value ? boost::json::value(*value) : boost::json::value(nullptr);
     }
+    const std::string traced = event.Name + " " + boost::json::serialize(parameters);
     boost::json::object line{{"event", event.Name}, {"parameters", std::move(parameters)}};
-    std::lock_guard lock(lock_);  // one lock over memory and file keeps both in call order
-    events_.push_back(std::move(event));
-    lines_.AppendLine(line);
+    {
+        std::lock_guard lock(lock_);  // one lock over memory and file keeps both in call order
+        events_.push_back(std::move(event));
+        lines_.AppendLine(line);
+    }
+    Trace::Write("analytics", traced);
 }
 
 void RecordingAnalytics::SetUserAttribute(std::string_view name, std::string_view value) {

@@ -31,6 +31,16 @@ int32_t& QuitCount() {
     return count;
 }
 
+int32_t& FrameRate() {
+    static int32_t rate = -1;
+    return rate;
+}
+
+std::optional<int32_t>& Sleep() {
+    static std::optional<int32_t> timeout;
+    return timeout;
+}
+
 }  // namespace
 
 ApplicationPaths Application::Paths() {
@@ -82,6 +92,32 @@ int32_t Application::QuitCalls() {
 void Application::ResetQuitCalls() {
     std::lock_guard lock(Lock());
     QuitCount() = 0;
+}
+
+void Application::SetTargetFrameRate(int32_t frameRate) {
+    std::lock_guard lock(Lock());
+    FrameRate() = frameRate;
+}
+
+int32_t Application::TargetFrameRate() {
+    std::lock_guard lock(Lock());
+    return FrameRate();
+}
+
+void Application::SetSleepTimeout(int32_t timeout) {
+    std::lock_guard lock(Lock());
+    Sleep() = timeout;
+}
+
+std::optional<int32_t> Application::SleepTimeout() {
+    std::lock_guard lock(Lock());
+    return Sleep();
+}
+
+void Application::ResetDisplaySettings() {
+    std::lock_guard lock(Lock());
+    FrameRate() = -1;
+    Sleep().reset();
 }
 
 }  // namespace Platform

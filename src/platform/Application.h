@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -42,6 +43,14 @@ public:
     static void Quit();
     static int32_t QuitCalls();
     static void ResetQuitCalls();
+
+    // The frame rate and screen sleep asked for; headless they are only kept (-1: the defaults).
+    static constexpr int32_t NeverSleep = -1;
+    static void SetTargetFrameRate(int32_t frameRate);
+    static int32_t TargetFrameRate();
+    static void SetSleepTimeout(int32_t timeout);
+    static std::optional<int32_t> SleepTimeout();
+    static void ResetDisplaySettings();
 };
 
 }  // namespace Platform

@@ -9,6 +9,8 @@
 #include "client/config/Globals.h"
 #include "client/core/AnalyticsManager.h"
 #include "client/core/GameServicesManager.h"
+#include "client/startup/ConsentFlow.h"
+#include "client/startup/SdkLoaders.h"
 #include "client/core/IAdWrapper.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceLocator.h"
@@ -99,6 +101,7 @@ EntryPointSettings EntryPointSettings::Read(IServiceLocator* locator) {
     }
     if (!lookup) return settings;
     if (auto key = lookup->Find(MetricsApiKeySetting)) settings.MetricsApiKey = *key;
+    if (auto key = lookup->Find(AdMediationKeySetting)) settings.AdMediationKey = *key;
     if (auto link = lookup->Find(StoreLinkSetting)) settings.StoreLink = *link;
     return settings;
 }
@@ -145,6 +148,7 @@ void EntryPoint::OnCreate() {
     settings_ = EntryPointSettings::Read(locator_ ? locator_.get() : &ServiceLocator::Instance());
     // Build settings: never in the trace.
     Platform::Trace::AddSecret(settings_.MetricsApiKey);
+    Platform::Trace::AddSecret(settings_.AdMediationKey);
     Platform::Trace::AddSecret(settings_.StoreLink);
     MetricsActivation activation;
     activation.ApiKey = settings_.MetricsApiKey;
@@ -185,7 +189,10 @@ void EntryPoint::OnCreate() {
     }
 }
 
-void EntryPoint::OnGameLoaded(EventGameLoaded&) { isGameLoaded_ = true; }
+void EntryPoint::OnGameLoaded(EventGameLoaded&) {
+    isGameLoaded_ = true;
+    if (gameLoadedFrame_ < 0) gameLoadedFrame_ = Platform::Time::FrameCount();
+}
 
 void EntryPoint::OnDisable() {
     if (popupMessage_ && !popupMessage_->IsDestroyed()) popupMessage_->Hide();
@@ -257,13 +264,14 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
     const std::string initialConfigSubfolder = locator.GetInstance<ConfigPathStorage>()->ConfigSubfolder();
 
     std::vector<LoaderPtr> steps;
-    steps.push_back(Placeholder("AdMediatorInitLoader"));
+    auto consentFlow = ConsentFlow::Instance();
+    steps.push_back(std::make_shared<AdMediatorInitLoader>(consentFlow, settings_.AdMediationKey));
     steps.push_back(std::make_shared<SaveServiceAutoDisable>());
     steps.push_back(Placeholder("AnrDiagnosticsStarter"));
     steps.push_back(std::make_shared<ConfigRunLoader>(std::string(ConfigStoragePrewarmer::Name), [&locator, &globals] {
         ConfigStoragePrewarmer(locator, globals).Run();
     }));
-    steps.push_back(Placeholder("GameServicesLoader"));
+    steps.push_back(std::make_shared<GameServicesLoader>(consentFlow));
     if (!QualitySetter::IsLoadCompleted()) steps.push_back(Placeholder<QualitySetter>());
     if (downloadConfigsPath) steps.push_back(Placeholder("DownloadConfigsLoader"));
     steps.push_back(std::make_shared<ConfigWaitLoader<ConfigStorageInitializationAwaiter>>(
@@ -286,7 +294,7 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
         steps.push_back(Placeholder<AnalyticsEnhancer>());
         steps.push_back(Placeholder("AnalyticsProfileAttributes"));
     }
-    steps.push_back(Placeholder("ConsentFlowWaitLoader"));
+    steps.push_back(std::make_shared<ConsentFlowWaitLoader>(consentFlow));
     steps.push_back(Placeholder("LocalNotificationInitLoader"));
     steps.push_back(Placeholder("CloudbaseLoader"));
     steps.push_back(Placeholder("SocialnetLoader"));

@@ -53,11 +53,15 @@ struct EntryPointServices {
 struct EntryPointSettings {
     static constexpr const char* MetricsApiKeySetting = "startup.MetricsApiKey";
     static constexpr const char* StoreLinkSetting = "startup.StoreLink";
+    static constexpr const char* AdMediationKeySetting = "sdk.AdMediationKey";
+    static constexpr const char* DefaultAdMediationKey =
+        "et-ads-Qm3vK8pZ_r2Lx7Nw4Ty9Bc1Hd6Jf0Gs5Ua-Ve2We8Xi3Yo7Zk4Pl9Mn1Rb6Sc0Td5Fg2Hh8Ij3Kk7Ll";
     static constexpr const char* DefaultMetricsApiKey = "et-metrics-5f1c2a9e";
     static constexpr const char* DefaultStoreLink = "https://apps.example.com/app/ember-throne/id1000000001";
 
     std::string MetricsApiKey = DefaultMetricsApiKey;
     std::string StoreLink = DefaultStoreLink;
+    std::string AdMediationKey = DefaultAdMediationKey;
 
     // The lookup's values where it has them; null gives the defaults.
     static EntryPointSettings Read(Meta::Core::ServiceLocation::IServiceLocator* locator);
@@ -101,6 +105,8 @@ public:
     void InitializeLoaders();
 
     bool IsGameLoaded() const { return isGameLoaded_; }
+    // The frame EventGameLoaded came in, -1 before.
+    int32_t GameLoadedFrame() const { return gameLoadedFrame_; }
     bool IsGamePaused() const { return closedApplication_; }
     // Opens the store page of the application for this platform.
     static void OpenStorePage(const std::string& iosStoreLink);
@@ -178,6 +184,7 @@ private:
     int32_t currentLoaderNumber_ = 0;
     bool isFirstStart_ = false;
     bool isGameLoaded_ = false;
+    int32_t gameLoadedFrame_ = -1;
     std::unique_ptr<LoadingQueue> loadingQueue_;
 
     std::shared_ptr<Meta::Core::ServiceLocation::IServiceLocator> locator_;

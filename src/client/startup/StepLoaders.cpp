@@ -1,6 +1,8 @@
 #include "client/startup/StepLoaders.h"
 
+#include "platform/Application.h"
 #include "platform/PlatformSettings.h"
+#include "platform/render/RenderSettings.h"
 
 namespace Client::Startup {
 namespace {
@@ -23,7 +25,12 @@ void PlaceholderLoader::Process() {
 QualitySetter::~QualitySetter() = default;
 bool QualitySetter::IsLoadCompleted() { return qualityLoadCompleted; }
 void QualitySetter::ResetLoadCompleted() { qualityLoadCompleted = false; }
-void QualitySetter::OnCompleted() { qualityLoadCompleted = true; }
+void QualitySetter::OnCompleted() {
+    Platform::Application::SetTargetFrameRate(60);
+    Platform::Application::SetSleepTimeout(Platform::Application::NeverSleep);
+    Platform::RenderState::Current()->Quality().SetQualityLevel(0, true);
+    qualityLoadCompleted = true;
+}
 
 AnalyticsEnhancer::~AnalyticsEnhancer() = default;
 bool AnalyticsEnhancer::IsLoadCompleted() { return analyticsLoadCompleted; }

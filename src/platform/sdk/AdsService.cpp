@@ -23,6 +23,12 @@ bool RecordingAdsService::IsInitialized() const { return initialized_; }
 
 void RecordingAdsService::ShowMediationDebugger() { recorder_.Record({"ShowMediationDebugger", {}}); }
 
+void RecordingAdsService::SetHasUserConsent(bool given) { recorder_.Record({"SetHasUserConsent", {{"given", given}}}); }
+
+void RecordingAdsService::SetIsAgeRestrictedUser(bool restricted) {
+    recorder_.Record({"SetIsAgeRestrictedUser", {{"restricted", restricted}}});
+}
+
 void RecordingAdsService::ShowRewardedAd(std::string_view placement, std::function<void(RewardedAdResult)> done) {
     recorder_.Record({"ShowRewardedAd", {{"placement", placement}}});
     const auto result = initialized_ ? rewardedResult_ : RewardedAdResult::Failed;

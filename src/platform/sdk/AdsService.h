@@ -29,6 +29,9 @@ public:
     virtual void ShowInterstitialAd(std::string_view placement, std::function<void()> closed) = 0;
     // The mediation SDK's own debugger view.
     virtual void ShowMediationDebugger() = 0;
+    // The player's consent answer and age restriction, as the consent flow passes them on.
+    virtual void SetHasUserConsent(bool given) = 0;
+    virtual void SetIsAgeRestrictedUser(bool restricted) = 0;
 };
 
 class RecordingAdsService final : public IAdsService {
@@ -42,6 +45,8 @@ public:
     void ShowRewardedAd(std::string_view placement, std::function<void(RewardedAdResult)> done) override;
     void ShowInterstitialAd(std::string_view placement, std::function<void()> closed) override;
     void ShowMediationDebugger() override;
+    void SetHasUserConsent(bool given) override;
+    void SetIsAgeRestrictedUser(bool restricted) override;
 
     // The test's choices, for calls made after them.
     void SetInitFrames(int32_t frames) { initFrames_ = frames; }

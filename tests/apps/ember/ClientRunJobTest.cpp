@@ -39,11 +39,15 @@ TEST(ClientRunArgumentsTest, EveryOption) {
     ASSERT_TRUE(ui.Options) << ui.Error;
     EXPECT_EQ(ui.Options->Input, fs::path("in.jsonl"));
     EXPECT_EQ(ui.Options->DumpUi, fs::path("ui.txt"));
+    const auto standIns = ParseClientRunArguments({"--frames", "400", "--stand-in-servers"});
+    ASSERT_TRUE(standIns.Options) << standIns.Error;
+    EXPECT_TRUE(standIns.Options->StandInServers);
     const auto plain = ParseClientRunArguments({"--frames", "0"});
     ASSERT_TRUE(plain.Options) << plain.Error;
     EXPECT_EQ(plain.Options->Dt, 0.02);
     EXPECT_FALSE(plain.Options->Trace);
     EXPECT_FALSE(plain.Options->Settings);
+    EXPECT_FALSE(plain.Options->StandInServers);
     EXPECT_TRUE(ParseClientRunArguments({"--help"}).Options->Help);
 }
 
@@ -481,6 +485,34 @@ TEST_F(StartupRunTest, AgainstTheStandInsTheLobbySceneIsActivated) {
         if (request.Path == "/game" && request.Body.find("UserInfoSetNickname") != std::string::npos) sawNickname = true;
     }
     EXPECT_TRUE(sawNickname);
+}
+
+TEST_F(StartupRunTest, WithTheInProcessStandInsTheRunReachesTheLobby) {
+    // The settings file's addresses lead nowhere; the in-process stand-ins hold over them.
+    const fs::path file = dir_ / "nowhere.settings.json";
+    std::ofstream(file) << R"({"settings": {"credentials.AuthUrl": "http://127.0.0.1:1/auth/", )"
+                           R"("credentials.HandshakeUrl": "http://127.0.0.1:1/handshake"}})";
+    options.Settings = file;
+    options.StandInServers = true;
+    options.Frames = 400;
+    options.Trace = true;
+    std::string printed;
+    std::string errors;
+    ASSERT_EQ(Run(printed, errors), 0) << errors << printed;
+    const std::string last = LastLine(printed);
+    EXPECT_TRUE(last.starts_with("client: 400 frames, loader queue finished at frame ")) << last;
+    const auto loaded = last.find(", game loaded at frame ");
+    ASSERT_NE(loaded, std::string::npos) << last;
+    EXPECT_NE(printed.find("HandshakeLoader succeed"), std::string::npos);
+    EXPECT_NE(printed.find("] request: "), std::string::npos);
+    EXPECT_EQ(printed.find(TestSupport::StartupStandIns::GameToken), std::string::npos);
+
+    // Without the stand-ins there is no lobby, and the last line says nothing of it.
+    options.StandInServers = false;
+    options.Frames = 60;
+    options.Trace = false;
+    Run(printed, errors);
+    EXPECT_EQ(LastLine(printed).find("game loaded"), std::string::npos) << LastLine(printed);
 }
 
 }  // namespace

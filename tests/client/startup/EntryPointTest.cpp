@@ -26,6 +26,7 @@
 #include "client/net/AuthManager.h"
 #include "client/net/AuthRecords.h"
 #include "client/net/NetworkExceptions.h"
+#include "client/startup/ConsentFlow.h"
 #include "client/startup/Loaders.h"
 #include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StepLoaders.h"
@@ -36,6 +37,10 @@
 #include "platform/Application.h"
 #include "platform/app/ApplicationEvents.h"
 #include "platform/app/DeviceServices.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/sdk/AdsService.h"
+#include "platform/sdk/ConsentService.h"
+#include "platform/sdk/SignInService.h"
 #include "platform/storage/CredentialStore.h"
 #include "meta/core/ISettingsLookup.h"
 #include "services/ServiceLocatorCore.h"
@@ -137,7 +142,18 @@ protected:
             std::make_shared<Platform::FileCredentialStore>(root / "persistent" / "credentials.json"));
         Startup::QualitySetter::ResetLoadCompleted();
         Startup::AnalyticsEnhancer::ResetLoadCompleted();
+        Startup::ConsentFlow::Reset();
+        // The SDKs of this test's engine; the process defaults stay bound to the first engine.
+        const auto& sdkSettings = *Platform::PlatformSettings::Current();
+        previousAds_ = Platform::AdsService::Install(std::make_shared<Platform::RecordingAdsService>(engine, sdkSettings));
+        previousConsent_ =
+            Platform::ConsentService::Install(std::make_shared<Platform::RecordingConsentService>(engine, sdkSettings));
+        previousSignIn_ =
+            Platform::SignInService::Install(std::make_shared<Platform::RecordingSignInService>(engine, sdkSettings));
         Platform::Application::ResetQuitCalls();
+        Platform::Application::ResetDisplaySettings();
+        previousRender_ = Platform::RenderState::Install(
+            std::make_shared<Platform::RenderState>(*Platform::PlatformSettings::Current()));
         previousEvents_ = Platform::ApplicationEvents::Install(std::make_shared<Platform::ApplicationEvents>(*engine));
     }
 
@@ -150,6 +166,12 @@ protected:
         }
         Startup::QualitySetter::ResetLoadCompleted();
         Startup::AnalyticsEnhancer::ResetLoadCompleted();
+        Startup::ConsentFlow::Reset();
+        Platform::RenderState::Install(previousRender_);
+        Platform::Application::ResetDisplaySettings();
+        Platform::SignInService::Install(previousSignIn_);
+        Platform::ConsentService::Install(previousConsent_);
+        Platform::AdsService::Install(previousAds_);
         Platform::ApplicationEvents::Install(previousEvents_);
         Platform::CredentialStore::Install(previousCredentials_);
         Platform::DeviceServices::Install(previousDevice_);
@@ -242,6 +264,10 @@ private:
     std::shared_ptr<Platform::IDeviceServices> previousDevice_;
     std::shared_ptr<Platform::ICredentialStore> previousCredentials_;
     std::shared_ptr<Platform::ApplicationEvents> previousEvents_;
+    std::shared_ptr<Platform::IAdsService> previousAds_;
+    std::shared_ptr<Platform::RenderState> previousRender_;
+    std::shared_ptr<Platform::IConsentService> previousConsent_;
+    std::shared_ptr<Platform::ISignInService> previousSignIn_;
 };
 
 TEST_F(EntryPointTest, TheRestartListenerRowIsItsRealLoader) {
@@ -282,6 +308,11 @@ TEST_F(EntryPointTest, FirstStartRunsTheWholeListWithItsStepEvents) {
     EXPECT_TRUE(AnalyticsManager::Instance()->IsInitialized());
     EXPECT_TRUE(globals.IsValid());
     EXPECT_TRUE(Startup::QualitySetter::IsLoadCompleted());
+    EXPECT_EQ(Platform::Application::TargetFrameRate(), 60);
+    EXPECT_EQ(Platform::Application::SleepTimeout(), Platform::Application::NeverSleep);
+    EXPECT_EQ(Platform::RenderState::Current()->Quality().GetQualityLevel(), 0);
+    ASSERT_FALSE(Platform::RenderState::Current()->Quality().Changes().empty());
+    EXPECT_TRUE(Platform::RenderState::Current()->Quality().Changes().back().ApplyExpensiveChanges);
     EXPECT_TRUE(Startup::AnalyticsEnhancer::IsLoadCompleted());
 
     const auto lines = ConsoleLines(Kind::Log);
@@ -346,6 +377,7 @@ TEST_F(EntryPointTest, ARetryRebuildsTheListAndStepNumbersGoOn) {
         }
         Startup::QualitySetter::ResetLoadCompleted();
         Startup::AnalyticsEnhancer::ResetLoadCompleted();
+        Startup::ConsentFlow::Reset();
         const size_t before = StepNames().size();
         MakeScene();
         entry->script = FailOnceAt(c.failAt, std::make_exception_ptr(NetworkException(FailedWebRequest{"u", "down", 0})));

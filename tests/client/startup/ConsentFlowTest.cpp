@@ -1,0 +1,238 @@
+#include "client/startup/ConsentFlow.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/core/MetricsWrapper.h"
+#include "client/startup/SdkLoaders.h"
+#include "platform/Analytics.h"
+#include "platform/DevicePreferences.h"
+#include "platform/sdk/AdsService.h"
+#include "platform/sdk/ConsentService.h"
+#include "platform/sdk/SignInService.h"
+#include "support/HeadlessEngineFixture.h"
+
+namespace Client::Startup {
+namespace {
+
+using Platform::AnalyticsEvent;
+
+class ConsentFlowTest : public TestSupport::HeadlessEngineFixture {
+protected:
+    void SetUp() override {
+        HeadlessEngineFixture::SetUp();
+        preferencesFile_ = TempDir() / "persistent" / Platform::JsonFilePreferences::FileName;
+        previousPreferences_ = Platform::Preferences::Install(std::make_shared<Platform::JsonFilePreferences>(preferencesFile_));
+        previousAnalytics_ = Platform::Analytics::Install(analytics_);
+        previousAds_ = Platform::AdsService::Install(nullptr);
+        previousConsent_ = Platform::ConsentService::Install(nullptr);
+        previousSignIn_ = Platform::SignInService::Install(nullptr);
+        ConsentFlow::Reset();
+        MetricsWrapper::Instance().Reset();
+        MetricsWrapper::Instance().Activate({.ApiKey = "key"});
+    }
+
+    void TearDown() override {
+        ConsentFlow::Reset();
+        MetricsWrapper::Instance().Reset();
+        Platform::SignInService::Install(previousSignIn_);
+        Platform::ConsentService::Install(previousConsent_);
+        Platform::AdsService::Install(previousAds_);
+        Platform::Analytics::Install(previousAnalytics_);
+        Platform::Preferences::Install(previousPreferences_);
+        HeadlessEngineFixture::TearDown();
+    }
+
+    // The SDK recorders of one start, answering as settings says.
+    void InstallSdks(const Platform::PlatformSettings& settings) {
+        ads_ = std::make_shared<Platform::RecordingAdsService>(engine_, settings);
+        Platform::AdsService::Install(ads_);
+        consent_ = std::make_shared<Platform::RecordingConsentService>(engine_, settings);
+        Platform::ConsentService::Install(consent_);
+        signIn_ = std::make_shared<Platform::RecordingSignInService>(engine_, settings);
+        Platform::SignInService::Install(signIn_);
+    }
+
+    // Rows 1 and 5 of a list, a few frames, then the consent wait run until it completes or
+    // maxFrames have passed; the frames it took.
+    int RunStart(int maxFrames) {
+        auto flow = ConsentFlow::Instance();
+        AdMediatorInitLoader ads(flow, "ad-key");
+        ads.Begin();
+        EXPECT_TRUE(ads.IsComplete());
+        GameServicesLoader signIn(flow);
+        signIn.Begin();
+        RunFrames(3);
+        ConsentFlowWaitLoader wait(flow);
+        wait.Begin();
+        int frames = 0;
+        while (!wait.IsComplete() && frames < maxFrames) {
+            RunFrames(1);
+            wait.Process();
+            ++frames;
+        }
+        return frames;
+    }
+
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const auto& event : analytics_->Events()) names.push_back(event.Name);
+        return names;
+    }
+
+    static int CountCalls(const std::vector<Platform::SdkCall>& calls, const std::string& name) {
+        int count = 0;
+        for (const auto& call : calls) count += call.Name == name ? 1 : 0;
+        return count;
+    }
+
+    std::filesystem::path preferencesFile_;
+    std::shared_ptr<Platform::RecordingAnalytics> analytics_ = std::make_shared<Platform::RecordingAnalytics>();
+    std::shared_ptr<Platform::RecordingAdsService> ads_;
+    std::shared_ptr<Platform::RecordingConsentService> consent_;
+    std::shared_ptr<Platform::RecordingSignInService> signIn_;
+
+private:
+    std::shared_ptr<Platform::IPreferences> previousPreferences_;
+    std::shared_ptr<Platform::IAnalytics> previousAnalytics_;
+    std::shared_ptr<Platform::IAdsService> previousAds_;
+    std::shared_ptr<Platform::IConsentService> previousConsent_;
+    std::shared_ptr<Platform::ISignInService> previousSignIn_;
+};
+
+TEST_F(ConsentFlowTest, AFirstStartWaitsForTheDialogsAndThenReleasesTheHeldEventsInOrder) {
+    Platform::PlatformSettings settings;
+    settings.ConsentFrames = 30;
+    InstallSdks(settings);
+    const int frames = RunStart(200);
+    EXPECT_GE(frames, 25);
+    EXPECT_LT(frames, 200);
+    auto preferences = Platform::Preferences::Current();
+    EXPECT_EQ(preferences->GetString(ConsentFlow::GdprAcceptedKey), "1");
+    EXPECT_EQ(preferences->GetString(ConsentFlow::CmpAcceptedKey), "1");
+    EXPECT_EQ(ConsentFlow::Instance()->ConsentAnswer(), IAnalyticsConsent::Answer::Given);
+    const auto adCalls = ads_->Calls();
+    ASSERT_EQ(adCalls.size(), 3u);
+    EXPECT_EQ(adCalls[0].Name, "Initialize");
+    // The key never reaches the record.
+    EXPECT_EQ(boost::json::serialize(adCalls[0].Arguments).find("ad-key"), std::string::npos);
+    EXPECT_EQ(adCalls[1], (Platform::SdkCall{"SetHasUserConsent", {{"given", true}}}));
+    EXPECT_EQ(adCalls[2], (Platform::SdkCall{"SetIsAgeRestrictedUser", {{"restricted", false}}}));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"google_authorization", "gdpr_policy", "gdpr_policy",
+                                                      "att_policy", "att_policy"}));
+    const auto events = analytics_->Events();
+    EXPECT_EQ(events[0].Parameters[0].second, "success");
+    EXPECT_EQ(events[1].Parameters[0].second, "show");
+    EXPECT_EQ(events[2].Parameters[0].second, "accept");
+    ASSERT_EQ(events[2].Parameters.size(), 2u);
+    EXPECT_EQ(events[2].Parameters[1].first, "time");
+    EXPECT_NEAR(std::stod(*events[2].Parameters[1].second), 0.6, 0.05);
+}
+
+TEST_F(ConsentFlowTest, WithoutAGivenAnswerNothingLeavesTheDeviceAndTheNextStartAsksAgain) {
+    struct Case {
+        const char* name;
+        int consentFrames;
+        bool consentGiven;
+        const char* storedAnswer;  // null: none
+    };
+    for (const Case& c : {Case{"unanswered", -1, true, nullptr}, Case{"refused", 1, false, nullptr},
+                          Case{"unreadable stored answer", -1, true, "yes"}}) {
+        SCOPED_TRACE(c.name);
+        ConsentFlow::Reset();
+        MetricsWrapper::Instance().Reset();
+        MetricsWrapper::Instance().Activate({.ApiKey = "key"});
+        analytics_ = std::make_shared<Platform::RecordingAnalytics>();
+        Platform::Analytics::Install(analytics_);
+        auto preferences = Platform::Preferences::Current();
+        preferences->DeleteKey(ConsentFlow::GdprAcceptedKey);
+        preferences->DeleteKey(ConsentFlow::CmpAcceptedKey);
+        if (c.storedAnswer) preferences->SetString(ConsentFlow::GdprAcceptedKey, c.storedAnswer);
+        Platform::PlatformSettings settings;
+        settings.ConsentFrames = c.consentFrames;
+        settings.ConsentGiven = c.consentGiven;
+        InstallSdks(settings);
+        RunStart(300);
+        EXPECT_TRUE(analytics_->Events().empty());
+        EXPECT_EQ(CountCalls(consent_->Calls(), "ShowPrompt"), 1);
+        EXPECT_EQ(CountCalls(ads_->Calls(), "ShowRewardedAd"), 0);
+        for (const auto& call : ads_->Calls()) {
+            if (call.Name == "SetHasUserConsent") EXPECT_EQ(call.Arguments.at("given"), false);
+        }
+        EXPECT_NE(ConsentFlow::Instance()->ConsentAnswer(), IAnalyticsConsent::Answer::Given);
+        EXPECT_NE(preferences->GetString(ConsentFlow::GdprAcceptedKey), "1");
+        EXPECT_FALSE(preferences->HasKey(ConsentFlow::CmpAcceptedKey));
+    }
+}
+
+TEST_F(ConsentFlowTest, AnAcceptedStartWithASilentAdSdkGoesOnThreeSecondsAfterTheWaitBegan) {
+    Platform::Preferences::Current()->SetString(ConsentFlow::GdprAcceptedKey, "1");
+    Platform::Preferences::Current()->SetString(ConsentFlow::CmpAcceptedKey, "1");
+    Platform::PlatformSettings settings;
+    settings.AdsInitFrames = -1;
+    InstallSdks(settings);
+    // 3000 ms at 0.02 s a frame is 150 frames, the last of them completing the wait.
+    EXPECT_EQ(RunStart(400), 150);
+    EXPECT_EQ(CountCalls(consent_->Calls(), "ShowPrompt"), 0);
+    EXPECT_EQ(ConsentFlow::Instance()->ConsentAnswer(), IAnalyticsConsent::Answer::Given);
+}
+
+TEST_F(ConsentFlowTest, ARetriedListStartsNothingAgainAndItsOwnWaitReleasesTheGracePeriod) {
+    Platform::Preferences::Current()->SetString(ConsentFlow::GdprAcceptedKey, "1");
+    Platform::Preferences::Current()->SetString(ConsentFlow::CmpAcceptedKey, "1");
+    Platform::PlatformSettings settings;
+    settings.AdsInitFrames = -1;
+    InstallSdks(settings);
+    auto flow = ConsentFlow::Instance();
+    // The first list fails before its consent wait.
+    AdMediatorInitLoader first(flow, "ad-key");
+    first.Begin();
+    RunFrames(20);
+    // The retried list's rows.
+    AdMediatorInitLoader again(flow, "ad-key");
+    again.Begin();
+    EXPECT_TRUE(again.IsComplete());
+    EXPECT_EQ(CountCalls(ads_->Calls(), "Initialize"), 1);
+    ConsentFlowWaitLoader wait(flow);
+    wait.Begin();
+    int frames = 0;
+    while (!wait.IsComplete() && frames < 400) {
+        RunFrames(1);
+        wait.Process();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 150);
+}
+
+TEST_F(ConsentFlowTest, EverySignInResultIsReportedAndCompletesTheSignal) {
+    struct Case {
+        const char* result;
+        std::vector<std::pair<std::string, std::optional<std::string>>> parameters;
+    };
+    for (const Case& c : {Case{"success", {{"status", "success"}}}, Case{"canceled", {{"status", "cancel"}}},
+                          Case{"internalError", {{"status", "error"}, {"error", "InternalError"}}}}) {
+        SCOPED_TRACE(c.result);
+        ConsentFlow::Reset();
+        MetricsWrapper::Instance().Reset();
+        MetricsWrapper::Instance().Activate({.ApiKey = "key"});
+        analytics_ = std::make_shared<Platform::RecordingAnalytics>();
+        Platform::Analytics::Install(analytics_);
+        Platform::Preferences::Current()->DeleteKey(ConsentFlow::GdprAcceptedKey);
+        Platform::PlatformSettings settings;
+        settings.SignInResult = c.result;
+        InstallSdks(settings);
+        RunStart(100);
+        // The consent flow went on to its prompt and ended.
+        EXPECT_EQ(ConsentFlow::Instance()->FlowState(), ConsentFlow::State::Completed);
+        ASSERT_FALSE(analytics_->Events().empty());
+        EXPECT_EQ(analytics_->Events()[0], (AnalyticsEvent{"google_authorization", c.parameters}));
+    }
+}
+
+}  // namespace
+}  // namespace Client::Startup
