@@ -104,8 +104,7 @@ void CameraProportionalAspectFov::CalculateFov(Meta::Modes::BattleMode mode) {
         camera->SetFieldOfView(referenceFov_);
         return;
     }
-    screenAspect_ = static_cast<float>(screenWidth_) / static_cast<float>(screenHeight_);
-    calculatedFov_ = referenceFov_ * referenceAspect_ / screenAspect_;
+    calculatedFov_ = ProportionalAspectCalculator::GetFov(screenWidth_, screenHeight_, referenceFov_, referenceAspect_);
     camera->SetFieldOfView(Platform::FloatMath::Clamp(calculatedFov_, info.MinFov, info.MaxFov));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the picture width stable on screens of other shapes: the vertical field of view
-// follows the screen's aspect ratio within the battle mode's limits. Single precision.
+// follows the screen's aspect ratio within the battle mode's limits. Floats throughout, so
+// every device rounds alike.
 
 #include <cstdint>
 #include <memory>
@@ -64,13 +65,13 @@ private:
 
     int32_t screenWidth_ = 0;
     int32_t screenHeight_ = 0;
-    float screenAspect_ = 0.0f;
     float calculatedFov_ = 0.0f;
     Meta::Modes::BattleMode currentBattleMode_ = Meta::Modes::BattleMode::None;
     bool subscribed_ = false;
 };
 
-// The screen size is set by hand (a developer check of formation visibility).
+// Takes the screen size from its caller, so a developer can see a formation as another
+// device would frame it.
 class CameraProportionalAspectFovManual final : public CameraProportionalAspectFov {
 public:
     ~CameraProportionalAspectFovManual() override;
