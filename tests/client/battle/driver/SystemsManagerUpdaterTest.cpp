@@ -13,9 +13,18 @@
 #include "battle/kit/BattleTestKit.h"
 #include "client/battle/support/FakeBattleService.h"
 #include "client/core/AuthFlagsService.h"
+#include "client/core/ISaveAndExit.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/GameStateController.h"
+#include "client/ui/framework/GameTimeController.h"
+#include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIPopupSetups.h"
+#include "client/util/ILocalizationSource.h"
+#include "client/util/Localization.h"
+#include "config/IConfigManager.h"
+#include "config/battle/FixtureConfigManager.h"
+#include "platform/time/Time.h"
 #include "support/HeadlessEngineFixture.h"
 
 namespace Client {
@@ -203,6 +212,58 @@ TEST_F(UpdaterFixture, ViewsCloseTheGapByTheFactor) {
     updater_->Lerp(position, FixMath::F64Vec3{F64::FromInt(10), F64::Zero, F64::FromInt(-5)});
     EXPECT_NEAR(static_cast<double>(position.X().Raw) / 4294967296.0, 4.0, 1e-2);
     EXPECT_NEAR(static_cast<double>(position.Z().Raw) / 4294967296.0, -2.0, 1e-2);
+}
+
+class RecordingSaveAndExit final : public ISaveAndExit {
+public:
+    void SaveAndExit(bool flush) override { calls.push_back(flush); }
+    std::vector<bool> calls;
+};
+
+// The shipped texts, for the popup's captions.
+class ShippedTexts final : public ILocalizationSource {
+public:
+    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
+        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager());
+    }
+    std::shared_ptr<ILocalizationManager> LocalizationManager() const override { return nullptr; }
+
+    Model::Configs::Testing::FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs", "en"};
+};
+
+TEST_F(UpdaterFixture, AFailingStepFreezesTimeAndOpensTheExceptionPopup) {
+    ShippedTexts texts;
+    Localization::SetProcessSource(&texts);
+    auto previousUi = UIManager::Install(std::make_shared<UIManager>());
+    auto save = std::make_shared<RecordingSaveAndExit>();
+    ServiceLocator::Instance().Register<ISaveAndExit>(std::shared_ptr<ISaveAndExit>(save));
+    Frame(0.06);
+    system_->OnUpdate = [] { throw std::runtime_error("broken system"); };
+    // Printed but not handled: the lobby root logs what comes back.
+    EXPECT_THROW(Frame(0.06), std::runtime_error);
+    EXPECT_FALSE(updater_->NeedUpdate());
+
+    const auto& activations = UIManager::Instance()->Activations();
+    ASSERT_EQ(activations.size(), 1u);
+    EXPECT_EQ(activations[0].PopupName, "Client.UIPopupException");
+    const auto* setup = activations[0].SetupAs<UISetupPopupException>();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->WindowCaption, Localization::Get("caption_internal_error"));
+    EXPECT_EQ(setup->ButtonCaption, Localization::Get("caption_button_reload"));
+    EXPECT_FLOAT_EQ(GameTimeController::Instance()->GetModifier(updater_.get()), 0.0f);
+
+    const int32_t step = manager_->CurrentStep();
+    const F64 accumulated = updater_->CumulativeDt();
+    system_->OnUpdate = nullptr;
+    for (int i = 0; i < 5; ++i) Frame(0.1);
+    EXPECT_EQ(manager_->CurrentStep(), step) << "frozen game time: nothing steps";
+    EXPECT_EQ(updater_->CumulativeDt(), accumulated);
+
+    setup->ButtonOkCallback();
+    EXPECT_EQ(save->calls, (std::vector<bool>{true}));
+    GameTimeController::Instance()->RemoveModifier(updater_.get());
+    UIManager::Install(previousUi);
+    Localization::SetProcessSource(nullptr);
 }
 
 }  // namespace
