@@ -24,6 +24,8 @@ constexpr uint64_t Pack(int step, int part) {
 constexpr int StepOf(uint64_t word) { return static_cast<int>(word >> 32); }
 constexpr int PartOf(uint64_t word) { return static_cast<int>(static_cast<uint32_t>(word)); }
 
+constexpr std::chrono::milliseconds CancelPoll{20};
+
 // Calls add(start, length) for `parts` consecutive parts of `count` indices from `first`,
 // the first count mod parts one longer.
 template <typename Add>
@@ -141,17 +143,22 @@ public:
 
     bool Finished() const { return finished_.load(std::memory_order_acquire); }
 
-    // Joins in on the ranges nobody took yet, then waits for the others; false when the
-    // time-out passed first.
-    bool JoinUntil(Clock::time_point deadline) {
+    enum class Joined { Finished, TimedOut, Cancelled };
+
+    // Joins in on the ranges nobody took yet, then waits for the others, until the time-out
+    // passes or (when observed) the pool is cancelled.
+    Joined JoinUntil(Clock::time_point deadline, bool observeCancel = true) {
         for (;;) {
             while (TryRunOne()) {
                 if (Clock::now() >= deadline && !Finished()) {
-                    return false;
+                    return Joined::TimedOut;
                 }
             }
             if (Finished()) {
-                return true;
+                return Joined::Finished;
+            }
+            if (observeCancel && pool_.IsCancelled()) {
+                return Joined::Cancelled;
             }
             bool ready = false;
             for (int round = 0; round < JobPool::SpinRounds; ++round) {
@@ -166,12 +173,14 @@ public:
             }
             std::unique_lock lock(mutex_);
             waiting_.store(true, std::memory_order_seq_cst);
-            const bool woken = done_.wait_until(lock, deadline, [this] {
+            // Sliced, so that a cancellation at quit is seen while waiting.
+            const auto until = observeCancel ? std::min(deadline, Clock::now() + CancelPoll) : deadline;
+            const bool woken = done_.wait_until(lock, until, [this] {
                 return Finished() || IsClaimable(claim_.load(std::memory_order_acquire));
             });
             waiting_.store(false, std::memory_order_relaxed);
-            if (!woken) {
-                return false;
+            if (!woken && Clock::now() >= deadline) {
+                return Joined::TimedOut;
             }
         }
     }
@@ -320,7 +329,7 @@ ParallelJob::ParallelJob(std::vector<ParallelJobDelegate> steps, int workers, st
 ParallelJob::~ParallelJob() {
     // A deferred run never started: there is nothing to wait for.
     if (scheduled_ && !deferred_) {
-        while (!run_->JoinUntil(Clock::now() + std::chrono::hours(1))) {
+        while (run_->JoinUntil(Clock::now() + std::chrono::hours(1), false) != Run::Joined::Finished) {
         }
     }
 }
@@ -411,7 +420,11 @@ void ParallelJob::Complete() {
     }
     // The time-out runs from Start; a Complete after one that timed out waits afresh.
     const auto deadline = std::exchange(deadline_, Clock::now() + timeout_);
-    if (!run_->JoinUntil(deadline)) {
+    const auto joined = run_->JoinUntil(deadline);
+    if (joined == Run::Joined::Cancelled) {
+        throw Ember::OperationCanceledException();
+    }
+    if (joined != Run::Joined::Finished) {
         throw Ember::InvalidOperationException(Ember::Format("Timeout waiting job! step:{0} workers:{1} active:{2}",
                                                              run_->Step(), run_->Parts(), run_->Active()));
     }
@@ -447,6 +460,8 @@ std::vector<ParallelJob::Range> ParallelJob::Split(int count, int workers) {
     SplitInto(count, workers, ranges);
     return ranges;
 }
+
+void ParallelJob::CancelAtQuit() { JobPool::Shared().Cancel(); }
 
 std::shared_ptr<IParallelJob::ParallelJobFactory> ParallelJob::Factory() {
     return std::make_shared<ParallelJobFactory>(

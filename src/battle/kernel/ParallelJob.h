@@ -62,6 +62,10 @@ public:
     // Changes the inline bound of this job; zero sends every run to the pool.
     void SetInlineBelow(std::chrono::nanoseconds bound) { inlineBelow_ = bound; }
 
+    // The host's quit handling calls this: the shared pool's threads end, and a Complete
+    // waiting on it ends with an OperationCanceledException.
+    static void CancelAtQuit();
+
     // The factory every host registers: ParallelJob(steps, 16).
     static std::shared_ptr<ParallelJobFactory> Factory();
 

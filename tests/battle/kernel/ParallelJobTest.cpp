@@ -307,6 +307,30 @@ TEST(ParallelJobTest, ABlockingStepTimesOutFromStart) {
     EXPECT_FALSE(job.IsRunning());
 }
 
+TEST(ParallelJobTest, CancellingThePoolEndsAWaitingComplete) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> started{0};
+    JobPool pool(2, 2);
+    ParallelJob job({[&, released](int) {
+                         ++started;
+                         released.wait();
+                     }},
+                    16, 10s, pool);
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
+    job.Start(1);
+    while (started.load() == 0) {
+        std::this_thread::yield();
+    }
+    std::thread quitter([&pool] {
+        std::this_thread::sleep_for(50ms);
+        pool.Cancel();
+    });
+    EXPECT_THROW(job.Complete(), Ember::OperationCanceledException);
+    quitter.join();
+    release.set_value();
+}
+
 TEST(ParallelJobTest, RestartWhileScheduledAndTimeout) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
