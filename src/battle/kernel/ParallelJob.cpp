@@ -150,7 +150,9 @@ public:
     Joined JoinUntil(Clock::time_point deadline, bool observeCancel = true) {
         for (;;) {
             while (TryRunOne()) {
-                if (Clock::now() >= deadline && !Finished()) {
+                // A piece this thread ran past the time-out makes the job late even when it
+                // was the last one: the run must not pass for finished in time.
+                if (Clock::now() >= deadline) {
                     return Joined::TimedOut;
                 }
             }
