@@ -57,6 +57,15 @@ JobPool::~JobPool() {
     }
 }
 
+void JobPool::Cancel() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        cancelled_.store(true, std::memory_order_release);
+    }
+    available_.notify_all();
+}
+
 void JobPool::PushLocked(std::shared_ptr<IPoolWork> work, int part) {
     const size_t count = count_.load(std::memory_order_relaxed);
     if (count == ring_.size()) {
@@ -187,6 +196,9 @@ bool JobPool::TakeSpinning(Task& task) {
 void JobPool::Work() {
     workerOf = this;
     for (;;) {
+        if (cancelled_.load(std::memory_order_acquire)) {
+            return;
+        }
         Task task;
         if (!TakeSpinning(task)) {
             std::unique_lock lock(mutex_);

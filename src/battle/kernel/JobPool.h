@@ -53,6 +53,9 @@ public:
     void EnqueueHelpers(const std::shared_ptr<IPoolWork>& work, int parts);
 
     int Workers() const { return static_cast<int>(workers_.size()); }
+    // At application quit: every worker ends after the part it runs; queued parts stay unrun.
+    void Cancel();
+    bool IsCancelled() const { return cancelled_.load(std::memory_order_acquire); }
     // Workers worth inviting to one run: half the hardware threads (all workers when the
     // count is unknown). Measured on a 15-thread machine, a battle step at 500 and 1000 units
     // was a tenth faster with 5 to 9 helpers than with 14: the threads share cores and caches,
@@ -102,6 +105,7 @@ private:
     // Set while one worker spins as the lead.
     std::atomic<bool> lead_{false};
     bool stopping_ = false;
+    std::atomic<bool> cancelled_{false};
     const int helpers_;
     std::vector<std::thread> workers_;
 };

@@ -7,7 +7,6 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <tuple>
 #include <utility>
 
 #include "base/Exceptions.h"
@@ -24,6 +23,8 @@ constexpr uint64_t Pack(int step, int part) {
 }
 constexpr int StepOf(uint64_t word) { return static_cast<int>(word >> 32); }
 constexpr int PartOf(uint64_t word) { return static_cast<int>(static_cast<uint32_t>(word)); }
+
+constexpr std::chrono::milliseconds CancelPoll{20};
 
 // Calls add(start, length) for `parts` consecutive parts of `count` indices from `first`,
 // the first count mod parts one longer.
@@ -52,7 +53,11 @@ public:
     // Room for the largest split and cut is made here, so that a count or a cut that grows
     // during a battle allocates nothing.
     Run(std::vector<ParallelJobDelegate> steps, JobPool& pool, int workers)
-        : steps_(std::move(steps)), pool_(pool), piecesLeft_(static_cast<size_t>(workers)) {
+        : steps_(std::move(steps)),
+          pool_(pool),
+          piecesLeft_(static_cast<size_t>(workers)),
+          failedThisStep_(static_cast<size_t>(workers)),
+          rangeFailures_(static_cast<size_t>(workers)) {
         ranges_.reserve(static_cast<size_t>(workers));
         pieces_.reserve(static_cast<size_t>(workers) * MaxPiecesPerRange);
     }
@@ -70,7 +75,7 @@ public:
         // More helpers than the pool finds worth it make the run slower, not faster.
         invite_ = std::clamp(std::min(invite, pool_.Helpers()), 1, ranges);
         parts_.store(static_cast<int>(pieces_.size()), std::memory_order_relaxed);
-        failures_.clear();
+        ClearFailures();
         timed_ = timed;
         workNs_.store(0, std::memory_order_relaxed);
         ResetPiecesLeft();
@@ -90,11 +95,13 @@ public:
     Clock::duration RunInline(int count, int workers) {
         Close();
         SplitInto(count, workers, ranges_);
-        failures_.clear();
+        ClearFailures();
         const auto begin = Clock::now();
         for (int step = 0; step < static_cast<int>(steps_.size()); ++step) {
-            for (const auto& range : ranges_) {
-                RunIndices(step, range.start, range.length, range.start);
+            ResetPiecesLeft();
+            for (int r = 0; r < static_cast<int>(ranges_.size()); ++r) {
+                const Range& range = ranges_[static_cast<size_t>(r)];
+                RunIndices(step, range.start, range.length, r);
             }
         }
         const auto took = Clock::now() - begin;
@@ -118,14 +125,13 @@ public:
             if (claim_.compare_exchange_weak(word, word + 1, std::memory_order_acq_rel, std::memory_order_acquire)) {
                 const int step = StepOf(word);
                 const Piece piece = pieces_[static_cast<size_t>(PartOf(word))];
-                const int rangeStart = ranges_[static_cast<size_t>(piece.range)].start;
                 if (timed_) {
                     const auto begin = Clock::now();
-                    RunIndices(step, piece.start, piece.length, rangeStart);
+                    RunIndices(step, piece.start, piece.length, piece.range);
                     workNs_.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count(),
                                       std::memory_order_relaxed);
                 } else {
-                    RunIndices(step, piece.start, piece.length, rangeStart);
+                    RunIndices(step, piece.start, piece.length, piece.range);
                 }
                 if (piecesLeft_[static_cast<size_t>(piece.range)].fetch_sub(1, std::memory_order_acq_rel) == 1) {
                     FinishRange(step);
@@ -137,14 +143,24 @@ public:
 
     bool Finished() const { return finished_.load(std::memory_order_acquire); }
 
-    // Joins in on the ranges nobody took yet, then waits for the others; false when the
-    // time-out passed first.
-    bool JoinUntil(Clock::time_point deadline) {
+    enum class Joined { Finished, TimedOut, Cancelled };
+
+    // Joins in on the ranges nobody took yet, then waits for the others, until the time-out
+    // passes or (when observed) the pool is cancelled.
+    Joined JoinUntil(Clock::time_point deadline, bool observeCancel = true) {
         for (;;) {
             while (TryRunOne()) {
+                // A piece this thread ran past the time-out makes the job late even when it
+                // was the last one: the run must not pass for finished in time.
+                if (Clock::now() >= deadline) {
+                    return Joined::TimedOut;
+                }
             }
             if (Finished()) {
-                return true;
+                return Joined::Finished;
+            }
+            if (observeCancel && pool_.IsCancelled()) {
+                return Joined::Cancelled;
             }
             bool ready = false;
             for (int round = 0; round < JobPool::SpinRounds; ++round) {
@@ -159,12 +175,14 @@ public:
             }
             std::unique_lock lock(mutex_);
             waiting_.store(true, std::memory_order_seq_cst);
-            const bool woken = done_.wait_until(lock, deadline, [this] {
+            // Sliced, so that a cancellation at quit is seen while waiting.
+            const auto until = observeCancel ? std::min(deadline, Clock::now() + CancelPoll) : deadline;
+            const bool woken = done_.wait_until(lock, until, [this] {
                 return Finished() || IsClaimable(claim_.load(std::memory_order_acquire));
             });
             waiting_.store(false, std::memory_order_relaxed);
-            if (!woken) {
-                return false;
+            if (!woken && Clock::now() >= deadline) {
+                return Joined::TimedOut;
             }
         }
     }
@@ -174,28 +192,24 @@ public:
     int Parts() const { return static_cast<int>(ranges_.size()); }
     int Active() const { return remaining_.load(std::memory_order_acquire); }
 
-    // After the run finished: the failures in a stable order, and none kept.
-    std::vector<std::exception_ptr> TakeFailures() {
+    // After the run finished: the failure of the first range that failed, or none.
+    std::exception_ptr FirstFailure() const {
         std::lock_guard lock(mutex_);
-        std::sort(failures_.begin(), failures_.end(), [](const Failure& a, const Failure& b) {
-            return std::tie(a.step, a.rangeStart, a.index) < std::tie(b.step, b.rangeStart, b.index);
-        });
-        std::vector<std::exception_ptr> errors;
-        errors.reserve(failures_.size());
-        for (auto& failure : failures_) {
-            errors.push_back(std::move(failure.error));
+        for (size_t r = 0; r < ranges_.size(); ++r) {
+            if (rangeFailures_[r]) {
+                return rangeFailures_[r];
+            }
         }
-        failures_.clear();
-        return errors;
+        return nullptr;
     }
 
 private:
-    struct Failure {
-        int step;
-        int rangeStart;
-        int index;
-        std::exception_ptr error;
-    };
+    void ClearFailures() {
+        std::lock_guard lock(mutex_);
+        for (auto& failure : rangeFailures_) {
+            failure = nullptr;
+        }
+    }
     struct Piece {
         int start;
         int length;
@@ -220,6 +234,7 @@ private:
     void ResetPiecesLeft() {
         for (size_t r = 0; r < ranges_.size(); ++r) {
             piecesLeft_[r].store(PiecesOf(ranges_[r]), std::memory_order_relaxed);
+            failedThisStep_[r].store(false, std::memory_order_relaxed);
         }
     }
 
@@ -231,14 +246,25 @@ private:
     // from an earlier run cannot take a range while the ranges are laid out anew.
     void Close() { claim_.store(Pack(static_cast<int>(steps_.size()), 0), std::memory_order_seq_cst); }
 
-    void RunIndices(int step, int start, int length, int rangeStart) noexcept {
+    // A failure skips the rest of its range in this step; the range keeps its failures of
+    // earlier steps too, the earlier first.
+    void RunIndices(int step, int start, int length, int range) noexcept {
         const auto& execute = steps_[static_cast<size_t>(step)];
+        auto& failed = failedThisStep_[static_cast<size_t>(range)];
         for (int i = start; i < start + length; ++i) {
+            if (failed.load(std::memory_order_acquire)) {
+                return;
+            }
             try {
                 execute(i);
             } catch (...) {
+                failed.store(true, std::memory_order_release);
                 std::lock_guard lock(mutex_);
-                failures_.push_back({step, rangeStart, i, std::current_exception()});
+                auto& recorded = rangeFailures_[static_cast<size_t>(range)];
+                recorded = recorded ? std::make_exception_ptr(
+                                          Ember::AggregateException({recorded, std::current_exception()}))
+                                    : std::current_exception();
+                return;
             }
         }
     }
@@ -280,6 +306,8 @@ private:
     int piecesPerRange_ = 1;
     // Per range, its pieces of the current step not yet finished.
     std::vector<std::atomic<int>> piecesLeft_;
+    // Per range: it failed in the current step, so its other indices are skipped.
+    std::vector<std::atomic<bool>> failedThisStep_;
     std::atomic<uint64_t> claim_{Pack(0, 0)};
     std::atomic<int> parts_{0};
     std::atomic<int> remaining_{0};
@@ -290,19 +318,20 @@ private:
     int invite_ = 0;
     mutable std::mutex mutex_;
     std::condition_variable done_;
-    std::vector<Failure> failures_;
+    // Per range, what failed in this start.
+    std::vector<std::exception_ptr> rangeFailures_;
 };
 
 ParallelJob::ParallelJob(std::vector<ParallelJobDelegate> steps, int workers, std::chrono::milliseconds timeout,
                          JobPool& pool)
-    : run_(std::make_shared<Run>(std::move(steps), pool, std::max(1, workers))),
-      workers_(std::max(1, workers)),
+    : run_(std::make_shared<Run>(std::move(steps), pool, workers < 1 ? WorkersWhenUnset : workers)),
+      workers_(workers < 1 ? WorkersWhenUnset : workers),
       timeout_(timeout) {}
 
 ParallelJob::~ParallelJob() {
     // A deferred run never started: there is nothing to wait for.
     if (scheduled_ && !deferred_) {
-        while (!run_->JoinUntil(Clock::now() + std::chrono::hours(1))) {
+        while (run_->JoinUntil(Clock::now() + std::chrono::hours(1), false) != Run::Joined::Finished) {
         }
     }
 }
@@ -316,6 +345,7 @@ void ParallelJob::Start(int count) {
     }
     scheduled_ = true;
     count_ = count;
+    deadline_ = Clock::now() + timeout_;
     // Small work costs less on this thread than the hand-over to the pool; it runs when
     // Complete is called, so Start still returns at once. The estimate comes from earlier
     // runs, so a job's first run always goes to the pool.
@@ -372,6 +402,9 @@ void ParallelJob::Complete() {
     if (!scheduled_) {
         return;
     }
+    if (failure_) {
+        throw Ember::AggregateException({failure_});
+    }
     // What a pooled run costs the battle thread: handing it over and waiting for it here.
     // Other jobs may run on the pool meanwhile, so the time since Start would overstate it.
     const bool pooled = !deferred_;
@@ -381,8 +414,19 @@ void ParallelJob::Complete() {
         const auto took = run_->RunInline(count_, workers_);
         nsPerIndex_ = std::chrono::duration_cast<std::chrono::nanoseconds>(took).count() / count_;
         inlineWallPerIndex_ = nsPerIndex_;
+        if (Clock::now() >= deadline_) {
+            deadline_ = Clock::now() + timeout_;
+            throw Ember::InvalidOperationException(Ember::Format(
+                "Timeout waiting job! step:{0} workers:{1} active:{2}", run_->Step(), run_->Parts(), run_->Active()));
+        }
     }
-    if (!run_->JoinUntil(Clock::now() + timeout_)) {
+    // The time-out runs from Start; a Complete after one that timed out waits afresh.
+    const auto deadline = std::exchange(deadline_, Clock::now() + timeout_);
+    const auto joined = run_->JoinUntil(deadline);
+    if (joined == Run::Joined::Cancelled) {
+        throw Ember::OperationCanceledException();
+    }
+    if (joined != Run::Joined::Finished) {
         throw Ember::InvalidOperationException(Ember::Format("Timeout waiting job! step:{0} workers:{1} active:{2}",
                                                              run_->Step(), run_->Parts(), run_->Active()));
     }
@@ -391,15 +435,16 @@ void ParallelJob::Complete() {
             std::chrono::duration_cast<std::chrono::nanoseconds>(startCost_ + (Clock::now() - entered)).count() /
             count_;
     }
-    scheduled_ = false;
     if (timedRun_) {
         nsPerIndex_ = run_->WorkNs() / count_;
         timedRun_ = false;
     }
-    auto failures = run_->TakeFailures();
-    if (!failures.empty()) {
-        throw Ember::AggregateException(std::move(failures));
+    // A failed job stays scheduled: the battle cannot step on with its results missing.
+    failure_ = run_->FirstFailure();
+    if (failure_) {
+        throw Ember::AggregateException({failure_});
     }
+    scheduled_ = false;
 }
 
 bool ParallelJob::IsRunning() const { return scheduled_ && !run_->Finished(); }
@@ -417,6 +462,8 @@ std::vector<ParallelJob::Range> ParallelJob::Split(int count, int workers) {
     SplitInto(count, workers, ranges);
     return ranges;
 }
+
+void ParallelJob::CancelAtQuit() { JobPool::Shared().Cancel(); }
 
 std::shared_ptr<IParallelJob::ParallelJobFactory> ParallelJob::Factory() {
     return std::make_shared<ParallelJobFactory>(

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,8 @@ class ParallelJob final : public IParallelJob {
 public:
     static constexpr int DefaultWorkers = JobPool::WorkerCount;
     static constexpr std::chrono::milliseconds DefaultTimeout{5000};
+    // A requested worker count below 1 gives this many.
+    static constexpr int WorkersWhenUnset = 8;
     // A run whose work, estimated from earlier runs, stays below this runs inline: about
     // three times the cost of handing a job to the pool and taking it back, measured with
     // battle_jobs_bench (BM_StartCompleteRoundTrip, 16 ranges of empty work).
@@ -48,13 +51,20 @@ public:
     ~ParallelJob() override;
 
     void Start(int count) override;
-    // Waits at most the timeout; failures of any index come back as one AggregateException,
-    // ordered by step, then range start, then index.
+    // Waits until the timeout after Start has passed (the calling thread runs unclaimed
+    // pieces meanwhile). A failing index skips the rest of its range in that step; Complete
+    // raises an AggregateException of the first failing range's failure (itself an aggregate
+    // when the range failed in several steps), and the job stays scheduled: every later
+    // Complete raises it again and every Start is refused.
     void Complete() override;
     bool IsRunning() const override;
 
     // Changes the inline bound of this job; zero sends every run to the pool.
     void SetInlineBelow(std::chrono::nanoseconds bound) { inlineBelow_ = bound; }
+
+    // The host's quit handling calls this: the shared pool's threads end, and a Complete
+    // waiting on it ends with an OperationCanceledException.
+    static void CancelAtQuit();
 
     // The factory every host registers: ParallelJob(steps, 16).
     static std::shared_ptr<ParallelJobFactory> Factory();
@@ -94,6 +104,8 @@ private:
     bool probed_ = false;
     bool probedFrom_ = false;
     std::chrono::steady_clock::duration startCost_{};
+    std::chrono::steady_clock::time_point deadline_{};
+    std::exception_ptr failure_;
 };
 
 }  // namespace Battle

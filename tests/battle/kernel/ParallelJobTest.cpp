@@ -105,21 +105,12 @@ TEST(ParallelJobTest, RangesCutIntoPiecesRunEachIndexOnceAStep) {
                                  ++notYetDone;
                              }
                          }
-                         if (i == 5 || i == 6 || i == 190) {
-                             throw std::runtime_error(std::to_string(i));
-                         }
                      }});
     job.SetInlineBelow(std::chrono::nanoseconds::zero());
     for (int run = 1; run <= 4; ++run) {
         SCOPED_TRACE(run);
         job.Start(count);
-        std::vector<std::string> failed;
-        try {
-            job.Complete();
-        } catch (const Ember::AggregateException& e) {
-            failed = Messages(e);
-        }
-        EXPECT_EQ(failed, (std::vector<std::string>{"5", "6", "190"}));
+        job.Complete();
         for (const auto& c : calls) {
             ASSERT_EQ(c.load(), run);
         }
@@ -243,32 +234,101 @@ TEST(ParallelJobTest, ARunInvitesNoMoreWorkersThanThePoolsHelpers) {
     EXPECT_LE(most.load(), 3);
 }
 
-TEST(ParallelJobTest, FailuresComeBackTogetherInIndexOrder) {
-    ParallelJob job({[](int i) {
-                         if (i == 30 || i == 2) {
+TEST(ParallelJobTest, AFailureSkipsTheRestOfItsRangeAndKeepsTheJobScheduled) {
+    // 35 items over 16 ranges: 0-2, 3-5, 6-8, then pairs from 9 (27-28 among them).
+    std::vector<std::atomic<int>> first(35), second(35);
+    ParallelJob job({[&](int i) {
+                         ++first[static_cast<size_t>(i)];
+                         if (i == 0 || i == 27) {
                              throw std::runtime_error("step 0 index " + std::to_string(i));
                          }
                      },
-                     [](int i) {
+                     [&](int i) {
+                         ++second[static_cast<size_t>(i)];
                          if (i == 1) {
                              throw std::runtime_error("step 1 index 1");
                          }
                      }});
-    job.SetInlineBelow(std::chrono::hours(1));
-    // The first run goes to the pool, the second (measured as small) runs inline.
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
-        job.Start(35);
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
+    job.Start(35);
+    auto raised = [&] {
         try {
             job.Complete();
-            FAIL() << "expected the failures";
         } catch (const Ember::AggregateException& e) {
-            EXPECT_EQ(Messages(e), (std::vector<std::string>{"step 0 index 2", "step 0 index 30", "step 1 index 1"}));
+            EXPECT_EQ(e.InnerExceptions().size(), 1u) << "the first failing range only";
+            try {
+                std::rethrow_exception(e.InnerExceptions().front());
+            } catch (const Ember::AggregateException& inner) {
+                return Messages(inner);
+            }
         }
-        EXPECT_FALSE(job.IsRunning());
+        return std::vector<std::string>{};
+    };
+    EXPECT_EQ(raised(), (std::vector<std::string>{"step 0 index 0", "step 1 index 1"}))
+        << "the range failed in both steps, the earlier first";
+    for (int i : {1, 2, 28}) {
+        EXPECT_EQ(first[static_cast<size_t>(i)].load(), 0) << "skipped after its range failed: " << i;
     }
-    job.Start(1);  // can run again after the failure was reported
+    EXPECT_EQ(first[3].load(), 1);
+    EXPECT_EQ(second[28].load(), 1) << "the later step still runs the range";
+    EXPECT_EQ(second[0].load(), 1);
+    EXPECT_EQ(second[2].load(), 0);
+    EXPECT_FALSE(job.IsRunning());
+
+    EXPECT_EQ(raised(), (std::vector<std::string>{"step 0 index 0", "step 1 index 1"})) << "raised again";
+    try {
+        job.Start(1);
+        FAIL() << "a failed job stays scheduled";
+    } catch (const Ember::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Job already running!");
+    }
+}
+
+TEST(ParallelJobTest, WorkerCountBelowOneGivesEight) {
+    std::vector<std::atomic<int>> calls(8);
+    ParallelJob job({[&](int i) { ++calls[static_cast<size_t>(i)]; }}, 0);
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
+    EXPECT_EQ(ParallelJob::Split(100, ParallelJob::WorkersWhenUnset).size(), 8u);
+    job.Start(8);
     job.Complete();
+    for (const auto& c : calls) EXPECT_EQ(c.load(), 1);
+}
+
+TEST(ParallelJobTest, ABlockingStepTimesOutFromStart) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ParallelJob job({[released](int) { released.wait_for(3s); }}, 1, 200ms);
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
+    job.Start(1);
+    // Raised at the time-out, or when the piece returns if the calling thread took it.
+    EXPECT_THROW(job.Complete(), Ember::InvalidOperationException);
+    release.set_value();
+    job.Complete();
+    EXPECT_FALSE(job.IsRunning());
+}
+
+TEST(ParallelJobTest, CancellingThePoolEndsAWaitingComplete) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> started{0};
+    JobPool pool(2, 2);
+    ParallelJob job({[&, released](int) {
+                         ++started;
+                         released.wait();
+                     }},
+                    16, 10s, pool);
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
+    job.Start(1);
+    while (started.load() == 0) {
+        std::this_thread::yield();
+    }
+    std::thread quitter([&pool] {
+        std::this_thread::sleep_for(50ms);
+        pool.Cancel();
+    });
+    EXPECT_THROW(job.Complete(), Ember::OperationCanceledException);
+    quitter.join();
+    release.set_value();
 }
 
 TEST(ParallelJobTest, RestartWhileScheduledAndTimeout) {
