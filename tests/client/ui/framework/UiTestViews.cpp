@@ -6,6 +6,7 @@
 #include "client/ui/framework/UIHintLoading.h"
 #include "client/ui/framework/UIVirtualKeyboard.h"
 #include "client/ui/framework/UIManager.h"
+#include "support/CoreCanvasStandIn.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -75,36 +76,8 @@ void RegisterTestViews() {
     Platform::ResourceTypes::Register<UIPopupTestMissing>();
 }
 
-namespace {
-
-Platform::SceneNode& Stretched(Platform::IEngine& engine, std::string name, Platform::SceneNode& parent) {
-    auto& node = engine.CreateNode(std::move(name));
-    engine.SetParent(node, &parent, false);
-    node.SetLayer(5);
-    auto rect = std::make_shared<Platform::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    engine.AddComponent(node, rect);
-    return node;
-}
-
-}  // namespace
-
 Client::CoreCanvas& MakeCoreCanvas(Platform::IEngine& engine, Platform::SceneNode* canvasNode) {
-    auto& canvas = canvasNode != nullptr ? *canvasNode : Platform::CreateRootCanvas("Canvas");
-    auto& windows = Stretched(engine, "Windows", canvas);
-    auto& popups = Stretched(engine, "Popups", canvas);
-    auto& background = Stretched(engine, "Background", popups);
-    auto image = std::make_shared<Platform::Image>();
-    image->SetColor({0, 0, 0, 0.5f});
-    engine.AddComponent(background, image);
-    auto& hints = Stretched(engine, "Hints", canvas);
-    auto core = std::make_shared<Client::CoreCanvas>();
-    core->SetRoots({&windows, &popups, &hints, nullptr, &background});
-    engine.AddComponent(canvas, core);
-    Client::UIManager::Instance()->Initialize();
-    return *core;
+    return TestSupport::MakeCoreCanvas(engine, canvasNode);
 }
 
 }  // namespace UiTests

@@ -7,6 +7,7 @@
 #include "client/core/Task.h"
 #include "client/core/events/TransactionEvents.h"
 #include "client/ui/framework/CoreCanvas.h"
+#include "support/CoreCanvasStandIn.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIHelper.h"
 #include "client/ui/framework/UIPopupNetworkError.h"
@@ -131,37 +132,7 @@ void ShopFixture::TearDown() {
     HeadlessEngineFixture::TearDown();
 }
 
-namespace {
-
-Platform::SceneNode& Stretched(Platform::IEngine& engine, std::string name, Platform::SceneNode& parent) {
-    auto& node = engine.CreateNode(std::move(name));
-    engine.SetParent(node, &parent, false);
-    node.SetLayer(5);
-    auto rect = std::make_shared<Platform::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    engine.AddComponent(node, rect);
-    return node;
-}
-
-}  // namespace
-
-Platform::SceneNode& MakeCoreCanvas(Platform::IEngine& engine) {
-    auto& canvas = Platform::CreateRootCanvas("Canvas");
-    auto& windows = Stretched(engine, "Windows", canvas);
-    auto& popups = Stretched(engine, "Popups", canvas);
-    auto& background = Stretched(engine, "Background", popups);
-    auto image = std::make_shared<Platform::Image>();
-    image->SetColor({0, 0, 0, 0.5f});
-    engine.AddComponent(background, image);
-    auto& hints = Stretched(engine, "Hints", canvas);
-    auto core = std::make_shared<Client::CoreCanvas>();
-    core->SetRoots({&windows, &popups, &hints, nullptr, &background});
-    engine.AddComponent(canvas, core);
-    Client::UIManager::Instance()->Initialize();
-    return canvas;
-}
+Platform::SceneNode& MakeCoreCanvas(Platform::IEngine& engine) { return *TestSupport::MakeCoreCanvas(engine).Node(); }
 
 void RegisterShopViews() {
     Platform::ResourceTypes::Register<Client::UIButton>();
