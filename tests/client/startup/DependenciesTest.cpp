@@ -17,7 +17,12 @@
 #include "client/config/Globals.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/navigation/ILocationSkinService.h"
+#include "client/battle/army/ArmyPowerCalculatorClient.h"
+#include "client/battle/army/FormationServiceClient.h"
+#include "client/battle/army/IHeroInstanceSource.h"
 #include "client/battle/locations/LocationManager.h"
+#include "client/config/settings/BattleConfigManagerClient.h"
+#include "client/config/settings/SettingsAssetTypes.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
@@ -196,9 +201,12 @@ TEST_F(DependenciesTest, TheClientServicesServeTheirInterfaces) {
          {std::type_index(typeid(LocationManager)), std::type_index(typeid(Battle::ILocationSkinService)),
           std::type_index(typeid(NewDayManagerClient)), std::type_index(typeid(MetaUIEventsListener)),
           std::type_index(typeid(Shop::PlayerWalletManagerClient)), std::type_index(typeid(M::IPlayerWalletManager)),
-          std::type_index(typeid(Startup::RewardManagerClient))}) {
+          std::type_index(typeid(Startup::RewardManagerClient)), std::type_index(typeid(FormationServiceClient)),
+          std::type_index(typeid(ArmyPowerCalculatorClient))}) {
         EXPECT_TRUE(locator.Instances.ContainsKey(type)) << type.name();
     }
+    // Until the hero points manager is registered, the formations find no placed hero.
+    EXPECT_EQ(locator.GetInstance<IHeroInstanceSource>()->HeroInstance(), nullptr);
     // The reward manager is a wrap of the meta's own, not a mapping.
     const auto rewards = locator.Instances.Item(typeid(M::IRewardManager));
     ASSERT_NE(rewards->WrappedEntry, nullptr);
@@ -270,6 +278,15 @@ TEST_F(DependenciesTest, TheBattleStepBridgesTheBusesAndGivesTheJobFactory) {
     EXPECT_NE(locator.GetInstance<Battle::IParallelJob::ParallelJobFactory>(), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<DummyBossBattleFinisher>(locator.GetInstance<M::IBossBattleFinisher>()),
               nullptr);
+    // The shared data documents come from the settings asset, read as text assets.
+    RegisterSettingsAssetTypes();
+    const auto documents = locator.GetInstance<Battle::IBattleConfigManagerDataProvider>();
+    EXPECT_EQ(std::dynamic_pointer_cast<BattleConfigManagerClient>(documents), BattleConfigManagerClient::Instance());
+    std::ifstream file(std::string(EMBER_SOURCE_DIR) + "/data/battle/Configs/Formations/DragonFormation.json",
+                       std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(documents->Get("Formations", "DragonFormation"), text.str());
 }
 
 }  // namespace
