@@ -34,6 +34,21 @@ bool IsFile(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, ec);
 }
 
+// "<base>.json" or "<base>.txt", or an empty path when neither is there; both is an error.
+std::filesystem::path StoredFile(const std::string& path, const std::filesystem::path& base) {
+    std::filesystem::path jsonFile = base;
+    jsonFile += ".json";
+    std::filesystem::path textFile = base;
+    textFile += ".txt";
+    const bool isJson = IsFile(jsonFile);
+    const bool isText = IsFile(textFile);
+    if (isJson && isText) {
+        throw Ember::FormatException(Ember::Format("Resource \"{0}\" is stored twice: \"{1}\" and \"{2}\"", path,
+                                                   jsonFile.string(), textFile.string()));
+    }
+    return isJson ? jsonFile : isText ? textFile : std::filesystem::path();
+}
+
 // Named after the path's last part; a leading byte-order mark is dropped.
 std::shared_ptr<const Resource> ReadTextAsset(const std::string& path, std::string text) {
     auto asset = std::make_shared<TextAsset>();
@@ -88,19 +103,9 @@ void ResourceStore::AddTextFolder(std::string prefix, std::filesystem::path fold
 
 std::optional<std::filesystem::path> ResourceStore::TextFolderFile(const std::string& path) const {
     for (const auto& [prefix, folder] : textFolders_) {
-        if (path.size() <= prefix.size() || !path.starts_with(prefix) || path[prefix.size()] != '/') {
-            continue;
+        if (path.size() > prefix.size() && path.starts_with(prefix) && path[prefix.size()] == '/') {
+            return StoredFile(path, folder / path.substr(prefix.size() + 1));
         }
-        const std::string rest = path.substr(prefix.size() + 1);
-        const auto jsonFile = folder / (rest + ".json");
-        const auto textFile = folder / (rest + ".txt");
-        const bool isJson = IsFile(jsonFile);
-        const bool isText = IsFile(textFile);
-        if (isJson && isText) {
-            throw Ember::FormatException(Ember::Format("Resource \"{0}\" is stored twice: \"{1}\" and \"{2}\"", path,
-                                                       jsonFile.string(), textFile.string()));
-        }
-        return isJson ? jsonFile : isText ? textFile : std::filesystem::path();
     }
     return std::nullopt;
 }
@@ -140,20 +145,13 @@ std::shared_ptr<const Resource> ResourceStore::Read(const std::string& path) {
         filesRead_.push_back(*textFolderFile);
         return ReadTextAsset(path, ReadFile(*textFolderFile));
     }
-    const auto jsonFile = folder_ / (path + ".json");
-    const auto textFile = folder_ / (path + ".txt");
-    const bool isJson = IsFile(jsonFile);
-    const bool isText = IsFile(textFile);
-    if (isJson && isText) {
-        throw Ember::FormatException(Ember::Format("Resource \"{0}\" is stored twice: \"{1}\" and \"{2}\"", path,
-                                                   jsonFile.string(), textFile.string()));
-    }
-    if (!isJson && !isText) {
+    const auto file = StoredFile(path, folder_ / path);
+    if (file.empty()) {
         return nullptr;
     }
+    const bool isText = file.extension() == ".txt";
     const auto slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const auto& file = isJson ? jsonFile : textFile;
     filesRead_.push_back(file);
     std::string text = ReadFile(file);
 
