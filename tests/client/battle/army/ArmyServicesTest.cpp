@@ -103,7 +103,7 @@ struct Formations : BattleInfoTesting::Player {
     }
     ~Formations() { Localization::SetProcessSource(nullptr); }
 
-    FormationServiceClient& Client() { return Get<FormationServiceClient>(); }
+    FormationServiceClient& Service() { return Get<FormationServiceClient>(); }
     const PlayerFormationConfig& Slot(const std::string& key) {
         PlayerFormationConfig* slot = nullptr;
         EXPECT_TRUE(config->PlayerFormationTable()->TryGetValue(key, slot)) << key;
@@ -145,7 +145,7 @@ TEST(FormationServiceClient, ASlotNeedsALevelAboveItsOwnAndTheSlotBeforeIt) {
     for (const auto& c : cases) {
         Formations f(c.level);
         std::optional<std::string> message = "stale";
-        EXPECT_EQ(f.Client().IsFormationAvailableForBuy(f.Slot(c.slot), message), c.available) << c.slot << " " << c.level;
+        EXPECT_EQ(f.Service().IsFormationAvailableForBuy(f.Slot(c.slot), message), c.available) << c.slot << " " << c.level;
         EXPECT_EQ(message, c.message) << c.slot << " " << c.level;
     }
 }
@@ -154,12 +154,12 @@ TEST(FormationServiceClient, BuyingChecksTheWalletThenUnlocksTheSlotAsBought) {
     Formations f(6);
     f.Hard() = 99;
     std::optional<std::string> message;
-    EXPECT_FALSE(f.Client().TryBuyFormation(f.Slot("formation_2"), message));
+    EXPECT_FALSE(f.Service().TryBuyFormation(f.Slot("formation_2"), message));
     EXPECT_EQ(message, "Not enough gems");
     EXPECT_TRUE(f.commands->commands.empty());
 
     f.Hard() = 150;
-    EXPECT_TRUE(f.Client().TryBuyFormation(f.Slot("formation_2"), message));
+    EXPECT_TRUE(f.Service().TryBuyFormation(f.Slot("formation_2"), message));
     EXPECT_EQ(message, std::nullopt);
     EXPECT_EQ(f.commands->commands,
               (Strings{R"(FormationUnlockCommand {"FormationKey":"formation_2","AnalyticsData":{"Reason":1,"LevelReached":-1,"CurrencyAmount":100}})"}));
@@ -169,7 +169,7 @@ TEST(FormationServiceClient, BuyingChecksTheWalletThenUnlocksTheSlotAsBought) {
     // An unavailable slot answers with its reason and buys nothing.
     Formations early(4);
     early.Hard() = 500;
-    EXPECT_FALSE(early.Client().TryBuyFormation(early.Slot("formation_2"), message));
+    EXPECT_FALSE(early.Service().TryBuyFormation(early.Slot("formation_2"), message));
     EXPECT_EQ(message, "Open formation 2 first");
     EXPECT_TRUE(early.commands->commands.empty());
 }
@@ -177,15 +177,15 @@ TEST(FormationServiceClient, BuyingChecksTheWalletThenUnlocksTheSlotAsBought) {
 TEST(FormationServiceClient, ANameIsThePlayersElseTheSlotsDefaultByItsNumber) {
     Formations f(4);
     FormationDataEntry unnamed("formation_2");
-    EXPECT_EQ(f.Client().GetFormationName(&unnamed), "Formation 3");
+    EXPECT_EQ(f.Service().GetFormationName(&unnamed), "Formation 3");
     auto& formations = f.Get<Meta::Managers::FormationService>();
     formations.ChangeName("formation_0", std::string("Vanguard"));
-    EXPECT_EQ(f.Client().GetFormationName(formations.GetFormation("formation_0").get()), "Vanguard");
+    EXPECT_EQ(f.Service().GetFormationName(formations.GetFormation("formation_0").get()), "Vanguard");
     formations.ChangeName("formation_0", std::string());
-    EXPECT_EQ(f.Client().GetFormationName(formations.GetFormation("formation_0").get()), "Formation 1");
+    EXPECT_EQ(f.Service().GetFormationName(formations.GetFormation("formation_0").get()), "Formation 1");
     FormationDataEntry unknown("formation_9");
-    EXPECT_EQ(f.Client().GetFormationName(&unknown), "");
-    EXPECT_EQ(f.Client().GetFormationName(nullptr), "");
+    EXPECT_EQ(f.Service().GetFormationName(&unknown), "");
+    EXPECT_EQ(f.Service().GetFormationName(nullptr), "");
 }
 
 TEST(FormationServiceClient, ApplyingTakesThePlacedHeroOffTheBattlefieldFirst) {
@@ -199,21 +199,21 @@ TEST(FormationServiceClient, ApplyingTakesThePlacedHeroOffTheBattlefieldFirst) {
     std::vector<Battle::Unit*> seen;
     f.commands->probe = [&] { seen = field.Units; };
 
-    f.Client().ApplyFormation("formation_2");  // not owned
+    f.Service().ApplyFormation("formation_2");  // not owned
     EXPECT_TRUE(f.commands->commands.empty());
     EXPECT_EQ(field.Units.size(), 2u);
 
-    f.Client().ApplyFormation("formation_3");
+    f.Service().ApplyFormation("formation_3");
     EXPECT_EQ(f.commands->commands, (Strings{R"(FormationApplyCommand {"FormationKey":"formation_3"})"}));
     EXPECT_EQ(seen, (std::vector<Battle::Unit*>{&squad}));
     EXPECT_EQ(f.Get<Meta::Managers::FormationService>().SelectedFormationId(), "formation_3");
 
     // Without a battle or a placed hero the formation still applies.
     f.owner->field = nullptr;
-    f.Client().ApplyFormation("formation_3");
+    f.Service().ApplyFormation("formation_3");
     f.hero->hero = nullptr;
     f.owner->field = &field;
-    f.Client().ApplyFormation("formation_3");
+    f.Service().ApplyFormation("formation_3");
     EXPECT_EQ(f.commands->commands.size(), 3u);
     EXPECT_EQ(field.Units, (std::vector<Battle::Unit*>{&squad}));
 }
