@@ -29,9 +29,11 @@
 #include "meta/army/EventSquadGained.h"
 #include "meta/army/FormationService.h"
 #include "meta/army/HeroEvents.h"
+#include "meta/army/PlayerSquadsManager.h"
 #include "meta/army/SquadEvents.h"
 #include "meta/modes/BattleInfoBuilderFixture.h"
 #include "records/army/FormationSaveData.h"
+#include "records/army/SquadData.h"
 
 namespace Client {
 namespace {
@@ -278,6 +280,29 @@ TEST_F(ArmyPowerCalculatorClientTest, TwoReadsComputeOnceAndEveryArmyEventComput
     client_->TearDown();
     bus.Publish(EventSquadRemoved(nullptr));
     EXPECT_EQ(client_->GetCachedPower(), 110);
+}
+
+TEST(ArmyPowerCalculatorClientOnThePlayer, TheTotalIsKeptApartFromThePlacedArmysRating) {
+    ServiceBus::Instance().Wipe();
+    BattleInfoTesting::Player p;
+    p.locator.Register<ArmyPowerCalculatorClient>();
+    auto& ratings = p.Get<ArmyPowerCalculatorClient>();
+    auto& calculator = p.Get<Meta::Managers::ArmyPowerCalculator>();
+    const int32_t power = ratings.GetCachedPower();
+    const int32_t total = ratings.GetCachedTotalPower();
+    EXPECT_EQ(power, calculator.CalculatePlayerRating());
+    EXPECT_EQ(total, calculator.CalculatePlayerRatingTotal());
+
+    // A squad joins the inventory: the total changes, the placed army's rating does not.
+    p.Get<Meta::Managers::PlayerSquadsManager>().AddToInventory(
+        std::make_shared<Meta::Army::SquadData>(99, "footman_squad", 3, -1));
+    ASSERT_GT(calculator.CalculatePlayerRatingTotal(), total);
+    EXPECT_EQ(ratings.GetCachedTotalPower(), total);
+    ServiceBus::Instance().Publish(Meta::Managers::EventSquadsChangedInventory::Instance());
+    EXPECT_EQ(ratings.GetCachedTotalPower(), calculator.CalculatePlayerRatingTotal());
+    EXPECT_EQ(ratings.GetCachedPower(), power);
+    ratings.TearDown();
+    ServiceBus::Instance().Wipe();
 }
 
 }  // namespace
