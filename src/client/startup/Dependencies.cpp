@@ -151,6 +151,13 @@ void RegisterRewardManager(IServiceLocator& locator) {
         [&locator] { return locator.GetInstance<Startup::RewardManagerClient>(); }));
 }
 
+void RegisterFormationServiceClient(IServiceLocator& locator) {
+    locator.Register<FormationServiceClient>();
+    // The hero points manager serves the placed hero; until it is registered, none is placed.
+    locator.TryRegister(Meta::Core::ServiceLocation::ServiceType::Of<IHeroInstanceSource>(),
+                        [] { return std::make_shared<NoHeroInstance>(); });
+}
+
 void RegisterAnalyticsManager(IServiceLocator& locator) {
     locator.Register<M::IAnalyticsManager>(std::shared_ptr<M::IAnalyticsManager>(AnalyticsManager::Instance()));
 }
@@ -189,13 +196,6 @@ void RegisterBattleBus(IServiceLocator& locator) {
     // Battle events reach the battle's own bus, then the client bus.
     locator.Register<Battle::IBattleServiceBus>(std::shared_ptr<Battle::IBattleServiceBus>(
         std::make_shared<BattleServiceBusClient>(std::make_shared<Battle::BattleServiceBus>(), ServiceBus::Instance())));
-}
-
-void RegisterFormationServiceClient(IServiceLocator& locator) {
-    locator.Register<FormationServiceClient>();
-    // The hero points manager serves the placed hero; until it is registered, none is placed.
-    locator.TryRegister(Meta::Core::ServiceLocation::ServiceType::Of<IHeroInstanceSource>(),
-                        [] { return std::make_shared<NoHeroInstance>(); });
 }
 
 void RegisterJobFactory(IServiceLocator& locator) {
