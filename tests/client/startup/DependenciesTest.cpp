@@ -15,14 +15,14 @@
 #include "../config/ClientConfigFixture.h"
 #include "base/Exceptions.h"
 #include "client/config/Globals.h"
+#include "client/config/settings/BattleConfigManagerClient.h"
+#include "client/config/settings/SettingsAssetTypes.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/navigation/ILocationSkinService.h"
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
 #include "client/battle/army/FormationServiceClient.h"
 #include "client/battle/army/IHeroInstanceSource.h"
 #include "client/battle/locations/LocationManager.h"
-#include "client/config/settings/BattleConfigManagerClient.h"
-#include "client/config/settings/SettingsAssetTypes.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
@@ -271,14 +271,8 @@ TEST_F(DependenciesTest, TheStartStepsShareNoTypeWithTheMetaAndASecondRegistrati
     }
 }
 
-TEST_F(DependenciesTest, TheBattleStepBridgesTheBusesAndGivesTheJobFactory) {
+TEST_F(DependenciesTest, TheBattleStepReadsTheSharedDataDocumentsFromTheSettingsAsset) {
     Dependencies::RegisterBattleServicesClient(locator);
-    EXPECT_NE(std::dynamic_pointer_cast<BattleServiceBusClient>(locator.GetInstance<Battle::IBattleServiceBus>()),
-              nullptr);
-    EXPECT_NE(locator.GetInstance<Battle::IParallelJob::ParallelJobFactory>(), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<DummyBossBattleFinisher>(locator.GetInstance<M::IBossBattleFinisher>()),
-              nullptr);
-    // The shared data documents come from the settings asset, read as text assets.
     RegisterSettingsAssetTypes();
     const auto documents = locator.GetInstance<Battle::IBattleConfigManagerDataProvider>();
     EXPECT_EQ(std::dynamic_pointer_cast<BattleConfigManagerClient>(documents), BattleConfigManagerClient::Instance());
@@ -287,6 +281,15 @@ TEST_F(DependenciesTest, TheBattleStepBridgesTheBusesAndGivesTheJobFactory) {
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_EQ(documents->Get("Formations", "DragonFormation"), text.str());
+}
+
+TEST_F(DependenciesTest, TheBattleStepBridgesTheBusesAndGivesTheJobFactory) {
+    Dependencies::RegisterBattleServicesClient(locator);
+    EXPECT_NE(std::dynamic_pointer_cast<BattleServiceBusClient>(locator.GetInstance<Battle::IBattleServiceBus>()),
+              nullptr);
+    EXPECT_NE(locator.GetInstance<Battle::IParallelJob::ParallelJobFactory>(), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<DummyBossBattleFinisher>(locator.GetInstance<M::IBossBattleFinisher>()),
+              nullptr);
 }
 
 }  // namespace
