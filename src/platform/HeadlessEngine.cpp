@@ -19,6 +19,9 @@ namespace Platform {
 
 HeadlessEngine::HeadlessEngine() : store_(PlatformSettings::Current()->ResourcesFolder) {
     const auto settings = PlatformSettings::Current();
+    for (const auto& [prefix, folder] : settings->TextAssetFolders) {
+        store_.AddTextFolder(prefix, folder);
+    }
     resourceLoadFrames_ = settings->ResourceLoadFrames;
     clock_ = FrameClock(UtcTime(std::chrono::seconds(settings->UtcStart)));
     random_.InitState(settings->RandomSeed);

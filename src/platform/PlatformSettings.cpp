@@ -97,8 +97,8 @@ struct Member {
 };
 
 // Every member once: its JSON name and how its value is read.
-const std::array<Member, 28>& Members() {
-    static const std::array<Member, 28> members{{
+const std::array<Member, 29>& Members() {
+    static const std::array<Member, 29> members{{
         {"randomSeed",
          [](PlatformSettings& s, const boost::json::value& v) {
              const auto n = Integer(v);
@@ -194,6 +194,21 @@ const std::array<Member, 28>& Members() {
              if (s.ResourcesFolder.empty()) {
                  WrongKind("resourcesFolder", "a folder name");
              }
+         }},
+        {"textAssetFolders",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             const auto* folders = v.if_object();
+             if (!folders) {
+                 WrongKind("textAssetFolders", "an object of resource path prefixes to folders");
+             }
+             std::vector<std::pair<std::string, std::string>> read;
+             for (const auto& [prefix, folder] : *folders) {
+                 if (prefix.empty() || !folder.is_string() || folder.as_string().empty()) {
+                     WrongKind("textAssetFolders", "an object of resource path prefixes to folders");
+                 }
+                 read.emplace_back(std::string(prefix), std::string(folder.as_string()));
+             }
+             s.TextAssetFolders = std::move(read);
          }},
         {"resourceLoadFrames",
          [](PlatformSettings& s, const boost::json::value& v) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/json/value.hpp>
@@ -62,6 +63,10 @@ struct PlatformSettings {
     // "resourcesFolder": the folder the resource files are read from (relative to the
     // working directory unless absolute).
     std::string ResourcesFolder = "data/templates";
+    // "textAssetFolders": {"<resource path prefix>": "<folder>"}: the resources under a prefix
+    // are text assets read from that folder (relative to the working directory unless
+    // absolute), so documents other programs read too stay in one place.
+    std::vector<std::pair<std::string, std::string>> TextAssetFolders{{"Battle/Configs", "data/battle/Configs"}};
     // "resourceLoadFrames": frames from an asynchronous resource load until it is done (at least 1).
     int32_t ResourceLoadFrames = 1;
     // "bundleLoadFrames": frames from an asynchronous bundle retrieval, bundle file request or

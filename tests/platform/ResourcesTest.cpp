@@ -515,6 +515,38 @@ TEST_F(ResourcesTest, PathsArePlainNamesAndCodeAddedResourcesWin) {
     EXPECT_EQ(Engine().Resources().FilesRead(), (std::vector<std::filesystem::path>{Folder() / "UI/Other.json"}));
 }
 
+TEST_F(ResourcesTest, ATextFolderServesItsFilesAsTextUnderItsPrefix) {
+    const auto documents = TempDir() / "documents";
+    std::filesystem::create_directories(documents / "Group");
+    std::ofstream(documents / "plain.json", std::ios::binary) << "\xEF\xBB\xBF{\"not\": \"a typed document\"}\n";
+    std::ofstream(documents / "Group" / "inner.txt", std::ios::binary) << "text";
+    Settings().TextAssetFolders = {{"Docs/Battle", documents.string()}};
+    InstallEngine(Settings());
+
+    const auto plain = Load<Platform::TextAsset>("Docs/Battle/plain");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->Name, "plain");
+    EXPECT_EQ(plain->Text, "{\"not\": \"a typed document\"}\n");
+    const auto inner = Load<Platform::TextAsset>("Docs/Battle/Group/inner");
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->Text, "text");
+    EXPECT_EQ(Engine().Resources().FilesRead(),
+              (std::vector<std::filesystem::path>{documents / "plain.json", documents / "Group" / "inner.txt"}));
+
+    // The folder alone answers under its prefix; a name that only starts like it does not.
+    Write("Docs/Battle/other.txt", "in the resources folder");
+    EXPECT_EQ(Engine().LoadResource("Docs/Battle/other"), nullptr);
+    Write("Docs/BattleNotes.txt", "notes");
+    EXPECT_EQ(Load<Platform::TextAsset>("Docs/BattleNotes")->Text, "notes");
+    std::ofstream(documents / "both.json", std::ios::binary) << "{}";
+    std::ofstream(documents / "both.txt", std::ios::binary) << "{}";
+    EXPECT_THROW(Engine().LoadResource("Docs/Battle/both"), Ember::FormatException);
+
+    // A settings asset refers to them like to any resource.
+    Write("Settings/Tuning.json", R"({"type": "Tests.Tuning", "members": {"notes": "Docs/Battle/Group/inner"}})");
+    EXPECT_EQ(Load<Tuning>("Settings/Tuning")->Notes, inner);
+}
+
 TEST(ResourceTypesTest, ATypeRegistersOnceUnderItsNameAndAnotherMayNotTakeIt) {
     const auto& marker = Platform::ResourceTypes::Register<Marker>();
     EXPECT_EQ(&Platform::ResourceTypes::Register<Marker>(), &marker);

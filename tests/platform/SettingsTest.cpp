@@ -40,6 +40,10 @@ TEST(PlatformSettingsTest, MembersOverlayTheDefaults) {
     EXPECT_EQ(resources.ResourcesFolder, "fixtures/res");
     EXPECT_EQ(resources.ResourceLoadFrames, 3);
     EXPECT_EQ(PlatformSettings{}.ResourcesFolder, "data/templates");
+    const auto text = PlatformSettings::FromJson(boost::json::parse(R"({"textAssetFolders": {"A/B": "docs", "C": "/x"}})"));
+    EXPECT_EQ(text.TextAssetFolders, (std::vector<std::pair<std::string, std::string>>{{"A/B", "docs"}, {"C", "/x"}}));
+    EXPECT_EQ(PlatformSettings{}.TextAssetFolders,
+              (std::vector<std::pair<std::string, std::string>>{{"Battle/Configs", "data/battle/Configs"}}));
     const auto screen = PlatformSettings::FromJson(boost::json::parse(
         R"({"screenWidth": 720, "screenHeight": 1280, "screenDpi": 320.5,)"
         R"( "safeArea": {"x": 0, "y": 40, "width": 720, "height": 1200}, "qualityLevels": ["Fast", "Fine"]})"));
@@ -67,6 +71,10 @@ TEST(PlatformSettingsTest, BadMembersFailNamingWhatWasWrong) {
         {R"({"consentGiven": 1})", "Platform setting \"consentGiven\" must be true or false"},
         {R"({"resourceLoadFrames": 0})", "Platform setting \"resourceLoadFrames\" must be a 32-bit integer of at least 1"},
         {R"({"resourcesFolder": ""})", "Platform setting \"resourcesFolder\" must be a folder name"},
+        {R"({"textAssetFolders": ["docs"]})",
+         "Platform setting \"textAssetFolders\" must be an object of resource path prefixes to folders"},
+        {R"({"textAssetFolders": {"A": ""}})",
+         "Platform setting \"textAssetFolders\" must be an object of resource path prefixes to folders"},
         {R"({"signInResult": "ok"})",
          "Platform setting \"signInResult\" must be one of \"success\", \"internalError\", \"canceled\""},
         {R"({"screenWidth": 0})", "Platform setting \"screenWidth\" must be a 32-bit integer of at least 1"},

@@ -7,6 +7,9 @@
 #include "battle/kernel/BattleServiceBus.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/wiring/Dependencies.h"
+#include "client/battle/army/ArmyPowerCalculatorClient.h"
+#include "client/battle/army/FormationServiceClient.h"
+#include "client/battle/army/IHeroInstanceSource.h"
 #include "client/config/ConfigPathStorage.h"
 #include "client/config/Globals.h"
 #include "client/core/AnalyticsManager.h"
@@ -146,6 +149,13 @@ void RegisterWallet(IServiceLocator& locator) {
 void RegisterRewardManager(IServiceLocator& locator) {
     locator.Wrap<M::IRewardManager>(std::function<std::shared_ptr<M::IRewardManager>()>(
         [&locator] { return locator.GetInstance<Startup::RewardManagerClient>(); }));
+}
+
+void RegisterFormationServiceClient(IServiceLocator& locator) {
+    locator.Register<FormationServiceClient>();
+    // The hero points manager serves the placed hero; until it is registered, none is placed.
+    locator.TryRegister(Meta::Core::ServiceLocation::ServiceType::Of<IHeroInstanceSource>(),
+                        [] { return std::make_shared<NoHeroInstance>(); });
 }
 
 void RegisterAnalyticsManager(IServiceLocator& locator) {
@@ -310,7 +320,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"ReplayService", Pending},
         {"TestBattleArmyFactory", Pending},
         {"TestBattleService", Pending},
-        {"FormationServiceClient", Pending},
+        {"FormationServiceClient", &RegisterFormationServiceClient},
         {"PromoCodesServiceClient", Pending},
         {"BattleReportService", Pending},
         {"LocationManager", &RegisterLocationManager},
@@ -324,7 +334,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"IServerTimeManager", &RegisterServerTime},
         {"BattleAutoTestRunner", Pending},
         {"AdsForChestsManager", Pending},
-        {"ArmyPowerCalculatorClient", Pending},
+        {"ArmyPowerCalculatorClient", &ByType<ArmyPowerCalculatorClient>},
         {"MailServiceClient", Pending},
         {"UIOfferTroops2WrapperService", Pending},
         {"Meta::Dependencies::RegisterMeta", &RegisterMeta},
@@ -435,7 +445,7 @@ const RegistrationTable& Dependencies::RaceRows() {
 
 const RegistrationTable& Dependencies::BattleServicesClientRows() {
     static const RegistrationTable rows{
-        {"IBattleConfigManagerDataProvider", Pending},
+        {"IBattleConfigManagerDataProvider", &RegisterBattleConfigManager},
         {"IBattleServiceBus", &RegisterBattleBus},
         {"IBattleService", Pending},
         {"SystemsManagerUpdater", Pending},

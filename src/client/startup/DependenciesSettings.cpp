@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 
+#include "battle/content/IBattleConfigManagerDataProvider.h"
 #include "battle/navigation/ILocationSkinService.h"
 #include "client/battle/MetaLocationSkinService.h"
 #include "client/battle/camera/CameraRegistration.h"
 #include "client/battle/locations/LocationManager.h"
+#include "client/config/settings/BattleConfigManagerClient.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/SettingsAssetTypes.h"
 #include "client/features/reminders/ModeReminderTypes.h"
@@ -43,6 +45,13 @@ void RegisterLocationManager(Meta::Core::ServiceLocation::IServiceLocator& locat
             return std::make_shared<MetaLocationSkinService>(
                 locator.GetInstance<Meta::Managers::LocationSkinService>());
         }));
+}
+
+void RegisterBattleConfigManager(Meta::Core::ServiceLocation::IServiceLocator& locator) {
+    // Loaded when the first registry reads a document, after the asset types are known.
+    locator.Register<Battle::IBattleConfigManagerDataProvider>(
+        std::function<std::shared_ptr<Battle::IBattleConfigManagerDataProvider>()>(
+            [] { return BattleConfigManagerClient::Instance(); }));
 }
 
 }  // namespace Client::Entry

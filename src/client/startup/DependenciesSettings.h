@@ -12,5 +12,7 @@ void RegisterAssetTypes();
 void RegisterCameraSettings(Meta::Core::ServiceLocation::IServiceLocator& locator);
 // The location manager with its component types, and the battle's view of the location skins.
 void RegisterLocationManager(Meta::Core::ServiceLocation::IServiceLocator& locator);
+// The battle's shared data documents: the settings asset that holds them as text assets.
+void RegisterBattleConfigManager(Meta::Core::ServiceLocation::IServiceLocator& locator);
 
 }  // namespace Client::Entry

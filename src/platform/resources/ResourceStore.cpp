@@ -34,6 +34,33 @@ bool IsFile(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, ec);
 }
 
+// "<base>.json" or "<base>.txt", or an empty path when neither is there; both is an error.
+std::filesystem::path StoredFile(const std::string& path, const std::filesystem::path& base) {
+    std::filesystem::path jsonFile = base;
+    jsonFile += ".json";
+    std::filesystem::path textFile = base;
+    textFile += ".txt";
+    const bool isJson = IsFile(jsonFile);
+    const bool isText = IsFile(textFile);
+    if (isJson && isText) {
+        throw Ember::FormatException(Ember::Format("Resource \"{0}\" is stored twice: \"{1}\" and \"{2}\"", path,
+                                                   jsonFile.string(), textFile.string()));
+    }
+    return isJson ? jsonFile : isText ? textFile : std::filesystem::path();
+}
+
+// Named after the path's last part; a leading byte-order mark is dropped.
+std::shared_ptr<const Resource> ReadTextAsset(const std::string& path, std::string text) {
+    auto asset = std::make_shared<TextAsset>();
+    const auto slash = path.rfind('/');
+    asset->Name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.erase(0, 3);
+    }
+    asset->Text = std::move(text);
+    return asset;
+}
+
 }  // namespace
 
 ResourceStore::ResourceStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -69,6 +96,20 @@ void ResourceStore::Add(std::string path, std::shared_ptr<const Resource> resour
     cache_[std::move(path)] = std::move(resource);
 }
 
+void ResourceStore::AddTextFolder(std::string prefix, std::filesystem::path folder) {
+    CheckPath(prefix);
+    textFolders_.emplace_back(std::move(prefix), std::move(folder));
+}
+
+std::optional<std::filesystem::path> ResourceStore::TextFolderFile(const std::string& path) const {
+    for (const auto& [prefix, folder] : textFolders_) {
+        if (path.size() > prefix.size() && path.starts_with(prefix) && path[prefix.size()] == '/') {
+            return StoredFile(path, folder / path.substr(prefix.size() + 1));
+        }
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<const Resource> ResourceStore::Load(std::string_view path) {
     if (const auto it = cache_.find(path); it != cache_.end()) {
         return it->second;
@@ -97,31 +138,25 @@ std::shared_ptr<const Resource> ResourceStore::Load(std::string_view path) {
 
 std::shared_ptr<const Resource> ResourceStore::Read(const std::string& path) {
     pathsLookedUp_.push_back(path);
-    const auto jsonFile = folder_ / (path + ".json");
-    const auto textFile = folder_ / (path + ".txt");
-    const bool isJson = IsFile(jsonFile);
-    const bool isText = IsFile(textFile);
-    if (isJson && isText) {
-        throw Ember::FormatException(Ember::Format("Resource \"{0}\" is stored twice: \"{1}\" and \"{2}\"", path,
-                                                   jsonFile.string(), textFile.string()));
+    if (const auto textFolderFile = TextFolderFile(path)) {
+        if (textFolderFile->empty()) {
+            return nullptr;
+        }
+        filesRead_.push_back(*textFolderFile);
+        return ReadTextAsset(path, ReadFile(*textFolderFile));
     }
-    if (!isJson && !isText) {
+    const auto file = StoredFile(path, folder_ / path);
+    if (file.empty()) {
         return nullptr;
     }
+    const bool isText = file.extension() == ".txt";
     const auto slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const auto& file = isJson ? jsonFile : textFile;
     filesRead_.push_back(file);
     std::string text = ReadFile(file);
 
     if (isText) {
-        auto asset = std::make_shared<TextAsset>();
-        asset->Name = std::move(name);
-        if (text.starts_with("\xEF\xBB\xBF")) {
-            text.erase(0, 3);
-        }
-        asset->Text = std::move(text);
-        return asset;
+        return ReadTextAsset(path, std::move(text));
     }
 
     const std::string fileName = file.string();

@@ -15,8 +15,13 @@
 #include "../config/ClientConfigFixture.h"
 #include "base/Exceptions.h"
 #include "client/config/Globals.h"
+#include "client/config/settings/BattleConfigManagerClient.h"
+#include "client/config/settings/SettingsAssetTypes.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/navigation/ILocationSkinService.h"
+#include "client/battle/army/ArmyPowerCalculatorClient.h"
+#include "client/battle/army/FormationServiceClient.h"
+#include "client/battle/army/IHeroInstanceSource.h"
 #include "client/battle/locations/LocationManager.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/BufferedBusPublisher.h"
@@ -196,9 +201,12 @@ TEST_F(DependenciesTest, TheClientServicesServeTheirInterfaces) {
          {std::type_index(typeid(LocationManager)), std::type_index(typeid(Battle::ILocationSkinService)),
           std::type_index(typeid(NewDayManagerClient)), std::type_index(typeid(MetaUIEventsListener)),
           std::type_index(typeid(Shop::PlayerWalletManagerClient)), std::type_index(typeid(M::IPlayerWalletManager)),
-          std::type_index(typeid(Startup::RewardManagerClient))}) {
+          std::type_index(typeid(Startup::RewardManagerClient)), std::type_index(typeid(FormationServiceClient)),
+          std::type_index(typeid(ArmyPowerCalculatorClient))}) {
         EXPECT_TRUE(locator.Instances.ContainsKey(type)) << type.name();
     }
+    // Until the hero points manager is registered, the formations find no placed hero.
+    EXPECT_EQ(locator.GetInstance<IHeroInstanceSource>()->HeroInstance(), nullptr);
     // The reward manager is a wrap of the meta's own, not a mapping.
     const auto rewards = locator.Instances.Item(typeid(M::IRewardManager));
     ASSERT_NE(rewards->WrappedEntry, nullptr);
@@ -261,6 +269,18 @@ TEST_F(DependenciesTest, TheStartStepsShareNoTypeWithTheMetaAndASecondRegistrati
                      "Client.SaveService is already presented in container. Can't allow more than one instance "
                      "factory!");
     }
+}
+
+TEST_F(DependenciesTest, TheBattleStepReadsTheSharedDataDocumentsFromTheSettingsAsset) {
+    Dependencies::RegisterBattleServicesClient(locator);
+    RegisterSettingsAssetTypes();
+    const auto documents = locator.GetInstance<Battle::IBattleConfigManagerDataProvider>();
+    EXPECT_EQ(std::dynamic_pointer_cast<BattleConfigManagerClient>(documents), BattleConfigManagerClient::Instance());
+    std::ifstream file(std::string(EMBER_SOURCE_DIR) + "/data/battle/Configs/Formations/DragonFormation.json",
+                       std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(documents->Get("Formations", "DragonFormation"), text.str());
 }
 
 TEST_F(DependenciesTest, TheBattleStepBridgesTheBusesAndGivesTheJobFactory) {

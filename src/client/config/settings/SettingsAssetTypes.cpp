@@ -3,9 +3,11 @@
 #include <memory>
 #include <mutex>
 
+#include "client/config/settings/BattleConfigManagerClient.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/ClientContentSettings.h"
 #include "client/config/settings/ConfigManagerOverrider.h"
+#include "client/config/settings/FormationAssets.h"
 #include "client/config/settings/GachaInfo.h"
 #include "client/config/settings/StyleAssets.h"
 #include "client/config/settings/UIAssets.h"
@@ -56,6 +58,10 @@ void RegisterSettingsAssetTypes() {
         ResourceTypes::Register<CameraSettingsItem>();
         ResourceTypes::Register<CameraSettings>();
         ResourceTypes::Register<ConfigManagerOverrider>();
+        ResourceTypes::Register<BattleConfigManagerClient>();
+        ResourceTypes::Register<CampaignFormationConfig>();
+        ResourceTypes::Register<FormationStorage>();
+        ResourceTypes::Register<EditorFormationGroup>();
         Reflection::TypeRegistry::Shared()
             .Register<MaterialsForSquadInfos>("Client")
             .Attribute(std::make_shared<BundledSettingsAssetAttribute>(MaterialsForSquadInfos::BundleKey,

@@ -263,6 +263,13 @@ public:
     ~EventPlacementsChanged() override;
 };
 
+// The arena revenge status changed: the revenge popup looks again.
+class EventPvpVengeanceChanged final : public Ember::ClassEvent {
+public:
+    EventPvpVengeanceChanged() = default;
+    ~EventPvpVengeanceChanged() override;
+};
+
 // The arena rating after a battle.
 class EventPlayerRatingChanged final : public Ember::ClassEvent {
 public:
@@ -353,6 +360,7 @@ EMBER_TYPE_NAME(Client::EventNicknameChanged, "Client.EventNicknameChanged")
 EMBER_TYPE_NAME(Client::EventPageSwitched, "Client.EventPageSwitched")
 EMBER_TYPE_NAME(Client::EventPassiveRewardIsFull, "Client.EventPassiveRewardIsFull")
 EMBER_TYPE_NAME(Client::EventPlacementsChanged, "Client.EventPlacementsChanged")
+EMBER_TYPE_NAME(Client::EventPvpVengeanceChanged, "Client.EventPvpVengeanceChanged")
 EMBER_TYPE_NAME(Client::EventPlayerRatingChanged, "Client.EventPlayerRatingChanged")
 EMBER_TYPE_NAME(Client::EventQuestsPageOpened, "Client.EventQuestsPageOpened")
 EMBER_TYPE_NAME(Client::EventReturnedFromBattleSettings, "Client.EventReturnedFromBattleSettings")

@@ -36,6 +36,7 @@ EventNicknameChanged::~EventNicknameChanged() = default;
 EventPageSwitched::~EventPageSwitched() = default;
 EventPassiveRewardIsFull::~EventPassiveRewardIsFull() = default;
 EventPlacementsChanged::~EventPlacementsChanged() = default;
+EventPvpVengeanceChanged::~EventPvpVengeanceChanged() = default;
 EventPlayerRatingChanged::~EventPlayerRatingChanged() = default;
 EventQuestsPageOpened::~EventQuestsPageOpened() = default;
 EventReturnedFromBattleSettings::~EventReturnedFromBattleSettings() = default;
