@@ -1,6 +1,8 @@
 #include "HeadlessMetaHost.h"
 
+#include <algorithm>
 #include <exception>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -18,6 +20,7 @@
 #include "meta/state/InMemorySaveDataProvider.h"
 #include "meta/state/JournalExceptions.h"
 #include "meta/state/JournalHelper.h"
+#include "records/CommandCatalogue.h"
 #include "records/core/JournalRecord.h"
 
 namespace Ember {
@@ -168,7 +171,32 @@ std::string FailureText(const std::exception_ptr& error) {
     }
 }
 
+template <class... Commands>
+std::set<std::string_view> CheatNames(const Meta::CommandProcessor::CommandList<Commands...>&) {
+    std::set<std::string_view> names;
+    const std::pair<std::string_view, bool> rows[] = {
+        {Commands::CommandName, Meta::CommandProcessor::Commands::Cheats::HasCheatCommandAttribute<Commands>}...};
+    for (const auto& [name, cheat] : rows) {
+        if (cheat) names.insert(name);
+    }
+    return names;
+}
+
 }  // namespace
+
+bool IsCheatCommandName(std::string_view commandType) {
+    static const std::set<std::string_view> names = CheatNames(Meta::CommandProcessor::CommandCatalogue{});
+    return names.contains(commandType);
+}
+
+std::shared_ptr<Model::Configs::IConfigManager> LoadMetaConfigs(const std::filesystem::path& configsDir,
+                                                                std::ostream& log) {
+    auto storage =
+        std::make_shared<Config::FileConfigStorage>(configsDir, std::make_shared<Config::CompletedPrewarmer>());
+    auto configs = std::make_shared<Config::ConfigManager>(storage, nullptr, std::make_shared<StreamLogger>(log));
+    Model::Configs::ConfigPrewarmer().Prewarm(*configs);
+    return configs;
+}
 
 HeadlessMetaHost::HeadlessMetaHost(std::shared_ptr<Model::Configs::IConfigManager> configs, std::ostream& log)
     : ConfigManager(std::move(configs)),
@@ -200,12 +228,7 @@ HeadlessMetaPlayer::HeadlessMetaPlayer(std::filesystem::path dataDir, std::ostre
 
 MetaReplayResult HeadlessMetaPlayer::Replay(const MetaJournal& journal, bool allowCheats) {
     if (!configs_) {
-        auto storage = std::make_shared<Config::FileConfigStorage>(dataDir_ / "configs",
-                                                                  std::make_shared<Config::CompletedPrewarmer>());
-        auto configs =
-            std::make_shared<Config::ConfigManager>(storage, nullptr, std::make_shared<StreamLogger>(log_));
-        Model::Configs::ConfigPrewarmer().Prewarm(*configs);
-        configs_ = std::move(configs);
+        configs_ = LoadMetaConfigs(dataDir_ / "configs", log_);
     }
     HeadlessMetaHost host(configs_, log_);
     if (!journal.Records.empty()) {
@@ -235,6 +258,11 @@ MetaReplayResult HeadlessMetaPlayer::Replay(const MetaJournal& journal, bool all
     }
     result.StateHash = locator->GetInstance<SaveData::ISaveDataHashProvider>()->GetFullStateHash();
     return result;
+}
+
+bool HeadlessMetaPlayer::HoldsCheats(const MetaJournal& journal) {
+    return std::any_of(journal.Records.begin(), journal.Records.end(),
+                       [](const MetaJournalRecord& record) { return IsCheatCommandName(record.CommandType); });
 }
 
 }  // namespace Ember

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 #include "MetaRunJob.h"
 #include "config/IConfigManager.h"
@@ -54,12 +55,20 @@ struct HeadlessMetaHost {
     std::shared_ptr<Meta::Managers::IRacePointWatcher> RacePointWatcher;
 };
 
+// Whether the journal name is a catalogued developer (cheat) command.
+bool IsCheatCommandName(std::string_view commandType);
+
+// The tables of DIR/configs, every one loaded.
+std::shared_ptr<Model::Configs::IConfigManager> LoadMetaConfigs(const std::filesystem::path& configsDir,
+                                                                std::ostream& log);
+
 // Replays journals on the meta over DIR/configs (loaded once, at the first replay), each on a
 // new in-memory save; the meta's error and warning logs go to `log`.
 class HeadlessMetaPlayer final : public MetaJobPlayer {
 public:
     HeadlessMetaPlayer(std::filesystem::path dataDir, std::ostream& log);
     MetaReplayResult Replay(const MetaJournal& journal, bool allowCheats) override;
+    bool HoldsCheats(const MetaJournal& journal) override;
 
 private:
     std::filesystem::path dataDir_;

@@ -96,6 +96,12 @@ public:
         }
         return result;
     }
+    bool HoldsCheats(const MetaJournal& journal) override {
+        for (const auto& record : journal.Records) {
+            if (record.CommandType == "Cheat") return true;
+        }
+        return false;
+    }
     std::vector<std::string> replayed;
     bool cheats = false;
 };
