@@ -29,6 +29,7 @@
 #include "meta/state/InMemorySaveDataProvider.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
+#include "records/MetaSaveDataList.h"
 #include "records/core/JournalRecord.h"
 #include "services/ServiceLocatorCore.h"
 
@@ -161,7 +162,8 @@ std::vector<MetaScriptStep> ParseMetaScript(std::string_view text) {
 }
 
 MetaRecording RecordMetaJournal(const std::vector<MetaScriptStep>& steps,
-                                std::shared_ptr<Model::Configs::IConfigManager> configs, std::ostream& log) {
+                                std::shared_ptr<Model::Configs::IConfigManager> configs, std::ostream& log,
+                                bool dump) {
     DeviceScope scope;
     HeadlessMetaHost host(std::move(configs), log);
     // The replay sets the server clock to the last record's time: so does the recording.
@@ -197,6 +199,20 @@ MetaRecording RecordMetaJournal(const std::vector<MetaScriptStep>& steps,
     locator.Register<Meta::Managers::ICriteriaUIHelper>(std::make_shared<Meta::Managers::DummyCriteriaUIHelper>());
 
     MetaRecording recording;
+    auto dumpState = [&] {
+        if (!dump) return;
+        for (const auto& type : Meta::Managers::SaveData::MetaSaveDataList::RegisteredMetaSaveDataTypes()) {
+            const auto* section = provider->Get(type.Type);
+            if (section == nullptr) continue;
+            std::string text;
+            try {
+                text = type.Write(*section);
+            } catch (...) {
+                text = "cannot be written: " + ExceptionText(std::current_exception());
+            }
+            recording.StateDump += std::string(type.Entry.SavablePath) + ": " + text + "\n";
+        }
+    };
     for (size_t i = 0; i < steps.size(); ++i) {
         const MetaScriptStep& step = steps[i];
         cloud->Initialize(step.Timestamp);
@@ -208,6 +224,7 @@ MetaRecording RecordMetaJournal(const std::vector<MetaScriptStep>& steps,
         } catch (...) {
             recording.Error = Format("step {0} {1} failed: {2}", i + 1, step.CommandType,
                                      ExceptionText(std::current_exception()));
+            dumpState();
             return recording;
         }
     }
@@ -219,6 +236,7 @@ MetaRecording RecordMetaJournal(const std::vector<MetaScriptStep>& steps,
     recording.Journal = text + "]\n";
     recording.Records = static_cast<int64_t>(records.size());
     recording.StateHash = locator.GetInstance<Meta::Managers::SaveData::ISaveDataHashProvider>()->GetFullStateHash();
+    dumpState();
     return recording;
 }
 

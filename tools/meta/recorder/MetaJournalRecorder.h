@@ -33,11 +33,15 @@ struct MetaRecording {
     int32_t StateHash = 0;
     // "step <n> <CommandType> failed: <error>".
     std::string Error;
+    // With `dump`: every server-held section as "<name>: <JSON>" lines, after the last step
+    // that ran.
+    std::string StateDump;
 };
 
 // Plays the steps on a fresh player's state over the given tables, every record journalled with
 // the state hash after it.
 MetaRecording RecordMetaJournal(const std::vector<MetaScriptStep>& steps,
-                                std::shared_ptr<Model::Configs::IConfigManager> configs, std::ostream& log);
+                                std::shared_ptr<Model::Configs::IConfigManager> configs, std::ostream& log,
+                                bool dump = false);
 
 }  // namespace Ember

@@ -18,10 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: ember_record_journal [--scripts DIR] [--data DIR] NAME...\n"
+    out << "usage: ember_record_journal [--scripts DIR] [--data DIR] [--dump] NAME...\n"
            "  Plays DIR/NAME.json (default tools/meta/journals) on a fresh player's state over\n"
            "  DATA/configs (default data) and writes DATA/meta/NAME.journal.json. A step that fails\n"
-           "  is named with its error and nothing of that journal is written (exit 1).\n";
+           "  is named with its error and nothing of that journal is written (exit 1). --dump prints\n"
+           "  the player's state after the last step that ran to standard error.\n";
 }
 
 }  // namespace
@@ -30,10 +31,13 @@ int main(int argc, char** argv) {
     fs::path scripts = "tools/meta/journals";
     fs::path data = "data";
     std::vector<std::string> names;
+    bool dump = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if ((arg == "--scripts" || arg == "--data") && i + 1 < argc) {
             (arg == "--scripts" ? scripts : data) = argv[++i];
+        } else if (arg == "--dump") {
+            dump = true;
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage(std::cout);
             return 0;
@@ -61,7 +65,8 @@ int main(int argc, char** argv) {
             }
             std::stringstream text;
             text << in.rdbuf();
-            const auto recording = Ember::RecordMetaJournal(Ember::ParseMetaScript(text.str()), configs, std::cerr);
+            const auto recording = Ember::RecordMetaJournal(Ember::ParseMetaScript(text.str()), configs, std::cerr, dump);
+            std::cerr << recording.StateDump;
             if (!recording.Error.empty()) {
                 std::cout << name << ": " << recording.Error << "\n";
                 status = 1;
