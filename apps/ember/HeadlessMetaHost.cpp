@@ -148,17 +148,6 @@ public:
     CommandTask Validate(const std::string&, int32_t) override { return Refuse<IRacePointsValidator>(); }
 };
 
-// The whole meta over the host's services and a new save.
-std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> CreateMeta(
-    const HeadlessMetaHost& host, std::shared_ptr<SaveData::ISaveDataProvider> save) {
-    return Meta::ServerDependencies::CreateMeta(
-        host.ConfigManager, std::move(save), host.Logger, host.AnalyticsManager, host.CommandClock, host.ServerClock,
-        host.QuestPointWatcher, host.TokenValidator, host.SignatureValidator, host.BossBattleFinisher,
-        host.MailValidations, host.PromoCodesConsumeService, host.PvpExtraBattles, host.RouletteValidator,
-        host.EnemyFormationValidator, host.ArenaBattleRunner, host.BattlePassArenaValidator,
-        host.OfferScheduleValidator, host.RaceValidator, host.RacePointsValidator, host.RacePointWatcher);
-}
-
 // The line names the record already, so the journal's wrapper around the command's failure
 // is left out.
 std::string FailureText(const std::exception_ptr& error) {
@@ -183,6 +172,16 @@ std::set<std::string_view> CheatNames(const Meta::CommandProcessor::CommandList<
 }
 
 }  // namespace
+
+std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> CreateHeadlessMeta(
+    const HeadlessMetaHost& host, std::shared_ptr<SaveData::ISaveDataProvider> save) {
+    return Meta::ServerDependencies::CreateMeta(
+        host.ConfigManager, std::move(save), host.Logger, host.AnalyticsManager, host.CommandClock, host.ServerClock,
+        host.QuestPointWatcher, host.TokenValidator, host.SignatureValidator, host.BossBattleFinisher,
+        host.MailValidations, host.PromoCodesConsumeService, host.PvpExtraBattles, host.RouletteValidator,
+        host.EnemyFormationValidator, host.ArenaBattleRunner, host.BattlePassArenaValidator,
+        host.OfferScheduleValidator, host.RaceValidator, host.RacePointsValidator, host.RacePointWatcher);
+}
 
 bool IsCheatCommandName(std::string_view commandType) {
     static const std::set<std::string_view> names = CheatNames(Meta::CommandProcessor::CommandCatalogue{});
@@ -234,13 +233,13 @@ MetaReplayResult HeadlessMetaPlayer::Replay(const MetaJournal& journal, bool all
     if (!journal.Records.empty()) {
         host.ServerClock->SetNow(journal.Records.back().Timestamp);
     }
-    auto locator = CreateMeta(host, std::make_shared<SaveData::InMemorySaveDataProvider>());
+    auto locator = CreateHeadlessMeta(host, std::make_shared<SaveData::InMemorySaveDataProvider>());
     const auto helper = locator->GetInstance<JournalHelper>();
     MetaReplayResult result;
     for (const auto& stored : journal.Records) {
         host.CommandClock->SetTimestamp(stored.Timestamp);
-        const auto task =
-            stored.StateHash
+        auto execute = [&] {
+            return stored.StateHash
                 ? helper->ExecuteCommand(Meta::Journal::JournalRecordExtended(stored.Id, stored.Timestamp,
                                                                               *stored.StateHash, stored.CommandType,
                                                                               stored.CommandData),
@@ -248,6 +247,14 @@ MetaReplayResult HeadlessMetaPlayer::Replay(const MetaJournal& journal, bool all
                 : helper->ExecuteCommand(
                       Meta::Journal::JournalRecord(stored.Id, stored.Timestamp, stored.CommandType, stored.CommandData),
                       allowCheats);
+        };
+        // A record whose processor throws past the journal's guard is still named as the one that failed.
+        CommandTask task = CommandTask::Completed();
+        try {
+            task = execute();
+        } catch (...) {
+            task = CommandTask::Failed(std::current_exception());
+        }
         if (!task.IsCompletedSuccessfully()) {
             result.Failed = true;
             result.FailedId = stored.Id;

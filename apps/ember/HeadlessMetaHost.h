@@ -22,6 +22,7 @@
 #include "meta/state/IJWTokenValidator.h"
 #include "meta/state/IOfferScheduleValidator.h"
 #include "meta/state/IPromoCodesConsumeService.h"
+#include "meta/state/ISaveDataProvider.h"
 #include "meta/state/IServerTimeManager.h"
 #include "services/IAnalyticsManager.h"
 #include "services/ILogger.h"
@@ -54,6 +55,10 @@ struct HeadlessMetaHost {
     std::shared_ptr<Meta::Managers::IRacePointsValidator> RacePointsValidator;
     std::shared_ptr<Meta::Managers::IRacePointWatcher> RacePointWatcher;
 };
+
+// The whole meta over the host's services and the given save.
+std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> CreateHeadlessMeta(
+    const HeadlessMetaHost& host, std::shared_ptr<Meta::Managers::SaveData::ISaveDataProvider> save);
 
 // Whether the journal name is a catalogued developer (cheat) command.
 bool IsCheatCommandName(std::string_view commandType);
