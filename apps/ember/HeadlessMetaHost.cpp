@@ -263,7 +263,16 @@ MetaReplayResult HeadlessMetaPlayer::Replay(const MetaJournal& journal, bool all
             return result;
         }
     }
-    result.StateHash = locator->GetInstance<SaveData::ISaveDataHashProvider>()->GetFullStateHash();
+    // A state the last record left unhashable is that record's failure.
+    try {
+        result.StateHash = locator->GetInstance<SaveData::ISaveDataHashProvider>()->GetFullStateHash();
+    } catch (...) {
+        if (journal.Records.empty()) throw;
+        result.Failed = true;
+        result.FailedId = journal.Records.back().Id;
+        result.FailedCommandType = journal.Records.back().CommandType;
+        result.Error = ExceptionText(std::current_exception());
+    }
     return result;
 }
 

@@ -348,6 +348,13 @@ TEST(MetaProgramTest, TheHostRefusesWhatOnlyTheServerCanCheckAndCheatsNeedTheirF
          "j: 2 records, state hash "},
         {R"({"Id": 2, "Timestamp": 1768024900, "CommandType": "NewDayCommand", "CommandData": "{}", "StateHash": 1})",
          "", 1, "j: record 2 NewDayCommand failed: DesyncException"},
+        // A record that leaves a state the hash cannot read is named, with or without its own hash.
+        {R"({"Id": 2, "Timestamp": 1768024900, "CommandType": "CheatSquadAddNewCommand", "CommandData": "{}"})",
+         "--allow-cheats", 1,
+         "j: record 2 CheatSquadAddNewCommand failed: KeyNotFoundException: No troop row for the squad name ''"},
+        {R"({"Id": 2, "Timestamp": 1768024900, "CommandType": "CheatSquadAddNewCommand", "CommandData": "{}", "StateHash": 1})",
+         "--allow-cheats", 1,
+         "j: record 2 CheatSquadAddNewCommand failed: KeyNotFoundException: No troop row for the squad name ''"},
     };
     for (const auto& c : cases) {
         std::ofstream(dir / "meta" / "j.journal.json", std::ios::trunc) << start << c.record << "]";
