@@ -72,8 +72,15 @@ int main(int argc, char** argv) {
                 status = 1;
                 continue;
             }
-            std::ofstream(data / "meta" / (name + ".journal.json"), std::ios::binary | std::ios::trunc)
-                << recording.Journal;
+            const fs::path file = data / "meta" / (name + ".journal.json");
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out << recording.Journal;
+            out.flush();
+            if (!out) {
+                std::cerr << "ember_record_journal: cannot write " << file.string() << "\n";
+                status = 1;
+                continue;
+            }
             std::cout << name << ": " << recording.Records << " records, state hash " << recording.StateHash << "\n";
         }
     } catch (...) {
