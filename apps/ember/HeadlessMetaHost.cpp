@@ -1,6 +1,8 @@
 #include "HeadlessMetaHost.h"
 
+#include <algorithm>
 #include <exception>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -18,6 +20,7 @@
 #include "meta/state/InMemorySaveDataProvider.h"
 #include "meta/state/JournalExceptions.h"
 #include "meta/state/JournalHelper.h"
+#include "records/CommandCatalogue.h"
 #include "records/core/JournalRecord.h"
 
 namespace Ember {
@@ -145,17 +148,6 @@ public:
     CommandTask Validate(const std::string&, int32_t) override { return Refuse<IRacePointsValidator>(); }
 };
 
-// The whole meta over the host's services and a new save.
-std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> CreateMeta(
-    const HeadlessMetaHost& host, std::shared_ptr<SaveData::ISaveDataProvider> save) {
-    return Meta::ServerDependencies::CreateMeta(
-        host.ConfigManager, std::move(save), host.Logger, host.AnalyticsManager, host.CommandClock, host.ServerClock,
-        host.QuestPointWatcher, host.TokenValidator, host.SignatureValidator, host.BossBattleFinisher,
-        host.MailValidations, host.PromoCodesConsumeService, host.PvpExtraBattles, host.RouletteValidator,
-        host.EnemyFormationValidator, host.ArenaBattleRunner, host.BattlePassArenaValidator,
-        host.OfferScheduleValidator, host.RaceValidator, host.RacePointsValidator, host.RacePointWatcher);
-}
-
 // The line names the record already, so the journal's wrapper around the command's failure
 // is left out.
 std::string FailureText(const std::exception_ptr& error) {
@@ -168,7 +160,42 @@ std::string FailureText(const std::exception_ptr& error) {
     }
 }
 
+template <class... Commands>
+std::set<std::string_view> CheatNames(const Meta::CommandProcessor::CommandList<Commands...>&) {
+    std::set<std::string_view> names;
+    const std::pair<std::string_view, bool> rows[] = {
+        {Commands::CommandName, Meta::CommandProcessor::Commands::Cheats::HasCheatCommandAttribute<Commands>}...};
+    for (const auto& [name, cheat] : rows) {
+        if (cheat) names.insert(name);
+    }
+    return names;
+}
+
 }  // namespace
+
+std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> CreateHeadlessMeta(
+    const HeadlessMetaHost& host, std::shared_ptr<SaveData::ISaveDataProvider> save) {
+    return Meta::ServerDependencies::CreateMeta(
+        host.ConfigManager, std::move(save), host.Logger, host.AnalyticsManager, host.CommandClock, host.ServerClock,
+        host.QuestPointWatcher, host.TokenValidator, host.SignatureValidator, host.BossBattleFinisher,
+        host.MailValidations, host.PromoCodesConsumeService, host.PvpExtraBattles, host.RouletteValidator,
+        host.EnemyFormationValidator, host.ArenaBattleRunner, host.BattlePassArenaValidator,
+        host.OfferScheduleValidator, host.RaceValidator, host.RacePointsValidator, host.RacePointWatcher);
+}
+
+bool IsCheatCommandName(std::string_view commandType) {
+    static const std::set<std::string_view> names = CheatNames(Meta::CommandProcessor::CommandCatalogue{});
+    return names.contains(commandType);
+}
+
+std::shared_ptr<Model::Configs::IConfigManager> LoadMetaConfigs(const std::filesystem::path& configsDir,
+                                                                std::ostream& log) {
+    auto storage =
+        std::make_shared<Config::FileConfigStorage>(configsDir, std::make_shared<Config::CompletedPrewarmer>());
+    auto configs = std::make_shared<Config::ConfigManager>(storage, nullptr, std::make_shared<StreamLogger>(log));
+    Model::Configs::ConfigPrewarmer().Prewarm(*configs);
+    return configs;
+}
 
 HeadlessMetaHost::HeadlessMetaHost(std::shared_ptr<Model::Configs::IConfigManager> configs, std::ostream& log)
     : ConfigManager(std::move(configs)),
@@ -200,24 +227,19 @@ HeadlessMetaPlayer::HeadlessMetaPlayer(std::filesystem::path dataDir, std::ostre
 
 MetaReplayResult HeadlessMetaPlayer::Replay(const MetaJournal& journal, bool allowCheats) {
     if (!configs_) {
-        auto storage = std::make_shared<Config::FileConfigStorage>(dataDir_ / "configs",
-                                                                  std::make_shared<Config::CompletedPrewarmer>());
-        auto configs =
-            std::make_shared<Config::ConfigManager>(storage, nullptr, std::make_shared<StreamLogger>(log_));
-        Model::Configs::ConfigPrewarmer().Prewarm(*configs);
-        configs_ = std::move(configs);
+        configs_ = LoadMetaConfigs(dataDir_ / "configs", log_);
     }
     HeadlessMetaHost host(configs_, log_);
     if (!journal.Records.empty()) {
         host.ServerClock->SetNow(journal.Records.back().Timestamp);
     }
-    auto locator = CreateMeta(host, std::make_shared<SaveData::InMemorySaveDataProvider>());
+    auto locator = CreateHeadlessMeta(host, std::make_shared<SaveData::InMemorySaveDataProvider>());
     const auto helper = locator->GetInstance<JournalHelper>();
     MetaReplayResult result;
     for (const auto& stored : journal.Records) {
         host.CommandClock->SetTimestamp(stored.Timestamp);
-        const auto task =
-            stored.StateHash
+        auto execute = [&] {
+            return stored.StateHash
                 ? helper->ExecuteCommand(Meta::Journal::JournalRecordExtended(stored.Id, stored.Timestamp,
                                                                               *stored.StateHash, stored.CommandType,
                                                                               stored.CommandData),
@@ -225,6 +247,14 @@ MetaReplayResult HeadlessMetaPlayer::Replay(const MetaJournal& journal, bool all
                 : helper->ExecuteCommand(
                       Meta::Journal::JournalRecord(stored.Id, stored.Timestamp, stored.CommandType, stored.CommandData),
                       allowCheats);
+        };
+        // A record whose processor throws past the journal's guard is still named as the one that failed.
+        CommandTask task = CommandTask::Completed();
+        try {
+            task = execute();
+        } catch (...) {
+            task = CommandTask::Failed(std::current_exception());
+        }
         if (!task.IsCompletedSuccessfully()) {
             result.Failed = true;
             result.FailedId = stored.Id;
@@ -233,8 +263,22 @@ MetaReplayResult HeadlessMetaPlayer::Replay(const MetaJournal& journal, bool all
             return result;
         }
     }
-    result.StateHash = locator->GetInstance<SaveData::ISaveDataHashProvider>()->GetFullStateHash();
+    // A state the last record left unhashable is that record's failure.
+    try {
+        result.StateHash = locator->GetInstance<SaveData::ISaveDataHashProvider>()->GetFullStateHash();
+    } catch (...) {
+        if (journal.Records.empty()) throw;
+        result.Failed = true;
+        result.FailedId = journal.Records.back().Id;
+        result.FailedCommandType = journal.Records.back().CommandType;
+        result.Error = ExceptionText(std::current_exception());
+    }
     return result;
+}
+
+bool HeadlessMetaPlayer::HoldsCheats(const MetaJournal& journal) {
+    return std::any_of(journal.Records.begin(), journal.Records.end(),
+                       [](const MetaJournalRecord& record) { return IsCheatCommandName(record.CommandType); });
 }
 
 }  // namespace Ember

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 #include "MetaRunJob.h"
 #include "config/IConfigManager.h"
@@ -21,6 +22,7 @@
 #include "meta/state/IJWTokenValidator.h"
 #include "meta/state/IOfferScheduleValidator.h"
 #include "meta/state/IPromoCodesConsumeService.h"
+#include "meta/state/ISaveDataProvider.h"
 #include "meta/state/IServerTimeManager.h"
 #include "services/IAnalyticsManager.h"
 #include "services/ILogger.h"
@@ -54,12 +56,24 @@ struct HeadlessMetaHost {
     std::shared_ptr<Meta::Managers::IRacePointWatcher> RacePointWatcher;
 };
 
+// The whole meta over the host's services and the given save.
+std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> CreateHeadlessMeta(
+    const HeadlessMetaHost& host, std::shared_ptr<Meta::Managers::SaveData::ISaveDataProvider> save);
+
+// Whether the journal name is a catalogued developer (cheat) command.
+bool IsCheatCommandName(std::string_view commandType);
+
+// The tables of DIR/configs, every one loaded.
+std::shared_ptr<Model::Configs::IConfigManager> LoadMetaConfigs(const std::filesystem::path& configsDir,
+                                                                std::ostream& log);
+
 // Replays journals on the meta over DIR/configs (loaded once, at the first replay), each on a
 // new in-memory save; the meta's error and warning logs go to `log`.
 class HeadlessMetaPlayer final : public MetaJobPlayer {
 public:
     HeadlessMetaPlayer(std::filesystem::path dataDir, std::ostream& log);
     MetaReplayResult Replay(const MetaJournal& journal, bool allowCheats) override;
+    bool HoldsCheats(const MetaJournal& journal) override;
 
 private:
     std::filesystem::path dataDir_;

@@ -15,6 +15,8 @@ MetaRunArguments ParseMetaRunArguments(const std::vector<std::string>& args) {
             options.AllowCheats = true;
         } else if (arg == "--check") {
             options.Check = true;
+        } else if (arg == "--write-goldens") {
+            options.WriteGoldens = true;
         } else if (arg == "--help" || arg == "-h") {
             options.Help = true;
         } else if (arg == "--data") {
@@ -37,18 +39,23 @@ MetaRunArguments ParseMetaRunArguments(const std::vector<std::string>& args) {
     if (options.All && !options.Names.empty()) {
         return fail("--all replays every journal: name no journals with it");
     }
+    if (options.WriteGoldens && options.Check) {
+        return fail("--write-goldens records the goldens that --check compares with: use one of them");
+    }
     return MetaRunArguments{std::move(options), {}};
 }
 
 void PrintMetaRunUsage(std::ostream& out) {
-    out << "usage: ember meta [--all | NAME...] [--allow-cheats] [--check] [--data DIR]\n"
+    out << "usage: ember meta [--all | NAME...] [--allow-cheats] [--check | --write-goldens] [--data DIR]\n"
            "  Replays recorded player journals headless, each on a fresh player's state over\n"
-           "  DIR/configs: NAME replays DIR/meta/NAME.journal.json; --all replays every journal there;\n"
-           "  no name replays first_day.\n"
+           "  DIR/configs: NAME replays DIR/meta/NAME.journal.json; --all replays every journal there\n"
+           "  (those holding cheat records only with --allow-cheats); no name replays first_day.\n"
            "  Prints \"<name>: <N> records, state hash <h>\" per journal. --allow-cheats lets developer\n"
            "  (cheat) records pass; --check compares each journal with its golden in\n"
-           "  DIR/meta/goldens.json and exits with 1 on a mismatch. A failing record exits with 1;\n"
-           "  bad arguments or a missing or malformed journal exit with 2 and replay nothing.\n";
+           "  DIR/meta/goldens.json and exits with 1 on a mismatch; --write-goldens replays the\n"
+           "  journals and writes their results into that file (other journals' goldens stay), and\n"
+           "  writes nothing when one fails (exit 1). A failing record exits with 1; bad arguments or\n"
+           "  a missing or malformed journal exit with 2 and replay nothing.\n";
 }
 
 }  // namespace Ember

@@ -1,6 +1,7 @@
 #pragma once
 // The arguments of the program's meta job: which recorded journals to replay, whether cheat
-// records may pass, and whether to hold the results against the goldens.
+// records may pass, and whether to hold the results against the goldens or write them as the
+// goldens.
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,8 @@ struct MetaRunOptions {
     bool All = false;
     bool AllowCheats = false;
     bool Check = false;
+    // Replay the journals and write their results into the goldens.
+    bool WriteGoldens = false;
     bool Help = false;
 };
 

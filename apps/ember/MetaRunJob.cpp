@@ -122,6 +122,16 @@ MetaGoldens ParseMetaGoldens(std::string_view text) {
     return goldens;
 }
 
+std::string FormatMetaGoldens(const MetaGoldens& goldens) {
+    std::string text = "{\n";
+    size_t left = goldens.size();
+    for (const auto& [name, golden] : goldens) {
+        text += Format("  {0}: {{\"Records\": {1}, \"StateHash\": {2}}}{3}\n", json::serialize(json::string(name)),
+                       golden.Records, golden.StateHash, --left > 0 ? "," : "");
+    }
+    return text + "}\n";
+}
+
 std::vector<std::string> ListMetaJournals(const fs::path& metaDir) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -185,23 +195,29 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
         }
     }
 
+    const fs::path goldensFile = meta / "goldens.json";
     MetaGoldens goldens;
-    if (options.Check) {
-        const fs::path file = meta / "goldens.json";
+    std::error_code ec;
+    if (options.Check || (options.WriteGoldens && fs::exists(goldensFile, ec))) {
         try {
-            const auto text = ReadText(file);
+            const auto text = ReadText(goldensFile);
             if (!text) {
-                throw FormatException(Format("Cannot read the goldens {0}", file.string()));
+                throw FormatException(Format("Cannot read the goldens {0}", goldensFile.string()));
             }
             goldens = ParseMetaGoldens(*text);
         } catch (...) {
-            err << "ember: " << file.string() << ": " << ExceptionText(std::current_exception()) << "\n";
+            err << "ember: " << goldensFile.string() << ": " << ExceptionText(std::current_exception()) << "\n";
             return 1;
         }
     }
+    const MetaGoldens before = goldens;
 
     int status = 0;
     for (const auto& journal : journals) {
+        if (options.All && !options.AllowCheats && player.HoldsCheats(journal)) {
+            out << journal.Name << ": holds cheat records, replayed with --allow-cheats only\n";
+            continue;
+        }
         const auto golden = goldens.find(journal.Name);
         if (options.Check && golden == goldens.end()) {
             out << "no golden for " << journal.Name << "\n";
@@ -230,8 +246,39 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
             continue;
         }
         out << FormatMetaReplay(journal.Name, count, result.StateHash) << "\n";
+        if (options.WriteGoldens) {
+            goldens.insert_or_assign(journal.Name, MetaGolden{count, result.StateHash});
+        }
     }
-    return status;
+    if (!options.WriteGoldens) {
+        return status;
+    }
+    // A journal that failed is never a golden, nor are the others of the run.
+    if (status != 0) {
+        err << "ember: " << goldensFile.string() << " left unchanged\n";
+        return status;
+    }
+    if (goldens == before) {
+        return 0;
+    }
+    const fs::path temporary = fs::path(goldensFile) += ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << FormatMetaGoldens(goldens);
+        file.flush();
+        if (!file) {
+            fs::remove(temporary, ec);
+            err << "ember: cannot write the goldens " << temporary.string() << "\n";
+            return 1;
+        }
+    }
+    fs::rename(temporary, goldensFile, ec);
+    if (ec) {
+        err << "ember: cannot replace the goldens " << goldensFile.string() << ": " << ec.message() << "\n";
+        fs::remove(temporary, ec);
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace Ember

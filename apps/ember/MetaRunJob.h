@@ -1,7 +1,7 @@
 #pragma once
 // The program's meta job: replays recorded player journals from data/meta/, each on a fresh
 // player's state, and prints one line per journal; with --check holds each against its
-// committed golden.
+// committed golden, with --write-goldens records the goldens.
 
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +46,9 @@ using MetaGoldens = std::map<std::string, MetaGolden, std::less<>>;
 // {"<name>": {"Records": N, "StateHash": h}}; throws FormatException when it is not that.
 MetaGoldens ParseMetaGoldens(std::string_view text);
 
+// The goldens file's text: one journal a line, in name order.
+std::string FormatMetaGoldens(const MetaGoldens& goldens);
+
 // One journal replayed: the full state hash after the last record, or the record that failed.
 struct MetaReplayResult {
     int32_t StateHash = 0;
@@ -61,6 +64,8 @@ public:
     virtual ~MetaJobPlayer() = default;
     // Replays the journal on a fresh player's state; throws when the meta cannot be built.
     virtual MetaReplayResult Replay(const MetaJournal& journal, bool allowCheats) = 0;
+    // Whether a record of the journal is a developer (cheat) command.
+    virtual bool HoldsCheats(const MetaJournal& journal) = 0;
 };
 
 // The journals of a meta folder, by name: every <name>.journal.json with a plain name.
@@ -72,6 +77,9 @@ std::string FormatMetaReplay(std::string_view name, int64_t records, int32_t sta
 // Exit status: 0 when every journal replayed (and matched its golden with --check), 1 when a
 // record failed, a golden is missing or differs, or the goldens cannot be read, 2 when a
 // named journal is missing or malformed. Nothing is replayed unless every journal was read.
+// --all without --allow-cheats leaves out the journals that hold cheat records, with a line
+// each; named, they replay and fail at the cheat gate. --write-goldens writes nothing unless
+// every journal replayed.
 int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostream& out, std::ostream& err);
 
 }  // namespace Ember

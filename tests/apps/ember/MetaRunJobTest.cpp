@@ -32,11 +32,12 @@ TEST(MetaRunArgumentsTest, OptionsAndRefusals) {
     EXPECT_FALSE(parsed.Options->All);
     EXPECT_EQ(parsed.Options->DataDir, fs::path("/d"));
     EXPECT_TRUE(ParseMetaRunArguments({"--all"}).Options->All);
+    EXPECT_TRUE(ParseMetaRunArguments({"--all", "--write-goldens"}).Options->WriteGoldens);
     EXPECT_TRUE(ParseMetaRunArguments({"--help"}).Options->Help);
     EXPECT_TRUE(ParseMetaRunArguments({}).Options->Names.empty());
 
     const std::vector<std::vector<std::string>> refused = {
-        {"--all", "first_day"}, {"--bogus"}, {"--data"}, {"../first_day"}, {"a/b"}, {"goldens"}, {".hidden"},
+        {"--all", "first_day"}, {"--check", "--write-goldens"}, {"--bogus"}, {"--data"}, {"../first_day"}, {"a/b"}, {"goldens"}, {".hidden"},
     };
     for (const auto& args : refused) {
         const auto result = ParseMetaRunArguments(args);
@@ -95,6 +96,12 @@ public:
             result.StateHash += static_cast<int32_t>(record.Id);
         }
         return result;
+    }
+    bool HoldsCheats(const MetaJournal& journal) override {
+        for (const auto& record : journal.Records) {
+            if (record.CommandType == "Cheat") return true;
+        }
+        return false;
     }
     std::vector<std::string> replayed;
     bool cheats = false;
@@ -195,6 +202,63 @@ TEST_F(MetaRunJobTest, CheckNamesTheDifferenceAndAMissingGolden) {
     EXPECT_EQ(Run({"a", "--check"}), 1);
 }
 
+TEST_F(MetaRunJobTest, AllLeavesOutJournalsWithCheatRecordsUnlessCheatsAreAllowed) {
+    Write("c.journal.json", Records({"X", "Cheat"}));
+    Write("goldens.json", R"({"a": {"Records": 2, "StateHash": 3}, "b": {"Records": 3, "StateHash": 6},
+                              "c": {"Records": 2, "StateHash": 3}})");
+    EXPECT_EQ(Run({"--all", "--check"}), 0) << err_.str();
+    EXPECT_EQ(out_.str(),
+              "a: 2 records, state hash 3\nb: 3 records, state hash 6\n"
+              "c: holds cheat records, replayed with --allow-cheats only\n");
+    EXPECT_EQ(player_.replayed, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Run({"--all", "--check", "--allow-cheats"}), 0) << err_.str();
+    EXPECT_EQ(out_.str(), "a: 2 records, state hash 3\nb: 3 records, state hash 6\nc: 2 records, state hash 3\n");
+    // Named, it is replayed: the cheat gate is the player's to apply.
+    EXPECT_EQ(Run({"c"}), 0);
+    EXPECT_EQ(player_.replayed.back(), "c");
+}
+
+std::string ReadGoldens(const fs::path& dir) {
+    std::ifstream in(dir / "meta" / "goldens.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(MetaRunJobTest, WriteGoldensWritesTheNamedJournalsInNameOrderAndKeepsTheOthers) {
+    Write("goldens.json", R"({"z": {"Records": 9, "StateHash": 9}, "a": {"Records": 1, "StateHash": 1}})");
+    EXPECT_EQ(Run({"b", "a", "--write-goldens"}), 0) << err_.str();
+    EXPECT_EQ(out_.str(), "b: 3 records, state hash 6\na: 2 records, state hash 3\n");
+    EXPECT_EQ(ReadGoldens(dir_),
+              "{\n"
+              "  \"a\": {\"Records\": 2, \"StateHash\": 3},\n"
+              "  \"b\": {\"Records\": 3, \"StateHash\": 6},\n"
+              "  \"z\": {\"Records\": 9, \"StateHash\": 9}\n"
+              "}\n");
+    EXPECT_EQ(Run({"--all", "--check"}), 0) << err_.str();
+    EXPECT_EQ(out_.str(), "a: 2 records, state hash 3\nb: 3 records, state hash 6\n");
+
+    // Without a goldens file the run makes one.
+    fs::remove(dir_ / "meta" / "goldens.json");
+    EXPECT_EQ(Run({"a", "--write-goldens"}), 0) << err_.str();
+    EXPECT_EQ(ParseMetaGoldens(ReadGoldens(dir_)), (MetaGoldens{{"a", {2, 3}}}));
+}
+
+TEST_F(MetaRunJobTest, WriteGoldensWritesNothingWhenAJournalFails) {
+    Write("f.journal.json", Records({"X", "Fail"}));
+    const std::string before = ReadGoldens(dir_);
+    EXPECT_EQ(Run({"--all", "--write-goldens"}), 1);
+    EXPECT_NE(out_.str().find("f: record 2 Fail failed: GameLogicMetaException: refused\n"), std::string::npos)
+        << out_.str();
+    EXPECT_NE(err_.str().find("goldens.json left unchanged"), std::string::npos) << err_.str();
+    EXPECT_EQ(ReadGoldens(dir_), before);
+
+    Write("goldens.json", "not json");
+    EXPECT_EQ(Run({"a", "--write-goldens"}), 1);
+    EXPECT_NE(err_.str().find("goldens.json: FormatException"), std::string::npos) << err_.str();
+    EXPECT_EQ(ReadGoldens(dir_), "not json");
+}
+
 // The program over the bundled tables.
 struct ProgramRun {
     int status = -1;
@@ -223,10 +287,38 @@ TEST(MetaProgramTest, TheShippedJournalsMatchTheirGoldens) {
     const fs::path data = fs::path(EMBER_SOURCE_DIR) / "data";
     const fs::path dir = fs::temp_directory_path() / ("ember_meta_program_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const auto run = RunProgram(dir, "--all --check --data '" + data.string() + "'");
+    const auto goldens = ParseMetaGoldens(ReadAll(data / "meta" / "goldens.json"));
+    const auto run = RunProgram(dir, "--all --check --allow-cheats --data '" + data.string() + "'");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("first_day: 9 records, state hash "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("new_player: 1 records, state hash "), std::string::npos) << run.out;
+    std::string expected;
+    for (const auto& name : ListMetaJournals(data / "meta")) {
+        const auto golden = goldens.find(name);
+        ASSERT_NE(golden, goldens.end()) << name;
+        expected += FormatMetaReplay(name, golden->second.Records, golden->second.StateHash) + "\n";
+    }
+    EXPECT_EQ(run.out, expected);
+    fs::remove_all(dir);
+}
+
+TEST(MetaProgramTest, TheDeveloperJournalPlaysOnlyWithCheatsAllowed) {
+    const fs::path data = fs::path(EMBER_SOURCE_DIR) / "data";
+    const fs::path dir = fs::temp_directory_path() / ("ember_meta_cheats_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string where = " --data '" + data.string() + "'";
+    const auto refused = RunProgram(dir, "developer_tools --check" + where);
+    EXPECT_EQ(refused.status, 1) << refused.out << refused.err;
+    EXPECT_EQ(refused.out.rfind("developer_tools: record 2 CheatsAddCurrencyCommand failed: CheatsAreNotAllowedException", 0),
+              0U)
+        << refused.out;
+    const auto allowed = RunProgram(dir, "developer_tools --check --allow-cheats" + where);
+    EXPECT_EQ(allowed.status, 0) << allowed.out << allowed.err;
+    EXPECT_EQ(allowed.out.rfind("developer_tools: 64 records, state hash ", 0), 0U) << allowed.out;
+    // Every other journal needs no cheats, and --all leaves this one out without them.
+    const auto all = RunProgram(dir, "--all --check" + where);
+    EXPECT_EQ(all.status, 0) << all.out << all.err;
+    EXPECT_NE(all.out.find("developer_tools: holds cheat records, replayed with --allow-cheats only\n"),
+              std::string::npos)
+        << all.out;
     fs::remove_all(dir);
 }
 
@@ -256,6 +348,13 @@ TEST(MetaProgramTest, TheHostRefusesWhatOnlyTheServerCanCheckAndCheatsNeedTheirF
          "j: 2 records, state hash "},
         {R"({"Id": 2, "Timestamp": 1768024900, "CommandType": "NewDayCommand", "CommandData": "{}", "StateHash": 1})",
          "", 1, "j: record 2 NewDayCommand failed: DesyncException"},
+        // A record that leaves a state the hash cannot read is named, with or without its own hash.
+        {R"({"Id": 2, "Timestamp": 1768024900, "CommandType": "CheatSquadAddNewCommand", "CommandData": "{}"})",
+         "--allow-cheats", 1,
+         "j: record 2 CheatSquadAddNewCommand failed: KeyNotFoundException: No troop row for the squad name ''"},
+        {R"({"Id": 2, "Timestamp": 1768024900, "CommandType": "CheatSquadAddNewCommand", "CommandData": "{}", "StateHash": 1})",
+         "--allow-cheats", 1,
+         "j: record 2 CheatSquadAddNewCommand failed: KeyNotFoundException: No troop row for the squad name ''"},
     };
     for (const auto& c : cases) {
         std::ofstream(dir / "meta" / "j.journal.json", std::ios::trunc) << start << c.record << "]";
