@@ -7,6 +7,8 @@
 #include "battle/kernel/BattleServiceBus.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/wiring/Dependencies.h"
+#include "client/battle/effects/VfxService.h"
+#include "client/battle/views/ShaderGTimeUpdater.h"
 #include "client/config/ConfigPathStorage.h"
 #include "client/config/Globals.h"
 #include "client/core/AnalyticsManager.h"
@@ -242,7 +244,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"GameCenterManager", Pending},
         {"ICameraSettings", &RegisterCameraSettings},
         {"ZoomService", &ByType<ZoomService>},
-        {"ShaderGTimeUpdater", Pending},
+        {"ShaderGTimeUpdater", &ByType<ShaderGTimeUpdater>},
         {"UIArmyCellManager", Pending},
         {"TransactionService", &ByType<Shop::TransactionService>},
         {"PlayerDataProvider", &RegisterPlayerDataProvider},
@@ -297,7 +299,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"CellVisualizer", Pending},
         {"HeroPointsVisibilityController", Pending},
         {"HealthBarManager", Pending},
-        {"VfxService", Pending},
+        {"VfxService", &ByType<VfxService>},
         {"SfxService", Pending},
         {"TutorialServiceClient", Pending},
         {"WidgetsService", Pending},

@@ -6,6 +6,7 @@
 #include "battle/navigation/ILocationSkinService.h"
 #include "client/battle/MetaLocationSkinService.h"
 #include "client/battle/camera/CameraRegistration.h"
+#include "client/battle/views/AnimationsAtlas.h"
 #include "client/battle/locations/LocationManager.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/SettingsAssetTypes.h"
@@ -26,6 +27,7 @@ void RegisterAssetTypes() {
     RegisterModeReminderTypes();
     RegisterCameraTypes();
     RegisterShopAssetTypes();
+    RegisterBattleViewAssetTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

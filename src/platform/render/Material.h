@@ -81,6 +81,9 @@ public:
         return Read<std::shared_ptr<const Texture2D>>(id);
     }
     // Null when the property holds no render target.
+    std::shared_ptr<const RenderTexture> GetRenderTexture(std::string_view name) const {
+        return GetRenderTexture(NameToId(name));
+    }
     std::shared_ptr<const RenderTexture> GetRenderTexture(int32_t id) const {
         return Read<std::shared_ptr<const RenderTexture>>(id);
     }
