@@ -117,6 +117,8 @@ void RegisterAssetDelivery(IServiceLocator& locator) {
                 return Globals::Instance().ConfigManager();
             }));
     }));
+    // The bundled settings assets reach the same object through its interface.
+    locator.RegisterInterface<IAssetDeliveryApi, AssetDeliveryService>();
 }
 
 void RegisterServerTime(IServiceLocator& locator) {

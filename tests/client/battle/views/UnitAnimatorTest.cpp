@@ -49,9 +49,12 @@ protected:
         animator_ = std::make_shared<UnitAnimator>();
         animator_->animations = {Slice(Type::Run, 10, 9, 0.8f, true), Slice(Type::Idle, 0, 5, 1.0f, true),
                                  Slice(Type::Attack, 20, 4, 0.4f, false)};
+        Configure(*animator_);
         Engine().AddComponent(node, animator_);
         Engine().SetActive(node, true);
     }
+    // Before the animator joins its node.
+    virtual void Configure(UnitAnimator&) {}
 
     Type Current() const { return animator_->CurrentCharacterAnimationData()->animation->type; }
     Platform::Vector4 Block(const char* name) const {
@@ -318,23 +321,13 @@ std::shared_ptr<BakedAnimationPivots> Pivots(Type type, std::vector<Platform::Ve
 
 class UnitAnimatorPivotTest : public UnitAnimatorTest {
 protected:
-    void SetUp() override {
-        TestSupport::HeadlessEngineFixture::SetUp();
-        Platform::Shader::SetGlobalFloat("_GTime", 0.0f);
-        auto& node = Engine().CreateNode("Archer");
-        Engine().SetActive(node, false);
-        renderer_ = std::make_shared<Platform::Renderer>();
-        Engine().AddComponent(node, renderer_);
-        animator_ = std::make_shared<UnitAnimator>();
-        // Idle: 5 looping frames over 1 s, 0.25 s a frame, wrapping after 4.
-        animator_->animations = {Slice(Type::Idle, 0, 5, 1.0f, true), Slice(Type::Run, 10, 9, 0.8f, true),
-                                 Slice(Type::Attack, 20, 4, 0.4f, false)};
+    // Idle: 5 looping frames over 1 s, 0.25 s a frame, wrapping after 4.
+    void Configure(UnitAnimator& animator) override {
         const auto turn = Platform::Quaternion::Euler(0.0f, 90.0f, 0.0f);
-        animator_->pivots = {Pivots(Type::Idle, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}},
-                                    {Platform::Quaternion::Identity(), turn, turn, turn, turn}),
-                             Pivots(Type::Run, {{10, 0, 0}}, {Platform::Quaternion::Identity()})};
-        Engine().AddComponent(node, animator_);
-        Engine().SetActive(node, true);
+        animator.pivots = {
+            Pivots(Type::Idle, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}},
+                   {Platform::Quaternion::Identity(), turn, turn, turn, turn}),
+            Pivots(Type::Run, {{10, 0, 0}}, {Platform::Quaternion::Identity()})};
     }
 
     bool Logged(const std::string& text) {
