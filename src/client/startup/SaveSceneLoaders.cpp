@@ -8,6 +8,7 @@
 #include "base/Format.h"
 #include "client/battle/views/AnimationsAtlas.h"
 #include "client/config/settings/GachaInfo.h"
+#include "client/config/settings/SettingsAssetTypes.h"
 #include "client/config/settings/UIAssets.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IClientCommandProcessor.h"
@@ -97,6 +98,7 @@ void AnimationsAtlasLoader::Load() {
 
 PrewarmSettingsAssets::~PrewarmSettingsAssets() = default;
 void PrewarmSettingsAssets::Load() {
+    RegisterSettingsAssetTypes();
     RarityInfo::Instance();
     UIConstants::Instance();
 }
