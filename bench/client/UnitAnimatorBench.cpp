@@ -53,7 +53,7 @@ struct Setup {
 
 void BM_RequestChurn1000(benchmark::State& state) {
     Setup setup;
-    const Setter move(1), attack(2), stun(3);
+    Setter move(1), attack(2), stun(3);
     for (auto _ : state) {
         for (const auto& animator : setup.animators) {
             animator->SetAnimation(move, Type::Run, 1.0f, 0.0f);
@@ -71,7 +71,7 @@ BENCHMARK(BM_RequestChurn1000)->Unit(benchmark::kMicrosecond);
 // One change that plays: the block is read from the renderer, rewritten and applied.
 void BM_BlockWritePerChange(benchmark::State& state) {
     Setup setup;
-    const Setter a(1), b(2);
+    Setter a(1), b(2);
     auto& animator = *setup.animators.front();
     bool flip = false;
     for (auto _ : state) {

@@ -35,9 +35,21 @@ std::string Device::InstalledUICulture() {
     return Slot().Culture;
 }
 
-std::string Device::DeviceUniqueIdentifier() { return PlatformSettings::Current()->DeviceId; }
-std::string Device::DeviceModel() { return "Headless Device"; }
-std::string Device::OperatingSystem() { return "Android OS (headless)"; }
+std::string Device::DeviceUniqueIdentifier() {
+    return PlatformSettings::Current()->DeviceId;
+}
+std::string Device::DeviceModel() {
+    return "Headless Device";
+}
+std::string Device::OperatingSystem() {
+    return "Android OS (headless)";
+}
+std::string Device::GraphicsDeviceName() {
+    return PlatformSettings::Current()->GraphicsDeviceName;
+}
+std::string Device::GraphicsDeviceVendor() {
+    return PlatformSettings::Current()->GraphicsDeviceVendor;
+}
 
 void Device::SetLanguage(std::string systemLanguage, std::string installedUICulture) {
     std::lock_guard lock(Lock());

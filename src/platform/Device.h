@@ -20,6 +20,9 @@ public:
     // The device model and the operating system text; fixed for the headless device.
     static std::string DeviceModel();
     static std::string OperatingSystem();
+    // The GPU's name and vendor, from the platform settings.
+    static std::string GraphicsDeviceName();
+    static std::string GraphicsDeviceVendor();
 
     // Replaces both; defaults "english" and "en-us".
     static void SetLanguage(std::string systemLanguage, std::string installedUICulture);

@@ -97,8 +97,8 @@ struct Member {
 };
 
 // Every member once: its JSON name and how its value is read.
-const std::array<Member, 29>& Members() {
-    static const std::array<Member, 29> members{{
+const std::array<Member, 31>& Members() {
+    static const std::array<Member, 31> members{{
         {"randomSeed",
          [](PlatformSettings& s, const boost::json::value& v) {
              const auto n = Integer(v);
@@ -147,6 +147,12 @@ const std::array<Member, 29>& Members() {
              s.SecretHeaders = std::move(names);
          }},
         {"deviceId", [](PlatformSettings& s, const boost::json::value& v) { s.DeviceId = Text("deviceId", v); }},
+        {"graphicsDeviceName",
+         [](PlatformSettings& s, const boost::json::value& v) { s.GraphicsDeviceName = Text("graphicsDeviceName", v); }},
+        {"graphicsDeviceVendor",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.GraphicsDeviceVendor = Text("graphicsDeviceVendor", v);
+         }},
         {"applicationId",
          [](PlatformSettings& s, const boost::json::value& v) { s.ApplicationId = Text("applicationId", v); }},
         {"applicationVersion",

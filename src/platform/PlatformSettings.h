@@ -83,6 +83,9 @@ struct PlatformSettings {
     // "qualityLevels": the quality level names, lowest first (at least one); the last is in
     // force at start.
     std::vector<std::string> QualityLevels{"Low", "Medium", "High"};
+    // "graphicsDeviceName", "graphicsDeviceVendor": what the GPU calls itself.
+    std::string GraphicsDeviceName = "Headless GPU";
+    std::string GraphicsDeviceVendor = "Ember";
 
     // Input.
     // "dragThreshold": how far, in pixels, a press must move before it begins a drag.

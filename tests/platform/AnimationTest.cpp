@@ -283,6 +283,27 @@ TEST_F(AnimationTest, TheClipPlayerPlaysByNameAndStopsAtTheEndOfAClipThatDoesNot
     EXPECT_EQ(listener->Heard.size(), 1u + 3u * 2u);
 }
 
+TEST_F(AnimationTest, ACrossFadeSwitchesClipsAndAClipsOwnSpeedScalesIt) {
+    auto& node = Engine().CreateNode("Golem");
+    auto player = std::make_shared<Platform::ClipPlayer>();
+    player->SetPlayAutomatically(false);
+    player->AddClip(std::dynamic_pointer_cast<const Platform::Clip>(Engine().LoadResource("Anim/Idle")));
+    player->AddClip(std::dynamic_pointer_cast<const Platform::Clip>(Engine().LoadResource("Anim/Swing")));
+    Engine().AddComponent(node, player);
+    EXPECT_FALSE(player->CrossFade("Missing", 0.3f));
+    EXPECT_TRUE(player->CrossFade("Idle", 0.3f));
+    EXPECT_FLOAT_EQ(player->LastFadeLength(), 0.3f);
+    EXPECT_FLOAT_EQ(player->ClipSpeed("Idle"), 1.0f);
+    player->SetClipSpeed("Idle", 0.5f);
+    player->SetClipSpeed("Idle", 2.0f);
+    RunFrames(1, 0.1);
+    EXPECT_NEAR(player->Time(), 0.2f, 1e-6f);
+    EXPECT_TRUE(player->CrossFade("Swing", 0.1f));
+    EXPECT_TRUE(player->IsPlaying("Swing"));
+    RunFrames(1, 0.1);
+    EXPECT_NEAR(player->Time(), 0.1f, 1e-6f) << "another clip keeps its own speed";
+}
+
 TEST_F(AnimationTest, ATimelinePlaysWithGameTimeEvaluatesAtOnceAndStops) {
     auto& node = Engine().CreateNode("Intro");
     auto director = std::make_shared<Platform::PlayableDirector>();

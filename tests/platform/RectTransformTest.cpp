@@ -162,5 +162,59 @@ TEST_F(RectTransformTest, ScreenPointsAreTestedThroughTheCameraOrDirectly) {
     EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(*worldRect, {1000, 960}, camera.get()));
 }
 
+class ResizeCounter final : public Component, public IRectTransformDimensionsListener {
+public:
+    void OnRectTransformDimensionsChange() override { ++Heard; }
+    int Heard = 0;
+};
+
+TEST_F(RectTransformTest, ASizeChangeIsHeardOnItsNodeAndByTheRectsItResizes) {
+    auto& canvas = MakeCanvas();
+    auto& parent = MakeRect(canvas, "Panel", {0, 0}, {400, 300});
+    auto& stretched = MakeRect(parent, "Fill", {0, 0}, {0, 0});
+    RectTransform::Of(stretched)->SetAnchorMin({0, 0});
+    RectTransform::Of(stretched)->SetAnchorMax({1, 1});
+    auto& pinned = MakeRect(parent, "Badge", {0, 0}, {20, 20});
+    auto onParent = Add<ResizeCounter>(parent);
+    auto onStretched = Add<ResizeCounter>(stretched);
+    auto onPinned = Add<ResizeCounter>(pinned);
+    auto rect = RectTransform::Of(parent);
+
+    rect->SetAnchoredPosition({50, 50});  // a move is no resize
+    rect->SetSizeDelta({400, 300});       // nor is the same size
+    EXPECT_EQ(onParent->Heard, 0);
+    rect->SetSizeDelta({500, 300});
+    EXPECT_EQ(onParent->Heard, 1);
+    EXPECT_EQ(onStretched->Heard, 1);
+    EXPECT_EQ(onPinned->Heard, 0) << "its size does not follow the parent";
+    rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 100);
+    rect->SetOffsetMax(rect->OffsetMax() + Vector2{10, 0});
+    EXPECT_EQ(onParent->Heard, 3);
+
+    Engine().SetActive(parent, false);
+    rect->SetSizeDelta({20, 20});
+    EXPECT_EQ(onParent->Heard, 3) << "an inactive node hears nothing";
+}
+
+TEST_F(RectTransformTest, ATrackerDrivesUntilClearedOrGone) {
+    auto& canvas = MakeCanvas();
+    auto first = RectTransform::Of(MakeRect(canvas, "A", {0, 0}, {10, 10}));
+    auto second = RectTransform::Of(MakeRect(canvas, "B", {0, 0}, {10, 10}));
+    DrivenRectTransformTracker other;
+    other.Add(*first, DrivenTransformProperties::SizeDeltaY);
+    {
+        DrivenRectTransformTracker tracker;
+        tracker.Add(*first, DrivenTransformProperties::SizeDeltaX);
+        tracker.Add(*second, DrivenTransformProperties::SizeDeltaX);
+        EXPECT_EQ(first->DrivenProperties(), DrivenTransformProperties::SizeDeltaX | DrivenTransformProperties::SizeDeltaY);
+        tracker.Clear();
+        EXPECT_EQ(first->DrivenProperties(), DrivenTransformProperties::SizeDeltaY);
+        EXPECT_EQ(second->DrivenProperties(), DrivenTransformProperties::None);
+        tracker.Add(*second, DrivenTransformProperties::SizeDeltaY);
+    }
+    EXPECT_EQ(second->DrivenProperties(), DrivenTransformProperties::None);
+    EXPECT_EQ(first->DrivenProperties(), DrivenTransformProperties::SizeDeltaY);
+}
+
 }  // namespace
 }  // namespace PlatformTests

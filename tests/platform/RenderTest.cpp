@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/json/parse.hpp>
+
 #include <cmath>
 
 #include "RenderFixture.h"
 #include "base/Exceptions.h"
+#include "platform/Device.h"
+#include "platform/PlatformSettings.h"
+#include "platform/render/ImageConversion.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderTexture.h"
@@ -249,6 +254,77 @@ TEST_F(RenderTest, ARegionCopyLandsAtTheDestinationCornerAndABadRegionChangesNot
                      Ember::ArgumentException);
     }
     EXPECT_EQ(piece.Pixels, before);
+}
+
+TEST_F(RenderTest, FloatTexturesCopyIntoFloatTargetsOnly) {
+    Texture2D source(2, 1, TextureFormat::RGBAFloat, false, true);
+    EXPECT_EQ(source.Pixels.size(), 2u * 16u);
+    ImageConversion::LoadImage(source, "EATLAS 1 2 1  0.5 -2 1e3 1  7 8 9 0.25", false, "test");
+    EXPECT_EQ(source.GetPixel(0, 0), (Color{0.5f, -2.0f, 1000.0f, 1.0f}));
+    EXPECT_TRUE(source.IsReadable());
+
+    auto target = std::make_shared<RenderTexture>(4, 2, 0, RenderTextureFormat::ARGBFloat);
+    EXPECT_EQ(target->Pixels().size(), 4u * 2u * 16u);
+    Graphics::Blit(source, *target);
+    Texture2D back(4, 2, TextureFormat::RGBAFloat, false, true);
+    RenderTexture::SetActive(target);
+    back.ReadPixels(0, 0, 4, 2, 0, 0);
+    EXPECT_EQ(back.GetPixel(3, 1), (Color{7, 8, 9, 0.25f}));
+    RenderTexture::SetActive({});
+
+    RenderTexture bytes(4, 2);
+    EXPECT_THROW(Graphics::Blit(source, bytes), Ember::InvalidOperationException);
+    Texture2D small(2, 1);
+    EXPECT_THROW(Graphics::CopyTexture(source, 0, 0, 2, 1, small, 0, 0), Ember::InvalidOperationException);
+}
+
+TEST_F(RenderTest, TheAtlasDecoderFillsEightBitTexturesClampedAndRefusesDamagedData) {
+    Texture2D bytes(1, 1);
+    ImageConversion::LoadImage(bytes, "EATLAS 1\n2 1\n0 0.5 2 1\n1 1 1 -1\n", true, "tiles");
+    EXPECT_EQ(bytes.Width, 2);
+    EXPECT_EQ(PixelAt(bytes.Pixels, 2, 0, 0), (std::vector<uint8_t>{0, 128, 255, 255}));
+    EXPECT_EQ(PixelAt(bytes.Pixels, 2, 1, 0), (std::vector<uint8_t>{255, 255, 255, 0}));
+    EXPECT_FALSE(bytes.IsReadable());
+
+    const struct {
+        const char* data;
+        const char* says;
+    } damaged[] = {
+        {"", "EATLAS"},
+        {"IMAGE 1 1 1 0 0 0 0", "EATLAS"},
+        {"EATLAS 2 1 1 0 0 0 0", "version"},
+        {"EATLAS 1 0 1", "size"},
+        {"EATLAS 1 99999 1", "size"},
+        {"EATLAS 1 1 1 0 0 0", "fewer texels"},
+        {"EATLAS 1 1 1 0 0 0 0 5", "more texels"},
+        {"EATLAS 1 1 1 0 nan 0 0", "not a number"},
+        {"EATLAS 1 1 1 0 0,5 0 0", "not a number"},
+    };
+    for (const auto& d : damaged) {
+        Texture2D texture(3, 3, TextureFormat::RGBAFloat, false, true);
+        try {
+            ImageConversion::LoadImage(texture, d.data, true, "Atlas/bin");
+            ADD_FAILURE() << d.data;
+        } catch (const Ember::FormatException& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("Atlas/bin"), std::string::npos) << text;
+            EXPECT_NE(text.find(d.says), std::string::npos) << text;
+        }
+        EXPECT_EQ(texture.Width, 3) << d.data;
+        EXPECT_TRUE(texture.IsReadable()) << d.data;
+    }
+}
+
+TEST_F(RenderTest, TheGpuNameAndVendorComeFromTheSettings) {
+    EXPECT_EQ(Device::GraphicsDeviceName(), "Headless GPU");
+    const auto settings = PlatformSettings::FromJson(
+        boost::json::parse(R"({"graphicsDeviceName": "PowerVR B-Series", "graphicsDeviceVendor": "Imagination"})"));
+    const auto previous = PlatformSettings::Install(std::make_shared<const PlatformSettings>(settings));
+    EXPECT_EQ(Device::GraphicsDeviceName(), "PowerVR B-Series");
+    EXPECT_EQ(Device::GraphicsDeviceVendor(), "Imagination");
+    PlatformSettings::Install(previous);
+    EXPECT_THROW(PlatformSettings::FromJson(boost::json::parse(R"({"graphicsDeviceVendor": 3})")),
+                 Ember::FormatException);
 }
 
 }  // namespace

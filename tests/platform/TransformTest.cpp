@@ -127,6 +127,16 @@ TEST_F(TransformTest, SiblingIndexFollowsMoves) {
     EXPECT_EQ(parent.SiblingIndex(), 0);
 }
 
+TEST(QuaternionLerp, TakesTheShorterArcNormalisedAndClampsT) {
+    const Quaternion a = Quaternion::Identity();
+    const Quaternion b = Quaternion::Euler(0, 90, 0);
+    ExpectSameRotation(Quaternion::Lerp(a, b, 0.5f), Quaternion::Euler(0, 45, 0), "half-way");
+    const Quaternion flipped{-b.x, -b.y, -b.z, -b.w};  // the same rotation, the other sign
+    ExpectSameRotation(Quaternion::Lerp(a, flipped, 0.5f), Quaternion::Euler(0, 45, 0), "shorter arc");
+    ExpectSameRotation(Quaternion::Lerp(a, b, 3.0f), b, "t above 1");
+    ExpectSameRotation(Quaternion::Lerp(a, b, -1.0f), a, "t below 0");
+}
+
 TEST_F(TransformTest, LookAtFacesTheTarget) {
     struct Case {
         Vector3 from;

@@ -10,6 +10,8 @@
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
 #include "client/battle/army/FormationServiceClient.h"
 #include "client/battle/army/IHeroInstanceSource.h"
+#include "client/battle/effects/VfxService.h"
+#include "client/battle/views/ShaderGTimeUpdater.h"
 #include "client/config/ConfigPathStorage.h"
 #include "client/config/Globals.h"
 #include "client/core/AnalyticsManager.h"
@@ -118,6 +120,8 @@ void RegisterAssetDelivery(IServiceLocator& locator) {
                 return Globals::Instance().ConfigManager();
             }));
     }));
+    // The bundled settings assets reach the same object through its interface.
+    locator.RegisterInterface<IAssetDeliveryApi, AssetDeliveryService>();
 }
 
 void RegisterServerTime(IServiceLocator& locator) {
@@ -252,7 +256,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"GameCenterManager", Pending},
         {"ICameraSettings", &RegisterCameraSettings},
         {"ZoomService", &ByType<ZoomService>},
-        {"ShaderGTimeUpdater", Pending},
+        {"ShaderGTimeUpdater", &ByType<ShaderGTimeUpdater>},
         {"UIArmyCellManager", Pending},
         {"TransactionService", &ByType<Shop::TransactionService>},
         {"PlayerDataProvider", &RegisterPlayerDataProvider},
@@ -307,7 +311,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"CellVisualizer", Pending},
         {"HeroPointsVisibilityController", Pending},
         {"HealthBarManager", Pending},
-        {"VfxService", Pending},
+        {"VfxService", &ByType<VfxService>},
         {"SfxService", Pending},
         {"TutorialServiceClient", Pending},
         {"WidgetsService", Pending},

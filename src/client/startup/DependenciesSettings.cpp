@@ -7,6 +7,8 @@
 #include "battle/navigation/ILocationSkinService.h"
 #include "client/battle/MetaLocationSkinService.h"
 #include "client/battle/camera/CameraRegistration.h"
+#include "client/battle/effects/AbstractVFX.h"
+#include "client/battle/views/AnimationsAtlas.h"
 #include "client/battle/locations/LocationManager.h"
 #include "client/config/settings/BattleConfigManagerClient.h"
 #include "client/config/settings/CameraSettings.h"
@@ -28,6 +30,8 @@ void RegisterAssetTypes() {
     RegisterModeReminderTypes();
     RegisterCameraTypes();
     RegisterShopAssetTypes();
+    RegisterBattleViewAssetTypes();
+    RegisterEffectTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

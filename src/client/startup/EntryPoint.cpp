@@ -300,8 +300,8 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
     steps.push_back(Placeholder("SocialnetLoader"));
     steps.push_back(std::make_shared<PrewarmAssetBundles>());
     steps.push_back(std::make_shared<SceneLoader>(sceneContext));
-    steps.push_back(Placeholder("AnimationsAtlasLoader"));
-    steps.push_back(Placeholder("PrewarmSettingsAssets"));
+    steps.push_back(std::make_shared<AnimationsAtlasLoader>());
+    steps.push_back(std::make_shared<PrewarmSettingsAssets>());
     steps.push_back(std::make_shared<RegisterBattleServicesLoader>());
     steps.push_back(
         std::make_shared<ConfigWaitLoader<ConfigInitializationAwaiter>>(ConfigInitializationAwaiter(globals)));

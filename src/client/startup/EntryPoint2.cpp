@@ -4,6 +4,9 @@
 
 #include "base/ExceptionText.h"
 #include "base/Format.h"
+#include "client/battle/effects/LifetimePool2.h"
+#include "client/battle/effects/VfxService.h"
+#include "client/battle/views/ShaderGTimeUpdater.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IServiceLocationUpdate.h"
@@ -85,7 +88,7 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
         {"ChampaignChestManagerClient", NotBuilt},
         {"ZoomService", &Resolve<ZoomService>},
         {"PassiveRewardManagerClient", NotBuilt},
-        {"ShaderGTimeUpdater", NotBuilt},
+        {"ShaderGTimeUpdater", &Resolve<ShaderGTimeUpdater>},
         {"TransactionService", &Resolve<Shop::TransactionService>},
         {"SystemsManagerUpdater", NotBuilt},
         {"SaveService", &Resolve<SaveService>},
@@ -101,7 +104,7 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
 const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::LateUpdatableTypes() {
     static const std::vector<UpdatableType> types{
         {"SystemsManagerUpdater", NotBuilt},
-        {"VfxService", NotBuilt},
+        {"VfxService", &Resolve<VfxService>},
         {"BattleQuestCriteriaManager", NotBuilt},
     };
     return types;
@@ -109,7 +112,10 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::LateUpdatableTypes()
 
 const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
     static const std::vector<ManagerStep> steps{
-        {"LifetimePool2", NotBuiltStep},
+        {"LifetimePool2",
+         [](IServiceLocator&) {
+             if (auto* pool = LifetimePool2::Instance()) pool->Initialize();
+         }},
         {"UIManager", [](IServiceLocator&) { UIManager::Instance()->Initialize(); }},
         {"GameStateController", [](IServiceLocator&) { GameStateController::Instance().Initialize(); }},
         {"ArenaManager", NotBuiltStep},

@@ -6,6 +6,10 @@
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "client/battle/views/AnimationsAtlas.h"
+#include "client/config/settings/GachaInfo.h"
+#include "client/config/settings/SettingsAssetTypes.h"
+#include "client/config/settings/UIAssets.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceLocator.h"
@@ -82,6 +86,21 @@ Tasks::Task<void> PrewarmAssetBundles::StartTask() {
     locator.GetInstance<BundlesSpriteService>();
     // The heroes manager is resolved once the hero preload that uses it is built.
     return templates->Prewarm();
+}
+
+AnimationsAtlasLoader::~AnimationsAtlasLoader() = default;
+void AnimationsAtlasLoader::Load() {
+    RegisterBattleViewAssetTypes();
+    const auto atlas = AnimationsAtlas::Instance();
+    if (!atlas) throw Ember::NullReferenceException("The animations atlas was not loaded from its bundle.");
+    atlas->Load();
+}
+
+PrewarmSettingsAssets::~PrewarmSettingsAssets() = default;
+void PrewarmSettingsAssets::Load() {
+    RegisterSettingsAssetTypes();
+    RarityInfo::Instance();
+    UIConstants::Instance();
 }
 
 SceneLoader::~SceneLoader() = default;

@@ -125,6 +125,26 @@ private:
     std::shared_ptr<SceneLoadingContext> context_;
 };
 
+// Decodes the vertex-animation atlas from its bundle and binds it to the effects materials.
+class AnimationsAtlasLoader final : public SimpleLoader {
+public:
+    AnimationsAtlasLoader() : SimpleLoader("AnimationsAtlasLoader") {}
+    ~AnimationsAtlasLoader() override;
+
+protected:
+    void Load() override;
+};
+
+// Loads the rarity table, then the UI constants, so the first screens find them ready.
+class PrewarmSettingsAssets final : public SimpleLoader {
+public:
+    PrewarmSettingsAssets() : SimpleLoader("PrewarmSettingsAssets") {}
+    ~PrewarmSettingsAssets() override;
+
+protected:
+    void Load() override;
+};
+
 // Lets the held scene activate and completes once it has.
 class SceneActivation final : public FlagLoader {
 public:

@@ -59,6 +59,33 @@ bool ClipPlayer::Play(std::string_view name) {
     return true;
 }
 
+bool ClipPlayer::CrossFade(std::string_view name, float fadeLength) {
+    if (!Play(name)) {
+        return false;
+    }
+    lastFadeLength_ = fadeLength;
+    return true;
+}
+
+void ClipPlayer::SetClipSpeed(std::string_view name, float speed) {
+    for (auto& [clip, value] : clipSpeeds_) {
+        if (clip == name) {
+            value = speed;
+            return;
+        }
+    }
+    clipSpeeds_.emplace_back(std::string(name), speed);
+}
+
+float ClipPlayer::ClipSpeed(std::string_view name) const {
+    for (const auto& [clip, value] : clipSpeeds_) {
+        if (clip == name) {
+            return value;
+        }
+    }
+    return 1.0f;
+}
+
 void ClipPlayer::Begin(std::shared_ptr<const Clip> clip) {
     playing_ = std::move(clip);
     time_ = 0.0f;
@@ -76,7 +103,7 @@ void ClipPlayer::Animate(float delta, float) {
     }
     const auto clip = playing_;
     const float before = time_;
-    time_ += delta * speed_;
+    time_ += delta * speed_ * ClipSpeed(clip->Name);
     const bool first = entered_;
     entered_ = false;
     FireClipEvents(*clip, before, clip->Loop ? time_ : std::min(time_, clip->Length), first);

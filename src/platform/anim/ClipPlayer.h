@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/TypeName.h"
@@ -28,6 +29,15 @@ public:
     // False, with a console warning naming it, when it has no clip of that name.
     bool Play(std::string_view name);
     void Stop();
+    // Switches to the clip of that name, stopping the others of its layer (the player has one
+    // layer); the fade is recorded, headless the switch is at once. False, with the warning of
+    // Play, without such a clip.
+    bool CrossFade(std::string_view name, float fadeLength);
+    // The fade of the last cross-fade, in seconds.
+    float LastFadeLength() const { return lastFadeLength_; }
+    // The speed of one clip's state, times the player's speed while that clip plays (default 1).
+    void SetClipSpeed(std::string_view name, float speed);
+    float ClipSpeed(std::string_view name) const;
     // Whether the default clip starts when the player is enabled.
     bool PlayAutomatically() const { return playAutomatically_; }
     void SetPlayAutomatically(bool value) { playAutomatically_ = value; }
@@ -55,6 +65,8 @@ private:
     std::shared_ptr<const Clip> playing_;
     float time_ = 0.0f;
     bool entered_ = false;
+    float lastFadeLength_ = 0.0f;
+    std::vector<std::pair<std::string, float>> clipSpeeds_;
 };
 
 }  // namespace Platform

@@ -88,6 +88,14 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+    t = FloatMath::Clamp01(t);
+    const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
+    return Quaternion{a.x + (sign * b.x - a.x) * t, a.y + (sign * b.y - a.y) * t,
+                      a.z + (sign * b.z - a.z) * t, a.w + (sign * b.w - a.w) * t}
+        .Normalized();
+}
+
 Vector3 Quaternion::EulerAngles() const {
     // From the rotation matrix of y * x * z.
     const float m02 = 2.0f * (x * z + w * y);

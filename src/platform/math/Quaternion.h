@@ -28,6 +28,8 @@ struct Quaternion {
     static float Angle(Quaternion a, Quaternion b);
     // Along the shorter arc; t clamped to [0, 1].
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // The normalised straight line between the two, along the shorter arc; t clamped to [0, 1].
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
 
     // Degrees in [0, 360) per axis.
     Vector3 EulerAngles() const;

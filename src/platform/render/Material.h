@@ -17,8 +17,11 @@
 
 namespace Platform {
 
-// A shader input: a float, a colour, a vector or a texture.
-using ShaderValue = std::variant<float, Color, Vector4, std::shared_ptr<const Texture2D>>;
+class RenderTexture;
+
+// A shader input: a float, a colour, a vector, a texture or a render target.
+using ShaderValue = std::variant<float, Color, Vector4, std::shared_ptr<const Texture2D>,
+                                 std::shared_ptr<const RenderTexture>>;
 
 // Shader inputs by property id (NameToId of the property's name), in id order.
 class ShaderProperties {
@@ -60,7 +63,12 @@ public:
     void SetTexture(std::string_view name, std::shared_ptr<const Texture2D> value) {
         SetTexture(NameToId(name), std::move(value));
     }
-    void SetTexture(int32_t id, std::shared_ptr<const Texture2D> value) { Self().Write(id, std::move(value)); }
+    void SetTexture(int32_t id, std::shared_ptr<const Texture2D> value) {
+        Self().Write(id, std::move(value));
+    }
+    void SetTexture(int32_t id, std::shared_ptr<const RenderTexture> value) {
+        Self().Write(id, std::move(value));
+    }
 
     float GetFloat(std::string_view name) const { return GetFloat(NameToId(name)); }
     float GetFloat(int32_t id) const { return Read<float>(id); }
@@ -71,6 +79,13 @@ public:
     std::shared_ptr<const Texture2D> GetTexture(std::string_view name) const { return GetTexture(NameToId(name)); }
     std::shared_ptr<const Texture2D> GetTexture(int32_t id) const {
         return Read<std::shared_ptr<const Texture2D>>(id);
+    }
+    // Null when the property holds no render target.
+    std::shared_ptr<const RenderTexture> GetRenderTexture(std::string_view name) const {
+        return GetRenderTexture(NameToId(name));
+    }
+    std::shared_ptr<const RenderTexture> GetRenderTexture(int32_t id) const {
+        return Read<std::shared_ptr<const RenderTexture>>(id);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
@@ -10,8 +11,8 @@
 namespace Platform {
 namespace {
 
-size_t ByteCount(int32_t width, int32_t height) {
-    return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+size_t ByteCount(int32_t width, int32_t height, size_t bytesPerPixel) {
+    return static_cast<size_t>(width) * static_cast<size_t>(height) * bytesPerPixel;
 }
 
 // A region must lie inside a picture of that size; the message names which one and how.
@@ -27,30 +28,45 @@ void CheckRegion(const char* what, int32_t x, int32_t y, int32_t width, int32_t 
 
 // The size fields of a texture are public: its bytes must still match them before a copy.
 void CheckPixels(const Texture2D& texture) {
-    if (texture.Width < 0 || texture.Height < 0 || texture.Pixels.size() != ByteCount(texture.Width, texture.Height)) {
-        throw Ember::InvalidOperationException(Ember::Format("The texture \"{0}\" holds {1} bytes, not 4×{2}×{3}.",
-                                                             texture.Name, texture.Pixels.size(), texture.Width,
-                                                             texture.Height));
+    if (texture.Width < 0 || texture.Height < 0 ||
+        texture.Pixels.size() != ByteCount(texture.Width, texture.Height, texture.BytesPerPixel())) {
+        throw Ember::InvalidOperationException(
+            Ember::Format("The texture \"{0}\" holds {1} bytes, not {2}×{3}×{4}.", texture.Name,
+                          texture.Pixels.size(), texture.BytesPerPixel(), texture.Width, texture.Height));
+    }
+}
+
+// Copies move texels unchanged, so both sides must store them alike.
+void CheckSameTexels(size_t from, size_t to, std::string_view what) {
+    if (from != to) {
+        throw Ember::InvalidOperationException(
+            Ember::Format("Cannot copy {0}-byte texels into {1}-byte texels ({2}).", from, to, what));
     }
 }
 
 void CopyRows(const std::vector<uint8_t>& from, int32_t fromWidth, int32_t x, int32_t y, int32_t width,
-              int32_t height, std::vector<uint8_t>& to, int32_t toWidth, int32_t destX, int32_t destY) {
+              int32_t height, std::vector<uint8_t>& to, int32_t toWidth, int32_t destX, int32_t destY,
+              size_t bpp) {
     for (int32_t row = 0; row < height; ++row) {
-        const size_t fromOffset = (static_cast<size_t>(y + row) * static_cast<size_t>(fromWidth) + x) * 4;
-        const size_t toOffset = (static_cast<size_t>(destY + row) * static_cast<size_t>(toWidth) + destX) * 4;
-        std::memmove(to.data() + toOffset, from.data() + fromOffset, static_cast<size_t>(width) * 4);
+        const size_t fromOffset = (static_cast<size_t>(y + row) * static_cast<size_t>(fromWidth) + x) * bpp;
+        const size_t toOffset =
+            (static_cast<size_t>(destY + row) * static_cast<size_t>(toWidth) + destX) * bpp;
+        std::memmove(to.data() + toOffset, from.data() + fromOffset, static_cast<size_t>(width) * bpp);
     }
 }
 
 }  // namespace
 
-RenderTexture::RenderTexture(int32_t width, int32_t height) : width_(width), height_(height) {
+RenderTexture::RenderTexture(int32_t width, int32_t height)
+    : RenderTexture(width, height, 0, RenderTextureFormat::ARGB32) {}
+
+RenderTexture::RenderTexture(int32_t width, int32_t height, int32_t depth, RenderTextureFormat format)
+    : width_(width), height_(height), depth_(depth), format_(format) {
     if (width <= 0 || height <= 0) {
         throw Ember::ArgumentOutOfRangeException("width", Ember::Format("{0}×{1}", width, height),
                                                  "A render target needs a positive size.");
     }
-    pixels_.assign(ByteCount(width, height), 0);
+    pixels_.assign(ByteCount(width, height, BytesPerPixel()), 0);
 }
 
 ObjectHandle<RenderTexture> RenderTexture::GetTemporary(int32_t width, int32_t height) {
@@ -78,14 +94,17 @@ void Graphics::Blit(const Texture2D& source, RenderTexture& target) {
     if (source.Width <= 0 || source.Height <= 0) {
         throw Ember::ArgumentException("An empty texture cannot be scaled.", "source");
     }
+    CheckSameTexels(source.BytesPerPixel(), target.BytesPerPixel(), "Blit");
     const int64_t sw = source.Width, sh = source.Height, tw = target.Width(), th = target.Height();
+    const auto bpp = static_cast<int64_t>(target.BytesPerPixel());
     auto& out = target.Pixels();
     for (int64_t y = 0; y < th; ++y) {
         // floor((y + 0.5) · sh / th), kept in integers so it is exact.
         const int64_t sy = std::min((2 * y + 1) * sh / (2 * th), sh - 1);
         for (int64_t x = 0; x < tw; ++x) {
             const int64_t sx = std::min((2 * x + 1) * sw / (2 * tw), sw - 1);
-            std::memcpy(out.data() + (y * tw + x) * 4, source.Pixels.data() + (sy * sw + sx) * 4, 4);
+            std::memcpy(out.data() + (y * tw + x) * bpp, source.Pixels.data() + (sy * sw + sx) * bpp,
+                        static_cast<size_t>(bpp));
         }
     }
 }
@@ -96,7 +115,9 @@ void Graphics::CopyTexture(const Texture2D& source, int32_t x, int32_t y, int32_
     CheckPixels(destination);
     CheckRegion("source", x, y, width, height, source.Width, source.Height);
     CheckRegion("destination", destX, destY, width, height, destination.Width, destination.Height);
-    CopyRows(source.Pixels, source.Width, x, y, width, height, destination.Pixels, destination.Width, destX, destY);
+    CheckSameTexels(source.BytesPerPixel(), destination.BytesPerPixel(), "CopyTexture");
+    CopyRows(source.Pixels, source.Width, x, y, width, height, destination.Pixels, destination.Width, destX,
+             destY, source.BytesPerPixel());
 }
 
 void Texture2D::ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height, int32_t destX, int32_t destY) {
@@ -107,7 +128,9 @@ void Texture2D::ReadPixels(int32_t x, int32_t y, int32_t width, int32_t height, 
     CheckPixels(*this);
     CheckRegion("render target", x, y, width, height, active->Width(), active->Height());
     CheckRegion("texture", destX, destY, width, height, Width, Height);
-    CopyRows(active->Pixels(), active->Width(), x, y, width, height, Pixels, Width, destX, destY);
+    CheckSameTexels(active->BytesPerPixel(), BytesPerPixel(), "ReadPixels");
+    CopyRows(active->Pixels(), active->Width(), x, y, width, height, Pixels, Width, destX, destY,
+             BytesPerPixel());
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/resources/Assets.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
@@ -52,6 +53,39 @@ Texture2D::Texture2D(int32_t width, int32_t height) : Width(width), Height(heigh
     Pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
 }
 
+Texture2D::Texture2D(int32_t width, int32_t height, TextureFormat format, bool mipChain, bool linear)
+    : format_(format), mipChain_(mipChain), linear_(linear) {
+    Reinitialize(width, height);
+}
+
+void Texture2D::Reinitialize(int32_t width, int32_t height) {
+    if (width < 0 || height < 0) {
+        throw Ember::ArgumentOutOfRangeException("width", Ember::Format("{0}×{1}", width, height),
+                                                 "A texture's size cannot be negative.");
+    }
+    Width = width;
+    Height = height;
+    Pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * BytesPerPixel(), 0);
+}
+
+Color Texture2D::GetPixel(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= Width || y >= Height ||
+        Pixels.size() != static_cast<size_t>(Width) * Height * BytesPerPixel()) {
+        throw Ember::ArgumentOutOfRangeException(
+            "x", Ember::Format("({0}, {1})", x, y),
+            Ember::Format("The texel lies outside the {0}×{1} texture \"{2}\".", Width, Height, Name));
+    }
+    const size_t offset =
+        (static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)) * BytesPerPixel();
+    if (format_ == TextureFormat::RGBAFloat) {
+        float channels[4];
+        std::memcpy(channels, Pixels.data() + offset, sizeof channels);
+        return Color{channels[0], channels[1], channels[2], channels[3]};
+    }
+    return Color{Pixels[offset] / 255.0f, Pixels[offset + 1] / 255.0f, Pixels[offset + 2] / 255.0f,
+                 Pixels[offset + 3] / 255.0f};
+}
+
 const SerializedMembers<Texture2D>& Texture2D::Serialized() {
     using M = SerializedMembers<Texture2D>;
     static const M members{
@@ -64,9 +98,10 @@ const SerializedMembers<Texture2D>& Texture2D::Serialized() {
 
 void Texture2D::AfterRead() const {
     if (Width < 0 || Height < 0 ||
-        Pixels.size() != static_cast<size_t>(Width) * static_cast<size_t>(Height) * 4) {
-        throw Ember::FormatException(Ember::Format("a {0}×{1} texture needs {2} pixels, not {3}", Width, Height,
-                                                   static_cast<int64_t>(Width) * Height, Pixels.size() / 4));
+        Pixels.size() != static_cast<size_t>(Width) * static_cast<size_t>(Height) * BytesPerPixel()) {
+        throw Ember::FormatException(Ember::Format("a {0}×{1} texture needs {2} pixels, not {3}", Width,
+                                                   Height, static_cast<int64_t>(Width) * Height,
+                                                   Pixels.size() / 4));
     }
 }
 

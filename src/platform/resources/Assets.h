@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/TypeName.h"
+#include "platform/Color.h"
 #include "platform/Resource.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
@@ -22,7 +23,11 @@ namespace Platform {
 // How a texture is sampled when drawn or copied with scaling.
 enum class FilterMode { Point, Bilinear, Trilinear };
 
-// An image held as RGBA8 bytes, rows from the bottom up (4 × Width × Height bytes).
+// How a texture's texels are stored: four 8-bit channels, or four 32-bit floats.
+enum class TextureFormat { RGBA32, RGBAFloat };
+
+// An image, rows from the bottom up: Width × Height texels of 4 bytes (RGBA8) or 16 bytes
+// (four native floats, RGBA) in Pixels.
 class Texture2D : public Resource {
 public:
     int32_t Width = 0;
@@ -32,6 +37,20 @@ public:
     Texture2D() = default;
     // Transparent black.
     Texture2D(int32_t width, int32_t height);
+    Texture2D(int32_t width, int32_t height, TextureFormat format, bool mipChain, bool linear);
+
+    TextureFormat Format() const { return format_; }
+    bool MipChain() const { return mipChain_; }
+    bool Linear() const { return linear_; }
+    size_t BytesPerPixel() const { return BytesPerPixel(format_); }
+    static size_t BytesPerPixel(TextureFormat format) { return format == TextureFormat::RGBAFloat ? 16 : 4; }
+    // A new size, cleared to transparent black, in the same format.
+    void Reinitialize(int32_t width, int32_t height);
+    // The texel at (x, y) as floats (8-bit channels divided by 255).
+    Color GetPixel(int32_t x, int32_t y) const;
+    // False once the pixels were handed to the GPU for good (the CPU copy released).
+    bool IsReadable() const { return readable_; }
+    void MarkNonReadable() { readable_ = false; }
 
     // Sampling belongs to the GPU side of the texture, so a shared, read-only texture can
     // still switch it (and keeps the switch).
@@ -52,6 +71,10 @@ public:
 private:
     mutable Platform::FilterMode filterMode_ = Platform::FilterMode::Bilinear;
     int32_t uploads_ = 0;
+    TextureFormat format_ = TextureFormat::RGBA32;
+    bool mipChain_ = true;
+    bool linear_ = false;
+    bool readable_ = true;
 };
 
 // A region of a texture, in pixels, with its pivot as a fraction of the region.

@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/SceneNode.h"
@@ -43,7 +44,77 @@ void ApplyChain(const RectTransform& rect) { ApplyFrom(rect.Node()); }
 
 std::shared_ptr<RectTransform> RectTransform::Of(const SceneNode& node) { return node.GetComponent<RectTransform>(); }
 
-void RectTransform::OnEnable() { LayoutRebuilder::MarkForRebuild(*this); }
+void RectTransform::OnEnable() {
+    seenSize_ = GetRect().Size();
+    sizeSeen_ = true;
+    LayoutRebuilder::MarkForRebuild(*this);
+}
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+    anchorMin_ = value;
+    NotifyIfResized();
+}
+
+void RectTransform::SetAnchorMax(Vector2 value) {
+    anchorMax_ = value;
+    NotifyIfResized();
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+    sizeDelta_ = value;
+    NotifyIfResized();
+}
+
+void RectTransform::NotifyIfResized() {
+    SceneNode* node = Node();
+    if (node == nullptr) {
+        return;
+    }
+    const Vector2 size = GetRect().Size();
+    const bool resized = sizeSeen_ && size != seenSize_;
+    seenSize_ = size;
+    sizeSeen_ = true;
+    if (!resized || !node->ActiveInHierarchy()) {
+        return;
+    }
+    // By index: a listener may add components.
+    for (size_t i = 0; i < node->Components().size(); ++i) {
+        const auto component = node->Components()[i];
+        if (auto* listener = dynamic_cast<IRectTransformDimensionsListener*>(component.get());
+            listener != nullptr && !component->IsDestroyed()) {
+            listener->OnRectTransformDimensionsChange();
+        }
+    }
+    for (size_t i = 0; i < node->Children().size(); ++i) {
+        if (auto child = Of(*node->Children()[i])) {
+            child->NotifyIfResized();
+        }
+    }
+}
+
+DrivenTransformProperties RectTransform::DrivenProperties() const {
+    auto all = DrivenTransformProperties::None;
+    for (const auto& [tracker, properties] : driven_) {
+        all = all | properties;
+    }
+    return all;
+}
+
+DrivenRectTransformTracker::~DrivenRectTransformTracker() { Clear(); }
+
+void DrivenRectTransformTracker::Add(RectTransform& rect, DrivenTransformProperties properties) {
+    rect.driven_.emplace_back(this, properties);
+    rects_.push_back(std::static_pointer_cast<RectTransform>(rect.shared_from_this()));
+}
+
+void DrivenRectTransformTracker::Clear() {
+    for (const auto& weak : rects_) {
+        if (auto rect = weak.lock()) {
+            std::erase_if(rect->driven_, [this](const auto& entry) { return entry.first == this; });
+        }
+    }
+    rects_.clear();
+}
 void RectTransform::OnDisable() { LayoutRebuilder::MarkForRebuild(*this); }
 
 Vector2 RectTransform::OffsetMin() const { return anchoredPosition_ - Mul(sizeDelta_, pivot_); }
@@ -53,12 +124,14 @@ void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 offset = value - OffsetMin();
     sizeDelta_ -= offset;
     anchoredPosition_ += Mul(offset, Vector2::One() - pivot_);
+    NotifyIfResized();
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 offset = value - OffsetMax();
     sizeDelta_ += offset;
     anchoredPosition_ += Mul(offset, pivot_);
+    NotifyIfResized();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -68,6 +141,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     } else {
         sizeDelta_.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
     }
+    NotifyIfResized();
 }
 
 Rect RectTransform::ParentRect() const {

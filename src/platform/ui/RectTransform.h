@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/TypeName.h"
 #include "platform/Component.h"
@@ -15,6 +18,19 @@ namespace Platform {
 class Camera;
 class SceneNode;
 
+// A component told, after the change, that the rect of its node changed size.
+class IRectTransformDimensionsListener {
+public:
+    virtual ~IRectTransformDimensionsListener() = default;
+    virtual void OnRectTransformDimensionsChange() = 0;
+};
+
+// Members of a rect transform that a layout component sets, so that nothing else should.
+enum class DrivenTransformProperties : uint32_t { None = 0, SizeDeltaX = 1u << 0, SizeDeltaY = 1u << 1 };
+constexpr DrivenTransformProperties operator|(DrivenTransformProperties a, DrivenTransformProperties b) {
+    return static_cast<DrivenTransformProperties>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
+}
+
 // The UI placement of a node: anchors and pivot as fractions of the parent's rect, the
 // anchored position (pivot from the anchor reference point) and the size delta. It drives the
 // node's local position; its rect is what its children's anchors refer to. Single precision,
@@ -24,15 +40,15 @@ public:
     enum class Axis { Horizontal, Vertical };
 
     Vector2 AnchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 value) { anchorMin_ = value; }
+    void SetAnchorMin(Vector2 value);
     Vector2 AnchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 value) { anchorMax_ = value; }
+    void SetAnchorMax(Vector2 value);
     Vector2 Pivot() const { return pivot_; }
     void SetPivot(Vector2 value) { pivot_ = value; }
     Vector2 AnchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vector2 value) { anchoredPosition_ = value; }
     Vector2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 value) { sizeDelta_ = value; }
+    void SetSizeDelta(Vector2 value);
 
     // The lower-left and upper-right corners relative to their anchors.
     Vector2 OffsetMin() const;
@@ -66,6 +82,13 @@ public:
     // The camera that screen points reach this rect through: none under an overlay canvas.
     std::shared_ptr<Camera> EventCamera() const;
 
+    // What the layout components drive of this rect together.
+    DrivenTransformProperties DrivenProperties() const;
+
+    // After a change that may resize it: when its size differs from the last one seen, the
+    // components of its node (on an active node) hear of it, and so do the rects below it.
+    void NotifyIfResized();
+
     static const SerializedMembers<RectTransform>& Serialized();
 
 protected:
@@ -82,6 +105,25 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100.0f, 100.0f};
+    Vector2 seenSize_;
+    bool sizeSeen_ = false;
+    friend class DrivenRectTransformTracker;
+    std::vector<std::pair<const void*, DrivenTransformProperties>> driven_;  // by tracker
+};
+
+// What one layout component drives, on any rects; cleared, or destroyed, it drives nothing.
+class DrivenRectTransformTracker {
+public:
+    DrivenRectTransformTracker() = default;
+    DrivenRectTransformTracker(const DrivenRectTransformTracker&) = delete;
+    DrivenRectTransformTracker& operator=(const DrivenRectTransformTracker&) = delete;
+    ~DrivenRectTransformTracker();
+
+    void Add(RectTransform& rect, DrivenTransformProperties properties);
+    void Clear();
+
+private:
+    std::vector<std::weak_ptr<RectTransform>> rects_;
 };
 
 }  // namespace Platform

@@ -198,7 +198,7 @@ TEST_F(EntryPoint2Test, WithoutAHookTheInternalErrorIsTheMessagePopupOfTheUIMana
 
 TEST_F(EntryPoint2Test, TheDefaultTablesHoldTheBuiltClients) {
     // The lobby start's clients in their places; a missing one would be skipped in silence.
-    const std::vector<std::string> wiredSteps{"ModesRemindersManagerClient", "ProfileManagerClient",
+    const std::vector<std::string> wiredSteps{"LifetimePool2", "ModesRemindersManagerClient", "ProfileManagerClient",
                                               "TransactionService", "MetaUIEventsListener"};
     const auto& steps = EntryPoint2::ManagerSteps();
     ASSERT_GE(steps.size(), 6u);
@@ -209,12 +209,16 @@ TEST_F(EntryPoint2Test, TheDefaultTablesHoldTheBuiltClients) {
         ASSERT_NE(step, steps.end()) << name;
         EXPECT_NE(step->Initialize, nullptr) << name;
     }
-    for (const std::string name : {"TransactionService", "NewDayManagerClient"}) {
+    for (const std::string name : {"ShaderGTimeUpdater", "TransactionService", "NewDayManagerClient"}) {
         const auto& types = EntryPoint2::UpdatableTypes();
         const auto type = std::find_if(types.begin(), types.end(), [&name](const auto& t) { return t.Name == name; });
         ASSERT_NE(type, types.end()) << name;
         EXPECT_NE(type->Resolve, nullptr) << name;
     }
+    const auto& late = EntryPoint2::LateUpdatableTypes();
+    const auto vfx = std::find_if(late.begin(), late.end(), [](const auto& t) { return t.Name == "VfxService"; });
+    ASSERT_NE(vfx, late.end());
+    EXPECT_NE(vfx->Resolve, nullptr);
 }
 
 TEST_F(EntryPoint2Test, DestroyingTheRootTearsTheServicesDown) {

@@ -80,8 +80,8 @@ std::vector<EntryPoint::LoaderPtr> WithStandInRows(std::vector<EntryPoint::Loade
     static const std::set<std::string> serviceRows{
         "SaveServiceAutoDisable", "GooglePlayServerTokenLoader", "AuthorizationLoader", "HandshakeLoader",
         "SaveServiceMigration", "SaveServiceLoadAll", "InitializeTime", "InitializeEssentials", "PrewarmAssetBundles",
-        "SceneLoader", "RegisterBattleServicesLoader", "Scene Activation", "SaveServiceAutoEnable", "ClearLoader",
-        "Disable Loading Cap Loader"};
+        "SceneLoader", "AnimationsAtlasLoader", "RegisterBattleServicesLoader", "Scene Activation",
+        "SaveServiceAutoEnable", "ClearLoader", "Disable Loading Cap Loader"};
     for (auto& step : steps) {
         if (serviceRows.contains(step->Name())) step = std::make_shared<Startup::PlaceholderLoader>(step->Name());
     }

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "../config/ClientConfigFixture.h"
+#include "client/config/settings/GachaInfo.h"
+#include "client/config/settings/SettingsAssetTypes.h"
+#include "client/config/settings/UIAssets.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceLocator.h"
 #include "client/net/AuthInfoManager.h"
@@ -104,6 +107,18 @@ TEST_F(SaveSceneLoadersTest, InitializeEssentialsGoesThroughTheClientCommandProc
     loader.Begin();
     EXPECT_EQ(processor->names, (std::vector<std::string>{"InitializePlayerStateCommand"}));
     EXPECT_EQ(processor->initializes, (std::vector<bool>{true}));
+}
+
+TEST_F(SaveSceneLoadersTest, PrewarmSettingsAssetsLoadsTheRarityTableAndTheUiConstants) {
+    RegisterSettingsAssetTypes();
+    PrewarmSettingsAssets loader;
+    loader.Begin();
+    EXPECT_TRUE(loader.IsComplete());
+    // Both are held now: reading them again looks nothing up.
+    const auto lookups = engine->Resources().PathsLookedUp().size();
+    EXPECT_FALSE(RarityInfo::Instance()->Rarities().empty());
+    EXPECT_NE(UIConstants::Instance(), nullptr);
+    EXPECT_EQ(engine->Resources().PathsLookedUp().size(), lookups);
 }
 
 TEST_F(SaveSceneLoadersTest, AutoSaveIsOffWhileLoadingAndThenSixtySecondsAhead) {

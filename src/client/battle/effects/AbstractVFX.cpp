@@ -1,6 +1,9 @@
 #include "client/battle/effects/AbstractVFX.h"
 
+#include <mutex>
+
 #include "platform/Engine.h"
+#include "platform/resources/ResourceTypes.h"
 #include "platform/time/Time.h"
 
 namespace Client {
@@ -29,10 +32,25 @@ void AbstractRestartVFX::Restart() {
 
 InfiniteVFX::~InfiniteVFX() = default;
 
+const Platform::SerializedMembers<InfiniteVFX>& InfiniteVFX::Serialized() {
+    using M = Platform::SerializedMembers<InfiniteVFX>;
+    static const M members{M::Member<&InfiniteVFX::RestartTargets>("_restartTargets")};
+    return members;
+}
+
 LifetimeVFX::LifetimeVFX() : AbstractRestartVFX(Platform::ComponentUpdates::Update) {}
 LifetimeVFX::~LifetimeVFX() = default;
 
 float LifetimeVFX::Now() { return Platform::Time::GameTime(); }
+
+const Platform::SerializedMembers<LifetimeVFX>& LifetimeVFX::Serialized() {
+    using M = Platform::SerializedMembers<LifetimeVFX>;
+    static const M members{
+        M::Member<&LifetimeVFX::RestartTargets>("_restartTargets"),
+        M::Member<&LifetimeVFX::lifetime_>("_lifetime"),
+    };
+    return members;
+}
 
 void LifetimeVFX::Restart() {
     AbstractRestartVFX::Restart();
@@ -52,6 +70,17 @@ void LifetimeVFX::Update() {
 
 ObjectWithTrailVFX::~ObjectWithTrailVFX() = default;
 
+const Platform::SerializedMembers<ObjectWithTrailVFX>& ObjectWithTrailVFX::Serialized() {
+    using M = Platform::SerializedMembers<ObjectWithTrailVFX>;
+    static const M members{
+        M::Member<&ObjectWithTrailVFX::RestartTargets>("_restartTargets"),
+        M::Member<&ObjectWithTrailVFX::lifetime_>("_lifetime"),
+        M::Member<&ObjectWithTrailVFX::Base>("_base"),
+        M::Member<&ObjectWithTrailVFX::trailTime_>("_trailTime"),
+    };
+    return members;
+}
+
 void ObjectWithTrailVFX::Restart() {
     LifetimeVFX::Restart();
     if (lifetime_ > 0.0f) timestampBase_ = Now() + lifetime_ - trailTime_;
@@ -68,6 +97,12 @@ void ObjectWithTrailVFX::Update() {
 
 ParticleEffectMany::~ParticleEffectMany() = default;
 
+const Platform::SerializedMembers<ParticleEffectMany>& ParticleEffectMany::Serialized() {
+    using M = Platform::SerializedMembers<ParticleEffectMany>;
+    static const M members{M::Member<&ParticleEffectMany::Systems>("_systems")};
+    return members;
+}
+
 void ParticleEffectMany::Restart() {
     for (const auto& weak : Systems) {
         if (auto system = weak.lock()) {
@@ -75,6 +110,16 @@ void ParticleEffectMany::Restart() {
             system->Play(true);
         }
     }
+}
+
+void RegisterEffectTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Platform::ResourceTypes::Register<InfiniteVFX>();
+        Platform::ResourceTypes::Register<LifetimeVFX>();
+        Platform::ResourceTypes::Register<ObjectWithTrailVFX>();
+        Platform::ResourceTypes::Register<ParticleEffectMany>();
+    });
 }
 
 }  // namespace Client

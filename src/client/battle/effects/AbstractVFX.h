@@ -11,6 +11,7 @@
 #include "platform/Component.h"
 #include "platform/SceneNode.h"
 #include "platform/render/Particles.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Client {
 
@@ -47,6 +48,8 @@ class InfiniteVFX : public AbstractRestartVFX {
 public:
     ~InfiniteVFX() override;
     void Complete() { CallOnComplete(); }
+
+    static const Platform::SerializedMembers<InfiniteVFX>& Serialized();
 };
 
 class LifetimeVFX : public AbstractRestartVFX {
@@ -57,6 +60,8 @@ public:
     void Restart() override;
     void SetLifetime(float seconds);
     float Lifetime() const { return lifetime_; }
+
+    static const Platform::SerializedMembers<LifetimeVFX>& Serialized();
 
 protected:
     void Update() override;
@@ -77,6 +82,8 @@ public:
 
     std::vector<Platform::NodeHandle> Base;
 
+    static const Platform::SerializedMembers<ObjectWithTrailVFX>& Serialized();
+
 protected:
     void Update() override;
 
@@ -91,7 +98,12 @@ public:
     void Restart() override;
 
     std::vector<std::weak_ptr<Platform::ParticleSystem>> Systems;
+
+    static const Platform::SerializedMembers<ParticleEffectMany>& Serialized();
 };
+
+// The effect variants as template component types.
+void RegisterEffectTypes();
 
 }  // namespace Client
 

@@ -58,7 +58,9 @@ VfxPool& VfxService::PoolFor(const std::shared_ptr<const Platform::NodeTemplate>
 }
 
 void VfxService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    locationManager_ = serviceLocator.GetInstance<LocationManager>().get();
+    // The location manager needs the battle's services, which the lobby may start without:
+    // it is looked up once a war runs.
+    serviceLocator_ = &serviceLocator;
     auto& bus = ServiceBus::Instance();
     bus.Subscribe<Battle::EventWarManagerWarStarted>(this, &VfxService::OnWarStarted);
     bus.Subscribe<Battle::EventWarManagerWarEnded>(this, &VfxService::OnWarEnded);
@@ -66,7 +68,11 @@ void VfxService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& servic
 }
 
 void VfxService::LateUpdateService() {
-    if (!isAlignAvailable_ || locationManager_ == nullptr || locationManager_->CurrentLocation() == nullptr) return;
+    if (!isAlignAvailable_) return;
+    if (locationManager_ == nullptr && serviceLocator_ != nullptr) {
+        locationManager_ = serviceLocator_->GetInstance<LocationManager>().get();
+    }
+    if (locationManager_ == nullptr || locationManager_->CurrentLocation() == nullptr) return;
     Platform::Transform& surface = locationManager_->GetNavMeshSurface(Battle::NavMeshType::Normal);
     Platform::Transform& root = EnsureVfxTransform().GetTransform();
     Platform::Vector3 position = root.Position();

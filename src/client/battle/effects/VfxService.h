@@ -70,6 +70,7 @@ private:
     void OnWarEnded(Battle::EventWarManagerWarEnded& event);
     void OnGameStateChanged(EventGameStateChanged& event);
 
+    Meta::Core::ServiceLocation::IServiceLocator* serviceLocator_ = nullptr;
     LocationManager* locationManager_ = nullptr;
     bool isAlignAvailable_ = false;
 };

@@ -3,10 +3,12 @@
 // reads for the clip-based kinds.
 
 #include <cstdint>
+#include <memory>
 
 #include "base/TypeName.h"
 #include "config/battle/CharacterAnimationType.h"
 #include "math/IEngineObject.h"
+#include "platform/resources/Assets.h"
 
 namespace Client {
 
@@ -32,13 +34,17 @@ public:
 
     CharacterAnimationType type = CharacterAnimationType::Idle;
     AnimationTextureSlice slice;
-    // Length of the engine clip of the clip-based kinds.
-    float clipLength = 0.0f;
+    // The engine clip of the clip-based kinds.
+    std::shared_ptr<const Platform::Clip> clip;
     float originalAnimationDuration = 0.0f;
     float distancePerAnimationLoop = 0.0f;
 
+    // 0 without a clip.
+    float ClipLength() const { return clip ? clip->Length : 0.0f; }
     // originalAnimationDuration when above 0, else the clip length.
-    float NominalLength() const { return originalAnimationDuration > 0.0f ? originalAnimationDuration : clipLength; }
+    float NominalLength() const {
+        return originalAnimationDuration > 0.0f ? originalAnimationDuration : ClipLength();
+    }
 
 private:
     int32_t instanceId_;

@@ -4,10 +4,14 @@
 #include <cmath>
 
 #include "base/Exceptions.h"
+#include "battle/world/Unit.h"
+#include "client/core/ServiceLocator.h"
 #include "platform/Engine.h"
 #include "platform/NameHash.h"
 #include "platform/SceneNode.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/ClipPlayer.h"
+#include "platform/math/FloatMath.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/Time.h"
 
@@ -42,9 +46,22 @@ float FrameDuration(const CharacterAnimation::AnimationTextureSlice& s, float du
     return s.loop ? duration / (FrameCount(s) - 1.0f) : duration / FrameCount(s);
 }
 
+// Model units take ids from the bottom of the range, where neither scene objects (counting up
+// from 1) nor assets (counting down from -1) reach; a unit's registry index is stable for its life.
+int32_t SetterId(const Battle::Utils::OrderedCollections::IEngineObject& setter) {
+    if (const auto* unit = dynamic_cast<const Battle::Unit*>(&setter)) {
+        return static_cast<int32_t>(0x80000000u + (static_cast<uint32_t>(unit->Id()) & 0x3FFFFFFFu));
+    }
+    return setter.GetInstanceID();
+}
+
+std::string DuplicateKey(Type type) {
+    return "An item with the same key has already been added. Key: " + std::string(TypeName(type));
+}
+
 }  // namespace
 
-UnitAnimator::UnitAnimator() = default;
+UnitAnimator::UnitAnimator() : animationService_(ServiceLocator::Instance()) {}
 UnitAnimator::~UnitAnimator() = default;
 
 int32_t UnitAnimator::AnimationFramesPropertyID() {
@@ -78,7 +95,16 @@ void UnitAnimator::Init() {
     block_ = std::make_shared<Platform::MaterialPropertyBlock>();
     animationsDictionary_.clear();
     for (const auto& animation : animations) {
-        if (animation) animationsDictionary_.emplace(animation->type, animation);
+        if (animation && !animationsDictionary_.emplace(animation->type, animation).second) {
+            throw Ember::ArgumentException(DuplicateKey(animation->type));
+        }
+    }
+    pivotsDictionary_.clear();
+    hasPivotTable_ = !pivots.empty();
+    for (const auto& pivot : pivots) {
+        if (pivot && !pivotsDictionary_.emplace(pivot->type, pivot).second) {
+            throw Ember::ArgumentException(DuplicateKey(pivot->type));
+        }
     }
 }
 
@@ -87,6 +113,7 @@ void UnitAnimator::OnCreate() {
     if (Node() == nullptr) return;
     meshRenderer_ = FindInChildren<Platform::Renderer>(*Node());
     animator_ = FindInChildren<Platform::Animator>(*Node());
+    animationComponent_ = FindInChildren<Platform::ClipPlayer>(*Node());
 }
 
 void UnitAnimator::OnDestroy() {
@@ -106,16 +133,21 @@ float UnitAnimator::GetDistancePerAnimationLoop() {
     return run ? run->distancePerAnimationLoop : 0.0f;
 }
 
-float UnitAnimator::GetAnimationDuration(const IEngineObject&, Type type) {
+float UnitAnimator::GetAnimationDuration(IEngineObject& setter, Type type) {
     const auto animation = GetAnimation(type);
     if (!animation) {
         Platform::Engine::Current()->LogWarning(
             "Couldn't find " + std::string(TypeName(type)) + " animation on " + (Node() ? Node()->Name() : std::string()));
         return 0.0f;
     }
+    if (auto* unit = dynamic_cast<Battle::Unit*>(&setter)) {
+        return animationService_.Instance()->GetAnimationDuration(*unit, type).Float();
+    }
     switch (animatorType) {
-        case AnimatorType::TextureSlice: return animation->slice.duration;
-        case AnimatorType::EngineAnimation: return animation->clipLength;
+        case AnimatorType::TextureSlice:
+            return animation->slice.duration;
+        case AnimatorType::EngineAnimation:
+            return animation->ClipLength();
         case AnimatorType::EngineAnimator:
         case AnimatorType::EngineAnimatorTriggers: return animation->NominalLength();
     }
@@ -140,11 +172,11 @@ void UnitAnimator::ForceResetAnimation() {
     ResetAnimation();
 }
 
-void UnitAnimator::SetAnimation(const IEngineObject& setter, Type type, float priority, float duration) {
+void UnitAnimator::SetAnimation(IEngineObject& setter, Type type, float priority, float duration) {
     const auto animation = GetAnimation(type);
     if (!animation) return;
     auto& list = *animationDatas_;
-    const int32_t setterId = setter.GetInstanceID();
+    const int32_t setterId = SetterId(setter);
     DataPtr data;
     const auto found = std::find_if(list.begin(), list.end(), [&](const DataPtr& d) {
         return d->setterID == setterId && d->animationID == animation->GetInstanceID();
@@ -167,8 +199,14 @@ void UnitAnimator::SetAnimation(const IEngineObject& setter, Type type, float pr
                     animator->SetSpeed(data->duration > 0.0f ? animation->NominalLength() / duration : 1.0f);
                 }
                 break;
-            case AnimatorType::TextureSlice: UpdateCurrentAnimationDurationTextureSlice(duration); break;
-            case AnimatorType::EngineAnimation: break;
+            case AnimatorType::TextureSlice:
+                UpdateCurrentAnimationDurationTextureSlice(duration);
+                break;
+            case AnimatorType::EngineAnimation:
+                if (auto player = animationComponent_.lock(); player && animation->clip) {
+                    player->SetClipSpeed(animation->clip->Name, animation->ClipLength() / duration);
+                }
+                break;
         }
     }
     data->priority = priority;
@@ -182,11 +220,11 @@ void UnitAnimator::SetAnimation(const IEngineObject& setter, Type type, float pr
     Play(data);
 }
 
-void UnitAnimator::RemoveAnimation(const IEngineObject& setter, Type type, bool setPrevAnimation) {
+void UnitAnimator::RemoveAnimation(IEngineObject& setter, Type type, bool setPrevAnimation) {
     const auto animation = GetAnimation(type);
     if (!animation) return;
     auto& list = *animationDatas_;
-    const int32_t setterId = setter.GetInstanceID();
+    const int32_t setterId = SetterId(setter);
     const auto found = std::find_if(list.begin(), list.end(), [&](const DataPtr& d) {
         return d->setterID == setterId && d->animationID == animation->GetInstanceID();
     });
@@ -213,7 +251,11 @@ void UnitAnimator::Play(const DataPtr& data) {
             }
             break;
         case AnimatorType::EngineAnimation:
-            // The legacy clip player is not built yet.
+            if (auto player = animationComponent_.lock(); player && data->animation->clip) {
+                const auto& clip = *data->animation->clip;
+                player->CrossFade(clip.Name, 0.2f);
+                player->SetClipSpeed(clip.Name, clip.Length / data->duration);
+            }
             break;
         default: throw Ember::ArgumentOutOfRangeException("animatorType", "Unknown animator type.");
     }
@@ -301,6 +343,67 @@ void UnitAnimator::Freeze() {
     dt.y += delta;
     fresh.SetVector(AnimationOffsetPropertyID(), dt);
     renderer->SetPropertyBlock(fresh);
+}
+
+void UnitAnimator::LogNull(std::string_view what) const {
+    Platform::Engine::Current()->LogError("[" + (Node() ? Node()->Name() : std::string()) + "] " +
+                                          std::string(what) + " is null");
+}
+
+UnitAnimator::PivotPose UnitAnimator::EvaluatePivot(const AnimationData* data, BakedPivotType pivot,
+                                                    float start, float frameDuration, float loopLength) {
+    const PivotPose rest{Platform::Vector3::Zero(), Platform::Quaternion::Identity()};
+    if (!data) {
+        LogNull("animationData");
+        return rest;
+    }
+    if (!data->animation) {
+        LogNull("animationData.animation");
+        return rest;
+    }
+    float frame = std::fmod((ShaderClock() - start) / frameDuration, loopLength);
+    // A zero frame duration or loop would give no frame at all: hold the first.
+    if (!std::isfinite(frame))
+        frame = 0.0f;
+    const auto found = pivotsDictionary_.find(data->animation->type);
+    if (found == pivotsDictionary_.end() || !found->second) {
+        LogNull("pivotData");
+        return rest;
+    }
+    const auto positions = found->second->pivots.find(pivot);
+    if (positions == found->second->pivots.end() || positions->second.empty()) {
+        LogNull("positions");
+        return rest;
+    }
+    const auto rotations = found->second->pivotsRotations.find(pivot);
+    if (rotations == found->second->pivotsRotations.end() || rotations->second.empty()) {
+        LogNull("rotations");
+        return rest;
+    }
+    const float u = frame - std::trunc(frame);
+    // Each list is indexed within its own length, in case the baker wrote them unevenly.
+    const auto at = [frame](const auto& list, bool up) {
+        const float i = Platform::FloatMath::Clamp(frame, 0.0f, static_cast<float>(list.size() - 1));
+        return list[static_cast<size_t>(up ? std::ceil(i) : std::floor(i))];
+    };
+    return {Platform::Vector3::Lerp(at(positions->second, false), at(positions->second, true), u),
+            Platform::Quaternion::Lerp(at(rotations->second, false), at(rotations->second, true), u)};
+}
+
+UnitAnimator::PivotPose UnitAnimator::GetPivotPositionRotation(BakedPivotType pivot) {
+    Init();
+    if (!hasPivotTable_ || !current_)
+        return {Platform::Vector3::Zero(), Platform::Quaternion(0.0f, 0.0f, 0.0f, 0.0f)};
+    const Platform::Vector4 dt = block_->GetVector(AnimationOffsetPropertyID());
+    const Platform::Vector4 length = block_->GetVector(AnimationLengthPropertyID());
+    const PivotPose now = EvaluatePivot(current_.get(), pivot, dt.y, length.y, dt.w);
+    const PivotPose before = EvaluatePivot(prev_ ? prev_.get() : current_.get(), pivot, dt.x, length.x, dt.z);
+    const float blendTime = current_->animation ? current_->animation->slice.blendTime : 0.0f;
+    // Without a blend time the current pose holds at once.
+    const float blend =
+        blendTime > 0.0f ? Platform::FloatMath::Clamp01((ShaderClock() - dt.y) / blendTime) : 1.0f;
+    return {Platform::Vector3::Lerp(before.position, now.position, blend),
+            Platform::Quaternion::Lerp(before.rotation, now.rotation, blend)};
 }
 
 }  // namespace Client

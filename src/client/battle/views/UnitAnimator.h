@@ -1,23 +1,31 @@
 #pragma once
 // Chooses what a unit view plays: requests from many setters, each with a priority; the highest
 // plays, the newest wins among equals, and a withdrawal can hand the stage back. Drives the
-// vertex-animation shader slice or a state-machine animator. Main thread only.
+// vertex-animation shader slice, the legacy clip player or a state-machine animator, and
+// evaluates baked pivots in step with the shader. Main thread only.
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/TypeName.h"
+#include "battle/world/IAnimationService.h"
+#include "client/battle/views/BakedAnimationPivots.h"
 #include "client/battle/views/CharacterAnimation.h"
 #include "math/IEngineObject.h"
 #include "platform/Component.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Material.h"
+#include "services/LazyService.h"
 
 namespace Platform {
 class Animator;
+class ClipPlayer;
 class Renderer;
 }  // namespace Platform
 
@@ -38,12 +46,18 @@ public:
     };
     using DataPtr = std::shared_ptr<AnimationData>;
 
+    struct PivotPose {
+        Platform::Vector3 position;
+        Platform::Quaternion rotation;
+    };
+
     UnitAnimator();
     ~UnitAnimator() override;
     int32_t GetInstanceID() const override { return Platform::Component::GetInstanceID(); }
 
-    void SetAnimation(const IEngineObject& setter, CharacterAnimationType type, float priority, float duration);
-    void RemoveAnimation(const IEngineObject& setter, CharacterAnimationType type, bool setPrevAnimation);
+    // A model unit as setter is known by an id of its own range, apart from the scene objects'.
+    void SetAnimation(IEngineObject& setter, CharacterAnimationType type, float priority, float duration);
+    void RemoveAnimation(IEngineObject& setter, CharacterAnimationType type, bool setPrevAnimation);
     void ResetAnimation();
     void ForceResetAnimation();
     void Freeze();
@@ -53,8 +67,12 @@ public:
     void CopyAnimatorCurrentData(UnitAnimator& other);
 
     std::shared_ptr<const CharacterAnimation> GetAnimation(CharacterAnimationType type);
-    float GetAnimationDuration(const IEngineObject& setter, CharacterAnimationType type);
+    // A model unit as setter: the animation service's length; otherwise the asset's own.
+    float GetAnimationDuration(IEngineObject& setter, CharacterAnimationType type);
     float GetDistancePerAnimationLoop();
+    // The local pose of a baked pivot now; an all-zero rotation without a pivot table or a
+    // current request.
+    PivotPose GetPivotPositionRotation(BakedPivotType pivot);
 
     const std::vector<DataPtr>& AnimationDatas() const { return *animationDatas_; }
     const DataPtr& CurrentCharacterAnimationData() const { return current_; }
@@ -64,6 +82,7 @@ public:
 
     AnimatorType animatorType = AnimatorType::TextureSlice;
     std::vector<std::shared_ptr<const CharacterAnimation>> animations;
+    std::vector<std::shared_ptr<const BakedAnimationPivots>> pivots;
     bool forceSetAnimation = false;
     bool IsFrozen = false;
 
@@ -87,9 +106,14 @@ private:
     void UpdateCurrentAnimationDurationTextureSlice(float duration);
     void SetStateMachineSpeed(const AnimationData& data);
     float ShaderClock() const;
+    PivotPose EvaluatePivot(const AnimationData* data, BakedPivotType pivot, float start, float frameDuration,
+                            float loopLength);
+    void LogNull(std::string_view what) const;
 
     bool isInit_ = false;
     std::map<CharacterAnimationType, std::shared_ptr<const CharacterAnimation>> animationsDictionary_;
+    std::map<CharacterAnimationType, std::shared_ptr<const BakedAnimationPivots>> pivotsDictionary_;
+    bool hasPivotTable_ = false;
     // Shared with an animator that took this one's state over.
     std::shared_ptr<std::vector<DataPtr>> animationDatas_ = std::make_shared<std::vector<DataPtr>>();
     DataPtr current_;
@@ -97,6 +121,8 @@ private:
     std::shared_ptr<Platform::MaterialPropertyBlock> block_;
     std::weak_ptr<Platform::Renderer> meshRenderer_;
     std::weak_ptr<Platform::Animator> animator_;
+    std::weak_ptr<Platform::ClipPlayer> animationComponent_;
+    Meta::Core::ServiceLocation::LazyService<Battle::IAnimationService> animationService_;
     bool shaderAnimationStarted_ = false;
 };
 

@@ -66,14 +66,30 @@ void ContentSizeFitterMax::SetVerticalFit(FitMode mode) {
         SetDirty();
 }
 
+void ContentSizeFitterMax::OnDisable() {
+    tracker_.Clear();
+    SetDirty();
+}
+
+// Its own size may have been changed by something else: fit it again.
+void ContentSizeFitterMax::OnRectTransformDimensionsChange() {
+    if (IsActiveAndEnabled())
+        SetDirty();
+}
+
 void ContentSizeFitterMax::SetLayout(Axis axis) {
     const bool horizontal = axis == Axis::Horizontal;
+    // The horizontal pass comes first: it lets go of both axes, each pass takes its own back.
+    if (horizontal)
+        tracker_.Clear();
     const FitMode mode = horizontal ? horizontalFit_ : verticalFit_;
     if (mode == FitMode::Unconstrained)
         return;
     auto rect = RectTransform::Of(*Node());
     if (!rect)
         return;
+    tracker_.Add(*rect, horizontal ? Platform::DrivenTransformProperties::SizeDeltaX
+                                   : Platform::DrivenTransformProperties::SizeDeltaY);
     if (mode == FitMode::MinSize) {
         rect->SetSizeWithCurrentAnchors(axis, Platform::LayoutUtility::MinSize(*Node(), axis));
         return;

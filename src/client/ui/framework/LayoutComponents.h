@@ -28,7 +28,9 @@ class Label;
 
 namespace Client {
 
-class ContentSizeFitterMax : public Platform::Component, public Platform::ILayoutController {
+class ContentSizeFitterMax : public Platform::Component,
+                             public Platform::ILayoutController,
+                             public Platform::IRectTransformDimensionsListener {
 public:
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
@@ -46,16 +48,18 @@ public:
 
     void SetLayout(Platform::RectTransform::Axis axis) override;
     bool DrivesChildren() const override { return false; }
+    void OnRectTransformDimensionsChange() override;
 
     static const Platform::SerializedMembers<ContentSizeFitterMax>& Serialized();
 
 protected:
     void OnEnable() override { SetDirty(); }
-    void OnDisable() override { SetDirty(); }
+    void OnDisable() override;
 
 private:
     void SetDirty();
 
+    Platform::DrivenRectTransformTracker tracker_;
     FitMode horizontalFit_ = FitMode::Unconstrained;
     FitMode verticalFit_ = FitMode::Unconstrained;
     float maxHorizontalSize_ = 0.0f;

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Exceptions.h"
+#include "battle/world/Unit.h"
+#include "client/core/ServiceLocator.h"
 #include "platform/Engine.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "support/HeadlessEngineFixture.h"
@@ -45,9 +49,12 @@ protected:
         animator_ = std::make_shared<UnitAnimator>();
         animator_->animations = {Slice(Type::Run, 10, 9, 0.8f, true), Slice(Type::Idle, 0, 5, 1.0f, true),
                                  Slice(Type::Attack, 20, 4, 0.4f, false)};
+        Configure(*animator_);
         Engine().AddComponent(node, animator_);
         Engine().SetActive(node, true);
     }
+    // Before the animator joins its node.
+    virtual void Configure(UnitAnimator&) {}
 
     Type Current() const { return animator_->CurrentCharacterAnimationData()->animation->type; }
     Platform::Vector4 Block(const char* name) const {
@@ -164,6 +171,222 @@ TEST_F(UnitAnimatorTest, CopiedAnimatorsShareTheRequestListAndBlock) {
     copy->SetAnimation(b_, Type::Attack, 3.0f, 0.0f);
     EXPECT_EQ(&copy->AnimationDatas(), &animator_->AnimationDatas());
     EXPECT_EQ(animator_->AnimationDatas().back()->animation->type, Type::Attack);
+}
+
+std::shared_ptr<Platform::Clip> MakeClip(const std::string& name, float length) {
+    auto clip = std::make_shared<Platform::Clip>();
+    clip->Name = name;
+    clip->Length = length;
+    clip->Loop = true;
+    return clip;
+}
+
+std::shared_ptr<CharacterAnimation> ClipAnimation(Type type, std::shared_ptr<const Platform::Clip> clip) {
+    auto a = std::make_shared<CharacterAnimation>();
+    a->type = type;
+    a->clip = std::move(clip);
+    return a;
+}
+
+class UnitAnimatorClipPlayerTest : public TestSupport::HeadlessEngineFixture {
+protected:
+    void SetUp() override {
+        HeadlessEngineFixture::SetUp();
+        auto& node = Engine().CreateNode("Golem");
+        Engine().SetActive(node, false);
+        player_ = std::make_shared<Platform::ClipPlayer>();
+        player_->SetPlayAutomatically(false);
+        auto idle = MakeClip("golem_idle", 1.0f);
+        auto run = MakeClip("golem_run", 1.0f);
+        player_->AddClip(idle);
+        player_->AddClip(run);
+        Engine().AddComponent(node, player_);
+        animator_ = std::make_shared<UnitAnimator>();
+        animator_->animatorType = UnitAnimator::AnimatorType::EngineAnimation;
+        animator_->animations = {ClipAnimation(Type::Idle, idle), ClipAnimation(Type::Run, run)};
+        Engine().AddComponent(node, animator_);
+        Engine().SetActive(node, true);
+    }
+
+    std::shared_ptr<Platform::ClipPlayer> player_;
+    std::shared_ptr<UnitAnimator> animator_;
+    Setter a_{101};
+};
+
+TEST_F(UnitAnimatorClipPlayerTest, CrossFadesToTheClipAtItsDurationsSpeed) {
+    EXPECT_TRUE(player_->IsPlaying("golem_idle"));
+    animator_->SetAnimation(a_, Type::Run, 1.0f, 2.0f);
+    EXPECT_TRUE(player_->IsPlaying("golem_run"));
+    EXPECT_FLOAT_EQ(player_->LastFadeLength(), 0.2f);
+    EXPECT_FLOAT_EQ(player_->ClipSpeed("golem_run"), 0.5f);
+    EXPECT_FLOAT_EQ(animator_->GetAnimationDuration(a_, Type::Run), 1.0f);  // the clip's length
+}
+
+TEST_F(UnitAnimatorClipPlayerTest, RetimingARunningRunChangesItsSpeedWithoutRestart) {
+    animator_->SetAnimation(a_, Type::Run, 1.0f, 2.0f);
+    RunFrames(5, 0.1);
+    const float time = player_->Time();
+    ASSERT_GT(time, 0.0f);
+    animator_->SetAnimation(a_, Type::Run, 1.0f, 4.0f);
+    EXPECT_FLOAT_EQ(player_->ClipSpeed("golem_run"), 0.25f);
+    EXPECT_FLOAT_EQ(player_->Time(), time);
+}
+
+// The model's animation lengths, in fixed point.
+class FixedDurations final : public Battle::IAnimationService {
+public:
+    std::optional<FixMath::F64> GetSwingProportion(Battle::Unit&, Battle::CharacterAnimationType) override {
+        return {};
+    }
+    FixMath::F64 GetSwingDuration(Battle::Unit&, Battle::CharacterAnimationType) override { return {}; }
+    FixMath::F64 GetAnimationDuration(Battle::Unit&, Battle::CharacterAnimationType type) override {
+        asked.push_back(type);
+        return FixMath::F64::FromRaw(int64_t{3} << 31);  // 1.5 s
+    }
+    void ForceSetAnimationFlag(Battle::Unit&, bool) override {}
+    void SetAnimation(Battle::Unit&, Battle::CharacterAnimationType, FixMath::F64) override {}
+    void ResetAnimation(Battle::Unit&, Battle::CharacterAnimationType, bool) override {}
+    void UpdateIdle(Battle::Unit&) override {}
+    void UpdateTeleport(Battle::Unit&) override {}
+    std::optional<FixMath::F64> GetSwingProportion(const std::string&,
+                                                   Battle::CharacterAnimationType) override {
+        return {};
+    }
+    std::vector<Battle::CharacterAnimationType> asked;
+};
+
+class UnitAnimatorModelSetterTest : public UnitAnimatorTest {
+protected:
+    void SetUp() override {
+        UnitAnimatorTest::SetUp();
+        ServiceLocator::Instance().Register<Battle::IAnimationService>(durations_);
+        unit_.SetId(a_.id_);
+    }
+    void TearDown() override {
+        ServiceLocator::Instance().Wipe();
+        UnitAnimatorTest::TearDown();
+    }
+
+    std::shared_ptr<FixedDurations> durations_ = std::make_shared<FixedDurations>();
+    Battle::Unit unit_;
+};
+
+TEST_F(UnitAnimatorModelSetterTest, TheDefaultDurationComesFromTheAnimationService) {
+    EXPECT_FLOAT_EQ(animator_->GetAnimationDuration(unit_, Type::Run), 1.5f);
+    animator_->SetAnimation(unit_, Type::Run, 1.0f, 0.0f);
+    EXPECT_FLOAT_EQ(animator_->CurrentCharacterAnimationData()->duration, 1.5f);
+    EXPECT_EQ(durations_->asked.size(), 2u);
+    // Other setters keep the asset's own length.
+    EXPECT_FLOAT_EQ(animator_->GetAnimationDuration(b_, Type::Run), 0.8f);
+}
+
+TEST_F(UnitAnimatorModelSetterTest, AUnitIsNotTheSceneObjectWithItsIndexAsId) {
+    animator_->SetAnimation(unit_, Type::Run, 1.0f, 0.0f);
+    animator_->SetAnimation(a_, Type::Run, 1.0f, 0.0f);  // same number, another setter
+    EXPECT_EQ(animator_->AnimationDatas().size(), 3u);
+    EXPECT_NE(animator_->AnimationDatas()[1]->setterID, animator_->AnimationDatas()[2]->setterID);
+    animator_->RemoveAnimation(unit_, Type::Run, true);
+    ASSERT_EQ(animator_->AnimationDatas().size(), 2u);
+    EXPECT_EQ(animator_->AnimationDatas().back()->setterID, a_.id_);
+}
+
+TEST(UnitAnimatorTables, TwoAssetsOfOneTypeFailTheFirstUse) {
+    for (const bool inPivots : {false, true}) {
+        UnitAnimator animator;
+        animator.animations = {Slice(Type::Idle, 0, 5, 1.0f, true)};
+        auto pivot = std::make_shared<BakedAnimationPivots>();
+        pivot->type = Type::Idle;
+        if (inPivots) {
+            animator.pivots = {pivot, pivot};
+        } else {
+            animator.animations.push_back(Slice(Type::Idle, 5, 5, 1.0f, true));
+        }
+        try {
+            animator.GetAnimation(Type::Idle);
+            ADD_FAILURE() << "no failure, pivots " << inPivots;
+        } catch (const Ember::ArgumentException& e) {
+            EXPECT_STREQ(e.what(), "An item with the same key has already been added. Key: Idle");
+        }
+    }
+}
+
+std::shared_ptr<BakedAnimationPivots> Pivots(Type type, std::vector<Platform::Vector3> positions,
+                                             std::vector<Platform::Quaternion> rotations) {
+    auto p = std::make_shared<BakedAnimationPivots>();
+    p->type = type;
+    p->pivots[BakedPivotType::RightHand] = std::move(positions);
+    p->pivotsRotations[BakedPivotType::RightHand] = std::move(rotations);
+    return p;
+}
+
+class UnitAnimatorPivotTest : public UnitAnimatorTest {
+protected:
+    // Idle: 5 looping frames over 1 s, 0.25 s a frame, wrapping after 4.
+    void Configure(UnitAnimator& animator) override {
+        const auto turn = Platform::Quaternion::Euler(0.0f, 90.0f, 0.0f);
+        animator.pivots = {
+            Pivots(Type::Idle, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}},
+                   {Platform::Quaternion::Identity(), turn, turn, turn, turn}),
+            Pivots(Type::Run, {{10, 0, 0}}, {Platform::Quaternion::Identity()})};
+    }
+
+    bool Logged(const std::string& text) {
+        for (const auto& line : Engine().ConsoleLines()) {
+            if (line.Text == text)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(UnitAnimatorPivotTest, TheFrameInterpolatesBetweenNeighbouringEntries) {
+    Platform::Shader::SetGlobalFloat("_GTime", 0.125f);  // frame 0.5
+    const auto pose = animator_->GetPivotPositionRotation(BakedPivotType::RightHand);
+    EXPECT_FLOAT_EQ(pose.position.x, 0.5f);
+    EXPECT_NEAR(Platform::Quaternion::Angle(pose.rotation, Platform::Quaternion::Euler(0, 45, 0)), 0.0f,
+                0.05f);
+    Platform::Shader::SetGlobalFloat("_GTime", 1.125f);  // frame 4.5 wraps to 0.5
+    EXPECT_FLOAT_EQ(animator_->GetPivotPositionRotation(BakedPivotType::RightHand).position.x, 0.5f);
+}
+
+TEST_F(UnitAnimatorPivotTest, BlendsFollowTheBlendTime) {
+    Platform::Shader::SetGlobalFloat("_GTime", 2.0f);
+    animator_->SetAnimation(a_, Type::Run, 1.0f, 0.0f);  // blend time 0.25 s
+    Platform::Shader::SetGlobalFloat("_GTime", 2.125f);
+    // Idle at frame 0.5 (x 0.5) half-way to Run (x 10).
+    EXPECT_FLOAT_EQ(animator_->GetPivotPositionRotation(BakedPivotType::RightHand).position.x, 5.25f);
+    Platform::Shader::SetGlobalFloat("_GTime", 3.0f);
+    EXPECT_FLOAT_EQ(animator_->GetPivotPositionRotation(BakedPivotType::RightHand).position.x, 10.0f);
+}
+
+TEST_F(UnitAnimatorPivotTest, MissingDataGivesTheRestPoseAndLogsWhatIsMissing) {
+    const struct {
+        Type type;
+        BakedPivotType pivot;
+        const char* log;
+    } cases[] = {
+        {Type::Attack, BakedPivotType::RightHand, "[Archer] pivotData is null"},
+        {Type::Idle, BakedPivotType::Chest, "[Archer] positions is null"},
+    };
+    for (const auto& c : cases) {
+        animator_->ResetAnimation();
+        animator_->SetAnimation(a_, c.type, 1.0f, 0.0f);
+        Platform::Shader::SetGlobalFloat("_GTime", 9.0f);  // past any blend
+        const auto pose = animator_->GetPivotPositionRotation(c.pivot);
+        EXPECT_EQ(pose.position, Platform::Vector3::Zero()) << c.log;
+        EXPECT_EQ(pose.rotation, Platform::Quaternion::Identity()) << c.log;
+        EXPECT_TRUE(Logged(c.log)) << c.log;
+    }
+}
+
+TEST_F(UnitAnimatorTest, WithoutAPivotTableOrARequestTheRotationIsAllZero) {
+    const auto pose = animator_->GetPivotPositionRotation(BakedPivotType::RightHand);
+    EXPECT_EQ(pose.position, Platform::Vector3::Zero());
+    EXPECT_EQ(pose.rotation, Platform::Quaternion(0, 0, 0, 0));
+    UnitAnimator detached;  // a table but never reset: no current request
+    detached.pivots = {Pivots(Type::Idle, {{1, 0, 0}}, {Platform::Quaternion::Identity()})};
+    EXPECT_EQ(detached.GetPivotPositionRotation(BakedPivotType::RightHand).rotation,
+              Platform::Quaternion(0, 0, 0, 0));
 }
 
 }  // namespace

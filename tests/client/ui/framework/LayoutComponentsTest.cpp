@@ -186,6 +186,54 @@ TEST_F(LayoutComponentsTest, ContentSizeFitterMaxMarksOnlyOnAChange) {
     EXPECT_GT(Platform::LayoutRebuilder::Passes(), passes);
 }
 
+TEST_F(LayoutComponentsTest, ContentSizeFitterMaxFitsAgainWhenItsRectIsResized) {
+    auto parent = Rect("Parent", {400, 300});
+    auto rect = Rect("Fitted", {10, 10}, parent->Node());
+    LabelOf(rect, 20)->SetText(std::string(12, 'a'));  // prefers 120 wide
+    auto fitter = Add<Client::ContentSizeFitterMax>(*rect->Node());
+    fitter->SetMaxSizes(500, 0);
+    fitter->SetHorizontalFit(Client::ContentSizeFitterMax::FitMode::PreferredSize);
+    RunFrames(1);
+    ASSERT_FLOAT_EQ(rect->GetRect().width, 120);
+
+    rect->SetSizeDelta({333, 10});  // someone else resizes it
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(rect->GetRect().width, 120);
+
+    // A stretched rect is resized by its parent.
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    RunFrames(1);
+    parent->SetSizeDelta({800, 300});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(rect->GetRect().width, 120);
+
+    // Disabled, it no longer follows.
+    fitter->SetEnabled(false);
+    RunFrames(1);
+    rect->SetSizeDelta({-100, 0});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(rect->GetRect().width, 700);
+}
+
+TEST_F(LayoutComponentsTest, ContentSizeFitterMaxDrivesOnlyItsFittedAxes) {
+    using Driven = Platform::DrivenTransformProperties;
+    auto rect = Rect("Fitted", {10, 10});
+    LabelOf(rect, 20)->SetText("abc");
+    auto fitter = Add<Client::ContentSizeFitterMax>(*rect->Node());
+    fitter->SetMaxSizes(500, 500);
+    fitter->SetHorizontalFit(Client::ContentSizeFitterMax::FitMode::PreferredSize);
+    fitter->SetVerticalFit(Client::ContentSizeFitterMax::FitMode::MinSize);
+    RunFrames(1);
+    EXPECT_EQ(rect->DrivenProperties(), Driven::SizeDeltaX | Driven::SizeDeltaY);
+    // The horizontal pass lets go of both; the vertical one takes its own back.
+    fitter->SetHorizontalFit(Client::ContentSizeFitterMax::FitMode::Unconstrained);
+    RunFrames(1);
+    EXPECT_EQ(rect->DrivenProperties(), Driven::SizeDeltaY);
+    fitter->SetEnabled(false);
+    EXPECT_EQ(rect->DrivenProperties(), Driven::None);
+}
+
 TEST_F(LayoutComponentsTest, HalferMirrorsTheSecondHalfAndFollowsTheRoot) {
     auto root = Rect("Root", {400, 200});
     auto first = Rect("Half1", {10, 10}, root->Node());
