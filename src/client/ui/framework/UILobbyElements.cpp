@@ -4,7 +4,6 @@
 #include <chrono>
 
 #include "base/Format.h"
-#include "client/config/Globals.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIEffects.h"
@@ -307,7 +306,7 @@ void UIPortrait::SetPortraitRarity(const std::string& avatarId) {
     const auto* avatar = Avatars().FindAvatar(avatarId);
     if (avatar != nullptr && avatar->RequiredUnitIdRef() != nullptr) {
         rarityRow = avatar->RequiredUnitIdRef()->RarityIdRef();
-    } else if (auto configs = Globals::Instance().ConfigManager()) {
+    } else if (auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>()) {
         Model::Configs::RarityConfig* common = nullptr;
         if (auto* table = configs->RarityTable()) table->TryGetValue("common", common);
         rarityRow = common;
