@@ -2,6 +2,8 @@
 
 #include "client/ui/screens/BattleHudSeams.h"
 
+#include <string>
+
 namespace Client {
 
 UIScreenBase::UIScreenBase() = default;
@@ -64,7 +66,10 @@ std::string_view ToString(PageIdentifier page) {
         case PageIdentifier::Arena:
             return "Arena";
     }
-    return "";
+    // Outside the enumeration the number stands for it.
+    static thread_local std::string number;
+    number = std::to_string(static_cast<int32_t>(page));
+    return number;
 }
 
 std::function<void()>& BattleHudSeams::ReturnFromBattleSettings() {
