@@ -14,6 +14,7 @@
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
+#include "client/ui/screens/ScreenComponentTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -23,6 +24,7 @@ void RegisterAssetTypes() {
     RegisterSettingsAssetTypes();
     RegisterSharedControlTypes();
     RegisterFrameworkComponentTypes();
+    RegisterScreenComponentTypes();
     RegisterModeReminderTypes();
     RegisterCameraTypes();
     RegisterShopAssetTypes();
