@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "client/core/CloudTimeManager.h"
+#include "client/core/SceneNodeExtensions.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIEffects.h"
 #include "client/ui/framework/UIMeshEffects.h"
@@ -23,17 +24,9 @@
 namespace Client {
 namespace {
 
-void SetActive(const Platform::NodeHandle& handle, bool active) {
-    if (auto* node = handle.Get()) {
-        Platform::Engine::Current()->SetActive(*node, active);
-    }
-}
-
-template <class P>
-void SetActive(const std::weak_ptr<P>& part, bool active) {
-    if (auto component = part.lock(); component && component->Node() != nullptr) {
-        Platform::Engine::Current()->SetActive(*component->Node(), active);
-    }
+template <class T>
+void SetActive(const T& part, bool active) {
+    SceneNodeExtensions::SetActive(part, active);
 }
 
 void SetText(const std::weak_ptr<Platform::Label>& label, std::string text) {

@@ -5,6 +5,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "client/core/SceneNodeExtensions.h"
 #include "client/core/ServiceLocator.h"
 #include "client/util/format/TimeUtils.h"
 #include "config/economy/IPlacementOffer.h"
@@ -17,17 +18,9 @@
 namespace Client {
 namespace {
 
-void SetActive(const Platform::NodeHandle& handle, bool active) {
-    if (auto* node = handle.Get()) {
-        Platform::Engine::Current()->SetActive(*node, active);
-    }
-}
-
-template <class P>
-void SetActive(const std::weak_ptr<P>& part, bool active) {
-    if (auto component = part.lock(); component && component->Node() != nullptr) {
-        Platform::Engine::Current()->SetActive(*component->Node(), active);
-    }
+template <class T>
+void SetActive(const T& part, bool active) {
+    SceneNodeExtensions::SetActive(part, active);
 }
 
 const std::shared_ptr<const Platform::Sprite>& DotSprite(const ReminderStyle& style, ReminderStyleField field,

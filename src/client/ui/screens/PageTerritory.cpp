@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "client/core/MetricsWrapper.h"
+#include "client/core/SceneNodeExtensions.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/fuse/TempleFuseService.h"
@@ -83,7 +84,7 @@ void UIPageTerritoryElement::ButtonClicked() {
 }
 
 void UIPageTerritoryElement::SetContent(const IContentProviderPageTerritoryElement& content) {
-    if (auto* lock = objectLocked_.Get()) Platform::Engine::Current()->SetActive(*lock, content.IsLocked());
+    SceneNodeExtensions::SetActive(objectLocked_, content.IsLocked());
     if (auto source = content.ReminderSource()) {
         if (auto reminder = reminder_.lock()) reminder->SetContent(source);
     }

@@ -1,11 +1,11 @@
 #include "client/ui/screens/UIScreenGame.h"
 
 #include "base/Exceptions.h"
+#include "client/core/SceneNodeExtensions.h"
 #include "client/ui/framework/GameStateController.h"
 #include "client/ui/framework/InventoryPanelView.h"
 #include "client/ui/framework/UIBaseAnimated.h"
 #include "client/ui/screens/BattleHudSeams.h"
-#include "platform/Engine.h"
 
 namespace Client {
 
@@ -14,9 +14,7 @@ UIScreenGame::~UIScreenGame() = default;
 
 void UIScreenGame::SwitchScreen(ScreenGameIdentifier screen) {
     currentScreen_ = screen;
-    if (auto* bar = uiBattleSettings_.Get()) {
-        Platform::Engine::Current()->SetActive(*bar, screen == ScreenGameIdentifier::BattleSettings);
-    }
+    SceneNodeExtensions::SetActive(uiBattleSettings_, screen == ScreenGameIdentifier::BattleSettings);
     if (auto inventory = uiInventoryPanel_.lock()) inventory->SetVisibility(screen == ScreenGameIdentifier::Inventory);
     if (auto fight = uiFightPanel_.lock()) fight->SetVisibility(screen == ScreenGameIdentifier::Battle);
     switch (screen) {
