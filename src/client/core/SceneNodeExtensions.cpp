@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
-
 namespace Client {
 
 std::string SceneNodeExtensions::GetHierarchy(const Platform::SceneNode* node) {
@@ -22,12 +20,6 @@ std::string SceneNodeExtensions::GetHierarchy(const Platform::SceneNode* node) {
         path += (*it)->Name();
     }
     return path;
-}
-
-void SceneNodeExtensions::SetActive(const Platform::NodeHandle& handle, bool active) { SetActive(handle.Get(), active); }
-
-void SceneNodeExtensions::SetActive(Platform::SceneNode* node, bool active) {
-    if (node != nullptr) Platform::Engine::Current()->SetActive(*node, active);
 }
 
 }  // namespace Client

@@ -5,7 +5,7 @@
 
 #include "base/Format.h"
 #include "client/core/CloudTimeManager.h"
-#include "client/core/SceneNodeExtensions.h"
+#include "client/ui/framework/NodeActivation.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIEffects.h"
 #include "client/ui/framework/UIMeshEffects.h"
@@ -26,7 +26,7 @@ namespace {
 
 template <class T>
 void SetActive(const T& part, bool active) {
-    SceneNodeExtensions::SetActive(part, active);
+    NodeActivation::SetActive(part, active);
 }
 
 void SetText(const std::weak_ptr<Platform::Label>& label, std::string text) {

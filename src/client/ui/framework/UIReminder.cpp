@@ -5,7 +5,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "client/core/SceneNodeExtensions.h"
+#include "client/ui/framework/NodeActivation.h"
 #include "client/core/ServiceLocator.h"
 #include "client/util/format/TimeUtils.h"
 #include "config/economy/IPlacementOffer.h"
@@ -20,7 +20,7 @@ namespace {
 
 template <class T>
 void SetActive(const T& part, bool active) {
-    SceneNodeExtensions::SetActive(part, active);
+    NodeActivation::SetActive(part, active);
 }
 
 const std::shared_ptr<const Platform::Sprite>& DotSprite(const ReminderStyle& style, ReminderStyleField field,

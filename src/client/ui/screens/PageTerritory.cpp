@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "client/core/MetricsWrapper.h"
-#include "client/core/SceneNodeExtensions.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/fuse/TempleFuseService.h"
 #include "client/features/reminders/LobbyReminderSources.h"
 #include "client/features/roulette/RouletteServiceClient.h"
+#include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/framework/UIManager.h"
@@ -84,7 +84,7 @@ void UIPageTerritoryElement::ButtonClicked() {
 }
 
 void UIPageTerritoryElement::SetContent(const IContentProviderPageTerritoryElement& content) {
-    SceneNodeExtensions::SetActive(objectLocked_, content.IsLocked());
+    NodeActivation::SetActive(objectLocked_, content.IsLocked());
     if (auto source = content.ReminderSource()) {
         if (auto reminder = reminder_.lock()) reminder->SetContent(source);
     }

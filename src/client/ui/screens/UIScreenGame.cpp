@@ -1,7 +1,7 @@
 #include "client/ui/screens/UIScreenGame.h"
 
 #include "base/Exceptions.h"
-#include "client/core/SceneNodeExtensions.h"
+#include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/GameStateController.h"
 #include "client/ui/framework/InventoryPanelView.h"
 #include "client/ui/framework/UIBaseAnimated.h"
@@ -14,7 +14,7 @@ UIScreenGame::~UIScreenGame() = default;
 
 void UIScreenGame::SwitchScreen(ScreenGameIdentifier screen) {
     currentScreen_ = screen;
-    SceneNodeExtensions::SetActive(uiBattleSettings_, screen == ScreenGameIdentifier::BattleSettings);
+    NodeActivation::SetActive(uiBattleSettings_, screen == ScreenGameIdentifier::BattleSettings);
     if (auto inventory = uiInventoryPanel_.lock()) inventory->SetVisibility(screen == ScreenGameIdentifier::Inventory);
     if (auto fight = uiFightPanel_.lock()) fight->SetVisibility(screen == ScreenGameIdentifier::Battle);
     switch (screen) {
