@@ -209,6 +209,17 @@ TEST_F(ScreenControllerTest, WorldClicksOnlyOnTheBareBattleScreen) {
     EXPECT_FALSE(Client::ClickHelper::IsWorldClickAvailable());
     Controller().SwitchScreenToGame(ScreenGameIdentifier::Battle);
     EXPECT_TRUE(Client::ClickHelper::IsWorldClickAvailable());
+    // Over the fight panel's title, which takes raycasts.
+    Platform::InputEvent move;
+    move.EventKind = Platform::InputEvent::Kind::PointerMove;
+    move.Position = {540, 960};
+    Platform::Input::Current()->Inject(move);
+    RunFrames(1);
+    EXPECT_FALSE(Client::ClickHelper::IsWorldClickAvailable());
+    move.Position = {540, 1500};
+    Platform::Input::Current()->Inject(move);
+    RunFrames(1);
+    EXPECT_TRUE(Client::ClickHelper::IsWorldClickAvailable());
     Client::UIManager::Instance()->ActivateWindow<UIWindowLibrary>(std::make_shared<UISetupWindowLibrary>());
     RunFrames(3);
     EXPECT_FALSE(Client::ClickHelper::IsWorldClickAvailable());
