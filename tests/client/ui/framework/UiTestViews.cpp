@@ -75,8 +75,6 @@ void RegisterTestViews() {
     Platform::ResourceTypes::Register<UIPopupTestMissing>();
 }
 
-namespace {
-
 Platform::SceneNode& Stretched(Platform::IEngine& engine, std::string name, Platform::SceneNode& parent) {
     auto& node = engine.CreateNode(std::move(name));
     engine.SetParent(node, &parent, false);
@@ -88,8 +86,6 @@ Platform::SceneNode& Stretched(Platform::IEngine& engine, std::string name, Plat
     engine.AddComponent(node, rect);
     return node;
 }
-
-}  // namespace
 
 Client::CoreCanvas& MakeCoreCanvas(Platform::IEngine& engine, Platform::SceneNode* canvasNode) {
     auto& canvas = canvasNode != nullptr ? *canvasNode : Platform::CreateRootCanvas("Canvas");

@@ -117,6 +117,9 @@ public:
 
 void RegisterTestViews();
 
+// A node under parent whose rect fills the parent's, on the UI layer.
+Platform::SceneNode& Stretched(Platform::IEngine& engine, std::string name, Platform::SceneNode& parent);
+
 // A root canvas "Canvas" with the roots "Windows", "Popups" (the background first under it)
 // and "Hints", a core canvas on it, and the manager initialised over it.
 Client::CoreCanvas& MakeCoreCanvas(Platform::IEngine& engine, Platform::SceneNode* canvasNode = nullptr);

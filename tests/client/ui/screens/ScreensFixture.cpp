@@ -1,5 +1,7 @@
 #include "ScreensFixture.h"
 
+#include "UiTestViews.h"
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -46,21 +48,6 @@ struct TextSource final : Client::ILocalizationSource {
     Model::Configs::Testing::FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs", "en"};
 };
 
-namespace {
-
-Platform::SceneNode& Stretched(Platform::IEngine& engine, std::string name, Platform::SceneNode& parent) {
-    auto& node = engine.CreateNode(std::move(name));
-    engine.SetParent(node, &parent, false);
-    node.SetLayer(5);
-    auto rect = std::make_shared<Platform::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    engine.AddComponent(node, rect);
-    return node;
-}
-
-}  // namespace
 
 void RegisterLobbyTypes() {
     Client::RegisterSharedControlTypes();
@@ -70,19 +57,10 @@ void RegisterLobbyTypes() {
 }
 
 Platform::SceneNode& BuildLobby(Platform::IEngine& engine, Platform::SceneNode* canvasNode) {
-    auto& canvas = canvasNode != nullptr ? *canvasNode : Platform::CreateRootCanvas("Canvas");
-    auto& screens = Stretched(engine, "Screens", canvas);
-    auto& windows = Stretched(engine, "Windows", canvas);
-    auto& popups = Stretched(engine, "Popups", canvas);
-    auto& background = Stretched(engine, "Background", popups);
-    auto image = std::make_shared<Platform::Image>();
-    image->SetColor({0, 0, 0, 0.5f});
-    engine.AddComponent(background, image);
-    auto& hints = Stretched(engine, "Hints", canvas);
-    auto core = std::make_shared<Client::CoreCanvas>();
-    core->SetRoots({&windows, &popups, &hints, nullptr, &background});
-    engine.AddComponent(canvas, core);
-    Client::UIManager::Instance()->Initialize();
+    auto& core = UiTests::MakeCoreCanvas(engine, canvasNode);
+    // The screens draw under the windows, popups and hints.
+    auto& screens = UiTests::Stretched(engine, "Screens", *core.Node());
+    engine.SetSiblingIndex(screens, 0);
     const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine.LoadResource("UI/Tests/LobbyScreens"));
     if (!tmpl) throw std::runtime_error("no lobby template");
     return engine.Instantiate(*tmpl, &screens);
