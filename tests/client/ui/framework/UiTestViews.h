@@ -117,6 +117,9 @@ public:
 
 void RegisterTestViews();
 
+// The node at the path below root ("A/B"), hidden ones too; throws when there is none.
+Platform::SceneNode& NodeAt(Platform::SceneNode& root, const std::string& path);
+
 // A node under parent whose rect fills the parent's, on the UI layer.
 Platform::SceneNode& Stretched(Platform::IEngine& engine, std::string name, Platform::SceneNode& parent);
 

@@ -125,23 +125,7 @@ Client::PageTerritory& ScreensFixture::Territory() {
 
 UIPageTest& ScreensFixture::Page(const std::string& name) { return *At("Menu/Pages/" + name).GetComponent<UIPageTest>(); }
 
-Platform::SceneNode& ScreensFixture::At(const std::string& path) {
-    Platform::SceneNode* node = lobby_;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = path.find('/', start);
-        const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        Platform::SceneNode* next = nullptr;
-        for (const auto& child : node->Children()) {
-            if (child->Name() == part) next = child.get();
-        }
-        if (next == nullptr) throw std::runtime_error("no node " + path);
-        node = next;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return *node;
-}
+Platform::SceneNode& ScreensFixture::At(const std::string& path) { return UiTests::NodeAt(*lobby_, path); }
 
 void ScreensFixture::Send(Platform::InputEvent::Kind kind, Platform::Vector2 at) {
     Platform::InputEvent event;
