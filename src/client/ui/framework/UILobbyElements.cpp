@@ -40,11 +40,11 @@ void SetText(const std::weak_ptr<Platform::Label>& label, std::string text) {
 UICloudTimer::UICloudTimer() : UIBase(Platform::ComponentUpdates::Update) {}
 UICloudTimer::~UICloudTimer() = default;
 
-template <std::string (*Text)(TimeSpan, bool), bool Letters, bool Prefix, bool BySeconds>
+template <std::string (*Text)(TimeSpan, bool), bool Letters, bool Prefix, bool BySeconds, bool PrefixText>
 void UICloudTimer::Write(UICloudTimer& timer, TimeSpan left, bool force) {
     if (auto prefix = timer.captionPrefix_.lock()) {
         prefix->SetEnabled(Prefix);
-        if (Prefix) prefix->SetText(timer.prefix_);
+        if (PrefixText) prefix->SetText(timer.prefix_);
     }
     const bool same = BySeconds ? TimeUtils::IsSimilarBySeconds(timer.prevTs_, left)
                                 : TimeUtils::IsEqualStringOfTimeSpan3(timer.prevTs_, left);
@@ -58,25 +58,25 @@ void UICloudTimer::SetContent(std::string caption, int64_t endTimestamp) {
     time_ = endTimestamp;
     switch (timeFormat_) {
         case Format::DaysStr3:
-            updateFunction_ = &Write<&TimeUtils::DaysStr3, true, true, false>;
+            updateFunction_ = &Write<&TimeUtils::DaysStr3, true, true, false, true>;
             break;
         case Format::DaysStr3NoPrefix:
-            updateFunction_ = &Write<&TimeUtils::DaysStr3, true, false, false>;
+            updateFunction_ = &Write<&TimeUtils::DaysStr3, true, false, false, false>;
             break;
         case Format::DaysStr2:
-            updateFunction_ = &Write<&TimeUtils::DaysStr2, true, true, false>;
+            updateFunction_ = &Write<&TimeUtils::DaysStr2, true, true, false, true>;
             break;
         case Format::DaysStr3NoPrefixNoLetters:
-            updateFunction_ = &Write<&TimeUtils::DaysStr3, false, false, false>;
+            updateFunction_ = &Write<&TimeUtils::DaysStr3, false, false, false, false>;
             break;
         case Format::HoursMax:
-            updateFunction_ = &Write<&TimeUtils::HoursMax, false, true, true>;
+            updateFunction_ = &Write<&TimeUtils::HoursMax, false, true, true, true>;
             break;
         case Format::HoursMaxNoPrefix:
-            updateFunction_ = &Write<&TimeUtils::HoursMax, false, false, true>;
+            updateFunction_ = &Write<&TimeUtils::HoursMax, false, false, true, true>;
             break;
         case Format::DaysStr3NoLetters:
-            updateFunction_ = &Write<&TimeUtils::DaysStr3, false, true, false>;
+            updateFunction_ = &Write<&TimeUtils::DaysStr3, false, true, false, true>;
             break;
     }
     RefreshContent(true);

@@ -73,7 +73,8 @@ protected:
     void Update() override;
 
 private:
-    template <std::string (*Text)(TimeSpan, bool), bool Letters, bool Prefix, bool BySeconds>
+    // Prefix: the prefix label is enabled; PrefixText: it takes the caption.
+    template <std::string (*Text)(TimeSpan, bool), bool Letters, bool Prefix, bool BySeconds, bool PrefixText>
     static void Write(UICloudTimer& timer, TimeSpan left, bool force);
 
     std::weak_ptr<Platform::Label> captionPrefix_;

@@ -136,6 +136,13 @@ TEST_F(LobbyElementsTest, TheCloudTimerWritesEachFormat) {
         {Format::DaysStr3NoPrefixNoLetters, 3 * 3600 + 4 * 60 + 5, false, "03:04:05"},
     };
     auto timer = Get<Client::UICloudTimer>(*root_, "Timer");
+    // The hours form without prefix still writes the caption to the disabled label.
+    timer->SetTimeFormat(Format::HoursMaxNoPrefix);
+    timer->SetContent("Soon", Now + 60);
+    EXPECT_EQ(Text("Timer/Prefix"), "Soon");
+    timer->SetTimeFormat(Format::DaysStr3NoPrefix);
+    timer->SetContent("Later", Now + 60);
+    EXPECT_EQ(Text("Timer/Prefix"), "Soon");
     for (const auto& c : cases) {
         timer->SetTimeFormat(c.TimeFormat);
         timer->SetContent("Ends in", Now + c.Left);
