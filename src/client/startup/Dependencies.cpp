@@ -20,6 +20,9 @@
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/CloudTimeManager.h"
+#include "client/features/fuse/TempleFuseService.h"
+#include "client/features/player/AvatarCollection.h"
+#include "client/features/roulette/RouletteServiceClient.h"
 #include "client/core/EngineLogger.h"
 #include "client/core/GameServicesManager.h"
 #include "client/core/IPlayerDataProvider.h"
@@ -67,6 +70,12 @@ void ByType(IServiceLocator& locator) {
 template <class TInterface, class T>
 void Mapping(IServiceLocator& locator) {
     locator.RegisterInterface<TInterface, T>();
+}
+
+// The portraits reach the collection through the framework's interface.
+void RegisterAvatarCollection(IServiceLocator& locator) {
+    locator.Register<AvatarCollection>();
+    locator.RegisterInterface<IAvatarCollection, AvatarCollection>();
 }
 
 template <class T, class TResult = T>
@@ -307,7 +316,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"AssetDeliveryService", &RegisterAssetDelivery},
         {"BundlesTemplateService", &ByType<BundlesTemplateService>},
         {"BundlesSpriteService", &ByType<BundlesSpriteService>},
-        {"AvatarCollection", Pending},
+        {"AvatarCollection", &RegisterAvatarCollection},
         {"CellVisualizer", Pending},
         {"HeroPointsVisibilityController", Pending},
         {"HealthBarManager", Pending},
@@ -329,7 +338,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"BattleReportService", Pending},
         {"LocationManager", &RegisterLocationManager},
         {"LobbySkinService", Pending},
-        {"TempleFuseService", Pending},
+        {"TempleFuseService", &ByType<TempleFuseService>},
         {"VirtualKeyboardService", Pending},
         {"ChatArgumentService", Pending},
         {"RewardManagerClient", &ByType<Startup::RewardManagerClient>},
@@ -414,7 +423,7 @@ const RegistrationTable& Dependencies::MailRows() {
 
 const RegistrationTable& Dependencies::RouletteRows() {
     static const RegistrationTable rows{
-        {"RouletteServiceClient", Pending},
+        {"RouletteServiceClient", &ByType<RouletteServiceClient>},
         {"RouletteServiceScheduleClient", Pending},
         {"DummyRouletteValidator", &ByType<DummyRouletteValidator>},
         {"IRouletteValidator", &Mapping<M::IRouletteValidator, DummyRouletteValidator>},

@@ -18,6 +18,7 @@
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
+#include "client/ui/screens/ScreenComponentTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -27,6 +28,7 @@ void RegisterAssetTypes() {
     RegisterSettingsAssetTypes();
     RegisterSharedControlTypes();
     RegisterFrameworkComponentTypes();
+    RegisterScreenComponentTypes();
     RegisterModeReminderTypes();
     RegisterCameraTypes();
     RegisterShopAssetTypes();

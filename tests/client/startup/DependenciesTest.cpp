@@ -128,11 +128,12 @@ TEST_F(DependenciesTest, APendingRowRegistersNothingAndLogsOneDebugLine) {
             calls.push_back(type.FullName());
         });
     Dependencies::RegisterRoulette(locator);
-    // Two pending clients, then the dummy and its interface.
-    EXPECT_EQ(calls, (std::vector<std::string>{"Client.DummyRouletteValidator", "Meta.Managers.IRouletteValidator"}));
+    // The client, the pending schedule client, then the dummy and its interface.
+    EXPECT_EQ(calls, (std::vector<std::string>{"Client.RouletteServiceClient", "Client.DummyRouletteValidator",
+                                               "Meta.Managers.IRouletteValidator"}));
     int debugLines = 0;
     for (const auto& line : engine->ConsoleLines()) {
-        if (line.Text.find("RouletteServiceClient is not built yet") != std::string::npos) ++debugLines;
+        if (line.Text.find("RouletteServiceScheduleClient is not built yet") != std::string::npos) ++debugLines;
     }
     EXPECT_EQ(debugLines, 1);
 }

@@ -4,7 +4,9 @@
 #include "client/ui/framework/LayoutComponents.h"
 #include "client/ui/framework/SafeAreaComponents.h"
 #include "client/ui/framework/UIDragHandlers.h"
+#include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/framework/UIMeshEffects.h"
+#include "client/ui/framework/UIReminder.h"
 #include "client/ui/framework/UISlotMachine.h"
 #include "client/ui/framework/UISquadInfo.h"
 #include "platform/resources/ResourceTypes.h"
@@ -36,6 +38,8 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UISquadInfoBase>();
     ResourceTypes::Register<UISquadInfo>();
     ResourceTypes::Register<GachaSceneDefinition>();
+    RegisterReminderTypes();
+    RegisterLobbyElementTypes();
 }
 
 }  // namespace Client

@@ -1,4 +1,5 @@
 #include "client/ui/framework/SquadDragServices.h"
+#include "client/ui/framework/InventoryPanelView.h"
 
 #include "platform/ProcessSlot.h"
 
@@ -15,6 +16,7 @@ public:
 }  // namespace
 
 IInventoryPanelState::~IInventoryPanelState() = default;
+IInventoryPanelView::~IInventoryPanelView() = default;
 IUISquadDrag::~IUISquadDrag() = default;
 IBattleCameraRay::~IBattleCameraRay() = default;
 RecordingInventoryPanel::~RecordingInventoryPanel() = default;

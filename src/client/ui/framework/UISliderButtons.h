@@ -125,6 +125,8 @@ public:
     ~UISliderButtons() override;
     float GetX(int32_t id) const;
     int32_t CurrentElementId() const { return currentElementId_; }
+    // Presses the tab of that number, as a tap on it does.
+    void SliderButtonClicked(int32_t id) { OnButtonClick(id); }
     static const Platform::SerializedMembers<UISliderButtons>& Serialized();
 
     UIEvent<int32_t> OnSliderButtonClicked;

@@ -93,21 +93,7 @@ Platform::SceneNode& SharedControlsFixture::Instantiate(const std::string& name)
 }
 
 Platform::SceneNode& SharedControlsFixture::At(Platform::SceneNode& root, const std::string& path) {
-    Platform::SceneNode* node = &root;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = path.find('/', start);
-        const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        Platform::SceneNode* next = nullptr;
-        for (const auto& child : node->Children()) {
-            if (child->Name() == part) next = child.get();
-        }
-        if (next == nullptr) throw std::runtime_error("no node " + path);
-        node = next;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return *node;
+    return NodeAt(root, path);
 }
 
 const Model::Configs::CurrencyConfig& SharedControlsFixture::Currency(const std::string& key) {

@@ -1,5 +1,10 @@
 #include "UiTestViews.h"
 
+#include <stdexcept>
+#include <utility>
+
+#include <stdexcept>
+
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIHintGradient.h"
@@ -74,6 +79,28 @@ void RegisterTestViews() {
     Platform::ResourceTypes::Register<UIPopupTestPanel>();
     Platform::ResourceTypes::Register<UIPopupTestSticky>();
     Platform::ResourceTypes::Register<UIPopupTestMissing>();
+}
+
+Platform::SceneNode& Stretched(Platform::IEngine& engine, std::string name, Platform::SceneNode& parent) {
+    return TestSupport::StretchedChild(engine, std::move(name), parent);
+}
+
+Platform::SceneNode& NodeAt(Platform::SceneNode& root, const std::string& path) {
+    Platform::SceneNode* node = &root;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = path.find('/', start);
+        const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        Platform::SceneNode* next = nullptr;
+        for (const auto& child : node->Children()) {
+            if (child->Name() == part) next = child.get();
+        }
+        if (next == nullptr) throw std::runtime_error("no node " + path);
+        node = next;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return *node;
 }
 
 Client::CoreCanvas& MakeCoreCanvas(Platform::IEngine& engine, Platform::SceneNode* canvasNode) {

@@ -117,6 +117,12 @@ public:
 
 void RegisterTestViews();
 
+// The node at the path below root ("A/B"), hidden ones too; throws when there is none.
+Platform::SceneNode& NodeAt(Platform::SceneNode& root, const std::string& path);
+
+// A node under parent whose rect fills the parent's, on the UI layer.
+Platform::SceneNode& Stretched(Platform::IEngine& engine, std::string name, Platform::SceneNode& parent);
+
 // A root canvas "Canvas" with the roots "Windows", "Popups" (the background first under it)
 // and "Hints", a core canvas on it, and the manager initialised over it.
 Client::CoreCanvas& MakeCoreCanvas(Platform::IEngine& engine, Platform::SceneNode* canvasNode = nullptr);

@@ -1,0 +1,9 @@
+#include "client/ui/screens/AbstractPage.h"
+
+namespace Client {
+
+AbstractPage::AbstractPage() = default;
+AbstractPage::AbstractPage(Platform::ComponentUpdates updates) : UIBase(updates) {}
+AbstractPage::~AbstractPage() = default;
+
+}  // namespace Client

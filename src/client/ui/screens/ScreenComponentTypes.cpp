@@ -1,0 +1,26 @@
+#include "client/ui/screens/ScreenComponentTypes.h"
+
+#include "client/ui/screens/PageController.h"
+#include "client/ui/screens/PageTerritory.h"
+#include "client/ui/screens/UIPlayerId.h"
+#include "client/ui/screens/UIScreenController.h"
+#include "client/ui/screens/UIScreenMenu.h"
+#include "platform/resources/ResourceTypes.h"
+
+namespace Client {
+
+void RegisterScreenComponentTypes() {
+    using Platform::ResourceTypes;
+    ResourceTypes::Register<UIScreenController>();
+    ResourceTypes::Register<UIScreenMenu>();
+    ResourceTypes::Register<UIScreenGame>();
+    ResourceTypes::Register<UIScreenHonorHunt>();
+    ResourceTypes::Register<UIScreenBrambleSiege>();
+    ResourceTypes::Register<UIScreenBrambleSiegeMap>();
+    ResourceTypes::Register<PageController>();
+    ResourceTypes::Register<PageTerritory>();
+    ResourceTypes::Register<UIPageTerritoryElement>();
+    ResourceTypes::Register<UIPlayerId>();
+}
+
+}  // namespace Client

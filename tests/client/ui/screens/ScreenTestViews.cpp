@@ -1,0 +1,55 @@
+#include "ScreenTestViews.h"
+
+#include "client/ui/framework/UIManager.h"
+#include "client/ui/screens/UIScreenController.h"
+#include "platform/resources/ResourceTypes.h"
+
+namespace ScreenTests {
+
+const Platform::SerializedMembers<UIPageTest>& UIPageTest::Serialized() {
+    using M = Platform::SerializedMembers<UIPageTest>;
+    static const M members{M::Member<&UIPageTest::rootTransform_>("_rootTransform")};
+    return members;
+}
+
+void UIInventoryPanelTest::Close() {
+    ++closes;
+    if (auto* controller = Client::UIScreenController::Instance()) {
+        controller->SwitchScreenToGame(Client::ScreenGameIdentifier::BattleSettings);
+    }
+}
+
+const Platform::SerializedMembers<UIInventoryPanelTest>& UIInventoryPanelTest::Serialized() {
+    static const Platform::SerializedMembers<UIInventoryPanelTest> members{};
+    return members;
+}
+
+const Platform::SerializedMembers<UIFightPanelTest>& UIFightPanelTest::Serialized() {
+    static const Platform::SerializedMembers<UIFightPanelTest> members{};
+    return members;
+}
+
+const Platform::SerializedMembers<UIWindowLibrary>& UIWindowLibrary::Serialized() {
+    static const Platform::SerializedMembers<UIWindowLibrary> members{};
+    return members;
+}
+
+const Platform::SerializedMembers<UIWindowGloryRoad>& UIWindowGloryRoad::Serialized() {
+    static const Platform::SerializedMembers<UIWindowGloryRoad> members{};
+    return members;
+}
+
+void RegisterScreenTestViews() {
+    using Platform::ResourceTypes;
+    ResourceTypes::Register<UIPageTest>();
+    ResourceTypes::Register<UIInventoryPanelTest>();
+    ResourceTypes::Register<UIFightPanelTest>();
+    ResourceTypes::Register<UIWindowLibrary>();
+    ResourceTypes::Register<UIWindowGloryRoad>();
+    Client::UIManager::RegisterOverlayClass<UIWindowLibrary>();
+    Client::UIManager::RegisterOverlayClass<UIWindowGloryRoad>();
+    Client::UIManager::RegisterSetupClass<UISetupWindowLibrary>();
+    Client::UIManager::RegisterSetupClass<UISetupWindowGloryRoad>();
+}
+
+}  // namespace ScreenTests

@@ -1,0 +1,80 @@
+#pragma once
+// Our stand-ins for what the screens show before their own issues land: plain lobby pages,
+// the inventory and fight panels, and the two feature windows the territory opens.
+
+#include <memory>
+
+#include "base/TypeName.h"
+#include "client/ui/framework/AbstractUISetup.h"
+#include "client/ui/framework/InventoryPanelView.h"
+#include "client/ui/framework/ReminderModel.h"
+#include "client/ui/framework/UIBaseAnimated.h"
+#include "client/ui/framework/UIWindowBase.h"
+#include "client/ui/screens/AbstractPage.h"
+#include "platform/resources/SerializedMembers.h"
+
+namespace ScreenTests {
+
+class UIPageTest final : public Client::AbstractPage {
+public:
+    std::shared_ptr<Client::IReminderSource> ReminderSource() override { return source; }
+    void RefreshContent() override { ++refreshes; }
+    void RefreshOpenedContent() override { ++openedRefreshes; }
+    bool HandleBack() override {
+        ++backPresses;
+        return takesBack;
+    }
+    static const Platform::SerializedMembers<UIPageTest>& Serialized();
+
+    std::shared_ptr<Client::IReminderSource> source;
+    int refreshes = 0;
+    int openedRefreshes = 0;
+    int backPresses = 0;
+    bool takesBack = false;
+};
+
+class UIInventoryPanelTest final : public Client::UIBaseAnimated, public Client::IInventoryPanelView {
+public:
+    // Back to battle setup, as the army-setup panel does.
+    void Close() override;
+    static const Platform::SerializedMembers<UIInventoryPanelTest>& Serialized();
+    int closes = 0;
+};
+
+class UIFightPanelTest final : public Client::UIBase {
+public:
+    static const Platform::SerializedMembers<UIFightPanelTest>& Serialized();
+};
+
+class UISetupWindowLibrary final : public Client::AbstractUISetup {
+public:
+    std::string_view TypeName() const override { return "UISetupWindowLibrary"; }
+};
+class UISetupWindowGloryRoad final : public Client::AbstractUISetup {
+public:
+    std::string_view TypeName() const override { return "UISetupWindowGloryRoad"; }
+};
+
+class UIWindowLibrary final : public Client::UIWindowBase<UISetupWindowLibrary> {
+public:
+    bool SetContent(UISetupWindowLibrary&) override { return true; }
+    static const Platform::SerializedMembers<UIWindowLibrary>& Serialized();
+};
+
+class UIWindowGloryRoad final : public Client::UIWindowBase<UISetupWindowGloryRoad> {
+public:
+    bool SetContent(UISetupWindowGloryRoad&) override { return true; }
+    static const Platform::SerializedMembers<UIWindowGloryRoad>& Serialized();
+};
+
+void RegisterScreenTestViews();
+
+}  // namespace ScreenTests
+
+EMBER_TYPE_NAME(ScreenTests::UIPageTest, "Tests.UIPageTest")
+EMBER_TYPE_NAME(ScreenTests::UIInventoryPanelTest, "Tests.UIInventoryPanelTest")
+EMBER_TYPE_NAME(ScreenTests::UIFightPanelTest, "Tests.UIFightPanelTest")
+EMBER_TYPE_NAME(ScreenTests::UISetupWindowLibrary, "Client.UISetupWindowLibrary")
+EMBER_TYPE_NAME(ScreenTests::UISetupWindowGloryRoad, "Client.UISetupWindowGloryRoad")
+EMBER_TYPE_NAME(ScreenTests::UIWindowLibrary, "Client.UIWindowLibrary")
+EMBER_TYPE_NAME(ScreenTests::UIWindowGloryRoad, "Client.UIWindowGloryRoad")

@@ -1,0 +1,71 @@
+#pragma once
+// The device's meta over the bundled data with a fresh player, the input and event system,
+// a core canvas, and our lobby screens template under it: the screen controller, the lobby
+// screen with its page layout and tab bar, the battle screen and the Bramble Siege screens.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClientMetaFixture.h"
+#include "ScreenTestViews.h"
+#include "client/ui/screens/PageController.h"
+#include "client/ui/screens/PageTerritory.h"
+#include "client/ui/screens/UIScreenController.h"
+#include "platform/input/Input.h"
+#include "platform/math/Vector2.h"
+
+namespace Client::Tests {
+class FakeBattleService;
+}
+namespace Platform {
+class IAnalytics;
+class EventSystem;
+class RenderState;
+class HeadlessEngine;
+}  // namespace Platform
+
+namespace ScreenTests {
+
+struct TextSource;
+
+// Registers every type the lobby template names; once per process is enough.
+void RegisterLobbyTypes();
+// The core canvas under the root canvas, then a copy of the lobby template in its windows'
+// place; the copy's root.
+Platform::SceneNode& BuildLobby(Platform::IEngine& engine, Platform::SceneNode* canvas);
+
+class ScreensFixture : public FeatureTesting::ClientMetaFixture {
+protected:
+    ScreensFixture();
+    ~ScreensFixture() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    Client::UIScreenController& Controller() { return *Client::UIScreenController::Instance(); }
+    Client::PageController& Pages();
+    Client::PageTerritory& Territory();
+    UIPageTest& Page(const std::string& name);
+    Platform::SceneNode& At(const std::string& path);
+    void Tap(Platform::Vector2 at);
+    void PressBack();
+    void DestroyLobby();
+    // The analytics events reported since the test began, as "name k=v k=v".
+    std::vector<std::string> Reported() const;
+
+    Platform::SceneNode* lobby_ = nullptr;
+    Platform::NodeHandle canvas_;
+    std::shared_ptr<Client::Tests::FakeBattleService> battle_;
+
+private:
+    void Send(Platform::InputEvent::Kind kind, Platform::Vector2 at);
+
+    std::unique_ptr<TextSource> texts_;
+    std::shared_ptr<Platform::IAnalytics> previousAnalytics_;
+    std::shared_ptr<Platform::RenderState> previousRender_;
+    std::shared_ptr<Platform::Input> previousInput_;
+    std::shared_ptr<Platform::EventSystem> previousEvents_;
+    size_t reportedBefore_ = 0;
+};
+
+}  // namespace ScreenTests
