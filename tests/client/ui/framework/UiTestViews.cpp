@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include <stdexcept>
-
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIHintGradient.h"
