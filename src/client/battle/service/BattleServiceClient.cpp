@@ -392,7 +392,7 @@ Tasks::Task<void> BattleServiceClient::FinishWithResult(std::shared_ptr<BattleCo
     if (!failure) {
         co_return;
     }
-    const std::string logLine = "FinishWithResult exception: " + Ember::ExceptionText(failure);
+    log_->LogError("FinishWithResult exception: " + Ember::ExceptionText(failure));
     if (FinishFailures::IsNetworkFailure(failure)) {
         if (!waiter) {
             waiter.emplace();
@@ -407,7 +407,6 @@ Tasks::Task<void> BattleServiceClient::FinishWithResult(std::shared_ptr<BattleCo
             },
             Localization::Get("description_network_error"), true);
         UIManager::Instance()->ActivatePopup<UIPopupNetworkError>(std::move(setup));
-        log_->LogError(logLine);
         co_await shared.GetTask();
         co_return;
     }
@@ -422,7 +421,6 @@ Tasks::Task<void> BattleServiceClient::FinishWithResult(std::shared_ptr<BattleCo
             true);
         handler.Handle(failure);
     }
-    log_->LogError(logLine);
 }
 
 void BattleServiceClient::PrintException(const std::exception_ptr& exception, const std::string& description,
