@@ -4,6 +4,7 @@
 
 #include "base/ExceptionText.h"
 #include "base/Format.h"
+#include "client/battle/driver/SystemsManagerUpdater.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IServiceLocationUpdate.h"
@@ -87,7 +88,7 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
         {"PassiveRewardManagerClient", NotBuilt},
         {"ShaderGTimeUpdater", NotBuilt},
         {"TransactionService", &Resolve<Shop::TransactionService>},
-        {"SystemsManagerUpdater", NotBuilt},
+        {"SystemsManagerUpdater", &Resolve<SystemsManagerUpdater>},
         {"SaveService", &Resolve<SaveService>},
         {"AudioManager", NotBuilt},
         {"TutorialServiceClient", NotBuilt},
@@ -100,7 +101,7 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
 
 const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::LateUpdatableTypes() {
     static const std::vector<UpdatableType> types{
-        {"SystemsManagerUpdater", NotBuilt},
+        {"SystemsManagerUpdater", &Resolve<SystemsManagerUpdater>},
         {"VfxService", NotBuilt},
         {"BattleQuestCriteriaManager", NotBuilt},
     };

@@ -18,6 +18,7 @@
 #include "battle/kernel/ParallelJob.h"
 #include "battle/navigation/ILocationSkinService.h"
 #include "client/battle/locations/LocationManager.h"
+#include "client/battle/service/BattleServiceClient.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
@@ -270,6 +271,9 @@ TEST_F(DependenciesTest, TheBattleStepBridgesTheBusesAndGivesTheJobFactory) {
     EXPECT_NE(locator.GetInstance<Battle::IParallelJob::ParallelJobFactory>(), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<DummyBossBattleFinisher>(locator.GetInstance<M::IBossBattleFinisher>()),
               nullptr);
+    // The battle service is the process's one client under both of its names.
+    EXPECT_EQ(locator.Instances[typeid(Battle::IBattleService)], locator.Instances[typeid(BattleServiceClient)]);
+    EXPECT_EQ(locator.Instances[typeid(Battle::IFlagPositionInput)], locator.Instances[typeid(BattleServiceClient)]);
 }
 
 }  // namespace
