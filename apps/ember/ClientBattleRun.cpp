@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/input/BattleInfoJsonSettings.h"
 #include "battle/input/CommandLog.h"
@@ -30,7 +31,11 @@
 #include "client/core/ServiceLocator.h"
 #include "client/startup/EntryPoint2.h"
 #include "client/ui/framework/GameStateController.h"
+#include "config/ConfigManager.h"
+#include "config/ConfigPrewarmer.h"
+#include "config/FileConfigStorage.h"
 #include "config/IConfigManager.h"
+#include "config/IConfigStoragePrewarmer.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/IEngine.h"
@@ -84,6 +89,23 @@ public:
 
     std::string FirstBattleInfo;
 };
+
+ClientBattleData LoadClientBattleData(const std::filesystem::path& dataDir) {
+    class Quiet final : public Meta::Managers::ILogger {
+    public:
+        void LogError(const std::string& message) override { Platform::Engine::Current()->LogError(message); }
+        void Log(const std::string&) override {}
+        void LogWarning(const std::string&) override {}
+    };
+    auto storage = std::make_shared<Config::FileConfigStorage>(dataDir / "configs",
+                                                              std::make_shared<Config::CompletedPrewarmer>());
+    auto configs = std::make_shared<Config::ConfigManager>(storage, nullptr, std::make_shared<Quiet>());
+    Model::Configs::ConfigPrewarmer().Prewarm(*configs);
+    auto container = std::make_shared<Battle::BattleConfigsContainer>(
+        std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir / "battle" / "Configs").string()));
+    container->Prewarm();
+    return {configs, container};
+}
 
 RecordingBattleFinisher::~RecordingBattleFinisher() = default;
 
@@ -162,7 +184,6 @@ void ClientBattleRun::Start() {
     // The mode's set-up, then the Battle game state starts the war.
     service_->SetupContext(Battle::BattleContext::CreateFromInfo(info, locator, finisher_, nullptr, nullptr));
     Client::GameStateController::Instance().SwitchState(Client::GameState::Battle);
-    service_->StartWar();
     auto commands = locator.GetInstance<Battle::CommandsSystem>();
     for (const auto& [step, list] : taps) {
         for (const auto& command : list) {

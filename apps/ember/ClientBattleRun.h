@@ -6,6 +6,7 @@
 // in for the player's taps. Each step's battlefield hash is read in the frame that ran it.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ class BattleServiceClient;
 }
 
 namespace Ember {
+
+// The bundled game data a battle reads: the tables, walked whole, and the shared battle data.
+struct ClientBattleData {
+    std::shared_ptr<Model::Configs::IConfigManager> Configs;
+    std::shared_ptr<const Battle::BattleConfigsContainer> Container;
+};
+ClientBattleData LoadClientBattleData(const std::filesystem::path& dataDir);
 
 // Keeps each result it is asked to reward and gives an empty reward list, so the result popup
 // opens without rewards.

@@ -356,6 +356,11 @@ void BattleServiceClient::ScheduleFinish(const BattleResult& result) {
 }
 
 BattleResult BattleServiceClient::CancelWar() {
+    // The war's end clears model data that the jobs started in the last late update still
+    // read: they end first.
+    if (IsWarRunning()) {
+        locator_->GetInstance<Battle::SystemsManager>()->CompleteJobs();
+    }
     BattleResult result = BattleService::CancelWar();
     if (result.IsCancelled) {
         locator_->GetInstance<Battle::SystemsManager>()->UpdateService(F64::Zero);

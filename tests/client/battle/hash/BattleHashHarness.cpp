@@ -4,17 +4,12 @@
 #include <sstream>
 #include <utility>
 
-#include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/kit/BattleTestKit.h"
 #include "battle/wiring/BattleRunner.h"
 #include "battle/wiring/Dependencies.h"
 #include "battle/input/BattleInfoJsonSettings.h"
-#include "config/ConfigManager.h"
-#include "config/ConfigPrewarmer.h"
-#include "config/FileConfigStorage.h"
-#include "config/IConfigStoragePrewarmer.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
 
@@ -41,26 +36,9 @@ std::string ReadText(const std::string& path, const std::string& fallback) {
 
 }  // namespace
 
-std::shared_ptr<Model::Configs::IConfigManager> BattleHashHarness::Configs() {
-    static const std::shared_ptr<Model::Configs::IConfigManager> configs = [] {
-        auto storage =
-            std::make_shared<Config::FileConfigStorage>(kData + "/configs", std::make_shared<Config::CompletedPrewarmer>());
-        auto manager = std::make_shared<Config::ConfigManager>(storage, nullptr,
-                                                               std::make_shared<Battle::TestKit::RecordingLogger>());
-        Model::Configs::ConfigPrewarmer().Prewarm(*manager);
-        return std::shared_ptr<Model::Configs::IConfigManager>(manager);
-    }();
-    return configs;
-}
-
-const Battle::BattleConfigsContainer& BattleHashHarness::Container() {
-    static const std::unique_ptr<Battle::BattleConfigsContainer> container = [] {
-        auto made = std::make_unique<Battle::BattleConfigsContainer>(
-            std::make_shared<Battle::BattleConfigManagerFileDataProvider>(kData + "/battle/Configs"));
-        made->Prewarm();
-        return made;
-    }();
-    return *container;
+const Ember::ClientBattleData& BattleHashHarness::Data() {
+    static const Ember::ClientBattleData data = Ember::LoadClientBattleData(kData);
+    return data;
 }
 
 std::string BattleHashHarness::RecordText(const std::string& name) {
@@ -75,7 +53,7 @@ HashRun BattleHashHarness::Play(const std::string& name, const std::vector<doubl
                                int32_t maxFrames) {
     HashRun run;
     auto engine = std::dynamic_pointer_cast<Platform::HeadlessEngine>(Platform::Engine::Current());
-    Ember::ClientBattleRun client(Configs(), Container(), RecordText(name), CommandsText(name), workers);
+    Ember::ClientBattleRun client(Data().Configs, *Data().Container, RecordText(name), CommandsText(name), workers);
     client.Start();
     for (; run.Frames < maxFrames && !client.IsDone(); ++run.Frames) {
         engine->RunFrame(frameTimes[static_cast<size_t>(run.Frames) % frameTimes.size()]);
@@ -93,8 +71,8 @@ std::vector<int32_t> BattleHashHarness::PlayHeadless(const std::string& battleIn
                                                      int32_t maxSteps) {
     using Battle::Utils::JsonConverters::BattleInfoJsonSettings;
     Meta::Core::ServiceLocation::ServiceLocatorCore locator;
-    Battle::ServerDependencies::CreateBattle(locator, std::make_shared<Battle::TestKit::RecordingLogger>(), Configs(),
-                                             Container(), Jobs(workers));
+    Battle::ServerDependencies::CreateBattle(locator, std::make_shared<Battle::TestKit::RecordingLogger>(),
+                                             Data().Configs, *Data().Container, Jobs(workers));
     Battle::BattleRunner runner;
     runner.Initialize(locator,
                       std::make_shared<const Meta::Modes::BattleInfo>(

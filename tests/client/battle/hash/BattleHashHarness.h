@@ -31,8 +31,7 @@ struct HashRun {
 class BattleHashHarness {
 public:
     // The bundled game data, loaded once for the process.
-    static std::shared_ptr<Model::Configs::IConfigManager> Configs();
-    static const Battle::BattleConfigsContainer& Container();
+    static const Ember::ClientBattleData& Data();
 
     // data/battles/<name>.json and its command log ("{}" without one).
     static std::string RecordText(const std::string& name);

@@ -191,8 +191,9 @@ protected:
         locator.Register<Battle::BattleBossManager>(std::make_shared<Battle::BattleBossManager>());
         locator.Register<Battle::IWallClock>(std::make_shared<Battle::TestKit::FixedClock>());
         locator.Register<Battle::SystemsManager::GetSystemsDelegate>(
-            std::make_shared<Battle::SystemsManager::GetSystemsDelegate>(
-                [] { return std::vector<std::shared_ptr<Battle::IBaseSystem>>{}; }));
+            std::make_shared<Battle::SystemsManager::GetSystemsDelegate>([this] {
+                return std::vector<std::shared_ptr<Battle::IBaseSystem>>{jobSystem_};
+            }));
         locator.Register<Battle::SystemsManager>(systems_);
         locator.Register<Battle::CommandsSystem>(commands_);
         locator.Register<IClientCommandProcessor>(processor_);
@@ -332,6 +333,8 @@ protected:
     Journal journal_;
     Journal locationLoads_;
     std::shared_ptr<Battle::SystemsManager> systems_ = std::make_shared<Battle::SystemsManager>();
+    std::shared_ptr<Battle::TestKit::RecordingJobSystem> jobSystem_ =
+        std::make_shared<Battle::TestKit::RecordingJobSystem>(journal_, "Battle.Job");
     std::shared_ptr<Battle::CommandsSystem> commands_ = std::make_shared<Battle::CommandsSystem>();
     std::shared_ptr<RecordingCommands> processor_ = std::make_shared<RecordingCommands>();
     std::shared_ptr<FixedCameraSettings> camera_ = std::make_shared<FixedCameraSettings>();
@@ -603,6 +606,16 @@ TEST_F(BattleServiceClientTest, ACancelledWarOpensTheResultAtOnceAndAFinisherWit
     RunFrames(5);
     EXPECT_EQ(Popups("Client.UIPopupBattleResult"), 1U);
     EXPECT_EQ(Popups("Client.UIPopupException"), 0U);
+}
+
+TEST_F(BattleServiceClientTest, CancellingBetweenStepsEndsTheStartedJobsBeforeTheWarEnds) {
+    Started();
+    systems_->SetCurrentStep(4);
+    journal_.clear();
+    service_->CancelWar();
+    ASSERT_GE(journal_.size(), 3U);
+    EXPECT_EQ(journal_[0], "finish Battle.Job");
+    EXPECT_EQ(journal_[1], "EventWarManagerPrepareBattleEnd");
 }
 
 TEST_F(BattleServiceClientTest, ANetworkFailureRetriesThroughTheWaiterUntilTheRewardsCome) {
