@@ -121,12 +121,13 @@ Client::Tasks::Task<RecordingBattleFinisher::Rewards> RecordingBattleFinisher::C
 
 ClientBattleRun::ClientBattleRun(std::shared_ptr<Model::Configs::IConfigManager> configs,
                                  const Battle::BattleConfigsContainer& container, std::string record,
-                                 std::string commands, int32_t workers)
+                                 std::string commands, int32_t workers, JobFactory jobs)
     : configs_(std::move(configs)),
       container_(container),
       recordText_(std::move(record)),
       commandsText_(std::move(commands)),
       workers_(workers),
+      jobs_(std::move(jobs)),
       logger_(std::make_shared<Logger>()) {}
 
 ClientBattleRun::~ClientBattleRun() { Stop(); }
@@ -144,10 +145,11 @@ void ClientBattleRun::Start() {
     locator.Register<Meta::Managers::ILogger>(std::shared_ptr<Meta::Managers::ILogger>(logger_));
     locator.Register<Model::Configs::IConfigManager>(configs_);
     const int32_t workers = workers_;
-    locator.Register<Battle::IParallelJob::ParallelJobFactory>(std::make_shared<Battle::IParallelJob::ParallelJobFactory>(
-        [workers](std::vector<Battle::IParallelJob::ParallelJobDelegate> steps) -> std::unique_ptr<Battle::IParallelJob> {
-            return std::make_unique<Battle::ParallelJob>(std::move(steps), workers);
-        }));
+    JobFactory jobs = jobs_ ? jobs_ : JobFactory([workers](std::vector<std::function<void(int)>> steps) {
+        return std::unique_ptr<Battle::IParallelJob>(std::make_unique<Battle::ParallelJob>(std::move(steps), workers));
+    });
+    locator.Register<Battle::IParallelJob::ParallelJobFactory>(
+        std::make_shared<Battle::IParallelJob::ParallelJobFactory>(std::move(jobs)));
     locator.Register<Battle::IBattleServiceBus>(std::shared_ptr<Battle::IBattleServiceBus>(
         std::make_shared<Client::BattleServiceBusClient>(std::make_shared<Battle::BattleServiceBus>(),
                                                          Client::ServiceBus::Instance())));

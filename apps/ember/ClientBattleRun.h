@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class IConfigManager;
 }
 namespace Battle {
 class BattleConfigsContainer;
+class IParallelJob;
 class SystemsManager;
 }  // namespace Battle
 namespace Platform {
@@ -63,10 +65,14 @@ struct ClientBattleRecord {
 
 class ClientBattleRun {
 public:
-    // The record and its command log as JSON text ("{}" for none); jobs over the given workers.
+    using JobFactory = std::function<std::unique_ptr<Battle::IParallelJob>(
+        std::vector<std::function<void(int)>> steps)>;
+
+    // The record and its command log as JSON text ("{}" for none); jobs over the given workers,
+    // or made by the given factory.
     ClientBattleRun(std::shared_ptr<Model::Configs::IConfigManager> configs,
                     const Battle::BattleConfigsContainer& container, std::string record, std::string commands,
-                    int32_t workers);
+                    int32_t workers, JobFactory jobs = nullptr);
     ~ClientBattleRun();
     ClientBattleRun(const ClientBattleRun&) = delete;
     ClientBattleRun& operator=(const ClientBattleRun&) = delete;
@@ -92,6 +98,7 @@ private:
     std::string recordText_;
     std::string commandsText_;
     int32_t workers_;
+    JobFactory jobs_;
     std::shared_ptr<Logger> logger_;
     std::shared_ptr<RecordingBattleFinisher> finisher_ = std::make_shared<RecordingBattleFinisher>();
     std::shared_ptr<Client::BattleServiceClient> service_;
