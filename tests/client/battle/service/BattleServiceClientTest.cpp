@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <iostream>
 #include <functional>
@@ -36,6 +37,7 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIPopupNetworkError.h"
 #include "client/ui/framework/UIPopupSetups.h"
+#include "client/config/Globals.h"
 #include "client/util/ILocalizationSource.h"
 #include "client/util/Localization.h"
 #include "config/battle/FixtureConfigManager.h"
@@ -166,6 +168,8 @@ class BattleServiceClientTest : public TestSupport::HeadlessEngineFixture {
 protected:
     void SetUp() override {
         HeadlessEngineFixture::SetUp();
+        // The globals make themselves the texts' source when first used; ours comes after.
+        Globals::Instance();
         Localization::SetProcessSource(&texts_);
         ServiceBus::Instance().Wipe();
         previousUi_ = UIManager::Install(std::make_shared<UIManager>());
@@ -618,20 +622,29 @@ TEST_F(BattleServiceClientTest, CancellingBetweenStepsEndsTheStartedJobsBeforeTh
     EXPECT_EQ(journal_[1], "EventWarManagerPrepareBattleEnd");
 }
 
-TEST_F(BattleServiceClientTest, ANetworkFailureRetriesThroughTheWaiterUntilTheRewardsCome) {
+TEST_F(BattleServiceClientTest, NetworkFailuresRetryThroughOneWaiterUntilTheRewardsCome) {
     finisher_->Script.push_back([] { return Failing(NetworkFailure()); });
+    finisher_->Script.push_back([] { return Failing(NetworkFailure()); });
+    int networkPopups = 0;
+    [[maybe_unused]] auto subscription = UIManager::Instance()->OnPopupActivated.Subscribe(
+        [&](UIOverlayBase& popup, const AnalyticsOverlayMetadata*) {
+            networkPopups += dynamic_cast<UIPopupNetworkError*>(&popup) != nullptr ? 1 : 0;
+        });
     Started();
     auto context = service_->Context();
     auto first = service_->FinishWithResult(context, BattleResult{true, false, BattleMode::Campaign, {}}, std::nullopt,
                                             false);
     ASSERT_TRUE(ClickNetworkPopup("Retry"));
+    EXPECT_FALSE(first.IsCompleted());
+    ASSERT_TRUE(ClickNetworkPopup("Retry"));
     RunFrames(2);
-    EXPECT_EQ(context->RetryCount, 1);
-    EXPECT_EQ(finisher_->Calls, 2);
+    EXPECT_EQ(networkPopups, 2);
+    EXPECT_EQ(context->RetryCount, 2);
+    EXPECT_EQ(finisher_->Calls, 3);
     EXPECT_EQ(Popups("Client.UIPopupBattleResult"), 1U);
-    // The first attempt waited on the waiter that the retry completed.
+    // The first attempt waited on the one waiter, which the last retry completed.
     EXPECT_TRUE(first.IsCompletedSuccessfully());
-    EXPECT_EQ(LogTexts("Error").size(), 1U);
+    EXPECT_EQ(LogTexts("Error").size(), 2U);
 }
 
 TEST_F(BattleServiceClientTest, ANotFoundAnswerToARetryIsOnlyLogged) {
@@ -682,11 +695,17 @@ TEST_F(BattleServiceClientTest, CancellingTheNetworkPopupSettlesTheFirstAttemptA
     Started();
     auto first = service_->FinishWithResult(service_->Context(), BattleResult{}, std::nullopt, false);
     EXPECT_FALSE(first.IsCompleted());
-    // The cancel button shows only when offered; the popup keeps it hidden until the delay.
-    if (ClickNetworkPopup("Cancel")) {
-        EXPECT_TRUE(first.IsCompleted());
-    }
+    journal_.clear();
+    ASSERT_TRUE(ClickNetworkPopup("Cancel"));
+    EXPECT_TRUE(first.IsCompletedSuccessfully());
+    EXPECT_EQ(Popups("Client.UIPopupBattleResult"), 0U);
+    // The army is set up again with the settings screen, then the way out frees the battlefield.
+    ASSERT_FALSE(journal_.empty());
+    EXPECT_EQ(journal_.front(), "ResetPlayerArmy");
+    EXPECT_NE(std::find(journal_.begin(), journal_.end(), "SwitchScreenToBattleSettings"), journal_.end());
+    EXPECT_EQ(journal_.back(), "FreeResources");
 }
 
 }  // namespace
 }  // namespace Client
+
