@@ -44,6 +44,7 @@
 #include "client/persistence/replay/DummyValidators.h"
 #include "client/persistence/saveservice/SaveService.h"
 #include "client/persistence/sync/JournalSaveService.h"
+#include "client/startup/BattleServiceDoors.h"
 #include "client/startup/DependenciesSettings.h"
 #include "client/startup/EntryPoint.h"
 #include "client/startup/RewardManagerClient.h"
@@ -194,12 +195,16 @@ void RegisterBattleBus(IServiceLocator& locator) {
 
 void RegisterBattleService(IServiceLocator& locator) {
     // The one process-wide client, also as the flag target of the place-flag command; it
-    // refills the player's army from the meta state.
+    // refills the player's army from the meta state and reaches the location manager and the
+    // camera rig through its doors.
     locator.Register<BattleServiceClient>(BattleServiceClient::Instance());
     locator.RegisterInterface<Battle::IBattleService, BattleServiceClient>();
     locator.RegisterInterface<Battle::IFlagPositionInput, BattleServiceClient>();
     locator.Register<PlayerStateArmyRefill>();
     locator.RegisterInterface<IBattleArmyRefill, PlayerStateArmyRefill>();
+    locator.Register<Startup::LocationSwitchFromManager>();
+    locator.RegisterInterface<IBattleLocationSwitch, Startup::LocationSwitchFromManager>();
+    locator.Register<IBattleCameraTargets>(std::make_shared<Startup::CameraTargetsFromController>());
 }
 
 void RegisterSystemsManagerUpdater(IServiceLocator& locator) {

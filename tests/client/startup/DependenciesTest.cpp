@@ -19,6 +19,7 @@
 #include "battle/navigation/ILocationSkinService.h"
 #include "client/battle/locations/LocationManager.h"
 #include "client/battle/service/BattleServiceClient.h"
+#include "client/startup/BattleServiceDoors.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
@@ -274,6 +275,9 @@ TEST_F(DependenciesTest, TheBattleStepBridgesTheBusesAndGivesTheJobFactory) {
     // The battle service is the process's one client under both of its names.
     EXPECT_EQ(locator.Instances[typeid(Battle::IBattleService)], locator.Instances[typeid(BattleServiceClient)]);
     EXPECT_EQ(locator.Instances[typeid(Battle::IFlagPositionInput)], locator.Instances[typeid(BattleServiceClient)]);
+    EXPECT_NE(std::dynamic_pointer_cast<Startup::LocationSwitchFromManager>(locator.GetInstance<IBattleLocationSwitch>()),
+              nullptr);
+    EXPECT_NE(locator.GetInstance<IBattleCameraTargets>(), nullptr);
 }
 
 }  // namespace

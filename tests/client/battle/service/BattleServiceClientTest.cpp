@@ -38,6 +38,12 @@
 #include "client/ui/framework/UIPopupNetworkError.h"
 #include "client/ui/framework/UIPopupSetups.h"
 #include "client/config/Globals.h"
+#include "client/core/AuthFlagsService.h"
+#include "client/core/CloudTimeManager.h"
+#include "client/persistence/sections/SettingsData.h"
+#include "client/util/GZipCompress.h"
+#include "meta/state/ISaveDataProvider.h"
+#include <boost/json.hpp>
 #include "client/util/ILocalizationSource.h"
 #include "client/util/Localization.h"
 #include "config/battle/FixtureConfigManager.h"
@@ -471,6 +477,33 @@ TEST_F(BattleServiceClientTest, StartWarResetsTheArmyFirstThenStartsAndSchedules
     EXPECT_EQ(flag->Position().RawZ, static_cast<int64_t>(-2.5f * 4294967296.0f));
 }
 
+class OneSettingsSection final : public Meta::Managers::SaveData::ISaveDataProvider {
+public:
+    Meta::Managers::SaveData::AbstractSaveData* Get(std::type_index type) override {
+        return type == std::type_index(typeid(SettingsData)) ? &Settings : nullptr;
+    }
+    SettingsData Settings;
+};
+
+TEST_F(BattleServiceClientTest, TheStartIsStampedOnTheServerClockAndAutoUseFollowsTheLocalSetting) {
+    auto clock = std::make_shared<CloudTimeManager>();
+    clock->Initialize(int64_t{1800000000});
+    kit_.Locator.Register<CloudTimeManager>(clock);
+    auto saves = std::make_shared<OneSettingsSection>();
+    saves->Settings.IsAutoUseAbility = true;
+    kit_.Locator.Register<Meta::Managers::SaveData::ISaveDataProvider>(saves);
+    Started();
+    EXPECT_EQ(service_->Context()->BattleInfo->BattleStartTime, 1800000000);
+    EXPECT_FALSE(service_->Context()->BattleInfo->IsVip);
+    ASSERT_TRUE(commands_->CommandsQueue.ContainsKey(1));
+    const auto& step1 = commands_->CommandsQueue.Item(1);
+    ASSERT_EQ(step1.size(), 2U);
+    EXPECT_NE(std::dynamic_pointer_cast<Battle::PlaceFlagCommand>(step1[0]), nullptr);
+    auto autoUse = std::dynamic_pointer_cast<Battle::AutoUseAbilityCommand>(step1[1]);
+    ASSERT_NE(autoUse, nullptr);
+    EXPECT_TRUE(autoUse->AutoUse());
+}
+
 TEST_F(BattleServiceClientTest, EachModeSchedulesAndJournalsItsStartAsItsRuleSays) {
     struct Case {
         int mode;
@@ -576,6 +609,26 @@ TEST_F(ArenaStartTest, AnArenaStartReportsTheBattleIdAndJournalsTheArenaStartWit
         service_->CancelWar();
     }
     EXPECT_FALSE(Platform::Preferences::Current()->HasKey(BattleServiceClient::StartBattleAdditionalInfoKey));
+}
+
+TEST_F(ArenaStartTest, WithTheExtendedAnalyticsFlagTheStartIsStoredCompressed) {
+    auto flags = std::make_shared<AuthFlagsService>();
+    flags->SetFlags(static_cast<int32_t>(HandshakeFlags::ExtendedBattleAnalytics));
+    kit_.Locator.Register<AuthFlagsService>(flags);
+    auto context = Context(BattleMode::Arena);
+    context->BattleToken = Token(R"({"battleId":"b-7"})");
+    service_->SetupContext(context);
+    service_->StartWar();
+    ASSERT_TRUE(Platform::Preferences::Current()->HasKey(BattleServiceClient::StartBattleAdditionalInfoKey));
+    const auto stored = GZipCompress::UncompressString(
+        Platform::Preferences::Current()->GetString(BattleServiceClient::StartBattleAdditionalInfoKey));
+    const auto info = boost::json::parse(stored).as_object();
+    for (const char* member : {"player_army", "enemy_army", "battle_info_json", "battle_hashcode", "systems_state"}) {
+        EXPECT_TRUE(info.contains(member)) << member;
+    }
+    EXPECT_NE(std::string(info.at("systems_state").as_string()).find("CurrentStep"), std::string::npos);
+    EXPECT_EQ(processor_->Lines.size(), 2U);
+    Platform::Preferences::Current()->DeleteKey(BattleServiceClient::StartBattleAdditionalInfoKey);
 }
 
 TEST_F(BattleServiceClientTest, TheResultPopupOpensOneSecondOfGameTimeAfterTheEndAndWaitsWhilePaused) {
