@@ -23,6 +23,7 @@
 #include "battle/kit/WarKit.h"
 #include "battle/world/BusEvents.h"
 #include "client/battle/service/UIPopupBattleResult.h"
+#include "client/battle/support/ShippedTexts.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/EngineTaskPump.h"
@@ -157,17 +158,6 @@ private:
         if (Probe) Probe();
     }
     Journal& journal_;
-};
-
-// The shipped texts, for the popups' captions.
-class ShippedTexts final : public ILocalizationSource {
-public:
-    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
-        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager());
-    }
-    std::shared_ptr<ILocalizationManager> LocalizationManager() const override { return nullptr; }
-
-    Model::Configs::Testing::FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs", "en"};
 };
 
 class BattleServiceClientTest : public TestSupport::HeadlessEngineFixture {
@@ -336,7 +326,7 @@ protected:
         return true;
     }
 
-    ShippedTexts texts_;
+    Tests::ShippedTexts texts_;
     Battle::TestKit::BattleKit kit_;
     std::shared_ptr<Battle::TestKit::FakeBattlefieldService> battlefields_ =
         std::make_shared<Battle::TestKit::FakeBattlefieldService>();
