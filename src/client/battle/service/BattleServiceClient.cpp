@@ -119,7 +119,7 @@ BattleServiceClient::BattleServiceClient() {
 }
 
 BattleServiceClient::~BattleServiceClient() {
-    // Only instances other than the process's one ever get here.
+    // Only instances other than the process's one get here.
     ServiceBus& bus = ServiceBus::Instance();
     bus.Unsubscribe<Meta::Managers::EventHeroActivated>(this, &BattleServiceClient::OnHeroActivated);
     bus.Unsubscribe<Meta::Managers::EventHeroDeactivated>(this, &BattleServiceClient::OnHeroDeactivated);
@@ -129,8 +129,15 @@ BattleServiceClient::~BattleServiceClient() {
 }
 
 const std::shared_ptr<BattleServiceClient>& BattleServiceClient::Instance() {
-    static const std::shared_ptr<BattleServiceClient> instance = std::make_shared<BattleServiceClient>();
-    return instance;
+    // Never destroyed: at exit the buses and type names its destructor would unsubscribe
+    // through are gone already.
+    union Immortal {
+        Immortal() : value(std::make_shared<BattleServiceClient>()) {}
+        ~Immortal() {}
+        std::shared_ptr<BattleServiceClient> value;
+    };
+    static Immortal instance;
+    return instance.value;
 }
 
 void BattleServiceClient::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
