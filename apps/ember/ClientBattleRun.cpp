@@ -1,6 +1,5 @@
 #include "ClientBattleRun.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
@@ -65,13 +64,13 @@ private:
     ClientBattleRun& run_;
 };
 
-// The lobby root's lists, cut to the battle's step driver.
-std::vector<Client::Startup::EntryPoint2::UpdatableType> DriverEntries(
-    const std::vector<Client::Startup::EntryPoint2::UpdatableType>& types) {
-    std::vector<Client::Startup::EntryPoint2::UpdatableType> kept;
-    std::copy_if(types.begin(), types.end(), std::back_inserter(kept),
-                 [](const auto& type) { return type.Name == Client::SystemsManagerUpdater::OwnerName; });
-    return kept;
+// The lobby root's lists hold the step driver once the client's battle services are all
+// registered; until then the run gives its root a list of the driver alone.
+std::vector<Client::Startup::EntryPoint2::UpdatableType> DriverEntries() {
+    return {{Client::SystemsManagerUpdater::OwnerName,
+             [](Meta::Core::ServiceLocation::IServiceLocator& locator) -> std::shared_ptr<Meta::Core::ServiceLocation::IService> {
+                 return locator.GetInstance<Client::SystemsManagerUpdater>();
+             }}};
 }
 
 }  // namespace
@@ -177,8 +176,7 @@ void ClientBattleRun::Start() {
     auto& engine = *Platform::Engine::Current();
     root_ = &engine.CreateNode("UISetup");
     auto entry = std::make_shared<Client::Startup::EntryPoint2>();
-    entry->SetTypes(DriverEntries(Client::Startup::EntryPoint2::UpdatableTypes()),
-                    DriverEntries(Client::Startup::EntryPoint2::LateUpdatableTypes()));
+    entry->SetTypes(DriverEntries(), DriverEntries());
     entry->SetManagerSteps({});
     engine.AddComponent(*root_, entry);
     engine.AddComponent(*root_, std::make_shared<StepProbe>(*this));

@@ -4,7 +4,6 @@
 
 #include "base/ExceptionText.h"
 #include "base/Format.h"
-#include "client/battle/driver/SystemsManagerUpdater.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IServiceLocationUpdate.h"
@@ -88,7 +87,7 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
         {"PassiveRewardManagerClient", NotBuilt},
         {"ShaderGTimeUpdater", NotBuilt},
         {"TransactionService", &Resolve<Shop::TransactionService>},
-        {"SystemsManagerUpdater", &Resolve<SystemsManagerUpdater>},
+        {"SystemsManagerUpdater", NotBuilt},
         {"SaveService", &Resolve<SaveService>},
         {"AudioManager", NotBuilt},
         {"TutorialServiceClient", NotBuilt},
@@ -101,7 +100,7 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
 
 const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::LateUpdatableTypes() {
     static const std::vector<UpdatableType> types{
-        {"SystemsManagerUpdater", &Resolve<SystemsManagerUpdater>},
+        {"SystemsManagerUpdater", NotBuilt},
         {"VfxService", NotBuilt},
         {"BattleQuestCriteriaManager", NotBuilt},
     };

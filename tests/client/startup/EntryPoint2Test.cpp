@@ -209,14 +209,13 @@ TEST_F(EntryPoint2Test, TheDefaultTablesHoldTheBuiltClients) {
         ASSERT_NE(step, steps.end()) << name;
         EXPECT_NE(step->Initialize, nullptr) << name;
     }
-    for (const std::string name : {"TransactionService", "NewDayManagerClient", "SystemsManagerUpdater"}) {
+    for (const std::string name : {"TransactionService", "NewDayManagerClient"}) {
         const auto& types = EntryPoint2::UpdatableTypes();
         const auto type = std::find_if(types.begin(), types.end(), [&name](const auto& t) { return t.Name == name; });
         ASSERT_NE(type, types.end()) << name;
         EXPECT_NE(type->Resolve, nullptr) << name;
     }
-    const auto& late = EntryPoint2::LateUpdatableTypes();
-    EXPECT_NE(late.front().Resolve, nullptr) << late.front().Name;
+
 }
 
 TEST_F(EntryPoint2Test, DestroyingTheRootTearsTheServicesDown) {
