@@ -6,7 +6,6 @@
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "client/battle/locations/LocationManager.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceLocator.h"
@@ -124,12 +123,6 @@ void RegisterBattleServicesLoader::Load() {
     // Once per process: a retried list does not register again.
     if (BattleServicesRegistered().exchange(true)) return;
     Entry::Dependencies::RegisterGameplayServices();
-}
-
-LoadLocationSkins::~LoadLocationSkins() = default;
-void LoadLocationSkins::Load() {
-    auto locations = ServiceLocator::Instance().GetInstance<LocationManager>();
-    locations->LoadToCache(Meta::Modes::BattleMode::Campaign, locations->GetSkin(Meta::Modes::BattleMode::Campaign));
 }
 
 ClearLoader::~ClearLoader() = default;

@@ -172,16 +172,6 @@ protected:
     void Load() override;
 };
 
-// The campaign location of the selected skin into the location cache, at once.
-class LoadLocationSkins final : public SimpleLoader {
-public:
-    LoadLocationSkins() : SimpleLoader("Load Location Skins") {}
-    ~LoadLocationSkins() override;
-
-protected:
-    void Load() override;
-};
-
 // From here on a server restart message shows the popup whose button quits.
 class InitializeRestartClientManager final : public SimpleLoader {
 public:
