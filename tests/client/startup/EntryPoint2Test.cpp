@@ -215,7 +215,6 @@ TEST_F(EntryPoint2Test, TheDefaultTablesHoldTheBuiltClients) {
         ASSERT_NE(type, types.end()) << name;
         EXPECT_NE(type->Resolve, nullptr) << name;
     }
-
 }
 
 TEST_F(EntryPoint2Test, DestroyingTheRootTearsTheServicesDown) {
