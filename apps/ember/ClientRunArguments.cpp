@@ -33,13 +33,15 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
         } else if (arg == "--help" || arg == "-h") {
             options.Help = true;
         } else if (arg == "--frames" || arg == "--dt" || arg == "--settings" || arg == "--input" ||
-                   arg == "--dump-ui") {
+                   arg == "--dump-ui" || arg == "--battle") {
             if (i + 1 >= args.size()) {
                 return fail(arg + " needs a value");
             }
             const std::string& value = args[++i];
             if (arg == "--settings") {
                 options.Settings = value;
+            } else if (arg == "--battle") {
+                options.Battle = value;
             } else if (arg == "--input") {
                 options.Input = value;
             } else if (arg == "--dump-ui") {
@@ -65,12 +67,15 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
     if (!framesGiven && !options.Help) {
         return fail("--frames is required");
     }
+    if (options.Battle && options.StandInServers) {
+        return fail("--battle with --stand-in-servers (the battle after the lobby) is not supported yet");
+    }
     return ClientRunArguments{std::move(options), {}};
 }
 
 void PrintClientRunUsage(std::ostream& out) {
     out << "usage: ember client --frames N [--dt S] [--settings FILE] [--input FILE] [--trace] [--dump-ui FILE]\n"
-           "                    [--stand-in-servers]\n"
+           "                    [--stand-in-servers] [--battle NAME]\n"
            "  Runs the headless client for N frames of S seconds each (default 0.02) and prints the\n"
            "  engine console as it comes, then \"client: N frames\". --settings reads FILE, a JSON\n"
            "  object whose \"platform\" member sets the platform stand-ins (randomSeed, utcStart,\n"
@@ -79,7 +84,10 @@ void PrintClientRunUsage(std::ostream& out) {
            "  and the submit key (\"submit\") from FILE, one JSON\n"
            "  object per line ({\"frame\": N, \"event\": \"pointerDown\", \"x\": X, \"y\": Y}); --dump-ui\n"
            "  writes the visible UI tree to FILE at the end. --stand-in-servers starts loopback stand-ins\n"
-           "  for the auth, handshake and game API servers in-process and points the run at them. Two runs with the same arguments print the same bytes. Bad arguments or a bad\n"
+           "  for the auth, handshake and game API servers in-process and points the run at them.\n"
+           "  --battle plays data/battles/NAME.json (with its command log) through the client's battle\n"
+           "  service and step driver, the lobby skipped, and prints its result line, as \"ember battle\n"
+           "  NAME\" does, before the \"client:\" line. Two runs with the same arguments print the same bytes. Bad arguments or a bad\n"
            "  settings file exit with 2.\n";
 }
 

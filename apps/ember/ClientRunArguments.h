@@ -24,6 +24,11 @@ struct ClientRunOptions {
     // Injected input, one JSON object per line, and where the visible UI tree is written at the end.
     std::optional<std::filesystem::path> Input;
     std::optional<std::filesystem::path> DumpUi;
+    // A recorded battle of data/battles/ played through the client; without the stand-in
+    // servers the lobby is skipped.
+    std::optional<std::string> Battle;
+    // Where the battle records and the game data are read from.
+    std::filesystem::path DataDir = "data";
     // The package stand-in the start-up scene reads its data folders from (set by the program,
     // not an argument); without it, "package" beside the program.
     std::optional<std::filesystem::path> PackageDir;

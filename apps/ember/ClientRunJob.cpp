@@ -37,6 +37,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiDump.h"
 #include "StandInServers.h"
+#include "BattleOutcome.h"
+#include "ClientBattleRun.h"
 
 namespace Ember {
 namespace {
@@ -377,8 +379,41 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     Platform::SceneNode& rootCanvas = Platform::CreateRootCanvas("Canvas");
     std::unique_ptr<StartupRun> startupRun;
     std::shared_ptr<Client::Startup::EntryPoint> entry;
+    std::unique_ptr<ClientBattleRun> battle;
     if (setUp) setUp(*engine);
-    if (startupScene) {
+    if (options.Battle) {
+        const auto file = options.DataDir / "battles" / (*options.Battle + ".json");
+        std::ifstream record(file, std::ios::binary);
+        std::error_code ec;
+        if (!record || !std::filesystem::is_regular_file(file, ec)) {
+            engine->SetConsoleSink({});
+            engine->Trace().SetSink({});
+            err << "ember: no battle record " << *options.Battle << " in " << (options.DataDir / "battles").string()
+                << "\n";
+            return 2;
+        }
+        std::stringstream recordText;
+        recordText << record.rdbuf();
+        std::string commandsText = "{}";
+        if (std::ifstream commands(options.DataDir / "battles" / (*options.Battle + ".commands.json"),
+                                   std::ios::binary);
+            commands) {
+            std::stringstream text;
+            text << commands.rdbuf();
+            commandsText = text.str();
+        }
+        try {
+            static const ClientBattleData data = LoadClientBattleData(options.DataDir);
+            battle = std::make_unique<ClientBattleRun>(data.Configs, *data.Container, recordText.str(),
+                                                       std::move(commandsText), 16);
+            battle->Start();
+        } catch (const std::exception& e) {
+            engine->SetConsoleSink({});
+            engine->Trace().SetSink({});
+            err << "ember: " << *options.Battle << ": cannot be played: " << e.what() << "\n";
+            return 1;
+        }
+    } else if (startupScene) {
         try {
             const auto package = options.PackageDir ? *options.PackageDir
                                                     : std::filesystem::canonical("/proc/self/exe").parent_path() / "package";
@@ -410,6 +445,12 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     }
     int status = 0;
     const std::string queue = entry ? QueueState(*entry, status) : std::string();
+    if (battle) {
+        const std::string line = FormatBattleOutcome(*options.Battle, battle->Record().Outcome);
+        battle->Stop();
+        std::lock_guard lock(*printLock);
+        out << line << "\n";
+    }
     if (entry) {
         engine->Destroy(*entry->Node());
         engine->EndFrame();

@@ -44,12 +44,16 @@ bool SystemsManager::BattlefieldIsActive() const {
     return battlefieldActivity_->IsBattlefieldActive();
 }
 
-void SystemsManager::UpdateService(F64 deltaTime) {
+void SystemsManager::CompleteJobs() {
     if (currentStep_ != 0) {
         for (auto* jobSystem : jobSystems_) {
             jobSystem->FinishJob();
         }
     }
+}
+
+void SystemsManager::UpdateService(F64 deltaTime) {
+    CompleteJobs();
     if (!BattlefieldIsActive()) {
         return;
     }

@@ -49,6 +49,9 @@ public:
     void TearDown() override;
 
     void UpdateService(FixMath::F64 deltaTime);
+    // Completes the parallel jobs started after the last step, without stepping (a host that
+    // ends the war between steps does this first).
+    void CompleteJobs();
     void LateUpdateService();
     void FullUpdateCycle(FixMath::F64 deltaTime);
 

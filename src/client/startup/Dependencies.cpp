@@ -10,7 +10,10 @@
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
 #include "client/battle/army/FormationServiceClient.h"
 #include "client/battle/army/IHeroInstanceSource.h"
+#include "client/battle/driver/SystemsManagerUpdater.h"
 #include "client/battle/effects/VfxService.h"
+#include "client/battle/service/BattleServiceClient.h"
+#include "client/battle/service/PlayerStateArmyRefill.h"
 #include "client/battle/views/ShaderGTimeUpdater.h"
 #include "client/config/ConfigPathStorage.h"
 #include "client/config/Globals.h"
@@ -49,7 +52,9 @@
 #include "client/persistence/replay/DummyValidators.h"
 #include "client/persistence/saveservice/SaveService.h"
 #include "client/persistence/sync/JournalSaveService.h"
+#include "client/startup/BattleServiceDoors.h"
 #include "client/startup/DependenciesSettings.h"
+#include "client/startup/EntryPoint.h"
 #include "client/startup/RewardManagerClient.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
 #include "client/ui/shop/services/TransactionService.h"
@@ -209,6 +214,31 @@ void RegisterBattleBus(IServiceLocator& locator) {
     // Battle events reach the battle's own bus, then the client bus.
     locator.Register<Battle::IBattleServiceBus>(std::shared_ptr<Battle::IBattleServiceBus>(
         std::make_shared<BattleServiceBusClient>(std::make_shared<Battle::BattleServiceBus>(), ServiceBus::Instance())));
+}
+
+void RegisterBattleService(IServiceLocator& locator) {
+    // The one process-wide client, also as the flag target of the place-flag command; it
+    // refills the player's army from the meta state and reaches the location manager and the
+    // camera rig through its doors.
+    locator.Register<BattleServiceClient>(BattleServiceClient::Instance());
+    locator.RegisterInterface<Battle::IBattleService, BattleServiceClient>();
+    locator.RegisterInterface<Battle::IFlagPositionInput, BattleServiceClient>();
+    locator.Register<PlayerStateArmyRefill>();
+    locator.RegisterInterface<IBattleArmyRefill, PlayerStateArmyRefill>();
+    locator.Register<Startup::LocationSwitchFromManager>();
+    locator.RegisterInterface<IBattleLocationSwitch, Startup::LocationSwitchFromManager>();
+    locator.Register<IBattleCameraTargets>(std::make_shared<Startup::CameraTargetsFromController>());
+}
+
+void RegisterSystemsManagerUpdater(IServiceLocator& locator) {
+    // The step driver skips its update once the start-up entry has closed the application.
+    locator.Register<SystemsManagerUpdater>(std::function<std::shared_ptr<SystemsManagerUpdater>()>([] {
+        auto updater = std::make_shared<SystemsManagerUpdater>();
+        updater->SetApplicationClosedCheck([] {
+            return Startup::EntryPoint::HasInstance() && Startup::EntryPoint::Instance()->IsGamePaused();
+        });
+        return updater;
+    }));
 }
 
 void RegisterJobFactory(IServiceLocator& locator) {
@@ -460,8 +490,8 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
     static const RegistrationTable rows{
         {"IBattleConfigManagerDataProvider", &RegisterBattleConfigManager},
         {"IBattleServiceBus", &RegisterBattleBus},
-        {"IBattleService", Pending},
-        {"SystemsManagerUpdater", Pending},
+        {"IBattleService", &RegisterBattleService},
+        {"SystemsManagerUpdater", &RegisterSystemsManagerUpdater},
         {"IBossManager", Pending},
         {"IBattleReportService", Pending},
         {"RangeAttackServiceClient", Pending},

@@ -42,12 +42,16 @@ TEST(ClientRunArgumentsTest, EveryOption) {
     const auto standIns = ParseClientRunArguments({"--frames", "400", "--stand-in-servers"});
     ASSERT_TRUE(standIns.Options) << standIns.Error;
     EXPECT_TRUE(standIns.Options->StandInServers);
+    const auto battle = ParseClientRunArguments({"--frames", "700", "--battle", "campaign_valley"});
+    ASSERT_TRUE(battle.Options) << battle.Error;
+    EXPECT_EQ(battle.Options->Battle, std::optional<std::string>("campaign_valley"));
     const auto plain = ParseClientRunArguments({"--frames", "0"});
     ASSERT_TRUE(plain.Options) << plain.Error;
     EXPECT_EQ(plain.Options->Dt, 0.02);
     EXPECT_FALSE(plain.Options->Trace);
     EXPECT_FALSE(plain.Options->Settings);
     EXPECT_FALSE(plain.Options->StandInServers);
+    EXPECT_FALSE(plain.Options->Battle);
     EXPECT_TRUE(ParseClientRunArguments({"--help"}).Options->Help);
 }
 

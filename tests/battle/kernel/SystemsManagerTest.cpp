@@ -62,6 +62,18 @@ TEST_F(SystemsFixture, WithoutAnActiveBattlefieldOnlyPendingJobsComplete) {
     EXPECT_EQ(kit.Time->time, F64::Zero);
 }
 
+TEST_F(SystemsFixture, CompletingTheJobsAloneNeitherStepsNorAddsTime) {
+    Build();
+    battlefields->CreateBattlefield(true);
+    manager->CompleteJobs();
+    EXPECT_TRUE(journal.empty()) << "step 0: no job was started";
+    manager->SetCurrentStep(5);
+    manager->CompleteJobs();
+    EXPECT_EQ(journal, (Journal{"finish Battle.JobA", "finish Other.JobB"}));
+    EXPECT_EQ(manager->CurrentStep(), 5);
+    EXPECT_EQ(kit.Time->time, F64::Zero);
+}
+
 TEST_F(SystemsFixture, StepOrder) {
     Build();
     battlefields->CreateBattlefield(true);

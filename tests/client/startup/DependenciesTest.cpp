@@ -23,6 +23,8 @@
 #include "client/battle/army/FormationServiceClient.h"
 #include "client/battle/army/IHeroInstanceSource.h"
 #include "client/battle/locations/LocationManager.h"
+#include "client/battle/service/BattleServiceClient.h"
+#include "client/startup/BattleServiceDoors.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
@@ -291,6 +293,12 @@ TEST_F(DependenciesTest, TheBattleStepBridgesTheBusesAndGivesTheJobFactory) {
     EXPECT_NE(locator.GetInstance<Battle::IParallelJob::ParallelJobFactory>(), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<DummyBossBattleFinisher>(locator.GetInstance<M::IBossBattleFinisher>()),
               nullptr);
+    // The battle service is the process's one client under both of its names.
+    EXPECT_EQ(locator.Instances[typeid(Battle::IBattleService)], locator.Instances[typeid(BattleServiceClient)]);
+    EXPECT_EQ(locator.Instances[typeid(Battle::IFlagPositionInput)], locator.Instances[typeid(BattleServiceClient)]);
+    EXPECT_NE(std::dynamic_pointer_cast<Startup::LocationSwitchFromManager>(locator.GetInstance<IBattleLocationSwitch>()),
+              nullptr);
+    EXPECT_NE(locator.GetInstance<IBattleCameraTargets>(), nullptr);
 }
 
 }  // namespace

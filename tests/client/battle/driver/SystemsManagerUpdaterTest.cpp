@@ -12,6 +12,7 @@
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/kit/BattleTestKit.h"
 #include "client/battle/support/FakeBattleService.h"
+#include "client/battle/support/ShippedTexts.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/ISaveAndExit.h"
 #include "client/core/ServiceBus.h"
@@ -220,19 +221,8 @@ public:
     std::vector<bool> calls;
 };
 
-// The shipped texts, for the popup's captions.
-class ShippedTexts final : public ILocalizationSource {
-public:
-    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
-        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager());
-    }
-    std::shared_ptr<ILocalizationManager> LocalizationManager() const override { return nullptr; }
-
-    Model::Configs::Testing::FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs", "en"};
-};
-
 TEST_F(UpdaterFixture, AFailingStepFreezesTimeAndOpensTheExceptionPopup) {
-    ShippedTexts texts;
+    Tests::ShippedTexts texts;
     Localization::SetProcessSource(&texts);
     auto previousUi = UIManager::Install(std::make_shared<UIManager>());
     auto save = std::make_shared<RecordingSaveAndExit>();

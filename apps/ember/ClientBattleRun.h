@@ -1,0 +1,112 @@
+#pragma once
+// A recorded battle played through the client on the installed headless engine, the lobby
+// skipped: the battle services on the process locator with the client's battle service, the
+// record set up through it with a recording finisher, the Battle game state, and the lobby
+// root (its per-frame update and late lists, holding the step driver) stepping it each frame. The record's command log stands
+// in for the player's taps. Each step's battlefield hash is read in the frame that ran it.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BattleOutcome.h"
+#include "battle/input/CommandsSystem.h"
+#include "battle/kernel/BattleResult.h"
+#include "client/battle/service/BattleServiceHooks.h"
+
+namespace Model::Configs {
+class IConfigManager;
+}
+namespace Battle {
+class BattleConfigsContainer;
+class IParallelJob;
+class SystemsManager;
+}  // namespace Battle
+namespace Platform {
+class SceneNode;
+}
+namespace Client {
+class BattleServiceClient;
+}
+
+namespace Ember {
+
+// The bundled game data a battle reads: the tables, walked whole, and the shared battle data.
+struct ClientBattleData {
+    std::shared_ptr<Model::Configs::IConfigManager> Configs;
+    std::shared_ptr<const Battle::BattleConfigsContainer> Container;
+};
+ClientBattleData LoadClientBattleData(const std::filesystem::path& dataDir);
+
+// Keeps each result it is asked to reward and gives an empty reward list, so the result popup
+// opens without rewards.
+class RecordingBattleFinisher final : public Client::IBattleServiceFinisherClient {
+public:
+    ~RecordingBattleFinisher() override;
+    void CreateRewards(Battle::BattleContext& battleContext, const Battle::BattleResult& battleResult) override;
+    void ApplyRewards(bool useAds, bool useX2, bool useX4, bool isPlayerWin) override;
+    Client::Tasks::Task<Rewards> CreateRewardsAsync(Battle::BattleContext& battleContext,
+                                                    const Battle::BattleResult& battleResult) override;
+
+    std::vector<Battle::BattleResult> Results;
+};
+
+// What the run saw: the outcome as the battle job prints it, the hash after each step, the
+// battle input the start logged and the command queue right after the start.
+struct ClientBattleRecord {
+    BattleOutcome Outcome;
+    std::vector<int32_t> StepHashes;
+    std::string LoggedBattleInfo;
+    Battle::CommandsSystem::Queue Commands;
+};
+
+class ClientBattleRun {
+public:
+    using JobFactory = std::function<std::unique_ptr<Battle::IParallelJob>(
+        std::vector<std::function<void(int)>> steps)>;
+
+    // The record and its command log as JSON text ("{}" for none); jobs over the given workers,
+    // or made by the given factory.
+    ClientBattleRun(std::shared_ptr<Model::Configs::IConfigManager> configs,
+                    const Battle::BattleConfigsContainer& container, std::string record, std::string commands,
+                    int32_t workers, JobFactory jobs = nullptr);
+    ~ClientBattleRun();
+    ClientBattleRun(const ClientBattleRun&) = delete;
+    ClientBattleRun& operator=(const ClientBattleRun&) = delete;
+
+    // On the installed engine, before its frames: wires the locator, sets up and starts the war.
+    void Start();
+    // The war is over and the finisher has been asked for the rewards.
+    bool IsDone() const;
+    // Updated every frame.
+    const ClientBattleRecord& Record() const { return record_; }
+    const RecordingBattleFinisher& Finisher() const { return *finisher_; }
+    // Tears the lobby root and the locator down; the destructor does it too.
+    void Stop();
+
+    // Called by the run's probe after the frame's updates.
+    void AfterUpdate();
+
+private:
+    class Logger;
+
+    std::shared_ptr<Model::Configs::IConfigManager> configs_;
+    const Battle::BattleConfigsContainer& container_;
+    std::string recordText_;
+    std::string commandsText_;
+    int32_t workers_;
+    JobFactory jobs_;
+    std::shared_ptr<Logger> logger_;
+    std::shared_ptr<RecordingBattleFinisher> finisher_ = std::make_shared<RecordingBattleFinisher>();
+    std::shared_ptr<Client::BattleServiceClient> service_;
+    std::shared_ptr<Battle::SystemsManager> systems_;
+    Platform::SceneNode* root_ = nullptr;
+    ClientBattleRecord record_;
+    int32_t lastStep_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace Ember

@@ -1,0 +1,98 @@
+#pragma once
+// The client's battle service: every mode sets up, starts, cancels and finishes its battle
+// through it. Over the model's war manager it switches the location, places the camera,
+// starts the battle report, schedules the player's opening commands, journals the started
+// battle, reports arena starts, and after the war asks the mode's finisher for the rewards,
+// opens the result popup and retries after network failures. A process-wide singleton and
+// the locator's IBattleService; main thread only.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/TypeName.h"
+#include "battle/setup/BattleService.h"
+#include "client/battle/service/BattleServiceHooks.h"
+#include "client/core/Task.h"
+
+namespace Meta::Managers {
+class EventSquadsChangedBattlefield;
+class EventHeroActivated;
+class EventHeroDeactivated;
+class EventHeroPositionChanged;
+}  // namespace Meta::Managers
+
+namespace Client {
+
+class ICameraSettings;
+
+class BattleServiceClient : public Battle::BattleService, public IUIArmyInfoController {
+public:
+    static constexpr const char* StartBattleAdditionalInfoKey = "StartBattleAdditionalInfo";
+    // Battle modes 1, 2, 3, 4, 11 and 12 journal their start.
+    static constexpr uint32_t BattleStartedModesMask = 0x181e;
+    static constexpr float FinishDelaySeconds = 1.0f;
+
+    BattleServiceClient();
+    ~BattleServiceClient() override;
+
+    static const std::shared_ptr<BattleServiceClient>& Instance();
+
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override;
+
+    // IUIArmyInfoController over the base.
+    Meta::Modes::BattleMode CurrentBattleMode() const override { return BattleService::CurrentBattleMode(); }
+    bool IsWarRunning() const override { return BattleService::IsWarRunning(); }
+    int32_t PlayerUnitsCount() const override { return BattleService::PlayerUnitsCount(); }
+    int32_t EnemyUnitsCount() const override { return BattleService::EnemyUnitsCount(); }
+    Battle::AbstractWarModeController* CurrentController() const override { return BattleService::CurrentController(); }
+
+    Battle::BattleContext::DateTimeRange::TimePoint::duration BattleDuration() const;
+    Battle::BattleContext::DateTimeRange::TimePoint::duration SetupDuration() const;
+    int32_t EnemyArmyPower() const { return context_ ? context_->EnemyArmyPower : 0; }
+    int32_t EnemyHeroLevel() const { return context_ ? context_->EnemyHeroLevel() : -1; }
+    std::shared_ptr<Battle::ArenaContext> ArenaContext() const { return context_ ? context_->ArenaContext : nullptr; }
+    std::string EnemyFormation() const { return context_ ? context_->EnemyFormation : std::string(); }
+    std::string BattleGUID() const { return context_ ? context_->BattleGUID : std::string(); }
+    std::optional<std::string> BossId() const;
+    std::optional<std::string> GetEnemySkinId(const std::string& unitConfigKey) const;
+
+    void ResetArmy(bool switchScreen) override;
+    void StartWar() override;
+    Battle::BattleResult EndWar(Battle::CharacterGroup winner) override;
+    Battle::BattleResult CancelWar() override;
+    // The player left the set-up: later army changes rebuild nothing.
+    void Cancel();
+
+    // Asks the finisher for the rewards and opens the result popup; a network failure opens
+    // the retry popup and waits on the waiter until a retry settles it or the player cancels.
+    Tasks::Task<void> FinishWithResult(std::shared_ptr<Battle::BattleContext> context, Battle::BattleResult result,
+                                       std::optional<Tasks::TaskCompletionSource<bool>> waiter, bool retry);
+
+    void OnHeroActivated(const Meta::Managers::EventHeroActivated& event);
+    void OnHeroDeactivated(const Meta::Managers::EventHeroDeactivated& event);
+    void OnSquadsChangedBattlefield(const Meta::Managers::EventSquadsChangedBattlefield& event);
+    void OnHeroPositionChanged(const Meta::Managers::EventHeroPositionChanged& event);
+
+private:
+    void OnLocationChanged(bool switchScreen);
+    void ApplyCamera();
+    void ScheduleOpeningCommands();
+    void JournalBattleStarted();
+    void ReportArenaStart();
+    void LogBattleInfo();
+    void ScheduleFinish(const Battle::BattleResult& result);
+    void PrintException(const std::exception_ptr& exception, const std::string& description,
+                        const std::vector<std::string>& codes);
+    void LeaveBattle();
+    // A door of the locator, or null when none is registered.
+    template <class T>
+    std::shared_ptr<T> Door() const;
+
+    Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
+    std::shared_ptr<ICameraSettings> cameraSettings_;
+};
+
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::BattleServiceClient, "Client.BattleServiceClient")

@@ -1,0 +1,56 @@
+// The program's client run of a recorded battle, the lobby skipped, against its battle job:
+// both print the same result line for the record.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Runs the program from the checkout with the arguments; its output lines.
+std::vector<std::string> RunProgram(const std::string& arguments, const fs::path& out) {
+    const std::string command = std::string("'") + EMBER_PROGRAM + "' " + arguments + " >'" + out.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << arguments;
+    return Lines(out);
+}
+
+TEST(ClientBattleProgramTest, TheClientRunPrintsTheBattleJobsResultLineBeforeItsOwn) {
+    const fs::path out = fs::temp_directory_path() / ("ember_client_battle_" + std::to_string(::getpid()));
+    const auto battle = RunProgram("battle --workers 1 campaign_valley", out);
+    const auto client = RunProgram("client --frames 700 --battle campaign_valley", out);
+    fs::remove(out);
+    ASSERT_EQ(battle.size(), 1U);
+    ASSERT_GE(client.size(), 2U);
+    EXPECT_EQ(client[client.size() - 2], battle[0]);
+    EXPECT_EQ(client.back(), "client: 700 frames");
+}
+
+TEST(ClientBattleProgramTest, AnUnknownRecordOrTheLobbyRouteIsRefused) {
+    const std::vector<std::string> arguments{"client --frames 5 --battle no_such_record",
+                                             "client --frames 5 --battle campaign_valley --stand-in-servers"};
+    for (const auto& args : arguments) {
+        const std::string command = std::string("'") + EMBER_PROGRAM + "' " + args + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << args;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << args;
+    }
+}
+
+}  // namespace
