@@ -97,8 +97,8 @@ struct Member {
 };
 
 // Every member once: its JSON name and how its value is read.
-const std::array<Member, 28>& Members() {
-    static const std::array<Member, 28> members{{
+const std::array<Member, 29>& Members() {
+    static const std::array<Member, 29> members{{
         {"randomSeed",
          [](PlatformSettings& s, const boost::json::value& v) {
              const auto n = Integer(v);
@@ -175,6 +175,10 @@ const std::array<Member, 28>& Members() {
         {"signInResult",
          [](PlatformSettings& s, const boost::json::value& v) {
              s.SignInResult = Text("signInResult", v, {"success", "internalError", "canceled"});
+         }},
+        {"crashDependencies",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.CrashDependencies = Text("crashDependencies", v, {"available", "missing", "failed"});
          }},
         {"serverAuthCode",
          [](PlatformSettings& s, const boost::json::value& v) { s.ServerAuthCode = Text("serverAuthCode", v); }},

@@ -1,7 +1,7 @@
 #pragma once
 // One loopback server standing in for the auth, handshake and game API servers of a start-up:
 // registration at "/auth/v1/glowfort/register", the handshake at "/handshake", the game API at
-// "/game" (an empty user-data reply, and every journal accepted). The matchmaking and chat
+// "/game" (an empty user-data reply, every journal accepted, and a player in no clan). The matchmaking and chat
 // addresses point at it too. Tests change a route to script another answer.
 
 #include <string>
@@ -29,6 +29,8 @@ public:
                                                            R"(","accessToken":"","needLink":false})")});
         Server.Route("POST", "/handshake", {.Body = HandshakeReply(200, HandshakeFields())});
         Server.Route("POST", "/game", {.Body = R"({"ResponseCode":200,"Responses":[{"GetUserDataResponse":{"UserData":{}}}]})"});
+        Server.RouteWhenBodyHas("POST", "/game", "\"ClanMyClan\"",
+                                {.Body = R"({"ResponseCode":200,"Responses":[{"ClanNotInClanResponse":{}}]})"});
     }
 
     // The fields of a successful handshake: the game token, the API, matchmaking and chat

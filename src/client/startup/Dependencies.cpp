@@ -16,6 +16,7 @@
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/EngineLogger.h"
+#include "client/core/GameCenterManager.h"
 #include "client/core/GameServicesManager.h"
 #include "client/core/IPlayerDataProvider.h"
 #include "client/core/ISaveAndExit.h"
@@ -23,6 +24,8 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/ZoomService.h"
+#include "client/features/clans/ClanMyClanService.h"
+#include "client/features/notifications/LocalNotificationService.h"
 #include "client/features/player/MetaUIEventsListener.h"
 #include "client/features/player/NewDayManagerClient.h"
 #include "client/features/player/PlayerDataProvider.h"
@@ -239,7 +242,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"AuthHandshakeRequestManager", &ByType<Net::AuthHandshakeRequestManager>},
         {"AuthHandshakeManager", &RegisterAuthHandshakeManager},
         {"GameServicesManager", &ByType<GameServicesManager>},
-        {"GameCenterManager", Pending},
+        {"GameCenterManager", &ByType<GameCenterManager>},
         {"ICameraSettings", &RegisterCameraSettings},
         {"ZoomService", &ByType<ZoomService>},
         {"ShaderGTimeUpdater", Pending},
@@ -257,7 +260,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"BossFinishBattleManager", Pending},
         {"UserInfoManager", Pending},
         {"ClanManager", Pending},
-        {"ClanMyClanService", Pending},
+        {"ClanMyClanService", &ByType<ClanMyClanService>},
         {"ClanInfoService", Pending},
         {"ClanMatchingService", Pending},
         {"ClanCreateService", Pending},
@@ -303,7 +306,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"WidgetsService", Pending},
         {"OfferPopupAutoOpenService", Pending},
         {"PopupAutoOpenService", Pending},
-        {"LocalNotificationService", Pending},
+        {"LocalNotificationService", &ByType<LocalNotificationService>},
         {"TroopViewFactory", Pending},
         {"HeroViewFactory", Pending},
         {"BossViewFactory", Pending},

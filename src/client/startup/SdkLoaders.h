@@ -2,9 +2,16 @@
 // The start-up rows that bring up the outside SDKs around the process-wide consent flow.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "client/core/ILoader.h"
+#include "client/core/SimpleLoader.h"
+#include "client/core/Task.h"
+
+namespace Client {
+class GameCenterManager;
+}
 
 namespace Client::Startup {
 
@@ -69,6 +76,106 @@ private:
     std::shared_ptr<ConsentFlow> flow_;
     // Shared with the SDK's callback, which may come after the loader is gone.
     std::shared_ptr<bool> complete_ = std::make_shared<bool>(false);
+};
+
+// App-not-responding tracking.
+class AnrDiagnosticsStarter final : public SimpleLoader {
+public:
+    AnrDiagnosticsStarter() : SimpleLoader("AnrDiagnosticsStarter") {}
+    ~AnrDiagnosticsStarter() override;
+
+protected:
+    void Load() override;
+};
+
+// Completes at once; the player's clan id is asked in the background and, once known, goes into
+// every analytics event. Neither an answer nor a failure stops the start.
+class ClanInitializationLoader final : public SimpleLoader {
+public:
+    ClanInitializationLoader() : SimpleLoader("ClanInitializationLoader") {}
+    ~ClanInitializationLoader() override;
+
+protected:
+    void Load() override;
+};
+
+class AnalyticsProfileAttributes final : public SimpleLoader {
+public:
+    AnalyticsProfileAttributes() : SimpleLoader("AnalyticsProfileAttributes") {}
+    ~AnalyticsProfileAttributes() override;
+
+protected:
+    void Load() override;
+};
+
+// Allows local notifications; completes on its first Process.
+class LocalNotificationInitLoader final : public ILoader {
+public:
+    LocalNotificationInitLoader();
+    ~LocalNotificationInitLoader() override;
+
+    std::string Name() const override { return "LocalNotificationInitLoader"; }
+    bool IsComplete() const override { return processed_; }
+    void Begin() override;
+    void Process() override { processed_ = true; }
+    void TearDown() override {}
+    float Weight() const override { return 1.0f; }
+    float Progress() const override { return processed_ ? 1.0f : 0.0f; }
+
+private:
+    bool processed_ = false;
+};
+
+// Crash reporting and app analytics: checks the SDK's dependencies, then switches collection
+// on only when the player has given consent. A missing dependency, or a check that fails
+// itself, is logged and the loader completes all the same.
+class CloudbaseLoader final : public ILoader {
+public:
+    CloudbaseLoader();
+    ~CloudbaseLoader() override;
+
+    std::string Name() const override { return "CloudbaseLoader"; }
+    bool IsComplete() const override { return *complete_; }
+    void Begin() override;
+    void Process() override {}
+    void TearDown() override {}
+    float Weight() const override { return 1.0f; }
+    float Progress() const override { return *complete_ ? 1.0f : 0.0f; }
+
+private:
+    // Shared with the SDK's callback, which may come after the loader is gone.
+    std::shared_ptr<bool> complete_ = std::make_shared<bool>(false);
+};
+
+// The social network's ad-revenue hooks and its kept impressions.
+class SocialnetLoader final : public SimpleLoader {
+public:
+    SocialnetLoader() : SimpleLoader("SocialnetLoader") {}
+    ~SocialnetLoader() override;
+
+protected:
+    void Load() override;
+};
+
+// Not in the default list: the game-center sign-in, reported as "game_center_authorization".
+// A sign-in failure is reported and the loader completes; any other failure is thrown.
+class GameCenterLoader final : public ILoader {
+public:
+    explicit GameCenterLoader(std::shared_ptr<GameCenterManager> manager);
+    ~GameCenterLoader() override;
+
+    std::string Name() const override { return "GameCenterLoader"; }
+    bool IsComplete() const override { return complete_; }
+    void Begin() override;
+    void Process() override;
+    void TearDown() override { task_.reset(); }
+    float Weight() const override { return 1.0f; }
+    float Progress() const override { return complete_ ? 1.0f : 0.0f; }
+
+private:
+    std::shared_ptr<GameCenterManager> manager_;
+    std::optional<Tasks::Task<void>> task_;
+    bool complete_ = false;
 };
 
 }  // namespace Client::Startup
