@@ -77,7 +77,7 @@ public:
         routes_[{method, path}] = std::move(reply);
     }
     // Answers with the replies in turn, the last one for every later request.
-    void Route(const std::string& method, const std::string& path, std::vector<Reply> replies) {
+    void RouteInTurn(const std::string& method, const std::string& path, std::vector<Reply> replies) {
         if (replies.empty()) throw std::invalid_argument("a route needs a reply");
         std::lock_guard lock(lock_);
         routes_[{method, path}] = replies.back();

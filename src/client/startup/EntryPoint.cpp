@@ -296,7 +296,7 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
     }
     steps.push_back(std::make_shared<ConsentFlowWaitLoader>(consentFlow));
     steps.push_back(std::make_shared<LocalNotificationInitLoader>());
-    steps.push_back(std::make_shared<CloudbaseLoader>());
+    steps.push_back(std::make_shared<CloudbaseLoader>(consentFlow));
     steps.push_back(std::make_shared<SocialnetLoader>());
     steps.push_back(std::make_shared<PrewarmAssetBundles>());
     steps.push_back(std::make_shared<SceneLoader>(sceneContext));

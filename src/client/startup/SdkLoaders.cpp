@@ -134,13 +134,13 @@ void LocalNotificationInitLoader::Begin() {
     ServiceLocator::Instance().GetInstance<LocalNotificationService>()->SetIsNotificationsAllowed(true);
 }
 
-CloudbaseLoader::CloudbaseLoader() = default;
+CloudbaseLoader::CloudbaseLoader(std::shared_ptr<const IAnalyticsConsent> consent) : consent_(std::move(consent)) {}
 CloudbaseLoader::~CloudbaseLoader() = default;
 
 void CloudbaseLoader::Begin() {
     auto crashReports = Platform::CrashReports::Current();
     // Collection, which sends the device's identifiers, only follows a given consent.
-    const bool consentGiven = ConsentFlow::Instance()->ConsentAnswer() == IAnalyticsConsent::Answer::Given;
+    const bool consentGiven = consent_ && consent_->ConsentAnswer() == IAnalyticsConsent::Answer::Given;
     crashReports->CheckDependencies([crashReports, consentGiven, complete = complete_](
                                         Platform::CrashDependencies found, const std::string& error) {
         const auto log = LogManager::GetLogger("CloudbaseLoader");

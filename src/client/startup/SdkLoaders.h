@@ -11,6 +11,7 @@
 
 namespace Client {
 class GameCenterManager;
+class IAnalyticsConsent;
 }
 
 namespace Client::Startup {
@@ -131,7 +132,7 @@ private:
 // itself, is logged and the loader completes all the same.
 class CloudbaseLoader final : public ILoader {
 public:
-    CloudbaseLoader();
+    explicit CloudbaseLoader(std::shared_ptr<const IAnalyticsConsent> consent);
     ~CloudbaseLoader() override;
 
     std::string Name() const override { return "CloudbaseLoader"; }
@@ -143,6 +144,7 @@ public:
     float Progress() const override { return *complete_ ? 1.0f : 0.0f; }
 
 private:
+    std::shared_ptr<const IAnalyticsConsent> consent_;
     // Shared with the SDK's callback, which may come after the loader is gone.
     std::shared_ptr<bool> complete_ = std::make_shared<bool>(false);
 };

@@ -50,14 +50,14 @@ public:
     void CheckDependencies(std::function<void(CrashDependencies, const std::string&)> checked) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override;
     void SetCrashCollectionEnabled(bool enabled) override;
+    void SetUserId(std::string_view userId) override;
+    void Log(std::string_view message) override;
+    void RecordError(std::string_view kind, std::string_view message) override;
     // The test's choice for checks made after it.
     void SetDependencies(CrashDependencies dependencies) { dependencies_ = dependencies; }
 
 private:
     CrashDependencies dependencies_;
-    void SetUserId(std::string_view userId) override;
-    void Log(std::string_view message) override;
-    void RecordError(std::string_view kind, std::string_view message) override;
 };
 
 struct LocalNotification {
