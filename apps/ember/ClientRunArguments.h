@@ -27,6 +27,10 @@ struct ClientRunOptions {
     // The package stand-in the start-up scene reads its data folders from (set by the program,
     // not an argument); without it, "package" beside the program.
     std::optional<std::filesystem::path> PackageDir;
+    // The device's persistent folder (set by tests, not an argument): made when missing and kept
+    // after the run, so a second run starts on the same device. Without it, a fresh folder that
+    // goes with the run.
+    std::optional<std::filesystem::path> PersistentDir;
 };
 
 struct ClientRunArguments {
