@@ -84,11 +84,12 @@ public:
         replies.pop_back();
         sequences_[{method, path}] = std::move(replies);
     }
-    // Answers a request whose body holds needle with reply, before the path's own route.
+    // Answers a request whose body holds needle with reply, before the path's own route; only
+    // the first times such requests when times is not negative.
     void RouteWhenBodyHas(const std::string& method, const std::string& path, const std::string& needle,
-                          Reply reply) {
+                          Reply reply, int times = -1) {
         std::lock_guard lock(lock_);
-        bodyRoutes_.push_back({method, path, needle, std::move(reply)});
+        bodyRoutes_.push_back({method, path, needle, std::move(reply), times});
     }
     std::vector<Request> Requests() const {
         std::lock_guard lock(lock_);
@@ -112,12 +113,13 @@ private:
             }
             requests_.push_back(std::move(seen));
             const auto byBody = std::find_if(bodyRoutes_.begin(), bodyRoutes_.end(), [&request](const BodyRoute& route) {
-                return (route.Method.empty() || route.Method == request.method) && route.Path == request.path &&
-                       request.body.find(route.Needle) != std::string::npos;
+                return route.Times != 0 && (route.Method.empty() || route.Method == request.method) &&
+                       route.Path == request.path && request.body.find(route.Needle) != std::string::npos;
             });
             auto sequence = sequences_.find({request.method, request.path});
             if (byBody != bodyRoutes_.end()) {
                 reply = byBody->Answer;
+                if (byBody->Times > 0) --byBody->Times;
             } else if (sequence != sequences_.end() && !sequence->second.empty()) {
                 reply = sequence->second.front();
                 sequence->second.erase(sequence->second.begin());
@@ -167,6 +169,7 @@ private:
         std::string Path;
         std::string Needle;
         Reply Answer;
+        int Times;
     };
     std::map<std::pair<std::string, std::string>, Reply> routes_;
     std::map<std::pair<std::string, std::string>, std::vector<Reply>> sequences_;

@@ -15,6 +15,8 @@
 #include "ClientRunJob.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
+#include "client/persistence/journal/JournalContainerSaveData.h"
+#include "records/core/JournalRecord.h"
 #include "platform/time/Time.h"
 #include "support/StartupStandIns.h"
 
@@ -134,9 +136,19 @@ TEST_F(StartupScenarioTest, AFreshDeviceStartsIntoTheLobbyInTheListsOrder) {
 
 TEST_F(StartupScenarioTest, ASecondRunOnTheSameDeviceReachesTheLobbyWithoutAskingForConsent) {
     options.PersistentDir = dir_ / "device";
+    // The first registration hands out an access token, which the second start signs in with.
+    standIns.Server.Route(
+        "POST", "/auth/v1/glowfort/register",
+        {.Body = TestSupport::StartupStandIns::AuthReply(
+             "authSuccess", std::string(R"({"token":")") + TestSupport::StartupStandIns::HandshakeToken +
+                                R"(","accessToken":"at-7731-secret","needLink":false})")});
     const std::string first = Run();
     ASSERT_NE(first.find("analytics: gdpr_policy"), std::string::npos);
+    EXPECT_NE(first.find(R"(analytics: login {"status":"local_token")"), std::string::npos) << first;
     const std::string second = Run();
+    EXPECT_NE(second.find(R"(analytics: login {"status":"access_token")"), std::string::npos) << second;
+    EXPECT_EQ(first.find("at-7731-secret"), std::string::npos);
+    EXPECT_EQ(second.find("at-7731-secret"), std::string::npos);
     EXPECT_NE(LastLine(second).find(", game loaded at frame "), std::string::npos) << LastLine(second);
     const auto steps = TechnicalSteps(second);
     ASSERT_EQ(steps.size(), 35u);
@@ -194,6 +206,60 @@ TEST_F(StartupScenarioTest, ADroppedHandshakeShowsTheNetworkPopupWhoseButtonRest
     EXPECT_NE(afterDump.find("LobbyCanvas"), std::string::npos) << afterDump;
     EXPECT_EQ(afterDump.find("UIPopupMessageSeparated/Button"), std::string::npos) << afterDump;
     EXPECT_EQ(afterDump.find("UILoadingCanvas"), std::string::npos) << afterDump;
+}
+
+// The journal the previous run left on the device: two records the server has not confirmed.
+void WriteLeftJournal(const fs::path& persistent) {
+    Client::JournalContainerSaveData section;
+    for (const int64_t id : {1, 2}) {
+        section.Journal.push_back(std::make_shared<const Meta::Journal::JournalRecordExtended>(
+            id, TestSupport::StartupStandIns::ServerNow - 100, 7000 + static_cast<int32_t>(id), "LeftCommand", "{}"));
+    }
+    fs::create_directories(persistent / "Saves");
+    std::ofstream(persistent / "Saves" / "journalSaveData.json", std::ios::binary)
+        << Client::JournalContainerSaveData::WriteFile(section);
+}
+
+TEST_F(StartupScenarioTest, TheJournalLeftFromTheLastRunGoesToTheServerBeforeTheSaveIsLoaded) {
+    struct Case {
+        const char* name;
+        const char* reply;
+        bool refused;
+    };
+    for (const Case& c : {Case{"accepted", R"({"JournalSynchronizeResponse":{"ProcessedId":2}})", false},
+                          Case{"refused", R"({"JournalDesyncResponse":{"LogId":"L1","ExpectedHash":3,"Hash":4}})", true}}) {
+        SCOPED_TRACE(c.name);
+        TestSupport::StartupStandIns server;
+        std::ofstream(*options.Settings) << R"({"settings": {"credentials.AuthUrl": ")" << server.AuthUrl()
+                                         << R"(", "credentials.HandshakeUrl": ")" << server.HandshakeUrl()
+                                         << R"(", "auth.LocalTokenSalt": "SALT-0042"}})";
+        server.Server.RouteWhenBodyHas("POST", "/game", "LeftCommand",
+                                       {.Body = std::string(R"({"ResponseCode":200,"Responses":[)") + c.reply + "]}"}, 1);
+        options.PersistentDir = dir_ / (std::string("device-") + (c.refused ? "refused" : "accepted"));
+        WriteLeftJournal(*options.PersistentDir);
+        const std::string printed = Run();
+        EXPECT_NE(LastLine(printed).find(", game loaded at frame "), std::string::npos) << LastLine(printed);
+
+        // The left records reach the game API before anything of the save's loading.
+        const auto requests = server.Server.Requests();
+        const auto journal = std::find_if(requests.begin(), requests.end(), [](const auto& request) {
+            return request.Body.find("LeftCommand") != std::string::npos;
+        });
+        const auto load = std::find_if(requests.begin(), requests.end(), [](const auto& request) {
+            return request.Body.find("GetUserData") != std::string::npos;
+        });
+        ASSERT_NE(journal, requests.end());
+        ASSERT_NE(load, requests.end());
+        EXPECT_LT(journal - requests.begin(), load - requests.begin());
+        EXPECT_EQ(journal->Body.find("StateHash"), std::string::npos) << journal->Body;
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                                [](const auto& request) { return request.Body.find("LeftCommand") != std::string::npos; }),
+                  1);
+        EXPECT_EQ(printed.find("The server refused the journal left from the last run") != std::string::npos, c.refused);
+        // Either way the left records are gone from the device.
+        EXPECT_EQ(ReadFile(*options.PersistentDir / "Saves" / "journalSaveData.json").find("LeftCommand"),
+                  std::string::npos);
+    }
 }
 
 }  // namespace
