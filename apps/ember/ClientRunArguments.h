@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,6 +32,9 @@ struct ClientRunOptions {
     // after the run, so a second run starts on the same device. Without it, a fresh folder that
     // goes with the run.
     std::optional<std::filesystem::path> PersistentDir;
+    // Called after each frame with its number, from 1 (set by tests, not an argument): what a
+    // test does to the running client that no input can do yet.
+    std::function<void(int32_t frame)> AfterFrame;
 };
 
 struct ClientRunArguments {

@@ -412,6 +412,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     }
     for (int32_t frame = 0; frame < options.Frames; ++frame) {
         engine->RunFrame(options.Dt);
+        if (options.AfterFrame) options.AfterFrame(frame + 1);
     }
     engine->SetConsoleSink({});
     engine->Trace().SetSink({});

@@ -14,6 +14,9 @@
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
 #include "client/core/ServiceBus.h"
+#include "client/core/ServiceLocator.h"
+#include "client/ui/shop/services/TransactionQueue.h"
+#include "client/ui/shop/services/TransactionService.h"
 #include "client/core/events/BusEvents.h"
 #include "client/persistence/journal/JournalContainerSaveData.h"
 #include "records/core/JournalRecord.h"
@@ -206,6 +209,30 @@ TEST_F(StartupScenarioTest, ADroppedHandshakeShowsTheNetworkPopupWhoseButtonRest
     EXPECT_NE(afterDump.find("LobbyCanvas"), std::string::npos) << afterDump;
     EXPECT_EQ(afterDump.find("UIPopupMessageSeparated/Button"), std::string::npos) << afterDump;
     EXPECT_EQ(afterDump.find("UILoadingCanvas"), std::string::npos) << afterDump;
+}
+
+TEST_F(StartupScenarioTest, ARunningPurchaseShowsTheLobbysInputBlockerUntilItEnds) {
+    // No offer window is built yet: at frame 150, in the lobby, the test queues a purchase that
+    // takes two seconds of real time.
+    options.AfterFrame = [](int32_t frame) {
+        if (frame != 150) return;
+        auto transactions = Client::ServiceLocator::Instance().GetInstance<Client::Shop::TransactionService>();
+        transactions->AddTransaction(std::make_shared<Client::Shop::DebugTransaction>());
+    };
+    struct Case {
+        int32_t frames;
+        bool shown;
+    };
+    for (const Case& c : {Case{149, false}, Case{160, true}, Case{245, true}, Case{260, false}}) {
+        SCOPED_TRACE(c.frames);
+        options.Frames = c.frames;
+        options.DumpUi = dir_ / "ui.txt";
+        const std::string printed = Run();
+        EXPECT_NE(LastLine(printed).find(", game loaded at frame "), std::string::npos) << LastLine(printed);
+        const std::string dump = ReadFile(dir_ / "ui.txt");
+        EXPECT_NE(dump.find("LobbyCanvas/TransactionHandler ["), std::string::npos) << dump;
+        EXPECT_EQ(dump.find("LobbyCanvas/TransactionHandler/Blocker [Image]") != std::string::npos, c.shown) << dump;
+    }
 }
 
 // The journal the previous run left on the device: two records the server has not confirmed.
