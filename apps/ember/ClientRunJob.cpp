@@ -300,6 +300,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                  bool startupScene) {
     auto settings = std::make_shared<Platform::PlatformSettings>();
     std::vector<std::pair<std::string, std::string>> clientSettings;
+    std::map<std::string, boost::json::object> saveFixture;
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
@@ -307,6 +308,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             if (read.NameSalt) Client::SecurityHelper::SetNameSalt(*read.NameSalt);
             *settings = std::move(read.Platform);
             clientSettings = std::move(read.Settings);
+            saveFixture = std::move(read.SaveFixtureSections);
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
@@ -316,7 +318,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::unique_ptr<StandInServers> standIns;
     if (options.StandInServers) {
         try {
-            standIns = std::make_unique<StandInServers>();
+            standIns = std::make_unique<StandInServers>(saveFixture);
         } catch (const std::exception& e) {
             err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
             return 2;

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <boost/json.hpp>
+
 #include "support/LoopbackServer.h"
 
 namespace TestSupport {
@@ -40,6 +42,18 @@ public:
                Server.Url("/game") + R"(","matchmakingUrl":")" + Server.Url("/mm") + R"(","chatControlUrl":")" +
                Server.Url("/chat") + R"(","currentTimeStamp":)" + std::to_string(ServerNow) +
                R"(,"flags":0,"journalCheckSumPhase":3)";
+    }
+
+    // The player's server-held sections, by section name, as the game API's user-data reply.
+    void ServeUserData(const boost::json::object& sections) {
+        boost::json::object userData;
+        userData["UserData"] = sections;
+        boost::json::object response;
+        response["GetUserDataResponse"] = std::move(userData);
+        boost::json::object reply;
+        reply["ResponseCode"] = 200;
+        reply["Responses"] = boost::json::array{std::move(response)};
+        Server.RouteWhenBodyHas("POST", "/game", "\"GetUserData\"", {.Body = boost::json::serialize(reply)});
     }
 
     std::string AuthUrl() const { return Server.Url("/auth/"); }

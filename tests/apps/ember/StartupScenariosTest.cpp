@@ -235,6 +235,31 @@ TEST_F(StartupScenarioTest, ARunningPurchaseShowsTheLobbysInputBlockerUntilItEnd
     }
 }
 
+TEST_F(StartupScenarioTest, TheInProcessStandInsServeTheSaveFixtureAndTheTraceShowsTheJournal) {
+    options.StandInServers = true;
+    // An empty save: the lobby start names the player and gives the default avatar.
+    const std::string fresh = Run();
+    static const std::regex journal(R"(\[\d+\] journal: \d+ (\w+) )");
+    std::vector<std::string> commands;
+    for (auto it = std::sregex_iterator(fresh.begin(), fresh.end(), journal); it != std::sregex_iterator(); ++it) {
+        commands.push_back((*it)[1].str());
+    }
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "SetNicknameCommand"), commands.end()) << fresh;
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "SetAvatarCommand"), commands.end());
+    EXPECT_NE(fresh.find("Command: </color>UserInfoSetNickname"), std::string::npos);
+    EXPECT_NE(fresh.find("Command: </color>UserInfoSetAvatar"), std::string::npos);
+
+    // A player who has a name and an avatar in the fixture keeps them.
+    fs::create_directories(dir_ / "named");
+    std::ofstream(dir_ / "named" / "arena.json") << R"({"Nickname":"Wanderer","AvatarId":"Infantry"})";
+    std::ofstream(*options.Settings) << R"({"saveFixture": "named"})";
+    const std::string named = Run();
+    EXPECT_NE(LastLine(named).find(", game loaded at frame "), std::string::npos) << LastLine(named);
+    EXPECT_EQ(named.find("SetNicknameCommand"), std::string::npos) << named;
+    EXPECT_EQ(named.find("UserInfoSetNickname"), std::string::npos);
+    EXPECT_NE(named.find("Wanderer"), std::string::npos);
+}
+
 // The journal the previous run left on the device: two records the server has not confirmed.
 void WriteLeftJournal(const fs::path& persistent) {
     Client::JournalContainerSaveData section;
