@@ -107,10 +107,6 @@ void GameServicesLoader::Begin() {
     });
 }
 
-}  // namespace Client::Startup
-
-namespace Client::Startup {
-
 AnrDiagnosticsStarter::~AnrDiagnosticsStarter() = default;
 
 void AnrDiagnosticsStarter::Load() { AnrDiagnostician::StartTracking(); }
