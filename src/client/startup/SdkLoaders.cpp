@@ -82,12 +82,15 @@ void ConsentFlowWaitLoader::Process() {
     }
 }
 
-GameServicesLoader::GameServicesLoader(std::shared_ptr<ConsentFlow> flow) : flow_(std::move(flow)) {}
+SdkCallbackLoader::~SdkCallbackLoader() = default;
+
+GameServicesLoader::GameServicesLoader(std::shared_ptr<ConsentFlow> flow)
+    : SdkCallbackLoader("GameServicesLoader"), flow_(std::move(flow)) {}
 
 GameServicesLoader::~GameServicesLoader() = default;
 
 void GameServicesLoader::Begin() {
-    Platform::SignInService::Current()->SignIn([flow = flow_, complete = complete_](Platform::SignInResult result) {
+    Platform::SignInService::Current()->SignIn([flow = flow_, complete = CompleteFlag()](Platform::SignInResult result) {
         MetricsWrapper::Parameters parameters;
         switch (result) {
             case Platform::SignInResult::Success:
@@ -130,14 +133,15 @@ void LocalNotificationInitLoader::Begin() {
     ServiceLocator::Instance().GetInstance<LocalNotificationService>()->SetIsNotificationsAllowed(true);
 }
 
-CloudbaseLoader::CloudbaseLoader(std::shared_ptr<const IAnalyticsConsent> consent) : consent_(std::move(consent)) {}
+CloudbaseLoader::CloudbaseLoader(std::shared_ptr<const IAnalyticsConsent> consent)
+    : SdkCallbackLoader("CloudbaseLoader"), consent_(std::move(consent)) {}
 CloudbaseLoader::~CloudbaseLoader() = default;
 
 void CloudbaseLoader::Begin() {
     auto crashReports = Platform::CrashReports::Current();
     // Collection, which sends the device's identifiers, only follows a given consent.
     const bool consentGiven = consent_ && consent_->ConsentAnswer() == IAnalyticsConsent::Answer::Given;
-    crashReports->CheckDependencies([crashReports, consentGiven, complete = complete_](
+    crashReports->CheckDependencies([crashReports, consentGiven, complete = CompleteFlag()](
                                         Platform::CrashDependencies found, const std::string& error) {
         const auto log = LogManager::GetLogger("CloudbaseLoader");
         switch (found) {

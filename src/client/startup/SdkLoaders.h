@@ -59,24 +59,38 @@ private:
     std::shared_ptr<ConsentFlow> flow_;
 };
 
-// The platform games sign-in; every result completes the flow's sign-in signal.
-class GameServicesLoader final : public ILoader {
+// A loader that an SDK's answer completes. The flag is shared with the SDK's callback, which
+// may come after the loader is gone.
+class SdkCallbackLoader : public ILoader {
 public:
-    explicit GameServicesLoader(std::shared_ptr<ConsentFlow> flow);
-    ~GameServicesLoader() override;
+    explicit SdkCallbackLoader(std::string name) : name_(std::move(name)) {}
+    ~SdkCallbackLoader() override;
 
-    std::string Name() const override { return "GameServicesLoader"; }
+    std::string Name() const override { return name_; }
     bool IsComplete() const override { return *complete_; }
-    void Begin() override;
     void Process() override {}
     void TearDown() override {}
     float Weight() const override { return 1.0f; }
     float Progress() const override { return *complete_ ? 1.0f : 0.0f; }
 
+protected:
+    const std::shared_ptr<bool>& CompleteFlag() const { return complete_; }
+
+private:
+    std::string name_;
+    std::shared_ptr<bool> complete_ = std::make_shared<bool>(false);
+};
+
+// The platform games sign-in; every result completes the flow's sign-in signal.
+class GameServicesLoader final : public SdkCallbackLoader {
+public:
+    explicit GameServicesLoader(std::shared_ptr<ConsentFlow> flow);
+    ~GameServicesLoader() override;
+
+    void Begin() override;
+
 private:
     std::shared_ptr<ConsentFlow> flow_;
-    // Shared with the SDK's callback, which may come after the loader is gone.
-    std::shared_ptr<bool> complete_ = std::make_shared<bool>(false);
 };
 
 // App-not-responding tracking.
@@ -130,23 +144,15 @@ private:
 // Crash reporting and app analytics: checks the SDK's dependencies, then switches collection
 // on only when the player has given consent. A missing dependency, or a check that fails
 // itself, is logged and the loader completes all the same.
-class CloudbaseLoader final : public ILoader {
+class CloudbaseLoader final : public SdkCallbackLoader {
 public:
     explicit CloudbaseLoader(std::shared_ptr<const IAnalyticsConsent> consent);
     ~CloudbaseLoader() override;
 
-    std::string Name() const override { return "CloudbaseLoader"; }
-    bool IsComplete() const override { return *complete_; }
     void Begin() override;
-    void Process() override {}
-    void TearDown() override {}
-    float Weight() const override { return 1.0f; }
-    float Progress() const override { return *complete_ ? 1.0f : 0.0f; }
 
 private:
     std::shared_ptr<const IAnalyticsConsent> consent_;
-    // Shared with the SDK's callback, which may come after the loader is gone.
-    std::shared_ptr<bool> complete_ = std::make_shared<bool>(false);
 };
 
 // The social network's ad-revenue hooks and its kept impressions.
