@@ -126,9 +126,9 @@ TEST_F(SdkTest, TheCrashSdkCheckAnswersAsTheSettingsSayAndCollectionSwitchesAreR
         RecordingCrashReports crash;
         std::optional<CrashDependencies> found;
         std::string error;
-        crash.CheckDependencies([&](CrashDependencies answer, const std::string& text) {
+        crash.CheckDependencies([&](CrashDependencies answer, const std::string& message) {
             found = answer;
-            error = text;
+            error = message;
         });
         EXPECT_EQ(found, expected);
         EXPECT_EQ(error.empty(), expected != CrashDependencies::Failed);

@@ -166,7 +166,9 @@ TEST_F(ConsentFlowTest, WithoutAGivenAnswerNothingLeavesTheDeviceAndTheNextStart
         EXPECT_EQ(CountCalls(consent_->Calls(), "ShowPrompt"), 1);
         EXPECT_EQ(CountCalls(ads_->Calls(), "ShowRewardedAd"), 0);
         for (const auto& call : ads_->Calls()) {
-            if (call.Name == "SetHasUserConsent") EXPECT_EQ(call.Arguments.at("given"), false);
+            if (call.Name == "SetHasUserConsent") {
+                EXPECT_EQ(call.Arguments.at("given"), false);
+            }
         }
         EXPECT_NE(ConsentFlow::Instance()->ConsentAnswer(), IAnalyticsConsent::Answer::Given);
         EXPECT_NE(preferences->GetString(ConsentFlow::GdprAcceptedKey), "1");

@@ -134,7 +134,9 @@ TEST_F(SdkLoadersTest, TheCrashRowSwitchesCollectionOnOnlyWithConsentAndNeverHan
         }
         EXPECT_EQ(crash_->Calls(), expected);
         EXPECT_EQ(AnalyticsWrapperCloudbase::IsInitialized(), c.collection.has_value());
-        if (c.error) EXPECT_TRUE(Logged(c.error, Platform::HeadlessEngine::ConsoleKind::Error));
+        if (c.error) {
+            EXPECT_TRUE(Logged(c.error, Platform::HeadlessEngine::ConsoleKind::Error));
+        }
     }
 }
 

@@ -11,6 +11,11 @@
 #include "client/net/responses/ClanResponses.h"
 
 namespace Client {
+namespace {
+
+std::exception_ptr NoAnswer() { return std::make_exception_ptr(NoServerResponseException("Clan Exception")); }
+
+}  // namespace
 
 ClanMyClanService::ClanMyClanService() = default;
 
@@ -34,15 +39,16 @@ Tasks::Task<std::string> ClanMyClanService::GetMyClan() {
     // A copy: an answer outside this request may replace the member while the batch runs.
     auto result = *myClanResult_;
     std::exception_ptr failure;
+    std::vector<Net::NetRequest> requests{Net::NetRequest(Net::NetGetMyClan{})};
     try {
-        co_await requestManager_->RequestAsync(std::vector<Net::NetRequest>{Net::NetGetMyClan{}});
+        co_await requestManager_->RequestAsync(std::move(requests));
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
         result.TrySetException(failure);
     } else {
-        result.TrySetException(std::make_exception_ptr(NoServerResponseException("Clan Exception")));
+        result.TrySetException(NoAnswer());
     }
     const auto task = result.GetTask();
     if (task.IsFaulted() && myClanResult_ && myClanResult_->GetTask() == task) myClanResult_.reset();
