@@ -15,6 +15,7 @@
 #include "client/core/EngineTaskPump.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceLocator.h"
+#include "client/features/analytics/AdRevenueWrappers.h"
 #include "client/startup/ConsentFlow.h"
 #include "client/startup/EntryPoint.h"
 #include "client/startup/SaveSceneLoaders.h"
@@ -134,12 +135,21 @@ FileSettingsLookup::~FileSettingsLookup() = default;
 // back, and the folders removed, at the end.
 class StartupRun {
 public:
-    StartupRun(const std::filesystem::path& package, std::vector<std::pair<std::string, std::string>> settings) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ember-client-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw Ember::InvalidOperationException("cannot make a persistent folder for the run");
+    StartupRun(const std::filesystem::path& package, std::vector<std::pair<std::string, std::string>> settings,
+               const std::optional<std::filesystem::path>& persistent) {
+        if (persistent) {
+            std::error_code ec;
+            std::filesystem::create_directories(*persistent, ec);
+            if (ec) throw Ember::InvalidOperationException("cannot make the persistent folder " + persistent->string());
+            persistent_ = *persistent;
+            keepPersistent_ = true;
+        } else {
+            std::string pattern = (std::filesystem::temp_directory_path() / "ember-client-XXXXXX").string();
+            if (mkdtemp(pattern.data()) == nullptr) {
+                throw Ember::InvalidOperationException("cannot make a persistent folder for the run");
+            }
+            persistent_ = pattern;
         }
-        persistent_ = pattern;
         Platform::ApplicationPaths paths;
         paths.PersistentDataPath = persistent_;
         paths.StreamingAssetsPath = package;
@@ -173,6 +183,7 @@ public:
         Platform::CredentialStore::Install(std::move(previousCredentials_));
         Platform::Preferences::Install(std::move(previousPreferences_));
         Platform::Application::Install(previousPaths_);
+        if (keepPersistent_) return;
         std::error_code ec;
         std::filesystem::remove_all(persistent_, ec);
     }
@@ -193,9 +204,12 @@ private:
         Platform::Application::ResetDisplaySettings();
         Client::Startup::AnalyticsEnhancer::ResetLoadCompleted();
         Client::Startup::RegisterBattleServicesLoader::ResetRegistered();
+        Client::AnalyticsWrapperSocialnet::Reset();
+        Client::AnalyticsWrapperCloudbase::Reset();
     }
 
     std::filesystem::path persistent_;
+    bool keepPersistent_ = false;
     Platform::ApplicationPaths previousPaths_;
     std::shared_ptr<Platform::IPreferences> previousPreferences_;
     std::shared_ptr<Platform::ICredentialStore> previousCredentials_;
@@ -288,6 +302,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                  bool startupScene) {
     auto settings = std::make_shared<Platform::PlatformSettings>();
     std::vector<std::pair<std::string, std::string>> clientSettings;
+    std::map<std::string, boost::json::object> saveFixture;
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
@@ -295,6 +310,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             if (read.NameSalt) Client::SecurityHelper::SetNameSalt(*read.NameSalt);
             *settings = std::move(read.Platform);
             clientSettings = std::move(read.Settings);
+            saveFixture = std::move(read.SaveFixtureSections);
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
@@ -304,7 +320,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::unique_ptr<StandInServers> standIns;
     if (options.StandInServers) {
         try {
-            standIns = std::make_unique<StandInServers>();
+            standIns = std::make_unique<StandInServers>(saveFixture);
         } catch (const std::exception& e) {
             err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
             return 2;
@@ -417,7 +433,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         try {
             const auto package = options.PackageDir ? *options.PackageDir
                                                     : std::filesystem::canonical("/proc/self/exe").parent_path() / "package";
-            startupRun = std::make_unique<StartupRun>(package, std::move(clientSettings));
+            startupRun = std::make_unique<StartupRun>(package, std::move(clientSettings), options.PersistentDir);
         } catch (const std::exception& e) {
             engine->SetConsoleSink({});
             engine->Trace().SetSink({});
@@ -433,6 +449,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     }
     for (int32_t frame = 0; frame < options.Frames; ++frame) {
         engine->RunFrame(options.Dt);
+        if (options.AfterFrame) options.AfterFrame(frame + 1);
     }
     engine->SetConsoleSink({});
     engine->Trace().SetSink({});

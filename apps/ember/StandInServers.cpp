@@ -8,7 +8,13 @@ struct StandInServers::Servers {
     TestSupport::StartupStandIns StandIns;
 };
 
-StandInServers::StandInServers() : servers_(std::make_unique<Servers>()) {}
+StandInServers::StandInServers(const std::map<std::string, boost::json::object>& saveFixture)
+    : servers_(std::make_unique<Servers>()) {
+    if (saveFixture.empty()) return;
+    boost::json::object sections;
+    for (const auto& [name, section] : saveFixture) sections[name] = section;
+    servers_->StandIns.ServeUserData(sections);
+}
 
 StandInServers::~StandInServers() = default;
 

@@ -2,16 +2,20 @@
 // The loopback stand-ins of the start-up tests, started in-process for `--stand-in-servers`, so
 // a start-up can be watched without any server. They live as long as this object.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <boost/json/object.hpp>
+
 namespace Ember {
 
 class StandInServers {
 public:
-    StandInServers();
+    // saveFixture: the player's server-held sections by name, which the game API serves.
+    explicit StandInServers(const std::map<std::string, boost::json::object>& saveFixture = {});
     ~StandInServers();
     StandInServers(const StandInServers&) = delete;
     StandInServers& operator=(const StandInServers&) = delete;

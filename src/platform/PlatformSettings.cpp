@@ -97,8 +97,8 @@ struct Member {
 };
 
 // Every member once: its JSON name and how its value is read.
-const std::array<Member, 31>& Members() {
-    static const std::array<Member, 31> members{{
+const std::array<Member, 32>& Members() {
+    static const std::array<Member, 32> members{{
         {"randomSeed",
          [](PlatformSettings& s, const boost::json::value& v) {
              const auto n = Integer(v);
@@ -181,6 +181,10 @@ const std::array<Member, 31>& Members() {
         {"signInResult",
          [](PlatformSettings& s, const boost::json::value& v) {
              s.SignInResult = Text("signInResult", v, {"success", "internalError", "canceled"});
+         }},
+        {"crashDependencies",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.CrashDependencies = Text("crashDependencies", v, {"available", "missing", "failed"});
          }},
         {"serverAuthCode",
          [](PlatformSettings& s, const boost::json::value& v) { s.ServerAuthCode = Text("serverAuthCode", v); }},

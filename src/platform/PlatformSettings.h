@@ -51,6 +51,9 @@ struct PlatformSettings {
     bool ConsentGiven = true;
     // "signInResult": "success", "internalError" or "canceled".
     std::string SignInResult = "success";
+    // "crashDependencies": what the crash SDK's dependency check finds: "available", "missing"
+    // or "failed" (the check itself fails).
+    std::string CrashDependencies = "available";
     // "serverAuthCode", "serverAuthCodeFrames": the server auth code and when it arrives.
     std::string ServerAuthCode = "auth-code-0001";
     int32_t ServerAuthCodeFrames = 1;

@@ -60,6 +60,7 @@ std::shared_ptr<IService> ServiceLocatorCore::ServiceLocatorEntry::GetInstanceUn
 }
 
 void ServiceLocatorCore::ServiceLocatorEntry::TearDown() {
+    if (IsBorrowed) return;
     if (auto* tear = dynamic_cast<IServiceLocationTear*>(InstancedEntry.get())) {
         tear->TearDown();
     }
@@ -100,6 +101,14 @@ void ServiceLocatorCore::RegisterConstructor(const ServiceType& type, ServiceCon
 void ServiceLocatorCore::RegisterInstance(const ServiceType& type, std::shared_ptr<IService> instance) {
     Observe("RegisterInstance", type);
     AddEntry(type, ServiceLocatorEntry::CreateForInstance(std::move(instance)));
+}
+
+void ServiceLocatorCore::RegisterFrom(const ServiceType& type, IServiceLocator& owner) {
+    Observe("RegisterFrom", type);
+    auto entry = ServiceLocatorEntry::CreateForConstructor([&owner, type] { return owner.GetInstance(type); });
+    entry->IsInitialized = true;
+    entry->IsBorrowed = true;
+    AddEntry(type, std::move(entry));
 }
 
 void ServiceLocatorCore::RegisterInterface(const ServiceType& interfaceType, const ServiceType& type) {

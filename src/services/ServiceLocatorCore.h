@@ -32,6 +32,9 @@ public:
         ServiceConstructor Constructor;
         std::shared_ptr<IService> InstancedEntry;
         bool IsInitialized = false;
+        // Owned by another locator, which built and initialised it: never initialised or torn
+        // down here.
+        bool IsBorrowed = false;
         std::shared_ptr<ServiceLocatorEntry> WrappedEntry;
     };
 
@@ -52,6 +55,13 @@ public:
     void RegisterInterface(const ServiceType& interfaceType, const ServiceType& type) override;
     void Wrap(const ServiceType& type, ServiceConstructor constructor) override;
     void TryRegister(const ServiceType& type, ServiceConstructor constructor) override;
+
+    // T as owner resolves it when first asked here, already initialised there.
+    template <class T>
+    void RegisterFrom(IServiceLocator& owner) {
+        RegisterFrom(ServiceType::Of<T>(), owner);
+    }
+    void RegisterFrom(const ServiceType& type, IServiceLocator& owner);
 
     // A function that resolves T on this locator every time it is called.
     template <class T>

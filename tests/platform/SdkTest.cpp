@@ -7,7 +7,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
+#include "base/Exceptions.h"
 #include "platform/Analytics.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/sdk/ConsentService.h"
@@ -90,6 +92,54 @@ TEST_F(SdkTest, AdsInitialiseAfterTheConfiguredFramesOrNever) {
         EXPECT_NE(lines.find(R"({"call":"Initialize","arguments":{"key":"***"}})"), std::string::npos) << lines;
         std::filesystem::remove(SdkRecorder::FileFor("ads"));
     }
+}
+
+TEST_F(SdkTest, TheInitialisedNotificationIsHeardOnceInTheFrameTheAdSdkComesUp) {
+    PlatformSettings settings;
+    settings.AdsInitFrames = 3;
+    Use(settings);
+    RecordingAdsService ads(engine_, settings_);
+    std::vector<std::string> heard;
+    ads.WhenInitialized([&heard, &ads] {
+        heard.push_back("early");
+        // Asked again from inside its own notification: heard at once, the SDK being up.
+        ads.WhenInitialized([&heard] { heard.push_back("inner"); });
+    });
+    ads.Initialize("key");
+    RunFrames(2);
+    EXPECT_TRUE(heard.empty());
+    RunFrames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"early", "inner"}));
+    ads.WhenInitialized([&heard] { heard.push_back("late"); });
+    RunFrames(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"early", "inner", "late"}));
+}
+
+TEST_F(SdkTest, TheCrashSdkCheckAnswersAsTheSettingsSayAndCollectionSwitchesAreRecorded) {
+    for (const auto& [text, expected] : {std::pair{"available", CrashDependencies::Available},
+                                         std::pair{"missing", CrashDependencies::Missing},
+                                         std::pair{"failed", CrashDependencies::Failed}}) {
+        SCOPED_TRACE(text);
+        PlatformSettings settings = PlatformSettings::FromJson(boost::json::parse(
+            std::string(R"({"crashDependencies": ")") + text + R"("})"));
+        Use(settings);
+        RecordingCrashReports crash;
+        std::optional<CrashDependencies> found;
+        std::string error;
+        crash.CheckDependencies([&](CrashDependencies answer, const std::string& message) {
+            found = answer;
+            error = message;
+        });
+        EXPECT_EQ(found, expected);
+        EXPECT_EQ(error.empty(), expected != CrashDependencies::Failed);
+        crash.SetAnalyticsCollectionEnabled(true);
+        crash.SetCrashCollectionEnabled(false);
+        EXPECT_EQ(crash.Calls(), (std::vector<SdkCall>{{"CheckDependencies", {}},
+                                                       {"SetAnalyticsCollectionEnabled", {{"enabled", true}}},
+                                                       {"SetCrashCollectionEnabled", {{"enabled", false}}}}));
+    }
+    EXPECT_THROW(PlatformSettings::FromJson(boost::json::parse(R"({"crashDependencies": "maybe"})")),
+                 Ember::Exception);
 }
 
 TEST_F(SdkTest, TheMediationDebuggerIsRecorded) {

@@ -114,6 +114,21 @@ TEST_F(ServiceLocatorCoreTest, BuiltOnFirstResolutionAndInitializedOnce) {
     EXPECT_EQ(locator.GetInstance(ServiceType::Of<Alpha>()), first);
 }
 
+TEST_F(ServiceLocatorCoreTest, AServiceFromAnotherLocatorIsItsOwnersInstanceNeverInitializedOrTornDownAgain) {
+    ServiceLocatorCore owner;
+    owner.Register<Alpha>();
+    locator.RegisterFrom<Alpha>(owner);
+    // Nothing is asked of the owner until the service is.
+    EXPECT_TRUE(Log().empty());
+    const auto borrowed = locator.GetInstance<Alpha>();
+    EXPECT_EQ(borrowed, owner.GetInstance<Alpha>());
+    EXPECT_EQ(borrowed->initializedWith, &owner);
+    locator.TearDown();
+    EXPECT_EQ(Log(), (Strings{"new Alpha", "init Alpha"}));
+    EXPECT_EQ(locator.Instances.Count(), 1);
+    EXPECT_NE(MessageOf([&] { locator.RegisterFrom<Alpha>(owner); }).find("already presented"), std::string::npos);
+}
+
 TEST_F(ServiceLocatorCoreTest, ServicesResolvingEachOtherInInitialize) {
     std::shared_ptr<Alpha> alphaSeenByBeta;
     bool alphaInitializeFinishedWhenBetaRan = true;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <mutex>
 #include <string>
@@ -72,7 +73,23 @@ public:
     // Answers method and path (any method when empty) with reply; unrouted paths get 404.
     void Route(const std::string& method, const std::string& path, Reply reply) {
         std::lock_guard lock(lock_);
+        sequences_.erase({method, path});
         routes_[{method, path}] = std::move(reply);
+    }
+    // Answers with the replies in turn, the last one for every later request.
+    void RouteInTurn(const std::string& method, const std::string& path, std::vector<Reply> replies) {
+        if (replies.empty()) throw std::invalid_argument("a route needs a reply");
+        std::lock_guard lock(lock_);
+        routes_[{method, path}] = replies.back();
+        replies.pop_back();
+        sequences_[{method, path}] = std::move(replies);
+    }
+    // Answers a request whose body holds needle with reply, before the path's own route; only
+    // the first times such requests when times is not negative.
+    void RouteWhenBodyHas(const std::string& method, const std::string& path, const std::string& needle,
+                          Reply reply, int times = -1) {
+        std::lock_guard lock(lock_);
+        bodyRoutes_.push_back({method, path, needle, std::move(reply), times});
     }
     std::vector<Request> Requests() const {
         std::lock_guard lock(lock_);
@@ -81,7 +98,7 @@ public:
 
 private:
     void Answer(const httplib::Request& request, httplib::Response& response) {
-        Reply reply;
+        std::optional<Reply> reply;
         {
             std::lock_guard lock(lock_);
             Request seen{request.method, request.path, {}, {}, request.body};
@@ -95,6 +112,26 @@ private:
                 }
             }
             requests_.push_back(std::move(seen));
+            const auto byBody = std::find_if(bodyRoutes_.begin(), bodyRoutes_.end(), [&request](const BodyRoute& route) {
+                return route.Times != 0 && (route.Method.empty() || route.Method == request.method) &&
+                       route.Path == request.path && request.body.find(route.Needle) != std::string::npos;
+            });
+            auto sequence = sequences_.find({request.method, request.path});
+            if (byBody != bodyRoutes_.end()) {
+                reply = byBody->Answer;
+                if (byBody->Times > 0) --byBody->Times;
+            } else if (sequence != sequences_.end() && !sequence->second.empty()) {
+                reply = sequence->second.front();
+                sequence->second.erase(sequence->second.begin());
+            }
+        }
+        if (reply) {
+            Send(*reply, response);
+            return;
+        }
+        Reply routed;
+        {
+            std::lock_guard lock(lock_);
             auto it = routes_.find({request.method, request.path});
             if (it == routes_.end()) {
                 it = routes_.find({"", request.path});
@@ -104,8 +141,12 @@ private:
                 response.set_content("no route", "text/plain");
                 return;
             }
-            reply = it->second;
+            routed = it->second;
         }
+        Send(routed, response);
+    }
+
+    static void Send(const Reply& reply, httplib::Response& response) {
         std::this_thread::sleep_for(std::min(reply.Delay, MaxDelay));
         response.status = reply.Status;
         for (const auto& [name, value] : reply.Headers) {
@@ -123,7 +164,16 @@ private:
     int port_ = -1;
     std::thread thread_;
     mutable std::mutex lock_;
+    struct BodyRoute {
+        std::string Method;
+        std::string Path;
+        std::string Needle;
+        Reply Answer;
+        int Times;
+    };
     std::map<std::pair<std::string, std::string>, Reply> routes_;
+    std::map<std::pair<std::string, std::string>, std::vector<Reply>> sequences_;
+    std::vector<BodyRoute> bodyRoutes_;
     std::vector<Request> requests_;
 };
 

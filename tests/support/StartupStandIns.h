@@ -1,10 +1,12 @@
 #pragma once
 // One loopback server standing in for the auth, handshake and game API servers of a start-up:
 // registration at "/auth/v1/glowfort/register", the handshake at "/handshake", the game API at
-// "/game" (an empty user-data reply, and every journal accepted). The matchmaking and chat
+// "/game" (an empty user-data reply, every journal accepted, and a player in no clan). The matchmaking and chat
 // addresses point at it too. Tests change a route to script another answer.
 
 #include <string>
+
+#include <boost/json.hpp>
 
 #include "support/LoopbackServer.h"
 
@@ -29,6 +31,8 @@ public:
                                                            R"(","accessToken":"","needLink":false})")});
         Server.Route("POST", "/handshake", {.Body = HandshakeReply(200, HandshakeFields())});
         Server.Route("POST", "/game", {.Body = R"({"ResponseCode":200,"Responses":[{"GetUserDataResponse":{"UserData":{}}}]})"});
+        Server.RouteWhenBodyHas("POST", "/game", "\"ClanMyClan\"",
+                                {.Body = R"({"ResponseCode":200,"Responses":[{"ClanNotInClanResponse":{}}]})"});
     }
 
     // The fields of a successful handshake: the game token, the API, matchmaking and chat
@@ -38,6 +42,18 @@ public:
                Server.Url("/game") + R"(","matchmakingUrl":")" + Server.Url("/mm") + R"(","chatControlUrl":")" +
                Server.Url("/chat") + R"(","currentTimeStamp":)" + std::to_string(ServerNow) +
                R"(,"flags":0,"journalCheckSumPhase":3)";
+    }
+
+    // The player's server-held sections, by section name, as the game API's user-data reply.
+    void ServeUserData(const boost::json::object& sections) {
+        boost::json::object userData;
+        userData["UserData"] = sections;
+        boost::json::object response;
+        response["GetUserDataResponse"] = std::move(userData);
+        boost::json::object reply;
+        reply["ResponseCode"] = 200;
+        reply["Responses"] = boost::json::array{std::move(response)};
+        Server.RouteWhenBodyHas("POST", "/game", "\"GetUserData\"", {.Body = boost::json::serialize(reply)});
     }
 
     std::string AuthUrl() const { return Server.Url("/auth/"); }

@@ -35,6 +35,16 @@ void AnalyticsManager::Initialize() {
     initialized_ = true;
 }
 
+void AnalyticsManager::EnableUserProfileAttributes() {
+    std::lock_guard lock(lock_);
+    userProfileAttributes_ = true;
+}
+
+bool AnalyticsManager::IsUserProfileAttributesEnabled() const {
+    std::lock_guard lock(lock_);
+    return userProfileAttributes_;
+}
+
 bool AnalyticsManager::IsInitialized() const {
     std::lock_guard lock(lock_);
     return initialized_;

@@ -33,6 +33,11 @@ public:
     void Initialize();
     bool IsInitialized() const;
 
+    // The user profile attributes go to the SDK from now on; their fields come with the
+    // analytics feature.
+    void EnableUserProfileAttributes();
+    bool IsUserProfileAttributesEnabled() const;
+
     // The fields filed for owner, which are then forgotten.
     Payload TakePayload(const void* owner);
 
@@ -49,6 +54,7 @@ public:
 private:
     mutable std::mutex lock_;
     bool initialized_ = false;
+    bool userProfileAttributes_ = false;
     std::map<const void*, Payload> payloads_;
     bool gameLoaded_ = false;
     std::function<std::string()> screenSource_;

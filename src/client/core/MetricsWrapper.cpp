@@ -90,6 +90,13 @@ void MetricsWrapper::ConsentAnswered() {
 void MetricsWrapper::ReportEvent(const std::string& eventName, Parameters parameters) noexcept {
     std::vector<Platform::AnalyticsEvent> sendable;
     try {
+        std::vector<std::shared_ptr<IPayloadEnhancer>> enhancers;
+        {
+            std::lock_guard lock(lock_);
+            for (const auto& [key, enhancer] : scopedEnhancers_) enhancers.push_back(enhancer);
+        }
+        // Outside the lock: an enhancer may read services that report events themselves.
+        for (const auto& enhancer : enhancers) enhancer->Enhance(parameters);
         bool overflowed = false;
         {
             std::lock_guard lock(lock_);
@@ -140,6 +147,39 @@ void MetricsWrapper::ReportError(const std::string& message) noexcept {
     }
 }
 
+void MetricsWrapper::AddScopedEnhancer(const std::string& key, std::shared_ptr<IPayloadEnhancer> enhancer) {
+    if (!enhancer) {
+        RemoveScopedEnhancer(key);
+        return;
+    }
+    std::lock_guard lock(lock_);
+    for (auto& [name, registered] : scopedEnhancers_) {
+        if (name == key) {
+            registered = std::move(enhancer);
+            return;
+        }
+    }
+    scopedEnhancers_.emplace_back(key, std::move(enhancer));
+}
+
+void MetricsWrapper::RemoveScopedEnhancer(const std::string& key) {
+    std::lock_guard lock(lock_);
+    std::erase_if(scopedEnhancers_, [&key](const auto& entry) { return entry.first == key; });
+}
+
+Tasks::Task<void> MetricsWrapper::EnableFullPayloadAsync() {
+    {
+        std::lock_guard lock(lock_);
+        fullPayload_ = true;
+    }
+    return Tasks::CompletedTask();
+}
+
+bool MetricsWrapper::IsFullPayloadEnabled() const {
+    std::lock_guard lock(lock_);
+    return fullPayload_;
+}
+
 size_t MetricsWrapper::HeldCount() const {
     std::lock_guard lock(lock_);
     return held_.size();
@@ -152,6 +192,8 @@ void MetricsWrapper::Reset() {
     consent_.reset();
     held_.clear();
     overflowWarned_ = false;
+    scopedEnhancers_.clear();
+    fullPayload_ = false;
 }
 
 }  // namespace Client

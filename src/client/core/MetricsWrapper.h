@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "client/core/IAnalyticsConsent.h"
+#include "client/core/IPayloadEnhancer.h"
+#include "client/core/Task.h"
 #include "platform/Analytics.h"
 
 namespace Client {
@@ -32,7 +34,7 @@ struct MetricsActivation {
 
 class MetricsWrapper {
 public:
-    using Parameters = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    using Parameters = AnalyticsPayload;
 
     // Events held before the consent answer, at most; the oldest go first, with one warning.
     static constexpr size_t MaxHeldEvents = 500;
@@ -54,6 +56,15 @@ public:
     // To the SDK's error report; dropped unless consent was given, as nothing is held for it.
     void ReportError(const std::string& message) noexcept;
 
+    // Registers enhancer under key, replacing one registered under it; every later event gets
+    // its fields, in the order the keys were first registered. Null removes the key.
+    void AddScopedEnhancer(const std::string& key, std::shared_ptr<IPayloadEnhancer> enhancer);
+    void RemoveScopedEnhancer(const std::string& key);
+    // The full player payload becomes the common one. Its fields come with the analytics
+    // feature; for now this marks it enabled.
+    Tasks::Task<void> EnableFullPayloadAsync();
+    bool IsFullPayloadEnabled() const;
+
     size_t HeldCount() const;
     // Back to a fresh state (tests and a fresh client run).
     void Reset();
@@ -72,6 +83,8 @@ private:
     std::shared_ptr<const IAnalyticsConsent> consent_;
     std::deque<Platform::AnalyticsEvent> held_;
     bool overflowWarned_ = false;
+    std::vector<std::pair<std::string, std::shared_ptr<IPayloadEnhancer>>> scopedEnhancers_;
+    bool fullPayload_ = false;
 };
 
 }  // namespace Client

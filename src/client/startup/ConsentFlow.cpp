@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "client/core/MetricsWrapper.h"
+#include "client/features/ads/AdWrapper.h"
 #include "platform/DevicePreferences.h"
 #include "platform/Engine.h"
 #include "platform/sdk/AdsService.h"
@@ -58,7 +59,17 @@ void ConsentFlow::Start(const std::string& adMediationKey) {
     MetricsWrapper::Instance().SetConsent(shared_from_this());
     // Tracking and personal data stay off until the answer is given.
     auto ads = Platform::AdsService::Current();
+    std::weak_ptr<ConsentFlow> weak = shared_from_this();
+    ads->WhenInitialized([weak] {
+        if (auto flow = weak.lock()) flow->OnAdsInitialized();
+    });
     ads->Initialize(adMediationKey);
+}
+
+void ConsentFlow::OnAdsInitialized() {
+    initialized_ = true;
+    // The grace period ended before the SDK came up: it hears the stored answer now.
+    if (state_ == State::Completed && !adSdkTold_) TellAdSdk(answer_.load() == Answer::Given);
 }
 
 void ConsentFlow::ReleaseDelay() {
@@ -70,7 +81,6 @@ void ConsentFlow::SignInCompleted() { signedIn_ = true; }
 void ConsentFlow::Poll() {
     if (state_ != State::Running) return;
     try {
-        if (!initialized_ && Platform::AdsService::Current()->IsInitialized()) initialized_ = true;
         if (initialized_ && !agreed_) {
             if (acceptedBefore_) {
                 TellAdSdk(true);
@@ -114,7 +124,7 @@ void ConsentFlow::OnAnswered(int status) {
     const double now = Platform::Time::RealtimeSinceStartupAsDouble();
     if (static_cast<Platform::ConsentStatus>(status) != Platform::ConsentStatus::Given) {
         // Passed on as what it is: nothing stored, so the next start asks again.
-        Platform::AdsService::Current()->SetHasUserConsent(false);
+        TellAdSdk(false);
         answer_ = Answer::NotGiven;
         agreed_ = true;
         return;
@@ -133,9 +143,12 @@ void ConsentFlow::OnAnswered(int status) {
 }
 
 void ConsentFlow::TellAdSdk(bool given) {
+    adSdkTold_ = true;
     auto ads = Platform::AdsService::Current();
     ads->SetHasUserConsent(given);
     ads->SetIsAgeRestrictedUser(false);
+    // Only after the outcome: a refusal still allows non-personalised ads.
+    if (AdWrapper* wrapper = AdWrapper::Instance()) wrapper->Initialize();
 }
 
 void ConsentFlow::Finish() {

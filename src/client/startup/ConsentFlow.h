@@ -44,6 +44,7 @@ public:
     void Poll();
 
 private:
+    void OnAdsInitialized();
     void AskForConsent();
     void OnAnswered(int status);
     void TellAdSdk(bool given);
@@ -58,6 +59,7 @@ private:
     bool signedIn_ = false;
     bool promptAsked_ = false;
     bool agreed_ = false;
+    bool adSdkTold_ = false;
     std::optional<double> delayStart_;
     double gdprShownAt_ = 0.0;
 };

@@ -27,6 +27,7 @@
 #include "client/features/player/AvatarCollection.h"
 #include "client/features/roulette/RouletteServiceClient.h"
 #include "client/core/EngineLogger.h"
+#include "client/core/GameCenterManager.h"
 #include "client/core/GameServicesManager.h"
 #include "client/core/IPlayerDataProvider.h"
 #include "client/core/ISaveAndExit.h"
@@ -34,6 +35,8 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/ZoomService.h"
+#include "client/features/clans/ClanMyClanService.h"
+#include "client/features/notifications/LocalNotificationService.h"
 #include "client/features/player/MetaUIEventsListener.h"
 #include "client/features/player/NewDayManagerClient.h"
 #include "client/features/player/PlayerDataProvider.h"
@@ -292,7 +295,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"AuthHandshakeRequestManager", &ByType<Net::AuthHandshakeRequestManager>},
         {"AuthHandshakeManager", &RegisterAuthHandshakeManager},
         {"GameServicesManager", &ByType<GameServicesManager>},
-        {"GameCenterManager", Pending},
+        {"GameCenterManager", &ByType<GameCenterManager>},
         {"ICameraSettings", &RegisterCameraSettings},
         {"ZoomService", &ByType<ZoomService>},
         {"ShaderGTimeUpdater", &ByType<ShaderGTimeUpdater>},
@@ -310,7 +313,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"BossFinishBattleManager", Pending},
         {"UserInfoManager", Pending},
         {"ClanManager", Pending},
-        {"ClanMyClanService", Pending},
+        {"ClanMyClanService", &ByType<ClanMyClanService>},
         {"ClanInfoService", Pending},
         {"ClanMatchingService", Pending},
         {"ClanCreateService", Pending},
@@ -356,7 +359,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"WidgetsService", Pending},
         {"OfferPopupAutoOpenService", Pending},
         {"PopupAutoOpenService", Pending},
-        {"LocalNotificationService", Pending},
+        {"LocalNotificationService", &ByType<LocalNotificationService>},
         {"TroopViewFactory", Pending},
         {"HeroViewFactory", Pending},
         {"BossViewFactory", Pending},

@@ -267,7 +267,7 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
     auto consentFlow = ConsentFlow::Instance();
     steps.push_back(std::make_shared<AdMediatorInitLoader>(consentFlow, settings_.AdMediationKey));
     steps.push_back(std::make_shared<SaveServiceAutoDisable>());
-    steps.push_back(Placeholder("AnrDiagnosticsStarter"));
+    steps.push_back(std::make_shared<AnrDiagnosticsStarter>());
     steps.push_back(std::make_shared<ConfigRunLoader>(std::string(ConfigStoragePrewarmer::Name), [&locator, &globals] {
         ConfigStoragePrewarmer(locator, globals).Run();
     }));
@@ -284,7 +284,7 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
     steps.push_back(std::make_shared<ConfigRunLoader>(
         std::string(ConfigChecker::Name),
         [initialConfigSubfolder, &locator, &globals] { ConfigChecker(initialConfigSubfolder, locator, globals).Run(); }));
-    steps.push_back(Placeholder("ClanInitializationLoader"));
+    steps.push_back(std::make_shared<ClanInitializationLoader>());
     steps.push_back(Placeholder("ClientServicesLoader"));
     steps.push_back(std::make_shared<SaveServiceMigration>());
     steps.push_back(std::make_shared<SaveServiceLoadAll>());
@@ -292,12 +292,12 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
     steps.push_back(std::make_shared<InitializeEssentials>());
     if (!AnalyticsEnhancer::IsLoadCompleted()) {
         steps.push_back(Placeholder<AnalyticsEnhancer>());
-        steps.push_back(Placeholder("AnalyticsProfileAttributes"));
+        steps.push_back(std::make_shared<AnalyticsProfileAttributes>());
     }
     steps.push_back(std::make_shared<ConsentFlowWaitLoader>(consentFlow));
-    steps.push_back(Placeholder("LocalNotificationInitLoader"));
-    steps.push_back(Placeholder("CloudbaseLoader"));
-    steps.push_back(Placeholder("SocialnetLoader"));
+    steps.push_back(std::make_shared<LocalNotificationInitLoader>());
+    steps.push_back(std::make_shared<CloudbaseLoader>(consentFlow));
+    steps.push_back(std::make_shared<SocialnetLoader>());
     steps.push_back(std::make_shared<PrewarmAssetBundles>());
     steps.push_back(std::make_shared<SceneLoader>(sceneContext));
     steps.push_back(std::make_shared<AnimationsAtlasLoader>());

@@ -1,11 +1,54 @@
 #include "client/startup/SdkLoaders.h"
 
+#include <exception>
+
+#include "base/ExceptionText.h"
 #include "base/Exceptions.h"
+#include "base/Format.h"
+#include "client/core/AnalyticsManager.h"
+#include "client/core/GameCenterManager.h"
+#include "client/core/LogManager.h"
 #include "client/core/MetricsWrapper.h"
+#include "client/core/ServiceLocator.h"
+#include "client/core/errors/StartupExceptions.h"
+#include "client/features/analytics/AdRevenueWrappers.h"
+#include "client/features/analytics/AnrDiagnostician.h"
+#include "client/features/analytics/PayloadEnhancers.h"
+#include "client/features/clans/ClanMyClanService.h"
+#include "client/features/notifications/LocalNotificationService.h"
 #include "client/startup/ConsentFlow.h"
+#include "platform/sdk/RecordingServices.h"
 #include "platform/sdk/SignInService.h"
 
 namespace Client::Startup {
+namespace {
+
+// The clan request runs on after its loader has completed.
+Tasks::Task<void> LoadUserClan(std::shared_ptr<ClanMyClanService> service, std::string name) {
+    const auto log = LogManager::GetLogger(name);
+    try {
+        const std::string clanId = co_await service->GetMyClan();
+        MetricsWrapper::Instance().AddScopedEnhancer("ClanPayloadEnhancer", std::make_shared<ClanPayloadEnhancer>(clanId));
+        log->Info("[" + name + "] User clanId = '" + clanId + "'");
+    } catch (...) {
+        // Never stops the start.
+        log->Warning(Ember::Format("[{0}] Could not load user clan: {1}", name,
+                                   Ember::ExceptionText(std::current_exception())));
+    }
+}
+
+// The first failure inside an aggregate, or the failure itself.
+std::exception_ptr Unwrapped(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Ember::AggregateException& aggregate) {
+        if (!aggregate.InnerExceptions().empty()) return aggregate.InnerExceptions().front();
+    } catch (...) {
+    }
+    return failure;
+}
+
+}  // namespace
 
 AdMediatorInitLoader::AdMediatorInitLoader(std::shared_ptr<ConsentFlow> flow, std::string adMediationKey)
     : flow_(std::move(flow)), adMediationKey_(std::move(adMediationKey)) {}
@@ -39,12 +82,15 @@ void ConsentFlowWaitLoader::Process() {
     }
 }
 
-GameServicesLoader::GameServicesLoader(std::shared_ptr<ConsentFlow> flow) : flow_(std::move(flow)) {}
+SdkCallbackLoader::~SdkCallbackLoader() = default;
+
+GameServicesLoader::GameServicesLoader(std::shared_ptr<ConsentFlow> flow)
+    : SdkCallbackLoader("GameServicesLoader"), flow_(std::move(flow)) {}
 
 GameServicesLoader::~GameServicesLoader() = default;
 
 void GameServicesLoader::Begin() {
-    Platform::SignInService::Current()->SignIn([flow = flow_, complete = complete_](Platform::SignInResult result) {
+    Platform::SignInService::Current()->SignIn([flow = flow_, complete = CompleteFlag()](Platform::SignInResult result) {
         MetricsWrapper::Parameters parameters;
         switch (result) {
             case Platform::SignInResult::Success:
@@ -62,6 +108,88 @@ void GameServicesLoader::Begin() {
         flow->SignInCompleted();
         *complete = true;
     });
+}
+
+AnrDiagnosticsStarter::~AnrDiagnosticsStarter() = default;
+
+void AnrDiagnosticsStarter::Load() { AnrDiagnostician::StartTracking(); }
+
+ClanInitializationLoader::~ClanInitializationLoader() = default;
+
+void ClanInitializationLoader::Load() {
+    auto& locator = ServiceLocator::Instance();
+    auto service = locator.GetInstance<ClanMyClanService>();
+    static_cast<void>(LoadUserClan(std::move(service), Name()));
+}
+
+AnalyticsProfileAttributes::~AnalyticsProfileAttributes() = default;
+
+void AnalyticsProfileAttributes::Load() { AnalyticsManager::Instance()->EnableUserProfileAttributes(); }
+
+LocalNotificationInitLoader::LocalNotificationInitLoader() = default;
+LocalNotificationInitLoader::~LocalNotificationInitLoader() = default;
+
+void LocalNotificationInitLoader::Begin() {
+    ServiceLocator::Instance().GetInstance<LocalNotificationService>()->SetIsNotificationsAllowed(true);
+}
+
+CloudbaseLoader::CloudbaseLoader(std::shared_ptr<const IAnalyticsConsent> consent)
+    : SdkCallbackLoader("CloudbaseLoader"), consent_(std::move(consent)) {}
+CloudbaseLoader::~CloudbaseLoader() = default;
+
+void CloudbaseLoader::Begin() {
+    auto crashReports = Platform::CrashReports::Current();
+    // Collection, which sends the device's identifiers, only follows a given consent.
+    const bool consentGiven = consent_ && consent_->ConsentAnswer() == IAnalyticsConsent::Answer::Given;
+    crashReports->CheckDependencies([crashReports, consentGiven, complete = CompleteFlag()](
+                                        Platform::CrashDependencies found, const std::string& error) {
+        const auto log = LogManager::GetLogger("CloudbaseLoader");
+        switch (found) {
+            case Platform::CrashDependencies::Available:
+                crashReports->SetAnalyticsCollectionEnabled(consentGiven);
+                crashReports->SetCrashCollectionEnabled(consentGiven);
+                AnalyticsWrapperCloudbase::Initialize();
+                break;
+            case Platform::CrashDependencies::Missing:
+                log->Error("Could not resolve all crash reporting dependencies");
+                break;
+            case Platform::CrashDependencies::Failed:
+                log->Error(Ember::Format("The crash reporting dependency check failed: {0}", error));
+                break;
+        }
+        *complete = true;
+    });
+}
+
+SocialnetLoader::~SocialnetLoader() = default;
+
+void SocialnetLoader::Load() {
+    AnalyticsWrapperSocialnet::Initialize();
+    AnalyticsWrapperSocialnet::LoadSnEventsBuffer();
+}
+
+GameCenterLoader::GameCenterLoader(std::shared_ptr<GameCenterManager> manager) : manager_(std::move(manager)) {}
+
+GameCenterLoader::~GameCenterLoader() = default;
+
+void GameCenterLoader::Begin() { task_ = manager_->Initialize(); }
+
+void GameCenterLoader::Process() {
+    if (complete_ || !task_ || !task_->IsCompleted()) return;
+    if (task_->IsCompletedSuccessfully()) {
+        MetricsWrapper::Instance().ReportEvent("game_center_authorization", {{"status", std::string("success")}});
+        complete_ = true;
+        return;
+    }
+    if (task_->IsCanceled()) throw Ember::TaskCanceledException();
+    const auto failure = Unwrapped(task_->Exception());
+    try {
+        std::rethrow_exception(failure);
+    } catch (const GameCenterAuthenticateException& e) {
+        MetricsWrapper::Instance().ReportEvent("game_center_authorization",
+                                               {{"status", std::string("error")}, {"error", std::string(e.what())}});
+        complete_ = true;
+    }
 }
 
 }  // namespace Client::Startup

@@ -1,5 +1,7 @@
 #include "client/startup/StepLoaders.h"
 
+#include "client/core/MetricsWrapper.h"
+#include "client/features/analytics/PayloadEnhancers.h"
 #include "platform/Application.h"
 #include "platform/PlatformSettings.h"
 #include "platform/render/RenderSettings.h"
@@ -25,7 +27,7 @@ void PlaceholderLoader::Process() {
 QualitySetter::~QualitySetter() = default;
 bool QualitySetter::IsLoadCompleted() { return qualityLoadCompleted; }
 void QualitySetter::ResetLoadCompleted() { qualityLoadCompleted = false; }
-void QualitySetter::OnCompleted() {
+void QualitySetter::Load() {
     Platform::Application::SetTargetFrameRate(60);
     Platform::Application::SetSleepTimeout(Platform::Application::NeverSleep);
     Platform::RenderState::Current()->Quality().SetQualityLevel(0, true);
@@ -35,7 +37,12 @@ void QualitySetter::OnCompleted() {
 AnalyticsEnhancer::~AnalyticsEnhancer() = default;
 bool AnalyticsEnhancer::IsLoadCompleted() { return analyticsLoadCompleted; }
 void AnalyticsEnhancer::ResetLoadCompleted() { analyticsLoadCompleted = false; }
-void AnalyticsEnhancer::OnCompleted() { analyticsLoadCompleted = true; }
+Tasks::Task<void> AnalyticsEnhancer::GetTask() {
+    co_await MetricsWrapper::Instance().EnableFullPayloadAsync();
+    MetricsWrapper::Instance().AddScopedEnhancer("ArenaPlayerPayloadEnhancer",
+                                                 std::make_shared<ArenaPlayerPayloadEnhancer>());
+    analyticsLoadCompleted = true;
+}
 
 ConfigRunLoader::~ConfigRunLoader() = default;
 

@@ -9,6 +9,8 @@
 #include "client/config/Globals.h"
 #include "client/startup/ConfigLoaders.h"
 #include "client/core/ILoader.h"
+#include "client/core/SimpleLoader.h"
+#include "client/startup/Loaders.h"
 #include "config/BackgroundTask.h"
 #include "services/IServiceLocator.h"
 
@@ -39,9 +41,9 @@ private:
 };
 
 // Frame rate, sleep timeout and quality level, once per process.
-class QualitySetter final : public PlaceholderLoader {
+class QualitySetter final : public SimpleLoader {
 public:
-    QualitySetter() : PlaceholderLoader("QualitySetter") {}
+    QualitySetter() : SimpleLoader("QualitySetter") {}
     ~QualitySetter() override;
 
     static bool IsLoadCompleted();
@@ -49,20 +51,21 @@ public:
     static void ResetLoadCompleted();
 
 protected:
-    void OnCompleted() override;
+    void Load() override;
 };
 
-// The full analytics payload, once per process; the profile attributes row goes with it.
-class AnalyticsEnhancer final : public PlaceholderLoader {
+// The full analytics payload and the arena payload enhancer, once per process; the profile
+// attributes row goes with it.
+class AnalyticsEnhancer final : public TaskLoader<void> {
 public:
-    AnalyticsEnhancer() : PlaceholderLoader("AnalyticsEnhancer") {}
+    AnalyticsEnhancer() : TaskLoader<void>("AnalyticsEnhancer") {}
     ~AnalyticsEnhancer() override;
 
     static bool IsLoadCompleted();
     static void ResetLoadCompleted();
 
 protected:
-    void OnCompleted() override;
+    Tasks::Task<void> GetTask() override;
 };
 
 // A config step whose work is done at once: it runs in Begin and completes in the next frame.

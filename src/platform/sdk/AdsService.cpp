@@ -16,10 +16,25 @@ void RecordingAdsService::Initialize(std::string_view) {
     recorder_.Record({"Initialize", {{"key", MaskedSdkKey}}});
     if (initializing_ || initialized_ || initFrames_ < 0) return;
     initializing_ = true;
-    queue_.Post(initFrames_, [this] { initialized_ = true; });
+    queue_.Post(initFrames_, [this] {
+        initialized_ = true;
+        // A handler may ask for another; each is heard once.
+        auto handlers = std::move(initializedHandlers_);
+        initializedHandlers_.clear();
+        for (auto& handler : handlers) handler();
+    });
 }
 
 bool RecordingAdsService::IsInitialized() const { return initialized_; }
+
+void RecordingAdsService::WhenInitialized(std::function<void()> handler) {
+    if (!handler) return;
+    if (initialized_) {
+        handler();
+        return;
+    }
+    initializedHandlers_.push_back(std::move(handler));
+}
 
 void RecordingAdsService::ShowMediationDebugger() { recorder_.Record({"ShowMediationDebugger", {}}); }
 

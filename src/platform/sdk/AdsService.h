@@ -23,6 +23,9 @@ public:
     virtual ~IAdsService() = default;
     virtual void Initialize(std::string_view sdkKey) = 0;
     virtual bool IsInitialized() const = 0;
+    // The initialised notification, heard once: in the frame the SDK comes up, or at once when
+    // it is up already.
+    virtual void WhenInitialized(std::function<void()> handler) = 0;
     // done hears Watched or Failed in a later frame; an ad shown before initialisation fails.
     virtual void ShowRewardedAd(std::string_view placement, std::function<void(RewardedAdResult)> done) = 0;
     // closed is called in a later frame.
@@ -42,6 +45,7 @@ public:
 
     void Initialize(std::string_view sdkKey) override;
     bool IsInitialized() const override;
+    void WhenInitialized(std::function<void()> handler) override;
     void ShowRewardedAd(std::string_view placement, std::function<void(RewardedAdResult)> done) override;
     void ShowInterstitialAd(std::string_view placement, std::function<void()> closed) override;
     void ShowMediationDebugger() override;
@@ -61,6 +65,7 @@ private:
     RewardedAdResult rewardedResult_;
     bool initializing_ = false;
     bool initialized_ = false;
+    std::vector<std::function<void()>> initializedHandlers_;
 };
 
 // The process's ad SDK; until one is installed, a recorder without a file on Engine::Current().

@@ -1,7 +1,34 @@
 #include "platform/sdk/RecordingServices.h"
 
+#include "platform/PlatformSettings.h"
+
 namespace Platform {
 
+namespace {
+
+CrashDependencies DependenciesFromSettings() {
+    const auto& text = PlatformSettings::Current()->CrashDependencies;
+    if (text == "missing") return CrashDependencies::Missing;
+    if (text == "failed") return CrashDependencies::Failed;
+    return CrashDependencies::Available;
+}
+
+}  // namespace
+
+RecordingCrashReports::RecordingCrashReports(std::filesystem::path file)
+    : RecordingService(std::move(file)), dependencies_(DependenciesFromSettings()) {}
+
+void RecordingCrashReports::CheckDependencies(std::function<void(CrashDependencies, const std::string&)> checked) {
+    recorder_.Record({"CheckDependencies", {}});
+    const auto found = dependencies_;
+    if (checked) checked(found, found == CrashDependencies::Failed ? "The dependency check failed" : "");
+}
+void RecordingCrashReports::SetAnalyticsCollectionEnabled(bool enabled) {
+    recorder_.Record({"SetAnalyticsCollectionEnabled", {{"enabled", enabled}}});
+}
+void RecordingCrashReports::SetCrashCollectionEnabled(bool enabled) {
+    recorder_.Record({"SetCrashCollectionEnabled", {{"enabled", enabled}}});
+}
 void RecordingCrashReports::Initialize(std::string_view) { recorder_.Record({"Initialize", {{"key", MaskedSdkKey}}}); }
 void RecordingCrashReports::SetUserId(std::string_view userId) { recorder_.Record({"SetUserId", {{"userId", userId}}}); }
 void RecordingCrashReports::Log(std::string_view message) { recorder_.Record({"Log", {{"message", message}}}); }

@@ -4,6 +4,7 @@
 // arguments.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,10 +26,17 @@ protected:
     SdkRecorder recorder_;
 };
 
+// What the crash SDK's check of the libraries it needs on the device found.
+enum class CrashDependencies { Available, Missing, Failed };
+
 class ICrashReports {
 public:
     virtual ~ICrashReports() = default;
     virtual void Initialize(std::string_view sdkKey) = 0;
+    // checked hears the outcome and, for Failed, the error text; the stand-in answers at once.
+    virtual void CheckDependencies(std::function<void(CrashDependencies, const std::string&)> checked) = 0;
+    virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
+    virtual void SetCrashCollectionEnabled(bool enabled) = 0;
     virtual void SetUserId(std::string_view userId) = 0;
     virtual void Log(std::string_view message) = 0;
     virtual void RecordError(std::string_view kind, std::string_view message) = 0;
@@ -36,11 +44,20 @@ public:
 
 class RecordingCrashReports final : public ICrashReports, public RecordingService {
 public:
-    explicit RecordingCrashReports(std::filesystem::path file = {}) : RecordingService(std::move(file)) {}
+    // The check answers as the process's platform settings say ("crashDependencies").
+    explicit RecordingCrashReports(std::filesystem::path file = {});
     void Initialize(std::string_view sdkKey) override;
+    void CheckDependencies(std::function<void(CrashDependencies, const std::string&)> checked) override;
+    void SetAnalyticsCollectionEnabled(bool enabled) override;
+    void SetCrashCollectionEnabled(bool enabled) override;
     void SetUserId(std::string_view userId) override;
     void Log(std::string_view message) override;
     void RecordError(std::string_view kind, std::string_view message) override;
+    // The test's choice for checks made after it.
+    void SetDependencies(CrashDependencies dependencies) { dependencies_ = dependencies; }
+
+private:
+    CrashDependencies dependencies_;
 };
 
 struct LocalNotification {

@@ -129,3 +129,57 @@ TEST_F(MetricsWrapperTest, ReadyOnlyOnceActivated) {
 
 }  // namespace
 }  // namespace Client
+
+namespace Client {
+namespace {
+
+// Adds one field, or fails.
+class FieldEnhancer final : public IPayloadEnhancer {
+public:
+    FieldEnhancer(std::string key, std::string value, bool fails = false)
+        : key_(std::move(key)), value_(std::move(value)), fails_(fails) {}
+    void Enhance(AnalyticsPayload& payload) override {
+        if (fails_) throw Ember::InvalidOperationException("enhancer down");
+        SetPayloadField(payload, key_, value_);
+    }
+
+private:
+    std::string key_;
+    std::string value_;
+    bool fails_;
+};
+
+TEST_F(MetricsWrapperTest, ScopedEnhancersAddTheirFieldsByKeyAndAFailingOneDropsOnlyThatEvent) {
+    const auto recorder = std::make_shared<Platform::RecordingAnalytics>();
+    Platform::Analytics::Install(recorder);
+    auto& metrics = MetricsWrapper::Instance();
+    metrics.SetConsent(std::make_shared<FixedAnalyticsConsent>(IAnalyticsConsent::Answer::Given));
+    metrics.AddScopedEnhancer("A", std::make_shared<FieldEnhancer>("a", "1"));
+    metrics.AddScopedEnhancer("B", std::make_shared<FieldEnhancer>("b", "2"));
+    // Replacing keeps the key's place; the caller's own field is replaced.
+    metrics.AddScopedEnhancer("A", std::make_shared<FieldEnhancer>("a", "3"));
+    metrics.ReportEvent("first", {{"a", "mine"}});
+    metrics.AddScopedEnhancer("C", std::make_shared<FieldEnhancer>("c", "", true));
+    metrics.ReportEvent("dropped");
+    metrics.RemoveScopedEnhancer("C");
+    metrics.RemoveScopedEnhancer("absent");
+    metrics.RemoveScopedEnhancer("B");
+    metrics.ReportEvent("last");
+    EXPECT_EQ(recorder->Events(), (std::vector<Platform::AnalyticsEvent>{{"first", {{"a", "3"}, {"b", "2"}}},
+                                                                         {"last", {{"a", "3"}}}}));
+    bool logged = false;
+    for (const auto& line : Engine().ConsoleLines()) logged |= line.Text.find("enhancer down") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(MetricsWrapperTest, TheFullPayloadIsEnabledOnceItsTaskHasRun) {
+    auto& metrics = MetricsWrapper::Instance();
+    EXPECT_FALSE(metrics.IsFullPayloadEnabled());
+    EXPECT_TRUE(metrics.EnableFullPayloadAsync().IsCompletedSuccessfully());
+    EXPECT_TRUE(metrics.IsFullPayloadEnabled());
+    metrics.Reset();
+    EXPECT_FALSE(metrics.IsFullPayloadEnabled());
+}
+
+}  // namespace
+}  // namespace Client

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/core/MetricsWrapper.h"
+#include "client/features/ads/AdWrapper.h"
 #include "client/startup/SdkLoaders.h"
 #include "platform/Analytics.h"
 #include "platform/DevicePreferences.h"
@@ -123,6 +124,9 @@ TEST_F(ConsentFlowTest, AFirstStartWaitsForTheDialogsAndThenReleasesTheHeldEvent
     EXPECT_EQ(boost::json::serialize(adCalls[0].Arguments).find("ad-key"), std::string::npos);
     EXPECT_EQ(adCalls[1], (Platform::SdkCall{"SetHasUserConsent", {{"given", true}}}));
     EXPECT_EQ(adCalls[2], (Platform::SdkCall{"SetIsAgeRestrictedUser", {{"restricted", false}}}));
+    // The ads entry point is attached once the SDK has heard the answer.
+    ASSERT_TRUE(AdWrapper::HasInstance());
+    EXPECT_TRUE(AdWrapper::Instance()->IsInitialized());
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"google_authorization", "gdpr_policy", "gdpr_policy",
                                                       "att_policy", "att_policy"}));
     const auto events = analytics_->Events();
@@ -162,7 +166,9 @@ TEST_F(ConsentFlowTest, WithoutAGivenAnswerNothingLeavesTheDeviceAndTheNextStart
         EXPECT_EQ(CountCalls(consent_->Calls(), "ShowPrompt"), 1);
         EXPECT_EQ(CountCalls(ads_->Calls(), "ShowRewardedAd"), 0);
         for (const auto& call : ads_->Calls()) {
-            if (call.Name == "SetHasUserConsent") EXPECT_EQ(call.Arguments.at("given"), false);
+            if (call.Name == "SetHasUserConsent") {
+                EXPECT_EQ(call.Arguments.at("given"), false);
+            }
         }
         EXPECT_NE(ConsentFlow::Instance()->ConsentAnswer(), IAnalyticsConsent::Answer::Given);
         EXPECT_NE(preferences->GetString(ConsentFlow::GdprAcceptedKey), "1");
@@ -180,6 +186,24 @@ TEST_F(ConsentFlowTest, AnAcceptedStartWithASilentAdSdkGoesOnThreeSecondsAfterTh
     EXPECT_EQ(RunStart(400), 150);
     EXPECT_EQ(CountCalls(consent_->Calls(), "ShowPrompt"), 0);
     EXPECT_EQ(ConsentFlow::Instance()->ConsentAnswer(), IAnalyticsConsent::Answer::Given);
+}
+
+TEST_F(ConsentFlowTest, AnAdSdkThatComesUpAfterTheGracePeriodHearsTheStoredConsentThen) {
+    Platform::Preferences::Current()->SetString(ConsentFlow::GdprAcceptedKey, "1");
+    Platform::Preferences::Current()->SetString(ConsentFlow::CmpAcceptedKey, "1");
+    Platform::PlatformSettings settings;
+    settings.AdsInitFrames = 200;
+    InstallSdks(settings);
+    EXPECT_EQ(RunStart(400), 150);
+    EXPECT_EQ(CountCalls(ads_->Calls(), "SetHasUserConsent"), 0);
+    EXPECT_FALSE(AdWrapper::HasInstance() && AdWrapper::Instance()->IsInitialized());
+    RunFrames(60);
+    const auto calls = ads_->Calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[1], (Platform::SdkCall{"SetHasUserConsent", {{"given", true}}}));
+    EXPECT_EQ(calls[2], (Platform::SdkCall{"SetIsAgeRestrictedUser", {{"restricted", false}}}));
+    ASSERT_TRUE(AdWrapper::HasInstance());
+    EXPECT_TRUE(AdWrapper::Instance()->IsInitialized());
 }
 
 TEST_F(ConsentFlowTest, ARetriedListStartsNothingAgainAndItsOwnWaitReleasesTheGracePeriod) {

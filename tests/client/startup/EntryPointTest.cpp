@@ -79,6 +79,7 @@ private:
 std::vector<EntryPoint::LoaderPtr> WithStandInRows(std::vector<EntryPoint::LoaderPtr> steps) {
     static const std::set<std::string> serviceRows{
         "SaveServiceAutoDisable", "GooglePlayServerTokenLoader", "AuthorizationLoader", "HandshakeLoader",
+        "ClanInitializationLoader", "LocalNotificationInitLoader",
         "SaveServiceMigration", "SaveServiceLoadAll", "InitializeTime", "InitializeEssentials", "PrewarmAssetBundles",
         "SceneLoader", "AnimationsAtlasLoader", "RegisterBattleServicesLoader", "Scene Activation",
         "SaveServiceAutoEnable", "ClearLoader", "Disable Loading Cap Loader"};

@@ -10,6 +10,7 @@
 #include "meta/state/ISaveDataProvider.h"
 #include "meta/state/JournalExceptions.h"
 #include "platform/Engine.h"
+#include "platform/trace/Trace.h"
 #include "records/core/JournalRecord.h"
 
 namespace Client {
@@ -129,6 +130,7 @@ ClientCommandProcessor::JournalledCommand ClientCommandProcessor::Journal(IComma
             record = std::make_shared<const Meta::Journal::JournalRecord>(id, timestamp, commandName, commandData);
         }
         journalContainer_->AddToJournal(std::move(record));
+        Platform::Trace::Write("journal", Ember::Format("{0} {1} {2}", id, commandName, commandData));
     } catch (...) {
         indexSaveData_->Index = previousIndex;
         indexSaveData_->Timestamp = previousTimestamp;

@@ -27,23 +27,28 @@ std::shared_ptr<ILog> Logger() {
 
 }  // namespace
 
+std::shared_ptr<Meta::Core::ServiceLocation::ServiceLocatorCore> SaveServiceMigration::CreateLocator(
+    Meta::Core::ServiceLocation::IServiceLocator& serviceLocator,
+    std::shared_ptr<Meta::Managers::SaveData::ISaveDataProvider> provider) {
+    auto locator = std::make_shared<Meta::Core::ServiceLocation::ServiceLocatorCore>();
+    locator->Register<JournalSaveService>();
+    locator->Register<JournalContainer>();
+    locator->RegisterFrom<Net::GameServerRequestManager>(serviceLocator);
+    locator->RegisterFrom<Net::ServerRequestManager>(serviceLocator);
+    locator->Register<Meta::Managers::SaveData::ISaveDataProvider>(std::move(provider));
+    return locator;
+}
+
 Tasks::Task<void> SaveServiceMigration::RunAsync(
     Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    using Meta::Core::ServiceLocation::ServiceLocatorCore;
-    using Meta::Managers::SaveData::ISaveDataProvider;
-
     const std::string user = Platform::Preferences::Current()->GetString(SaveService::UserOverrideKey, "");
     auto provider = std::make_shared<MigrationSaveDataProvider>(
         serviceLocator.GetInstance<Net::GameServerRequestManager>(), user);
     provider->DeleteAllLocalData();
 
-    // Fresh journal services over the old journal file; the game client and what it needs
-    // come from the program's locator, already set up.
-    auto locator = std::make_shared<ServiceLocatorCore>();
-    locator->SetParent(&serviceLocator);
-    locator->Register<ISaveDataProvider>(provider);
-    locator->Register<JournalContainer>();
-    locator->Register<JournalSaveService>();
+    // Fresh journal services over the old journal file; the game client comes from the
+    // program's locator, already set up.
+    auto locator = CreateLocator(serviceLocator, provider);
 
     auto container = locator->GetInstance<JournalContainer>();
     auto journalSaveService = locator->GetInstance<JournalSaveService>();

@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <typeindex>
+#include <vector>
+
 #include "base/Exceptions.h"
 #include "client/core/ServiceBus.h"
 #include "client/net/NetworkExceptions.h"
@@ -14,6 +17,7 @@
 #include "client/persistence/saveservice/SaveDataRequestEavesdropper.h"
 #include "client/persistence/saveservice/SaveServiceFixture.h"
 #include "client/persistence/saveservice/SaveServiceMigration.h"
+#include "client/persistence/sync/JournalSaveService.h"
 #include "client/persistence/sections/SettingsData.h"
 #include "records/army/HeroData.h"
 #include "records/core/JournalIndexSaveData.h"
@@ -112,6 +116,21 @@ TEST_F(SaveMigrationTest, TheStepDeliversTheOldJournalWithoutStateHashesAndWrite
     EXPECT_EQ(OldJournalSize(), 0U);
     EXPECT_FALSE(fs::exists(File("hero")));
     EXPECT_EQ(ReadText(File("settings")), R"({"MusicValue":0.5})");
+}
+
+TEST_F(SaveMigrationTest, TheMigrationsOwnLocatorKnowsExactlyItsFiveEntries) {
+    auto provider = std::make_shared<MigrationSaveDataProvider>(game_, "");
+    const auto migration = SaveServiceMigration::CreateLocator(*locator_, provider);
+    std::vector<std::type_index> keys;
+    for (const auto& [key, entry] : migration->Instances) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::type_index>{typeid(JournalSaveService), typeid(JournalContainer),
+                                                  typeid(Net::GameServerRequestManager),
+                                                  typeid(Net::ServerRequestManager),
+                                                  typeid(Meta::Managers::SaveData::ISaveDataProvider)}));
+    // The game client is the program's, as it was set up there; nothing else comes from there.
+    EXPECT_EQ(migration->GetInstance<Net::GameServerRequestManager>(), game_);
+    EXPECT_EQ(migration->GetInstance<Meta::Managers::SaveData::ISaveDataProvider>(), provider);
+    EXPECT_ANY_THROW(migration->GetInstance<SaveService>());
 }
 
 TEST_F(SaveMigrationTest, AJournalErrorReplyDropsTheOldJournal) {
