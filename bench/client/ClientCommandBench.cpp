@@ -12,6 +12,7 @@
 #include "client/core/IClientCommandProcessor.h"
 #include "client/persistence/journal/ClientCommandProcessor.h"
 #include "client/persistence/journal/JournalContainer.h"
+#include "client/persistence/journal/JournalContainerSaveData.h"
 #include "meta/state/CheatCommandValidator.h"
 #include "meta/state/ICommandProcessor.h"
 #include "meta/state/ICommandTimeManager.h"
@@ -46,6 +47,8 @@ void ProcessTrivialCommand(benchmark::State& state) {
     Platform::Engine::Install(std::make_shared<QuietEngine>());
     auto provider = std::make_shared<SaveData::InMemorySaveDataProvider>();
     provider->GetRequired<SaveData::PlayerData>().WasBorn = true;
+    // The journal keeps its records in a save section of its own.
+    provider->Add(std::make_unique<Client::JournalContainerSaveData>());
     auto auth = std::make_shared<Client::AuthFlagsService>();
     auth->SetCommandHashingRate(static_cast<int32_t>(state.range(0)));
 

@@ -21,6 +21,7 @@
 #include "meta/state/ICommandTimeManager.h"
 #include "meta/state/InMemorySaveDataProvider.h"
 #include "meta/state/RandomManager.h"
+#include "progression/NoDailyQuests.h"
 #include "records/army/PlayerSquadsSaveData.h"
 #include "records/core/RandomData.h"
 #include "services/IAnalyticsManager.h"
@@ -74,6 +75,10 @@ public:
             return R"({"reward": {"Key": "reward", "Count": 100, "TroopChestId": "chest", "TroopChestWeight": 1,
                                   "HeroChestWeight": 0}})";
         }
+        if (path == "/common/playerFormation.json") {
+            return R"({"first": {"Key": "first", "Order": 0, "RequiredCampaignLevel": 0, "PriceCurrencyId": "",
+                                 "PriceCurrencyAmount": 0}})";
+        }
         if (path == "/common/armyFieldConfig.json") {
             return R"({"full": {"Key": "full", "FromLvl": 0, "Width": 7, "Height": 4}})";
         }
@@ -98,11 +103,6 @@ struct QuietRewards final : Meta::Managers::IRewardManager {
 };
 struct Player final : Meta::Managers::IPlayerManager {
     int32_t CurrentLevel() override { return 1; }
-};
-// Holds no quests and needs no collaborator.
-struct NoDailyQuests final : Meta::Managers::DailyQuestManager {
-    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
-    void Reset() override {}
 };
 struct QuietRaces final : Meta::Managers::RaceService {
     bool Add(const Meta::Progression::TroopsAcquireData&, int64_t) override { return false; }
@@ -129,7 +129,7 @@ struct Chests {
         locator.Register<Meta::Managers::ContentManager>(std::make_shared<LockedContent>());
         locator.Register<Meta::Managers::IRewardManager>(std::make_shared<QuietRewards>());
         locator.Register<Meta::Managers::IPlayerManager>(std::make_shared<Player>());
-        locator.Register<Meta::Managers::DailyQuestManager>(std::make_shared<NoDailyQuests>());
+        locator.Register<Meta::Managers::DailyQuestManager>(std::make_shared<ProgressionTesting::NoDailyQuests>());
         locator.Register<Meta::Managers::OfferService>();
         locator.Register<Meta::Managers::RandomManager>();
         locator.Register<Meta::Managers::RaceService>(std::make_shared<QuietRaces>());
@@ -140,6 +140,8 @@ struct Chests {
         locator.Register<Meta::Managers::BoxesRewardController>();
         locator.Register<Meta::Managers::GachaRewardManager>();
         provider->GetRequired<Meta::Managers::SaveData::RandomData>().RandomSeed = 12345;
+        // A placed squad updates the current formation, so the player starts with one.
+        locator.GetInstance<Meta::Managers::FormationService>()->InitializeSystem();
         gacha = locator.GetInstance<Meta::Managers::GachaRewardManager>();
         squads = &provider->GetRequired<Meta::Managers::SaveData::PlayerSquadsSaveData>();
         chest = config->RewardChestTable()->Item("reward");

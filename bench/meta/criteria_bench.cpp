@@ -7,8 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "economy/NoOffers.h"
 #include "meta/composition/Dependencies.h"
 #include "meta/progression/criteria/CriteriaKinds.h"
+#include "progression/NoDailyQuests.h"
 #include "services/ServiceLocatorCore.h"
 
 namespace {
@@ -17,8 +19,8 @@ using namespace Meta::Managers;
 
 struct Setup {
     Setup() {
-        locator.Register<DailyQuestManager>();
-        locator.Register<OfferService>();
+        locator.Register<DailyQuestManager>(ProgressionTesting::NoDailyQuestsFactory());
+        locator.Register<OfferService>(EconomyTesting::NoOffersFactory());
         locator.Register<ICriteriaUIHelper>(std::make_shared<DummyCriteriaUIHelper>());
         Meta::Dependencies::RegisterCriteriaProcessors(locator);
         for (int i = 0; i < 500; ++i) {

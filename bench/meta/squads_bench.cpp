@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/ConfigManager.h"
+#include "economy/NoOffers.h"
 #include "config/IConfigStorage.h"
 #include "meta/army/FormationService.h"
 #include "meta/army/MergeService.h"
@@ -20,6 +21,7 @@
 #include "meta/progression/ProgressionServices.h"
 #include "meta/state/ICommandTimeManager.h"
 #include "meta/state/InMemorySaveDataProvider.h"
+#include "progression/NoDailyQuests.h"
 #include "records/army/PlayerSquadsSaveData.h"
 #include "records/serialization/HashEncoder.h"
 #include "services/IBusPublisher.h"
@@ -103,8 +105,8 @@ struct Army {
         locator.Register<Meta::Managers::ContentManager>(std::make_shared<LockedContent>());
         locator.Register<Meta::Managers::IRewardManager>(std::make_shared<QuietRewards>());
         locator.Register<Meta::Managers::IPlayerManager>(std::make_shared<Player>());
-        locator.Register<Meta::Managers::DailyQuestManager>();
-        locator.Register<Meta::Managers::OfferService>();
+        locator.Register<Meta::Managers::DailyQuestManager>(ProgressionTesting::NoDailyQuestsFactory());
+        locator.Register<Meta::Managers::OfferService>(EconomyTesting::NoOffersFactory());
         Meta::Dependencies::RegisterCriteriaProcessors(locator);
         Meta::Dependencies::RegisterArmy(locator);
         squads = locator.GetInstance<Meta::Managers::PlayerSquadsManager>();

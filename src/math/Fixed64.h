@@ -169,11 +169,26 @@ constexpr int32_t Horner(const int32_t (&c)[N], int32_t x) noexcept {
     return acc;
 }
 
+// Horner's rule in 64 bits with no wrap to 32 after each step. Only for the reciprocal
+// polynomials: over their whole domain no partial sum leaves the 32-bit range (checked for
+// every argument), so the bits are Horner's, and the sign extension of each step is saved.
+template <size_t N>
+constexpr int64_t HornerWide(const int32_t (&c)[N], int64_t x) noexcept {
+    int64_t acc = c[N - 1];
+    for (size_t k = N - 1; k-- > 0;) acc = c[k] + ((acc * x) >> 30);
+    return acc;
+}
+
 // 2^Bits equal segments of t in [0, 1) (Q30); one row per segment in its local offset.
 template <int Bits, size_t Rows, size_t N>
 constexpr int32_t Segmented(const int32_t (&table)[Rows][N], int32_t t) noexcept {
     constexpr int shift = 30 - Bits;
     return Horner(table[t >> shift], t & ((int32_t{1} << shift) - 1));
+}
+template <int Bits, size_t Rows, size_t N>
+constexpr int64_t SegmentedWide(const int32_t (&table)[Rows][N], int32_t t) noexcept {
+    constexpr int shift = 30 - Bits;
+    return HornerWide(table[t >> shift], t & ((int32_t{1} << shift) - 1));
 }
 
 // u > 0 as (1 + t) * 2^exponent, t in [0, 1) in Q30.
@@ -182,10 +197,31 @@ struct Normalized {
     int exponent;
 };
 
+// Leading zeros of u > 0. x86's bit scan leaves its destination unchanged for a zero input,
+// so it waits on whatever last wrote that register: in a loop of library calls that is the
+// previous call's result, which chains every call to the one before. Clearing the register
+// first ends the chain.
+inline int LeadingZerosHardware(uint64_t u) noexcept {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    uint64_t index;
+    __asm__("xorl %k0, %k0\n\tbsrq %1, %0" : "=&r"(index) : "rm"(u) : "cc");
+    return 63 - static_cast<int>(index);
+#else
+    return std::countl_zero(u);
+#endif
+}
+
+constexpr int LeadingZeros(uint64_t u) noexcept {
+    if (std::is_constant_evaluated()) return std::countl_zero(u);
+    return LeadingZerosHardware(u);
+}
+
+// The leading one goes to bit 63 and the top 31 bits are kept: the same bits as shifting
+// right (truncating) or left by the distance to bit 30, with no branch on random magnitudes.
 constexpr Normalized Normalize(uint64_t u) noexcept {
-    const int top = 63 - std::countl_zero(u);
-    const uint64_t m = top >= 30 ? u >> (top - 30) : u << (30 - top);
-    return {static_cast<int32_t>(m - (uint64_t{1} << 30)), top - 32};
+    const int zeros = LeadingZeros(u);
+    const uint64_t m = (u << zeros) >> 33;
+    return {static_cast<int32_t>(m - (uint64_t{1} << 30)), 31 - zeros};
 }
 
 // Left by s, or right by -s rounding halves up.
@@ -195,7 +231,16 @@ constexpr int64_t Scale(int64_t r, int s) noexcept {
     return (r + (int64_t{1} << (-s - 1))) >> -s;
 }
 
-constexpr int64_t FromQ30(int32_t p) noexcept { return static_cast<int64_t>(p) << 2; }
+// Scale for -63 < s < 64 without a branch: the shift one way is zero when the other is not,
+// and a zero right shift adds no half.
+constexpr int64_t ScaleInRange(int64_t r, int s) noexcept {
+    const int left = s > 0 ? s : 0;
+    const int right = s < 0 ? -s : 0;
+    const int64_t shifted = Wrap(static_cast<uint64_t>(r) << left);
+    return (shifted + ((int64_t{1} << right) >> 1)) >> right;
+}
+
+constexpr int64_t FromQ30(int64_t p) noexcept { return p << 2; }
 
 template <typename Poly>
 constexpr int64_t SqrtWith(int64_t x, const char* name, Poly poly) noexcept {
@@ -218,8 +263,9 @@ constexpr int64_t RcpWith(int64_t x, const char* name, Poly poly) noexcept {
         ReportInvalidArgument(name, x);
         return 0;
     }
+    // The magnitude is below 2^63, so -e lies in [-30, 32].
     const auto [t, e] = Normalize(Magnitude(x));
-    const int64_t r = Scale(FromQ30(poly(t)), -e);
+    const int64_t r = ScaleInRange(FromQ30(poly(t)), -e);
     return x < 0 ? Negate(r) : r;
 }
 
@@ -229,13 +275,13 @@ constexpr int64_t RSqrtWith(int64_t x, const char* name, Poly poly) noexcept {
         ReportInvalidArgument(name, x);
         return 0;
     }
-    auto [t, e] = Normalize(static_cast<uint64_t>(x));
-    int64_t r = FromQ30(poly(t));
-    if (e & 1) {
-        r = Mul(r, SqrtHalfRaw);
-        --e;
-    }
-    return Scale(r, -(e / 2));
+    // An odd exponent takes one factor of sqrt(1/2); both sides are computed and one is
+    // picked, so random magnitudes cost no mispredicted branch. -(e / 2) lies in [-15, 16].
+    const auto [t, e] = Normalize(static_cast<uint64_t>(x));
+    const int64_t r = FromQ30(poly(t));
+    const int odd = e & 1;
+    const int64_t halved = Mul(r, SqrtHalfRaw);
+    return ScaleInRange(odd ? halved : r, -((e - odd) / 2));
 }
 
 // One turn is 2^32; the fold maps every angle onto a quarter wave in [-1, 1] (Q30).
@@ -261,27 +307,27 @@ constexpr int64_t SqrtFastest(int64_t x) noexcept {
 }
 
 constexpr int64_t Rcp(int64_t x) noexcept {
-    return Detail::RcpWith(x, "Rcp", [](int32_t t) { return Detail::Segmented<3>(Fixed64Tables::RcpTable, t); });
+    return Detail::RcpWith(x, "Rcp", [](int32_t t) { return Detail::SegmentedWide<3>(Fixed64Tables::RcpTable, t); });
 }
 constexpr int64_t RcpFast(int64_t x) noexcept {
-    return Detail::RcpWith(x, "RcpFast", [](int32_t t) { return Detail::Horner(Fixed64Tables::RcpFastPoly, t); });
+    return Detail::RcpWith(x, "RcpFast", [](int32_t t) { return Detail::HornerWide(Fixed64Tables::RcpFastPoly, t); });
 }
 constexpr int64_t RcpFastest(int64_t x) noexcept {
     return Detail::RcpWith(x, "RcpFastest",
-                           [](int32_t t) { return Detail::Horner(Fixed64Tables::RcpFastestPoly, t); });
+                           [](int32_t t) { return Detail::HornerWide(Fixed64Tables::RcpFastestPoly, t); });
 }
 
 constexpr int64_t RSqrt(int64_t x) noexcept {
     return Detail::RSqrtWith(x, "RSqrt",
-                             [](int32_t t) { return Detail::Segmented<4>(Fixed64Tables::RSqrtTable, t); });
+                             [](int32_t t) { return Detail::SegmentedWide<4>(Fixed64Tables::RSqrtTable, t); });
 }
 constexpr int64_t RSqrtFast(int64_t x) noexcept {
     return Detail::RSqrtWith(x, "RSqrtFast",
-                             [](int32_t t) { return Detail::Horner(Fixed64Tables::RSqrtFastPoly, t); });
+                             [](int32_t t) { return Detail::HornerWide(Fixed64Tables::RSqrtFastPoly, t); });
 }
 constexpr int64_t RSqrtFastest(int64_t x) noexcept {
     return Detail::RSqrtWith(x, "RSqrtFastest",
-                             [](int32_t t) { return Detail::Horner(Fixed64Tables::RSqrtFastestPoly, t); });
+                             [](int32_t t) { return Detail::HornerWide(Fixed64Tables::RSqrtFastestPoly, t); });
 }
 
 constexpr int64_t Sin(int64_t x) noexcept { return Detail::SinWith(x, Fixed64Tables::SinPoly); }

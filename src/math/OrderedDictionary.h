@@ -9,6 +9,8 @@
 #include <functional>
 #include <iterator>
 #include <ranges>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -19,8 +21,34 @@
 
 namespace Battle::Utils::OrderedCollections {
 
+namespace Detail {
+
+// String keys hash through their view, so a map keyed by strings can be read by a view and a
+// constant name builds no string for a look-up.
+struct StringKeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
+
+template <class TKey>
+struct KeyHashing {
+    using Hash = std::hash<TKey>;
+    using Equal = std::equal_to<TKey>;
+};
+template <>
+struct KeyHashing<std::string> {
+    using Hash = StringKeyHash;
+    using Equal = std::equal_to<>;
+};
+
+}  // namespace Detail
+
 template <class TKey, class TValue>
 class OrderedDictionary final {
+    // Exactly a view, so that a literal or a string still takes the overloads by key.
+    template <class K>
+    static constexpr bool ViewOfStringKey = std::same_as<TKey, std::string> && std::same_as<K, std::string_view>;
+
 public:
     using KeyValuePair = std::pair<TKey, TValue>;
     using KeyCollection = VersionedList<TKey>;
@@ -227,6 +255,53 @@ public:
         keys_.Clear();
     }
 
+    // The same reads and changes of a string-keyed map by a view of the key; only an insertion
+    // makes a string (and none when a kept node's string has room).
+    template <class K>
+        requires ViewOfStringKey<K>
+    const TValue* ValueOrNull(K key) const {
+        auto it = dictionary_.find(key);
+        return it == dictionary_.end() ? nullptr : &it->second;
+    }
+    template <class K>
+        requires ViewOfStringKey<K>
+    bool ContainsKey(K key) const {
+        return dictionary_.find(key) != dictionary_.end();
+    }
+    template <class K>
+        requires ViewOfStringKey<K>
+    void SetItem(K key, const TValue& value) {
+        auto it = dictionary_.find(key);
+        if (it != dictionary_.end()) {
+            it->second = value;
+            return;
+        }
+        it = spare_.empty() ? dictionary_.try_emplace(TKey(key), value).first : InsertSpare(key, value);
+        AppendKeyOrUndo(it);
+    }
+    template <class K>
+        requires ViewOfStringKey<K>
+    void Add(K key, const TValue& value) {
+        if (dictionary_.find(key) != dictionary_.end()) {
+            throw Ember::ArgumentException(Detail::DuplicateKeyMessage, "key");
+        }
+        AppendKeyOrUndo(spare_.empty() ? dictionary_.try_emplace(TKey(key), value).first : InsertSpare(key, value));
+    }
+    template <class K>
+        requires ViewOfStringKey<K>
+    bool Remove(K key) {
+        auto it = dictionary_.find(key);
+        if (it == dictionary_.end()) {
+            return false;
+        }
+        auto node = dictionary_.extract(it);
+        keys_.RemoveFirst(key);
+        if (spare_.empty()) {
+            spare_ = std::move(node);
+        }
+        return true;
+    }
+
     int32_t Count() const { return static_cast<int32_t>(dictionary_.size()); }
     bool IsReadOnly() const { return false; }
 
@@ -278,7 +353,8 @@ public:
     }
 
 private:
-    using Map = std::unordered_map<TKey, TValue>;
+    using Map = std::unordered_map<TKey, TValue, typename Detail::KeyHashing<TKey>::Hash,
+                                   typename Detail::KeyHashing<TKey>::Equal>;
 
     template <bool IsConst>
     class BasicEnumerator {
@@ -370,7 +446,8 @@ private:
     }
 
     // Inserts the pair into the kept node; the key must be absent.
-    typename Map::iterator InsertSpare(const TKey& key, const TValue& value) {
+    template <class K>
+    typename Map::iterator InsertSpare(const K& key, const TValue& value) {
         spare_.key() = key;
         spare_.mapped() = value;
         return dictionary_.insert(std::move(spare_)).position;

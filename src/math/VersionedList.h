@@ -197,7 +197,9 @@ private:
     }
 
     // Linear search, then the later elements close the gap: the order must survive.
-    void RemoveFirst(const T& item) {
+    // Any item comparable with the elements (a view of a string element).
+    template <class U = T>
+    void RemoveFirst(const U& item) {
         auto it = std::find(items_.begin(), items_.end(), item);
         if (it != items_.end()) {
             items_.erase(it);

@@ -226,4 +226,40 @@ TEST(Fixed64Library, MatchesGoldenTable) {
     TestSupport::ExpectMatchesGolden(path, LibraryTable());
 }
 
+// Every magnitude from 2^0 to 2^62, 512 mantissas each and both signs, hashed per function:
+// a faster evaluation must keep every raw bit these functions returned before.
+TEST(Fixed64Library, ReciprocalsAndRootsKeepTheirBitsAtEveryMagnitude) {
+    const auto sweep = [](int64_t (*f)(int64_t)) {
+        uint64_t hash = 1469598103934665603ull;
+        uint64_t s = 0x9E3779B97F4A7C15ull;
+        for (int top = 0; top < 63; ++top) {
+            for (int i = 0; i < 512; ++i) {
+                s ^= s << 13, s ^= s >> 7, s ^= s << 17;
+                const uint64_t magnitude = (uint64_t{1} << top) | (s & ((uint64_t{1} << top) - 1));
+                for (const int64_t x : {static_cast<int64_t>(magnitude), -static_cast<int64_t>(magnitude)}) {
+                    hash = (hash ^ static_cast<uint64_t>(f(x))) * 1099511628211ull;
+                }
+            }
+        }
+        return hash;
+    };
+    namespace L = FixMath::Fixed64;
+    const struct {
+        const char* name;
+        int64_t (*f)(int64_t);
+        uint64_t hash;
+    } cases[] = {
+        {"Rcp", [](int64_t x) { return L::Rcp(x); }, 0x69d8dd81954a7273},
+        {"RcpFast", [](int64_t x) { return L::RcpFast(x); }, 0x1ddeef3ea808bf2b},
+        {"RcpFastest", [](int64_t x) { return L::RcpFastest(x); }, 0x319db540b9175007},
+        {"RSqrt", [](int64_t x) { return L::RSqrt(x); }, 0xb26cb27540a1a4f9},
+        {"RSqrtFast", [](int64_t x) { return L::RSqrtFast(x); }, 0x0935e411e50f0f97},
+        {"RSqrtFastest", [](int64_t x) { return L::RSqrtFastest(x); }, 0x791516009e4f4d13},
+        {"Sqrt", [](int64_t x) { return L::Sqrt(x); }, 0xeab81ee1cc5e4742},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sweep(c.f), c.hash) << c.name;
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -110,6 +111,26 @@ TEST(OrderedDictionaryTest, LookupsAndReads) {
     EXPECT_TRUE(map.Contains({"b", 2}));
     EXPECT_FALSE(map.Contains({"b", 3}));
     EXPECT_FALSE(map.IsReadOnly());
+}
+
+// By a view the string-keyed map reads and changes exactly as by a string, order included.
+TEST(OrderedDictionaryTest, StringKeysByView) {
+    using namespace std::string_view_literals;
+    Map map = Abcd();
+    ASSERT_NE(map.ValueOrNull("c"sv), nullptr);
+    EXPECT_EQ(map.ValueOrNull("c"sv), &map.Item("c"));
+    EXPECT_EQ(map.ValueOrNull("x"sv), nullptr);
+    EXPECT_TRUE(map.ContainsKey("d"sv));
+    EXPECT_FALSE(map.ContainsKey("x"sv));
+
+    map.SetItem("b"sv, 20);  // present: keeps its place
+    map.SetItem("a long key that is no short string"sv, 5);  // absent: appended
+    EXPECT_TRUE(map.Remove("a"sv));
+    EXPECT_FALSE(map.Remove("a"sv));
+    map.Add("a"sv, 7);  // into the node the removal kept
+    EXPECT_THROW(map.Add("c"sv, 1), Ember::ArgumentException);
+    EXPECT_EQ(WalkOf(map), (Walk{{"b", 20}, {"c", 3}, {"d", 4}, {"a long key that is no short string", 5}, {"a", 7}}));
+    EXPECT_EQ(map.Count(), 5);
 }
 
 TEST(OrderedDictionaryTest, FailedChangesLeaveTheMapAsItWas) {

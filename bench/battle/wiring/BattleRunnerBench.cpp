@@ -14,33 +14,29 @@
 // BM_BatchRunnerBattles: battles per second of the batch runner over copies of a bundled auto
 // test, 1, 16 and 200 at once (recording and three passes each, composition set-up included),
 // with the peak resident memory of the process.
+//
+// BM_ServerThroughput: battles per second and CPU seconds per battle of the bundled auto
+// tests played N at once (1, 2, 4, 8 and the machine's core count).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "BattleBenchHost.h"
 #include "CountingAllocator.h"
 #include "battle/content/AutoTestsSharedDataRegistry.h"
 #include "battle/content/BattleAutoTestData.h"
-#include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "base/CancellationToken.h"
-#include "battle/content/BattleConfigsContainer.h"
-#include "battle/kernel/ParallelJob.h"
 #include "battle/regression/BattleAutoTestsBatchRunner.h"
 #include "battle/wiring/BattleRunner.h"
 #include "battle/wiring/Dependencies.h"
-#include "config/ConfigManager.h"
-#include "config/ConfigPrewarmer.h"
-#include "config/FileConfigStorage.h"
-#include "config/IConfigStoragePrewarmer.h"
-#include "services/ILogger.h"
 #include "services/ServiceLocatorCore.h"
 
 namespace {
@@ -48,43 +44,16 @@ namespace {
 // Steps timed per run: 15 s of battle, the armies closing in and the first clashes.
 constexpr int kSteps = 300;
 
-class SilentLogger final : public Meta::Managers::ILogger {
-public:
-    void LogError(const std::string&) override {}
-    void Log(const std::string&) override {}
-    void LogWarning(const std::string&) override {}
-};
+using Bench::JobsOn;
+using Bench::ReadText;
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// One config manager and one prewarmed shared-data container for every battle, as on the server.
-struct Host {
-    Host() { Registries.Prewarm(); }
-
-    std::shared_ptr<SilentLogger> Logger = std::make_shared<SilentLogger>();
-    std::shared_ptr<Model::Configs::IConfigManager> Configs = std::make_shared<Config::ConfigManager>(
-        std::make_shared<Config::FileConfigStorage>(EMBER_SOURCE_DIR "/data/configs",
-                                                    std::make_shared<Config::CompletedPrewarmer>()),
-        nullptr);
-    Battle::BattleConfigsContainer Registries{
-        std::make_shared<Battle::BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs")};
+// The bundled records the benchmarks below replay.
+struct Host : Bench::BattleHost {
     std::string Record = ReadText(EMBER_SOURCE_DIR "/data/battles/bench/bench_horde.json");
     std::string FormsRecord = ReadText(EMBER_SOURCE_DIR "/data/battles/bench/bench_forms.json");
     std::string AreaRecord = ReadText(EMBER_SOURCE_DIR "/data/battles/bench/bench_area_abilities.json");
     std::string AreaCommands = ReadText(EMBER_SOURCE_DIR "/data/battles/bench/bench_area_abilities.commands.json");
 };
-
-std::shared_ptr<Battle::IParallelJob::ParallelJobFactory> JobsOn(int workers) {
-    return std::make_shared<Battle::IParallelJob::ParallelJobFactory>(
-        [workers](std::vector<Battle::IParallelJob::ParallelJobDelegate> steps) -> std::unique_ptr<Battle::IParallelJob> {
-            return std::make_unique<Battle::ParallelJob>(std::move(steps), workers);
-        });
-}
 
 void BM_BattleRunnerSteps(benchmark::State& state) {
     static Host host;
@@ -260,12 +229,6 @@ constexpr int kBatchSteps = 200;
 
 void BM_BatchRunnerBattles(benchmark::State& state) {
     static Host host;
-    static const bool walked = [] {
-        // Battles on many threads only read the rows.
-        Model::Configs::ConfigPrewarmer().Prewarm(*host.Configs);
-        return true;
-    }();
-    benchmark::DoNotOptimize(walked);
     using Runner = Battle::BattleAutoTestsBatchRunner;
     const auto concurrency = static_cast<int32_t>(state.range(0));
     const auto jobs = JobsOn(16);
@@ -294,6 +257,65 @@ BENCHMARK(BM_BatchRunnerBattles)
     ->Arg(1)
     ->Arg(16)
     ->Arg(200)
+    ->ArgName("concurrent")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// CPU seconds the process has used, every thread's.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// A server's throughput: every bundled auto test (repeated so each slot has at least two
+// battles), N battles at once, each on the shared pool's 16 workers, up to 2000 steps a
+// battle and no validation passes. Battles per second, and CPU seconds per battle (every
+// thread's), which stays flat as N grows unless battles make each other wait or spin.
+void BM_ServerThroughput(benchmark::State& state) {
+    static Host host;
+    using Runner = Battle::BattleAutoTestsBatchRunner;
+    const auto concurrency = static_cast<int32_t>(state.range(0));
+    const auto jobs = JobsOn(16);
+    std::vector<Runner::TestInfo> prototypes;
+    for (const auto& [key, scenario] : host.Registries.AutoTestsSharedDataRegistry->AllAutoTests()) {
+        Runner::TestInfo record;
+        record.Key = key;
+        record.BattleInfo = Runner::CreateBattleInfo(key, *scenario, *host.Configs);
+        prototypes.push_back(std::move(record));
+    }
+    const size_t repeat = 1 + (2 * static_cast<size_t>(concurrency)) / std::max<size_t>(prototypes.size(), 1);
+    std::ostringstream errors;
+    int64_t battles = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        std::vector<Runner::TestInfo> records;
+        for (size_t r = 0; r < repeat; ++r) {
+            records.insert(records.end(), prototypes.begin(), prototypes.end());
+        }
+        const double before = ProcessCpuSeconds();
+        Runner::RunTests(host.Configs, host.Registries, jobs, host.Logger, Ember::CancellationToken::None(), nullptr,
+                         records, errors, {concurrency, 2000, false});
+        cpu += ProcessCpuSeconds() - before;
+        battles += static_cast<int64_t>(records.size());
+        benchmark::DoNotOptimize(records.back().LastStepHash);
+    }
+    state.SetItemsProcessed(battles);
+    state.counters["battles/s"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
+    state.counters["cpu_s/battle"] = benchmark::Counter(cpu / static_cast<double>(std::max<int64_t>(battles, 1)));
+    state.counters["errors"] = static_cast<double>(errors.str().size());
+}
+void ThroughputSlots(benchmark::internal::Benchmark* b) {
+    for (const int64_t n : {1, 2, 4, 8}) {
+        b->Arg(n);
+    }
+    b->Arg(static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency())));
+}
+BENCHMARK(BM_ServerThroughput)
+    ->Apply(ThroughputSlots)
     ->ArgName("concurrent")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -72,7 +72,7 @@ void AttackMachineState::Reset() {
     SetNextTarget(nullptr);
     const auto* info = ability_->AbilityInfoIdRef();
     if (info != nullptr && info->IsImmortalWhenActive()) {
-        unit_->DamageModifiers.Remove(std::string(ImmortalDamageModifierId));
+        unit_->DamageModifiers.Remove(ImmortalDamageModifierId);
     }
 }
 

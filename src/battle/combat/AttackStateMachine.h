@@ -145,7 +145,7 @@ protected:
     virtual void StartSwing(T& state, AttackState /*from*/, AttackState /*to*/) {
         if (IsImmortalWhenActive(state)) {
             // A second add under the key fails: the earlier swing never reached its cooldown.
-            state.Owner().DamageModifiers.Add(std::string(AttackMachineState::ImmortalDamageModifierId),
+            state.Owner().DamageModifiers.Add(AttackMachineState::ImmortalDamageModifierId,
                                               std::make_shared<DamageResistModifier>(FixMath::F64::One));
         }
         StartSwingInner(state, GetSwingDuration(state));
@@ -177,7 +177,7 @@ protected:
         const AttackState next = hold || cooldown == FixMath::F64::Zero ? AttackState::Hold : AttackState::CoolDown;
         state.CooldownTimerId = this->SetStateAndCallHandlersAfterDelay(state, next, cooldown);
         if (IsImmortalWhenActive(state)) {
-            unit.DamageModifiers.Remove(std::string(AttackMachineState::ImmortalDamageModifierId));
+            unit.DamageModifiers.Remove(AttackMachineState::ImmortalDamageModifierId);
         }
     }
 

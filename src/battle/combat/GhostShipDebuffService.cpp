@@ -55,7 +55,7 @@ void GhostShipDebuffService::Finish(const DebuffContext& context) {
     if (!IsWarRunning()) {
         return;
     }
-    context.Target->DamageModifiers.Remove(std::string(DamageModifier));
+    context.Target->DamageModifiers.Remove(DamageModifier);
     effectService_->RemoveEffect(context.Target, context.Source, TargetEffectOf(*context.Config));
     timerService_->Kill(context.TimerId, false);
     statuses_.Remove(context.Target);

@@ -65,7 +65,7 @@ void AttackReductionAreaSystem::ApplyEffect(Unit& unit, const ReductionParameter
     effectService_->ApplyEffect(&unit, parameters.Source, info != nullptr ? info->TargetEffectIdRef() : nullptr);
     // Set, not added: a unit still weakened by an earlier area takes the newer one, and only the
     // newer timer takes it off.
-    unit.AttackModifiers.SetItem(std::string(DamageModifierId),
+    unit.AttackModifiers.SetItem(DamageModifierId,
                                  std::make_shared<MultiplyAttackModifier>(parameters.Config->AttackMultiplierF64()));
     int32_t application = 1;
     if (applications_.ContainsKey(&unit)) {
@@ -82,7 +82,7 @@ void AttackReductionAreaSystem::RemoveEffect(Unit& unit, const ReductionParamete
     const auto* info = parameters.Config->AbilityInfoIdRef();
     effectService_->RemoveEffect(&unit, parameters.Source, info != nullptr ? info->TargetEffectIdRef() : nullptr);
     if (applications_.ContainsKey(&unit) && applications_.Item(&unit) == application) {
-        unit.AttackModifiers.Remove(std::string(DamageModifierId));
+        unit.AttackModifiers.Remove(DamageModifierId);
     }
 }
 

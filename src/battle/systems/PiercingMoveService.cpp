@@ -66,7 +66,7 @@ void PiercingMoveService::StartSeries(Unit& unit, PiercingMoveMachineState& stat
     state.CurrentBlink = 1;
     state.BlinkFinalPosition.reset();
     if (IsImmortalWhenActive(state)) {
-        unit.DamageModifiers.SetItem(std::string(AttackMachineState::ImmortalDamageModifierId),
+        unit.DamageModifiers.SetItem(AttackMachineState::ImmortalDamageModifierId,
                                      std::make_shared<MultiplyDamageModifier>(std::string(), F64::Zero));
     }
     animationService_->SetAnimation(unit, CharacterAnimationType::Ulta, F64::Neg1);
@@ -77,7 +77,7 @@ void PiercingMoveService::StartSeries(Unit& unit, PiercingMoveMachineState& stat
 void PiercingMoveService::EndSeries(Unit& unit, PiercingMoveMachineState& state) {
     state.IsBlinking = false;
     if (IsImmortalWhenActive(state)) {
-        unit.DamageModifiers.Remove(std::string(AttackMachineState::ImmortalDamageModifierId));
+        unit.DamageModifiers.Remove(AttackMachineState::ImmortalDamageModifierId);
     }
     if (location_->IsPointWithinBounds(unit.Position)) {
         if (unit.NavigationAgent) {

@@ -123,8 +123,10 @@ void PoisonDebuffPuddlesSystem::Update() {
         return;
     }
     nextTickTime_ = now + DamageTickInterval;
-    // A copy: a death can end the war, which empties the lists.
-    std::vector<std::pair<Unit*, std::shared_ptr<Puddle>>> caught;
+    // A copy: a death can end the war, which empties the lists. Kept between ticks, so a tick
+    // allocates nothing once the copy has held its most units.
+    std::vector<std::pair<Unit*, std::shared_ptr<Puddle>>>& caught = tickCopy_;
+    caught.clear();
     for (const auto& entry : allUnitsInLastTick_) {
         caught.emplace_back(entry.first, entry.second);
     }
@@ -136,14 +138,15 @@ void PoisonDebuffPuddlesSystem::Update() {
         const Puddle& puddle = *entry.second;
         const auto& config = *puddle.State->Config;
         effectService_->ApplyEffectIfNotApplied(unit, puddle.Source, PuddleEffect(puddle));
-        modifierService_->AddModifierIfNotExists(*unit, std::string(DamageModifier),
+        modifierService_->AddModifierIfNotExists(*unit, DamageModifier,
                                                  Modifier(ModifierType::DamageMultiplier,
                                                           config.DebuffDamageMultiplier()));
         const F64 damage = F64::FromInt(config.PoisonDamage());
         healthService_->Damage(
             ::Battle::Damage(puddle.Source, unit, damage, config.AttackType(), false, puddle.State, damage, false));
     }
-    std::vector<std::pair<Unit*, std::shared_ptr<Puddle>>> previous;
+    std::vector<std::pair<Unit*, std::shared_ptr<Puddle>>>& previous = tickCopy_;
+    previous.clear();
     for (const auto& entry : allUnitsInPrevTick_) {
         previous.emplace_back(entry.first, entry.second);
     }
@@ -152,8 +155,9 @@ void PoisonDebuffPuddlesSystem::Update() {
             continue;
         }
         effectService_->RemoveEffect(entry.first, entry.second->Source, PuddleEffect(*entry.second));
-        modifierService_->RemoveModifier(*entry.first, ModifierType::DamageMultiplier, std::string(DamageModifier));
+        modifierService_->RemoveModifier(*entry.first, ModifierType::DamageMultiplier, DamageModifier);
     }
+    tickCopy_.clear();
     allUnitsInPrevTick_.Clear();
     for (const auto& entry : allUnitsInLastTick_) {
         allUnitsInPrevTick_.Add(entry.first, entry.second);

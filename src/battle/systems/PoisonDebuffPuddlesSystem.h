@@ -66,6 +66,8 @@ private:
     std::vector<std::shared_ptr<Puddle>> puddles_;
     UnitPuddles allUnitsInPrevTick_;
     UnitPuddles allUnitsInLastTick_;
+    // The tick's copy of a list, reused from tick to tick.
+    std::vector<std::pair<Unit*, std::shared_ptr<Puddle>>> tickCopy_;
     std::shared_ptr<BattleTimerService> timerService_;
     std::shared_ptr<AbilityRestrictionService> restrictionService_;
     std::shared_ptr<HealthService> healthService_;

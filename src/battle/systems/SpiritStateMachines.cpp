@@ -106,7 +106,7 @@ void SpiritAttackStateMachine::Initialize(IServiceLocator& locator) {
 
 void SpiritAttackStateMachine::StartSwing(SpiritAttackMachineState& state, AttackState /*from*/, AttackState /*to*/) {
     if (IsImmortalWhenActive(state)) {
-        state.Owner().DamageModifiers.Add(std::string(AttackMachineState::ImmortalDamageModifierId),
+        state.Owner().DamageModifiers.Add(AttackMachineState::ImmortalDamageModifierId,
                                           std::make_shared<DamageResistModifier>(F64::One));
     }
     StartSwingInner(state, GetAttackDuration(state) * state.SwingProportion);

@@ -76,11 +76,12 @@ void UndeadAoeSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharact
 }
 
 void UndeadAoeSystem::PostprocessAreaEffects() {
-    // A copy: a hit may end in a kill whose handlers queue areas.
-    const std::vector<AreaEffect> areas = aoesInProgress_;
+    // A copy: a hit may end in a kill whose handlers queue areas. Kept from step to step.
+    std::vector<AreaEffect>& areas = areasCopy_;
+    areas.assign(aoesInProgress_.begin(), aoesInProgress_.end());
     for (const AreaEffect& area : areas) {
-        AoeInfo info;
-        if (!abilityInfos_.TryGetValue(area.id, info) || !info.isForceAttackBoss || info.isBossDamaged) {
+        const AoeInfo* info = abilityInfos_.ValueOrNull(area.id);
+        if (info == nullptr || !info->isForceAttackBoss || info->isBossDamaged) {
             continue;
         }
         Unit* boss = battleBossManager_->UnitBoss();
@@ -90,9 +91,9 @@ void UndeadAoeSystem::PostprocessAreaEffects() {
     }
     std::vector<std::pair<Unit*, std::vector<Unit*>>> announced;
     for (const auto& entry : charactersForAoe_) {
-        AoeInfo info;
-        abilityInfos_.TryGetValue(entry.first, info);
-        announced.emplace_back(info.state != nullptr ? &info.state->Owner() : nullptr, entry.second);
+        const AoeInfo* info = abilityInfos_.ValueOrNull(entry.first);
+        announced.emplace_back(info != nullptr && info->state != nullptr ? &info->state->Owner() : nullptr,
+                               entry.second);
     }
     for (auto& [source, targets] : announced) {
         EventAoeHitTargets event(source, std::move(targets));

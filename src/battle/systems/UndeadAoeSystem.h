@@ -55,6 +55,8 @@ private:
     // Per area id, the units it hit, in hit order.
     Utils::OrderedCollections::OrderedDictionary<int32_t, std::vector<Unit*>> charactersForAoe_;
     Utils::OrderedCollections::OrderedDictionary<int32_t, AoeInfo> abilityInfos_;
+    // The step's copy of the areas in progress, reused.
+    std::vector<AreaEffect> areasCopy_;
 };
 
 }  // namespace Battle

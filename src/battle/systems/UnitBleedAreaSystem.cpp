@@ -94,7 +94,7 @@ void UnitBleedAreaSystem::ProcessDamage(Unit& target, Unit& source, const AoeInf
     if (!affectedUnits_.ContainsKey(&target)) {
         affectedUnits_.Add(&target, context);
         if (!target.IsBoss()) {
-            target.AttackModifiers.SetItem(std::string(DamageModifierId),
+            target.AttackModifiers.SetItem(DamageModifierId,
                                            std::make_shared<MultiplyAttackModifier>(info.attackMultiplier));
         }
     }
@@ -103,7 +103,7 @@ void UnitBleedAreaSystem::ProcessDamage(Unit& target, Unit& source, const AoeInf
 
 void UnitBleedAreaSystem::RemoveBleed(Unit& unit) {
     if (!unit.IsBoss()) {
-        unit.AttackModifiers.Remove(std::string(DamageModifierId));
+        unit.AttackModifiers.Remove(DamageModifierId);
     }
     affectedUnits_.Remove(&unit);
 }

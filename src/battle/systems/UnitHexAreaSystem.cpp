@@ -158,7 +158,7 @@ void UnitHexAreaSystem::ProcessAreaEffect(const AreaEffect& area, Unit& unit) {
     effectService_->ApplyEffect(&caster, &caster, SourceEffect(row));
     effectService_->ApplyEffect(&unit, &caster, TargetEffect(row));
     AttackStateService::DisableAttack(unit);
-    unit.MoveModifiers.SetItem(std::string(EffectId), std::make_shared<MultiplySpeedModifier>(row->SpeedMultiplierF64()));
+    unit.MoveModifiers.SetItem(EffectId, std::make_shared<MultiplySpeedModifier>(row->SpeedMultiplierF64()));
     RestoreStatSpeed(unit);
     unitsWithHexEffect_.SetItem(&unit, HexParameters{&caster, &unit, row});
     Unit* hexed = &unit;
@@ -175,7 +175,7 @@ void UnitHexAreaSystem::RemoveHexEffect(Unit& unit) {
     effectService_->RemoveEffect(hex.Source, hex.Source, SourceEffect(hex.Config));
     effectService_->RemoveEffect(&unit, hex.Source, TargetEffect(hex.Config));
     AttackStateService::EnableAttack(unit);
-    unit.MoveModifiers.Remove(std::string(EffectId));
+    unit.MoveModifiers.Remove(EffectId);
     RestoreStatSpeed(unit);
     bus_->Publish(EventUnitViewChanged(&unit, std::string()));
     bus_->Publish(EventUnitStatusHex(hex.Source, &unit, false));

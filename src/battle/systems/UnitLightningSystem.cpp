@@ -102,7 +102,8 @@ void UnitLightningSystem::PostprocessAreaEffects() {
         if (struck != list.end()) {
             list.erase(struck);
         }
-        std::vector<Unit*> chosen;
+        std::vector<Unit*>& chosen = chosen_;
+        chosen.clear();
         for (int32_t k = 0; k < info.maxEnemies && !list.empty(); ++k) {
             const int32_t i = battleRandom_->Range(0, static_cast<int32_t>(list.size()));
             chosen.push_back(list[static_cast<size_t>(i)]);

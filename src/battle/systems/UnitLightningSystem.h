@@ -73,6 +73,8 @@ private:
     Utils::OrderedCollections::OrderedDictionary<int32_t, std::vector<Unit*>> charactersForAoe_;
     Utils::OrderedCollections::OrderedDictionary<int32_t, LightningAoeInfo> infos_;
     std::vector<LightningProjectileInfo> projectiles_;
+    // The struck units of one area, reused for every area and step.
+    std::vector<Unit*> chosen_;
 };
 
 }  // namespace Battle

@@ -345,7 +345,7 @@ void UnitMultiShotDebuffSystem::MakeNotAvailableToTarget(const std::vector<Unit*
 bool UnitMultiShotDebuffSystem::IsDebuffApplied(Unit& unit) const {
     // A mark without the stat must not let a second debuff in: its timer or modifier counts too.
     return (debuffStat_ && unit.StatContainer.HasStat(*debuffStat_)) || debuffsTimers_.ContainsKey(&unit) ||
-           unit.DamageModifiers.ContainsKey(std::string(DamageModifierId));
+           unit.DamageModifiers.ContainsKey(DamageModifierId);
 }
 
 void UnitMultiShotDebuffSystem::ApplyDebuff(Unit& unit, Unit& source, const AbilityMultiShotDebuffConfig& config) {
@@ -358,7 +358,7 @@ void UnitMultiShotDebuffSystem::ApplyDebuff(Unit& unit, Unit& source, const Abil
     if (const int32_t i = TargetIndexOf(unit); i != -1) {
         unitsUnderDebuff_[static_cast<size_t>(i)] = true;
     }
-    unit.DamageModifiers.Add(std::string(DamageModifierId),
+    unit.DamageModifiers.Add(DamageModifierId,
                              std::make_shared<MultiplyDamageModifier>(
                                  std::string(), ::Model::Configs::ConfigExtensions::DebuffDamageMultiplierF64(config)));
     effectService_->ApplyEffect(&source, &source, SourceEffectOf(config));
@@ -385,7 +385,7 @@ void UnitMultiShotDebuffSystem::RemoveDebuff(Unit& unit, Unit& source, const Abi
 }
 
 void UnitMultiShotDebuffSystem::TakeDebuffOff(Unit& unit, Unit& source, const AbilityMultiShotDebuffConfig& config) {
-    unit.DamageModifiers.Remove(std::string(DamageModifierId));
+    unit.DamageModifiers.Remove(DamageModifierId);
     effectService_->RemoveEffect(&source, &source, SourceEffectOf(config));
     effectService_->RemoveEffect(&unit, &source, TargetEffectOf(config));
 }

@@ -128,12 +128,12 @@ void UnitPaladinSystem::AddResist(Unit& targetUnit, Unit& auraSource) {
     effectService_->ApplyEffect(&auraSource, &auraSource, info != nullptr ? info->SourceEffectIdRef() : nullptr);
     effectService_->ApplyEffect(&targetUnit, &auraSource, targetEffect);
     // Set, not added: without a target effect the unit may already hold the key.
-    targetUnit.DamageModifiers.SetItem(std::string(AppliedEffectId),
+    targetUnit.DamageModifiers.SetItem(AppliedEffectId,
                                        std::make_shared<DamageResistModifier>(config->DamageReduceCoefficientF64()));
 }
 
 void UnitPaladinSystem::RemoveResist(Unit& targetUnit) {
-    targetUnit.DamageModifiers.Remove(std::string(AppliedEffectId));
+    targetUnit.DamageModifiers.Remove(AppliedEffectId);
     Unit* paladin = nullptr;
     if (!shieldedUnits_.TryGetValue(&targetUnit, paladin)) {
         return;

@@ -88,11 +88,11 @@ void UnitPiercingAoeSystem::Update() {
     }
     arrowInfosToAdd_.Clear();
     for (auto i = static_cast<int32_t>(arrows_.size()) - 1; i >= 0; --i) {
-        ArrowInfo info;
-        if (!arrowInfos_.TryGetValue(arrows_[static_cast<size_t>(i)].id, info)) {
+        const ArrowInfo* info = arrowInfos_.ValueOrNull(arrows_[static_cast<size_t>(i)].id);
+        if (info == nullptr) {
             continue;
         }
-        const std::shared_ptr<const ITransform> projectile = info.followBallistic.lock();
+        const std::shared_ptr<const ITransform> projectile = info->followBallistic.lock();
         if (!projectile) {
             RemoveAt(i);
         } else {
@@ -126,10 +126,13 @@ void UnitPiercingAoeSystem::ProcessJobResults() {
         if ((!area.isApplyToHeroes && unit.IsHero()) || (!area.isApplyToBosses && unit.IsBoss())) {
             continue;
         }
-        ArrowInfo info;
-        if (!arrowInfos_.TryGetValue(area.id, info)) {
+        // In place, not a copy (its callback would allocate): the map only changes in Update
+        // and at battle set-up, and an entry keeps its address while others come and go.
+        const ArrowInfo* found = arrowInfos_.ValueOrNull(area.id);
+        if (found == nullptr) {
             continue;
         }
+        const ArrowInfo& info = *found;
         // A dead attacker's projectile still hits.
         healthService_->Damage(Damage(info.source, &unit, info.effectAmount, info.attackType, false, info.state,
                                       info.unmodifiedDamage, false));

@@ -84,7 +84,7 @@ void UnitSpiritDruidBuffAreaSystem::ApplyEffect(int32_t areaId, Unit& unit) {
     const AoeInfo& info = aoes_.Item(areaId);
     if (!unit.IsBoss()) {
         // Set: a unit taken over from another area keeps one modifier.
-        unit.AttackModifiers.SetItem(std::string(AppliedEffectId),
+        unit.AttackModifiers.SetItem(AppliedEffectId,
                                      std::make_shared<AddAttackModifier>(info.Config->AdditionalAttackF64()));
     }
     effectService_->ApplyEffect(&unit, info.Source, TargetEffect(*info.Config));
@@ -106,7 +106,7 @@ void UnitSpiritDruidBuffAreaSystem::RemoveEffect(int32_t areaId, Unit& unit) {
     }
     AoeInfo& info = aoes_.Item(areaId);
     if (!unit.IsBoss()) {
-        unit.AttackModifiers.Remove(std::string(AppliedEffectId));
+        unit.AttackModifiers.Remove(AppliedEffectId);
     }
     effectService_->RemoveEffect(&unit, info.Source, TargetEffect(*info.Config));
     info.AffectedUnits.Remove(&unit);

@@ -82,7 +82,7 @@ void VortexStateMachine::PerformAttack(VortexMachineState& state) {
 
     animationService_->SetAnimation(*target, CharacterAnimationType::Idle, F64::Neg1);
     AttackStateService::DisableAttack(*target);
-    target->MoveModifiers.SetItem(std::string(EffectId), std::make_shared<MultiplySpeedModifier>(F64::Zero));
+    target->MoveModifiers.SetItem(EffectId, std::make_shared<MultiplySpeedModifier>(F64::Zero));
     RestoreStatSpeed(*target);
     if (target->NavigationAgent) {
         target->NavigationAgent->SetEnabled(false);
@@ -112,7 +112,7 @@ void VortexStateMachine::Release(VortexMachineState& state, Unit& target) {
     effectService_->RemoveEffect(&target, &caster, TargetEffect(state));
     animationService_->ResetAnimation(target, CharacterAnimationType::Idle, false);
     AttackStateService::EnableAttack(target);
-    target.MoveModifiers.Remove(std::string(EffectId));
+    target.MoveModifiers.Remove(EffectId);
     RestoreStatSpeed(target);
     if (target.NavigationAgent) {
         target.NavigationAgent->SetEnabled(true);

@@ -34,7 +34,7 @@ ModifierService::ModifierService() {
     }
 }
 
-void ModifierService::AddModifier(Unit& unit, const std::string& modifierKey, const Modifier& modifier) {
+void ModifierService::AddModifier(Unit& unit, std::string_view modifierKey, const Modifier& modifier) {
     if (!unit.Modifiers.ContainsKey(modifier.Type)) {
         unit.Modifiers.Add(modifier.Type, ModifiersByKey{});
     }
@@ -50,22 +50,23 @@ void ModifierService::AddModifier(Unit& unit, const ::Model::Configs::UnitParame
     }
 }
 
-void ModifierService::AddModifierIfNotExists(Unit& unit, const std::string& modifierKey, const Modifier& modifier) {
+void ModifierService::AddModifierIfNotExists(Unit& unit, std::string_view modifierKey, const Modifier& modifier) {
     if (unit.Modifiers.ContainsKey(modifier.Type) && unit.Modifiers.Item(modifier.Type).ContainsKey(modifierKey)) {
         return;
     }
     AddModifier(unit, modifierKey, modifier);
 }
 
-void ModifierService::RemoveModifier(Unit& unit, ModifierType type, const std::string& modifierKey) {
+void ModifierService::RemoveModifier(Unit& unit, ModifierType type, std::string_view modifierKey) {
     if (!unit.Modifiers.ContainsKey(type)) {
         return;
     }
     ModifiersByKey& byKey = unit.Modifiers.Item(type);
-    Modifier removed;
-    if (!byKey.TryGetValue(modifierKey, removed)) {
+    const Modifier* found = byKey.ValueOrNull(modifierKey);
+    if (found == nullptr) {
         return;
     }
+    const Modifier removed = *found;
     byKey.Remove(modifierKey);
     serviceBus_->Publish(EventModifierRemoved(&unit, removed));
 }

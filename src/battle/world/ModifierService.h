@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,12 +35,12 @@ public:
 
     // Sets the key in the type's map (a present key keeps its place) and publishes
     // EventModifierAdded, also for a replacement.
-    void AddModifier(Unit& unit, const std::string& modifierKey, const Modifier& modifier);
+    void AddModifier(Unit& unit, std::string_view modifierKey, const Modifier& modifier);
     // Every nested value of the config, type by type in list order; one event each.
     void AddModifier(Unit& unit, const ::Model::Configs::UnitParameterModifierConfig& config);
-    void AddModifierIfNotExists(Unit& unit, const std::string& modifierKey, const Modifier& modifier);
+    void AddModifierIfNotExists(Unit& unit, std::string_view modifierKey, const Modifier& modifier);
     // Publishes EventModifierRemoved with the stored modifier; nothing for a missing key.
-    void RemoveModifier(Unit& unit, ModifierType type, const std::string& modifierKey);
+    void RemoveModifier(Unit& unit, ModifierType type, std::string_view modifierKey);
     void RemoveModifier(Unit& unit, const ::Model::Configs::UnitParameterModifierConfig& config);
 
     // The type's modifiers folded onto value in insertion order; the value itself when the
