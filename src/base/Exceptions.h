@@ -137,4 +137,15 @@ private:
 
 #undef EMBER_DECLARE_EXCEPTION
 
+// Runs read() and puts context in front of the message of any project error it throws.
+template <class F>
+decltype(auto) InContext(std::string_view context, F&& read) {
+    try {
+        return read();
+    } catch (Exception& e) {
+        e.AddContext(context);
+        throw;
+    }
+}
+
 }  // namespace Ember

@@ -16,18 +16,6 @@ bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 
 }  // namespace
 
-std::string Excerpt(std::string_view text, size_t limit) {
-    size_t characters = 0;
-    size_t cut = text.size();
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (IsContinuation(text[i])) continue;
-        if (characters == limit) cut = i;
-        ++characters;
-    }
-    if (characters <= limit) return std::string(text);
-    return Format("{0}... ({1} characters)", text.substr(0, cut), characters);
-}
-
 TextPlace PlaceOf(std::string_view text, size_t offset) {
     TextPlace place;
     const size_t end = offset < text.size() ? offset : text.size();

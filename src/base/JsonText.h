@@ -11,11 +11,9 @@
 
 #include <boost/json/value.hpp>
 
-namespace Ember {
+#include "base/Excerpt.h"
 
-// At most `limit` characters of `text` (whole UTF-8 sequences); a longer text is cut and ends
-// with "..." and its full length in characters.
-std::string Excerpt(std::string_view text, size_t limit = 200);
+namespace Ember {
 
 // The line and column (both from 1; the column counts characters) of a byte offset.
 struct TextPlace {

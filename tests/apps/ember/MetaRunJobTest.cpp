@@ -164,7 +164,7 @@ TEST_F(MetaRunJobTest, AMissingOrMalformedJournalReplaysNothing) {
         EXPECT_NE(err_.str().find(name), std::string::npos) << err_.str();
     }
     EXPECT_EQ(Run({"--all"}), 2);
-    EXPECT_NE(err_.str().find("bad.journal.json: FormatException: record 0: \"Timestamp\" is missing"),
+    EXPECT_NE(err_.str().find("bad.journal.json: record 0: \"Timestamp\" is missing"),
               std::string::npos)
         << err_.str();
     EXPECT_TRUE(player_.replayed.empty());
