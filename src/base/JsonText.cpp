@@ -32,23 +32,24 @@ TextPlace PlaceOf(std::string_view text, size_t offset) {
 
 std::string DescribePlace(const TextPlace& place) { return Format("line {0}, column {1}", place.Line, place.Column); }
 
-void JsonPathTracker::BeginObject() {
-    if (depth_ == levels_.size()) levels_.emplace_back();
-    Level& level = levels_[depth_++];
-    level.object = true;
+namespace {
+
+// Opens the level of an object or an array, reusing one an earlier walk left.
+template <class Levels>
+void Open(Levels& levels, size_t& depth, bool object) {
+    if (depth == levels.size()) levels.emplace_back();
+    auto& level = levels[depth++];
+    level.object = object;
     level.index = 0;
     level.key.clear();
     level.keys.clear();
 }
 
-void JsonPathTracker::BeginArray() {
-    if (depth_ == levels_.size()) levels_.emplace_back();
-    Level& level = levels_[depth_++];
-    level.object = false;
-    level.index = 0;
-    level.key.clear();
-    level.keys.clear();
-}
+}  // namespace
+
+void JsonPathTracker::BeginObject() { Open(levels_, depth_, true); }
+
+void JsonPathTracker::BeginArray() { Open(levels_, depth_, false); }
 
 void JsonPathTracker::End() {
     if (depth_ > 0) --depth_;

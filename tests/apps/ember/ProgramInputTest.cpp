@@ -84,7 +84,7 @@ TEST(ProgramInputTest, DamagedGoldensAndBattleDocumentsNameTheirFile) {
         const char* text;
         std::string message;
     } cases[] = {
-        {"{\n  \"campaign_valley\": ", "ember: " + goldens + ": line 2, column 22: incomplete JSON\n"},
+        {"{\n  \"campaign_valley\": ", "ember: " + goldens + ": line 2, column 22, member campaign_valley: incomplete JSON\n"},
         {"{\"campaign_valley\": 1,\n \"campaign_valley\": 2}",
          "ember: " + goldens + ": line 2, column 18, member campaign_valley: duplicate member\n"},
     };
