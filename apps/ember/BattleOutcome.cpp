@@ -42,7 +42,7 @@ BattleGoldens ReadBattleGoldens(const std::filesystem::path& file) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    return ParseBattleGoldens(text.str());
+    return InContext(file.string(), [&] { return ParseBattleGoldens(text.str()); });
 }
 
 void WriteBattleGoldens(const std::filesystem::path& file, const BattleGoldens& goldens) {

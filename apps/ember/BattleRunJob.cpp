@@ -59,7 +59,7 @@ int RunAutoTests(const BattleRunOptions& options, BattleJobPlayer& player, std::
         }
         results = player.PlayAutoTests(options.Names.empty() ? std::vector<std::string>{} : keys, options);
     } catch (...) {
-        err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+        err << "ember: " << ExceptionMessage(std::current_exception()) << "\n";
         return 1;
     }
     int status = 0;
@@ -81,7 +81,7 @@ int CheckAgainstGoldens(const BattleRunOptions& options, const std::vector<Battl
     try {
         goldens = ReadBattleGoldens(options.DataDir / "battles" / "goldens.json");
     } catch (...) {
-        err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+        err << "ember: " << ExceptionMessage(std::current_exception()) << "\n";
         return 1;
     }
     if (options.All) {
@@ -106,7 +106,7 @@ int CheckAgainstGoldens(const BattleRunOptions& options, const std::vector<Battl
     try {
         results = player.CheckRecords(requests, options);
     } catch (...) {
-        err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+        err << "ember: " << ExceptionMessage(std::current_exception()) << "\n";
         return 1;
     }
     int status = 0;
@@ -151,7 +151,7 @@ int WriteGoldens(const BattleRunOptions& options, const std::vector<BattleRecord
         try {
             goldens = ReadBattleGoldens(file);
         } catch (...) {
-            err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+            err << "ember: " << ExceptionMessage(std::current_exception()) << "\n";
             return 1;
         }
     }
@@ -160,7 +160,7 @@ int WriteGoldens(const BattleRunOptions& options, const std::vector<BattleRecord
     try {
         results = player.PlayRecords(records, options);
     } catch (...) {
-        err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+        err << "ember: " << ExceptionMessage(std::current_exception()) << "\n";
         return 1;
     }
     bool failed = false;
@@ -185,7 +185,7 @@ int WriteGoldens(const BattleRunOptions& options, const std::vector<BattleRecord
     try {
         WriteBattleGoldens(file, goldens);
     } catch (...) {
-        err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+        err << "ember: " << ExceptionMessage(std::current_exception()) << "\n";
         return 1;
     }
     return 0;
@@ -235,7 +235,7 @@ int RunBattleJob(const BattleRunOptions& options, BattleJobPlayer& player, std::
     try {
         results = player.PlayRecords(records, options);
     } catch (...) {
-        err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+        err << "ember: " << ExceptionMessage(std::current_exception()) << "\n";
         return 1;
     }
     int status = 0;

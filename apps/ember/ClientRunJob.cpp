@@ -11,6 +11,7 @@
 
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
+#include "base/JsonText.h"
 #include "client/config/Globals.h"
 #include "client/core/EngineTaskPump.h"
 #include "client/core/MetricsWrapper.h"
@@ -73,9 +74,14 @@ std::map<std::string, boost::json::object> ReadSaveFixture(const std::filesystem
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        boost::system::error_code parseError;
-        auto json = boost::json::parse(text.str(), parseError);
-        if (parseError || !json.is_object()) {
+        boost::json::value json;
+        try {
+            json = Ember::ParseJson(text.str());
+        } catch (const Ember::FormatException& e) {
+            throw Ember::FormatException("save fixture section " + file.filename().string() +
+                                         " must be a JSON object: " + e.what());
+        }
+        if (!json.is_object()) {
             throw Ember::FormatException("save fixture section " + file.filename().string() +
                                          " must be a JSON object");
         }
@@ -89,7 +95,7 @@ std::optional<std::string> ReadPlayerSettings(const boost::json::value& value) {
     std::optional<std::string> salt;
     for (const auto& [key, member] : value.as_object()) {
         if (key != kNameSaltSetting) {
-            throw Ember::FormatException("Unknown player setting \"" + std::string(key) + "\"");
+            throw Ember::FormatException("Unknown player setting \"" + Ember::Excerpt(key) + "\"");
         }
         if (!member.is_string()) throw Ember::FormatException("Player setting \"NameSalt\" must be a text");
         salt = std::string(member.as_string());
@@ -103,7 +109,7 @@ std::vector<std::pair<std::string, std::string>> ReadSettingsMember(const boost:
     for (const auto& [key, member] : value.as_object()) {
         if (key.empty()) throw Ember::FormatException("a setting needs a name");
         if (!member.is_string()) {
-            throw Ember::FormatException("Setting \"" + std::string(key) + "\" must be a text");
+            throw Ember::FormatException("Setting \"" + Ember::Excerpt(key) + "\" must be a text");
         }
         settings.emplace_back(std::string(key), std::string(member.as_string()));
     }
@@ -252,13 +258,22 @@ ClientSettings ReadClientSettings(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     std::error_code ec;
-    if (!in || !std::filesystem::is_regular_file(file, ec) || !(text << in.rdbuf())) {
+    if (!in || !std::filesystem::is_regular_file(file, ec)) {
         throw Ember::InvalidOperationException("cannot read the settings file " + file.string());
     }
-    boost::system::error_code parseError;
-    const auto json = boost::json::parse(text.str(), parseError);
-    if (parseError) {
-        throw Ember::FormatException(file.string() + ": not JSON: " + parseError.message());
+    // Copying an empty file sets the stream's fail flag; that is an empty file, not a read error.
+    if (in.peek() == std::ifstream::traits_type::eof()) {
+        if (in.bad()) throw Ember::InvalidOperationException("cannot read the settings file " + file.string());
+        throw Ember::FormatException(file.string() + ": the settings file is empty");
+    }
+    if (!(text << in.rdbuf())) {
+        throw Ember::InvalidOperationException("cannot read the settings file " + file.string());
+    }
+    boost::json::value json;
+    try {
+        json = Ember::ParseJson(text.str());
+    } catch (const Ember::FormatException& e) {
+        throw Ember::FormatException(file.string() + ": not JSON: " + e.what());
     }
     if (!json.is_object()) {
         throw Ember::FormatException(file.string() + ": the settings must be a JSON object");
@@ -266,7 +281,7 @@ ClientSettings ReadClientSettings(const std::filesystem::path& file) {
     ClientSettings settings;
     for (const auto& [key, value] : json.as_object()) {
         if (key != kPlatformMember && key != kPlayerMember && key != kSettingsMember && key != kSaveFixtureMember) {
-            throw Ember::FormatException(file.string() + ": unknown member \"" + std::string(key) + "\"");
+            throw Ember::FormatException(file.string() + ": unknown member \"" + Ember::Excerpt(key) + "\"");
         }
         try {
             if (key == kPlatformMember) {

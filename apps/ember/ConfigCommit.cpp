@@ -48,7 +48,7 @@ bool CommitPackagedConfigs(const std::filesystem::path& packageDir, const std::f
             << "\n";
         return true;
     } catch (...) {
-        err << "config commit failed: " << Ember::ExceptionText(std::current_exception()) << "\n";
+        err << "config commit failed: " << Ember::ExceptionMessage(std::current_exception()) << "\n";
         return false;
     }
 }

@@ -12,7 +12,9 @@
 #include <unordered_map>
 
 #include "BattleRunJob.h"
+#include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/kernel/IParallelJob.h"
@@ -41,7 +43,8 @@ namespace {
 
 using Problems = std::vector<std::string>;
 
-std::string Quoted(std::string_view text) { return boost::json::serialize(boost::json::string(text)); }
+// Input echoed in a problem line is cut, so a huge key cannot flood the report.
+std::string Quoted(std::string_view text) { return boost::json::serialize(boost::json::string(Excerpt(text))); }
 
 std::string Relative(const fs::path& file, const fs::path& root) {
     return file.lexically_relative(root).generic_string();
@@ -61,13 +64,12 @@ std::optional<boost::json::value> ParseFile(const fs::path& file, std::string& e
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    boost::system::error_code ec;
-    boost::json::value v = boost::json::parse(text.str(), ec);
-    if (ec) {
-        error = ec.message();
+    try {
+        return Ember::ParseJson(text.str());
+    } catch (const FormatException& e) {
+        error = e.what();
         return std::nullopt;
     }
-    return v;
 }
 
 // The abilities a boss hands to the player; a unit cannot carry them.

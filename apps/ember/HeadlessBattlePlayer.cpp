@@ -76,13 +76,15 @@ std::vector<BattlePlayResult> HeadlessBattlePlayer::PlayRecords(const std::vecto
             Runner::TestInfo test;
             test.Key = records[i].Name;
             test.BattleInfo =
-                BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(records[i].Record);
+                BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(records[i].Record, file);
             file = records[i].Name + ".commands.json";
-            test.UserInput = Battle::ReadCommandLog(records[i].Commands);
+            test.UserInput = InContext(file, [&] { return Battle::ReadCommandLog(records[i].Commands); });
             tests.push_back(std::move(test));
             indices.push_back(i);
+        } catch (const Exception&) {
+            results[i].Error = ExceptionMessage(std::current_exception());
         } catch (...) {
-            results[i].Error = file + ": " + ExceptionText(std::current_exception());
+            results[i].Error = file + ": " + ExceptionMessage(std::current_exception());
         }
     }
     // The job names the record with its error; the runner's own error line would repeat it.
@@ -111,7 +113,7 @@ std::vector<BattleCheckResult> HeadlessBattlePlayer::CheckRecords(
             tests.push_back(Runner::CreateTestInfo(records[i], std::to_string(i)));
             indices.push_back(i);
         } catch (...) {
-            results[i].Error = ExceptionText(std::current_exception());
+            results[i].Error = ExceptionMessage(std::current_exception());
         }
     }
     std::ostream discard(nullptr);

@@ -12,6 +12,7 @@
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 
 namespace Ember {
 namespace fs = std::filesystem;
@@ -32,12 +33,11 @@ std::optional<std::string> ReadText(const fs::path& file) {
 }
 
 json::value ParseJson(std::string_view text, std::string_view what) {
-    std::error_code ec;
-    json::value value = json::parse(text, ec);
-    if (ec) {
-        throw FormatException(Format("The {0} is not valid JSON: {1}", what, ec.message()));
+    try {
+        return Ember::ParseJson(text);
+    } catch (const FormatException& e) {
+        throw FormatException(Format("The {0} is not valid JSON: {1}", what, e.what()));
     }
-    return value;
 }
 
 // A whole number member within [min, max]; `where` names the entry for the message.
@@ -110,7 +110,7 @@ MetaGoldens ParseMetaGoldens(std::string_view text) {
     }
     MetaGoldens goldens;
     for (const auto& [name, entry] : root.as_object()) {
-        const std::string where = Format("golden {0}", std::string_view(name));
+        const std::string where = Format("golden {0}", Excerpt(name));
         if (!entry.is_object()) {
             throw FormatException(where + ": a golden is an object");
         }
@@ -190,7 +190,7 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
         try {
             journals.push_back({name, ParseMetaJournal(*text)});
         } catch (...) {
-            err << "ember: " << file.string() << ": " << ExceptionText(std::current_exception()) << "\n";
+            err << "ember: " << file.string() << ": " << ExceptionMessage(std::current_exception()) << "\n";
             return 2;
         }
     }
@@ -206,7 +206,8 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
             }
             goldens = ParseMetaGoldens(*text);
         } catch (...) {
-            err << "ember: " << goldensFile.string() << ": " << ExceptionText(std::current_exception()) << "\n";
+            err << "ember: " << goldensFile.string() << ": " << ExceptionMessage(std::current_exception()) << "
+";
             return 1;
         }
     }
@@ -228,11 +229,11 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
         try {
             result = player.Replay(journal, options.AllowCheats);
         } catch (...) {
-            err << "ember: " << ExceptionText(std::current_exception()) << "\n";
+            err << "ember: " << ExceptionMessage(std::current_exception()) << "\n";
             return 1;
         }
         if (result.Failed) {
-            out << journal.Name << ": record " << result.FailedId << " " << result.FailedCommandType
+            out << journal.Name << ": record " << result.FailedId << " " << Excerpt(result.FailedCommandType)
                 << " failed: " << result.Error << "\n";
             status = 1;
             continue;

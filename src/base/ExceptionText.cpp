@@ -69,4 +69,15 @@ std::string ExceptionText(const std::exception_ptr& error) {
     return out;
 }
 
+std::string ExceptionMessage(const std::exception_ptr& error) {
+    if (!error) return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown exception";
+    }
+}
+
 }  // namespace Ember

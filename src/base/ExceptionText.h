@@ -11,4 +11,8 @@ namespace Ember {
 // Empty for a null pointer. Never throws except for lack of memory.
 std::string ExceptionText(const std::exception_ptr& error);
 
+// The message alone, as a program tells its user what went wrong: the message already says
+// it, so no kind name and no causes.
+std::string ExceptionMessage(const std::exception_ptr& error);
+
 }  // namespace Ember

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,10 +15,17 @@ namespace Ember {
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& message, std::exception_ptr inner = nullptr)
-        : std::runtime_error(message), inner_(std::move(inner)) {}
+        : std::runtime_error(message), message_(message), inner_(std::move(inner)) {}
 
-    std::string Message() const { return what(); }
+    const char* what() const noexcept override { return message_.c_str(); }
+    std::string Message() const { return message_; }
     const std::exception_ptr& InnerException() const { return inner_; }
+
+    // Puts where the failure happened (a file, a line, a member) in front of the message,
+    // keeping the kind and the message's own words: "troops.json: line 3, column 14: ...".
+    void AddContext(std::string_view context) {
+        if (!context.empty()) message_ = std::string(context) + ": " + message_;
+    }
 
     // The error kind's own name, for logged exception texts (never typeid).
     virtual const char* KindName() const noexcept { return "Exception"; }
@@ -27,6 +35,7 @@ public:
     virtual std::optional<std::string> OwnText() const { return std::nullopt; }
 
 private:
+    std::string message_;
     std::exception_ptr inner_;
 };
 
@@ -127,5 +136,16 @@ private:
 };
 
 #undef EMBER_DECLARE_EXCEPTION
+
+// Runs read() and puts context in front of the message of any project error it throws.
+template <class F>
+decltype(auto) InContext(std::string_view context, F&& read) {
+    try {
+        return read();
+    } catch (Exception& e) {
+        e.AddContext(context);
+        throw;
+    }
+}
 
 }  // namespace Ember

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 
 namespace Model::Configs {
 
@@ -64,7 +65,7 @@ void ConfigMemberList::ReadObject(void* owner, const boost::json::value& v,
         try {
             member->Read(owner, entry.value(), creation);
         } catch (const Ember::FormatException& e) {
-            throw Ember::FormatException(Ember::Format("'{0}': {1}", std::string_view(entry.key()), e.what()));
+            throw Ember::FormatException(Ember::Format("field {0}: {1}", Ember::Excerpt(entry.key()), e.what()));
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 #include "base/Utf8.h"
 #include "config/UnicodeLetters.h"
 
@@ -72,9 +73,14 @@ std::string ConfigManager::Localize(const std::string& localizationKey) {
         // Read without the readiness test and without the table lock.
         std::string path = "/localization/" + *language + ".json";
         std::string text = configStorage_->ReadTextFile(path);
-        boost::system::error_code ec;
-        boost::json::value file = boost::json::parse(text, ec);
-        if (ec || !file.is_object()) {
+        boost::json::value file;
+        try {
+            file = Ember::ParseJson(text);
+        } catch (const Ember::FormatException& e) {
+            throw Ember::FormatException(
+                Ember::Format("{0}: Localisation texts are not JSON: {1}", path.substr(1), e.what()));
+        }
+        if (!file.is_object()) {
             throw Ember::FormatException(Ember::Format("Localisation texts {0} are not a JSON object", path));
         }
         auto loaded = std::make_shared<LocalizationTexts>();
@@ -139,23 +145,26 @@ const ConfigManager::CachedTable& ConfigManager::Load(const std::string& tableNa
         if (IsBlank(text)) {
             throw Ember::FormatException(Ember::Format("Config table {0} is empty: {1}", tableName, path));
         }
-        boost::system::error_code ec;
-        boost::json::value file = boost::json::parse(text, ec);
-        if (ec) {
+        // Errors name the file under the configs folder, then the place in it.
+        const std::string file = path.substr(1);
+        boost::json::value document;
+        try {
+            document = Ember::ParseJson(text);
+        } catch (const Ember::FormatException& e) {
             throw Ember::FormatException(
-                Ember::Format("Config table {0} is not valid JSON: {1}", tableName, ec.message()));
+                Ember::Format("{0}: Config table {1} is not valid JSON: {2}", file, tableName, e.what()));
         }
         CachedTable table;
         table.RowType = &rowType;
         Meta::Utils::JsonConverters::ConfigCreationConverter converter(this);
         try {
             if (keyed) {
-                table.Rows = rowType.ReadTable(file, converter);
+                table.Rows = rowType.ReadTable(document, converter);
             } else {
-                table.Row = rowType.ReadRow(file, converter);
+                table.Row = rowType.ReadRow(document, converter);
             }
         } catch (const Ember::FormatException& e) {
-            throw Ember::FormatException(Ember::Format("Config table {0}: {1}", tableName, e.what()));
+            throw Ember::FormatException(Ember::Format("{0}: Config table {1}: {2}", file, tableName, e.what()));
         }
         found = tables_.emplace(tableName, std::move(table)).first;
     }

@@ -7,6 +7,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 #include "config/ConfigManager.h"
 
 namespace Model::Configs {
@@ -53,11 +54,11 @@ void ConfigOverrides::PerformOverride(ConfigManager& manager, std::span<const Co
         }
         boost::json::value rows;
         if (!IsBlank(entry.Json)) {
-            boost::system::error_code ec;
-            rows = boost::json::parse(entry.Json, ec);
-            if (ec) {
+            try {
+                rows = Ember::ParseJson(entry.Json);
+            } catch (const Ember::FormatException& e) {
                 throw Ember::FormatException(
-                    Ember::Format("Overrides for {0} are not valid JSON: {1}", entry.FieldName, ec.message()));
+                    Ember::Format("Overrides for {0} are not valid JSON: {1}", entry.FieldName, e.what()));
             }
         }
         if (rows.is_null()) {

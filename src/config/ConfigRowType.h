@@ -9,6 +9,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 #include "config/ConfigTable.h"
 #include "config/ConfigValue.h"
 
@@ -32,7 +33,8 @@ std::unique_ptr<IConfigRows> ReadTableOf(const boost::json::value& file, const C
         try {
             ReadConfigValue(*row, entry.value(), creation);
         } catch (const Ember::FormatException& e) {
-            throw Ember::FormatException(Ember::Format("row '{0}': {1}", key, e.what()));
+            throw Ember::FormatException(
+                Ember::Format("row {0}, {1}", boost::json::serialize(boost::json::string(Ember::Excerpt(key))), e.what()));
         }
         table->Add(key, std::move(row));
     }

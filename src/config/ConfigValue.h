@@ -6,6 +6,7 @@
 
 #include <boost/json.hpp>
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -79,18 +80,21 @@ template <std::integral T>
 struct ConfigValue<T> {
     static void Read(T& t, const boost::json::value& v, const ConfigCreationConverter&) {
         using Lim = std::numeric_limits<T>;
+        const auto outOfRange = [](const auto& number) {
+            throw Ember::FormatException(Ember::Format("integer {0} out of range (allowed {1} to {2})", number,
+                                                       Lim::min(), Lim::max()));
+        };
         if (v.is_int64()) {
             int64_t i = v.get_int64();
-            if (std::cmp_less(i, Lim::min()) || std::cmp_greater(i, Lim::max())) {
-                throw Ember::FormatException(Ember::Format("integer {0} out of range", i));
-            }
+            if (std::cmp_less(i, Lim::min()) || std::cmp_greater(i, Lim::max())) outOfRange(i);
             t = static_cast<T>(i);
         } else if (v.is_uint64()) {
             uint64_t u = v.get_uint64();
-            if (std::cmp_greater(u, Lim::max())) {
-                throw Ember::FormatException(Ember::Format("integer {0} out of range", u));
-            }
+            if (std::cmp_greater(u, Lim::max())) outOfRange(u);
             t = static_cast<T>(u);
+        } else if (v.is_double() && std::trunc(v.get_double()) == v.get_double()) {
+            // A whole number beyond 64 bits arrives as a double.
+            outOfRange(boost::json::serialize(v));
         } else {
             Detail::Mismatch("an integer", v);
         }
@@ -108,7 +112,13 @@ template <std::floating_point T>
 struct ConfigValue<T> {
     static void Read(T& t, const boost::json::value& v, const ConfigCreationConverter&) {
         if (v.is_double()) {
-            t = static_cast<T>(v.get_double());
+            // Converting a double beyond the target's range is undefined, and no reader wants it.
+            const double d = v.get_double();
+            if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+                throw Ember::FormatException(Ember::Format("number {0} out of range (allowed -{1} to {1})",
+                                                           boost::json::serialize(v), std::numeric_limits<T>::max()));
+            }
+            t = static_cast<T>(d);
         } else if (v.is_int64()) {
             t = static_cast<T>(v.get_int64());
         } else if (v.is_uint64()) {

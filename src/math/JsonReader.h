@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+
 namespace JsonConverters {
 
 enum class JsonToken {
@@ -30,7 +31,7 @@ std::string_view TokenName(JsonToken token);
 
 class JsonReader {
 public:
-    // Tokenises the whole text; malformed JSON throws FormatException.
+    // Tokenises the whole text; malformed JSON throws FormatException "line L, column C: reason".
     explicit JsonReader(std::string_view json);
 
     // Moves to the next token; false at the end of the document.
@@ -44,16 +45,29 @@ public:
     // On a property name: moves to the end of its value. On an object or array start: moves
     // to its end. Otherwise stays.
     void Skip();
+    // Where the current token stands in json, the text this reader was made from:
+    // "line L, column C" and ", member P" inside a member.
+    std::string DescribeCurrent(std::string_view json) const;
+
+    // On a property name: whether the enclosing object already had a member of that name.
+    bool RepeatedMember() const;
+    // Outside files refuse repeated members wherever no converter has a rule of its own for
+    // them; readers of members call CheckMember on each name, which then throws
+    // FormatException "duplicate member".
+    void SetRefuseRepeatedMembers(bool refuse) { refuseRepeats_ = refuse; }
+    void CheckMember() const;
 
     struct Token {
         JsonToken type;
         std::string value;
         int depth;
+        bool repeated = false;
     };
 
 private:
     std::vector<Token> tokens_;
     size_t next_ = 0;  // index of the token after the current one
+    bool refuseRepeats_ = false;
 };
 
 }  // namespace JsonConverters

@@ -22,6 +22,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 #include "math/JsonConverter.h"
 #include "math/JsonReader.h"
 #include "math/JsonWriter.h"
@@ -114,6 +115,26 @@ public:
         return value;
     }
 
+    // The same, for a document named source (a file): a repeated member is refused where no
+    // converter has a rule for it, and every error puts the name and the place of the token
+    // being read in front of its message.
+    template <class T>
+    T Deserialize(std::string_view json, std::string_view source) const {
+        std::optional<JsonReader> reader;
+        Ember::InContext(source, [&] { reader.emplace(json); });
+        reader->SetRefuseRepeatedMembers(true);
+        try {
+            if (!reader->Read()) throw Ember::FormatException("The JSON text holds no value.");
+            T value{};
+            Read(*reader, value, false);
+            if (reader->Read()) throw Ember::FormatException("Unexpected JSON after the value.");
+            return value;
+        } catch (Ember::Exception& e) {
+            e.AddContext(Ember::Format("{0}: {1}", source, reader->DescribeCurrent(json)));
+            throw;
+        }
+    }
+
     template <class T>
     void Write(JsonWriter& writer, const T& value) const {
         if constexpr (Detail::IsOptional<T>::value) {
@@ -168,7 +189,7 @@ public:
 private:
     [[noreturn]] static void Unexpected(const JsonReader& reader, std::string_view expected) {
         throw Ember::FormatException(Ember::Format("Unexpected token '{0}' <{1}>, expected {2}.",
-                                                   TokenName(reader.TokenType()), reader.Value(), expected));
+                                                   TokenName(reader.TokenType()), Ember::Excerpt(reader.Value()), expected));
     }
 
     // A type without members of its own whose converter is missing from the settings.
@@ -285,6 +306,7 @@ private:
     template <class T>
     void ReadMembers(JsonReader& reader, T& target) const {
         for (; reader.TokenType() == JsonToken::PropertyName; reader.Read()) {
+            reader.CheckMember();
             const std::string name = reader.Value();
             bool known = false;
             // An exact name first; otherwise a member whose name differs only in letter case.
@@ -357,12 +379,12 @@ private:
         try {
             type = Binder().BindToType(std::nullopt, name);
         } catch (const Ember::KeyNotFoundException&) {
-            throw Ember::FormatException(Ember::Format("Could not resolve type '{0}' named in the JSON.", name),
+            throw Ember::FormatException(Ember::Format("Could not resolve type '{0}' named in the JSON.", Ember::Excerpt(name)),
                                          std::current_exception());
         }
         reader.Read();
         std::shared_ptr<Base> built = ReadIfOneOf<Base>(reader, *type, JsonKnownTypes<Base>{});
-        if (!built) throw Ember::FormatException(Ember::Format("Type '{0}' has no JSON form.", name));
+        if (!built) throw Ember::FormatException(Ember::Format("Type '{0}' has no JSON form.", Ember::Excerpt(name)));
         target = std::move(built);
     }
 
@@ -394,11 +416,11 @@ inline int64_t JsonSerializer::ReadInteger(const JsonReader& reader, int64_t min
     const std::string& text = reader.Value();
     size_t i = text.empty() ? 0 : (text[0] == '-' || text[0] == '+');
     if (i == text.size() || text.find_first_not_of("0123456789", i) != std::string::npos)
-        throw Ember::FormatException(Ember::Format("'{0}' is not an integer.", text));
+        throw Ember::FormatException(Ember::Format("'{0}' is not an integer.", Ember::Excerpt(text)));
     errno = 0;
     const long long v = std::strtoll(text.c_str(), nullptr, 10);
     if (errno == ERANGE || v < min || v > max)
-        throw Ember::OverflowException(Ember::Format("'{0}' is outside the range of the integer type.", text));
+        throw Ember::OverflowException(Ember::Format("'{0}' is outside the range of the integer type.", Ember::Excerpt(text)));
     return v;
 }
 
@@ -409,9 +431,9 @@ inline float JsonSerializer::ReadFloat(const JsonReader& reader) {
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range)
-        throw Ember::OverflowException(Ember::Format("'{0}' is outside the range of a float.", text));
+        throw Ember::OverflowException(Ember::Format("'{0}' is outside the range of a float.", Ember::Excerpt(text)));
     if (error != std::errc() || end != text.data() + text.size())
-        throw Ember::FormatException(Ember::Format("'{0}' is not a number.", text));
+        throw Ember::FormatException(Ember::Format("'{0}' is not a number.", Ember::Excerpt(text)));
     return value;
 }
 

@@ -69,6 +69,7 @@ private:
                 throw Ember::Exception(Ember::Format(
                     "Failed to read type '{0}'. Possible loop when reading property '{1}'", typeName, name));
             }
+            reader.CheckMember();
             ReadValue(value, name, reader, serializer);
             previous = name;
             reader.Read();

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/Exceptions.h"
+#include "base/JsonText.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/ProcessSlot.h"
@@ -19,16 +21,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// False when the text is not a JSON object of texts.
-bool ReadValues(const std::string& text, std::map<std::string, std::string, std::less<>>& values) {
-    boost::system::error_code ec;
-    boost::json::value parsed = boost::json::parse(text, ec);
-    if (ec || !parsed.is_object()) return false;
+// Why the text is not a JSON object of texts, or empty when it is one.
+std::string ReadValues(const std::string& text, std::map<std::string, std::string, std::less<>>& values) {
+    boost::json::value parsed;
+    try {
+        parsed = Ember::ParseJson(text);
+    } catch (const Ember::FormatException& e) {
+        return e.what();
+    }
+    if (!parsed.is_object()) return "not an object";
     for (const auto& member : parsed.get_object()) {
-        if (!member.value().is_string()) return false;
+        if (!member.value().is_string()) return "member " + Ember::Excerpt(member.key()) + ": not a text";
         values.insert_or_assign(std::string(member.key()), std::string(member.value().get_string()));
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -38,7 +44,8 @@ JsonFilePreferences::JsonFilePreferences(fs::path file) : file_(std::move(file))
     std::ifstream in(file_, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) throw std::runtime_error("Could not read the preferences file " + file_.string());
-    if (ReadValues(text, values_)) return;
+    const std::string fault = ReadValues(text, values_);
+    if (fault.empty()) return;
     // A torn or foreign file would stop every later start: keep it aside and start afresh.
     values_.clear();
     fs::path aside = file_;
@@ -46,7 +53,7 @@ JsonFilePreferences::JsonFilePreferences(fs::path file) : file_(std::move(file))
     fs::rename(file_, aside);
     Engine::Current()->LogWarning("The preferences file " + file_.string() +
                                   " is not a JSON object of texts; it was moved to " + aside.string() +
-                                  " and the default preferences are used");
+                                  " and the default preferences are used (" + fault + ")");
 }
 
 bool JsonFilePreferences::HasKey(std::string_view key) const {

@@ -12,6 +12,7 @@
 #include <boost/json.hpp>
 
 #include "base/Exceptions.h"
+#include "base/Excerpt.h"
 #include "base/Format.h"
 
 namespace Platform {
@@ -284,7 +285,7 @@ PlatformSettings PlatformSettings::FromJson(const boost::json::value& json) {
         const auto& members = Members();
         const auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.Name == key; });
         if (it == members.end()) {
-            throw Ember::FormatException(Ember::Format("Unknown platform setting \"{0}\"", std::string_view(key)));
+            throw Ember::FormatException(Ember::Format("Unknown platform setting \"{0}\"", Ember::Excerpt(key)));
         }
         it->Read(settings, value);
     }

@@ -25,6 +25,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 #include "math/OrderedDictionary.h"
 #include "records/serialization/Vector3.h"
 
@@ -80,7 +81,7 @@ template <class V>
 struct IsIntMap<::Battle::Utils::OrderedCollections::OrderedDictionary<int32_t, V>> : std::true_type {};
 
 [[noreturn]] inline void Mismatch(std::string_view path, std::string_view expected) {
-    throw Ember::FormatException(Ember::Format("Can't read {0}: expected {1}", path, expected));
+    throw Ember::FormatException(Ember::Format("Can't read {0}: expected {1}", Ember::Excerpt(path), expected));
 }
 
 // A type with a JSON form of its own, found by argument-dependent lookup as JsonForm(value),
@@ -258,7 +259,12 @@ void FromJson(const boost::json::value& json, T& out, std::string_view path) {
         if (!json.is_number()) {
             Mismatch(path, "a number");
         }
-        out = static_cast<float>(json.to_number<double>());
+        // A double beyond the float range has no float value (and converting it is undefined).
+        const double number = json.to_number<double>();
+        if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+            Mismatch(path, "a number from -3.4028235E+38 to 3.4028235E+38");
+        }
+        out = static_cast<float>(number);
     } else if constexpr (std::is_same_v<T, boost::json::value>) {
         out = json;
     } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>) {
@@ -339,11 +345,7 @@ std::string Write(const T& record) {
 // A record read from JSON text; malformed text or a mismatched member fails with FormatException.
 template <JsonRecord T>
 T Read(std::string_view text) {
-    boost::system::error_code error;
-    const boost::json::value json = boost::json::parse(text, error);
-    if (error) {
-        throw Ember::FormatException(Ember::Format("Invalid JSON: {0}", error.message()));
-    }
+    const boost::json::value json = Ember::ParseJson(text);
     T record{};
     FromJsonObject(json, record, "the command");
     return record;

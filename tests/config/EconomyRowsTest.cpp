@@ -247,7 +247,7 @@ TEST(EconomyRowsReadTest, AValueOfAnotherJsonTypeFailsTheTableRead) {
         } catch (const Ember::FormatException& e) {
             const std::string message = e.what();
             EXPECT_NE(message.find("Config table " + c.Table), std::string::npos) << message;
-            EXPECT_NE(message.find("'" + c.Member + "'"), std::string::npos) << message;
+            EXPECT_NE(message.find("field " + c.Member + ":"), std::string::npos) << message;
         }
     }
 }

@@ -1,4 +1,4 @@
-// The battle record as the battle reads it from outside.
+// The battle record as the program reads it from its file.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         (void)Battle::Utils::JsonConverters::BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(
-            text);
+            text, "record.json");
     } catch (const std::exception&) {
         // Refused: what a bad record must get.
     }

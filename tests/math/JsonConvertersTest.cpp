@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
+#include "../support/DamagedJson.h"
 #include "base/Exceptions.h"
 #include "math/F64Converter.h"
 #include "math/JsonSerializer.h"
@@ -157,6 +159,66 @@ TEST(PartialConverter, OpeningTokenAndLoopErrors) {
 TEST(JsonReader, MalformedTextFails) {
     for (const char* json : {"{", R"({"x":})", "[1,]", "{} {}", ""})
         EXPECT_THROW(MakeSerializer().Deserialize<F64Vec3>(json), Ember::FormatException) << json;
+}
+
+}  // namespace
+
+namespace {
+
+// A small record with a dictionary and a vector member, read as an outside file is.
+struct Layout {
+    std::string Name;
+    Battle::Utils::OrderedCollections::OrderedDictionary<std::string, F64Vec3> Points;
+    static constexpr auto JsonMembers() {
+        return std::make_tuple(Member("Name", &Layout::Name), Member("Points", &Layout::Points));
+    }
+};
+
+std::string FileErrorOf(const std::string& json) {
+    try {
+        MakeSerializer().Deserialize<Layout>(json, "layouts/forest.json");
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(JsonSerializerFile, EveryDamagedDocumentNamesTheFileAndThePlace) {
+    for (const auto& bad : TestSupport::DamagedJsonSet()) {
+        // The token reader keeps numbers as text: 1e999 is refused by the member that reads it.
+        if (bad.Name == "1e999" || bad.Name == "-1e999") continue;
+        const std::string message = FileErrorOf(bad.Text);
+        EXPECT_EQ(message.rfind("layouts/forest.json: line ", 0), 0u) << bad.Name << ": " << message;
+        EXPECT_NE(message.find(bad.Fault), std::string::npos) << bad.Name << ": " << message;
+    }
+}
+
+TEST(JsonSerializerFile, RepeatsAreRefusedWhereNoConverterHasARuleForThem) {
+    struct Case {
+        std::string json, message;
+    } cases[] = {
+        // A record's member: the last would win unseen.
+        {"{\"Name\": \"a\",\n \"Name\": \"b\"}", "layouts/forest.json: line 2, column 7, member Name: duplicate member"},
+        // A vector's member again, not in a row.
+        {R"({"Points": {"p": {"x": "1", "y": "2", "x": "3"}}})",
+         "layouts/forest.json: line 1, column 41, member Points.p.x: duplicate member"},
+        // The vector's own rule for a name twice in a row holds.
+        {R"({"Points": {"p": {"x": "1", "x": "3"}}})",
+         "layouts/forest.json: line 1, column 31, member Points.p.x: Failed to read type 'F64Vec3'. Possible loop when "
+         "reading property 'x'"},
+        // The dictionary's duplicate-key error holds, with the file and the key around it.
+        {R"({"Points": {"p": {}, "p": {}}})",
+         "layouts/forest.json: line 1, column 28, member Points.p: An item with the same key has already been added."},
+        // Echoes of input are cut.
+        {"{\"Name\": " + std::string(300, '7') + "}",
+         "layouts/forest.json: line 1, column 310, member Name: Unexpected token 'Integer' <" + std::string(200, '7') +
+             "... (300 characters)>, expected a string."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileErrorOf(c.json), c.message) << c.json;
+    // Without a file name the reader keeps the converters' own behaviour.
+    EXPECT_EQ(MakeSerializer().Deserialize<Layout>(R"({"Name": "a", "Name": "b"})").Name, "b");
+    const auto read = MakeSerializer().Deserialize<Layout>(R"({"Name": "a", "Points": {"p": {"x": "1"}}})", "x.json");
+    EXPECT_EQ(read.Points.Item("p"), F64Vec3::FromRaw(1, 0, 0));
 }
 
 }  // namespace

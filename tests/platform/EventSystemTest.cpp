@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "../support/DamagedJson.h"
 #include "UiFixture.h"
 #include "base/Exceptions.h"
 #include "platform/ui/Label.h"
@@ -498,4 +499,49 @@ TEST(InputScriptTest, ScheduledEventsBecomeCurrentInTheirFrame) {
 }
 
 }  // namespace
+
+std::string ScriptErrorOf(const std::string& line) {
+    std::istringstream in("{\"frame\": 1, \"event\": \"back\"}\n" + line + "\n");
+    try {
+        Input::ParseScript(in);
+    } catch (const Ember::FormatException& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(InputScriptTest, DamagedLinesAndNumbersBeyondTheirMemberSayWhichLine) {
+    for (const auto& bad : TestSupport::DamagedJsonSet()) {
+        if (bad.Name == "empty" || bad.Text.find('\n') != std::string::npos) continue;  // not one line
+        const std::string message = ScriptErrorOf(bad.Text);
+        EXPECT_EQ(message.rfind("input line 2: not JSON: line 1, column ", 0), 0u) << bad.Name << ": " << message;
+        EXPECT_NE(message.find(bad.Fault), std::string::npos) << bad.Name << ": " << message;
+    }
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {R"({"frame": 1, "event": "touchDown", "finger": 1e10, "x": 0, "y": 0})",
+         "input line 2: \"finger\" must be a whole number from -2147483648 to 2147483647, not 1E10"},
+        {R"({"frame": 1, "event": "touchDown", "finger": 1.5})",
+         "input line 2: \"finger\" must be a whole number from -2147483648 to 2147483647, not 1.5E0"},
+        {R"({"frame": 1, "event": "touchDown", "finger": 2147483648})",
+         "input line 2: \"finger\" must be a whole number from -2147483648 to 2147483647, not 2147483648"},
+        {R"({"frame": 1, "event": "pointerDown", "x": 1e300, "y": 0})",
+         "input line 2: \"x\" is 1E300, outside the float range -3.4028235E+38 to 3.4028235E+38"},
+        {R"({"frame": 1, "event": "scroll", "dy": -1e39})",
+         "input line 2: \"dy\" is -1E39, outside the float range -3.4028235E+38 to 3.4028235E+38"},
+        {R"({"frame": 1, "event": "back", "frame": 2})",
+         "input line 2: not JSON: line 1, column 37, member frame: duplicate member"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScriptErrorOf(c.line), c.message) << c.line;
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::string tooDeep = ScriptErrorOf(deep);
+    EXPECT_EQ(tooDeep.rfind("input line 2: not JSON: line 1, column 33, member [0]", 0), 0u) << tooDeep;
+    EXPECT_TRUE(tooDeep.ends_with(": too deep")) << tooDeep;
+    // A whole finger written as a fraction is still read.
+    std::istringstream whole(R"({"frame": 1, "event": "touchDown", "finger": 3.0})");
+    EXPECT_EQ(Input::ParseScript(whole).at(0).Event.FingerId, 3);
+}
+
 }  // namespace PlatformTests

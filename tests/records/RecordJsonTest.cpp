@@ -6,7 +6,10 @@
 #include <tuple>
 #include <vector>
 
+#include "../support/DamagedJson.h"
 #include "base/Exceptions.h"
+#include "records/army/FormationSaveData.h"
+#include "records/core/SaveDataFile.h"
 #include "records/RecordJson.h"
 
 namespace Meta::Records::Json {
@@ -48,6 +51,55 @@ TEST(RecordJsonTest, AListThatMayBeNoneRefusesAnythingElse) {
     for (const char* text : {R"({"Players":{}})", R"({"Players":[{"Place":"x"}]})", R"({"Players":3})"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(Read<Room>(text), Ember::FormatException);
+    }
+}
+
+
+struct Bonus {
+    float Health = 0;
+    int32_t Level = 0;
+    static constexpr auto Fields() { return std::make_tuple(Field("Health", &Bonus::Health), Field("Level", &Bonus::Level)); }
+};
+
+std::string ErrorOf(const std::string& text) {
+    try {
+        Read<Bonus>(text);
+    } catch (const Ember::FormatException& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(RecordJsonTest, DamagedTextsAndNumbersBeyondTheirFieldFail) {
+    for (const auto& bad : TestSupport::DamagedJsonSet()) {
+        EXPECT_NE(ErrorOf(bad.Text).find(bad.Fault), std::string::npos) << bad.Name << ": " << ErrorOf(bad.Text);
+    }
+    const struct {
+        const char* Text;
+        const char* Message;
+    } cases[] = {
+        {R"({"Health": 1e300})", "Can't read Health: expected a number from -3.4028235E+38 to 3.4028235E+38"},
+        {R"({"Health": -1e39})", "Can't read Health: expected a number from -3.4028235E+38 to 3.4028235E+38"},
+        {R"({"Level": 2147483648})", "Can't read Level: expected an integer of 32 bits"},
+        {R"({"Level": 18446744073709551616})", "Can't read Level: expected an integer of 32 bits"},
+        {R"({"Level": -9223372036854775809})", "Can't read Level: expected an integer of 32 bits"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.Text), c.Message) << c.Text;
+    EXPECT_EQ(Read<Bonus>(R"({"Health": -3.4e38})").Health, -3.4e38f);
+}
+
+TEST(RecordJsonTest, ASaveSectionWithARepeatedMemberIsRefused) {
+    using Meta::Managers::SaveData::Formations::FormationSaveData;
+    namespace SaveDataFile = Meta::Managers::SaveData::SaveDataFile;
+    for (const auto& bad : TestSupport::DamagedJsonSet()) {
+        try {
+            SaveDataFile::Read<FormationSaveData>(bad.Text);
+            ADD_FAILURE() << bad.Name << " was read";
+        } catch (const Ember::FormatException& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("Invalid JSON in save section", 0), 0u) << bad.Name << ": " << message;
+            EXPECT_NE(message.find(bad.Fault), std::string::npos) << bad.Name << ": " << message;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../../../tests/battle/kit/FakeUnit.h"
 #include "../../../tests/battle/kit/UnitKit.h"
 #include "battle/combat/MultiShotDebuffMachineState.h"
 #include "battle/systems/UnitMultiShotDebuffSystem.h"
@@ -106,5 +107,19 @@ void BM_BattlefieldHash(benchmark::State& state) {
     state.counters["units"] = static_cast<double>(kit.Field->Units.size());
 }
 BENCHMARK(BM_BattlefieldHash)->Unit(benchmark::kMicrosecond);
+
+// Every unit's row with a key of the given length: the row keeps the key's hash, so the
+// hash of the field costs the same for a 1 MiB key as for a short one after the first step.
+void BM_BattlefieldHashKeyLength(benchmark::State& state) {
+    UnitKit kit;
+    Deploy(kit, 250);
+    const auto row =
+        std::make_shared<const Battle::TestKit::FakeUnit>(std::string(static_cast<size_t>(state.range(0)), 'k'));
+    for (const auto& unit : kit.Field->Units) unit->Config = row;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Battle::BattlefieldHashCalculator::Calculate(*kit.Field));
+    }
+}
+BENCHMARK(BM_BattlefieldHashKeyLength)->ArgName("key")->Arg(8)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -21,13 +21,15 @@ inline ::JsonConverters::JsonSerializerSettings SharedDataJsonSettings() {
 template <class T>
 T Load(IBattleConfigManagerDataProvider& provider, const std::string& key,
        const ::JsonConverters::JsonSerializerSettings& settings) {
-    return ::JsonConverters::JsonSerializer(settings).Deserialize<T>(provider.Get(key));
+    // Errors name the document as the file provider stores it, and the place in it.
+    return ::JsonConverters::JsonSerializer(settings).Deserialize<T>(provider.Get(key), key + ".json");
 }
 
 template <class T>
 T Load(IBattleConfigManagerDataProvider& provider, const std::string& group, const std::string& key,
        const ::JsonConverters::JsonSerializerSettings& settings) {
-    return ::JsonConverters::JsonSerializer(settings).Deserialize<T>(provider.Get(group, key));
+    return ::JsonConverters::JsonSerializer(settings).Deserialize<T>(provider.Get(group, key),
+                                                                     group + "/" + key + ".json");
 }
 
 template <class T>

@@ -10,6 +10,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 #include "battle/input/BattleInfoJsonSettings.h"
 
 namespace Battle {
@@ -32,7 +33,7 @@ void CheckCommand(const boost::json::value& command, std::string_view step, size
     const std::string place = Ember::Format("step {0}, command {1}", step, index);
     if (!command.is_object()) {
         Refuse(Ember::Format("{0}: a command is an object, not {1}", place,
-                             command.is_null() ? std::string("null") : boost::json::serialize(command)));
+                             command.is_null() ? std::string("null") : Ember::Excerpt(boost::json::serialize(command))));
     }
     try {
         const auto read = BattleInfoJsonSettings::Serializer().Deserialize<std::shared_ptr<IBattleCommand>>(
@@ -51,17 +52,18 @@ CommandsSystem::Queue ReadCommandLog(std::string_view json) {
     if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         Refuse("The command log is empty.");
     }
-    boost::json::error_code error;
-    const boost::json::value log = boost::json::parse(json, error);
-    if (error) {
-        Refuse(Ember::Format("The command log is not valid JSON: {0}", error.message()));
+    boost::json::value log;
+    try {
+        log = Ember::ParseJson(json);
+    } catch (const Ember::FormatException& error) {
+        Refuse(Ember::Format("The command log is not valid JSON: {0}", error.what()));
     }
     if (!log.is_object()) {
         Refuse("The command log is not a JSON object of steps.");
     }
     for (const auto& [key, commands] : log.as_object()) {
         if (!IsStepNumber(key)) {
-            Refuse(Ember::Format("step '{0}' is not a step number", std::string_view(key)));
+            Refuse(Ember::Format("step '{0}' is not a step number", Ember::Excerpt(key)));
         }
         if (!commands.is_array()) {
             Refuse(Ember::Format("step {0}: the commands are not a list", std::string_view(key)));

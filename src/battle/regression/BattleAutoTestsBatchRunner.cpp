@@ -310,8 +310,16 @@ TestInfo BattleAutoTestsBatchRunner::CreateTestInfo(const BattleAutoTestsContain
     using Utils::JsonConverters::BattleInfoJsonSettings;
     TestInfo record;
     record.Key = std::move(key);
-    record.BattleInfo = BattleInfoJsonSettings::Serializer().Deserialize<BattleInfo>(request.BattleInfo);
-    record.UserInput = ReadCommandLog(request.UserInput);
+    if (request.Name.empty()) {
+        record.BattleInfo = BattleInfoJsonSettings::Serializer().Deserialize<BattleInfo>(request.BattleInfo);
+        record.UserInput = ReadCommandLog(request.UserInput);
+    } else {
+        // A sample's texts are its files: errors name them.
+        record.BattleInfo =
+            BattleInfoJsonSettings::Serializer().Deserialize<BattleInfo>(request.BattleInfo, request.Name + ".json");
+        record.UserInput =
+            Ember::InContext(request.Name + ".commands.json", [&] { return ReadCommandLog(request.UserInput); });
+    }
     record.IsFinished = request.IsFinished;
     record.IsPlayerWin = request.IsPlayerWin;
     record.MaxSteps = request.MaxSteps;

@@ -7,6 +7,7 @@ namespace Battle {
 BattleAutoTestsContainer::RequestInfo BattleAutoTestsContainer::CreateRequestInfo(const BattleSampleText& sample,
                                                                                   const BattleGolden& golden) {
     RequestInfo info;
+    info.Name = sample.Name;
     info.BattleInfo = sample.BattleInfo;
     info.UserInput = sample.UserInput.value_or("{}");
     info.MaxSteps = golden.Steps;

@@ -24,6 +24,8 @@ struct BattleSampleText {
 class BattleAutoTestsContainer {
 public:
     struct RequestInfo {
+        // The sample's name, which its files carry ("<name>.json"); empty for a record made in code.
+        std::string Name;
         // BattleInfo JSON text.
         std::string BattleInfo;
         // The commands by step, JSON text ("{}" for none).

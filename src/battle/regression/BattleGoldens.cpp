@@ -6,6 +6,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 
 namespace Battle {
 
@@ -52,18 +53,14 @@ BattleGolden ParseGolden(std::string_view name, const boost::json::value& value)
 }  // namespace
 
 BattleGoldens ParseBattleGoldens(std::string_view json) {
-    boost::system::error_code ec;
-    const boost::json::value root = boost::json::parse(json, ec);
-    if (ec) {
-        throw FormatException(Format("Goldens are not JSON: {0}", ec.message()));
-    }
+    const boost::json::value root = Ember::ParseJson(json);
     if (!root.is_object()) {
         throw FormatException("Goldens must be an object from record name to result");
     }
     BattleGoldens goldens;
     for (const auto& [key, value] : root.as_object()) {
         const std::string name(key);
-        goldens.insert_or_assign(name, ParseGolden(name, value));
+        goldens.insert_or_assign(name, ParseGolden(Ember::Excerpt(name), value));
     }
     return goldens;
 }

@@ -15,7 +15,8 @@ using Meta::Utils::Serialization::HashEncoder;
 uint32_t U(int32_t value) { return static_cast<uint32_t>(value); }
 
 int32_t KeyHash(const Unit& unit) {
-    return unit.Config ? BattlefieldHashCalculator::Calculate(unit.Config->Key()) : 0;
+    // The row keeps its key's hash: a long key would otherwise be hashed on every step.
+    return unit.Config ? unit.Config->KeyHash() : 0;
 }
 
 int32_t TalentsHash(const TalentLevels* talents) {

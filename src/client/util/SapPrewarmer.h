@@ -8,9 +8,11 @@
 
 namespace Client {
 
-// Prepares the persistent copy from a package data folder: deletes the copy, copies the
-// package folder into it, unpacks its "configs.zip" there and deletes the archive. Every
-// Prewarm starts from an empty copy; IsPrewarmed turns true only when all of it succeeded.
+// Prepares the persistent copy from a package data folder: copies the package folder into a
+// new folder beside the copy ("<copy>.new"), unpacks its "configs.zip" there, deletes the
+// archive, and only then replaces the copy with it. Every Prewarm starts from an empty new
+// folder; a failure leaves the previous copy as it was. IsPrewarmed turns true only when all
+// of it succeeded.
 class SapPrewarmer final : public Config::IConfigStoragePrewarmer {
 public:
     SapPrewarmer(std::filesystem::path configSubfolder, std::filesystem::path configsPersistentPath,

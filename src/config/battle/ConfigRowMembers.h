@@ -132,12 +132,23 @@ constexpr std::string_view ListedJsonName(std::string_view /*name*/, std::string
     return jsonName;
 }
 
+// A unit row whose key is set again forgets the key's hash.
+template <typename Row>
+void MemberSet(Row& row, std::string_view name) {
+    if constexpr (requires { row.ForgetKeyHash(); }) {
+        if (name == "Key") row.ForgetKeyHash();
+    }
+}
+
 }  // namespace Model::Configs::Detail
 
 #define EMBER_ROW_ACCESS_FIELD(Type, Name, ...)                                                         \
 public:                                                                                                 \
     ::Model::Configs::Detail::RowGet<Type> Name() const { return Name##_; }                             \
-    void Set##Name(Type value) { Name##_ = std::move(value); }                                          \
+    void Set##Name(Type value) {                                                                        \
+        Name##_ = std::move(value);                                                                     \
+        ::Model::Configs::Detail::MemberSet(*this, #Name);                                              \
+    }                                                                                                   \
     template <typename U = Type>                                                                        \
         requires(std::is_arithmetic_v<U> && !std::is_same_v<U, bool>)                                   \
     ::FixMath::F64 Name##F64() const {                                                                  \

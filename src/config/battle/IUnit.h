@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -54,6 +55,12 @@ public:
 
     FixMath::F64 CollisionRadiusF64() const { return ConfigExtensions::ToF64(CollisionRadius()); }
 
+    // The battlefield hash of Key(), which the battle hash adds for every unit on every step:
+    // computed on first use and kept in the row, so a long key costs its length once.
+    int32_t KeyHash() const;
+    // A row that changes its key drops the hash it had; a copy starts without one.
+    void ForgetKeyHash() { keyHash_.store(0, std::memory_order_release); }
+
     // Which row class this is: a battle asks it of every unit each step, and a virtual call
     // costs a fraction of a cast through the class tree.
     enum class RowClass : uint8_t { Other, Hero, Boss };
@@ -61,8 +68,16 @@ public:
 
 protected:
     IUnit() = default;
-    IUnit(const IUnit&) = default;
-    IUnit& operator=(const IUnit&) = default;
+    IUnit(const IUnit&) {}
+    IUnit& operator=(const IUnit&) {
+        ForgetKeyHash();
+        return *this;
+    }
+
+private:
+    // The hash in the low 32 bits and a set bit above them once computed; 0 when not yet.
+    // Threads that compute it at once store the same value.
+    mutable std::atomic<uint64_t> keyHash_{0};
 };
 
 }  // namespace Model::Configs

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/Exceptions.h"
+#include "base/Excerpt.h"
 #include "base/Format.h"
 #include "records/core/JournalRecord.h"
 
@@ -33,7 +34,7 @@ public:
 class InvalidCommandException : public Ember::Exception {
 public:
     explicit InvalidCommandException(std::string commandName)
-        : Ember::Exception("Unknown meta command " + commandName), CommandName(std::move(commandName)) {}
+        : Ember::Exception("Unknown meta command " + Ember::Excerpt(commandName)), CommandName(std::move(commandName)) {}
     EMBER_JOURNAL_KIND(InvalidCommandException)
 
     std::string CommandName;

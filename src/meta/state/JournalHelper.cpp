@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "meta/state/ICommandProcessor.h"
@@ -121,7 +122,7 @@ CommandProcessor::CommandTask JournalHelper::ExecuteCommand(const Journal::Journ
             // processor failure, and the index does not advance.
             if (!task.IsCompleted()) {
                 throw Ember::InvalidOperationException(
-                    Ember::Format("The processor of {0} did not complete", record.CommandType));
+                    Ember::Format("The processor of {0} did not complete", Ember::Excerpt(record.CommandType)));
             }
             task.ThrowIfFaulted();
             indexSaveData_->Index = expected;

@@ -1,11 +1,14 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
-#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 #include "platform/PlatformSettings.h"
 #include "platform/ProcessSlot.h"
 
@@ -133,9 +136,11 @@ InputEvent::Kind KindFromName(const std::string& name) {
             return kind;
         }
     }
-    throw Ember::FormatException(Ember::Format("unknown event \"{0}\"", name));
+    throw Ember::FormatException(Ember::Format("unknown event \"{0}\"", Ember::Excerpt(name)));
 }
 
+// Every number is checked before it is converted: a value beyond the target has no defined
+// conversion.
 float NumberMember(const boost::json::object& object, const char* name) {
     const auto* value = object.if_contains(name);
     if (value == nullptr) {
@@ -144,7 +149,30 @@ float NumberMember(const boost::json::object& object, const char* name) {
     if (!value->is_number()) {
         throw Ember::FormatException(Ember::Format("\"{0}\" is not a number", name));
     }
-    return static_cast<float>(value->to_number<double>());
+    const double number = value->to_number<double>();
+    if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        throw Ember::FormatException(
+            Ember::Format("\"{0}\" is {1}, outside the float range -3.4028235E+38 to 3.4028235E+38", name,
+                          Ember::Excerpt(boost::json::serialize(*value))));
+    }
+    return static_cast<float>(number);
+}
+
+int32_t IntegerMember(const boost::json::object& object, const char* name) {
+    const auto* value = object.if_contains(name);
+    if (value == nullptr) {
+        return 0;
+    }
+    if (value->is_int64() && value->as_int64() >= INT32_MIN && value->as_int64() <= INT32_MAX) {
+        return static_cast<int32_t>(value->as_int64());
+    }
+    // A whole number written with a fraction or an exponent ("1.0", "2e0") is still a finger.
+    if (value->is_double() && std::trunc(value->as_double()) == value->as_double() &&
+        value->as_double() >= INT32_MIN && value->as_double() <= INT32_MAX) {
+        return static_cast<int32_t>(value->as_double());
+    }
+    throw Ember::FormatException(Ember::Format("\"{0}\" must be a whole number from {1} to {2}, not {3}", name,
+                                               INT32_MIN, INT32_MAX, Ember::Excerpt(boost::json::serialize(*value))));
 }
 
 }  // namespace
@@ -159,9 +187,13 @@ std::vector<ScheduledInput> Input::ParseScript(std::istream& in) {
             continue;
         }
         try {
-            boost::system::error_code error;
-            const auto json = boost::json::parse(line, error);
-            if (error || !json.is_object()) {
+            boost::json::value json;
+            try {
+                json = Ember::ParseJson(line);
+            } catch (const Ember::FormatException& e) {
+                throw Ember::FormatException(Ember::Format("not JSON: {0}", e.what()));
+            }
+            if (!json.is_object()) {
                 throw Ember::FormatException("not a JSON object");
             }
             const auto& object = json.as_object();
@@ -169,7 +201,7 @@ std::vector<ScheduledInput> Input::ParseScript(std::istream& in) {
                 static const char* known[] = {"frame", "event", "x", "y", "finger", "dx", "dy", "text"};
                 if (std::find_if(std::begin(known), std::end(known),
                                  [&](const char* k) { return member.key() == k; }) == std::end(known)) {
-                    throw Ember::FormatException(Ember::Format("unknown member \"{0}\"", std::string(member.key())));
+                    throw Ember::FormatException(Ember::Format("unknown member \"{0}\"", Ember::Excerpt(member.key())));
                 }
             }
             const auto* frame = object.if_contains("frame");
@@ -184,7 +216,7 @@ std::vector<ScheduledInput> Input::ParseScript(std::istream& in) {
             scheduled.Frame = static_cast<int32_t>(frame->as_int64());
             scheduled.Event.EventKind = KindFromName(std::string(event->as_string()));
             scheduled.Event.Position = {NumberMember(object, "x"), NumberMember(object, "y")};
-            scheduled.Event.FingerId = static_cast<int32_t>(NumberMember(object, "finger"));
+            scheduled.Event.FingerId = IntegerMember(object, "finger");
             scheduled.Event.ScrollDelta = {NumberMember(object, "dx"), NumberMember(object, "dy")};
             if (const auto* text = object.if_contains("text")) {
                 if (!text->is_string()) {

@@ -10,6 +10,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 #include "platform/resources/Assets.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/resources/TemplateReader.h"
@@ -160,10 +161,11 @@ std::shared_ptr<const Resource> ResourceStore::Read(const std::string& path) {
     }
 
     const std::string fileName = file.string();
-    boost::system::error_code ec;
-    const auto json = boost::json::parse(text, ec);
-    if (ec) {
-        throw Ember::FormatException(Ember::Format("Resource file \"{0}\" is not JSON: {1}", fileName, ec.message()));
+    boost::json::value json;
+    try {
+        json = Ember::ParseJson(text);
+    } catch (const Ember::FormatException& e) {
+        throw Ember::FormatException(Ember::Format("Resource file \"{0}\" is not JSON: {1}", fileName, e.what()));
     }
     const auto* document = json.if_object();
     const auto* typeName = document ? document->if_contains("type") : nullptr;

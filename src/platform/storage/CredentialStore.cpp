@@ -14,6 +14,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 #include "platform/Application.h"
 #include "platform/ProcessSlot.h"
 #include "platform/storage/ChangeThenSave.h"
@@ -37,9 +38,14 @@ FileCredentialStore::FileCredentialStore(fs::path file) : file_(std::move(file))
     std::ifstream in(file_, std::ios::binary);
     if (!in) Fail("Could not read", file_);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    boost::system::error_code ec;
-    boost::json::value parsed = boost::json::parse(text, ec);
-    if (ec || !parsed.is_object()) {
+    boost::json::value parsed;
+    try {
+        parsed = Ember::ParseJson(text);
+    } catch (const Ember::FormatException&) {
+        // The fault's place is not echoed: the text around it may be a credential.
+        parsed = nullptr;
+    }
+    if (!parsed.is_object()) {
         throw Ember::FormatException(Ember::Format("The credential file {0} is not a JSON object", file_.string()));
     }
     for (const auto& member : parsed.get_object()) {

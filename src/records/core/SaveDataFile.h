@@ -13,6 +13,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 #include "base/TypeName.h"
 #include "records/RecordJson.h"
 #include "records/core/AbstractSaveData.h"
@@ -33,11 +34,12 @@ bool Declares(std::string_view name) {
 // wrong kind, fails with FormatException naming the section, and no section is returned.
 template <SaveDataSection T>
 std::unique_ptr<AbstractSaveData> Read(std::string_view text) {
-    boost::system::error_code error;
-    const boost::json::value json = boost::json::parse(text, error);
-    if (error) {
+    boost::json::value json;
+    try {
+        json = Ember::ParseJson(text);
+    } catch (const Ember::FormatException& error) {
         throw Ember::FormatException(Ember::Format("Invalid JSON in save section \"{0}\": {1}",
-                                                   T::SaveDataEntry.SavablePath, error.message()));
+                                                   T::SaveDataEntry.SavablePath, error.what()));
     }
     if (!json.is_object()) {
         throw Ember::FormatException(

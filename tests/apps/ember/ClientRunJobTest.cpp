@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../../support/DamagedJson.h"
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
 #include "client/core/CentralizedTimerService.h"
@@ -241,6 +242,7 @@ TEST_F(ClientRunJobTest, AnUnusableSettingsFileStopsTheRunWithStatusTwo) {
     const auto before = Platform::Engine::Current();
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "cannot read the settings file"},
+        {" ", "not JSON: line 1, column 2: incomplete JSON"},
         {"{", "not JSON"},
         {"[]", "must be a JSON object"},
         {R"({"platfrom": {}})", "unknown member \"platfrom\""},
@@ -259,6 +261,28 @@ TEST_F(ClientRunJobTest, AnUnusableSettingsFileStopsTheRunWithStatusTwo) {
         EXPECT_NE(err.find(message), std::string::npos) << err;
     }
     EXPECT_EQ(Platform::Engine::Current(), before);  // nothing ran, nothing stayed installed
+}
+
+TEST_F(ClientRunJobTest, DamagedSettingsAndInputFilesSayTheFileAndThePlace) {
+    auto set = TestSupport::DamagedJsonSet();
+    set.push_back({"repeated member", "{\"platform\": {},\n \"platform\": {}}", "member platform: duplicate member"});
+    for (const auto& bad : set) {
+        ClientRunOptions options;
+        options.Frames = 1;
+        options.Settings = Write("damaged.json", bad.Text);
+        const std::string err = Run(options, 2);
+        const std::string expected = bad.Text.empty() ? "ember: " + options.Settings->string() + ": the settings file is empty"
+                                                      : "ember: " + options.Settings->string() + ": not JSON: line ";
+        EXPECT_TRUE(err.starts_with(expected)) << bad.Name << ": " << err.substr(0, 400);
+        if (!bad.Text.empty()) EXPECT_NE(err.find(bad.Fault), std::string::npos) << bad.Name << ": " << err.substr(0, 400);
+    }
+    ClientRunOptions options;
+    options.Frames = 1;
+    options.Input = Write("input.jsonl", "{\"frame\": 1, \"event\": \"back\"}\n" + std::string(200000, '[') + "\n");
+    const std::string err = Run(options, 2);
+    EXPECT_TRUE(err.starts_with("ember: " + options.Input->string() + ": input line 2: not JSON: line 1, column 33"))
+        << err.substr(0, 400);
+    EXPECT_NE(err.find(": too deep"), std::string::npos) << err.substr(0, 400);
 }
 
 TEST_F(ClientRunJobTest, ThePlayerNameSaltSettingReachesTheDefaultNames) {

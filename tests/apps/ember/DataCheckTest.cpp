@@ -59,7 +59,7 @@ TEST_F(DamagedDataTest, ListsEveryProblemOnItsOwnLine) {
     std::vector<std::string> problems = Ember::FindDataProblems(dir_);
     std::sort(problems.begin(), problems.end());
     const std::vector<std::string> expected = {
-        "battle/Configs/ballistic.json: does not parse: incomplete JSON",
+        "battle/Configs/ballistic.json: does not parse: line 1, column 12, member broken: incomplete JSON",
         "battles/autotest_duel.json: field LocationKey: \"locationNowhere\" is not in the \"locations\" "
         "document",
         "bossAbility.json: row \"ash_golem_2_tentacle\", field BossLevelId: \"ash_golem_9\" names no row",

@@ -171,7 +171,7 @@ TEST_F(MetaRunJobTest, AMissingOrMalformedJournalReplaysNothing) {
         EXPECT_NE(err_.str().find(name), std::string::npos) << err_.str();
     }
     EXPECT_EQ(Run({"--all"}), 2);
-    EXPECT_NE(err_.str().find("bad.journal.json: FormatException: record 0: \"Timestamp\" is missing"),
+    EXPECT_NE(err_.str().find("bad.journal.json: record 0: \"Timestamp\" is missing"),
               std::string::npos)
         << err_.str();
     EXPECT_TRUE(player_.replayed.empty());
@@ -196,7 +196,8 @@ TEST_F(MetaRunJobTest, CheckNamesTheDifferenceAndAMissingGolden) {
     for (const char* goldens : {"", R"({"a": {"Records": 2}})", R"([])"}) {
         Write("goldens.json", goldens);
         EXPECT_EQ(Run({"a", "--check"}), 1) << goldens;
-        EXPECT_NE(err_.str().find("goldens.json: FormatException"), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find("goldens.json: "), std::string::npos) << err_.str();
+        EXPECT_EQ(err_.str().find("Exception"), std::string::npos) << err_.str();
     }
     fs::remove(dir_ / "meta" / "goldens.json");
     EXPECT_EQ(Run({"a", "--check"}), 1);

@@ -31,12 +31,12 @@ TEST(ProgramInputTest, DamagedCommandLogsAreRefusedWithTheirPlace) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({"120":[null]})", "x.commands.json: FormatException: step 120, command 0: a command is an object, not null"},
-        {R"({"abc":[]})", "x.commands.json: FormatException: step 'abc' is not a step number"},
-        {R"({"120":[{"$type":5}]})", "x.commands.json: FormatException: step 120, command 0: Unexpected token"},
-        {R"({"120":[{"$type":"PlaceFlagCommand","Position":)", "x.commands.json: FormatException: The command log is not valid JSON"},
-        {"", "x.commands.json: FormatException: The command log is empty."},
-        {R"({"120":{}})", "x.commands.json: FormatException: step 120: the commands are not a list"},
+        {R"({"120":[null]})", "x.commands.json: step 120, command 0: a command is an object, not null"},
+        {R"({"abc":[]})", "x.commands.json: step 'abc' is not a step number"},
+        {R"({"120":[{"$type":5}]})", "x.commands.json: step 120, command 0: Unexpected token"},
+        {R"({"120":[{"$type":"PlaceFlagCommand","Position":)", "x.commands.json: The command log is not valid JSON"},
+        {"", "x.commands.json: The command log is empty."},
+        {R"({"120":{}})", "x.commands.json: step 120: the commands are not a list"},
     };
     const fs::path dir = fs::temp_directory_path() / ("ember_program_input_" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -56,6 +56,61 @@ TEST(ProgramInputTest, DamagedCommandLogsAreRefusedWithTheirPlace) {
         const std::string err = ReadAll(dir / "err");
         EXPECT_EQ(err.rfind(std::string("x: cannot be played: ") + c.message, 0), 0u) << c.log << "\n" << err;
     }
+    fs::remove_all(dir);
+}
+
+
+TEST(ProgramInputTest, DamagedGoldensAndBattleDocumentsNameTheirFile) {
+    const fs::path dir = fs::temp_directory_path() / ("ember_program_goldens_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "battles");
+    fs::create_directories(dir / "battle" / "Configs");
+    fs::create_directory_symlink(kData / "configs", dir / "configs");
+    for (const auto& entry : fs::directory_iterator(kData / "battle" / "Configs")) {
+        fs::create_symlink(entry.path(), dir / "battle" / "Configs" / entry.path().filename());
+    }
+    fs::copy_file(kData / "battles" / "campaign_valley.json", dir / "battles" / "campaign_valley.json");
+    fs::copy_file(kData / "battles" / "campaign_valley.commands.json", dir / "battles" / "campaign_valley.commands.json");
+    const auto run = [&](const std::string& arguments) {
+        const std::string command = std::string("'") + EMBER_PROGRAM + "' battle --workers 1 --data '" + dir.string() +
+                                    "' " + arguments + " >'" + (dir / "out").string() + "' 2>'" +
+                                    (dir / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status));
+        return ReadAll(dir / "err");
+    };
+    const std::string goldens = (dir / "battles" / "goldens.json").string();
+    const struct {
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {"{\n  \"campaign_valley\": ", "ember: " + goldens + ": line 2, column 22, member campaign_valley: incomplete JSON\n"},
+        {"{\"campaign_valley\": 1,\n \"campaign_valley\": 2}",
+         "ember: " + goldens + ": line 2, column 18, member campaign_valley: duplicate member\n"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir / "battles" / "goldens.json", std::ios::trunc) << c.text;
+        EXPECT_EQ(run("--check campaign_valley"), c.message) << c.text;
+    }
+
+    // A shared battle document with a repeated member names the document and the member.
+    fs::remove(dir / "battle" / "Configs" / "locations.json");
+    std::ifstream in(kData / "battle" / "Configs" / "locations.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string locations = text.str();
+    const size_t open = locations.find('{');
+    ASSERT_NE(open, std::string::npos);
+    const size_t firstKey = locations.find('"', open);
+    const size_t keyEnd = locations.find('"', firstKey + 1);
+    const std::string key = locations.substr(firstKey + 1, keyEnd - firstKey - 1);
+    locations.insert(open + 1, "\"" + key + "\": {},");
+    std::ofstream(dir / "battle" / "Configs" / "locations.json") << locations;
+    const std::string err = run("campaign_valley");
+    EXPECT_NE(err.find("locations.json: line "), std::string::npos) << err;
+    EXPECT_NE(err.find(", member " + key + ": An item with the same key has already been added."), std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("Exception"), std::string::npos) << err;
     fs::remove_all(dir);
 }
 

@@ -5,7 +5,9 @@
 #include <tuple>
 #include <vector>
 
+#include "../../support/DamagedJson.h"
 #include "base/Exceptions.h"
+#include "battle/input/CommandLog.h"
 #include "battle/input/AutoUseAbilityCommand.h"
 #include "battle/input/BattleInfoJsonSettings.h"
 #include "battle/input/PlaceFlagCommand.h"
@@ -160,6 +162,38 @@ TEST(BattleCommands, ExecuteReachesTheBattle) {
 
     Meta::Core::ServiceLocation::ServiceLocatorCore empty;
     EXPECT_ANY_THROW(UseAbilityCommand("heal").Execute(empty));
+}
+
+
+TEST(BattleInputJson, DamagedCommandLogsAndRecordsSayWhere) {
+    for (const auto& bad : TestSupport::DamagedJsonSet()) {
+        if (bad.Name == "empty") continue;  // "The command log is empty."
+        try {
+            Battle::ReadCommandLog(bad.Text);
+            ADD_FAILURE() << bad.Name << " was read";
+        } catch (const Ember::FormatException& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("The command log is not valid JSON: line ", 0), 0u) << bad.Name << ": " << message;
+            EXPECT_NE(message.find(bad.Fault), std::string::npos) << bad.Name << ": " << message;
+        }
+        // The token reader keeps numbers as text: 1e999 in a member nobody reads fills no field.
+        if (bad.Name == "1e999" || bad.Name == "-1e999") continue;
+        try {
+            BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(
+                bad.Text, "arena.json");
+            ADD_FAILURE() << bad.Name << " was read";
+        } catch (const Ember::Exception& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("arena.json: line ", 0), 0u) << bad.Name << ": " << e.what();
+        }
+    }
+    EXPECT_THROW(Battle::ReadCommandLog("{\"120\": [], \"120\": []}"), Ember::FormatException);
+    try {
+        BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(
+            "{\"LocationKey\": \"a\",\n\"LocationKey\": \"b\"}", "arena.json");
+        ADD_FAILURE() << "read";
+    } catch (const Ember::FormatException& e) {
+        EXPECT_EQ(std::string(e.what()), "arena.json: line 2, column 13, member LocationKey: duplicate member");
+    }
 }
 
 }  // namespace

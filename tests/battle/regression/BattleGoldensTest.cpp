@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "../../support/DamagedJson.h"
 #include "base/Exceptions.h"
 #include "battle/regression/BattleGoldens.h"
 
@@ -67,6 +68,31 @@ TEST(BattleGoldensTest, WrittenInNameOrderAndReadBackAsWritten) {
     EXPECT_EQ(ParseBattleGoldens(text), goldens);
     EXPECT_EQ(FormatBattleGoldens({}), "{}\n");
     EXPECT_TRUE(ParseBattleGoldens(FormatBattleGoldens({})).empty());
+}
+
+
+TEST(BattleGoldensTest, DamagedGoldensSayWhereAndARepeatedNameIsRefused) {
+    for (const auto& bad : TestSupport::DamagedJsonSet()) {
+        try {
+            ParseBattleGoldens(bad.Text);
+            ADD_FAILURE() << bad.Name << " was read";
+        } catch (const Ember::FormatException& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("line ", 0), 0u) << bad.Name << ": " << message;
+            EXPECT_NE(message.find(bad.Fault), std::string::npos) << bad.Name << ": " << message;
+        }
+    }
+    // A damaged copy put first no longer hides behind the good one.
+    const std::string entry = R"({"Winner": "Player", "PlayerWin": true, "Steps": 10, "Hash": 7})";
+    const std::string bad = R"({"Winner": "Player", "PlayerWin": true, "Steps": 11, "Hash": 8})";
+    EXPECT_THROW(ParseBattleGoldens("{\"a\": " + bad + ",\n\"a\": " + entry + "}"), Ember::FormatException);
+    // A long name is echoed cut.
+    try {
+        ParseBattleGoldens("{\"" + std::string(5000, 'n') + "\": 3}");
+        ADD_FAILURE() << "read";
+    } catch (const Ember::FormatException& e) {
+        EXPECT_EQ(std::string(e.what()), "Golden " + std::string(200, 'n') + "... (5000 characters) must be an object");
+    }
 }
 
 }  // namespace

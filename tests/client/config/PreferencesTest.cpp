@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "../../support/DamagedJson.h"
 #include "ClientConfigFixture.h"
 
 namespace Client::Tests {
@@ -44,6 +45,25 @@ TEST_F(ClientConfigTest, ADamagedPreferencesFileIsMovedAsideWithOneWarning) {
 
         damaged.SetString("ConfigsSubfolder", "configs-b");
         EXPECT_EQ(Platform::JsonFilePreferences(file).GetString("ConfigsSubfolder"), "configs-b") << text;
+    }
+}
+
+
+TEST_F(ClientConfigTest, EveryDamagedPreferencesFileIsMovedAsideWithItsFault) {
+    const auto file = root / "persistent/preferences.json";
+    fs::create_directories(file.parent_path());
+    auto set = TestSupport::DamagedJsonSet();
+    set.push_back({"repeated text", "{\"ConfigsSubfolder\": \"a\", \"ConfigsSubfolder\": \"b\"}",
+                   "member ConfigsSubfolder: duplicate member"});
+    for (const auto& bad : set) {
+        WriteFile(file, bad.Text);
+        Platform::JsonFilePreferences damaged(file);
+        EXPECT_FALSE(damaged.HasKey("ConfigsSubfolder")) << bad.Name;
+        EXPECT_FALSE(fs::exists(file)) << bad.Name;
+        const auto lines = ConsoleLines(Platform::HeadlessEngine::ConsoleKind::Warning);
+        ASSERT_FALSE(lines.empty()) << bad.Name;
+        EXPECT_NE(lines.back().find(file.string()), std::string::npos) << lines.back().substr(0, 400);
+        EXPECT_NE(lines.back().find(bad.Fault), std::string::npos) << bad.Name << ": " << lines.back().substr(0, 400);
     }
 }
 

@@ -148,6 +148,42 @@ TEST_F(FolderTest, SapPrewarmerCopiesThePackageFolderAndUnpacksItsArchive) {
     EXPECT_TRUE(std::regex_match(logger->Lines[0], std::regex("Unzipped configs in [0-9]+ms")));
 }
 
+TEST_F(FolderTest, ADamagedArchiveLeavesTheLastGoodCopyForTheNextStart) {
+    WriteFile(root / "package/configs/version.txt", "7");
+    WriteArchive(root / "package/configs/configs.zip", {{"common/avatar.json", "{\"good\": 1}"}});
+    SapPrewarmer(root / "package/configs", root / "persistent/configs").Prewarm();
+    ASSERT_EQ(ReadFile(root / "persistent/configs/common/avatar.json"), "{\"good\": 1}");
+
+    std::string good = ReadFile(root / "package/configs/configs.zip");
+    const std::pair<const char*, std::string> damaged[] = {
+        {"empty", ""},
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"random", std::string("\x50\x4b\x03\x04\x9f\x01\xff\x00 random bytes", 22)},
+    };
+    for (const auto& [name, bytes] : damaged) {
+        WriteFile(root / "package/configs/version.txt", "8");
+        WriteFile(root / "package/configs/configs.zip", bytes);
+        SapPrewarmer prewarmer(root / "package/configs", root / "persistent/configs");
+        EXPECT_ANY_THROW(prewarmer.Prewarm()) << name;
+        EXPECT_FALSE(prewarmer.IsPrewarmed()) << name;
+        EXPECT_EQ(ReadFile(root / "persistent/configs/common/avatar.json"), "{\"good\": 1}") << name;
+        EXPECT_EQ(ReadFile(root / "persistent/configs/version.txt"), "7") << name;
+        EXPECT_FALSE(fs::exists(root / "persistent/configs.new")) << name;
+    }
+
+    // A start stopped between putting the old copy aside and moving the new one in.
+    fs::rename(root / "persistent/configs", root / "persistent/configs.old");
+    WriteFile(root / "package/configs/configs.zip", "");
+    EXPECT_ANY_THROW(SapPrewarmer(root / "package/configs", root / "persistent/configs").Prewarm());
+    EXPECT_EQ(ReadFile(root / "persistent/configs/version.txt"), "7");
+
+    WriteFile(root / "package/configs/configs.zip", good);
+    SapPrewarmer(root / "package/configs", root / "persistent/configs").Prewarm();
+    EXPECT_EQ(ReadFile(root / "persistent/configs/version.txt"), "8");
+    EXPECT_FALSE(fs::exists(root / "persistent/configs.old"));
+    EXPECT_FALSE(fs::exists(root / "persistent/configs.new"));
+}
+
 TEST_F(FolderTest, AFailedPrewarmLeavesTheStorageNotPrewarmed) {
     WriteFile(root / "noarchive/version.txt", "7");
     WriteFile(root / "damaged/configs.zip", "this is not an archive");

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "../../support/DamagedJson.h"
 #include "base/Exceptions.h"
+#include "records/serialization/HashEncoder.h"
 #include "config/ConfigRows.h"
 #include "FixtureConfigManager.h"
 
@@ -121,6 +123,68 @@ TEST_F(TroopRowsTest, TheUnitTableHoldsTheHeroesThenTheTroopsAndNoBoss) {
 TEST(UnitTableMergeTest, AHeroAndATroopWithOneKeyFailTheMerge) {
     FixtureConfigManager manager{kSharedUnitKey};
     EXPECT_THROW(manager->UnitTable(), Ember::ArgumentException);
+}
+
+
+TEST_F(TroopRowsTest, AKeyHashIsTheKeysAndFollowsTheKey) {
+    using Meta::Utils::Serialization::HashEncoder;
+    TroopsConfig& knight = Troop("knight");
+    EXPECT_EQ(knight.KeyHash(), HashEncoder::StringHash(std::string_view("knight")));
+    // A copy, and a row whose key is set again, hash their own key.
+    TroopsConfig copy = knight;
+    copy.SetKey(std::string(100, 'k'));
+    EXPECT_EQ(copy.KeyHash(), HashEncoder::StringHash(std::string_view(std::string(100, 'k'))));
+    EXPECT_EQ(knight.KeyHash(), HashEncoder::StringHash(std::string_view("knight")));
+    knight.SetKey("squire");
+    EXPECT_EQ(knight.KeyHash(), HashEncoder::StringHash(std::string_view("squire")));
+    TroopsConfig built;
+    EXPECT_EQ(built.KeyHash(), HashEncoder::StringHash(std::string_view("")));
+}
+
+std::string TroopsErrorOf(const std::string& text) {
+    FixtureConfigManager manager{kTroops};
+    manager.SetTable("troops", text);
+    try {
+        (void)manager->TroopsTable();
+    } catch (const Ember::FormatException& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(ConfigTableFileTest, EveryDamagedTableNamesItsFileAndThePlace) {
+    for (const auto& bad : TestSupport::DamagedJsonSet()) {
+        if (bad.Name == "empty") continue;  // its own message, below
+        const std::string message = TroopsErrorOf(bad.Text);
+        EXPECT_EQ(message.rfind("common/troops.json: Config table troops is not valid JSON: line ", 0), 0u)
+            << bad.Name << ": " << message;
+        EXPECT_NE(message.find(bad.Fault), std::string::npos) << bad.Name << ": " << message;
+    }
+    EXPECT_EQ(TroopsErrorOf(""), "Config table troops is empty: /common/troops.json");
+}
+
+TEST(ConfigTableFileTest, NumbersBeyondTheirFieldFailWithTheRowFieldAndRange) {
+    const struct {
+        std::string Member;
+        std::string Message;
+    } cases[] = {
+        {R"("Order": 2147483648)", "field Order: integer 2147483648 out of range (allowed -2147483648 to 2147483647)"},
+        {R"("Order": 18446744073709551616)",
+         "field Order: integer 1.8446744073709552E19 out of range (allowed -2147483648 to 2147483647)"},
+        {R"("Order": -9223372036854775809)",
+         "field Order: integer -9.223372036854776E18 out of range (allowed -2147483648 to 2147483647)"},
+        {"\"\xD0\xA1ollisionRadius\": 1e300",
+         "field \xD0\xA1ollisionRadius: number 1E300 out of range (allowed -3.4028234663852886E+38 to "
+         "3.4028234663852886E+38)"},
+    };
+    for (const auto& c : cases) {
+        const std::string message = TroopsErrorOf("{\"footman\": {\"Key\": \"footman\", " + c.Member + "}}");
+        EXPECT_EQ(message, "common/troops.json: Config table troops: row \"footman\", " + c.Message) << c.Member;
+    }
+    const std::string longKey(300, 'f');
+    EXPECT_EQ(TroopsErrorOf("{\"" + longKey + "\": {\"Order\": true}}"),
+              "common/troops.json: Config table troops: row \"" + longKey.substr(0, 200) +
+                  "... (300 characters)\", field Order: expected an integer, got boolean");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include "base/Format.h"
+#include "base/JsonText.h"
 #include "client/core/LogManager.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -24,9 +25,12 @@ const std::shared_ptr<ILog>& Log() {
 }  // namespace
 
 AssetBundleDependencies AssetBundleDependencies::Parse(const std::string& text) {
-    boost::system::error_code ec;
-    const auto json = boost::json::parse(text, ec);
-    if (ec) Bad(ec.message());
+    boost::json::value json;
+    try {
+        json = Ember::ParseJson(text);
+    } catch (const Ember::FormatException& e) {
+        Bad(e.what());
+    }
     const auto* document = json.if_object();
     const auto* members = document ? document->if_contains("Dependencies") : nullptr;
     if (!members || !members->is_object()) Bad("no \"Dependencies\" object");

@@ -27,6 +27,7 @@ void JournalContainerSaveData::Serialize(Meta::Managers::SaveData::IEncoder& enc
 
 std::unique_ptr<AbstractSaveData> JournalContainerSaveData::ReadFile(std::string_view text) {
     JsonReader reader(text);
+    reader.SetRefuseRepeatedMembers(true);
     const auto unusable = [](const std::string& why) {
         return Ember::FormatException(Ember::Format("Save section \"{0}\" {1}", DefaultSavablePath, why));
     };
@@ -37,6 +38,7 @@ std::unique_ptr<AbstractSaveData> JournalContainerSaveData::ReadFile(std::string
     const JournalRecordConverter converter;
     reader.Read();
     while (reader.TokenType() == JsonToken::PropertyName) {
+        reader.CheckMember();
         if (reader.Value() != "Journal") {
             reader.Skip();  // a member the section does not declare
             reader.Read();

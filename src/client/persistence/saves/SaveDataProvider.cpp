@@ -230,6 +230,10 @@ Task<SaveDataProvider::LocalRead> SaveDataProvider::ReadOnPool(const SaveDataTyp
         }
         try {
             return {Deserialize(type, content), nullptr};
+        } catch (Ember::Exception& error) {
+            // A built-in default is named by its path under the data folder.
+            error.AddContext(file.empty() ? std::string(type.Entry.DefaultSavablePath) + ".json" : file.string());
+            return {nullptr, std::current_exception()};
         } catch (...) {
             return {nullptr, std::current_exception()};
         }

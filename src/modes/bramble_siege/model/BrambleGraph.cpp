@@ -9,6 +9,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 
 namespace BrambleSiege::Gameplay::Data {
 
@@ -125,10 +126,11 @@ Spline ReadSpline(const json::object& object) {
 }  // namespace
 
 BrambleGraph BrambleGraphReader::Read(std::string_view text) {
-    boost::system::error_code error;
-    const json::value document = json::parse(text, error);
-    if (error) {
-        Fail(error.message());
+    json::value document;
+    try {
+        document = Ember::ParseJson(text);
+    } catch (const Ember::FormatException& e) {
+        Fail(e.what());
     }
     const json::object& root = AsObject(document, "document");
 

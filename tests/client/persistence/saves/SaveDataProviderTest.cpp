@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "../../../support/DamagedJson.h"
 #include "base/Exceptions.h"
 #include "client/core/errors/IHasPublicErrorCode.h"
 #include "client/net/AuthInfoManager.h"
@@ -258,6 +259,26 @@ TEST_F(SaveDataProviderTest, ADamagedLocalFileFailsTheLoadAndNoFileIsTouched) {
         EXPECT_FALSE(provider->SaveData().has_value());
         EXPECT_THROW(provider->SaveAll(), Ember::InvalidOperationException);
         EXPECT_EQ(Snapshot(Platform::Application::PersistentDataPath()), before);
+    }
+}
+
+TEST_F(SaveDataProviderTest, ADamagedSectionNamesItsFileAndABuiltInDefaultItsPathUnderTheData) {
+    for (const auto& bad : TestSupport::DamagedJsonSet()) {
+        if (bad.Name == "empty") continue;  // a blank text is a fresh section
+        SCOPED_TRACE(bad.Name);
+        defaults_["SaveData/settings"] = bad.Text;
+        fs::remove_all(Saves());
+        auto fromDefault = Local();
+        const std::string message = Message(Load(*fromDefault));
+        EXPECT_EQ(message.rfind("SaveData/settings.json: Invalid JSON in save section \"settings\": line ", 0), 0u)
+            << message.substr(0, 300);
+        EXPECT_NE(message.find(bad.Fault), std::string::npos) << message.substr(0, 300);
+
+        WriteText(Saves() / "settings.json", bad.Text);
+        auto fromFile = Local();
+        const std::string fileMessage = Message(Load(*fromFile));
+        EXPECT_EQ(fileMessage.rfind((Saves() / "settings.json").string() + ": Invalid JSON in save section", 0), 0u)
+            << fileMessage.substr(0, 300);
     }
 }
 
