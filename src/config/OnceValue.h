@@ -4,6 +4,7 @@
 // member unbuilt and the next read tries again. A copy starts unbuilt, since a flag cannot be
 // copied and the copy's own build gives the same value.
 
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -14,7 +15,15 @@ class OnceFlag {
 public:
     OnceFlag() = default;
     OnceFlag(const OnceFlag&) {}
-    OnceFlag& operator=(const OnceFlag&) { return *this; }
+    // A once-flag cannot be reset: a fresh one takes its place, so an assigned row builds its
+    // lazy members anew instead of keeping a done mark over storage it no longer holds.
+    OnceFlag& operator=(const OnceFlag& other) {
+        if (this != &other) {
+            std::destroy_at(&flag_);
+            std::construct_at(&flag_);
+        }
+        return *this;
+    }
 
     template <typename Build>
     void Run(Build&& build) const {
@@ -30,9 +39,11 @@ class OnceValue {
 public:
     OnceValue() = default;
     OnceValue(const OnceValue&) {}
-    OnceValue& operator=(const OnceValue&) {
-        value_.reset();
-        flag_ = OnceFlag();
+    OnceValue& operator=(const OnceValue& other) {
+        if (this != &other) {
+            value_.reset();
+            flag_ = OnceFlag();
+        }
         return *this;
     }
 

@@ -41,5 +41,22 @@ TEST(OnceValueTest, AFailedBuildIsTriedAgainAndACopyBuildsItsOwn) {
     EXPECT_EQ(copy.Get([] { return 9; }), 9);
 }
 
+// Assigning over a built value leaves it unbuilt, so the next read builds again instead of
+// reading storage that the assignment emptied.
+TEST(OnceValueTest, AnAssignedValueBuildsAgain) {
+    OnceValue<std::vector<int>> built;
+    EXPECT_EQ(built.Get([] { return std::vector<int>{1}; }), std::vector<int>{1});
+    const OnceValue<std::vector<int>> unbuilt;
+    built = unbuilt;
+    EXPECT_EQ(built.Get([] { return std::vector<int>{2, 3}; }), (std::vector<int>{2, 3}));
+
+    OnceFlag flag;
+    int runs = 0;
+    flag.Run([&] { ++runs; });
+    flag = OnceFlag();
+    flag.Run([&] { ++runs; });
+    EXPECT_EQ(runs, 2);
+}
+
 }  // namespace
 }  // namespace Model::Configs
