@@ -206,8 +206,7 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
             }
             goldens = ParseMetaGoldens(*text);
         } catch (...) {
-            err << "ember: " << goldensFile.string() << ": " << ExceptionMessage(std::current_exception()) << "
-";
+            err << "ember: " << goldensFile.string() << ": " << ExceptionMessage(std::current_exception()) << "\n";
             return 1;
         }
     }
