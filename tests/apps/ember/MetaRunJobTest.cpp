@@ -256,7 +256,7 @@ TEST_F(MetaRunJobTest, WriteGoldensWritesNothingWhenAJournalFails) {
 
     Write("goldens.json", "not json");
     EXPECT_EQ(Run({"a", "--write-goldens"}), 1);
-    EXPECT_NE(err_.str().find("goldens.json: FormatException"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("goldens.json: The goldens file is not valid JSON: line 1, column 1"), std::string::npos) << err_.str();
     EXPECT_EQ(ReadGoldens(dir_), "not json");
 }
 
