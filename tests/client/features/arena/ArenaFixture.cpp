@@ -1,0 +1,104 @@
+#include "ArenaFixture.h"
+
+#include <boost/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "base/ExceptionText.h"
+#include "client/core/errors/IHasPublicErrorCode.h"
+#include "client/net/ServiceAddressPolicy.h"
+#include "client/net/requests/GameRequests.h"
+
+namespace ArenaTesting {
+
+void ArenaFixture::SetUp() {
+    ClientMetaFixture::SetUp();
+    preferencesFile_ = std::filesystem::temp_directory_path() /
+                       ("arena-prefs-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".json");
+    std::filesystem::remove(preferencesFile_);
+    previousPreferences_ =
+        Platform::Preferences::Install(std::make_shared<Platform::JsonFilePreferences>(preferencesFile_));
+    api_ = std::make_shared<Client::Net::ServerRequestManager>(
+        Client::Net::ServiceAddressPolicy({server_.Url("/handshake")}, ""));
+    api_->SetToken(server_.Url("/mm"), "tok");
+    meta_->Register<Client::Net::ServerRequestManager>(api_);
+    Answer("");
+}
+
+void ArenaFixture::TearDown() {
+    ClientMetaFixture::TearDown();
+    Platform::Preferences::Install(previousPreferences_);
+    std::filesystem::remove(preferencesFile_);
+}
+
+void ArenaFixture::Answer(const std::string& responses) {
+    server_.Route("POST", "/mm", {.Body = R"({"ResponseCode":200,"Responses":[)" + responses + "]}"});
+}
+
+void ArenaFixture::PushThroughGame(const std::string& responses) {
+    server_.Route("POST", "/game", {.Body = R"({"ResponseCode":200,"Responses":[)" + responses + "]}"});
+}
+
+Client::Tasks::Task<Client::Net::RequestResult> ArenaFixture::GameBatch() {
+    return Get<Client::Net::GameServerRequestManager>().RequestAsync({Client::Net::NetGetMailList{}});
+}
+
+std::vector<std::string> ArenaFixture::ArenaRequests() const {
+    std::vector<std::string> out;
+    for (const auto& request : server_.Requests()) {
+        if (request.Path != "/mm") continue;
+        const auto batch = boost::json::parse(request.Body).as_object();
+        for (const auto& item : batch.at("Requests").as_array()) {
+            out.push_back(boost::json::serialize(item));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> ArenaFixture::ArenaRequestNames() const {
+    std::vector<std::string> out;
+    for (const auto& request : server_.Requests()) {
+        if (request.Path != "/mm") continue;
+        const auto batch = boost::json::parse(request.Body).as_object();
+        for (const auto& item : batch.at("Requests").as_array()) {
+            for (const auto& member : item.as_object()) out.emplace_back(member.key());
+        }
+    }
+    return out;
+}
+
+std::string ArenaFixture::Text(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        return failure.what();
+    } catch (...) {
+        return Ember::ExceptionText(error);
+    }
+}
+
+std::string ArenaFixture::Code(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Client::IHasPublicErrorCode& coded) {
+        return coded.PublicErrorCode();
+    } catch (...) {
+        return "";
+    }
+}
+
+void ArenaFixture::ReopenPreferences() {
+    Platform::Preferences::Install(std::make_shared<Platform::JsonFilePreferences>(preferencesFile_));
+}
+
+std::string ArenaFixture::PreferencesText() const {
+    std::ifstream in(preferencesFile_);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void ArenaFixture::SetServerTime(int64_t now) { cloud_->Initialize(now); }
+
+}  // namespace ArenaTesting
