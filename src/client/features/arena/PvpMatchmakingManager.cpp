@@ -37,7 +37,9 @@ Tasks::Task<bool> PvpMatchmakingManager::RequestOpponents(int32_t offset, int32_
     const double cd = requestCd_ - Now();
     const Net::NetGetSeasonInfoResult season = co_await seasons_->GetSeasonAsync();
     if (season.SeasonNumber != cacheSeason_) {
+        // The old season's expiry must not hold back the new season's first request.
         pending_.reset();
+        requestCd_ = 0.0;
     }
     cacheSeason_ = season.SeasonNumber;
     if (cd < 0.0 || !pending_ || pending_->GetTask().IsFaulted() || pending_->GetTask().IsCanceled()) {
