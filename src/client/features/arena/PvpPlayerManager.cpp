@@ -55,6 +55,11 @@ Tasks::Task<PlayerInfoHolder> PvpPlayerManager::GetPlayerAsync() {
         season = (co_await seasons_->GetSeasonAsync()).SeasonNumber;
     }
     cacheSeason_ = *season;
+    // Another caller may have sent the request while this one waited for the season.
+    if (IsOpen(pending_)) {
+        const auto task = pending_->GetTask();
+        co_return co_await task;
+    }
     pending_.emplace();
     const auto source = *pending_;
     co_await SendArenaRequest<Net::NetGetPlayerInfoFailed>(
