@@ -34,6 +34,33 @@ bool IsOpen(const std::optional<Tasks::TaskCompletionSource<TPending>>& pending)
     return pending.has_value() && !pending->GetTask().IsCompleted();
 }
 
+// A pending result that has failed or was cancelled is dropped, so the next call asks again.
+template <typename TPending>
+void ForgetFailed(std::optional<Tasks::TaskCompletionSource<TPending>>& pending) {
+    if (pending && (pending->GetTask().IsFaulted() || pending->GetTask().IsCanceled())) {
+        pending.reset();
+    }
+}
+
+// Any answer, asked for or not, becomes the cached value: an open result completes, a
+// settled one is replaced.
+template <typename TPending>
+void TakeAnswer(std::optional<Tasks::TaskCompletionSource<TPending>>& pending, const TPending& value) {
+    if (!pending || pending->GetTask().IsCompleted()) {
+        pending.emplace();
+    }
+    pending->TrySetResult(value);
+}
+
+// The server has no season to serve: the cached value fails, so the next call asks again.
+template <typename TPending>
+void FailUnavailable(std::optional<Tasks::TaskCompletionSource<TPending>>& pending) {
+    if (!pending || pending->GetTask().IsCompleted()) {
+        pending.emplace();
+    }
+    pending->TrySetException(std::make_exception_ptr(SeasonUnavailableException()));
+}
+
 // Sends request and settles pending (the result created for it) when it is still open after
 // the call: TFailed's answer first, then the two late failures in the given order.
 template <typename TFailed, typename TPending>
@@ -65,6 +92,24 @@ Tasks::Task<void> SendArenaRequest(std::shared_ptr<Net::ServerRequestManager> ap
     if (open()) {
         pending.TrySetException(noAnswer());
     }
+}
+
+// The cached value, or one request shared by every caller until it settles. pending is read
+// only before the first wait.
+template <typename TFailed, typename TPending>
+Tasks::Task<TPending> RequestCached(std::shared_ptr<Net::ServerRequestManager> api,
+                                    std::optional<Tasks::TaskCompletionSource<TPending>>& pending,
+                                    Net::NetRequest request, std::function<std::exception_ptr()> noAnswer) {
+    ForgetFailed(pending);
+    if (pending) {
+        const auto task = pending->GetTask();
+        co_return co_await task;
+    }
+    pending.emplace();
+    const auto source = *pending;
+    co_await SendArenaRequest<TFailed>(std::move(api), std::move(request), source, std::move(noAnswer),
+                                       ArenaSettleOrder::NoAnswerFirst);
+    co_return co_await source.GetTask();
 }
 
 }  // namespace Client::Arena

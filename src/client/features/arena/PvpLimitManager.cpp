@@ -24,20 +24,9 @@ void PvpLimitManager::Initialize(Meta::Core::ServiceLocation::IServiceLocator& s
 }
 
 Tasks::Task<NetGetBattleLimitResult> PvpLimitManager::GetLimitInternalAsync() {
-    if (pending_ && (pending_->GetTask().IsFaulted() || pending_->GetTask().IsCanceled())) {
-        pending_.reset();
-    }
-    if (pending_) {
-        const auto task = pending_->GetTask();
-        co_return co_await task;
-    }
-    pending_.emplace();
-    const auto source = *pending_;
-    co_await SendArenaRequest<Net::NetGetBattleLimitFailed>(
-        api_, Net::NetGetBattleLimit{}, source,
-        [] { return std::make_exception_ptr(NoServerResponseException("No NetGetBattleLimitResult after request")); },
-        ArenaSettleOrder::NoAnswerFirst);
-    co_return co_await source.GetTask();
+    return RequestCached<Net::NetGetBattleLimitFailed>(api_, pending_, Net::NetGetBattleLimit{}, [] {
+        return std::make_exception_ptr(NoServerResponseException("No NetGetBattleLimitResult after request"));
+    });
 }
 
 Tasks::Task<NetGetBattleLimitResult> PvpLimitManager::GetLimitAsync() {
@@ -56,18 +45,8 @@ Tasks::Task<NetGetBattleLimitResult> PvpLimitManager::GetLimitAsync() {
     throw PvpLimitRefreshAtException(limit, now, clock_->IsRewoundTime());
 }
 
-void PvpLimitManager::OnNetGetBattleLimitResult(const NetGetBattleLimitResult& limit) {
-    if (!pending_ || pending_->GetTask().IsCompleted()) {
-        pending_.emplace();
-    }
-    pending_->TrySetResult(limit);
-}
+void PvpLimitManager::OnNetGetBattleLimitResult(const NetGetBattleLimitResult& limit) { TakeAnswer(pending_, limit); }
 
-void PvpLimitManager::OnNetSeasonUnavailable(const Net::NetSeasonUnavailable&) {
-    if (!pending_ || pending_->GetTask().IsCompleted()) {
-        pending_.emplace();
-    }
-    pending_->TrySetException(std::make_exception_ptr(SeasonUnavailableException()));
-}
+void PvpLimitManager::OnNetSeasonUnavailable(const Net::NetSeasonUnavailable&) { FailUnavailable(pending_); }
 
 }  // namespace Client::Arena

@@ -100,11 +100,6 @@ void PvpPlayerManager::OnNetFinishBattleResult(const Net::NetFinishBattleResult&
     }
 }
 
-void PvpPlayerManager::OnNetSeasonUnavailable(const Net::NetSeasonUnavailable&) {
-    if (!pending_ || pending_->GetTask().IsCompleted()) {
-        pending_.emplace();
-    }
-    pending_->TrySetException(std::make_exception_ptr(SeasonUnavailableException()));
-}
+void PvpPlayerManager::OnNetSeasonUnavailable(const Net::NetSeasonUnavailable&) { FailUnavailable(pending_); }
 
 }  // namespace Client::Arena

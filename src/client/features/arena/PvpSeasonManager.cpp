@@ -54,19 +54,9 @@ void PvpSeasonManager::Initialize(Meta::Core::ServiceLocation::IServiceLocator& 
 }
 
 Tasks::Task<Season> PvpSeasonManager::GetSeasonInternalAsync() {
-    if (pending_ && (pending_->GetTask().IsFaulted() || pending_->GetTask().IsCanceled())) {
-        pending_.reset();
-    }
-    if (pending_) {
-        const auto task = pending_->GetTask();
-        co_return co_await task;
-    }
-    pending_.emplace();
-    const auto source = *pending_;
-    co_await SendArenaRequest<Net::NetGetSeasonInfoFailed>(
-        api_, Net::NetGetSeasonInfo{}, source,
-        [] { return MakePlainFailure("No NetGetSeasonInfoResult after request"); }, ArenaSettleOrder::NoAnswerFirst);
-    co_return co_await source.GetTask();
+    return RequestCached<Net::NetGetSeasonInfoFailed>(
+        api_, pending_, Net::NetGetSeasonInfo{},
+        [] { return MakePlainFailure("No NetGetSeasonInfoResult after request"); });
 }
 
 Tasks::Task<Season> PvpSeasonManager::GetSeasonAsync() {
@@ -103,12 +93,7 @@ Tasks::Task<LeagueLookup> PvpSeasonManager::FindLeague(std::string leagueId) {
     co_return LeagueLookup{false, LeagueEntry{}};
 }
 
-void PvpSeasonManager::OnNetGetSeasonInfoResult(const Season& result) {
-    if (!pending_ || pending_->GetTask().IsCompleted()) {
-        pending_.emplace();
-    }
-    pending_->TrySetResult(result);
-}
+void PvpSeasonManager::OnNetGetSeasonInfoResult(const Season& result) { TakeAnswer(pending_, result); }
 
 void PvpSeasonManager::OnGetSeasonInfoFailed(const Net::NetGetSeasonInfoFailed& failure) {
     if (IsOpen(pending_)) {
@@ -116,11 +101,6 @@ void PvpSeasonManager::OnGetSeasonInfoFailed(const Net::NetGetSeasonInfoFailed& 
     }
 }
 
-void PvpSeasonManager::OnNetSeasonUnavailable(const Net::NetSeasonUnavailable&) {
-    if (!pending_ || pending_->GetTask().IsCompleted()) {
-        pending_.emplace();
-    }
-    pending_->TrySetException(std::make_exception_ptr(SeasonUnavailableException()));
-}
+void PvpSeasonManager::OnNetSeasonUnavailable(const Net::NetSeasonUnavailable&) { FailUnavailable(pending_); }
 
 }  // namespace Client::Arena

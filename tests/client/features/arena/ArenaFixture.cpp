@@ -1,7 +1,5 @@
 #include "ArenaFixture.h"
 
-#include <boost/json.hpp>
-
 #include <fstream>
 #include <sstream>
 
@@ -44,28 +42,15 @@ Client::Tasks::Task<Client::Net::RequestResult> ArenaFixture::GameBatch() {
     return Get<Client::Net::GameServerRequestManager>().RequestAsync({Client::Net::NetGetMailList{}});
 }
 
-std::vector<std::string> ArenaFixture::ArenaRequests() const {
-    std::vector<std::string> out;
-    for (const auto& request : server_.Requests()) {
-        if (request.Path != "/mm") continue;
-        const auto batch = boost::json::parse(request.Body).as_object();
-        for (const auto& item : batch.at("Requests").as_array()) {
-            out.push_back(boost::json::serialize(item));
-        }
-    }
-    return out;
-}
+std::vector<std::string> ArenaFixture::ArenaRequests() const { return Requests("/mm"); }
 
-std::vector<std::string> ArenaFixture::ArenaRequestNames() const {
-    std::vector<std::string> out;
-    for (const auto& request : server_.Requests()) {
-        if (request.Path != "/mm") continue;
-        const auto batch = boost::json::parse(request.Body).as_object();
-        for (const auto& item : batch.at("Requests").as_array()) {
-            for (const auto& member : item.as_object()) out.emplace_back(member.key());
-        }
-    }
-    return out;
+std::vector<std::string> ArenaFixture::ArenaRequestNames() const { return RequestNames("/mm"); }
+
+void ArenaFixture::Push(const std::string& responses) {
+    PushThroughGame(responses);
+    auto game = GameBatch();
+    RunUntilDone(game);
+    RunFrames(2);
 }
 
 std::string ArenaFixture::Text(const std::exception_ptr& error) {

@@ -29,6 +29,8 @@ protected:
     std::vector<std::string> ArenaRequests() const;
     // A game API batch answered with these responses, for pushes carried by game replies.
     void PushThroughGame(const std::string& responses);
+    // A game API batch answered with these responses, then a few frames.
+    void Push(const std::string& responses);
     // One game API batch, whose reply carries what PushThroughGame scripted.
     Client::Tasks::Task<Client::Net::RequestResult> GameBatch();
 

@@ -79,12 +79,6 @@ protected:
         ServiceBus::Instance().Publish(EventPlayerRatingChanged(0));
         RunFrames(5);
     }
-    void Push(const std::string& responses) {
-        PushThroughGame(responses);
-        auto game = GameBatch();
-        RunUntilDone(game);
-        RunFrames(2);
-    }
     size_t Count(const std::string& name, size_t from) const {
         const auto names = JournalNames(from);
         return static_cast<size_t>(std::count(names.begin(), names.end(), name));

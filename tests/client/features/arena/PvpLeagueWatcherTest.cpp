@@ -47,12 +47,6 @@ protected:
         seasons_.reset();
         ArenaFixture::TearDown();
     }
-    void Push(const std::string& responses) {
-        PushThroughGame(responses);
-        auto game = GameBatch();
-        RunUntilDone(game);
-        RunFrames(3);
-    }
     void Finish(int32_t points) { Push(R"({"FinishBattleResult":{"UserPoints":)" + std::to_string(points) + "}}"); }
     void SwitchTo(PageIdentifier page) {
         page_ = page;

@@ -43,11 +43,6 @@ protected:
         RunUntilDone(call);
         return call.Result();
     }
-    void Push(const std::string& responses) {
-        PushThroughGame(responses);
-        auto game = GameBatch();
-        RunUntilDone(game);
-    }
     size_t ProfileRequests() const {
         size_t n = 0;
         for (const auto& name : ArenaRequestNames()) n += name == "GetPlayerInfo" ? 1 : 0;

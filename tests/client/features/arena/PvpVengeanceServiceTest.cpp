@@ -56,11 +56,6 @@ protected:
         RunUntilDone(call);
         return call.Result();
     }
-    void Push(const std::string& responses) {
-        PushThroughGame(responses);
-        auto game = GameBatch();
-        RunUntilDone(game);
-    }
     static double Now() { return Platform::Time::RealtimeSinceStartupAsDouble(); }
 
     std::shared_ptr<PvpVengeanceService> vengeance_;
