@@ -84,6 +84,18 @@ std::string ArenaFixture::PreferencesText() const {
     return text.str();
 }
 
+std::string ArenaFixture::OpenSeason(int32_t number) {
+    return R"({"GetSeasonInfoResult":{"SeasonKey":"S","SeasonNumber":)" + std::to_string(number) + R"(,"EndAt":)" +
+           std::to_string(FeatureTesting::ServerNow + 100000) + "}}";
+}
+
+std::shared_ptr<Client::Arena::PvpSeasonManager> ArenaFixture::MakeSeasons() {
+    auto seasons = std::make_shared<Client::Arena::PvpSeasonManager>(api_);
+    seasons->Initialize(Locator());
+    meta_->Register<Client::Arena::PvpSeasonManager>(seasons);
+    return seasons;
+}
+
 void ArenaFixture::SetServerTime(int64_t now) { cloud_->Initialize(now); }
 
 }  // namespace ArenaTesting

@@ -11,6 +11,7 @@
 
 #include "../support/ClientMetaFixture.h"
 #include "client/core/Task.h"
+#include "client/features/arena/PvpSeasonManager.h"
 #include "client/net/RequestManagers.h"
 #include "platform/DevicePreferences.h"
 
@@ -51,6 +52,11 @@ protected:
         }
         return nullptr;
     }
+    // A season answer of the given number, key "S", open for a long while.
+    static std::string OpenSeason(int32_t number);
+    // A season manager on the arena client, initialised and registered.
+    std::shared_ptr<Client::Arena::PvpSeasonManager> MakeSeasons();
+
     // A reopened preferences store on the same file, as after a restart.
     void ReopenPreferences();
     std::string PreferencesText() const;

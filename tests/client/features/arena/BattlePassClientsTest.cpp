@@ -55,9 +55,7 @@ protected:
     void SetUp() override {
         ArenaFixture::SetUp();
         Localization::SetProcessSource(&texts_);
-        seasons_ = std::make_shared<PvpSeasonManager>(api_);
-        seasons_->Initialize(Locator());
-        meta_->Register<PvpSeasonManager>(seasons_);
+        seasons_ = MakeSeasons();
         players_ = std::make_shared<PvpPlayerManager>(api_, seasons_);
         players_->Initialize(Locator());
         meta_->Register<PvpPlayerManager>(players_);

@@ -33,9 +33,7 @@ protected:
         RegisterSharedControlTypes();
         RegisterArenaTypes();
         saves_->Add(std::make_unique<PvpLeagueWatcherSaveData>());
-        seasons_ = std::make_shared<PvpSeasonManager>(api_);
-        seasons_->Initialize(Locator());
-        meta_->Register<PvpSeasonManager>(seasons_);
+        seasons_ = MakeSeasons();
         watcher_ = std::make_shared<PvpLeagueWatcher>([this] { return page_; });
         watcher_->Initialize(Locator());
         watcher_->InitializeSystem();

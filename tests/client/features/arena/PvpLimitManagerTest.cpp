@@ -103,17 +103,13 @@ TEST_F(PvpLimitManagerTest, FailuresAndAnswersOfOtherReplies) {
     RunUntilDone(missing);
     EXPECT_EQ(Code(Failure(missing)), "c404");
 
-    PushThroughGame(LimitAnswer(2100, 1));
-    auto game = GameBatch();
-    RunUntilDone(game);
+    Push(LimitAnswer(2100, 1));
     auto pushed = limits_->GetLimitAsync();
     RunUntilDone(pushed);
     EXPECT_EQ(pushed.Result().RemainingBattles, 1);
     EXPECT_EQ(ArenaRequestNames().size(), 2u);
 
-    PushThroughGame(R"({"SeasonUnavailable":{"SeasonId":1}})");
-    auto push = GameBatch();
-    RunUntilDone(push);
+    Push(R"({"SeasonUnavailable":{"SeasonId":1}})");
     Answer(LimitAnswer(2100, 2));
     auto asked = limits_->GetLimitAsync();
     RunUntilDone(asked);

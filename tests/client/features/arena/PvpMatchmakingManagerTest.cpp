@@ -16,11 +16,6 @@ using namespace Client;
 using namespace Client::Arena;
 using FeatureTesting::ServerNow;
 
-std::string Season(int32_t number) {
-    return R"({"GetSeasonInfoResult":{"SeasonKey":"S","SeasonNumber":)" + std::to_string(number) +
-           R"(,"EndAt":)" + std::to_string(ServerNow + 100000) + "}}";
-}
-
 std::string Opponents(int count, int64_t expiredAt = ServerNow + 600) {
     std::string list;
     for (int i = 0; i < count; ++i) {
@@ -40,8 +35,7 @@ class PvpMatchmakingManagerTest : public ArenaTesting::ArenaFixture {
 protected:
     void SetUp() override {
         ArenaFixture::SetUp();
-        seasons_ = std::make_shared<PvpSeasonManager>(api_);
-        seasons_->Initialize(Locator());
+        seasons_ = MakeSeasons();
         matchmaking_ = std::make_shared<PvpMatchmakingManager>(api_, seasons_);
         matchmaking_->Initialize(Locator());
     }
@@ -65,7 +59,7 @@ protected:
 };
 
 TEST_F(PvpMatchmakingManagerTest, TheListWrapsAroundAndIsSharedByCallersOfOneFrame) {
-    Answer(Season(1) + "," + Opponents(4));
+    Answer(OpenSeason(1) + "," + Opponents(4));
     std::vector<Opponent> first;
     std::vector<Opponent> second;
     auto a = matchmaking_->RequestOpponents(3, 5, &first, false);
@@ -80,30 +74,30 @@ TEST_F(PvpMatchmakingManagerTest, TheListWrapsAroundAndIsSharedByCallersOfOneFra
 }
 
 TEST_F(PvpMatchmakingManagerTest, AnEmptyListAppendsNothingAndAPreparedBattleGivesNoList) {
-    Answer(Season(1) + "," + Opponents(0, ServerNow - 1));
+    Answer(OpenSeason(1) + "," + Opponents(0, ServerNow - 1));
     std::vector<Opponent> list(1);
     EXPECT_TRUE(Ask(list, 0, 3));
     EXPECT_EQ(list.size(), 1u);
 
     RunFrames(1);
-    Answer(Season(1) + R"(,{"PrepareBattleResult":{"BattleToken":"b"}})");
+    Answer(OpenSeason(1) + R"(,{"PrepareBattleResult":{"BattleToken":"b"}})");
     EXPECT_FALSE(Ask(list, 0, 3));
     EXPECT_EQ(list.size(), 1u);
     RunFrames(1);
-    Answer(Season(1) + "," + Opponents(2));
+    Answer(OpenSeason(1) + "," + Opponents(2));
     EXPECT_TRUE(Ask(list));
     EXPECT_EQ(OpponentRequests(), 3u);
 }
 
 TEST_F(PvpMatchmakingManagerTest, AfterAFailureTheNextRequestWaitsOutTheCoolDown) {
-    Answer(Season(1) + R"(,{"GetOpponentsFailed":{"Error":"x","ErrorCode":9}})");
+    Answer(OpenSeason(1) + R"(,{"GetOpponentsFailed":{"Error":"x","ErrorCode":9}})");
     std::vector<Opponent> list;
     auto failed = matchmaking_->RequestOpponents(0, 1, &list, false);
     const double sentAt = Platform::Time::RealtimeSinceStartupAsDouble();
     RunUntilDone(failed);
     EXPECT_EQ(Code(Failure(failed)), "s9");
 
-    Answer(Season(1) + "," + Opponents(2));
+    Answer(OpenSeason(1) + "," + Opponents(2));
     while (Platform::Time::RealtimeSinceStartupAsDouble() < sentAt + 1.2) RunFrames(1, 0.1);
     auto retry = matchmaking_->RequestOpponents(0, 1, &list, false);
     while (OpponentRequests() < 2) {
@@ -134,27 +128,22 @@ TEST_F(PvpMatchmakingManagerTest, InvalidationsAndANewSeasonDropTheList) {
         SCOPED_TRACE(c.name);
         matchmaking_ = std::make_shared<PvpMatchmakingManager>(api_, seasons_);
         matchmaking_->Initialize(Locator());
-        Answer(Season(1) + "," + Opponents(2));
+        Answer(OpenSeason(1) + "," + Opponents(2));
         std::vector<Opponent> list;
         Ask(list);
         const size_t before = OpponentRequests();
         if (!std::string(c.push).empty()) {
-            PushThroughGame(c.push);
-            auto game = GameBatch();
-            RunUntilDone(game);
+            Push(c.push);
         }
         // The season answer replaces the cached season without a request.
-        PushThroughGame(Season(c.season));
-        auto season = GameBatch();
-        RunUntilDone(season);
-        RunFrames(1);
+        Push(OpenSeason(c.season));
         Ask(list);
         EXPECT_EQ(OpponentRequests() - before, c.asksAgain ? 1u : 0u);
     }
 }
 
 TEST_F(PvpMatchmakingManagerTest, TheServersExpiryIsALocalDeadline) {
-    Answer(Season(1) + "," + Opponents(2, ServerNow + 30));
+    Answer(OpenSeason(1) + "," + Opponents(2, ServerNow + 30));
     std::vector<Opponent> list;
     Ask(list);
     RunFrames(10, 2.5);
@@ -165,7 +154,7 @@ TEST_F(PvpMatchmakingManagerTest, TheServersExpiryIsALocalDeadline) {
     EXPECT_EQ(OpponentRequests(), 2u);
 
     // An expiry already past: the next call asks at once.
-    Answer(Season(1) + "," + Opponents(2, ServerNow - 50));
+    Answer(OpenSeason(1) + "," + Opponents(2, ServerNow - 50));
     RunFrames(13, 2.5);
     Ask(list);
     RunFrames(1);

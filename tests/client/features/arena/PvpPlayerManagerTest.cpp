@@ -14,11 +14,6 @@ using namespace Client;
 using namespace Client::Arena;
 using FeatureTesting::ServerNow;
 
-std::string Season(int32_t number) {
-    return R"({"GetSeasonInfoResult":{"SeasonKey":"S","SeasonNumber":)" + std::to_string(number) +
-           R"(,"EndAt":)" + std::to_string(ServerNow + 100000) + "}}";
-}
-
 std::string Profile(int32_t points, const std::string& nickname = "Ann") {
     return R"({"GetPlayerInfoResult":{"Points":)" + std::to_string(points) + R"(,"MaxPoints":90,"Nickname":")" +
            nickname + R"(","FormationHash":5}})";
@@ -28,8 +23,7 @@ class PvpPlayerManagerTest : public ArenaTesting::ArenaFixture {
 protected:
     void SetUp() override {
         ArenaFixture::SetUp();
-        seasons_ = std::make_shared<PvpSeasonManager>(api_);
-        seasons_->Initialize(Locator());
+        seasons_ = MakeSeasons();
         players_ = std::make_shared<PvpPlayerManager>(api_, seasons_);
         players_->Initialize(Locator());
     }
@@ -59,7 +53,7 @@ struct Observer {
 };
 
 TEST_F(PvpPlayerManagerTest, CallersOfOneFrameShareOneRequestAndOneHolder) {
-    Answer(Season(1) + "," + Profile(40));
+    Answer(OpenSeason(1) + "," + Profile(40));
     auto first = players_->GetPlayerAsync();
     auto second = players_->GetPlayerAsync();
     RunUntilDone(first);
@@ -72,17 +66,17 @@ TEST_F(PvpPlayerManagerTest, CallersOfOneFrameShareOneRequestAndOneHolder) {
 }
 
 TEST_F(PvpPlayerManagerTest, FailuresReachTheCallerAndTheNextCallAsksAgain) {
-    Answer(Season(1) + R"(,{"GetPlayerInfoFailed":{"Error":"no","ErrorCode":8}})");
+    Answer(OpenSeason(1) + R"(,{"GetPlayerInfoFailed":{"Error":"no","ErrorCode":8}})");
     auto failed = players_->GetPlayerAsync();
     RunUntilDone(failed);
     EXPECT_EQ(Code(Failure(failed)), "s8");
 
-    Answer(Season(1));
+    Answer(OpenSeason(1));
     auto missing = players_->GetPlayerAsync();
     RunUntilDone(missing);
     EXPECT_EQ(Text(Failure(missing)), "No event GetPlayerInfoResult after GetPlayerInfo request");
 
-    Answer(Season(1) + "," + Profile(3));
+    Answer(OpenSeason(1) + "," + Profile(3));
     EXPECT_EQ(Load()->Data().Points, 3);
     EXPECT_EQ(ProfileRequests(), 3u);
 }
@@ -91,7 +85,7 @@ TEST_F(PvpPlayerManagerTest, BattlesFormationSavesAndAnswersUpdateTheHolderInPla
     // Before any profile a finish changes nothing.
     Push(R"({"FinishBattleResult":{"UserPoints":77}})");
 
-    Answer(Season(1) + "," + Profile(40));
+    Answer(OpenSeason(1) + "," + Profile(40));
     const auto holder = Load();
     Observer observer;
     holder->Change().Subscribe(&observer, &Observer::On);
@@ -116,13 +110,13 @@ TEST_F(PvpPlayerManagerTest, BattlesFormationSavesAndAnswersUpdateTheHolderInPla
 }
 
 TEST_F(PvpPlayerManagerTest, ANewSeasonHandsOutANewHolderAndTheOldOneGoesQuiet) {
-    Answer(Season(1) + "," + Profile(40));
+    Answer(OpenSeason(1) + "," + Profile(40));
     const auto old = Load();
     Observer observer;
     old->Change().Subscribe(&observer, &Observer::On);
 
-    Push(Season(2));
-    Answer(Season(2) + "," + Profile(0));
+    Push(OpenSeason(2));
+    Answer(OpenSeason(2) + "," + Profile(0));
     const auto fresh = Load();
     EXPECT_NE(fresh, old);
     EXPECT_EQ(ProfileRequests(), 2u);

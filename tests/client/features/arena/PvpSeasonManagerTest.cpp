@@ -111,17 +111,13 @@ TEST_F(PvpSeasonManagerTest, AnswersAndPushesOfOtherRepliesReplaceTheCache) {
     auto first = seasons_->GetSeasonAsync();
     RunUntilDone(first);
 
-    PushThroughGame(SeasonAnswer(9, ServerNow + 100));
-    auto game = GameBatch();
-    RunUntilDone(game);
+    Push(SeasonAnswer(9, ServerNow + 100));
     auto replaced = seasons_->GetSeasonAsync();
     RunUntilDone(replaced);
     EXPECT_EQ(replaced.Result().SeasonNumber, 9);
     EXPECT_EQ(ArenaRequestNames().size(), 1u);
 
-    PushThroughGame(R"({"SeasonUnavailable":{"SeasonId":9}})");
-    auto push = GameBatch();
-    RunUntilDone(push);
+    Push(R"({"SeasonUnavailable":{"SeasonId":9}})");
     auto asked = seasons_->GetSeasonAsync();
     RunUntilDone(asked);
     EXPECT_EQ(ArenaRequestNames().size(), 2u);
