@@ -5,8 +5,10 @@
 
 #include "ArenaFixture.h"
 #include "client/core/CentralizedTimerService.h"
+#include "client/core/CloudTimeManager.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
+#include "client/features/arena/ArenaRecords.h"
 #include "client/features/arena/PvpVengeanceService.h"
 #include "config/IConfigManager.h"
 #include "config/economy/PvpConstantsConfig.h"
@@ -152,6 +154,16 @@ TEST(PvpArenaHistoryBattleTest, OperationsAndTextForm) {
     battle.ClearMatchToken();
     EXPECT_EQ(battle.MatchToken.value_or("-"), "");
     EXPECT_EQ(battle.UserPointsChange, -3);
+}
+
+TEST(PvpHistoryItemTest, ACopyReplacesTheStatusAndTheTextListsTheSixFields) {
+    const DateTime start = CloudTimeManager::Epoch + std::chrono::seconds(1'768'024'800);
+    const PvpHistoryItem item(3, start, start + std::chrono::hours(25), "gold", 7, PvpHistoryItemStatus::ToBeClaimed);
+    const PvpHistoryItem claimed(item, PvpHistoryItemStatus::Claimed);
+    EXPECT_EQ(claimed.ToString(),
+              "RoundNumber: 3, StartDate: 2026-01-10 06:00:00, EndDate: 2026-01-11 07:00:00, QualifyingLeague: gold, "
+              "Rank: 7, Status: Claimed");
+    EXPECT_EQ(item.Status, PvpHistoryItemStatus::ToBeClaimed);
 }
 
 TEST_F(PvpVengeanceServiceTest, TheDefenceTimerTicksWithoutSendingAnything) {
