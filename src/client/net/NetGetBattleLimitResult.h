@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "base/ClassEvent.h"
 #include "base/TypeName.h"
 #include "client/net/ResponseReader.h"
 
@@ -24,6 +25,15 @@ struct NetGetBattleLimitResult {
     }
 };
 
+// The limit after an arena battle, published by the arena flow.
+class EventPvpLimitChanged final : public Ember::ClassEvent {
+public:
+    explicit EventPvpLimitChanged(NetGetBattleLimitResult limit) : Limit(limit) {}
+    ~EventPvpLimitChanged() override;
+
+    NetGetBattleLimitResult Limit;
+};
+
 class NetGetBattleLimitResultExtensions {
 public:
     // Not clamped: a reply with more remaining than allowed gives 0 or less. Wraps like the
@@ -37,3 +47,4 @@ public:
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::NetGetBattleLimitResult, "Client.NetGetBattleLimitResult")
+EMBER_TYPE_NAME(Client::EventPvpLimitChanged, "Client.EventPvpLimitChanged")

@@ -1,6 +1,5 @@
 #pragma once
-// One battle of the player's arena history, as the arena replies carry it. Kept here until the
-// arena clients take it over.
+// One battle of the player's arena history, as the arena replies carry it.
 
 #include <array>
 #include <cstdint>
@@ -41,6 +40,18 @@ struct PvpArenaHistoryBattle {
     Client::Net::RevengeStatus RevengeStatus = Client::Net::RevengeStatus::Available;
     bool IsAttacker = false;
 
+    PvpArenaHistoryBattle() = default;
+    // Every field of source, then the player's side of the battle replaced.
+    PvpArenaHistoryBattle(const PvpArenaHistoryBattle& source, int32_t userPointsChange, bool isVictory,
+                          bool isAttacker);
+
+    // An avenged battle cannot be avenged again.
+    void ClearMatchToken() { MatchToken = std::string(); }
+    void SetRevengeStatus(Client::Net::RevengeStatus status) { RevengeStatus = status; }
+    bool IsValid() const { return BattleId.has_value() && !BattleId->empty(); }
+    // "MatchToken: ..., BattleId: ..." over the twelve fields.
+    std::string ToString() const;
+
     static constexpr auto Fields() {
         return std::make_tuple(Reader::Field("MatchToken", &PvpArenaHistoryBattle::MatchToken),
                                Reader::Field("BattleId", &PvpArenaHistoryBattle::BattleId),
@@ -56,6 +67,9 @@ struct PvpArenaHistoryBattle {
                                Reader::Field("IsAttacker", &PvpArenaHistoryBattle::IsAttacker));
     }
 };
+
+// None, empty or only whitespace.
+bool IsBlank(const std::optional<std::string>& text);
 
 }  // namespace Client::Net
 

@@ -12,6 +12,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/core/errors/StartupExceptions.h"
 #include "client/core/events/EventHandshakeResponse.h"
+#include "client/features/arena/PvpRegionManager.h"
 #include "client/net/AuthInfoManager.h"
 #include "client/net/ClanServerRequestManager.h"
 #include "client/net/NetworkExceptions.h"
@@ -136,8 +137,10 @@ HandshakeLoader::HandOff HandshakeLoader::DefaultHandOff() {
          [](IServiceLocator& l, const AuthHandshakeResponse& r) {
              l.GetInstance<CloudTimeManager>()->Initialize(r.CurrentTimeStamp);
          }},
-        // The arena region holder is not built yet.
-        {"PvpRegionManager", [](IServiceLocator&, const AuthHandshakeResponse&) {}},
+        {"PvpRegionManager",
+         [](IServiceLocator& l, const AuthHandshakeResponse& r) {
+             l.GetInstance<Arena::PvpRegionManager>()->SetRegion(r.Region.value_or(""));
+         }},
         {"ServerRequestManager",
          [](IServiceLocator& l, const AuthHandshakeResponse& r) {
              l.GetInstance<Net::ServerRequestManager>()->SetToken(r.MatchmakingUrl.value_or(""), r.Token.value_or(""));

@@ -1,5 +1,6 @@
 #include "client/startup/Dependencies.h"
 
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,18 @@
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/features/fuse/TempleFuseService.h"
+#include "client/features/arena/BattlePassClients.h"
+#include "client/features/arena/PvpLeagueWatcher.h"
+#include "client/features/arena/PvpLimitManager.h"
+#include "client/features/arena/PvpMatchmakingManager.h"
+#include "client/features/arena/PvpNicknameManager.h"
+#include "client/features/arena/PvpOpponentsManager.h"
+#include "client/features/arena/PvpPlayerManager.h"
+#include "client/features/arena/PvpRegionManager.h"
+#include "client/features/arena/PvpSeasonManager.h"
+#include "client/features/arena/PvpVengeanceService.h"
 #include "client/features/player/AvatarCollection.h"
+#include "client/ui/screens/UIScreenController.h"
 #include "client/features/roulette/RouletteServiceClient.h"
 #include "client/core/EngineLogger.h"
 #include "client/core/GameCenterManager.h"
@@ -84,6 +96,43 @@ void Mapping(IServiceLocator& locator) {
 void RegisterAvatarCollection(IServiceLocator& locator) {
     locator.Register<AvatarCollection>();
     locator.RegisterInterface<IAvatarCollection, AvatarCollection>();
+}
+
+// The arena clients are made with the arena API client, and some with their neighbours.
+template <class T>
+void ArenaClient(IServiceLocator& locator) {
+    locator.Register<T>(std::function<std::shared_ptr<T>()>(
+        [&locator] { return std::make_shared<T>(locator.GetInstance<Net::ServerRequestManager>()); }));
+}
+
+void RegisterPvpNicknameManager(IServiceLocator& locator) {
+    locator.Register<Arena::PvpNicknameManager>(std::function<std::shared_ptr<Arena::PvpNicknameManager>()>([&locator] {
+        return std::make_shared<Arena::PvpNicknameManager>(locator.GetInstance<Net::ServerRequestManager>(),
+                                                           locator.GetInstance<Arena::PvpRegionManager>());
+    }));
+}
+
+template <class T>
+void RegisterWithSeasons(IServiceLocator& locator) {
+    locator.Register<T>(std::function<std::shared_ptr<T>()>([&locator] {
+        return std::make_shared<T>(locator.GetInstance<Net::ServerRequestManager>(),
+                                   locator.GetInstance<Arena::PvpSeasonManager>());
+    }));
+}
+
+void RegisterPvpPlayerManager(IServiceLocator& locator) { RegisterWithSeasons<Arena::PvpPlayerManager>(locator); }
+void RegisterPvpMatchmakingManager(IServiceLocator& locator) {
+    RegisterWithSeasons<Arena::PvpMatchmakingManager>(locator);
+}
+
+// The watcher reads the lobby page from the screen controller while one lives.
+void RegisterPvpLeagueWatcher(IServiceLocator& locator) {
+    locator.Register<Arena::PvpLeagueWatcher>(std::function<std::shared_ptr<Arena::PvpLeagueWatcher>()>([] {
+        return std::make_shared<Arena::PvpLeagueWatcher>([]() -> std::optional<PageIdentifier> {
+            if (!UIScreenController::HasInstance()) return std::nullopt;
+            return UIScreenController::Instance()->CurrentPage();
+        });
+    }));
 }
 
 template <class T, class TResult = T>
@@ -303,7 +352,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"TransactionService", &ByType<Shop::TransactionService>},
         {"PlayerDataProvider", &RegisterPlayerDataProvider},
         {"OfferPlacementService", Pending},
-        {"BattlePassPlacementService", Pending},
+        {"BattlePassPlacementService", &ByType<Arena::BattlePassPlacementService>},
         {"BossManager", Pending},
         {"BossSeasonManager", Pending},
         {"BossSeasonProgressManager", Pending},
@@ -327,22 +376,22 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"ClanSearchService", Pending},
         {"ClanChestPointsService", Pending},
         {"ClanChestService", Pending},
-        {"PvpNicknameManager", Pending},
+        {"PvpNicknameManager", &RegisterPvpNicknameManager},
         {"PvpRoomManager", Pending},
-        {"PvpPlayerManager", Pending},
+        {"PvpPlayerManager", &RegisterPvpPlayerManager},
         {"PvpGlobalLeaderboardManager", Pending},
-        {"PvpOpponentsManager", Pending},
-        {"PvpRegionManager", Pending},
-        {"PvpMatchmakingManager", Pending},
-        {"PvpSeasonManager", Pending},
-        {"PvpLeagueWatcher", Pending},
-        {"PvpLimitManager", Pending},
+        {"PvpOpponentsManager", &ArenaClient<Arena::PvpOpponentsManager>},
+        {"PvpRegionManager", &ByType<Arena::PvpRegionManager>},
+        {"PvpMatchmakingManager", &RegisterPvpMatchmakingManager},
+        {"PvpSeasonManager", &ArenaClient<Arena::PvpSeasonManager>},
+        {"PvpLeagueWatcher", &RegisterPvpLeagueWatcher},
+        {"PvpLimitManager", &ArenaClient<Arena::PvpLimitManager>},
         {"PvpLastSeasonLeaderboardManager", Pending},
         {"AuthInfoManager", &ByType<Net::AuthInfoManager>},
         {"AuthFlagsService", &ByType<AuthFlagsService>},
         {"CommunityServiceClient", Pending},
-        {"PvpVengeanceService", Pending},
-        {"PvpArenaDefenceRequestManager", Pending},
+        {"PvpVengeanceService", &ArenaClient<Arena::PvpVengeanceService>},
+        {"PvpArenaDefenceRequestManager", &ArenaClient<Arena::PvpArenaDefenceRequestManager>},
         {"VengeanceArenaReminderSourceService", Pending},
         {"AudioManager", Pending},
         {"AudioHeroesShowcaseManager", Pending},
@@ -466,8 +515,8 @@ const RegistrationTable& Dependencies::RouletteRows() {
 
 const RegistrationTable& Dependencies::BattlePassRows() {
     static const RegistrationTable rows{
-        {"BattlePassServiceClient", Pending},
-        {"BattlePassArenaServiceClient", Pending},
+        {"BattlePassServiceClient", &ByType<Arena::BattlePassServiceClient>},
+        {"BattlePassArenaServiceClient", &ByType<Arena::BattlePassArenaServiceClient>},
         {"DummyBattlePassArenaValidator", &ByType<DummyBattlePassArenaValidator>},
         {"IBattlePassArenaValidator", &Mapping<M::IBattlePassArenaValidator, DummyBattlePassArenaValidator>},
     };

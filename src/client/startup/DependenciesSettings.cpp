@@ -13,6 +13,7 @@
 #include "client/config/settings/BattleConfigManagerClient.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/SettingsAssetTypes.h"
+#include "client/features/arena/UIPopupNewLeagueTransition.h"
 #include "client/features/reminders/ModeReminderTypes.h"
 #include "client/startup/EntryPoint2.h"
 #include "client/ui/framework/UIButtons.h"
@@ -32,6 +33,7 @@ void RegisterAssetTypes() {
     RegisterModeReminderTypes();
     RegisterCameraTypes();
     RegisterShopAssetTypes();
+    Arena::RegisterArenaTypes();
     RegisterBattleViewAssetTypes();
     RegisterEffectTypes();
     // The lobby scene's own components.

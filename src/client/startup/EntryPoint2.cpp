@@ -14,6 +14,9 @@
 #include "client/core/ServiceLocator.h"
 #include "client/core/ZoomService.h"
 #include "client/core/events/BusEvents.h"
+#include "client/features/arena/BattlePassClients.h"
+#include "client/features/arena/PvpLeagueWatcher.h"
+#include "client/features/arena/PvpVengeanceService.h"
 #include "client/features/player/MetaUIEventsListener.h"
 #include "client/features/player/NewDayManagerClient.h"
 #include "client/features/player/ProfileManagerClient.h"
@@ -127,9 +130,11 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"BattlefieldService", NotBuiltStep},
         {"BattlePassManager", NotBuiltStep},
         {"BattleQuestCriteriaManager", NotBuiltStep},
-        {"PvpLeagueWatcher", NotBuiltStep},
+        {"PvpLeagueWatcher",
+         [](IServiceLocator& locator) { locator.GetInstance<Arena::PvpLeagueWatcher>()->InitializeSystem(); }},
         {"LevelService", NotBuiltStep},
-        {"PvpArenaDefenceRequestManager", NotBuiltStep},
+        {"PvpArenaDefenceRequestManager",
+         [](IServiceLocator& locator) { locator.GetInstance<Arena::PvpArenaDefenceRequestManager>()->InitializeSystem(); }},
         {"SfxService", NotBuiltStep},
         {"Gameplay::HeroPointsManager", NotBuiltStep},
         {"HeroPointsVisibilityController", NotBuiltStep},
@@ -147,7 +152,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"TransactionService", &Touch<Shop::TransactionService>},
         {"MetaUIEventsListener", &Touch<MetaUIEventsListener>},
         {"OfferPlacementService", NotBuiltStep},
-        {"BattlePassPlacementService", NotBuiltStep},
+        {"BattlePassPlacementService", &Touch<Arena::BattlePassPlacementService>},
         {"OfferPopupAutoOpenService", NotBuiltStep},
         {"PopupAutoOpenService", NotBuiltStep},
         {"ChatListeningService", NotBuiltStep},

@@ -60,6 +60,12 @@ const Platform::SerializedMembers<ClanFlagIcon>& ClanFlagIcon::Serialized() {
     return members;
 }
 
+const Platform::SerializedMembers<PvpSettings>& PvpSettings::Serialized() {
+    using M = Platform::SerializedMembers<PvpSettings>;
+    static const M members{M::Member<&PvpSettings::PvpMatchLenghtSeconds>("PvpMatchLenghtSeconds")};
+    return members;
+}
+
 const Platform::SerializedMembers<ClanFlagStyles>& ClanFlagStyles::Serialized() {
     using M = Platform::SerializedMembers<ClanFlagStyles>;
     static const M members{

@@ -60,6 +60,15 @@ struct ClanFlagIcon {
     static const Platform::SerializedMembers<ClanFlagIcon>& Serialized();
 };
 
+// The arena's editor settings; kept for the content, nothing reads them yet.
+class PvpSettings final : public SettingsAssetSingleton<PvpSettings> {
+public:
+    static std::string GetResourcesPath() { return "SettingsAssetSingletons/PvpSettings"; }
+
+    int32_t PvpMatchLenghtSeconds = 300;
+    static const Platform::SerializedMembers<PvpSettings>& Serialized();
+};
+
 class ClanFlagStyles final : public SettingsAssetSingleton<ClanFlagStyles> {
 public:
     static std::string GetResourcesPath() { return "SettingsAssetSingletons/ClanFlagStyles"; }
@@ -186,4 +195,5 @@ EMBER_TYPE_NAME(Client::Products, "Client.Products")
 EMBER_TYPE_NAME(Client::ShadowsForSquads, "Client.ShadowsForSquads")
 EMBER_TYPE_NAME(Client::DevResizedImageElement, "Client.DevResizedImageElement")
 EMBER_TYPE_NAME(Client::DevResizedImages, "Client.DevResizedImages")
+EMBER_TYPE_NAME(Client::PvpSettings, "Client.PvpSettings")
 EMBER_TYPE_NAME(Client::AutonomousLocalizationSettings, "Client.AutonomousLocalizationSettings")

@@ -37,6 +37,7 @@ void RegisterSettingsAssetTypes() {
         ResourceTypes::Register<MaterialsForSquadInfos>();
         ResourceTypes::Register<ClanChatEmojis>();
         ResourceTypes::Register<ClanFlagStyles>();
+        ResourceTypes::Register<PvpSettings>();
         ResourceTypes::Register<FactionHeaders>();
         ResourceTypes::Register<HintsCollection>();
         ResourceTypes::Register<Products>();

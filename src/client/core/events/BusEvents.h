@@ -270,6 +270,26 @@ public:
     ~EventPvpVengeanceChanged() override;
 };
 
+// A season number other than the last one seen arrived (also on the very first run).
+class EventPvpSeasonExpired final : public Ember::ClassEvent {
+public:
+    EventPvpSeasonExpired(std::string seasonKey, int32_t seasonNumber)
+        : SeasonKey(std::move(seasonKey)), SeasonNumber(seasonNumber) {}
+    ~EventPvpSeasonExpired() override;
+
+    std::string SeasonKey;
+    int32_t SeasonNumber;
+};
+
+// Kept for the protocol; nothing publishes or receives it.
+class EventPvpRewardClaimed final : public Ember::ClassEvent {
+public:
+    explicit EventPvpRewardClaimed(int32_t round) : Round(round) {}
+    ~EventPvpRewardClaimed() override;
+
+    int32_t Round;
+};
+
 // The arena rating after a battle.
 class EventPlayerRatingChanged final : public Ember::ClassEvent {
 public:
@@ -361,6 +381,8 @@ EMBER_TYPE_NAME(Client::EventPageSwitched, "Client.EventPageSwitched")
 EMBER_TYPE_NAME(Client::EventPassiveRewardIsFull, "Client.EventPassiveRewardIsFull")
 EMBER_TYPE_NAME(Client::EventPlacementsChanged, "Client.EventPlacementsChanged")
 EMBER_TYPE_NAME(Client::EventPvpVengeanceChanged, "Client.EventPvpVengeanceChanged")
+EMBER_TYPE_NAME(Client::EventPvpSeasonExpired, "Client.EventPvpSeasonExpired")
+EMBER_TYPE_NAME(Client::EventPvpRewardClaimed, "Client.EventPvpRewardClaimed")
 EMBER_TYPE_NAME(Client::EventPlayerRatingChanged, "Client.EventPlayerRatingChanged")
 EMBER_TYPE_NAME(Client::EventQuestsPageOpened, "Client.EventQuestsPageOpened")
 EMBER_TYPE_NAME(Client::EventReturnedFromBattleSettings, "Client.EventReturnedFromBattleSettings")

@@ -1,8 +1,11 @@
 #include "client/features/player/AvatarCollection.h"
 
+#include "client/persistence/assets/BundlesSpriteService.h"
 #include "client/persistence/assets/ResourcesManager.h"
 #include "config/IConfigManager.h"
 #include "config/economy/AvatarConfig.h"
+#include "config/economy/AvatarSetConfig.h"
+#include "platform/EngineRandom.h"
 
 namespace Client {
 
@@ -33,7 +36,24 @@ const Model::Configs::AvatarConfig* AvatarCollection::FindAvatar(const std::stri
 std::shared_ptr<const Platform::Sprite> AvatarCollection::FindAvatarSprite(const std::string& avatarId) {
     const auto* row = FindAvatar(avatarId);
     if (row == nullptr) return nullptr;
-    return ResourcesController::ResourcesManager::Instance().GetSprite(row->ResourceIdRef());
+    return FindAvatarSprite(*row);
+}
+
+std::shared_ptr<const Platform::Sprite> AvatarCollection::FindAvatarSprite(const Model::Configs::AvatarConfig& config) {
+    if (const auto* bundle = config.ResourceBundleIdRef(); bundle != nullptr && locator_ != nullptr) {
+        return locator_->GetInstance<BundlesSpriteService>()->LoadSprite(bundle);
+    }
+    return ResourcesController::ResourcesManager::Instance().GetSprite(config.ResourceIdRef());
+}
+
+std::optional<std::string> AvatarCollection::GetRandomAvatarIdFromSet(const std::string& setId) {
+    if (locator_ == nullptr) return std::nullopt;
+    Model::Configs::AvatarSetConfig* set = nullptr;
+    auto* table = locator_->GetInstance<Model::Configs::IConfigManager>()->AvatarSetTable();
+    if (table == nullptr || !table->TryGetValue(setId, set) || set == nullptr) return std::nullopt;
+    const auto& avatars = set->AvatarsList();
+    const auto index = Platform::EngineRandom::Range(0, static_cast<int32_t>(avatars.size()));
+    return avatars.at(static_cast<size_t>(index))->Key();
 }
 
 }  // namespace Client

@@ -1,8 +1,9 @@
 #pragma once
-// Avatar ids to avatar rows and pictures, with the fixed fallback avatar. Random draws from
-// the avatar sets come with the arena clients.
+// Avatar ids to avatar rows and pictures, with the fixed fallback avatar, and random draws
+// from the avatar sets.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/TypeName.h"
@@ -22,6 +23,11 @@ public:
     std::string ValidateAvatar(const std::string& avatarId) override;
     const Model::Configs::AvatarConfig* FindAvatar(const std::string& avatarId) override;
     std::shared_ptr<const Platform::Sprite> FindAvatarSprite(const std::string& avatarId) override;
+    // The bundle picture when the row names one, else the built-in one.
+    std::shared_ptr<const Platform::Sprite> FindAvatarSprite(const Model::Configs::AvatarConfig& config);
+    // The key of an avatar of the set drawn with the engine's random source; none for an
+    // unknown set.
+    std::optional<std::string> GetRandomAvatarIdFromSet(const std::string& setId);
 
 private:
     const Model::Configs::AvatarConfig* Row(const std::string& avatarId) const;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../support/ClientMetaFixture.h"
 #include "client/features/player/AvatarCollection.h"
 #include "config/battle/IUnit.h"
 #include "config/economy/AvatarConfig.h"
+#include "platform/EngineRandom.h"
 
 namespace Client {
 namespace {
@@ -24,6 +26,27 @@ TEST_F(AvatarCollectionTest, IdsTheTableLacksBecomeTheDefaultAvatar) {
     ASSERT_NE(fallback, nullptr);
     EXPECT_EQ(fallback->Key(), "Infantry");
     EXPECT_EQ(avatars.FindAvatar("avatar_ash_mage")->RequiredUnitIdRef()->Key(), "ash_mage");
+}
+
+TEST_F(AvatarCollectionTest, RandomAvatarsComeFromTheSetByTheEngineSource) {
+    AvatarCollection avatars;
+    avatars.Initialize(Locator());
+    std::vector<std::string> runs[2];
+    for (auto& run : runs) {
+        Platform::EngineRandom::InitState(7);
+        for (int i = 0; i < 6; ++i) run.push_back(avatars.GetRandomAvatarIdFromSet("avatars_quick_match").value_or(""));
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    for (const auto& id : runs[0]) EXPECT_EQ(avatars.ValidateAvatar(id), id);
+    EXPECT_FALSE(avatars.GetRandomAvatarIdFromSet("no_such_set").has_value());
+}
+
+TEST_F(AvatarCollectionTest, ABundlePictureReferenceWinsOverTheResourceOne) {
+    AvatarCollection avatars;
+    avatars.Initialize(Locator());
+    // Only the bundle path needs the bundle picture service, which this fixture lacks.
+    EXPECT_NO_THROW(avatars.FindAvatarSprite("avatar_default"));
+    EXPECT_ANY_THROW(avatars.FindAvatarSprite("avatar_ash_mage"));
 }
 
 }  // namespace

@@ -65,10 +65,10 @@ std::vector<std::string> ClientMetaFixture::JournalNames(size_t from) const {
 
 size_t ClientMetaFixture::JournalSize() const { return journal_->GetJournal().size(); }
 
-std::vector<std::string> ClientMetaFixture::Requests() const {
+std::vector<std::string> ClientMetaFixture::Requests(const std::string& path) const {
     std::vector<std::string> out;
     for (const auto& request : server_.Requests()) {
-        if (request.Path != "/game") continue;
+        if (request.Path != path) continue;
         const auto batch = boost::json::parse(request.Body).as_object();
         for (const auto& item : batch.at("Requests").as_array()) {
             out.push_back(boost::json::serialize(item));
@@ -77,10 +77,10 @@ std::vector<std::string> ClientMetaFixture::Requests() const {
     return out;
 }
 
-std::vector<std::string> ClientMetaFixture::RequestNames() const {
+std::vector<std::string> ClientMetaFixture::RequestNames(const std::string& path) const {
     std::vector<std::string> out;
     for (const auto& request : server_.Requests()) {
-        if (request.Path != "/game") continue;
+        if (request.Path != path) continue;
         const auto batch = boost::json::parse(request.Body).as_object();
         for (const auto& item : batch.at("Requests").as_array()) {
             for (const auto& member : item.as_object()) {

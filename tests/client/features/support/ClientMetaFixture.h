@@ -48,10 +48,10 @@ protected:
     // Command names of the journal, in order, from the given record on.
     std::vector<std::string> JournalNames(size_t from = 0) const;
     size_t JournalSize() const;
-    // The request names of every batch the server received, in order.
-    std::vector<std::string> RequestNames() const;
-    // The requests of every batch, each as compact JSON of its member.
-    std::vector<std::string> Requests() const;
+    // The request names of every batch the server received on the path, in order.
+    std::vector<std::string> RequestNames(const std::string& path = "/game") const;
+    // The requests of every batch on the path, each as compact JSON of its member.
+    std::vector<std::string> Requests(const std::string& path = "/game") const;
     // Frames until the sent batches have been answered.
     void Settle(int frames = 3) { RunFrames(frames); }
     std::vector<std::string> ConsoleErrors() const;

@@ -1,0 +1,7 @@
+#include "client/net/NetGetBattleLimitResult.h"
+
+namespace Client {
+
+EventPvpLimitChanged::~EventPvpLimitChanged() = default;
+
+}  // namespace Client
