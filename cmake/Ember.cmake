@@ -195,8 +195,10 @@ endfunction()
 # ember_tests(<name> LIBS target...): one GoogleTest program of the .cpp files in the
 # current folder, its cases registered with CTest. Tests run with the repo root as
 # working directory so they find data/.
+# SERIAL: the cases run alone, for programs whose loopback servers and real-time waits do not
+# hold up beside a full parallel run.
 function(ember_tests name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -208,10 +210,15 @@ function(ember_tests name)
   target_compile_definitions(${name} PRIVATE EMBER_SOURCE_DIR=".")
   # Shared test helpers: #include "support/Golden.h".
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  set(props)
+  if(ARG_SERIAL)
+    set(props PROPERTIES RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    ${props})
 endfunction()
 
 # ember_bench(<name> SOURCES file... LIBS target...)

@@ -51,7 +51,7 @@ TEST(SavesJobTest, ReportsWhereEachLocalSectionLoadsFromAndWritesNothing) {
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out,
               "settings: built-in default\n"
-              "pvpNicknames: new\n"
+              "pvpNicknames: built-in default\n"
               "pvpRoomManager: file\n"
               "pvpLeagueWatcher: new\n"
               "offerPopupAutoOpen: new\n"
