@@ -71,7 +71,10 @@ Tasks::Task<void> SendArenaRequest(std::shared_ptr<Net::ServerRequestManager> ap
     auto failure = std::make_unique<BusEavesdropper<TFailed>>();
     std::exception_ptr thrown;
     try {
-        co_await api->RequestAsync({std::move(request)});
+        // Built apart: GCC cannot keep a braced list alive across the suspension.
+        std::vector<Net::NetRequest> requests;
+        requests.emplace_back(std::move(request));
+        co_await api->RequestAsync(std::move(requests));
     } catch (...) {
         thrown = std::current_exception();
     }

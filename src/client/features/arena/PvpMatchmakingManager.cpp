@@ -73,7 +73,9 @@ Tasks::Task<OpponentsAnswer> PvpMatchmakingManager::RunServerRequestAsync(bool i
     BusEavesdropper<Net::NetGetOpponentsResult> opponents;
     BusEavesdropper<Net::NetPrepareBattleResult> prepared;
     BusEavesdropper<Net::NetGetOpponentsFailed> failed;
-    co_await api_->RequestAsync({Net::NetGetOpponents{isQuickMatch}});
+    std::vector<Net::NetRequest> requests;
+    requests.emplace_back(Net::NetGetOpponents{isQuickMatch});
+    co_await api_->RequestAsync(std::move(requests));
     if (opponents.IsValid()) {
         // ExpiredAt is the server's Unix time: a local deadline keeps what is left of it.
         requestCd_ = Now() + static_cast<double>(opponents.Result().ExpiredAt - clock_->NotRewoundTimestamp());

@@ -59,7 +59,9 @@ Tasks::Task<void> PvpOpponentsManager::MakeRequest(std::vector<std::string> ids)
     for (const auto& id : ids) {
         Cache[id].ReceivedAt = receivedAt;
     }
-    co_await api_->RequestAsync({Net::NetGetOpponentsInfo{std::move(ids)}});
+    std::vector<Net::NetRequest> requests;
+    requests.emplace_back(Net::NetGetOpponentsInfo{std::move(ids)});
+    co_await api_->RequestAsync(std::move(requests));
 }
 
 Tasks::Task<void> PvpOpponentsManager::MakeRequestAsync(std::vector<std::string> userIds) {

@@ -58,7 +58,9 @@ Tasks::Task<void> PvpVengeanceService::RunInto(Tasks::TaskCompletionSource<Histo
 Tasks::Task<HistoryAnswer> PvpVengeanceService::GetHistoryInternal() {
     BusEavesdropper<Net::NetGetArenaHistoryResult> answer;
     BusEavesdropper<Net::NetGetArenaHistoryFailed> failed;
-    co_await api_->RequestAsync({Net::NetGetArenaHistory{}});
+    std::vector<Net::NetRequest> requests;
+    requests.emplace_back(Net::NetGetArenaHistory{});
+    co_await api_->RequestAsync(std::move(requests));
     if (answer.IsValid()) {
         co_return HistoryAnswer{true, answer.Result()};
     }
