@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
+#include "platform/input/Input.h"
 #include "platform/PlatformSettings.h"
 
 namespace TestSupport {
@@ -54,6 +55,19 @@ protected:
         for (int i = 0; i < count; ++i) {
             engine_->RunFrame(dt);
         }
+    }
+
+    // One input event at a point, delivered by the next frame; a tap is a touch down and up.
+    void Send(Platform::InputEvent::Kind kind, Platform::Vector2 at = {}) {
+        Platform::InputEvent event;
+        event.EventKind = kind;
+        event.Position = at;
+        Platform::Input::Current()->Inject(event);
+        RunFrames(1);
+    }
+    void Tap(Platform::Vector2 at) {
+        Send(Platform::InputEvent::Kind::TouchDown, at);
+        Send(Platform::InputEvent::Kind::TouchUp, at);
     }
 
     Platform::HeadlessEngine& Engine() { return *engine_; }

@@ -35,19 +35,6 @@ void UiFrameworkFixture::TearDown() {
     HeadlessEngineFixture::TearDown();
 }
 
-void UiFrameworkFixture::Send(Platform::InputEvent::Kind kind, Platform::Vector2 at) {
-    Platform::InputEvent event;
-    event.EventKind = kind;
-    event.Position = at;
-    Platform::Input::Current()->Inject(event);
-    RunFrames(1);
-}
-
-void UiFrameworkFixture::Tap(Platform::Vector2 at) {
-    Send(Platform::InputEvent::Kind::TouchDown, at);
-    Send(Platform::InputEvent::Kind::TouchUp, at);
-}
-
 void UiFrameworkFixture::PressBack() { Send(Platform::InputEvent::Kind::BackKey); }
 
 std::vector<std::string> UiFrameworkFixture::ConsoleErrors() const {

@@ -29,8 +29,6 @@ protected:
     Client::UIManager& Manager() { return *Client::UIManager::Instance(); }
     Client::CoreCanvas& Core() { return *core_; }
     // One event in the next frame, which then runs.
-    void Send(Platform::InputEvent::Kind kind, Platform::Vector2 at = {});
-    void Tap(Platform::Vector2 at);
     void PressBack();
     // Lines the UI logged since the test began, in order.
     std::vector<std::string> Logged() const;

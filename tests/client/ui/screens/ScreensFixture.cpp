@@ -127,21 +127,8 @@ UIPageTest& ScreensFixture::Page(const std::string& name) { return *At("Menu/Pag
 
 Platform::SceneNode& ScreensFixture::At(const std::string& path) { return UiTests::NodeAt(*lobby_, path); }
 
-void ScreensFixture::Send(Platform::InputEvent::Kind kind, Platform::Vector2 at) {
-    Platform::InputEvent event;
-    event.EventKind = kind;
-    event.Position = at;
-    Platform::Input::Current()->Inject(event);
-    RunFrames(1);
-}
-
-void ScreensFixture::Tap(Platform::Vector2 at) {
-    Send(Platform::InputEvent::Kind::TouchDown, at);
-    Send(Platform::InputEvent::Kind::TouchUp, at);
-}
-
 void ScreensFixture::PressBack() {
-    Send(Platform::InputEvent::Kind::BackKey, {});
+    TestSupport::HeadlessEngineFixture::Send(Platform::InputEvent::Kind::BackKey, {});
     // The lobby root's frame loop does this; the fixture has none.
     Client::BackButtonHandler().Update();
 }

@@ -47,7 +47,6 @@ protected:
     Client::PageTerritory& Territory();
     UIPageTest& Page(const std::string& name);
     Platform::SceneNode& At(const std::string& path);
-    void Tap(Platform::Vector2 at);
     void PressBack();
     void DestroyLobby();
     // The analytics events reported since the test began, as "name k=v k=v".
@@ -58,7 +57,6 @@ protected:
     std::shared_ptr<Client::Tests::FakeBattleService> battle_;
 
 private:
-    void Send(Platform::InputEvent::Kind kind, Platform::Vector2 at);
 
     std::unique_ptr<TextSource> texts_;
     std::shared_ptr<Platform::IAnalytics> previousAnalytics_;
