@@ -1,4 +1,5 @@
 // Key functions of the client service interfaces declared in core.
+#include "client/core/IArmyPowerCache.h"
 #include "client/core/IPayloadEnhancer.h"
 #include "client/core/IPlayerDataProvider.h"
 #include "client/core/IRateManager.h"
@@ -26,6 +27,7 @@ bool HasPayloadField(const AnalyticsPayload& payload, const std::string& key) {
     return false;
 }
 IRateManager::~IRateManager() = default;
+IArmyPowerCache::~IArmyPowerCache() = default;
 ISaveAndExit::~ISaveAndExit() = default;
 
 }  // namespace Client

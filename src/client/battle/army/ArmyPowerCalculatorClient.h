@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/TypeName.h"
+#include "client/core/IArmyPowerCache.h"
 #include "services/IServiceLocator.h"
 
 namespace Meta::Managers {
@@ -15,7 +16,8 @@ class ArmyPowerCalculator;
 namespace Client {
 
 class ArmyPowerCalculatorClient final : public virtual Meta::Core::ServiceLocation::IServiceLocation,
-                                        public virtual Meta::Core::ServiceLocation::IServiceLocationTear {
+                                        public virtual Meta::Core::ServiceLocation::IServiceLocationTear,
+                                        public virtual IArmyPowerCache {
 public:
     ArmyPowerCalculatorClient();
     ~ArmyPowerCalculatorClient() override;
@@ -25,7 +27,7 @@ public:
     void TearDown() override;
 
     // The placed army's rating.
-    int32_t GetCachedPower();
+    int32_t GetCachedPower() override;
     // The rating of everything the player owns.
     int32_t GetCachedTotalPower();
     // Both are computed again on their next read.
