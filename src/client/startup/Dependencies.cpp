@@ -25,6 +25,7 @@
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/features/fuse/TempleFuseService.h"
+#include "client/features/arena/ArenaReminderSources.h"
 #include "client/features/arena/BattlePassClients.h"
 #include "client/features/arena/PvpLeagueWatcher.h"
 #include "client/features/arena/PvpLimitManager.h"
@@ -33,8 +34,13 @@
 #include "client/features/arena/PvpOpponentsManager.h"
 #include "client/features/arena/PvpPlayerManager.h"
 #include "client/features/arena/PvpRegionManager.h"
+#include "client/features/arena/PvpRoomManager.h"
 #include "client/features/arena/PvpSeasonManager.h"
+#include "client/features/arena/PvpServerLeaderboards.h"
 #include "client/features/arena/PvpVengeanceService.h"
+#include "client/features/races/RaceLeaderboardServiceClient.h"
+#include "client/features/races/RaceServiceClient.h"
+#include "config/IConfigManager.h"
 #include "client/features/player/AvatarCollection.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/features/roulette/RouletteServiceClient.h"
@@ -123,6 +129,38 @@ void RegisterWithSeasons(IServiceLocator& locator) {
 void RegisterPvpPlayerManager(IServiceLocator& locator) { RegisterWithSeasons<Arena::PvpPlayerManager>(locator); }
 void RegisterPvpMatchmakingManager(IServiceLocator& locator) {
     RegisterWithSeasons<Arena::PvpMatchmakingManager>(locator);
+}
+
+// The server tables borrow the opponent details and the player's id; the room its names.
+void RegisterPvpGlobalLeaderboardManager(IServiceLocator& locator) {
+    locator.Register<Arena::PvpGlobalLeaderboardManager>(
+        std::function<std::shared_ptr<Arena::PvpGlobalLeaderboardManager>()>([&locator] {
+            return std::make_shared<Arena::PvpGlobalLeaderboardManager>(
+                locator.GetInstance<Net::ServerRequestManager>(), locator.GetInstance<Arena::PvpOpponentsManager>(),
+                locator.GetInstance<Net::AuthInfoManager>(), locator.GetInstance<Arena::PvpSeasonManager>());
+        }));
+}
+
+void RegisterPvpLastSeasonLeaderboardManager(IServiceLocator& locator) {
+    locator.Register<Arena::PvpLastSeasonLeaderboardManager>(
+        std::function<std::shared_ptr<Arena::PvpLastSeasonLeaderboardManager>()>([&locator] {
+            return std::make_shared<Arena::PvpLastSeasonLeaderboardManager>(
+                locator.GetInstance<Net::ServerRequestManager>(), locator.GetInstance<Net::AuthInfoManager>(),
+                locator.GetInstance<Arena::PvpSeasonManager>());
+        }));
+}
+
+void RegisterPvpRoomManager(IServiceLocator& locator) {
+    locator.Register<Arena::PvpRoomManager>(std::function<std::shared_ptr<Arena::PvpRoomManager>()>([&locator] {
+        return std::make_shared<Arena::PvpRoomManager>(locator.GetInstance<Arena::PvpNicknameManager>(),
+                                                       locator.GetInstance<Model::Configs::IConfigManager>());
+    }));
+}
+
+// The arena's own row reads the cached power through the interface its layer can see.
+void RegisterArmyPowerCalculatorClient(IServiceLocator& locator) {
+    locator.Register<ArmyPowerCalculatorClient>();
+    locator.RegisterInterface<IArmyPowerCache, ArmyPowerCalculatorClient>();
 }
 
 // The watcher reads the lobby page from the screen controller while one lives.
@@ -377,22 +415,22 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"ClanChestPointsService", Pending},
         {"ClanChestService", Pending},
         {"PvpNicknameManager", &RegisterPvpNicknameManager},
-        {"PvpRoomManager", Pending},
+        {"PvpRoomManager", &RegisterPvpRoomManager},
         {"PvpPlayerManager", &RegisterPvpPlayerManager},
-        {"PvpGlobalLeaderboardManager", Pending},
+        {"PvpGlobalLeaderboardManager", &RegisterPvpGlobalLeaderboardManager},
         {"PvpOpponentsManager", &ArenaClient<Arena::PvpOpponentsManager>},
         {"PvpRegionManager", &ByType<Arena::PvpRegionManager>},
         {"PvpMatchmakingManager", &RegisterPvpMatchmakingManager},
         {"PvpSeasonManager", &ArenaClient<Arena::PvpSeasonManager>},
         {"PvpLeagueWatcher", &RegisterPvpLeagueWatcher},
         {"PvpLimitManager", &ArenaClient<Arena::PvpLimitManager>},
-        {"PvpLastSeasonLeaderboardManager", Pending},
+        {"PvpLastSeasonLeaderboardManager", &RegisterPvpLastSeasonLeaderboardManager},
         {"AuthInfoManager", &ByType<Net::AuthInfoManager>},
         {"AuthFlagsService", &ByType<AuthFlagsService>},
         {"CommunityServiceClient", Pending},
         {"PvpVengeanceService", &ArenaClient<Arena::PvpVengeanceService>},
         {"PvpArenaDefenceRequestManager", &ArenaClient<Arena::PvpArenaDefenceRequestManager>},
-        {"VengeanceArenaReminderSourceService", Pending},
+        {"VengeanceArenaReminderSourceService", &ByType<Arena::VengeanceArenaReminderSourceService>},
         {"AudioManager", Pending},
         {"AudioHeroesShowcaseManager", Pending},
         {"AssetDeliveryService", &RegisterAssetDelivery},
@@ -429,7 +467,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"IServerTimeManager", &RegisterServerTime},
         {"BattleAutoTestRunner", Pending},
         {"AdsForChestsManager", Pending},
-        {"ArmyPowerCalculatorClient", &ByType<ArmyPowerCalculatorClient>},
+        {"ArmyPowerCalculatorClient", &RegisterArmyPowerCalculatorClient},
         {"MailServiceClient", Pending},
         {"UIOfferTroops2WrapperService", Pending},
         {"Meta::Dependencies::RegisterMeta", &RegisterMeta},
@@ -525,9 +563,9 @@ const RegistrationTable& Dependencies::BattlePassRows() {
 
 const RegistrationTable& Dependencies::RaceRows() {
     static const RegistrationTable rows{
-        {"RaceServiceScheduleClient", Pending},
-        {"RaceServiceClient", Pending},
-        {"RaceLeaderboardServiceClient", Pending},
+        {"RaceServiceScheduleClient", &ByType<Races::RaceServiceScheduleClient>},
+        {"RaceServiceClient", &ByType<Races::RaceServiceClient>},
+        {"RaceLeaderboardServiceClient", &ByType<Races::RaceLeaderboardServiceClient>},
         {"DummyRaceValidator", &ByType<DummyRaceValidator>},
         {"IRaceValidator", &Mapping<M::IRaceValidator, DummyRaceValidator>},
         {"DummyRacePointsValidator", &ByType<DummyRacePointsValidator>},
