@@ -126,7 +126,9 @@ TEST_F(PvpRoomManagerTest, ANewRoomIsSortedAndEachPowerIsAMultipleOfItsRulesDivi
     for (size_t i = 0; i < players.size(); ++i) {
         const auto& p = players[i];
         EXPECT_EQ(p.Place, static_cast<int32_t>(i) + 1);
-        if (i > 0) EXPECT_GE(players[i - 1].Points, p.Points);
+        if (i > 0) {
+            EXPECT_GE(players[i - 1].Points, p.Points);
+        }
         if (p.Points < 500) {
             EXPECT_EQ(p.Power % 7, 0) << p.Power;
             EXPECT_TRUE(p.Power >= 98 && p.Power < 600) << p.Power;
