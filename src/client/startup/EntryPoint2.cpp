@@ -20,6 +20,8 @@
 #include "client/features/player/MetaUIEventsListener.h"
 #include "client/features/player/NewDayManagerClient.h"
 #include "client/features/player/ProfileManagerClient.h"
+#include "client/features/races/RaceLeaderboardServiceClient.h"
+#include "client/features/races/RaceServiceClient.h"
 #include "client/features/reminders/ModesRemindersManagerClient.h"
 #include "client/persistence/handlers/BackgroundLinkTaskServices.h"
 #include "client/persistence/saveservice/SaveService.h"
@@ -171,8 +173,8 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"RouletteServiceClient", NotBuiltStep},
         {"BattlePassArenaServiceClient", NotBuiltStep},
         {"CampaignOptimizationReporter", NotBuiltStep},
-        {"RaceServiceClient", NotBuiltStep},
-        {"RaceLeaderboardServiceClient", NotBuiltStep},
+        {"RaceServiceClient", &Touch<Races::RaceServiceClient>},
+        {"RaceLeaderboardServiceClient", &Touch<Races::RaceLeaderboardServiceClient>},
     };
     return steps;
 }
