@@ -4,7 +4,7 @@
 
 namespace Client {
 
-EnumNames<AudioID> SerializedEnumNames(AudioID) {
+std::span<const std::pair<std::string_view, AudioID>> SerializedEnumNames(AudioID) {
     using E = AudioID;
     static constexpr std::pair<std::string_view, E> names[] = {
         {"LOBBY", E::LOBBY},
@@ -24,7 +24,7 @@ EnumNames<AudioID> SerializedEnumNames(AudioID) {
     return names;
 }
 
-EnumNames<AudioInteractionType> SerializedEnumNames(AudioInteractionType) {
+std::span<const std::pair<std::string_view, AudioInteractionType>> SerializedEnumNames(AudioInteractionType) {
     using E = AudioInteractionType;
     static constexpr std::pair<std::string_view, E> names[] = {
         {"CROSSFADE", E::CROSSFADE}, {"FADE_IN", E::FADE_IN},     {"FADE_IN_STOP", E::FADE_IN_STOP},

@@ -4,12 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/TypeName.h"
-#include "client/config/settings/SettingsEnums.h"
 #include "platform/Resource.h"
 #include "platform/resources/Assets.h"
 #include "platform/resources/SerializedMembers.h"
@@ -43,8 +44,8 @@ enum class AudioInteractionType : int32_t {
     NOTHING = 5,
 };
 
-EnumNames<AudioID> SerializedEnumNames(AudioID);
-EnumNames<AudioInteractionType> SerializedEnumNames(AudioInteractionType);
+std::span<const std::pair<std::string_view, AudioID>> SerializedEnumNames(AudioID);
+std::span<const std::pair<std::string_view, AudioInteractionType>> SerializedEnumNames(AudioInteractionType);
 // The enumeration name; the number for a value outside it.
 std::string AudioIdName(AudioID id);
 

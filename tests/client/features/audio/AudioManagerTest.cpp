@@ -150,6 +150,30 @@ TEST_F(AudioManagerTest, StartUpBuildsTheRootTheSharedSourceAndTheTrackTable) {
     EXPECT_EQ(audio_->Root(), root);
 }
 
+TEST_F(AudioManagerTest, TheShippedClipGroupsAndTheMixerHoldWhatTheManagerNeeds) {
+    Start();
+    for (const char* parameter : {"MusicVolume", "SFXVolume", "BattleVolume", "BattleSkillsVolume", "BrambleSiegeVolume"}) {
+        float level = 1.0f;
+        EXPECT_TRUE(audio_->Mixer()->GetFloat(parameter, level)) << parameter;
+    }
+    const auto groups = Engine().LoadAllResources("Audio/Groups");
+    ASSERT_FALSE(groups.empty());
+    for (const auto& resource : groups) {
+        const auto group = std::dynamic_pointer_cast<const AudioClipsGroup>(resource);
+        ASSERT_TRUE(group) << resource->Name;
+        EXPECT_FALSE(group->clips.empty()) << group->Name;
+        for (const auto& clip : group->clips) EXPECT_TRUE(clip && clip->Length > 0.0f) << group->Name;
+        if (!group->audioMixerGroup.empty()) {
+            EXPECT_TRUE(audio_->Mixer()->FindGroup(group->audioMixerGroup)) << group->Name;
+        }
+    }
+    for (int32_t id = 0; id <= static_cast<int32_t>(AudioID::Library); ++id) {
+        const auto settings = audio_->MusicSettings(static_cast<AudioID>(id));
+        ASSERT_TRUE(settings);
+        EXPECT_TRUE(audio_->Mixer()->FindGroup(settings->AudioMixerGroup)) << settings->Name;
+    }
+}
+
 TEST_F(AudioManagerTest, ATrackIdOnTwoAssetsFailsTheStart) {
     auto second = std::make_shared<AudioClipSettings>();
     second->Name = "LobbyAgain";

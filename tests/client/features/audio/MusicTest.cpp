@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -396,31 +397,26 @@ TEST_F(MusicTest, ABrambleSiegeLevelEndPlaysItsResultThenTheLobby) {
 TEST_F(MusicTest, TheChestSceneAndMusicWindowsHandTheTrackBack) {
     Start();
     SwitchState(GameState::BattleTypeMenu);
-    Open<UIWindowQuietStandIn>();
-    Settle();
-    EXPECT_EQ(Current(), AudioID::BOSS);
-    Open<UIWindowLibraryStandIn>();
-    Settle();
-    EXPECT_EQ(Current(), AudioID::Library);
-    Publish(EventGachaVisibility(true));
-    Settle();
-    EXPECT_EQ(Current(), AudioID::GACHA_AMBIENT);
-    Publish(EventGachaVisibility(false));
-    Settle();
-    EXPECT_EQ(Current(), AudioID::Library);
-
-    Open<UIWindowRouletteStandIn>();
-    Settle();
-    EXPECT_EQ(Current(), AudioID::Roulette);
-    Close<UIWindowRouletteStandIn>();
-    Settle();
-    EXPECT_EQ(Current(), AudioID::Library);
-    Close<UIWindowQuietStandIn>();
-    Settle();
-    EXPECT_EQ(Current(), AudioID::Library);
-    Close<UIWindowLibraryStandIn>();
-    Settle();
-    EXPECT_EQ(Current(), AudioID::BOSS);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        AudioID track;
+    };
+    const std::vector<Step> steps{
+        {"a window without music", [this] { Open<UIWindowQuietStandIn>(); }, AudioID::BOSS},
+        {"the library", [this] { Open<UIWindowLibraryStandIn>(); }, AudioID::Library},
+        {"the chest scene shown", [this] { Publish(EventGachaVisibility(true)); }, AudioID::GACHA_AMBIENT},
+        {"the chest scene hidden", [this] { Publish(EventGachaVisibility(false)); }, AudioID::Library},
+        {"the roulette", [this] { Open<UIWindowRouletteStandIn>(); }, AudioID::Roulette},
+        {"the roulette closed", [this] { Close<UIWindowRouletteStandIn>(); }, AudioID::Library},
+        {"the quiet window closed", [this] { Close<UIWindowQuietStandIn>(); }, AudioID::Library},
+        {"the library closed", [this] { Close<UIWindowLibraryStandIn>(); }, AudioID::BOSS},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        Settle();
+        EXPECT_EQ(Current(), step.track) << step.what;
+    }
 }
 
 TEST_F(MusicTest, ATrackWithoutSettingsIsLoggedAndChangesNothing) {
