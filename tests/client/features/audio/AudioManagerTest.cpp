@@ -423,7 +423,9 @@ TEST_F(AudioManagerTest, AFadeInStartsSilentAndReachesTheDrawnVolume) {
     RunSeconds(1.1);
     for (const auto& node : audio_->Root()->Children()) {
         auto source = node->GetComponent<Platform::AudioSource>();
-        if (source != audio_->SharedSfxSource() && source->IsPlaying()) EXPECT_FLOAT_EQ(source->Volume(), 0.8f);
+        if (source != audio_->SharedSfxSource() && source->IsPlaying()) {
+            EXPECT_FLOAT_EQ(source->Volume(), 0.8f);
+        }
     }
 }
 
