@@ -303,6 +303,16 @@ TEST_F(MusicTest, TheWarsEndPlaysTheGleeThenTheResultThenTheNextTrack) {
     }
 }
 
+TEST_F(MusicTest, TheWaitBeforeTheResultOutlivesACancelOfThePendingChoices) {
+    Start();
+    EndWar(false, false);
+    RunSeconds(0.5);
+    Open<UIWindowRouletteStandIn>();  // cancels the pending choices
+    EXPECT_TRUE(Controller().PendingIds().empty());
+    RunSeconds(0.6);
+    EXPECT_EQ(Current(), AudioID::LOSE);
+}
+
 TEST_F(MusicTest, WithSoundsOffTheSkillsLevelIsLeftAlone) {
     for (const bool withSection : {true, false}) {
         SetSliders(1.0f, 0.0f);
