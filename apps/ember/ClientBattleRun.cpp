@@ -172,6 +172,7 @@ void ClientBattleRun::Start() {
     locator.GetInstance<Client::BattleServiceClient>();
     systems_ = locator.GetInstance<Battle::SystemsManager>();
     Client::CentralizedTimerService::Instance();
+    if (extraWiring_) extraWiring_(locator);
 
     auto& engine = *Platform::Engine::Current();
     root_ = &engine.CreateNode("UISetup");

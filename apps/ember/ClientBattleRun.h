@@ -20,6 +20,9 @@
 namespace Model::Configs {
 class IConfigManager;
 }
+namespace Meta::Core::ServiceLocation {
+class IServiceLocator;
+}
 namespace Battle {
 class BattleConfigsContainer;
 class IParallelJob;
@@ -77,6 +80,10 @@ public:
     ClientBattleRun(const ClientBattleRun&) = delete;
     ClientBattleRun& operator=(const ClientBattleRun&) = delete;
 
+    using Wiring = std::function<void(Meta::Core::ServiceLocation::IServiceLocator&)>;
+
+    // Services a test attaches: registered once the battle's are, before the war starts.
+    void SetExtraWiring(Wiring wiring) { extraWiring_ = std::move(wiring); }
     // On the installed engine, before its frames: wires the locator, sets up and starts the war.
     void Start();
     // The war is over and the finisher has been asked for the rewards.
@@ -99,6 +106,7 @@ private:
     std::string commandsText_;
     int32_t workers_;
     JobFactory jobs_;
+    Wiring extraWiring_;
     std::shared_ptr<Logger> logger_;
     std::shared_ptr<RecordingBattleFinisher> finisher_ = std::make_shared<RecordingBattleFinisher>();
     std::shared_ptr<Client::BattleServiceClient> service_;

@@ -186,6 +186,10 @@ std::shared_ptr<const Resource> HeadlessEngine::LoadResource(std::string_view pa
     return store_.Load(path);
 }
 
+std::vector<std::shared_ptr<const Resource>> HeadlessEngine::LoadAllResources(std::string_view folder) {
+    return store_.LoadAll(folder);
+}
+
 std::shared_ptr<ResourceRequest> HeadlessEngine::LoadResourceAsync(std::string_view path) {
     if (!store_.IsCached(path)) {
         ResourceStore::CheckPath(path);

@@ -58,6 +58,7 @@ public:
     std::vector<std::shared_ptr<Component>> FindComponents(
         const std::function<bool(const Component&)>& match) override;
     std::shared_ptr<const Resource> LoadResource(std::string_view path) override;
+    std::vector<std::shared_ptr<const Resource>> LoadAllResources(std::string_view folder) override;
     std::shared_ptr<ResourceRequest> LoadResourceAsync(std::string_view path) override;
     SceneNode& Instantiate(const NodeTemplate& original) override;
     SceneNode& Instantiate(const NodeTemplate& original, SceneNode* parent) override;

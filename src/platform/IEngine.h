@@ -106,6 +106,8 @@ public:
         const std::function<bool(const Component&)>& match) = 0;
     // None when nothing is stored at the path. A damaged file fails with an error naming it.
     virtual std::shared_ptr<const Resource> LoadResource(std::string_view path) = 0;
+    // Every resource directly inside a resource folder, ordered by path (ResourceStore::LoadAll).
+    virtual std::vector<std::shared_ptr<const Resource>> LoadAllResources(std::string_view folder) = 0;
     // The same, completing at the first step of a later frame (see ResourceRequest).
     virtual std::shared_ptr<ResourceRequest> LoadResourceAsync(std::string_view path) = 0;
     // A copy of the template at the root of the active scene, named after it with "(Clone)";

@@ -124,7 +124,7 @@ protected:
     AudioMixer mixer_{"Main", {"Master", "Music", "SFX"}, {{"MusicVolume", 0.0f}, {"SfxVolume", -5.0f}}};
 };
 
-TEST_F(AudioTest, PlaysAreRecordedWithClipVolumeAndGroup) {
+TEST_F(AudioTest, PlaysAreRecordedWithClipVolumeGroupAndPitch) {
     auto source = Add<AudioSource>(Engine().CreateNode("Voice"));
     source->SetOutputGroup(mixer_.FindGroup("SFX"));
     source->SetVolume(0.8f);
@@ -133,11 +133,12 @@ TEST_F(AudioTest, PlaysAreRecordedWithClipVolumeAndGroup) {
     source->SetClip(MakeClip("theme", 0.5f));
     source->Play();
     source->SetOutputGroup({});
+    source->SetPitch(1.5f);
     source->Stop();
     const std::vector<AudioCall> expected = {
-        {AudioCallKind::PlayOneShot, "hit", 0.7f, "SFX"},
-        {AudioCallKind::Play, "theme", 0.8f, "SFX"},
-        {AudioCallKind::Stop, "theme", 0.8f, ""},
+        {AudioCallKind::PlayOneShot, "hit", 0.7f, "SFX", 1.0f},
+        {AudioCallKind::Play, "theme", 0.8f, "SFX", 1.0f},
+        {AudioCallKind::Stop, "theme", 0.8f, "", 1.5f},
     };
     EXPECT_EQ(source->Calls(), expected);
     EXPECT_THROW(source->PlayOneShot(nullptr), Ember::ArgumentNullException);

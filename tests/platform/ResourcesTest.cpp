@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "platform/render/Audio.h"
 #include "platform/resources/Assets.h"
 #include "platform/resources/ResourceTypes.h"
 #include "support/HeadlessEngineFixture.h"
@@ -339,6 +340,43 @@ TEST_F(ResourcesTest, TexturesSpritesAtlasesAndClips) {
     const auto clip = Load<Platform::Clip>("Anim/Swing");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->Length, 1.25f);
+}
+
+TEST_F(ResourcesTest, AFolderLoadGivesItsOwnFilesAndAddedResourcesInPathOrder) {
+    Write("Audio/Music/B.json", R"({"type": "Platform.Clip", "members": {"length": 2}})");
+    Write("Audio/Music/A.json", R"({"type": "Platform.Clip", "members": {"length": 1}})");
+    Write("Audio/Music/Notes.txt", "liner notes");
+    Write("Audio/Music/Deeper/C.json", R"({"type": "Platform.Clip", "members": {"length": 3}})");
+    Write("Audio/MusicOther.json", R"({"type": "Platform.Clip", "members": {"length": 4}})");
+    auto added = std::make_shared<Platform::Clip>();
+    added->Name = "AB";
+    Engine().AddResource("Audio/Music/AB", added);
+
+    std::vector<std::string> names;
+    for (const auto& resource : Engine().LoadAllResources("Audio/Music")) names.push_back(resource->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "AB", "B", "Notes"}));
+    // Each is the one cached resource of its path.
+    EXPECT_EQ(Engine().LoadAllResources("Audio/Music")[0], Engine().LoadResource("Audio/Music/A"));
+    EXPECT_TRUE(Engine().LoadAllResources("Audio/None").empty());
+    EXPECT_THROW(Engine().LoadAllResources("../Audio"), Ember::ArgumentException);
+}
+
+TEST_F(ResourcesTest, AMixerAssetMakesOneLiveMixerWithItsGroupsAndLevels) {
+    Write("Audio/MainMixer.json", R"({"type": "Platform.AudioMixer", "members": {"groups": ["Master", "SFX"],
+        "parameters": {"MusicVolume": 0, "SFXVolume": -80}}})");
+    const auto asset = Load<Platform::AudioMixerAsset>("Audio/MainMixer");
+    ASSERT_TRUE(asset);
+    const auto& mixer = asset->Mixer();
+    ASSERT_TRUE(mixer);
+    EXPECT_EQ(mixer->Name(), "MainMixer");
+    EXPECT_EQ(mixer, Load<Platform::AudioMixerAsset>("Audio/MainMixer")->Mixer());
+    EXPECT_TRUE(mixer->FindGroup("SFX").IsAlive());
+    float level = 1.0f;
+    EXPECT_TRUE(mixer->GetFloat("SFXVolume", level));
+    EXPECT_EQ(level, -80.0f);
+
+    Write("Audio/Twice.json", R"({"type": "Platform.AudioMixer", "members": {"groups": ["SFX", "SFX"]}})");
+    EXPECT_THROW(Engine().LoadResource("Audio/Twice"), Ember::FormatException);
 }
 
 TEST_F(ResourcesTest, AnAsyncLoadCompletesAfterTheSetFramesWithOneNotification) {

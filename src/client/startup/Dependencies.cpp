@@ -24,6 +24,8 @@
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/CloudTimeManager.h"
+#include "client/features/audio/AudioManager.h"
+#include "client/features/audio/SfxService.h"
 #include "client/features/fuse/TempleFuseService.h"
 #include "client/features/arena/ArenaReminderSources.h"
 #include "client/features/arena/BattlePassClients.h"
@@ -431,7 +433,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"PvpVengeanceService", &ArenaClient<Arena::PvpVengeanceService>},
         {"PvpArenaDefenceRequestManager", &ArenaClient<Arena::PvpArenaDefenceRequestManager>},
         {"VengeanceArenaReminderSourceService", &ByType<Arena::VengeanceArenaReminderSourceService>},
-        {"AudioManager", Pending},
+        {"AudioManager", &ByType<AudioManager>},
         {"AudioHeroesShowcaseManager", Pending},
         {"AssetDeliveryService", &RegisterAssetDelivery},
         {"BundlesTemplateService", &ByType<BundlesTemplateService>},
@@ -441,7 +443,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"HeroPointsVisibilityController", Pending},
         {"HealthBarManager", Pending},
         {"VfxService", &ByType<VfxService>},
-        {"SfxService", Pending},
+        {"SfxService", &ByType<SfxService>},
         {"TutorialServiceClient", Pending},
         {"WidgetsService", Pending},
         {"OfferPopupAutoOpenService", Pending},

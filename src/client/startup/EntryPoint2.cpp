@@ -17,6 +17,8 @@
 #include "client/features/arena/BattlePassClients.h"
 #include "client/features/arena/PvpLeagueWatcher.h"
 #include "client/features/arena/PvpVengeanceService.h"
+#include "client/features/audio/AudioManager.h"
+#include "client/features/audio/SfxService.h"
 #include "client/features/player/MetaUIEventsListener.h"
 #include "client/features/player/NewDayManagerClient.h"
 #include "client/features/player/ProfileManagerClient.h"
@@ -97,7 +99,7 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
         {"TransactionService", &Resolve<Shop::TransactionService>},
         {"SystemsManagerUpdater", NotBuilt},
         {"SaveService", &Resolve<SaveService>},
-        {"AudioManager", NotBuilt},
+        {"AudioManager", &Resolve<AudioManager>},
         {"TutorialServiceClient", NotBuilt},
         {"BackgroundGPLinkTaskService", &Resolve<BackgroundGPLinkTaskService>},
         {"NewDayManagerClient", &Resolve<NewDayManagerClient>},
@@ -137,7 +139,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"LevelService", NotBuiltStep},
         {"PvpArenaDefenceRequestManager",
          [](IServiceLocator& locator) { locator.GetInstance<Arena::PvpArenaDefenceRequestManager>()->InitializeSystem(); }},
-        {"SfxService", NotBuiltStep},
+        {"SfxService", &Touch<SfxService>},
         {"Gameplay::HeroPointsManager", NotBuiltStep},
         {"HeroPointsVisibilityController", NotBuiltStep},
         {"CellVisualizer", NotBuiltStep},

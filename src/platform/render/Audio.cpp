@@ -45,9 +45,35 @@ bool AudioMixer::GetFloat(std::string_view parameter, float& value) const {
     return true;
 }
 
+AudioMixerAsset::AudioMixerAsset() = default;
+AudioMixerAsset::~AudioMixerAsset() = default;
+
+const SerializedMembers<AudioMixerAsset>& AudioMixerAsset::Serialized() {
+    using M = SerializedMembers<AudioMixerAsset>;
+    static const M members{M::Member<&AudioMixerAsset::groups_>("groups"),
+                           M::Member<&AudioMixerAsset::parameters_>("parameters")};
+    return members;
+}
+
+void AudioMixerAsset::AfterRead() const {
+    try {
+        AudioMixer check(Name, groups_, parameters_);
+    } catch (const Ember::ArgumentException& e) {
+        throw Ember::FormatException(e.what());
+    }
+}
+
+const std::shared_ptr<AudioMixer>& AudioMixerAsset::Mixer() const {
+    if (!mixer_) {
+        mixer_ = std::make_shared<AudioMixer>(Name, groups_, parameters_);
+    }
+    return mixer_;
+}
+
 void AudioSource::Record(AudioCallKind kind, const Platform::Clip* clip, float volume) {
     const AudioMixerGroup* group = group_.Get();
-    calls_.push_back({kind, clip ? clip->Name : std::string(), volume, group ? group->Name() : std::string()});
+    calls_.push_back(
+        {kind, clip ? clip->Name : std::string(), volume, group ? group->Name() : std::string(), pitch_});
 }
 
 void AudioSource::Play() {

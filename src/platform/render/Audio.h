@@ -30,7 +30,7 @@ struct MixerWrite {
 };
 
 // A mixer of named groups (it owns them) with exposed float parameters.
-class AudioMixer {
+class AudioMixer final {
 public:
     AudioMixer(std::string name, const std::vector<std::string>& groups,
                std::vector<std::pair<std::string, float>> exposedParameters);
@@ -52,15 +52,37 @@ private:
     std::vector<MixerWrite> writes_;
 };
 
+// A mixer as a resource file holds it: "groups" (names) and "parameters" (the exposed ones
+// with their starting levels). The asset is shared and read-only; the mixer it makes is the
+// one live object every loader of the path gets.
+class AudioMixerAsset final : public Resource {
+public:
+    AudioMixerAsset();
+    ~AudioMixerAsset() override;
+
+    // Made on first use, under the asset's name.
+    const std::shared_ptr<AudioMixer>& Mixer() const;
+
+    static const SerializedMembers<AudioMixerAsset>& Serialized();
+    // A group listed twice fails the read.
+    void AfterRead() const;
+
+private:
+    std::vector<std::string> groups_;
+    std::vector<std::pair<std::string, float>> parameters_;
+    mutable std::shared_ptr<AudioMixer> mixer_;
+};
+
 enum class AudioCallKind { Play, PlayOneShot, Stop };
 
-// What a source was asked to play: the clip's name, the volume and the mixer group's name
-// (empty without one).
+// What a source was asked to play: the clip's name, the volume, the mixer group's name
+// (empty without one) and the pitch.
 struct AudioCall {
     AudioCallKind Kind = AudioCallKind::Play;
     std::string Clip;
     float Volume = 1.0f;
     std::string Group;
+    float Pitch = 1.0f;
     bool operator==(const AudioCall&) const = default;
 };
 
@@ -74,6 +96,9 @@ public:
     void SetVolume(float volume) { volume_ = volume; }
     bool Loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
+    // Recorded with each call; the clip's playing time does not follow it.
+    float Pitch() const { return pitch_; }
+    void SetPitch(float pitch) { pitch_ = pitch; }
     ObjectHandle<AudioMixerGroup> OutputGroup() const { return group_; }
     void SetOutputGroup(ObjectHandle<AudioMixerGroup> group) { group_ = std::move(group); }
 
@@ -98,6 +123,7 @@ private:
 
     std::shared_ptr<const Platform::Clip> clip_;
     float volume_ = 1.0f;
+    float pitch_ = 1.0f;
     bool loop_ = false;
     ObjectHandle<AudioMixerGroup> group_;
     bool playing_ = false;
@@ -109,3 +135,4 @@ private:
 }  // namespace Platform
 
 EMBER_TYPE_NAME(Platform::AudioSource, "Platform.AudioSource")
+EMBER_TYPE_NAME(Platform::AudioMixerAsset, "Platform.AudioMixer")

@@ -68,7 +68,7 @@ const SerializedMembers<TrailRenderer>& TrailRenderer::Serialized() {
 const SerializedMembers<AudioSource>& AudioSource::Serialized() {
     using M = SerializedMembers<AudioSource>;
     static const M members{M::Member<&AudioSource::clip_>("clip"), M::Member<&AudioSource::volume_>("volume"),
-                           M::Member<&AudioSource::loop_>("loop")};
+                           M::Member<&AudioSource::pitch_>("pitch"), M::Member<&AudioSource::loop_>("loop")};
     return members;
 }
 
@@ -80,6 +80,7 @@ void RegisterPlatformSceneComponentTypes() {
     ResourceTypes::Register<ParticleSystem>();
     ResourceTypes::Register<TrailRenderer>();
     ResourceTypes::Register<AudioSource>();
+    ResourceTypes::Register<AudioMixerAsset>();
 }
 
 }  // namespace Platform

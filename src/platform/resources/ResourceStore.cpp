@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -135,6 +136,35 @@ std::shared_ptr<const Resource> ResourceStore::Load(std::string_view path) {
         cache_.emplace(std::move(key), resource);
     }
     return resource;
+}
+
+std::vector<std::shared_ptr<const Resource>> ResourceStore::LoadAll(std::string_view folder) {
+    CheckPath(folder);
+    const std::string prefix = std::string(folder) + "/";
+    std::set<std::string> paths;
+    for (const auto& [path, resource] : cache_) {
+        if (path.size() > prefix.size() && path.starts_with(prefix) &&
+            path.find('/', prefix.size()) == std::string::npos) {
+            paths.insert(path);
+        }
+    }
+    std::error_code error;
+    const auto directory = folder_ / std::string(folder);
+    if (std::filesystem::is_directory(directory, error)) {
+        for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+            const auto extension = entry.path().extension();
+            if (entry.is_regular_file() && (extension == ".json" || extension == ".txt")) {
+                paths.insert(prefix + entry.path().stem().string());
+            }
+        }
+    }
+    std::vector<std::shared_ptr<const Resource>> resources;
+    for (const auto& path : paths) {
+        if (auto resource = Load(path)) {
+            resources.push_back(std::move(resource));
+        }
+    }
+    return resources;
 }
 
 std::shared_ptr<const Resource> ResourceStore::Read(const std::string& path) {

@@ -27,6 +27,10 @@ public:
     // The resource at the path, or null when no file holds it. A bad file fails with a
     // FormatException naming the file and what was wrong in it.
     std::shared_ptr<const Resource> Load(std::string_view path);
+    // Every resource directly inside the folder (a resource path): the folder's ".json" and
+    // ".txt" files and the resources added in code under "<folder>/", each once, ordered by
+    // path. Subfolders are not walked; no folder gives an empty list.
+    std::vector<std::shared_ptr<const Resource>> LoadAll(std::string_view folder);
     // Holds the resource at the path from now on, in place of any file (any path is taken).
     void Add(std::string path, std::shared_ptr<const Resource> resource);
     // The resources under "<prefix>/" are text assets from the folder: "<prefix>/<rest>" is

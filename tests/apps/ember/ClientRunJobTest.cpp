@@ -535,6 +535,14 @@ TEST_F(StartupRunTest, WithTheInProcessStandInsTheRunReachesTheLobby) {
     EXPECT_NE(printed.find("] request: "), std::string::npos);
     EXPECT_EQ(printed.find(TestSupport::StartupStandIns::GameToken), std::string::npos);
 
+    // The lobby's music starts and the player's sliders reach the mixer.
+    const auto music = printed.find("] audio: music LOBBY starts on ");
+    EXPECT_NE(music, std::string::npos) << printed;
+    for (const char* write : {"] audio: mixer MusicVolume ", "] audio: mixer SFXVolume ", "] audio: mixer BattleVolume ",
+                              "] audio: mixer BattleSkillsVolume "}) {
+        EXPECT_NE(printed.find(write), std::string::npos) << write;
+    }
+
     // Without the stand-ins there is no lobby, and the last line says nothing of it.
     options.StandInServers = false;
     options.Frames = 60;

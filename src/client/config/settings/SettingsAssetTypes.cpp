@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "client/config/settings/AudioSettings.h"
 #include "client/config/settings/BattleConfigManagerClient.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/ClientContentSettings.h"
@@ -32,6 +33,8 @@ void RegisterSettingsAssetTypes() {
         ResourceTypes::Register<UIBattleReportStyles>();
         ResourceTypes::Register<UIFactionContents>();
         ResourceTypes::Register<UIInventoryContentsSounds>();
+        ResourceTypes::Register<AudioClipsGroup>();
+        ResourceTypes::Register<AudioClipSettings>();
         ResourceTypes::Register<UISquadFoundContents>();
         ResourceTypes::Register<BattleResultHintContents>();
         ResourceTypes::Register<MaterialsForSquadInfos>();

@@ -50,10 +50,11 @@ std::string BattleHashHarness::CommandsText(const std::string& name) {
 }
 
 HashRun BattleHashHarness::Play(const std::string& name, const std::vector<double>& frameTimes, int32_t workers,
-                               int32_t maxFrames) {
+                               int32_t maxFrames, Ember::ClientBattleRun::Wiring wiring) {
     HashRun run;
     auto engine = std::dynamic_pointer_cast<Platform::HeadlessEngine>(Platform::Engine::Current());
     Ember::ClientBattleRun client(Data().Configs, *Data().Container, RecordText(name), CommandsText(name), workers);
+    client.SetExtraWiring(std::move(wiring));
     client.Start();
     for (; run.Frames < maxFrames && !client.IsDone(); ++run.Frames) {
         engine->RunFrame(frameTimes[static_cast<size_t>(run.Frames) % frameTimes.size()]);

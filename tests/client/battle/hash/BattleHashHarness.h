@@ -40,8 +40,9 @@ public:
     // Plays the record through the client on the installed engine, the frame times taken in
     // turn and repeated, until the finisher has the result or the frames run out; then plays
     // the logged input and queue headless for as many steps.
+    // Services attached to the client side are registered by the wiring before the war starts.
     static HashRun Play(const std::string& name, const std::vector<double>& frameTimes, int32_t workers,
-                        int32_t maxFrames);
+                        int32_t maxFrames, Ember::ClientBattleRun::Wiring wiring = nullptr);
 
     // The headless hash after each step of a battle input and command queue.
     static std::vector<int32_t> PlayHeadless(const std::string& battleInfo, const Battle::CommandsSystem::Queue& commands,

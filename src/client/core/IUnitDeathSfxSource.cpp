@@ -1,0 +1,7 @@
+#include "client/core/IUnitDeathSfxSource.h"
+
+namespace Client {
+
+IUnitDeathSfxSource::~IUnitDeathSfxSource() = default;
+
+}  // namespace Client

@@ -1,0 +1,7 @@
+#include "client/ui/framework/IWindowChangeMusic.h"
+
+namespace Client {
+
+IWindowChangeMusic::~IWindowChangeMusic() = default;
+
+}  // namespace Client
