@@ -61,6 +61,14 @@ if(EMBER_FUZZ)
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(ember_options INTERFACE -fsanitize=address,undefined)
 endif()
+# The sanitized clang tree also builds the fuzz targets, so the fuzz smoke needs no tree of its
+# own (see ember_library for which code carries the fuzzer's coverage there; the client's
+# coroutines cannot be instrumented by clang 14, and no fuzz target reads client code but the zip
+# reader). The fuzz preset stays for long runs, optimised.
+set(EMBER_FUZZ_TARGETS OFF)
+if(EMBER_FUZZ OR (EMBER_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+  set(EMBER_FUZZ_TARGETS ON)
+endif()
 target_include_directories(ember_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 # add_subdirectory for every folder below DIR that holds a CMakeLists.txt, outermost first.
@@ -170,6 +178,19 @@ function(ember_library name)
       add_library(${name} STATIC ${srcs})
     endif()
     target_link_libraries(${name} PUBLIC ember_options ${ARG_DEPS})
+    # The readers the fuzz targets reach carry the fuzzer's coverage in the sanitized clang
+    # tree; the battle simulation does not (no target runs it, and its tests run a third slower
+    # with the comparison hooks).
+    file(RELATIVE_PATH under_src ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    if(EMBER_FUZZ_TARGETS AND NOT EMBER_FUZZ)
+      if(under_src MATCHES "^(base|math|records|services|config|meta|platform)(/|$)")
+        target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+      elseif(under_src MATCHES "^battle(/|$)")
+        set(readers ${srcs})
+        list(FILTER readers INCLUDE REGEX "/src/battle/(input|regression)/")
+        set_source_files_properties(${readers} PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+      endif()
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ember_options ${ARG_DEPS})
