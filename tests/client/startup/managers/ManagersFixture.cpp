@@ -5,13 +5,17 @@
 #include "client/startup/managers/CutsceneManager.h"
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/framework/GachaSceneDefinition.h"
+#include "platform/PlatformSettings.h"
 #include "platform/anim/AnimationAssets.h"
+#include "platform/render/RenderSettings.h"
 #include "support/CoreCanvasStandIn.h"
 
 namespace Client::Tests {
 
 void ManagersFixture::SetUp() {
     CameraFixture::SetUp();
+    previousRender_ = Platform::RenderState::Install(
+        std::make_shared<Platform::RenderState>(*Platform::PlatformSettings::Current()));
     ServiceLocator::Instance().Register<BundlesTemplateService>(std::make_shared<BundlesTemplateService>());
     coreCanvas_ = &TestSupport::MakeCoreCanvas(Engine());
     LoadRig();
@@ -21,6 +25,7 @@ void ManagersFixture::SetUp() {
 void ManagersFixture::TearDown() {
     // The switch is process-wide: leave it idle for the next test.
     CutsceneManager::Instance().ReleaseCutscene();
+    Platform::RenderState::Install(previousRender_);
     CameraFixture::TearDown();
 }
 

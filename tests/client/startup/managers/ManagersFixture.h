@@ -10,6 +10,10 @@
 #include "client/core/ServiceBus.h"
 #include "platform/anim/PlayableDirector.h"
 
+namespace Platform {
+class RenderState;
+}
+
 namespace Client {
 class CoreCanvas;
 class GachaSceneDefinition;
@@ -31,6 +35,9 @@ protected:
     bool CameraOn() const { return controller_->IsCameraOn(); }
 
     CoreCanvas* coreCanvas_ = nullptr;
+
+private:
+    std::shared_ptr<Platform::RenderState> previousRender_;
 };
 
 // Every event of T published on the client bus, in order.
