@@ -26,15 +26,16 @@ void CutsceneManager::ReleaseCutscene() {
 
 void CutsceneManager::HandleCutsceneStart() {
     UIManager::Instance()->DeactivateCanvas();
-    if (auto* camera = MainCameraController::Instance()) {
-        camera->SetCameraEnabled(false);
+    // Only the lobby's own camera: a switch must not build a camera rig where none is.
+    if (MainCameraController::HasInstance()) {
+        MainCameraController::Instance()->SetCameraEnabled(false);
     }
 }
 
 void CutsceneManager::HandleCutsceneRelease() {
     UIManager::Instance()->ActivateCanvas();
-    if (auto* camera = MainCameraController::Instance()) {
-        camera->SetCameraEnabled(true);
+    if (MainCameraController::HasInstance()) {
+        MainCameraController::Instance()->SetCameraEnabled(true);
     }
 }
 

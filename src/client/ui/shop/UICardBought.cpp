@@ -9,6 +9,11 @@ namespace Client {
 UICardBought::UICardBought() = default;
 UICardBought::~UICardBought() = default;
 
+const Platform::SerializedMembers<UICardBought>& UICardBought::Serialized() {
+    static const Platform::SerializedMembers<UICardBought> members{};
+    return members;
+}
+
 void UICardBought::SetContent(const Model::Configs::CardChestConfig* cardChestConfig,
                               const Model::Configs::TroopsConfig* troopsConfig, float luckyModifier,
                               int32_t luckyPoints) {

@@ -7,6 +7,7 @@
 #include "base/TypeName.h"
 #include "client/features/gacha/GachaSceneGameControllerBuyCard.h"
 #include "platform/Component.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Model::Configs {
 class CardChestConfig;
@@ -32,6 +33,8 @@ public:
     // The lucky bonus shown: the modifier truncated, only above 1.
     int32_t LuckyBonus() const { return luckyBonus_; }
     int32_t LuckyPointsAdded() const { return luckyPoints_; }
+
+    static const Platform::SerializedMembers<UICardBought>& Serialized();
 
 private:
     int32_t starsCount_ = 0;
