@@ -17,6 +17,9 @@ public:
         : isKeyReference_(isKeyReference), key_(std::move(key)), object_(std::move(object)) {}
     ObjectReference(const ObjectReference&) = delete;
     ObjectReference& operator=(const ObjectReference&) = delete;
+    // Lists of references are filled by moving; once in place a reference stays where it is.
+    ObjectReference(ObjectReference&&) = default;
+    ObjectReference& operator=(ObjectReference&&) = default;
 
     bool IsKeyReference() const { return isKeyReference_; }
     const std::string& Key() const { return key_; }

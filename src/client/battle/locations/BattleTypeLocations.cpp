@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "battle/world/IBattleService.h"
+#include "client/battle/locations/DragonLocPlatform.h"
 #include "client/core/IMissionsManager2Client.h"
 #include "client/core/ServiceLocator.h"
 #include "platform/Engine.h"
@@ -123,6 +124,7 @@ void RegisterLocationTypes() {
         ResourceTypes::Register<ConstantLocation>();
         ResourceTypes::Register<MissionsLocation>();
         ResourceTypes::Register<BossLocation>();
+        ResourceTypes::Register<DragonLocPlatform>();
     });
 }
 
