@@ -261,6 +261,9 @@ void TentacleController::BreakDrop() {
     isDropping_ = true;
     breakDropUnitsTween_ = Platform::Tween::Sequence();
     breakDropUnitsTween_.InsertCallback(delayToBrakeDrop, [this] {
+        if (grabbedUnitViews_.empty()) {
+            return;
+        }
         auto locations = ServiceLocator::Instance().GetInstance<LocationManager>();
         for (auto& attraction : grabbedUnitViews_) {
             auto* view = attraction.View;
