@@ -34,7 +34,7 @@ public:
 
     // Shows the projectile and flies it for explodeDelay seconds of game time.
     void Fire(float explodeDelay);
-    // The hit look; _disableDelay seconds of real time later it returns.
+    // The hit look; the disable delay later, in real time, it returns.
     void Hit();
     // The in-flight look (no code calls it).
     void Init();

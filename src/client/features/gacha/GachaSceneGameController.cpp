@@ -2,6 +2,7 @@
 
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "client/ui/framework/GachaSceneDefinition.h"
+#include "client/ui/framework/NodeActivation.h"
 #include "platform/Engine.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/ui/Selectable.h"
@@ -9,11 +10,7 @@
 namespace Client {
 namespace {
 
-void SetNodeActive(const Platform::NodeHandle& handle, bool active) {
-    if (auto* node = handle.Get()) {
-        Platform::Engine::Current()->SetActive(*node, active);
-    }
-}
+void SetNodeActive(const Platform::NodeHandle& handle, bool active) { NodeActivation::SetActive(handle, active); }
 
 }  // namespace
 
@@ -219,8 +216,8 @@ void GachaSceneGameController::Dispose() {
 
 void GachaSceneGameController::Hide() {
     StopTimelines();
-    if (scene_ != nullptr && scene_->Node() != nullptr) {
-        Platform::Engine::Current()->SetActive(*scene_->Node(), false);
+    if (scene_ != nullptr) {
+        NodeActivation::SetActive(scene_->Node(), false);
     }
 }
 

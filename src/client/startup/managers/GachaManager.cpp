@@ -164,83 +164,72 @@ std::shared_ptr<GachaSummaryContent> GachaManager::Summary(std::vector<Troop> tr
 
 void GachaManager::StartCutscene() { CutsceneManager::Instance().CallCutscene(); }
 
-void GachaManager::AddTroops(const M::GachaAddTroopsEvent& event) {
+GachaSceneGameController& GachaManager::BeginCutscene() {
     Prepare();
     gachaSceneGameController_ = NewController();
-    gachaSceneGameController_->AddSingleTroops(event.TroopsLevelConfig, event.Count);
+    return *gachaSceneGameController_;
+}
+
+void GachaManager::PlayCutscene(bool announce) {
     gachaSceneGameController_->Play();
     StartCutscene();
-    NotifyGachaCutsceneVisibility(true);
+    if (announce) {
+        NotifyGachaCutsceneVisibility(true);
+    }
+}
+
+std::vector<GachaManager::Troop> GachaManager::AddTroopEntries(
+    GachaSceneGameController& controller, const std::vector<M::TroopsLevelConfigCountPair>& pairs) {
+    controller.AddSingleTroopsEnvironment();
+    std::vector<Troop> configs;
+    for (const auto& pair : pairs) {
+        controller.AddSingleTroopsEntry(pair.TroopsLevelConfig, pair.Count);
+        configs.push_back(pair.TroopsLevelConfig);
+    }
+    return configs;
+}
+
+void GachaManager::AddTroops(const M::GachaAddTroopsEvent& event) {
+    BeginCutscene().AddSingleTroops(event.TroopsLevelConfig, event.Count);
+    PlayCutscene(true);
 }
 
 void GachaManager::AddManyTroops(const M::GachaAddManyTroopsEvent& event) {
-    Prepare();
-    gachaSceneGameController_ = NewController();
-    gachaSceneGameController_->AddSingleTroopsEnvironment();
-    std::vector<Troop> configs;
-    for (const auto& pair : event.Troops) {
-        gachaSceneGameController_->AddSingleTroopsEntry(pair.TroopsLevelConfig, pair.Count);
-        configs.push_back(pair.TroopsLevelConfig);
-    }
-    gachaSceneGameController_->AddSummary(Summary(std::move(configs), {}));
-    gachaSceneGameController_->Play();
-    StartCutscene();
-    NotifyGachaCutsceneVisibility(true);
+    auto& controller = BeginCutscene();
+    controller.AddSummary(Summary(AddTroopEntries(controller, event.Troops), {}));
+    PlayCutscene(true);
 }
 
 void GachaManager::AddHero(const M::GachaAddHeroEvent& event) {
-    Prepare();
-    gachaSceneGameController_ = NewController();
-    gachaSceneGameController_->AddSingleHero(event.HeroEntry);
-    gachaSceneGameController_->Play();
-    StartCutscene();
-    NotifyGachaCutsceneVisibility(true);
+    BeginCutscene().AddSingleHero(event.HeroEntry);
+    PlayCutscene(true);
 }
 
 void GachaManager::AddHeroes(const M::GachaAddHeroesEvent& event) {
-    Prepare();
-    gachaSceneGameController_ = NewController();
-    gachaSceneGameController_->AddHeroes(event.HeroesDrop, Summary({}, event.HeroesDrop));
-    gachaSceneGameController_->Play();
-    StartCutscene();
-    NotifyGachaCutsceneVisibility(true);
+    BeginCutscene().AddHeroes(event.HeroesDrop, Summary({}, event.HeroesDrop));
+    PlayCutscene(true);
 }
 
 void GachaManager::AddHeroSkin(const M::GachaAddHeroSkinEvent& event) {
-    Prepare();
-    gachaSceneGameController_ = NewController();
-    gachaSceneGameController_->AddSingleHero(event.HeroEntry);
-    gachaSceneGameController_->Play();
-    StartCutscene();
-    NotifyGachaCutsceneVisibility(true);
+    BeginCutscene().AddSingleHero(event.HeroEntry);
+    PlayCutscene(true);
 }
 
 void GachaManager::AddUnits(const M::GachaAddUnitsEvent& event) {
-    Prepare();
-    gachaSceneGameController_ = NewController();
-    gachaSceneGameController_->AddSingleTroops(event.TroopsLevelConfig, event.TroopsAmount);
-    gachaSceneGameController_->AddSingleHero(event.HeroEntry);
-    gachaSceneGameController_->Play();
-    StartCutscene();
-    NotifyGachaCutsceneVisibility(true);
+    auto& controller = BeginCutscene();
+    controller.AddSingleTroops(event.TroopsLevelConfig, event.TroopsAmount);
+    controller.AddSingleHero(event.HeroEntry);
+    PlayCutscene(true);
 }
 
 void GachaManager::AddManyUnits(const M::GachaAddManyUnitsEvent& event) {
-    Prepare();
-    gachaSceneGameController_ = NewController();
-    gachaSceneGameController_->AddSingleTroopsEnvironment();
-    std::vector<Troop> configs;
-    for (const auto& pair : event.Troops) {
-        gachaSceneGameController_->AddSingleTroopsEntry(pair.TroopsLevelConfig, pair.Count);
-        configs.push_back(pair.TroopsLevelConfig);
-    }
+    auto& controller = BeginCutscene();
+    auto configs = AddTroopEntries(controller, event.Troops);
     for (const auto& hero : event.Heroes) {
-        gachaSceneGameController_->AddSingleHero(hero);
+        controller.AddSingleHero(hero);
     }
-    gachaSceneGameController_->AddSummary(Summary(std::move(configs), event.Heroes));
-    gachaSceneGameController_->Play();
-    StartCutscene();
-    NotifyGachaCutsceneVisibility(true);
+    controller.AddSummary(Summary(std::move(configs), event.Heroes));
+    PlayCutscene(true);
 }
 
 void GachaManager::AddChest(const M::GachaAddChestEvent& event) {
@@ -261,54 +250,37 @@ void GachaManager::AddChestTroops(const M::GachaAddChestTroopsEvent& event) {
 }
 
 void GachaManager::AddManyChests(const M::GachaAddManyChestsEvent& event) {
-    Prepare();
-    gachaSceneGameController_ = NewController();
+    auto& controller = BeginCutscene();
     GachaDropBuilder drop(event.TotalTroops, event.TotalHeroes);
     drop.SortDrop();
-    gachaSceneGameController_->AddChest(event.ChestKey, event.TotalTroops, event.TotalHeroes,
-                                        Summary(drop.Troops(), drop.Heroes()));
-    gachaSceneGameController_->Play();
-    StartCutscene();
-    NotifyGachaCutsceneVisibility(true);
+    controller.AddChest(event.ChestKey, event.TotalTroops, event.TotalHeroes, Summary(drop.Troops(), drop.Heroes()));
+    PlayCutscene(true);
 }
 
 void GachaManager::PlayChestUI(const std::string& chestKey, const std::vector<Troop>& troops,
                                const std::vector<Hero>& heroes) {
-    Prepare();
-    gachaSceneGameController_ = NewController();
-    GachaDropBuilder drop;
-    for (const auto* troop : troops) {
-        drop.AddTroops(troop);
-    }
-    for (const auto& hero : heroes) {
-        drop.AddHero(hero);
-    }
+    auto& controller = BeginCutscene();
+    GachaDropBuilder drop(troops, heroes);
     drop.SortDrop();
     std::shared_ptr<GachaSummaryContent> summary;
     if (drop.Troops().size() + drop.Heroes().size() > 1) {
         summary = Summary(drop.Troops(), drop.Heroes());
     }
-    gachaSceneGameController_->AddChest(chestKey, drop.Troops(), drop.Heroes(), summary);
-    gachaSceneGameController_->Play();
-    StartCutscene();
+    controller.AddChest(chestKey, drop.Troops(), drop.Heroes(), summary);
+    PlayCutscene(false);
 }
 
 void GachaManager::PlayerChestTroopsUI(const Model::Configs::ResourceBundleTemplateConfig* resourceConfig,
                                        const std::vector<Troop>& troops) {
-    Prepare();
-    gachaSceneGameController_ = NewController();
-    GachaDropBuilder drop;
-    for (const auto* troop : troops) {
-        drop.AddTroops(troop);
-    }
+    auto& controller = BeginCutscene();
+    GachaDropBuilder drop(troops, {});
     drop.SortDrop();
     std::shared_ptr<GachaSummaryContent> summary;
     if (drop.Troops().size() > 1) {
         summary = Summary(drop.Troops(), {});
     }
-    gachaSceneGameController_->AddChestTroops(resourceConfig, drop.Troops(), summary);
-    gachaSceneGameController_->Play();
-    StartCutscene();
+    controller.AddChestTroops(resourceConfig, drop.Troops(), summary);
+    PlayCutscene(false);
 }
 
 }  // namespace Client

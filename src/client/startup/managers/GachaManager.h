@@ -73,6 +73,12 @@ private:
     std::unique_ptr<GachaSceneGameController> NewController() const;
     std::shared_ptr<GachaSummaryContent> Summary(std::vector<Troop> troops, std::vector<Hero> heroes) const;
     void StartCutscene();
+    // Prepare and a fresh controller; the handler fills it, then plays it.
+    GachaSceneGameController& BeginCutscene();
+    // announce: publish the visibility (the chest paths leave it to their handler).
+    void PlayCutscene(bool announce);
+    static std::vector<Troop> AddTroopEntries(GachaSceneGameController& controller,
+                                              const std::vector<Meta::Managers::TroopsLevelConfigCountPair>& pairs);
     void PlayNextQueued();
     template <class T>
     void AddBuffer(void (GachaManager::*handler)(const T&));

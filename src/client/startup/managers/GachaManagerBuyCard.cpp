@@ -7,6 +7,7 @@
 #include "client/core/events/BusEvents.h"
 #include "client/startup/managers/CutsceneManager.h"
 #include "client/ui/framework/BackKeyTargets.h"
+#include "client/ui/framework/NodeActivation.h"
 #include "client/ui/shop/UICardBought.h"
 #include "config/economy/CardChestConfig.h"
 #include "platform/Engine.h"
@@ -21,9 +22,7 @@ namespace Client {
 namespace {
 
 void SetCanvasActive(const std::weak_ptr<Platform::Canvas>& canvas, bool active) {
-    if (auto live = canvas.lock(); live && live->Node() != nullptr) {
-        Platform::Engine::Current()->SetActive(*live->Node(), active);
-    }
+    NodeActivation::SetActive(canvas, active);
 }
 
 class BoughtCardTarget final : public IBoughtCardView {
@@ -150,9 +149,7 @@ void GachaManagerBuyCard::Update() {
 void GachaManagerBuyCard::Hide() {
     SetCanvasActive(canvasMain_, false);
     SetCanvasActive(canvasBackground_, false);
-    if (auto scene = gachaSceneInstance_.lock(); scene && scene->Node() != nullptr) {
-        Platform::Engine::Current()->SetActive(*scene->Node(), false);
-    }
+    NodeActivation::SetActive(gachaSceneInstance_, false);
     isVisible_ = false;
 }
 

@@ -9,38 +9,27 @@
 #include <vector>
 
 #include "BattleHashHarness.h"
+#include "HashTestFixture.h"
 #include "client/battle/locations/AnimationEventsReceiver.h"
 #include "client/battle/locations/KrakenCannon.h"
 #include "client/battle/locations/KrakenController.h"
 #include "client/battle/locations/KrakenUnitViews.h"
 #include "client/battle/locations/TentacleController.h"
-#include "client/core/EngineTaskPump.h"
-#include "client/core/ServiceBus.h"
-#include "client/core/ServiceLocator.h"
-#include "client/ui/framework/UIManager.h"
 #include "platform/anim/Rig.h"
 #include "platform/physics/Collider.h"
-#include "support/HeadlessEngineFixture.h"
 
 namespace Client::Tests {
 namespace {
 
-class KrakenSceneHashTest : public TestSupport::HeadlessEngineFixture {
+class KrakenSceneHashTest : public HashTestFixture {
 protected:
     void SetUp() override {
-        HeadlessEngineFixture::SetUp();
-        previousUi_ = UIManager::Install(std::make_shared<UIManager>());
-        pump_ = std::make_unique<Tasks::EngineTaskPump>(engine_);
+        HashTestFixture::SetUp();
         previousViews_ = IKrakenUnitViews::Install(nullptr);
     }
     void TearDown() override {
         IKrakenUnitViews::Install(previousViews_);
-        pump_.reset();
-        Tasks::TaskScheduler::Main().RunPending();
-        UIManager::Install(previousUi_);
-        ServiceLocator::Instance().Wipe();
-        ServiceBus::Instance().Wipe();
-        HeadlessEngineFixture::TearDown();
+        HashTestFixture::TearDown();
     }
 
     Platform::SceneNode& Child(Platform::SceneNode& parent, const std::string& name) {
@@ -85,8 +74,6 @@ protected:
         Engine().AddComponent(krakenNode, kraken_);
     }
 
-    std::unique_ptr<Tasks::EngineTaskPump> pump_;
-    std::shared_ptr<UIManager> previousUi_;
     std::shared_ptr<IKrakenUnitViews> previousViews_;
     std::shared_ptr<TentacleController> tentacle_;
     std::shared_ptr<FXCannonProjectile> projectile_;

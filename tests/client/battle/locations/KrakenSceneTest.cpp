@@ -156,6 +156,15 @@ protected:
 
     FakeView& ViewOf(const Battle::Unit& unit) { return *views_->Views.at(&unit); }
 
+    // Two soldiers caught by a reach toward (4, 0, 8).
+    std::pair<Battle::Unit*, Battle::Unit*> ReachAndGrabTwo(TentacleController& tentacle) {
+        auto& first = AddUnit("First", {2, 0, 4});
+        auto& second = AddUnit("Second", {-3, 0, 7});
+        tentacle.MoveToPoint({4, 0, 8});
+        Grab({&first, &second});
+        return {&first, &second};
+    }
+
     void Grab(const std::vector<Battle::Unit*>& units) {
         K::EventKrakenGrabTentacle event(nullptr, units, static_cast<int32_t>(units.size()));
         ServiceBus::Instance().Publish(event);
@@ -269,11 +278,8 @@ TEST_F(KrakenSceneTest, AHitDuringTheReachPutsTheGrabbedViewsBackOnTheGroundAndR
     manager_->SwitchLocation(Meta::Modes::BattleMode::Campaign);
     const float ground = manager_->GetNavMeshSurface(Battle::NavMeshType::Normal).Position().y;
     auto& tentacle = MakeTentacle();
-    auto& first = AddUnit("First", {2, 0, 4});
-    auto& second = AddUnit("Second", {-3, 0, 7});
     Counter<Battle::EventUnitReturnedToNavMesh> returned;
-    tentacle.MoveToPoint({4, 0, 8});
-    Grab({&first, &second});
+    auto [first, second] = ReachAndGrabTwo(tentacle);
     // Early enough that the break lands before the grab's own drop at 2.0 s.
     RunFrames(15, Dt);
     CannonHit(true);
@@ -282,10 +288,10 @@ TEST_F(KrakenSceneTest, AHitDuringTheReachPutsTheGrabbedViewsBackOnTheGroundAndR
     EXPECT_TRUE(returned.Events.empty());
     RunFrames(26, Dt);  // and falls for fallOffDuration
     ASSERT_EQ(returned.Events.size(), 2u);
-    EXPECT_EQ(returned.Events[0].Unit, &first);
-    EXPECT_EQ(returned.Events[1].Unit, &second);
+    EXPECT_EQ(returned.Events[0].Unit, first);
+    EXPECT_EQ(returned.Events[1].Unit, second);
     EXPECT_TRUE(tentacle.GrabbedUnitViews().empty());
-    for (auto* unit : {&first, &second}) {
+    for (auto* unit : {first, second}) {
         auto& view = ViewOf(*unit);
         EXPECT_TRUE(view.Shadow);
         EXPECT_TRUE(view.Sync);
@@ -302,25 +308,22 @@ TEST_F(KrakenSceneTest, AHitDuringTheReachPutsTheGrabbedViewsBackOnTheGroundAndR
 
 TEST_F(KrakenSceneTest, EatenViewsAreThrownBackOntoTheirUnitsAndReleasedOnce) {
     auto& tentacle = MakeTentacle();
-    auto& first = AddUnit("First", {2, 0, 4});
-    auto& second = AddUnit("Second", {-3, 0, 7});
     Counter<Battle::EventUnitReturnedToNavMesh> returned;
-    tentacle.MoveToPoint({4, 0, 8});
-    Grab({&first, &second});
+    auto [first, second] = ReachAndGrabTwo(tentacle);
     RunFrames(125, Dt);  // 2.5 s: eaten
     ASSERT_EQ(tentacle.EatenUnitViews().size(), 2u);
     // The model put them back on the field meanwhile.
-    first.Position = F64Vec3(F64(5), F64(0), F64(5));
+    first->Position = F64Vec3(F64(5), F64(0), F64(5));
     K::EventKrakenUnitsThrown thrown;
     ServiceBus::Instance().Publish(thrown);
-    ExpectNear(ViewOf(first).Node().GetTransform().Position(), Vector3{0, 8, 20});
+    ExpectNear(ViewOf(*first).Node().GetTransform().Position(), Vector3{0, 8, 20});
     RunFrames(25, Dt);
-    const auto mid = ViewOf(first).Node().GetTransform().Position();
+    const auto mid = ViewOf(*first).Node().GetTransform().Position();
     EXPECT_GT(mid.x, 0.1f);
     EXPECT_LT(mid.x, 5.0f);
     RunFrames(26, Dt);
-    ExpectNear(ViewOf(first).Node().GetTransform().Position(), Vector3{5, 0, 5});
-    ExpectNear(ViewOf(second).Node().GetTransform().Position(), Vector3{-3, 0, 7});
+    ExpectNear(ViewOf(*first).Node().GetTransform().Position(), Vector3{5, 0, 5});
+    ExpectNear(ViewOf(*second).Node().GetTransform().Position(), Vector3{-3, 0, 7});
     ASSERT_EQ(returned.Events.size(), 2u);
     EXPECT_TRUE(tentacle.EatenUnitViews().empty());
     ServiceBus::Instance().Publish(thrown);
