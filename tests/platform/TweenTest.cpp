@@ -225,19 +225,6 @@ TEST_F(TweenTest, ASequenceRunsAppendedInsertedJoinedIntervalsAndCallbacksAtThei
     EXPECT_FALSE(sequence.IsActive());
 }
 
-TEST_F(TweenTest, AChildThatEndedLeavesItsValueToWhateverSetsItAfterwards) {
-    float value = 0.0f;
-    auto sequence = Tween::Sequence();
-    sequence.Append(FloatTween(value, 1.0f, 0.5f).SetEase(Ease::Linear)).AppendInterval(2.0f);
-    RunFrames(3, 0.25);
-    ASSERT_FLOAT_EQ(value, 1.0f);
-    // Another writer takes over once the child has ended; the sequence runs on.
-    value = 0.25f;
-    RunFrames(2, 0.25);
-    EXPECT_FLOAT_EQ(value, 0.25f);
-    EXPECT_TRUE(sequence.IsActive());
-}
-
 TEST_F(TweenTest, RestartAndYoyoLoopsEndWhereTheyShould) {
     struct Case {
         Platform::LoopType type;

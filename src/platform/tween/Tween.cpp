@@ -311,11 +311,6 @@ private:
                 continue;
             }
             auto& child = *entry.Child;
-            // A child already shown at its end stays there: it no longer writes its value over
-            // what others set after it ended.
-            if (forward && child.started_ && from >= entry.Start + child.NestedDuration()) {
-                continue;
-            }
             const float local = FloatMath::Clamp(to - entry.Start, 0.0f, child.NestedDuration()) - child.delay_;
             if (!child.started_ && (local < 0.0f || to < entry.Start)) {
                 continue;

@@ -116,6 +116,10 @@ void TentacleController::OnDisable() {
 }
 
 void TentacleController::KillTweens() {
+    weightUpTween_.Kill();
+    weightDownTween_.Kill();
+    weightUpTween_ = {};
+    weightDownTween_ = {};
     mainTween_.Kill();
     breakTween_.Kill();
     breakDropUnitsTween_.Kill();
@@ -146,14 +150,16 @@ void TentacleController::MoveToPoint(Platform::Vector3 point) {
     if (auto animator = tentacleAnimator.lock()) {
         animator->SetTrigger("Catch");
     }
+    // The weight blends run beside the sequence, timed from its start, so that once they end a
+    // cannon hit's blend owns the weight (a sequence keeps writing its ended children).
     if (weighted) {
-        auto up = weighted->TweenWeight(1.0f, timeToWeight);
-        EaseBy(up, weightEasyCurve);
-        mainTween_.Insert(delayToWeight, up);
+        weightUpTween_ = weighted->TweenWeight(1.0f, timeToWeight);
+        EaseBy(weightUpTween_, weightEasyCurve);
+        weightUpTween_.SetDelay(delayToWeight);
         if (useUnweight) {
-            auto down = weighted->TweenWeight(0.0f, timeToUnWeight);
-            EaseBy(down, unweightEasyCurve);
-            mainTween_.Insert(delayToUnWeight, down);
+            weightDownTween_ = weighted->TweenWeight(0.0f, timeToUnWeight);
+            EaseBy(weightDownTween_, unweightEasyCurve);
+            weightDownTween_.SetDelay(delayToUnWeight);
         }
     }
     auto* target = targetTransform.Get();

@@ -120,6 +120,8 @@ private:
     bool isInProgress_ = false;
     bool subscribed_ = false;
     Platform::SequenceHandle mainTween_;
+    Platform::TweenHandle weightUpTween_;
+    Platform::TweenHandle weightDownTween_;
     Platform::TweenHandle breakTween_;
     Platform::SequenceHandle breakDropUnitsTween_;
     Platform::SequenceHandle throwUnitsTween_;

@@ -248,7 +248,7 @@ TEST_F(KrakenSceneTest, ASecondReachKillsEveryTentacleTweenAndStartsFromWeightZe
     EXPECT_EQ(rig_->Weight(), 0.0f);
     ExpectNear(tentacle.targetTransform.Get()->GetTransform().Position(), Vector3{1, 1, 2});
     ExpectNear(tentacle.tentacleTransform.Get()->GetTransform().LocalPosition(), Vector3{1, 0, 0});
-    EXPECT_EQ(Platform::Tween::PlayingCount(), 1) << "only the new sequence";
+    EXPECT_EQ(Platform::Tween::PlayingCount(), 3) << "only the new sequence and its two weight blends";
     const float dropped = TimeWhen([&] { return tentacle.IsDropping(); }, again);
     EXPECT_NEAR(dropped, 2.0f, static_cast<float>(Dt) + 1e-4f);
 }
