@@ -4,6 +4,7 @@
 
 #include "battle/world/IBattleService.h"
 #include "client/battle/locations/DragonLocPlatform.h"
+#include "client/battle/locations/KrakenController.h"
 #include "client/core/IMissionsManager2Client.h"
 #include "client/core/ServiceLocator.h"
 #include "platform/Engine.h"
@@ -126,6 +127,7 @@ void RegisterLocationTypes() {
         ResourceTypes::Register<BossLocation>();
         ResourceTypes::Register<DragonLocPlatform>();
     });
+    RegisterKrakenSceneTypes();
 }
 
 }  // namespace Client

@@ -29,6 +29,25 @@ std::shared_ptr<IKrakenShotSound>& SoundSlot() {
 
 }  // namespace
 
+const Platform::SerializedMembers<FXCannonProjectile>& FXCannonProjectile::Serialized() {
+    using T = FXCannonProjectile;
+    using M = Platform::SerializedMembers<T>;
+    static const M members{M::Member<&T::disableGOs_>("_disableGOs"), M::Member<&T::enableGOs_>("_enableGOs"),
+                           M::Member<&T::disableDelay_>("_disableDelay"),
+                           M::Member<&T::bossRaycastLayers_>("_bossRaycastLayers"),
+                           M::Member<&T::initialSpeed_>("_initialSpeed")};
+    return members;
+}
+
+const Platform::SerializedMembers<KrakenCannon>& KrakenCannon::Serialized() {
+    using T = KrakenCannon;
+    using M = Platform::SerializedMembers<T>;
+    static const M members{M::Member<&T::cannonTimeline_>("_cannonTimeline"),
+                           M::Member<&T::tentacleAbilityTimeline_>("_tentacleAbilityTimeline"),
+                           M::Member<&T::projectile_>("_projectile")};
+    return members;
+}
+
 FXCannonProjectile::FXCannonProjectile() : Platform::Component(Platform::ComponentUpdates::Update) {}
 FXCannonProjectile::~FXCannonProjectile() = default;
 

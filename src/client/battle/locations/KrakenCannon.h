@@ -12,6 +12,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Collider.h"
+#include "platform/resources/SerializedMembers.h"
 #include "platform/tween/Tween.h"
 
 namespace BusEvents::Abilities::Kraken {
@@ -50,6 +51,7 @@ public:
     float disableDelay_ = 2.0f;
     int32_t bossRaycastLayers_ = Platform::Physics::AllLayers;
     float initialSpeed_ = 10.0f;
+    static const Platform::SerializedMembers<FXCannonProjectile>& Serialized();
 
 protected:
     void Start() override;
@@ -85,6 +87,7 @@ public:
     std::weak_ptr<Platform::PlayableDirector> cannonTimeline_;
     std::weak_ptr<Platform::PlayableDirector> tentacleAbilityTimeline_;
     std::weak_ptr<FXCannonProjectile> projectile_;
+    static const Platform::SerializedMembers<KrakenCannon>& Serialized();
 
 protected:
     void OnEnable() override;

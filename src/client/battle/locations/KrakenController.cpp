@@ -1,10 +1,13 @@
 #include "client/battle/locations/KrakenController.h"
 
+#include <mutex>
+
 #include "battle/world/BattleEvents.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Unit.h"
 #include "client/battle/locations/AnimationEventsReceiver.h"
 #include "client/battle/locations/KrakenUnitViews.h"
+#include "client/battle/locations/KrakenCannon.h"
 #include "client/battle/locations/TentacleController.h"
 #include "client/core/ServiceBus.h"
 #include "client/util/F64Convert.h"
@@ -14,6 +17,7 @@
 #include "platform/anim/PlayableDirector.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/ResourceTypes.h"
 #include "platform/time/Time.h"
 
 namespace Client {
@@ -31,6 +35,51 @@ void Restart(const Platform::NodeHandle& handle) {
 }
 
 }  // namespace
+
+const Platform::SerializedMembers<KrakenController>& KrakenController::Serialized() {
+    using T = KrakenController;
+    using M = Platform::SerializedMembers<T>;
+    static const M members{M::Member<&T::AnimatorControllers>("AnimatorControllers"),
+                           M::Member<&T::DamageAnimations>("DamageAnimations")};
+    return members;
+}
+
+const Platform::SerializedMembers<KrakenTentaclesSceneView>& KrakenTentaclesSceneView::Serialized() {
+    using T = KrakenTentaclesSceneView;
+    using M = Platform::SerializedMembers<T>;
+    static const M members{M::Member<&T::tentaclesObject_>("_tentaclesObject"),
+                           M::Member<&T::dropTentacleObject_>("_dropTentacleObject"),
+                           M::Member<&T::tentacleController_>("_tentacleController")};
+    return members;
+}
+
+const Platform::SerializedMembers<OceanTime>& OceanTime::Serialized() {
+    using M = Platform::SerializedMembers<OceanTime>;
+    static const M members{M::Member<&OceanTime::timeline_>("_timeline")};
+    return members;
+}
+
+const Platform::SerializedMembers<HitAreaVisualTest>& HitAreaVisualTest::Serialized() {
+    using T = HitAreaVisualTest;
+    using M = Platform::SerializedMembers<T>;
+    static const M members{M::Member<&T::Radius>("Radius"), M::Member<&T::RectSizeX>("RectSizeX"),
+                           M::Member<&T::RectSizeZ>("RectSizeZ")};
+    return members;
+}
+
+void RegisterKrakenSceneTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        using Platform::ResourceTypes;
+        ResourceTypes::Register<TentacleController>();
+        ResourceTypes::Register<FXCannonProjectile>();
+        ResourceTypes::Register<KrakenCannon>();
+        ResourceTypes::Register<KrakenController>();
+        ResourceTypes::Register<KrakenTentaclesSceneView>();
+        ResourceTypes::Register<OceanTime>();
+        ResourceTypes::Register<HitAreaVisualTest>();
+    });
+}
 
 KrakenController::KrakenController() = default;
 KrakenController::~KrakenController() = default;

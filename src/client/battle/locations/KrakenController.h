@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/SceneNode.h"
 #include "platform/render/ObjectHandle.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Battle {
 class EventUnitCreated;
@@ -34,6 +35,9 @@ namespace Client {
 class AnimationEventsReceiver;
 class TentacleController;
 
+// Registers the kraken scene's components with the template reader.
+void RegisterKrakenSceneTypes();
+
 class KrakenController : public Platform::Component {
 public:
     static constexpr const char* ThrowUnitsAnimation = "Ulta4";
@@ -51,6 +55,7 @@ public:
     std::vector<std::weak_ptr<Platform::Animator>> AnimatorControllers;
     std::vector<std::weak_ptr<AnimationEventsReceiver>> AnimationEventsReceivers;
     std::vector<std::string> DamageAnimations;
+    static const Platform::SerializedMembers<KrakenController>& Serialized();
 
 protected:
     void OnEnable() override;
@@ -73,6 +78,7 @@ public:
     Platform::NodeHandle tentaclesObject_;
     Platform::NodeHandle dropTentacleObject_;
     std::weak_ptr<TentacleController> tentacleController_;
+    static const Platform::SerializedMembers<KrakenTentaclesSceneView>& Serialized();
 
 protected:
     void OnEnable() override;
@@ -96,6 +102,7 @@ public:
 
     // Set in the scene.
     std::weak_ptr<Platform::PlayableDirector> timeline_;
+    static const Platform::SerializedMembers<OceanTime>& Serialized();
 
 protected:
     void OnEnable() override;
@@ -118,6 +125,7 @@ public:
     float Radius = 0.0f;
     float RectSizeX = 0.0f;
     float RectSizeZ = 0.0f;
+    static const Platform::SerializedMembers<HitAreaVisualTest>& Serialized();
 };
 
 }  // namespace Client

@@ -75,6 +75,35 @@ float MinMaxCurve::Evaluate(float time, float blend) const {
     return Platform::FloatMath::Lerp(Min.Evaluate(time), Max.Evaluate(time), blend);
 }
 
+const Platform::SerializedMembers<MinMaxCurve>& MinMaxCurve::Serialized() {
+    using M = Platform::SerializedMembers<MinMaxCurve>;
+    static const M members{M::Member<&MinMaxCurve::Min>("curveMin"), M::Member<&MinMaxCurve::Max>("curveMax")};
+    return members;
+}
+
+const Platform::SerializedMembers<TentacleController>& TentacleController::Serialized() {
+    using T = TentacleController;
+    using M = Platform::SerializedMembers<T>;
+    static const M members{
+        M::Member<&T::targetTransform>("targetTransform"), M::Member<&T::jawsTransform>("jawsTransform"),
+        M::Member<&T::tentacleTransform>("tentacleTransform"), M::Member<&T::tentacleTip>("tentacleTip"),
+        M::Member<&T::tentacleAnimator>("tentacleAnimator"), M::Member<&T::rig>("rig"),
+        M::Member<&T::targetHeight>("targetHeight"), M::Member<&T::timeToWeight>("timeToWeight"),
+        M::Member<&T::delayToWeight>("delayToWeight"), M::Member<&T::weightEasyCurve>("weightEasyCurve"),
+        M::Member<&T::timeToUnWeight>("timeToUnWeight"), M::Member<&T::delayToUnWeight>("delayToUnWeight"),
+        M::Member<&T::useUnweight>("useUnweight"), M::Member<&T::unweightEasyCurve>("unweightEasyCurve"),
+        M::Member<&T::moveToJawsTime>("moveToJawsTime"), M::Member<&T::moveToJawsDelay>("moveToJawsDelay"),
+        M::Member<&T::moveToJawsTimeCurve>("moveToJawsTimeCurve"),
+        M::Member<&T::moveToJawsCurve_X>("moveToJawsCurve_X"), M::Member<&T::moveToJawsCurve_Y>("moveToJawsCurve_Y"),
+        M::Member<&T::moveToJawsCurve_Z>("moveToJawsCurve_Z"), M::Member<&T::curveKoef>("curveKoef"),
+        M::Member<&T::useMoveToJaws>("useMoveToJaws"), M::Member<&T::delayToDrop>("delayToDrop"),
+        M::Member<&T::dropDuration>("dropDuration"), M::Member<&T::delayToBrakeDrop>("delayToBrakeDrop"),
+        M::Member<&T::fallOffDuration>("fallOffDuration"), M::Member<&T::throwStartPivot>("_throwStartPivot"),
+        M::Member<&T::throwDuration>("_throwDuration"), M::Member<&T::throwCurveY>("_throwCurveY"),
+        M::Member<&T::throwAmplitude>("_throwAmplitude")};
+    return members;
+}
+
 TentacleController::TentacleController() : Platform::Component(Platform::ComponentUpdates::LateUpdate) {}
 TentacleController::~TentacleController() = default;
 

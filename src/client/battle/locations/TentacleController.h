@@ -11,6 +11,7 @@
 #include "platform/Component.h"
 #include "platform/SceneNode.h"
 #include "platform/math/Vector3.h"
+#include "platform/resources/SerializedMembers.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 
@@ -39,6 +40,7 @@ struct MinMaxCurve {
     Platform::AnimationCurve Min;
     Platform::AnimationCurve Max;
     float Evaluate(float time, float blend) const;
+    static const Platform::SerializedMembers<MinMaxCurve>& Serialized();
 };
 
 struct ViewAttraction {
@@ -95,6 +97,7 @@ public:
     float throwDuration = 1.0f;
     MinMaxCurve throwCurveY;
     float throwAmplitude = 1.0f;
+    static const Platform::SerializedMembers<TentacleController>& Serialized();
 
 protected:
     void OnCreate() override;
@@ -129,4 +132,5 @@ private:
 
 }  // namespace Client
 
+EMBER_TYPE_NAME(Client::MinMaxCurve, "Client.MinMaxCurve")
 EMBER_TYPE_NAME(Client::TentacleController, "Client.TentacleController")

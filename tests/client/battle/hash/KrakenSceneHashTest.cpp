@@ -1,5 +1,5 @@
-// The kraken record through the client with the kraken location's scene components attached
-// and no unit views: the scene follows the fight (the tentacle reaches, the cannon's projectile
+// The kraken record through the client with the kraken lair's scene (from the locations
+// bundle) attached and no unit views: the scene follows the fight (the tentacle reaches, the cannon's projectile
 // flies) and every step still hashes as the headless one.
 
 #include <gtest/gtest.h>
@@ -10,13 +10,13 @@
 
 #include "BattleHashHarness.h"
 #include "HashTestFixture.h"
-#include "client/battle/locations/AnimationEventsReceiver.h"
+#include "client/battle/locations/BattleTypeLocations.h"
 #include "client/battle/locations/KrakenCannon.h"
 #include "client/battle/locations/KrakenController.h"
 #include "client/battle/locations/KrakenUnitViews.h"
 #include "client/battle/locations/TentacleController.h"
-#include "platform/anim/Rig.h"
-#include "platform/physics/Collider.h"
+#include "platform/resources/Assets.h"
+#include "platform/resources/ResourceStore.h"
 
 namespace Client::Tests {
 namespace {
@@ -32,46 +32,28 @@ protected:
         HashTestFixture::TearDown();
     }
 
-    Platform::SceneNode& Child(Platform::SceneNode& parent, const std::string& name) {
-        auto& node = Engine().CreateNode(name);
-        Engine().SetParent(node, &parent, false);
-        return node;
+    // The kraken lair's template from the locations bundle, its kraken scene among its nodes.
+    void AttachKrakenScene() {
+        Platform::RegisterPlatformSceneComponentTypes();
+        RegisterLocationTypes();
+        Platform::ResourceStore bundle(EMBER_SOURCE_DIR "/data/bundles/locations");
+        auto lair = std::dynamic_pointer_cast<const Platform::NodeTemplate>(bundle.Load("mirekrakenlair"));
+        ASSERT_NE(lair, nullptr);
+        auto& root = Engine().Instantiate(*lair);
+        tentacle_ = Find(root, "Tentacle")->GetComponent<TentacleController>();
+        projectile_ = Find(root, "Projectile")->GetComponent<FXCannonProjectile>();
+        kraken_ = Find(root, "Kraken")->GetComponent<KrakenController>();
+        ASSERT_NE(tentacle_, nullptr);
+        ASSERT_NE(projectile_, nullptr);
+        ASSERT_NE(kraken_, nullptr);
     }
 
-    // The kraken lair's scene parts, as the location's scene holds them.
-    void AttachKrakenScene() {
-        auto& scene = Engine().CreateNode("KrakenScene");
-        auto& tentacleNode = Child(scene, "Tentacle");
-        tentacle_ = std::make_shared<TentacleController>();
-        tentacle_->targetTransform = Child(tentacleNode, "Target").Handle();
-        tentacle_->jawsTransform = Child(tentacleNode, "Jaws").Handle();
-        tentacle_->tentacleTransform = Child(tentacleNode, "Root").Handle();
-        tentacle_->tentacleTip = Child(tentacleNode, "Tip").Handle();
-        auto rig = std::make_shared<Platform::Rig>();
-        Engine().AddComponent(Child(tentacleNode, "Rig"), rig);
-        tentacle_->rig = rig;
-        Engine().AddComponent(tentacleNode, tentacle_);
-
-        auto& views = Child(scene, "Tentacles");
-        auto sceneView = std::make_shared<KrakenTentaclesSceneView>();
-        sceneView->tentaclesObject_ = Child(views, "Reach").Handle();
-        sceneView->dropTentacleObject_ = Child(views, "Drop").Handle();
-        sceneView->tentacleController_ = tentacle_;
-        Engine().AddComponent(views, sceneView);
-
-        auto& cannonNode = Child(scene, "Cannon");
-        projectile_ = std::make_shared<FXCannonProjectile>();
-        Engine().AddComponent(Child(cannonNode, "Projectile"), projectile_);
-        auto cannon = std::make_shared<KrakenCannon>();
-        cannon->projectile_ = projectile_;
-        Engine().AddComponent(cannonNode, cannon);
-
-        auto& krakenNode = Child(scene, "Kraken");
-        auto receiver = std::make_shared<AnimationEventsReceiver>();
-        Engine().AddComponent(Child(krakenNode, "Receiver"), receiver);
-        kraken_ = std::make_shared<KrakenController>();
-        kraken_->AnimationEventsReceivers = {receiver};
-        Engine().AddComponent(krakenNode, kraken_);
+    static Platform::SceneNode* Find(Platform::SceneNode& node, const std::string& name) {
+        if (node.Name() == name) return &node;
+        for (const auto& child : node.Children()) {
+            if (auto* found = Find(*child, name)) return found;
+        }
+        return nullptr;
     }
 
     std::shared_ptr<IKrakenUnitViews> previousViews_;
@@ -94,6 +76,7 @@ TEST_F(KrakenSceneHashTest, TheKrakenRecordWithItsSceneAttachedHashesAsTheHeadle
     EXPECT_TRUE(reached) << "the tentacle followed the model's reach";
     EXPECT_TRUE(fired) << "the cannon's shot flew";
     EXPECT_TRUE(tentacle_->GrabbedUnitViews().empty()) << "no views attached, none taken";
+    EXPECT_NE(kraken_->BossUnit(), nullptr) << "the boss was recognised";
 }
 
 }  // namespace
