@@ -5,7 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "base/TypeName.h"
+
 #include "platform/SceneNode.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Client {
 
@@ -25,6 +28,9 @@ public:
     const std::string& Key() const { return key_; }
     const Platform::NodeHandle& Object() const { return object_; }
 
+    // "IsKeyReference", "Key", "Object" (a node path).
+    static const Platform::SerializedMembers<ObjectReference>& Serialized();
+
 private:
     bool isKeyReference_ = false;
     std::string key_;
@@ -32,3 +38,5 @@ private:
 };
 
 }  // namespace Client
+
+EMBER_TYPE_NAME(Client::ObjectReference, "Client.ObjectReference")

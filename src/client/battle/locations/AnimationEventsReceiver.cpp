@@ -78,6 +78,35 @@ void TransformParams::Set(Platform::Transform& transform) const {
     transform.SetLocalScale(Scale);
 }
 
+const Platform::SerializedMembers<ShakeEffectSettingsStruct>& ShakeEffectSettingsStruct::Serialized() {
+    using T = ShakeEffectSettingsStruct;
+    using M = Platform::SerializedMembers<T>;
+    static const M members{M::Member<&T::Key>("Key"),
+                           M::Member<&T::ShakingSettings>("ShakingSettings"),
+                           M::Member<&T::ShakingObjects>("ShakingObjects"),
+                           M::Member<&T::MoveingObjects>("MoveingObjects"),
+                           M::Member<&T::RotationObjects>("RotationObjects"),
+                           M::Member<&T::GOsForActivate>("GOsForActivate"),
+                           M::Member<&T::GOsForDeactivate>("GOsForDeactivate"),
+                           M::Member<&T::NextGODelay>("NextGODelay"),
+                           M::Member<&T::IsBlockOnTransitions>("IsBlockOnTransitions"),
+                           M::Member<&T::IsDeactivateAllOnActivateGO>("IsDeactivateAllOnActivateGO")};
+    return members;
+}
+
+const Platform::SerializedMembers<AnimationEventsReceiver>& AnimationEventsReceiver::Serialized() {
+    using T = AnimationEventsReceiver;
+    using M = Platform::SerializedMembers<T>;
+    static const M members{M::Member<&T::camera_>("_camera"), M::Member<&T::shakingSettings_>("_shakingSettings"),
+                           M::Member<&T::animator_>("_animator")};
+    return members;
+}
+
+const Platform::SerializedMembers<TestAnimationRunner>& TestAnimationRunner::Serialized() {
+    static const Platform::SerializedMembers<TestAnimationRunner> members{};
+    return members;
+}
+
 AnimationEventsReceiver::AnimationEventsReceiver() = default;
 AnimationEventsReceiver::~AnimationEventsReceiver() = default;
 TestAnimationRunner::TestAnimationRunner() = default;

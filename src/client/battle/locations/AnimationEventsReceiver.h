@@ -15,6 +15,7 @@
 #include "platform/IEngine.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/resources/SerializedMembers.h"
 #include "platform/tween/Tween.h"
 
 namespace Battle {
@@ -54,6 +55,8 @@ struct ShakeEffectSettingsStruct {
     float NextGODelay = 0.0f;
     bool IsBlockOnTransitions = false;
     bool IsDeactivateAllOnActivateGO = false;
+
+    static const Platform::SerializedMembers<ShakeEffectSettingsStruct>& Serialized();
 };
 
 class AnimationEventsReceiver : public Platform::Component {
@@ -81,6 +84,7 @@ public:
     std::weak_ptr<Platform::Camera> camera_;
     std::vector<ShakeEffectSettingsStruct> shakingSettings_;
     std::weak_ptr<Platform::Animator> animator_;
+    static const Platform::SerializedMembers<AnimationEventsReceiver>& Serialized();
 
 protected:
     void OnCreate() override;
@@ -114,9 +118,11 @@ class TestAnimationRunner : public Platform::Component {
 public:
     TestAnimationRunner();
     ~TestAnimationRunner() override;
+    static const Platform::SerializedMembers<TestAnimationRunner>& Serialized();
 };
 
 }  // namespace Client
 
+EMBER_TYPE_NAME(Client::ShakeEffectSettingsStruct, "Client.ShakeEffectSettingsStruct")
 EMBER_TYPE_NAME(Client::AnimationEventsReceiver, "Client.AnimationEventsReceiver")
 EMBER_TYPE_NAME(Client::TestAnimationRunner, "Client.TestAnimationRunner")

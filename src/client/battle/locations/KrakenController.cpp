@@ -40,6 +40,7 @@ const Platform::SerializedMembers<KrakenController>& KrakenController::Serialize
     using T = KrakenController;
     using M = Platform::SerializedMembers<T>;
     static const M members{M::Member<&T::AnimatorControllers>("AnimatorControllers"),
+                           M::Member<&T::AnimationEventsReceivers>("AnimationEventsReceivers"),
                            M::Member<&T::DamageAnimations>("DamageAnimations")};
     return members;
 }
@@ -78,6 +79,8 @@ void RegisterKrakenSceneTypes() {
         ResourceTypes::Register<KrakenTentaclesSceneView>();
         ResourceTypes::Register<OceanTime>();
         ResourceTypes::Register<HitAreaVisualTest>();
+        ResourceTypes::Register<AnimationEventsReceiver>();
+        ResourceTypes::Register<TestAnimationRunner>();
     });
 }
 

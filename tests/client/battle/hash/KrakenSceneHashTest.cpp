@@ -10,6 +10,7 @@
 
 #include "BattleHashHarness.h"
 #include "HashTestFixture.h"
+#include "client/battle/locations/AnimationEventsReceiver.h"
 #include "client/battle/locations/BattleTypeLocations.h"
 #include "client/battle/locations/KrakenCannon.h"
 #include "client/battle/locations/KrakenController.h"
@@ -46,6 +47,14 @@ protected:
         ASSERT_NE(tentacle_, nullptr);
         ASSERT_NE(projectile_, nullptr);
         ASSERT_NE(kraken_, nullptr);
+        receiver_ = Find(root, "Kraken")->GetComponent<AnimationEventsReceiver>();
+        ASSERT_NE(receiver_, nullptr);
+        ASSERT_EQ(receiver_->shakingSettings_.size(), 2u);
+        EXPECT_EQ(receiver_->shakingSettings_[0].Key, "RestartTentacles");
+        ASSERT_EQ(receiver_->shakingSettings_[0].GOsForActivate.size(), 1u);
+        EXPECT_EQ(receiver_->GetObject(receiver_->shakingSettings_[0].GOsForActivate[0])->Name(), "Reach");
+        ASSERT_EQ(kraken_->AnimationEventsReceivers.size(), 1u);
+        EXPECT_EQ(kraken_->AnimationEventsReceivers[0].lock(), receiver_);
     }
 
     static Platform::SceneNode* Find(Platform::SceneNode& node, const std::string& name) {
@@ -60,6 +69,7 @@ protected:
     std::shared_ptr<TentacleController> tentacle_;
     std::shared_ptr<FXCannonProjectile> projectile_;
     std::shared_ptr<KrakenController> kraken_;
+    std::shared_ptr<AnimationEventsReceiver> receiver_;
 };
 
 TEST_F(KrakenSceneHashTest, TheKrakenRecordWithItsSceneAttachedHashesAsTheHeadlessOneStepByStep) {
