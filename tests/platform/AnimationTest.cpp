@@ -13,6 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/anim/PlayableDirector.h"
+#include "platform/anim/Rig.h"
 #include "platform/tween/Tween.h"
 #include "platform/time/Time.h"
 #include "support/HeadlessEngineFixture.h"
@@ -360,6 +361,38 @@ TEST_F(AnimationTest, AtItsEndATimelineHoldsLoopsOrStopsAsItsWrapModeSays) {
         EXPECT_DOUBLE_EQ(director->Time(), c.time);
         EXPECT_EQ(director->State(), c.state);
     }
+}
+
+}  // namespace
+}  // namespace PlatformTests
+
+namespace PlatformTests {
+namespace {
+
+class RigTest : public TestSupport::HeadlessEngineFixture {};
+
+TEST_F(RigTest, TheWeightIsClampedTweenedOnGameTimeAndEveryChangeRecorded) {
+    auto& node = Engine().CreateNode("tentacle");
+    auto rig = std::make_shared<Platform::Rig>();
+    Engine().AddComponent(node, rig);
+    EXPECT_FLOAT_EQ(rig->Weight(), 1.0f);
+    rig->SetWeight(2.0f);
+    EXPECT_TRUE(rig->WeightChanges().empty()) << "clamped to the weight it already had";
+    rig->SetWeight(-1.0f);
+    ASSERT_EQ(rig->WeightChanges(), std::vector<float>{0.0f});
+
+    rig->TweenWeight(1.0f, 0.5f).SetEase(Platform::Ease::Linear);
+    RunFrames(13, 0.02);
+    EXPECT_NEAR(rig->Weight(), 0.52f, 1e-4f);
+    RunFrames(20, 0.02);
+    EXPECT_FLOAT_EQ(rig->Weight(), 1.0f);
+    EXPECT_FLOAT_EQ(rig->WeightChanges().back(), 1.0f);
+
+    // The tween dies with the rig's node.
+    rig->TweenWeight(0.0f, 1.0f);
+    Engine().Destroy(node);
+    Engine().EndFrame();
+    EXPECT_NO_FATAL_FAILURE(RunFrames(5));
 }
 
 }  // namespace

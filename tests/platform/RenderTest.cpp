@@ -204,6 +204,18 @@ std::vector<uint8_t> PixelAt(const std::vector<uint8_t>& bytes, int32_t width, i
     return {at, at + 4};
 }
 
+TEST_F(RenderTest, ATemporaryTargetHasTheAskedDepthBufferAndLeavesTheListWhenReleased) {
+    const auto plain = RenderTexture::GetTemporary(4, 2);
+    const auto deep = RenderTexture::GetTemporary(4, 2, 32);
+    EXPECT_EQ(plain->Depth(), 0);
+    EXPECT_EQ(deep->Depth(), 32);
+    EXPECT_EQ(deep->Format(), RenderTextureFormat::ARGB32);
+    ASSERT_EQ(Render().Temporaries().size(), 2u);
+    RenderTexture::ReleaseTemporary(deep);
+    ASSERT_EQ(Render().Temporaries().size(), 1u);
+    EXPECT_EQ(Render().Temporaries()[0].get(), plain.Get());
+}
+
 TEST_F(RenderTest, AScaledCopyPicksTheNearestSourcePixelAndReadBackGivesItsBytes) {
     const Texture2D source = Numbered(7, 5);
     source.SetFilterMode(FilterMode::Point);

@@ -72,6 +72,7 @@
 #include "client/persistence/handlers/BackgroundLinkTaskServices.h"
 #include "client/persistence/journal/ClientCommandProcessor.h"
 #include "client/persistence/journal/JournalContainer.h"
+#include "client/persistence/replay/CommandReplayService.h"
 #include "client/persistence/replay/DummyValidators.h"
 #include "client/persistence/saveservice/SaveService.h"
 #include "client/persistence/sync/JournalSaveService.h"
@@ -517,7 +518,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"DummyOfferPurchaseValidator", &ByType<DummyOfferPurchaseValidator>},
         {"IOfferPurchaseValidator", &Mapping<M::IOfferPurchaseValidator, DummyOfferPurchaseValidator>},
         {"LibraryBattleService", Pending},
-        {"CommandReplayService", Pending},
+        {"CommandReplayService", &ByType<CommandReplayService>},
         {"MailClientWrapperService", Pending},
         {"GoogleCmpService", Pending},
         {"ClientCommandProcessor", &ByType<ClientCommandProcessor>},

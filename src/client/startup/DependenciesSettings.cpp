@@ -18,6 +18,7 @@
 #include "client/startup/EntryPoint2.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/CoreCanvas.h"
+#include "client/startup/managers/ManagerTypes.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
@@ -36,6 +37,7 @@ void RegisterAssetTypes() {
     Arena::RegisterArenaTypes();
     RegisterBattleViewAssetTypes();
     RegisterEffectTypes();
+    RegisterManagerTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

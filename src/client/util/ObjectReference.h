@@ -5,7 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "base/TypeName.h"
+
 #include "platform/SceneNode.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Client {
 
@@ -17,10 +20,16 @@ public:
         : isKeyReference_(isKeyReference), key_(std::move(key)), object_(std::move(object)) {}
     ObjectReference(const ObjectReference&) = delete;
     ObjectReference& operator=(const ObjectReference&) = delete;
+    // Lists of references are filled by moving; once in place a reference stays where it is.
+    ObjectReference(ObjectReference&&) = default;
+    ObjectReference& operator=(ObjectReference&&) = default;
 
     bool IsKeyReference() const { return isKeyReference_; }
     const std::string& Key() const { return key_; }
     const Platform::NodeHandle& Object() const { return object_; }
+
+    // "IsKeyReference", "Key", "Object" (a node path).
+    static const Platform::SerializedMembers<ObjectReference>& Serialized();
 
 private:
     bool isKeyReference_ = false;
@@ -29,3 +38,5 @@ private:
 };
 
 }  // namespace Client
+
+EMBER_TYPE_NAME(Client::ObjectReference, "Client.ObjectReference")

@@ -9,6 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/anim/PlayableDirector.h"
+#include "platform/anim/Rig.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Platform {
@@ -169,6 +170,7 @@ void RegisterAnimationAssetTypes() {
     ResourceTypes::Register<Animator>();
     ResourceTypes::Register<ClipPlayer>();
     ResourceTypes::Register<PlayableDirector>();
+    ResourceTypes::Register<Rig>();
 }
 
 }  // namespace Platform

@@ -41,6 +41,9 @@ public:
     void Evaluate();
     PlayState State() const { return state_; }
     double Time() const { return time_; }
+    // Where play starts when the director is created.
+    float InitialTime() const { return initialTime_; }
+    void SetInitialTime(float seconds) { initialTime_ = seconds; }
     void SetTime(double seconds) { time_ = seconds; }
     // The asset's duration; 0 without one.
     double Duration() const { return asset_ ? asset_->Duration : 0.0; }

@@ -8,6 +8,9 @@
 
 namespace Platform {
 
+AudioListener::AudioListener() = default;
+AudioListener::~AudioListener() = default;
+
 AudioMixer::AudioMixer(std::string name, const std::vector<std::string>& groups,
                        std::vector<std::pair<std::string, float>> exposedParameters)
     : name_(std::move(name)), parameters_(std::move(exposedParameters)) {

@@ -86,6 +86,13 @@ struct AudioCall {
     bool operator==(const AudioCall&) const = default;
 };
 
+// Where the scene is heard from; one per scene (headless it only marks the node).
+class AudioListener : public Component {
+public:
+    AudioListener();
+    ~AudioListener() override;
+};
+
 // Plays named clips through a mixer group; nothing is heard. A clip that does not loop
 // plays for its length in unscaled time.
 class AudioSource : public FrameStepped {
@@ -136,3 +143,4 @@ private:
 
 EMBER_TYPE_NAME(Platform::AudioSource, "Platform.AudioSource")
 EMBER_TYPE_NAME(Platform::AudioMixerAsset, "Platform.AudioMixer")
+EMBER_TYPE_NAME(Platform::AudioListener, "Platform.AudioListener")

@@ -69,8 +69,8 @@ RenderTexture::RenderTexture(int32_t width, int32_t height, int32_t depth, Rende
     pixels_.assign(ByteCount(width, height, BytesPerPixel()), 0);
 }
 
-ObjectHandle<RenderTexture> RenderTexture::GetTemporary(int32_t width, int32_t height) {
-    auto target = std::make_shared<RenderTexture>(width, height);
+ObjectHandle<RenderTexture> RenderTexture::GetTemporary(int32_t width, int32_t height, int32_t depthBuffer) {
+    auto target = std::make_shared<RenderTexture>(width, height, depthBuffer, RenderTextureFormat::ARGB32);
     RenderState::Current()->temporaries_.push_back(target);
     return target;
 }

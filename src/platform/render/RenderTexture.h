@@ -30,8 +30,8 @@ public:
     std::vector<uint8_t>& Pixels() { return pixels_; }
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
 
-    // A target of that size owned by the render state until released.
-    static ObjectHandle<RenderTexture> GetTemporary(int32_t width, int32_t height);
+    // A target of that size (and depth-buffer bits) owned by the render state until released.
+    static ObjectHandle<RenderTexture> GetTemporary(int32_t width, int32_t height, int32_t depthBuffer = 0);
     // Releasing one that is not a live temporary does nothing.
     static void ReleaseTemporary(const ObjectHandle<RenderTexture>& target);
     // The target that ReadPixels reads; empty for the screen.

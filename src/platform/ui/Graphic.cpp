@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/render/RenderTexture.h"
+
 #include "base/Format.h"
 #include "platform/SceneNode.h"
 #include "platform/ui/Layout.h"
@@ -193,7 +195,11 @@ void Image::DumpValues(DumpedValues& values) const {
 }
 
 void RawImage::DumpValues(DumpedValues& values) const {
-    values.emplace_back("texture", texture_ ? (texture_->Name.empty() ? Ember::Format("{0}x{1}", texture_->Width, texture_->Height) : texture_->Name) : "none");
+    if (const auto* target = renderTexture_.Get(); target != nullptr && !texture_) {
+        values.emplace_back("texture", Ember::Format("target {0}x{1}", target->Width(), target->Height()));
+    } else {
+        values.emplace_back("texture", texture_ ? (texture_->Name.empty() ? Ember::Format("{0}x{1}", texture_->Width, texture_->Height) : texture_->Name) : "none");
+    }
     Graphic::DumpValues(values);
 }
 

@@ -11,10 +11,13 @@
 #include "platform/resources/Assets.h"
 #include "platform/resources/SerializedMembers.h"
 #include "platform/math/Rect.h"
+#include "platform/render/ObjectHandle.h"
 #include "platform/ui/Mesh.h"
 #include "platform/ui/UiDump.h"
 
 namespace Platform {
+
+class RenderTexture;
 
 // What a UI node shows; the event system raycasts against graphics. Each graphic keeps a
 // mesh (a triangle list, see VertexBuffer) that it builds again at the end of a frame in which
@@ -101,6 +104,12 @@ public:
         texture_ = std::move(texture);
         SetVerticesDirty();
     }
+    // A render target shown in place of the texture (a camera's picture).
+    ObjectHandle<RenderTexture> GetRenderTexture() const { return renderTexture_; }
+    void SetRenderTexture(ObjectHandle<RenderTexture> target) {
+        renderTexture_ = std::move(target);
+        SetVerticesDirty();
+    }
 
     std::string DumpKind() const override { return "RawImage"; }
     void DumpValues(DumpedValues& values) const override;
@@ -108,6 +117,7 @@ public:
 
 private:
     std::shared_ptr<const Texture2D> texture_;
+    ObjectHandle<RenderTexture> renderTexture_;
 };
 
 }  // namespace Platform

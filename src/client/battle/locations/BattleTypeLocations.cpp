@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "battle/world/IBattleService.h"
+#include "client/battle/locations/DragonLocPlatform.h"
+#include "client/battle/locations/KrakenController.h"
 #include "client/core/IMissionsManager2Client.h"
 #include "client/core/ServiceLocator.h"
 #include "platform/Engine.h"
@@ -123,7 +125,9 @@ void RegisterLocationTypes() {
         ResourceTypes::Register<ConstantLocation>();
         ResourceTypes::Register<MissionsLocation>();
         ResourceTypes::Register<BossLocation>();
+        ResourceTypes::Register<DragonLocPlatform>();
     });
+    RegisterKrakenSceneTypes();
 }
 
 }  // namespace Client

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BattleHashHarness.h"
+#include "HashTestFixture.h"
 #include "battle/world/BattleEvents.h"
 #include "client/config/settings/SettingsAssetTypes.h"
 #include "client/core/IUnitDeathSfxSource.h"
@@ -16,34 +17,11 @@
 #include "client/features/audio/SfxService.h"
 #include "platform/resources/Assets.h"
 #include "battle/input/CommandLog.h"
-#include "client/core/EngineTaskPump.h"
-#include "client/core/ServiceBus.h"
-#include "client/core/ServiceLocator.h"
-#include "client/ui/framework/UIManager.h"
-#include "support/HeadlessEngineFixture.h"
 
 namespace Client::Tests {
 namespace {
 
-class BattleHashHarnessTest : public TestSupport::HeadlessEngineFixture {
-protected:
-    void SetUp() override {
-        HeadlessEngineFixture::SetUp();
-        previousUi_ = UIManager::Install(std::make_shared<UIManager>());
-        pump_ = std::make_unique<Tasks::EngineTaskPump>(engine_);
-    }
-    void TearDown() override {
-        pump_.reset();
-        Tasks::TaskScheduler::Main().RunPending();
-        UIManager::Install(previousUi_);
-        ServiceLocator::Instance().Wipe();
-        ServiceBus::Instance().Wipe();
-        HeadlessEngineFixture::TearDown();
-    }
-
-    std::unique_ptr<Tasks::EngineTaskPump> pump_;
-    std::shared_ptr<UIManager> previousUi_;
-};
+class BattleHashHarnessTest : public HashTestFixture {};
 
 TEST_F(BattleHashHarnessTest, EveryStepOfTheClientBattleHashesAsTheHeadlessOne) {
     struct Case {

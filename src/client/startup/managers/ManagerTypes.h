@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Client {
+
+// The card-draw scenes' components, for the template reader.
+void RegisterManagerTypes();
+
+}  // namespace Client

@@ -1,0 +1,93 @@
+// The kraken record through the client with the kraken lair's scene (from the locations
+// bundle) attached and no unit views: the scene follows the fight (the tentacle reaches, the cannon's projectile
+// flies) and every step still hashes as the headless one.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BattleHashHarness.h"
+#include "HashTestFixture.h"
+#include "client/battle/locations/AnimationEventsReceiver.h"
+#include "client/battle/locations/BattleTypeLocations.h"
+#include "client/battle/locations/KrakenCannon.h"
+#include "client/battle/locations/KrakenController.h"
+#include "client/battle/locations/KrakenUnitViews.h"
+#include "client/battle/locations/TentacleController.h"
+#include "platform/resources/Assets.h"
+#include "platform/resources/ResourceStore.h"
+
+namespace Client::Tests {
+namespace {
+
+class KrakenSceneHashTest : public HashTestFixture {
+protected:
+    void SetUp() override {
+        HashTestFixture::SetUp();
+        previousViews_ = IKrakenUnitViews::Install(nullptr);
+    }
+    void TearDown() override {
+        IKrakenUnitViews::Install(previousViews_);
+        HashTestFixture::TearDown();
+    }
+
+    // The kraken lair's template from the locations bundle, its kraken scene among its nodes.
+    void AttachKrakenScene() {
+        Platform::RegisterPlatformSceneComponentTypes();
+        RegisterLocationTypes();
+        Platform::ResourceStore bundle(EMBER_SOURCE_DIR "/data/bundles/locations");
+        auto lair = std::dynamic_pointer_cast<const Platform::NodeTemplate>(bundle.Load("mirekrakenlair"));
+        ASSERT_NE(lair, nullptr);
+        auto& root = Engine().Instantiate(*lair);
+        tentacle_ = Find(root, "Tentacle")->GetComponent<TentacleController>();
+        projectile_ = Find(root, "Projectile")->GetComponent<FXCannonProjectile>();
+        kraken_ = Find(root, "Kraken")->GetComponent<KrakenController>();
+        ASSERT_NE(tentacle_, nullptr);
+        ASSERT_NE(projectile_, nullptr);
+        ASSERT_NE(kraken_, nullptr);
+        receiver_ = Find(root, "Kraken")->GetComponent<AnimationEventsReceiver>();
+        ASSERT_NE(receiver_, nullptr);
+        ASSERT_EQ(receiver_->shakingSettings_.size(), 2u);
+        EXPECT_EQ(receiver_->shakingSettings_[0].Key, "RestartTentacles");
+        ASSERT_EQ(receiver_->shakingSettings_[0].GOsForActivate.size(), 1u);
+        EXPECT_EQ(receiver_->GetObject(receiver_->shakingSettings_[0].GOsForActivate[0])->Name(), "Reach");
+        ASSERT_EQ(kraken_->AnimationEventsReceivers.size(), 1u);
+        EXPECT_EQ(kraken_->AnimationEventsReceivers[0].lock(), receiver_);
+    }
+
+    static Platform::SceneNode* Find(Platform::SceneNode& node, const std::string& name) {
+        if (node.Name() == name) return &node;
+        for (const auto& child : node.Children()) {
+            if (auto* found = Find(*child, name)) return found;
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<IKrakenUnitViews> previousViews_;
+    std::shared_ptr<TentacleController> tentacle_;
+    std::shared_ptr<FXCannonProjectile> projectile_;
+    std::shared_ptr<KrakenController> kraken_;
+    std::shared_ptr<AnimationEventsReceiver> receiver_;
+};
+
+TEST_F(KrakenSceneHashTest, TheKrakenRecordWithItsSceneAttachedHashesAsTheHeadlessOneStepByStep) {
+    AttachKrakenScene();
+    bool reached = false;
+    bool fired = false;
+    const auto watch = Engine().AddFrameHook(Platform::FrameStep::BeforeRender, [&] {
+        reached = reached || tentacle_->IsInProgress();
+        fired = fired || projectile_->IsMoving();
+    });
+    const HashRun run = BattleHashHarness::Play("boss_mire_kraken", {0.02}, 1, 6000);
+    ASSERT_FALSE(run.Client.StepHashes.empty());
+    EXPECT_EQ(run.Client.StepHashes, run.Headless);
+    EXPECT_TRUE(reached) << "the tentacle followed the model's reach";
+    EXPECT_TRUE(fired) << "the cannon's shot flew";
+    EXPECT_TRUE(tentacle_->GrabbedUnitViews().empty()) << "no views attached, none taken";
+    EXPECT_NE(kraken_->BossUnit(), nullptr) << "the boss was recognised";
+}
+
+}  // namespace
+}  // namespace Client::Tests
