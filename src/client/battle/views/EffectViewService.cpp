@@ -22,7 +22,6 @@ EffectViewService::~EffectViewService() = default;
 
 void EffectViewService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
     RegisterViewTypes();
-    Platform::ResourceTypes::Register<EffectViewStorage>();
     viewService_ = serviceLocator.GetInstance<ViewService>();
     auto bus = serviceLocator.GetInstance<Battle::IBattleServiceBus>();
     bus->Subscribe<EventEffectApplied>(this, &EffectViewService::OnEventEffectApplied);

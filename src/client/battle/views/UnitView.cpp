@@ -7,7 +7,9 @@
 #include "battle/content/DeathSettingsSharedDataRegistry.h"
 #include "battle/world/Unit.h"
 #include "client/battle/locations/LocationManager.h"
+#include "client/battle/views/AbilityViewSettings.h"
 #include "client/battle/views/DyingUnitsAnimationSettings.h"
+#include "client/battle/views/EffectViewStorage.h"
 #include "client/core/ServiceLocator.h"
 #include "client/util/F64Convert.h"
 #include "platform/Engine.h"
@@ -309,6 +311,8 @@ void RegisterViewTypes() {
         ResourceTypes::Register<UnitViewBoss>();
         ResourceTypes::Register<EffectView>();
         ResourceTypes::Register<DyingUnitsAnimationSettings>();
+        ResourceTypes::Register<EffectViewStorage>();
+        RegisterAbilityViewSettingsTypes();
     });
 }
 

@@ -23,6 +23,7 @@ ViewService::ViewService() = default;
 ViewService::~ViewService() = default;
 
 void ViewService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    RegisterViewTypes();
     troopViewFactory_ = serviceLocator.GetInstance<TroopViewFactory>();
     heroViewFactory_ = serviceLocator.GetInstance<HeroViewFactory>();
     bossViewFactory_ = serviceLocator.GetInstance<BossViewFactory>();
@@ -39,7 +40,6 @@ void ViewService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& servi
     bus.Subscribe<Battle::EventVFXCall>(this, &ViewService::OnEventAoeHitSpawnTemplate);
     bus.Subscribe<Battle::EventWarManagerResetArmy>(this, &ViewService::OnWarManagerResetArmy);
 
-    RegisterAbilityViewSettingsTypes();
     const std::pair<std::string, EffectTemplate> templates[] = {
         {"PowerJumpService", PowerJumpSettings::Instance()->ultimateHitVfx_},
         {"SpiritMachineState", SpiritSettings::Instance()->hitVfx_},
