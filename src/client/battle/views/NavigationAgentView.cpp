@@ -112,7 +112,8 @@ void NavigationAgentView::UpdatePositionXYZ() {
 }
 
 void NavigationAgentView::ResetPosition() {
-    if (surface_ != nullptr && unit_ != nullptr) {
+    // Without a battle location there is no surface: model space is the world's.
+    if (unit_ != nullptr) {
         oldUnitPosition_ = unit_->Position;
         oldUnitRotation_ = unit_->Rotation;
         UpdatePosition();
