@@ -18,6 +18,7 @@
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/views/AnimationServiceClient.h"
 #include "client/battle/views/EffectViewService.h"
+#include "client/battle/views/EffectViewStorage.h"
 #include "client/battle/views/EngineMoveFacade.h"
 #include "client/battle/views/UnitView.h"
 #include "client/battle/views/UnitViewFactory.h"
@@ -90,6 +91,8 @@ void ViewsFixture::SetUp() {
     auto pool = std::make_shared<LifetimePool2>();
     Engine().AddComponent(poolNode, pool);
     pool->Initialize();
+    // The storage is loaded once for the process; each test's fresh pool needs its prewarm.
+    EffectViewStorage::Instance()->Init();
 
     Data().Container->Register(locator);
     Battle::Dependencies::Register(locator);
