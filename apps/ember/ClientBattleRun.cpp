@@ -14,13 +14,26 @@
 #include "battle/setup/BattlefieldService.h"
 #include "battle/setup/BattleTalentsService.h"
 #include "battle/wiring/Dependencies.h"
-#include "battle/world/AnimationService.h"
 #include "battle/world/BattlefieldHashCalculator.h"
 #include "battle/world/IBattleReportService.h"
 #include "battle/kernel/IWallClock.h"
-#include "battle/world/MoveService.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
+#include "client/battle/effects/AbstractVFX.h"
+#include "client/battle/effects/LifetimePool2.h"
+#include "client/battle/effects/VfxService.h"
 #include "client/battle/service/BattleServiceClient.h"
+#include "client/battle/views/AnimationServiceClient.h"
+#include "client/battle/views/EffectViewService.h"
+#include "client/battle/views/EffectViewStorage.h"
+#include "client/battle/views/EngineMoveFacade.h"
+#include "client/battle/views/UnitView.h"
+#include "client/battle/views/UnitViewFactory.h"
+#include "client/battle/views/ViewService.h"
+#include "client/persistence/assets/AssetDeliveryService.h"
+#include "client/persistence/assets/BundlesTemplateService.h"
+#include "meta/army/HeroSkinManager.h"
+#include "meta/state/InMemorySaveDataProvider.h"
+#include "platform/resources/Assets.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/CentralizedTimerService.h"
@@ -131,6 +144,50 @@ ClientBattleRun::ClientBattleRun(std::shared_ptr<Model::Configs::IConfigManager>
 
 ClientBattleRun::~ClientBattleRun() { Stop(); }
 
+// The unit views and the device's animation and move services in place of the headless ones,
+// over the unit templates of the asset bundles in the package, with a pool for them.
+void ClientBattleRun::RegisterViews(Meta::Core::ServiceLocation::ServiceLocatorCore& locator) {
+    Platform::RegisterPlatformAssetTypes();
+    Platform::RegisterPlatformSceneComponentTypes();
+    Client::RegisterEffectTypes();
+    Client::RegisterViewTypes();
+    auto& engine = *Platform::Engine::Current();
+    poolRoot_ = &engine.CreateNode("LifetimePool2");
+    auto pool = std::make_shared<Client::LifetimePool2>();
+    engine.AddComponent(*poolRoot_, pool);
+    pool->Initialize();
+    // Loaded once for the process; this run's pool needs its prewarm.
+    Client::EffectViewStorage::Instance()->Init();
+
+    // The player's skin choices: none, so every hero wears its primary skin.
+    locator.Register<Meta::Managers::SaveData::ISaveDataProvider>(
+        std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>());
+    locator.Register<Meta::Managers::HeroSkinManager>();
+    auto configs = configs_;
+    locator.Register<Client::AssetDeliveryService>(std::function<std::shared_ptr<Client::AssetDeliveryService>()>([configs] {
+        return std::make_shared<Client::AssetDeliveryService>([configs] { return configs; });
+    }));
+    locator.Register<Client::BundlesTemplateService>();
+    locator.Register<Client::VfxService>();
+    auto* core = &locator;
+    locator.Register<Client::TroopViewFactory>(std::function<std::shared_ptr<Client::TroopViewFactory>()>([core] {
+        return std::make_shared<Client::TroopViewFactory>(core->GetInstance<Client::BundlesTemplateService>());
+    }));
+    locator.Register<Client::HeroViewFactory>(std::function<std::shared_ptr<Client::HeroViewFactory>()>([core] {
+        return std::make_shared<Client::HeroViewFactory>(core->GetInstance<Client::BundlesTemplateService>(),
+                                                         core->GetInstance<Meta::Managers::HeroSkinManager>());
+    }));
+    locator.Register<Client::BossViewFactory>(std::function<std::shared_ptr<Client::BossViewFactory>()>([core] {
+        return std::make_shared<Client::BossViewFactory>(core->GetInstance<Client::BundlesTemplateService>());
+    }));
+    locator.Register<Client::ViewService>();
+    locator.Register<Client::AnimationServiceClient>();
+    locator.RegisterInterface<Battle::IAnimationService, Client::AnimationServiceClient>();
+    locator.Register<Client::EngineMoveFacade>();
+    locator.RegisterInterface<Battle::IMoveService, Client::EngineMoveFacade>();
+    locator.Register<Client::EffectViewService>();
+}
+
 void ClientBattleRun::Start() {
     using Battle::Utils::JsonConverters::BattleInfoJsonSettings;
     auto info = std::make_shared<const Meta::Modes::BattleInfo>(
@@ -152,10 +209,7 @@ void ClientBattleRun::Start() {
     locator.Register<Battle::IBattleServiceBus>(std::shared_ptr<Battle::IBattleServiceBus>(
         std::make_shared<Client::BattleServiceBusClient>(std::make_shared<Battle::BattleServiceBus>(),
                                                          Client::ServiceBus::Instance())));
-    locator.Register<Battle::MoveService>();
-    locator.RegisterInterface<Battle::IMoveService, Battle::MoveService>();
-    locator.Register<Battle::AnimationService>();
-    locator.RegisterInterface<Battle::IAnimationService, Battle::AnimationService>();
+    RegisterViews(locator);
     locator.Register<Battle::DummyBattleReportService>();
     locator.RegisterInterface<Battle::IBattleReportService, Battle::DummyBattleReportService>();
     service_ = std::make_shared<Client::BattleServiceClient>();
@@ -170,6 +224,11 @@ void ClientBattleRun::Start() {
     locator.GetInstance<Battle::BattlefieldService>();
     locator.GetInstance<Battle::BattleTalentsService>();
     locator.GetInstance<Client::BattleServiceClient>();
+    locator.GetInstance<Client::ViewService>();
+    locator.GetInstance<Client::AnimationServiceClient>();
+    locator.GetInstance<Client::EngineMoveFacade>();
+    locator.GetInstance<Client::EffectViewService>();
+    Client::ServiceBus::Instance().Subscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
     systems_ = locator.GetInstance<Battle::SystemsManager>();
     Client::CentralizedTimerService::Instance();
 
@@ -194,6 +253,12 @@ void ClientBattleRun::Start() {
     record_.LoggedBattleInfo = logger_->FirstBattleInfo;
     record_.Outcome.Mode = info->Mode;
     started_ = true;
+}
+
+void ClientBattleRun::OnViewRegistered(const Client::EventViewRegistered&) {
+    ++record_.ViewsRegistered;
+    const int32_t now = Client::ServiceLocator::Instance().GetInstance<Client::ViewService>()->Count();
+    if (now > record_.MostViews) record_.MostViews = now;
 }
 
 void ClientBattleRun::AfterUpdate() {
@@ -223,6 +288,7 @@ void ClientBattleRun::Stop() {
     if (service_ && service_->IsWarRunning()) {
         service_->CancelWar();
     }
+    Client::ServiceBus::Instance().Unsubscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
     Client::GameStateController::Instance().SwitchState(Client::GameState::Menu);
     if (root_ != nullptr) {
         auto engine = Platform::Engine::Current();
@@ -235,6 +301,14 @@ void ClientBattleRun::Stop() {
     }
     systems_.reset();
     Client::ServiceLocator::Instance().Wipe();
+    if (poolRoot_ != nullptr) {
+        auto engine = Platform::Engine::Current();
+        engine->Destroy(*poolRoot_);
+        if (auto* headless = dynamic_cast<Platform::HeadlessEngine*>(engine.get())) {
+            headless->EndFrame();
+        }
+        poolRoot_ = nullptr;
+    }
     Client::ServiceBus::Instance().Wipe();
     service_.reset();
 }

@@ -4,6 +4,7 @@
 // record set up through it with a recording finisher, the Battle game state, and the lobby
 // root (its per-frame update and late lists, holding the step driver) stepping it each frame. The record's command log stands
 // in for the player's taps. Each step's battlefield hash is read in the frame that ran it.
+// Every unit gets its view from the unit templates of the asset bundles in the package folder.
 
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +31,10 @@ class SceneNode;
 }
 namespace Client {
 class BattleServiceClient;
+class EventViewRegistered;
+}
+namespace Meta::Core::ServiceLocation {
+class ServiceLocatorCore;
 }
 
 namespace Ember {
@@ -59,6 +64,9 @@ public:
 struct ClientBattleRecord {
     BattleOutcome Outcome;
     std::vector<int32_t> StepHashes;
+    // Unit views registered over the run, and the most registered at once.
+    int32_t ViewsRegistered = 0;
+    int32_t MostViews = 0;
     std::string LoggedBattleInfo;
     Battle::CommandsSystem::Queue Commands;
 };
@@ -89,9 +97,11 @@ public:
 
     // Called by the run's probe after the frame's updates.
     void AfterUpdate();
+    void OnViewRegistered(const Client::EventViewRegistered& e);
 
 private:
     class Logger;
+    void RegisterViews(Meta::Core::ServiceLocation::ServiceLocatorCore& locator);
 
     std::shared_ptr<Model::Configs::IConfigManager> configs_;
     const Battle::BattleConfigsContainer& container_;
@@ -104,6 +114,7 @@ private:
     std::shared_ptr<Client::BattleServiceClient> service_;
     std::shared_ptr<Battle::SystemsManager> systems_;
     Platform::SceneNode* root_ = nullptr;
+    Platform::SceneNode* poolRoot_ = nullptr;
     ClientBattleRecord record_;
     int32_t lastStep_ = 0;
     bool started_ = false;

@@ -6,6 +6,7 @@
 // Views attach to the client side of this harness.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ class IConfigManager;
 }
 namespace Battle {
 class BattleConfigsContainer;
+}
+namespace Platform {
+class AssetBundles;
 }
 
 namespace Client::Tests {
@@ -30,6 +34,10 @@ struct HashRun {
 
 class BattleHashHarness {
 public:
+    // The unit templates' bundles copied into the installed engine's package folder, and a
+    // fresh bundle back end over them; returns the one it replaced.
+    static std::shared_ptr<Platform::AssetBundles> InstallUnitBundles();
+
     // The bundled game data, loaded once for the process.
     static const Ember::ClientBattleData& Data();
 
@@ -40,8 +48,9 @@ public:
     // Plays the record through the client on the installed engine, the frame times taken in
     // turn and repeated, until the finisher has the result or the frames run out; then plays
     // the logged input and queue headless for as many steps.
+    // beforeFrame, when given, is told each frame's index before it runs.
     static HashRun Play(const std::string& name, const std::vector<double>& frameTimes, int32_t workers,
-                        int32_t maxFrames);
+                        int32_t maxFrames, const std::function<void(int32_t)>& beforeFrame = nullptr);
 
     // The headless hash after each step of a battle input and command queue.
     static std::vector<int32_t> PlayHeadless(const std::string& battleInfo, const Battle::CommandsSystem::Queue& commands,
