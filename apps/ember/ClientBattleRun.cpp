@@ -14,7 +14,9 @@
 #include "battle/setup/BattlefieldService.h"
 #include "battle/setup/BattleTalentsService.h"
 #include "battle/wiring/Dependencies.h"
+#include "battle/world/AnimationService.h"
 #include "battle/world/BattlefieldHashCalculator.h"
+#include "battle/world/MoveService.h"
 #include "battle/world/IBattleReportService.h"
 #include "battle/kernel/IWallClock.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
@@ -33,6 +35,7 @@
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "meta/army/HeroSkinManager.h"
 #include "meta/state/InMemorySaveDataProvider.h"
+#include "platform/resources/AssetBundles.h"
 #include "platform/resources/Assets.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BattleServiceBusClient.h"
@@ -117,6 +120,17 @@ ClientBattleData LoadClientBattleData(const std::filesystem::path& dataDir) {
         std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir / "battle" / "Configs").string()));
     container->Prewarm();
     return {configs, container};
+}
+
+std::shared_ptr<Platform::AssetBundles> InstallUnitBundles(const std::filesystem::path& dataDir) {
+    auto previous = Platform::AssetBundles::Install(nullptr);
+    std::filesystem::create_directories(Platform::AssetBundles::Folder());
+    for (const char* bundle : {"troops", "heroes", "boss", "icons"}) {
+        std::filesystem::copy(dataDir / "bundles" / bundle, Platform::AssetBundles::Folder() / bundle,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    Platform::AssetBundles::Install(std::make_shared<Platform::AssetBundles>());
+    return previous;
 }
 
 RecordingBattleFinisher::~RecordingBattleFinisher() = default;
@@ -209,7 +223,14 @@ void ClientBattleRun::Start() {
     locator.Register<Battle::IBattleServiceBus>(std::shared_ptr<Battle::IBattleServiceBus>(
         std::make_shared<Client::BattleServiceBusClient>(std::make_shared<Battle::BattleServiceBus>(),
                                                          Client::ServiceBus::Instance())));
-    RegisterViews(locator);
+    if (viewsAttached_) {
+        RegisterViews(locator);
+    } else {
+        locator.Register<Battle::MoveService>();
+        locator.RegisterInterface<Battle::IMoveService, Battle::MoveService>();
+        locator.Register<Battle::AnimationService>();
+        locator.RegisterInterface<Battle::IAnimationService, Battle::AnimationService>();
+    }
     locator.Register<Battle::DummyBattleReportService>();
     locator.RegisterInterface<Battle::IBattleReportService, Battle::DummyBattleReportService>();
     service_ = std::make_shared<Client::BattleServiceClient>();
@@ -224,11 +245,13 @@ void ClientBattleRun::Start() {
     locator.GetInstance<Battle::BattlefieldService>();
     locator.GetInstance<Battle::BattleTalentsService>();
     locator.GetInstance<Client::BattleServiceClient>();
-    locator.GetInstance<Client::ViewService>();
-    locator.GetInstance<Client::AnimationServiceClient>();
-    locator.GetInstance<Client::EngineMoveFacade>();
-    locator.GetInstance<Client::EffectViewService>();
-    Client::ServiceBus::Instance().Subscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
+    if (viewsAttached_) {
+        locator.GetInstance<Client::ViewService>();
+        locator.GetInstance<Client::AnimationServiceClient>();
+        locator.GetInstance<Client::EngineMoveFacade>();
+        locator.GetInstance<Client::EffectViewService>();
+        Client::ServiceBus::Instance().Subscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
+    }
     systems_ = locator.GetInstance<Battle::SystemsManager>();
     Client::CentralizedTimerService::Instance();
 

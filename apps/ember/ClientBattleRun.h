@@ -27,6 +27,7 @@ class IParallelJob;
 class SystemsManager;
 }  // namespace Battle
 namespace Platform {
+class AssetBundles;
 class SceneNode;
 }
 namespace Client {
@@ -45,6 +46,10 @@ struct ClientBattleData {
     std::shared_ptr<const Battle::BattleConfigsContainer> Container;
 };
 ClientBattleData LoadClientBattleData(const std::filesystem::path& dataDir);
+
+// The unit templates' bundles of the data folder copied into the package folder's bundles, and
+// a fresh bundle back end over them; returns the back end it replaced.
+std::shared_ptr<Platform::AssetBundles> InstallUnitBundles(const std::filesystem::path& dataDir);
 
 // Keeps each result it is asked to reward and gives an empty reward list, so the result popup
 // opens without rewards.
@@ -85,6 +90,8 @@ public:
     ClientBattleRun(const ClientBattleRun&) = delete;
     ClientBattleRun& operator=(const ClientBattleRun&) = delete;
 
+    // Without views the headless animation and move services stand in (before Start).
+    void SetViewsAttached(bool attached) { viewsAttached_ = attached; }
     // On the installed engine, before its frames: wires the locator, sets up and starts the war.
     void Start();
     // The war is over and the finisher has been asked for the rewards.
@@ -118,6 +125,7 @@ private:
     ClientBattleRecord record_;
     int32_t lastStep_ = 0;
     bool started_ = false;
+    bool viewsAttached_ = true;
 };
 
 }  // namespace Ember

@@ -411,6 +411,13 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::unique_ptr<StartupRun> startupRun;
     std::shared_ptr<Client::Startup::EntryPoint> entry;
     std::unique_ptr<ClientBattleRun> battle;
+    struct RestorePaths {
+        std::optional<Platform::ApplicationPaths> previous;
+        void emplace(Platform::ApplicationPaths paths) { previous = std::move(paths); }
+        ~RestorePaths() {
+            if (previous) Platform::Application::Install(*previous);
+        }
+    } battlePaths;
     if (setUp) setUp(*engine);
     if (options.Battle) {
         const auto file = options.DataDir / "battles" / (*options.Battle + ".json");
@@ -433,6 +440,11 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             text << commands.rdbuf();
             commandsText = text.str();
         }
+        // The unit views come from the bundles of the package.
+        Platform::ApplicationPaths paths = Platform::Application::Paths();
+        paths.StreamingAssetsPath = options.PackageDir ? *options.PackageDir
+                                                       : std::filesystem::canonical("/proc/self/exe").parent_path() / "package";
+        battlePaths.emplace(Platform::Application::Install(paths));
         try {
             static const ClientBattleData data = LoadClientBattleData(options.DataDir);
             battle = std::make_unique<ClientBattleRun>(data.Configs, *data.Container, recordText.str(),

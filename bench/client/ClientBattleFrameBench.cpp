@@ -76,6 +76,8 @@ void Frames(benchmark::State& state, int32_t workers, Ember::ClientBattleRun::Jo
     Client::UIManager::Install(std::make_shared<Client::UIManager>());
     const std::string record = HordeRecord();
     Ember::ClientBattleRun run(Data().Configs, *Data().Container, record, "{}", workers, std::move(jobs));
+    // The step driver alone; client_view_frame_bench adds the views.
+    run.SetViewsAttached(false);
     run.Start();
     for (int i = 0; i < kWarmUp; ++i) {
         engine->RunFrame(kFrame);

@@ -39,14 +39,7 @@ std::string ReadText(const std::string& path, const std::string& fallback) {
 }  // namespace
 
 std::shared_ptr<Platform::AssetBundles> BattleHashHarness::InstallUnitBundles() {
-    auto previous = Platform::AssetBundles::Install(nullptr);
-    std::filesystem::create_directories(Platform::AssetBundles::Folder());
-    for (const char* bundle : {"troops", "heroes", "boss", "icons"}) {
-        std::filesystem::copy(std::filesystem::path(kData) / "bundles" / bundle, Platform::AssetBundles::Folder() / bundle,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    }
-    Platform::AssetBundles::Install(std::make_shared<Platform::AssetBundles>());
-    return previous;
+    return Ember::InstallUnitBundles(kData);
 }
 
 const Ember::ClientBattleData& BattleHashHarness::Data() {

@@ -75,13 +75,7 @@ void ViewsFixture::SetUp() {
     Platform::RegisterPlatformSceneComponentTypes();
     RegisterEffectTypes();
     RegisterViewTypes();
-    previousBundles_ = Platform::AssetBundles::Install(nullptr);
-    std::filesystem::create_directories(Platform::AssetBundles::Folder());
-    for (const char* bundle : {"troops", "heroes", "boss", "icons"}) {
-        std::filesystem::copy(std::filesystem::path(EMBER_SOURCE_DIR "/data/bundles") / bundle,
-                              Platform::AssetBundles::Folder() / bundle, std::filesystem::copy_options::recursive);
-    }
-    Platform::AssetBundles::Install(std::make_shared<Platform::AssetBundles>());
+    previousBundles_ = Ember::InstallUnitBundles(EMBER_SOURCE_DIR "/data");
 
     VfxService::ClearPoolsForTests();
     ServiceBus::Instance().Wipe();
