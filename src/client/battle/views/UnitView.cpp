@@ -10,6 +10,7 @@
 #include "client/battle/views/AbilityViewSettings.h"
 #include "client/battle/views/DyingUnitsAnimationSettings.h"
 #include "client/battle/views/EffectViewStorage.h"
+#include "client/battle/views/MoveToPosVFX.h"
 #include "client/core/ServiceLocator.h"
 #include "client/util/F64Convert.h"
 #include "platform/Engine.h"
@@ -310,6 +311,7 @@ void RegisterViewTypes() {
         ResourceTypes::Register<UnitView>();
         ResourceTypes::Register<UnitViewBoss>();
         ResourceTypes::Register<EffectView>();
+        ResourceTypes::Register<MoveToPosVFX>();
         ResourceTypes::Register<DyingUnitsAnimationSettings>();
         ResourceTypes::Register<EffectViewStorage>();
         RegisterAbilityViewSettingsTypes();

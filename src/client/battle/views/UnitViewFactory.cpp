@@ -109,16 +109,10 @@ const UnitViewFactory::TemplateConfig* TroopViewFactory::GetViewResource(Battle:
 }
 
 void TroopViewFactory::InitializeViews() {
-    std::vector<TemplatePtr> templates;
     for (const Model::Configs::TroopsConfig* row : Configs().TroopsTable()->Values()) {
-        templates.push_back(TryAddPool(row->PlayerTemplateRef()));
-        templates.push_back(TryAddPool(row->EnemyTemplateRef()));
+        TryAddPool(row->PlayerTemplateRef());
+        TryAddPool(row->EnemyTemplateRef());
     }
-    AssignAtlas(templates);
-}
-
-void TroopViewFactory::AssignAtlas(const std::vector<TemplatePtr>& templates) {
-    (void)templates;
 }
 
 HeroViewFactory::HeroViewFactory(std::shared_ptr<BundlesTemplateService> bundlesTemplateService,

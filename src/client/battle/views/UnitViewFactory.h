@@ -65,9 +65,6 @@ public:
     ~TroopViewFactory() override;
     const TemplateConfig* GetViewResource(Battle::Unit& unit) override;
     void InitializeViews() override;
-
-private:
-    void AssignAtlas(const std::vector<TemplatePtr>& templates);
 };
 
 class HeroViewFactory final : public UnitViewFactory {
