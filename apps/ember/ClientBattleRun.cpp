@@ -80,13 +80,24 @@ private:
     ClientBattleRun& run_;
 };
 
-// The lobby root's lists hold the step driver once the client's battle services are all
-// registered; until then the run gives its root a list of the driver alone.
+// The lobby root's own lists name services the run does not register; its root gets lists of
+// the step driver alone.
 std::vector<Client::Startup::EntryPoint2::UpdatableType> DriverEntries() {
     return {{Client::SystemsManagerUpdater::OwnerName,
              [](Meta::Core::ServiceLocation::IServiceLocator& locator) -> std::shared_ptr<Meta::Core::ServiceLocation::IService> {
                  return locator.GetInstance<Client::SystemsManagerUpdater>();
              }}};
+}
+
+// Destroys the node within this frame and forgets it.
+void DestroyNow(Platform::SceneNode*& node) {
+    if (node == nullptr) return;
+    auto engine = Platform::Engine::Current();
+    engine->Destroy(*node);
+    if (auto* headless = dynamic_cast<Platform::HeadlessEngine*>(engine.get())) {
+        headless->EndFrame();
+    }
+    node = nullptr;
 }
 
 }  // namespace
@@ -313,25 +324,11 @@ void ClientBattleRun::Stop() {
     }
     Client::ServiceBus::Instance().Unsubscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
     Client::GameStateController::Instance().SwitchState(Client::GameState::Menu);
-    if (root_ != nullptr) {
-        auto engine = Platform::Engine::Current();
-        engine->Destroy(*root_);
-        // The lobby root tears the locator down while it is still wired.
-        if (auto* headless = dynamic_cast<Platform::HeadlessEngine*>(engine.get())) {
-            headless->EndFrame();
-        }
-        root_ = nullptr;
-    }
+    // The lobby root tears the locator down while it is still wired.
+    DestroyNow(root_);
     systems_.reset();
     Client::ServiceLocator::Instance().Wipe();
-    if (poolRoot_ != nullptr) {
-        auto engine = Platform::Engine::Current();
-        engine->Destroy(*poolRoot_);
-        if (auto* headless = dynamic_cast<Platform::HeadlessEngine*>(engine.get())) {
-            headless->EndFrame();
-        }
-        poolRoot_ = nullptr;
-    }
+    DestroyNow(poolRoot_);
     Client::ServiceBus::Instance().Wipe();
     service_.reset();
 }

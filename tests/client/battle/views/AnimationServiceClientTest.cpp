@@ -29,13 +29,6 @@ protected:
         ViewsFixture::SetUp();
         client_ = ServiceLocator::Instance().GetInstance<AnimationServiceClient>();
     }
-    UnitView& ViewOf(Battle::Unit& unit) {
-        Bus().Publish(Battle::EventUnitCreated(&unit));
-        return ServiceLocator::Instance().GetInstance<ViewService>()->GetView(unit);
-    }
-    static CharacterAnimationType Playing(UnitView& view) {
-        return view.Animator()->CurrentCharacterAnimationData()->animation->type;
-    }
 
     std::shared_ptr<AnimationServiceClient> client_;
 };

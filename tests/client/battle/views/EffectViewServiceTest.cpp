@@ -29,10 +29,6 @@ protected:
         service_ = ServiceLocator::Instance().GetInstance<EffectViewService>();
         views_ = ServiceLocator::Instance().GetInstance<ViewService>();
     }
-    UnitView& ViewOf(Battle::Unit& unit) {
-        Bus().Publish(Battle::EventUnitCreated(&unit));
-        return views_->GetView(unit);
-    }
     const Model::Configs::EffectConfig& Effect(const std::string& key) const {
         return *ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>()->EffectTable()->Item(key);
     }

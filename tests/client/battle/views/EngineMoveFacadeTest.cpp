@@ -28,13 +28,6 @@ protected:
         ViewsFixture::SetUp();
         facade_ = ServiceLocator::Instance().GetInstance<EngineMoveFacade>();
     }
-    UnitView& ViewOf(Battle::Unit& unit) {
-        Bus().Publish(Battle::EventUnitCreated(&unit));
-        return ServiceLocator::Instance().GetInstance<ViewService>()->GetView(unit);
-    }
-    static CharacterAnimationType Playing(UnitView& view) {
-        return view.Animator()->CurrentCharacterAnimationData()->animation->type;
-    }
     static float PlayingDuration(UnitView& view) { return view.Animator()->CurrentCharacterAnimationData()->duration; }
     void Root(Battle::Unit& unit) { unit.StatContainer.AddStat(*unit.StatAlias->CanNotMove(), 1); }
     void StunStat(Battle::Unit& unit) { unit.StatContainer.AddStat(*unit.StatAlias->AiDisabled(), 1); }

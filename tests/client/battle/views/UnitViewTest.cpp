@@ -25,10 +25,6 @@ using FixMath::F64Vec3;
 
 class UnitViewTest : public ViewsFixture {
 protected:
-    UnitView& ViewOf(Battle::Unit& unit) {
-        Bus().Publish(Battle::EventUnitCreated(&unit));
-        return ServiceLocator::Instance().GetInstance<ViewService>()->GetView(unit);
-    }
     static float X(const UnitView& view) { return view.Node()->GetTransform().Position().x; }
 };
 

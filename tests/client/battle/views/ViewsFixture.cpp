@@ -12,6 +12,7 @@
 #include "battle/kernel/ParallelJob.h"
 #include "battle/kit/BattleTestKit.h"
 #include "battle/wiring/Dependencies.h"
+#include "battle/world/BattleEvents.h"
 #include "battle/world/IBattleReportService.h"
 #include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/effects/LifetimePool2.h"
@@ -171,6 +172,15 @@ std::string ViewsFixture::Describe(std::exception_ptr error) {
     } catch (const std::exception& e) {
         return e.what();
     }
+}
+
+UnitView& ViewsFixture::ViewOf(Battle::Unit& unit) {
+    Bus().Publish(Battle::EventUnitCreated(&unit));
+    return ServiceLocator::Instance().GetInstance<ViewService>()->GetView(unit);
+}
+
+Battle::CharacterAnimationType ViewsFixture::Playing(UnitView& view) {
+    return view.Animator()->CurrentCharacterAnimationData()->animation->type;
 }
 
 Battle::IBattleServiceBus& ViewsFixture::Bus() const {

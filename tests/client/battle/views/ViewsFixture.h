@@ -10,6 +10,7 @@
 
 #include "battle/combat/StunService.h"
 #include "battle/kit/StubAgent.h"
+#include "battle/world/CharacterAnimationType.h"
 #include "battle/world/CharacterGroup.h"
 #include "battle/world/Unit.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
@@ -21,6 +22,10 @@ class AssetBundles;
 }
 namespace Battle {
 class IBattleServiceBus;
+}
+
+namespace Client {
+class UnitView;
 }
 
 namespace Client::Tests {
@@ -48,6 +53,9 @@ protected:
     Battle::Unit& AddUnit(const std::string& key, Battle::CharacterGroup group = Battle::CharacterGroup::Player,
                           FixMath::F64Vec3 position = FixMath::F64Vec3::Zero());
     Battle::TestKit::StubAgent& Agent(Battle::Unit& unit) const;
+    // The view the model's creation event registers for the unit.
+    UnitView& ViewOf(Battle::Unit& unit);
+    static Battle::CharacterAnimationType Playing(UnitView& view);
     // The battle bus bridge the model publishes on.
     Battle::IBattleServiceBus& Bus() const;
     // The first handler error of a publication on the bridge, as text; empty without one.
