@@ -176,11 +176,14 @@ void ClientBattleRun::RegisterViews(Meta::Core::ServiceLocation::ServiceLocatorC
     Platform::RegisterPlatformSceneComponentTypes();
     Client::RegisterEffectTypes();
     Client::RegisterViewTypes();
-    auto& engine = *Platform::Engine::Current();
-    poolRoot_ = &engine.CreateNode("LifetimePool2");
-    auto pool = std::make_shared<Client::LifetimePool2>();
-    engine.AddComponent(*poolRoot_, pool);
-    pool->Initialize();
+    // The lobby's scene brings its own pool; without the lobby the run makes one.
+    if (!Client::LifetimePool2::HasInstance()) {
+        auto& engine = *Platform::Engine::Current();
+        poolRoot_ = &engine.CreateNode("LifetimePool2");
+        auto pool = std::make_shared<Client::LifetimePool2>();
+        engine.AddComponent(*poolRoot_, pool);
+        pool->Initialize();
+    }
     // Loaded once for the process; this run's pool needs its prewarm.
     Client::EffectViewStorage::Instance()->Init();
 
