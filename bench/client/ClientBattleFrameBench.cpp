@@ -36,21 +36,12 @@ void Frames(benchmark::State& state, int32_t workers, Ember::ClientBattleRun::Jo
     // The step driver alone; client_view_frame_bench adds the views.
     run.SetViewsAttached(false);
     run.Start();
-    for (int i = 0; i < kWarmUp; ++i) {
-        engine->RunFrame(kFrame);
-    }
-    auto systems = Client::ServiceLocator::Instance().GetInstance<Battle::SystemsManager>();
-    const int32_t firstStep = systems->CurrentStep();
-    const int64_t before = Bench::TotalAllocations();
-    for (auto _ : state) {
-        engine->RunFrame(kFrame);
-    }
-    const int64_t allocations = Bench::TotalAllocations() - before;
-    const int32_t steps = systems->CurrentStep() - firstStep;
+    const Measured measured = WarmUpThenTime(state, *engine);
+    const int32_t steps = measured.steps;
+    const int64_t allocations = measured.allocations;
     state.SetItemsProcessed(steps);
     state.counters["steps"] = steps;
     state.counters["allocs/step"] = steps > 0 ? static_cast<double>(allocations) / steps : 0.0;
-    systems.reset();
     run.Stop();
     Client::UIManager::Install(nullptr);
     Platform::Engine::Install(nullptr);

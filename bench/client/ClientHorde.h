@@ -3,10 +3,17 @@
 // auto-test record of kPerSide units a side, ten ranks of twenty, melee in the front five ranks
 // and archers and wolves behind, the armies 12 apart.
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "ClientBattleRun.h"
+#include "CountingAllocator.h"
+#include "battle/kernel/SystemsManager.h"
+#include "client/core/ServiceLocator.h"
+#include "platform/HeadlessEngine.h"
 #include "battle/content/AutoTestsSharedDataRegistry.h"
 #include "battle/content/BattleAutoTestData.h"
 #include "battle/content/BattleConfigsContainer.h"
@@ -49,6 +56,26 @@ inline std::string HordeRecord(const std::string& key) {
            R"("CampaignLevel":0,"MissionsLevelKey":null,"BossId":null,"ArenaEnemySquad":null,)"
            R"("PlayerArmyPower":0,"AutoTestKey":")" +
            key + "\"}";
+}
+
+struct Measured {
+    int32_t steps = 0;
+    int64_t allocations = 0;
+};
+
+// The warm-up frames, then one frame per iteration: the model steps and heap allocations of the
+// timed frames.
+inline Measured WarmUpThenTime(benchmark::State& state, Platform::HeadlessEngine& engine) {
+    for (int i = 0; i < kWarmUp; ++i) {
+        engine.RunFrame(kFrame);
+    }
+    auto systems = Client::ServiceLocator::Instance().GetInstance<Battle::SystemsManager>();
+    const int32_t firstStep = systems->CurrentStep();
+    const int64_t before = Bench::TotalAllocations();
+    for (auto _ : state) {
+        engine.RunFrame(kFrame);
+    }
+    return {systems->CurrentStep() - firstStep, Bench::TotalAllocations() - before};
 }
 
 }  // namespace Bench::ClientHorde

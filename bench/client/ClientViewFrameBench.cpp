@@ -48,21 +48,11 @@ void BM_ClientViewFrame(benchmark::State& state) {
         static const std::string record = HordeRecord("Bench.ClientViewHorde");
         Ember::ClientBattleRun run(Data().Configs, *Data().Container, record, "{}", static_cast<int32_t>(state.range(0)));
         run.Start();
-        for (int i = 0; i < kWarmUp; ++i) {
-            engine->RunFrame(kFrame);
-        }
-        auto systems = Client::ServiceLocator::Instance().GetInstance<Battle::SystemsManager>();
-        const int32_t firstStep = systems->CurrentStep();
-        const int64_t before = Bench::TotalAllocations();
-        for (auto _ : state) {
-            engine->RunFrame(kFrame);
-        }
-        const int64_t allocations = Bench::TotalAllocations() - before;
+        const Measured measured = WarmUpThenTime(state, *engine);
         const auto frames = static_cast<double>(state.iterations());
         state.counters["views"] = run.Record().MostViews;
-        state.counters["steps"] = systems->CurrentStep() - firstStep;
-        state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
-        systems.reset();
+        state.counters["steps"] = measured.steps;
+        state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(measured.allocations) / frames : 0.0;
         run.Stop();
     }
     Client::VfxService::ClearPoolsForTests();
