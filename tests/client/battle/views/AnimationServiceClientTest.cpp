@@ -43,7 +43,9 @@ TEST_F(AnimationServiceClientTest, TimingsEqualTheSimulationsBitForBit) {
             const auto expected = headless.GetSwingProportion(key, type);
             const auto actual = client_->GetSwingProportion(key, type);
             ASSERT_EQ(actual.has_value(), expected.has_value());
-            if (expected) EXPECT_EQ(actual->Raw, expected->Raw);
+            if (expected) {
+                EXPECT_EQ(actual->Raw, expected->Raw);
+            }
         }
     }
     for (const std::string key : {"footman", "archer", "wolf"}) {
