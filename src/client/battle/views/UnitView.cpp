@@ -278,6 +278,7 @@ const Platform::SerializedMembers<UnitView>& UnitView::Serialized() {
         M::Member<&UnitView::overrideDyingPositionEnd_>("_overrideDyingPositionEnd"),
         M::Member<&UnitView::dyingAnimationPositionEndOverride_>("_dyingAnimationPositionEndOverride"),
         M::Member<&UnitView::animator_>("Animator"),
+        M::Member<&UnitView::deathSfx>("deathSfx"),
     };
     return members;
 }
@@ -297,6 +298,7 @@ const Platform::SerializedMembers<UnitViewBoss>& UnitViewBoss::Serialized() {
         M::Member<&UnitViewBoss::overrideDyingPositionEnd_>("_overrideDyingPositionEnd"),
         M::Member<&UnitViewBoss::dyingAnimationPositionEndOverride_>("_dyingAnimationPositionEndOverride"),
         M::Member<&UnitViewBoss::animator_>("Animator"),
+        M::Member<&UnitViewBoss::deathSfx>("deathSfx"),
     };
     return members;
 }

@@ -23,6 +23,7 @@
 #include "platform/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/resources/Assets.h"
 #include "platform/resources/SerializedMembers.h"
 #include "platform/tween/Tween.h"
 
@@ -100,6 +101,8 @@ public:
     bool overrideDyingPositionEnd_ = false;
     float dyingAnimationPositionEndOverride_ = -1.0f;
     std::weak_ptr<UnitAnimator> animator_;
+    // Played by the sound service when the unit is killed.
+    std::shared_ptr<const Platform::Clip> deathSfx;
 
     static const Platform::SerializedMembers<UnitView>& Serialized();
 
