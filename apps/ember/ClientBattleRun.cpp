@@ -16,11 +16,27 @@
 #include "battle/wiring/Dependencies.h"
 #include "battle/world/AnimationService.h"
 #include "battle/world/BattlefieldHashCalculator.h"
+#include "battle/world/MoveService.h"
 #include "battle/world/IBattleReportService.h"
 #include "battle/kernel/IWallClock.h"
-#include "battle/world/MoveService.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
+#include "client/battle/effects/AbstractVFX.h"
+#include "client/battle/effects/LifetimePool2.h"
+#include "client/battle/effects/VfxService.h"
 #include "client/battle/service/BattleServiceClient.h"
+#include "client/battle/views/AnimationServiceClient.h"
+#include "client/battle/views/EffectViewService.h"
+#include "client/battle/views/EffectViewStorage.h"
+#include "client/battle/views/EngineMoveFacade.h"
+#include "client/battle/views/UnitView.h"
+#include "client/battle/views/UnitViewFactory.h"
+#include "client/battle/views/ViewService.h"
+#include "client/persistence/assets/AssetDeliveryService.h"
+#include "client/persistence/assets/BundlesTemplateService.h"
+#include "meta/army/HeroSkinManager.h"
+#include "meta/state/InMemorySaveDataProvider.h"
+#include "platform/resources/AssetBundles.h"
+#include "platform/resources/Assets.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/CentralizedTimerService.h"
@@ -64,13 +80,24 @@ private:
     ClientBattleRun& run_;
 };
 
-// The lobby root's lists hold the step driver once the client's battle services are all
-// registered; until then the run gives its root a list of the driver alone.
+// The lobby root's own lists name services the run does not register; its root gets lists of
+// the step driver alone.
 std::vector<Client::Startup::EntryPoint2::UpdatableType> DriverEntries() {
     return {{Client::SystemsManagerUpdater::OwnerName,
              [](Meta::Core::ServiceLocation::IServiceLocator& locator) -> std::shared_ptr<Meta::Core::ServiceLocation::IService> {
                  return locator.GetInstance<Client::SystemsManagerUpdater>();
              }}};
+}
+
+// Destroys the node within this frame and forgets it.
+void DestroyNow(Platform::SceneNode*& node) {
+    if (node == nullptr) return;
+    auto engine = Platform::Engine::Current();
+    engine->Destroy(*node);
+    if (auto* headless = dynamic_cast<Platform::HeadlessEngine*>(engine.get())) {
+        headless->EndFrame();
+    }
+    node = nullptr;
 }
 
 }  // namespace
@@ -106,6 +133,17 @@ ClientBattleData LoadClientBattleData(const std::filesystem::path& dataDir) {
     return {configs, container};
 }
 
+std::shared_ptr<Platform::AssetBundles> InstallUnitBundles(const std::filesystem::path& dataDir) {
+    auto previous = Platform::AssetBundles::Install(nullptr);
+    std::filesystem::create_directories(Platform::AssetBundles::Folder());
+    for (const char* bundle : {"troops", "heroes", "boss", "icons"}) {
+        std::filesystem::copy(dataDir / "bundles" / bundle, Platform::AssetBundles::Folder() / bundle,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    Platform::AssetBundles::Install(std::make_shared<Platform::AssetBundles>());
+    return previous;
+}
+
 RecordingBattleFinisher::~RecordingBattleFinisher() = default;
 
 void RecordingBattleFinisher::CreateRewards(Battle::BattleContext&, const Battle::BattleResult&) {}
@@ -131,6 +169,53 @@ ClientBattleRun::ClientBattleRun(std::shared_ptr<Model::Configs::IConfigManager>
 
 ClientBattleRun::~ClientBattleRun() { Stop(); }
 
+// The unit views and the device's animation and move services in place of the headless ones,
+// over the unit templates of the asset bundles in the package, with a pool for them.
+void ClientBattleRun::RegisterViews(Meta::Core::ServiceLocation::ServiceLocatorCore& locator) {
+    Platform::RegisterPlatformAssetTypes();
+    Platform::RegisterPlatformSceneComponentTypes();
+    Client::RegisterEffectTypes();
+    Client::RegisterViewTypes();
+    // The lobby's scene brings its own pool; without the lobby the run makes one.
+    if (!Client::LifetimePool2::HasInstance()) {
+        auto& engine = *Platform::Engine::Current();
+        poolRoot_ = &engine.CreateNode("LifetimePool2");
+        auto pool = std::make_shared<Client::LifetimePool2>();
+        engine.AddComponent(*poolRoot_, pool);
+        pool->Initialize();
+    }
+    // Loaded once for the process; this run's pool needs its prewarm.
+    Client::EffectViewStorage::Instance()->Init();
+
+    // The player's skin choices: none, so every hero wears its primary skin.
+    locator.Register<Meta::Managers::SaveData::ISaveDataProvider>(
+        std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>());
+    locator.Register<Meta::Managers::HeroSkinManager>();
+    auto configs = configs_;
+    locator.Register<Client::AssetDeliveryService>(std::function<std::shared_ptr<Client::AssetDeliveryService>()>([configs] {
+        return std::make_shared<Client::AssetDeliveryService>([configs] { return configs; });
+    }));
+    locator.Register<Client::BundlesTemplateService>();
+    locator.Register<Client::VfxService>();
+    auto* core = &locator;
+    locator.Register<Client::TroopViewFactory>(std::function<std::shared_ptr<Client::TroopViewFactory>()>([core] {
+        return std::make_shared<Client::TroopViewFactory>(core->GetInstance<Client::BundlesTemplateService>());
+    }));
+    locator.Register<Client::HeroViewFactory>(std::function<std::shared_ptr<Client::HeroViewFactory>()>([core] {
+        return std::make_shared<Client::HeroViewFactory>(core->GetInstance<Client::BundlesTemplateService>(),
+                                                         core->GetInstance<Meta::Managers::HeroSkinManager>());
+    }));
+    locator.Register<Client::BossViewFactory>(std::function<std::shared_ptr<Client::BossViewFactory>()>([core] {
+        return std::make_shared<Client::BossViewFactory>(core->GetInstance<Client::BundlesTemplateService>());
+    }));
+    locator.Register<Client::ViewService>();
+    locator.Register<Client::AnimationServiceClient>();
+    locator.RegisterInterface<Battle::IAnimationService, Client::AnimationServiceClient>();
+    locator.Register<Client::EngineMoveFacade>();
+    locator.RegisterInterface<Battle::IMoveService, Client::EngineMoveFacade>();
+    locator.Register<Client::EffectViewService>();
+}
+
 void ClientBattleRun::Start() {
     using Battle::Utils::JsonConverters::BattleInfoJsonSettings;
     auto info = std::make_shared<const Meta::Modes::BattleInfo>(
@@ -152,10 +237,14 @@ void ClientBattleRun::Start() {
     locator.Register<Battle::IBattleServiceBus>(std::shared_ptr<Battle::IBattleServiceBus>(
         std::make_shared<Client::BattleServiceBusClient>(std::make_shared<Battle::BattleServiceBus>(),
                                                          Client::ServiceBus::Instance())));
-    locator.Register<Battle::MoveService>();
-    locator.RegisterInterface<Battle::IMoveService, Battle::MoveService>();
-    locator.Register<Battle::AnimationService>();
-    locator.RegisterInterface<Battle::IAnimationService, Battle::AnimationService>();
+    if (viewsAttached_) {
+        RegisterViews(locator);
+    } else {
+        locator.Register<Battle::MoveService>();
+        locator.RegisterInterface<Battle::IMoveService, Battle::MoveService>();
+        locator.Register<Battle::AnimationService>();
+        locator.RegisterInterface<Battle::IAnimationService, Battle::AnimationService>();
+    }
     locator.Register<Battle::DummyBattleReportService>();
     locator.RegisterInterface<Battle::IBattleReportService, Battle::DummyBattleReportService>();
     service_ = std::make_shared<Client::BattleServiceClient>();
@@ -170,6 +259,13 @@ void ClientBattleRun::Start() {
     locator.GetInstance<Battle::BattlefieldService>();
     locator.GetInstance<Battle::BattleTalentsService>();
     locator.GetInstance<Client::BattleServiceClient>();
+    if (viewsAttached_) {
+        locator.GetInstance<Client::ViewService>();
+        locator.GetInstance<Client::AnimationServiceClient>();
+        locator.GetInstance<Client::EngineMoveFacade>();
+        locator.GetInstance<Client::EffectViewService>();
+        Client::ServiceBus::Instance().Subscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
+    }
     systems_ = locator.GetInstance<Battle::SystemsManager>();
     Client::CentralizedTimerService::Instance();
     if (extraWiring_) extraWiring_(locator);
@@ -195,6 +291,12 @@ void ClientBattleRun::Start() {
     record_.LoggedBattleInfo = logger_->FirstBattleInfo;
     record_.Outcome.Mode = info->Mode;
     started_ = true;
+}
+
+void ClientBattleRun::OnViewRegistered(const Client::EventViewRegistered&) {
+    ++record_.ViewsRegistered;
+    const int32_t now = Client::ServiceLocator::Instance().GetInstance<Client::ViewService>()->Count();
+    if (now > record_.MostViews) record_.MostViews = now;
 }
 
 void ClientBattleRun::AfterUpdate() {
@@ -224,18 +326,13 @@ void ClientBattleRun::Stop() {
     if (service_ && service_->IsWarRunning()) {
         service_->CancelWar();
     }
+    Client::ServiceBus::Instance().Unsubscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
     Client::GameStateController::Instance().SwitchState(Client::GameState::Menu);
-    if (root_ != nullptr) {
-        auto engine = Platform::Engine::Current();
-        engine->Destroy(*root_);
-        // The lobby root tears the locator down while it is still wired.
-        if (auto* headless = dynamic_cast<Platform::HeadlessEngine*>(engine.get())) {
-            headless->EndFrame();
-        }
-        root_ = nullptr;
-    }
+    // The lobby root tears the locator down while it is still wired.
+    DestroyNow(root_);
     systems_.reset();
     Client::ServiceLocator::Instance().Wipe();
+    DestroyNow(poolRoot_);
     Client::ServiceBus::Instance().Wipe();
     service_.reset();
 }

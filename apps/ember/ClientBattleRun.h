@@ -4,6 +4,7 @@
 // record set up through it with a recording finisher, the Battle game state, and the lobby
 // root (its per-frame update and late lists, holding the step driver) stepping it each frame. The record's command log stands
 // in for the player's taps. Each step's battlefield hash is read in the frame that ran it.
+// Every unit gets its view from the unit templates of the asset bundles in the package folder.
 
 #include <cstdint>
 #include <filesystem>
@@ -29,10 +30,15 @@ class IParallelJob;
 class SystemsManager;
 }  // namespace Battle
 namespace Platform {
+class AssetBundles;
 class SceneNode;
 }
 namespace Client {
 class BattleServiceClient;
+class EventViewRegistered;
+}
+namespace Meta::Core::ServiceLocation {
+class ServiceLocatorCore;
 }
 
 namespace Ember {
@@ -43,6 +49,10 @@ struct ClientBattleData {
     std::shared_ptr<const Battle::BattleConfigsContainer> Container;
 };
 ClientBattleData LoadClientBattleData(const std::filesystem::path& dataDir);
+
+// The unit templates' bundles of the data folder copied into the package folder's bundles, and
+// a fresh bundle back end over them; returns the back end it replaced.
+std::shared_ptr<Platform::AssetBundles> InstallUnitBundles(const std::filesystem::path& dataDir);
 
 // Keeps each result it is asked to reward and gives an empty reward list, so the result popup
 // opens without rewards.
@@ -62,6 +72,9 @@ public:
 struct ClientBattleRecord {
     BattleOutcome Outcome;
     std::vector<int32_t> StepHashes;
+    // Unit views registered over the run, and the most registered at once.
+    int32_t ViewsRegistered = 0;
+    int32_t MostViews = 0;
     std::string LoggedBattleInfo;
     Battle::CommandsSystem::Queue Commands;
 };
@@ -84,6 +97,9 @@ public:
 
     // Services a test attaches: registered once the battle's are, before the war starts.
     void SetExtraWiring(Wiring wiring) { extraWiring_ = std::move(wiring); }
+
+    // Without views the headless animation and move services stand in (before Start).
+    void SetViewsAttached(bool attached) { viewsAttached_ = attached; }
     // On the installed engine, before its frames: wires the locator, sets up and starts the war.
     void Start();
     // The war is over and the finisher has been asked for the rewards.
@@ -96,9 +112,11 @@ public:
 
     // Called by the run's probe after the frame's updates.
     void AfterUpdate();
+    void OnViewRegistered(const Client::EventViewRegistered& e);
 
 private:
     class Logger;
+    void RegisterViews(Meta::Core::ServiceLocation::ServiceLocatorCore& locator);
 
     std::shared_ptr<Model::Configs::IConfigManager> configs_;
     const Battle::BattleConfigsContainer& container_;
@@ -112,9 +130,11 @@ private:
     std::shared_ptr<Client::BattleServiceClient> service_;
     std::shared_ptr<Battle::SystemsManager> systems_;
     Platform::SceneNode* root_ = nullptr;
+    Platform::SceneNode* poolRoot_ = nullptr;
     ClientBattleRecord record_;
     int32_t lastStep_ = 0;
     bool started_ = false;
+    bool viewsAttached_ = true;
 };
 
 }  // namespace Ember

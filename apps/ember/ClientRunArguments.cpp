@@ -67,9 +67,6 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
     if (!framesGiven && !options.Help) {
         return fail("--frames is required");
     }
-    if (options.Battle && options.StandInServers) {
-        return fail("--battle with --stand-in-servers (the battle after the lobby) is not supported yet");
-    }
     return ClientRunArguments{std::move(options), {}};
 }
 
@@ -86,7 +83,8 @@ void PrintClientRunUsage(std::ostream& out) {
            "  writes the visible UI tree to FILE at the end. --stand-in-servers starts loopback stand-ins\n"
            "  for the auth, handshake and game API servers in-process and points the run at them.\n"
            "  --battle plays data/battles/NAME.json (with its command log) through the client's battle\n"
-           "  service and step driver, the lobby skipped, and prints its result line, as \"ember battle\n"
+           "  service and step driver (the lobby skipped, or once it is reached with --stand-in-servers),\n"
+           "  with a view for each unit, and prints its result line, as \"ember battle\n"
            "  NAME\" does, before the \"client:\" line. Two runs with the same arguments print the same bytes. Bad arguments or a bad\n"
            "  settings file exit with 2.\n";
 }

@@ -15,10 +15,12 @@
 #include "client/config/Globals.h"
 #include "client/core/EngineTaskPump.h"
 #include "client/core/MetricsWrapper.h"
+#include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/analytics/AdRevenueWrappers.h"
 #include "client/startup/ConsentFlow.h"
 #include "client/startup/EntryPoint.h"
+#include "client/startup/EntryPoint2.h"
 #include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
@@ -411,7 +413,17 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::unique_ptr<StartupRun> startupRun;
     std::shared_ptr<Client::Startup::EntryPoint> entry;
     std::unique_ptr<ClientBattleRun> battle;
+    struct RestorePaths {
+        std::optional<Platform::ApplicationPaths> previous;
+        void emplace(Platform::ApplicationPaths paths) { previous = std::move(paths); }
+        ~RestorePaths() {
+            if (previous) Platform::Application::Install(*previous);
+        }
+    } battlePaths;
     if (setUp) setUp(*engine);
+    // A battle record, read now; with the stand-in servers it is played once the lobby is reached.
+    std::string recordText;
+    std::string commandsText = "{}";
     if (options.Battle) {
         const auto file = options.DataDir / "battles" / (*options.Battle + ".json");
         std::ifstream record(file, std::ios::binary);
@@ -423,32 +435,46 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                 << "\n";
             return 2;
         }
-        std::stringstream recordText;
-        recordText << record.rdbuf();
-        std::string commandsText = "{}";
+        std::stringstream text;
+        text << record.rdbuf();
+        recordText = text.str();
         if (std::ifstream commands(options.DataDir / "battles" / (*options.Battle + ".commands.json"),
                                    std::ios::binary);
             commands) {
-            std::stringstream text;
-            text << commands.rdbuf();
-            commandsText = text.str();
+            std::stringstream commandText;
+            commandText << commands.rdbuf();
+            commandsText = commandText.str();
         }
+    }
+    const auto packageDir = [&options] {
+        return options.PackageDir ? *options.PackageDir
+                                  : std::filesystem::canonical("/proc/self/exe").parent_path() / "package";
+    };
+    // The record through the client's battle service, the lobby's services gone; false (with the
+    // reason written) when it cannot be played.
+    const auto startBattle = [&]() -> bool {
         try {
             static const ClientBattleData data = LoadClientBattleData(options.DataDir);
-            battle = std::make_unique<ClientBattleRun>(data.Configs, *data.Container, recordText.str(),
-                                                       std::move(commandsText), 16);
+            battle = std::make_unique<ClientBattleRun>(data.Configs, *data.Container, recordText, commandsText, 16);
             battle->Start();
+            return true;
         } catch (const std::exception& e) {
             engine->SetConsoleSink({});
             engine->Trace().SetSink({});
             err << "ember: " << *options.Battle << ": cannot be played: " << e.what() << "\n";
-            return 1;
+            return false;
         }
+    };
+    bool lobbyLeft = false;
+    if (options.Battle && !options.StandInServers) {
+        // The unit views come from the bundles of the package.
+        Platform::ApplicationPaths paths = Platform::Application::Paths();
+        paths.StreamingAssetsPath = packageDir();
+        battlePaths.emplace(Platform::Application::Install(paths));
+        if (!startBattle()) return 1;
     } else if (startupScene) {
         try {
-            const auto package = options.PackageDir ? *options.PackageDir
-                                                    : std::filesystem::canonical("/proc/self/exe").parent_path() / "package";
-            startupRun = std::make_unique<StartupRun>(package, std::move(clientSettings), options.PersistentDir);
+            startupRun = std::make_unique<StartupRun>(packageDir(), std::move(clientSettings), options.PersistentDir);
         } catch (const std::exception& e) {
             engine->SetConsoleSink({});
             engine->Trace().SetSink({});
@@ -465,6 +491,19 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     for (int32_t frame = 0; frame < options.Frames; ++frame) {
         engine->RunFrame(options.Dt);
         if (options.AfterFrame) options.AfterFrame(frame + 1);
+        if (options.Battle && !battle && entry && !lobbyLeft && entry->IsGameLoaded()) {
+            // In the lobby: the start-up entry and the lobby root make way for the battle, which
+            // takes the process's services.
+            for (const auto& lobbyRoot : Platform::FindComponentsOfType<Client::Startup::EntryPoint2>(*engine)) {
+                if (lobbyRoot->Node() != nullptr) engine->Destroy(*lobbyRoot->Node());
+            }
+            engine->Destroy(*entry->Node());
+            engine->EndFrame();
+            // The lobby's services are gone with its root; so must their subscriptions be.
+            Client::ServiceBus::Instance().Wipe();
+            lobbyLeft = true;
+            if (!startBattle()) return 1;
+        }
     }
     engine->SetConsoleSink({});
     engine->Trace().SetSink({});
@@ -483,7 +522,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         std::lock_guard lock(*printLock);
         out << line << "\n";
     }
-    if (entry) {
+    if (entry && !lobbyLeft) {
         engine->Destroy(*entry->Node());
         engine->EndFrame();
     }

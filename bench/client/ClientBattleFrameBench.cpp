@@ -10,10 +10,8 @@
 #include <vector>
 
 #include "ClientBattleRun.h"
+#include "ClientHorde.h"
 #include "CountingAllocator.h"
-#include "battle/content/AutoTestsSharedDataRegistry.h"
-#include "battle/content/BattleAutoTestData.h"
-#include "battle/content/BattleConfigsContainer.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/kernel/SystemsManager.h"
 #include "client/battle/driver/LockingParallelJob.h"
@@ -26,72 +24,24 @@
 
 namespace {
 
-constexpr int kPerSide = 200;
-// Frames before the timing: the fronts close in and meet.
-constexpr int kWarmUp = 100;
-constexpr double kFrame = 0.05;
-
-const Ember::ClientBattleData& Data() {
-    static const Ember::ClientBattleData data = Ember::LoadClientBattleData(EMBER_SOURCE_DIR "/data");
-    return data;
-}
-
-// An auto-test record of kPerSide a side: ten ranks of twenty, melee in the front five ranks and
-// archers and wolves behind, the armies 12 apart.
-std::string HordeRecord() {
-    static const std::string record = [] {
-        const std::string key = "Bench.ClientHorde";
-        auto data = std::make_shared<Battle::BattleAutoTestData>();
-        data->Units.emplace();
-        for (int n = 0; n < 2 * kPerSide; ++n) {
-            const bool player = n < kPerSide;
-            const int slot = n % kPerSide;
-            const int rank = slot / 20;
-            Battle::BattleAutoTestUnitData unit;
-            unit.Id = std::to_string(n + 1);
-            unit.UnitKey = rank < 5 ? (player ? "footman" : "raider") : (player ? "archer" : "wolf");
-            unit.Level = 3;
-            unit.Group = player ? Battle::CharacterGroup::Player : Battle::CharacterGroup::Enemy;
-            const FixMath::F64 depth = FixMath::F64(6) + FixMath::F64::Ratio10(15 * rank);
-            unit.Position = FixMath::F64Vec3(FixMath::F64::Ratio10(15 * (slot % 20) - 150), FixMath::F64::Zero,
-                                             player ? -depth : depth);
-            unit.DefaultAbility.emplace();
-            unit.SpecialAbilities.emplace();
-            data->Units->push_back(std::move(unit));
-        }
-        Data().Container->AutoTestsSharedDataRegistry->Set(key, data);
-        return R"({"BattleToken":null,"Mode":9,"Seed":0,"BattleStartTime":0,"IsVip":false,)"
-               R"("LocationKey":"location_ember_valley","PlayerLevel":0,"PlayerSquad":null,"LibraryFloorKey":null,)"
-               R"("CampaignLevel":0,"MissionsLevelKey":null,"BossId":null,"ArenaEnemySquad":null,)"
-               R"("PlayerArmyPower":0,"AutoTestKey":")" +
-               key + "\"}";
-    }();
-    return record;
-}
+using namespace Bench::ClientHorde;
 
 void Frames(benchmark::State& state, int32_t workers, Ember::ClientBattleRun::JobFactory jobs) {
     Platform::PlatformSettings::Install(std::make_shared<const Platform::PlatformSettings>());
     auto engine = std::make_shared<Platform::HeadlessEngine>();
     Platform::Engine::Install(engine);
     Client::UIManager::Install(std::make_shared<Client::UIManager>());
-    const std::string record = HordeRecord();
+    static const std::string record = HordeRecord("Bench.ClientHorde");
     Ember::ClientBattleRun run(Data().Configs, *Data().Container, record, "{}", workers, std::move(jobs));
+    // The step driver alone; client_view_frame_bench adds the views.
+    run.SetViewsAttached(false);
     run.Start();
-    for (int i = 0; i < kWarmUp; ++i) {
-        engine->RunFrame(kFrame);
-    }
-    auto systems = Client::ServiceLocator::Instance().GetInstance<Battle::SystemsManager>();
-    const int32_t firstStep = systems->CurrentStep();
-    const int64_t before = Bench::TotalAllocations();
-    for (auto _ : state) {
-        engine->RunFrame(kFrame);
-    }
-    const int64_t allocations = Bench::TotalAllocations() - before;
-    const int32_t steps = systems->CurrentStep() - firstStep;
+    const Measured measured = WarmUpThenTime(state, *engine);
+    const int32_t steps = measured.steps;
+    const int64_t allocations = measured.allocations;
     state.SetItemsProcessed(steps);
     state.counters["steps"] = steps;
     state.counters["allocs/step"] = steps > 0 ? static_cast<double>(allocations) / steps : 0.0;
-    systems.reset();
     run.Stop();
     Client::UIManager::Install(nullptr);
     Platform::Engine::Install(nullptr);

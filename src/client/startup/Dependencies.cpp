@@ -15,6 +15,11 @@
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/battle/service/PlayerStateArmyRefill.h"
+#include "client/battle/views/AnimationServiceClient.h"
+#include "client/battle/views/EffectViewService.h"
+#include "client/battle/views/EngineMoveFacade.h"
+#include "client/battle/views/UnitViewFactory.h"
+#include "client/battle/views/ViewService.h"
 #include "client/battle/views/ShaderGTimeUpdater.h"
 #include "client/config/ConfigPathStorage.h"
 #include "client/config/Globals.h"
@@ -69,6 +74,7 @@
 #include "client/persistence/assets/AssetDeliveryService.h"
 #include "client/persistence/assets/BundlesSpriteService.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
+#include "meta/army/HeroSkinManager.h"
 #include "client/persistence/handlers/BackgroundLinkTaskServices.h"
 #include "client/persistence/journal/ClientCommandProcessor.h"
 #include "client/persistence/journal/JournalContainer.h"
@@ -334,6 +340,19 @@ void RegisterSystemsManagerUpdater(IServiceLocator& locator) {
     }));
 }
 
+template <class T>
+void ViewFactory(IServiceLocator& locator) {
+    locator.Register<T>(std::function<std::shared_ptr<T>()>(
+        [&locator] { return std::make_shared<T>(locator.GetInstance<BundlesTemplateService>()); }));
+}
+
+void RegisterHeroViewFactory(IServiceLocator& locator) {
+    locator.Register<HeroViewFactory>(std::function<std::shared_ptr<HeroViewFactory>()>([&locator] {
+        return std::make_shared<HeroViewFactory>(locator.GetInstance<BundlesTemplateService>(),
+                                                 locator.GetInstance<Meta::Managers::HeroSkinManager>());
+    }));
+}
+
 void RegisterJobFactory(IServiceLocator& locator) {
     locator.Register<Battle::IParallelJob::ParallelJobFactory>(Battle::ParallelJob::Factory());
 }
@@ -450,9 +469,9 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"OfferPopupAutoOpenService", Pending},
         {"PopupAutoOpenService", Pending},
         {"LocalNotificationService", &ByType<LocalNotificationService>},
-        {"TroopViewFactory", Pending},
-        {"HeroViewFactory", Pending},
-        {"BossViewFactory", Pending},
+        {"TroopViewFactory", &ViewFactory<TroopViewFactory>},
+        {"HeroViewFactory", &RegisterHeroViewFactory},
+        {"BossViewFactory", &ViewFactory<BossViewFactory>},
         {"ReplayService", Pending},
         {"TestBattleArmyFactory", Pending},
         {"TestBattleService", Pending},
@@ -599,12 +618,12 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
         {"IParallelJob::ParallelJobFactory", &RegisterJobFactory},
         {"UnitsBurstlessCrowdParticlesSystem", Pending},
         {"SystemsManager::GetSystemsDelegate", Pending},
-        {"ViewService", Pending},
-        {"AnimationServiceClient", Pending},
-        {"IAnimationService", Pending},
-        {"EngineMoveFacade", Pending},
-        {"IMoveService", Pending},
-        {"EffectViewService", Pending},
+        {"ViewService", &ByType<ViewService>},
+        {"AnimationServiceClient", &ByType<AnimationServiceClient>},
+        {"IAnimationService", &Mapping<Battle::IAnimationService, AnimationServiceClient>},
+        {"EngineMoveFacade", &ByType<EngineMoveFacade>},
+        {"IMoveService", &Mapping<Battle::IMoveService, EngineMoveFacade>},
+        {"EffectViewService", &ByType<EffectViewService>},
         {"DummyBossBattleFinisher", &ByType<DummyBossBattleFinisher>},
         {"IBossBattleFinisher", &Mapping<M::IBossBattleFinisher, DummyBossBattleFinisher>},
         {"Gameplay::HeroPointsManager", Pending},

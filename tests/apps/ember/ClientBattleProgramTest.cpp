@@ -42,9 +42,21 @@ TEST(ClientBattleProgramTest, TheClientRunPrintsTheBattleJobsResultLineBeforeIts
     EXPECT_EQ(client.back(), "client: 700 frames");
 }
 
-TEST(ClientBattleProgramTest, AnUnknownRecordOrTheLobbyRouteIsRefused) {
+TEST(ClientBattleProgramTest, AfterTheLobbyTheClientRunPrintsTheBattleJobsResultLine) {
+    const fs::path out = fs::temp_directory_path() / ("ember_client_lobby_battle_" + std::to_string(::getpid()));
+    const auto battle = RunProgram("battle --workers 1 campaign_valley", out);
+    const auto client = RunProgram("client --frames 1200 --stand-in-servers --battle campaign_valley", out);
+    fs::remove(out);
+    ASSERT_EQ(battle.size(), 1U);
+    ASSERT_GE(client.size(), 2U);
+    EXPECT_EQ(client[client.size() - 2], battle[0]);
+    EXPECT_EQ(client.back().rfind("client: 1200 frames, loader queue finished at frame ", 0), 0U) << client.back();
+    EXPECT_NE(client.back().find(", game loaded at frame "), std::string::npos) << client.back();
+}
+
+TEST(ClientBattleProgramTest, AnUnknownRecordIsRefused) {
     const std::vector<std::string> arguments{"client --frames 5 --battle no_such_record",
-                                             "client --frames 5 --battle campaign_valley --stand-in-servers"};
+                                             "client --frames 5 --battle no_such_record --stand-in-servers"};
     for (const auto& args : arguments) {
         const std::string command = std::string("'") + EMBER_PROGRAM + "' " + args + " >/dev/null 2>&1";
         const int status = std::system(command.c_str());

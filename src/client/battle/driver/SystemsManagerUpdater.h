@@ -53,6 +53,8 @@ public:
     void SetApplicationClosedCheck(std::function<bool()> isClosed) { isClosed_ = std::move(isClosed); }
 
     FixMath::F64 InterpolationValue() const { return interpolationValue_; }
+    // Holds the factor until the next frame's update (views' tests and tools).
+    void SetInterpolationValue(FixMath::F64 value) { interpolationValue_ = value; }
     FixMath::F64 CumulativeDt() const { return cummulativeDt_; }
     bool NeedUpdate() const { return needUpdate_; }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Exceptions.h"
+#include "client/battle/views/UnitView.h"
 #include "client/config/settings/SettingsAssetTypes.h"
 #include "client/util/TypeRegistry.h"
 #include "platform/Device.h"
@@ -89,6 +90,7 @@ void RegisterBattleViewAssetTypes() {
             .Attribute(std::make_shared<BundledSettingsAssetAttribute>(AnimationsAtlas::BundleKey,
                                                                        AnimationsAtlas::AssetPath));
     });
+    RegisterViewTypes();
 }
 
 }  // namespace Client

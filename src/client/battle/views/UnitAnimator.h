@@ -21,6 +21,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Material.h"
+#include "platform/resources/SerializedMembers.h"
 #include "services/LazyService.h"
 
 namespace Platform {
@@ -92,6 +93,10 @@ public:
     static int32_t AnimationLengthPropertyID();
     static int32_t VertexOffsetPropertyID();
     static int32_t StateParam();
+
+    // "animations": a list of {"type", "startFrameIndex", "frames", "duration", "loop",
+    // "blendTime", "distancePerAnimationLoop"}; "animatorType" by name.
+    static const Platform::SerializedMembers<UnitAnimator>& Serialized();
 
 protected:
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "BattleHashHarness.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "battle/input/BattleInfoJsonSettings.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
+#include "platform/resources/AssetBundles.h"
 
 namespace Client::Tests {
 
@@ -36,6 +38,10 @@ std::string ReadText(const std::string& path, const std::string& fallback) {
 
 }  // namespace
 
+std::shared_ptr<Platform::AssetBundles> BattleHashHarness::InstallUnitBundles() {
+    return Ember::InstallUnitBundles(kData);
+}
+
 const Ember::ClientBattleData& BattleHashHarness::Data() {
     static const Ember::ClientBattleData data = Ember::LoadClientBattleData(kData);
     return data;
@@ -50,13 +56,15 @@ std::string BattleHashHarness::CommandsText(const std::string& name) {
 }
 
 HashRun BattleHashHarness::Play(const std::string& name, const std::vector<double>& frameTimes, int32_t workers,
-                               int32_t maxFrames, Ember::ClientBattleRun::Wiring wiring) {
+                               int32_t maxFrames, const std::function<void(int32_t)>& beforeFrame,
+                               Ember::ClientBattleRun::Wiring wiring) {
     HashRun run;
     auto engine = std::dynamic_pointer_cast<Platform::HeadlessEngine>(Platform::Engine::Current());
     Ember::ClientBattleRun client(Data().Configs, *Data().Container, RecordText(name), CommandsText(name), workers);
     client.SetExtraWiring(std::move(wiring));
     client.Start();
     for (; run.Frames < maxFrames && !client.IsDone(); ++run.Frames) {
+        if (beforeFrame) beforeFrame(run.Frames);
         engine->RunFrame(frameTimes[static_cast<size_t>(run.Frames) % frameTimes.size()]);
     }
     run.ClientDone = client.IsDone();

@@ -6,6 +6,7 @@
 // Views attach to the client side of this harness.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ class IConfigManager;
 }
 namespace Battle {
 class BattleConfigsContainer;
+}
+namespace Platform {
+class AssetBundles;
 }
 
 namespace Client::Tests {
@@ -30,6 +34,10 @@ struct HashRun {
 
 class BattleHashHarness {
 public:
+    // The unit templates' bundles copied into the installed engine's package folder, and a
+    // fresh bundle back end over them; returns the one it replaced.
+    static std::shared_ptr<Platform::AssetBundles> InstallUnitBundles();
+
     // The bundled game data, loaded once for the process.
     static const Ember::ClientBattleData& Data();
 
@@ -40,9 +48,11 @@ public:
     // Plays the record through the client on the installed engine, the frame times taken in
     // turn and repeated, until the finisher has the result or the frames run out; then plays
     // the logged input and queue headless for as many steps.
-    // Services attached to the client side are registered by the wiring before the war starts.
+    // beforeFrame, when given, is told each frame's index before it runs; services attached to the
+    // client side are registered by the wiring before the war starts.
     static HashRun Play(const std::string& name, const std::vector<double>& frameTimes, int32_t workers,
-                        int32_t maxFrames, Ember::ClientBattleRun::Wiring wiring = nullptr);
+                        int32_t maxFrames, const std::function<void(int32_t)>& beforeFrame = nullptr,
+                        Ember::ClientBattleRun::Wiring wiring = nullptr);
 
     // The headless hash after each step of a battle input and command queue.
     static std::vector<int32_t> PlayHeadless(const std::string& battleInfo, const Battle::CommandsSystem::Queue& commands,

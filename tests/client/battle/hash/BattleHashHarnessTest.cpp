@@ -4,19 +4,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BattleHashHarness.h"
 #include "HashTestFixture.h"
+#include "battle/input/CommandLog.h"
+#include "battle/setup/BattlefieldService.h"
 #include "battle/world/BattleEvents.h"
+#include "battle/world/Battlefield.h"
+#include "client/battle/effects/VfxService.h"
+#include "client/battle/views/UnitView.h"
+#include "client/battle/views/ViewService.h"
 #include "client/config/settings/SettingsAssetTypes.h"
+#include "client/core/EngineTaskPump.h"
 #include "client/core/IUnitDeathSfxSource.h"
+#include "client/core/ServiceBus.h"
+#include "client/core/ServiceLocator.h"
 #include "client/features/audio/AudioManager.h"
 #include "client/features/audio/SfxService.h"
+#include "client/ui/framework/UIManager.h"
+#include "platform/resources/AssetBundles.h"
 #include "platform/resources/Assets.h"
-#include "battle/input/CommandLog.h"
+#include "platform/time/Time.h"
+#include "support/HeadlessEngineFixture.h"
 
 namespace Client::Tests {
 namespace {
@@ -42,8 +56,10 @@ TEST_F(BattleHashHarnessTest, EveryStepOfTheClientBattleHashesAsTheHeadlessOne) 
             EXPECT_EQ(run.Client.StepHashes, run.Headless);
             EXPECT_TRUE(run.Client.Outcome.Finished);
             EXPECT_EQ(run.Client.Outcome.Steps, static_cast<int32_t>(run.Client.StepHashes.size()));
+            EXPECT_GT(run.Client.MostViews, 0);
         }
     }
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
 }
 
 }  // namespace
@@ -109,7 +125,7 @@ TEST_F(BattleHashHarnessTest, TheSampleBattleWithItsSoundsHashesAsTheHeadlessOne
             if (audio) audio->UpdateService();
         });
     };
-    const HashRun run = BattleHashHarness::Play("campaign_valley", {0.02}, 1, 4000, wiring);
+    const HashRun run = BattleHashHarness::Play("campaign_valley", {0.02}, 1, 4000, nullptr, wiring);
     hook.Remove();
     ASSERT_TRUE(run.ClientDone) << run.Frames << " frames";
     ASSERT_TRUE(audio);
@@ -133,6 +149,69 @@ TEST_F(BattleHashHarnessTest, TheSampleBattleWithItsSoundsHashesAsTheHeadlessOne
     EXPECT_EQ(tracks[1], "BATTLE_BEGIN");
     EXPECT_TRUE(tracks[2] == "BATTLE_CROWD_BIG" || tracks[2] == "BATTLE_CROWD_SMALL") << tracks[2];
     EXPECT_NE(std::find(tracks.begin(), tracks.end(), "CROWN_GLEE"), tracks.end());
+}
+
+}  // namespace
+}  // namespace Client::Tests
+
+namespace Client::Tests {
+namespace {
+
+// The bundled campaign and boss records, with a view for each unit, at a jittery frame time over
+// sixteen workers. (The client run cannot finish the arena records, whose tokens its arena start
+// reads, nor the auto-test ones yet.)
+class BattleHashHarnessRecordTest : public BattleHashHarnessTest, public testing::WithParamInterface<std::string> {};
+
+std::vector<std::string> BundledRecords() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(EMBER_SOURCE_DIR "/data/battles")) {
+        const std::string file = entry.path().filename().string();
+        if (!entry.is_regular_file() || !file.ends_with(".json") || file.ends_with(".commands.json") ||
+            !(file.starts_with("campaign_") || file.starts_with("boss_"))) {
+            continue;
+        }
+        names.push_back(file.substr(0, file.size() - 5));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_P(BattleHashHarnessRecordTest, WithViewsEveryStepHashesAsHeadless) {
+    const HashRun run = BattleHashHarness::Play(GetParam(), {0.016, 0.034, 0.021, 0.05, 0.011, 0.0, 0.043}, 16, 40000);
+    ASSERT_TRUE(run.ClientDone) << run.Frames << " frames";
+    EXPECT_EQ(run.Client.StepHashes, run.Headless);
+    EXPECT_GT(run.Client.ViewsRegistered, 0);
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, BattleHashHarnessRecordTest, testing::ValuesIn(BundledRecords()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST_F(BattleHashHarnessTest, APausedStretchChangesNoStepAndNoViewSpeedTurnsInfinite) {
+    const HashRun steady = BattleHashHarness::Play("campaign_valley", {0.02}, 1, 40000);
+    ServiceLocator::Instance().Wipe();
+    ServiceBus::Instance().Wipe();
+    std::vector<float> speeds;
+    const HashRun paused = BattleHashHarness::Play("campaign_valley", {0.02}, 1, 40000, [&](int32_t frame) {
+        Platform::Time::SetTimeScale(frame >= 150 && frame < 230 ? 0.0f : 1.0f);
+        if (frame == 229) {
+            auto views = ServiceLocator::Instance().GetInstance<ViewService>();
+            auto owner = ServiceLocator::Instance().GetInstance<Battle::BattlefieldService>();
+            for (Battle::Unit* unit : owner->CurrentBattlefield()->Units) {
+                UnitView* view = nullptr;
+                if (views->TryGetView(*unit, view)) speeds.push_back(view->CurrentSpeed());
+            }
+        }
+    });
+    ASSERT_TRUE(paused.ClientDone);
+    EXPECT_EQ(paused.Client.StepHashes, steady.Client.StepHashes);
+    EXPECT_EQ(paused.Client.Outcome.Steps, steady.Client.Outcome.Steps);
+    EXPECT_EQ(paused.Client.Outcome.PlayerWin, steady.Client.Outcome.PlayerWin);
+    ASSERT_FALSE(speeds.empty());
+    for (float speed : speeds) {
+        EXPECT_TRUE(std::isfinite(speed));
+        EXPECT_GE(speed, 2.0f);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#pragma once
+// The bundled data and a record of a horde battle shared by the client frame benchmarks: an
+// auto-test record of kPerSide units a side, ten ranks of twenty, melee in the front five ranks
+// and archers and wolves behind, the armies 12 apart.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ClientBattleRun.h"
+#include "CountingAllocator.h"
+#include "battle/kernel/SystemsManager.h"
+#include "client/core/ServiceLocator.h"
+#include "platform/HeadlessEngine.h"
+#include "battle/content/AutoTestsSharedDataRegistry.h"
+#include "battle/content/BattleAutoTestData.h"
+#include "battle/content/BattleConfigsContainer.h"
+
+namespace Bench::ClientHorde {
+
+constexpr int kPerSide = 200;
+// Frames before the timing: the fronts close in and meet.
+constexpr int kWarmUp = 100;
+constexpr double kFrame = 0.05;
+
+inline const Ember::ClientBattleData& Data() {
+    static const Ember::ClientBattleData data = Ember::LoadClientBattleData(EMBER_SOURCE_DIR "/data");
+    return data;
+}
+
+// The record under the key, made once per key.
+inline std::string HordeRecord(const std::string& key) {
+    auto data = std::make_shared<Battle::BattleAutoTestData>();
+    data->Units.emplace();
+    for (int n = 0; n < 2 * kPerSide; ++n) {
+        const bool player = n < kPerSide;
+        const int slot = n % kPerSide;
+        const int rank = slot / 20;
+        Battle::BattleAutoTestUnitData unit;
+        unit.Id = std::to_string(n + 1);
+        unit.UnitKey = rank < 5 ? (player ? "footman" : "raider") : (player ? "archer" : "wolf");
+        unit.Level = 3;
+        unit.Group = player ? Battle::CharacterGroup::Player : Battle::CharacterGroup::Enemy;
+        const FixMath::F64 depth = FixMath::F64(6) + FixMath::F64::Ratio10(15 * rank);
+        unit.Position = FixMath::F64Vec3(FixMath::F64::Ratio10(15 * (slot % 20) - 150), FixMath::F64::Zero,
+                                         player ? -depth : depth);
+        unit.DefaultAbility.emplace();
+        unit.SpecialAbilities.emplace();
+        data->Units->push_back(std::move(unit));
+    }
+    Data().Container->AutoTestsSharedDataRegistry->Set(key, data);
+    return R"({"BattleToken":null,"Mode":9,"Seed":0,"BattleStartTime":0,"IsVip":false,)"
+           R"("LocationKey":"location_ember_valley","PlayerLevel":0,"PlayerSquad":null,"LibraryFloorKey":null,)"
+           R"("CampaignLevel":0,"MissionsLevelKey":null,"BossId":null,"ArenaEnemySquad":null,)"
+           R"("PlayerArmyPower":0,"AutoTestKey":")" +
+           key + "\"}";
+}
+
+struct Measured {
+    int32_t steps = 0;
+    int64_t allocations = 0;
+};
+
+// The warm-up frames, then one frame per iteration: the model steps and heap allocations of the
+// timed frames.
+inline Measured WarmUpThenTime(benchmark::State& state, Platform::HeadlessEngine& engine) {
+    for (int i = 0; i < kWarmUp; ++i) {
+        engine.RunFrame(kFrame);
+    }
+    auto systems = Client::ServiceLocator::Instance().GetInstance<Battle::SystemsManager>();
+    const int32_t firstStep = systems->CurrentStep();
+    const int64_t before = Bench::TotalAllocations();
+    for (auto _ : state) {
+        engine.RunFrame(kFrame);
+    }
+    return {systems->CurrentStep() - firstStep, Bench::TotalAllocations() - before};
+}
+
+}  // namespace Bench::ClientHorde
