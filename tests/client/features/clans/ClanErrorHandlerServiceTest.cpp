@@ -14,9 +14,7 @@
 #include "client/net/ClanExceptions.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIPopupSetups.h"
-#include "client/util/ILocalizationSource.h"
 #include "client/util/Localization.h"
-#include "config/IConfigManager.h"
 
 namespace ClanTesting {
 namespace {
@@ -32,29 +30,8 @@ std::exception_ptr Join() {
     return std::make_exception_ptr(Client::ClanJoinException(Client::ClanJoinErrorCode::UserIsBanned, "Clan Join Exception"));
 }
 
-// The texts of the fixture's game data.
-class FixtureTexts final : public Client::ILocalizationSource {
-public:
-    explicit FixtureTexts(Model::Configs::IConfigManager* manager) : manager_(manager) {}
-    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
-        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), manager_);
-    }
-    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
-
-private:
-    Model::Configs::IConfigManager* manager_;
-};
-
 class ClanErrorHandlerServiceTest : public ClanFixture {
 protected:
-    void SetUp() override {
-        ClanFixture::SetUp();
-        Client::Localization::SetProcessSource(&texts_);
-    }
-    void TearDown() override {
-        Client::Localization::SetProcessSource(nullptr);
-        ClanFixture::TearDown();
-    }
     std::vector<const Client::UISetupPopupException*> ExceptionPopups() const {
         std::vector<const Client::UISetupPopupException*> out;
         for (const auto& activation : Client::UIManager::Instance()->Activations()) {
@@ -68,8 +45,6 @@ protected:
         for (const auto& line : ConsoleErrors()) count += line.find(text) != std::string::npos ? 1 : 0;
         return count;
     }
-
-    FixtureTexts texts_{config_.Manager()};
 };
 
 TEST_F(ClanErrorHandlerServiceTest, TheSameClassTwiceOpensOnePopupAndLogsBoth) {

@@ -10,6 +10,7 @@
 #include "client/features/clans/ClanEvents.h"
 #include "client/net/ServiceAddressPolicy.h"
 #include "client/net/requests/ClanRequests.h"
+#include "client/util/Localization.h"
 
 namespace ClanTesting {
 namespace {
@@ -20,8 +21,15 @@ std::string Reply(const std::string& responses) {
 
 }  // namespace
 
+FixtureTexts::~FixtureTexts() = default;
+
+std::shared_ptr<Model::Configs::IConfigManager> FixtureTexts::ConfigManager() const {
+    return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), manager_);
+}
+
 void ClanFixture::SetUp() {
     ClientMetaFixture::SetUp();
+    Client::Localization::SetProcessSource(&texts_);
     clan_ = std::make_shared<Client::Net::ClanServerRequestManager>(
         Client::Net::ServiceAddressPolicy({server_.Url("/handshake")}, ""));
     clan_->Initialize(Locator());
@@ -41,6 +49,7 @@ void ClanFixture::TearDown() {
     bus.Unsubscribe<Client::EventClanListChanged>(&events_, &ClanEventCounts::OnList);
     Client::ClanErrorHandlerService::OnExceptionPopupClosed();
     clan_.reset();
+    Client::Localization::SetProcessSource(nullptr);
     ClientMetaFixture::TearDown();
 }
 

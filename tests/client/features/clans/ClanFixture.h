@@ -11,6 +11,8 @@
 #include "../support/ClientMetaFixture.h"
 #include "client/core/Task.h"
 #include "client/net/ClanServerRequestManager.h"
+#include "client/util/ILocalizationSource.h"
+#include "config/IConfigManager.h"
 
 namespace Client {
 class EventClanMyClanChanged;
@@ -24,6 +26,18 @@ struct ClanEventCounts {
     int listChanged = 0;
     void OnMyClan(const Client::EventClanMyClanChanged&) { ++myClanChanged; }
     void OnList(const Client::EventClanListChanged&) { ++listChanged; }
+};
+
+// The texts of the fixture's game data.
+class FixtureTexts final : public Client::ILocalizationSource {
+public:
+    explicit FixtureTexts(Model::Configs::IConfigManager* manager) : manager_(manager) {}
+    ~FixtureTexts() override;
+    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override;
+    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
+
+private:
+    Model::Configs::IConfigManager* manager_;
 };
 
 class ClanFixture : public FeatureTesting::ClientMetaFixture {
@@ -65,6 +79,7 @@ protected:
 
     std::shared_ptr<Client::Net::ClanServerRequestManager> clan_;
     ClanEventCounts events_;
+    FixtureTexts texts_{config_.Manager()};
 };
 
 }  // namespace ClanTesting
