@@ -60,20 +60,6 @@ protected:
     void Step(int64_t seconds);
     int64_t Now() const;
 
-    template <typename T>
-    void RunUntilDone(const Client::Tasks::Task<T>& task) {
-        for (int i = 0; i < 200 && !task.IsCompleted(); ++i) RunFrames(1);
-        ASSERT_TRUE(task.IsCompleted());
-    }
-    template <typename T>
-    static std::exception_ptr Failure(const Client::Tasks::Task<T>& task) {
-        try {
-            task.Result();
-        } catch (...) {
-            return std::current_exception();
-        }
-        return nullptr;
-    }
     // "<kind>: <message> (<public code>)" of a failure, "none" without one.
     static std::string Seen(const std::exception_ptr& error);
 
