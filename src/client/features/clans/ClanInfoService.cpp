@@ -56,7 +56,8 @@ std::pair<bool, Net::NetGetClanInfoResponse> ClanInfoService::GetLoadedInfo(cons
 Tasks::Task<Net::NetGetClanInfoResponse> ClanInfoService::GetOrLoadInfo(std::string clanId) {
     auto loaded = GetLoadedInfo(clanId);
     if (loaded.first) co_return std::move(loaded.second);
-    const auto infos = co_await GetClanInfos({clanId});
+    std::vector<std::string> ids{clanId};
+    const auto infos = co_await GetClanInfos(std::move(ids));
     const auto found = infos->find(clanId);
     if (found == infos->end()) {
         throw Ember::KeyNotFoundException(

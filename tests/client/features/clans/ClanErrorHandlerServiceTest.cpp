@@ -66,7 +66,7 @@ TEST_F(ClanErrorHandlerServiceTest, AnotherClassOpensASecondPopupAndOkOnEitherFo
         const char* name;
         size_t pressed;
     };
-    for (const Case c : {Case{"ok on the first", 0}, Case{"ok on the second", 1}}) {
+    for (const Case& c : {Case{"ok on the first", 0}, Case{"ok on the second", 1}}) {
         SCOPED_TRACE(c.name);
         Client::UIManager::Install(std::make_shared<Client::UIManager>());
         std::vector<std::string> ran;

@@ -101,7 +101,9 @@ TEST_F(ClanMatchingServiceTest, AFailureIsServedForFiveSecondsThenTheTickAnnounc
         }
         const size_t sent = ClanRequests().size();
         const std::string failed = Get("EU");
-        if (!expected.empty()) EXPECT_EQ(failed, expected);
+        if (!expected.empty()) {
+            EXPECT_EQ(failed, expected);
+        }
         EXPECT_NE(failed.rfind('[', 0), 0u) << failed;
         Step(5);
         EXPECT_EQ(Get("EU"), failed);
