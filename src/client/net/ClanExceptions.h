@@ -175,6 +175,29 @@ EMBER_CLAN_CHAT_EXCEPTION(ClanChatFormationException, ClanChatFormationErrorCode
 
 #undef EMBER_CLAN_CHAT_EXCEPTION
 
+// The chat failures without a public code: a post with no usable answer, a refused chat
+// start and a chat message that cannot be read.
+class ClanChatException : public Ember::Exception {
+public:
+    explicit ClanChatException(const std::string& message) : Ember::Exception(message) {}
+    ~ClanChatException() override;
+    const char* KindName() const noexcept override { return "ClanChatException"; }
+};
+
+class ClanChatStartupException : public Ember::Exception {
+public:
+    explicit ClanChatStartupException(const std::string& message) : Ember::Exception(message) {}
+    ~ClanChatStartupException() override;
+    const char* KindName() const noexcept override { return "ClanChatStartupException"; }
+};
+
+class ChatUnknownMessageFormatException : public Ember::Exception {
+public:
+    explicit ChatUnknownMessageFormatException(const std::string& message) : Ember::Exception(message) {}
+    ~ChatUnknownMessageFormatException() override;
+    const char* KindName() const noexcept override { return "ChatUnknownMessageFormatException"; }
+};
+
 // A refused claim of the clan chest. The message names the reason; the claim token is shown
 // only as "***", since messages reach logs and analytics.
 class ClanClaimChestException : public Ember::Exception, public IHasPublicErrorCode {

@@ -60,7 +60,10 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/ZoomService.h"
+#include "client/features/clans/ClanInfoService.h"
+#include "client/features/clans/ClanMatchingService.h"
 #include "client/features/clans/ClanMyClanService.h"
+#include "client/features/clans/ClanSearchService.h"
 #include "client/features/notifications/LocalNotificationService.h"
 #include "client/features/player/MetaUIEventsListener.h"
 #include "client/features/player/NewDayManagerClient.h"
@@ -423,8 +426,8 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"UserInfoManager", Pending},
         {"ClanManager", Pending},
         {"ClanMyClanService", &ByType<ClanMyClanService>},
-        {"ClanInfoService", Pending},
-        {"ClanMatchingService", Pending},
+        {"ClanInfoService", &ByType<ClanInfoService>},
+        {"ClanMatchingService", &ByType<ClanMatchingService>},
         {"ClanCreateService", Pending},
         {"ClanJoinService", Pending},
         {"ClanLeaveService", Pending},
@@ -433,7 +436,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"ClanChatMessageService", Pending},
         {"ClanMembersService", Pending},
         {"ClanManageService", Pending},
-        {"ClanSearchService", Pending},
+        {"ClanSearchService", &ByType<ClanSearchService>},
         {"ClanChestPointsService", Pending},
         {"ClanChestService", Pending},
         {"PvpNicknameManager", &RegisterPvpNicknameManager},

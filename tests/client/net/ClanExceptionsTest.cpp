@@ -73,6 +73,12 @@ TEST(ClanExceptionsTest, MessagesAndPublicCodes) {
         {"claim chest, unlisted reason",
          SeenOf(ClanClaimChestException(static_cast<ClanClaimChestErrorCode>(9), "t")),
          {"Error claiming clan chest ***:9", "c609"}},
+        // The chat failures carry their text and no code.
+        {"chat", SeenOf(ClanChatException("Something wrong with response handlers")),
+         {"Something wrong with response handlers", std::nullopt}},
+        {"chat startup", SeenOf(ClanChatStartupException("Invalid Authorization")),
+         {"Invalid Authorization", std::nullopt}},
+        {"chat message format", SeenOf(ChatUnknownMessageFormatException("no type")), {"no type", std::nullopt}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,10 +2,13 @@
 
 #include <exception>
 #include <utility>
-#include <vector>
 
+#include "client/core/CentralizedTimerService.h"
+#include "client/core/CloudTimeManager.h"
 #include "client/core/ServiceBus.h"
+#include "client/features/clans/ClanEvents.h"
 #include "client/net/ClanServerRequestManager.h"
+#include "client/net/InternalErrors.h"
 #include "client/net/NetworkExceptions.h"
 #include "client/net/requests/ClanRequests.h"
 #include "client/net/responses/ClanResponses.h"
@@ -15,57 +18,72 @@ namespace {
 
 std::exception_ptr NoAnswer() { return std::make_exception_ptr(NoServerResponseException("Clan Exception")); }
 
+std::exception_ptr Dropped() {
+    return std::make_exception_ptr(InternalLogicErrorException("Clan My Clan Error", InternalErrors::CLAN_MYCLAN));
+}
+
 }  // namespace
 
 ClanMyClanService::ClanMyClanService() = default;
 
 ClanMyClanService::~ClanMyClanService() {
-    if (!subscribed_) return;
-    ServiceBus::Instance().Unsubscribe<Net::NetGetClanMyClanResponse>(this, &ClanMyClanService::OnMyClan);
-    ServiceBus::Instance().Unsubscribe<Net::NetClanNotInClanResponse>(this, &ClanMyClanService::OnNotInClan);
+    if (subscribed_) TearDown();
 }
 
 void ClanMyClanService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
     requestManager_ = serviceLocator.GetInstance<Net::ClanServerRequestManager>();
+    cloudTimeManager_ = serviceLocator.GetInstance<CloudTimeManager>();
+    myClanResult_.SetCacheTill(0);
     if (subscribed_) return;
     subscribed_ = true;
-    ServiceBus::Instance().Subscribe<Net::NetGetClanMyClanResponse>(this, &ClanMyClanService::OnMyClan);
-    ServiceBus::Instance().Subscribe<Net::NetClanNotInClanResponse>(this, &ClanMyClanService::OnNotInClan);
+    auto& bus = ServiceBus::Instance();
+    bus.Subscribe<Net::NetGetClanMyClanResponse>(this, &ClanMyClanService::OnNetGetClanMyClanResponse);
+    bus.Subscribe<Net::NetClanNotInClanResponse>(this, &ClanMyClanService::OnNetNotInClanResponse);
+    bus.Subscribe<EventClanChatStartupStatusChanged>(this, &ClanMyClanService::OnClanChatStartupStatusChanged);
+    if (auto* timers = CentralizedTimerService::Instance()) {
+        timers->RegisterEntry(-1.0f, [this] { Tick(); }, -1, TickEntryId, false);
+    }
+}
+
+void ClanMyClanService::TearDown() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    auto& bus = ServiceBus::Instance();
+    bus.Unsubscribe<Net::NetGetClanMyClanResponse>(this, &ClanMyClanService::OnNetGetClanMyClanResponse);
+    bus.Unsubscribe<Net::NetClanNotInClanResponse>(this, &ClanMyClanService::OnNetNotInClanResponse);
+    bus.Unsubscribe<EventClanChatStartupStatusChanged>(this, &ClanMyClanService::OnClanChatStartupStatusChanged);
+    // The entry would otherwise call a torn-down service and refuse the next one's id.
+    if (CentralizedTimerService::HasInstance()) CentralizedTimerService::Instance()->Kill(TickEntryId, false);
 }
 
 Tasks::Task<std::string> ClanMyClanService::GetMyClan() {
-    if (myClanResult_) co_return co_await myClanResult_->GetTask();
-    myClanResult_.emplace();
-    // A copy: an answer outside this request may replace the member while the batch runs.
-    auto result = *myClanResult_;
-    std::exception_ptr failure;
-    std::vector<Net::NetRequest> requests{Net::NetRequest(Net::NetGetMyClan{})};
-    try {
-        co_await requestManager_->RequestAsync(std::move(requests));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        result.TrySetException(failure);
-    } else {
-        result.TrySetException(NoAnswer());
-    }
-    const auto task = result.GetTask();
-    if (task.IsFaulted() && myClanResult_ && myClanResult_->GetTask() == task) myClanResult_.reset();
-    co_return co_await task;
+    return myClanResult_.Request(*requestManager_, Net::NetRequest(Net::NetGetMyClan{}), *cloudTimeManager_,
+                                 ReserveCooldown, &NoAnswer, &Dropped);
 }
 
-void ClanMyClanService::OnMyClan(const Net::NetGetClanMyClanResponse& response) {
+void ClanMyClanService::OnNetGetClanMyClanResponse(const Net::NetGetClanMyClanResponse& response) {
     ProcessResult(response.ClanId.value_or(std::string()));
 }
 
-void ClanMyClanService::OnNotInClan(const Net::NetClanNotInClanResponse&) { ProcessResult(std::string()); }
+void ClanMyClanService::OnNetNotInClanResponse(const Net::NetClanNotInClanResponse&) { ProcessResult(std::string()); }
 
 void ClanMyClanService::ProcessResult(std::string clanId) {
-    if (myClanResult_ && myClanResult_->TrySetResult(clanId)) return;
-    // An answer outside a request of this service replaces the known id.
-    myClanResult_.emplace();
-    myClanResult_->SetResult(std::move(clanId));
+    // Not compared with the id held: every answer outside a request of ours is announced.
+    if (myClanResult_.Answer(std::move(clanId), ClanCachedResult<std::string>::Forever)) {
+        ServiceBus::Instance().Publish(EventClanMyClanChanged());
+    }
 }
+
+void ClanMyClanService::OnClanChatStartupStatusChanged(const EventClanChatStartupStatusChanged& event) {
+    if (event.IsSuccess) return;
+    myClanResult_.Drop(&Dropped);
+    ServiceBus::Instance().Publish(EventClanMyClanChanged());
+}
+
+void ClanMyClanService::Tick() {
+    if (myClanResult_.Tick(Now(), &Dropped)) ServiceBus::Instance().Publish(EventClanMyClanChanged());
+}
+
+int64_t ClanMyClanService::Now() const { return cloudTimeManager_ ? cloudTimeManager_->NotRewoundTimestamp() : 0; }
 
 }  // namespace Client

@@ -35,23 +35,9 @@ protected:
     // One game API batch, whose reply carries what PushThroughGame scripted.
     Client::Tasks::Task<Client::Net::RequestResult> GameBatch();
 
-    template <typename T>
-    void RunUntilDone(const Client::Tasks::Task<T>& task) {
-        for (int i = 0; i < 200 && !task.IsCompleted(); ++i) RunFrames(1);
-        ASSERT_TRUE(task.IsCompleted());
-    }
     // The failure's text and public code ("" without one).
     static std::string Text(const std::exception_ptr& error);
     static std::string Code(const std::exception_ptr& error);
-    template <typename T>
-    static std::exception_ptr Failure(const Client::Tasks::Task<T>& task) {
-        try {
-            task.Result();
-        } catch (...) {
-            return std::current_exception();
-        }
-        return nullptr;
-    }
     // A season answer of the given number, key "S", open for a long while.
     static std::string OpenSeason(int32_t number);
     // A season manager on the arena client, initialised and registered.

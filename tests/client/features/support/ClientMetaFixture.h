@@ -4,6 +4,7 @@
 // talking to a loopback server that answers every batch with an empty reply and records what
 // it received, the task pump, and a fresh UI manager that records the popups asked for.
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/EngineTaskPump.h"
+#include "client/core/Task.h"
 #include "client/net/AuthInfoManager.h"
 #include "client/persistence/journal/JournalContainer.h"
 #include "config/battle/FixtureConfigManager.h"
@@ -54,6 +56,22 @@ protected:
     std::vector<std::string> Requests(const std::string& path = "/game") const;
     // Frames until the sent batches have been answered.
     void Settle(int frames = 3) { RunFrames(frames); }
+    // Frames until the task has ended.
+    template <typename T>
+    void RunUntilDone(const Client::Tasks::Task<T>& task) {
+        for (int i = 0; i < 200 && !task.IsCompleted(); ++i) RunFrames(1);
+        ASSERT_TRUE(task.IsCompleted());
+    }
+    // The task's failure, null when it succeeded.
+    template <typename T>
+    static std::exception_ptr Failure(const Client::Tasks::Task<T>& task) {
+        try {
+            task.Result();
+        } catch (...) {
+            return std::current_exception();
+        }
+        return nullptr;
+    }
     std::vector<std::string> ConsoleErrors() const;
 
     Model::Configs::Testing::FixtureConfigManager config_{EMBER_SOURCE_DIR "/data/configs"};
