@@ -1,8 +1,10 @@
 // Key functions of the client service interfaces declared in core.
+#include "client/core/IBattleWarControl.h"
 #include "client/core/IPayloadEnhancer.h"
 #include "client/core/IPlayerDataProvider.h"
 #include "client/core/IRateManager.h"
 #include "client/core/ISaveAndExit.h"
+#include "platform/ProcessSlot.h"
 
 namespace Client {
 
@@ -27,5 +29,16 @@ bool HasPayloadField(const AnalyticsPayload& payload, const std::string& key) {
 }
 IRateManager::~IRateManager() = default;
 ISaveAndExit::~ISaveAndExit() = default;
+
+IBattleWarControl::~IBattleWarControl() = default;
+RecordingBattleWarControl::~RecordingBattleWarControl() = default;
+
+std::shared_ptr<IBattleWarControl> IBattleWarControl::Current() {
+    return Platform::ProcessSlot<IBattleWarControl>::Current([] { return std::make_shared<RecordingBattleWarControl>(); });
+}
+
+std::shared_ptr<IBattleWarControl> IBattleWarControl::Install(std::shared_ptr<IBattleWarControl> next) {
+    return Platform::ProcessSlot<IBattleWarControl>::Install(std::move(next));
+}
 
 }  // namespace Client

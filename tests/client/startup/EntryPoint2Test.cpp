@@ -20,7 +20,7 @@
 #include "client/core/events/BusEvents.h"
 #include "client/startup/EntryPoint.h"
 #include "client/ui/framework/UIManager.h"
-#include "client/ui/framework/UIPopupSetups.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "platform/Application.h"
 #include "platform/HeadlessEngine.h"
 
