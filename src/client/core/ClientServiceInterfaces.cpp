@@ -1,4 +1,5 @@
 // Key functions of the client service interfaces declared in core.
+#include "client/core/IAudioVolume.h"
 #include "client/core/IBattleWarControl.h"
 #include "client/core/IPayloadEnhancer.h"
 #include "client/core/IPlayerDataProvider.h"
@@ -29,6 +30,17 @@ bool HasPayloadField(const AnalyticsPayload& payload, const std::string& key) {
 }
 IRateManager::~IRateManager() = default;
 ISaveAndExit::~ISaveAndExit() = default;
+
+IAudioVolume::~IAudioVolume() = default;
+RecordingAudioVolume::~RecordingAudioVolume() = default;
+
+std::shared_ptr<IAudioVolume> IAudioVolume::Current() {
+    return Platform::ProcessSlot<IAudioVolume>::Current([] { return std::make_shared<RecordingAudioVolume>(); });
+}
+
+std::shared_ptr<IAudioVolume> IAudioVolume::Install(std::shared_ptr<IAudioVolume> next) {
+    return Platform::ProcessSlot<IAudioVolume>::Install(std::move(next));
+}
 
 IBattleWarControl::~IBattleWarControl() = default;
 RecordingBattleWarControl::~RecordingBattleWarControl() = default;

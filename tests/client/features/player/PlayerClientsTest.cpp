@@ -279,6 +279,7 @@ TEST_F(PlayerClientsTest, ARestartOrderInAnyBatchOpensTheReloadPopupEachTime) {
 
 struct RecordingRate final : IRateManager {
     void RequestRateUs() override { ++requests; }
+    void RateApp() override {}
     int requests = 0;
 };
 
