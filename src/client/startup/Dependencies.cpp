@@ -24,6 +24,8 @@
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/CloudTimeManager.h"
+#include "client/features/ads/GoogleCmpService.h"
+#include "client/ui/framework/VirtualKeyboardService.h"
 #include "client/features/fuse/TempleFuseService.h"
 #include "client/features/arena/BattlePassClients.h"
 #include "client/features/arena/PvpLeagueWatcher.h"
@@ -35,6 +37,7 @@
 #include "client/features/arena/PvpRegionManager.h"
 #include "client/features/arena/PvpSeasonManager.h"
 #include "client/features/arena/PvpVengeanceService.h"
+#include "client/features/player/CommunityServiceClient.h"
 #include "client/features/player/AvatarCollection.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/features/roulette/RouletteServiceClient.h"
@@ -389,7 +392,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"PvpLastSeasonLeaderboardManager", Pending},
         {"AuthInfoManager", &ByType<Net::AuthInfoManager>},
         {"AuthFlagsService", &ByType<AuthFlagsService>},
-        {"CommunityServiceClient", Pending},
+        {"CommunityServiceClient", &ByType<CommunityServiceClient>},
         {"PvpVengeanceService", &ArenaClient<Arena::PvpVengeanceService>},
         {"PvpArenaDefenceRequestManager", &ArenaClient<Arena::PvpArenaDefenceRequestManager>},
         {"VengeanceArenaReminderSourceService", Pending},
@@ -421,7 +424,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"LocationManager", &RegisterLocationManager},
         {"LobbySkinService", Pending},
         {"TempleFuseService", &ByType<TempleFuseService>},
-        {"VirtualKeyboardService", Pending},
+        {"VirtualKeyboardService", &ByType<VirtualKeyboardService>},
         {"ChatArgumentService", Pending},
         {"RewardManagerClient", &ByType<Startup::RewardManagerClient>},
         {"NewDayManagerClient", &ByType<NewDayManagerClient>},
@@ -479,7 +482,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"LibraryBattleService", Pending},
         {"CommandReplayService", Pending},
         {"MailClientWrapperService", Pending},
-        {"GoogleCmpService", Pending},
+        {"GoogleCmpService", &ByType<GoogleCmpService>},
         {"ClientCommandProcessor", &ByType<ClientCommandProcessor>},
         {"IClientCommandProcessor", &Mapping<IClientCommandProcessor, ClientCommandProcessor>},
         {"ServerConfigRewardsRequester", Pending},

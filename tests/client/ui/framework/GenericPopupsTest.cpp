@@ -74,7 +74,9 @@ protected:
         RunFrames(2);
         auto popup = Manager().FindPopup<TPopup>();
         if (!popup) {
-            for (const auto& line : ConsoleErrors()) ADD_FAILURE() << line;
+            for (const auto& line : ConsoleErrors()) {
+                ADD_FAILURE() << line;
+            }
         }
         return popup;
     }
@@ -170,7 +172,9 @@ TEST_F(GenericPopupsTest, AGivenButtonCaptionSwitchesTheLocaliserOffAndAnEmptyOn
         ASSERT_NE(popup, nullptr);
         auto* text = Child(*popup->Node(), "Ok/Text");
         EXPECT_EQ(text->GetComponent<UILocalize>()->Enabled(), c.LocaliserOn) << c.Caption;
-        if (!c.Caption.empty()) EXPECT_EQ(text->GetComponent<Platform::Label>()->Text(), c.Caption);
+        if (!c.Caption.empty()) {
+            EXPECT_EQ(text->GetComponent<Platform::Label>()->Text(), c.Caption);
+        }
         EXPECT_EQ(Text(*popup->Node(), "Caption"), "Caption");
         EXPECT_EQ(Text(*popup->Node(), "Message"), "Description");
         Manager().Deactivate(*popup, true);
@@ -220,7 +224,9 @@ TEST_F(GenericPopupsTest, TheExceptionPopupShowsItsCodesAndCallsBackAfterAnyClos
         ASSERT_NE(popup, nullptr);
         auto* codes = Child(*popup->Node(), "Codes");
         EXPECT_EQ(codes->ActiveSelf(), c.CodesShown) << c.CodesText;
-        if (c.CodesShown) EXPECT_EQ(codes->GetComponent<Platform::Label>()->Text(), c.CodesText);
+        if (c.CodesShown) {
+            EXPECT_EQ(codes->GetComponent<Platform::Label>()->Text(), c.CodesText);
+        }
         EXPECT_EQ(Text(*popup->Node(), "Ok/Text"), c.ButtonText);
         popup->HandleBack();
         EXPECT_EQ(ok.Calls, 1);
@@ -302,7 +308,9 @@ TEST_F(GenericPopupsTest, ThePauseFreezesABattleAndEachWayOutResumesOnlyFromPaus
         ASSERT_NE(popup, nullptr);
         const bool paused = c.Before == GameState::Battle;
         EXPECT_EQ(state.CurrentState(), paused ? GameState::Pause : c.Before) << c.Way;
-        if (paused) EXPECT_FLOAT_EQ(Platform::Time::TimeScale(), 0.0f) << c.Way;
+        if (paused) {
+            EXPECT_FLOAT_EQ(Platform::Time::TimeScale(), 0.0f) << c.Way;
+        }
         const std::string way = c.Way;
         if (way == "continue") Click(*popup->Node(), "Continue");
         if (way == "back") popup->HandleBack();
@@ -337,7 +345,9 @@ TEST_F(GenericPopupsTest, TheDesyncTextAddsTheLogIdInColourOnlyWhenItIsNotBlank)
         {"  ", "Broken D-7"},
         {"abc-123", "Broken D-7\n<#da624f>abc-123</color>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(UIPopupDesync::MessageText("Broken D-7", c.LogId), c.Expected);
+    for (const auto& c : cases) {
+        EXPECT_EQ(UIPopupDesync::MessageText("Broken D-7", c.LogId), c.Expected);
+    }
 }
 
 TEST_F(GenericPopupsTest, TheDesyncPopupFreezesTimeForGoodAndItsOkRunsTheCloseAction) {

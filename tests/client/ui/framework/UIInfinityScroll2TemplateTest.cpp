@@ -113,7 +113,9 @@ TEST_F(UIInfinityScroll2TemplateTest, WithEveryShownRowLoadedNothingIsRequested)
     EXPECT_TRUE(rows_.Loads.empty());
     EXPECT_EQ(template_->Validated, std::vector<int32_t>{100});
     for (const auto& view : views_) {
-        if (view->Index >= 0) EXPECT_EQ(view->Size, Vector2(600, 100));
+        if (view->Index >= 0) {
+            EXPECT_EQ(view->Size, Vector2(600, 100));
+        }
     }
 }
 
@@ -139,7 +141,9 @@ TEST_F(UIInfinityScroll2TemplateTest, WaitingRowsAskForTheirPageFromTheFirstOfTh
     RunFrames(3);
     EXPECT_EQ(rows_.Loads.size(), 1U);
     for (const auto& view : views_) {
-        if (view->Index >= 0) EXPECT_EQ(view->Shown.Id, view->Index);
+        if (view->Index >= 0) {
+            EXPECT_EQ(view->Shown.Id, view->Index);
+        }
     }
 }
 
@@ -159,7 +163,9 @@ TEST_F(UIInfinityScroll2TemplateTest, PlaceholdersAreBoundAgainOnlyOnEveryThirti
     EXPECT_EQ(rebound, static_cast<int>(BoundRows().size()));
     for (const auto& view : views_) before[view.get()] = view->Bindings;
     RunFrames(29);
-    for (const auto& view : views_) EXPECT_EQ(view->Bindings, before[view.get()]);
+    for (const auto& view : views_) {
+        EXPECT_EQ(view->Bindings, before[view.get()]);
+    }
 }
 
 TEST_F(UIInfinityScroll2TemplateTest, RefreshContentAfterTheTotalGrewShowsTheNewCountAndRebindsFromTheIndex) {

@@ -131,7 +131,9 @@ TEST_F(SettingsPopupsTest, VolumesCompareAsNearlyEqualFloats) {
         {0.5f, 0.5f, true}, {0.5f, 0.5000001f, true}, {0.5f, 0.51f, false}, {0.0f, 0.0f, true},
         {0.0f, 1e-44f, true}, {0.0f, 1e-30f, false}, {1.0f, 0.999f, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(VolumesApproximately(c.A, c.B), c.Equal) << c.A << " " << c.B;
+    for (const auto& c : cases) {
+        EXPECT_EQ(VolumesApproximately(c.A, c.B), c.Equal) << c.A << " " << c.B;
+    }
 }
 
 TEST_F(SettingsPopupsTest, TheSlidersWriteTheSavedVolumesAndOnlyARealChangeIsReportedOnHide) {
@@ -316,7 +318,9 @@ TEST_F(SettingsPopupsTest, TheLanguageListFollowsTheOrderAndTheCurrentLanguage) 
     popup->OnLanguageElementClicked(**german);
     EXPECT_EQ(Localization::CurrentLanguage(), "de");
     EXPECT_EQ(popup->CurrentElement(), german->get());
-    for (const auto& element : elements) EXPECT_EQ(element->IsActiveStyle(), element.get() == german->get());
+    for (const auto& element : elements) {
+        EXPECT_EQ(element->IsActiveStyle(), element.get() == german->get());
+    }
     EXPECT_EQ(Reported().back(), "language_change Language=de");
     Close(*popup);
 }
@@ -328,7 +332,9 @@ TEST_F(SettingsPopupsTest, ACurrentLanguageNoRowNamesLeavesEveryElementInactive)
     auto popup = UIManager::Instance()->FindPopup<UIPopupLanguages>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->CurrentElement(), nullptr);
-    for (const auto& element : popup->Elements()) EXPECT_FALSE(element->IsActiveStyle());
+    for (const auto& element : popup->Elements()) {
+        EXPECT_FALSE(element->IsActiveStyle());
+    }
     Close(*popup);
 }
 
