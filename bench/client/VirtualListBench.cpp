@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "ListBenchScene.h"
 #include "client/ui/framework/UIInfinityScroll2Template.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
@@ -44,39 +45,17 @@ public:
 
 class RowList final : public Client::UIInfinityScroll2Template<Row, RowView> {};
 
-std::shared_ptr<Platform::RectTransform> TopLeft(Platform::HeadlessEngine& engine, Platform::SceneNode& parent,
-                                                Platform::Vector2 size) {
-    auto& node = engine.CreateNode("Rect");
-    engine.SetParent(node, &parent, false);
-    auto rect = std::make_shared<Platform::RectTransform>();
-    engine.AddComponent(node, rect);
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
 void BM_PagedListScrollFrame(benchmark::State& state) {
     auto engine = std::make_shared<Platform::HeadlessEngine>();
     const auto previous = Platform::Engine::Install(engine);
     {
-        auto& canvas = Platform::CreateRootCanvas("Canvas");
-        auto& view = engine->CreateNode("View");
-        engine->SetParent(view, &canvas, false);
-        auto viewRect = std::make_shared<Platform::RectTransform>();
-        engine->AddComponent(view, viewRect);
-        viewRect->SetSizeDelta({1000, 1000});
-        auto list = std::make_shared<Client::InfinityScrollRect2>();
-        engine->AddComponent(view, list);
-        list->SetHorizontal(false);
-        list->SetContent(TopLeft(*engine, view, {1000, 1000}));
+        auto list = Bench::MakeVerticalList<Client::InfinityScrollRect2>(*engine);
         auto& holder = engine->CreateNode("List");
         auto rows = std::make_shared<RowList>();
         engine->AddComponent(holder, rows);
         std::vector<std::weak_ptr<RowView>> views;
         for (int i = 0; i < 12; ++i) {
-            auto rect = TopLeft(*engine, *list->Content()->Node(), {1000, 100});
+            auto rect = Bench::TopLeft(*engine, *list->Content()->Node(), {1000, 100});
             auto element = std::make_shared<RowView>();
             engine->AddComponent(*rect->Node(), element);
             views.push_back(element);

@@ -185,30 +185,29 @@ void UIPopupSettings::Activate() {
         }
         UIManager::Instance()->ActivatePopup(*overlay, setup(), ActivationSettings::Default());
     });
-    const auto credentials = [] {
-        auto configs = TryResolve<Model::Configs::IConfigManager>();
-        return configs ? configs->Credentials() : nullptr;
+    // Each link's address from the credentials row, read at the click (a downloaded data folder
+    // can change it), and the event it reports.
+    using Address = decltype(&Model::Configs::CredentialsConfig::DiscordUrl);
+    struct Link {
+        const std::weak_ptr<UIButton>* Button;
+        Address Url;
+        const char* EventName;
+        bool WithScreen;
     };
-    Wire(buttonPP_, [this, credentials] {
-        const auto* row = credentials();
-        OpenLink(row ? row->PrivacyPolicyUrl().value_or("") : "", "gdrp_click_settings", false);
-    });
-    Wire(buttonTOU_, [this, credentials] {
-        const auto* row = credentials();
-        OpenLink(row ? row->TermsOfUseUrl().value_or("") : "", "gdrp_click_settings", false);
-    });
-    Wire(buttonDiscord_, [this, credentials] {
-        const auto* row = credentials();
-        OpenLink(row ? row->DiscordUrl().value_or("") : "", "discord_click_settings", true);
-    });
-    Wire(buttonSocialnet_, [this, credentials] {
-        const auto* row = credentials();
-        OpenLink(row ? row->SocialnetUrl().value_or("") : "", "socialnet_click_settings", false);
-    });
-    Wire(buttonIg_, [this, credentials] {
-        const auto* row = credentials();
-        OpenLink(row ? row->InstagramUrl().value_or("") : "", "instagram_click_settings", false);
-    });
+    const Link links[] = {
+        {&buttonPP_, &Model::Configs::CredentialsConfig::PrivacyPolicyUrl, "gdrp_click_settings", false},
+        {&buttonTOU_, &Model::Configs::CredentialsConfig::TermsOfUseUrl, "gdrp_click_settings", false},
+        {&buttonDiscord_, &Model::Configs::CredentialsConfig::DiscordUrl, "discord_click_settings", true},
+        {&buttonSocialnet_, &Model::Configs::CredentialsConfig::SocialnetUrl, "socialnet_click_settings", false},
+        {&buttonIg_, &Model::Configs::CredentialsConfig::InstagramUrl, "instagram_click_settings", false},
+    };
+    for (const auto& link : links) {
+        Wire(*link.Button, [this, link] {
+            auto configs = TryResolve<Model::Configs::IConfigManager>();
+            const auto* row = configs ? configs->Credentials() : nullptr;
+            OpenLink(row ? (row->*link.Url)().value_or("") : "", link.EventName, link.WithScreen);
+        });
+    }
     // The switches flip the saved value whatever state they report.
     WireSwitch(toggleVibration_, [](bool) {
         if (auto* settings = Settings()) settings->Vibration = !settings->Vibration;

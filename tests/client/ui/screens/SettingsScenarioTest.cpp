@@ -70,13 +70,7 @@ TEST_F(SettingsScenarioTest, DragMusicTapVibrationPickGermanAndCloseTheList) {
         }
     };
     const auto setUp = [&](Platform::HeadlessEngine& engine) {
-        RegisterLobbyTypes();
-        Platform::SceneNode* canvas = nullptr;
-        for (auto* root : engine.SceneRoots()) {
-            if (root->Name() == "Canvas") canvas = root;
-        }
-        ASSERT_NE(canvas, nullptr);
-        BuildLobby(engine, canvas);
+        BuildLobbyInRun(engine);
         Client::UIManager::Instance()->ActivatePopup<Client::UIPopupSettings>(
             std::make_shared<Client::UISetupPopupSettings>());
     };
