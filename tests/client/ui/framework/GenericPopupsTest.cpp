@@ -422,4 +422,15 @@ TEST_F(GenericPopupsTest, TheConnectionCheckBringsItsButtonBackAfterTheTimeout) 
     EXPECT_FALSE(IsOpen<UIPopupConnectionCheck>());
 }
 
+TEST_F(GenericPopupsTest, InTheLoadingSceneTheConnectionCheckDestroysItsObjectOnClose) {
+    Engine().LoadScene(UIPopupConnectionCheck::LoadingSceneName);
+    UiTests::MakeCoreCanvas(Engine());
+    Manager().Initialize();
+    auto popup = Open<UIPopupConnectionCheck>(std::make_shared<UISetupPopupConnectionCheck>(nullptr));
+    ASSERT_NE(popup, nullptr);
+    popup->Close();
+    RunFrames(1);
+    EXPECT_TRUE(popup->IsDestroyed());
+}
+
 }  // namespace
