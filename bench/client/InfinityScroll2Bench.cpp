@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "ListBenchScene.h"
 #include "client/ui/framework/InfinityScrollRect2.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
@@ -16,19 +17,6 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-
-std::shared_ptr<Platform::RectTransform> TopLeft(Platform::HeadlessEngine& engine, Platform::SceneNode& parent,
-                                                Platform::Vector2 size) {
-    auto& node = engine.CreateNode("Rect");
-    engine.SetParent(node, &parent, false);
-    auto rect = std::make_shared<Platform::RectTransform>();
-    engine.AddComponent(node, rect);
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetSizeDelta(size);
-    return rect;
-}
 
 class Rows final : public Client::IInfinityScroll2ContentProvider {
 public:
@@ -45,20 +33,11 @@ void BM_WindowDetectionFromRowZero(benchmark::State& state) {
     auto engine = std::make_shared<Platform::HeadlessEngine>();
     const auto previous = Platform::Engine::Install(engine);
     {
-        auto& canvas = Platform::CreateRootCanvas("Canvas");
-        auto& view = engine->CreateNode("View");
-        engine->SetParent(view, &canvas, false);
-        auto viewRect = std::make_shared<Platform::RectTransform>();
-        engine->AddComponent(view, viewRect);
-        viewRect->SetSizeDelta({1000, 1000});
-        auto list = std::make_shared<Client::InfinityScrollRect2>();
-        engine->AddComponent(view, list);
-        list->SetHorizontal(false);
-        list->SetContent(TopLeft(*engine, view, {1000, 1000}));
+        auto list = Bench::MakeVerticalList<Client::InfinityScrollRect2>(*engine);
         Rows rows;
         rows.Length = static_cast<int32_t>(state.range(0));
         for (int i = 0; i < 12; ++i) {
-            rows.Views.push_back(TopLeft(*engine, *list->Content()->Node(), {1000, 100}));
+            rows.Views.push_back(Bench::TopLeft(*engine, *list->Content()->Node(), {1000, 100}));
         }
         Client::InfinityScroll2GridSizeProvider sizes({1000, 100}, {0, 10}, {0, 0, 0, 0});
         list->SetContent(&rows, &sizes);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "ListBenchScene.h"
 #include "client/ui/framework/InfinityScrollRect.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
@@ -16,36 +17,14 @@
 
 namespace {
 
-std::shared_ptr<Platform::RectTransform> TopLeft(Platform::HeadlessEngine& engine, Platform::SceneNode& parent,
-                                                Platform::Vector2 size) {
-    auto& node = engine.CreateNode("Rect");
-    engine.SetParent(node, &parent, false);
-    auto rect = std::make_shared<Platform::RectTransform>();
-    engine.AddComponent(node, rect);
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
 void BM_WindowUpdateWhileScrolling(benchmark::State& state) {
     auto engine = std::make_shared<Platform::HeadlessEngine>();
     const auto previous = Platform::Engine::Install(engine);
     {
-        auto& canvas = Platform::CreateRootCanvas("Canvas");
-        auto& view = engine->CreateNode("View");
-        engine->SetParent(view, &canvas, false);
-        auto viewRect = std::make_shared<Platform::RectTransform>();
-        engine->AddComponent(view, viewRect);
-        viewRect->SetSizeDelta({1000, 1000});
-        auto list = std::make_shared<Client::InfinityScrollRect>();
-        engine->AddComponent(view, list);
-        list->SetHorizontal(false);
-        list->SetContent(TopLeft(*engine, view, {1000, 1000}));
+        auto list = Bench::MakeVerticalList<Client::InfinityScrollRect>(*engine);
         std::vector<std::shared_ptr<Platform::RectTransform>> rows;
         for (int i = 0; i < 12; ++i) {
-            rows.push_back(TopLeft(*engine, *list->Content()->Node(), {1000, 100}));
+            rows.push_back(Bench::TopLeft(*engine, *list->Content()->Node(), {1000, 100}));
         }
         int64_t bound = 0;
         constexpr int32_t RowCount = 100000;

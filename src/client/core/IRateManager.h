@@ -11,6 +11,8 @@ public:
     ~IRateManager() override;
     // Starts watching for the moment to ask the player for a rating.
     virtual void RequestRateUs() = 0;
+    // Starts the platform's in-app review.
+    virtual void RateApp() = 0;
 };
 
 }  // namespace Client

@@ -14,6 +14,7 @@
 
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
+#include "client/core/errors/IHasLogId.h"
 #include "client/core/errors/IHasPublicErrorCode.h"
 #include "client/net/HttpClientStatus.h"
 #include "client/net/InternalErrors.h"
@@ -189,12 +190,12 @@ public:
 namespace Client::Net::Exceptions {
 
 // The server reported that the command journal no longer matches its state.
-class DesyncException : public Ember::Exception, public IHasPublicErrorCode {
+class DesyncException : public Ember::Exception, public IHasPublicErrorCode, public IHasLogId {
 public:
     DesyncException(std::string publicErrorCode, std::string logId);
 
     std::string PublicErrorCode() const override { return publicErrorCode_; }
-    const std::string& LogId() const { return logId_; }
+    std::string LogId() const override { return logId_; }
     const char* KindName() const noexcept override { return "DesyncException"; }
 
 private:

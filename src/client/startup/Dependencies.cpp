@@ -31,6 +31,8 @@
 #include "client/core/CloudTimeManager.h"
 #include "client/features/audio/AudioManager.h"
 #include "client/features/audio/SfxService.h"
+#include "client/features/ads/GoogleCmpService.h"
+#include "client/ui/framework/VirtualKeyboardService.h"
 #include "client/features/fuse/TempleFuseService.h"
 #include "client/features/arena/ArenaReminderSources.h"
 #include "client/features/arena/BattlePassClients.h"
@@ -48,6 +50,7 @@
 #include "client/features/races/RaceLeaderboardServiceClient.h"
 #include "client/features/races/RaceServiceClient.h"
 #include "config/IConfigManager.h"
+#include "client/features/player/CommunityServiceClient.h"
 #include "client/features/player/AvatarCollection.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/features/roulette/RouletteServiceClient.h"
@@ -452,7 +455,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"PvpLastSeasonLeaderboardManager", &RegisterPvpLastSeasonLeaderboardManager},
         {"AuthInfoManager", &ByType<Net::AuthInfoManager>},
         {"AuthFlagsService", &ByType<AuthFlagsService>},
-        {"CommunityServiceClient", Pending},
+        {"CommunityServiceClient", &ByType<CommunityServiceClient>},
         {"PvpVengeanceService", &ArenaClient<Arena::PvpVengeanceService>},
         {"PvpArenaDefenceRequestManager", &ArenaClient<Arena::PvpArenaDefenceRequestManager>},
         {"VengeanceArenaReminderSourceService", &ByType<Arena::VengeanceArenaReminderSourceService>},
@@ -484,7 +487,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"LocationManager", &RegisterLocationManager},
         {"LobbySkinService", Pending},
         {"TempleFuseService", &ByType<TempleFuseService>},
-        {"VirtualKeyboardService", Pending},
+        {"VirtualKeyboardService", &ByType<VirtualKeyboardService>},
         {"ChatArgumentService", Pending},
         {"RewardManagerClient", &ByType<Startup::RewardManagerClient>},
         {"NewDayManagerClient", &ByType<NewDayManagerClient>},
@@ -542,7 +545,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"LibraryBattleService", Pending},
         {"CommandReplayService", &ByType<CommandReplayService>},
         {"MailClientWrapperService", Pending},
-        {"GoogleCmpService", Pending},
+        {"GoogleCmpService", &ByType<GoogleCmpService>},
         {"ClientCommandProcessor", &ByType<ClientCommandProcessor>},
         {"IClientCommandProcessor", &Mapping<IClientCommandProcessor, ClientCommandProcessor>},
         {"ServerConfigRewardsRequester", Pending},

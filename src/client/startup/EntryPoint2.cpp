@@ -31,7 +31,7 @@
 #include "client/ui/framework/BackButtonHandler.h"
 #include "client/ui/framework/GameStateController.h"
 #include "client/ui/framework/UIManager.h"
-#include "client/ui/framework/UIPopupSetups.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "platform/Analytics.h"
 #include "platform/Application.h"
@@ -58,14 +58,14 @@ constexpr std::shared_ptr<IService> (*NotBuilt)(IServiceLocator&) = nullptr;
 constexpr void (*NotBuiltStep)(IServiceLocator&) = nullptr;
 
 void DefaultShowErrorPopup(const EntryPoint2::ErrorPopup& popup) {
-    UISetupPopupMessage setup;
-    setup.WindowCaption = EntryPoint::Translate(popup.CaptionKey);
-    setup.WindowDescription = EntryPoint::Translate(popup.DescriptionKey);
-    setup.ButtonOkCaption = EntryPoint::Translate(popup.OkCaptionKey);
-    setup.ButtonOkStyle = UIButtonStyle::Gold;
-    setup.ButtonOkCallback = popup.OkAction;
-    setup.DisableNoClose = popup.DisableNoClose;
-    UIManager::Instance()->ActivatePopup<UIPopupMessage>(std::move(setup));
+    auto setup = std::make_shared<UISetupPopupMessage>();
+    setup->WindowCaption = EntryPoint::Translate(popup.CaptionKey);
+    setup->WindowDescription = EntryPoint::Translate(popup.DescriptionKey);
+    setup->ButtonOkCaption = EntryPoint::Translate(popup.OkCaptionKey);
+    setup->ButtonOkStyle = UIButtonStyle::Gold;
+    setup->ButtonOkCallback = popup.OkAction;
+    setup->DisableNoClose = popup.DisableNoClose;
+    UIManager::Instance()->ActivatePopup<UIPopupMessage>(setup);
 }
 
 template <class TInterface>

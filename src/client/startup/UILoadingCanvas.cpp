@@ -1,6 +1,9 @@
 #include "client/startup/UILoadingCanvas.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
+#include "client/core/CentralizedTimerService.h"
 #include "client/startup/StartupUiParts.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
@@ -9,7 +12,7 @@
 
 namespace Client::Startup {
 
-UILoadingCanvas::UILoadingCanvas() : Platform::Component(Platform::ComponentUpdates::Update) {}
+UILoadingCanvas::UILoadingCanvas() = default;
 UILoadingCanvas::~UILoadingCanvas() = default;
 
 std::shared_ptr<UILoadingCanvas> UILoadingCanvas::Create(Platform::SceneNode* parent) {
@@ -33,18 +36,29 @@ void UILoadingCanvas::Progress(float value) {
 }
 
 void UILoadingCanvas::DestroyLoadingCap() {
-    destroyAt_ = Platform::Time::RealtimeSinceStartup() + DestroyDelaySeconds;
+    // The canvas may be gone by then; the timer holds only its handle.
+    auto handle = Node() != nullptr ? Node()->Handle() : Platform::NodeHandle();
+    CentralizedTimerService::Instance()->RegisterDelayed(
+        DestroyDelaySeconds,
+        [handle] {
+            if (auto* node = handle.Get()) Platform::Engine::Current()->Destroy(*node);
+        },
+        "", false);
 }
 
-void UILoadingCanvas::Update() {
-    if (destroyAt_ >= 0.0 && Platform::Time::RealtimeSinceStartup() >= destroyAt_ && Node() != nullptr) {
-        destroyAt_ = -1.0;
-        Platform::Engine::Current()->Destroy(*Node());
-    }
+void UILoadingCanvas::OnEnable() {
+    value_ = 0.0f;
+    Refresh();
+}
+
+std::string UILoadingCanvas::ProgressText() const {
+    auto bar = bar_.lock();
+    return bar ? bar->Text() : std::string();
 }
 
 void UILoadingCanvas::Refresh() {
-    if (auto bar = bar_.lock()) bar->SetText(Ember::Format("{0}/{1}", value_, maximum_));
+    const float normalized = maximum_ > 0.0f ? std::clamp(value_ / maximum_, 0.0f, 1.0f) : 0.0f;
+    if (auto bar = bar_.lock()) bar->SetText(Ember::Format("{0:F0}%", normalized * 100.0f));
 }
 
 }  // namespace Client::Startup

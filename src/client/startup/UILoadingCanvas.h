@@ -1,7 +1,8 @@
 #pragma once
-// The loading screen of the start-up scene: a bar of loader weights.
+// The loading screen of the start-up scene: the share of the loaders' weight done, in percent.
 
 #include <memory>
+#include <string>
 
 #include "base/TypeName.h"
 #include "platform/Component.h"
@@ -26,21 +27,22 @@ public:
     // The bar back at 0 with total as its maximum.
     void StartProgress(float total);
     void Progress(float value);
-    // The loading screen goes DestroyDelaySeconds of real time later.
+    // The loading screen goes DestroyDelaySeconds of real time later, through a one-shot timer.
     void DestroyLoadingCap();
 
     float Value() const { return value_; }
     float Maximum() const { return maximum_; }
+    // "50%" at half of the total weight.
+    std::string ProgressText() const;
 
 protected:
-    void Update() override;
+    void OnEnable() override;
 
 private:
     void Refresh();
 
     float value_ = 0.0f;
     float maximum_ = 0.0f;
-    double destroyAt_ = -1.0;
     std::weak_ptr<Platform::Label> bar_;
 };
 

@@ -1,9 +1,13 @@
 #include "client/startup/UIPopupMessageSeparated.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
+#include "client/core/DateTime.h"
 #include "client/startup/StartupUiParts.h"
+#include "client/util/format/TimeUtils.h"
 #include "client/startup/EntryPoint.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
@@ -42,6 +46,9 @@ void UIPopupMessageSeparated::SetContent(UIPopupMessageSeparatedContent content)
     content_ = std::move(content);
     shownAt_ = Platform::Time::RealtimeSinceStartup();
     if (content_.ButtonCaption.empty()) content_.ButtonCaption = EntryPoint::Translate("OK_Button_Name");
+    // A duration below a second shows no timer.
+    timerDuration_ = content_.TimerDuration < 1 ? 0.0 : static_cast<double>(content_.TimerDuration);
+    if (auto label = timer_.lock()) label->SetText(std::string());
     Refresh();
 }
 
@@ -88,9 +95,7 @@ std::string UIPopupMessageSeparated::AdditionalText() const {
 }
 
 int64_t UIPopupMessageSeparated::TimerRemaining() const {
-    if (content_.TimerDuration <= 0) return 0;
-    const double left = static_cast<double>(content_.TimerDuration) - (Platform::Time::RealtimeSinceStartup() - shownAt_);
-    return left <= 0.0 ? 0 : static_cast<int64_t>(std::ceil(left));
+    return timerDuration_ <= 0.0 ? 0 : static_cast<int64_t>(std::ceil(timerDuration_));
 }
 
 std::string UIPopupMessageSeparated::TimerText() const {
@@ -99,7 +104,16 @@ std::string UIPopupMessageSeparated::TimerText() const {
 }
 
 void UIPopupMessageSeparated::Update() {
+    timerDuration_ = std::max(0.0, timerDuration_ - static_cast<double>(Platform::Time::DeltaTime()));
+    // The countdown text is rewritten only now and then.
+    if (content_.TimerDuration >= 1 && FrameCountHelper::IsFrame15()) {
+        if (auto label = timer_.lock()) {
+            label->SetText(TimeUtils::TimeToStr3(std::chrono::duration_cast<TimeSpan>(
+                std::chrono::duration<double>(timerDuration_))));
+        }
+    }
     Refresh();
+    // The back key is read here each frame: the back handling of the UI manager does not reach this popup.
     if (IsButtonVisible() && Platform::Input::Current()->BackKeyDown()) PressButton();
 }
 
@@ -109,9 +123,8 @@ void UIPopupMessageSeparated::Refresh() {
     if (auto label = message_.lock()) label->SetText(content_.Message);
     if (auto label = additional_.lock()) label->SetText(content_.AdditionalText);
     if (auto label = buttonCaption_.lock()) label->SetText(content_.ButtonCaption);
-    if (auto label = timer_.lock()) {
-        label->SetText(content_.TimerDuration > 0 ? std::to_string(TimerRemaining()) : std::string());
-        if (label->Node() != nullptr) engine->SetActive(*label->Node(), content_.TimerDuration > 0);
+    if (auto label = timer_.lock(); label && label->Node() != nullptr) {
+        engine->SetActive(*label->Node(), content_.TimerDuration >= 1);
     }
     if (auto button = button_.lock(); button && button->Node() != nullptr) {
         if (button->Node()->ActiveSelf() != IsButtonVisible()) engine->SetActive(*button->Node(), IsButtonVisible());

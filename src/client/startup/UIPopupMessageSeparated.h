@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/TypeName.h"
 #include "platform/Component.h"
@@ -19,6 +20,29 @@ class SceneNode;
 namespace Client::Startup {
 
 struct UIPopupMessageSeparatedContent {
+    UIPopupMessageSeparatedContent() = default;
+    // Without a button.
+    UIPopupMessageSeparatedContent(std::string caption, std::string message, std::string additionalText)
+        : Caption(std::move(caption)),
+          Message(std::move(message)),
+          ShowButton(false),
+          AdditionalText(std::move(additionalText)) {}
+    UIPopupMessageSeparatedContent(std::string caption, std::string message, std::string buttonCaption,
+                                   std::function<void()> buttonAction, bool useDelay)
+        : Caption(std::move(caption)),
+          Message(std::move(message)),
+          ButtonCaption(std::move(buttonCaption)),
+          ButtonAction(std::move(buttonAction)),
+          UseDelay(useDelay) {}
+    UIPopupMessageSeparatedContent(std::string caption, std::string message, int64_t timerDuration,
+                                   std::string buttonCaption, std::function<void()> buttonAction, bool useDelay)
+        : Caption(std::move(caption)),
+          Message(std::move(message)),
+          ButtonCaption(std::move(buttonCaption)),
+          ButtonAction(std::move(buttonAction)),
+          UseDelay(useDelay),
+          TimerDuration(timerDuration) {}
+
     std::string Caption;
     std::string Message;
     bool ShowButton = true;
@@ -55,7 +79,7 @@ public:
     std::string MessageText() const;
     std::string ButtonText() const;
     std::string AdditionalText() const;
-    // Whole seconds left on the countdown; 0 without one.
+    // Whole seconds left on the countdown, rounded up; 0 without one.
     int64_t TimerRemaining() const;
     std::string TimerText() const;
 
@@ -67,6 +91,8 @@ private:
 
     UIPopupMessageSeparatedContent content_;
     double shownAt_ = 0.0;
+    // Seconds left on the countdown; it falls by the frame time and stops at 0.
+    double timerDuration_ = 0.0;
     std::weak_ptr<Platform::Label> caption_;
     std::weak_ptr<Platform::Label> message_;
     std::weak_ptr<Platform::Label> additional_;

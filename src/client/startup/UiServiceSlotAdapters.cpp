@@ -1,7 +1,9 @@
 #include "client/startup/UiServiceSlotAdapters.h"
 
 #include "base/Exceptions.h"
+#include "battle/world/IBattleService.h"
 #include "client/battle/camera/MainCameraController.h"
+#include "client/battle/service/UIButtonReturnFromBattleSettings.h"
 #include "client/core/ServiceLocator.h"
 #include "client/persistence/assets/BundlesSpriteService.h"
 #include "platform/SceneNode.h"
@@ -48,10 +50,36 @@ std::optional<Platform::Ray> BattleCameraRayFromController::GetRay(Platform::Vec
     return MainCameraController::Instance()->GetRay(screenPoint);
 }
 
+namespace {
+
+std::shared_ptr<Battle::IBattleService> TryBattle() {
+    try {
+        return ServiceLocator::Instance().GetInstance<Battle::IBattleService>();
+    } catch (const Ember::Exception&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+BattleWarControlFromService::~BattleWarControlFromService() = default;
+
+int32_t BattleWarControlFromService::EnemyUnitsCount() const {
+    auto battle = TryBattle();
+    return battle ? battle->EnemyUnitsCount() : 0;
+}
+
+void BattleWarControlFromService::CancelWar() {
+    if (auto battle = TryBattle()) static_cast<void>(battle->CancelWar());
+}
+
+void BattleWarControlFromService::ReturnFromBattle() { UIButtonReturnFromBattleSettings::Return(ServiceLocator::Instance()); }
+
 void InstallUiServiceSlots() {
     IBundleSprites::Install(std::make_shared<BundleSpritesFromService>());
     IMainCameraSource::Install(std::make_shared<MainCameraFromController>());
     BattleCameraRay::Install(std::make_shared<BattleCameraRayFromController>());
+    IBattleWarControl::Install(std::make_shared<BattleWarControlFromService>());
 }
 
 }  // namespace Client::Startup

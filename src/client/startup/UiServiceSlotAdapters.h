@@ -1,10 +1,11 @@
 #pragma once
 // The shared controls' service slots answered by the client's own services: bundle sprites by
 // the sprite service of the program-wide locator, the camera and its rays by the main camera
-// controller.
+// controller, the battle pause by the battle service.
 
 #include <memory>
 
+#include "client/core/IBattleWarControl.h"
 #include "client/ui/framework/SquadDragServices.h"
 #include "client/ui/framework/UIServiceSlots.h"
 
@@ -30,7 +31,17 @@ public:
     std::optional<Platform::Ray> GetRay(Platform::Vector3 screenPoint) const override;
 };
 
-// Puts all three into their slots; the start routine calls it once.
+// The battle pause over the battle service of the program-wide locator; without one there is
+// no enemy and nothing to cancel.
+class BattleWarControlFromService final : public IBattleWarControl {
+public:
+    ~BattleWarControlFromService() override;
+    int32_t EnemyUnitsCount() const override;
+    void CancelWar() override;
+    void ReturnFromBattle() override;
+};
+
+// Puts all of them into their slots; the start routine calls it once.
 void InstallUiServiceSlots();
 
 }  // namespace Client::Startup

@@ -50,6 +50,9 @@ void RecordingDeviceServices::ComposeMail(std::string_view address, std::string_
 void RecordingDeviceServices::OpenKeyboard(std::string_view text, std::string_view kind) {
     std::lock_guard lock(lock_);
     keyboardVisible_ = true;
+    keyboardActive_ = true;
+    keyboardStatus_ = KeyboardStatus::Visible;
+    keyboardText_ = std::string(text);
     Record({"OpenKeyboard", {std::string(text), std::string(kind)}});
 }
 
@@ -67,6 +70,47 @@ bool RecordingDeviceServices::KeyboardVisible() const {
 int32_t RecordingDeviceServices::KeyboardHeight() const {
     std::lock_guard lock(lock_);
     return keyboardVisible_ ? keyboardHeight_ : 0;
+}
+
+KeyboardStatus RecordingDeviceServices::KeyboardState() const {
+    std::lock_guard lock(lock_);
+    return keyboardStatus_;
+}
+
+std::string RecordingDeviceServices::KeyboardText() const {
+    std::lock_guard lock(lock_);
+    return keyboardText_;
+}
+
+void RecordingDeviceServices::SetKeyboardActive(bool active) {
+    std::lock_guard lock(lock_);
+    keyboardActive_ = active;
+    Record({"SetKeyboardActive", {active ? "true" : "false"}});
+}
+
+bool RecordingDeviceServices::KeyboardActive() const {
+    std::lock_guard lock(lock_);
+    return keyboardActive_;
+}
+
+KeyboardWindow RecordingDeviceServices::KeyboardWindowHeights() const {
+    std::lock_guard lock(lock_);
+    return keyboardWindow_;
+}
+
+void RecordingDeviceServices::SetKeyboardState(KeyboardStatus status) {
+    std::lock_guard lock(lock_);
+    keyboardStatus_ = status;
+}
+
+void RecordingDeviceServices::SetKeyboardText(std::string text) {
+    std::lock_guard lock(lock_);
+    keyboardText_ = std::move(text);
+}
+
+void RecordingDeviceServices::SetKeyboardWindow(KeyboardWindow window) {
+    std::lock_guard lock(lock_);
+    keyboardWindow_ = window;
 }
 
 std::vector<DeviceCall> RecordingDeviceServices::Calls() const {

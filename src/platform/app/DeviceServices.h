@@ -12,12 +12,28 @@
 namespace Platform {
 
 // One call: its name ("OpenUrl", "OpenUrlRefused", "SetClipboard", "ComposeMail",
-// "OpenKeyboard", "CloseKeyboard") and its arguments in order.
+// "OpenKeyboard", "CloseKeyboard", "SetKeyboardActive") and its arguments in order.
 struct DeviceCall {
     std::string Name;
     std::vector<std::string> Arguments;
 
     bool operator==(const DeviceCall&) const = default;
+};
+
+// Where the touch-screen keyboard is in its life.
+enum class KeyboardStatus : int32_t { Visible = 0, Done = 1, Canceled = 2, LostFocus = 3 };
+
+// The heights, in pixels, the keyboard's share of the screen is measured from: the player's
+// view, the part of it left visible, and the keyboard dialog's decor view. A platform without
+// such a window has no view.
+struct KeyboardWindow {
+    int32_t ScreenHeight = 0;
+    bool HasView = false;
+    bool HasDialog = false;
+    bool HasDecorView = false;
+    int32_t ViewHeight = 0;
+    int32_t VisibleFrameHeight = 0;
+    int32_t DecorViewHeight = 0;
 };
 
 class IDeviceServices {
@@ -35,6 +51,12 @@ public:
     virtual bool KeyboardVisible() const = 0;
     // The keyboard's height in pixels while it is visible, else 0.
     virtual int32_t KeyboardHeight() const = 0;
+    // The opened touch-screen keyboard: its status, its text, and whether it is active.
+    virtual KeyboardStatus KeyboardState() const = 0;
+    virtual std::string KeyboardText() const = 0;
+    virtual void SetKeyboardActive(bool active) = 0;
+    virtual bool KeyboardActive() const = 0;
+    virtual KeyboardWindow KeyboardWindowHeights() const = 0;
 };
 
 // Whether OpenUrl takes the address: scheme http, https, mailto or market, and something after it.
@@ -53,8 +75,17 @@ public:
     void CloseKeyboard() override;
     bool KeyboardVisible() const override;
     int32_t KeyboardHeight() const override;
+    KeyboardStatus KeyboardState() const override;
+    std::string KeyboardText() const override;
+    void SetKeyboardActive(bool active) override;
+    bool KeyboardActive() const override;
+    KeyboardWindow KeyboardWindowHeights() const override;
 
     std::vector<DeviceCall> Calls() const;
+    // What the opened keyboard reports next; tests set these.
+    void SetKeyboardState(KeyboardStatus status);
+    void SetKeyboardText(std::string text);
+    void SetKeyboardWindow(KeyboardWindow window);
 
 private:
     void Record(DeviceCall call);
@@ -64,6 +95,10 @@ private:
     std::vector<DeviceCall> calls_;
     std::string clipboard_;
     bool keyboardVisible_ = false;
+    bool keyboardActive_ = false;
+    KeyboardStatus keyboardStatus_ = KeyboardStatus::Visible;
+    std::string keyboardText_;
+    KeyboardWindow keyboardWindow_;
 };
 
 // The process's device services.

@@ -97,11 +97,18 @@ void InputField::Change(std::string text) {
         return;
     }
     text_ = std::move(text);
+    caretPosition_ = static_cast<int32_t>(GlyphLengths(text_).size());
+    selectionAnchor_ = caretPosition_;
     UpdateLabel();
     const auto listeners = onValueChanged_;
     for (const auto& listener : listeners) {
         listener(text_);
     }
+}
+
+void InputField::MoveTextStart(bool extendSelection) {
+    if (!extendSelection) selectionAnchor_ = 0;
+    caretPosition_ = 0;
 }
 
 void InputField::UpdateLabel() {

@@ -39,6 +39,11 @@ public:
     void ActivateInputField();
     // Ends the edit (raising end-edit) if focused.
     void DeactivateInputField();
+    // The caret and the other end of the selection, in glyphs; typing leaves both at the end.
+    int32_t CaretPosition() const { return caretPosition_; }
+    int32_t SelectionAnchor() const { return selectionAnchor_; }
+    // The caret to the start; with extendSelection the selection runs from there to where it was.
+    void MoveTextStart(bool extendSelection);
 
     void AddOnValueChanged(std::function<void(const std::string&)> listener) {
         onValueChanged_.push_back(std::move(listener));
@@ -70,6 +75,8 @@ private:
     std::weak_ptr<Label> textComponent_;
     std::weak_ptr<Graphic> placeholder_;
     bool focused_ = false;
+    int32_t caretPosition_ = 0;
+    int32_t selectionAnchor_ = 0;
     std::vector<std::function<void(const std::string&)>> onValueChanged_;
     std::vector<std::function<void(const std::string&)>> onEndEdit_;
 };

@@ -400,7 +400,8 @@ TEST_F(StartupRunTest, TheLoaderQueueFinishesAndTheLoadingScreenIsInTheDump) {
     std::stringstream dump;
     dump << in.rdbuf();
     EXPECT_NE(dump.str().find("Canvas/UILoadingCanvas/ProgressBar [Label]"), std::string::npos) << dump.str();
-    EXPECT_NE(dump.str().find("text=35/35"), std::string::npos) << dump.str();
+    // All 35 of the loaders' weight done.
+    EXPECT_NE(dump.str().find("ProgressBar [Label] rect=140,930,800,60 text=100%"), std::string::npos) << dump.str();
     EXPECT_EQ(dump.str().find("UIPopupMessageSeparated"), std::string::npos) << dump.str();
 }
 

@@ -20,7 +20,7 @@
 #include "client/core/events/BusEvents.h"
 #include "client/startup/EntryPoint.h"
 #include "client/ui/framework/UIManager.h"
-#include "client/ui/framework/UIPopupSetups.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "platform/Application.h"
 #include "platform/HeadlessEngine.h"
 
@@ -194,6 +194,8 @@ TEST_F(EntryPoint2Test, WithoutAHookTheInternalErrorIsTheMessagePopupOfTheUIMana
     ASSERT_TRUE(setup->ButtonOkCallback);
     setup->ButtonOkCallback();
     EXPECT_EQ(Platform::Application::QuitCalls(), 1);
+    // The popup's view loads over the next frames; let that finish before the engine goes.
+    RunFrames(3);
 }
 
 TEST_F(EntryPoint2Test, TheDefaultTablesHoldTheBuiltClients) {

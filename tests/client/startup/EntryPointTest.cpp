@@ -42,6 +42,7 @@
 #include "platform/sdk/ConsentService.h"
 #include "platform/sdk/SignInService.h"
 #include "platform/storage/CredentialStore.h"
+#include "platform/time/Time.h"
 #include "meta/core/ISettingsLookup.h"
 #include "services/ServiceLocatorCore.h"
 
@@ -501,7 +502,10 @@ TEST_F(EntryPointTest, PopupTextsAndButtons) {
     showWith(std::make_exception_ptr(Startup::MaintenanceException(90)));
     EXPECT_EQ(popup->MessageText(), Ember::Format(EntryPoint::Translate("description_maintenance_till"), ""));
     EXPECT_EQ(popup->TimerRemaining(), 90);
-    EXPECT_EQ(popup->TimerText(), "90");
+    // The countdown text is written on every 15th frame.
+    while (Platform::Time::FrameCount() % 15 != 14) RunFrames(1);
+    RunFrames(1);
+    EXPECT_EQ(popup->TimerText().substr(0, 6), "00:01:");
 
     showWith(std::make_exception_ptr(NetworkException(FailedWebRequest{"u", "down", 0})));
     EXPECT_EQ(popup->MessageText(), EntryPoint::Translate("description_network_error"));

@@ -2,12 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/startup/UILoadingCanvas.h"
 #include "client/startup/UIPopupBanned.h"
 #include "client/startup/UIPopupMessageSeparated.h"
+#include "client/startup/UIWindowGDPR.h"
+#include "platform/ui/Canvas.h"
 #include "platform/app/DeviceServices.h"
 #include "platform/input/Input.h"
+#include "platform/time/Time.h"
 #include "support/HeadlessEngineFixture.h"
 
 namespace Client::Startup {
@@ -65,7 +69,8 @@ TEST_F(StartupWindowsTest, TheMessagePopupShowsItsContentAndTheDelayedButtonPres
     RunFrames(150);
     EXPECT_TRUE(popup->IsButtonVisible());
     EXPECT_EQ(popup->TimerRemaining(), 2);
-    EXPECT_EQ(popup->TimerText(), "2");
+    // Rewritten on the last 15th frame, at frame 150: 3 s of the 5 gone.
+    EXPECT_EQ(popup->TimerText(), "00:00:02");
     Platform::Input::Current()->Inject(BackKey());
     RunFrames(1);
     EXPECT_EQ(pressed, 1);
@@ -75,6 +80,43 @@ TEST_F(StartupWindowsTest, TheMessagePopupShowsItsContentAndTheDelayedButtonPres
     popup->Hide();
     popup->PressButton();
     EXPECT_EQ(pressed, 1);  // a hidden popup's button does nothing
+}
+
+TEST_F(StartupWindowsTest, TheCountdownIsWrittenOnlyOnEveryFifteenthFrameAndStopsAtZero) {
+    auto popup = UIPopupMessageSeparated::Create(nullptr);
+    struct Case {
+        int64_t Duration;
+        bool TimerShown;
+    };
+    for (const auto& c : std::vector<Case>{{3661, true}, {0, false}}) {
+        UIPopupMessageSeparatedContent content;
+        content.Caption = "Wait";
+        content.ShowButton = false;
+        content.TimerDuration = c.Duration;
+        popup->SetContent(content);
+        popup->Show();
+        EXPECT_EQ(popup->TimerText(), "") << "nothing before a 15th frame";
+        while ((Platform::Time::FrameCount() + 1) % 15 != 0) RunFrames(1, 0.0);
+        RunFrames(1, 0.0);
+        EXPECT_EQ(popup->TimerText(), c.TimerShown ? "01:01:01" : "") << c.Duration;
+        auto* timer = popup->Node()->Children()[3].get();
+        EXPECT_EQ(timer->ActiveSelf(), c.TimerShown);
+    }
+    UIPopupMessageSeparatedContent shortOne;
+    shortOne.ShowButton = false;
+    shortOne.TimerDuration = 1;
+    popup->SetContent(shortOne);
+    RunFrames(60, 0.1);
+    EXPECT_EQ(popup->TimerRemaining(), 0);
+    EXPECT_EQ(popup->TimerText(), "00:00:00") << "never below zero";
+    // Without a button the back key does nothing.
+    int pressed = 0;
+    UIPopupMessageSeparatedContent noButton("Caption", "Message", "");
+    noButton.ButtonAction = [&pressed] { ++pressed; };
+    popup->SetContent(noButton);
+    Platform::Input::Current()->Inject(BackKey());
+    RunFrames(1);
+    EXPECT_EQ(pressed, 0);
 }
 
 TEST_F(StartupWindowsTest, WithoutACaptionTheButtonSaysOk) {
@@ -108,11 +150,60 @@ TEST_F(StartupWindowsTest, TheLoadingScreenCountsAndGoesASecondAfterItIsTold) {
     EXPECT_EQ(canvas->Maximum(), 35.0f);
     canvas->StartProgress(34);
     EXPECT_EQ(canvas->Value(), 0.0f);
+    EXPECT_EQ(canvas->ProgressText(), "0%");
+    canvas->Progress(17);
+    EXPECT_EQ(canvas->ProgressText(), "50%");
     canvas->DestroyLoadingCap();
-    RunFrames(49);
+    RunFrames(48);
     EXPECT_FALSE(canvas->IsDestroyed());
-    RunFrames(2);
+    // The one-shot timer starts with the next update and ends within a frame of the second.
+    RunFrames(4);
     EXPECT_TRUE(canvas->IsDestroyed());
+}
+
+TEST_F(StartupWindowsTest, TheConsentWindowAnswersOnlyFromAcceptAndOpensSafeLinksOnly) {
+    struct Case {
+        std::string Url;
+        std::string Call;
+    };
+    const std::vector<Case> cases{{"https://example.com/privacy", "OpenUrl"}, {"javascript:alert(1)", "OpenUrlRefused"}};
+    for (const auto& c : cases) {
+        auto device = std::make_shared<Platform::RecordingDeviceServices>(0);
+        const auto previous = Platform::DeviceServices::Install(device);
+        int accepted = 0;
+        auto window = UIWindowGDPR::Create(nullptr, c.Url);
+        window->SetContent(UISetupWindowGDPR([&accepted] { ++accepted; }));
+        const size_t console = Engine().ConsoleLines().size();
+        window->PressLink();
+        ASSERT_EQ(device->Calls().size(), 1U);
+        EXPECT_EQ(device->Calls()[0], (Platform::DeviceCall{c.Call, {c.Url}}));
+        if (c.Call == "OpenUrlRefused") {
+            ASSERT_GT(Engine().ConsoleLines().size(), console);
+            EXPECT_NE(Engine().ConsoleLines().back().Text.find("UIWindowGDPR"), std::string::npos);
+        }
+        EXPECT_EQ(accepted, 0);
+        window->PressAccept();
+        window->PressAccept();
+        RunFrames(1);
+        EXPECT_EQ(accepted, 1);
+        EXPECT_TRUE(window->IsDestroyed());
+        Platform::DeviceServices::Install(previous);
+    }
+    // Gone without an answer: nothing is given on the player's behalf.
+    int accepted = 0;
+    auto window = UIWindowGDPR::Create(nullptr, "https://example.com");
+    window->SetContent(UISetupWindowGDPR([&accepted] { ++accepted; }));
+    Engine().Destroy(*window->Node());
+    RunFrames(1);
+    EXPECT_EQ(accepted, 0);
+}
+
+TEST_F(StartupWindowsTest, TheSeparatedCanvasSortsAboveTheManagedLayers) {
+    auto& node = Engine().CreateNode("Separated");
+    auto canvas = std::make_shared<Platform::Canvas>();
+    Engine().AddComponent(node, canvas);
+    Engine().AddComponent(node, std::make_shared<UICanvasOfSeparated>());
+    EXPECT_EQ(canvas->SortingOrder(), 2122);
 }
 
 }  // namespace

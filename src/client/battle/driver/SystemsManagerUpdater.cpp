@@ -12,7 +12,7 @@
 #include "client/ui/framework/GameStateController.h"
 #include "client/ui/framework/GameTimeController.h"
 #include "client/ui/framework/UIManager.h"
-#include "client/ui/framework/UIPopupSetups.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "client/util/Localization.h"
 #include "platform/time/Time.h"
 
@@ -94,7 +94,7 @@ void SystemsManagerUpdater::HandleException(const std::exception_ptr& exception,
                                             const std::vector<std::string>& codes) {
     // Frozen game time means no further accumulation while the popup shows.
     GameTimeController::Instance()->SetModifier(this, OwnerName, 0.0f);
-    UIManager::Instance()->ActivatePopup<UIPopupException>(UISetupPopupException(
+    UIManager::Instance()->ActivatePopup<UIPopupException>(std::make_shared<UISetupPopupException>(
         Localization::Get("caption_internal_error"), description, exception, codes,
         [] { ServiceLocator::Instance().GetInstance<ISaveAndExit>()->SaveAndExit(true); },
         Localization::Get("caption_button_reload")));

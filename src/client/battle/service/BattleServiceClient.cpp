@@ -37,7 +37,7 @@
 #include "client/persistence/sections/SettingsData.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIPopupNetworkError.h"
-#include "client/ui/framework/UIPopupSetups.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "client/util/GZipCompress.h"
 #include "client/util/Localization.h"
 #include "config/battle/IUnitStats.h"
@@ -437,7 +437,7 @@ Tasks::Task<void> BattleServiceClient::FinishWithResult(std::shared_ptr<BattleCo
 
 void BattleServiceClient::PrintException(const std::exception_ptr& exception, const std::string& description,
                                          const std::vector<std::string>& codes) {
-    UIManager::Instance()->ActivatePopup<UIPopupException>(UISetupPopupException(
+    UIManager::Instance()->ActivatePopup<UIPopupException>(std::make_shared<UISetupPopupException>(
         Localization::Get("caption_finish_battle_error"), description, exception, codes,
         [this] {
             ResetArmy(true);

@@ -9,7 +9,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/net/responses/AccountResponses.h"
 #include "client/ui/framework/UIManager.h"
-#include "client/ui/framework/UIPopupSetups.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "client/util/Localization.h"
 
 namespace Client {
@@ -34,14 +34,14 @@ void RestartClientManager::OnGetRestartClientResult(const Net::NetRestartClient&
 }
 
 void RestartClientManager::ShowPopup() {
-    UISetupPopupMessage setup;
-    setup.WindowCaption = Localization::Get("caption_network_error");
-    setup.WindowDescription = Localization::Get("caption_button_reload_error");
-    setup.ButtonOkCaption = Localization::Get("OK_Button_Name");
-    setup.ButtonOkStyle = UIButtonStyle::Green;
-    setup.ButtonOkCallback = [this] { Quit(); };
-    setup.DisableNoClose = false;
-    UIManager::Instance()->ActivatePopup<UIPopupMessage>(std::move(setup));
+    auto setup = std::make_shared<UISetupPopupMessage>();
+    setup->WindowCaption = Localization::Get("caption_network_error");
+    setup->WindowDescription = Localization::Get("caption_button_reload_error");
+    setup->ButtonOkCaption = Localization::Get("OK_Button_Name");
+    setup->ButtonOkStyle = UIButtonStyle::Green;
+    setup->ButtonOkCallback = [this] { Quit(); };
+    setup->DisableNoClose = false;
+    UIManager::Instance()->ActivatePopup<UIPopupMessage>(setup);
 }
 
 void RestartClientManager::Quit() {

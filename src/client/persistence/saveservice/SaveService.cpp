@@ -17,7 +17,7 @@
 #include "client/persistence/journal/JournalContainer.h"
 #include "client/persistence/sync/JournalSaveService.h"
 #include "client/ui/framework/UIManager.h"
-#include "client/ui/framework/UIPopupSetups.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "client/util/Localization.h"
 #include "platform/Application.h"
 #include "platform/DevicePreferences.h"
@@ -203,7 +203,7 @@ void SaveService::ShowJournalExpiredPopup(const std::exception_ptr& error) {
     waitPopupCancellationSource_.emplace();
     const std::exception_ptr cause = Unwrapped(error);
     const bool server = Handlers::Is<ServerResponseException>(cause);
-    UIManager::Instance()->ActivatePopup<UIPopupWaitJournalSync>(UISetupWaitJournalSyncPopup(
+    UIManager::Instance()->ActivatePopup<UIPopupWaitJournalSync>(std::make_shared<UISetupWaitJournalSyncPopup>(
         waitPopupCancellationSource_->Token(), server ? "server_error_title" : "network_error_title",
         server ? "server_error_reload_description" : "network_error_reload_description",
         ForceSaveAndExitAction()));
@@ -220,14 +220,14 @@ void SaveService::ShowDesyncPopup() {
 void SaveService::OnDesyncException(const std::exception_ptr& exception, const std::string& /*description*/,
                                     const std::vector<std::string>& /*codes*/) {
     UIManager::Instance()->ActivatePopup<UIPopupDesync>(
-        UISetupPopupDesync(exception, ForceSaveAndExitAction()));
+        std::make_shared<UISetupPopupDesync>(exception, ForceSaveAndExitAction()));
 }
 
 void SaveService::ShowErrorPopup(const std::exception_ptr& exception, const std::string& description,
                                  const std::vector<std::string>& codes) {
-    UIManager::Instance()->ActivatePopup<UIPopupException>(
-        UISetupPopupException(Localization::Get("caption_internal_error"), description, exception, codes,
-                              ForceSaveAndExitAction(), Localization::Get("caption_button_reload")));
+    UIManager::Instance()->ActivatePopup<UIPopupException>(std::make_shared<UISetupPopupException>(
+        Localization::Get("caption_internal_error"), description, exception, codes, ForceSaveAndExitAction(),
+        Localization::Get("caption_button_reload")));
 }
 
 std::function<void()> SaveService::ForceSaveAndExitAction() {

@@ -4,6 +4,9 @@
 #include "client/ui/framework/LayoutComponents.h"
 #include "client/ui/framework/SafeAreaComponents.h"
 #include "client/ui/framework/UIDragHandlers.h"
+#include "client/ui/framework/UIGenericPopups.h"
+#include "client/ui/framework/UIInputFieldRestricted.h"
+#include "client/ui/framework/UILocalize.h"
 #include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/framework/UIMeshEffects.h"
 #include "client/ui/framework/UIReminder.h"
@@ -39,6 +42,10 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UISquadInfo>();
     ResourceTypes::Register<GachaSceneDefinition>();
     RegisterReminderTypes();
+    RegisterGenericPopupTypes();
+    ResourceTypes::Register<UIInputFieldRestricted>();
+    ResourceTypes::Register<UILocalize>();
+    ResourceTypes::Register<UILocalizeAutonomous>();
     RegisterLobbyElementTypes();
 }
 

@@ -100,11 +100,13 @@ public:
     template <class T>
         requires std::is_base_of_v<UIOverlayWindowBase, T>
     void ActivatePopup(std::shared_ptr<AbstractUISetup> setup) {
+        Record<T>(setup);
         Activate(Kind::Popup, OverlayClassOf<T>(), std::move(setup), ActivationSettings::Default());
     }
     template <class T>
         requires std::is_base_of_v<UIOverlayWindowBase, T>
     void ActivatePopup(std::shared_ptr<AbstractUISetup> setup, ActivationSettings settings) {
+        Record<T>(setup);
         Activate(Kind::Popup, OverlayClassOf<T>(), std::move(setup), std::move(settings));
     }
     // The blocking popups that have no view yet are markers: the activation is only recorded.
@@ -226,7 +228,8 @@ public:
     UIEvent<UIOverlayBase&, const AnalyticsOverlayMetadata*> OnPopupActivated;
     UIEvent<UIOverlayBase&> OnPopupDeactivated;
 
-    // One activation of a marker popup: its type and a copy of its setup.
+    // One popup activation by class: its type and its setup (a marker's copy, or the shared
+    // setup of a popup with a view).
     struct PopupActivation {
         std::type_index PopupType;
         std::string PopupName;
@@ -234,7 +237,13 @@ public:
 
         template <class TSetup>
         const TSetup* SetupAs() const {
-            return std::any_cast<TSetup>(&Setup);
+            if (const auto* copy = std::any_cast<TSetup>(&Setup)) return copy;
+            if constexpr (std::is_polymorphic_v<TSetup>) {
+                if (const auto* shared = std::any_cast<std::shared_ptr<AbstractUISetup>>(&Setup)) {
+                    return dynamic_cast<const TSetup*>(shared->get());
+                }
+            }
+            return nullptr;
         }
     };
     const std::vector<PopupActivation>& Activations() const { return activations_; }
@@ -245,6 +254,17 @@ public:
 
 private:
     enum class Kind { Window, Popup };
+
+    template <class T>
+    void Record(const std::shared_ptr<AbstractUISetup>& setup) {
+        std::string name;
+        if constexpr (Ember::HasTypeName<T>) {
+            name = std::string(Ember::TypeName<T>());
+        } else {
+            name = std::string(Ember::ShortTypeName<T>());
+        }
+        activations_.push_back({typeid(T), std::move(name), std::any(setup)});
+    }
     using Opened = std::vector<std::shared_ptr<UIOverlayWindowBase>>;
 
     template <class T>

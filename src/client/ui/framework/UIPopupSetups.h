@@ -1,8 +1,7 @@
 #pragma once
-// The blocking popups the save service and the exception handlers open, the message popup and
-// the lucky-card pick, with their setup objects. Until the screens exist the popup types are
-// markers: UIManager::ActivatePopup only records the type and the setup, and tests press the
-// buttons by calling the setup's actions.
+// The setups of the blocking popups the save service and the exception handlers open, of the
+// message popup and of the lucky-card pick. The lucky-card popup is still a marker:
+// UIManager::ActivatePopup only records its type and setup.
 
 #include <exception>
 #include <functional>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "base/TypeName.h"
+#include "client/ui/framework/AbstractUISetup.h"
 #include "client/config/settings/SettingsEnums.h"
 #include "client/core/Cancellation.h"
 #include "records/economy/LuckyCardMeta.h"
@@ -22,7 +22,7 @@ class IChestService;
 namespace Client {
 
 // A caption, a description, the public error codes and one button.
-struct UISetupPopupException {
+struct UISetupPopupException : AbstractUISetup {
     UISetupPopupException(std::string windowCaption, std::string windowDescription,
                           std::exception_ptr exception, std::vector<std::string> codes,
                           std::function<void()> buttonOkCallback, std::string buttonCaption)
@@ -32,6 +32,8 @@ struct UISetupPopupException {
           Codes(std::move(codes)),
           ButtonOkCallback(std::move(buttonOkCallback)),
           ButtonCaption(std::move(buttonCaption)) {}
+    ~UISetupPopupException() override;
+    std::string_view TypeName() const override { return "UISetupPopupException"; }
 
     std::string WindowCaption;
     std::string WindowDescription;
@@ -43,9 +45,12 @@ struct UISetupPopupException {
 };
 
 // The desynchronisation notice: the failure's public code and log id, one button.
-struct UISetupPopupDesync {
+// The failure's public code and log id are read through IHasPublicErrorCode and IHasLogId.
+struct UISetupPopupDesync : AbstractUISetup {
     UISetupPopupDesync(std::exception_ptr exception, std::function<void()> closeAction)
         : Exception(std::move(exception)), CloseAction(std::move(closeAction)) {}
+    ~UISetupPopupDesync() override;
+    std::string_view TypeName() const override { return "UISetupPopupDesync"; }
 
     std::exception_ptr Exception;
     std::function<void()> CloseAction;
@@ -53,13 +58,15 @@ struct UISetupPopupDesync {
 
 // Waiting for the journal: title and description are localisation keys; the popup closes
 // itself when the token is cancelled.
-struct UISetupWaitJournalSyncPopup {
+struct UISetupWaitJournalSyncPopup : AbstractUISetup {
     UISetupWaitJournalSyncPopup(Tasks::CancellationToken cancellationToken, std::string title,
                                 std::string description, std::function<void()> restartAction)
         : CancellationToken(std::move(cancellationToken)),
           Title(std::move(title)),
           Description(std::move(description)),
           RestartAction(std::move(restartAction)) {}
+    ~UISetupWaitJournalSyncPopup() override;
+    std::string_view TypeName() const override { return "UISetupWaitJournalSyncPopup"; }
 
     Tasks::CancellationToken CancellationToken;
     std::string Title;
@@ -68,7 +75,13 @@ struct UISetupWaitJournalSyncPopup {
 };
 
 // The generic message popup: caption, description and one button (texts already translated).
-struct UISetupPopupMessage {
+struct UISetupPopupMessage : AbstractUISetup {
+    UISetupPopupMessage();
+    UISetupPopupMessage(std::string windowCaption, std::string windowDescription, std::string buttonOkCaption,
+                        UIButtonStyle buttonOkStyle, std::function<void()> buttonOkCallback, bool disableNoClose);
+    ~UISetupPopupMessage() override;
+    std::string_view TypeName() const override { return "UISetupPopupMessage"; }
+
     std::string WindowCaption;
     std::string WindowDescription;
     std::string ButtonOkCaption;
@@ -84,16 +97,12 @@ struct UISetupPopupLuckyCard {
     bool ButtonBackVisible = true;
 };
 
-class UIPopupException {};
-class UIPopupDesync {};
-class UIPopupWaitJournalSync {};
-class UIPopupMessage {};
 class UIPopupLuckyCard {};
 
 }  // namespace Client
 
-EMBER_TYPE_NAME(Client::UIPopupException, "Client.UIPopupException")
-EMBER_TYPE_NAME(Client::UIPopupDesync, "Client.UIPopupDesync")
-EMBER_TYPE_NAME(Client::UIPopupWaitJournalSync, "Client.UIPopupWaitJournalSync")
-EMBER_TYPE_NAME(Client::UIPopupMessage, "Client.UIPopupMessage")
+EMBER_TYPE_NAME(Client::UISetupPopupException, "Client.UISetupPopupException")
+EMBER_TYPE_NAME(Client::UISetupPopupDesync, "Client.UISetupPopupDesync")
+EMBER_TYPE_NAME(Client::UISetupWaitJournalSyncPopup, "Client.UISetupWaitJournalSyncPopup")
+EMBER_TYPE_NAME(Client::UISetupPopupMessage, "Client.UISetupPopupMessage")
 EMBER_TYPE_NAME(Client::UIPopupLuckyCard, "Client.UIPopupLuckyCard")

@@ -3,6 +3,7 @@
 #include "client/ui/screens/PageController.h"
 #include "client/ui/screens/PageTerritory.h"
 #include "client/ui/screens/UIPlayerId.h"
+#include "client/ui/screens/UIPopupSettings.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/ui/screens/UIScreenMenu.h"
 #include "platform/resources/ResourceTypes.h"
@@ -21,6 +22,7 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<PageTerritory>();
     ResourceTypes::Register<UIPageTerritoryElement>();
     ResourceTypes::Register<UIPlayerId>();
+    RegisterSettingsPopupTypes();
 }
 
 }  // namespace Client

@@ -20,7 +20,7 @@
 #include "client/ui/framework/GameStateController.h"
 #include "client/ui/framework/GameTimeController.h"
 #include "client/ui/framework/UIManager.h"
-#include "client/ui/framework/UIPopupSetups.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "client/util/ILocalizationSource.h"
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"

@@ -37,7 +37,7 @@
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIPopupNetworkError.h"
-#include "client/ui/framework/UIPopupSetups.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "client/config/Globals.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/CloudTimeManager.h"

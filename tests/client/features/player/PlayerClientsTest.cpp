@@ -27,7 +27,7 @@
 #include "client/net/RequestManagers.h"
 #include "client/net/requests/GameRequests.h"
 #include "client/ui/framework/UIManager.h"
-#include "client/ui/framework/UIPopupSetups.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "client/util/SecurityHelper.h"
 #include "config/IConfigManager.h"
 #include "config/economy/AliasConfig.h"
@@ -279,6 +279,7 @@ TEST_F(PlayerClientsTest, ARestartOrderInAnyBatchOpensTheReloadPopupEachTime) {
 
 struct RecordingRate final : IRateManager {
     void RequestRateUs() override { ++requests; }
+    void RateApp() override {}
     int requests = 0;
 };
 

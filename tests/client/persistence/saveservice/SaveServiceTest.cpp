@@ -17,7 +17,7 @@
 #include "client/persistence/journal/JournalContainer.h"
 #include "client/persistence/saveservice/SaveServiceFixture.h"
 #include "client/persistence/sections/SettingsData.h"
-#include "client/ui/framework/UIPopupSetups.h"
+#include "client/ui/framework/UIGenericPopups.h"
 
 namespace Client::SaveTesting {
 namespace {

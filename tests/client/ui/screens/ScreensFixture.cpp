@@ -24,6 +24,7 @@
 #include "client/util/Localization.h"
 #include "client/config/Globals.h"
 #include "platform/Analytics.h"
+#include "platform/HeadlessEngine.h"
 #include "platform/Engine.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Canvas.h"
@@ -64,6 +65,16 @@ Platform::SceneNode& BuildLobby(Platform::IEngine& engine, Platform::SceneNode* 
     const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine.LoadResource("UI/Tests/LobbyScreens"));
     if (!tmpl) throw std::runtime_error("no lobby template");
     return engine.Instantiate(*tmpl, &screens);
+}
+
+Platform::SceneNode& BuildLobbyInRun(Platform::HeadlessEngine& engine) {
+    RegisterLobbyTypes();
+    Platform::SceneNode* canvas = nullptr;
+    for (auto* root : engine.SceneRoots()) {
+        if (root->Name() == "Canvas") canvas = root;
+    }
+    if (canvas == nullptr) throw std::runtime_error("no root canvas in the run");
+    return BuildLobby(engine, canvas);
 }
 
 ScreensFixture::ScreensFixture() = default;

@@ -34,6 +34,8 @@ void RegisterLobbyTypes();
 // The core canvas under the root canvas, then a copy of the lobby template in its windows'
 // place; the copy's root.
 Platform::SceneNode& BuildLobby(Platform::IEngine& engine, Platform::SceneNode* canvas);
+// The program's root canvas in the client run's scene, and the lobby built over it.
+Platform::SceneNode& BuildLobbyInRun(Platform::HeadlessEngine& engine);
 
 class ScreensFixture : public FeatureTesting::ClientMetaFixture {
 protected:

@@ -45,13 +45,7 @@ TEST_F(TerritoryScenarioTest, TheTerritoryTabALockedTileAndTheBackKey) {
     options.Input = EMBER_SOURCE_DIR "/data/scenarios/territory_tiles.jsonl";
     options.DumpUi = dump;
     const auto setUp = [&](Platform::HeadlessEngine& engine) {
-        RegisterLobbyTypes();
-        Platform::SceneNode* canvas = nullptr;
-        for (auto* root : engine.SceneRoots()) {
-            if (root->Name() == "Canvas") canvas = root;
-        }
-        ASSERT_NE(canvas, nullptr);
-        BuildLobby(engine, canvas);
+        BuildLobbyInRun(engine);
         auto& pump = engine.CreateNode("BackKeyPump");
         engine.AddComponent(pump, std::make_shared<BackKeyPump>());
     };
