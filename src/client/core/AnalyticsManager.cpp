@@ -238,20 +238,29 @@ void AnalyticsManager::SetSeasons(std::shared_ptr<IAnalyticsSeasons> seasons) {
     seasons_ = std::move(seasons);
 }
 
+namespace {
+
+// The season number, or fallback with the error logged.
+Tasks::Task<int32_t> SeasonNumberOr(std::shared_ptr<IAnalyticsSeasons> seasons, bool arena, int32_t fallback,
+                                    const char* message) {
+    try {
+        if (!seasons) throw Ember::InvalidOperationException("No season source is registered");
+        co_return co_await (arena ? seasons->ArenaSeasonNumber() : seasons->BossSeasonNumber());
+    } catch (...) {
+        Log()->Error(Ember::Format(message, Ember::ExceptionText(std::current_exception())));
+    }
+    co_return fallback;
+}
+
+}  // namespace
+
 Tasks::Task<int32_t> AnalyticsManager::TryGetSeasonNumberArena() {
     std::shared_ptr<IAnalyticsSeasons> seasons;
     {
         std::lock_guard guard(lock_);
         seasons = seasons_;
     }
-    try {
-        if (!seasons) throw Ember::InvalidOperationException("No season source is registered");
-        co_return co_await seasons->ArenaSeasonNumber();
-    } catch (...) {
-        Log()->Error(Ember::Format("Can't get season number for arena! Exception: {0}",
-                                   Ember::ExceptionText(std::current_exception())));
-    }
-    co_return -2;
+    return SeasonNumberOr(std::move(seasons), true, -2, "Can't get season number for arena! Exception: {0}");
 }
 
 Tasks::Task<int32_t> AnalyticsManager::TryGetSeasonNumberBoss() {
@@ -260,14 +269,7 @@ Tasks::Task<int32_t> AnalyticsManager::TryGetSeasonNumberBoss() {
         std::lock_guard guard(lock_);
         seasons = seasons_;
     }
-    try {
-        if (!seasons) throw Ember::InvalidOperationException("No season source is registered");
-        co_return co_await seasons->BossSeasonNumber();
-    } catch (...) {
-        Log()->Error(Ember::Format("Can't get season number for boss! Exception: {0}",
-                                   Ember::ExceptionText(std::current_exception())));
-    }
-    co_return -1;
+    return SeasonNumberOr(std::move(seasons), false, -1, "Can't get season number for boss! Exception: {0}");
 }
 
 void AnalyticsManager::Reset() {

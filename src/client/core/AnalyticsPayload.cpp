@@ -5,60 +5,42 @@
 #include <algorithm>
 #include <cmath>
 
+#include "math/JsonWriter.h"
+
 namespace Client {
 
 namespace {
 
-void AppendJsonString(std::string& out, std::string_view text) {
-    out.push_back('"');
-    for (const char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out += fmt::format("\\u{:04x}", static_cast<unsigned>(static_cast<unsigned char>(c)));
-                } else {
-                    out.push_back(c);
-                }
-        }
-    }
-    out.push_back('"');
-}
+using JsonConverters::JsonWriter;
 
 template <typename F>
-void AppendFloating(std::string& out, F value) {
+void WriteFloating(JsonWriter& out, F value) {
     if (!std::isfinite(value)) {
-        out += "null";  // JSON has no NaN or infinity
+        out.WriteNull();  // JSON has no NaN or infinity
         return;
     }
     // {fmt} "{}" gives the shortest text that reads back to the same value.
-    fmt::format_to(std::back_inserter(out), "{}", value);
+    out.WriteRawNumber(fmt::format("{}", value));
 }
 
-void AppendValue(std::string& out, const AnalyticsValue& value) {
+void WriteValue(JsonWriter& out, const AnalyticsValue& value) {
     std::visit(
         [&out](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, std::nullptr_t>) {
-                out += "null";
+                out.WriteNull();
             } else if constexpr (std::is_same_v<T, bool>) {
-                out += v ? "true" : "false";
+                out.WriteValue(v);
             } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
-                fmt::format_to(std::back_inserter(out), "{}", v);
+                out.WriteValue(int64_t{v});
             } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-                AppendFloating(out, v);
+                WriteFloating(out, v);
             } else if constexpr (std::is_same_v<T, std::string>) {
-                AppendJsonString(out, v);
+                out.WriteValue(std::string_view(v));
             } else if constexpr (std::is_same_v<T, AnalyticsEnumValue>) {
-                fmt::format_to(std::back_inserter(out), "{}", v.Value);
+                out.WriteValue(v.Value);
             } else {
-                out += v.Text;
+                out.WriteRawNumber(v.Text);  // already JSON
             }
         },
         value.Get());
@@ -112,25 +94,20 @@ bool AnalyticsPayload::Remove(std::string_view key) {
 }
 
 std::string ToJson(const AnalyticsPayload& payload) {
-    std::string out;
-    out.reserve(32 + payload.Size() * 32);
-    out.push_back('{');
-    bool first = true;
+    JsonWriter out;
+    out.WriteStartObject();
     for (const auto& [key, value] : payload) {
-        if (!first) out.push_back(',');
-        first = false;
-        AppendJsonString(out, key);
-        out.push_back(':');
-        AppendValue(out, value);
+        out.WritePropertyName(key);
+        WriteValue(out, value);
     }
-    out.push_back('}');
-    return out;
+    out.WriteEndObject();
+    return out.ToString();
 }
 
 std::string ToJson(const AnalyticsValue& value) {
-    std::string out;
-    AppendValue(out, value);
-    return out;
+    JsonWriter out;
+    WriteValue(out, value);
+    return out.ToString();
 }
 
 }  // namespace Client
