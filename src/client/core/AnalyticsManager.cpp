@@ -13,6 +13,7 @@
 namespace Client {
 
 IAnalyticsSeasons::~IAnalyticsSeasons() = default;
+IAnalyticsClans::~IAnalyticsClans() = default;
 
 namespace {
 
@@ -270,6 +271,76 @@ Tasks::Task<int32_t> AnalyticsManager::TryGetSeasonNumberBoss() {
         seasons = seasons_;
     }
     return SeasonNumberOr(std::move(seasons), false, -1, "Can't get season number for boss! Exception: {0}");
+}
+
+void AnalyticsManager::SetClans(std::shared_ptr<IAnalyticsClans> clans) {
+    std::lock_guard guard(lock_);
+    clans_ = std::move(clans);
+}
+
+namespace {
+
+struct ClanAction {
+    std::string Action;
+    std::string OtherUserId;
+    int32_t Cost = 0;
+    std::optional<std::string> ClanId;
+    std::optional<std::string> OwnRoleId;
+    std::optional<std::vector<AnalyticsClanMember>> Members;
+    std::optional<std::string> RegionId;
+};
+
+Tasks::Task<void> SendClanAction(std::shared_ptr<IAnalyticsClans> clans, ClanAction a) {
+    try {
+        if (!clans) throw Ember::InvalidOperationException("No clan source is registered");
+        if (!a.ClanId) a.ClanId = co_await clans->GetMyClan();
+        if (!a.Members) a.Members = co_await clans->GetClanMembers(*a.ClanId);
+        if (!a.RegionId) a.RegionId = co_await clans->GetOrLoadInfoRegion(*a.ClanId);
+        if (!a.OwnRoleId) {
+            const std::string userId = clans->CurrentUserId();
+            for (const auto& member : *a.Members) {
+                if (member.UserId == userId) {
+                    a.OwnRoleId = member.RoleId;
+                    break;
+                }
+            }
+        }
+        AnalyticsValue leader = nullptr;
+        int32_t power = 0;
+        for (const auto& member : *a.Members) {
+            if (leader.IsNull() && member.RoleId == "owner") leader = member.UserId;
+            power += member.ArenaPoints;
+        }
+        AnalyticsPayload payload{{"clan_id", *a.ClanId},
+                                 {"members", static_cast<int32_t>(a.Members->size())},
+                                 {"leader_user", leader},
+                                 {"clan_power", power},
+                                 {"country", clans->CountryOfRegion(*a.RegionId)},
+                                 {"clan_action", a.Action},
+                                 {"clan_role", AnalyticsValue(a.OwnRoleId)}};
+        if (!a.OtherUserId.empty()) payload.Set("other_user", a.OtherUserId);
+        if (a.Cost >= 1) payload.Set("cost", a.Cost);
+        MetricsWrapper::Instance().ReportEvent("clan_action", payload);
+    } catch (...) {
+        Log()->Error(Ember::Format("Exception when sending clan analytics event '{0}': {1}", a.Action,
+                                   Ember::ExceptionText(std::current_exception())));
+    }
+}
+
+}  // namespace
+
+void AnalyticsManager::SendClanActionEvent(const std::string& action, const std::string& otherUserId, int32_t cost,
+                                           std::optional<std::string> clanId, std::optional<std::string> ownRoleId,
+                                           std::optional<std::vector<AnalyticsClanMember>> members,
+                                           std::optional<std::string> clanRegionId) {
+    std::shared_ptr<IAnalyticsClans> clans;
+    {
+        std::lock_guard guard(lock_);
+        clans = clans_;
+    }
+    static_cast<void>(SendClanAction(std::move(clans), ClanAction{action, otherUserId, cost, std::move(clanId),
+                                                                  std::move(ownRoleId), std::move(members),
+                                                                  std::move(clanRegionId)}));
 }
 
 void AnalyticsManager::Reset() {

@@ -43,6 +43,27 @@ public:
     virtual Tasks::Task<int32_t> BossSeasonNumber() = 0;
 };
 
+// A clan member as the clan action report reads it.
+struct AnalyticsClanMember {
+    std::string UserId;
+    std::string RoleId;
+    int32_t ArenaPoints = 0;
+};
+
+// The clan clients above core, as the clan action report asks them.
+class IAnalyticsClans {
+public:
+    virtual ~IAnalyticsClans();
+    // "" for no clan.
+    virtual Tasks::Task<std::string> GetMyClan() = 0;
+    virtual Tasks::Task<std::vector<AnalyticsClanMember>> GetClanMembers(const std::string& clanId) = 0;
+    // The clan info's region id.
+    virtual Tasks::Task<std::string> GetOrLoadInfoRegion(const std::string& clanId) = 0;
+    // The region row's country ISO code; fails for a region the table lacks.
+    virtual std::string CountryOfRegion(const std::string& regionId) = 0;
+    virtual std::string CurrentUserId() = 0;
+};
+
 class AnalyticsManager final : public Meta::Managers::IAnalyticsManager {
 public:
     using Payload = std::map<Meta::Managers::PayloadProperty, std::any>;
@@ -107,6 +128,14 @@ public:
     // A window or popup opened: reports the row of its exact type, if it has one.
     void OnOverlayActivated(const std::string& registeredTypeName, const AnalyticsOverlayMetadata* metadata);
 
+    void SetClans(std::shared_ptr<IAnalyticsClans> clans);
+    // Reports "clan_action" once what is missing is fetched; returns at once. A failure is
+    // logged as "Exception when sending clan analytics event '{0}': {1}" and nothing is reported.
+    void SendClanActionEvent(const std::string& action, const std::string& otherUserId, int32_t cost,
+                             std::optional<std::string> clanId, std::optional<std::string> ownRoleId,
+                             std::optional<std::vector<AnalyticsClanMember>> members,
+                             std::optional<std::string> clanRegionId);
+
     void SetSeasons(std::shared_ptr<IAnalyticsSeasons> seasons);
     // -2 with "Can't get season number for arena! Exception: {0}" on a failure.
     Tasks::Task<int32_t> TryGetSeasonNumberArena();
@@ -129,6 +158,7 @@ private:
     std::function<AnalyticsOverlayTable()> windowTableBuilder_;
     std::optional<AnalyticsOverlayTable> supportedOverlays_;
     std::shared_ptr<IAnalyticsSeasons> seasons_;
+    std::shared_ptr<IAnalyticsClans> clans_;
 };
 
 }  // namespace Client

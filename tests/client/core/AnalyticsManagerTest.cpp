@@ -39,6 +39,7 @@ protected:
         manager().SetScreenSource(nullptr);
         manager().SetWindowTableBuilder(nullptr);
         manager().SetSeasons(nullptr);
+        manager().SetClans(nullptr);
         MetricsWrapper::Instance().Reset();
         Platform::Analytics::Install(previous_);
         HeadlessEngineFixture::TearDown();
@@ -211,6 +212,72 @@ TEST_F(AnalyticsManagerTest, SeasonNumbersFallBackOnAFailure) {
     EXPECT_EQ(manager().TryGetSeasonNumberBoss().Result(), -1);
     EXPECT_TRUE(Logged("Can't get season number for boss! Exception: "));
     EXPECT_TRUE(Logged("season down"));
+}
+
+class ScriptedClans final : public IAnalyticsClans {
+public:
+    Tasks::Task<std::string> GetMyClan() override {
+        calls.push_back("GetMyClan");
+        return myClan.GetTask();
+    }
+    Tasks::Task<std::vector<AnalyticsClanMember>> GetClanMembers(const std::string& clanId) override {
+        calls.push_back("GetClanMembers " + clanId);
+        if (membersFail) {
+            return Tasks::FromException<std::vector<AnalyticsClanMember>>(
+                std::make_exception_ptr(Ember::InvalidOperationException("members down")));
+        }
+        return Tasks::FromResult(members);
+    }
+    Tasks::Task<std::string> GetOrLoadInfoRegion(const std::string& clanId) override {
+        calls.push_back("GetOrLoadInfo " + clanId);
+        return Tasks::FromResult(std::string("eu"));
+    }
+    std::string CountryOfRegion(const std::string& regionId) override {
+        if (regionId != "eu") throw Ember::KeyNotFoundException("region " + regionId);
+        return "DE";
+    }
+    std::string CurrentUserId() override { return "me"; }
+
+    Tasks::TaskCompletionSource<std::string> myClan;
+    std::vector<AnalyticsClanMember> members{{"a", "member", 100}, {"boss", "owner", 250}, {"me", "elder", 50}};
+    bool membersFail = false;
+    std::vector<std::string> calls;
+};
+
+TEST_F(AnalyticsManagerTest, TheClanActionFetchesOnlyWhatIsMissingAndReportsInOrder) {
+    const auto clans = std::make_shared<ScriptedClans>();
+    manager().SetClans(clans);
+    manager().SendClanActionEvent("join", "", 0, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_TRUE(recorder_->Events().empty());  // back at once, waiting for the clan id
+    clans->myClan.SetResult(std::string("c-1"));
+    Tasks::TaskScheduler::Main().RunPending();
+    EXPECT_EQ(clans->calls, (std::vector<std::string>{"GetMyClan", "GetClanMembers c-1", "GetOrLoadInfo c-1"}));
+
+    clans->calls.clear();
+    manager().SendClanActionEvent("kick", "u-9", 3, std::string("c-2"), std::string("leader"),
+                                  std::vector<AnalyticsClanMember>{{"x", "member", 7}}, std::string("eu"));
+    EXPECT_TRUE(clans->calls.empty());
+    EXPECT_EQ(TestSupport::WithCallerFields(recorder_->Events()),
+              (std::vector<Platform::AnalyticsEvent>{
+                  {"clan_action",
+                   {{"clan_id", "c-1"}, {"members", "3"}, {"leader_user", "boss"}, {"clan_power", "400"},
+                    {"country", "DE"}, {"clan_action", "join"}, {"clan_role", "elder"}}},
+                  {"clan_action",
+                   {{"clan_id", "c-2"}, {"members", "1"}, {"leader_user", std::nullopt}, {"clan_power", "7"},
+                    {"country", "DE"}, {"clan_action", "kick"}, {"clan_role", "leader"}, {"other_user", "u-9"},
+                    {"cost", "3"}}}}));
+}
+
+TEST_F(AnalyticsManagerTest, AFailingClanActionReportsNothingAndLogs) {
+    const auto clans = std::make_shared<ScriptedClans>();
+    manager().SetClans(clans);
+    manager().SendClanActionEvent("create", "", 0, std::string("c-1"), std::nullopt, std::nullopt, std::string("mars"));
+    EXPECT_TRUE(Logged("Exception when sending clan analytics event 'create': "));
+    EXPECT_TRUE(Logged("region mars"));
+    clans->membersFail = true;
+    manager().SendClanActionEvent("leave", "", 0, std::string("c-1"), std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_TRUE(Logged("Exception when sending clan analytics event 'leave': "));
+    EXPECT_TRUE(recorder_->Events().empty());
 }
 
 }  // namespace
