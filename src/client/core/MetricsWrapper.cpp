@@ -285,9 +285,12 @@ Tasks::Task<void> MetricsWrapper::EnableFullPayloadAsync() {
         std::lock_guard lock(lock_);
         factory = fullPayloadFactory_;
     }
-    if (!factory) throw Ember::InvalidOperationException("No full analytics payload is registered");
-    auto enhancer = co_await factory();
-    if (!enhancer) throw Ember::InvalidOperationException("The full analytics payload was not made");
+    auto enhancer = factory ? co_await factory() : nullptr;
+    if (!enhancer) {
+        // What the full payload reads is not there yet: events keep the common fields.
+        LogManager::GetLogger("MetricsWrapper")->Warning("The full analytics payload is not available");
+        co_return;
+    }
     std::lock_guard lock(lock_);
     payloadEnhancer_ = std::move(enhancer);
     fullPayload_ = true;

@@ -79,7 +79,8 @@ public:
 
     void SetFullPayloadFactory(FullPayloadFactory factory);
     // The factory's enhancer becomes the common one once it is initialised; a failure fails
-    // the task and leaves the common enhancer as it was. It never changes back.
+    // the task and leaves the common enhancer as it was. It never changes back. Without a
+    // factory, or when it makes none, the common enhancer stays, with a warning.
     Tasks::Task<void> EnableFullPayloadAsync();
     bool IsFullPayloadEnabled() const;
 

@@ -6,6 +6,7 @@
 #include "base/Exceptions.h"
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
 #include "client/core/AnalyticsManager.h"
+#include "client/core/LogManager.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceBus.h"
 #include "client/features/analytics/AnalyticsSubscriptions.h"
@@ -17,6 +18,7 @@
 #include "client/net/AuthInfoManager.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "meta/army/ArmyPowerCalculator.h"
+#include "meta/army/HeroCollectionService.h"
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/progression/LevelService.h"
@@ -117,6 +119,15 @@ int32_t CachedPower(IServiceLocator& locator, bool total) {
     return total ? calculator->GetCachedTotalPower() : calculator->GetCachedPower();
 }
 
+bool HasPlayerServices(IServiceLocator& locator) {
+    try {
+        locator.GetInstance<Meta::Managers::HeroCollectionService>();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string ScreenNameForAnalytics(ScreenIdentifier screen, ScreenGameIdentifier gameScreen, PageIdentifier page) {
@@ -163,6 +174,11 @@ void WireAnalytics(IServiceLocator& locator) {
     const auto profileState = std::make_shared<LocatorUserProfileState>(locator);
     manager.SetUserProfileStarter([&locator, profileState] {
         // The sender and handlers live until the next wiring; a second call builds new ones.
+        // As for the full payload: the attributes read the player's services.
+        if (!HasPlayerServices(locator)) {
+            LogManager::GetLogger("AnalyticsManager")->Warning("The user profile attributes are not available");
+            return;
+        }
         auto& profile = Profile();
         if (!profile.StateRegistered) {
             locator.Register<IUserProfileState>(std::static_pointer_cast<IUserProfileState>(profileState));
@@ -171,6 +187,8 @@ void WireAnalytics(IServiceLocator& locator) {
         profile.Attributes = EnableUserProfileAttributes(&locator);
     });
     MetricsWrapper::Instance().SetFullPayloadFactory([&locator]() -> Tasks::Task<std::shared_ptr<PayloadEnhancer>> {
+        // The player's services come with the client services step; until then, no full payload.
+        if (!HasPlayerServices(locator)) co_return nullptr;
         LocatorFullPayloadReaders readers;
         readers.CachedPower = [&locator] { return CachedPower(locator, false); };
         readers.CachedTotalPower = [&locator] { return CachedPower(locator, true); };

@@ -375,6 +375,11 @@ TEST_F(MetricsPipelineTest, AFailingFullPayloadLeavesTheCommonEnhancer) {
     EXPECT_FALSE(metrics.IsFullPayloadEnabled());
     metrics.ReportEvent("e");
     EXPECT_EQ(JsonTexts(), (std::vector<std::string>{"{" + Common() + "}"}));
+
+    // Nothing to read yet: the task ends well and the common fields stay.
+    metrics.SetFullPayloadFactory([] { return Tasks::FromResult(std::shared_ptr<PayloadEnhancer>()); });
+    EXPECT_TRUE(metrics.EnableFullPayloadAsync().IsCompletedSuccessfully());
+    EXPECT_FALSE(metrics.IsFullPayloadEnabled());
 }
 
 }  // namespace
