@@ -33,12 +33,18 @@ std::optional<std::string> RegisteredTypeName(const UIOverlayBase& overlay) {
 void SubscribeGameLoaded(AnalyticsManager& manager) {
     // One listener for the process: the manager is the process's own and nothing unsubscribes.
     static GameLoadedListener listener(manager);
+    static bool subscribed = false;
+    if (subscribed) return;
     ServiceBus::Instance().Subscribe<EventGameLoaded>(&listener, &GameLoadedListener::OnGameLoaded);
+    subscribed = true;
 }
 
 void SubscribeOverlays(AnalyticsManager& manager) {
     const auto ui = UIManager::Instance();
-    if (!ui) return;
+    // Once per UI manager: a fresh client start makes a new one.
+    static std::weak_ptr<UIManager> subscribedTo;
+    if (!ui || subscribedTo.lock() == ui) return;
+    subscribedTo = ui;
     ui->OnWindowActivated.Subscribe([&manager](UIOverlayWindowBase& window, const AnalyticsOverlayMetadata* metadata) {
         if (const auto name = RegisteredTypeName(window)) manager.OnOverlayActivated(*name, metadata);
     });
