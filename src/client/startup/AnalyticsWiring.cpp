@@ -8,7 +8,6 @@
 #include "client/core/AnalyticsManager.h"
 #include "client/core/LogManager.h"
 #include "client/core/MetricsWrapper.h"
-#include "client/core/ServiceBus.h"
 #include "client/features/analytics/AnalyticsSubscriptions.h"
 #include "client/features/analytics/FullPayloadEnhancer.h"
 #include "client/features/analytics/UserProfileAttributes.h"
@@ -107,11 +106,10 @@ struct ProfileWiring {
     bool StateRegistered = false;
 };
 
-// Made after the bus, so it goes before the bus at exit and its handlers can unsubscribe.
+// Never destroyed: at exit the bus and the type names its handlers unsubscribe with may be gone.
 ProfileWiring& Profile() {
-    ServiceBus::Instance();
-    static ProfileWiring wiring;
-    return wiring;
+    static ProfileWiring* wiring = std::make_unique<ProfileWiring>().release();
+    return *wiring;
 }
 
 int32_t CachedPower(IServiceLocator& locator, bool total) {
