@@ -158,6 +158,8 @@ void WireAnalytics(IServiceLocator& locator) {
     // A fresh start drops the handlers of the previous one, which read its locator.
     Profile() = {};
     auto& manager = *AnalyticsManager::Instance();
+    manager.SetUserProfileStarter(nullptr);
+    MetricsWrapper::Instance().SetFullPayloadFactory(nullptr);
     Analytics::RegisterAnalyticsFeature(manager);
     manager.SetSeasons(std::make_shared<LocatorSeasons>(locator));
     manager.SetScreenSource([] {
@@ -169,6 +171,10 @@ void WireAnalytics(IServiceLocator& locator) {
                                                                        : ScreenGameIdentifier::Battle,
                                       screen == ScreenIdentifier::Menu ? controller->CurrentPage() : PageIdentifier::Main);
     });
+}
+
+void WirePlayerAnalytics(IServiceLocator& locator) {
+    auto& manager = *AnalyticsManager::Instance();
     const auto profileState = std::make_shared<LocatorUserProfileState>(locator);
     manager.SetUserProfileStarter([&locator, profileState] {
         // The sender and handlers live until the next wiring; a second call builds new ones.

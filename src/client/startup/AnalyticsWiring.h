@@ -10,9 +10,13 @@
 
 namespace Client::Startup {
 
-// Once, before the analytics manager is initialised. The boss season number answers -1 until
-// the boss season manager exists.
+// Once, before the analytics manager is initialised: the handler table, the screen name and
+// the season numbers. The boss season number answers -1 until the boss season manager exists.
 void WireAnalytics(Meta::Core::ServiceLocation::IServiceLocator& locator);
+
+// The full payload and the profile attributes over the locator's services. Not yet part of the
+// start: both ask the arena player ("/mm") during it, which the start-up stand-ins do not serve.
+void WirePlayerAnalytics(Meta::Core::ServiceLocation::IServiceLocator& locator);
 
 // The analytics name of what is shown without an overlay: the sub-screen on the battle
 // screen, the page in the lobby, the screen elsewhere.
