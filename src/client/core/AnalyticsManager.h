@@ -67,6 +67,8 @@ public:
 class AnalyticsManager final : public Meta::Managers::IAnalyticsManager {
 public:
     using Payload = std::map<Meta::Managers::PayloadProperty, std::any>;
+    // The older text form of a payload, which converts into AnalyticsPayload.
+    using Parameters = AnalyticsTextPairs;
     // A group of handlers as the analytics feature subscribes it; named so its order shows.
     struct Subscription {
         std::string Name;
