@@ -92,6 +92,30 @@ private:
 
 using ServiceLocatorPtr = Meta::Core::ServiceLocation::IServiceLocator*;
 
+// One receiver's method on one bus event type, switched on and off.
+template <class T, class R>
+class BusEventSubscription {
+public:
+    BusEventSubscription(ServiceBus* bus, R* receiver, void (R::*method)(const T&))
+        : bus_(bus), receiver_(receiver), method_(method) {}
+    void On() {
+        if (on_) return;
+        bus_->Subscribe<T>(receiver_, method_);
+        on_ = true;
+    }
+    void Off() {
+        if (!on_) return;
+        bus_->Unsubscribe<T>(receiver_, method_);
+        on_ = false;
+    }
+
+private:
+    ServiceBus* bus_;
+    R* receiver_;
+    void (R::*method_)(const T&);
+    bool on_ = false;
+};
+
 class AbstractAnalyticsCustomUserProfileAttributeHandler : public IAnalyticsCustomUserProfileAttributeHandler,
                                                            public IAnalyticsCustomUserProfileAttributeCreateUpdate {
 public:
@@ -114,19 +138,12 @@ class AbstractAnalyticsCustomUserProfileAttributeHandlerEventSingle
 public:
     AbstractAnalyticsCustomUserProfileAttributeHandlerEventSingle(std::shared_ptr<IAnalyticsUserProfileSender> sender,
                                                                   ServiceLocatorPtr serviceLocator, ServiceBus* bus)
-        : AbstractAnalyticsCustomUserProfileAttributeHandler(std::move(sender), serviceLocator), bus_(bus) {}
-    ~AbstractAnalyticsCustomUserProfileAttributeHandlerEventSingle() override { TearDown(); }
+        : AbstractAnalyticsCustomUserProfileAttributeHandler(std::move(sender), serviceLocator),
+          subscription_(bus, this, &AbstractAnalyticsCustomUserProfileAttributeHandlerEventSingle::OnEvent) {}
+    ~AbstractAnalyticsCustomUserProfileAttributeHandlerEventSingle() override { subscription_.Off(); }
 
-    void Initialize() override {
-        if (subscribed_) return;
-        bus_->Subscribe<T>(this, &AbstractAnalyticsCustomUserProfileAttributeHandlerEventSingle::OnEvent);
-        subscribed_ = true;
-    }
-    void TearDown() override {
-        if (!subscribed_) return;
-        bus_->Unsubscribe<T>(this, &AbstractAnalyticsCustomUserProfileAttributeHandlerEventSingle::OnEvent);
-        subscribed_ = false;
-    }
+    void Initialize() override { subscription_.On(); }
+    void TearDown() override { subscription_.Off(); }
 
 protected:
     virtual bool Validate(const T&) { return true; }
@@ -136,8 +153,7 @@ private:
         if (Validate(event)) Sender->Send(CreateUpdate());
     }
 
-    ServiceBus* bus_;
-    bool subscribed_ = false;
+    BusEventSubscription<T, AbstractAnalyticsCustomUserProfileAttributeHandlerEventSingle> subscription_;
 };
 
 // One bus event type as a multi-event handler listens to it.
@@ -172,19 +188,13 @@ class AbstractAnalyticsCustomUserProfileAttributeHandlerTask : public IAnalytics
 public:
     AbstractAnalyticsCustomUserProfileAttributeHandlerTask(std::shared_ptr<IAnalyticsUserProfileSender> sender,
                                                            ServiceLocatorPtr serviceLocator, ServiceBus* bus)
-        : bus_(bus), Sender(std::move(sender)), ServiceLocator(serviceLocator) {}
-    ~AbstractAnalyticsCustomUserProfileAttributeHandlerTask() override { TearDown(); }
+        : subscription_(bus, this, &AbstractAnalyticsCustomUserProfileAttributeHandlerTask::OnEvent),
+          Sender(std::move(sender)),
+          ServiceLocator(serviceLocator) {}
+    ~AbstractAnalyticsCustomUserProfileAttributeHandlerTask() override { subscription_.Off(); }
 
-    void Initialize() override {
-        if (subscribed_) return;
-        bus_->Subscribe<T>(this, &AbstractAnalyticsCustomUserProfileAttributeHandlerTask::OnEvent);
-        subscribed_ = true;
-    }
-    void TearDown() override {
-        if (!subscribed_) return;
-        bus_->Unsubscribe<T>(this, &AbstractAnalyticsCustomUserProfileAttributeHandlerTask::OnEvent);
-        subscribed_ = false;
-    }
+    void Initialize() override { subscription_.On(); }
+    void TearDown() override { subscription_.Off(); }
 
 protected:
     IUserProfileState& State() const;
@@ -199,8 +209,7 @@ private:
     }
     void OnEvent(const T&) { static_cast<void>(SendWhenReady(this->weak_from_this(), CreateUpdateAsync())); }
 
-    ServiceBus* bus_;
-    bool subscribed_ = false;
+    BusEventSubscription<T, AbstractAnalyticsCustomUserProfileAttributeHandlerTask> subscription_;
 
 protected:
     std::shared_ptr<IAnalyticsUserProfileSender> Sender;
