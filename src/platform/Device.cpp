@@ -38,6 +38,8 @@ std::string Device::InstalledUICulture() {
 std::string Device::DeviceUniqueIdentifier() {
     return PlatformSettings::Current()->DeviceId;
 }
+int32_t Device::UtcOffsetSeconds() { return PlatformSettings::Current()->UtcOffsetSeconds; }
+
 std::string Device::DeviceModel() {
     return "Headless Device";
 }

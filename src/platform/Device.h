@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace Platform {
@@ -17,6 +18,8 @@ public:
 
     // The device's unique id, from the platform settings (fixed, never read from the machine).
     static std::string DeviceUniqueIdentifier();
+    // The device time zone's offset from UTC in seconds, from the platform settings.
+    static int32_t UtcOffsetSeconds();
     // The device model and the operating system text; fixed for the headless device.
     static std::string DeviceModel();
     static std::string OperatingSystem();

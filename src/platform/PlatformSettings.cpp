@@ -98,8 +98,8 @@ struct Member {
 };
 
 // Every member once: its JSON name and how its value is read.
-const std::array<Member, 32>& Members() {
-    static const std::array<Member, 32> members{{
+const std::array<Member, 33>& Members() {
+    static const std::array<Member, 33> members{{
         {"randomSeed",
          [](PlatformSettings& s, const boost::json::value& v) {
              const auto n = Integer(v);
@@ -164,6 +164,10 @@ const std::array<Member, 32>& Members() {
          [](PlatformSettings& s, const boost::json::value& v) {
              s.BackgroundLoadingPriority =
                  Text("backgroundLoadingPriority", v, {"low", "belowNormal", "normal", "high"});
+         }},
+        {"utcOffsetSeconds",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.UtcOffsetSeconds = Int32("utcOffsetSeconds", v, -14 * 3600);
          }},
         {"keyboardHeight",
          [](PlatformSettings& s, const boost::json::value& v) { s.KeyboardHeight = Int32("keyboardHeight", v, 0); }},

@@ -33,6 +33,8 @@ struct PlatformSettings {
     // Application and device.
     // "deviceId", "applicationId", "applicationVersion": fixed, never read from the machine.
     std::string DeviceId = "device-0000-0001";
+    // "utcOffsetSeconds": the device's time zone as its offset from UTC (fixed, never the machine's).
+    int32_t UtcOffsetSeconds = 0;
     std::string ApplicationId = "org.ember.throne";
     std::string ApplicationVersion = "1.0.0";
     // "backgroundLoadingPriority": "low", "belowNormal", "normal" or "high".

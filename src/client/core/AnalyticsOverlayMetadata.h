@@ -18,10 +18,19 @@ public:
     // Metadata from a source name and the screen the analytics reporter names at this moment.
     static AnalyticsOverlayMetadata WithCurrentScreen(std::string source);
 
+    // Metadata of one extra payload field.
+    static AnalyticsOverlayMetadata WithField(std::string field, std::string value) {
+        AnalyticsOverlayMetadata metadata;
+        metadata.Payload.emplace_back(std::move(field), std::move(value));
+        return metadata;
+    }
+
+    static constexpr const char* WindowNameField = "Name";
+
     // Metadata that names the window (payload field "Name").
     static AnalyticsOverlayMetadata WithWindowName(std::string name) {
         AnalyticsOverlayMetadata metadata;
-        metadata.Payload.emplace_back("Name", std::move(name));
+        metadata.Payload.emplace_back(WindowNameField, std::move(name));
         return metadata;
     }
 

@@ -13,22 +13,6 @@ namespace Client {
 IPlayerDataProvider::~IPlayerDataProvider() = default;
 IPayloadEnhancer::~IPayloadEnhancer() = default;
 
-void SetPayloadField(AnalyticsPayload& payload, const std::string& key, std::optional<std::string> value) {
-    for (auto& [name, field] : payload) {
-        if (name == key) {
-            field = std::move(value);
-            return;
-        }
-    }
-    payload.emplace_back(key, std::move(value));
-}
-
-bool HasPayloadField(const AnalyticsPayload& payload, const std::string& key) {
-    for (const auto& [name, field] : payload) {
-        if (name == key) return true;
-    }
-    return false;
-}
 IRateManager::~IRateManager() = default;
 IArmyPowerCache::~IArmyPowerCache() = default;
 ISaveAndExit::~ISaveAndExit() = default;

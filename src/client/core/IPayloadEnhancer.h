@@ -1,15 +1,10 @@
 #pragma once
 // A payload enricher: adds its fields to every analytics event's payload before it is held or
-// sent. Registered with MetricsWrapper under a key.
+// sent. The common one is MetricsWrapper's own; scoped ones are registered with it under a key.
 
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
+#include "client/core/AnalyticsPayload.h"
 
 namespace Client {
-
-using AnalyticsPayload = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
 class IPayloadEnhancer {
 public:
@@ -17,8 +12,14 @@ public:
     virtual void Enhance(AnalyticsPayload& payload) = 0;
 };
 
-// Sets key to value, replacing the first existing entry of that key.
-void SetPayloadField(AnalyticsPayload& payload, const std::string& key, std::optional<std::string> value);
-bool HasPayloadField(const AnalyticsPayload& payload, const std::string& key);
+// The fields every event carries: "device_id", "client_time" and "client_uxtimestamp", from
+// one reading of the device's local clock. The analytics side reads "client_time" as a local
+// time followed by "Z" and "client_uxtimestamp" as the local wall clock counted as UTC.
+class PayloadEnhancer : public IPayloadEnhancer {
+public:
+    PayloadEnhancer() = default;
+    ~PayloadEnhancer() override;
+    void Enhance(AnalyticsPayload& payload) override;
+};
 
 }  // namespace Client

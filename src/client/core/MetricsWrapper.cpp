@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "base/Exceptions.h"
 #include "base/ExceptionText.h"
 #include "base/Format.h"
 #include "client/core/LogManager.h"
@@ -26,6 +27,18 @@ void LogReportFailure() noexcept {
     }
 }
 
+#ifdef LOG_ANALYTICS
+void LogEvent(const std::string& name, const AnalyticsPayload& payload) {
+    std::string entries;
+    for (const auto& [key, value] : payload) {
+        if (!entries.empty()) entries += ",\n";
+        entries += Ember::Format("[{0} -> '{1}']", key, value.AsText().value_or("null"));
+    }
+    LogManager::GetLogger("MetricsWrapper")
+        ->Info(Ember::Format("<color={0}>{1}</color> [{2}]", MetricsWrapper::AnalyticsColor, name, entries));
+}
+#endif
+
 }  // namespace
 
 MetricsWrapper& MetricsWrapper::Instance() {
@@ -33,10 +46,48 @@ MetricsWrapper& MetricsWrapper::Instance() {
     return instance;
 }
 
+MetricsWrapper::MetricsWrapper() : payloadEnhancer_(std::make_shared<PayloadEnhancer>()) {
+    nativeAnalytics_.push_back(std::make_shared<AndroidAnalytics>(
+        [this](const std::string& eventName, AnalyticsPayload& payload) { ReportEvent(eventName, payload); }));
+    ListenForActivation(true);
+}
+
+void MetricsWrapper::ListenForActivation(bool takeEarlierActivation) {
+    const auto sdk = Platform::Analytics::Current();
+    if (takeEarlierActivation && sdk->IsActivated()) {
+        OnMetricsActivated();
+        return;
+    }
+    sdk->SetActivationListener([this] { OnMetricsActivated(); });
+}
+
+void MetricsWrapper::OnMetricsActivated() {
+    {
+        std::lock_guard lock(lock_);
+        ready_ = true;
+    }
+    NotifyReady();
+}
+
+void MetricsWrapper::NotifyReady() {
+    std::vector<std::shared_ptr<INativeAnalytics>> bridges;
+    {
+        std::lock_guard lock(lock_);
+        if (notified_) return;
+        notified_ = true;
+        bridges = nativeAnalytics_;
+    }
+    for (const auto& bridge : bridges) bridge->Initialize();
+}
+
 void MetricsWrapper::Activate(MetricsActivation activation) {
-    std::lock_guard lock(lock_);
-    activation_ = std::move(activation);
-    ready_ = true;
+    {
+        std::lock_guard lock(lock_);
+        activation_ = std::move(activation);
+    }
+    // The SDK may have been replaced since the wrapper was made.
+    ListenForActivation(false);
+    Platform::Analytics::Current()->Activate();
 }
 
 bool MetricsWrapper::IsReady() const {
@@ -62,8 +113,8 @@ IAnalyticsConsent::Answer MetricsWrapper::AnswerLocked() const {
     }
 }
 
-std::vector<Platform::AnalyticsEvent> MetricsWrapper::TakeSendableLocked() {
-    std::vector<Platform::AnalyticsEvent> sendable;
+std::vector<MetricsWrapper::Held> MetricsWrapper::TakeSendableLocked() {
+    std::vector<Held> sendable;
     switch (AnswerLocked()) {
         case IAnalyticsConsent::Answer::Given:
             sendable.assign(std::make_move_iterator(held_.begin()), std::make_move_iterator(held_.end()));
@@ -79,7 +130,7 @@ std::vector<Platform::AnalyticsEvent> MetricsWrapper::TakeSendableLocked() {
 }
 
 void MetricsWrapper::ConsentAnswered() {
-    std::vector<Platform::AnalyticsEvent> sendable;
+    std::vector<Held> sendable;
     {
         std::lock_guard lock(lock_);
         sendable = TakeSendableLocked();
@@ -87,51 +138,107 @@ void MetricsWrapper::ConsentAnswered() {
     Send(std::move(sendable));
 }
 
-void MetricsWrapper::ReportEvent(const std::string& eventName, Parameters parameters) noexcept {
-    std::vector<Platform::AnalyticsEvent> sendable;
-    try {
-        std::vector<std::shared_ptr<IPayloadEnhancer>> enhancers;
-        {
-            std::lock_guard lock(lock_);
-            for (const auto& [key, enhancer] : scopedEnhancers_) enhancers.push_back(enhancer);
+void MetricsWrapper::Enqueue(Held item) {
+    std::vector<Held> sendable;
+    bool overflowed = false;
+    {
+        std::lock_guard lock(lock_);
+        if (AnswerLocked() == IAnalyticsConsent::Answer::NotGiven) {
+            held_.clear();
+            return;
         }
-        // Outside the lock: an enhancer may read services that report events themselves.
-        for (const auto& enhancer : enhancers) enhancer->Enhance(parameters);
-        bool overflowed = false;
-        {
-            std::lock_guard lock(lock_);
-            const auto answer = AnswerLocked();
-            if (answer == IAnalyticsConsent::Answer::NotGiven) {
-                held_.clear();
-                return;
-            }
-            held_.push_back(Platform::AnalyticsEvent{eventName, std::move(parameters)});
-            if (held_.size() > MaxHeldEvents) {
-                held_.pop_front();
-                overflowed = !overflowWarned_;
-                overflowWarned_ = true;
-            }
-            sendable = TakeSendableLocked();
+        held_.push_back(std::move(item));
+        if (held_.size() > MaxHeldEvents) {
+            held_.pop_front();
+            overflowed = !overflowWarned_;
+            overflowWarned_ = true;
         }
-        if (overflowed) {
-            LogManager::GetLogger("MetricsWrapper")
-                ->Warning(Ember::Format("More than {0} analytics events wait for consent; the oldest are dropped",
-                                        MaxHeldEvents));
-        }
-    } catch (...) {
-        LogReportFailure();
+        sendable = TakeSendableLocked();
+    }
+    if (overflowed) {
+        LogManager::GetLogger("MetricsWrapper")
+            ->Warning(Ember::Format("More than {0} analytics events wait for consent; the oldest are dropped",
+                                    MaxHeldEvents));
     }
     Send(std::move(sendable));
 }
 
-void MetricsWrapper::Send(std::vector<Platform::AnalyticsEvent> events) noexcept {
-    for (auto& event : events) {
+void MetricsWrapper::ReportEvent(const std::string& eventName) noexcept {
+    try {
+        AnalyticsPayload payload;
+        ReportEvent(eventName, payload);
+    } catch (...) {
+        LogReportFailure();
+    }
+}
+
+void MetricsWrapper::ReportEvent(const std::string& eventName, AnalyticsPayload&& payload) noexcept {
+    ReportEvent(eventName, payload);
+}
+
+void MetricsWrapper::ReportEvent(const std::string& eventName, AnalyticsPayload& payload) noexcept {
+    try {
+        std::shared_ptr<PayloadEnhancer> common;
+        std::vector<std::shared_ptr<IPayloadEnhancer>> scoped;
+        {
+            std::lock_guard lock(lock_);
+            common = payloadEnhancer_;
+            scoped.reserve(scopedEnhancers_.size());
+            for (const auto& [key, enhancer] : scopedEnhancers_) scoped.push_back(enhancer);
+        }
+        // Outside the lock: an enhancer may read services that report events themselves.
+        common->Enhance(payload);
+        for (const auto& enhancer : scoped) enhancer->Enhance(payload);
+#ifdef LOG_ANALYTICS
+        LogEvent(eventName, payload);
+#endif
+        Enqueue(Held{eventName, ToJson(payload), false, std::nullopt, {}});
+    } catch (...) {
+        LogReportFailure();
+    }
+}
+
+void MetricsWrapper::Send(std::vector<Held> items) noexcept {
+    for (auto& item : items) {
         try {
-            Platform::Analytics::Current()->ReportEvent(std::move(event));
+            const auto sdk = Platform::Analytics::Current();
+            if (!item.IsProfile) {
+                sdk->ReportEventJson(item.Name, item.Json);
+                continue;
+            }
+            if (item.ProfileId) sdk->SetUserProfileId(*item.ProfileId);
+            sdk->ReportUserProfile(std::move(item.Attributes));
         } catch (...) {
             LogReportFailure();
         }
     }
+}
+
+void MetricsWrapper::SendEventsBuffer() noexcept {
+    try {
+        bool given = false;
+        {
+            std::lock_guard lock(lock_);
+            given = AnswerLocked() == IAnalyticsConsent::Answer::Given;
+        }
+        if (given) Platform::Analytics::Current()->SendEventsBuffer();
+    } catch (...) {
+        LogReportFailure();
+    }
+}
+
+void MetricsWrapper::ReportUserProfile(std::optional<std::string> profileIdToSet,
+                                       std::vector<Platform::ProfileAttribute> attributes) {
+#ifdef LOG_ANALYTICS
+    std::string text;
+    for (const auto& attribute : attributes) {
+        if (!text.empty()) text += ",";
+        text += "\"" + attribute.Name + "\"";
+    }
+    LogManager::GetLogger("MetricsWrapper")
+        ->Info(Ember::Format("<color={0}>Profile</color> [{1}]", ProfileUpdateColor, text));
+#endif
+    Enqueue(Held{{}, {}, true, std::move(profileIdToSet), std::move(attributes)});
 }
 
 void MetricsWrapper::ReportError(const std::string& message) noexcept {
@@ -167,12 +274,26 @@ void MetricsWrapper::RemoveScopedEnhancer(const std::string& key) {
     std::erase_if(scopedEnhancers_, [&key](const auto& entry) { return entry.first == key; });
 }
 
+void MetricsWrapper::SetFullPayloadFactory(FullPayloadFactory factory) {
+    std::lock_guard lock(lock_);
+    fullPayloadFactory_ = std::move(factory);
+}
+
 Tasks::Task<void> MetricsWrapper::EnableFullPayloadAsync() {
+    FullPayloadFactory factory;
     {
         std::lock_guard lock(lock_);
-        fullPayload_ = true;
+        factory = fullPayloadFactory_;
     }
-    return Tasks::CompletedTask();
+    auto enhancer = factory ? co_await factory() : nullptr;
+    if (!enhancer) {
+        // What the full payload reads is not there yet: events keep the common fields.
+        LogManager::GetLogger("MetricsWrapper")->Warning("The full analytics payload is not available");
+        co_return;
+    }
+    std::lock_guard lock(lock_);
+    payloadEnhancer_ = std::move(enhancer);
+    fullPayload_ = true;
 }
 
 bool MetricsWrapper::IsFullPayloadEnabled() const {
@@ -186,14 +307,19 @@ size_t MetricsWrapper::HeldCount() const {
 }
 
 void MetricsWrapper::Reset() {
-    std::lock_guard lock(lock_);
-    ready_ = false;
-    activation_.reset();
-    consent_.reset();
-    held_.clear();
-    overflowWarned_ = false;
-    scopedEnhancers_.clear();
-    fullPayload_ = false;
+    {
+        std::lock_guard lock(lock_);
+        ready_ = false;
+        notified_ = false;
+        activation_.reset();
+        consent_.reset();
+        held_.clear();
+        overflowWarned_ = false;
+        payloadEnhancer_ = std::make_shared<PayloadEnhancer>();
+        scopedEnhancers_.clear();
+        fullPayload_ = false;
+    }
+    ListenForActivation(false);
 }
 
 }  // namespace Client

@@ -1,11 +1,13 @@
 #pragma once
-// The client's one way to send an analytics event: to the platform's analytics SDK. Nothing
-// leaves the device before the player has given consent: events wait here, in order, until the
-// consent answer is known, and are sent on a given answer or dropped on any other. A failure
-// to report never reaches the caller.
+// The client's one way to send an analytics event: the common fields and every scoped
+// enhancer's fields are added, the payload becomes compact JSON and goes to the platform's
+// analytics SDK. Nothing leaves the device before the player has given consent: events (and
+// profile reports) wait here, in order, until the consent answer is known, and are sent on a
+// given answer or dropped on any other. A failure to report never reaches the caller.
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -15,6 +17,7 @@
 
 #include "client/core/IAnalyticsConsent.h"
 #include "client/core/IPayloadEnhancer.h"
+#include "client/core/NativeAnalytics.h"
 #include "client/core/Task.h"
 #include "platform/Analytics.h"
 
@@ -34,14 +37,18 @@ struct MetricsActivation {
 
 class MetricsWrapper {
 public:
-    using Parameters = AnalyticsPayload;
+    using Parameters = AnalyticsTextPairs;
+    // Builds the full payload enhancer, initialised; registered by the analytics feature.
+    using FullPayloadFactory = std::function<Tasks::Task<std::shared_ptr<PayloadEnhancer>>()>;
 
+    static constexpr const char* AnalyticsColor = "#b52f8f";
+    static constexpr const char* ProfileUpdateColor = "#ae2d8a";
     // Events held before the consent answer, at most; the oldest go first, with one warning.
     static constexpr size_t MaxHeldEvents = 500;
 
     static MetricsWrapper& Instance();
 
-    // Turns the SDK on; IsReady from then on.
+    // Asks the SDK to activate; IsReady once it reports that it has.
     void Activate(MetricsActivation activation);
     bool IsReady() const;
 
@@ -50,40 +57,69 @@ public:
     // Sends or drops what is held once the answer is known; reports call it too.
     void ConsentAnswered();
 
-    // Logs "Exception while reporting analytics event: {0}" on a failure instead of raising.
-    void ReportEvent(const std::string& eventName, Parameters parameters = {}) noexcept;
+    // The caller's payload itself is filled. Logs "Exception while reporting analytics event:
+    // {0}" on a failure instead of raising; the event is then dropped.
+    void ReportEvent(const std::string& eventName) noexcept;
+    void ReportEvent(const std::string& eventName, AnalyticsPayload& payload) noexcept;
+    void ReportEvent(const std::string& eventName, AnalyticsPayload&& payload) noexcept;
+
+    // The SDK sends its buffered events now; nothing before consent is given.
+    void SendEventsBuffer() noexcept;
+    // One profile report; the profile id is set first when given. Held like the events.
+    void ReportUserProfile(std::optional<std::string> profileIdToSet, std::vector<Platform::ProfileAttribute> attributes);
 
     // To the SDK's error report; dropped unless consent was given, as nothing is held for it.
     void ReportError(const std::string& message) noexcept;
 
-    // Registers enhancer under key, replacing one registered under it; every later event gets
-    // its fields, in the order the keys were first registered. Null removes the key.
+    // Registers enhancer under key, replacing one registered under it in its place; every later
+    // event gets its fields, in the order the keys were first registered. Null removes the key.
     void AddScopedEnhancer(const std::string& key, std::shared_ptr<IPayloadEnhancer> enhancer);
+    // An absent key is ignored.
     void RemoveScopedEnhancer(const std::string& key);
-    // The full player payload becomes the common one. Its fields come with the analytics
-    // feature; for now this marks it enabled.
+
+    void SetFullPayloadFactory(FullPayloadFactory factory);
+    // The factory's enhancer becomes the common one once it is initialised; a failure fails
+    // the task and leaves the common enhancer as it was. It never changes back. Without a
+    // factory, or when it makes none, the common enhancer stays, with a warning.
     Tasks::Task<void> EnableFullPayloadAsync();
     bool IsFullPayloadEnabled() const;
 
     size_t HeldCount() const;
-    // Back to a fresh state (tests and a fresh client run).
+    // Back to a fresh state (tests and a fresh client run); keeps the full payload factory.
     void Reset();
 
 private:
-    MetricsWrapper() = default;
+    struct Held {
+        std::string Name;
+        std::string Json;
+        bool IsProfile = false;
+        std::optional<std::string> ProfileId;
+        std::vector<Platform::ProfileAttribute> Attributes;
+    };
+
+    MetricsWrapper();
+
+    void ListenForActivation(bool takeEarlierActivation);
+    void OnMetricsActivated();
+    void NotifyReady();
 
     IAnalyticsConsent::Answer AnswerLocked() const;
-    // The events to send now, taken under the lock.
-    std::vector<Platform::AnalyticsEvent> TakeSendableLocked();
-    static void Send(std::vector<Platform::AnalyticsEvent> events) noexcept;
+    void Enqueue(Held item);
+    // The items to send now, taken under the lock.
+    std::vector<Held> TakeSendableLocked();
+    static void Send(std::vector<Held> items) noexcept;
 
     mutable std::mutex lock_;
     bool ready_ = false;
+    bool notified_ = false;
     std::optional<MetricsActivation> activation_;
     std::shared_ptr<const IAnalyticsConsent> consent_;
-    std::deque<Platform::AnalyticsEvent> held_;
+    std::deque<Held> held_;
     bool overflowWarned_ = false;
+    std::shared_ptr<PayloadEnhancer> payloadEnhancer_;
     std::vector<std::pair<std::string, std::shared_ptr<IPayloadEnhancer>>> scopedEnhancers_;
+    std::vector<std::shared_ptr<INativeAnalytics>> nativeAnalytics_;
+    FullPayloadFactory fullPayloadFactory_;
     bool fullPayload_ = false;
 };
 

@@ -1,5 +1,10 @@
 #include "client/startup/AuthLoaders.h"
 
+#include <boost/json/serialize.hpp>
+
+#include "client/core/NativeAnalytics.h"
+#include "client/features/analytics/PayloadEnhancers.h"
+
 #include <utility>
 
 #include "base/ExceptionText.h"
@@ -168,9 +173,16 @@ HandshakeLoader::HandOff HandshakeLoader::DefaultHandOff() {
              flags->SetFlags(r.Flags);
              flags->SetCommandHashingRate(r.JournalCheckSumPhase);
          }},
-        // The consent service and the statistics enricher are not built yet.
+        // The consent service is not built yet.
         {"GoogleCmpService", [](IServiceLocator&, const AuthHandshakeResponse&) {}},
-        {"AnalyticsStatDataEnhancerService", [](IServiceLocator&, const AuthHandshakeResponse&) {}},
+        {"AnalyticsStatDataEnhancerService",
+         [](IServiceLocator& l, const AuthHandshakeResponse& r) {
+             auto stats = l.GetInstance<AnalyticsStatDataEnhancerService>();
+             std::optional<AnalyticsPayload> statData;
+             if (r.StatData) statData = AndroidSendEventFacade::ParsePayload(boost::json::serialize(*r.StatData));
+             stats->SetStatData(statData);
+             MetricsWrapper::Instance().AddScopedEnhancer("AnalyticsStatDataEnhancerService", stats);
+         }},
         {"EventHandshakeResponse",
          [](IServiceLocator&, const AuthHandshakeResponse& r) {
              EventHandshakeResponse event(r.ConfigsPath);

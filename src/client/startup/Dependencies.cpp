@@ -9,6 +9,7 @@
 #include "battle/kernel/ParallelJob.h"
 #include "battle/wiring/Dependencies.h"
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
+#include "client/features/analytics/PayloadEnhancers.h"
 #include "client/battle/army/FormationServiceClient.h"
 #include "client/battle/army/IHeroInstanceSource.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
@@ -549,7 +550,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"ClientCommandProcessor", &ByType<ClientCommandProcessor>},
         {"IClientCommandProcessor", &Mapping<IClientCommandProcessor, ClientCommandProcessor>},
         {"ServerConfigRewardsRequester", Pending},
-        {"AnalyticsStatDataEnhancerService", Pending},
+        {"AnalyticsStatDataEnhancerService", &ByType<AnalyticsStatDataEnhancerService>},
         {"RegisterMail", &Dependencies::RegisterMail},
         {"RegisterRoulette", &Dependencies::RegisterRoulette},
         {"RegisterBattlePass", &Dependencies::RegisterBattlePass},

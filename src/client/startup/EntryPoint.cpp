@@ -9,6 +9,7 @@
 #include "client/config/Globals.h"
 #include "client/core/AnalyticsManager.h"
 #include "client/core/GameServicesManager.h"
+#include "client/startup/AnalyticsWiring.h"
 #include "client/startup/ConsentFlow.h"
 #include "client/startup/SdkLoaders.h"
 #include "client/core/IAdWrapper.h"
@@ -246,6 +247,7 @@ bool EntryPoint::StartRoutineStep() {
     RegisterSaveService();
     RegisterServerServices();
     RegisterServices();
+    WireAnalytics(Locator());
     AnalyticsManager::Instance()->Initialize();
     Locator().GetInstance<ConfigPathStorage>();
     currentLoaderNumber_ = 0;

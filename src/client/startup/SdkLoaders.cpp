@@ -28,7 +28,8 @@ Tasks::Task<void> LoadUserClan(std::shared_ptr<ClanMyClanService> service, std::
     const auto log = LogManager::GetLogger(name);
     try {
         const std::string clanId = co_await service->GetMyClan();
-        MetricsWrapper::Instance().AddScopedEnhancer("ClanPayloadEnhancer", std::make_shared<ClanPayloadEnhancer>(clanId));
+        MetricsWrapper::Instance().AddScopedEnhancer(
+            "ClanPayloadEnhancer", ClanPayloadEnhancer::Create([service] { return service->GetMyClan(); }, clanId));
         log->Info("[" + name + "] User clanId = '" + clanId + "'");
     } catch (...) {
         // Never stops the start.

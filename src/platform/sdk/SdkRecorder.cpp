@@ -25,12 +25,22 @@ void SdkRecorder::AppendLine(const boost::json::object& line) {
     Append(line);
 }
 
+void SdkRecorder::AppendText(std::string_view line) {
+    std::lock_guard lock(lock_);
+    AppendRaw(line);
+}
+
 void SdkRecorder::Append(const boost::json::object& line) {
+    if (file_.empty()) return;
+    AppendRaw(boost::json::serialize(line));
+}
+
+void SdkRecorder::AppendRaw(std::string_view line) {
     if (file_.empty()) return;
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
     std::ofstream out(file_, std::ios::binary | std::ios::app);
-    out << boost::json::serialize(line) << '\n';
+    out << line << '\n';
     out.flush();
     if (!out) {
         throw Ember::InvalidOperationException(Ember::Format("Could not append to the SDK record file {0}", file_.string()));

@@ -40,6 +40,8 @@ public:
     void Record(SdkCall call);
     // Appends one line of the caller's own form (the analytics lines), with the same rules.
     void AppendLine(const boost::json::object& line);
+    // Appends a line that is already JSON text, byte for byte.
+    void AppendText(std::string_view line);
     std::vector<SdkCall> Calls() const;
     const std::filesystem::path& File() const { return file_; }
 
@@ -48,6 +50,7 @@ public:
 
 private:
     void Append(const boost::json::object& line);
+    void AppendRaw(std::string_view line);
 
     std::filesystem::path file_;
     mutable std::mutex lock_;

@@ -12,6 +12,8 @@
 #include "client/util/LocalizationManager.h"
 #include "config/LocalizationConfig.h"
 
+#include "support/AnalyticsFields.h"
+
 namespace Client::Tests {
 namespace {
 
@@ -69,7 +71,7 @@ TEST_F(ClientConfigTest, DetectLanguageTakesAValidIdThenTheDeviceAliasThenTheDef
         if (c.fallback) expected.push_back("LanguageFallback");
         EXPECT_EQ(names, expected);
         if (c.fallback) {
-            EXPECT_EQ(events.back().Parameters,
+            EXPECT_EQ(TestSupport::CallerFields(events.back()),
                       (decltype(events.back().Parameters){{"SystemLanguage", c.systemLanguage},
                                                          {"UserSelectedLanguage", "en"},
                                                          {"FallbackLocaleId", std::nullopt}}));

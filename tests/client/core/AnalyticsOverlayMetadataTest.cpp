@@ -29,3 +29,22 @@ TEST(AnalyticsOverlayMetadataTest, WithCurrentScreenTakesTheScreenOfThatMoment) 
 
 }  // namespace
 }  // namespace Client
+
+namespace Client {
+namespace {
+
+TEST(AnalyticsOverlayMetadataTest, FieldAndWindowNameFactoriesCarryOneFieldAndNoScreen) {
+    struct Case {
+        AnalyticsOverlayMetadata made;
+        std::pair<std::string, std::string> field;
+    };
+    for (const auto& c : {Case{AnalyticsOverlayMetadata::WithField("item_id", "sword"), {"item_id", "sword"}},
+                          Case{AnalyticsOverlayMetadata::WithWindowName("UIWindowBank"), {"Name", "UIWindowBank"}}}) {
+        EXPECT_TRUE(c.made.Source.empty());
+        EXPECT_TRUE(c.made.CurrentScreen.empty());
+        EXPECT_EQ(c.made.Payload, (std::vector<std::pair<std::string, std::string>>{c.field}));
+    }
+}
+
+}  // namespace
+}  // namespace Client

@@ -16,6 +16,7 @@
 #include "platform/sdk/AdsService.h"
 #include "platform/sdk/ConsentService.h"
 #include "platform/sdk/SignInService.h"
+#include "support/AnalyticsFields.h"
 #include "support/HeadlessEngineFixture.h"
 
 namespace Client::Startup {
@@ -129,7 +130,7 @@ TEST_F(ConsentFlowTest, AFirstStartWaitsForTheDialogsAndThenReleasesTheHeldEvent
     EXPECT_TRUE(AdWrapper::Instance()->IsInitialized());
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"google_authorization", "gdpr_policy", "gdpr_policy",
                                                       "att_policy", "att_policy"}));
-    const auto events = analytics_->Events();
+    const auto events = TestSupport::WithCallerFields(analytics_->Events());
     EXPECT_EQ(events[0].Parameters[0].second, "success");
     EXPECT_EQ(events[1].Parameters[0].second, "show");
     EXPECT_EQ(events[2].Parameters[0].second, "accept");
@@ -254,7 +255,8 @@ TEST_F(ConsentFlowTest, EverySignInResultIsReportedAndCompletesTheSignal) {
         // The consent flow went on to its prompt and ended.
         EXPECT_EQ(ConsentFlow::Instance()->FlowState(), ConsentFlow::State::Completed);
         ASSERT_FALSE(analytics_->Events().empty());
-        EXPECT_EQ(analytics_->Events()[0], (AnalyticsEvent{"google_authorization", c.parameters}));
+        EXPECT_EQ(TestSupport::WithCallerFields(analytics_->Events())[0],
+                  (AnalyticsEvent{"google_authorization", c.parameters}));
     }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/Analytics.h"
 #include "platform/DevicePreferences.h"
 #include "platform/sdk/RecordingServices.h"
+#include "support/AnalyticsFields.h"
 #include "support/HeadlessEngineFixture.h"
 
 namespace Client::Startup {
@@ -160,6 +161,9 @@ TEST_F(SdkLoadersTest, TheSocialNetworkRowRestoresTheKeptImpressions) {
 }
 
 TEST_F(SdkLoadersTest, TheAnalyticsEnhancerEnablesTheFullPayloadOnceAndAddsTheArenaCounters) {
+    // The full payload's own fields are the analytics feature's tests; here a plain one.
+    MetricsWrapper::Instance().SetFullPayloadFactory(
+        [] { return Tasks::FromResult(std::make_shared<PayloadEnhancer>()); });
     AnalyticsEnhancer loader;
     EXPECT_EQ(RunLoader(loader), 1);
     EXPECT_TRUE(AnalyticsEnhancer::IsLoadCompleted());
@@ -172,13 +176,14 @@ TEST_F(SdkLoadersTest, TheAnalyticsEnhancerEnablesTheFullPayloadOnceAndAddsTheAr
     info.DefenceWinCount = 1;
     ServiceBus::Instance().Publish(info);
     MetricsWrapper::Instance().ReportEvent("after", {{"arenaAttackCount", "mine"}});
-    EXPECT_EQ(analytics_->Events(),
-              (std::vector<AnalyticsEvent>{{"before", {}},
+    EXPECT_EQ(TestSupport::WithCallerFields(analytics_->Events()),
+              (std::vector<AnalyticsEvent>{{"before", {{"arenaAttackAt", "0"}}},
                                            {"after",
                                             {{"arenaAttackCount", "4"},
                                              {"arenaAttackWinCount", "3"},
                                              {"arenaDefenceCount", "2"},
-                                             {"arenaDefenceWinCount", "1"}}}}));
+                                             {"arenaDefenceWinCount", "1"},
+                                             {"arenaAttackAt", "0"}}}}));
 }
 
 // Signs in as the test says.
@@ -198,7 +203,7 @@ TEST_F(SdkLoadersTest, TheGameCenterRowReportsItsSignInAndThrowsAnyOtherFailure)
     GameCenterLoader refused(std::make_shared<ScriptedGameCenter>(
         Tasks::FromException(std::make_exception_ptr(GameCenterAuthenticateException("no player")))));
     EXPECT_EQ(RunLoader(refused), 1);
-    EXPECT_EQ(analytics_->Events(),
+    EXPECT_EQ(TestSupport::WithCallerFields(analytics_->Events()),
               (std::vector<AnalyticsEvent>{{"game_center_authorization", {{"status", "success"}}},
                                            {"game_center_authorization", {{"status", "error"}, {"error", "no player"}}}}));
 

@@ -190,6 +190,13 @@ private:
     bool isVisible_;
 };
 
+// The player's clan may have changed (joined, left, kicked): the clan id is to be asked again.
+class EventClanMyClanChanged final : public Ember::ClassEvent {
+public:
+    EventClanMyClanChanged() = default;
+    ~EventClanMyClanChanged() override;
+};
+
 // The lobby root is up: published once, a second after it starts.
 class EventGameLoaded final : public Ember::ClassEvent {
 public:
@@ -362,6 +369,7 @@ private:
 EMBER_TYPE_NAME(Client::EventArmyDrag, "Client.EventArmyDrag")
 EMBER_TYPE_NAME(Client::EventAutoTestStart, "Client.EventAutoTestStart")
 EMBER_TYPE_NAME(Client::EventAvatarChanged, "Client.EventAvatarChanged")
+EMBER_TYPE_NAME(Client::EventClanMyClanChanged, "Client.EventClanMyClanChanged")
 EMBER_TYPE_NAME(Client::EventBattlePassPageOpened, "Client.EventBattlePassPageOpened")
 EMBER_TYPE_NAME(Client::EventBattlePassPlacementsChanged, "Client.EventBattlePassPlacementsChanged")
 EMBER_TYPE_NAME(Client::EventBattleResultDefeatOptionSelected, "Client.EventBattleResultDefeatOptionSelected")

@@ -30,6 +30,7 @@ EventGachaManagerFinished::~EventGachaManagerFinished() = default;
 EventGachaPrepare::~EventGachaPrepare() = default;
 EventGachaVisibility::~EventGachaVisibility() = default;
 EventGameLoaded::~EventGameLoaded() = default;
+EventClanMyClanChanged::~EventClanMyClanChanged() = default;
 EventHeroChanged::~EventHeroChanged() = default;
 EventInventoryVisibility::~EventInventoryVisibility() = default;
 EventNicknameChanged::~EventNicknameChanged() = default;

@@ -58,6 +58,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "support/AnalyticsFields.h"
 #include "support/HeadlessEngineFixture.h"
 
 namespace Client {
@@ -591,7 +592,7 @@ TEST_F(ArenaStartTest, AnArenaStartReportsTheBattleIdAndJournalsTheArenaStartWit
         const auto events = analytics_->Events();
         ASSERT_EQ(events.size(), before + 1) << payload;
         EXPECT_EQ(events.back().Name, "battle_info");
-        EXPECT_EQ(events.back().Parameters,
+        EXPECT_EQ(TestSupport::CallerFields(events.back()),
                   (decltype(events.back().Parameters){{"battle_id", expected}}))
             << payload;
         ASSERT_EQ(processor_->Lines.size(), 2U);

@@ -27,6 +27,8 @@
 #include "platform/time/Time.h"
 #include "services/ServiceLocatorCore.h"
 
+#include "support/AnalyticsFields.h"
+
 namespace Client {
 namespace {
 
@@ -115,7 +117,7 @@ protected:
     std::vector<Parameters> LogicErrors() const {
         std::vector<Parameters> out;
         for (const auto& event : analytics_->Events()) {
-            if (event.Name == "logic_error") out.push_back(event.Parameters);
+            if (event.Name == "logic_error") out.push_back(TestSupport::CallerFields(event));
         }
         return out;
     }
@@ -133,7 +135,7 @@ protected:
         for (const auto& line : engine_->ConsoleLines()) out += line.Text + "\n";
         for (const auto& line : engine_->Trace().Lines()) out += line.Text + "\n";
         for (const auto& event : analytics_->Events()) {
-            for (const auto& [name, value] : event.Parameters) out += name + "=" + value.value_or("") + "\n";
+            for (const auto& [name, value] : TestSupport::CallerFields(event)) out += name + "=" + value.value_or("") + "\n";
         }
         return out;
     }

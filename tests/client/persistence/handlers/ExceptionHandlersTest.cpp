@@ -24,6 +24,8 @@
 #include "client/persistence/handlers/ExceptionMatch.h"
 #include "client/persistence/handlers/StandardExceptionHandler.h"
 
+#include "support/AnalyticsFields.h"
+
 namespace Client::Tests {
 namespace {
 
@@ -74,7 +76,7 @@ protected:
     Codes ReportedCodes() const {
         Codes codes;
         for (const auto& event : analytics->Events()) {
-            if (event.Name == "error_with_code") codes.push_back(event.Parameters.at(0).second.value_or("?"));
+            if (event.Name == "error_with_code") codes.push_back(TestSupport::CallerFields(event).at(0).second.value_or("?"));
         }
         return codes;
     }
@@ -82,7 +84,7 @@ protected:
         std::string out;
         for (const auto& line : engine->ConsoleLines()) out += line.Text + "\n";
         for (const auto& event : analytics->Events()) {
-            for (const auto& [name, value] : event.Parameters) out += name + "=" + value.value_or("") + "\n";
+            for (const auto& [name, value] : TestSupport::CallerFields(event)) out += name + "=" + value.value_or("") + "\n";
         }
         for (const auto& p : printed) out += p.Text + "\n";
         return out;
@@ -133,7 +135,7 @@ TEST_F(ExceptionHandlersTest, StandardRulesChooseTextHandledAndReport) {
             EXPECT_EQ(events[before + i].Name, "error_with_code");
             const MetricsWrapper::Parameters expected = {{"code", i == 0 ? "x1" : "x2"},
                                                          {"message", Handlers::MessageOf(c.Exception)}};
-            EXPECT_EQ(events[before + i].Parameters, expected);
+            EXPECT_EQ(TestSupport::CallerFields(events[before + i]), expected);
         }
     }
 }

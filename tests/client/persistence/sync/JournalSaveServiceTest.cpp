@@ -30,6 +30,7 @@
 #include "platform/PlatformSettings.h"
 #include "records/core/JournalRecord.h"
 #include "services/ServiceLocatorCore.h"
+#include "support/AnalyticsFields.h"
 #include "support/HeadlessEngineFixture.h"
 #include "support/LoopbackServer.h"
 
@@ -267,9 +268,9 @@ TEST_F(JournalSaveServiceTest, EachJournalErrorIsTerminalForTheRun) {
         const auto events = analytics_->Events();
         ASSERT_EQ(events.size(), 1U);
         EXPECT_EQ(events[0].Name, "desync");
-        ASSERT_EQ(events[0].Parameters.size(), 1U);
-        EXPECT_EQ(events[0].Parameters[0].first, "message");
-        EXPECT_THAT(events[0].Parameters[0].second.value_or(""), testing::HasSubstr(c.Text));
+        ASSERT_EQ(TestSupport::CallerFields(events[0]).size(), 1U);
+        EXPECT_EQ(TestSupport::CallerFields(events[0])[0].first, "message");
+        EXPECT_THAT(TestSupport::CallerFields(events[0])[0].second.value_or(""), testing::HasSubstr(c.Text));
 
         // The very same exception object, at once, for every later request; nothing is sent.
         ASSERT_TRUE(service_->GlobalException());

@@ -32,6 +32,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
+#include "support/AnalyticsFields.h"
+
 namespace ScreenTests {
 
 // The bundled texts in English.
@@ -151,7 +153,7 @@ std::vector<std::string> ScreensFixture::Reported() const {
     const auto events = recorder->Events();
     for (size_t i = reportedBefore_; i < events.size(); ++i) {
         std::string line = events[i].Name;
-        for (const auto& [key, value] : events[i].Parameters) line += " " + key + "=" + value.value_or("null");
+        for (const auto& [key, value] : TestSupport::CallerFields(events[i])) line += " " + key + "=" + value.value_or("null");
         out.push_back(line);
     }
     return out;

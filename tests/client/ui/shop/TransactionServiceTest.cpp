@@ -16,6 +16,8 @@
 #include "platform/Analytics.h"
 #include "platform/time/Time.h"
 
+#include "support/AnalyticsFields.h"
+
 namespace ShopTests {
 namespace {
 
@@ -228,7 +230,7 @@ TEST_F(PurchaseAnalyticsTest, AButtonPurchaseReportsItsOfferOnceConsentIsGiven) 
     const auto events = analytics_->Events();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].Name, "offer_button_purchase");
-    EXPECT_EQ(events[0].Parameters, (decltype(events[0].Parameters){
+    EXPECT_EQ(TestSupport::CallerFields(events[0]), (decltype(events[0].Parameters){
                                         {"category", "chests"}, {"offer_id", "offer_chest"}, {"screen", "UIWindowBank"}}));
     auto payload = Client::AnalyticsManager::Instance()->TakePayload(
         Meta::Managers::IAnalyticsManager::OwnerOf(*transaction));

@@ -1,0 +1,118 @@
+#include "client/features/analytics/AnalyticsSubscriptions.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "client/core/ServiceBus.h"
+#include "client/core/events/BusEvents.h"
+#include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIOverlayBase.h"
+#include "platform/resources/ResourceTypes.h"
+
+namespace Client::Analytics {
+
+namespace {
+
+// Sets the manager's game-loaded flag; lives for the process like every subscription.
+class GameLoadedListener final {
+public:
+    explicit GameLoadedListener(AnalyticsManager& manager) : manager_(manager) {}
+    void OnGameLoaded(const EventGameLoaded&) { manager_.SetGameLoaded(true); }
+
+private:
+    AnalyticsManager& manager_;
+};
+
+std::optional<std::string> RegisteredTypeName(const UIOverlayBase& overlay) {
+    if (const auto* type = Platform::ResourceTypes::Of(overlay)) return std::string(type->Name);
+    return std::nullopt;
+}
+
+void SubscribeGameLoaded(AnalyticsManager& manager) {
+    // One listener for the process: the manager is the process's own and nothing unsubscribes.
+    static GameLoadedListener listener(manager);
+    static bool subscribed = false;
+    if (subscribed) return;
+    ServiceBus::Instance().Subscribe<EventGameLoaded>(&listener, &GameLoadedListener::OnGameLoaded);
+    subscribed = true;
+}
+
+void SubscribeOverlays(AnalyticsManager& manager) {
+    const auto ui = UIManager::Instance();
+    // Once per UI manager: a fresh client start makes a new one.
+    static std::weak_ptr<UIManager> subscribedTo;
+    if (!ui || subscribedTo.lock() == ui) return;
+    subscribedTo = ui;
+    ui->OnWindowActivated.Subscribe([&manager](UIOverlayWindowBase& window, const AnalyticsOverlayMetadata* metadata) {
+        if (const auto name = RegisteredTypeName(window)) manager.OnOverlayActivated(*name, metadata);
+    });
+    ui->OnPopupActivated.Subscribe([&manager](UIOverlayBase& popup, const AnalyticsOverlayMetadata* metadata) {
+        if (const auto name = RegisteredTypeName(popup)) manager.OnOverlayActivated(*name, metadata);
+    });
+}
+
+// A row whose handlers come with its domain's events.
+AnalyticsManager::Subscription Row(const char* name) { return {name, [] {}}; }
+
+}  // namespace
+
+std::vector<AnalyticsManager::Subscription> SubscriptionTable(AnalyticsManager& manager) {
+    return {
+        Row("SubscribeAds"),
+        Row("SubscribeBattlePass"),
+        Row("SubscribeChestAction"),
+        Row("SubscribeClans"),
+        Row("SubscribeCurrency"),
+        Row("SubscribeExpeditions"),
+        Row("SubscribeFormations"),
+        {"SubscribeGameLoaded", [&manager] { SubscribeGameLoaded(manager); }},
+        Row("SubscribeGloryRoad"),
+        Row("SubscribeHeroCollection"),
+        Row("SubscribeHeroTalents"),
+        Row("SubscribeLevelFinish"),
+        Row("SubscribeLocalNotifications"),
+        Row("SubscribeMails"),
+        Row("SubscribeBrambleSiege"),
+        Row("SubscribeNewUnit"),
+        {"SubscribeOverlays", [&manager] { SubscribeOverlays(manager); }},
+        Row("SubscribePages"),
+        Row("SubscribePromoCodes"),
+        Row("SubscribeQuests"),
+        Row("SubscribeRace"),
+        Row("SubscribeRewardLine"),
+        Row("SubscribeRoulette"),
+        Row("SubscribeSquads"),
+        Row("EventUnitKilled"),
+        Row("EventHandshakeResponse"),
+        Row("EventReturnedFromBattleSettings"),
+        Row("EventHeroUpgraded"),
+        Row("EventTransactionEnded"),
+        Row("EventTransactionFailed"),
+        Row("EventTransactionStarted"),
+        Row("EventApplicationPauseChanged"),
+        Row("EventAvatarChanged"),
+        Row("EventNicknameChanged"),
+        Row("EventHeroActivated"),
+        Row("EventHeroPositionChanged"),
+        Row("EventSquadRemoved"),
+        Row("EventAbilityRebirth"),
+        Row("EventPassiveReward"),
+        Row("EventOfferScheduled"),
+        Row("EventTimerFailed"),
+    };
+}
+
+void RegisterAnalyticsFeature(AnalyticsManager& manager) {
+    manager.SetSubscriptions(SubscriptionTable(manager));
+    manager.SetTopOverlaySource([]() -> std::optional<std::string> {
+        const auto ui = UIManager::Instance();
+        if (!ui) return std::nullopt;
+        const auto top = ui->GetTopOverlay();
+        if (!top || top->IsDestroyed()) return std::nullopt;
+        return RegisteredTypeName(*top);
+    });
+}
+
+}  // namespace Client::Analytics

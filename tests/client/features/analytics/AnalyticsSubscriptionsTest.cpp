@@ -1,0 +1,48 @@
+// The handler table: its order, and the game-loaded handler that ends "LoadingScreen".
+
+#include "client/features/analytics/AnalyticsSubscriptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AnalyticsFixture.h"
+#include "client/core/ServiceBus.h"
+#include "client/core/events/BusEvents.h"
+
+namespace Client {
+namespace {
+
+class AnalyticsSubscriptionsTest : public Testing::AnalyticsFixture {};
+
+TEST_F(AnalyticsSubscriptionsTest, TheGroupsComeFirstThenTheSingleHandlersInOrder) {
+    auto& manager = *AnalyticsManager::Instance();
+    Analytics::RegisterAnalyticsFeature(manager);
+    EXPECT_EQ(manager.SubscriptionNames(),
+              (std::vector<std::string>{
+                  "SubscribeAds", "SubscribeBattlePass", "SubscribeChestAction", "SubscribeClans", "SubscribeCurrency",
+                  "SubscribeExpeditions", "SubscribeFormations", "SubscribeGameLoaded", "SubscribeGloryRoad",
+                  "SubscribeHeroCollection", "SubscribeHeroTalents", "SubscribeLevelFinish",
+                  "SubscribeLocalNotifications", "SubscribeMails", "SubscribeBrambleSiege", "SubscribeNewUnit",
+                  "SubscribeOverlays", "SubscribePages", "SubscribePromoCodes", "SubscribeQuests", "SubscribeRace",
+                  "SubscribeRewardLine", "SubscribeRoulette", "SubscribeSquads", "EventUnitKilled",
+                  "EventHandshakeResponse", "EventReturnedFromBattleSettings", "EventHeroUpgraded",
+                  "EventTransactionEnded", "EventTransactionFailed", "EventTransactionStarted",
+                  "EventApplicationPauseChanged", "EventAvatarChanged", "EventNicknameChanged", "EventHeroActivated",
+                  "EventHeroPositionChanged", "EventSquadRemoved", "EventAbilityRebirth", "EventPassiveReward",
+                  "EventOfferScheduled", "EventTimerFailed"}));
+
+    manager.SetScreenSource([] { return std::string("Main"); });
+    manager.Initialize();
+    EXPECT_EQ(manager.GetCurrentScreenForAnalytics(), "LoadingScreen");
+    EventGameLoaded loaded;
+    ServiceBus::Instance().Publish(loaded);
+    EXPECT_EQ(manager.GetCurrentScreenForAnalytics(), "Main");
+    manager.SetScreenSource(nullptr);
+    manager.SetTopOverlaySource(nullptr);
+    manager.SetSubscriptions({});
+}
+
+}  // namespace
+}  // namespace Client
