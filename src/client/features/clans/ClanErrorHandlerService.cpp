@@ -7,6 +7,7 @@
 
 #include "base/ExceptionText.h"
 #include "base/Format.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIOverlayBase.h"
 #include "client/ui/framework/UIPopupSetups.h"
@@ -80,7 +81,7 @@ void ClanErrorHandlerService::ShowErrorPopup(const std::exception_ptr& e, const 
     previousException = e;
     const auto manager = UIManager::Instance();
     WatchClosing(manager);
-    manager->ActivatePopup<UIPopupException>(UISetupPopupException(
+    manager->ActivatePopup<UIPopupException>(std::make_shared<UISetupPopupException>(
         Localization::Get("caption_internal_error"), description, e, codes,
         [action = std::move(action)] { CompleteExceptionHandle(action); }, std::string()));
 }

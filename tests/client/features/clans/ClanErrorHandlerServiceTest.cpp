@@ -12,6 +12,7 @@
 #include "ClanFixture.h"
 #include "base/ExceptionText.h"
 #include "client/net/ClanExceptions.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIPopupSetups.h"
 #include "client/util/Localization.h"
