@@ -12,6 +12,7 @@
 #include "client/battle/army/FormationServiceClient.h"
 #include "client/battle/army/IHeroInstanceSource.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
+#include "client/battle/effects/BattleReportService.h"
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/battle/service/PlayerStateArmyRefill.h"
@@ -70,7 +71,7 @@
 #include "client/startup/BattleServiceDoors.h"
 #include "client/startup/DependenciesSettings.h"
 #include "client/startup/EntryPoint.h"
-#include "client/startup/RewardManagerClient.h"
+#include "client/managers/RewardManagerClient.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "meta/composition/Dependencies.h"
@@ -218,7 +219,15 @@ void RegisterWallet(IServiceLocator& locator) {
 // The client manager decorates the meta's reward manager, which it finds unwrapped.
 void RegisterRewardManager(IServiceLocator& locator) {
     locator.Wrap<M::IRewardManager>(std::function<std::shared_ptr<M::IRewardManager>()>(
-        [&locator] { return locator.GetInstance<Startup::RewardManagerClient>(); }));
+        [&locator] { return locator.GetInstance<Managers::RewardManagerClient>(); }));
+}
+
+// The battle reaches the report through its own interface, the battle service client through
+// its session door; the gameplay locator may be built without the services step.
+void RegisterBattleReport(IServiceLocator& locator) {
+    locator.TryRegister<BattleReportService>();
+    locator.RegisterInterface<Battle::IBattleReportService, BattleReportService>();
+    locator.RegisterInterface<IBattleReportSessions, BattleReportService>();
 }
 
 void RegisterFormationServiceClient(IServiceLocator& locator) {
@@ -417,13 +426,13 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"TestBattleService", Pending},
         {"FormationServiceClient", &RegisterFormationServiceClient},
         {"PromoCodesServiceClient", Pending},
-        {"BattleReportService", Pending},
+        {"BattleReportService", &ByType<BattleReportService>},
         {"LocationManager", &RegisterLocationManager},
         {"LobbySkinService", Pending},
         {"TempleFuseService", &ByType<TempleFuseService>},
         {"VirtualKeyboardService", Pending},
         {"ChatArgumentService", Pending},
-        {"RewardManagerClient", &ByType<Startup::RewardManagerClient>},
+        {"RewardManagerClient", &ByType<Managers::RewardManagerClient>},
         {"NewDayManagerClient", &ByType<NewDayManagerClient>},
         {"PlayerWalletManagerClient", &ByType<Shop::PlayerWalletManagerClient>},
         {"IServerTimeManager", &RegisterServerTime},
@@ -545,7 +554,7 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
         {"IBattleService", &RegisterBattleService},
         {"SystemsManagerUpdater", &RegisterSystemsManagerUpdater},
         {"IBossManager", Pending},
-        {"IBattleReportService", Pending},
+        {"IBattleReportService", &RegisterBattleReport},
         {"RangeAttackServiceClient", Pending},
         {"DarknessRangeAttackServiceClient", Pending},
         {"FireGolemServiceClient", Pending},

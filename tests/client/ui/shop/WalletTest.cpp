@@ -11,7 +11,7 @@
 #include "ShopFixture.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/ServiceBus.h"
-#include "client/startup/RewardManagerClient.h"
+#include "client/managers/RewardManagerClient.h"
 #include "client/ui/shop/services/CurrencyExtension.h"
 #include "client/ui/shop/services/TransactionSteps.h"
 #include "meta/economy/EconomyFixture.h"
@@ -38,7 +38,7 @@ struct ClientEconomy : MetaStateTesting::MetaState {
         Meta::Dependencies::RegisterEconomy(locator);
         locator.Register<Meta::Managers::IPlayerWalletManager>(std::make_shared<PlayerWalletManagerClient>());
         locator.Wrap<Meta::Managers::IRewardManager>(
-            [] { return std::make_shared<Client::Startup::RewardManagerClient>(); });
+            [] { return std::make_shared<Client::Managers::RewardManagerClient>(); });
         cloud->Initialize(EconomyTesting::kNow);
         locator.Register<Client::CloudTimeManager>(cloud);
         clock->SetTimestamp(EconomyTesting::kNow);
