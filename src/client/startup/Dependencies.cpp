@@ -71,6 +71,7 @@
 #include "client/startup/BattleServiceDoors.h"
 #include "client/startup/DependenciesSettings.h"
 #include "client/startup/EntryPoint.h"
+#include "client/managers/LevelServiceClient.h"
 #include "client/managers/RewardManagerClient.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
 #include "client/ui/shop/services/TransactionService.h"
@@ -450,7 +451,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"OneTimeOfferServiceClient", Pending},
         {"VipServiceClient", Pending},
         {"LocationSkinServiceClient", Pending},
-        {"LevelServiceClient", Pending},
+        {"LevelServiceClient", &ByType<Managers::LevelServiceClient>},
         {"MissionsManager2Client", Pending},
         {"MetaUIEventsListener", &ByType<MetaUIEventsListener>},
         {"OfferFlagPromoService", Pending},
