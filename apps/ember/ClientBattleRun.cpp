@@ -19,7 +19,12 @@
 #include "battle/world/IBattleReportService.h"
 #include "battle/kernel/IWallClock.h"
 #include "battle/world/MoveService.h"
+#include <fmt/format.h>
+
+#include "base/Format.h"
+#include "battle/setup/BattleReportSessionMeta.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
+#include "client/battle/effects/BattleReportService.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BattleServiceBusClient.h"
@@ -106,6 +111,48 @@ ClientBattleData LoadClientBattleData(const std::filesystem::path& dataDir) {
     return {configs, container};
 }
 
+namespace {
+
+// The record's own mode on both sides of the report; nothing more to label.
+class RecordReportStarter final : public Battle::IBattleReportServiceSessionStarter {
+public:
+    explicit RecordReportStarter(Meta::Modes::BattleMode mode) : mode_(mode) {}
+    Meta::Modes::BattleMode GetMode() const override { return mode_; }
+    void EnrichPlayerMeta(Battle::BattleReportSessionMeta&) override {}
+    void EnrichEnemyMeta(Battle::BattleReportSessionMeta&) override {}
+    void ContextChangedPlayer(Battle::BattleReportSessionMeta&, const Battle::BattleContext&) override {}
+    void ContextChangedEnemy(Battle::BattleReportSessionMeta&, const Battle::BattleContext&) override {}
+
+private:
+    Meta::Modes::BattleMode mode_;
+};
+
+ClientBattleReportTotals TotalsOf(const Client::BattleReportSession* session) {
+    ClientBattleReportTotals totals;
+    if (session == nullptr) {
+        return totals;
+    }
+    using Client::BattleReportRecordType;
+    totals.DamageDealt = session->GetTotal(BattleReportRecordType::DamageDealt);
+    totals.DamageReceived = session->GetTotal(BattleReportRecordType::DamageReceived);
+    totals.IncomingHeal = session->GetTotal(BattleReportRecordType::IncomingHeal);
+    totals.IncomingControlTime = session->GetTotal(BattleReportRecordType::IncomingControlTime);
+    totals.Lifetime = session->GetTotal(BattleReportRecordType::Lifetime);
+    totals.UnitsCount = session->GetTotal(BattleReportRecordType::Count);
+    totals.IsWin = session->IsWin;
+    return totals;
+}
+
+}  // namespace
+
+std::string FormatReportTotals(const std::string& side, const ClientBattleReportTotals& totals) {
+    return Ember::Format("report {0}: damage dealt {1}, damage received {2}, heal {3}, control {4}, lifetime {5}, units {6}{7}",
+                         side, fmt::format("{:.1f}", totals.DamageDealt), fmt::format("{:.1f}", totals.DamageReceived),
+                         fmt::format("{:.1f}", totals.IncomingHeal), fmt::format("{:.1f}", totals.IncomingControlTime),
+                         fmt::format("{:.1f}", totals.Lifetime), fmt::format("{:.0f}", totals.UnitsCount),
+                         totals.IsWin ? ", win" : "");
+}
+
 RecordingBattleFinisher::~RecordingBattleFinisher() = default;
 
 void RecordingBattleFinisher::CreateRewards(Battle::BattleContext&, const Battle::BattleResult&) {}
@@ -156,8 +203,9 @@ void ClientBattleRun::Start() {
     locator.RegisterInterface<Battle::IMoveService, Battle::MoveService>();
     locator.Register<Battle::AnimationService>();
     locator.RegisterInterface<Battle::IAnimationService, Battle::AnimationService>();
-    locator.Register<Battle::DummyBattleReportService>();
-    locator.RegisterInterface<Battle::IBattleReportService, Battle::DummyBattleReportService>();
+    locator.Register<Client::BattleReportService>();
+    locator.RegisterInterface<Battle::IBattleReportService, Client::BattleReportService>();
+    locator.RegisterInterface<Client::IBattleReportSessions, Client::BattleReportService>();
     service_ = std::make_shared<Client::BattleServiceClient>();
     locator.Register<Client::BattleServiceClient>(service_);
     locator.RegisterInterface<Battle::IBattleService, Client::BattleServiceClient>();
@@ -182,7 +230,8 @@ void ClientBattleRun::Start() {
     engine.AddComponent(*root_, std::make_shared<StepProbe>(*this));
 
     // The mode's set-up, then the Battle game state starts the war.
-    service_->SetupContext(Battle::BattleContext::CreateFromInfo(info, locator, finisher_, nullptr, nullptr));
+    reportStarter_ = std::make_shared<RecordReportStarter>(info->Mode);
+    service_->SetupContext(Battle::BattleContext::CreateFromInfo(info, locator, finisher_, reportStarter_, nullptr));
     Client::GameStateController::Instance().SwitchState(Client::GameState::Battle);
     auto commands = locator.GetInstance<Battle::CommandsSystem>();
     for (const auto& [step, list] : taps) {
@@ -210,6 +259,9 @@ void ClientBattleRun::AfterUpdate() {
     if (!service_->IsWarRunning()) {
         record_.Outcome.Finished = true;
         record_.Outcome.PlayerWin = service_->WinnerGroup() == Battle::CharacterGroup::Player;
+        auto report = Client::ServiceLocator::Instance().GetInstance<Client::BattleReportService>();
+        record_.ReportPlayer = TotalsOf(report->GetSession(Battle::CharacterGroup::Player));
+        record_.ReportEnemy = TotalsOf(report->GetSession(Battle::CharacterGroup::Enemy));
     }
 }
 

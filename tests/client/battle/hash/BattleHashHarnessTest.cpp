@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,31 @@ TEST_F(BattleHashHarnessTest, TheClientEndsTheRecordAsTheRecordPlaysHeadlessWith
     EXPECT_TRUE(run.Client.Outcome.PlayerWin);
     // The finisher was asked once, with the model's result.
     EXPECT_TRUE(run.ClientDone);
+}
+
+}  // namespace
+}  // namespace Client::Tests
+
+namespace Client::Tests {
+namespace {
+
+// The report reads the same battle: the winner it marks is the headless one, what one side
+// dealt the other received, and only the winner has units left.
+TEST_F(BattleHashHarnessTest, TheClientBattleReportAddsUpToTheHeadlessResult) {
+    const HashRun run = BattleHashHarness::Play("campaign_valley", {0.02}, 1, 4000);
+    ASSERT_TRUE(run.ClientDone);
+    const auto& player = run.Client.ReportPlayer;
+    const auto& enemy = run.Client.ReportEnemy;
+    EXPECT_EQ(player.IsWin, run.Client.Outcome.PlayerWin);
+    EXPECT_NE(enemy.IsWin, run.Client.Outcome.PlayerWin);
+    EXPECT_GT(player.DamageDealt, 0.0f);
+    EXPECT_FLOAT_EQ(player.DamageDealt, enemy.DamageReceived);
+    EXPECT_FLOAT_EQ(enemy.DamageDealt, player.DamageReceived);
+    EXPECT_GT(player.UnitsCount, 0.0f);
+    EXPECT_EQ(enemy.UnitsCount, 0.0f);
+    EXPECT_GT(player.Lifetime, 0.0f);
+    EXPECT_GT(enemy.Lifetime, 0.0f);
+    std::cout << Ember::FormatReportTotals("player", player) << "\n" << Ember::FormatReportTotals("enemy", enemy) << "\n";
 }
 
 }  // namespace
