@@ -363,9 +363,7 @@ void ArenaManager::ReportBattleLoaded() {
 Tasks::Task<ArenaOpponent> ArenaManager::GenerateOpponent(const Net::NetPrepareBattleResult& netPrepareBattleResult) {
     const auto squad = ParseFormation(netPrepareBattleResult.Formation);
     const int32_t power = locator_->GetInstance<Meta::Managers::ArmyPowerCalculator>()->CalculateRating(squad);
-    const int32_t q = power / 1000;
-    // Presentation only: the engine's random source, never the battle's.
-    const int32_t points = q == 0 ? 1000 : Platform::EngineRandom::Range(1000 - q, 1000 + q);
+    const int32_t points = GeneratePoints(power);
     auto nicknames = locator_->GetInstance<Arena::PvpNicknameManager>();
     ArenaOpponent opponent;
     opponent.Nickname = co_await nicknames->GetRandomNicknameAsync();
@@ -374,6 +372,12 @@ Tasks::Task<ArenaOpponent> ArenaManager::GenerateOpponent(const Net::NetPrepareB
     opponent.Power = power;
     opponent.Points = points;
     co_return opponent;
+}
+
+int32_t ArenaManager::GeneratePoints(int32_t power) {
+    const int32_t q = power / 1000;
+    // Presentation only: the engine's random source, never the battle's.
+    return q == 0 ? 1000 : Platform::EngineRandom::Range(1000 - q, 1000 + q);
 }
 
 std::optional<std::string> ArenaManager::GetAvatarForSave(const std::optional<std::string>& dataAvatar,

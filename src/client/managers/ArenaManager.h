@@ -87,6 +87,8 @@ public:
     // The services this manager reads and the reward added to every won battle.
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator);
     void SetDoors(Doors doors) { doors_ = std::move(doors); }
+    // The locator alone, without the reward tables: enough for the set-up.
+    void UseLocator(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) { locator_ = &serviceLocator; }
 
     // A battle against a known opponent (revenge, clan revenge, a chosen variant).
     Tasks::Task<void> SetupArmies(PvpLeaderBoardItemDto player, ArenaManagerOpponent opponentContent,
@@ -108,6 +110,9 @@ public:
     void ReportException(const std::exception_ptr& exception, const std::optional<std::string>& rawFormation);
     void ReportBattleLoaded();
     Tasks::Task<ArenaOpponent> GenerateOpponent(const Net::NetPrepareBattleResult& netPrepareBattleResult);
+    // Drawn over [1000 - q, 1000 + q) with q = power / 1000 from the engine's random source;
+    // 1000 when q is 0.
+    static int32_t GeneratePoints(int32_t power);
     // None when the validated ids are equal: an unchanged avatar is not sent.
     std::optional<std::string> GetAvatarForSave(const std::optional<std::string>& dataAvatar,
                                                 const std::optional<std::string>& avatarId);
@@ -116,6 +121,9 @@ public:
     const ArenaOpponent& CurrentOpponent() const { return currentOpponent_; }
     void SetCurrentOpponent(ArenaOpponent opponent) { currentOpponent_ = std::move(opponent); }
     const Meta::Modes::PvpFormationSquad& CurrentOpponentFormationSquad() const { return currentOpponentFormationSquad_; }
+    void SetCurrentOpponentFormationSquad(Meta::Modes::PvpFormationSquad squad) {
+        currentOpponentFormationSquad_ = std::move(squad);
+    }
     const std::optional<std::string>& CurrentOpponentRawFormation() const { return rawFormation_; }
     const std::optional<std::string>& CurrentBattleToken() const { return currentOpponentBattleToken_; }
     bool WasCancelled() const { return wasCancelled_; }
