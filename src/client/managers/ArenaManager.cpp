@@ -180,6 +180,17 @@ std::string ArenaManagerOpponent::ExtractEnemyIdFromJWTPayload(const std::option
 ArenaManager::ArenaManager() : doors_(DefaultDoors(locator_)) {}
 ArenaManager::~ArenaManager() = default;
 
+const std::shared_ptr<ArenaManager>& ArenaManager::Instance() {
+    // Never destroyed: at exit the services its members reach are gone already.
+    union Immortal {
+        Immortal() : value(std::make_shared<ArenaManager>()) {}
+        ~Immortal() {}
+        std::shared_ptr<ArenaManager> value;
+    };
+    static Immortal instance;
+    return instance.value;
+}
+
 void ArenaManager::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
     locator_ = &serviceLocator;
     auto rewards = serviceLocator.GetInstance<Meta::Managers::MatchRewardsManager>();

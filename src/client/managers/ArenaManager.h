@@ -84,6 +84,9 @@ public:
     ArenaManager();
     ~ArenaManager() override;
 
+    // The process's one, made on first use.
+    static const std::shared_ptr<ArenaManager>& Instance();
+
     // The services this manager reads and the reward added to every won battle.
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator);
     void SetDoors(Doors doors) { doors_ = std::move(doors); }

@@ -71,6 +71,7 @@
 #include "client/startup/BattleServiceDoors.h"
 #include "client/startup/DependenciesSettings.h"
 #include "client/startup/EntryPoint.h"
+#include "client/managers/ArenaManager.h"
 #include "client/managers/LevelServiceClient.h"
 #include "client/managers/RewardManagerClient.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
@@ -285,6 +286,8 @@ void RegisterBattleService(IServiceLocator& locator) {
     locator.Register<BattleServiceClient>(BattleServiceClient::Instance());
     locator.RegisterInterface<Battle::IBattleService, BattleServiceClient>();
     locator.RegisterInterface<Battle::IFlagPositionInput, BattleServiceClient>();
+    // The arena flow's current opponent, which the arena start journals.
+    locator.Register<IArenaOpponentSource>(std::shared_ptr<IArenaOpponentSource>(Managers::ArenaManager::Instance()));
     locator.Register<PlayerStateArmyRefill>();
     locator.RegisterInterface<IBattleArmyRefill, PlayerStateArmyRefill>();
     locator.Register<Startup::LocationSwitchFromManager>();
