@@ -162,6 +162,7 @@ ArenaManager::Doors DefaultDoors(Meta::Core::ServiceLocation::IServiceLocator*& 
     doors.CurrentArenaBattleType = [] { return BattleServiceClient::Instance()->CurrentArenaBattleType(); };
     doors.MoneyRewardFromBattle = [] { return BattleServiceClient::Instance()->MoneyRewardFromBattle(); };
     doors.CurrentArenaContext = [] { return BattleServiceClient::Instance()->ArenaContext(); };
+    doors.SaveAllToServer = [&locator] { return locator->GetInstance<SaveService>()->SaveAllToServerAsync(); };
     return doors;
 }
 
@@ -530,7 +531,7 @@ Tasks::Task<IBattleServiceFinisherClient::Rewards> ArenaManager::Finish(Battle::
                            JournalInfo(battleContext), cancelled, battleResult.IsPlayerWin, battleContext.BattleToken,
                            stepsCount, userInput));
     }
-    co_await locator_->GetInstance<SaveService>()->SaveAllToServerAsync();
+    co_await doors_.SaveAllToServer();
 
     auto players = locator_->GetInstance<Arena::PvpPlayerManager>();
     const Arena::PlayerInfoHolder holder = co_await players->GetPlayerAsync();

@@ -79,6 +79,8 @@ public:
         std::function<Meta::Modes::ArenaBattleType()> CurrentArenaBattleType;
         std::function<int32_t()> MoneyRewardFromBattle;
         std::function<std::shared_ptr<Battle::ArenaContext>()> CurrentArenaContext;
+        // The save service's full save to the server.
+        std::function<Tasks::Task<void>()> SaveAllToServer;
     };
 
     ArenaManager();
