@@ -1,5 +1,6 @@
 #include "client/managers/ArenaManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "battle/setup/BattlefieldService.h"
 #include "battle/world/Battlefield.h"
 #include "battle/world/BattlefieldHashCalculator.h"
+#include "client/core/FindService.h"
 #include "client/battle/BattleContextShortcuts.h"
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
 #include "client/battle/service/BattleServiceClient.h"
@@ -68,15 +70,6 @@ using Meta::Modes::ArenaBattleType;
 using Meta::Modes::MatchRewardType;
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> Optional(Meta::Core::ServiceLocation::IServiceLocator& locator) {
-    try {
-        return locator.GetInstance<T>();
-    } catch (const Ember::Exception&) {
-        return nullptr;
-    }
-}
 
 Meta::Modes::PvpFormationSquad ParseFormation(const std::optional<std::string>& formation) {
     return JsonConverters::JsonSerializer({}).Deserialize<Meta::Modes::PvpFormationSquad>(formation.value_or("null"));
@@ -154,7 +147,7 @@ ArenaManager::Doors DefaultDoors(Meta::Core::ServiceLocation::IServiceLocator*& 
     doors.FreeResources = [] { BattleServiceClient::Instance()->FreeResources(); };
     doors.SwitchScreenToBattleSettings = [&locator] {
         if (locator == nullptr) return;
-        if (auto screens = Optional<IBattleScreenSwitch>(*locator)) screens->SwitchScreenToBattleSettings();
+        if (auto screens = FindService<IBattleScreenSwitch>(*locator)) screens->SwitchScreenToBattleSettings();
     };
     doors.ReturnFromArena = [&locator] {
         if (locator != nullptr) UIButtonReturnFromBattleSettings::Return(*locator);
@@ -361,7 +354,7 @@ void ArenaManager::ReportException(const std::exception_ptr& exception, const st
     payload.emplace_back("errorCodes", Joined(ExceptionExtensionHandle::GetExceptionCodes(exception)));
     AddOpponentFields(payload, currentOpponent_);
     MetricsWrapper::Instance().ReportEvent("arenaBattleLoadedError", std::move(payload));
-    if (auto log = Optional<Meta::Managers::ILogger>(*locator_)) {
+    if (auto log = FindService<Meta::Managers::ILogger>(*locator_)) {
         log->LogError(Ember::ExceptionText(exception));
     }
 }
@@ -425,11 +418,11 @@ Tasks::Task<IBattleServiceFinisherClient::Rewards> ArenaManager::CreateRewardsAs
 }
 
 std::optional<std::string> ArenaManager::JournalInfo(const Battle::BattleContext& battleContext) const {
-    auto flags = Optional<AuthFlagsService>(*locator_);
+    auto flags = FindService<AuthFlagsService>(*locator_);
     if (!flags || !flags->IsExtendedBattleAnalyticsEnabled()) {
         return std::string();
     }
-    auto battlefields = Optional<Battle::BattlefieldService>(*locator_);
+    auto battlefields = FindService<Battle::BattlefieldService>(*locator_);
     const Battle::Battlefield* battlefield = battlefields ? battlefields->CurrentBattlefield() : nullptr;
     boost::json::object info;
     info["player_army"] = BattleServiceClient::ArmyText(battlefield, Battle::CharacterGroup::Player, true);
@@ -511,7 +504,7 @@ Tasks::Task<IBattleServiceFinisherClient::Rewards> ArenaManager::Finish(Battle::
     lastRewards_ = std::vector<Meta::Modes::MatchReward>{};
     BusEavesdropper<Net::NetFinishBattleResult> finished;
     BusEavesdropper<Net::NetFinishBattleFailed> failed;
-    auto battlefields = Optional<Battle::BattlefieldService>(*locator_);
+    auto battlefields = FindService<Battle::BattlefieldService>(*locator_);
     const Battle::Battlefield* battlefield = battlefields ? battlefields->CurrentBattlefield() : nullptr;
     const int32_t activePlayerCount = battlefield ? battlefield->ActivePlayerCount : 0;
     const int32_t activeEnemyCount = battlefield ? battlefield->ActiveEnemyCount : 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "client/core/FindService.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/IMissionsManager2Client.h"
@@ -24,15 +25,6 @@ namespace Client::Managers {
 using Meta::Modes::BattleMode;
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> Optional(Meta::Core::ServiceLocation::IServiceLocator& locator) {
-    try {
-        return locator.GetInstance<T>();
-    } catch (const Ember::Exception&) {
-        return nullptr;
-    }
-}
 
 bool IsAutoBattleMode(BattleMode mode) {
     return mode == BattleMode::Campaign || mode == BattleMode::Missions || mode == BattleMode::MissionsHard;
@@ -85,9 +77,9 @@ void AutoBattleManager::OnCreate() {
 
 void AutoBattleManager::Initialize(Meta::Core::ServiceLocation::IServiceLocator& locator) {
     locator_ = &locator;
-    levelService_ = Optional<LevelServiceClient>(locator);
-    missionsManager2_ = Optional<Meta::Managers::Missions2::MissionsManager2>(locator);
-    missionsManagerClient_ = Optional<IMissionsManager2Client>(locator);
+    levelService_ = FindService<LevelServiceClient>(locator);
+    missionsManager2_ = FindService<Meta::Managers::Missions2::MissionsManager2>(locator);
+    missionsManagerClient_ = FindService<IMissionsManager2Client>(locator);
 }
 
 void AutoBattleManager::SetIsEnabled(bool value) {
@@ -120,8 +112,8 @@ int32_t AutoBattleManager::TicketCount() const {
     if (locator_ == nullptr) {
         return 0;
     }
-    auto aliases = Optional<Meta::Managers::CurrencyAlias>(*locator_);
-    auto wallet = Optional<Meta::Managers::IPlayerWalletManager>(*locator_);
+    auto aliases = FindService<Meta::Managers::CurrencyAlias>(*locator_);
+    auto wallet = FindService<Meta::Managers::IPlayerWalletManager>(*locator_);
     const Model::Configs::CurrencyConfig* ticket = aliases ? aliases->AutoBattle() : nullptr;
     return wallet && ticket ? wallet->Get(*ticket) : 0;
 }

@@ -45,18 +45,8 @@ struct DelayedSeen {
 };
 
 // The meta economy with this wallet in place of the server's.
-struct Display : MetaStateTesting::MetaState {
-    Display() {
-        config.SetTable("currency", EconomyTesting::kCurrencies);
-        locator.Register<Model::Configs::IConfigManager>(
-            std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()));
-        locator.Register<Meta::Core::Bus::IBusPublisher>(bus);
-        locator.Register<Meta::Managers::BattlePassManager>(
-            std::make_shared<EconomyTesting::RecordingPass<Meta::Managers::BattlePassManager>>(passes, "normal"));
-        locator.Register<Meta::Managers::BattlePassArenaManager>(
-            std::make_shared<EconomyTesting::RecordingPass<Meta::Managers::BattlePassArenaManager>>(passes, "arena"));
-        Meta::Dependencies::RegisterEconomy(locator);
-        clock->SetTimestamp(EconomyTesting::kNow);
+struct Display : EconomyTesting::Economy {
+    Display() : Economy(EconomyTesting::kCurrencies, false) {
         locator.Register<Meta::Managers::IPlayerWalletManager>(wallet);
         locator.Wrap<Meta::Managers::IRewardManager>(std::function<std::shared_ptr<Meta::Managers::IRewardManager>()>(
             [] { return std::make_shared<RewardManagerClient>(); }));
@@ -71,13 +61,6 @@ struct Display : MetaStateTesting::MetaState {
         return entries;
     }
     int32_t Real(const std::string& key) { return wallet->Get(Currency(key)); }
-    const Model::Configs::CurrencyConfig& Currency(const std::string& key) {
-        return *config->CurrencyTable()->Item(key);
-    }
-
-    Model::Configs::Testing::FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs"};
-    std::shared_ptr<EconomyTesting::Bus> bus = std::make_shared<EconomyTesting::Bus>();
-    EconomyTesting::Passes passes;
 
     std::shared_ptr<DisplayWallet> wallet = std::make_shared<DisplayWallet>();
     PlacementTokenPtr here = std::make_shared<const PlacementToken>();

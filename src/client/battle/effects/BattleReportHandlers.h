@@ -34,8 +34,10 @@ namespace Client {
 // What the handlers read besides the events.
 struct BattleReportHandlerServices {
     std::shared_ptr<Meta::Managers::ILogger> Log;
-    std::shared_ptr<Battle::BattlefieldService> Battlefields;
-    std::shared_ptr<Battle::BattleTimeManager> BattleTime;
+    // Owned by the battle's locator; the battlefield service holds the report, so a shared hold
+    // here would be a cycle.
+    Battle::BattlefieldService* Battlefields = nullptr;
+    Battle::BattleTimeManager* BattleTime = nullptr;
     // The engine's scaled game time in seconds.
     std::function<float()> GameTime;
 };

@@ -6,6 +6,7 @@
 #include "battle/setup/BattleContext.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/world/Unit.h"
+#include "client/core/FindService.h"
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
 #include "meta/army/ProfileManager.h"
 #include "platform/time/Time.h"
@@ -14,20 +15,6 @@ namespace Client {
 
 using Battle::BattleReportUnitType;
 using Battle::CharacterGroup;
-
-namespace {
-
-// A service of the locator, or null when none is registered.
-template <class T>
-std::shared_ptr<T> Optional(Battle::IServiceLocator& locator) {
-    try {
-        return locator.GetInstance<T>();
-    } catch (const Ember::Exception&) {
-        return nullptr;
-    }
-}
-
-}  // namespace
 
 BattleReportService::BattleReportService() { services_.GameTime = [] { return Platform::Time::GameTime(); }; }
 
@@ -44,9 +31,9 @@ BattleReportService::~BattleReportService() {
 void BattleReportService::Initialize(Battle::IServiceLocator& locator) {
     locator_ = &locator;
     battleServiceBus_ = locator.GetInstance<Battle::IBattleServiceBus>();
-    services_.Log = Optional<Meta::Managers::ILogger>(locator);
-    services_.Battlefields = Optional<Battle::BattlefieldService>(locator);
-    services_.BattleTime = Optional<Battle::BattleTimeManager>(locator);
+    services_.Log = FindService<Meta::Managers::ILogger>(locator);
+    services_.Battlefields = FindService<Battle::BattlefieldService>(locator).get();
+    services_.BattleTime = FindService<Battle::BattleTimeManager>(locator).get();
     battleServiceBus_->Subscribe<Battle::EventWarManagerWarStarted>(this, &BattleReportService::OnWarStarted);
     battleServiceBus_->Subscribe<Battle::EventWarManagerWarEnded>(this, &BattleReportService::OnWarEnded);
     // The order is also the order on each event: the mind-control map changes first.
@@ -65,11 +52,11 @@ void BattleReportService::StartNewSession(Battle::IBattleReportServiceSessionSta
     std::optional<std::string> avatar;
     int32_t power = 0;
     if (locator_ != nullptr) {
-        if (auto profile = Optional<Meta::Managers::ProfileManager>(*locator_)) {
+        if (auto profile = FindService<Meta::Managers::ProfileManager>(*locator_)) {
             name = profile->Nickname();
             avatar = profile->AvatarId();
         }
-        if (auto army = Optional<ArmyPowerCalculatorClient>(*locator_)) {
+        if (auto army = FindService<ArmyPowerCalculatorClient>(*locator_)) {
             power = army->GetCachedPower();
         }
     }
