@@ -1,26 +1,30 @@
 #include "ClientBattleRun.h"
 
+#include <fmt/format.h>
 #include <utility>
 
+#include "base/Format.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/input/BattleInfoJsonSettings.h"
 #include "battle/input/CommandLog.h"
 #include "battle/kernel/BattleServiceBus.h"
 #include "battle/kernel/IParallelJob.h"
+#include "battle/kernel/IWallClock.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/kernel/SystemsManager.h"
 #include "battle/setup/BattleContext.h"
-#include "battle/setup/BattlefieldService.h"
+#include "battle/setup/BattleReportSessionMeta.h"
 #include "battle/setup/BattleTalentsService.h"
+#include "battle/setup/BattlefieldService.h"
 #include "battle/wiring/Dependencies.h"
 #include "battle/world/AnimationService.h"
 #include "battle/world/BattlefieldHashCalculator.h"
-#include "battle/world/MoveService.h"
 #include "battle/world/IBattleReportService.h"
-#include "battle/kernel/IWallClock.h"
+#include "battle/world/MoveService.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
 #include "client/battle/effects/AbstractVFX.h"
+#include "client/battle/effects/BattleReportService.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/service/BattleServiceClient.h"
@@ -31,12 +35,6 @@
 #include "client/battle/views/UnitView.h"
 #include "client/battle/views/UnitViewFactory.h"
 #include "client/battle/views/ViewService.h"
-#include "client/persistence/assets/AssetDeliveryService.h"
-#include "client/persistence/assets/BundlesTemplateService.h"
-#include "meta/army/HeroSkinManager.h"
-#include "meta/state/InMemorySaveDataProvider.h"
-#include "platform/resources/AssetBundles.h"
-#include "platform/resources/Assets.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/CentralizedTimerService.h"
@@ -44,6 +42,8 @@
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
+#include "client/persistence/assets/AssetDeliveryService.h"
+#include "client/persistence/assets/BundlesTemplateService.h"
 #include "client/startup/EntryPoint2.h"
 #include "client/ui/framework/GameStateController.h"
 #include "config/ConfigManager.h"
@@ -51,9 +51,13 @@
 #include "config/FileConfigStorage.h"
 #include "config/IConfigManager.h"
 #include "config/IConfigStoragePrewarmer.h"
+#include "meta/army/HeroSkinManager.h"
+#include "meta/state/InMemorySaveDataProvider.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/IEngine.h"
+#include "platform/resources/AssetBundles.h"
+#include "platform/resources/Assets.h"
 #include "services/ILogger.h"
 
 namespace Ember {
@@ -142,6 +146,48 @@ std::shared_ptr<Platform::AssetBundles> InstallUnitBundles(const std::filesystem
     }
     Platform::AssetBundles::Install(std::make_shared<Platform::AssetBundles>());
     return previous;
+}
+
+namespace {
+
+// The record's own mode on both sides of the report; nothing more to label.
+class RecordReportStarter final : public Battle::IBattleReportServiceSessionStarter {
+public:
+    explicit RecordReportStarter(Meta::Modes::BattleMode mode) : mode_(mode) {}
+    Meta::Modes::BattleMode GetMode() const override { return mode_; }
+    void EnrichPlayerMeta(Battle::BattleReportSessionMeta&) override {}
+    void EnrichEnemyMeta(Battle::BattleReportSessionMeta&) override {}
+    void ContextChangedPlayer(Battle::BattleReportSessionMeta&, const Battle::BattleContext&) override {}
+    void ContextChangedEnemy(Battle::BattleReportSessionMeta&, const Battle::BattleContext&) override {}
+
+private:
+    Meta::Modes::BattleMode mode_;
+};
+
+ClientBattleReportTotals TotalsOf(const Client::BattleReportSession* session) {
+    ClientBattleReportTotals totals;
+    if (session == nullptr) {
+        return totals;
+    }
+    using Client::BattleReportRecordType;
+    totals.DamageDealt = session->GetTotal(BattleReportRecordType::DamageDealt);
+    totals.DamageReceived = session->GetTotal(BattleReportRecordType::DamageReceived);
+    totals.IncomingHeal = session->GetTotal(BattleReportRecordType::IncomingHeal);
+    totals.IncomingControlTime = session->GetTotal(BattleReportRecordType::IncomingControlTime);
+    totals.Lifetime = session->GetTotal(BattleReportRecordType::Lifetime);
+    totals.UnitsCount = session->GetTotal(BattleReportRecordType::Count);
+    totals.IsWin = session->IsWin;
+    return totals;
+}
+
+}  // namespace
+
+std::string FormatReportTotals(const std::string& side, const ClientBattleReportTotals& totals) {
+    return Ember::Format("report {0}: damage dealt {1}, damage received {2}, heal {3}, control {4}, lifetime {5}, units {6}{7}",
+                         side, fmt::format("{:.1f}", totals.DamageDealt), fmt::format("{:.1f}", totals.DamageReceived),
+                         fmt::format("{:.1f}", totals.IncomingHeal), fmt::format("{:.1f}", totals.IncomingControlTime),
+                         fmt::format("{:.1f}", totals.Lifetime), fmt::format("{:.0f}", totals.UnitsCount),
+                         totals.IsWin ? ", win" : "");
 }
 
 RecordingBattleFinisher::~RecordingBattleFinisher() = default;
@@ -245,8 +291,9 @@ void ClientBattleRun::Start() {
         locator.Register<Battle::AnimationService>();
         locator.RegisterInterface<Battle::IAnimationService, Battle::AnimationService>();
     }
-    locator.Register<Battle::DummyBattleReportService>();
-    locator.RegisterInterface<Battle::IBattleReportService, Battle::DummyBattleReportService>();
+    locator.Register<Client::BattleReportService>();
+    locator.RegisterInterface<Battle::IBattleReportService, Client::BattleReportService>();
+    locator.RegisterInterface<Client::IBattleReportSessions, Client::BattleReportService>();
     service_ = std::make_shared<Client::BattleServiceClient>();
     locator.Register<Client::BattleServiceClient>(service_);
     locator.RegisterInterface<Battle::IBattleService, Client::BattleServiceClient>();
@@ -279,7 +326,8 @@ void ClientBattleRun::Start() {
     engine.AddComponent(*root_, std::make_shared<StepProbe>(*this));
 
     // The mode's set-up, then the Battle game state starts the war.
-    service_->SetupContext(Battle::BattleContext::CreateFromInfo(info, locator, finisher_, nullptr, nullptr));
+    reportStarter_ = std::make_shared<RecordReportStarter>(info->Mode);
+    service_->SetupContext(Battle::BattleContext::CreateFromInfo(info, locator, finisher_, reportStarter_, nullptr));
     Client::GameStateController::Instance().SwitchState(Client::GameState::Battle);
     auto commands = locator.GetInstance<Battle::CommandsSystem>();
     for (const auto& [step, list] : taps) {
@@ -313,6 +361,9 @@ void ClientBattleRun::AfterUpdate() {
     if (!service_->IsWarRunning()) {
         record_.Outcome.Finished = true;
         record_.Outcome.PlayerWin = service_->WinnerGroup() == Battle::CharacterGroup::Player;
+        auto report = Client::ServiceLocator::Instance().GetInstance<Client::BattleReportService>();
+        record_.ReportPlayer = TotalsOf(report->GetSession(Battle::CharacterGroup::Player));
+        record_.ReportEnemy = TotalsOf(report->GetSession(Battle::CharacterGroup::Enemy));
     }
 }
 

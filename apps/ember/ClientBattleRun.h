@@ -26,6 +26,7 @@ class IServiceLocator;
 }
 namespace Battle {
 class BattleConfigsContainer;
+class IBattleReportServiceSessionStarter;
 class IParallelJob;
 class SystemsManager;
 }  // namespace Battle
@@ -67,8 +68,22 @@ public:
     std::vector<Battle::BattleResult> Results;
 };
 
+// One side's battle report summed over its squads, read when the war is over.
+struct ClientBattleReportTotals {
+    float DamageDealt = 0.0f;
+    float DamageReceived = 0.0f;
+    float IncomingHeal = 0.0f;
+    float IncomingControlTime = 0.0f;
+    float Lifetime = 0.0f;
+    float UnitsCount = 0.0f;
+    bool IsWin = false;
+};
+
+// "report player: damage dealt 1234.5, ..., units 7, win"
+std::string FormatReportTotals(const std::string& side, const ClientBattleReportTotals& totals);
+
 // What the run saw: the outcome as the battle job prints it, the hash after each step, the
-// battle input the start logged and the command queue right after the start.
+// battle input the start logged, the command queue right after the start and the report's totals.
 struct ClientBattleRecord {
     BattleOutcome Outcome;
     std::vector<int32_t> StepHashes;
@@ -77,6 +92,8 @@ struct ClientBattleRecord {
     int32_t MostViews = 0;
     std::string LoggedBattleInfo;
     Battle::CommandsSystem::Queue Commands;
+    ClientBattleReportTotals ReportPlayer;
+    ClientBattleReportTotals ReportEnemy;
 };
 
 class ClientBattleRun {
@@ -127,6 +144,7 @@ private:
     Wiring extraWiring_;
     std::shared_ptr<Logger> logger_;
     std::shared_ptr<RecordingBattleFinisher> finisher_ = std::make_shared<RecordingBattleFinisher>();
+    std::shared_ptr<Battle::IBattleReportServiceSessionStarter> reportStarter_;
     std::shared_ptr<Client::BattleServiceClient> service_;
     std::shared_ptr<Battle::SystemsManager> systems_;
     Platform::SceneNode* root_ = nullptr;

@@ -518,9 +518,11 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     const std::string queue = entry ? QueueState(*entry, status) : std::string();
     if (battle) {
         const std::string line = FormatBattleOutcome(*options.Battle, battle->Record().Outcome);
+        const std::string player = FormatReportTotals("player", battle->Record().ReportPlayer);
+        const std::string enemy = FormatReportTotals("enemy", battle->Record().ReportEnemy);
         battle->Stop();
         std::lock_guard lock(*printLock);
-        out << line << "\n";
+        out << line << "\n" << player << "\n" << enemy << "\n";
     }
     if (entry && !lobbyLeft) {
         engine->Destroy(*entry->Node());

@@ -35,8 +35,7 @@ void Battlefield::AddUnit(Unit& unit) {
         throw Ember::InvalidOperationException("The battlefield has no services to add units with");
     }
     Units.push_back(&unit);
-    battleReportService_->RegisterGuid(unit.SquadGuid, unit.SquadId, unit.Config ? unit.Config->Key() : std::string(),
-                                       unit.Group, BattleReportUnitType::Default);
+    battleReportService_->RegisterUnit(unit, BattleReportUnitType::Default);
     ++CountOf(unit.Group);
     unitSystem_->Register(unit);
     serviceBus_->Publish(EventUnitCreated(&unit));

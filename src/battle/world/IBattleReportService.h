@@ -17,8 +17,13 @@ enum class BattleReportUnitType : int32_t {
     BossAbility = 4,
 };
 
+class Unit;
+
 class IBattleReportService : public virtual IService {
 public:
+    ~IBattleReportService() override;
+    // A unit put on the battlefield; the plain form files it under its squad as given.
+    virtual void RegisterUnit(const Unit& unit, BattleReportUnitType unitType);
     virtual void RegisterGuid(const std::string& guid, int32_t squadId, const std::string& key, CharacterGroup group,
                               BattleReportUnitType unitType) = 0;
 };

@@ -4,4 +4,6 @@ namespace Client {
 
 IMissionsManager2Client::~IMissionsManager2Client() = default;
 
+void IMissionsManager2Client::SelectMission(Meta::Modes::MissionsDifficultyMode) {}
+
 }  // namespace Client

@@ -13,6 +13,7 @@
 #include "client/battle/army/FormationServiceClient.h"
 #include "client/battle/army/IHeroInstanceSource.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
+#include "client/battle/effects/BattleReportService.h"
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/battle/service/PlayerStateArmyRefill.h"
@@ -92,7 +93,9 @@
 #include "client/startup/BattleServiceDoors.h"
 #include "client/startup/DependenciesSettings.h"
 #include "client/startup/EntryPoint.h"
-#include "client/startup/RewardManagerClient.h"
+#include "client/startup/modes/ArenaManager.h"
+#include "client/startup/modes/LevelServiceClient.h"
+#include "client/startup/modes/RewardManagerClient.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "meta/composition/Dependencies.h"
@@ -272,7 +275,15 @@ void RegisterWallet(IServiceLocator& locator) {
 // The client manager decorates the meta's reward manager, which it finds unwrapped.
 void RegisterRewardManager(IServiceLocator& locator) {
     locator.Wrap<M::IRewardManager>(std::function<std::shared_ptr<M::IRewardManager>()>(
-        [&locator] { return locator.GetInstance<Startup::RewardManagerClient>(); }));
+        [&locator] { return locator.GetInstance<Managers::RewardManagerClient>(); }));
+}
+
+// The battle reaches the report through its own interface, the battle service client through
+// its session door; the gameplay locator may be built without the services step.
+void RegisterBattleReport(IServiceLocator& locator) {
+    locator.TryRegister<BattleReportService>();
+    locator.RegisterInterface<Battle::IBattleReportService, BattleReportService>();
+    locator.RegisterInterface<IBattleReportSessions, BattleReportService>();
 }
 
 void RegisterFormationServiceClient(IServiceLocator& locator) {
@@ -329,6 +340,8 @@ void RegisterBattleService(IServiceLocator& locator) {
     locator.Register<BattleServiceClient>(BattleServiceClient::Instance());
     locator.RegisterInterface<Battle::IBattleService, BattleServiceClient>();
     locator.RegisterInterface<Battle::IFlagPositionInput, BattleServiceClient>();
+    // The arena flow's current opponent, which the arena start journals.
+    locator.Register<IArenaOpponentSource>(std::shared_ptr<IArenaOpponentSource>(Managers::ArenaManager::Instance()));
     locator.Register<PlayerStateArmyRefill>();
     locator.RegisterInterface<IBattleArmyRefill, PlayerStateArmyRefill>();
     locator.Register<Startup::LocationSwitchFromManager>();
@@ -484,13 +497,13 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"TestBattleService", Pending},
         {"FormationServiceClient", &RegisterFormationServiceClient},
         {"PromoCodesServiceClient", Pending},
-        {"BattleReportService", Pending},
+        {"BattleReportService", &ByType<BattleReportService>},
         {"LocationManager", &RegisterLocationManager},
         {"LobbySkinService", Pending},
         {"TempleFuseService", &ByType<TempleFuseService>},
         {"VirtualKeyboardService", &ByType<VirtualKeyboardService>},
         {"ChatArgumentService", Pending},
-        {"RewardManagerClient", &ByType<Startup::RewardManagerClient>},
+        {"RewardManagerClient", &ByType<Managers::RewardManagerClient>},
         {"NewDayManagerClient", &ByType<NewDayManagerClient>},
         {"PlayerWalletManagerClient", &ByType<Shop::PlayerWalletManagerClient>},
         {"IServerTimeManager", &RegisterServerTime},
@@ -508,7 +521,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"OneTimeOfferServiceClient", Pending},
         {"VipServiceClient", Pending},
         {"LocationSkinServiceClient", Pending},
-        {"LevelServiceClient", Pending},
+        {"LevelServiceClient", &ByType<Managers::LevelServiceClient>},
         {"MissionsManager2Client", Pending},
         {"MetaUIEventsListener", &ByType<MetaUIEventsListener>},
         {"OfferFlagPromoService", Pending},
@@ -612,7 +625,7 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
         {"IBattleService", &RegisterBattleService},
         {"SystemsManagerUpdater", &RegisterSystemsManagerUpdater},
         {"IBossManager", Pending},
-        {"IBattleReportService", Pending},
+        {"IBattleReportService", &RegisterBattleReport},
         {"RangeAttackServiceClient", Pending},
         {"DarknessRangeAttackServiceClient", Pending},
         {"FireGolemServiceClient", Pending},

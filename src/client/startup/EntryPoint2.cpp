@@ -8,6 +8,7 @@
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/views/ShaderGTimeUpdater.h"
 #include "client/core/CentralizedTimerService.h"
+#include "client/startup/modes/ArenaManager.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IServiceLocationUpdate.h"
 #include "client/core/ServiceBus.h"
@@ -125,7 +126,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
          }},
         {"UIManager", [](IServiceLocator&) { UIManager::Instance()->Initialize(); }},
         {"GameStateController", [](IServiceLocator&) { GameStateController::Instance().Initialize(); }},
-        {"ArenaManager", NotBuiltStep},
+        {"ArenaManager", [](IServiceLocator& locator) { Managers::ArenaManager::Instance()->Initialize(locator); }},
         {"ModesRemindersManagerClient",
          [](IServiceLocator& locator) {
              if (auto* reminders = ModesRemindersManagerClient::Instance()) reminders->Initialize(locator);

@@ -37,8 +37,11 @@ TEST(ClientBattleProgramTest, TheClientRunPrintsTheBattleJobsResultLineBeforeIts
     const auto client = RunProgram("client --frames 700 --battle campaign_valley", out);
     fs::remove(out);
     ASSERT_EQ(battle.size(), 1U);
-    ASSERT_GE(client.size(), 2U);
-    EXPECT_EQ(client[client.size() - 2], battle[0]);
+    ASSERT_GE(client.size(), 4U);
+    EXPECT_EQ(client[client.size() - 4], battle[0]);
+    // The battle report's totals per side follow the result line.
+    EXPECT_EQ(client[client.size() - 3].rfind("report player: damage dealt ", 0), 0U) << client[client.size() - 3];
+    EXPECT_EQ(client[client.size() - 2].rfind("report enemy: damage dealt ", 0), 0U) << client[client.size() - 2];
     EXPECT_EQ(client.back(), "client: 700 frames");
 }
 

@@ -40,7 +40,7 @@
 #include "client/persistence/journal/ClientCommandProcessor.h"
 #include "client/persistence/replay/DummyValidators.h"
 #include "client/persistence/saveservice/SaveService.h"
-#include "client/startup/RewardManagerClient.h"
+#include "client/startup/modes/RewardManagerClient.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "meta/composition/Dependencies.h"
@@ -204,7 +204,7 @@ TEST_F(DependenciesTest, TheClientServicesServeTheirInterfaces) {
          {std::type_index(typeid(LocationManager)), std::type_index(typeid(Battle::ILocationSkinService)),
           std::type_index(typeid(NewDayManagerClient)), std::type_index(typeid(MetaUIEventsListener)),
           std::type_index(typeid(Shop::PlayerWalletManagerClient)), std::type_index(typeid(M::IPlayerWalletManager)),
-          std::type_index(typeid(Startup::RewardManagerClient)), std::type_index(typeid(FormationServiceClient)),
+          std::type_index(typeid(Managers::RewardManagerClient)), std::type_index(typeid(FormationServiceClient)),
           std::type_index(typeid(ArmyPowerCalculatorClient))}) {
         EXPECT_TRUE(locator.Instances.ContainsKey(type)) << type.name();
     }
@@ -213,18 +213,18 @@ TEST_F(DependenciesTest, TheClientServicesServeTheirInterfaces) {
     // The reward manager is a wrap of the meta's own, not a mapping.
     const auto rewards = locator.Instances.Item(typeid(M::IRewardManager));
     ASSERT_NE(rewards->WrappedEntry, nullptr);
-    EXPECT_NE(rewards, locator.Instances.Item(typeid(Startup::RewardManagerClient)));
+    EXPECT_NE(rewards, locator.Instances.Item(typeid(Managers::RewardManagerClient)));
 }
 
 TEST_F(DependenciesTest, TheRewardManagerIsTheClientDecoratorOverTheMetaManager) {
     auto inner = std::make_shared<PhasedRewards>();
     locator.Register<M::IRewardManager>(std::shared_ptr<M::IRewardManager>(inner));
-    locator.Register<Startup::RewardManagerClient>();
+    locator.Register<Managers::RewardManagerClient>();
     for (const auto& row : Dependencies::ServicesRows()) {
         if (std::string_view(row.Name) == "IRewardManager") row.Register(locator);
     }
-    const auto client = locator.GetInstance<Startup::RewardManagerClient>();
-    EXPECT_EQ(std::dynamic_pointer_cast<Startup::RewardManagerClient>(locator.GetInstance<M::IRewardManager>()),
+    const auto client = locator.GetInstance<Managers::RewardManagerClient>();
+    EXPECT_EQ(std::dynamic_pointer_cast<Managers::RewardManagerClient>(locator.GetInstance<M::IRewardManager>()),
               client);
     EXPECT_EQ(locator.GetInstanceUnwrapped<M::IRewardManager>(), inner);
     // The player-state start asks the interface for the second phase: the meta's own runs.

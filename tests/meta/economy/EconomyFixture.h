@@ -86,8 +86,9 @@ private:
     std::string name_;
 };
 
+// Without the server wallet, a test registers its own wallet before anything resolves one.
 struct Economy : MetaStateTesting::MetaState {
-    explicit Economy(const std::string& currencies = kCurrencies) {
+    explicit Economy(const std::string& currencies = kCurrencies, bool serverWallet = true) {
         config.SetTable("currency", currencies);
         locator.Register<Model::Configs::IConfigManager>(
             std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()));
@@ -97,7 +98,7 @@ struct Economy : MetaStateTesting::MetaState {
         locator.Register<Meta::Managers::BattlePassArenaManager>(
             std::make_shared<RecordingPass<Meta::Managers::BattlePassArenaManager>>(passes, "arena"));
         Meta::Dependencies::RegisterEconomy(locator);
-        Meta::Dependencies::RegisterServerWallet(locator);
+        if (serverWallet) Meta::Dependencies::RegisterServerWallet(locator);
         clock->SetTimestamp(kNow);
     }
 

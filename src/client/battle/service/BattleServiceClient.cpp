@@ -64,26 +64,6 @@ const JsonConverters::JsonSerializer& DefaultJson() {
     return serializer;
 }
 
-// "{id};{key};{level};{health};{max health}" of every unit of the side, in battlefield order.
-std::string ArmyText(const Battle::Battlefield* battlefield, Battle::CharacterGroup group) {
-    std::string text;
-    if (battlefield == nullptr) {
-        return text;
-    }
-    for (const Battle::Unit* unit : battlefield->Units) {
-        if (unit == nullptr || unit->Group != group) {
-            continue;
-        }
-        if (!text.empty()) {
-            text += '/';
-        }
-        text += Ember::Format("{0};{1};{2};{3};{4}", unit->Id(), unit->Config ? unit->Config->Key() : std::string(),
-                              unit->Stats ? unit->Stats->Level() : 0, unit->Health.ToString(),
-                              unit->MaxHealth.ToString());
-    }
-    return text;
-}
-
 // The "battleId" claim of the token as text; "null" when it is missing or null.
 std::string BattleIdOf(const std::optional<std::string>& token) {
     if (!token) {
@@ -108,6 +88,26 @@ Tasks::Task<void> FinishWhenTimerFires(BattleServiceClient& service, std::shared
 }
 
 }  // namespace
+
+std::string BattleServiceClient::ArmyText(const Battle::Battlefield* battlefield, Battle::CharacterGroup group,
+                                          bool activeOnly) {
+    std::string text;
+    if (battlefield == nullptr) {
+        return text;
+    }
+    for (const Battle::Unit* unit : battlefield->Units) {
+        if (unit == nullptr || unit->Group != group || (activeOnly && !unit->IsActive())) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += '/';
+        }
+        text += Ember::Format("{0};{1};{2};{3};{4}", unit->Id(), unit->Config ? unit->Config->Key() : std::string(),
+                              unit->Stats ? unit->Stats->Level() : 0, unit->Health.ToString(),
+                              unit->MaxHealth.ToString());
+    }
+    return text;
+}
 
 BattleServiceClient::BattleServiceClient() {
     ServiceBus& bus = ServiceBus::Instance();
@@ -317,8 +317,8 @@ void BattleServiceClient::ReportArenaStart() {
     if (flags && flags->IsExtendedBattleAnalyticsEnabled()) {
         const Battle::Battlefield* battlefield = battlefieldService_->CurrentBattlefield();
         boost::json::object info;
-        info["player_army"] = ArmyText(battlefield, Battle::CharacterGroup::Player);
-        info["enemy_army"] = ArmyText(battlefield, Battle::CharacterGroup::Enemy);
+        info["player_army"] = ArmyText(battlefield, Battle::CharacterGroup::Player, false);
+        info["enemy_army"] = ArmyText(battlefield, Battle::CharacterGroup::Enemy, false);
         info["battle_info_json"] = DefaultJson().Serialize(*context_->BattleInfo);
         info["battle_hashcode"] = battlefield ? Battle::BattlefieldHashCalculator::Calculate(*battlefield) : 0;
         info["systems_state"] = locator_->GetInstance<Battle::SystemsManager>()->CollectAdditionalInfo();

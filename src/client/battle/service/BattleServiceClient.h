@@ -22,6 +22,10 @@ class EventHeroDeactivated;
 class EventHeroPositionChanged;
 }  // namespace Meta::Managers
 
+namespace Battle {
+class Battlefield;
+}
+
 namespace Client {
 
 class ICameraSettings;
@@ -37,6 +41,10 @@ public:
     ~BattleServiceClient() override;
 
     static const std::shared_ptr<BattleServiceClient>& Instance();
+
+    // "{id};{key};{level};{health};{max health}" of the side's units (the active ones only when
+    // asked), in battlefield order, joined by "/".
+    static std::string ArmyText(const Battle::Battlefield* battlefield, Battle::CharacterGroup group, bool activeOnly);
 
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override;
 

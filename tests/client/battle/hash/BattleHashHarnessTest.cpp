@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,31 @@ TEST_F(BattleHashHarnessTest, APausedStretchChangesNoStepAndNoViewSpeedTurnsInfi
         EXPECT_TRUE(std::isfinite(speed));
         EXPECT_GE(speed, 2.0f);
     }
+}
+
+}  // namespace
+}  // namespace Client::Tests
+
+namespace Client::Tests {
+namespace {
+
+// The report reads the same battle: the winner it marks is the headless one, what one side
+// dealt the other received, and only the winner has units left.
+TEST_F(BattleHashHarnessTest, TheClientBattleReportAddsUpToTheHeadlessResult) {
+    const HashRun run = BattleHashHarness::Play("campaign_valley", {0.02}, 1, 4000);
+    ASSERT_TRUE(run.ClientDone);
+    const auto& player = run.Client.ReportPlayer;
+    const auto& enemy = run.Client.ReportEnemy;
+    EXPECT_EQ(player.IsWin, run.Client.Outcome.PlayerWin);
+    EXPECT_NE(enemy.IsWin, run.Client.Outcome.PlayerWin);
+    EXPECT_GT(player.DamageDealt, 0.0f);
+    EXPECT_FLOAT_EQ(player.DamageDealt, enemy.DamageReceived);
+    EXPECT_FLOAT_EQ(enemy.DamageDealt, player.DamageReceived);
+    EXPECT_GT(player.UnitsCount, 0.0f);
+    EXPECT_EQ(enemy.UnitsCount, 0.0f);
+    EXPECT_GT(player.Lifetime, 0.0f);
+    EXPECT_GT(enemy.Lifetime, 0.0f);
+    std::cout << Ember::FormatReportTotals("player", player) << "\n" << Ember::FormatReportTotals("enemy", enemy) << "\n";
 }
 
 }  // namespace

@@ -60,6 +60,7 @@
 #include "platform/ui/RectTransform.h"
 #include "support/AnalyticsFields.h"
 #include "support/HeadlessEngineFixture.h"
+#include "support/UnsignedToken.h"
 
 namespace Client {
 namespace {
@@ -553,27 +554,7 @@ protected:
         Platform::Analytics::Install(previousAnalytics_);
         BattleServiceClientTest::TearDown();
     }
-    static std::string Token(const std::string& payload) {
-        auto base64 = [](const std::string& text) {
-            static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-            std::string out;
-            size_t i = 0;
-            for (; i + 2 < text.size(); i += 3) {
-                const uint32_t n = (uint8_t(text[i]) << 16) | (uint8_t(text[i + 1]) << 8) | uint8_t(text[i + 2]);
-                for (int s = 18; s >= 0; s -= 6) out += digits[(n >> s) & 63];
-            }
-            if (i + 1 == text.size()) {
-                const uint32_t n = uint8_t(text[i]) << 16;
-                out += digits[(n >> 18) & 63];
-                out += digits[(n >> 12) & 63];
-            } else if (i + 2 == text.size()) {
-                const uint32_t n = (uint8_t(text[i]) << 16) | (uint8_t(text[i + 1]) << 8);
-                for (int s = 18; s >= 6; s -= 6) out += digits[(n >> s) & 63];
-            }
-            return out;
-        };
-        return base64(R"({"alg":"none"})") + "." + base64(payload) + ".sig";
-    }
+    static std::string Token(const std::string& payload) { return TestSupport::UnsignedToken(payload); }
     std::shared_ptr<Platform::RecordingAnalytics> analytics_;
     std::shared_ptr<Platform::IAnalytics> previousAnalytics_;
 };

@@ -11,7 +11,7 @@
 #include "ShopFixture.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/ServiceBus.h"
-#include "client/startup/RewardManagerClient.h"
+#include "client/startup/modes/RewardManagerClient.h"
 #include "client/ui/shop/services/CurrencyExtension.h"
 #include "client/ui/shop/services/TransactionSteps.h"
 #include "meta/economy/EconomyFixture.h"
@@ -25,33 +25,17 @@ using Client::Shop::PlayerWalletManagerClient;
 using Meta::BusEvents::EventCurrencyChanged;
 
 // The economy of the meta tests with the client's wallet and reward manager in place.
-struct ClientEconomy : MetaStateTesting::MetaState {
-    ClientEconomy() {
-        config.SetTable("currency", EconomyTesting::kCurrencies);
-        locator.Register<Model::Configs::IConfigManager>(
-            std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()));
-        locator.Register<Meta::Core::Bus::IBusPublisher>(bus);
-        locator.Register<Meta::Managers::BattlePassManager>(
-            std::make_shared<EconomyTesting::RecordingPass<Meta::Managers::BattlePassManager>>(passes, "normal"));
-        locator.Register<Meta::Managers::BattlePassArenaManager>(
-            std::make_shared<EconomyTesting::RecordingPass<Meta::Managers::BattlePassArenaManager>>(passes, "arena"));
-        Meta::Dependencies::RegisterEconomy(locator);
+struct ClientEconomy : EconomyTesting::Economy {
+    ClientEconomy() : Economy(EconomyTesting::kCurrencies, false) {
         locator.Register<Meta::Managers::IPlayerWalletManager>(std::make_shared<PlayerWalletManagerClient>());
         locator.Wrap<Meta::Managers::IRewardManager>(
-            [] { return std::make_shared<Client::Startup::RewardManagerClient>(); });
+            [] { return std::make_shared<Client::Managers::RewardManagerClient>(); });
         cloud->Initialize(EconomyTesting::kNow);
         locator.Register<Client::CloudTimeManager>(cloud);
-        clock->SetTimestamp(EconomyTesting::kNow);
-    }
-    const Model::Configs::CurrencyConfig& Currency(const std::string& key) {
-        return *config->CurrencyTable()->Item(key);
     }
     Meta::Managers::IPlayerWalletManager& Wallet() { return *locator.GetInstance<Meta::Managers::IPlayerWalletManager>(); }
     Meta::Managers::IRewardManager& Rewards() { return *locator.GetInstance<Meta::Managers::IRewardManager>(); }
 
-    Model::Configs::Testing::FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs"};
-    std::shared_ptr<EconomyTesting::Bus> bus = std::make_shared<EconomyTesting::Bus>();
-    EconomyTesting::Passes passes;
     std::shared_ptr<Client::CloudTimeManager> cloud = std::make_shared<Client::CloudTimeManager>();
 };
 

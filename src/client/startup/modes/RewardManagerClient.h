@@ -2,7 +2,7 @@
 // The client's reward manager: it decorates the meta manager, which credits every grant at
 // once, and keeps a display entry per grant under its placement, so the currency display can
 // reveal the grant piece by piece. The piece and transaction operations never call the meta
-// manager.
+// manager. Display entries are not saved: the grants behind them were made already.
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +14,11 @@
 #include "services/IServiceLocator.h"
 #include "services/economy/IRewardManager.h"
 
-namespace Client::Startup {
+namespace Meta::Managers {
+class IPlayerWalletManager;
+}
+
+namespace Client::Managers {
 
 class RewardManagerClient final : public Meta::Managers::IRewardManager,
                                   public Meta::Core::ServiceLocation::IServiceLocation,
@@ -37,12 +41,13 @@ public:
                             Meta::Core::PlacementTokenPtr token, const Meta::Economy::CurrencyChangeInfo& info) override;
     void AddBattlePassPointsDelayed(const std::string& battlepassType, int32_t points,
                                     Meta::Core::PlacementTokenPtr token) override;
+    void AddArenaRatingPointsDelayed(int32_t count, Meta::Core::PlacementTokenPtr token) override;
     void GetDelayedRewards(const Meta::Core::PlacementTokenPtr& token,
                            std::vector<std::shared_ptr<DelayedReward>>& result) override;
     void CompleteEachPiece(DelayedReward& reward, int32_t amount) override;
     void CompleteTransaction(DelayedReward& reward) override;
     void ApplyByPlacement(const Meta::Core::PlacementTokenPtr& token) override;
-    Meta::Core::PlacementTokenPtr ConversionPlacement() override;
+    Meta::Core::PlacementTokenPtr ConversionPlacement() override { return conversionPlacement_; }
 
     const std::vector<std::shared_ptr<DelayedReward>>& DelayedRewards() const override { return delayedRewards_; }
 
@@ -50,12 +55,15 @@ private:
     void Deliver(DelayedReward& reward, int32_t amount);
     void Forget(const DelayedReward& reward);
     bool IsPending(const DelayedReward& reward) const;
+    // Resolved at each use: the wallet resolves this manager when it starts, and holds it.
+    std::shared_ptr<Meta::Managers::IPlayerWalletManager> Wallet() const;
 
     Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
     std::shared_ptr<Meta::Managers::IRewardManager> inner_;
     std::vector<std::shared_ptr<DelayedReward>> delayedRewards_;
+    Meta::Core::PlacementTokenPtr conversionPlacement_;
 };
 
-}  // namespace Client::Startup
+}  // namespace Client::Managers
 
-EMBER_TYPE_NAME(Client::Startup::RewardManagerClient, "Client.Startup.RewardManagerClient")
+EMBER_TYPE_NAME(Client::Managers::RewardManagerClient, "Client.Managers.RewardManagerClient")
