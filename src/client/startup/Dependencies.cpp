@@ -117,6 +117,12 @@ void Mapping(IServiceLocator& locator) {
     locator.RegisterInterface<TInterface, T>();
 }
 
+// The views also answer the sound effects' death clips.
+void RegisterViewService(IServiceLocator& locator) {
+    locator.Register<ViewService>();
+    locator.RegisterInterface<IUnitDeathSfxSource, ViewService>();
+}
+
 // The portraits reach the collection through the framework's interface.
 void RegisterAvatarCollection(IServiceLocator& locator) {
     locator.Register<AvatarCollection>();
@@ -638,7 +644,7 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
         {"IParallelJob::ParallelJobFactory", &RegisterJobFactory},
         {"UnitsBurstlessCrowdParticlesSystem", Pending},
         {"SystemsManager::GetSystemsDelegate", Pending},
-        {"ViewService", &ByType<ViewService>},
+        {"ViewService", &RegisterViewService},
         {"AnimationServiceClient", &ByType<AnimationServiceClient>},
         {"IAnimationService", &Mapping<Battle::IAnimationService, AnimationServiceClient>},
         {"EngineMoveFacade", &ByType<EngineMoveFacade>},

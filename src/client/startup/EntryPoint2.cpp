@@ -1,5 +1,6 @@
 #include "client/startup/EntryPoint2.h"
 
+#include <memory>
 #include <utility>
 
 #include "base/ExceptionText.h"
@@ -10,6 +11,7 @@
 #include "client/core/CentralizedTimerService.h"
 #include "client/startup/modes/ArenaManager.h"
 #include "client/core/CloudTimeManager.h"
+#include "client/core/IAudioVolume.h"
 #include "client/core/IServiceLocationUpdate.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
@@ -48,6 +50,24 @@ using Meta::Core::ServiceLocation::IServiceLocator;
 template <class T>
 std::shared_ptr<IService> Resolve(IServiceLocator& locator) {
     return locator.GetInstance<T>();
+}
+
+// The settings' volume changes reach the lobby's audio manager while it lives.
+class AudioManagerVolume final : public IAudioVolume {
+public:
+    explicit AudioManagerVolume(std::weak_ptr<AudioManager> audio) : audio_(std::move(audio)) {}
+    void RefreshVolume() override {
+        if (auto audio = audio_.lock()) audio->RefreshVolume();
+    }
+
+private:
+    std::weak_ptr<AudioManager> audio_;
+};
+
+std::shared_ptr<IService> ResolveAudioManager(IServiceLocator& locator) {
+    auto audio = locator.GetInstance<AudioManager>();
+    IAudioVolume::Install(std::make_shared<AudioManagerVolume>(audio));
+    return audio;
 }
 
 template <class T>
@@ -100,7 +120,7 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
         {"TransactionService", &Resolve<Shop::TransactionService>},
         {"SystemsManagerUpdater", NotBuilt},
         {"SaveService", &Resolve<SaveService>},
-        {"AudioManager", &Resolve<AudioManager>},
+        {"AudioManager", &ResolveAudioManager},
         {"TutorialServiceClient", NotBuilt},
         {"BackgroundGPLinkTaskService", &Resolve<BackgroundGPLinkTaskService>},
         {"NewDayManagerClient", &Resolve<NewDayManagerClient>},

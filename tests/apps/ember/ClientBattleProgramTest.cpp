@@ -51,8 +51,10 @@ TEST(ClientBattleProgramTest, AfterTheLobbyTheClientRunPrintsTheBattleJobsResult
     const auto client = RunProgram("client --frames 1200 --stand-in-servers --battle campaign_valley", out);
     fs::remove(out);
     ASSERT_EQ(battle.size(), 1U);
-    ASSERT_GE(client.size(), 2U);
-    EXPECT_EQ(client[client.size() - 2], battle[0]);
+    ASSERT_GE(client.size(), 4U);
+    EXPECT_EQ(client[client.size() - 4], battle[0]);
+    EXPECT_EQ(client[client.size() - 3].rfind("report player: damage dealt ", 0), 0U) << client[client.size() - 3];
+    EXPECT_EQ(client[client.size() - 2].rfind("report enemy: damage dealt ", 0), 0U) << client[client.size() - 2];
     EXPECT_EQ(client.back().rfind("client: 1200 frames, loader queue finished at frame ", 0), 0U) << client.back();
     EXPECT_NE(client.back().find(", game loaded at frame "), std::string::npos) << client.back();
 }

@@ -12,6 +12,7 @@
 #include "battle/setup/BattleReportSessionMeta.h"
 #include "battle/world/CharacterGroup.h"
 #include "battle/world/IBattleReportService.h"
+#include "client/config/settings/BattleReportRecordType.h"
 #include "math/OrderedDictionary.h"
 
 namespace Battle {
@@ -19,15 +20,6 @@ class Unit;
 }
 
 namespace Client {
-
-enum class BattleReportRecordType : int32_t {
-    DamageDealt = 0,
-    DamageReceived = 1,
-    IncomingHeal = 2,
-    IncomingControlTime = 3,
-    Lifetime = 4,
-    Count = 5,
-};
 
 class BattleReportSessionSquad {
 public:

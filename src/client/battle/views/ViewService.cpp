@@ -81,6 +81,11 @@ bool ViewService::TryGetView(const Battle::Unit& unit, UnitView*& view) const {
     return found != nullptr;
 }
 
+std::shared_ptr<const Platform::Clip> ViewService::GetDeathSfx(const Battle::Unit& unit) {
+    const std::shared_ptr<UnitView> view = Find(unit);
+    return view ? view->deathSfx : nullptr;
+}
+
 std::shared_ptr<UnitView> ViewService::CreateView(Battle::Unit& unit) { return FactoryOf(unit).CreateView(unit); }
 
 std::shared_ptr<UnitView> ViewService::CreateView(Battle::Unit& unit, const TemplateConfig& config) {

@@ -10,6 +10,7 @@
 
 #include "base/TypeName.h"
 #include "client/battle/views/ViewEvents.h"
+#include "client/core/IUnitDeathSfxSource.h"
 #include "config/economy/ResourceBundleTemplateConfig.h"
 #include "math/OrderedDictionary.h"
 #include "platform/Resource.h"
@@ -39,7 +40,8 @@ class UnitView;
 class UnitViewFactory;
 class VfxService;
 
-class ViewService final : public Meta::Core::ServiceLocation::IServiceLocation {
+// Also the source of a killed unit's death clip for the sound effects.
+class ViewService final : public Meta::Core::ServiceLocation::IServiceLocation, public IUnitDeathSfxSource {
 public:
     using TemplateConfig = Model::Configs::ResourceBundleTemplateConfig;
 
@@ -50,6 +52,7 @@ public:
 
     UnitView& GetView(const Battle::Unit& unit) const;
     bool TryGetView(const Battle::Unit& unit, UnitView*& view) const;
+    std::shared_ptr<const Platform::Clip> GetDeathSfx(const Battle::Unit& unit) override;
     std::shared_ptr<UnitView> CreateView(Battle::Unit& unit);
     std::shared_ptr<UnitView> CreateView(Battle::Unit& unit, const TemplateConfig& config);
     void DisposeView(Battle::Unit& unit, const TemplateConfig& config);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/TypeName.h"
+#include "client/config/settings/BattleReportRecordType.h"
 #include "client/core/events/CameraTarget.h"
 #include "meta/progression/criteria/ICriteriaUIHelper.h"
 #include "meta/utils/FactionConfigExtension.h"
@@ -39,15 +40,6 @@ enum class UIButtonStyle : int32_t {
     GraySmall = 7,
     GrayRedText = 11,
     GoldSmallPressed = 12,
-};
-
-enum class BattleReportRecordType : int32_t {
-    DamageDealt = 0,
-    DamageReceived = 1,
-    IncomingHeal = 2,
-    IncomingControlTime = 3,
-    Lifetime = 4,
-    Count = 5,
 };
 
 template <typename E>

@@ -2,7 +2,6 @@
 
 namespace Client {
 
-EventClanMyClanChanged::~EventClanMyClanChanged() = default;
 EventClanMembersChanged::~EventClanMembersChanged() = default;
 EventClanCreated::~EventClanCreated() = default;
 EventClanUserJoined::~EventClanUserJoined() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // What the clan services tell the rest of the client, on the service bus. Each event is
 // published by reference and not changed afterwards. The chat message event lives with the
-// response table that publishes it.
+// response table that publishes it; the my-clan change is a bus event of the core, which analytics hears too.
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +11,7 @@
 
 #include "base/ClassEvent.h"
 #include "base/TypeName.h"
+#include "client/core/events/BusEvents.h"
 #include "client/core/events/EventClanChatMessageReceived.h"
 #include "client/net/responses/ClanResponses.h"
 
@@ -21,12 +22,6 @@ class ClanMembersDto;
 class IClanChatMessage;
 
 // The player's clan may have changed: ask ClanMyClanService for the id.
-class EventClanMyClanChanged final : public Ember::ClassEvent {
-public:
-    EventClanMyClanChanged() = default;
-    ~EventClanMyClanChanged() override;
-};
-
 class EventClanMembersChanged final : public Ember::ClassEvent {
 public:
     explicit EventClanMembersChanged(std::string clanId) : ClanId(std::move(clanId)) {}
@@ -212,7 +207,6 @@ public:
 
 }  // namespace Client
 
-EMBER_TYPE_NAME(Client::EventClanMyClanChanged, "Client.EventClanMyClanChanged")
 EMBER_TYPE_NAME(Client::EventClanMembersChanged, "Client.EventClanMembersChanged")
 EMBER_TYPE_NAME(Client::EventClanCreated, "Client.EventClanCreated")
 EMBER_TYPE_NAME(Client::EventClanUserJoined, "Client.EventClanUserJoined")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <utility>
 
 #include <boost/json.hpp>
@@ -41,6 +42,7 @@
 #include "client/persistence/handlers/ExceptionHandle.h"
 #include "client/persistence/handlers/StandardExceptionHandler.h"
 #include "client/persistence/saveservice/SaveService.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIPopupSetups.h"
 #include "client/util/GZipCompress.h"
@@ -344,7 +346,7 @@ void ArenaManager::CloseImmediately() {
 
 void ArenaManager::ShowErrorPopup(const std::exception_ptr& exception, const std::string& description,
                                   const std::vector<std::string>& codes) {
-    UIManager::Instance()->ActivatePopup<UIPopupException>(UISetupPopupException(
+    UIManager::Instance()->ActivatePopup<UIPopupException>(std::make_shared<UISetupPopupException>(
         Localization::Get("caption_setup_battle_error"), description, exception, codes, nullptr, std::string()));
 }
 

@@ -28,6 +28,10 @@ protected:
         ClanErrorHandlerService::OnExceptionPopupClosed();
     }
     void TearDown() override {
+        // The exception popup a test opened finishes loading, so its view does not outlive the engine.
+        RunFrames(2);
+        Manager().CloseAllPopups();
+        RunFrames(1);
         ClanErrorHandlerService::OnExceptionPopupClosed();
         Client::Localization::SetProcessSource(nullptr);
         UiFrameworkFixture::TearDown();

@@ -1,5 +1,7 @@
 #include "ClanFixture.h"
 
+#include "client/ui/framework/UIManager.h"
+
 #include <boost/json.hpp>
 
 #include "base/Exceptions.h"
@@ -44,6 +46,10 @@ void ClanFixture::SetUp() {
 }
 
 void ClanFixture::TearDown() {
+    // A popup a test opened finishes loading, so its view does not outlive the engine.
+    RunFrames(2);
+    Client::UIManager::Instance()->CloseAllPopups();
+    RunFrames(1);
     auto& bus = Client::ServiceBus::Instance();
     bus.Unsubscribe<Client::EventClanMyClanChanged>(&events_, &ClanEventCounts::OnMyClan);
     bus.Unsubscribe<Client::EventClanListChanged>(&events_, &ClanEventCounts::OnList);

@@ -7,6 +7,7 @@
 
 #include "base/Exceptions.h"
 #include "client/battle/locations/BattleTypeLocations.h"
+#include "client/battle/views/UnitView.h"
 #include "client/persistence/assets/AssetDeliveryApi.h"
 #include "client/persistence/assets/AssetDeliveryExceptions.h"
 #include "client/persistence/assets/BundleLoaders.h"
@@ -180,8 +181,9 @@ TEST_F(BundleFailureTest, TheShippedBundlesHoldEveryTemplateAndSpriteTheTablesNa
     const std::filesystem::path data = std::filesystem::path(EMBER_SOURCE_DIR) / "data";
     Model::Configs::Testing::FixtureConfigManager shipped{(data / "configs").string()};
     UsePlatform("android", data / "templates", data / "bundles");
-    // The location templates carry the battle client's location components.
+    // The location and unit templates carry the battle client's location and view components.
     RegisterLocationTypes();
+    RegisterViewTypes();
     auto gameData = [&] {
         return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), shipped.Manager());
     };

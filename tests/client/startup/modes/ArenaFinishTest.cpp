@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../features/arena/ArenaFixture.h"
+#include "../../features/arena/ArenaFixture.h"
 #include "client/battle/support/ShippedTexts.h"
 #include "client/features/arena/PvpLimitManager.h"
 #include "client/features/arena/PvpNicknameManager.h"
