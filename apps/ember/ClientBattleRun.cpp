@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "BattleRunArguments.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/input/BattleInfoJsonSettings.h"
@@ -193,6 +194,8 @@ void ClientBattleRun::Start() {
     record_.Commands = commands->CommandsQueue;
     record_.LoggedBattleInfo = logger_->FirstBattleInfo;
     record_.Outcome.Mode = info->Mode;
+    // One hash a step: room for a battle of the full step budget, so a frame allocates nothing.
+    record_.StepHashes.reserve(BattleRunOptions::DefaultMaxSteps);
     started_ = true;
 }
 
