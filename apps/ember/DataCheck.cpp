@@ -272,15 +272,8 @@ std::optional<std::string> ReadText(const fs::path& file) {
 // unit builds by luck of another's state, and sets up the battle of every sample record. The
 // compositions are independent, so they are shared out over a few threads; the tables are
 // the check's own, already walked in full, so every thread only reads them.
-void CheckBattles(const fs::path& dataDir, const std::shared_ptr<Cfg::IConfigManager>& configs, Problems& problems) {
-    Battle::BattleConfigsContainer container(
-        std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir / "battle" / "Configs").string()));
-    try {
-        container.Prewarm();
-    } catch (const std::exception& e) {
-        problems.push_back(std::string("battle/Configs: does not load: ") + e.what());
-        return;
-    }
+void CheckBattles(const fs::path& dataDir, const std::shared_ptr<Cfg::IConfigManager>& configs,
+                  Battle::BattleConfigsContainer& container, Problems& problems) {
     auto logger = std::make_shared<SilentLogger>();
     auto jobs = std::make_shared<Battle::IParallelJob::ParallelJobFactory>(
         [](std::vector<Battle::IParallelJob::ParallelJobDelegate> steps) -> std::unique_ptr<Battle::IParallelJob> {
@@ -376,10 +369,28 @@ std::vector<std::string> FindDataProblems(const fs::path& dataDir) {
             unparsable.insert(table);
         }
     }
+    // The shared battle documents load beside the table check; only the battle checks read them.
+    Battle::BattleConfigsContainer container(
+        std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir / "battle" / "Configs").string()));
+    std::optional<std::string> containerFailure;
+    std::jthread containerLoad([&] {
+        try {
+            container.Prewarm();
+        } catch (const std::exception& e) {
+            containerFailure = e.what();
+        }
+    });
     const auto configs = CheckConfigs(dataDir, unparsable, problems);
     CheckBattleRecords(dataDir, problems);
+    containerLoad.join();
     // Building units and battles over data with broken rows would only repeat those problems.
-    if (problems.empty()) CheckBattles(dataDir, configs, problems);
+    if (problems.empty()) {
+        if (containerFailure) {
+            problems.push_back("battle/Configs: does not load: " + *containerFailure);
+        } else {
+            CheckBattles(dataDir, configs, container, problems);
+        }
+    }
     return problems;
 }
 
