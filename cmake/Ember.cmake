@@ -242,9 +242,18 @@ function(ember_tests name)
     ${props})
 endfunction()
 
-# ember_bench(<name> SOURCES file... LIBS target...)
+# ember_bench(<name> SOURCES file... LIBS target... [SMOKE_FILTER regex])
+# Each program is also a CTest case (label "bench", named "bench.<name>"): one iteration of
+# every benchmark, or of those SMOKE_FILTER picks (the smallest argument of each family where
+# the whole program takes seconds), so a benchmark whose fixture rots fails scripts/test.
 function(ember_bench name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SMOKE_FILTER" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ember_options ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  set(smoke --benchmark_min_time=0 --benchmark_format=console)
+  if(ARG_SMOKE_FILTER)
+    list(APPEND smoke "--benchmark_filter=${ARG_SMOKE_FILTER}")
+  endif()
+  add_test(NAME bench.${name} COMMAND ${name} ${smoke} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(bench.${name} PROPERTIES LABELS bench TIMEOUT 120)
 endfunction()

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <utility>
 
+#include "BattleRunArguments.h"
 #include "base/Format.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
@@ -338,6 +339,8 @@ void ClientBattleRun::Start() {
     record_.Commands = commands->CommandsQueue;
     record_.LoggedBattleInfo = logger_->FirstBattleInfo;
     record_.Outcome.Mode = info->Mode;
+    // One hash a step: room for a battle of the full step budget, so a frame allocates nothing.
+    record_.StepHashes.reserve(BattleRunOptions::DefaultMaxSteps);
     started_ = true;
 }
 

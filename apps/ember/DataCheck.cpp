@@ -3,11 +3,14 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <typeindex>
 #include <unordered_map>
 
@@ -42,6 +45,23 @@ namespace Cfg = Model::Configs;
 namespace {
 
 using Problems = std::vector<std::string>;
+
+// Runs check(i, problems) for every i below count on a few threads and appends what each found
+// in the order of i, so the report reads the same however the work was shared. Every check
+// catches its own errors.
+void CheckEach(size_t count, const std::function<void(size_t, Problems&)>& check, Problems& problems) {
+    std::vector<Problems> found(count);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < count; i = next++) check(i, found[i]);
+    };
+    const size_t threads = std::min<size_t>({count, 8, std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::jthread> helpers;
+    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    helpers.clear();
+    for (Problems& some : found) problems.insert(problems.end(), some.begin(), some.end());
+}
 
 // Input echoed in a problem line is cut, so a huge key cannot flood the report.
 std::string Quoted(std::string_view text) { return boost::json::serialize(boost::json::string(Excerpt(text))); }
@@ -166,7 +186,9 @@ void CheckTable(std::string_view table, const Cfg::ConfigRowWalk& walk, Load loa
     walk.ForEachRow(value, [&](const Cfg::IConfig& row) { CheckRow(table, walk, row, problems); });
 }
 
-void CheckConfigs(const fs::path& dataDir, const std::set<std::string>& unparsable, Problems& problems) {
+// Returns the manager it loaded, every table walked, for the battle checks to read.
+std::shared_ptr<Cfg::IConfigManager> CheckConfigs(const fs::path& dataDir, const std::set<std::string>& unparsable,
+                                                  Problems& problems) {
     auto storage = std::make_shared<Config::FileConfigStorage>(dataDir / "configs",
                                                                 std::make_shared<Config::CompletedPrewarmer>());
     auto manager = std::make_shared<Config::ConfigManager>(storage, nullptr, nullptr);
@@ -182,13 +204,14 @@ void CheckConfigs(const fs::path& dataDir, const std::set<std::string>& unparsab
 #undef EMBER_CHECK_TABLE
 #undef EMBER_CHECK_TABLE_Single
 #undef EMBER_CHECK_TABLE_Keyed
-    if (!unparsable.empty() || !problems.empty()) return;
+    if (!unparsable.empty() || !problems.empty()) return manager;
     // Then the whole walk start-up does: composites, children, translated texts.
     try {
         Cfg::ConfigPrewarmer().Prewarm(configs);
     } catch (const std::exception& e) {
         problems.push_back(std::string("configs: the prewarm walk fails: ") + e.what());
     }
+    return manager;
 }
 
 std::set<std::string> KeysOf(const std::optional<boost::json::value>& document) {
@@ -246,46 +269,41 @@ std::optional<std::string> ReadText(const fs::path& file) {
 }
 
 // Builds every unit level row into a unit, each on a battle composition of its own so that no
-// unit builds by luck of another's state, and sets up the battle of every sample record.
-void CheckBattles(const fs::path& dataDir, Problems& problems) {
-    auto storage = std::make_shared<Config::FileConfigStorage>(dataDir / "configs",
-                                                                std::make_shared<Config::CompletedPrewarmer>());
-    std::shared_ptr<Cfg::IConfigManager> configs = std::make_shared<Config::ConfigManager>(storage, nullptr, nullptr);
-    Battle::BattleConfigsContainer container(
-        std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir / "battle" / "Configs").string()));
-    try {
-        container.Prewarm();
-    } catch (const std::exception& e) {
-        problems.push_back(std::string("battle/Configs: does not load: ") + e.what());
-        return;
-    }
+// unit builds by luck of another's state, and sets up the battle of every sample record. The
+// compositions are independent, so they are shared out over a few threads; the tables are
+// the check's own, already walked in full, so every thread only reads them.
+void CheckBattles(const fs::path& dataDir, const std::shared_ptr<Cfg::IConfigManager>& configs,
+                  Battle::BattleConfigsContainer& container, Problems& problems) {
     auto logger = std::make_shared<SilentLogger>();
     auto jobs = std::make_shared<Battle::IParallelJob::ParallelJobFactory>(
         [](std::vector<Battle::IParallelJob::ParallelJobDelegate> steps) -> std::unique_ptr<Battle::IParallelJob> {
             return std::make_unique<Battle::ParallelJob>(std::move(steps), 1);
         });
     auto onFreshBattle = [&](const std::function<void(Meta::Core::ServiceLocation::ServiceLocatorCore&)>& body,
-                             const std::string& where) {
+                             const std::string& where, Problems& found) {
         Meta::Core::ServiceLocation::ServiceLocatorCore locator;
         try {
             Battle::ServerDependencies::CreateBattle(locator, logger, configs, container, jobs);
             body(locator);
         } catch (const std::exception& e) {
-            problems.push_back(where + e.what());
+            found.push_back(where + e.what());
         }
         locator.TearDown();
     };
+    std::vector<std::function<void(Problems&)>> checks;
     auto build = [&](std::string_view table, const std::string& rowKey, const std::optional<std::string>& unitKey,
                      const Cfg::IUnitStats& stats) {
-        // The rows live as long as the manager: the unit borrows them.
-        std::shared_ptr<const Cfg::IUnitStats> borrowed(std::shared_ptr<const void>(), &stats);
-        onFreshBattle(
-            [&](auto& locator) {
-                locator.template GetInstance<Battle::UnitFactory>()->CreateAtPosition(
-                    unitKey.value_or(std::string()), "data-check", 0, FixMath::F64Vec3{}, borrowed,
-                    Battle::CharacterGroup::Player);
-            },
-            Format("{0}.json: row {1}: the unit factory cannot build it: ", table, Quoted(rowKey)));
+        checks.push_back([&, table, rowKey, unitKey](Problems& found) {
+            // The rows live as long as the manager: the unit borrows them.
+            std::shared_ptr<const Cfg::IUnitStats> borrowed(std::shared_ptr<const void>(), &stats);
+            onFreshBattle(
+                [&](auto& locator) {
+                    locator.template GetInstance<Battle::UnitFactory>()->CreateAtPosition(
+                        unitKey.value_or(std::string()), "data-check", 0, FixMath::F64Vec3{}, borrowed,
+                        Battle::CharacterGroup::Player);
+                },
+                Format("{0}.json: row {1}: the unit factory cannot build it: ", table, Quoted(rowKey)), found);
+        });
     };
     auto each = [](auto* table, auto visit) {
         if (table == nullptr) return;
@@ -304,14 +322,18 @@ void CheckBattles(const fs::path& dataDir, Problems& problems) {
     });
 
     const fs::path battles = dataDir / "battles";
-    for (const std::string& name : ListBattleSamples(battles)) {
-        const auto record = ReadText(battles / (name + ".json"));
-        if (!record) continue;
-        const std::string commands = ReadText(battles / (name + ".commands.json")).value_or("{}");
-        Battle::BattleRunner runner;
-        onFreshBattle([&](auto& locator) { runner.Initialize(locator, *record, commands); },
-                      Format("battles/{0}.json: its battle cannot be set up: ", name));
+    const std::vector<std::string> samples = ListBattleSamples(battles);
+    for (const std::string& name : samples) {
+        checks.push_back([&](Problems& found) {
+            const auto record = ReadText(battles / (name + ".json"));
+            if (!record) return;
+            const std::string commands = ReadText(battles / (name + ".commands.json")).value_or("{}");
+            Battle::BattleRunner runner;
+            onFreshBattle([&](auto& locator) { runner.Initialize(locator, *record, commands); },
+                          Format("battles/{0}.json: its battle cannot be set up: ", name), found);
+        });
     }
+    CheckEach(checks.size(), [&](size_t i, Problems& found) { checks[i](found); }, problems);
 }
 
 }  // namespace
@@ -324,12 +346,20 @@ std::vector<std::string> FindDataProblems(const fs::path& dataDir) {
     }
     const fs::path common = dataDir / "configs" / "common";
     std::set<std::string> unparsable;
-    for (const fs::path& file : JsonFilesBelow(dataDir)) {
-        std::string error;
-        if (!ParseFile(file, error)) {
-            problems.push_back(Relative(file, dataDir) + ": does not parse: " + error);
-            if (file.parent_path() == common) unparsable.insert(file.stem().string());
-        }
+    const std::vector<fs::path> files = JsonFilesBelow(dataDir);
+    std::vector<char> parses(files.size(), 1);
+    CheckEach(
+        files.size(),
+        [&](size_t i, Problems& found) {
+            std::string error;
+            if (!ParseFile(files[i], error)) {
+                found.push_back(Relative(files[i], dataDir) + ": does not parse: " + error);
+                parses[i] = 0;
+            }
+        },
+        problems);
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!parses[i] && files[i].parent_path() == common) unparsable.insert(files[i].stem().string());
     }
     for (const auto& property : Cfg::ConfigManagerGenerated::Properties()) {
         if (property.Kind == Cfg::ConfigPropertyKind::Composite) continue;
@@ -339,10 +369,28 @@ std::vector<std::string> FindDataProblems(const fs::path& dataDir) {
             unparsable.insert(table);
         }
     }
-    CheckConfigs(dataDir, unparsable, problems);
+    // The shared battle documents load beside the table check; only the battle checks read them.
+    Battle::BattleConfigsContainer container(
+        std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir / "battle" / "Configs").string()));
+    std::optional<std::string> containerFailure;
+    std::jthread containerLoad([&] {
+        try {
+            container.Prewarm();
+        } catch (const std::exception& e) {
+            containerFailure = e.what();
+        }
+    });
+    const auto configs = CheckConfigs(dataDir, unparsable, problems);
     CheckBattleRecords(dataDir, problems);
+    containerLoad.join();
     // Building units and battles over data with broken rows would only repeat those problems.
-    if (problems.empty()) CheckBattles(dataDir, problems);
+    if (problems.empty()) {
+        if (containerFailure) {
+            problems.push_back("battle/Configs: does not load: " + *containerFailure);
+        } else {
+            CheckBattles(dataDir, configs, container, problems);
+        }
+    }
     return problems;
 }
 

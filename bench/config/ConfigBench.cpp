@@ -1,8 +1,15 @@
 // Loading the bundled game data, and reading a registry property once it is loaded.
 #include <benchmark/benchmark.h>
 
+#include <boost/json.hpp>
+
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "config/ConfigManager.h"
 #include "config/ConfigRows.h"
@@ -17,7 +24,29 @@ std::shared_ptr<Config::ConfigManager> MakeManager() {
     return std::make_shared<Config::ConfigManager>(storage, nullptr);
 }
 
-// Every table read from disk and every composite built, on a fresh manager each time.
+// The bytes of every bundled table file.
+const std::vector<std::string>& TableTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> all;
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs")) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            all.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return all;
+    }();
+    return texts;
+}
+
+int64_t TableBytes() {
+    int64_t bytes = 0;
+    for (const std::string& text : TableTexts()) bytes += static_cast<int64_t>(text.size());
+    return bytes;
+}
+
+// Every table read from disk and every composite built, on a fresh manager each time. Its
+// bytes per second compare with the next benchmark's, run beside it.
 void ColdLoadOfAllTables(benchmark::State& state) {
     for (auto _ : state) {
         auto manager = MakeManager();
@@ -25,8 +54,22 @@ void ColdLoadOfAllTables(benchmark::State& state) {
             benchmark::DoNotOptimize(property.Read(*manager));
         }
     }
+    state.SetBytesProcessed(state.iterations() * TableBytes());
 }
 BENCHMARK(ColdLoadOfAllTables)->Unit(benchmark::kMillisecond);
+
+// The same bytes, already in memory, parsed by Boost.JSON alone into its own trees: the
+// speed the cold load is held against.
+void ParseTablesWithBoostJsonAlone(benchmark::State& state) {
+    const auto& texts = TableTexts();
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            benchmark::DoNotOptimize(boost::json::parse(text));
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * TableBytes());
+}
+BENCHMARK(ParseTablesWithBoostJsonAlone)->Unit(benchmark::kMillisecond);
 
 // A loaded table through the interface: one atomic load of its cache field, no lock.
 void HotPropertyRead(benchmark::State& state) {

@@ -133,6 +133,24 @@ TEST(OrderedDictionaryTest, StringKeysByView) {
     EXPECT_EQ(map.Count(), 5);
 }
 
+// A removed pair leaves its node to a later insertion: the map then holds and walks what fresh
+// insertions would give, and still refuses a present key.
+TEST(OrderedDictionaryTest, RemovedPairsNodeServesALaterInsertion) {
+    Map map = Abcd();
+    for (const char* key : {"a", "b", "c"}) {
+        EXPECT_TRUE(map.Remove(key));
+    }
+    map.Add("x", 10);
+    map.SetItem("y", 11);
+    map.Add("b", 12);
+    EXPECT_THROW(map.Add("d", 0), Ember::ArgumentException);
+    EXPECT_TRUE(map.Remove("y"));
+    EXPECT_THROW(map.Add("x", 0), Ember::ArgumentException) << "refused with a kept node at hand";
+    map.SetItem("z", 13);
+    EXPECT_EQ(WalkOf(map), (Walk{{"d", 4}, {"x", 10}, {"b", 12}, {"z", 13}}));
+    EXPECT_EQ(map.Count(), 4);
+}
+
 TEST(OrderedDictionaryTest, FailedChangesLeaveTheMapAsItWas) {
     Map map = Abcd();
     const Walk before = WalkOf(map);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/FixedText.h"
 #include "base/Format.h"
 #include "battle/combat/AbilityRestrictionService.h"
 #include "battle/combat/PoisonDebuffPuddlesMachineState.h"
@@ -88,7 +89,10 @@ void PoisonDebuffPuddlesSystem::StartPuddleTick(const std::shared_ptr<Puddle>& p
         puddle->IsCompleted = true;
         return;
     }
-    puddle->TimerId = Ember::Format("PoisonDebuffPuddle_{0}_{1}", area.id, timerService_->NewUniqueIdText());
+    // Written in place into the puddle's own text, which keeps its room from tick to tick.
+    Ember::FixedText<64> id;
+    id.Assign("PoisonDebuffPuddle_").AppendNumber(area.id).Append("_").AppendNumber(timerService_->NewUniqueId());
+    puddle->TimerId.assign(id.View());
     // The timer keeps the puddle: after war end its searches belong to no listed puddle.
     timerService_->RegisterDelayed(
         ::Model::Configs::ConfigExtensions::PoisonIntervalF64(*puddle->State->Config),

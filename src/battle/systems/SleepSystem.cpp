@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/FixedText.h"
 #include "battle/combat/AbilityRestrictionService.h"
 #include "battle/combat/AttackStateService.h"
 #include "battle/kernel/BattleRandom.h"
@@ -112,17 +113,20 @@ void SleepSystem::Absorb(SleepMachineState& state) {
                                        true, state.Config->AoeMaxUnits(), false, false, F64::Zero, F64::Zero);
         state.SleepAreaAoeIds.Add(area.id);
     }
-    state.AbsorbTimerId = "SleepAbsorb_" + battleTimerService_->NewUniqueIdText();
+    // The id is written in place and kept in the state's string, whose room is reused: the
+    // absorb repeats every few steps for as long as the cast lasts.
+    Ember::FixedText<24> absorbId;
+    absorbId.Assign("SleepAbsorb_").AppendNumber(battleTimerService_->NewUniqueId());
+    state.AbsorbTimerId.assign(absorbId.View());
     SleepMachineState* target = &state;
-    const std::string absorbId = state.AbsorbTimerId;
     battleTimerService_->RegisterDelayed(
         AbsorbDelaySeconds,
         [this, target, absorbId] {
-            if (target->AbsorbTimerId == absorbId) {
+            if (target->AbsorbTimerId == absorbId.View()) {
                 Absorb(*target);
             }
         },
-        absorbId);
+        absorbId.View());
 }
 
 void SleepSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) {
@@ -174,11 +178,18 @@ void SleepSystem::OnEffectApplied(const EventEffectApplied& event) {
     if (event.Unit == nullptr) {
         return;
     }
+    const auto wakes = [&](SleepMachineState* state) {
+        return state->Absorbed.Contains(event.Unit) &&
+               abilityRestrictionService_->HasRestriction(event.Unit,
+                                                          state->Config->TargetCancelSleepRestrictionIdRef());
+    };
+    // Most effects wake nobody; only then is the list copied, since waking a unit can end a cast.
+    if (std::none_of(states_.begin(), states_.end(), wakes)) {
+        return;
+    }
     const std::vector<SleepMachineState*> states = states_;
     for (SleepMachineState* state : states) {
-        if (state->Absorbed.Contains(event.Unit) &&
-            abilityRestrictionService_->HasRestriction(event.Unit,
-                                                       state->Config->TargetCancelSleepRestrictionIdRef())) {
+        if (wakes(state)) {
             WakeUnit(*state, *event.Unit);
         }
     }

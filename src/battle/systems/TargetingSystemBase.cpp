@@ -19,6 +19,10 @@
 namespace Battle {
 
 namespace {
+constexpr size_t AttackersReserved = 64;
+}  // namespace
+
+namespace {
 
 template <class T>
 bool Holds(const std::vector<T*>& list, const T* item) {
@@ -170,9 +174,9 @@ void TargetingSystemBase::InitializeUnit(Unit& unit, bool isCanBeTargeted) {
         const int32_t maxAttackers = unit.Stats ? unit.Stats->MaxAttackers() : 0;
         agressableCharacters.push_back(&unit);
         aggressivePairs.Add(key, {});
-        // Room for the usual crowd of attackers up front, so retargeting in the fight does
-        // not grow the list step by step.
-        aggressivePairs.Item(key).reserve(16);
+        // Room for the crowd of attackers up front: a list only grows (each distinct attacker
+        // stays on it), and in a battle of a thousand units many targets pass 16 attackers.
+        aggressivePairs.Item(key).reserve(AttackersReserved);
         characterDatas.emplace_back(unit.Id(), GetGroupsMask(unit.Group), isCanBeTargeted, 0, maxAttackers);
     }
     npcs.push_back(&unit);

@@ -114,9 +114,8 @@ int32_t UnitAuraBlessingAreaSystem::ApplyEffect(Unit& unit, Unit& source, const 
     const std::string key(DamageModifierId);
     // A unit may still hold the key from another area: take the old bonus off before the new one.
     healthService_->RemoveHealthModifier(unit, key);
-    healthService_->AddHealthModifier(unit, key,
-                                      std::make_shared<AddHealthModifier>(F64::FromInt(config.AdditionalHealth())));
-    unit.AttackModifiers.SetItem(key, std::make_shared<AddAttackModifier>(F64::FromInt(config.AdditionalAttack())));
+    healthService_->AddHealthModifier(unit, key, healths_.Get(F64::FromInt(config.AdditionalHealth())));
+    unit.AttackModifiers.SetItem(key, attacks_.Get(F64::FromInt(config.AdditionalAttack())));
     const auto* info = config.AbilityInfoIdRef();
     effectService_->ApplyEffect(&source, &source, info != nullptr ? info->SourceEffectIdRef() : nullptr);
     effectService_->ApplyEffect(&unit, &source, info != nullptr ? info->TargetEffectIdRef() : nullptr);

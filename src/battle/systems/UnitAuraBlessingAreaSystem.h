@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "battle/systems/UnitAreaSystem.h"
+#include "battle/world/Modifiers.h"
+#include "battle/world/SharedModifiers.h"
 #include "math/F64Vec3.h"
 #include "math/OrderedDictionary.h"
 
@@ -70,6 +72,8 @@ private:
     std::vector<std::shared_ptr<SimpleSequence>> delayedAoeList_;
     // The latest application per unit; kept across battles, as older timers may still run.
     Utils::OrderedCollections::OrderedDictionary<Unit*, int32_t> applications_;
+    SharedModifiers<AddHealthModifier, FixMath::F64> healths_;
+    SharedModifiers<AddAttackModifier, FixMath::F64> attacks_;
 };
 
 }  // namespace Battle

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Exceptions.h"
+#include "base/FixedText.h"
 #include "base/Format.h"
 #include "battle/combat/AbilityManager.h"
 #include "battle/combat/MultiShotDebuffMachineState.h"
@@ -208,6 +209,9 @@ void UnitMultiShotDebuffSystem::InitializeUnit(Unit* unit) {
     if (!isTarget) {
         agressableCharacters_.push_back(unit);
         aggressivePairs_.Add(key, {});
+        // The list keeps every choice, repeats too, so it grows all battle: room up front
+        // spares it the first few doublings.
+        aggressivePairs_.Item(key).reserve(64);
         const int32_t maxAttackers = unit->Stats ? unit->Stats->MaxAttackers() : 0;
         characterDatas_.emplace_back(unit->Id(), targetingSystem_->GetGroupsMask(unit->Group), true, 0, maxAttackers);
         unitsUnderDebuff_.push_back(false);
@@ -359,12 +363,14 @@ void UnitMultiShotDebuffSystem::ApplyDebuff(Unit& unit, Unit& source, const Abil
         unitsUnderDebuff_[static_cast<size_t>(i)] = true;
     }
     unit.DamageModifiers.Add(DamageModifierId,
-                             std::make_shared<MultiplyDamageModifier>(
-                                 std::string(), ::Model::Configs::ConfigExtensions::DebuffDamageMultiplierF64(config)));
+                             multipliers_.Get(std::string(),
+                                              ::Model::Configs::ConfigExtensions::DebuffDamageMultiplierF64(config)));
     effectService_->ApplyEffect(&source, &source, SourceEffectOf(config));
     effectService_->ApplyEffect(&unit, &source, TargetEffectOf(config));
-    std::string id = std::string(DamageModifierId) + "_" + timerService_->NewUniqueIdText();
-    debuffsTimers_.Add(&unit, {id, &source, &config});
+    Ember::FixedText<48> text;
+    const std::string_view id =
+        text.Assign(DamageModifierId).Append("_").AppendNumber(timerService_->NewUniqueId()).View();
+    debuffsTimers_.Add(&unit, {std::string(id), &source, &config});
     timerService_->RegisterDelayed(::Model::Configs::ConfigExtensions::DebuffDurationF64(config),
                                    [this, target = &unit, shooter = &source, row = &config] {
                                        RemoveDebuff(*target, *shooter, *row);
@@ -377,9 +383,8 @@ void UnitMultiShotDebuffSystem::RemoveDebuff(Unit& unit, Unit& source, const Abi
         unitsUnderDebuff_[static_cast<size_t>(i)] = false;
     }
     TakeDebuffOff(unit, source, config);
-    DebuffTimer timer;
-    if (debuffsTimers_.TryGetValue(&unit, timer)) {
-        timerService_->Kill(timer.TimerId, false);
+    if (const DebuffTimer* timer = debuffsTimers_.ValueOrNull(&unit)) {
+        timerService_->Kill(timer->TimerId, false);
         debuffsTimers_.Remove(&unit);
     }
 }
@@ -391,13 +396,15 @@ void UnitMultiShotDebuffSystem::TakeDebuffOff(Unit& unit, Unit& source, const Ab
 }
 
 void UnitMultiShotDebuffSystem::EndTrackedDebuff(Unit& unit) {
-    DebuffTimer timer;
-    if (!debuffsTimers_.TryGetValue(&unit, timer)) {
+    const DebuffTimer* timer = debuffsTimers_.ValueOrNull(&unit);
+    if (timer == nullptr) {
         return;
     }
-    timerService_->Kill(timer.TimerId, false);
+    timerService_->Kill(timer->TimerId, false);
+    Unit& source = *timer->Source;
+    const auto& config = *timer->Config;
     debuffsTimers_.Remove(&unit);
-    TakeDebuffOff(unit, *timer.Source, *timer.Config);
+    TakeDebuffOff(unit, source, config);
 }
 
 // Events.

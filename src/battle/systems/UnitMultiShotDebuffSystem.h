@@ -17,7 +17,9 @@
 #include "battle/kernel/Job.h"
 #include "battle/kernel/JobBaseSystem.h"
 #include "battle/world/CharacterData.h"
+#include "battle/world/Modifiers.h"
 #include "battle/world/NPCData.h"
+#include "battle/world/SharedModifiers.h"
 #include "math/OrderedDictionary.h"
 
 namespace Model::Configs {
@@ -142,6 +144,7 @@ protected:
     Utils::OrderedCollections::OrderedDictionary<Unit*, DebuffTimer> debuffsTimers_;
     // Target instance id -> the shooters that chose it, in choice order, repeats kept.
     Utils::OrderedCollections::OrderedDictionary<int32_t, std::vector<Unit*>> aggressivePairs_;
+    SharedModifiers<MultiplyDamageModifier, std::string, FixMath::F64> multipliers_;
 
 private:
     void Unsubscribe();

@@ -128,8 +128,7 @@ void UnitPaladinSystem::AddResist(Unit& targetUnit, Unit& auraSource) {
     effectService_->ApplyEffect(&auraSource, &auraSource, info != nullptr ? info->SourceEffectIdRef() : nullptr);
     effectService_->ApplyEffect(&targetUnit, &auraSource, targetEffect);
     // Set, not added: without a target effect the unit may already hold the key.
-    targetUnit.DamageModifiers.SetItem(AppliedEffectId,
-                                       std::make_shared<DamageResistModifier>(config->DamageReduceCoefficientF64()));
+    targetUnit.DamageModifiers.SetItem(AppliedEffectId, resists_.Get(config->DamageReduceCoefficientF64()));
 }
 
 void UnitPaladinSystem::RemoveResist(Unit& targetUnit) {

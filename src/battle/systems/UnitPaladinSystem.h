@@ -11,6 +11,8 @@
 
 #include "battle/kernel/JobBaseSystem.h"
 #include "battle/systems/GetUnitsInRadiusJob.h"
+#include "battle/world/Modifiers.h"
+#include "battle/world/SharedModifiers.h"
 #include "math/OrderedDictionary.h"
 
 namespace Model::Configs {
@@ -73,6 +75,7 @@ private:
         paladinsConfigs_;
     // Shielded unit -> the paladin whose effects it holds.
     Utils::OrderedCollections::OrderedDictionary<Unit*, Unit*> shieldedUnits_;
+    SharedModifiers<DamageResistModifier, FixMath::F64> resists_;
 };
 
 }  // namespace Battle

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/FixedText.h"
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/WarManagerEvents.h"
@@ -84,8 +85,7 @@ void UnitSpiritDruidBuffAreaSystem::ApplyEffect(int32_t areaId, Unit& unit) {
     const AoeInfo& info = aoes_.Item(areaId);
     if (!unit.IsBoss()) {
         // Set: a unit taken over from another area keeps one modifier.
-        unit.AttackModifiers.SetItem(AppliedEffectId,
-                                     std::make_shared<AddAttackModifier>(info.Config->AdditionalAttackF64()));
+        unit.AttackModifiers.SetItem(AppliedEffectId, attacks_.Get(info.Config->AdditionalAttackF64()));
     }
     effectService_->ApplyEffect(&unit, info.Source, TargetEffect(*info.Config));
     buffedBy_.SetItem(&unit, areaId);
@@ -93,7 +93,9 @@ void UnitSpiritDruidBuffAreaSystem::ApplyEffect(int32_t areaId, Unit& unit) {
 }
 
 void UnitSpiritDruidBuffAreaSystem::RestartTimer(int32_t areaId, Unit& unit) {
-    const std::string id = TimerIdOf(unit);
+    // TimerIdOf's text, written in place: the timer restarts on every pass of the area.
+    Ember::FixedText<40> text;
+    const std::string_view id = text.Assign(AppliedEffectId).AppendNumber(unit.Id()).View();
     timers_->Kill(id, false);
     Unit* target = &unit;
     timers_->RegisterDelayed(

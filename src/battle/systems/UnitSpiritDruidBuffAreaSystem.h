@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "battle/systems/UnitAreaSystem.h"
+#include "battle/world/Modifiers.h"
+#include "battle/world/SharedModifiers.h"
 #include "math/F64Vec3.h"
 #include "math/OrderedDictionary.h"
 #include "math/OrderedHashSet.h"
@@ -62,6 +64,7 @@ private:
     AoeInfos aoes_;
     // The area whose buff each unit carries now.
     Utils::OrderedCollections::OrderedDictionary<Unit*, int32_t> buffedBy_;
+    SharedModifiers<AddAttackModifier, FixMath::F64> attacks_;
 };
 
 }  // namespace Battle

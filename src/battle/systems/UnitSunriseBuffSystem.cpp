@@ -67,10 +67,9 @@ void UnitSunriseBuffSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destC
 
 int32_t UnitSunriseBuffSystem::AddEffect(Unit& unit, Unit& source, const EffectInfo& info) {
     effectService_->ApplyEffectIfNotApplied(&unit, &source, info.Config->TargetSunriseBuffEffectIdRef());
-    const std::string key(ModifierId);
     // Set, not added: the unit may still hold the buff of an earlier area.
-    unit.DamageModifiers.SetItem(key, std::make_shared<DamageResistModifier>(info.DamageReduceCoefficient));
-    unit.AttackModifiers.SetItem(key, std::make_shared<AddAttackModifier>(F64::FromInt(info.AdditionalAttack)));
+    unit.DamageModifiers.SetItem(ModifierId, resists_.Get(info.DamageReduceCoefficient));
+    unit.AttackModifiers.SetItem(ModifierId, attacks_.Get(F64::FromInt(info.AdditionalAttack)));
     int32_t number = 1;
     if (applications_.ContainsKey(&unit)) {
         number = applications_.Item(&unit).Number + 1;
@@ -88,9 +87,8 @@ void UnitSunriseBuffSystem::RemoveEffect(Unit& unit, Unit& source, const EffectI
         effectService_->RemoveEffect(&unit, &source, info.Config->TargetSunriseBuffEffectIdRef());
     }
     if (!superseded) {
-        const std::string key(ModifierId);
-        unit.DamageModifiers.Remove(key);
-        unit.AttackModifiers.Remove(key);
+        unit.DamageModifiers.Remove(ModifierId);
+        unit.AttackModifiers.Remove(ModifierId);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "battle/systems/UnitAreaSystem.h"
+#include "battle/world/Modifiers.h"
+#include "battle/world/SharedModifiers.h"
 #include "math/F64Vec3.h"
 #include "math/OrderedDictionary.h"
 
@@ -69,6 +71,8 @@ private:
     std::vector<std::string> delayedEffectRemoveTimerKeys_;
     // The latest application per unit; kept across battles, as older timers may still run.
     Utils::OrderedCollections::OrderedDictionary<Unit*, Application> applications_;
+    SharedModifiers<DamageResistModifier, FixMath::F64> resists_;
+    SharedModifiers<AddAttackModifier, FixMath::F64> attacks_;
 };
 
 }  // namespace Battle

@@ -82,6 +82,15 @@ TEST_F(DamagedDataTest, RecordsMustSetUpTheirBattle) {
     EXPECT_NE(problems[0].find("Duel.Missing"), std::string::npos) << problems[0];
 }
 
+// A shared battle document of the wrong shape parses, so only its load names it, once, and no
+// unit or battle is built over it.
+TEST_F(DamagedDataTest, SharedBattleDocumentsThatDoNotLoadAreOneProblem) {
+    std::ofstream(dir_ / "battle/Configs/ballistic.json", std::ios::trunc) << "[]";
+    EXPECT_EQ(Ember::FindDataProblems(dir_),
+              std::vector<std::string>{"battle/Configs: does not load: ballistic.json: line 1, column 1: Unexpected "
+                                       "token 'StartArray' <>, expected an object."});
+}
+
 TEST_F(DamagedDataTest, KeyListsNameEachMissingKeyAndMissingTablesAreReported) {
     Edit("configs/common/statAlias.json", [](boost::json::object& row) {
         row["controlStats"].as_array().emplace_back("petrified");
