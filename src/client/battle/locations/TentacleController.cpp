@@ -71,16 +71,6 @@ std::shared_ptr<IKrakenUnitViews> IKrakenUnitViews::Install(std::shared_ptr<IKra
     return previous;
 }
 
-float MinMaxCurve::Evaluate(float time, float blend) const {
-    return Platform::FloatMath::Lerp(Min.Evaluate(time), Max.Evaluate(time), blend);
-}
-
-const Platform::SerializedMembers<MinMaxCurve>& MinMaxCurve::Serialized() {
-    using M = Platform::SerializedMembers<MinMaxCurve>;
-    static const M members{M::Member<&MinMaxCurve::Min>("curveMin"), M::Member<&MinMaxCurve::Max>("curveMax")};
-    return members;
-}
-
 const Platform::SerializedMembers<TentacleController>& TentacleController::Serialized() {
     using T = TentacleController;
     using M = Platform::SerializedMembers<T>;

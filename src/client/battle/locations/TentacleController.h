@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/TypeName.h"
+#include "client/config/settings/UnitPresentationSettings.h"
 #include "platform/Component.h"
 #include "platform/SceneNode.h"
 #include "platform/math/Vector3.h"
@@ -34,14 +35,6 @@ class Rig;
 namespace Client {
 
 class IKrakenUnitView;
-
-// A curve between a lower and an upper curve, picked by a blend factor.
-struct MinMaxCurve {
-    Platform::AnimationCurve Min;
-    Platform::AnimationCurve Max;
-    float Evaluate(float time, float blend) const;
-    static const Platform::SerializedMembers<MinMaxCurve>& Serialized();
-};
 
 struct ViewAttraction {
     Battle::Unit* Unit = nullptr;
@@ -132,5 +125,4 @@ private:
 
 }  // namespace Client
 
-EMBER_TYPE_NAME(Client::MinMaxCurve, "Client.MinMaxCurve")
 EMBER_TYPE_NAME(Client::TentacleController, "Client.TentacleController")
