@@ -33,6 +33,7 @@
 #include "client/battle/views/EffectViewService.h"
 #include "client/battle/views/EffectViewStorage.h"
 #include "client/battle/views/EngineMoveFacade.h"
+#include "client/battle/views/ShaderGTimeUpdater.h"
 #include "client/battle/views/UnitView.h"
 #include "client/battle/views/UnitViewFactory.h"
 #include "client/battle/views/ViewService.h"
@@ -86,12 +87,22 @@ private:
 };
 
 // The lobby root's own lists name services the run does not register; its root gets lists of
-// the step driver alone.
+// the step driver alone, with the shaders' clock before it in the update list as in the lobby's.
 std::vector<Client::Startup::EntryPoint2::UpdatableType> DriverEntries() {
     return {{Client::SystemsManagerUpdater::OwnerName,
              [](Meta::Core::ServiceLocation::IServiceLocator& locator) -> std::shared_ptr<Meta::Core::ServiceLocation::IService> {
                  return locator.GetInstance<Client::SystemsManagerUpdater>();
              }}};
+}
+
+std::vector<Client::Startup::EntryPoint2::UpdatableType> UpdateEntries() {
+    auto entries = DriverEntries();
+    entries.insert(entries.begin(),
+                   {"ShaderGTimeUpdater",
+                    [](Meta::Core::ServiceLocation::IServiceLocator& locator) -> std::shared_ptr<Meta::Core::ServiceLocation::IService> {
+                        return locator.GetInstance<Client::ShaderGTimeUpdater>();
+                    }});
+    return entries;
 }
 
 // Destroys the node within this frame and forgets it.
@@ -284,6 +295,8 @@ void ClientBattleRun::Start() {
     locator.Register<Battle::IBattleServiceBus>(std::shared_ptr<Battle::IBattleServiceBus>(
         std::make_shared<Client::BattleServiceBusClient>(std::make_shared<Battle::BattleServiceBus>(),
                                                          Client::ServiceBus::Instance())));
+    // The shaders' clock follows the game time with or without views.
+    locator.Register<Client::ShaderGTimeUpdater>();
     if (viewsAttached_) {
         RegisterViews(locator);
     } else {
@@ -321,7 +334,7 @@ void ClientBattleRun::Start() {
     auto& engine = *Platform::Engine::Current();
     root_ = &engine.CreateNode("UISetup");
     auto entry = std::make_shared<Client::Startup::EntryPoint2>();
-    entry->SetTypes(DriverEntries(), DriverEntries());
+    entry->SetTypes(UpdateEntries(), DriverEntries());
     entry->SetManagerSteps({});
     engine.AddComponent(*root_, entry);
     engine.AddComponent(*root_, std::make_shared<StepProbe>(*this));
@@ -359,6 +372,7 @@ void ClientBattleRun::AfterUpdate() {
     const Battle::Battlefield* battlefield = owner ? owner->CurrentBattlefield() : nullptr;
     const int32_t hash = battlefield ? Battle::BattlefieldHashCalculator::Calculate(*battlefield) : 0;
     record_.StepHashes.push_back(hash);
+    record_.ShaderGTime = Client::ServiceLocator::Instance().GetInstance<Client::ShaderGTimeUpdater>()->GTime;
     record_.Outcome.Steps = lastStep_;
     record_.Outcome.Hash = hash;
     if (!service_->IsWarRunning()) {

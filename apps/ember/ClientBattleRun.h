@@ -90,6 +90,8 @@ struct ClientBattleRecord {
     // Unit views registered over the run, and the most registered at once.
     int32_t ViewsRegistered = 0;
     int32_t MostViews = 0;
+    // The shaders' game clock at the last step.
+    float ShaderGTime = 0.0f;
     std::string LoggedBattleInfo;
     Battle::CommandsSystem::Queue Commands;
     ClientBattleReportTotals ReportPlayer;

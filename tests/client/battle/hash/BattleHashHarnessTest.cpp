@@ -69,6 +69,15 @@ TEST_F(BattleHashHarnessTest, EveryStepOfTheClientBattleHashesAsTheHeadlessOne) 
 namespace Client::Tests {
 namespace {
 
+// The shaders' clock runs beside the battle in the lobby root's update list and leaves every
+// step's hash alone; it has covered the battle's game time by its last step.
+TEST_F(BattleHashHarnessTest, TheShaderClockRunsWithTheBattleAndChangesNoStep) {
+    const HashRun run = BattleHashHarness::Play("campaign_valley", {0.02}, 1, 4000);
+    ASSERT_TRUE(run.ClientDone);
+    EXPECT_EQ(run.Client.StepHashes, run.Headless);
+    EXPECT_GT(run.Client.ShaderGTime, 0.02f * static_cast<float>(run.Client.Outcome.Steps - 1));
+}
+
 TEST_F(BattleHashHarnessTest, TheClientEndsTheRecordAsTheRecordPlaysHeadlessWithItsOwnLog) {
     const HashRun run = BattleHashHarness::Play("campaign_valley", {0.02}, 1, 4000);
     const auto headless = BattleHashHarness::PlayHeadless(BattleHashHarness::RecordText("campaign_valley"),
