@@ -297,6 +297,7 @@ void ClientBattleRun::Start() {
                                                          Client::ServiceBus::Instance())));
     // The shaders' clock follows the game time with or without views.
     locator.Register<Client::ShaderGTimeUpdater>();
+    shaderClock_ = locator.GetInstance<Client::ShaderGTimeUpdater>();
     if (viewsAttached_) {
         RegisterViews(locator);
     } else {
@@ -372,7 +373,7 @@ void ClientBattleRun::AfterUpdate() {
     const Battle::Battlefield* battlefield = owner ? owner->CurrentBattlefield() : nullptr;
     const int32_t hash = battlefield ? Battle::BattlefieldHashCalculator::Calculate(*battlefield) : 0;
     record_.StepHashes.push_back(hash);
-    record_.ShaderGTime = Client::ServiceLocator::Instance().GetInstance<Client::ShaderGTimeUpdater>()->GTime;
+    record_.ShaderGTime = shaderClock_->GTime;
     record_.Outcome.Steps = lastStep_;
     record_.Outcome.Hash = hash;
     if (!service_->IsWarRunning()) {
@@ -403,6 +404,7 @@ void ClientBattleRun::Stop() {
     DestroyNow(poolRoot_);
     Client::ServiceBus::Instance().Wipe();
     service_.reset();
+    shaderClock_.reset();
 }
 
 }  // namespace Ember

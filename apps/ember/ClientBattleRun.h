@@ -36,6 +36,7 @@ class SceneNode;
 }
 namespace Client {
 class BattleServiceClient;
+class ShaderGTimeUpdater;
 class EventViewRegistered;
 }
 namespace Meta::Core::ServiceLocation {
@@ -148,6 +149,7 @@ private:
     std::shared_ptr<RecordingBattleFinisher> finisher_ = std::make_shared<RecordingBattleFinisher>();
     std::shared_ptr<Battle::IBattleReportServiceSessionStarter> reportStarter_;
     std::shared_ptr<Client::BattleServiceClient> service_;
+    std::shared_ptr<Client::ShaderGTimeUpdater> shaderClock_;
     std::shared_ptr<Battle::SystemsManager> systems_;
     Platform::SceneNode* root_ = nullptr;
     Platform::SceneNode* poolRoot_ = nullptr;

@@ -31,17 +31,21 @@ std::vector<std::string> RunProgram(const std::string& arguments, const fs::path
     return Lines(out);
 }
 
+// The battle job's one line, then the battle report's totals per side, then the client's own line.
+void ExpectResultThenReport(const std::vector<std::string>& battle, const std::vector<std::string>& client) {
+    ASSERT_EQ(battle.size(), 1U);
+    ASSERT_GE(client.size(), 4U);
+    EXPECT_EQ(client[client.size() - 4], battle[0]);
+    EXPECT_EQ(client[client.size() - 3].rfind("report player: damage dealt ", 0), 0U) << client[client.size() - 3];
+    EXPECT_EQ(client[client.size() - 2].rfind("report enemy: damage dealt ", 0), 0U) << client[client.size() - 2];
+}
+
 TEST(ClientBattleProgramTest, TheClientRunPrintsTheBattleJobsResultLineBeforeItsOwn) {
     const fs::path out = fs::temp_directory_path() / ("ember_client_battle_" + std::to_string(::getpid()));
     const auto battle = RunProgram("battle --workers 1 campaign_valley", out);
     const auto client = RunProgram("client --frames 700 --battle campaign_valley", out);
     fs::remove(out);
-    ASSERT_EQ(battle.size(), 1U);
-    ASSERT_GE(client.size(), 4U);
-    EXPECT_EQ(client[client.size() - 4], battle[0]);
-    // The battle report's totals per side follow the result line.
-    EXPECT_EQ(client[client.size() - 3].rfind("report player: damage dealt ", 0), 0U) << client[client.size() - 3];
-    EXPECT_EQ(client[client.size() - 2].rfind("report enemy: damage dealt ", 0), 0U) << client[client.size() - 2];
+    ASSERT_NO_FATAL_FAILURE(ExpectResultThenReport(battle, client));
     EXPECT_EQ(client.back(), "client: 700 frames");
 }
 
@@ -50,11 +54,7 @@ TEST(ClientBattleProgramTest, AfterTheLobbyTheClientRunPrintsTheBattleJobsResult
     const auto battle = RunProgram("battle --workers 1 campaign_valley", out);
     const auto client = RunProgram("client --frames 1200 --stand-in-servers --battle campaign_valley", out);
     fs::remove(out);
-    ASSERT_EQ(battle.size(), 1U);
-    ASSERT_GE(client.size(), 4U);
-    EXPECT_EQ(client[client.size() - 4], battle[0]);
-    EXPECT_EQ(client[client.size() - 3].rfind("report player: damage dealt ", 0), 0U) << client[client.size() - 3];
-    EXPECT_EQ(client[client.size() - 2].rfind("report enemy: damage dealt ", 0), 0U) << client[client.size() - 2];
+    ASSERT_NO_FATAL_FAILURE(ExpectResultThenReport(battle, client));
     EXPECT_EQ(client.back().rfind("client: 1200 frames, loader queue finished at frame ", 0), 0U) << client.back();
     EXPECT_NE(client.back().find(", game loaded at frame "), std::string::npos) << client.back();
 }
