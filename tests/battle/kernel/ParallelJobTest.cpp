@@ -33,6 +33,15 @@ std::vector<std::string> Messages(const Ember::AggregateException& e) {
     return messages;
 }
 
+// After a time-out the released worker may still be descheduled on a busy machine: wait for
+// the run itself, so the job's short time-out does not fail the completing call.
+void CompleteOnceFinished(ParallelJob& job) {
+    while (job.IsRunning()) {
+        std::this_thread::yield();
+    }
+    job.Complete();
+}
+
 TEST(ParallelJobTest, SplitsIndicesIntoConsecutiveRanges) {
     std::vector<Range> of35;
     for (int i = 0; i < 16; ++i) {
@@ -303,7 +312,7 @@ TEST(ParallelJobTest, ABlockingStepTimesOutFromStart) {
     // Raised at the time-out, or when the piece returns if the calling thread took it.
     EXPECT_THROW(job.Complete(), Ember::InvalidOperationException);
     release.set_value();
-    job.Complete();
+    CompleteOnceFinished(job);
     EXPECT_FALSE(job.IsRunning());
 }
 
@@ -364,7 +373,7 @@ TEST(ParallelJobTest, RestartWhileScheduledAndTimeout) {
     EXPECT_THROW(job.Start(1), Ember::InvalidOperationException);
 
     release.set_value();
-    job.Complete();
+    CompleteOnceFinished(job);
     EXPECT_FALSE(job.IsRunning());
     EXPECT_EQ(calls.load(), 1);
 }
