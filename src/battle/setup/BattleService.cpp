@@ -40,6 +40,14 @@ BattleService::~BattleService() {
 }
 
 void BattleService::Initialize(IServiceLocator& locator) {
+    // The client keeps one instance for the process; each locator it joins initialises it
+    // again, so the previous binding goes first.
+    if (bus_) {
+        bus_->Unsubscribe<EventUnitKilled>(this, &BattleService::OnUnitKilled);
+        bus_->Unsubscribe<EventBattleFinished>(this, &BattleService::OnBattleFinished);
+        bus_ = nullptr;
+    }
+    controllers_.Clear();
     controllers_.Add(BattleMode::Arena, std::make_shared<WarModeControllerPvp>(*this, locator));
     controllers_.Add(BattleMode::HonorHunt, std::make_shared<WarModeControllerBoss>(*this, locator));
     bus_ = locator.GetInstance<IBattleServiceBus>();

@@ -81,6 +81,8 @@
 #include "client/net/ServiceAddressPolicy.h"
 #include "client/persistence/assets/AssetDeliveryService.h"
 #include "client/persistence/assets/BundlesSpriteService.h"
+#include "battle/kernel/IWallClock.h"
+#include "client/features/skins/LobbySkinService.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "meta/army/HeroSkinManager.h"
 #include "client/persistence/handlers/BackgroundLinkTaskServices.h"
@@ -505,7 +507,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"PromoCodesServiceClient", Pending},
         {"BattleReportService", &ByType<BattleReportService>},
         {"LocationManager", &RegisterLocationManager},
-        {"LobbySkinService", Pending},
+        {"LobbySkinService", &ByType<LobbySkinService>},
         {"TempleFuseService", &ByType<TempleFuseService>},
         {"VirtualKeyboardService", &ByType<VirtualKeyboardService>},
         {"ChatArgumentService", Pending},
@@ -692,6 +694,8 @@ void Dependencies::RegisterGameplayServices(ServiceLocatorCore& locator) {
     Battle::Dependencies::Register(locator);
     Battle::Dependencies::RegisterSharedDataRegistries(locator);
     RegisterBattleServicesClient(locator);
+    // The battle reports' time ranges read the host's wall clock.
+    locator.Register<Battle::IWallClock>(std::make_shared<Battle::SystemWallClock>());
 }
 
 void Dependencies::RegisterSaveService() { RegisterSaveService(ServiceLocator::Instance()); }

@@ -308,9 +308,7 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
     steps.push_back(
         std::make_shared<ConfigWaitLoader<ConfigInitializationAwaiter>>(ConfigInitializationAwaiter(globals)));
     steps.push_back(std::make_shared<SceneActivation>(sceneContext));
-    // The location manager resolves the battle service client, whose battle services need the
-    // engine move facade, not registered yet.
-    steps.push_back(Placeholder("Load Location Skins"));
+    steps.push_back(std::make_shared<LoadLocationSkins>());
     steps.push_back(std::make_shared<SaveServiceAutoEnable>());
     steps.push_back(std::make_shared<InitializeRestartClientManager>());
     steps.push_back(std::make_shared<ClearLoader>(popupMessage_ ? popupMessage_->Node() : nullptr));

@@ -6,6 +6,7 @@
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "client/battle/locations/LocationManager.h"
 #include "client/battle/views/AnimationsAtlas.h"
 #include "client/config/settings/GachaInfo.h"
 #include "client/config/settings/SettingsAssetTypes.h"
@@ -14,6 +15,7 @@
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/player/RestartClientManager.h"
+#include "client/features/skins/LobbySkinService.h"
 #include "client/persistence/assets/BundlesSpriteService.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "client/persistence/saveservice/SaveService.h"
@@ -23,6 +25,8 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
+#include "config/battle/CampaignLocationSkinConfig.h"
+#include "meta/army/LocationSkinService.h"
 #include "records/lifecycle/LifecycleCommands.h"
 
 namespace Client::Startup {
@@ -94,6 +98,18 @@ void AnimationsAtlasLoader::Load() {
     const auto atlas = AnimationsAtlas::Instance();
     if (!atlas) throw Ember::NullReferenceException("The animations atlas was not loaded from its bundle.");
     atlas->Load();
+}
+
+LoadLocationSkins::~LoadLocationSkins() = default;
+void LoadLocationSkins::Load() {
+    auto& locator = ServiceLocator::Instance();
+    const auto* skin = locator.GetInstance<Meta::Managers::LocationSkinService>()->GetSelectedCampaignSkin();
+    const auto* location = skin != nullptr ? skin->LocationTemplateIdRef() : nullptr;
+    if (location == nullptr) {
+        throw Ember::NullReferenceException("The selected campaign skin has no location template");
+    }
+    locator.GetInstance<LocationManager>()->LoadToCache(Meta::Modes::BattleMode::Campaign, *location);
+    locator.GetInstance<LobbySkinService>()->UpdateCurrentSkin();
 }
 
 PrewarmSettingsAssets::~PrewarmSettingsAssets() = default;

@@ -135,6 +135,16 @@ protected:
     void Load() override;
 };
 
+// Loads the selected campaign skin's location into the cache, then places its lobby scenery.
+class LoadLocationSkins final : public SimpleLoader {
+public:
+    LoadLocationSkins() : SimpleLoader("Load Location Skins") {}
+    ~LoadLocationSkins() override;
+
+protected:
+    void Load() override;
+};
+
 // Loads the rarity table, then the UI constants, so the first screens find them ready.
 class PrewarmSettingsAssets final : public SimpleLoader {
 public:

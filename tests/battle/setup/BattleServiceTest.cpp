@@ -152,6 +152,19 @@ TEST(BattleServiceTest, KillGold) {
     EXPECT_EQ(kit.War->MoneyRewardFromBattle(), 4);
 }
 
+TEST(BattleServiceTest, InitializingAgainRebindsInsteadOfDoublingItsHandlers) {
+    // The client's one instance joins each new locator of the process.
+    WarKit kit;
+    kit.War->Initialize(kit.Locator);
+    kit.War->SetupContext(MakeContext(BattleMode::Arena));
+    kit.War->StartWar();
+    Unit enemy;
+    enemy.Group = CharacterGroup::Enemy;
+    enemy.KillReward = 3;
+    kit.Bus->Publish(EventUnitKilled{&enemy});
+    EXPECT_EQ(kit.War->MoneyRewardFromBattle(), 3) << "one kill counted once";
+}
+
 TEST(BattleServiceTest, BattleFinishedEndsTheWarOnce) {
     struct Case {
         BattleMode mode;

@@ -82,7 +82,7 @@ std::vector<EntryPoint::LoaderPtr> WithStandInRows(std::vector<EntryPoint::Loade
         "SaveServiceAutoDisable", "GooglePlayServerTokenLoader", "AuthorizationLoader", "HandshakeLoader",
         "ClanInitializationLoader", "LocalNotificationInitLoader",
         "SaveServiceMigration", "SaveServiceLoadAll", "InitializeTime", "InitializeEssentials", "PrewarmAssetBundles",
-        "SceneLoader", "AnimationsAtlasLoader", "RegisterBattleServicesLoader", "Scene Activation",
+        "SceneLoader", "AnimationsAtlasLoader", "RegisterBattleServicesLoader", "Scene Activation", "Load Location Skins",
         "SaveServiceAutoEnable", "ClearLoader", "Disable Loading Cap Loader"};
     for (auto& step : steps) {
         if (serviceRows.contains(step->Name())) step = std::make_shared<Startup::PlaceholderLoader>(step->Name());
