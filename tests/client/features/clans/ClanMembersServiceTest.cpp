@@ -92,6 +92,14 @@ protected:
         const auto failure = Failure(call);
         return failure ? Seen(failure) : Describe(*call.Result());
     }
+    // What two callers that ask before the reply each receive.
+    std::vector<std::string> GetTwice(const std::string& clanId) {
+        auto first = service_->GetClanMembers(clanId);
+        auto second = service_->GetClanMembers(clanId);
+        RunUntilDone(first);
+        RunUntilDone(second);
+        return {Seen(Failure(first)), Seen(Failure(second))};
+    }
     size_t RequestsFor(const std::string& clanId) const {
         size_t count = 0;
         for (const auto& request : ClanRequests()) count += request == MembersRequest(clanId) ? 1 : 0;
@@ -219,12 +227,7 @@ TEST_F(ClanMembersServiceTest, AUserNamedTwiceKeepsOneEntryWithTheLaterRole) {
 
 TEST_F(ClanMembersServiceTest, AnErrorAnswerIsHeldUntilTheReserveDeadline) {
     Answer(R"({"ClanMembersErrorResponse":{"Code":1}})");
-    auto first = service_->GetClanMembers("A");
-    auto second = service_->GetClanMembers("A");
-    RunUntilDone(first);
-    RunUntilDone(second);
-    EXPECT_EQ(Seen(Failure(first)), RefusedSeen);
-    EXPECT_EQ(Seen(Failure(second)), RefusedSeen);
+    EXPECT_EQ(GetTwice("A"), (std::vector<std::string>{RefusedSeen, RefusedSeen}));
     Step(59);
     EXPECT_EQ(Get("A"), RefusedSeen);
     EXPECT_EQ(RequestsFor("A"), 1u);
@@ -252,12 +255,7 @@ TEST_F(ClanMembersServiceTest, NoAnswerFailsForFiveSeconds) {
 TEST_F(ClanMembersServiceTest, ASlotEmptiedWhileItsRequestRanFailsTheSenderAndEverySharer) {
     // A join answer for the clan in the same reply empties the slot before the list lands.
     Answer(Joined("A", "n", "member") + "," + Members("Q", {"q:owner"}));
-    auto sender = service_->GetClanMembers("A");
-    auto sharer = service_->GetClanMembers("A");
-    RunUntilDone(sender);
-    RunUntilDone(sharer);
-    EXPECT_EQ(Seen(Failure(sender)), DroppedSeen);
-    EXPECT_EQ(Seen(Failure(sharer)), DroppedSeen);
+    EXPECT_EQ(GetTwice("A"), (std::vector<std::string>{DroppedSeen, DroppedSeen}));
     Answer(Members("A", {"u:owner"}));
     EXPECT_EQ(Get("A"), "u:owner:0");
     EXPECT_EQ(RequestsFor("A"), 2u);
