@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -261,13 +262,22 @@ TEST_F(ClanMembersServiceTest, ASlotEmptiedWhileItsRequestRanFailsTheSenderAndEv
     EXPECT_EQ(RequestsFor("A"), 2u);
 }
 
-TEST_F(ClanMembersServiceTest, ARequestStillInFlightAfterTheReserveIsDroppedAndItsCallersFail) {
+TEST_F(ClanMembersServiceTest, ARequestStillInFlightWhenTheReserveEndsOrTheChatStartFailsIsDropped) {
+    const std::vector<std::pair<std::string, std::function<void()>>> droppers{
+        {"the tick after the reserve", [this] { Step(61); }},
+        {"a failed chat start", [] { Client::ServiceBus::Instance().Publish(Client::EventClanChatStartupStatusChanged(false)); }},
+    };
     Answer(Members("A", {"u:owner"}));
-    auto sender = service_->GetClanMembers("A");
-    Step(61);
-    EXPECT_EQ(changed_, std::vector<std::string>{"A"});
-    RunUntilDone(sender);
-    EXPECT_EQ(Seen(Failure(sender)), DroppedSeen);
+    for (const auto& [name, drop] : droppers) {
+        SCOPED_TRACE(name);
+        auto sender = service_->GetClanMembers("A");
+        auto sharer = service_->GetClanMembers("A");
+        drop();
+        RunUntilDone(sender);
+        RunUntilDone(sharer);
+        EXPECT_EQ(Seen(Failure(sender)), DroppedSeen);
+        EXPECT_EQ(Seen(Failure(sharer)), DroppedSeen);
+    }
 }
 
 TEST_F(ClanMembersServiceTest, TheFormerOwnClansListExpiresAfterAMoveAndAtOnceAfterLeavingAll) {
