@@ -270,6 +270,8 @@ TEST_F(ClanMembersServiceTest, ARequestStillInFlightWhenTheReserveEndsOrTheChatS
     Answer(Members("A", {"u:owner"}));
     for (const auto& [name, drop] : droppers) {
         SCOPED_TRACE(name);
+        // The reply of a dropped request still installs its list: a join answer empties the slot.
+        Hear(R"({"ClanJoinResponse":{"UserId":"x","ClanId":"A","RoleId":"member"}})");
         auto sender = service_->GetClanMembers("A");
         auto sharer = service_->GetClanMembers("A");
         drop();
