@@ -162,7 +162,7 @@ Tasks::Task<std::shared_ptr<ClanMembersDto>> ClanMembersService::GetClanMembers(
         }
         currentTask_.reset();
         if (failure) {
-            mine.TrySetException(failure);
+            if (mine.TrySetException(failure)) entry->CacheLifetime = Now() + CacheCooldown;
             std::rethrow_exception(failure);
         }
         if (mine.TrySetException(std::make_exception_ptr(NoServerResponseException("Clan Exception")))) {

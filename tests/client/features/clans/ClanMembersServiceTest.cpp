@@ -241,14 +241,29 @@ TEST_F(ClanMembersServiceTest, AnErrorAnswerIsHeldUntilTheReserveDeadline) {
     EXPECT_EQ(RequestsFor("A"), 2u);
 }
 
-TEST_F(ClanMembersServiceTest, NoAnswerFailsForFiveSeconds) {
-    Answer("");
-    EXPECT_EQ(Get("A"), NoAnswerSeen);
-    Step(5);
-    EXPECT_EQ(Get("A"), NoAnswerSeen);
-    EXPECT_EQ(RequestsFor("A"), 1u);
-    Step(1);
-    EXPECT_EQ(changed_, std::vector<std::string>{"A"});
+TEST_F(ClanMembersServiceTest, NoAnswerOrAFailedBatchFailsForFiveSeconds) {
+    const struct {
+        const char* name;
+        TestSupport::LoopbackServer::Reply reply;
+        std::string seen;  // empty: any failure
+    } cases[] = {
+        {"no answer", {.Body = R"({"ResponseCode":200,"Responses":[]})"}, NoAnswerSeen},
+        {"a failed batch", {.Status = 500, .Body = "down"}, ""},
+    };
+    size_t requests = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server_.Route("POST", "/clan", c.reply);
+        const std::string first = Get("A");
+        EXPECT_NE(first.find("Exception"), std::string::npos) << first;
+        if (!c.seen.empty()) EXPECT_EQ(first, c.seen);
+        Step(5);
+        EXPECT_EQ(Get("A"), first);
+        EXPECT_EQ(RequestsFor("A"), ++requests);
+        changed_.clear();
+        Step(1);
+        EXPECT_EQ(changed_, std::vector<std::string>{"A"});
+    }
     Answer(Members("A", {"u:owner"}));
     EXPECT_EQ(Get("A"), "u:owner:0");
 }
