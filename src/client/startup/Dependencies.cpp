@@ -65,8 +65,15 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/ZoomService.h"
+#include "client/features/clans/ClanChestPointsService.h"
+#include "client/features/clans/ClanChestService.h"
+#include "client/features/clans/ClanCreateService.h"
 #include "client/features/clans/ClanInfoService.h"
+#include "client/features/clans/ClanJoinService.h"
+#include "client/features/clans/ClanLeaveService.h"
+#include "client/features/clans/ClanManageService.h"
 #include "client/features/clans/ClanMatchingService.h"
+#include "client/features/clans/ClanMembersService.h"
 #include "client/features/clans/ClanMyClanService.h"
 #include "client/features/clans/ClanSearchService.h"
 #include "client/features/notifications/LocalNotificationService.h"
@@ -453,17 +460,17 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"ClanMyClanService", &ByType<ClanMyClanService>},
         {"ClanInfoService", &ByType<ClanInfoService>},
         {"ClanMatchingService", &ByType<ClanMatchingService>},
-        {"ClanCreateService", Pending},
-        {"ClanJoinService", Pending},
-        {"ClanLeaveService", Pending},
+        {"ClanCreateService", &ByType<ClanCreateService>},
+        {"ClanJoinService", &ByType<ClanJoinService>},
+        {"ClanLeaveService", &ByType<ClanLeaveService>},
         {"ChatListeningService", Pending},
         {"ClanChatHistoryService", Pending},
         {"ClanChatMessageService", Pending},
-        {"ClanMembersService", Pending},
-        {"ClanManageService", Pending},
+        {"ClanMembersService", &ByType<ClanMembersService>},
+        {"ClanManageService", &ByType<ClanManageService>},
         {"ClanSearchService", &ByType<ClanSearchService>},
-        {"ClanChestPointsService", Pending},
-        {"ClanChestService", Pending},
+        {"ClanChestPointsService", &ByType<ClanChestPointsService>},
+        {"ClanChestService", &ByType<ClanChestService>},
         {"PvpNicknameManager", &RegisterPvpNicknameManager},
         {"PvpRoomManager", &RegisterPvpRoomManager},
         {"PvpPlayerManager", &RegisterPvpPlayerManager},

@@ -101,7 +101,7 @@ std::string LowerName(std::string_view quoted) {
 bool IsCredentialName(std::string_view quoted) {
     const std::string name = LowerName(quoted);
     const std::string_view view = name;
-    return view == "authcode" || view.ends_with("token") || view.ends_with("signature");
+    return view == "authcode" || view == "jwt" || view.ends_with("token") || view.ends_with("signature");
 }
 
 // A string value that holds a JSON object or array (a journal record's command data) is

@@ -8,8 +8,8 @@
 namespace Client {
 
 // The text with the value of every member, at any depth of JSON text, whose name is "AuthCode"
-// or ends in "Token" or "Signature" (any letter case; "AuthToken", "token" and "accessToken"
-// among them) replaced by "***". Everything else stays byte for byte, so text that is not JSON
+// or "Jwt" (a signed claim in a journal record) or ends in "Token" or "Signature" (any letter
+// case; "AuthToken", "token" and "accessToken" among them) replaced by "***". Everything else stays byte for byte, so text that is not JSON
 // comes back unchanged.
 std::string MaskCredentials(std::string_view text);
 
