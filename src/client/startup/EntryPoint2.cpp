@@ -5,6 +5,7 @@
 
 #include "base/ExceptionText.h"
 #include "base/Format.h"
+#include "client/battle/driver/SystemsManagerUpdater.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/views/ShaderGTimeUpdater.h"
@@ -118,7 +119,7 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
         {"PassiveRewardManagerClient", NotBuilt},
         {"ShaderGTimeUpdater", &Resolve<ShaderGTimeUpdater>},
         {"TransactionService", &Resolve<Shop::TransactionService>},
-        {"SystemsManagerUpdater", NotBuilt},
+        {"SystemsManagerUpdater", &Resolve<SystemsManagerUpdater>},
         {"SaveService", &Resolve<SaveService>},
         {"AudioManager", &ResolveAudioManager},
         {"TutorialServiceClient", NotBuilt},
@@ -131,7 +132,7 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
 
 const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::LateUpdatableTypes() {
     static const std::vector<UpdatableType> types{
-        {"SystemsManagerUpdater", NotBuilt},
+        {"SystemsManagerUpdater", &Resolve<SystemsManagerUpdater>},
         {"VfxService", &Resolve<VfxService>},
         {"BattleQuestCriteriaManager", NotBuilt},
     };

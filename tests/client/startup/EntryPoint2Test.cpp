@@ -211,16 +211,20 @@ TEST_F(EntryPoint2Test, TheDefaultTablesHoldTheBuiltClients) {
         ASSERT_NE(step, steps.end()) << name;
         EXPECT_NE(step->Initialize, nullptr) << name;
     }
-    for (const std::string name : {"ShaderGTimeUpdater", "TransactionService", "NewDayManagerClient"}) {
+    for (const std::string name : {"ShaderGTimeUpdater", "SystemsManagerUpdater", "TransactionService",
+                                   "NewDayManagerClient"}) {
         const auto& types = EntryPoint2::UpdatableTypes();
         const auto type = std::find_if(types.begin(), types.end(), [&name](const auto& t) { return t.Name == name; });
         ASSERT_NE(type, types.end()) << name;
         EXPECT_NE(type->Resolve, nullptr) << name;
     }
+    // The step driver's late update comes before the pooled effects'.
     const auto& late = EntryPoint2::LateUpdatableTypes();
-    const auto vfx = std::find_if(late.begin(), late.end(), [](const auto& t) { return t.Name == "VfxService"; });
-    ASSERT_NE(vfx, late.end());
-    EXPECT_NE(vfx->Resolve, nullptr);
+    ASSERT_GE(late.size(), 2u);
+    EXPECT_EQ(late[0].Name, "SystemsManagerUpdater");
+    EXPECT_NE(late[0].Resolve, nullptr);
+    EXPECT_EQ(late[1].Name, "VfxService");
+    EXPECT_NE(late[1].Resolve, nullptr);
 }
 
 TEST_F(EntryPoint2Test, DestroyingTheRootTearsTheServicesDown) {
