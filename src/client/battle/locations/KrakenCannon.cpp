@@ -1,7 +1,11 @@
 #include "client/battle/locations/KrakenCannon.h"
 
 #include "battle/world/BusEvents.h"
+#include "client/config/settings/AudioSettings.h"
+#include "client/core/FindService.h"
 #include "client/core/ServiceBus.h"
+#include "client/core/ServiceLocator.h"
+#include "client/features/audio/AudioManager.h"
 #include "client/util/F64Convert.h"
 #include "platform/Engine.h"
 #include "platform/Transform.h"
@@ -22,11 +26,6 @@ void SetAll(const std::vector<Platform::NodeHandle>& nodes, bool active) {
     }
 }
 
-std::shared_ptr<IKrakenShotSound>& SoundSlot() {
-    static std::shared_ptr<IKrakenShotSound> slot;
-    return slot;
-}
-
 }  // namespace
 
 const Platform::SerializedMembers<FXCannonProjectile>& FXCannonProjectile::Serialized() {
@@ -44,7 +43,7 @@ const Platform::SerializedMembers<KrakenCannon>& KrakenCannon::Serialized() {
     using M = Platform::SerializedMembers<T>;
     static const M members{M::Member<&T::cannonTimeline_>("_cannonTimeline"),
                            M::Member<&T::tentacleAbilityTimeline_>("_tentacleAbilityTimeline"),
-                           M::Member<&T::projectile_>("_projectile")};
+                           M::Member<&T::projectile_>("_projectile"), M::Member<&T::shotAudio_>("_shotAudio")};
     return members;
 }
 
@@ -128,15 +127,7 @@ void FXCannonProjectile::OnDisable() {
     }
 }
 
-IKrakenShotSound::~IKrakenShotSound() = default;
-std::shared_ptr<IKrakenShotSound> IKrakenShotSound::Current() { return SoundSlot(); }
-std::shared_ptr<IKrakenShotSound> IKrakenShotSound::Install(std::shared_ptr<IKrakenShotSound> next) {
-    auto previous = std::move(SoundSlot());
-    SoundSlot() = std::move(next);
-    return previous;
-}
-
-KrakenCannon::KrakenCannon() = default;
+KrakenCannon::KrakenCannon() : audio_(FindService<AudioManager>(ServiceLocator::Instance())) {}
 KrakenCannon::~KrakenCannon() = default;
 
 void KrakenCannon::OnEnable() {
@@ -165,8 +156,8 @@ void KrakenCannon::OnFired(K::EventKrakenCannonFired& event) {
     if (auto timeline = tentacleAbilityTimeline_.lock()) {
         timeline->Pause();
     }
-    if (auto sound = IKrakenShotSound::Current()) {
-        sound->PlayShot();
+    if (audio_) {
+        audio_->PlaySFX(shotAudio_);
     }
 }
 

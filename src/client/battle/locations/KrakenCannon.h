@@ -26,6 +26,9 @@ class PlayableDirector;
 
 namespace Client {
 
+class AudioClipsGroup;
+class AudioManager;
+
 class FXCannonProjectile : public Platform::Component {
 public:
     static constexpr float MaxRaycastDistance = 100.0f;
@@ -69,15 +72,6 @@ private:
     Platform::TweenHandle returnCall_;
 };
 
-// Plays the shot sound; the audio client installs the player (none: silent).
-class IKrakenShotSound {
-public:
-    virtual ~IKrakenShotSound();
-    virtual void PlayShot() = 0;
-    static std::shared_ptr<IKrakenShotSound> Current();
-    static std::shared_ptr<IKrakenShotSound> Install(std::shared_ptr<IKrakenShotSound> next);
-};
-
 class KrakenCannon : public Platform::Component {
 public:
     KrakenCannon();
@@ -87,6 +81,7 @@ public:
     std::weak_ptr<Platform::PlayableDirector> cannonTimeline_;
     std::weak_ptr<Platform::PlayableDirector> tentacleAbilityTimeline_;
     std::weak_ptr<FXCannonProjectile> projectile_;
+    std::shared_ptr<const AudioClipsGroup> shotAudio_;
     static const Platform::SerializedMembers<KrakenCannon>& Serialized();
 
 protected:
@@ -97,6 +92,8 @@ private:
     void OnFired(BusEvents::Abilities::Kraken::EventKrakenCannonFired& event);
     void OnHit(BusEvents::Abilities::Kraken::EventKrakenCannonHit& event);
 
+    // Found at creation; a battle played without sound has none.
+    std::shared_ptr<AudioManager> audio_;
     bool subscribed_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "client/battle/locations/KrakenUnitViews.h"
 #include "client/battle/locations/KrakenCannon.h"
 #include "client/battle/locations/TentacleController.h"
+#include "client/config/settings/AudioSettings.h"
 #include "client/core/ServiceBus.h"
 #include "client/util/F64Convert.h"
 #include "config/battle/IUnit.h"
@@ -74,6 +75,8 @@ void RegisterKrakenSceneTypes() {
         using Platform::ResourceTypes;
         ResourceTypes::Register<TentacleController>();
         ResourceTypes::Register<FXCannonProjectile>();
+        // The cannon's shot sound group lives in the lair's bundle.
+        ResourceTypes::Register<AudioClipsGroup>();
         ResourceTypes::Register<KrakenCannon>();
         ResourceTypes::Register<KrakenController>();
         ResourceTypes::Register<KrakenTentaclesSceneView>();

@@ -19,15 +19,21 @@
 #include "client/battle/locations/KrakenUnitViews.h"
 #include "client/battle/locations/LocationFixture.h"
 #include "client/battle/locations/TentacleController.h"
+#include "client/config/settings/AudioSettings.h"
+#include "client/config/settings/SettingsAssetTypes.h"
 #include "client/core/ServiceBus.h"
+#include "client/core/ServiceLocator.h"
+#include "client/features/audio/AudioManager.h"
 #include "config/battle/BossConfig.h"
 #include "platform/anim/AnimationAssets.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/anim/Rig.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Audio.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/Assets.h"
 #include "platform/time/Time.h"
 
 namespace Client::Tests {
@@ -402,12 +408,6 @@ INSTANTIATE_TEST_SUITE_P(Hits, KrakenBreakTest,
                                          BreakCase{false, "Break", "Damage", "Ulta5"}),
                          [](const auto& info) { return std::string(info.param.MustThrow ? "Throw" : "Keep"); });
 
-class ShotSound final : public IKrakenShotSound {
-public:
-    void PlayShot() override { ++Shots; }
-    int Shots = 0;
-};
-
 TEST_F(KrakenSceneTest, TheProjectileReachesTheBossAsTheDelayEndsAndReturnsAfterTwoRealSeconds) {
     auto& bossNode = Child(*scene_, "BossBody", {0, 0, 12.5f});
     bossNode.SetLayer(9);
@@ -438,18 +438,26 @@ TEST_F(KrakenSceneTest, TheProjectileReachesTheBossAsTheDelayEndsAndReturnsAfter
         timeline->SetPlayableAsset(asset);
     }
     tentacleTimeline->Play();
+    // The cannon finds the audio manager when it is made.
+    Platform::RegisterPlatformAssetTypes();
+    RegisterSettingsAssetTypes();
+    ServiceLocator::Instance().Register<AudioManager>();
+    const auto audio = ServiceLocator::Instance().GetInstance<AudioManager>();
+    auto shotClip = std::make_shared<Platform::Clip>();
+    shotClip->Name = "CannonShot";
+    shotClip->Length = 0.5f;
+    auto shotGroup = std::make_shared<AudioClipsGroup>();
+    shotGroup->clips = {shotClip};
     auto cannon = std::make_shared<KrakenCannon>();
+    cannon->shotAudio_ = shotGroup;
     cannon->projectile_ = projectile;
     cannon->cannonTimeline_ = cannonTimeline;
     cannon->tentacleAbilityTimeline_ = tentacleTimeline;
     Engine().AddComponent(cannonNode, cannon);
-    auto sound = std::make_shared<ShotSound>();
-    const auto previousSound = IKrakenShotSound::Install(sound);
     RunFrames(1, Dt);
 
     K::EventKrakenCannonFired fired(F64(1));
     ServiceBus::Instance().Publish(fired);
-    EXPECT_EQ(sound->Shots, 1);
     EXPECT_EQ(cannonTimeline->State(), Platform::PlayState::Playing);
     EXPECT_EQ(tentacleTimeline->State(), Platform::PlayState::Paused);
     RunFrames(1, Dt);
@@ -473,7 +481,16 @@ TEST_F(KrakenSceneTest, TheProjectileReachesTheBossAsTheDelayEndsAndReturnsAfter
     ExpectNear(projectileNode.GetTransform().LocalPosition(), Vector3{});
     EXPECT_TRUE(flying.ActiveSelf());
     EXPECT_FALSE(burst.ActiveSelf());
-    IKrakenShotSound::Install(previousSound);
+
+    int32_t shots = 0;
+    for (const auto& node : audio->Root()->Children()) {
+        if (auto source = node->GetComponent<Platform::AudioSource>()) {
+            for (const auto& call : source->Calls()) {
+                if (call.Kind != Platform::AudioCallKind::Stop && call.Clip == "CannonShot") ++shots;
+            }
+        }
+    }
+    EXPECT_EQ(shots, 1) << "the shot group plays once";
 }
 
 TEST_F(KrakenSceneTest, TheTentacleAttacksRestartTheirObjectsAndDisablingHidesThem) {
