@@ -13,6 +13,7 @@
 #include "client/features/analytics/UserProfileAttributes.h"
 #include "client/features/arena/PvpPlayerManager.h"
 #include "client/features/arena/PvpSeasonManager.h"
+#include "client/features/clans/ClanAnalyticsSource.h"
 #include "client/features/clans/ClanMyClanService.h"
 #include "client/net/AuthInfoManager.h"
 #include "client/ui/screens/UIScreenController.h"
@@ -162,6 +163,7 @@ void WireAnalytics(IServiceLocator& locator) {
     MetricsWrapper::Instance().SetFullPayloadFactory(nullptr);
     Analytics::RegisterAnalyticsFeature(manager);
     manager.SetSeasons(std::make_shared<LocatorSeasons>(locator));
+    manager.SetClans(std::make_shared<ClanAnalyticsSource>(locator));
     manager.SetScreenSource([] {
         if (!UIScreenController::HasInstance()) return std::string();
         const auto* controller = UIScreenController::Instance();
