@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "UiFrameworkFixture.h"
@@ -99,9 +100,10 @@ TEST_F(TutorialUIManagerTest, SetMakesAFreshPointerAfterDestroyAndOtherwiseOnlyM
     RunFrames(1);
     EXPECT_EQ(Count("TutorialCursor(Clone)"), 1);
 
+    const Platform::NodeHandle firstHandle = first->Handle();
     Tutorial().DestroyCursor();
     RunFrames(1);
-    EXPECT_FALSE(Platform::NodeHandle(first->Handle()));
+    EXPECT_FALSE(firstHandle);
     Tutorial().Set(windows_, button_);
     EXPECT_TRUE(Tutorial().IsCreated());
     ASSERT_NE(Tutorial().Cursor(), nullptr);
@@ -130,7 +132,8 @@ TEST_F(TutorialUIManagerTest, ABlockingPointerLiftsTheHighlightAboveItsLockWindo
         EXPECT_EQ(highlight->SortingOrder(), 10);
         EXPECT_NE(button_->GetComponent<Platform::GraphicRaycaster>(), nullptr);
         const std::string dump = Platform::UiDump::Text();
-        EXPECT_NE(dump.find("Press [RectTransform Image Canvas GraphicRaycaster]"), std::string::npos) << dump;
+        EXPECT_NE(dump.find("Canvas/Windows/Press [Image Canvas GraphicRaycaster] rect=440,860,200,200 sprite=none color=1,1,1,1 "
+                            "overrideSorting=true sortingOrder=10"), std::string::npos) << dump;
         EXPECT_EQ(TopHit(), "Press") << "the highlight takes the touch over the cover and the lock";
         EXPECT_EQ(TopHit({40, 40}), std::string(c.lockName) + "(Clone)")
             << "the lock takes every other touch";
@@ -138,8 +141,12 @@ TEST_F(TutorialUIManagerTest, ABlockingPointerLiftsTheHighlightAboveItsLockWindo
         Tutorial().DestroyCursor();
         EXPECT_EQ(button_->GetComponent<Platform::Canvas>(), nullptr) << "gone in the same frame";
         EXPECT_EQ(button_->GetComponent<Platform::GraphicRaycaster>(), nullptr);
-        EXPECT_EQ(TopHit(), "Cover");
+        const auto order = Platform::UiDump::VisibleNodes();
+        EXPECT_LT(std::find(order.begin(), order.end(), button_), std::find_if(order.begin(), order.end(), [](auto* n) {
+                      return n->Name() == "Cover";
+                  })) << "back under its canvas, below the cover";
         RunFrames(1);
+        EXPECT_EQ(TopHit(), "Cover");
         EXPECT_EQ(Count(std::string(c.lockName) + "(Clone)"), 0);
         EXPECT_EQ(Count("TutorialCursor(Clone)"), 0);
     }
