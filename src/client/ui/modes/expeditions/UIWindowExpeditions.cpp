@@ -14,6 +14,7 @@
 #include "client/features/player/ContentManagerClient.h"
 #include "client/features/tutorial/TutorialUIManager.h"
 #include "client/persistence/assets/ResourcesManager.h"
+#include "client/ui/framework/AbstractSimplePopup.h"
 #include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIGenericPopups.h"
@@ -586,6 +587,8 @@ void RegisterExpeditionTypes() {
         ResourceTypes::Register<UIPopupExpeditionGlobalProgressLevel>();
         ResourceTypes::Register<UIPopupExpeditionGlobalProgressRequirements>();
         ResourceTypes::Register<UIPopupExpeditionGlobalProgress>();
+        // The level views' small info popup; the framework leaves it to its users.
+        ResourceTypes::Register<UISimplePopup>();
         UIManager::RegisterOverlayClass<UIWindowExpeditions>();
         UIManager::RegisterOverlayClass<UIPopupExpeditionFaction>();
         UIManager::RegisterOverlayClass<UIPopupExpeditionSelect>();

@@ -31,6 +31,7 @@ protected:
 
 TEST_F(UIPopupExpeditionGlobalProgressTest, TheTopLevelShowsOnlyTheMaximumView) {
     auto* popup = Open(&At(2), nullptr);
+    for (const auto& line : ConsoleErrors()) ADD_FAILURE() << line;
     ASSERT_NE(popup, nullptr);
     auto& root = *popup->Node();
     EXPECT_FALSE(ActiveAt(root, "Progress"));

@@ -17,6 +17,7 @@
 #include "client/util/format/TimeUtils.h"
 #include "config/battle/HeroConfig.h"
 #include "config/economy/ExpeditionConfig.h"
+#include "config/LocalizationConfig.h"
 #include "config/economy/ExpeditionTaskConfig.h"
 #include "meta/army/HeroesManager.h"
 #include "meta/modes/ExpeditionService.h"
@@ -109,18 +110,26 @@ TEST_F(UIPopupExpeditionSelectTest, TheOnlyFreeHeroIsPreselectedOverARarerBusyOn
 
 TEST_F(UIPopupExpeditionSelectTest, AnEpicHeroShortensTheListedTaskAndShowsTheSpeedUp) {
     FindHero("ember_knight");
+    {
+        auto& popup = Open();
+        ASSERT_EQ(popup.Tabs().size(), 2u);
+        EXPECT_EQ(TextAt(*popup.Tabs()[0]->Node(), "Default/Normal"), Days(1800));
+        EXPECT_EQ(TextAt(*popup.Tabs()[1]->Node(), "Default/Normal"), Days(5400)) << "the epic entry of task_scout_long";
+        EXPECT_EQ(popup.SelectedTask()->Key(), "task_scout_short");
+        EXPECT_FALSE(ActiveAt(Root(), "Speedup")) << "the short task has no entry for epic";
+        EXPECT_FALSE(ActiveAt(Root(), "Speedup1"));
+        popup.Close();
+        RunFrames(2);
+    }
+    MarkCompleted(kFirst, "task_scout_short");
     auto& popup = Open();
-    ASSERT_EQ(popup.Tabs().size(), 2u);
-    EXPECT_EQ(TextAt(*popup.Tabs()[0]->Node(), "Default/Normal"), Days(1800));
-    EXPECT_EQ(TextAt(*popup.Tabs()[1]->Node(), "Default/Normal"), Days(5400)) << "the epic entry of task_scout_long";
-    EXPECT_EQ(popup.SelectedTask()->Key(), "task_scout_short");
-    EXPECT_FALSE(ActiveAt(Root(), "Speedup")) << "the short task has no entry for epic";
-
-    popup.OnTaskSelected("task_scout_long");
+    EXPECT_EQ(popup.SelectedTask()->Key(), "task_scout_long");
     EXPECT_TRUE(ActiveAt(Root(), "Speedup"));
+    const auto* epic = popup.SelectedTask()->DurationRarity().ValueOrNull("epic");
+    ASSERT_NE(epic, nullptr);
+    EXPECT_EQ(TextAt(Root(), "Speedup"), epic->HintLocalizedRef()->Value());
     EXPECT_TRUE(ActiveAt(Root(), "Speedup1"));
     EXPECT_FALSE(ActiveAt(Root(), "Speedup2"));
-    EXPECT_EQ(popup.Tabs()[1]->Mode(), Mode::Selected);
 }
 
 TEST_F(UIPopupExpeditionSelectTest, ACompletedTaskIsADisabledTabAndTheShortestOpenOneIsPreselected) {

@@ -231,18 +231,20 @@ TEST_F(UIWindowExpeditionsTest, ATutorialExpeditionPointsThePointerAtItsElementT
 TEST_F(UIWindowExpeditionsTest, AnyPopupClosingRefreshesTheElements) {
     FindHero("ember_knight");
     OpenWindow();
-    auto element = Window()->ExpeditionElements().front();
-    const std::string key = element->ExpeditionKey();
+    const std::string key = Window()->ExpeditionElements().front()->ExpeditionKey();
     Run(key, "task_scout_short", "ember_knight", Now() + 600);
-    EXPECT_TRUE(ActiveAt(*element->Node(), "Faction")) << "not refreshed yet";
+    Window()->RefreshContent();
+    auto element = Element(key);
     Faction("ember")->ButtonElementClicked();
     RunFrames(2);
     auto popup = Client::UIManager::Instance()->FindPopup<Client::Expeditions::UIPopupExpeditionFaction>();
     ASSERT_NE(popup, nullptr);
+    RunFrames(1, 601.0);
+    cloud_->UpdateManager();
+    ASSERT_TRUE(ActiveAt(*element->Node(), "Timer")) << "its countdown has not looked yet";
     popup->Close();
-    RunFrames(2);
-    EXPECT_TRUE(ActiveAt(*element->Node(), "Hero"));
-    EXPECT_TRUE(ActiveAt(*element->Node(), "Timer"));
+    EXPECT_FALSE(ActiveAt(*element->Node(), "Timer"));
+    EXPECT_TRUE(ActiveAt(*element->Node(), "Completed"));
 }
 
 }  // namespace
