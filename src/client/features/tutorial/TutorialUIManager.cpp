@@ -38,6 +38,13 @@ void MoveTo(Platform::SceneNode& node, Platform::Vector3 world) {
     node.GetTransform().SetLocalPosition({target.x, target.y, local.z});
 }
 
+// The markers carry nothing but their type.
+template <class T>
+const Platform::SerializedMembers<T>& NoMembers() {
+    static const Platform::SerializedMembers<T> members(std::initializer_list<Platform::MemberDeclaration>{});
+    return members;
+}
+
 }  // namespace
 
 TutorialUIManager::TutorialUIManager() : SceneSingleton<TutorialUIManager>(Platform::ComponentUpdates::Update) {}
@@ -208,27 +215,15 @@ const Platform::SerializedMembers<TutorialUIManager>& TutorialUIManager::Seriali
 
 MarkerBuyTroopCardButtonObject::MarkerBuyTroopCardButtonObject() = default;
 MarkerBuyTroopCardButtonObject::~MarkerBuyTroopCardButtonObject() = default;
-const Platform::SerializedMembers<MarkerBuyTroopCardButtonObject>& MarkerBuyTroopCardButtonObject::Serialized() {
-    static const Platform::SerializedMembers<MarkerBuyTroopCardButtonObject> members(
-        std::initializer_list<Platform::MemberDeclaration>{});
-    return members;
-}
+const Platform::SerializedMembers<MarkerBuyTroopCardButtonObject>& MarkerBuyTroopCardButtonObject::Serialized() { return NoMembers<MarkerBuyTroopCardButtonObject>(); }
 
 MarkerHeroBoxInfoButton::MarkerHeroBoxInfoButton() = default;
 MarkerHeroBoxInfoButton::~MarkerHeroBoxInfoButton() = default;
-const Platform::SerializedMembers<MarkerHeroBoxInfoButton>& MarkerHeroBoxInfoButton::Serialized() {
-    static const Platform::SerializedMembers<MarkerHeroBoxInfoButton> members(
-        std::initializer_list<Platform::MemberDeclaration>{});
-    return members;
-}
+const Platform::SerializedMembers<MarkerHeroBoxInfoButton>& MarkerHeroBoxInfoButton::Serialized() { return NoMembers<MarkerHeroBoxInfoButton>(); }
 
 MarkerSimpleBoxInfoButton::MarkerSimpleBoxInfoButton() = default;
 MarkerSimpleBoxInfoButton::~MarkerSimpleBoxInfoButton() = default;
-const Platform::SerializedMembers<MarkerSimpleBoxInfoButton>& MarkerSimpleBoxInfoButton::Serialized() {
-    static const Platform::SerializedMembers<MarkerSimpleBoxInfoButton> members(
-        std::initializer_list<Platform::MemberDeclaration>{});
-    return members;
-}
+const Platform::SerializedMembers<MarkerSimpleBoxInfoButton>& MarkerSimpleBoxInfoButton::Serialized() { return NoMembers<MarkerSimpleBoxInfoButton>(); }
 
 void RegisterTutorialTypes() {
     static std::once_flag once;

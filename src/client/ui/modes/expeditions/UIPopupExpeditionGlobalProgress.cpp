@@ -8,6 +8,7 @@
 #include "client/ui/framework/AbstractSimplePopup.h"
 #include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIButton.h"
+#include "client/ui/modes/expeditions/ExpeditionViewHelpers.h"
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
 #include "config/LocalizationConfig.h"
@@ -19,14 +20,6 @@
 #include "platform/ui/ScrollRect.h"
 
 namespace Client::Expeditions {
-namespace {
-
-void SetText(const std::weak_ptr<Platform::Label>& label, const std::string& text) {
-    if (auto target = label.lock()) target->SetText(text);
-}
-
-}  // namespace
-
 int32_t MapTotal(const Model::Configs::ExpeditionGlobalLevelConfig& level) {
     int32_t total = 0;
     for (auto&& entry : level.ExpeditionAvailability()) total += entry.second;

@@ -17,6 +17,7 @@
 #include "client/ui/framework/UIServiceSlots.h"
 #include "client/ui/framework/UISliderButtons.h"
 #include "client/ui/framework/UIStyleSwitchers.h"
+#include "client/ui/modes/expeditions/ExpeditionViewHelpers.h"
 #include "client/ui/modes/expeditions/UIPopupExpeditionFaction.h"
 #include "client/util/format/NumFormatExtensions.h"
 #include "client/util/format/TimeUtils.h"
@@ -44,11 +45,6 @@ namespace {
 
 using Mode = UIPopupExpeditionSelectDurationSelectionType;
 
-template <class T>
-std::shared_ptr<T> Resolve() {
-    return ServiceLocator::Instance().GetInstance<T>();
-}
-
 std::string DurationText(int64_t seconds) { return TimeUtils::DaysStr2(std::chrono::seconds(seconds), true); }
 
 int32_t RarityOrder(const Model::Configs::HeroConfig& hero) {
@@ -59,10 +55,6 @@ std::string RarityKey(const Model::Configs::HeroConfig& hero) {
     return hero.RarityIdRef() != nullptr ? hero.RarityIdRef()->Key() : std::string();
 }
 
-void SetText(const std::weak_ptr<Platform::Label>& label, const std::string& text) {
-    if (auto target = label.lock()) target->SetText(text);
-}
-
 }  // namespace
 
 // ---- task tab
@@ -71,14 +63,7 @@ UIPopupExpeditionSelectDuration::UIPopupExpeditionSelectDuration() = default;
 UIPopupExpeditionSelectDuration::~UIPopupExpeditionSelectDuration() = default;
 
 void UIPopupExpeditionSelectDuration::Initialize() {
-    if (auto button = button_.lock()) {
-        std::weak_ptr<Platform::Component> self = shared_from_this();
-        button->OnClick.Subscribe([self] {
-            if (auto alive = self.lock(); Platform::IsAlive(alive.get())) {
-                static_cast<UIPopupExpeditionSelectDuration&>(*alive).ButtonClicked();
-            }
-        });
-    }
+    CallWhileAlive(button_, *this, &UIPopupExpeditionSelectDuration::ButtonClicked);
 }
 
 void UIPopupExpeditionSelectDuration::ButtonClicked() {
@@ -119,14 +104,7 @@ UIPopupExpeditionSelectHero::~UIPopupExpeditionSelectHero() { fade_.Kill(false);
 
 void UIPopupExpeditionSelectHero::Initialize() {
     if (auto marker = selectionMarker_.lock()) marker->SetAlpha(0.0f);
-    if (auto button = button_.lock()) {
-        std::weak_ptr<Platform::Component> self = shared_from_this();
-        button->OnClick.Subscribe([self] {
-            if (auto alive = self.lock(); Platform::IsAlive(alive.get())) {
-                static_cast<UIPopupExpeditionSelectHero&>(*alive).ButtonClicked();
-            }
-        });
-    }
+    CallWhileAlive(button_, *this, &UIPopupExpeditionSelectHero::ButtonClicked);
 }
 
 void UIPopupExpeditionSelectHero::ButtonClicked() {

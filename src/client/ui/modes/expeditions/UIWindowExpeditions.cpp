@@ -21,6 +21,7 @@
 #include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIServiceSlots.h"
+#include "client/ui/modes/expeditions/ExpeditionViewHelpers.h"
 #include "client/ui/modes/expeditions/UIPopupExpeditionFaction.h"
 #include "client/ui/modes/expeditions/UIPopupExpeditionGlobalProgress.h"
 #include "client/ui/modes/expeditions/UIPopupExpeditionSelect.h"
@@ -51,11 +52,6 @@ namespace {
 namespace Commands = Meta::CommandProcessor::Commands;
 
 template <class T>
-std::shared_ptr<T> Resolve() {
-    return ServiceLocator::Instance().GetInstance<T>();
-}
-
-template <class T>
 void Process(const T& command) {
     ServiceLocatorExtensions::ProcessCommand(ServiceLocator::Instance(), command);
 }
@@ -71,16 +67,6 @@ void PlaceAt(const Platform::SceneNode* node, const Model::Configs::ExpeditionMa
 
 void SetSprite(const std::weak_ptr<Platform::Image>& image, const Model::Configs::ResourceBundleSpriteConfig* row) {
     if (auto target = image.lock()) target->SetSprite(IBundleSprites::Current()->LoadSprite(row));
-}
-
-template <class T>
-void WireClick(const std::weak_ptr<UIButton>& button, T* owner, void (T::*method)()) {
-    auto target = button.lock();
-    if (!target) return;
-    std::weak_ptr<Platform::Component> self = owner->shared_from_this();
-    target->OnClick.Subscribe([self, method] {
-        if (auto alive = self.lock(); Platform::IsAlive(alive.get())) (static_cast<T&>(*alive).*method)();
-    });
 }
 
 TutorialUIManager* Tutorial() { return TutorialUIManager::HasInstance() ? TutorialUIManager::Instance() : nullptr; }
@@ -102,15 +88,10 @@ UIWindowExpeditionsElementExpedition::~UIWindowExpeditionsElementExpedition() {
 void UIWindowExpeditionsElementExpedition::Initialize() {
     expeditionService_ = Resolve<Meta::Managers::ExpeditionService>();
     heroesManager_ = Resolve<Meta::Managers::HeroesManager>();
-    WireClick(buttonExpedition_, this, &UIWindowExpeditionsElementExpedition::ButtonExpeditionClicked);
-    WireClick(buttonClaim_, this, &UIWindowExpeditionsElementExpedition::ButtonClaimClicked);
+    CallWhileAlive(buttonExpedition_, *this, &UIWindowExpeditionsElementExpedition::ButtonExpeditionClicked);
+    CallWhileAlive(buttonClaim_, *this, &UIWindowExpeditionsElementExpedition::ButtonClaimClicked);
     if (auto timer = timer_.lock()) {
-        std::weak_ptr<Platform::Component> self = shared_from_this();
-        timer->OnTimerExpired.Subscribe([self] {
-            if (auto alive = self.lock(); Platform::IsAlive(alive.get())) {
-                static_cast<UIWindowExpeditionsElementExpedition&>(*alive).RefreshState();
-            }
-        });
+        CallWhileAlive(timer->OnTimerExpired, *this, &UIWindowExpeditionsElementExpedition::RefreshState);
     }
 }
 
@@ -258,9 +239,9 @@ UIWindowExpeditionsElementFaction::~UIWindowExpeditionsElementFaction() = defaul
 
 void UIWindowExpeditionsElementFaction::Initialize() {
     expeditionService_ = Resolve<Meta::Managers::ExpeditionService>();
-    WireClick(buttonElement_, this, &UIWindowExpeditionsElementFaction::ButtonElementClicked);
-    WireClick(buttonClaim_, this, &UIWindowExpeditionsElementFaction::ButtonClaimClicked);
-    WireClick(buttonLocked_, this, &UIWindowExpeditionsElementFaction::ButtonLockedClicked);
+    CallWhileAlive(buttonElement_, *this, &UIWindowExpeditionsElementFaction::ButtonElementClicked);
+    CallWhileAlive(buttonClaim_, *this, &UIWindowExpeditionsElementFaction::ButtonClaimClicked);
+    CallWhileAlive(buttonLocked_, *this, &UIWindowExpeditionsElementFaction::ButtonLockedClicked);
 }
 
 void UIWindowExpeditionsElementFaction::SetContent(const Model::Configs::ExpeditionFactionConfig& faction,

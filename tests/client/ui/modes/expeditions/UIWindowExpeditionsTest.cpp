@@ -35,6 +35,14 @@ protected:
         return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
     Platform::SceneNode& Root() { return *Window()->Node(); }
+    // The first expedition on the map sent with the hero for that many seconds, the map refreshed.
+    std::shared_ptr<Client::Expeditions::UIWindowExpeditionsElementExpedition> StartFirst(const std::string& hero,
+                                                                                          int64_t seconds) {
+        const std::string key = Window()->ExpeditionElements().front()->ExpeditionKey();
+        Run(key, "task_scout_short", hero, Now() + seconds);
+        Window()->RefreshContent();
+        return Element(key);
+    }
     bool HintShown(const std::string& text) {
         RunFrames(3);
         const auto hints = Hints();
@@ -93,10 +101,7 @@ TEST_F(UIWindowExpeditionsTest, TheElementsSitAtTheirMapSlotsWithTheirState) {
 TEST_F(UIWindowExpeditionsTest, ARunThatEndsWhileTheMapIsOpenTurnsCompletedAndItsClaimFliesTheCoins) {
     FindHero("ember_knight");
     OpenWindow();
-    const std::string key = Window()->ExpeditionElements().front()->ExpeditionKey();
-    Run(key, "task_scout_short", "ember_knight", Now() + 600);
-    Window()->RefreshContent();
-    auto element = Element(key);
+    auto element = StartFirst("ember_knight", 600);
     ASSERT_NE(element, nullptr);
     EXPECT_TRUE(element->IsInProgress());
     EXPECT_TRUE(ActiveAt(*element->Node(), "Timer"));
@@ -231,10 +236,8 @@ TEST_F(UIWindowExpeditionsTest, ATutorialExpeditionPointsThePointerAtItsElementT
 TEST_F(UIWindowExpeditionsTest, AnyPopupClosingRefreshesTheElements) {
     FindHero("ember_knight");
     OpenWindow();
-    const std::string key = Window()->ExpeditionElements().front()->ExpeditionKey();
-    Run(key, "task_scout_short", "ember_knight", Now() + 600);
-    Window()->RefreshContent();
-    auto element = Element(key);
+    auto element = StartFirst("ember_knight", 600);
+    ASSERT_NE(element, nullptr);
     Faction("ember")->ButtonElementClicked();
     RunFrames(2);
     auto popup = Client::UIManager::Instance()->FindPopup<Client::Expeditions::UIPopupExpeditionFaction>();
