@@ -10,6 +10,7 @@
 
 #include "ExpeditionsFixture.h"
 #include "client/config/settings/SettingsEnums.h"
+#include "client/features/tutorial/TutorialUIManager.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UISliderButtons.h"
@@ -205,6 +206,16 @@ TEST_F(UIPopupExpeditionSelectTest, WithEveryTaskDoneThereIsNothingToSend) {
     const size_t before = JournalSize();
     popup.ButtonSendClicked();
     EXPECT_EQ(JournalSize(), before);
+}
+
+TEST_F(UIPopupExpeditionSelectTest, ATutorialExpeditionPointsAtSend) {
+    FindHero("ember_knight");
+    Open();
+    auto* overlay = Client::TutorialUIManager::Instance();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->IsCreated());
+    EXPECT_EQ(overlay->Cursor()->Parent(), &UiTests::NodeAt(Root(), "Send"));
+    EXPECT_EQ(overlay->LockWindow(), nullptr) << "a plain pointer";
 }
 
 }  // namespace

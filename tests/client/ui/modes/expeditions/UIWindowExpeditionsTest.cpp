@@ -11,7 +11,9 @@
 #include "ExpeditionsFixture.h"
 #include "base/Exceptions.h"
 #include "client/features/tutorial/TutorialUIManager.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UILobbyElements.h"
+#include "platform/ui/Graphic.h"
 #include "client/ui/framework/UIManager.h"
 #include "config/IConfigManager.h"
 #include "config/economy/ExpeditionConfig.h"
@@ -199,6 +201,28 @@ TEST_F(UIWindowExpeditionsTest, AFactionBelowItsRewardOpensItsPopup) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Faction()->Key(), "ember");
     EXPECT_EQ(TextAt(*popup->Node(), "Progress/Amount"), "0/5");
+    // The faction's Color (255, 128, 0), not its ColorRibbon, in channels of 0..1.
+    const Platform::Color ember{1.0f, 128.0f / 255.0f, 0.0f, 1.0f};
+    EXPECT_EQ(UiTests::NodeAt(*popup->Node(), "Ribbon/Left").GetComponent<Platform::Image>()->GetColor(), ember);
+    EXPECT_EQ(UiTests::NodeAt(*popup->Node(), "Ribbon/Right").GetComponent<Platform::Image>()->GetColor(), ember);
+    auto element = Window()->ExpeditionElements().front();
+    EXPECT_EQ(UiTests::NodeAt(*element->Node(), "Faction").GetComponent<Platform::Image>()->GetColor(), ember);
+}
+
+TEST_F(UIWindowExpeditionsTest, TheInfoAndGlobalLevelButtonsOpenTheirPopups) {
+    OpenWindow();
+    Window()->OpenInfo();
+    RunFrames(2);
+    EXPECT_NE(Client::UIManager::Instance()->FindPopup<Client::UIPopupLongText>(), nullptr);
+    Client::UIManager::Instance()->CloseAllPopups();
+    RunFrames(2);
+    Window()->OpenGlobalProgress();
+    RunFrames(2);
+    auto popup = Client::UIManager::Instance()->FindPopup<Client::Expeditions::UIPopupExpeditionGlobalProgress>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(ActiveAt(*popup->Node(), "Progress")) << "level 0 has a next level";
+    ASSERT_EQ(popup->Rows().size(), 1u);
+    EXPECT_EQ(TextAt(*popup->Rows()[0]->Node(), "Slider/Progress"), "0/3");
 }
 
 TEST_F(UIWindowExpeditionsTest, AFactionTheLevelNamesWithoutARowFails) {
