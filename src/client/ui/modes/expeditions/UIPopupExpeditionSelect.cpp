@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/Exceptions.h"
+#include "client/config/settings/GachaInfo.h"
 #include "client/config/settings/SettingsEnums.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceLocator.h"
@@ -14,6 +15,7 @@
 #include "client/persistence/assets/ResourcesManager.h"
 #include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIMeshEffects.h"
 #include "client/ui/framework/UIServiceSlots.h"
 #include "client/ui/framework/UISliderButtons.h"
 #include "client/ui/framework/UIStyleSwitchers.h"
@@ -117,6 +119,14 @@ void UIPopupExpeditionSelectHero::SetContent(const Model::Configs::HeroConfig& h
     hero_ = &hero;
     onClick_ = std::move(onClick);
     if (auto image = imageHero_.lock()) image->SetSprite(IBundleSprites::Current()->LoadSprite(hero.IconRef()));
+    if (const auto* look = RarityInfo::Instance()->GetRarity(hero.RarityIdRef())) {
+        SimpleGradient::SetGradientToImage(imageRarity_.lock().get(), look->GradientBackgroundColor);
+        if (auto shadow = rarityShadowGradient_.lock()) {
+            Platform::Color transparent = look->ShadowColor;
+            transparent.a = 0.0f;
+            shadow->SetColors(transparent, look->ShadowColor);
+        }
+    }
     const std::string rarity = RarityKey(hero);
     NodeActivation::SetActive(objectSpeedup1_, rarity == "epic");
     NodeActivation::SetActive(objectSpeedup2_, rarity == "legendary");
@@ -160,6 +170,7 @@ const Platform::SerializedMembers<UIPopupExpeditionSelectHero>& UIPopupExpeditio
     static const M members{M::Member<&T::animationDuration_>("_animationDuration"),
                            M::Member<&T::imageHero_>("_imageHero"),
                            M::Member<&T::imageRarity_>("_imageRarity"),
+                           M::Member<&T::rarityShadowGradient_>("_rarityShadowGradient"),
                            M::Member<&T::objectSpeedup1_>("_objectSpeedup1"),
                            M::Member<&T::objectSpeedup2_>("_objectSpeedup2"),
                            M::Member<&T::imageFactionIcon_>("_imageFactionIcon"),

@@ -42,6 +42,7 @@ class ScrollRect;
 namespace Client {
 
 class UIButton;
+class SimpleGradient;
 class UIButtonStyleSwitcher;
 class UISliderButtonElement3;
 class UISliderButtons3;
@@ -109,6 +110,7 @@ private:
 
     std::weak_ptr<Platform::Image> imageHero_;
     std::weak_ptr<Platform::Image> imageRarity_;
+    std::weak_ptr<SimpleGradient> rarityShadowGradient_;
     Platform::NodeHandle objectSpeedup1_;
     Platform::NodeHandle objectSpeedup2_;
     std::weak_ptr<Platform::Image> imageFactionIcon_;
