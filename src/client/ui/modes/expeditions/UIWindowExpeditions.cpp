@@ -81,9 +81,7 @@ Platform::Color FactionColor(const Model::Configs::ExpeditionFactionConfig& fact
 // ---- expedition element
 
 UIWindowExpeditionsElementExpedition::UIWindowExpeditionsElementExpedition() = default;
-UIWindowExpeditionsElementExpedition::~UIWindowExpeditionsElementExpedition() {
-    if (popupClosedToken_) UIManager::Instance()->OnPopupDeactivated.Unsubscribe(*popupClosedToken_);
-}
+UIWindowExpeditionsElementExpedition::~UIWindowExpeditionsElementExpedition() { Unsubscribe(); }
 
 void UIWindowExpeditionsElementExpedition::Initialize() {
     expeditionService_ = Resolve<Meta::Managers::ExpeditionService>();
@@ -98,7 +96,9 @@ void UIWindowExpeditionsElementExpedition::Initialize() {
 void UIWindowExpeditionsElementExpedition::Subscribe() {
     if (popupClosedToken_) return;
     std::weak_ptr<Platform::Component> self = shared_from_this();
-    popupClosedToken_ = UIManager::Instance()->OnPopupDeactivated.Subscribe([self](UIOverlayBase&) {
+    const auto manager = UIManager::Instance();
+    popupManager_ = manager;
+    popupClosedToken_ = manager->OnPopupDeactivated.Subscribe([self](UIOverlayBase&) {
         if (auto alive = self.lock(); Platform::IsAlive(alive.get())) {
             auto& element = static_cast<UIWindowExpeditionsElementExpedition&>(*alive);
             if (element.expedition_ == nullptr) return;
@@ -110,8 +110,9 @@ void UIWindowExpeditionsElementExpedition::Subscribe() {
 
 void UIWindowExpeditionsElementExpedition::Unsubscribe() {
     if (!popupClosedToken_) return;
-    UIManager::Instance()->OnPopupDeactivated.Unsubscribe(*popupClosedToken_);
+    if (auto manager = popupManager_.lock()) manager->OnPopupDeactivated.Unsubscribe(*popupClosedToken_);
     popupClosedToken_.reset();
+    popupManager_.reset();
 }
 
 void UIWindowExpeditionsElementExpedition::TearDown() {

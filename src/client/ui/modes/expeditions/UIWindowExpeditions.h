@@ -42,6 +42,7 @@ namespace Client {
 
 class UIButton;
 class UICloudTimer;
+class UIManager;
 
 namespace Expeditions {
 
@@ -79,6 +80,8 @@ private:
     int64_t completionTime_ = 0;
     std::shared_ptr<Meta::Managers::ExpeditionService> expeditionService_;
     std::shared_ptr<Meta::Managers::HeroesManager> heroesManager_;
+    // The manager the token belongs to: a token means nothing to another one.
+    std::weak_ptr<UIManager> popupManager_;
     std::optional<UIEvent<UIOverlayBase&>::Token> popupClosedToken_;
     bool pointerPlaced_ = false;
 
