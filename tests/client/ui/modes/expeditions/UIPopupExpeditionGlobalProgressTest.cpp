@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ExpeditionsFixture.h"
+#include "base/Exceptions.h"
 #include "client/ui/framework/UIManager.h"
 #include "config/economy/ExpeditionGlobalLevelConfig.h"
 #include "meta/modes/ExpeditionService.h"
@@ -82,18 +83,23 @@ TEST_F(UIPopupExpeditionGlobalProgressTest, AGoalPastItsRequirementShowsFull) {
 }
 
 TEST_F(UIPopupExpeditionGlobalProgressTest, AGoalNoTaskAdvancesFailsAndLeavesTheRowsAfterIt) {
+    auto* popup = Open(&At(1), &At(2));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->Rows().size(), 2u);
     auto& next = const_cast<Level&>(At(2));
     Model::Configs::ExpeditionCountMap requirements;
-    requirements.SetItem("goal_lost", 1);
     requirements.SetItem("goal_scout", 5);
+    requirements.SetItem("goal_lost", 1);
+    requirements.SetItem("goal_hunt", 2);
     const_cast<Model::Configs::ExpeditionCountMap&>(next.ProgressRequirements()) = requirements;
-    auto* popup = Open(&At(1), &next);
-    bool logged = false;
-    for (const auto& line : Engine().ConsoleLines()) {
-        logged = logged || line.Text.find("Can't find task config: [ goal_lost ]") != std::string::npos;
+    try {
+        popup->SetCurrentAndNextLevels(At(1), next);
+        ADD_FAILURE() << "no error";
+    } catch (const Ember::GameDesignException& error) {
+        EXPECT_STREQ(error.what(), "Can't find task config: [ goal_lost ]");
     }
-    EXPECT_TRUE(logged);
-    if (popup != nullptr) EXPECT_TRUE(popup->Rows().empty());
+    ASSERT_EQ(popup->Rows().size(), 1u) << "the goal before it only";
+    EXPECT_EQ(TextAt(*popup->Rows()[0]->Node(), "Slider/Progress"), "0/5");
 }
 
 }  // namespace
