@@ -423,6 +423,14 @@ void HeadlessEngine::DestroyImmediate(SceneNode& node) {
     DestroyTrees({&node}, {});
 }
 
+void HeadlessEngine::DestroyImmediate(Component& component) {
+    if (component.IsDestroyed() || component.Node() == nullptr) {
+        return;
+    }
+    std::erase_if(componentsToDestroy_, [&](const std::shared_ptr<Component>& queued) { return queued.get() == &component; });
+    DestroyTrees({}, {&component});
+}
+
 void HeadlessEngine::EndFrame() {
     if (componentsToDestroy_.empty() && nodesToDestroy_.empty()) {
         return;

@@ -72,6 +72,7 @@ public:
     void Destroy(SceneNode& node) override;
     void Destroy(Component& component) override;
     void DestroyImmediate(SceneNode& node) override;
+    void DestroyImmediate(Component& component) override;
     // Unloads every scene (destroying what does not survive) and makes a new active one, with
     // the nodes of "scenes/<name>" when that resource exists (checked before anything unloads).
     void LoadScene(std::string name) override;

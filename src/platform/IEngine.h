@@ -135,6 +135,8 @@ public:
     virtual void Destroy(Component& component) = 0;
     // At once, hooks and all, as the end of a frame would; the node leaves the tree now.
     virtual void DestroyImmediate(SceneNode& node) = 0;
+    // At once: OnDisable and OnDestroy run and the component leaves its node now.
+    virtual void DestroyImmediate(Component& component) = 0;
 
     // Scenes by name. At once: everything not kept across scene loads is destroyed now.
     virtual void LoadScene(std::string name) = 0;

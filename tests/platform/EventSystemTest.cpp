@@ -375,9 +375,44 @@ TEST_F(EventSystemTest, ANestedCanvasThatOverridesSortingDrawsAsItsOwnLayer) {
     innerCanvas->SetOverrideSorting(true);
     innerCanvas->SetSortingOrder(5);
     EXPECT_EQ(paths(), (std::vector<std::string>{"Back", "Back/Cover", "Front", "Back/Inner", "Back/Inner/Badge"}));
+    EXPECT_EQ(top(), "Cover") << "without a raycaster it is hit in its parent's order";
+    Add<GraphicRaycaster>(inner);
     EXPECT_EQ(top(), "Badge");
     innerCanvas->SetSortingOrder(-1);
     EXPECT_EQ(paths().front(), "Back/Inner") << "below the root it sits in";
+}
+
+TEST_F(EventSystemTest, RemovingTheAddedCanvasAndRaycasterPutsTheObjectBackInTheSameFrame) {
+    auto& back = MakeCanvas("Back");
+    auto& inner = MakeRect(back, "Inner", {0, 0}, {400, 400});
+    Add<Image>(inner);
+    int clicks = 0;
+    MakeButton(inner, "Press", {0, 0}, {200, 200}, clicks);
+    MakeImage(back, "Lock", {0, 0}, {1200, 1200});
+    const auto top = [&] { return Events().RaycastAll(Centre).front()->Node()->Name(); };
+    ASSERT_EQ(top(), "Lock");
+
+    auto canvas = Add<Canvas>(inner);
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(10);
+    auto raycaster = Add<GraphicRaycaster>(inner);
+    EXPECT_EQ(top(), "Press");
+    Click(Centre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NE(UiDump::Text().find("Back/Inner [Image Canvas GraphicRaycaster]"), std::string::npos)
+        << UiDump::Text();
+
+    Engine().DestroyImmediate(*raycaster);
+    Engine().DestroyImmediate(*canvas);
+    EXPECT_EQ(inner.GetComponent<Canvas>(), nullptr);
+    EXPECT_EQ(inner.GetComponent<GraphicRaycaster>(), nullptr);
+    EXPECT_EQ(inner.Components().size(), 2u);
+    EXPECT_EQ(top(), "Lock");
+    EXPECT_EQ(UiDump::VisibleNodes().back()->Name(), "Lock");
+    Click(Centre);
+    EXPECT_EQ(clicks, 1);
+    RunFrames(1);
+    EXPECT_EQ(inner.Components().size(), 2u) << "nothing is left to go at the end of the frame";
 }
 
 // Notes the scrolls it takes.

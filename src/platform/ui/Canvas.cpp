@@ -69,6 +69,20 @@ HookHandle Canvas::AddBeforeRenderHook(std::function<void()> hook) {
 
 bool Canvas::IsDrawLayer() const { return IsRootCanvas() || overrideSorting_; }
 
+bool Canvas::IsRaycastLayer() const {
+    if (IsRootCanvas()) {
+        return true;
+    }
+    if (!overrideSorting_ || Node() == nullptr) {
+        return false;
+    }
+    auto raycaster = Node()->GetComponent<GraphicRaycaster>();
+    return raycaster && !raycaster->IsDestroyed() && raycaster->Enabled();
+}
+
+GraphicRaycaster::GraphicRaycaster() = default;
+GraphicRaycaster::~GraphicRaycaster() = default;
+
 std::shared_ptr<const Canvas> Canvas::RootCanvas() const {
     std::shared_ptr<const Canvas> root = std::static_pointer_cast<const Canvas>(shared_from_this());
     while (!root->IsRootCanvas()) {

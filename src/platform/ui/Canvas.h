@@ -56,6 +56,9 @@ public:
     static std::vector<std::shared_ptr<Canvas>> LayersInDrawOrder();
     // Draws as a layer of its own (a root, or nested with override sorting).
     bool IsDrawLayer() const;
+    // Is hit by the event system as a layer of its own: a root, or a draw layer that carries
+    // an enabled GraphicRaycaster; any other nested canvas is hit in its parent's order.
+    bool IsRaycastLayer() const;
     // The root canvas above it (itself for a root).
     std::shared_ptr<const Canvas> RootCanvas() const;
     // Runs at the end of each frame once layout and meshes are settled, before the engine's
@@ -127,6 +130,15 @@ private:
 
 };
 
+// Lets the event system hit the graphics of a nested canvas that overrides sorting at that
+// canvas's own sorting order.
+class GraphicRaycaster : public Component {
+public:
+    GraphicRaycaster();
+    ~GraphicRaycaster() override;
+    static const SerializedMembers<GraphicRaycaster>& Serialized();
+};
+
 // Clips the raycasts of everything under it to its node's rect.
 class RectMask2D : public Component {
 public:
@@ -142,3 +154,4 @@ EMBER_TYPE_NAME(Platform::Canvas, "Platform.Canvas")
 EMBER_TYPE_NAME(Platform::CanvasScaler, "Platform.CanvasScaler")
 EMBER_TYPE_NAME(Platform::CanvasGroup, "Platform.CanvasGroup")
 EMBER_TYPE_NAME(Platform::RectMask2D, "Platform.RectMask2D")
+EMBER_TYPE_NAME(Platform::GraphicRaycaster, "Platform.GraphicRaycaster")

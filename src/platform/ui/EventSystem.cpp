@@ -60,7 +60,7 @@ static void ExecuteOn(std::vector<UiEventRecord>& records, SceneNode* node, cons
 
 std::vector<std::shared_ptr<Graphic>> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<std::shared_ptr<Graphic>> hits;
-    const auto nodes = UiDump::VisibleNodes();
+    const auto nodes = UiDump::RaycastOrder();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         SceneNode& node = **it;
         auto graphic = node.GetComponent<Graphic>();

@@ -138,6 +138,11 @@ const SerializedMembers<CanvasGroup>& CanvasGroup::Serialized() {
     return members;
 }
 
+const SerializedMembers<GraphicRaycaster>& GraphicRaycaster::Serialized() {
+    static const SerializedMembers<GraphicRaycaster> members(std::initializer_list<MemberDeclaration>{});
+    return members;
+}
+
 const SerializedMembers<RectMask2D>& RectMask2D::Serialized() {
     static const SerializedMembers<RectMask2D> members(std::initializer_list<MemberDeclaration>{});
     return members;
@@ -310,6 +315,7 @@ void RegisterPlatformUiComponentTypes() {
     ResourceTypes::Register<CanvasScaler>();
     ResourceTypes::Register<CanvasGroup>();
     ResourceTypes::Register<RectMask2D>();
+    ResourceTypes::Register<GraphicRaycaster>();
     ResourceTypes::Register<Image>();
     ResourceTypes::Register<RawImage>();
     ResourceTypes::Register<Button>();

@@ -13,20 +13,24 @@ namespace Platform {
 namespace {
 
 // A nested layer's subtree is left for its own turn.
-void CollectVisible(SceneNode& node, std::vector<SceneNode*>& out, bool layerRoot) {
+template <typename IsLayer>
+void CollectVisible(SceneNode& node, std::vector<SceneNode*>& out, bool layerRoot, const IsLayer& isLayer) {
     if (!node.ActiveSelf() || node.IsDestroyed()) {
         return;
     }
     if (!layerRoot) {
-        if (auto canvas = node.GetComponent<Canvas>(); canvas && canvas->Enabled() && canvas->IsDrawLayer()) {
+        if (auto canvas = node.GetComponent<Canvas>(); canvas && canvas->Enabled() && isLayer(*canvas)) {
             return;
         }
     }
     out.push_back(&node);
     for (const auto& child : node.Children()) {
-        CollectVisible(*child, out, false);
+        CollectVisible(*child, out, false, isLayer);
     }
 }
+
+bool IsDrawLayer(const Canvas& canvas) { return canvas.IsDrawLayer(); }
+bool IsRaycastLayer(const Canvas& canvas) { return canvas.IsRaycastLayer(); }
 
 void AddBuiltInValues(const Component& component, std::vector<std::string>& kinds, DumpedValues& values) {
     if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
@@ -49,6 +53,8 @@ void AddBuiltInValues(const Component& component, std::vector<std::string>& kind
         kinds.emplace_back("CanvasScaler");
     } else if (dynamic_cast<const RectMask2D*>(&component) != nullptr) {
         kinds.emplace_back("RectMask2D");
+    } else if (dynamic_cast<const GraphicRaycaster*>(&component) != nullptr) {
+        kinds.emplace_back("GraphicRaycaster");
     }
 }
 
@@ -77,7 +83,17 @@ std::string DumpedValue(const std::string& value) {
 std::vector<SceneNode*> UiDump::VisibleNodes() {
     std::vector<SceneNode*> nodes;
     for (const auto& canvas : Canvas::LayersInDrawOrder()) {
-        CollectVisible(*canvas->Node(), nodes, true);
+        CollectVisible(*canvas->Node(), nodes, true, IsDrawLayer);
+    }
+    return nodes;
+}
+
+std::vector<SceneNode*> UiDump::RaycastOrder() {
+    std::vector<SceneNode*> nodes;
+    for (const auto& canvas : Canvas::LayersInDrawOrder()) {
+        if (canvas->IsRaycastLayer()) {
+            CollectVisible(*canvas->Node(), nodes, true, IsRaycastLayer);
+        }
     }
     return nodes;
 }

@@ -39,6 +39,9 @@ public:
     static std::string PathOf(const SceneNode& node);
     // The nodes active in the hierarchy under the root canvases, in draw order.
     static std::vector<SceneNode*> VisibleNodes();
+    // The same nodes in the order the event system hits them (last on top): a nested canvas
+    // that overrides sorting takes its own place only when it carries a GraphicRaycaster.
+    static std::vector<SceneNode*> RaycastOrder();
 };
 
 }  // namespace Platform

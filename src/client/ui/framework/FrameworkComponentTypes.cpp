@@ -1,5 +1,7 @@
 #include "client/ui/framework/FrameworkComponentTypes.h"
 
+#include "client/ui/framework/IDelayedRewardEmitSource.h"
+
 #include "client/ui/framework/GachaSceneDefinition.h"
 #include "client/ui/framework/LayoutComponents.h"
 #include "client/ui/framework/SafeAreaComponents.h"
@@ -46,6 +48,7 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UIInputFieldRestricted>();
     ResourceTypes::Register<UILocalize>();
     ResourceTypes::Register<UILocalizeAutonomous>();
+    ResourceTypes::Register<UIDelayedRewardEmitSource>();
     RegisterLobbyElementTypes();
 }
 
