@@ -1,6 +1,7 @@
 #include "client/ui/framework/FrameworkComponentTypes.h"
 
 #include "client/ui/framework/GachaSceneDefinition.h"
+#include "client/ui/framework/IDelayedRewardEmitSource.h"
 #include "client/ui/framework/LayoutComponents.h"
 #include "client/ui/framework/SafeAreaComponents.h"
 #include "client/ui/framework/UIDragHandlers.h"
@@ -18,6 +19,7 @@ namespace Client {
 
 void RegisterFrameworkComponentTypes() {
     using Platform::ResourceTypes;
+    ResourceTypes::Register<UIDelayedRewardEmitSource>();
     ResourceTypes::Register<AddOffsetOfSafeAreaToOffsets>();
     ResourceTypes::Register<AddOffsetOfSafeAreaToTargetHeight>();
     ResourceTypes::Register<AddSizeDeltaOffsetOfSafeArea>();

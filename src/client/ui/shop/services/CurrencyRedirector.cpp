@@ -14,8 +14,6 @@
 
 namespace Client {
 
-IBankCurrencyScroll::~IBankCurrencyScroll() = default;
-UISetupWindowBankMini::~UISetupWindowBankMini() = default;
 CurrencyRedirector::~CurrencyRedirector() = default;
 
 namespace {
