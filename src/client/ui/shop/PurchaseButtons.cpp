@@ -98,7 +98,10 @@ void UICurrencyButtonView::SetBlocked(bool isBlocked) {
     SetClickFlag(!isBlocked);
 }
 
-void UICurrencyButtonView::SetHasMoney(bool hasMoney) { ApplyStyle(hasMoney ? defaultStyle_ : notEnoughStyle_); }
+void UICurrencyButtonView::SetHasMoney(bool hasMoney) {
+    // A blocked button keeps its blocked look; the refresh after the purchase tests again.
+    if (!isBlocked_) ApplyStyle(hasMoney ? defaultStyle_ : notEnoughStyle_);
+}
 
 void UICurrencyButtonView::SetCriteriaLocked(const std::string& text) {
     SetMode(UICurrencyButtonViewMode::CriteriaIsNotMet);
@@ -355,7 +358,9 @@ void UIInappButtonView::SetLoading(bool isLoading) {
 
 void UIInappButtonView::SetBlocked(bool isBlocked) {
     isBlocked_ = isBlocked;
-    ApplyStyle(isBlocked ? blockedStyle_ : defaultStyle_);
+    // The button updates its lock after its look: unblocking keeps the criteria look.
+    const UIButtonStyle open = mode_ == UIInappButtonViewMode::CriteriaIsNotMet ? criteriaStyle_ : defaultStyle_;
+    ApplyStyle(isBlocked ? blockedStyle_ : open);
     SetClickFlag(!isBlocked);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/TypeName.h"
 #include "client/ui/framework/AbstractUISetup.h"
 
 namespace Model::Configs {
@@ -51,3 +52,6 @@ public:
 };
 
 }  // namespace Client
+
+EMBER_TYPE_NAME(Client::UISetupWindowBankMini, "Client.UISetupWindowBankMini")
+EMBER_TYPE_NAME(Client::UISetupWindowOneTimeOffer, "Client.UISetupWindowOneTimeOffer")

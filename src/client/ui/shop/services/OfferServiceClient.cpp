@@ -9,6 +9,7 @@
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/LogManager.h"
 #include "client/core/ServiceBus.h"
+#include "client/net/responses/SchedulesResponses.h"
 #include "config/IConfigManager.h"
 #include "config/economy/AliasConfig.h"
 #include "config/economy/ContentConfig.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/TypeName.h"
-#include "client/net/responses/SchedulesResponses.h"
 #include "services/IServiceLocator.h"
 
 namespace Meta::BusEvents {
@@ -26,6 +25,9 @@ class IConfigManager;
 
 namespace Client {
 class CloudTimeManager;
+}
+namespace Client::Net {
+struct NetOfferScheduleResult;
 }
 
 namespace Client::Shop {
