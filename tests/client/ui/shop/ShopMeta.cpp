@@ -64,6 +64,7 @@ ShopMeta::ShopMeta()
     meta_->RegisterInterface<Client::IClientCommandProcessor, Client::ClientCommandProcessor>();
     Client::ServiceLocator::Instance().SetParent(meta_.get());
     texts_ = std::make_unique<ShopTexts>(config_->Manager());
+    static_cast<void>(Client::Globals::Instance());  // its first use installs itself as the source
     Client::Localization::SetProcessSource(texts_.get());
     Client::ServiceLocatorExtensions::ProcessCommand(
         *meta_, Meta::CommandProcessor::Commands::Managers::InitializePlayerStateCommand());
