@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/TypeName.h"
+#include "client/core/IServiceLocationUpdate.h"
 #include "client/core/events/LobbyIdentifiers.h"
 #include "services/IServiceLocator.h"
 
@@ -25,14 +26,15 @@ struct LobbyStateSource {
     std::function<bool()> IsCardDrawSceneVisible;
 };
 
-class OneTimeOfferServiceClient final : public Meta::Core::ServiceLocation::IServiceLocation {
+class OneTimeOfferServiceClient final : public Meta::Core::ServiceLocation::IServiceLocation,
+                                        public IServiceLocationUpdate {
 public:
     explicit OneTimeOfferServiceClient(LobbyStateSource lobby);
     ~OneTimeOfferServiceClient() override;
 
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) override;
     // Every frame, from the lobby root.
-    void UpdateService();
+    void UpdateService() override;
     // The window's close action.
     void CloseWindow() { windowIsActiveNow_ = false; }
     bool WindowIsActiveNow() const { return windowIsActiveNow_; }
