@@ -507,7 +507,8 @@ void UIInappButtonController::Refresh() {
             priceResolved_ = true;
             view->SetLoading(false);
             ApplyPrice(*view, answer.Price);
-            view->SetFreeGift(PromoFlags().IsDisplayFlag(*dataProvider_));
+            // The service answers false for a provider without the promo flag.
+            view->SetFreeGift(dataProvider_->IsPromoFlag() && PromoFlags().IsDisplayFlag(*dataProvider_));
             break;
         case Platform::StorePriceAnswer::Kind::NotYet:
             view->SetLoading(true);
