@@ -372,6 +372,21 @@ TEST_F(OneTimeOfferTest, TheWindowOpensOnlyOnTheMainLobbyPageWithNothingElseShow
     EXPECT_FALSE(oneTime_->WindowIsActiveNow());
 }
 
+TEST_F(OneTimeOfferTest, AnyOpenWindowKeepsTheOfferBack) {
+    meta_->AddOffer("bank_troops_archers");
+    Client::UIManager::Instance()->ActivateWindow<UIWindowOneTimeOffer>(
+        std::make_shared<Client::UISetupWindowOneTimeOffer>(nullptr, nullptr));
+    RunFrames(2);
+    ASSERT_TRUE(Client::UIManager::Instance()->IsAnyWindowVisible({}));
+    Frame();
+    EXPECT_FALSE(oneTime_->WindowIsActiveNow());
+    EXPECT_TRUE(analytics_->Events().empty());
+    Client::UIManager::Instance()->CloseAllActiveWindows();
+    RunFrames(2);
+    Frame();
+    EXPECT_TRUE(oneTime_->WindowIsActiveNow());
+}
+
 TEST_F(OneTimeOfferTest, ABoughtOneTimeOfferIsRemovedInsteadOfShown) {
     meta_->AddOffer("bank_troops_archers");
     auto offer = std::dynamic_pointer_cast<Meta::Managers::BankOfferCore>(Offers().GetOffer("bank_troops_archers"));
