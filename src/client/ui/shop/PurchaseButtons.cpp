@@ -52,6 +52,13 @@ void SetLabel(const std::weak_ptr<Platform::Label>& label, const std::string& te
 
 std::string LabelText(const std::shared_ptr<Platform::Label>& label) { return label ? label->Text() : std::string(); }
 
+std::string StyleName(UIButtonStyle style) {
+    for (const auto& [name, value] : SerializedEnumNames(style)) {
+        if (value == style) return std::string(name);
+    }
+    return Ember::Format("{0}", static_cast<int32_t>(style));
+}
+
 }  // namespace
 
 // ---- base
@@ -128,7 +135,7 @@ void UICurrencyButtonView::ApplyStyle(UIButtonStyle style) {
 void UICurrencyButtonView::DumpValues(Platform::DumpedValues& values) const {
     static constexpr const char* modes[] = {"Price", "Free", "CriteriaIsNotMet"};
     values.emplace_back("mode", modes[static_cast<int32_t>(mode_)]);
-    values.emplace_back("style", Ember::Format("{0}", static_cast<int32_t>(style_)));
+    values.emplace_back("style", StyleName(style_));
     values.emplace_back("loading", isLoading_ ? "on" : "off");
     values.emplace_back("blocked", isBlocked_ ? "on" : "off");
 }
@@ -398,7 +405,7 @@ void UIInappButtonView::ApplyStyle(UIButtonStyle style) {
 void UIInappButtonView::DumpValues(Platform::DumpedValues& values) const {
     static constexpr const char* modes[] = {"Default", "StrokePrice", "CriteriaIsNotMet"};
     values.emplace_back("mode", modes[static_cast<int32_t>(mode_)]);
-    values.emplace_back("style", Ember::Format("{0}", static_cast<int32_t>(style_)));
+    values.emplace_back("style", StyleName(style_));
     values.emplace_back("loading", isLoading_ ? "on" : "off");
     values.emplace_back("blocked", isBlocked_ ? "on" : "off");
     values.emplace_back("gift", isFreeGift_ ? "on" : "off");

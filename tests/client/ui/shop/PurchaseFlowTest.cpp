@@ -475,7 +475,7 @@ TEST_F(PriceButtonsOnCanvasTest, BothButtonsBuyThroughTheTransactionsAndRedrawFr
     const std::string currencyPath = "Canvas/UICurrencyButton(Clone)";
     const std::string storePath = "Canvas/UIInappButton(Clone)";
     EXPECT_EQ(Dumped(currencyPath, "mode"), "Price");
-    EXPECT_EQ(Dumped(currencyPath, "style"), "0");  // Gold: the wallet holds the price
+    EXPECT_EQ(Dumped(currencyPath, "style"), "Gold");  // the wallet holds the price
     EXPECT_EQ(Dumped(currencyPath, "loading"), "off");
     EXPECT_EQ(Dumped(currencyPath + "/Price/Amount", "text"), "60");
     EXPECT_EQ(Dumped(storePath, "mode"), "Default");
@@ -498,7 +498,7 @@ TEST_F(PriceButtonsOnCanvasTest, BothButtonsBuyThroughTheTransactionsAndRedrawFr
     wallet_->Amounts["hard"] = 40;
     Client::ServiceBus::Instance().Publish(
         Meta::BusEvents::EventCurrencyChanged(&Hard(), -60, 40, std::nullopt, false));
-    EXPECT_EQ(Dumped(currencyPath, "style"), "4");  // Gray
+    EXPECT_EQ(Dumped(currencyPath, "style"), "Gray");
 
     TapAt(Centre(*store));
     EXPECT_EQ(Dumped(storePath, "loading"), "on");
