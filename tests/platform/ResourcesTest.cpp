@@ -16,6 +16,8 @@
 #include "platform/render/Audio.h"
 #include "platform/resources/Assets.h"
 #include "platform/resources/ResourceTypes.h"
+#include "platform/ui/FontAsset.h"
+#include "platform/ui/Label.h"
 #include "support/HeadlessEngineFixture.h"
 
 namespace PlatformTests {
@@ -340,6 +342,26 @@ TEST_F(ResourcesTest, TexturesSpritesAtlasesAndClips) {
     const auto clip = Load<Platform::Clip>("Anim/Swing");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->Length, 1.25f);
+}
+
+TEST_F(ResourcesTest, AFontAnswersFromItsOwnCharacterTableAndALabelNamesIt) {
+    Write("Fonts/Price.json", R"({"type": "Platform.FontAsset", "members": {"characters": "0123456789 $\u20ac"}})");
+    Write("UI/Price.json", R"({"type": "Platform.NodeTemplate", "root": {"name": "Price",
+        "components": [{"type": "Platform.Label", "members": {"text": "9", "font": "Fonts/Price"}}]}})");
+    const auto font = Load<Platform::FontAsset>("Fonts/Price");
+    ASSERT_TRUE(font);
+    EXPECT_TRUE(font->HasCharacter(U'7'));
+    EXPECT_TRUE(font->HasCharacter(U'\u20ac'));  // a code point of three bytes
+    EXPECT_FALSE(font->HasCharacter(U'\u20bd'));
+    EXPECT_FALSE(font->HasCharacter(static_cast<char32_t>(0xE2)));  // a lead byte alone is no character
+    EXPECT_FALSE(font->HasCharacter(U'R'));
+
+    const auto original = Load<Platform::NodeTemplate>("UI/Price");
+    ASSERT_TRUE(original);
+    auto& copy = Engine().Instantiate(*original);
+    const auto label = copy.GetComponent<Platform::Label>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->Font(), font);
 }
 
 TEST_F(ResourcesTest, AFolderLoadGivesItsOwnFilesAndAddedResourcesInPathOrder) {

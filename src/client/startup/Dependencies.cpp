@@ -54,6 +54,7 @@
 #include "config/IConfigManager.h"
 #include "client/features/player/CommunityServiceClient.h"
 #include "client/features/player/AvatarCollection.h"
+#include "client/startup/managers/GachaManager.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/features/roulette/RouletteServiceClient.h"
 #include "client/core/EngineLogger.h"
@@ -105,6 +106,9 @@
 #include "client/startup/modes/ArenaManager.h"
 #include "client/startup/modes/LevelServiceClient.h"
 #include "client/startup/modes/RewardManagerClient.h"
+#include "client/ui/shop/services/OfferPlacementService.h"
+#include "client/ui/shop/services/OfferServiceClient.h"
+#include "client/ui/shop/services/OneTimeOfferServiceClient.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "meta/composition/Dependencies.h"
@@ -205,6 +209,20 @@ void RegisterPvpLeagueWatcher(IServiceLocator& locator) {
             return UIScreenController::Instance()->CurrentPage();
         });
     }));
+}
+
+// The one-time offer reads the lobby from the screen controller and the card-draw scene.
+void RegisterOneTimeOfferServiceClient(IServiceLocator& locator) {
+    Shop::LobbyStateSource lobby;
+    lobby.CurrentScreen = [] {
+        return UIScreenController::HasInstance() ? UIScreenController::Instance()->CurrentScreen() : ScreenIdentifier{};
+    };
+    lobby.CurrentPage = [] {
+        return UIScreenController::HasInstance() ? UIScreenController::Instance()->CurrentPage() : PageIdentifier{};
+    };
+    lobby.IsCardDrawSceneVisible = [] { return GachaManager::HasInstance() && GachaManager::Instance()->IsVisible(); };
+    locator.Register<Shop::OneTimeOfferServiceClient>(std::function<std::shared_ptr<Shop::OneTimeOfferServiceClient>()>(
+        [lobby] { return std::make_shared<Shop::OneTimeOfferServiceClient>(lobby); }));
 }
 
 template <class T, class TResult = T>
@@ -446,7 +464,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"UIArmyCellManager", Pending},
         {"TransactionService", &ByType<Shop::TransactionService>},
         {"PlayerDataProvider", &RegisterPlayerDataProvider},
-        {"OfferPlacementService", Pending},
+        {"OfferPlacementService", &ByType<Shop::OfferPlacementService>},
         {"BattlePassPlacementService", &ByType<Arena::BattlePassPlacementService>},
         {"BossManager", Pending},
         {"BossSeasonManager", Pending},
@@ -531,15 +549,15 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"ISaveDataProvider", &Mapping<M::SaveData::ISaveDataProvider, SaveService>},
         {"ChampaignChestManagerClient", Pending},
         {"PassiveRewardManagerClient", Pending},
-        {"OfferServiceClient", Pending},
-        {"OfferServiceScheduleClient", Pending},
-        {"OneTimeOfferServiceClient", Pending},
+        {"OfferServiceClient", &ByType<Shop::OfferServiceClient>},
+        {"OfferServiceScheduleClient", &ByType<Shop::OfferServiceScheduleClient>},
+        {"OneTimeOfferServiceClient", &RegisterOneTimeOfferServiceClient},
         {"VipServiceClient", Pending},
         {"LocationSkinServiceClient", Pending},
         {"LevelServiceClient", &ByType<Managers::LevelServiceClient>},
         {"MissionsManager2Client", Pending},
         {"MetaUIEventsListener", &ByType<MetaUIEventsListener>},
-        {"OfferFlagPromoService", Pending},
+        {"OfferFlagPromoService", &ByType<Shop::OfferFlagPromoService>},
         {"BattleQuestCriteriaManager", Pending},
         {"ICriteriaUIHelper", Pending},
         {"BufferedBusPublisher", &ByType<BufferedBusPublisher>},

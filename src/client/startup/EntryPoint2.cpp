@@ -36,6 +36,9 @@
 #include "client/ui/framework/GameStateController.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIGenericPopups.h"
+#include "client/ui/shop/services/OfferPlacementService.h"
+#include "client/ui/shop/services/OfferServiceClient.h"
+#include "client/ui/shop/services/OneTimeOfferServiceClient.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "platform/Analytics.h"
 #include "platform/Application.h"
@@ -125,7 +128,7 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
         {"TutorialServiceClient", NotBuilt},
         {"BackgroundGPLinkTaskService", &Resolve<BackgroundGPLinkTaskService>},
         {"NewDayManagerClient", &Resolve<NewDayManagerClient>},
-        {"OneTimeOfferServiceClient", NotBuilt},
+        {"OneTimeOfferServiceClient", &Resolve<Shop::OneTimeOfferServiceClient>},
     };
     return types;
 }
@@ -173,17 +176,18 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"BackgroundGPLinkTaskService", &Touch<BackgroundGPLinkTaskService>},
         {"ServicesCachePrewarmer", NotBuiltStep},
         {"OfferService", NotBuiltStep},
-        {"OfferServiceClient", NotBuiltStep},
-        {"OneTimeOfferServiceClient", NotBuiltStep},
+        {"OfferServiceClient", &Touch<Shop::OfferServiceClient>},
+        {"OneTimeOfferServiceClient", &Touch<Shop::OneTimeOfferServiceClient>},
         {"TransactionService", &Touch<Shop::TransactionService>},
         {"MetaUIEventsListener", &Touch<MetaUIEventsListener>},
-        {"OfferPlacementService", NotBuiltStep},
+        {"OfferPlacementService", &Touch<Shop::OfferPlacementService>},
         {"BattlePassPlacementService", &Touch<Arena::BattlePassPlacementService>},
         {"OfferPopupAutoOpenService", NotBuiltStep},
         {"PopupAutoOpenService", NotBuiltStep},
         {"ChatListeningService", NotBuiltStep},
         {"BattleBossManager", NotBuiltStep},
-        {"OfferFlagPromoService", NotBuiltStep},
+        {"OfferFlagPromoService",
+         [](IServiceLocator& locator) { locator.GetInstance<Shop::OfferFlagPromoService>()->InitializeSystem(); }},
         {"VipServiceClient", NotBuiltStep},
         {"RangeAttackServiceClient", NotBuiltStep},
         {"DarknessRangeAttackServiceClient", NotBuiltStep},

@@ -6,6 +6,7 @@
 #include "client/battle/service/UIButtonReturnFromBattleSettings.h"
 #include "client/core/ServiceLocator.h"
 #include "client/persistence/assets/BundlesSpriteService.h"
+#include "client/ui/shop/services/CurrencyRedirector.h"
 #include "platform/SceneNode.h"
 
 namespace Client::Startup {
@@ -80,6 +81,7 @@ void InstallUiServiceSlots() {
     IMainCameraSource::Install(std::make_shared<MainCameraFromController>());
     BattleCameraRay::Install(std::make_shared<BattleCameraRayFromController>());
     IBattleWarControl::Install(std::make_shared<BattleWarControlFromService>());
+    ICurrencyRedirector::Install(std::make_shared<CurrencyRedirector>());
 }
 
 }  // namespace Client::Startup

@@ -20,8 +20,10 @@ public:
     explicit PlacementOffers(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator)
         : service_(RequireService<Meta::Managers::IOfferService>(serviceLocator)) {}
 
-    // Registered under the id.
-    bool Present(const std::optional<std::string>& id) const { return service_->HasOffer(id.value_or("")); }
+    // Registered under the id; a slot the row leaves empty holds no offer and is not asked for.
+    bool Present(const std::optional<std::string>& id) const {
+        return id.has_value() && !id->empty() && service_->HasOffer(*id);
+    }
     // Registered and not bought.
     bool Open(const std::optional<std::string>& id) const {
         if (!Present(id))

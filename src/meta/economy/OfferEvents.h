@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/ClassEvent.h"
+#include "base/TypeName.h"
 
 namespace Meta::Managers {
 class ICriteriaChecker;
@@ -23,3 +24,5 @@ public:
 };
 
 }  // namespace Meta::BusEvents
+
+EMBER_TYPE_NAME(Meta::BusEvents::EventOfferCriteriaMet, "Meta.BusEvents.EventOfferCriteriaMet")

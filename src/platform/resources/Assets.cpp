@@ -8,6 +8,7 @@
 #include "platform/anim/AnimationAssets.h"
 #include "platform/render/Material.h"
 #include "platform/resources/ResourceTypes.h"
+#include "platform/ui/FontAsset.h"
 
 namespace Platform {
 namespace {
@@ -194,6 +195,7 @@ void RegisterPlatformAssetTypes() {
     ResourceTypes::Register<Texture2D>();
     ResourceTypes::Register<Sprite>();
     ResourceTypes::Register<SpriteAtlas>();
+    ResourceTypes::Register<FontAsset>();
     ResourceTypes::Register<Clip>();
     ResourceTypes::Register<MaterialAsset>();
     RegisterAnimationAssetTypes();

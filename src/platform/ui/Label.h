@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "platform/ui/Layout.h"
 
 namespace Platform {
+
+class FontAsset;
 
 // What happens to text that does not fit its rect.
 enum class TextOverflow { Overflow, Truncate, Ellipsis };
@@ -58,6 +61,9 @@ public:
     void SetOverflow(TextOverflow overflow);
     bool RichText() const { return richText_; }
     void SetRichText(bool value);
+    // The font asset named in the layout, or none; layout uses the fixed metric either way.
+    const std::shared_ptr<const FontAsset>& Font() const { return font_; }
+    void SetFont(std::shared_ptr<const FontAsset> font) { font_ = std::move(font); }
 
     // The size in use: with auto-size, the largest whole size from the maximum down to the
     // minimum at which the text fits the rect (the minimum when none does).
@@ -107,6 +113,7 @@ private:
     bool wrapping_ = true;
     TextOverflow overflow_ = TextOverflow::Overflow;
     bool richText_ = true;
+    std::shared_ptr<const FontAsset> font_;
 };
 
 // The plain text label the engine has beside the rich one: the same layout, rich text off.

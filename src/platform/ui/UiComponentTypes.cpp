@@ -7,6 +7,7 @@
 #include "platform/resources/Assets.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FontAsset.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
@@ -200,7 +201,8 @@ const SerializedMembers<Label>& Label::Serialized() {
                            M::Member<&Label::alignment_>("alignment"),
                            M::Member<&Label::wrapping_>("wrapping"),
                            M::Member<&Label::overflow_>("overflow"),
-                           M::Member<&Label::richText_>("richText")};
+                           M::Member<&Label::richText_>("richText"),
+                           M::Member<&Label::font_>("font")};
     return members;
 }
 

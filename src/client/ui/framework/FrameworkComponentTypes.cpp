@@ -3,6 +3,7 @@
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
 
 #include "client/ui/framework/GachaSceneDefinition.h"
+#include "client/ui/framework/IDelayedRewardEmitSource.h"
 #include "client/ui/framework/LayoutComponents.h"
 #include "client/ui/framework/SafeAreaComponents.h"
 #include "client/ui/framework/UIDragHandlers.h"
@@ -20,6 +21,7 @@ namespace Client {
 
 void RegisterFrameworkComponentTypes() {
     using Platform::ResourceTypes;
+    ResourceTypes::Register<UIDelayedRewardEmitSource>();
     ResourceTypes::Register<AddOffsetOfSafeAreaToOffsets>();
     ResourceTypes::Register<AddOffsetOfSafeAreaToTargetHeight>();
     ResourceTypes::Register<AddSizeDeltaOffsetOfSafeArea>();
@@ -48,7 +50,6 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UIInputFieldRestricted>();
     ResourceTypes::Register<UILocalize>();
     ResourceTypes::Register<UILocalizeAutonomous>();
-    ResourceTypes::Register<UIDelayedRewardEmitSource>();
     RegisterLobbyElementTypes();
 }
 

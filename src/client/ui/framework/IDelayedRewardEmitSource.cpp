@@ -2,22 +2,55 @@
 
 #include <utility>
 
-#include "platform/SceneNode.h"
+#include "platform/Transform.h"
 
 namespace Client {
 
 IDelayedRewardEmitSource::~IDelayedRewardEmitSource() = default;
+ClickDelayedRewardEmitSource::~ClickDelayedRewardEmitSource() = default;
 
 UIDelayedRewardEmitSource::UIDelayedRewardEmitSource() = default;
 UIDelayedRewardEmitSource::~UIDelayedRewardEmitSource() = default;
 
-Platform::Vector3 UIDelayedRewardEmitSource::GetEmitSoftPosition() const {
-    return Node() != nullptr ? Node()->GetTransform().Position() : Platform::Vector3{};
+Platform::Vector2 UIDelayedRewardEmitSource::GetPoint(int index) const {
+    if (!entriesBuilt_) {
+        const std::array<const Platform::NodeHandle*, KindCount> anchors{
+            &SoftCurrencyEmitPoint, &HardCurrencyEmitPoint,      &BattlePointsEmitPoint, &ChestTroopsEmitPoint,
+            &ChestHeroEmitPoint,    &HuntMedalCurrencyEmitPoint, &TalentCurrencyEmitPoint};
+        for (int i = 0; i < KindCount; ++i) {
+            entries_[i] = Entry{anchors[i]->IsAlive(), *anchors[i]};
+        }
+        entriesBuilt_ = true;
+    }
+    if (index >= 0 && index < KindCount) {
+        auto& entry = entries_[index];
+        if (entry.HasTransform) {
+            if (const auto* anchor = entry.Transform.Get()) {
+                const auto position = anchor->GetTransform().Position();
+                return {position.x, position.y};
+            }
+            // Gone: never asked again, whatever the field holds later.
+            entry.HasTransform = false;
+        }
+    }
+    if (const auto* node = Node()) {
+        const auto position = node->GetTransform().Position();
+        return {position.x, position.y};
+    }
+    return {1.0f, 1.0f};
 }
 
 const Platform::SerializedMembers<UIDelayedRewardEmitSource>& UIDelayedRewardEmitSource::Serialized() {
-    static const Platform::SerializedMembers<UIDelayedRewardEmitSource> members(
-        std::initializer_list<Platform::MemberDeclaration>{});
+    using M = Platform::SerializedMembers<UIDelayedRewardEmitSource>;
+    static const M members{
+        M::Member<&UIDelayedRewardEmitSource::SoftCurrencyEmitPoint>("SoftCurrencyEmitPoint"),
+        M::Member<&UIDelayedRewardEmitSource::HardCurrencyEmitPoint>("HardCurrencyEmitPoint"),
+        M::Member<&UIDelayedRewardEmitSource::BattlePointsEmitPoint>("BattlePointsEmitPoint"),
+        M::Member<&UIDelayedRewardEmitSource::ChestTroopsEmitPoint>("ChestTroopsEmitPoint"),
+        M::Member<&UIDelayedRewardEmitSource::ChestHeroEmitPoint>("ChestHeroEmitPoint"),
+        M::Member<&UIDelayedRewardEmitSource::HuntMedalCurrencyEmitPoint>("HuntMedalCurrencyEmitPoint"),
+        M::Member<&UIDelayedRewardEmitSource::TalentCurrencyEmitPoint>("TalentCurrencyEmitPoint"),
+    };
     return members;
 }
 

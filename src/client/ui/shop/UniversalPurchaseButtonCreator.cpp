@@ -113,6 +113,8 @@ const Platform::SerializedMembers<UniversalPurchaseButtonCreator>& UniversalPurc
 void RegisterShopAssetTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        Platform::ResourceTypes::Register<UICurrencyButtonView>();
+        Platform::ResourceTypes::Register<UIInappButtonView>();
         Platform::ResourceTypes::Register<UICurrencyButtonController>();
         Platform::ResourceTypes::Register<UICurrencyButtonControllerWithCaption>();
         Platform::ResourceTypes::Register<UIInappButtonController>();

@@ -32,13 +32,18 @@ namespace Client {
 class UniversalPurchaseButtonCreatorOptions {
 public:
     UniversalPurchaseButtonCreatorOptions(std::optional<std::string> customLocalization, UIButtonStyle defaultStyle,
-                                          UIButtonStyle notEnoughStyle)
-        : CustomLocalization(std::move(customLocalization)), DefaultStyle(defaultStyle), NotEnoughStyle(notEnoughStyle) {}
+                                          UIButtonStyle notEnoughStyle, double strokedMultiplier = 0.0)
+        : CustomLocalization(std::move(customLocalization)),
+          DefaultStyle(defaultStyle),
+          NotEnoughStyle(notEnoughStyle),
+          StrokedMultiplier(strokedMultiplier) {}
 
     // The caption of the captioned button; none or empty for no caption.
     const std::optional<std::string> CustomLocalization;
     const UIButtonStyle DefaultStyle;
     const UIButtonStyle NotEnoughStyle;
+    // Above 0: a store price shows crossed out, multiplied by it.
+    const double StrokedMultiplier;
 };
 
 class IUniversalPurchaseButtonCreatorDataProvider {

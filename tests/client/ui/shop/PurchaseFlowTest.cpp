@@ -18,7 +18,12 @@
 #include "client/config/ClientConfigFixture.h"
 #include "client/config/Globals.h"
 #include "client/persistence/saveservice/SaveServiceFixture.h"
+#include "client/core/ServiceBus.h"
+#include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIButtons.h"
+#include "client/ui/shop/PurchaseButtons.h"
+#include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/shop/UIPopupNetworkErrorTransaction.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "client/ui/shop/services/TransactionSteps.h"
@@ -28,7 +33,13 @@
 #include "meta/economy/ShopOffers.h"
 #include "platform/sdk/SdkRecorder.h"
 #include "platform/sdk/StoreService.h"
+#include "meta/economy/CurrencyAlias.h"
+#include "meta/economy/EventCurrencyChanged.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDump.h"
+#include <sstream>
 
 namespace ShopTests {
 namespace {
@@ -356,6 +367,149 @@ TEST_F(StorePurchaseTest, AnUnacknowledgedPurchaseIsPaidOutWithoutASecondCharge)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("\"Acknowledge\""), std::string::npos);
     EXPECT_TRUE(store_->UnacknowledgedPurchases().empty());
+}
+
+}  // namespace
+}  // namespace ShopTests
+
+namespace ShopTests {
+namespace {
+
+// Buys its offer through the transaction service; recognises the last purchase it started.
+class OfferSource final : public Client::ITransactionSource {
+public:
+    OfferSource(std::shared_ptr<Meta::Managers::IShopOffer> offer, TransactionService& transactions)
+        : offer_(std::move(offer)), transactions_(transactions) {}
+    bool IsMyTransaction(const Client::Shop::ITransaction& transaction) const override {
+        return &transaction == pending_.get();
+    }
+    void RunTransaction() override {
+        pending_ = transactions_.PurchaseOffer(offer_, TransactionSettings({std::string("bank"), offer_->OfferConfig()->Key(), std::nullopt}, false, false));
+    }
+
+private:
+    std::shared_ptr<Meta::Managers::IShopOffer> offer_;
+    TransactionService& transactions_;
+    Client::Shop::TransactionPtr pending_;
+};
+
+// One currency and one store button on the canvas, tapped through the event system, with the
+// saves answered by the loopback game server; read back from the UI dump.
+class PriceButtonsOnCanvasTest : public StorePurchaseTest {
+protected:
+    void SetUp() override {
+        StorePurchaseTest::SetUp();
+        Client::RegisterSharedControlTypes();
+        previousInput_ = Platform::Input::Install(std::make_shared<Platform::Input>());
+        previousEvents_ = Platform::EventSystem::Install(std::make_shared<Platform::EventSystem>());
+        // The buttons reach the fixture's services through the process locator.
+        auto& process = Client::ServiceLocator::Instance();
+        process.SetParent(locator_.get());
+        process.Register<Model::Configs::IConfigManager>(
+            std::shared_ptr<Model::Configs::IConfigManager>(Client::Globals::Instance().ConfigManager()));
+        process.Register<Meta::Managers::CurrencyAlias>(std::make_shared<Meta::Managers::CurrencyAlias>());
+        canvas_ = Platform::UiDump::FindByPath("Canvas");
+        ASSERT_NE(canvas_, nullptr);
+    }
+    void TearDown() override {
+        Client::ServiceLocator::Instance().SetParent(nullptr);
+        Client::ServiceLocator::Instance().Wipe();
+        Platform::EventSystem::Install(previousEvents_);
+        Platform::Input::Install(previousInput_);
+        StorePurchaseTest::TearDown();
+    }
+    // "key=value" of the node's dump line.
+    static std::string Dumped(const std::string& path, const std::string& key) {
+        std::istringstream text(Platform::UiDump::Text());
+        for (std::string line; std::getline(text, line);) {
+            if (line.rfind(path + " [", 0) != 0) continue;
+            const auto at = line.find(" " + key + "=");
+            if (at == std::string::npos) return "<none>";
+            const auto start = at + key.size() + 2;
+            if (line[start] == '"') return line.substr(start + 1, line.find('"', start + 1) - start - 1);
+            return line.substr(start, line.find(' ', start) - start);
+        }
+        return "<no node>";
+    }
+    Platform::Vector2 Centre(const Client::UIButtonController& button) {
+        const auto corners = button.Node()->GetComponent<Platform::RectTransform>()->GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+    }
+    std::vector<std::string> CommandNames() const {
+        std::vector<std::string> names;
+        for (const auto& line : processor_->Commands) names.push_back(line.substr(0, line.find(' ')));
+        return names;
+    }
+    void TapAt(Platform::Vector2 at) {
+        for (auto kind : {Platform::InputEvent::Kind::TouchDown, Platform::InputEvent::Kind::TouchUp}) {
+            Platform::InputEvent event;
+            event.EventKind = kind;
+            event.Position = at;
+            Platform::Input::Current()->Inject(event);
+            Frame();
+        }
+    }
+
+    Platform::SceneNode* canvas_ = nullptr;
+    std::shared_ptr<Platform::Input> previousInput_;
+    std::shared_ptr<Platform::EventSystem> previousEvents_;
+};
+
+TEST_F(PriceButtonsOnCanvasTest, BothButtonsBuyThroughTheTransactionsAndRedrawFromTheirEvents) {
+    server_.Route("POST", "/game", Processed(1));
+    wallet_->Amounts["hard"] = 100;
+    auto currencyOffer = CurrencyOffer(60);
+    auto storeOffer = StoreOffer();
+    store_->SetPrice(ProductId(), {Platform::StorePriceAnswer::Kind::Known, {"$1.99", 1.99, "USD", true}});
+    OfferSource currencySource(currencyOffer, *transactions_);
+    OfferSource storeSource(storeOffer, *transactions_);
+    auto creator = Client::UniversalPurchaseButtonCreator::Instance();
+    auto currency = creator->CreateButton(
+        std::make_shared<Client::DefaultButtonInappDataProvider>(*currencyOffer, &currencySource), *canvas_);
+    auto store = creator->CreateButton(
+        std::make_shared<Client::DefaultButtonInappDataProvider>(*storeOffer, &storeSource), *canvas_);
+    currency->Node()->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({-200.0f, 0.0f});
+    store->Node()->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({200.0f, 0.0f});
+    Frame();
+
+    const std::string currencyPath = "Canvas/UICurrencyButton(Clone)";
+    const std::string storePath = "Canvas/UIInappButton(Clone)";
+    EXPECT_EQ(Dumped(currencyPath, "mode"), "Price");
+    EXPECT_EQ(Dumped(currencyPath, "style"), "Gold");  // the wallet holds the price
+    EXPECT_EQ(Dumped(currencyPath, "loading"), "off");
+    EXPECT_EQ(Dumped(currencyPath + "/Price/Amount", "text"), "60");
+    EXPECT_EQ(Dumped(storePath, "mode"), "Default");
+    EXPECT_EQ(Dumped(storePath + "/Price", "text"), "$1.99");
+    EXPECT_EQ(Dumped(storePath, "blocked"), "off");
+
+    TapAt(Centre(*currency));
+    EXPECT_EQ(Dumped(currencyPath, "loading"), "on");
+    EXPECT_EQ(Dumped(currencyPath, "blocked"), "on");
+    EXPECT_EQ(Dumped(storePath, "blocked"), "on");
+    EXPECT_EQ(Dumped(storePath, "loading"), "off");
+    FrameUntil([&] { return !transactions_->IsAnyTransactionInProgress(); });
+    Frame();
+    EXPECT_EQ(Dumped(currencyPath, "loading"), "off");
+    EXPECT_EQ(Dumped(currencyPath, "blocked"), "off");
+    EXPECT_EQ(Dumped(storePath, "blocked"), "off");
+    EXPECT_EQ(CommandNames(), (std::vector<std::string>{"OfferPayoutForCurrencyCommand"}));
+
+    // The wallet now shows 40: the currency button turns to its not-enough look.
+    wallet_->Amounts["hard"] = 40;
+    Client::ServiceBus::Instance().Publish(
+        Meta::BusEvents::EventCurrencyChanged(&Hard(), -60, 40, std::nullopt, false));
+    EXPECT_EQ(Dumped(currencyPath, "style"), "Gray");
+
+    TapAt(Centre(*store));
+    EXPECT_EQ(Dumped(storePath, "loading"), "on");
+    EXPECT_EQ(Dumped(currencyPath, "blocked"), "on");
+    FrameUntil([&] { return !transactions_->IsAnyTransactionInProgress(); });
+    Frame();
+    EXPECT_EQ(Dumped(storePath, "loading"), "off");
+    EXPECT_EQ(Dumped(storePath, "blocked"), "off");
+    EXPECT_EQ(Dumped(storePath + "/Price", "text"), "$1.99");
+    EXPECT_EQ(CommandNames(), (std::vector<std::string>{"OfferPayoutForCurrencyCommand", "OfferPayoutCommand"}));
+    EXPECT_NE(processor_->Commands[1].find("\"sku\":\"" + ProductId() + "\""), std::string::npos);
 }
 
 }  // namespace
