@@ -3,7 +3,17 @@
 #include <filesystem>
 #include <typeindex>
 
+#include "battle/content/BattleConfigManagerFileDataProvider.h"
+#include "battle/content/CharacterAnimationSharedDataRegistry.h"
+#include "battle/kernel/BattleServiceBus.h"
+#include "battle/kernel/BattleTimeManager.h"
 #include "battle/world/IBattleService.h"
+#include "client/battle/driver/SystemsManagerUpdater.h"
+#include "client/battle/effects/VfxService.h"
+#include "client/battle/views/AnimationServiceClient.h"
+#include "client/battle/views/UnitViewFactory.h"
+#include "client/battle/views/ViewService.h"
+#include "client/core/BattleServiceBusClient.h"
 #include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/views/UnitView.h"
@@ -64,6 +74,12 @@ struct ViewFixture::Texts final : Client::ILocalizationSource {
 };
 
 namespace {
+
+// The battle's step driver is not running here.
+class IdleUpdater final : public Client::SystemsManagerUpdater {
+public:
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
+};
 
 std::string TemplateRow(const std::string& key, const std::string& path) {
     return "\"" + key + "\": {\"Key\": \"" + key + "\", \"Path\": \"" + path + "\", \"Bundle\": \"bs_bundle\"}";
@@ -163,6 +179,27 @@ void ViewFixture::SetUp() {
     camera_ = std::make_shared<Platform::Camera>();
     camera_->SetMain(true);
     Engine().AddComponent(cameraNode, camera_);
+}
+
+void ViewFixture::RegisterAnimationService() {
+    using namespace Client;
+    auto& locator = ServiceLocator::Instance();
+    locator.Register<::Battle::CharacterAnimationSharedDataRegistry>(std::make_shared<::Battle::CharacterAnimationSharedDataRegistry>(
+        std::make_shared<::Battle::BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs")));
+    locator.Register<::Battle::BattleTimeManager>(std::make_shared<::Battle::BattleTimeManager>());
+    locator.Register<SystemsManagerUpdater>(std::static_pointer_cast<SystemsManagerUpdater>(std::make_shared<IdleUpdater>()));
+    locator.Register<::Battle::IBattleServiceBus>(std::shared_ptr<::Battle::IBattleServiceBus>(
+        std::make_shared<BattleServiceBusClient>(std::make_shared<::Battle::BattleServiceBus>(), ServiceBus::Instance())));
+    locator.Register<VfxService>();
+    locator.Register<TroopViewFactory>(std::function<std::shared_ptr<TroopViewFactory>()>(
+        [&locator] { return std::make_shared<TroopViewFactory>(locator.GetInstance<BundlesTemplateService>()); }));
+    locator.Register<HeroViewFactory>(std::function<std::shared_ptr<HeroViewFactory>()>(
+        [&locator] { return std::make_shared<HeroViewFactory>(locator.GetInstance<BundlesTemplateService>(), nullptr); }));
+    locator.Register<BossViewFactory>(std::function<std::shared_ptr<BossViewFactory>()>(
+        [&locator] { return std::make_shared<BossViewFactory>(locator.GetInstance<BundlesTemplateService>()); }));
+    locator.Register<ViewService>();
+    locator.Register<AnimationServiceClient>();
+    locator.GetInstance<AnimationServiceClient>();
 }
 
 void ViewFixture::TearDown() {

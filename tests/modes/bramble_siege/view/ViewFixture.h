@@ -46,6 +46,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The device's animation service over the shipped shared animation data, with the few
+    // battle services it looks up.
+    void RegisterAnimationService();
+
     // Towers 0..N-1 with straight roads both ways between the listed pairs, subscribed.
     Battlefield& MakeBattlefield(const std::vector<TowerSpec>& towers, const std::vector<std::pair<int, int>>& roads);
     Tower& TowerAt(int id) { return *battlefield_->Towers().Item(id); }
