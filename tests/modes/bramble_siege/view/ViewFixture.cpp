@@ -140,7 +140,8 @@ void ViewFixture::SetUp() {
         R"({"Footman": {"Key": "Footman", "Template": "footman", "Speed": 2, "Attack": 1, "Hp": 2}})";
     rows_->Files["bsTowerFactoryLevel"] = "{" + BarracksRow(1, "barracks_1") + "," + BarracksRow(2, "barracks_2") +
                                           "," + BarracksRow(3, "barracks_2") + "}";
-    rows_->Files["bsTowerArcherLevel"] = "{" + WatchRow(1, "watch_1", 6.0f) + "," + WatchRow(2, "watch_2", 8.0f) + "}";
+    rows_->Files["bsTowerArcherLevel"] = "{" + WatchRow(1, "watch_1", 6.0f) + "," + WatchRow(2, "watch_2", 8.0f) + "," +
+                                         WatchRow(3, "barracks_1", 8.0f) + "}";
     rows_->Files["localization"] =
         R"({"caption_bramble_siege_max": {"key": "caption_bramble_siege_max", "value": "caption_bramble_siege_max"}})";
     rows_->Texts["caption_bramble_siege_max"] = "MAX";

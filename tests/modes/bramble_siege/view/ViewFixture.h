@@ -32,7 +32,7 @@ using Gameplay::Data::Faction;
 using Gameplay::Data::Tower;
 
 struct TowerSpec {
-    std::string type;  // "Barracks" (levels 1 to 3) or "Watch" (archers, levels 1 and 2)
+    std::string type;  // "Barracks" (levels 1 to 3) or "Watch" (archers, levels 1 to 3, the last with a model of no archers)
     Faction faction;
     int32_t count;
     Platform::Vector3 position;
