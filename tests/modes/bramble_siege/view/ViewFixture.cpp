@@ -119,6 +119,8 @@ void ViewFixture::SetUp() {
     Client::RegisterSettingsAssetTypes();
     Client::RegisterFrameworkComponentTypes();
     RegisterBrambleSiegeViewTypes();
+    // Fingers left down by an earlier test would still be down.
+    previousInput_ = Platform::Input::Install(std::make_shared<Platform::Input>());
 
     previousBundles_ = Platform::AssetBundles::Install(nullptr);
     std::filesystem::create_directories(Platform::AssetBundles::Folder());
@@ -213,6 +215,7 @@ void ViewFixture::TearDown() {
     Client::Localization::SetProcessSource(&Client::Globals::Instance());
     TowerLevelsHelper::SetTableSource({});
     Platform::AssetBundles::Install(previousBundles_);
+    Platform::Input::Install(previousInput_);
     HeadlessEngineFixture::TearDown();
 }
 

@@ -83,6 +83,7 @@ private:
     struct Battle;
     struct Texts;
     std::shared_ptr<Platform::AssetBundles> previousBundles_;
+    std::shared_ptr<Platform::Input> previousInput_;
     std::shared_ptr<Client::UIManager> previousUi_;
     std::unique_ptr<Texts> texts_;
 };
