@@ -67,10 +67,10 @@ struct ViewFixture::Battle final : ::Battle::IBattleService {
 };
 
 struct ViewFixture::Texts final : Client::ILocalizationSource {
-    explicit Texts(std::shared_ptr<Model::Configs::Testing::JsonFixtureRegistry> rows) : rows_(std::move(rows)) {}
+    explicit Texts(std::shared_ptr<Model::Configs::IConfigManager> rows) : rows_(std::move(rows)) {}
     std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override { return rows_; }
     std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
-    std::shared_ptr<Model::Configs::Testing::JsonFixtureRegistry> rows_;
+    std::shared_ptr<Model::Configs::IConfigManager> rows_;
 };
 
 namespace {
@@ -147,10 +147,11 @@ void ViewFixture::SetUp() {
     rows_->Files["localization"] =
         R"({"caption_bramble_siege_max": {"key": "caption_bramble_siege_max", "value": "caption_bramble_siege_max"}})";
     rows_->Texts["caption_bramble_siege_max"] = "MAX";
-    auto rows = rows_;
+    configs_ = MakeConfigs();
+    auto rows = configs_;
     TowerLevelsHelper::SetTableSource([rows] { return rows->BsTowerTable(); });
     static_cast<void>(Client::Globals::Instance());
-    texts_ = std::make_unique<Texts>(rows_);
+    texts_ = std::make_unique<Texts>(configs_);
     Client::Localization::SetProcessSource(texts_.get());
 
     previousUi_ = Client::UIManager::Install(std::make_shared<Client::UIManager>());
@@ -158,10 +159,10 @@ void ViewFixture::SetUp() {
     auto& locator = Client::ServiceLocator::Instance();
     locator.Wipe();
     Client::GameStateController::Instance().SwitchState(Client::GameState::Menu);
-    locator.Register<Model::Configs::IConfigManager>(std::shared_ptr<Model::Configs::IConfigManager>(rows_));
+    locator.Register<Model::Configs::IConfigManager>(configs_);
     locator.Register<Client::AssetDeliveryService>(std::function<std::shared_ptr<Client::AssetDeliveryService>()>([rows] {
         return std::make_shared<Client::AssetDeliveryService>(
-            [rows] { return std::shared_ptr<Model::Configs::IConfigManager>(rows); });
+            [rows] { return rows; });
     }));
     locator.Register<Client::BundlesTemplateService>();
     locator.Register<Meta::Managers::SaveData::ISaveDataProvider>(
@@ -208,6 +209,7 @@ void ViewFixture::RegisterAnimationService() {
 void ViewFixture::TearDown() {
     battlefield_.reset();
     audio_.reset();
+    configs_.reset();
     camera_.reset();
     Client::ServiceLocator::Instance().Wipe();
     Client::ServiceBus::Instance().Wipe();

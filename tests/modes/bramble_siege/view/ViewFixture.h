@@ -46,6 +46,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The game data the views read: the rows of this fixture unless a test brings others.
+    virtual std::shared_ptr<Model::Configs::IConfigManager> MakeConfigs() { return rows_; }
+
     // The device's animation service over the shipped shared animation data, with the few
     // battle services it looks up.
     void RegisterAnimationService();
@@ -74,6 +77,7 @@ protected:
     Model::Configs::Testing::JsonFixtureRegistry& Rows() { return *rows_; }
 
     std::shared_ptr<Model::Configs::Testing::JsonFixtureRegistry> rows_;
+    std::shared_ptr<Model::Configs::IConfigManager> configs_;
     std::unique_ptr<Battlefield> battlefield_;
     std::shared_ptr<Platform::Camera> camera_;
     std::shared_ptr<Client::AudioManager> audio_;
