@@ -5,7 +5,6 @@
 
 #include "modes/bramble_siege/view/TowerPlacement.h"
 #include "platform/SceneNode.h"
-#include "platform/camera/Camera.h"
 #include "platform/math/Quaternion.h"
 #include "platform/ui/RectTransform.h"
 
@@ -15,22 +14,8 @@ SelectionArrowUI::SelectionArrowUI() = default;
 SelectionArrowUI::~SelectionArrowUI() = default;
 
 void SelectionArrowUI::SetSource(const TowerPlacement* placement) {
-    if (placement == nullptr || placement->Node() == nullptr || Node() == nullptr || Node()->Parent() == nullptr) {
-        return;
-    }
-    auto camera = camera_.lock();
-    if (!camera) {
-        camera = Platform::Camera::Main();
-        camera_ = camera;
-    }
-    const auto parent = Platform::RectTransform::Of(*Node()->Parent());
-    if (!camera || !parent) {
-        return;
-    }
-    const Platform::Vector3 screen = camera->WorldToScreenPoint(placement->Node()->GetTransform().Position());
-    Platform::Vector2 local;
-    if (Platform::RectTransform::ScreenPointToLocalPoint(*parent, {screen.x, screen.y}, nullptr, local)) {
-        Node()->GetTransform().SetLocalPosition({local.x, local.y, 0.0f});
+    if (placement != nullptr && placement->Node() != nullptr && Node() != nullptr) {
+        overlay_.Place(*Node(), placement->Node()->GetTransform().Position());
     }
 }
 

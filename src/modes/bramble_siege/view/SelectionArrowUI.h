@@ -5,13 +5,10 @@
 #include <memory>
 
 #include "base/TypeName.h"
+#include "modes/bramble_siege/view/ScreenOverlay.h"
 #include "platform/Component.h"
 #include "platform/math/Vector2.h"
 #include "platform/resources/SerializedMembers.h"
-
-namespace Platform {
-class Camera;
-}
 
 namespace BrambleSiege {
 
@@ -28,7 +25,7 @@ public:
     static const Platform::SerializedMembers<SelectionArrowUI>& Serialized();
 
 private:
-    std::weak_ptr<Platform::Camera> camera_;
+    ScreenOverlay overlay_;
 };
 
 }  // namespace BrambleSiege

@@ -9,11 +9,9 @@
 #include "modes/bramble_siege/model/Tower.h"
 #include "modes/bramble_siege/model/TowerLevelsHelper.h"
 #include "platform/Engine.h"
-#include "platform/camera/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Mesh.h"
-#include "platform/ui/RectTransform.h"
 
 namespace BrambleSiege {
 
@@ -129,22 +127,8 @@ void TowerUI::Update() {
 }
 
 void TowerUI::Place() {
-    if (tower_ == nullptr || Node() == nullptr || Node()->Parent() == nullptr) {
-        return;
-    }
-    auto camera = camera_.lock();
-    if (!camera) {
-        camera = Platform::Camera::Main();
-        camera_ = camera;
-    }
-    const auto parent = Platform::RectTransform::Of(*Node()->Parent());
-    if (!camera || !parent) {
-        return;
-    }
-    const Platform::Vector3 screen = camera->WorldToScreenPoint(tower_->Position());
-    Platform::Vector2 local;
-    if (Platform::RectTransform::ScreenPointToLocalPoint(*parent, {screen.x, screen.y}, nullptr, local)) {
-        Node()->GetTransform().SetLocalPosition({local.x, local.y, 0.0f});
+    if (tower_ != nullptr && Node() != nullptr) {
+        overlay_.Place(*Node(), tower_->Position());
     }
 }
 

@@ -11,12 +11,12 @@
 #include "modes/bramble_siege/model/BrambleSiegeEvents.h"
 #include "modes/bramble_siege/model/Faction.h"
 #include "modes/bramble_siege/view/BrambleSiegeViewTypes.h"
+#include "modes/bramble_siege/view/ScreenOverlay.h"
 #include "platform/Color.h"
 #include "platform/SceneNode.h"
 #include "platform/resources/SerializedMembers.h"
 
 namespace Platform {
-class Camera;
 class Image;
 class Label;
 }  // namespace Platform
@@ -86,7 +86,7 @@ private:
     Gameplay::Data::Tower* tower_ = nullptr;
     int32_t maxLevel_ = 0;
     Gameplay::Data::Faction colorsFaction_ = Gameplay::Data::Faction::Self;
-    std::weak_ptr<Platform::Camera> camera_;
+    ScreenOverlay overlay_;
     bool subscribed_ = false;
 };
 

@@ -27,17 +27,6 @@ using Gameplay::Data::UnitPositionOffset;
 
 class ArcherViewTest : public ViewFixture {
 protected:
-    std::shared_ptr<BrambleSiegeUnit> Unit(Faction faction, int from, int to) {
-        auto path = std::make_shared<const std::vector<int32_t>>(std::vector<int32_t>{from, to});
-        return std::make_shared<BrambleSiegeUnit>(Rows().BsUnitTable()->Item("Footman"), faction, path,
-                                                  UnitPositionOffset::Middle, TowerAt(from).Position(), to,
-                                                  battlefield_.get());
-    }
-    std::shared_ptr<TowerPlacement> Place(int id) {
-        auto placement = InstantiateWith<TowerPlacement>("BrambleSiege/TowerPlacement");
-        placement->SetTower(&TowerAt(id), battlefield_.get());
-        return placement;
-    }
     std::vector<std::shared_ptr<BrambleSiegeArrowView>> ShownArrows() {
         std::vector<std::shared_ptr<BrambleSiegeArrowView>> arrows;
         for (const auto& component : Engine().FindComponents(
@@ -63,7 +52,7 @@ TEST_F(ArcherViewTest, AnArrowArcsFromItsPivotToItsMovingTargetAndIsReleasedWhen
         auto& node = Engine().CreateNode("Arrow");
         auto arrow = std::make_shared<BrambleSiegeArrowView>();
         Engine().AddComponent(node, arrow);
-        auto target = Unit(Faction::Enemy, 1, 0);
+        auto target = MakeUnit(Faction::Enemy, 1, 0);
         auto record = std::make_shared<ArcherTowerAbility::ArrowInfo>();
         record->Duration = 1.0f;
         record->Target = target;
@@ -108,8 +97,8 @@ TEST_F(ArcherViewTest, ShotsBecomePooledArrowsFromThePivotAndReturnWhenTheyLand)
                      {"Barracks", Faction::Enemy, 9, {4, 0, 0}},
                      {"Watch", Faction::Self, 5, {0, 0, -8}}},
                     {{0, 1}, {0, 2}});
-    auto placement = Place(0);
-    auto second = Place(2);
+    auto placement = PlaceTower(0);
+    auto second = PlaceTower(2);
     const auto view = std::dynamic_pointer_cast<ArcherTowerView>(placement->View());
     ASSERT_TRUE(view);
     Client::LifetimePool2* pool = Client::LifetimePool2::Instance();
@@ -123,7 +112,7 @@ TEST_F(ArcherViewTest, ShotsBecomePooledArrowsFromThePivotAndReturnWhenTheyLand)
         EXPECT_EQ(line.Text.find("already registered"), std::string::npos) << line.Text;
     }
 
-    battlefield_->AddUnit(Unit(Faction::Enemy, 1, 0));
+    battlefield_->AddUnit(MakeUnit(Faction::Enemy, 1, 0));
     int fired = 0;
     Ability(*placement).Fired().Subscribe([&](const ArcherTowerAbility::Arrow&) {
         ++fired;
@@ -146,7 +135,7 @@ TEST_F(ArcherViewTest, ShotsBecomePooledArrowsFromThePivotAndReturnWhenTheyLand)
 
 TEST_F(ArcherViewTest, TheRadiusFollowsTheReportsAtTheLevelsReach) {
     MakeBattlefield({{"Watch", Faction::Self, 5, {0, 0, 0}}, {"Barracks", Faction::Enemy, 9, {4, 0, 0}}}, {{0, 1}});
-    auto placement = Place(0);
+    auto placement = PlaceTower(0);
     const auto view = std::dynamic_pointer_cast<ArcherTowerView>(placement->View());
     ASSERT_TRUE(view);
     Ability(*placement).UnitInRadius().Raise(true);
@@ -158,7 +147,7 @@ TEST_F(ArcherViewTest, TheRadiusFollowsTheReportsAtTheLevelsReach) {
 
 TEST_F(ArcherViewTest, WithoutAnArcherModelShotsAndReportsAreIgnored) {
     MakeBattlefield({{"Watch", Faction::Self, 5, {0, 0, 0}, 3}, {"Barracks", Faction::Enemy, 9, {4, 0, 0}}}, {{0, 1}});
-    auto placement = Place(0);
+    auto placement = PlaceTower(0);
     ASSERT_TRUE(placement->View());
     EXPECT_FALSE(std::dynamic_pointer_cast<ArcherTowerView>(placement->View()));
     ASSERT_NE(placement->ArcherAbilityView(), nullptr);

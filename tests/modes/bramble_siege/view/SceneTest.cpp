@@ -84,11 +84,7 @@ TEST_F(SceneTest, ADragSendsAndADoubleTapUpgradesTheShippedLevel) {
     camera_->Node()->GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
 
     std::vector<std::shared_ptr<TowerPlacement>> placements;
-    for (Tower* tower : battlefield_->TowerList()) {
-        auto placement = InstantiateWith<TowerPlacement>("BrambleSiege/TowerPlacement");
-        placement->SetTower(tower, battlefield_.get());
-        placements.push_back(placement);
-    }
+    for (Tower* tower : battlefield_->TowerList()) placements.push_back(PlaceTower(tower->Id()));
     FollowUnits();
     auto& hud = Instantiate("BrambleSiege/TowersHud");
     auto labels = hud.Children().front()->GetComponent<TowersUIController>();

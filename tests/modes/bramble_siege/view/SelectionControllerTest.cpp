@@ -46,9 +46,7 @@ protected:
                          {"Barracks", Faction::Self, 9, {20, 0, 0}}},
                         {{0, 1}, {1, 4}, {0, 2}, {2, 3}, {4, 3}, {1, 3}});
         for (int id = 0; id < 5; ++id) {
-            auto placement = InstantiateWith<TowerPlacement>("BrambleSiege/TowerPlacement");
-            placement->SetTower(&TowerAt(id), battlefield_.get());
-            placements_.push_back(placement);
+            placements_.push_back(PlaceTower(id));
         }
         controller_ = InstantiateWith<UIBrambleSiegeSelectionController>("BrambleSiege/SelectionController");
         controller_->SetBattlefield(battlefield_.get());

@@ -30,11 +30,6 @@ Platform::SceneNode* Child(const Platform::SceneNode& node, const std::string& n
 
 class TowerPlacementTest : public ViewFixture {
 protected:
-    std::shared_ptr<TowerPlacement> Place(int id) {
-        auto placement = InstantiateWith<TowerPlacement>("BrambleSiege/TowerPlacement");
-        placement->SetTower(&TowerAt(id), battlefield_.get());
-        return placement;
-    }
     // Copies of model templates made under the placement since the last frame ended.
     static int Builds(const TowerPlacement& placement) {
         int count = 0;
@@ -51,13 +46,6 @@ protected:
         const Platform::SceneNode* particles = Child(*Child(*placement.Node(), effect), "Particles");
         return particles->GetComponent<Platform::ParticleSystem>()->PlayCalls();
     }
-    // Arrives at the tower at once, as a group of that side would.
-    void Arrive(int id, Faction faction, int count) {
-        auto path = std::make_shared<const std::vector<int32_t>>(std::vector<int32_t>{id == 0 ? 1 : 0, id});
-        BrambleSiegeUnit unit(Rows().BsUnitTable()->Item("Footman"), faction, path, UnitPositionOffset::Middle,
-                              TowerAt(id).Position(), id, battlefield_.get());
-        TowerAt(id).AddUnits(unit, count);
-    }
     void Step(float seconds) {
         for (float t = 0.0f; t < seconds; t += 0.1f) {
             battlefield_->Update(0.1f);
@@ -71,8 +59,8 @@ TEST_F(TowerPlacementTest, TheModelFollowsTheLevelRowAndOnlyTheSideChildFollowsT
                      {"Barracks", Faction::Enemy, 3, {10, 0, 0}, 2},
                      {"Barracks", Faction::Neutral, 2, {0, 0, 10}}},
                     {{0, 1}, {0, 2}});
-    auto enemy = Place(1);
-    auto neutral = Place(2);
+    auto enemy = PlaceTower(1);
+    auto neutral = PlaceTower(2);
     EXPECT_EQ(enemy->Node()->GetTransform().Position(), (Platform::Vector3{10, 0, 0}));
     ASSERT_TRUE(enemy->View());
     EXPECT_EQ(enemy->View()->CurrentFactionView()->Name(), "Enemy");
@@ -105,8 +93,8 @@ TEST_F(TowerPlacementTest, TheModelFollowsTheLevelRowAndOnlyTheSideChildFollowsT
 
 TEST_F(TowerPlacementTest, AnUpgradeCompletionRebuildsTheModelAndRestartsTheCompletionEffectForThePlayer) {
     MakeBattlefield({{"Barracks", Faction::Self, 9, {0, 0, 0}}, {"Barracks", Faction::Enemy, 9, {10, 0, 0}}}, {{0, 1}});
-    auto own = Place(0);
-    auto enemy = Place(1);
+    auto own = PlaceTower(0);
+    auto enemy = PlaceTower(1);
     EXPECT_TRUE(Shown(*own, "UpgradePossibleFX"));
     EXPECT_FALSE(Shown(*enemy, "UpgradePossibleFX"));
     const auto before = own->View();
@@ -135,7 +123,7 @@ TEST_F(TowerPlacementTest, AnUpgradeCompletionRebuildsTheModelAndRestartsTheComp
 
 TEST_F(TowerPlacementTest, DisablingAPlacementDuringAnUpgradeStopsItsLoop) {
     MakeBattlefield({{"Barracks", Faction::Enemy, 9, {0, 0, 0}}, {"Barracks", Faction::Self, 9, {10, 0, 0}}}, {{0, 1}});
-    auto placement = Place(0);
+    auto placement = PlaceTower(0);
     TowerAt(0).Upgrade();
     RunFrames(2);
     ASSERT_TRUE(Audio().IsLoopPlaying("TowerPlacement_0"));
@@ -149,8 +137,8 @@ TEST_F(TowerPlacementTest, DisablingAPlacementDuringAnUpgradeStopsItsLoop) {
 
 TEST_F(TowerPlacementTest, ACaptureByThePlayerPlaysTheCapturedSoundOnceAndNoArrivalSound) {
     MakeBattlefield({{"Barracks", Faction::Self, 9, {0, 0, 0}}, {"Barracks", Faction::Enemy, 2, {10, 0, 0}}}, {{0, 1}});
-    auto own = Place(0);
-    auto enemy = Place(1);
+    auto own = PlaceTower(0);
+    auto enemy = PlaceTower(1);
     Arrive(1, Faction::Self, 4);
     EXPECT_EQ(TowerAt(1).Faction(), Faction::Self);
     EXPECT_EQ(PlayedOnce("TowerCaptured"), 1);
@@ -163,8 +151,8 @@ TEST_F(TowerPlacementTest, ACaptureByThePlayerPlaysTheCapturedSoundOnceAndNoArri
 
 TEST_F(TowerPlacementTest, AttacksOnOneTowerWithinOneClipLengthGiveOneArrivalSound) {
     MakeBattlefield({{"Barracks", Faction::Self, 9, {0, 0, 0}}, {"Barracks", Faction::Enemy, 9, {10, 0, 0}}}, {{0, 1}});
-    auto own = Place(0);
-    auto other = Place(1);
+    auto own = PlaceTower(0);
+    auto other = PlaceTower(1);
     RunFrames(1, 0.1);
     Arrive(0, Faction::Enemy, 1);
     Arrive(0, Faction::Enemy, 1);
@@ -190,7 +178,7 @@ TEST_F(TowerPlacementTest, SelectionShowsOnlyOnThePlayersTowersAndTheHighlightOn
     };
     for (const Case c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, true}}) {
         SCOPED_TRACE(c.id);
-        auto placement = Place(c.id);
+        auto placement = PlaceTower(c.id);
         placement->SetSelected(true);
         placement->SetHighlight(true);
         EXPECT_EQ(Shown(*placement, "SelectionFX"), c.selection);
@@ -204,7 +192,7 @@ TEST_F(TowerPlacementTest, SelectionShowsOnlyOnThePlayersTowersAndTheHighlightOn
 
 TEST_F(TowerPlacementTest, EventsOfOtherTowersAreIgnored) {
     MakeBattlefield({{"Barracks", Faction::Self, 9, {0, 0, 0}}, {"Barracks", Faction::Enemy, 2, {10, 0, 0}}}, {{0, 1}});
-    auto own = Place(0);
+    auto own = PlaceTower(0);
     const auto view = own->View();
     Arrive(1, Faction::Self, 4);
     EXPECT_EQ(own->View(), view);

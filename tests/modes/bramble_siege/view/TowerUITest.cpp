@@ -67,12 +67,6 @@ protected:
     std::shared_ptr<Platform::Image> Image(int id, const std::string& path) {
         return Find(*Label(id)->Node(), path)->GetComponent<Platform::Image>();
     }
-    void Arrive(int id, Faction faction, int count) {
-        auto path = std::make_shared<const std::vector<int32_t>>(std::vector<int32_t>{id == 0 ? 1 : 0, id});
-        BrambleSiegeUnit unit(Rows().BsUnitTable()->Item("Footman"), faction, path, UnitPositionOffset::Middle,
-                              TowerAt(id).Position(), id, battlefield_.get());
-        TowerAt(id).AddUnits(unit, count);
-    }
 
     Platform::SceneNode* hud_ = nullptr;
     std::shared_ptr<TowersUIController> controller_;

@@ -31,11 +31,6 @@ protected:
         MakeBattlefield({{"Barracks", Faction::Self, 9, {0, 0, 0}}, {"Barracks", Faction::Enemy, 9, {10, 0, 0}}},
                         {{0, 1}});
     }
-    std::shared_ptr<BrambleSiegeUnit> Unit(Faction faction, UnitPositionOffset lane) {
-        auto path = std::make_shared<const std::vector<int32_t>>(std::vector<int32_t>{0, 1});
-        return std::make_shared<BrambleSiegeUnit>(Rows().BsUnitTable()->Item("Footman"), faction, path, lane,
-                                                  TowerAt(0).Position(), 1, battlefield_.get());
-    }
     std::shared_ptr<UnitPlacement> Place(const std::shared_ptr<BrambleSiegeUnit>& unit) {
         auto placement = InstantiateWith<UnitPlacement>("BrambleSiege/UnitPlacement");
         placement->SetUnit(unit);
@@ -66,7 +61,7 @@ TEST_F(UnitPlacementTest, TheLaneFollowsThePositionOffsetAndTurnsWithTheUnit) {
     for (const Case c : {Case{UnitPositionOffset::Right, 0.6f}, Case{UnitPositionOffset::Left, -0.6f},
                          Case{UnitPositionOffset::Middle, 0.0f}, Case{static_cast<UnitPositionOffset>(7), 0.0f}}) {
         SCOPED_TRACE(static_cast<int>(c.lane));
-        auto unit = Unit(Faction::Self, c.lane);
+        auto unit = MakeUnit(Faction::Self, 0, 1, c.lane);
         auto placement = Place(unit);
         EXPECT_FLOAT_EQ(placement->LaneOffset().x, c.x);
         unit->Move(1.0f);
@@ -80,7 +75,7 @@ TEST_F(UnitPlacementTest, TheLaneFollowsThePositionOffsetAndTurnsWithTheUnit) {
 }
 
 TEST_F(UnitPlacementTest, TheModelShowsTheSidesAnimatorAndRunsAtTheGroupsPace) {
-    auto placement = Place(Unit(Faction::Enemy, UnitPositionOffset::Middle));
+    auto placement = Place(MakeUnit(Faction::Enemy, 0, 1));
     const auto view = placement->View();
     ASSERT_TRUE(view);
     const auto animator = view->CurrentAnimator();
@@ -98,13 +93,13 @@ TEST_F(UnitPlacementTest, TheModelShowsTheSidesAnimatorAndRunsAtTheGroupsPace) {
 }
 
 TEST_F(UnitPlacementTest, AGroupThatArrivesGoesAtOnceAndAKilledOneLeavesItsModelToDie) {
-    auto arrived = Place(Unit(Faction::Self, UnitPositionOffset::Middle));
+    auto arrived = Place(MakeUnit(Faction::Self, 0, 1));
     const auto arrivedView = arrived->View();
     Engine().Destroy(*arrived->Node());
     RunFrames(1);
     EXPECT_TRUE(arrivedView->IsDestroyed());
 
-    auto killed = Place(Unit(Faction::Self, UnitPositionOffset::Left));
+    auto killed = Place(MakeUnit(Faction::Self, 0, 1, UnitPositionOffset::Left));
     const auto view = killed->View();
     killed->PlayDeathAnimation();
     RunFrames(1);

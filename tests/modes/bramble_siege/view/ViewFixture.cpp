@@ -31,8 +31,10 @@
 #include "client/util/ILocalizationSource.h"
 #include "client/util/Localization.h"
 #include "meta/state/ISaveDataProvider.h"
+#include "modes/bramble_siege/model/BrambleSiegeUnit.h"
 #include "modes/bramble_siege/model/TowerLevelsHelper.h"
 #include "modes/bramble_siege/view/BrambleSiegeViewTypes.h"
+#include "modes/bramble_siege/view/TowerPlacement.h"
 #include "platform/Engine.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/Audio.h"
@@ -241,6 +243,22 @@ Battlefield& ViewFixture::MakeBattlefield(const std::vector<TowerSpec>& towers,
     battlefield_ = std::make_unique<Battlefield>(BrambleGraph(std::move(nodes), std::move(edges)));
     battlefield_->Subscribe();
     return *battlefield_;
+}
+
+std::shared_ptr<BrambleSiegeUnit> ViewFixture::MakeUnit(Faction faction, int from, int to, UnitPositionOffset lane) {
+    auto path = std::make_shared<const std::vector<int32_t>>(std::vector<int32_t>{from, to});
+    return std::make_shared<BrambleSiegeUnit>(configs_->BsUnitTable()->Item("Footman"), faction, path, lane,
+                                              TowerAt(from).Position(), to, battlefield_.get());
+}
+
+std::shared_ptr<TowerPlacement> ViewFixture::PlaceTower(int id) {
+    auto placement = InstantiateWith<TowerPlacement>("BrambleSiege/TowerPlacement");
+    placement->SetTower(&TowerAt(id), battlefield_.get());
+    return placement;
+}
+
+void ViewFixture::Arrive(int id, Faction faction, int count) {
+    TowerAt(id).AddUnits(*MakeUnit(faction, id == 0 ? 1 : 0, id), count);
 }
 
 Platform::SceneNode& ViewFixture::Instantiate(const std::string& path) {

@@ -25,6 +25,10 @@ class AudioManager;
 class UIManager;
 }  // namespace Client
 
+namespace BrambleSiege {
+class TowerPlacement;
+}
+
 namespace BrambleSiege::Testing {
 
 using Gameplay::Data::Battlefield;
@@ -56,6 +60,14 @@ protected:
     // Towers 0..N-1 with straight roads both ways between the listed pairs, subscribed.
     Battlefield& MakeBattlefield(const std::vector<TowerSpec>& towers, const std::vector<std::pair<int, int>>& roads);
     Tower& TowerAt(int id) { return *battlefield_->Towers().Item(id); }
+    // A group of "Footman" at the start of the road from `from` to `to`, not on the battlefield.
+    std::shared_ptr<Gameplay::Data::BrambleSiegeUnit> MakeUnit(
+        Faction faction, int from, int to,
+        Gameplay::Data::UnitPositionOffset lane = Gameplay::Data::UnitPositionOffset::Middle);
+    // A tower placement from its template, bound to the tower.
+    std::shared_ptr<TowerPlacement> PlaceTower(int id);
+    // Count units of the side arrive at the tower at once, as a group would.
+    void Arrive(int id, Faction faction, int count);
 
     // A copy of a template of data/templates under the scene root.
     Platform::SceneNode& Instantiate(const std::string& path);
