@@ -1,6 +1,7 @@
 #include "modes/bramble_siege/view/UIBrambleSiegeSelectionController.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
