@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -147,6 +148,8 @@ const Gesture kGestures[] = {
      2},
 };
 
+void PrintTo(const Gesture& gesture, std::ostream* out) { *out << gesture.name; }
+
 class ScriptedGestureTest : public SelectionControllerTest, public testing::WithParamInterface<Gesture> {};
 
 TEST_P(ScriptedGestureTest, SendsEffectsAndSounds) {
@@ -265,6 +268,8 @@ const DoubleTap kDoubleTaps[] = {
       {2.5, Kind::TouchUp}},
      false},
 };
+
+void PrintTo(const DoubleTap& taps, std::ostream* out) { *out << taps.name; }
 
 class DoubleTapTest : public SelectionControllerTest, public testing::WithParamInterface<DoubleTap> {};
 
