@@ -52,15 +52,15 @@ public:
     void SetFontSizeRange(float min, float max);
     Platform::Alignment GetAlignment() const { return alignment_; }
     void SetAlignment(Platform::Alignment alignment);
+    // The glyphs' outline; recorded, not drawn.
+    Color32 OutlineColor() const { return outlineColor_; }
+    void SetOutlineColor(Color32 color) { outlineColor_ = color; }
     bool Wrapping() const { return wrapping_; }
     void SetWrapping(bool value);
     TextOverflow Overflow() const { return overflow_; }
     void SetOverflow(TextOverflow overflow);
     bool RichText() const { return richText_; }
     void SetRichText(bool value);
-    // The glyphs' outline; recorded, not drawn.
-    Color32 OutlineColor() const { return outlineColor_; }
-    void SetOutlineColor(Color32 color) { outlineColor_ = color; }
 
     // The size in use: with auto-size, the largest whole size from the maximum down to the
     // minimum at which the text fits the rect (the minimum when none does).
@@ -107,10 +107,10 @@ private:
     float fontSizeMin_ = 10.0f;
     float fontSizeMax_ = 72.0f;
     Platform::Alignment alignment_ = Platform::Alignment::UpperLeft;
+    Color32 outlineColor_{0, 0, 0, 255};
     bool wrapping_ = true;
     TextOverflow overflow_ = TextOverflow::Overflow;
     bool richText_ = true;
-    Color32 outlineColor_{0, 0, 0, 255};
 };
 
 // The plain text label the engine has beside the rich one: the same layout, rich text off.
