@@ -120,13 +120,14 @@ TEST_F(ModeDataTest, TheModeTablesAgreeWithEachOther) {
             EXPECT_EQ(lowest, 0) << key;
         }
     }
-    // The mode groups towers by (type, level): each pair once, levels 1 and 2 of both kinds.
+    // The mode groups towers by (type, level): each pair once, levels 1 and 2 of both kinds and
+    // a third barracks level.
     std::set<std::pair<std::string, int32_t>> towers;
     for (auto&& [key, tower] : *m.BsTowerTable()) {
         EXPECT_TRUE(towers.emplace(tower->TowerId().value_or(""), tower->Level()).second) << key;
         EXPECT_NE(tower->UnitIdRef(), nullptr) << key;
     }
-    EXPECT_EQ(towers.size(), 4u);
+    EXPECT_EQ(towers.size(), 5u);
     // Missions look their difficulties up by fixed keys, each with a set of levels.
     for (const char* mode : {"normal", "hard"}) {
         ASSERT_TRUE(m.HeadHunt2ModeTable()->ContainsKey(mode)) << mode;

@@ -61,6 +61,15 @@ TEST_F(CameraPhysicsTest, TheCentreRayHitsABoxOnTheAxisOnlyWhenTheMaskHoldsItsLa
     EXPECT_FALSE(Physics::Raycast(ray, 9.0f).has_value());
 }
 
+TEST(LayerMaskTest, NamedLayersAndTheirBits) {
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::NameToLayer("BrambleSiegeTowerLayer"), 8);
+    EXPECT_EQ(LayerMask::GetMask("BrambleSiegeTowerLayer"), 1 << 8);
+    EXPECT_EQ(LayerMask::NameToLayer("Nowhere"), -1);
+    EXPECT_EQ(LayerMask::GetMask("Nowhere"), 0);
+}
+
 TEST_F(CameraPhysicsTest, ScreenRaysAndWorldToScreenFollowTheFieldOfViewAndTheAspect) {
     const auto camera = MakeCamera();
     const float tanHalf = std::tan(30.0f / Degrees);

@@ -93,6 +93,9 @@ TEST_F(ParticlesTest, PlayStopAndClearReachTheSystemsBelowUnlessToldOtherwise) {
     top->Clear();
     EXPECT_FALSE(inner->IsAlive());
     EXPECT_FALSE(top->IsAlive());
+    // Every Play that reached a system counts, even one that found it emitting.
+    EXPECT_EQ(top->PlayCalls(), 2);
+    EXPECT_EQ(inner->PlayCalls(), 1);
 }
 
 TEST_F(ParticlesTest, ATrailKeepsItsLastSecondsAndClearEmptiesIt) {

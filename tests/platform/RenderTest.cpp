@@ -6,12 +6,15 @@
 #include <boost/json/parse.hpp>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "RenderFixture.h"
 #include "base/Exceptions.h"
 #include "platform/Device.h"
 #include "platform/PlatformSettings.h"
 #include "platform/render/ImageConversion.h"
+#include "platform/resources/Assets.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderTexture.h"
@@ -50,6 +53,36 @@ TEST_F(RenderTest, TheInstancedMaterialIsOneCopyAndTheSharedOneStaysAsItWas) {
     Engine().EndFrame();
     renderer.reset();
     EXPECT_FALSE(instance.IsAlive());
+}
+
+TEST_F(RenderTest, TextureScalesStartAtOneAndTravelWithACopy) {
+    Material material("Arrow");
+    const int32_t noise = Shader::PropertyToID("_NoiseTex");
+    EXPECT_EQ(material.GetTextureScale(noise), Vector2::One());
+    material.SetTextureScale(noise, {3.0f, 1.0f});
+    const auto copy = Material::InstanceOf(material);
+    EXPECT_EQ(copy->GetTextureScale(noise), (Vector2{3.0f, 1.0f}));
+    copy->SetTextureScale(noise, {5.0f, 2.0f});
+    EXPECT_EQ(material.GetTextureScale(noise), (Vector2{3.0f, 1.0f}));
+}
+
+TEST_F(RenderTest, ARendererReadFromATemplateDrawsWithItsMaterialAsset) {
+    const auto folder = TempDir() / "resources";
+    std::filesystem::create_directories(folder / "Fx");
+    std::ofstream(folder / "Fx" / "Glow.json") << R"({"type": "Platform.MaterialAsset", "members": {"shader": "Fx/Glow"}})";
+    std::ofstream(folder / "Fx" / "Lamp.json") << R"({"type": "Platform.NodeTemplate", "root": {"components": [
+        {"type": "Platform.Renderer", "members": {"material": "Fx/Glow"}}]}})";
+    PlatformSettings settings;
+    settings.ResourcesFolder = folder.string();
+    InstallEngine(settings);
+    RegisterPlatformSceneComponentTypes();
+    const auto lamp = std::dynamic_pointer_cast<const NodeTemplate>(Engine().LoadResource("Fx/Lamp"));
+    ASSERT_TRUE(lamp);
+    const auto first = Engine().Instantiate(*lamp).GetComponent<Renderer>();
+    const auto second = Engine().Instantiate(*lamp).GetComponent<Renderer>();
+    ASSERT_TRUE(first->SharedMaterial().IsAlive());
+    EXPECT_EQ(first->SharedMaterial()->Name(), "Glow");
+    EXPECT_TRUE(first->SharedMaterial() == second->SharedMaterial());
 }
 
 TEST_F(RenderTest, APropertyBlockOverridesOneRendererOnly) {

@@ -62,6 +62,7 @@ std::shared_ptr<Camera> Camera::Main() {
 int32_t LayerMask::NameToLayer(std::string_view name) {
     if (name == "Default") return 0;
     if (name == "UI") return 5;
+    if (name == "BrambleSiegeTowerLayer") return 8;
     return -1;
 }
 

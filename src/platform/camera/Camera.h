@@ -74,7 +74,8 @@ private:
     std::vector<TargetTextureChange> targetChanges_;
 };
 
-// The named node layers: "Default" 0 and "UI" 5, where the UI templates sit.
+// The named node layers: "Default" 0, "UI" 5, where the UI templates sit, and
+// "BrambleSiegeTowerLayer" 8, the tower colliders of the siege mode.
 class LayerMask {
 public:
     // -1 for a name no layer has.

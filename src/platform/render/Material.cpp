@@ -23,7 +23,13 @@ Vector4 Shader::GetGlobalVector(int32_t id) {
 std::shared_ptr<Material> Material::InstanceOf(const Material& original) {
     auto copy = std::make_shared<Material>(original.name_ + " (Instance)");
     copy->properties_ = original.properties_;
+    copy->textureScales_ = original.textureScales_;
     return copy;
+}
+
+Vector2 Material::GetTextureScale(int32_t id) const {
+    const auto it = textureScales_.find(id);
+    return it == textureScales_.end() ? Vector2::One() : it->second;
 }
 
 void Material::Write(int32_t id, ShaderValue value) {

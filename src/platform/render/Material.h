@@ -11,6 +11,7 @@
 
 #include "platform/Color.h"
 #include "platform/NameHash.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector4.h"
 #include "platform/resources/Assets.h"
 #include "platform/resources/SerializedMembers.h"
@@ -136,9 +137,14 @@ public:
     void Write(int32_t id, ShaderValue value);
     const ShaderValue* Lookup(int32_t id) const;
 
+    // The tiling of a texture property; (1, 1) until set.
+    void SetTextureScale(int32_t id, Vector2 scale) { textureScales_[id] = scale; }
+    Vector2 GetTextureScale(int32_t id) const;
+
 private:
     std::string name_;
     ShaderProperties properties_;
+    std::map<int32_t, Vector2> textureScales_;
     std::vector<ShaderWrite> writes_;
 };
 

@@ -46,6 +46,7 @@ void ParticleSystem::Stop(bool withChildren) { ForEach(withChildren, [](Particle
 void ParticleSystem::Clear(bool withChildren) { ForEach(withChildren, [](ParticleSystem& s) { s.ClearOne(); }); }
 
 void ParticleSystem::PlayOne() {
+    ++playCalls_;
     if (emitting_) {
         return;
     }

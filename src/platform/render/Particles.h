@@ -35,6 +35,8 @@ public:
     bool IsAlive() const { return emitting_ || elapsed_ < emissionEnd_ + startLifetime_; }
     // Seconds since Play.
     double Time() const { return elapsed_; }
+    // How many times Play reached this system, emitting or not.
+    int32_t PlayCalls() const { return playCalls_; }
 
     static const SerializedMembers<ParticleSystem>& Serialized();
 
@@ -55,6 +57,7 @@ private:
     double elapsed_ = 0.0;
     double emissionEnd_ = -std::numeric_limits<double>::infinity();
     int32_t playFrame_ = -1;  // the frame of Play: that frame's step does not count
+    int32_t playCalls_ = 0;
 };
 
 // The path its node took over the last Time seconds of game time, one point per frame while

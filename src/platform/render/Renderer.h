@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/TypeName.h"
 #include "platform/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/ObjectHandle.h"
@@ -29,10 +30,17 @@ public:
     // copy when it has one), then the global value. None when nothing sets it.
     std::optional<ShaderValue> EffectiveValue(int32_t id) const;
 
+    // "material": a material asset's path, drawn as the shared material.
+    static const SerializedMembers<Renderer>& Serialized();
+    void AfterRead();
+
 private:
+    std::shared_ptr<const MaterialAsset> materialAsset_;
     std::shared_ptr<Material> shared_;
     std::shared_ptr<Material> instance_;
     MaterialPropertyBlock block_;
 };
 
 }  // namespace Platform
+
+EMBER_TYPE_NAME(Platform::Renderer, "Platform.Renderer")

@@ -10,6 +10,7 @@
 #include "platform/render/Audio.h"
 #include "platform/render/Light.h"
 #include "platform/render/Particles.h"
+#include "platform/render/Renderer.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Platform {
@@ -79,6 +80,7 @@ void RegisterPlatformSceneComponentTypes() {
     ResourceTypes::Register<SphereCollider>();
     ResourceTypes::Register<ParticleSystem>();
     ResourceTypes::Register<TrailRenderer>();
+    ResourceTypes::Register<Renderer>();
     ResourceTypes::Register<AudioSource>();
     ResourceTypes::Register<AudioMixerAsset>();
 }

@@ -55,6 +55,9 @@ public:
     void SetFontSizeRange(float min, float max);
     Platform::Alignment GetAlignment() const { return alignment_; }
     void SetAlignment(Platform::Alignment alignment);
+    // The glyphs' outline; recorded, not drawn.
+    Color32 OutlineColor() const { return outlineColor_; }
+    void SetOutlineColor(Color32 color) { outlineColor_ = color; }
     bool Wrapping() const { return wrapping_; }
     void SetWrapping(bool value);
     TextOverflow Overflow() const { return overflow_; }
@@ -110,6 +113,7 @@ private:
     float fontSizeMin_ = 10.0f;
     float fontSizeMax_ = 72.0f;
     Platform::Alignment alignment_ = Platform::Alignment::UpperLeft;
+    Color32 outlineColor_{0, 0, 0, 255};
     bool wrapping_ = true;
     TextOverflow overflow_ = TextOverflow::Overflow;
     bool richText_ = true;

@@ -50,8 +50,10 @@ public:
     void OnUnitKilled(const Battle::EventUnitKilled& e);
     void OnBattleFinished(const Battle::EventBattleFinished& e);
 
-private:
+    // The shared data's length of the type for a unit key; zero when none is registered.
     FixMath::F64 GetAnimationDuration(const std::string& key, Battle::CharacterAnimationType type) const;
+
+private:
 
     std::shared_ptr<Battle::CharacterAnimationSharedDataRegistry> registry_;
     std::shared_ptr<ViewService> viewService_;

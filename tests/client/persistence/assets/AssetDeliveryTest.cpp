@@ -16,6 +16,7 @@
 #include "config/economy/BundleConfig.h"
 #include "config/economy/ResourceBundleSpriteConfig.h"
 #include "config/economy/ResourceBundleTemplateConfig.h"
+#include "modes/bramble_siege/view/BrambleSiegeViewTypes.h"
 
 namespace Client::Tests {
 namespace {
@@ -181,9 +182,11 @@ TEST_F(BundleFailureTest, TheShippedBundlesHoldEveryTemplateAndSpriteTheTablesNa
     const std::filesystem::path data = std::filesystem::path(EMBER_SOURCE_DIR) / "data";
     Model::Configs::Testing::FixtureConfigManager shipped{(data / "configs").string()};
     UsePlatform("android", data / "templates", data / "bundles");
-    // The location and unit templates carry the battle client's location and view components.
+    // The location and unit templates carry the battle client's location and view components,
+    // the siege mode's tower and unit models its own.
     RegisterLocationTypes();
     RegisterViewTypes();
+    BrambleSiege::RegisterBrambleSiegeViewTypes();
     auto gameData = [&] {
         return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), shipped.Manager());
     };
