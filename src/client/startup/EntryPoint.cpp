@@ -273,7 +273,7 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
     steps.push_back(std::make_shared<ConfigRunLoader>(std::string(ConfigStoragePrewarmer::Name), [&locator, &globals] {
         ConfigStoragePrewarmer(locator, globals).Run();
     }));
-    steps.push_back(std::make_shared<GameServicesLoader>(consentFlow));
+    steps.push_back(std::make_shared<GameServicesLoader>(consentFlow, locator.GetInstance<GameServicesManager>()));
     if (!QualitySetter::IsLoadCompleted()) steps.push_back(Placeholder<QualitySetter>());
     if (downloadConfigsPath) steps.push_back(Placeholder("DownloadConfigsLoader"));
     steps.push_back(std::make_shared<ConfigWaitLoader<ConfigStorageInitializationAwaiter>>(

@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "client/core/AnalyticsManager.h"
 #include "client/core/GameCenterManager.h"
+#include "client/core/GameServicesManager.h"
 #include "client/core/LogManager.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceLocator.h"
@@ -49,6 +50,18 @@ std::exception_ptr Unwrapped(const std::exception_ptr& failure) {
     return failure;
 }
 
+GameServicesStatus SignInStatusOf(Platform::SignInResult result) {
+    switch (result) {
+        case Platform::SignInResult::Success:
+            return GameServicesStatus::Success;
+        case Platform::SignInResult::Canceled:
+            return GameServicesStatus::Canceled;
+        case Platform::SignInResult::InternalError:
+            break;
+    }
+    return GameServicesStatus::InternalError;
+}
+
 }  // namespace
 
 AdMediatorInitLoader::AdMediatorInitLoader(std::shared_ptr<ConsentFlow> flow, std::string adMediationKey)
@@ -85,13 +98,16 @@ void ConsentFlowWaitLoader::Process() {
 
 SdkCallbackLoader::~SdkCallbackLoader() = default;
 
-GameServicesLoader::GameServicesLoader(std::shared_ptr<ConsentFlow> flow)
-    : SdkCallbackLoader("GameServicesLoader"), flow_(std::move(flow)) {}
+GameServicesLoader::GameServicesLoader(std::shared_ptr<ConsentFlow> flow,
+                                       std::shared_ptr<GameServicesManager> gameServices)
+    : SdkCallbackLoader("GameServicesLoader"), flow_(std::move(flow)), gameServices_(std::move(gameServices)) {}
 
 GameServicesLoader::~GameServicesLoader() = default;
 
 void GameServicesLoader::Begin() {
-    Platform::SignInService::Current()->SignIn([flow = flow_, complete = CompleteFlag()](Platform::SignInResult result) {
+    Platform::SignInService::Current()->SignIn([flow = flow_, gameServices = gameServices_,
+                                                complete = CompleteFlag()](Platform::SignInResult result) {
+        if (gameServices) gameServices->InitializeWithGameServicesStatus({SignInStatusOf(result), ""});
         MetricsWrapper::Parameters parameters;
         switch (result) {
             case Platform::SignInResult::Success:

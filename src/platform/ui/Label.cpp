@@ -370,6 +370,7 @@ void Label::OnPopulateMesh(VertexBuffer& buffer) const {
 void Label::DumpValues(DumpedValues& values) const {
     values.emplace_back("text", text_);
     values.emplace_back("fontSize", Ember::Format("{0}", EffectiveFontSize()));
+    if (!fontName_.empty()) values.emplace_back("font", fontName_);
     if (overflow_ != TextOverflow::Overflow) {
         values.emplace_back("shown", ShownText());
     }

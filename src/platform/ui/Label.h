@@ -58,6 +58,9 @@ public:
     void SetOverflow(TextOverflow overflow);
     bool RichText() const { return richText_; }
     void SetRichText(bool value);
+    // The font asset's name; empty for the default font. The metric is the same for every font.
+    const std::string& FontName() const { return fontName_; }
+    void SetFontName(std::string name) { fontName_ = std::move(name); }
 
     // The size in use: with auto-size, the largest whole size from the maximum down to the
     // minimum at which the text fits the rect (the minimum when none does).
@@ -107,6 +110,7 @@ private:
     bool wrapping_ = true;
     TextOverflow overflow_ = TextOverflow::Overflow;
     bool richText_ = true;
+    std::string fontName_;
 };
 
 // The plain text label the engine has beside the rich one: the same layout, rich text off.
