@@ -10,6 +10,7 @@
 #include "client/core/AnalyticsManager.h"
 #include "client/core/GameServicesManager.h"
 #include "client/startup/AnalyticsWiring.h"
+#include "client/features/ads/GoogleCmpService.h"
 #include "client/startup/ConsentFlow.h"
 #include "client/startup/SdkLoaders.h"
 #include "client/core/IAdWrapper.h"
@@ -267,6 +268,7 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
 
     std::vector<LoaderPtr> steps;
     auto consentFlow = ConsentFlow::Instance();
+    consentFlow->SetCmpService(locator.GetInstance<GoogleCmpService>());
     steps.push_back(std::make_shared<AdMediatorInitLoader>(consentFlow, settings_.AdMediationKey));
     steps.push_back(std::make_shared<SaveServiceAutoDisable>());
     steps.push_back(std::make_shared<AnrDiagnosticsStarter>());

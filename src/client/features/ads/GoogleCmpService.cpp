@@ -73,9 +73,13 @@ Tasks::Task<ConsentStatus> GoogleCmpService::Request(bool firstTime) {
     return completion.GetTask();
 }
 
-bool GoogleCmpService::CanReRequestConsent() const {
+bool GoogleCmpService::CheckApplies() const {
     const auto check = checkCmpTcs_.GetTask();
-    if (!check.IsCompletedSuccessfully() || !check.Result()) return false;
+    return check.IsCompletedSuccessfully() && check.Result();
+}
+
+bool GoogleCmpService::CanReRequestConsent() const {
+    if (!CheckApplies()) return false;
     if (!waitConsentTcs_) return CurrentStatus() != ConsentStatus::NotRequired;
     const auto request = waitConsentTcs_->GetTask();
     return request.IsCompletedSuccessfully() && request.Result() != ConsentStatus::NotRequired;

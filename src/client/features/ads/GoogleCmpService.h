@@ -29,6 +29,8 @@ public:
     // The privacy-options form; its answer as WaitForCmpConsent gives it.
     Tasks::Task<ConsentStatus> ReRequestConsent();
     bool CanReRequestConsent() const;
+    // True once the handshake said that the platform's check applies.
+    bool CheckApplies() const;
     // The SDK's status now, without asking.
     ConsentStatus CurrentStatus() const;
 

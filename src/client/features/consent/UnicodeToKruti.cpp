@@ -89,7 +89,8 @@ std::vector<std::pair<std::u16string, std::u16string>> LoadTable() {
             Ember::Format("Text resource `{0}` was not found", UnicodeToKruti::TableResource));
     }
     std::vector<std::pair<std::u16string, std::u16string>> table;
-    for (const auto& pair : boost::json::parse(asset->Text).as_object().at("pairs").as_array()) {
+    const boost::json::value document = boost::json::parse(asset->Text);
+    for (const auto& pair : document.as_object().at("pairs").as_array()) {
         const auto& entry = pair.as_array();
         table.emplace_back(ToU16(entry.at(0).as_string()), ToU16(entry.at(1).as_string()));
     }

@@ -119,6 +119,11 @@ std::shared_ptr<GDPRWindowController> UserConsentManager::ShowGdprWithoutConsent
     return ShowGdprWithoutConsent();
 }
 
+std::shared_ptr<GDPRWindowController> UserConsentManager::Window() const {
+    auto window = window_.lock();
+    return window && !window->IsDestroyed() && window->Node() != nullptr ? window : nullptr;
+}
+
 void UserConsentManager::SetConsent() {
     auto preferences = Platform::Preferences::Current();
     preferences->SetString(PlayerPrefsConsentKey, "1");

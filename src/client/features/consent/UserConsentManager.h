@@ -52,7 +52,7 @@ public:
     bool HasUserConsent() const { return hasUserConsent_; }
     bool NoAnsweredBefore() const { return noAnsweredBefore_; }
     // The window on screen, if any.
-    std::shared_ptr<GDPRWindowController> Window() const { return window_.lock(); }
+    std::shared_ptr<GDPRWindowController> Window() const;
 
 private:
     Tasks::Task<ConsentOutcome> Run(ConsentHandlers handlers, std::function<void()> onConfirmed, CmpTask cmpTask);
