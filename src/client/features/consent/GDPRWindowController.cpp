@@ -7,6 +7,7 @@
 #include "client/ui/framework/UIEffects.h"
 #include "platform/Engine.h"
 #include "platform/resources/Assets.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -86,6 +87,10 @@ GDPRWindowController::~GDPRWindowController() = default;
 std::shared_ptr<GDPRWindowController> GDPRWindowController::Create(Platform::SceneNode* parent) {
     auto engine = Platform::Engine::Current();
     Platform::SceneNode& root = MakeNode("GDPRWindow", parent, {1080.0f, 1920.0f});
+    // Its own canvas, above the UI manager's layers: the window comes before any of them.
+    auto canvas = std::make_shared<Platform::Canvas>();
+    canvas->SetSortingOrder(SortOrder);
+    engine->AddComponent(root, canvas);
     auto window = std::make_shared<GDPRWindowController>();
     auto logo = std::make_shared<Platform::Image>();
     engine->AddComponent(MakeNode("Logo", &root, {300.0f, 300.0f}), logo);

@@ -2,6 +2,7 @@
 // The consent window: header, body naming the company, the terms and privacy links, and one
 // accept button. It has no close action: the flow waits for the accept.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,7 @@ public:
     static constexpr const char* ThaiFont = "Fonts/Thai";
     static constexpr const char* HindiFont = "Fonts/KrutiDev010";
     static constexpr const char* DefaultFont = "Fonts/Default";
+    static constexpr int32_t SortOrder = 2122;
 
     GDPRWindowController();
     ~GDPRWindowController() override;
