@@ -25,7 +25,9 @@ ServerTokenResponseCode CodeOf(Platform::ServerSideAccessCode code) {
     return ServerTokenResponseCode::InternalError;
 }
 
-GameServicesStatus StatusOf(Platform::SignInResult result) {
+}  // namespace
+
+GameServicesStatus ToGameServicesStatus(Platform::SignInResult result) {
     switch (result) {
         case Platform::SignInResult::Success:
             return GameServicesStatus::Success;
@@ -36,8 +38,6 @@ GameServicesStatus StatusOf(Platform::SignInResult result) {
     }
     return GameServicesStatus::InternalError;
 }
-
-}  // namespace
 
 GameServicesManager::GameServicesManager(std::shared_ptr<Platform::ISignInService> signIn)
     : signIn_(std::move(signIn)) {}
@@ -96,7 +96,7 @@ std::string GameServicesManager::GetUserName() const {
 
 void GameServicesManager::ManuallyAuthenticate(std::function<void(const GameServicesSignInResult&)> callback) {
     SignIn()->ManuallyAuthenticate([this, callback = std::move(callback)](Platform::SignInResult result) {
-        InitializeWithGameServicesStatus({StatusOf(result), ""});
+        InitializeWithGameServicesStatus({ToGameServicesStatus(result), ""});
         if (callback) callback(*signInResult_);
     });
 }

@@ -14,6 +14,7 @@
 
 namespace Platform {
 class ISignInService;
+enum class SignInResult;
 }
 
 namespace Client {
@@ -40,6 +41,9 @@ struct GameServicesSignInResult {
     std::string Error;
     bool operator==(const GameServicesSignInResult&) const = default;
 };
+
+// The platform's sign-in answer as the client stores it.
+GameServicesStatus ToGameServicesStatus(Platform::SignInResult result);
 
 // What the auth service checks the platform account by: the platform player's id.
 struct GameServicesCheckAuthData {

@@ -50,18 +50,6 @@ std::exception_ptr Unwrapped(const std::exception_ptr& failure) {
     return failure;
 }
 
-GameServicesStatus SignInStatusOf(Platform::SignInResult result) {
-    switch (result) {
-        case Platform::SignInResult::Success:
-            return GameServicesStatus::Success;
-        case Platform::SignInResult::Canceled:
-            return GameServicesStatus::Canceled;
-        case Platform::SignInResult::InternalError:
-            break;
-    }
-    return GameServicesStatus::InternalError;
-}
-
 }  // namespace
 
 AdMediatorInitLoader::AdMediatorInitLoader(std::shared_ptr<ConsentFlow> flow, std::string adMediationKey)
@@ -107,7 +95,7 @@ GameServicesLoader::~GameServicesLoader() = default;
 void GameServicesLoader::Begin() {
     Platform::SignInService::Current()->SignIn([flow = flow_, gameServices = gameServices_,
                                                 complete = CompleteFlag()](Platform::SignInResult result) {
-        if (gameServices) gameServices->InitializeWithGameServicesStatus({SignInStatusOf(result), ""});
+        if (gameServices) gameServices->InitializeWithGameServicesStatus({ToGameServicesStatus(result), ""});
         MetricsWrapper::Parameters parameters;
         switch (result) {
             case Platform::SignInResult::Success:

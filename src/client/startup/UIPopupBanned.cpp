@@ -1,7 +1,7 @@
 #include "client/startup/UIPopupBanned.h"
 
-#include "client/startup/StartupUiParts.h"
 #include "client/util/EMailHelper.h"
+#include "client/ui/framework/UiParts.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
 #include "platform/ui/Label.h"

@@ -7,9 +7,9 @@
 
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/DateTime.h"
-#include "client/startup/StartupUiParts.h"
 #include "client/util/format/TimeUtils.h"
 #include "client/startup/EntryPoint.h"
+#include "client/ui/framework/UiParts.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
 #include "platform/input/Input.h"

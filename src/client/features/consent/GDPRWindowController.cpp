@@ -5,44 +5,18 @@
 #include "client/features/consent/TextRtlConverter.h"
 #include "client/features/consent/UnicodeToKruti.h"
 #include "client/ui/framework/UIEffects.h"
+#include "client/ui/framework/UiParts.h"
 #include "platform/Engine.h"
 #include "platform/resources/Assets.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
 namespace Client::Consent {
 namespace {
 
-Platform::SceneNode& MakeNode(std::string name, Platform::SceneNode* parent, Platform::Vector2 size) {
-    auto engine = Platform::Engine::Current();
-    Platform::SceneNode& node = engine->CreateNode(std::move(name));
-    if (parent != nullptr) engine->SetParent(node, parent, false);
-    auto rect = std::make_shared<Platform::RectTransform>();
-    rect->SetSizeDelta(size);
-    engine->AddComponent(node, rect);
-    return node;
-}
-
-std::shared_ptr<Platform::Label> Text(std::string name, Platform::SceneNode& parent, Platform::Vector2 size) {
-    auto label = std::make_shared<Platform::Label>();
-    Platform::Engine::Current()->AddComponent(MakeNode(std::move(name), &parent, size), label);
-    return label;
-}
-
-// A button node and its caption.
-std::shared_ptr<Platform::Button> Button(std::string name, Platform::SceneNode& parent,
-                                         std::shared_ptr<Platform::Label>& caption) {
-    auto engine = Platform::Engine::Current();
-    Platform::SceneNode& node = MakeNode(std::move(name), &parent, {400.0f, 120.0f});
-    engine->AddComponent(node, std::make_shared<Platform::Image>());
-    auto button = std::make_shared<Platform::Button>();
-    engine->AddComponent(node, button);
-    caption = Text("Text", node, {400.0f, 120.0f});
-    return button;
-}
+const Platform::Vector2 ButtonSize{400.0f, 120.0f};
 
 void SetFont(const std::shared_ptr<Platform::Label>& label, const char* font) {
     if (label) label->SetFontName(font);
@@ -86,26 +60,26 @@ GDPRWindowController::~GDPRWindowController() = default;
 
 std::shared_ptr<GDPRWindowController> GDPRWindowController::Create(Platform::SceneNode* parent) {
     auto engine = Platform::Engine::Current();
-    Platform::SceneNode& root = MakeNode("GDPRWindow", parent, {1080.0f, 1920.0f});
+    Platform::SceneNode& root = UiParts::RectNode("GDPRWindow", parent, {1080.0f, 1920.0f});
     // Its own canvas, above the UI manager's layers: the window comes before any of them.
     auto canvas = std::make_shared<Platform::Canvas>();
     canvas->SetSortingOrder(SortOrder);
     engine->AddComponent(root, canvas);
     auto window = std::make_shared<GDPRWindowController>();
     auto logo = std::make_shared<Platform::Image>();
-    engine->AddComponent(MakeNode("Logo", &root, {300.0f, 300.0f}), logo);
+    engine->AddComponent(UiParts::RectNode("Logo", &root, {300.0f, 300.0f}), logo);
     window->logo_ = logo;
-    window->headerText_ = Text("Header", root, {1000.0f, 160.0f});
-    window->bodyText_ = Text("Body", root, {1000.0f, 900.0f});
+    window->headerText_ = UiParts::AddLabel("Header", root, {1000.0f, 160.0f});
+    window->bodyText_ = UiParts::AddLabel("Body", root, {1000.0f, 900.0f});
 
-    Platform::SceneNode& hindi = MakeNode("HindiBlock", &root, {1000.0f, 900.0f});
+    Platform::SceneNode& hindi = UiParts::RectNode("HindiBlock", &root, {1000.0f, 900.0f});
     auto block = std::make_shared<HindiBlockController>();
-    Platform::SceneNode& shortBlock = MakeNode("Short", &hindi, {1000.0f, 900.0f});
-    Platform::SceneNode& longBlock = MakeNode("Long", &hindi, {1000.0f, 900.0f});
+    Platform::SceneNode& shortBlock = UiParts::RectNode("Short", &hindi, {1000.0f, 900.0f});
+    Platform::SceneNode& longBlock = UiParts::RectNode("Long", &hindi, {1000.0f, 900.0f});
     block->shortBlock = shortBlock.Handle();
     block->longBlock = longBlock.Handle();
-    block->shortBlockText = Text("CompanyName", shortBlock, {1000.0f, 100.0f});
-    block->longBlockText = Text("CompanyName", longBlock, {1000.0f, 100.0f});
+    block->shortBlockText = UiParts::AddLabel("CompanyName", shortBlock, {1000.0f, 100.0f});
+    block->longBlockText = UiParts::AddLabel("CompanyName", longBlock, {1000.0f, 100.0f});
     engine->SetActive(shortBlock, false);
     engine->SetActive(longBlock, false);
     engine->AddComponent(hindi, block);
@@ -113,13 +87,13 @@ std::shared_ptr<GDPRWindowController> GDPRWindowController::Create(Platform::Sce
     window->hindiBlock_ = block;
 
     std::shared_ptr<Platform::Label> caption;
-    window->termsButton_ = Button("Terms", root, caption);
+    window->termsButton_ = UiParts::AddButton("Terms", root, &caption, ButtonSize);
     window->termsText_ = caption;
-    window->privacyButton_ = Button("Privacy", root, caption);
+    window->privacyButton_ = UiParts::AddButton("Privacy", root, &caption, ButtonSize);
     window->privacyText_ = caption;
-    window->acceptButton_ = Button("Accept", root, caption);
+    window->acceptButton_ = UiParts::AddButton("Accept", root, &caption, ButtonSize);
     window->acceptText_ = caption;
-    window->languageCodeText_ = Text("LanguageCode", root, {200.0f, 60.0f});
+    window->languageCodeText_ = UiParts::AddLabel("LanguageCode", root, {200.0f, 60.0f});
     engine->AddComponent(root, window);
     return window;
 }

@@ -68,17 +68,21 @@ Tasks::Task<ConsentOutcome> UserConsentManager::HandleGdpr(const ConsentHandlers
 Tasks::Task<ConsentOutcome> UserConsentManager::Run(ConsentHandlers handlers, std::function<void()> onConfirmed,
                                                     CmpTask cmpTask) {
     hasUserConsent_ = StoredInteger(PlayerPrefsConsentKey).value_or(0) > 0;
-    if (noAnsweredBefore_) {
-        Tasks::TaskCompletionSource<bool> accepted;
-        ShowGdprScreen(handlers, [accepted]() mutable { accepted.TrySetResult(true); }, false);
-        co_await accepted.GetTask();
-    }
+    if (noAnsweredBefore_) co_await ShowAndWaitForAccept(handlers);
     ConsentOutcome outcome;
     outcome.WindowAccepted = hasUserConsent_;
     outcome.PlatformStepApplied = true;
     outcome.Status = cmpTask ? co_await cmpTask() : ConsentStatus::Unknown;
     if (onConfirmed) onConfirmed();
     co_return outcome;
+}
+
+Tasks::Task<bool> UserConsentManager::ShowAndWaitForAccept(const ConsentHandlers& handlers) {
+    // Only the window holds the completion: a window that goes away unanswered ends the wait.
+    Tasks::TaskCompletionSource<bool> accepted;
+    auto task = accepted.GetTask();
+    ShowGdprScreen(handlers, [accepted = std::move(accepted)]() mutable { accepted.TrySetResult(true); }, false);
+    return task;
 }
 
 std::shared_ptr<GDPRWindowController> UserConsentManager::ShowGdprScreen(const ConsentHandlers& handlers,

@@ -56,6 +56,7 @@ public:
 
 private:
     Tasks::Task<ConsentOutcome> Run(ConsentHandlers handlers, std::function<void()> onConfirmed, CmpTask cmpTask);
+    Tasks::Task<bool> ShowAndWaitForAccept(const ConsentHandlers& handlers);
 
     bool hasUserConsent_ = false;
     bool noAnsweredBefore_ = true;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "client/core/EngineTaskPump.h"
+#include "ConsentFixture.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/features/consent/ConsentOutcomes.h"
 #include "client/features/consent/GDPRWindowController.h"
@@ -18,7 +18,6 @@
 #include "platform/sdk/AdsService.h"
 #include "platform/ui/UiDump.h"
 #include "support/Golden.h"
-#include "support/HeadlessEngineFixture.h"
 
 namespace Client::Consent {
 namespace {
@@ -55,37 +54,24 @@ Tasks::Task<void> PassOnWhenDone(Tasks::Task<ConsentOutcome> flow, IAnalyticsCon
     PassConsentOutcome(outcome, [answer](IAnalyticsConsent::Answer a) { *answer = a; });
 }
 
-class ConsentWindowSceneTest : public TestSupport::HeadlessEngineFixture {
+class ConsentWindowSceneTest : public ConsentFixture {
 protected:
     void SetUp() override {
-        HeadlessEngineFixture::SetUp();
-        pump_ = std::make_unique<Tasks::EngineTaskPump>(engine_);
-        previousPreferences_ = Platform::Preferences::Install(
-            std::make_shared<Platform::JsonFilePreferences>(TempDir() / "persistent" / "preferences.json"));
-        Platform::NativeLocaleState device;
-        device.ConfigurationLocale = Platform::NativeLocaleValue{"ar", ""};
-        previousLocale_ = Platform::NativeLocale::Install(device);
+        ConsentFixture::SetUp();
+        SetDeviceLocale("ar", "");
         ads_ = std::make_shared<Platform::RecordingAdsService>(engine_, Platform::PlatformSettings{});
         previousAds_ = Platform::AdsService::Install(ads_);
         MetricsWrapper::Instance().Reset();
-        UserConsentManager::Reset();
     }
     void TearDown() override {
-        UserConsentManager::Reset();
         MetricsWrapper::Instance().Reset();
         Platform::AdsService::Install(previousAds_);
-        Platform::NativeLocale::Install(previousLocale_);
-        Platform::Preferences::Install(previousPreferences_);
-        pump_.reset();
-        HeadlessEngineFixture::TearDown();
+        ConsentFixture::TearDown();
     }
 
-    std::unique_ptr<Tasks::EngineTaskPump> pump_;
     std::shared_ptr<Platform::RecordingAdsService> ads_;
 
 private:
-    std::shared_ptr<Platform::IPreferences> previousPreferences_;
-    Platform::NativeLocaleState previousLocale_;
     std::shared_ptr<Platform::IAdsService> previousAds_;
 };
 
@@ -99,7 +85,7 @@ TEST_F(ConsentWindowSceneTest, AnArabicDeviceSeesTheShapedWindowAndItsAcceptReac
     RunFrames(2);
     ASSERT_NE(UserConsentManager::Instance().Window(), nullptr);
     const std::string dump = Platform::UiDump::Text();
-    const std::string texts = Lines(dump, {"GDPRWindow/Header", "GDPRWindow/Body", "GDPRWindow/Accept/Text"});
+    const std::string texts = Lines(dump, {"GDPRWindow/Header", "GDPRWindow/Body", "GDPRWindow/Accept/Caption"});
     TestSupport::ExpectMatchesGolden("data/tests/consent/arabic_window.txt", texts);
     // The header keeps its Eastern Arabic digits.
     EXPECT_NE(texts.find("٢٠١٨"), std::string::npos) << texts;

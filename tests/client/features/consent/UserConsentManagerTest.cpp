@@ -7,60 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "client/core/EngineTaskPump.h"
+#include "ConsentFixture.h"
 #include "client/features/consent/GDPRWindowController.h"
 #include "client/features/consent/UnicodeToKruti.h"
 #include "client/features/consent/UserConsentLocalization.h"
 #include "platform/DevicePreferences.h"
 #include "platform/app/NativeLocale.h"
 #include "platform/ui/Label.h"
-#include "support/HeadlessEngineFixture.h"
 
 namespace Client::Consent {
 namespace {
-
-class ConsentFixture : public TestSupport::HeadlessEngineFixture {
-protected:
-    void SetUp() override {
-        HeadlessEngineFixture::SetUp();
-        pump_ = std::make_unique<Tasks::EngineTaskPump>(engine_);
-        previousPreferences_ = Platform::Preferences::Install(
-            std::make_shared<Platform::JsonFilePreferences>(TempDir() / "persistent" / "preferences.json"));
-        previousLocale_ = Platform::NativeLocale::Install(Platform::NativeLocaleState{});
-        UserConsentManager::Reset();
-    }
-    void TearDown() override {
-        UserConsentManager::Reset();
-        Platform::NativeLocale::Install(previousLocale_);
-        Platform::Preferences::Install(previousPreferences_);
-        pump_.reset();
-        HeadlessEngineFixture::TearDown();
-    }
-
-    void SetDeviceLocale(std::string language, std::string country) {
-        Platform::NativeLocaleState state;
-        state.ConfigurationLocale = Platform::NativeLocaleValue{std::move(language), std::move(country)};
-        Platform::NativeLocale::Install(state);
-    }
-
-    std::vector<std::string> Console() const {
-        std::vector<std::string> lines;
-        for (const auto& line : engine_->ConsoleLines()) lines.push_back(line.Text);
-        return lines;
-    }
-    bool Logged(const std::string& text) const {
-        for (const auto& line : Console()) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    std::unique_ptr<Tasks::EngineTaskPump> pump_;
-
-private:
-    std::shared_ptr<Platform::IPreferences> previousPreferences_;
-    Platform::NativeLocaleState previousLocale_;
-};
 
 // The flow with its four reports and the order of what happened.
 class UserConsentManagerTest : public ConsentFixture {
