@@ -4,11 +4,8 @@
 
 #include <mutex>
 
-#include "base/Exceptions.h"
-#include "base/Format.h"
 #include "client/features/consent/TextRtlConverter.h"
-#include "platform/Engine.h"
-#include "platform/resources/Assets.h"
+#include "client/features/consent/UserConsentSettings.h"
 
 namespace Client::Consent {
 namespace {
@@ -82,14 +79,8 @@ void MoveReph(std::u16string& text) {
 }
 
 std::vector<std::pair<std::u16string, std::u16string>> LoadTable() {
-    auto resource = Platform::Engine::Current()->LoadResource(UnicodeToKruti::TableResource);
-    const auto* asset = dynamic_cast<const Platform::TextAsset*>(resource.get());
-    if (asset == nullptr) {
-        throw Ember::NullReferenceException(
-            Ember::Format("Text resource `{0}` was not found", UnicodeToKruti::TableResource));
-    }
     std::vector<std::pair<std::u16string, std::u16string>> table;
-    const boost::json::value document = boost::json::parse(asset->Text);
+    const boost::json::value document = ReadJsonResource(UnicodeToKruti::TableResource);
     for (const auto& pair : document.as_object().at("pairs").as_array()) {
         const auto& entry = pair.as_array();
         table.emplace_back(ToU16(entry.at(0).as_string()), ToU16(entry.at(1).as_string()));

@@ -8,9 +8,9 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "client/features/consent/UserConsentSettings.h"
 #include "platform/Engine.h"
 #include "platform/app/NativeLocale.h"
-#include "platform/resources/Assets.h"
 
 namespace Client::Consent {
 namespace {
@@ -90,12 +90,7 @@ std::string UserConsentLocalization::GetLanguageIso() {
 }
 
 std::shared_ptr<UserConsentLocalization> UserConsentLocalization::Load() {
-    auto resource = Platform::Engine::Current()->LoadResource(ResourceName);
-    const auto* asset = dynamic_cast<const Platform::TextAsset*>(resource.get());
-    if (asset == nullptr) {
-        throw Ember::NullReferenceException(Ember::Format("Text resource `{0}` was not found", ResourceName));
-    }
-    const auto document = boost::json::parse(asset->Text).as_object();
+    const auto document = ReadJsonResource(ResourceName).as_object();
     const std::string hebrew = Text(document, "hebrewDescription");
     std::vector<UserConsentLanguage> entries;
     for (const auto& value : document.at("localizations").as_array()) {

@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "client/core/ConsentStatus.h"
 #include "client/core/Task.h"

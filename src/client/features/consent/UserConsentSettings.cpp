@@ -23,13 +23,15 @@ const ConsentHandlers& ConsentHandlers::Empty() {
     return empty;
 }
 
-std::shared_ptr<UserConsentSettings> UserConsentSettings::Load() {
-    auto resource = Platform::Engine::Current()->LoadResource(ResourceName);
+boost::json::value ReadJsonResource(std::string_view name) {
+    auto resource = Platform::Engine::Current()->LoadResource(name);
     const auto* asset = dynamic_cast<const Platform::TextAsset*>(resource.get());
-    if (asset == nullptr) {
-        throw Ember::NullReferenceException(Ember::Format("Text resource `{0}` was not found", ResourceName));
-    }
-    const auto object = boost::json::parse(asset->Text).as_object();
+    if (asset == nullptr) throw Ember::NullReferenceException(Ember::Format("Text resource `{0}` was not found", name));
+    return boost::json::parse(asset->Text);
+}
+
+std::shared_ptr<UserConsentSettings> UserConsentSettings::Load() {
+    const auto object = ReadJsonResource(ResourceName).as_object();
     auto settings = std::make_shared<UserConsentSettings>();
     settings->termsLink = Member(object, "termsLink");
     settings->privacyLink = Member(object, "privacyLink");

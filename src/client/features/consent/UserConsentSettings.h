@@ -3,8 +3,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include <boost/json/value.hpp>
 
 namespace Client::Consent {
+
+// The package's assets: JSON text resources of the engine's built-in resources.
+boost::json::value ReadJsonResource(std::string_view name);
 
 class UserConsentSettings {
 public:
