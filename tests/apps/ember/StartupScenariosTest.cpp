@@ -169,6 +169,28 @@ TEST_F(StartupScenarioTest, ASecondRunOnTheSameDeviceReachesTheLobbyWithoutAskin
     EXPECT_LE(std::stoi(b[1].str()), std::stoi(a[1].str()));
 }
 
+TEST_F(StartupScenarioTest, OnAFreshDeviceStartUpWaitsForTheConsentWindowsAccept) {
+    std::ofstream(*options.Settings) << R"({"platform": {"consentWindowAnswered": false}, "settings": {"credentials.AuthUrl": ")"
+                                     << standIns.AuthUrl() << R"(", "credentials.HandshakeUrl": ")"
+                                     << standIns.HandshakeUrl() << R"(", "auth.LocalTokenSalt": "SALT-0042"}})";
+    // Without the accept the list stays at its consent wait, and nothing has left the device.
+    options.Frames = 190;
+    options.DumpUi = dir_ / "window.txt";
+    const std::string waiting = Run(1);
+    EXPECT_EQ(LastLine(waiting), "client: 190 frames, loader queue not finished, at loader 'ConsentFlowWaitLoader'");
+    EXPECT_EQ(waiting.find("analytics: "), std::string::npos);
+    EXPECT_NE(ReadFile(dir_ / "window.txt").find(R"(GDPRWindow/Header [Label] rect=40,880,1000,160 text="We value your privacy")"),
+              std::string::npos);
+
+    // Tapped at frame 200: the window's reports leave the device with the rest.
+    options.Frames = 400;
+    options.Input = fs::path(EMBER_SOURCE_DIR) / "data/scenarios/consent_window.jsonl";
+    const std::string accepted = Run();
+    EXPECT_NE(LastLine(accepted).find(", game loaded at frame "), std::string::npos) << LastLine(accepted);
+    EXPECT_NE(accepted.find(R"(analytics: gdpr_policy {"action":"show")"), std::string::npos);
+    EXPECT_NE(accepted.find(R"(analytics: gdpr_policy {"action":"accept","time":)"), std::string::npos);
+}
+
 TEST_F(StartupScenarioTest, ADroppedHandshakeShowsTheNetworkPopupWhoseButtonRestartsTheList) {
     standIns.Server.RouteInTurn("POST", "/handshake",
                                 {{.DropConnection = true},
