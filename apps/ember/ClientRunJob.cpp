@@ -18,6 +18,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/analytics/AdRevenueWrappers.h"
+#include "client/features/consent/UserConsentManager.h"
 #include "client/startup/ConsentFlow.h"
 #include "client/startup/EntryPoint.h"
 #include "client/startup/EntryPoint2.h"
@@ -165,6 +166,11 @@ public:
         previousPaths_ = Platform::Application::Install(paths);
         previousPreferences_ = Platform::Preferences::Install(
             std::make_shared<Platform::JsonFilePreferences>(persistent_ / Platform::JsonFilePreferences::FileName));
+        // A player who accepted the consent window before sees only the platform's step.
+        if (Platform::PlatformSettings::Current()->ConsentWindowAnswered &&
+            !Platform::Preferences::Current()->HasKey(Client::Consent::UserConsentManager::PlayerPrefsConsentKey)) {
+            Platform::Preferences::Current()->SetString(Client::Consent::UserConsentManager::PlayerPrefsConsentKey, "1");
+        }
         previousCredentials_ = Platform::CredentialStore::Install(
             std::make_shared<Platform::FileCredentialStore>(persistent_ / "credentials.json"));
         previousAnalytics_ = Platform::Analytics::Install(

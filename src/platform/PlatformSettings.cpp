@@ -98,8 +98,8 @@ struct Member {
 };
 
 // Every member once: its JSON name and how its value is read.
-const std::array<Member, 33>& Members() {
-    static const std::array<Member, 33> members{{
+const std::array<Member, 34>& Members() {
+    static const std::array<Member, 34> members{{
         {"randomSeed",
          [](PlatformSettings& s, const boost::json::value& v) {
              const auto n = Integer(v);
@@ -183,6 +183,10 @@ const std::array<Member, 33>& Members() {
          [](PlatformSettings& s, const boost::json::value& v) { s.ConsentFrames = Int32("consentFrames", v, -1); }},
         {"consentGiven",
          [](PlatformSettings& s, const boost::json::value& v) { s.ConsentGiven = Flag("consentGiven", v); }},
+        {"consentWindowAnswered",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.ConsentWindowAnswered = Flag("consentWindowAnswered", v);
+         }},
         {"signInResult",
          [](PlatformSettings& s, const boost::json::value& v) {
              s.SignInResult = Text("signInResult", v, {"success", "internalError", "canceled"});

@@ -51,6 +51,9 @@ struct PlatformSettings {
     // "consentFrames", "consentGiven": when the consent prompt is answered, and how.
     int32_t ConsentFrames = 1;
     bool ConsentGiven = true;
+    // Whether the player accepted the app's own consent window on an earlier start; the client
+    // run seeds the device store from it.
+    bool ConsentWindowAnswered = true;
     // "signInResult": "success", "internalError" or "canceled".
     std::string SignInResult = "success";
     // "crashDependencies": what the crash SDK's dependency check finds: "available", "missing"

@@ -218,6 +218,90 @@ TEST_F(SdkTest, TheConsentPromptStaysOpenUntilTheChosenFrame) {
     }
 }
 
+TEST_F(SdkTest, TheConsentFormAnswersAsScripted) {
+    Use(PlatformSettings{});
+    RecordingConsentService consent(engine_, settings_);
+    EXPECT_EQ(consent.FormStatus(), ConsentFormStatus::Unknown);
+    EXPECT_FALSE(consent.CanRequestAds());
+    std::vector<std::optional<ConsentFormError>> answers;
+    auto heard = [&](std::optional<ConsentFormError> error) { answers.push_back(std::move(error)); };
+
+    consent.SetUpdateAnswer(std::nullopt, ConsentFormStatus::Required);
+    consent.RequestConsentInfoUpdate({}, heard);
+    EXPECT_TRUE(answers.empty());
+    RunFrames(1);
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_FALSE(answers[0]);
+    EXPECT_EQ(consent.FormStatus(), ConsentFormStatus::Required);
+
+    consent.SetFormAnswer(3, std::nullopt, ConsentFormStatus::Obtained);
+    consent.LoadAndShowConsentFormIfRequired(heard);
+    RunFrames(2);
+    EXPECT_EQ(answers.size(), 1U) << "the form is still open";
+    RunFrames(1);
+    ASSERT_EQ(answers.size(), 2U);
+    EXPECT_EQ(consent.FormStatus(), ConsentFormStatus::Obtained);
+    EXPECT_TRUE(consent.CanRequestAds());
+
+    // Not required: the form closes at once without an error.
+    consent.LoadAndShowConsentFormIfRequired(heard);
+    RunFrames(1);
+    ASSERT_EQ(answers.size(), 3U);
+    EXPECT_FALSE(answers[2]);
+
+    const ConsentFormError net{3, "net"};
+    consent.SetUpdateAnswer(net, ConsentFormStatus::NotRequired);
+    consent.RequestConsentInfoUpdate({}, heard);
+    consent.SetFormAnswer(1, net, ConsentFormStatus::NotRequired);
+    consent.ShowPrivacyOptionsForm(heard);
+    RunFrames(1);
+    ASSERT_EQ(answers.size(), 5U);
+    EXPECT_EQ(answers[3], net);
+    EXPECT_EQ(answers[4], net);
+    EXPECT_EQ(consent.FormStatus(), ConsentFormStatus::Obtained) << "an error changes nothing";
+
+    consent.SetFormAnswer(-1, std::nullopt, ConsentFormStatus::Required);
+    consent.ShowPrivacyOptionsForm(heard);
+    RunFrames(5);
+    EXPECT_EQ(answers.size(), 5U) << "never closes";
+    std::vector<std::string> names;
+    for (const auto& call : consent.Calls()) names.push_back(call.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"RequestConsentInfoUpdate", "LoadAndShowConsentFormIfRequired",
+                                               "LoadAndShowConsentFormIfRequired", "RequestConsentInfoUpdate",
+                                               "ShowPrivacyOptionsForm", "ShowPrivacyOptionsForm"}));
+}
+
+TEST_F(SdkTest, ServerSideAccessAndTheManualSignInAnswerInALaterFrame) {
+    PlatformSettings settings;
+    settings.ServerAuthCode = "code-9";
+    settings.ServerAuthCodeFrames = 2;
+    Use(settings);
+    RecordingSignInService signIn(engine_, settings_);
+    signIn.SetPlayer("p-1", "Ash");
+    EXPECT_EQ(signIn.PlayerId(), "") << "not signed in yet";
+    std::optional<SignInResult> manual;
+    signIn.ManuallyAuthenticate([&](SignInResult r) { manual = r; });
+    RunFrames(1);
+    EXPECT_EQ(manual, SignInResult::Success);
+    EXPECT_EQ(signIn.PlayerId(), "p-1");
+    EXPECT_EQ(signIn.PlayerName(), "Ash");
+
+    std::vector<ServerSideAccessAnswer> answers;
+    signIn.RequestServerSideAccess(true, [&](ServerSideAccessAnswer a) { answers.push_back(std::move(a)); });
+    RunFrames(2);
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_EQ(answers[0].Token, "code-9");
+    EXPECT_EQ(answers[0].Code, ServerSideAccessCode::Success);
+    signIn.SetServerSideAccessFailure(ServerSideAccessCode::WebClientNull, "no client");
+    signIn.RequestServerSideAccess(false, [&](ServerSideAccessAnswer a) { answers.push_back(std::move(a)); });
+    RunFrames(2);
+    ASSERT_EQ(answers.size(), 2U);
+    EXPECT_EQ(answers[1].Token, "");
+    EXPECT_EQ(answers[1].Code, ServerSideAccessCode::WebClientNull);
+    EXPECT_EQ(answers[1].Error, "no client");
+    EXPECT_EQ(signIn.Calls()[1], (SdkCall{"RequestServerSideAccess", {{"forceRefreshToken", true}}}));
+}
+
 TEST_F(SdkTest, SignInAndServerAuthCodesAnswerAsConfigured) {
     const std::vector<std::pair<std::string, SignInResult>> results = {
         {"success", SignInResult::Success}, {"internalError", SignInResult::InternalError},

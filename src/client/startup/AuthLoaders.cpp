@@ -17,6 +17,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/core/errors/StartupExceptions.h"
 #include "client/core/events/EventHandshakeResponse.h"
+#include "client/features/ads/GoogleCmpService.h"
 #include "client/features/arena/PvpRegionManager.h"
 #include "client/net/AuthInfoManager.h"
 #include "client/net/ClanServerRequestManager.h"
@@ -173,8 +174,10 @@ HandshakeLoader::HandOff HandshakeLoader::DefaultHandOff() {
              flags->SetFlags(r.Flags);
              flags->SetCommandHashingRate(r.JournalCheckSumPhase);
          }},
-        // The consent service is not built yet.
-        {"GoogleCmpService", [](IServiceLocator&, const AuthHandshakeResponse&) {}},
+        {"GoogleCmpService",
+         [](IServiceLocator& l, const AuthHandshakeResponse& r) {
+             l.GetInstance<GoogleCmpService>()->SetCheckCmp(r.CheckGoogleCmp);
+         }},
         {"AnalyticsStatDataEnhancerService",
          [](IServiceLocator& l, const AuthHandshakeResponse& r) {
              auto stats = l.GetInstance<AnalyticsStatDataEnhancerService>();

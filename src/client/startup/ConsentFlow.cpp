@@ -2,13 +2,15 @@
 
 #include <mutex>
 
-#include "base/Format.h"
+#include "base/ExceptionText.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/features/ads/AdWrapper.h"
+#include "client/features/ads/GoogleCmpService.h"
+#include "client/features/consent/ConsentOutcomes.h"
+#include "client/features/consent/UserConsentManager.h"
 #include "platform/DevicePreferences.h"
 #include "platform/Engine.h"
 #include "platform/sdk/AdsService.h"
-#include "platform/sdk/ConsentService.h"
 #include "platform/time/Time.h"
 
 namespace Client::Startup {
@@ -24,13 +26,17 @@ std::shared_ptr<ConsentFlow>& InstanceSlot() {
     return flow;
 }
 
-// Only a stored "1" counts; absent, malformed or anything else is not accepted.
-bool IsAccepted(std::string_view key) {
-    auto preferences = Platform::Preferences::Current();
-    return preferences->HasKey(key) && preferences->GetString(key) == "1";
-}
+// Absent, 0 or not an integer: the flow still has to run.
+bool IsDone(std::string_view key) { return Consent::StoredInteger(key).value_or(0) != 0; }
 
-std::string Seconds(double value) { return Ember::Format("{0}", value); }
+// Only a stored 1 says that no later start needs to ask the platform form again.
+bool IsCmpAccepted() { return Consent::StoredInteger(ConsentFlow::CmpAcceptedKey).value_or(0) == 1; }
+
+Tasks::Task<ConsentStatus> PlatformStep(std::shared_ptr<GoogleCmpService> cmp, bool cmpAcceptedBefore) {
+    if (!cmp) co_return ConsentStatus::Unknown;
+    if (cmpAcceptedBefore) co_return cmp->CurrentStatus();
+    co_return co_await cmp->WaitForCmpConsent();
+}
 
 }  // namespace
 
@@ -44,6 +50,7 @@ std::shared_ptr<ConsentFlow> ConsentFlow::Instance() {
 void ConsentFlow::Reset() {
     std::lock_guard lock(InstanceLock());
     InstanceSlot().reset();
+    Consent::UserConsentManager::Reset();
 }
 
 ConsentFlow::ConsentFlow() = default;
@@ -53,11 +60,11 @@ ConsentFlow::~ConsentFlow() = default;
 void ConsentFlow::Start(const std::string& adMediationKey) {
     if (state_ != State::NotStarted) return;
     state_ = State::Running;
-    acceptedBefore_ = IsAccepted(GdprAcceptedKey);
-    cmpAcceptedBefore_ = IsAccepted(CmpAcceptedKey);
+    acceptedBefore_ = IsDone(GdprAcceptedKey);
+    cmpAcceptedBefore_ = IsCmpAccepted();
     // The hold keeps every event until this flow has the answer.
     MetricsWrapper::Instance().SetConsent(shared_from_this());
-    // Tracking and personal data stay off until the answer is given.
+    // Nothing is requested of the ad SDK before it hears the outcome.
     auto ads = Platform::AdsService::Current();
     std::weak_ptr<ConsentFlow> weak = shared_from_this();
     ads->WhenInitialized([weak] {
@@ -69,7 +76,7 @@ void ConsentFlow::Start(const std::string& adMediationKey) {
 void ConsentFlow::OnAdsInitialized() {
     initialized_ = true;
     // The grace period ended before the SDK came up: it hears the stored answer now.
-    if (state_ == State::Completed && !adSdkTold_) TellAdSdk(answer_.load() == Answer::Given);
+    if (state_ == State::Completed && !adSdkTold_ && outcome_) PassOn(*outcome_);
 }
 
 void ConsentFlow::ReleaseDelay() {
@@ -81,14 +88,22 @@ void ConsentFlow::SignInCompleted() { signedIn_ = true; }
 void ConsentFlow::Poll() {
     if (state_ != State::Running) return;
     try {
+        const bool answeredBefore = acceptedBefore_ && cmpAcceptedBefore_;
         if (initialized_ && !agreed_) {
-            if (acceptedBefore_) {
-                TellAdSdk(true);
-                answer_ = Answer::Given;
+            if (answeredBefore) {
+                PassOn({true, false, ConsentStatus::Unknown});
                 agreed_ = true;
             } else if (signedIn_ && !promptAsked_) {
                 AskForConsent();
             }
+        }
+        if (gdpr_ && gdpr_->IsCompleted() && !agreed_) {
+            ConsentOutcome outcome = gdpr_->Result();
+            // A stored platform answer, or a check the handshake switched off, asked nothing.
+            outcome.PlatformStepApplied = !cmpAcceptedBefore_ && cmp_ && cmp_->CheckApplies();
+            if (outcome.WindowAccepted) Platform::Preferences::Current()->SetString(GdprAcceptedKey, "1");
+            PassOn(outcome);
+            agreed_ = true;
         }
         if (agreed_) {
             Finish();
@@ -96,8 +111,9 @@ void ConsentFlow::Poll() {
         }
         const bool delayWon = !initialized_ && delayStart_ &&
                               Platform::Time::RealtimeSinceStartupAsDouble() - *delayStart_ >= GracePeriodSeconds;
-        if (delayWon && acceptedBefore_) {
+        if (delayWon && answeredBefore) {
             // The answer stored on an earlier start stands; the ad SDK simply was slow.
+            outcome_ = ConsentOutcome{true, false, ConsentStatus::Unknown};
             answer_ = Answer::Given;
             Finish();
         }
@@ -111,42 +127,25 @@ void ConsentFlow::Poll() {
 
 void ConsentFlow::AskForConsent() {
     promptAsked_ = true;
-    gdprShownAt_ = Platform::Time::RealtimeSinceStartupAsDouble();
-    MetricsWrapper::Instance().ReportEvent("gdpr_policy", {{"action", std::string("show")}});
-    std::weak_ptr<ConsentFlow> weak = shared_from_this();
-    Platform::ConsentService::Current()->ShowPrompt([weak](Platform::ConsentStatus status) {
-        if (auto flow = weak.lock()) flow->OnAnswered(static_cast<int>(status));
-    });
+    Consent::ConsentHandlers handlers;
+    handlers.OnGDPRShow = [this] {
+        gdprShownAt_ = Platform::Time::RealtimeSinceStartupAsDouble();
+        MetricsWrapper::Instance().ReportEvent("gdpr_policy", AnalyticsPayload{{"action", "show"}});
+    };
+    handlers.OnGDPRAccept = [this] {
+        const double time = Platform::Time::RealtimeSinceStartupAsDouble() - gdprShownAt_;
+        MetricsWrapper::Instance().ReportEvent("gdpr_policy", AnalyticsPayload{{"action", "accept"}, {"time", time}});
+    };
+    gdpr_ = Consent::UserConsentManager::Instance().HandleGdpr(
+        handlers, nullptr, [cmp = cmp_, cmpAcceptedBefore = cmpAcceptedBefore_] {
+            return PlatformStep(cmp, cmpAcceptedBefore);
+        });
 }
 
-void ConsentFlow::OnAnswered(int status) {
-    if (agreed_ || state_ != State::Running) return;
-    const double now = Platform::Time::RealtimeSinceStartupAsDouble();
-    if (static_cast<Platform::ConsentStatus>(status) != Platform::ConsentStatus::Given) {
-        // Passed on as what it is: nothing stored, so the next start asks again.
-        TellAdSdk(false);
-        answer_ = Answer::NotGiven;
-        agreed_ = true;
-        return;
-    }
-    MetricsWrapper::Instance().ReportEvent("gdpr_policy",
-                                           {{"action", std::string("accept")}, {"time", Seconds(now - gdprShownAt_)}});
-    // The one prompt of the headless consent SDK stands for the tracking prompt too.
-    MetricsWrapper::Instance().ReportEvent("att_policy", {{"action", std::string("show")}});
-    MetricsWrapper::Instance().ReportEvent("att_policy", {{"action", std::string("accept")}, {"time", Seconds(0.0)}});
-    TellAdSdk(true);
-    auto preferences = Platform::Preferences::Current();
-    preferences->SetString(GdprAcceptedKey, "1");
-    preferences->SetString(CmpAcceptedKey, "1");
-    answer_ = Answer::Given;
-    agreed_ = true;
-}
-
-void ConsentFlow::TellAdSdk(bool given) {
+void ConsentFlow::PassOn(const ConsentOutcome& outcome) {
+    outcome_ = outcome;
     adSdkTold_ = true;
-    auto ads = Platform::AdsService::Current();
-    ads->SetHasUserConsent(given);
-    ads->SetIsAgeRestrictedUser(false);
+    Consent::PassConsentOutcome(outcome, [this](Answer answer) { answer_ = answer; });
     // Only after the outcome: a refusal still allows non-personalised ads.
     if (AdWrapper* wrapper = AdWrapper::Instance()) wrapper->Initialize();
 }

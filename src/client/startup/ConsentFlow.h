@@ -9,7 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "client/core/ConsentStatus.h"
 #include "client/core/IAnalyticsConsent.h"
+#include "client/core/Task.h"
+
+namespace Client {
+class GoogleCmpService;
+}
 
 namespace Client::Startup {
 
@@ -34,6 +40,8 @@ public:
     bool IsStarted() const { return state_ != State::NotStarted; }
     const std::string& FaultMessage() const { return fault_; }
 
+    // The platform step's service, the one the handshake tells whether its check applies.
+    void SetCmpService(std::shared_ptr<GoogleCmpService> cmp) { cmp_ = std::move(cmp); }
     // Starts the ad SDK with its key and the flow; nothing on a second call.
     void Start(const std::string& adMediationKey);
     // Starts the grace period, once.
@@ -46,10 +54,12 @@ public:
 private:
     void OnAdsInitialized();
     void AskForConsent();
-    void OnAnswered(int status);
-    void TellAdSdk(bool given);
+    void PassOn(const ConsentOutcome& outcome);
     void Finish();
 
+    std::shared_ptr<GoogleCmpService> cmp_;
+    std::optional<Tasks::Task<ConsentOutcome>> gdpr_;
+    std::optional<ConsentOutcome> outcome_;
     std::atomic<Answer> answer_{Answer::Pending};
     State state_ = State::NotStarted;
     std::string fault_;

@@ -34,6 +34,7 @@
 #include "client/features/audio/AudioManager.h"
 #include "client/features/audio/SfxService.h"
 #include "client/features/ads/GoogleCmpService.h"
+#include "client/features/ads/RateManager.h"
 #include "client/ui/framework/VirtualKeyboardService.h"
 #include "client/features/fuse/TempleFuseService.h"
 #include "client/features/arena/ArenaReminderSources.h"
@@ -593,6 +594,8 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"CommandReplayService", &ByType<CommandReplayService>},
         {"MailClientWrapperService", Pending},
         {"GoogleCmpService", &ByType<GoogleCmpService>},
+        {"RateManager", &ByType<RateManager>},
+        {"IRateManager", &Mapping<IRateManager, RateManager>},
         {"ClientCommandProcessor", &ByType<ClientCommandProcessor>},
         {"IClientCommandProcessor", &Mapping<IClientCommandProcessor, ClientCommandProcessor>},
         {"ServerConfigRewardsRequester", Pending},

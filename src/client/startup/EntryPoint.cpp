@@ -10,6 +10,7 @@
 #include "client/core/AnalyticsManager.h"
 #include "client/core/GameServicesManager.h"
 #include "client/startup/AnalyticsWiring.h"
+#include "client/features/ads/GoogleCmpService.h"
 #include "client/startup/ConsentFlow.h"
 #include "client/startup/SdkLoaders.h"
 #include "client/core/IAdWrapper.h"
@@ -267,13 +268,14 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
 
     std::vector<LoaderPtr> steps;
     auto consentFlow = ConsentFlow::Instance();
+    consentFlow->SetCmpService(locator.GetInstance<GoogleCmpService>());
     steps.push_back(std::make_shared<AdMediatorInitLoader>(consentFlow, settings_.AdMediationKey));
     steps.push_back(std::make_shared<SaveServiceAutoDisable>());
     steps.push_back(std::make_shared<AnrDiagnosticsStarter>());
     steps.push_back(std::make_shared<ConfigRunLoader>(std::string(ConfigStoragePrewarmer::Name), [&locator, &globals] {
         ConfigStoragePrewarmer(locator, globals).Run();
     }));
-    steps.push_back(std::make_shared<GameServicesLoader>(consentFlow));
+    steps.push_back(std::make_shared<GameServicesLoader>(consentFlow, locator.GetInstance<GameServicesManager>()));
     if (!QualitySetter::IsLoadCompleted()) steps.push_back(Placeholder<QualitySetter>());
     if (downloadConfigsPath) steps.push_back(Placeholder("DownloadConfigsLoader"));
     steps.push_back(std::make_shared<ConfigWaitLoader<ConfigStorageInitializationAwaiter>>(

@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "client/core/AnalyticsManager.h"
 #include "client/core/GameCenterManager.h"
+#include "client/core/GameServicesManager.h"
 #include "client/core/LogManager.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceLocator.h"
@@ -85,13 +86,16 @@ void ConsentFlowWaitLoader::Process() {
 
 SdkCallbackLoader::~SdkCallbackLoader() = default;
 
-GameServicesLoader::GameServicesLoader(std::shared_ptr<ConsentFlow> flow)
-    : SdkCallbackLoader("GameServicesLoader"), flow_(std::move(flow)) {}
+GameServicesLoader::GameServicesLoader(std::shared_ptr<ConsentFlow> flow,
+                                       std::shared_ptr<GameServicesManager> gameServices)
+    : SdkCallbackLoader("GameServicesLoader"), flow_(std::move(flow)), gameServices_(std::move(gameServices)) {}
 
 GameServicesLoader::~GameServicesLoader() = default;
 
 void GameServicesLoader::Begin() {
-    Platform::SignInService::Current()->SignIn([flow = flow_, complete = CompleteFlag()](Platform::SignInResult result) {
+    Platform::SignInService::Current()->SignIn([flow = flow_, gameServices = gameServices_,
+                                                complete = CompleteFlag()](Platform::SignInResult result) {
+        if (gameServices) gameServices->InitializeWithGameServicesStatus({ToGameServicesStatus(result), ""});
         MetricsWrapper::Parameters parameters;
         switch (result) {
             case Platform::SignInResult::Success:

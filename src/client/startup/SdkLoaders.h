@@ -11,6 +11,7 @@
 
 namespace Client {
 class GameCenterManager;
+class GameServicesManager;
 class IAnalyticsConsent;
 }
 
@@ -81,16 +82,19 @@ private:
     std::shared_ptr<bool> complete_ = std::make_shared<bool>(false);
 };
 
-// The platform games sign-in; every result completes the flow's sign-in signal.
+// The platform games sign-in; every result is stored in the game services manager, when one is
+// given, and completes the flow's sign-in signal.
 class GameServicesLoader final : public SdkCallbackLoader {
 public:
-    explicit GameServicesLoader(std::shared_ptr<ConsentFlow> flow);
+    explicit GameServicesLoader(std::shared_ptr<ConsentFlow> flow,
+                                std::shared_ptr<GameServicesManager> gameServices = nullptr);
     ~GameServicesLoader() override;
 
     void Begin() override;
 
 private:
     std::shared_ptr<ConsentFlow> flow_;
+    std::shared_ptr<GameServicesManager> gameServices_;
 };
 
 // App-not-responding tracking.

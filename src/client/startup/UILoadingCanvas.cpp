@@ -4,7 +4,7 @@
 
 #include "base/Format.h"
 #include "client/core/CentralizedTimerService.h"
-#include "client/startup/StartupUiParts.h"
+#include "client/ui/framework/UiParts.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
 #include "platform/time/Time.h"

@@ -1,9 +1,9 @@
 #include "client/startup/UIPopupBanned.h"
 
-#include "client/startup/StartupUiParts.h"
+#include "client/util/EMailHelper.h"
+#include "client/ui/framework/UiParts.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
-#include "platform/app/DeviceServices.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 
@@ -51,7 +51,7 @@ std::string UIPopupBanned::UserIdText() const {
 
 void UIPopupBanned::PressTechSupport() {
     const std::string address = supportAddress_ ? supportAddress_() : std::string();
-    Platform::DeviceServices::Current()->ComposeMail(address, SupportSubject, "User Id: " + userId_);
+    EMailHelper::SendDefaultSupportHelp(userId_, address);
 }
 
 void UIPopupBanned::PressClose() {

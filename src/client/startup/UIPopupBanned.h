@@ -18,9 +18,6 @@ namespace Client::Startup {
 
 class UIPopupBanned final : public Platform::Component {
 public:
-    // Mail subject of the tech-support button.
-    static constexpr const char* SupportSubject = "Banned account";
-
     UIPopupBanned();
     ~UIPopupBanned() override;
 

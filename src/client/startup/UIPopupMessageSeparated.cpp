@@ -5,10 +5,11 @@
 #include <cmath>
 #include <utility>
 
+#include "client/core/CentralizedTimerService.h"
 #include "client/core/DateTime.h"
-#include "client/startup/StartupUiParts.h"
 #include "client/util/format/TimeUtils.h"
 #include "client/startup/EntryPoint.h"
+#include "client/ui/framework/UiParts.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
 #include "platform/input/Input.h"
@@ -44,7 +45,13 @@ std::shared_ptr<UIPopupMessageSeparated> UIPopupMessageSeparated::Create(Platfor
 
 void UIPopupMessageSeparated::SetContent(UIPopupMessageSeparatedContent content) {
     content_ = std::move(content);
-    shownAt_ = Platform::Time::RealtimeSinceStartup();
+    delayPassed_ = std::make_shared<bool>(false);
+    if (content_.ShowButton && content_.UseDelay) {
+        auto* timers = CentralizedTimerService::Instance();
+        timers->Kill(ButtonDelayTimerId, false);
+        timers->RegisterDelayed(ButtonDelaySeconds, [passed = delayPassed_] { *passed = true; }, ButtonDelayTimerId,
+                                false);
+    }
     if (content_.ButtonCaption.empty()) content_.ButtonCaption = EntryPoint::Translate("OK_Button_Name");
     // A duration below a second shows no timer.
     timerDuration_ = content_.TimerDuration < 1 ? 0.0 : static_cast<double>(content_.TimerDuration);
@@ -64,7 +71,7 @@ bool UIPopupMessageSeparated::IsShown() const { return Node() != nullptr && Node
 
 bool UIPopupMessageSeparated::IsButtonVisible() const {
     if (!content_.ShowButton) return false;
-    return !content_.UseDelay || Platform::Time::RealtimeSinceStartup() - shownAt_ >= ButtonDelaySeconds;
+    return !content_.UseDelay || *delayPassed_;
 }
 
 void UIPopupMessageSeparated::PressButton() {

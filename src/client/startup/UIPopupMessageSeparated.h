@@ -59,6 +59,8 @@ struct UIPopupMessageSeparatedContent {
 class UIPopupMessageSeparated final : public Platform::Component {
 public:
     static constexpr float ButtonDelaySeconds = 3.0f;
+    // The one-shot timer that shows a delayed button.
+    static constexpr const char* ButtonDelayTimerId = "UIPopupMessageSeparated_ButtonDelay";
 
     UIPopupMessageSeparated();
     ~UIPopupMessageSeparated() override;
@@ -90,7 +92,8 @@ private:
     void Refresh();
 
     UIPopupMessageSeparatedContent content_;
-    double shownAt_ = 0.0;
+    // Set by the delay timer of the content it was made for.
+    std::shared_ptr<bool> delayPassed_ = std::make_shared<bool>(false);
     // Seconds left on the countdown; it falls by the frame time and stops at 0.
     double timerDuration_ = 0.0;
     std::weak_ptr<Platform::Label> caption_;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "client/startup/StartupUiParts.h"
 #include "client/ui/framework/UIEffects.h"
+#include "client/ui/framework/UiParts.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
 #include "platform/ui/Canvas.h"

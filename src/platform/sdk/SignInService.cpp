@@ -1,5 +1,7 @@
 #include "platform/sdk/SignInService.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 
 namespace Platform {
@@ -38,6 +40,31 @@ void RecordingSignInService::RequestServerAuthCode(std::function<void(const std:
     engine_->Trace().AddSecret(code_);
     queue_.Post(codeFrames_, [code = code_, done = std::move(done)] {
         if (done) done(code);
+    });
+}
+
+void RecordingSignInService::ManuallyAuthenticate(std::function<void(SignInResult)> done) {
+    recorder_.Record({"ManuallyAuthenticate", {}});
+    queue_.Post(1, [this, result = result_, done = std::move(done)] {
+        signedIn_ = result == SignInResult::Success;
+        if (done) done(result);
+    });
+}
+
+void RecordingSignInService::RequestServerSideAccess(bool forceRefreshToken,
+                                                     std::function<void(ServerSideAccessAnswer)> done) {
+    recorder_.Record({"RequestServerSideAccess", {{"forceRefreshToken", forceRefreshToken}}});
+    if (codeFrames_ < 0) return;
+    engine_->Trace().AddSecret(code_);
+    ServerSideAccessAnswer answer;
+    answer.Code = accessCode_;
+    if (accessCode_ == ServerSideAccessCode::Success) {
+        answer.Token = code_;
+    } else {
+        answer.Error = accessError_;
+    }
+    queue_.Post(std::max(codeFrames_, 1), [answer = std::move(answer), done = std::move(done)] {
+        if (done) done(answer);
     });
 }
 

@@ -18,6 +18,15 @@ namespace Platform {
 
 enum class SignInResult { Success, InternalError, Canceled };
 
+// The answer to a server-side access request, numbered as the client numbers its codes.
+enum class ServerSideAccessCode { Success = 1, WebClientNull = 2, InternalError = 3 };
+
+struct ServerSideAccessAnswer {
+    std::string Token;  // a credential: never recorded or logged
+    ServerSideAccessCode Code = ServerSideAccessCode::Success;
+    std::string Error;
+};
+
 class ISignInService {
 public:
     virtual ~ISignInService() = default;
@@ -25,6 +34,13 @@ public:
     virtual bool IsSignedIn() const = 0;
     // done hears the code in a later frame; the code is a credential and is never recorded.
     virtual void RequestServerAuthCode(std::function<void(const std::string&)> done) = 0;
+    // The signed-in player; empty before a successful sign-in.
+    virtual std::string PlayerId() const = 0;
+    virtual std::string PlayerName() const = 0;
+    // The sign-in the player starts; done hears its result in a later frame.
+    virtual void ManuallyAuthenticate(std::function<void(SignInResult)> done) = 0;
+    // done hears the token, or why there is none, in a later frame (or never).
+    virtual void RequestServerSideAccess(bool forceRefreshToken, std::function<void(ServerSideAccessAnswer)> done) = 0;
 };
 
 class RecordingSignInService final : public ISignInService {
@@ -36,7 +52,20 @@ public:
     void SignIn(std::function<void(SignInResult)> done) override;
     bool IsSignedIn() const override { return signedIn_; }
     void RequestServerAuthCode(std::function<void(const std::string&)> done) override;
+    std::string PlayerId() const override { return signedIn_ ? playerId_ : std::string(); }
+    std::string PlayerName() const override { return signedIn_ ? playerName_ : std::string(); }
+    void ManuallyAuthenticate(std::function<void(SignInResult)> done) override;
+    void RequestServerSideAccess(bool forceRefreshToken, std::function<void(ServerSideAccessAnswer)> done) override;
 
+    void SetPlayer(std::string id, std::string name) {
+        playerId_ = std::move(id);
+        playerName_ = std::move(name);
+    }
+    // A server-side access request answers with this code and error instead of the code.
+    void SetServerSideAccessFailure(ServerSideAccessCode code, std::string error) {
+        accessCode_ = code;
+        accessError_ = std::move(error);
+    }
     // The test's choices, for calls made after them.
     void SetSignInResult(SignInResult result) { result_ = result; }
     void SetServerAuthCode(std::string code, int32_t frames) {
@@ -53,6 +82,10 @@ private:
     std::string code_;
     int32_t codeFrames_;
     bool signedIn_ = false;
+    std::string playerId_ = "player-0001";
+    std::string playerName_ = "Player";
+    ServerSideAccessCode accessCode_ = ServerSideAccessCode::Success;
+    std::string accessError_;
 };
 
 // The process's sign-in; until one is installed, a recorder without a file on Engine::Current().

@@ -30,23 +30,7 @@ std::u32string Decode(std::string_view text) {
 
 std::string Encode(std::u32string_view text) {
     std::string out;
-    for (char32_t cp : text) {
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
+    for (char32_t cp : text) Ember::AppendUtf8(out, cp);
     return out;
 }
 
@@ -370,6 +354,7 @@ void Label::OnPopulateMesh(VertexBuffer& buffer) const {
 void Label::DumpValues(DumpedValues& values) const {
     values.emplace_back("text", text_);
     values.emplace_back("fontSize", Ember::Format("{0}", EffectiveFontSize()));
+    if (!fontName_.empty()) values.emplace_back("font", fontName_);
     if (overflow_ != TextOverflow::Overflow) {
         values.emplace_back("shown", ShownText());
     }

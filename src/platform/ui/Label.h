@@ -64,9 +64,14 @@ public:
     void SetOverflow(TextOverflow overflow);
     bool RichText() const { return richText_; }
     void SetRichText(bool value);
-    // The font asset named in the layout, or none; layout uses the fixed metric either way.
+    // The font asset named in the layout, or none: its character table; layout uses the fixed
+    // metric either way.
     const std::shared_ptr<const FontAsset>& Font() const { return font_; }
     void SetFont(std::shared_ptr<const FontAsset> font) { font_ = std::move(font); }
+    // The font the label is drawn with, chosen by name in code (the dump shows it); empty for
+    // the default font.
+    const std::string& FontName() const { return fontName_; }
+    void SetFontName(std::string name) { fontName_ = std::move(name); }
 
     // The size in use: with auto-size, the largest whole size from the maximum down to the
     // minimum at which the text fits the rect (the minimum when none does).
@@ -118,6 +123,7 @@ private:
     TextOverflow overflow_ = TextOverflow::Overflow;
     bool richText_ = true;
     std::shared_ptr<const FontAsset> font_;
+    std::string fontName_;
 };
 
 // The plain text label the engine has beside the rich one: the same layout, rich text off.

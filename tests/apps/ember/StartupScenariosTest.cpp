@@ -107,8 +107,10 @@ TEST_F(StartupScenarioTest, AFreshDeviceStartsIntoTheLobbyInTheListsOrder) {
     EXPECT_EQ(steps.front().first, "01_AdMediatorInitLoader");
     EXPECT_EQ(steps.back().first, "35_Disable Loading Cap Loader");
     EXPECT_NE(printed.find("Total loading time: "), std::string::npos);
-    // The consent prompt was answered, so the events left the device, with the clan id.
-    EXPECT_NE(printed.find(R"(analytics: gdpr_policy {"action":"show")"), std::string::npos);
+    // The consent window was accepted on an earlier start and the platform's check does not
+    // apply, so the events left the device, with the clan id.
+    EXPECT_NE(printed.find("analytics: google_authorization "), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("cmp_policy"), std::string::npos);
     EXPECT_NE(printed.find("[ClanInitializationLoader] User clanId = ''"), std::string::npos);
     EXPECT_NE(printed.find(R"("clan_id":"")"), std::string::npos);
 
@@ -146,7 +148,7 @@ TEST_F(StartupScenarioTest, ASecondRunOnTheSameDeviceReachesTheLobbyWithoutAskin
              "authSuccess", std::string(R"({"token":")") + TestSupport::StartupStandIns::HandshakeToken +
                                 R"(","accessToken":"at-7731-secret","needLink":false})")});
     const std::string first = Run();
-    ASSERT_NE(first.find("analytics: gdpr_policy"), std::string::npos);
+    ASSERT_NE(first.find("analytics: google_authorization"), std::string::npos);
     EXPECT_NE(first.find(R"(analytics: login {"status":"local_token")"), std::string::npos) << first;
     const std::string second = Run();
     EXPECT_NE(second.find(R"(analytics: login {"status":"access_token")"), std::string::npos) << second;
@@ -157,7 +159,7 @@ TEST_F(StartupScenarioTest, ASecondRunOnTheSameDeviceReachesTheLobbyWithoutAskin
     ASSERT_EQ(steps.size(), 35u);
     for (const auto& [name, firstStart] : steps) EXPECT_EQ(firstStart, "false") << name;
     EXPECT_EQ(second.find("gdpr_policy"), std::string::npos);
-    EXPECT_EQ(second.find("att_policy"), std::string::npos);
+    EXPECT_EQ(second.find("cmp_policy"), std::string::npos);
     // Both starts finish their list in the same frame: the consent answer is already stored.
     const std::regex finished(R"(loader queue finished at frame (\d+))");
     std::smatch a;
@@ -165,6 +167,28 @@ TEST_F(StartupScenarioTest, ASecondRunOnTheSameDeviceReachesTheLobbyWithoutAskin
     ASSERT_TRUE(std::regex_search(first, a, finished));
     ASSERT_TRUE(std::regex_search(second, b, finished));
     EXPECT_LE(std::stoi(b[1].str()), std::stoi(a[1].str()));
+}
+
+TEST_F(StartupScenarioTest, OnAFreshDeviceStartUpWaitsForTheConsentWindowsAccept) {
+    std::ofstream(*options.Settings) << R"({"platform": {"consentWindowAnswered": false}, "settings": {"credentials.AuthUrl": ")"
+                                     << standIns.AuthUrl() << R"(", "credentials.HandshakeUrl": ")"
+                                     << standIns.HandshakeUrl() << R"(", "auth.LocalTokenSalt": "SALT-0042"}})";
+    // Without the accept the list stays at its consent wait, and nothing has left the device.
+    options.Frames = 190;
+    options.DumpUi = dir_ / "window.txt";
+    const std::string waiting = Run(1);
+    EXPECT_EQ(LastLine(waiting), "client: 190 frames, loader queue not finished, at loader 'ConsentFlowWaitLoader'");
+    EXPECT_EQ(waiting.find("analytics: "), std::string::npos);
+    EXPECT_NE(ReadFile(dir_ / "window.txt").find(R"(GDPRWindow/Header [Label] rect=40,880,1000,160 text="We value your privacy")"),
+              std::string::npos);
+
+    // Tapped at frame 200: the window's reports leave the device with the rest.
+    options.Frames = 400;
+    options.Input = fs::path(EMBER_SOURCE_DIR) / "data/scenarios/consent_window.jsonl";
+    const std::string accepted = Run();
+    EXPECT_NE(LastLine(accepted).find(", game loaded at frame "), std::string::npos) << LastLine(accepted);
+    EXPECT_NE(accepted.find(R"(analytics: gdpr_policy {"action":"show")"), std::string::npos);
+    EXPECT_NE(accepted.find(R"(analytics: gdpr_policy {"action":"accept","time":)"), std::string::npos);
 }
 
 TEST_F(StartupScenarioTest, ADroppedHandshakeShowsTheNetworkPopupWhoseButtonRestartsTheList) {

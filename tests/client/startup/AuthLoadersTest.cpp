@@ -14,6 +14,7 @@
 #include "base/Exceptions.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/errors/StartupExceptions.h"
+#include "client/features/ads/GoogleCmpService.h"
 #include "client/net/NetworkExceptions.h"
 #include "meta/core/ISettingsLookup.h"
 #include "platform/DevicePreferences.h"
@@ -238,6 +239,20 @@ TEST_F(SignInLoadersTest, AHandshakeReplyGoesThroughTheHandOffAfterItsEvaluation
     const auto error = Run(outdated);
     EXPECT_NE(Caught<ApplicationVersionOutdatedException>([&] { std::rethrow_exception(error); }), nullptr);
     EXPECT_TRUE(reached.empty());
+}
+
+TEST(HandshakeHandOffTest, TheConsentStepTellsThePlatformFormWhetherItsCheckApplies) {
+    for (const bool flag : {true, false}) {
+        Meta::Core::ServiceLocation::ServiceLocatorCore locator;
+        auto cmp = std::make_shared<GoogleCmpService>();
+        locator.Register<GoogleCmpService>(cmp);
+        Net::AuthHandshakeResponse reply;
+        reply.CheckGoogleCmp = flag;
+        for (const auto& step : HandshakeLoader::DefaultHandOff()) {
+            if (step.Name == std::string("GoogleCmpService")) step.Apply(locator, reply);
+        }
+        EXPECT_EQ(cmp->CheckApplies(), flag);
+    }
 }
 
 TEST_F(SignInLoadersTest, TheApiOverrideTakesTheSettingsAddressesOnly) {

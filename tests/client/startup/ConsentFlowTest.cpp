@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "client/core/MetricsWrapper.h"
+#include "client/core/EngineTaskPump.h"
 #include "client/features/ads/AdWrapper.h"
+#include "client/features/ads/GoogleCmpService.h"
+#include "client/features/consent/GDPRWindowController.h"
+#include "client/features/consent/UserConsentManager.h"
 #include "client/startup/SdkLoaders.h"
 #include "platform/Analytics.h"
 #include "platform/DevicePreferences.h"
@@ -37,10 +41,13 @@ protected:
         ConsentFlow::Reset();
         MetricsWrapper::Instance().Reset();
         MetricsWrapper::Instance().Activate({.ApiKey = "key"});
+        pump_ = std::make_unique<Tasks::EngineTaskPump>(engine_);
     }
 
     void TearDown() override {
         ConsentFlow::Reset();
+        cmp_.reset();
+        pump_.reset();
         MetricsWrapper::Instance().Reset();
         Platform::SignInService::Install(previousSignIn_);
         Platform::ConsentService::Install(previousConsent_);
@@ -58,12 +65,15 @@ protected:
         Platform::ConsentService::Install(consent_);
         signIn_ = std::make_shared<Platform::RecordingSignInService>(engine_, settings);
         Platform::SignInService::Install(signIn_);
+        cmp_ = std::make_shared<GoogleCmpService>();
     }
 
     // Rows 1 and 5 of a list, a few frames, then the consent wait run until it completes or
-    // maxFrames have passed; the frames it took.
-    int RunStart(int maxFrames) {
+    // maxFrames have passed; the frames it took. The player accepts the consent window
+    // acceptAfter frames after it shows (-1: never).
+    int RunStart(int maxFrames, int acceptAfter = 1) {
         auto flow = ConsentFlow::Instance();
+        flow->SetCmpService(cmp_);
         AdMediatorInitLoader ads(flow, "ad-key");
         ads.Begin();
         EXPECT_TRUE(ads.IsComplete());
@@ -73,8 +83,12 @@ protected:
         ConsentFlowWaitLoader wait(flow);
         wait.Begin();
         int frames = 0;
+        int shownFor = 0;
         while (!wait.IsComplete() && frames < maxFrames) {
             RunFrames(1);
+            if (auto window = Consent::UserConsentManager::Instance().Window()) {
+                if (acceptAfter >= 0 && ++shownFor >= acceptAfter) window->PressAccept();
+            }
             wait.Process();
             ++frames;
         }
@@ -98,6 +112,8 @@ protected:
     std::shared_ptr<Platform::RecordingAdsService> ads_;
     std::shared_ptr<Platform::RecordingConsentService> consent_;
     std::shared_ptr<Platform::RecordingSignInService> signIn_;
+    std::shared_ptr<GoogleCmpService> cmp_;
+    std::unique_ptr<Tasks::EngineTaskPump> pump_;
 
 private:
     std::shared_ptr<Platform::IPreferences> previousPreferences_;
@@ -107,29 +123,31 @@ private:
     std::shared_ptr<Platform::ISignInService> previousSignIn_;
 };
 
-TEST_F(ConsentFlowTest, AFirstStartWaitsForTheDialogsAndThenReleasesTheHeldEventsInOrder) {
+TEST_F(ConsentFlowTest, AFirstStartWaitsForTheWindowAndTheFormAndThenReleasesTheHeldEventsInOrder) {
     Platform::PlatformSettings settings;
-    settings.ConsentFrames = 30;
     InstallSdks(settings);
-    const int frames = RunStart(200);
-    EXPECT_GE(frames, 25);
+    consent_->SetFormStatus(Platform::ConsentFormStatus::Required);
+    consent_->SetFormAnswer(10, std::nullopt, Platform::ConsentFormStatus::Obtained);
+    cmp_->SetCheckCmp(true);
+    const int frames = RunStart(200, 30);
+    EXPECT_GE(frames, 40);
     EXPECT_LT(frames, 200);
     auto preferences = Platform::Preferences::Current();
+    EXPECT_EQ(preferences->GetString("cons"), "1");
     EXPECT_EQ(preferences->GetString(ConsentFlow::GdprAcceptedKey), "1");
     EXPECT_EQ(preferences->GetString(ConsentFlow::CmpAcceptedKey), "1");
     EXPECT_EQ(ConsentFlow::Instance()->ConsentAnswer(), IAnalyticsConsent::Answer::Given);
     const auto adCalls = ads_->Calls();
-    ASSERT_EQ(adCalls.size(), 3u);
+    ASSERT_EQ(adCalls.size(), 2u) << "no statement about the player's age";
     EXPECT_EQ(adCalls[0].Name, "Initialize");
     // The key never reaches the record.
     EXPECT_EQ(boost::json::serialize(adCalls[0].Arguments).find("ad-key"), std::string::npos);
     EXPECT_EQ(adCalls[1], (Platform::SdkCall{"SetHasUserConsent", {{"given", true}}}));
-    EXPECT_EQ(adCalls[2], (Platform::SdkCall{"SetIsAgeRestrictedUser", {{"restricted", false}}}));
     // The ads entry point is attached once the SDK has heard the answer.
     ASSERT_TRUE(AdWrapper::HasInstance());
     EXPECT_TRUE(AdWrapper::Instance()->IsInitialized());
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"google_authorization", "gdpr_policy", "gdpr_policy",
-                                                      "att_policy", "att_policy"}));
+                                                      "cmp_policy", "google_cmp_completed", "cmp_policy"}));
     const auto events = TestSupport::WithCallerFields(analytics_->Events());
     EXPECT_EQ(events[0].Parameters[0].second, "success");
     EXPECT_EQ(events[1].Parameters[0].second, "show");
@@ -137,17 +155,33 @@ TEST_F(ConsentFlowTest, AFirstStartWaitsForTheDialogsAndThenReleasesTheHeldEvent
     ASSERT_EQ(events[2].Parameters.size(), 2u);
     EXPECT_EQ(events[2].Parameters[1].first, "time");
     EXPECT_NEAR(std::stod(*events[2].Parameters[1].second), 0.6, 0.05);
+    EXPECT_EQ(events[5].Parameters[0].second, "accept");
+}
+
+TEST_F(ConsentFlowTest, ACheckThatDoesNotApplyGivesConsentAfterTheWindow) {
+    InstallSdks(Platform::PlatformSettings{});
+    cmp_->SetCheckCmp(false);
+    RunStart(100);
+    EXPECT_EQ(ConsentFlow::Instance()->ConsentAnswer(), IAnalyticsConsent::Answer::Given);
+    EXPECT_EQ(Platform::Preferences::Current()->GetString(ConsentFlow::CmpAcceptedKey), "1");
+    EXPECT_TRUE(consent_->Calls().empty());
+    EXPECT_EQ(CountCalls(ads_->Calls(), "SetIsAgeRestrictedUser"), 0);
 }
 
 TEST_F(ConsentFlowTest, WithoutAGivenAnswerNothingLeavesTheDeviceAndTheNextStartAsksAgain) {
     struct Case {
         const char* name;
-        int consentFrames;
-        bool consentGiven;
+        int acceptAfter;
+        std::optional<Platform::ConsentFormError> updateError;
+        std::optional<Platform::ConsentFormError> formError;
         const char* storedAnswer;  // null: none
     };
-    for (const Case& c : {Case{"unanswered", -1, true, nullptr}, Case{"refused", 1, false, nullptr},
-                          Case{"unreadable stored answer", -1, true, "yes"}}) {
+    const Platform::ConsentFormError net{3, "net"};
+    for (const Case& c : {Case{"window never accepted", -1, std::nullopt, std::nullopt, nullptr},
+                          Case{"form left required", 1, std::nullopt, std::nullopt, nullptr},
+                          Case{"update error", 1, net, std::nullopt, nullptr},
+                          Case{"form error", 1, std::nullopt, net, nullptr},
+                          Case{"unreadable stored answer", 1, std::nullopt, std::nullopt, "yes"}}) {
         SCOPED_TRACE(c.name);
         ConsentFlow::Reset();
         MetricsWrapper::Instance().Reset();
@@ -157,22 +191,23 @@ TEST_F(ConsentFlowTest, WithoutAGivenAnswerNothingLeavesTheDeviceAndTheNextStart
         auto preferences = Platform::Preferences::Current();
         preferences->DeleteKey(ConsentFlow::GdprAcceptedKey);
         preferences->DeleteKey(ConsentFlow::CmpAcceptedKey);
+        preferences->DeleteKey("cons");
         if (c.storedAnswer) preferences->SetString(ConsentFlow::GdprAcceptedKey, c.storedAnswer);
-        Platform::PlatformSettings settings;
-        settings.ConsentFrames = c.consentFrames;
-        settings.ConsentGiven = c.consentGiven;
-        InstallSdks(settings);
-        RunStart(300);
+        InstallSdks(Platform::PlatformSettings{});
+        consent_->SetFormStatus(Platform::ConsentFormStatus::Required);
+        consent_->SetUpdateAnswer(c.updateError, std::nullopt);
+        consent_->SetFormAnswer(2, c.formError, Platform::ConsentFormStatus::Required);
+        cmp_->SetCheckCmp(true);
+        RunStart(300, c.acceptAfter);
         EXPECT_TRUE(analytics_->Events().empty());
-        EXPECT_EQ(CountCalls(consent_->Calls(), "ShowPrompt"), 1);
         EXPECT_EQ(CountCalls(ads_->Calls(), "ShowRewardedAd"), 0);
+        EXPECT_EQ(CountCalls(ads_->Calls(), "SetIsAgeRestrictedUser"), 0);
         for (const auto& call : ads_->Calls()) {
             if (call.Name == "SetHasUserConsent") {
                 EXPECT_EQ(call.Arguments.at("given"), false);
             }
         }
         EXPECT_NE(ConsentFlow::Instance()->ConsentAnswer(), IAnalyticsConsent::Answer::Given);
-        EXPECT_NE(preferences->GetString(ConsentFlow::GdprAcceptedKey), "1");
         EXPECT_FALSE(preferences->HasKey(ConsentFlow::CmpAcceptedKey));
     }
 }
@@ -185,7 +220,7 @@ TEST_F(ConsentFlowTest, AnAcceptedStartWithASilentAdSdkGoesOnThreeSecondsAfterTh
     InstallSdks(settings);
     // 3000 ms at 0.02 s a frame is 150 frames, the last of them completing the wait.
     EXPECT_EQ(RunStart(400), 150);
-    EXPECT_EQ(CountCalls(consent_->Calls(), "ShowPrompt"), 0);
+    EXPECT_TRUE(consent_->Calls().empty());
     EXPECT_EQ(ConsentFlow::Instance()->ConsentAnswer(), IAnalyticsConsent::Answer::Given);
 }
 
@@ -200,9 +235,8 @@ TEST_F(ConsentFlowTest, AnAdSdkThatComesUpAfterTheGracePeriodHearsTheStoredConse
     EXPECT_FALSE(AdWrapper::HasInstance() && AdWrapper::Instance()->IsInitialized());
     RunFrames(60);
     const auto calls = ads_->Calls();
-    ASSERT_EQ(calls.size(), 3u);
+    ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1], (Platform::SdkCall{"SetHasUserConsent", {{"given", true}}}));
-    EXPECT_EQ(calls[2], (Platform::SdkCall{"SetIsAgeRestrictedUser", {{"restricted", false}}}));
     ASSERT_TRUE(AdWrapper::HasInstance());
     EXPECT_TRUE(AdWrapper::Instance()->IsInitialized());
 }
@@ -248,11 +282,13 @@ TEST_F(ConsentFlowTest, EverySignInResultIsReportedAndCompletesTheSignal) {
         analytics_ = std::make_shared<Platform::RecordingAnalytics>();
         Platform::Analytics::Install(analytics_);
         Platform::Preferences::Current()->DeleteKey(ConsentFlow::GdprAcceptedKey);
+        Platform::Preferences::Current()->SetString("cons", "1");
         Platform::PlatformSettings settings;
         settings.SignInResult = c.result;
         InstallSdks(settings);
+        cmp_->SetCheckCmp(false);
         RunStart(100);
-        // The consent flow went on to its prompt and ended.
+        // The consent flow went on to its platform step and ended.
         EXPECT_EQ(ConsentFlow::Instance()->FlowState(), ConsentFlow::State::Completed);
         ASSERT_FALSE(analytics_->Events().empty());
         EXPECT_EQ(TestSupport::WithCallerFields(analytics_->Events())[0],

@@ -26,6 +26,9 @@
 #include "client/net/AuthManager.h"
 #include "client/net/AuthRecords.h"
 #include "client/net/NetworkExceptions.h"
+#include "client/core/GameServicesManager.h"
+#include "client/features/ads/GoogleCmpService.h"
+#include "client/features/consent/UserConsentManager.h"
 #include "client/startup/ConsentFlow.h"
 #include "client/startup/Loaders.h"
 #include "client/startup/SaveSceneLoaders.h"
@@ -39,6 +42,7 @@
 #include "platform/app/DeviceServices.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/sdk/AdsService.h"
+#include "platform/DevicePreferences.h"
 #include "platform/sdk/ConsentService.h"
 #include "platform/sdk/SignInService.h"
 #include "platform/storage/CredentialStore.h"
@@ -139,12 +143,20 @@ protected:
         ClientConfigTest::SetUp();
         WritePackageFolder("configs", BundledData());
         locator->Register<ConfigPathStorage>();
+        // The services the start-up rows hand to the consent flow (RegisterServices is left out).
+        locator->Register<GameServicesManager>();
+        // The stand-in handshake says nothing of the platform's consent check.
+        auto cmp = std::make_shared<GoogleCmpService>();
+        cmp->SetCheckCmp(false);
+        locator->Register<GoogleCmpService>(cmp);
         previousDevice_ = Platform::DeviceServices::Install(std::make_shared<Platform::RecordingDeviceServices>(0));
         previousCredentials_ = Platform::CredentialStore::Install(
             std::make_shared<Platform::FileCredentialStore>(root / "persistent" / "credentials.json"));
         Startup::QualitySetter::ResetLoadCompleted();
         Startup::AnalyticsEnhancer::ResetLoadCompleted();
         Startup::ConsentFlow::Reset();
+        // The player accepted the consent window on an earlier start.
+        Platform::Preferences::Current()->SetString(Consent::UserConsentManager::PlayerPrefsConsentKey, "1");
         // The SDKs of this test's engine; the process defaults stay bound to the first engine.
         const auto& sdkSettings = *Platform::PlatformSettings::Current();
         previousAds_ = Platform::AdsService::Install(std::make_shared<Platform::RecordingAdsService>(engine, sdkSettings));

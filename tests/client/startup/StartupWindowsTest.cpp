@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "client/core/CentralizedTimerService.h"
 #include "client/startup/UILoadingCanvas.h"
 #include "client/startup/UIPopupBanned.h"
 #include "client/startup/UIPopupMessageSeparated.h"
 #include "client/startup/UIWindowGDPR.h"
+#include "client/util/EMailHelper.h"
 #include "platform/ui/Canvas.h"
 #include "platform/app/DeviceServices.h"
 #include "platform/input/Input.h"
@@ -61,12 +63,19 @@ TEST_F(StartupWindowsTest, TheMessagePopupShowsItsContentAndTheDelayedButtonPres
     EXPECT_EQ(popup->AdditionalText(), "more");
     EXPECT_EQ(popup->TimerRemaining(), 5);
 
+    float remaining = 0.0f;
+    EXPECT_TRUE(CentralizedTimerService::Instance()->TryGetRemaining(UIPopupMessageSeparated::ButtonDelayTimerId,
+                                                                    remaining));
     // The back key does nothing while the button waits for its 3 s.
     Platform::Input::Current()->Inject(BackKey());
     RunFrames(1);
     EXPECT_EQ(pressed, 0);
     EXPECT_FALSE(popup->IsButtonVisible());
-    RunFrames(150);
+    RunFrames(146);
+    EXPECT_FALSE(popup->IsButtonVisible()) << "2.94 s in";
+    // The one-shot timer goes active in the frame after it was set and fires once 3 s of real
+    // time have passed.
+    RunFrames(6);
     EXPECT_TRUE(popup->IsButtonVisible());
     EXPECT_EQ(popup->TimerRemaining(), 2);
     // Rewritten on the last 15th frame, at frame 150: 3 s of the 5 gone.
@@ -74,7 +83,7 @@ TEST_F(StartupWindowsTest, TheMessagePopupShowsItsContentAndTheDelayedButtonPres
     Platform::Input::Current()->Inject(BackKey());
     RunFrames(1);
     EXPECT_EQ(pressed, 1);
-    RunFrames(150);
+    RunFrames(148);
     EXPECT_EQ(popup->TimerRemaining(), 0);
 
     popup->Hide();
@@ -137,7 +146,8 @@ TEST_F(StartupWindowsTest, TheBannedPopupMailsSupportWithTheUserAndClosesBySavin
     auto device = std::dynamic_pointer_cast<Platform::RecordingDeviceServices>(Platform::DeviceServices::Current());
     ASSERT_EQ(device->Calls().size(), 1u);
     EXPECT_EQ(device->Calls().front(),
-              (Platform::DeviceCall{"ComposeMail", {"support@example.com", UIPopupBanned::SupportSubject, "User Id: u-3"}}));
+              (Platform::DeviceCall{"ComposeMail", {"support@example.com", EMailHelper::HelpSubject,
+                                                    EMailHelper::DefaultBody("u-3")}}));
     popup->PressClose();
     EXPECT_EQ(exits, 1);
 }

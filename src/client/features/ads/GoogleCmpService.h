@@ -1,37 +1,50 @@
 #pragma once
-// The renewed consent request of the settings: whether the player may be asked again, and the
-// platform's consent form shown again. An answer that is not a clear "given" counts as not
-// given, and nothing is sent on the player's behalf.
+// The platform step of the consent flow: once the handshake says whether the platform's consent
+// check applies, runs the SDK's consent form and reports how it ended; the settings popup can
+// show the privacy options again.
 
 #include <memory>
+#include <optional>
 
 #include "base/TypeName.h"
+#include "client/core/ConsentStatus.h"
 #include "client/core/Task.h"
 #include "services/IServiceLocator.h"
 
-namespace Platform {
-class IConsentService;
-}
-
 namespace Client {
+
+class CMPServiceGoogleProvider;
 
 class GoogleCmpService final : public virtual Meta::Core::ServiceLocation::IService {
 public:
-    enum class ConsentStatus { NotGiven, Given };
-
     GoogleCmpService();
+    explicit GoogleCmpService(std::unique_ptr<CMPServiceGoogleProvider> provider);
     ~GoogleCmpService() override;
 
-    // True once the platform's consent check succeeded and its form applies to this player.
-    bool CanReRequestConsent() const;
-    // The consent flow records what the platform's check found.
-    void SetConsentCheck(bool succeeded, bool formApplies);
-    // Shows the platform's consent form again; the task ends with the player's answer.
+    // The handshake's "cmp" flag; only the first call counts.
+    void SetCheckCmp(bool checkCmp);
+    // Unknown at once when the check does not apply; otherwise the status the form ended with
+    // (Unknown after an SDK error). Waits for the handshake first.
+    Tasks::Task<ConsentStatus> WaitForCmpConsent();
+    // The privacy-options form; its answer as WaitForCmpConsent gives it.
     Tasks::Task<ConsentStatus> ReRequestConsent();
+    bool CanReRequestConsent() const;
+    // True once the handshake said that the platform's check applies.
+    bool CheckApplies() const;
+    // The SDK's status now, without asking.
+    ConsentStatus CurrentStatus() const;
+
+    CMPServiceGoogleProvider& Provider() { return *cmpProvider_; }
 
 private:
-    bool checkSucceeded_ = false;
-    bool formApplies_ = false;
+    Tasks::Task<ConsentStatus> Request(bool firstTime);
+    void AnalyticsRequestConsent();
+    void AnalyticsConsentResult(bool isConsentReceived);
+
+    Tasks::TaskCompletionSource<bool> checkCmpTcs_;
+    std::unique_ptr<CMPServiceGoogleProvider> cmpProvider_;
+    std::optional<Tasks::TaskCompletionSource<ConsentStatus>> waitConsentTcs_;
+    double dateTimeRequestConsent_ = 0.0;
 };
 
 }  // namespace Client

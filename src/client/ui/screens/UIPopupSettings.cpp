@@ -82,10 +82,12 @@ void SetButtonVisible(const std::weak_ptr<UIButton>& button, bool visible) {
 }
 
 // The button comes back only while the service may still ask; a failure leaves it hidden.
-Tasks::Task<void> ReRequestConsentAsync(std::shared_ptr<GoogleCmpService> service, std::weak_ptr<UIButton> button) {
+// The wait holds the service weakly: a form that never closes keeps it alive otherwise.
+Tasks::Task<void> ReRequestConsentAsync(std::weak_ptr<GoogleCmpService> service, std::weak_ptr<UIButton> button) {
     SetButtonVisible(button, false);
-    co_await service->ReRequestConsent();
-    SetButtonVisible(button, service->CanReRequestConsent());
+    auto request = service.lock()->ReRequestConsent();
+    co_await request;
+    if (auto asked = service.lock()) SetButtonVisible(button, asked->CanReRequestConsent());
 }
 
 }  // namespace

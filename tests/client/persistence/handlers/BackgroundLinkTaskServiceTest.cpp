@@ -90,8 +90,11 @@ protected:
     }
 
     // A fresh locator with these game services and a new auth client, and a service over it.
-    void UseGameServices(std::shared_ptr<GameServicesManager> gameServices) {
+    // Start-up stored the sign-in's outcome in the game services.
+    void UseGameServices(std::shared_ptr<GameServicesManager> gameServices, bool signedIn = true) {
         gameServices_ = std::move(gameServices);
+        gameServices_->InitializeWithGameServicesStatus(
+            {signedIn ? GameServicesStatus::Success : GameServicesStatus::Canceled, ""});
         Net::AuthServiceSettings settings;
         settings.AuthUrl = server_.Url("/auth/");
         settings.HandshakeUrl = server_.Url("/hs");
@@ -235,7 +238,7 @@ TEST_F(BackgroundLinkTaskServiceTest, NoServerTokenWithinFifteenSecondsFailsTheR
 
 TEST_F(BackgroundLinkTaskServiceTest, NotSignedInRecordsTheManualSignInFailure) {
     auto notSignedIn = std::make_shared<Platform::RecordingSignInService>(engine_, Platform::PlatformSettings{});
-    UseGameServices(std::make_shared<GameServicesManager>(notSignedIn));
+    UseGameServices(std::make_shared<GameServicesManager>(notSignedIn), false);
     service_->RunBackgroundLinkTask();
     ASSERT_TRUE(service_->PendingRoutine()->IsFaulted());
     EXPECT_THROW(service_->PendingRoutine()->Result(), Startup::GooglePlayServerTokenException);

@@ -254,43 +254,51 @@ TEST_F(SettingsPopupsTest, ThePromoCodeRowShowsOnlyWhileItsContentIsUnlocked) {
 
 TEST_F(SettingsPopupsTest, TheConsentButtonShowsWhileTheServiceCanAskAgain) {
     struct Case {
-        bool CanAsk;
-        bool Given;
-        bool CanAskAfter;
+        Platform::ConsentFormStatus Before;
+        Platform::ConsentFormStatus After;
         bool ShownAfter;
     };
-    const std::vector<Case> cases{{false, true, false, false}, {true, true, true, true}, {true, false, false, false}};
+    cmp_->SetCheckCmp(true);
+    using S = Platform::ConsentFormStatus;
+    // One service: before its first request it asks the SDK's status, then its last answer.
+    const std::vector<Case> cases{{S::NotRequired, S::NotRequired, false},
+                                  {S::Required, S::Obtained, true},
+                                  {S::Required, S::NotRequired, false}};
+    bool asked = false;
     for (const auto& c : cases) {
-        cmp_->SetConsentCheck(true, c.CanAsk);
+        consent_->SetFormStatus(c.Before);
         auto popup = OpenSettings();
         ASSERT_NE(popup, nullptr);
         auto& button = Under(*popup, "Body/Consent");
-        EXPECT_EQ(button.ActiveSelf(), c.CanAsk);
-        if (c.CanAsk) {
-            consent_->SetAnswer(2, c.Given);
+        const bool canAsk = asked || c.Before != S::NotRequired;
+        EXPECT_EQ(button.ActiveSelf(), canAsk);
+        if (canAsk) {
+            consent_->SetFormAnswer(2, std::nullopt, c.After);
             Click(*popup, "Body/Consent");
             EXPECT_FALSE(button.ActiveSelf()) << "hidden while the form is open";
-            cmp_->SetConsentCheck(true, c.CanAskAfter);
             Settle(4);
             EXPECT_EQ(button.ActiveSelf(), c.ShownAfter);
+            asked = true;
         }
         Close(*popup);
     }
 }
 
 TEST_F(SettingsPopupsTest, AReRequestThatNeverAnswersLeavesTheButtonHidden) {
-    cmp_->SetConsentCheck(true, true);
+    cmp_->SetCheckCmp(true);
+    consent_->SetFormStatus(Platform::ConsentFormStatus::Required);
     auto popup = OpenSettings();
-    consent_->SetAnswer(-1, true);
+    consent_->SetFormAnswer(-1, std::nullopt, Platform::ConsentFormStatus::Obtained);
     Click(*popup, "Body/Consent");
     Settle(5);
     EXPECT_FALSE(Under(*popup, "Body/Consent").ActiveSelf());
-    EXPECT_EQ(consent_->Status(), Platform::ConsentStatus::Unknown) << "nothing answered on the player's behalf";
+    EXPECT_EQ(consent_->FormStatus(), Platform::ConsentFormStatus::Required) << "nothing answered on the player's behalf";
     Close(*popup);
 }
 
 TEST_F(SettingsPopupsTest, RepeatedShowingsNeverDoubleTheConsentHandler) {
-    cmp_->SetConsentCheck(true, true);
+    cmp_->SetCheckCmp(true);
+    consent_->SetFormStatus(Platform::ConsentFormStatus::Required);
     for (int i = 0; i < 3; ++i) {
         auto popup = OpenSettings();
         ASSERT_NE(popup, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
-// Building blocks of the start-up windows, which are made in code until their layouts come.
+// Building blocks of the windows made in code (the start-up windows, the consent window) until
+// their layouts come.
 
 #include <memory>
 #include <string>
@@ -13,13 +14,14 @@ class Button;
 class Label;
 }  // namespace Platform
 
-namespace Client::Startup::UiParts {
+namespace Client::UiParts {
 
 // A node with a rect transform under parent (the scene root when null).
 Platform::SceneNode& RectNode(std::string name, Platform::SceneNode* parent, Platform::Vector2 size);
 std::shared_ptr<Platform::Label> AddLabel(std::string name, Platform::SceneNode& parent, Platform::Vector2 size);
 // A button with its caption label (the second), as a node under parent.
 std::shared_ptr<Platform::Button> AddButton(std::string name, Platform::SceneNode& parent,
-                                            std::shared_ptr<Platform::Label>* caption);
+                                            std::shared_ptr<Platform::Label>* caption,
+                                            Platform::Vector2 size = {300.0f, 100.0f});
 
-}  // namespace Client::Startup::UiParts
+}  // namespace Client::UiParts

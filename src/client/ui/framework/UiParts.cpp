@@ -1,11 +1,11 @@
-#include "client/startup/StartupUiParts.h"
+#include "client/ui/framework/UiParts.h"
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
-namespace Client::Startup::UiParts {
+namespace Client::UiParts {
 
 Platform::SceneNode& RectNode(std::string name, Platform::SceneNode* parent, Platform::Vector2 size) {
     auto engine = Platform::Engine::Current();
@@ -25,15 +25,15 @@ std::shared_ptr<Platform::Label> AddLabel(std::string name, Platform::SceneNode&
 }
 
 std::shared_ptr<Platform::Button> AddButton(std::string name, Platform::SceneNode& parent,
-                                            std::shared_ptr<Platform::Label>* caption) {
+                                            std::shared_ptr<Platform::Label>* caption, Platform::Vector2 size) {
     auto engine = Platform::Engine::Current();
-    Platform::SceneNode& node = RectNode(std::move(name), &parent, {300.0f, 100.0f});
+    Platform::SceneNode& node = RectNode(std::move(name), &parent, size);
     engine->AddComponent(node, std::make_shared<Platform::Image>());
     auto button = std::make_shared<Platform::Button>();
     engine->AddComponent(node, button);
-    auto label = AddLabel("Caption", node, {300.0f, 100.0f});
+    auto label = AddLabel("Caption", node, size);
     if (caption != nullptr) *caption = label;
     return button;
 }
 
-}  // namespace Client::Startup::UiParts
+}  // namespace Client::UiParts
