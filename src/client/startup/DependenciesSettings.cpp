@@ -20,6 +20,7 @@
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/startup/managers/ManagerTypes.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
+#include "client/ui/army/UIWindowTempleFuse.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "platform/resources/ResourceTypes.h"
@@ -38,6 +39,7 @@ void RegisterAssetTypes() {
     RegisterBattleViewAssetTypes();
     RegisterEffectTypes();
     RegisterManagerTypes();
+    RegisterTempleFuseTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

@@ -3,6 +3,7 @@
 #include "client/ui/framework/GachaSceneDefinition.h"
 #include "client/ui/framework/LayoutComponents.h"
 #include "client/ui/framework/SafeAreaComponents.h"
+#include "client/ui/framework/UICardSwipesController.h"
 #include "client/ui/framework/UIDragHandlers.h"
 #include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIInputFieldRestricted.h"
@@ -47,6 +48,7 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UILocalize>();
     ResourceTypes::Register<UILocalizeAutonomous>();
     RegisterLobbyElementTypes();
+    ResourceTypes::Register<UICardSwipesController>();
 }
 
 }  // namespace Client
