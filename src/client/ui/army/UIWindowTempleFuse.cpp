@@ -319,10 +319,17 @@ void UIWindowTempleFuse::OnElementDisabled(int32_t viewIndex) {
 void UIWindowTempleFuse::Update() {
     UpdateMainHeader();
     auto list = infinityScroll_.lock();
-    if (!list || isBarracksCategoryShown_ || list->IsDragging() || numInventoryRows_ == 0 || list->IsMoving()) return;
+    if (!list) return;
     const float target = inventoryHeight_ + list->CellSize().y + list->Spacing().y;
+    if (snapping_) {
+        // One move at a time: it runs until it arrives or the player drags.
+        if (list->IsDragging() || list->GetContentPosition() >= target - 0.5f) snapping_ = false;
+        return;
+    }
+    if (isBarracksCategoryShown_ || list->IsDragging() || numInventoryRows_ == 0) return;
     if (list->GetContentPosition() < target) {
         // Keeps the in-list header row under the sticky one.
+        snapping_ = true;
         list->SetPositionWithTime({0.0f, target}, kSnapTime, EaseType::Linear);
     }
 }

@@ -120,6 +120,7 @@ private:
     float prevFarClipPlane_ = 0.0f;
     float prevOrthographicSize_ = 0.0f;
     bool cameraTaken_ = false;
+    bool snapping_ = false;
     bool subscribed_ = false;
     UIEvent<int32_t>::Token carouselToken_ = 0;
 };

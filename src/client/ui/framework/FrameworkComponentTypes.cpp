@@ -1,6 +1,7 @@
 #include "client/ui/framework/FrameworkComponentTypes.h"
 
 #include "client/ui/framework/GachaSceneDefinition.h"
+#include "client/ui/framework/InfinityScrollRect.h"
 #include "client/ui/framework/LayoutComponents.h"
 #include "client/ui/framework/SafeAreaComponents.h"
 #include "client/ui/framework/UICardSwipesController.h"
@@ -49,6 +50,7 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UILocalizeAutonomous>();
     RegisterLobbyElementTypes();
     ResourceTypes::Register<UICardSwipesController>();
+    ResourceTypes::Register<InfinityScrollRect>();
 }
 
 }  // namespace Client
