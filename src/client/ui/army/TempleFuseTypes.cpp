@@ -10,6 +10,7 @@ namespace Client {
 
 void RegisterTempleFuseTypes() {
     using Platform::ResourceTypes;
+    RegisterGachaTypes();
     ResourceTypes::Register<UITempleFuseSquadInfo>();
     ResourceTypes::Register<UITempleFuseRow>();
     ResourceTypes::Register<UITempleFuseSlot>();

@@ -1,13 +1,16 @@
 #include "TempleFuseFixture.h"
 
+#include <functional>
+
 #include "UiTestViews.h"
 #include "base/Exceptions.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/ui/army/UIPopupFuse.h"
 #include "client/ui/framework/UIManager.h"
-#include "config/IConfigManager.h"
 #include "meta/army/PlayerSquadsManager.h"
-#include "meta/army/SquadsManager.h"
+#include "client/ui/shop/services/PlayerWalletManagerClient.h"
+#include "records/army/PlayerSquadsSaveData.h"
+#include "records/army/PlayerData.h"
 #include "platform/ui/Label.h"
 #include "services/economy/IPlayerWalletManager.h"
 
@@ -18,6 +21,9 @@ TempleFuseFixture::~TempleFuseFixture() = default;
 
 void TempleFuseFixture::SetUp() {
     ScreensFixture::SetUp();
+    // The device's wallet reads the balance at the server clock, outside commands too.
+    meta_->Wrap<Meta::Managers::IPlayerWalletManager>(std::function<std::shared_ptr<Meta::Managers::IPlayerWalletManager>()>(
+        [] { return std::make_shared<Client::Shop::PlayerWalletManagerClient>(); }));
     Client::RegisterTempleFuseTypes();
 }
 
@@ -45,11 +51,13 @@ std::shared_ptr<Meta::Army::SquadData> TempleFuseFixture::Field(int32_t id, cons
     return squad;
 }
 
-void TempleFuseFixture::Discover(const std::string& troop) { Get<Meta::Managers::SquadsManager>().FoundNewSquad(troop); }
+void TempleFuseFixture::Discover(const std::string& troop) {
+    Section<Meta::Managers::SaveData::PlayerSquadsSaveData>().FoundSquads.push_back(troop);
+}
 
 void TempleFuseFixture::GiveGold(int32_t amount) {
-    auto* gold = Get<Model::Configs::IConfigManager>().CurrencyTable()->Item("gold");
-    Get<Meta::Managers::IPlayerWalletManager>().Add(*gold, amount, nullptr);
+    auto& amounts = Section<Meta::Managers::SaveData::PlayerData>().Wallet.WalletDictionary;
+    amounts.SetItem("gold", amount);
 }
 
 Client::UIWindowTempleFuse& TempleFuseFixture::Open() {
