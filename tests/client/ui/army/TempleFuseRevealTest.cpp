@@ -141,6 +141,8 @@ TEST_F(TempleFuseRevealTest, TheConfirmationShowsLevelChanceAndPrice) {
 
 TEST_F(TempleFuseRevealTest, WithoutThePriceTheBuyDoesNothing) {
     auto& popup = Confirm({1, 1, 1}, {1, 2, 3});
+    // The price button is locked, and a direct call is refused as well.
+    EXPECT_FALSE(PopupAt("Buy").GetComponent<Client::UIButtonCurrencyPrice>()->ReceiveClicks());
     const size_t before = JournalSize();
     popup.ButtonBuyClicked();
     RunFrames(2);
@@ -157,6 +159,7 @@ TEST_F(TempleFuseRevealTest, BuyingFusesInSlotOrderAndTheRevealEndsWithTheCardDi
     auto* swipes = WindowAt("Carousel").GetComponent<Client::UICardSwipesController>().get();
     auto card = std::dynamic_pointer_cast<Client::UIRarityCardClosed>(swipes->GetCurrentElement());
 
+    EXPECT_TRUE(PopupAt("Buy").GetComponent<Client::UIButtonCurrencyPrice>()->ReceiveClicks());
     PopupAt("Buy").GetComponent<Client::UIButtonCurrencyPrice>()->PerformNormalClick();
     RunFrames(1);
     EXPECT_EQ(Popup(), nullptr);
