@@ -2,6 +2,7 @@
 // The unit fusion client: whether the feature is open, the price and level chances of a set of
 // squads, and the fuse itself, which announces the new card to the presentation.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "meta/army/SquadsFuseManager.h"
 #include "records/army/SquadData.h"
 #include "services/IServiceLocator.h"
+
+namespace Model::Configs {
+class TroopsConfig;
+}
 
 namespace Client {
 
@@ -31,6 +36,10 @@ public:
 
 private:
     std::shared_ptr<Meta::Managers::SquadsFuseManager> FuseManager() const;
+    // "units_fuse" with the cards given up and the card gained.
+    void SendAnalytics(const SquadList& oldSquads, const Model::Configs::TroopsConfig* newUnit,
+                       int32_t newStars, int32_t softCost, int32_t hardCost) const;
+    int32_t PowerOf(const Model::Configs::TroopsConfig* troop, int32_t level) const;
 
     Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
 };

@@ -60,15 +60,19 @@ void FuseVisualController::OnEnable() {
     cardTweenKey_.clear();
     auto timeline = mainTimeline_.lock();
     const auto asset = timeline ? timeline->PlayableAsset() : nullptr;
-    if (!asset) return;
+    if (!asset)
+        return;
     for (const auto& track : asset->Tracks) {
-        if (track == BindingKeyCardTimelineName) cardTimelineKey_ = track;
-        if (track == BindingKeyCardTweenName) cardTweenKey_ = track;
+        if (track == BindingKeyCardTimelineName)
+            cardTimelineKey_ = track;
+        if (track == BindingKeyCardTweenName)
+            cardTweenKey_ = track;
     }
 }
 
 void FuseVisualController::OnDisable() {
-    if (!subscribed_) return;
+    if (!subscribed_)
+        return;
     subscribed_ = false;
     auto& bus = ServiceBus::Instance();
     bus.Unsubscribe<EventSquadsFused>(this, &FuseVisualController::OnSquadsFused);
@@ -88,8 +92,10 @@ void FuseVisualController::OnSquadsFused(const EventSquadsFused& event) {
     auto swipes = swipesController_.lock();
     auto card = swipes ? std::dynamic_pointer_cast<UIRarityCardClosed>(swipes->GetCurrentElement()) : nullptr;
     if (auto timeline = mainTimeline_.lock(); timeline && card) {
-        if (!cardTimelineKey_.empty()) timeline->SetGenericBinding(cardTimelineKey_, card->GlowTimeline);
-        if (!cardTweenKey_.empty()) timeline->SetGenericBinding(cardTweenKey_, card->ShakeTween);
+        if (!cardTimelineKey_.empty())
+            timeline->SetGenericBinding(cardTimelineKey_, card->GlowTimeline);
+        if (!cardTweenKey_.empty())
+            timeline->SetGenericBinding(cardTweenKey_, card->ShakeTween);
     }
     NodeActivation::SetActive(mainEffect_, true);
     std::weak_ptr<bool> alive = alive_;
@@ -97,7 +103,8 @@ void FuseVisualController::OnSquadsFused(const EventSquadsFused& event) {
         timers->RegisterDelayed(
             delayBeforeFinalCard_,
             [this, alive] {
-                if (!alive.expired()) ShowFinalCard();
+                if (!alive.expired())
+                    ShowFinalCard();
             },
             "", false);
     }
@@ -110,7 +117,8 @@ void FuseVisualController::ShowFinalCard() {
         layer = UIManager::Instance()->CreateView<GachaManagerFuseCard>(RevealResourcesPath, parent);
         gachaManagerFuseCard_ = layer;
     }
-    if (layer) layer->ShowCardFused(troopsConfig_, stars_);
+    if (layer)
+        layer->ShowCardFused(troopsConfig_, stars_);
 }
 
 void FuseVisualController::OnCardsFusedPopupClosed(const EventCardsFusedPopupClosed& event) {
@@ -119,15 +127,19 @@ void FuseVisualController::OnCardsFusedPopupClosed(const EventCardsFusedPopupClo
 }
 
 void FuseVisualController::ResetEffect() {
-    for (const auto* handle : {&mainEffect_, &fuseGlow_, &lightning1_, &lightning2_, &bigCardTween_, &cardGlowEffect_}) {
+    for (const auto* handle :
+         {&mainEffect_, &fuseGlow_, &lightning1_, &lightning2_, &bigCardTween_, &cardGlowEffect_}) {
         NodeActivation::SetActive(*handle, false);
     }
-    for (const auto& handle : electricDeath_) NodeActivation::SetActive(handle, false);
-    for (const auto& handle : tweenObjects_) NodeActivation::SetActive(handle, false);
+    for (const auto& handle : electricDeath_)
+        NodeActivation::SetActive(handle, false);
+    for (const auto& handle : tweenObjects_)
+        NodeActivation::SetActive(handle, false);
     NodeActivation::SetActive(slotChooser_, true);
     SetAlpha(cardGlow1_, 0.0f);
     SetAlpha(cardGlow2_, 0.0f);
-    for (const auto& glow : miniGlows_) SetAlpha(glow, 0.0f);
+    for (const auto& glow : miniGlows_)
+        SetAlpha(glow, 0.0f);
     SetAlpha(backgroundGlow_, 0.0f);
 }
 

@@ -24,17 +24,21 @@ UICardFused::~UICardFused() = default;
 const Platform::SerializedMembers<UICardFused>& UICardFused::Serialized() {
     using T = UICardFused;
     using M = Platform::SerializedMembers<T>;
-    static const M members{M::Member<&T::buttonOk_>("_buttonOk"), M::Member<&T::buttonClose_>("_buttonClose")};
+    static const M members{M::Member<&T::buttonOk_>("_buttonOk"),
+                           M::Member<&T::buttonClose_>("_buttonClose")};
     return members;
 }
 
 void UICardFused::Initialize() {
-    if (auto ok = buttonOk_.lock()) ok->OnClick.Subscribe([this] { Complete(); });
-    if (auto close = buttonClose_.lock()) close->OnClick.Subscribe([this] { Complete(); });
+    if (auto ok = buttonOk_.lock())
+        ok->OnClick.Subscribe([this] { Complete(); });
+    if (auto close = buttonClose_.lock())
+        close->OnClick.Subscribe([this] { Complete(); });
 }
 
 void UICardFused::Complete() {
-    if (isCompleted_) return;
+    if (isCompleted_)
+        return;
     isCompleted_ = true;
     EventCardsFusedPopupClosed event;
     ServiceBus::Instance().Publish(event);
@@ -62,10 +66,12 @@ const Platform::SerializedMembers<GachaManagerFuseCard>& GachaManagerFuseCard::S
 
 void GachaManagerFuseCard::ShowCardFused(const Model::Configs::TroopsConfig* troopsConfig, int32_t stars) {
     // Shown again: the back key reaches this layer first.
-    if (auto* node = Node()) Platform::Engine::Current()->SetActive(*node, true);
+    if (auto* node = Node())
+        Platform::Engine::Current()->SetActive(*node, true);
     NodeActivation::SetActive(canvasCard_, true);
     auto card = uiCardFused_.lock();
-    if (card) card->ResetCompleted();
+    if (card)
+        card->ResetCompleted();
     ReleaseTargets();
     controller_ = std::make_unique<GachaSceneGameControllerBuyCard>(
         gachaSceneInstance_.lock().get(), card,
@@ -80,26 +86,33 @@ void GachaManagerFuseCard::ShowCardFused(const Model::Configs::TroopsConfig* tro
         timers->RegisterDelayed(
             canvasActivationDelay_,
             [canvasMain, alive] {
-                if (!alive.expired()) NodeActivation::SetActive(canvasMain, true);
+                if (!alive.expired())
+                    NodeActivation::SetActive(canvasMain, true);
             },
             "", false);
     }
 
     cardTarget_ = Platform::RenderTexture::GetTemporary(Platform::Screen::Width(), Platform::Screen::Height(),
                                                         RenderTargetDepth);
-    starsTarget_ = Platform::RenderTexture::GetTemporary(Platform::Screen::Width(), Platform::Screen::Height(),
-                                                         RenderTargetDepth);
-    if (auto camera = cardCamera_.lock()) camera->SetTargetTexture(cardTarget_);
-    if (auto camera = starsCamera_.lock()) camera->SetTargetTexture(starsTarget_);
-    if (auto image = rawImageCard_.lock()) image->SetRenderTexture(cardTarget_);
-    if (auto image = rawImageStars_.lock()) image->SetRenderTexture(starsTarget_);
+    starsTarget_ = Platform::RenderTexture::GetTemporary(Platform::Screen::Width(),
+                                                         Platform::Screen::Height(), RenderTargetDepth);
+    if (auto camera = cardCamera_.lock())
+        camera->SetTargetTexture(cardTarget_);
+    if (auto camera = starsCamera_.lock())
+        camera->SetTargetTexture(starsTarget_);
+    if (auto image = rawImageCard_.lock())
+        image->SetRenderTexture(cardTarget_);
+    if (auto image = rawImageStars_.lock())
+        image->SetRenderTexture(starsTarget_);
     isVisible_ = true;
 }
 
 void GachaManagerFuseCard::Update() {
-    if (!controller_) return;
+    if (!controller_)
+        return;
     controller_->Update();
-    if (controller_->IsFinished()) Finish();
+    if (controller_->IsFinished())
+        Finish();
 }
 
 void GachaManagerFuseCard::HandleBack() {
@@ -107,7 +120,8 @@ void GachaManagerFuseCard::HandleBack() {
         // Left on the back stack by a reveal that ended with its OK button: the press goes on
         // to the top popup or window as if this layer were not there.
         auto manager = UIManager::Instance();
-        if (manager->TryHandleBackElement()) return;
+        if (manager->TryHandleBackElement())
+            return;
         if (auto popup = manager->GetActivePopup()) {
             popup->HandleBack();
         } else if (auto window = manager->GetActiveWindow()) {
@@ -115,7 +129,8 @@ void GachaManagerFuseCard::HandleBack() {
         }
         return;
     }
-    if (auto card = uiCardFused_.lock()) card->Complete();
+    if (auto card = uiCardFused_.lock())
+        card->Complete();
     Finish();
 }
 
@@ -125,18 +140,24 @@ void GachaManagerFuseCard::Finish() {
     NodeActivation::SetActive(gachaSceneInstance_, false);
     isVisible_ = false;
     ReleaseTargets();
-    if (controller_) controller_->Dispose();
+    if (controller_)
+        controller_->Dispose();
     controller_.reset();
-    if (auto* node = Node()) Platform::Engine::Current()->SetActive(*node, false);
+    if (auto* node = Node())
+        Platform::Engine::Current()->SetActive(*node, false);
     EventGachaManagerFinished event;
     ServiceBus::Instance().Publish(event);
 }
 
 void GachaManagerFuseCard::ReleaseTargets() {
-    if (auto camera = cardCamera_.lock()) camera->SetTargetTexture({});
-    if (auto camera = starsCamera_.lock()) camera->SetTargetTexture({});
-    if (auto image = rawImageCard_.lock()) image->SetRenderTexture({});
-    if (auto image = rawImageStars_.lock()) image->SetRenderTexture({});
+    if (auto camera = cardCamera_.lock())
+        camera->SetTargetTexture({});
+    if (auto camera = starsCamera_.lock())
+        camera->SetTargetTexture({});
+    if (auto image = rawImageCard_.lock())
+        image->SetRenderTexture({});
+    if (auto image = rawImageStars_.lock())
+        image->SetRenderTexture({});
     Platform::RenderTexture::ReleaseTemporary(cardTarget_);
     Platform::RenderTexture::ReleaseTemporary(starsTarget_);
     cardTarget_ = {};

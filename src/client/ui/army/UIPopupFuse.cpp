@@ -37,7 +37,8 @@ const Platform::SerializedMembers<UIPopupFuse>& UIPopupFuse::Serialized() {
 void UIPopupFuse::Initialize() {
     UIPopupBase<UISetupPopupFuse>::Initialize();
     templeFuseService_ = ServiceLocator::Instance().GetInstance<TempleFuseService>();
-    if (auto buy = buyButton_.lock()) buy->OnClick.Subscribe([this] { ButtonBuyClicked(); });
+    if (auto buy = buyButton_.lock())
+        buy->OnClick.Subscribe([this] { ButtonBuyClicked(); });
 }
 
 bool UIPopupFuse::SetContent(UISetupPopupFuse& setup) {
@@ -50,34 +51,40 @@ bool UIPopupFuse::SetContent(UISetupPopupFuse& setup) {
                 view->SetFromBattlefield(entry->IsInBattlefield);
             }
         }
-        if (entry && entry->SquadData) squadsData_.push_back(entry->SquadData);
+        if (entry && entry->SquadData)
+            squadsData_.push_back(entry->SquadData);
     }
     if (const auto* rarity =
             RarityInfo::Instance()->GetRarity(static_cast<Model::Configs::RarityType>(setup.RarityType))) {
-        if (auto image = resultCardImage_.lock()) image->SetSprite(rarity->CardImage);
-        if (auto star = resultCardRarityStarImage_.lock()) star->SetSprite(rarity->Star);
+        if (auto image = resultCardImage_.lock())
+            image->SetSprite(rarity->CardImage);
+        if (auto star = resultCardRarityStarImage_.lock())
+            star->SetSprite(rarity->Star);
     }
 
     const auto chances = templeFuseService_->GetLevelsChances(squadsData_);
-    if (auto level = resultCardLevelText_.lock()) level->SetText(std::to_string(chances.LowerLevel));
+    if (auto level = resultCardLevelText_.lock())
+        level->SetText(std::to_string(chances.LowerLevel));
     const bool lucky = chances.UpperChance >= 1;
     NodeActivation::SetActive(luckyBonusPart_, lucky);
     if (lucky) {
         if (auto chance = chanceText_.lock()) {
-            chance->SetText(Ember::Format(Localization::Get("lucky_bonus_temple_fuse_description"), chances.UpperChance,
-                                          chances.UpperLevel, chances.LowerLevel));
+            chance->SetText(Ember::Format(Localization::Get("lucky_bonus_temple_fuse_description"),
+                                          chances.UpperChance, chances.UpperLevel, chances.LowerLevel));
         }
     }
 
     fusePrice_ = templeFuseService_->GetFusePriceTotal(squadsData_);
-    if (auto buy = buyButton_.lock()) buy->SetContent(fusePrice_.Currency, fusePrice_.Amount, AnalyticsSource);
+    if (auto buy = buyButton_.lock())
+        buy->SetContent(fusePrice_.Currency, fusePrice_.Amount, AnalyticsSource);
     return true;
 }
 
 void UIPopupFuse::ButtonBuyClicked() {
     if (fusePrice_.Currency != nullptr) {
         auto wallet = ServiceLocator::Instance().GetInstance<Meta::Managers::IPlayerWalletManager>();
-        if (!wallet->Has(*fusePrice_.Currency, fusePrice_.Amount)) return;
+        if (!wallet->Has(*fusePrice_.Currency, fusePrice_.Amount))
+            return;
     }
     templeFuseService_->Fuse(squadsData_);
     Close();

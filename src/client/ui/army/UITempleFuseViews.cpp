@@ -16,26 +16,26 @@ UITempleFuseSquadInfo::~UITempleFuseSquadInfo() = default;
 const Platform::SerializedMembers<UITempleFuseSquadInfo>& UITempleFuseSquadInfo::Serialized() {
     using T = UITempleFuseSquadInfo;
     using M = Platform::SerializedMembers<T>;
-    static const M members{M::Member<&T::imageIcon_>("_imageIcon"),
-                           M::Member<&T::captionLevel_>("_captionLevel"),
-                           M::Member<&T::rarityImage_>("_rarityImage"),
-                           M::Member<&T::rarityStar_>("_rarityStar"),
-                           M::Member<&T::choosedOverlay_>("_choosedOverlay"),
-                           M::Member<&T::button_>("_button")};
+    static const M members{
+        M::Member<&T::imageIcon_>("_imageIcon"),           M::Member<&T::captionLevel_>("_captionLevel"),
+        M::Member<&T::rarityImage_>("_rarityImage"),       M::Member<&T::rarityStar_>("_rarityStar"),
+        M::Member<&T::choosedOverlay_>("_choosedOverlay"), M::Member<&T::button_>("_button")};
     return members;
 }
 
 void UITempleFuseSquadInfo::Initialize() {
     UISquadInfoBase::Initialize();
-    if (auto button = button_.lock()) button->OnClick.Subscribe([this] { Tap(); });
+    if (auto button = button_.lock())
+        button->OnClick.Subscribe([this] { Tap(); });
 }
 
 void UITempleFuseSquadInfo::SetChoosed(bool isChoosed) {
     isChoosed_ = isChoosed;
     NodeActivation::SetActive(choosedOverlay_, isChoosed);
     if (auto star = rarityStar_.lock()) {
-        star->SetColor(isChoosed ? Platform::Color{ChoosedColorValue, ChoosedColorValue, ChoosedColorValue, 1.0f}
-                                 : Platform::Color{1.0f, 1.0f, 1.0f, 1.0f});
+        star->SetColor(isChoosed
+                           ? Platform::Color{ChoosedColorValue, ChoosedColorValue, ChoosedColorValue, 1.0f}
+                           : Platform::Color{1.0f, 1.0f, 1.0f, 1.0f});
     }
 }
 
@@ -47,7 +47,8 @@ UITempleFuseRow::~UITempleFuseRow() = default;
 const Platform::SerializedMembers<UITempleFuseRow>& UITempleFuseRow::Serialized() {
     using T = UITempleFuseRow;
     using M = Platform::SerializedMembers<T>;
-    static const M members{M::Member<&T::items_>("_items"), M::Member<&T::squadsContainer_>("_squadsContainer"),
+    static const M members{M::Member<&T::items_>("_items"),
+                           M::Member<&T::squadsContainer_>("_squadsContainer"),
                            M::Member<&T::headerText_>("_headerText")};
     return members;
 }
@@ -55,16 +56,19 @@ const Platform::SerializedMembers<UITempleFuseRow>& UITempleFuseRow::Serialized(
 void UITempleFuseRow::SetContent(const std::string& headerText) {
     NodeActivation::SetActive(squadsContainer_, false);
     NodeActivation::SetActive(headerText_, true);
-    if (auto header = headerText_.lock()) header->SetText(headerText);
+    if (auto header = headerText_.lock())
+        header->SetText(headerText);
 }
 
 void UITempleFuseRow::SetContent(const std::vector<std::shared_ptr<Meta::Army::SquadData>>& squads,
-                                 bool isFromBattlefield, const std::vector<std::optional<SquadDataInfo>>& slotsData) {
+                                 bool isFromBattlefield,
+                                 const std::vector<std::optional<SquadDataInfo>>& slotsData) {
     NodeActivation::SetActive(squadsContainer_, true);
     NodeActivation::SetActive(headerText_, false);
     for (size_t i = 0; i < items_.size(); ++i) {
         auto view = items_[i].lock();
-        if (!view) continue;
+        if (!view)
+            continue;
         const auto& squad = i < squads.size() ? squads[i] : nullptr;
         if (!squad) {
             view->SetVisibility(false);
@@ -92,19 +96,21 @@ UITempleFuseSlot::~UITempleFuseSlot() = default;
 const Platform::SerializedMembers<UITempleFuseSlot>& UITempleFuseSlot::Serialized() {
     using T = UITempleFuseSlot;
     using M = Platform::SerializedMembers<T>;
-    static const M members{M::Member<&T::backgroundImage_>("_backgroundImage"),
-                           M::Member<&T::plusImage_>("_plusImage"),
-                           M::Member<&T::rarityColors_>("_rarityColors"),
-                           M::Member<&T::squadView_>("_squadView"),
-                           M::Member<&T::markSelected_>("_markSelected")};
+    static const M members{
+        M::Member<&T::backgroundImage_>("_backgroundImage"), M::Member<&T::plusImage_>("_plusImage"),
+        M::Member<&T::rarityColors_>("_rarityColors"), M::Member<&T::squadView_>("_squadView"),
+        M::Member<&T::markSelected_>("_markSelected")};
     return members;
 }
 
 void UITempleFuseSlot::SetRarityColor(int32_t rarityIndex) {
-    if (rarityIndex < 0 || rarityIndex >= static_cast<int32_t>(rarityColors_.size())) return;
+    if (rarityIndex < 0 || rarityIndex >= static_cast<int32_t>(rarityColors_.size()))
+        return;
     const auto color = rarityColors_[static_cast<size_t>(rarityIndex)];
-    if (auto image = backgroundImage_.lock()) image->SetColor(color);
-    if (auto image = plusImage_.lock()) image->SetColor(color);
+    if (auto image = backgroundImage_.lock())
+        image->SetColor(color);
+    if (auto image = plusImage_.lock())
+        image->SetColor(color);
 }
 
 void UITempleFuseSlot::SetSquad(const SquadDataInfo& info) {
@@ -118,7 +124,8 @@ void UITempleFuseSlot::SetSquad(const SquadDataInfo& info) {
 }
 
 void UITempleFuseSlot::Clear() {
-    if (auto view = squadView_.lock()) view->SetVisibility(false);
+    if (auto view = squadView_.lock())
+        view->SetVisibility(false);
     NodeActivation::SetActive(plusImage_, true);
     NodeActivation::SetActive(markSelected_, false);
 }
@@ -131,15 +138,18 @@ UIRarityCardClosed::~UIRarityCardClosed() = default;
 const Platform::SerializedMembers<UIRarityCardClosed>& UIRarityCardClosed::Serialized() {
     using T = UIRarityCardClosed;
     using M = Platform::SerializedMembers<T>;
-    static const M members{M::Member<&T::cardImage_>("_cardImage"), M::Member<&T::GlowTimeline>("GlowTimeline"),
+    static const M members{M::Member<&T::cardImage_>("_cardImage"),
+                           M::Member<&T::GlowTimeline>("GlowTimeline"),
                            M::Member<&T::ShakeTween>("ShakeTween")};
     return members;
 }
 
 void UIRarityCardClosed::SetRarity(int32_t rarityType) {
     rarityType_ = rarityType;
-    const auto* rarity = RarityInfo::Instance()->GetRarity(static_cast<Model::Configs::RarityType>(rarityType));
-    if (auto image = cardImage_.lock(); image && rarity != nullptr) image->SetSprite(rarity->CardImage);
+    const auto* rarity =
+        RarityInfo::Instance()->GetRarity(static_cast<Model::Configs::RarityType>(rarityType));
+    if (auto image = cardImage_.lock(); image && rarity != nullptr)
+        image->SetSprite(rarity->CardImage);
 }
 
 }  // namespace Client

@@ -48,7 +48,8 @@ public:
     // The squad shown, as the army lists hold it.
     void SetSquad(const std::shared_ptr<Meta::Army::SquadData>& squad) {
         squad_ = squad;
-        if (squad) SetContent(*squad);
+        if (squad)
+            SetContent(*squad);
     }
     const std::shared_ptr<Meta::Army::SquadData>& Squad() const { return squad_; }
     // Raises the pointer-down event, as a tap on its button does.

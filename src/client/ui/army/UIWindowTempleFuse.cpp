@@ -33,22 +33,30 @@ constexpr int32_t kDefaultBottomInset = 40;
 
 const char* RarityName(int32_t rarity) {
     switch (rarity) {
-        case 0: return "common";
-        case 1: return "rare";
-        case 2: return "epic";
-        case 3: return "legendary";
-        default: return "";
+        case 0:
+            return "common";
+        case 1:
+            return "rare";
+        case 2:
+            return "epic";
+        case 3:
+            return "legendary";
+        default:
+            return "";
     }
 }
 
 int32_t RowsFor(size_t count, int32_t perRow) {
-    return perRow > 0 ? static_cast<int32_t>((count + static_cast<size_t>(perRow) - 1) / static_cast<size_t>(perRow)) : 0;
+    return perRow > 0
+               ? static_cast<int32_t>((count + static_cast<size_t>(perRow) - 1) / static_cast<size_t>(perRow))
+               : 0;
 }
 
-std::vector<std::shared_ptr<Meta::Army::SquadData>> Slice(const std::vector<std::shared_ptr<Meta::Army::SquadData>>& all,
-                                                          int32_t row, int32_t perRow) {
+std::vector<std::shared_ptr<Meta::Army::SquadData>> Slice(
+    const std::vector<std::shared_ptr<Meta::Army::SquadData>>& all, int32_t row, int32_t perRow) {
     const size_t from = static_cast<size_t>(row) * static_cast<size_t>(perRow);
-    if (from >= all.size()) return {};
+    if (from >= all.size())
+        return {};
     const size_t to = std::min(all.size(), from + static_cast<size_t>(perRow));
     return {all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(to)};
 }
@@ -58,7 +66,8 @@ std::vector<std::shared_ptr<Meta::Army::SquadData>> Slice(const std::vector<std:
 UISetupWindowTempleFuse::UISetupWindowTempleFuse() = default;
 UISetupWindowTempleFuse::~UISetupWindowTempleFuse() = default;
 
-UIWindowTempleFuse::UIWindowTempleFuse() : UIWindowBase<UISetupWindowTempleFuse>(Platform::ComponentUpdates::Update) {}
+UIWindowTempleFuse::UIWindowTempleFuse()
+    : UIWindowBase<UISetupWindowTempleFuse>(Platform::ComponentUpdates::Update) {}
 UIWindowTempleFuse::~UIWindowTempleFuse() = default;
 
 const Platform::SerializedMembers<UIWindowTempleFuse>& UIWindowTempleFuse::Serialized() {
@@ -92,23 +101,30 @@ void UIWindowTempleFuse::Initialize() {
     TakeCamera();
     for (const auto& weakRow : infinityElements_) {
         auto row = weakRow.lock();
-        if (!row) continue;
+        if (!row)
+            continue;
         for (const auto& weakView : row->Items()) {
             if (auto view = weakView.lock()) {
-                view->PointerDownEvent.Subscribe([this](UITempleFuseSquadInfo& tapped) { OnSquadClick(tapped); });
+                view->PointerDownEvent.Subscribe(
+                    [this](UITempleFuseSquadInfo& tapped) { OnSquadClick(tapped); });
                 squadViews_.push_back(view);
             }
         }
     }
     slotsData_.assign(slots_.size(), std::nullopt);
 
-    if (auto back = buttonBack_.lock()) back->OnClick.Subscribe([this] { Close(); });
-    if (auto rules = buttonShowPopup_.lock()) rules->OnClick.Subscribe([this] { OpenRules(); });
+    if (auto back = buttonBack_.lock())
+        back->OnClick.Subscribe([this] { Close(); });
+    if (auto rules = buttonShowPopup_.lock())
+        rules->OnClick.Subscribe([this] { OpenRules(); });
     if (auto swipes = swipesController_.lock()) {
-        carouselToken_ = swipes->OnElementChangedEvent.Subscribe([this](int32_t index) { OnRarityCardChanged(index); });
+        carouselToken_ =
+            swipes->OnElementChangedEvent.Subscribe([this](int32_t index) { OnRarityCardChanged(index); });
     }
-    if (auto fuse = buttonFuse_.lock()) fuse->OnClick.Subscribe([this] { OnFuseClick(); });
-    ServiceBus::Instance().Subscribe<EventCardsFusedPopupClosed>(this, &UIWindowTempleFuse::OnCardsFusedPopupClosed);
+    if (auto fuse = buttonFuse_.lock())
+        fuse->OnClick.Subscribe([this] { OnFuseClick(); });
+    ServiceBus::Instance().Subscribe<EventCardsFusedPopupClosed>(
+        this, &UIWindowTempleFuse::OnCardsFusedPopupClosed);
     subscribed_ = true;
     for (size_t i = 0; i < slots_.size(); ++i) {
         if (auto slot = slots_[i].lock()) {
@@ -125,20 +141,22 @@ void UIWindowTempleFuse::TearDown() {
     }
     if (subscribed_) {
         subscribed_ = false;
-        ServiceBus::Instance().Unsubscribe<EventCardsFusedPopupClosed>(this,
-                                                                       &UIWindowTempleFuse::OnCardsFusedPopupClosed);
+        ServiceBus::Instance().Unsubscribe<EventCardsFusedPopupClosed>(
+            this, &UIWindowTempleFuse::OnCardsFusedPopupClosed);
     }
     GiveCameraBack();
 }
 
 void UIWindowTempleFuse::TakeCamera() {
     auto canvas = UIManager::Instance()->CoreCanvas();
-    if (!canvas) return;
+    if (!canvas)
+        return;
     canvas->SwitchCanvasMode(1);
     canvas->SetAlternativePopupRoot(alternativePopupRoot_.Get());
     auto uiCanvas = canvas->Canvas();
     auto camera = uiCanvas ? uiCanvas->WorldCamera() : nullptr;
-    if (!camera) return;
+    if (!camera)
+        return;
     prevNearClipPlane_ = camera->NearClipPlane();
     prevFarClipPlane_ = camera->FarClipPlane();
     prevOrthographicSize_ = camera->OrthographicSize();
@@ -151,7 +169,8 @@ void UIWindowTempleFuse::TakeCamera() {
 
 void UIWindowTempleFuse::GiveCameraBack() {
     auto canvas = UIManager::Instance()->CoreCanvas();
-    if (!canvas) return;
+    if (!canvas)
+        return;
     if (cameraTaken_) {
         cameraTaken_ = false;
         auto uiCanvas = canvas->Canvas();
@@ -198,7 +217,8 @@ void UIWindowTempleFuse::OnRarityCardChanged(int32_t index) {
 }
 
 void UIWindowTempleFuse::SetCurrentRarity(int32_t rarity) {
-    if (rarity == currentRarityType_) return;
+    if (rarity == currentRarityType_)
+        return;
     currentRarityType_ = rarity;
     UpdateView();
     UpdateMainHeader();
@@ -211,7 +231,8 @@ void UIWindowTempleFuse::UpdateView() {
             slot->SetRarityColor(currentRarityType_ - 1);
             slot->Clear();
         }
-        if (i < slotsData_.size()) slotsData_[i].reset();
+        if (i < slotsData_.size())
+            slotsData_[i].reset();
     }
     RefreshContent();
     UpdateFuseAvailability();
@@ -231,20 +252,26 @@ std::vector<UIWindowTempleFuse::SquadPtr> UIWindowTempleFuse::SortAndSelectSquad
     auto cards = ServiceLocator::Instance().GetInstance<Meta::Managers::CardsHelper>();
     std::vector<Entry> entries;
     for (const auto& squad : squads) {
-        if (!squad) continue;
-        const auto* troop = dynamic_cast<const Model::Configs::TroopsConfig*>(cards->GetUnitConfig(squad->Name));
-        if (troop == nullptr) continue;
+        if (!squad)
+            continue;
+        const auto* troop =
+            dynamic_cast<const Model::Configs::TroopsConfig*>(cards->GetUnitConfig(squad->Name));
+        if (troop == nullptr)
+            continue;
         const auto* rarityRow = troop->RarityIdRef();
-        if (rarityRow == nullptr || rarityRow->Order() != rarity) continue;
+        if (rarityRow == nullptr || rarityRow->Order() != rarity)
+            continue;
         entries.push_back({squad, troop});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.Squad->Level != b.Squad->Level) return a.Squad->Level < b.Squad->Level;
+        if (a.Squad->Level != b.Squad->Level)
+            return a.Squad->Level < b.Squad->Level;
         return a.Troop->Order() < b.Troop->Order();
     });
     std::vector<SquadPtr> selected;
     selected.reserve(entries.size());
-    for (auto& entry : entries) selected.push_back(std::move(entry.Squad));
+    for (auto& entry : entries)
+        selected.push_back(std::move(entry.Squad));
     return selected;
 }
 
@@ -258,15 +285,18 @@ void UIWindowTempleFuse::RefreshContent() {
 
     contentInventory_ = std::move(inventory);
     contentBattlefield_.clear();
-    if (bothParts) contentBattlefield_.assign(static_cast<size_t>(entryCountInRow_), nullptr);
+    if (bothParts)
+        contentBattlefield_.assign(static_cast<size_t>(entryCountInRow_), nullptr);
     contentBattlefield_.insert(contentBattlefield_.end(), battlefield.begin(), battlefield.end());
 
     auto list = infinityScroll_.lock();
     const float cell = list ? list->CellSize().y : 0.0f;
     const float spacing = list ? list->Spacing().y : 0.0f;
-    inventoryHeight_ = cell * static_cast<float>(numInventoryRows_) + spacing * static_cast<float>(numInventoryRows_ - 1);
+    inventoryHeight_ =
+        cell * static_cast<float>(numInventoryRows_) + spacing * static_cast<float>(numInventoryRows_ - 1);
     if (!list) {
-        if (bothParts) ++numBattlefieldRows_;
+        if (bothParts)
+            ++numBattlefieldRows_;
         return;
     }
 
@@ -278,13 +308,16 @@ void UIWindowTempleFuse::RefreshContent() {
         const float battlefieldHeight = cell * static_cast<float>(numBattlefieldRows_) +
                                         spacing * static_cast<float>(numBattlefieldRows_ - 1);
         // Lets the battlefield part scroll up to the top of the viewport.
-        padding.Bottom = static_cast<int32_t>(viewportHeight - static_cast<float>(padding.Top) - battlefieldHeight);
+        padding.Bottom =
+            static_cast<int32_t>(viewportHeight - static_cast<float>(padding.Top) - battlefieldHeight);
     }
     list->SetPadding(padding);
-    if (bothParts) ++numBattlefieldRows_;
+    if (bothParts)
+        ++numBattlefieldRows_;
 
     std::vector<std::shared_ptr<Platform::Component>> rows;
-    for (const auto& weakRow : infinityElements_) rows.push_back(weakRow.lock());
+    for (const auto& weakRow : infinityElements_)
+        rows.push_back(weakRow.lock());
     list->SetContent(
         rows, numInventoryRows_ + numBattlefieldRows_, list->StartIndex(),
         [this](int32_t viewIndex, int32_t row) { OnElementEnabled(viewIndex, row); },
@@ -293,9 +326,11 @@ void UIWindowTempleFuse::RefreshContent() {
 }
 
 void UIWindowTempleFuse::OnElementEnabled(int32_t viewIndex, int32_t row) {
-    if (viewIndex < 0 || viewIndex >= static_cast<int32_t>(infinityElements_.size())) return;
+    if (viewIndex < 0 || viewIndex >= static_cast<int32_t>(infinityElements_.size()))
+        return;
     auto rowView = infinityElements_[static_cast<size_t>(viewIndex)].lock();
-    if (!rowView) return;
+    if (!rowView)
+        return;
     if (row < numInventoryRows_) {
         rowView->SetContent(Slice(contentInventory_, row, entryCountInRow_), false, slotsData_);
     } else {
@@ -303,15 +338,18 @@ void UIWindowTempleFuse::OnElementEnabled(int32_t viewIndex, int32_t row) {
         if (battlefieldRow == 0 && !contentInventory_.empty()) {
             rowView->SetContent(Localization::Get("caption_on_the_field"));
         } else {
-            rowView->SetContent(Slice(contentBattlefield_, battlefieldRow, entryCountInRow_), true, slotsData_);
+            rowView->SetContent(Slice(contentBattlefield_, battlefieldRow, entryCountInRow_), true,
+                                slotsData_);
         }
     }
     rowView->SetVisibility(true);
 }
 
 void UIWindowTempleFuse::OnElementDisabled(int32_t viewIndex) {
-    if (viewIndex < 0 || viewIndex >= static_cast<int32_t>(infinityElements_.size())) return;
-    if (auto rowView = infinityElements_[static_cast<size_t>(viewIndex)].lock()) rowView->SetVisibility(false);
+    if (viewIndex < 0 || viewIndex >= static_cast<int32_t>(infinityElements_.size()))
+        return;
+    if (auto rowView = infinityElements_[static_cast<size_t>(viewIndex)].lock())
+        rowView->SetVisibility(false);
 }
 
 // ---- sticky header
@@ -319,14 +357,17 @@ void UIWindowTempleFuse::OnElementDisabled(int32_t viewIndex) {
 void UIWindowTempleFuse::Update() {
     UpdateMainHeader();
     auto list = infinityScroll_.lock();
-    if (!list) return;
+    if (!list)
+        return;
     const float target = inventoryHeight_ + list->CellSize().y + list->Spacing().y;
     if (snapping_) {
         // One move at a time: it runs until it arrives or the player drags.
-        if (list->IsDragging() || list->GetContentPosition() >= target - 0.5f) snapping_ = false;
+        if (list->IsDragging() || list->GetContentPosition() >= target - 0.5f)
+            snapping_ = false;
         return;
     }
-    if (isBarracksCategoryShown_ || list->IsDragging() || numInventoryRows_ == 0) return;
+    if (isBarracksCategoryShown_ || list->IsDragging() || numInventoryRows_ == 0)
+        return;
     if (list->GetContentPosition() < target) {
         // Keeps the in-list header row under the sticky one.
         snapping_ = true;
@@ -345,7 +386,8 @@ void UIWindowTempleFuse::UpdateMainHeader() {
         auto list = infinityScroll_.lock();
         barracks = !list || list->GetContentPosition() < inventoryHeight_;
     }
-    if (barracks == isBarracksCategoryShown_) return;
+    if (barracks == isBarracksCategoryShown_)
+        return;
     isBarracksCategoryShown_ = barracks;
     if (auto text = mainHeaderCategoryText_.lock()) {
         text->SetText(Localization::Get(barracks ? "caption_in_the_barracks" : "caption_on_the_field"));
@@ -355,42 +397,53 @@ void UIWindowTempleFuse::UpdateMainHeader() {
 // ---- choosing
 
 void UIWindowTempleFuse::OnSquadClick(UITempleFuseSquadInfo& view) {
-    if (view.IsChoosed() || !view.Squad()) return;
-    const auto empty = std::find_if(slotsData_.begin(), slotsData_.end(), [](const auto& slot) { return !slot; });
-    if (empty == slotsData_.end()) return;
+    if (view.IsChoosed() || !view.Squad())
+        return;
+    const auto empty =
+        std::find_if(slotsData_.begin(), slotsData_.end(), [](const auto& slot) { return !slot; });
+    if (empty == slotsData_.end())
+        return;
     const auto index = static_cast<size_t>(empty - slotsData_.begin());
     *empty = SquadDataInfo{view.Squad(), view.IsFromBattlefield()};
-    if (auto slot = slots_[index].lock()) slot->SetSquad(**empty);
+    if (auto slot = slots_[index].lock())
+        slot->SetSquad(**empty);
     view.SetChoosed(true);
     UpdateFuseAvailability();
 }
 
 void UIWindowTempleFuse::OnSlotClick(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(slotsData_.size())) return;
+    if (index < 0 || index >= static_cast<int32_t>(slotsData_.size()))
+        return;
     auto& data = slotsData_[static_cast<size_t>(index)];
-    if (!data || !data->SquadData) return;
+    if (!data || !data->SquadData)
+        return;
     for (const auto& weakView : squadViews_) {
         auto view = weakView.lock();
-        if (!view || view->Node() == nullptr || !view->Node()->ActiveInHierarchy()) continue;
+        if (!view || view->Node() == nullptr || !view->Node()->ActiveInHierarchy())
+            continue;
         if (view->Squad() && view->Squad()->Id == data->SquadData->Id) {
             view->SetChoosed(false);
             break;
         }
     }
     data.reset();
-    if (auto slot = slots_[static_cast<size_t>(index)].lock()) slot->Clear();
+    if (auto slot = slots_[static_cast<size_t>(index)].lock())
+        slot->Clear();
     UpdateFuseAvailability();
 }
 
 void UIWindowTempleFuse::UpdateFuseAvailability() {
     const bool available =
-        !slotsData_.empty() && std::all_of(slotsData_.begin(), slotsData_.end(), [](const auto& slot) { return slot.has_value(); });
-    if (auto fuse = buttonFuse_.lock()) fuse->SetVisibility(available);
+        !slotsData_.empty() &&
+        std::all_of(slotsData_.begin(), slotsData_.end(), [](const auto& slot) { return slot.has_value(); });
+    if (auto fuse = buttonFuse_.lock())
+        fuse->SetVisibility(available);
     NodeActivation::SetActive(availabilityText_, !available);
     if (!available) {
         if (auto text = availabilityText_.lock()) {
             // Each language words its own sentence for the rarity.
-            text->SetText(Localization::Get(Ember::Format("caption_fuse_{0}_troops", std::string(RarityName(currentRarityType_)))));
+            text->SetText(Localization::Get(
+                Ember::Format("caption_fuse_{0}_troops", std::string(RarityName(currentRarityType_)))));
         }
     }
 }

@@ -54,8 +54,8 @@ public:
 
     // The squads whose troop's rarity row has that Order, by level, then the troop's Order;
     // ties keep the list's order.
-    static std::vector<SquadPtr> SortAndSelectSquads(const Meta::Managers::PlayerSquadsManager::SquadList& squads,
-                                                     int32_t rarity);
+    static std::vector<SquadPtr> SortAndSelectSquads(
+        const Meta::Managers::PlayerSquadsManager::SquadList& squads, int32_t rarity);
 
     void OnRarityCardChanged(int32_t index);
     void SetCurrentRarity(int32_t rarity);

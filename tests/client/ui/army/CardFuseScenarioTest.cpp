@@ -39,7 +39,8 @@ std::vector<std::string> DumpLines(const std::string& text, const std::string& u
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
-        if (line.find(under) != std::string::npos) lines.push_back(line);
+        if (line.find(under) != std::string::npos)
+            lines.push_back(line);
     }
     return lines;
 }
@@ -50,14 +51,15 @@ TEST_F(CardFuseScenarioTest, PicksFillsConfirmsAndDismissesTheNewCard) {
     GiveGold(1000);
     Barracks(11, "footman", 1);
     Barracks(12, "archer", 1);
-    Barracks(13, "twin_archer", 2);
-    Barracks(14, "dread_wing", 3);
-    Field(15, "footman", 2, 3);
+    Barracks(13, "twin_archer", 1);
+    Barracks(14, "footman", 3);
+    Field(15, "archer", 2, 3);
     Barracks(16, "raider", 1);
 
     DestroyLobby();
     const auto previous = Client::UIManager::Install(std::make_shared<Client::UIManager>());
-    const fs::path dump = fs::temp_directory_path() / ("ember-card-fuse-" + std::to_string(::getpid()) + ".txt");
+    const fs::path dump =
+        fs::temp_directory_path() / ("ember-card-fuse-" + std::to_string(::getpid()) + ".txt");
     Ember::ClientRunOptions options;
     options.Frames = 900;
     options.Trace = true;
@@ -82,14 +84,17 @@ TEST_F(CardFuseScenarioTest, PicksFillsConfirmsAndDismissesTheNewCard) {
     // The first row: footman, archer and twin archer, in the order tapped.
     std::vector<int32_t> fused;
     for (const auto& record : journal_->GetJournal()) {
-        if (record->CommandType != "FuseSquadsCommand") continue;
+        if (record->CommandType != "FuseSquadsCommand")
+            continue;
         const auto data = boost::json::parse(record->CommandData);
-        for (const auto& id : data.at("SquadIds").as_array()) fused.push_back(static_cast<int32_t>(id.as_int64()));
+        for (const auto& id : data.at("SquadIds").as_array())
+            fused.push_back(static_cast<int32_t>(id.as_int64()));
     }
     EXPECT_EQ(fused, (std::vector<int32_t>{11, 12, 13})) << out.str();
     for (const int32_t id : fused) {
         for (const auto* list : {&Squads().InventorySquads(), &Squads().BattlefieldSquads()}) {
-            for (const auto& squad : *list) EXPECT_NE(squad->Id, id);
+            for (const auto& squad : *list)
+                EXPECT_NE(squad->Id, id);
         }
     }
     EXPECT_TRUE(Platform::RenderState::Current()->Temporaries().empty());
@@ -106,7 +111,8 @@ TEST_F(CardFuseScenarioTest, PicksFillsConfirmsAndDismissesTheNewCard) {
     // battlefield one.
     std::vector<std::string> levels;
     for (const auto& line : DumpLines(dumped, "/Level [Label]")) {
-        if (line.find("/Squads/Item") != std::string::npos) levels.push_back(line.substr(line.find("text=")));
+        if (line.find("/Squads/Item") != std::string::npos)
+            levels.push_back(line.substr(line.find("text=")));
     }
     ASSERT_EQ(levels.size(), 2U) << dumped;
     EXPECT_EQ(levels[0].substr(0, 6), "text=3");

@@ -7,11 +7,11 @@
 #include "client/core/CentralizedTimerService.h"
 #include "client/ui/army/UIPopupFuse.h"
 #include "client/ui/framework/UIManager.h"
-#include "meta/army/PlayerSquadsManager.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
-#include "records/army/PlayerSquadsSaveData.h"
-#include "records/army/PlayerData.h"
+#include "meta/army/PlayerSquadsManager.h"
 #include "platform/ui/Label.h"
+#include "records/army/PlayerData.h"
+#include "records/army/PlayerSquadsSaveData.h"
 #include "services/economy/IPlayerWalletManager.h"
 
 namespace ArmyTests {
@@ -22,8 +22,9 @@ TempleFuseFixture::~TempleFuseFixture() = default;
 void TempleFuseFixture::SetUp() {
     ScreensFixture::SetUp();
     // The device's wallet reads the balance at the server clock, outside commands too.
-    meta_->Wrap<Meta::Managers::IPlayerWalletManager>(std::function<std::shared_ptr<Meta::Managers::IPlayerWalletManager>()>(
-        [] { return std::make_shared<Client::Shop::PlayerWalletManagerClient>(); }));
+    meta_->Wrap<Meta::Managers::IPlayerWalletManager>(
+        std::function<std::shared_ptr<Meta::Managers::IPlayerWalletManager>()>(
+            [] { return std::make_shared<Client::Shop::PlayerWalletManagerClient>(); }));
     Client::RegisterTempleFuseTypes();
 }
 
@@ -35,7 +36,9 @@ void TempleFuseFixture::TearDown() {
     ScreensFixture::TearDown();
 }
 
-Meta::Managers::PlayerSquadsManager& TempleFuseFixture::Squads() { return Get<Meta::Managers::PlayerSquadsManager>(); }
+Meta::Managers::PlayerSquadsManager& TempleFuseFixture::Squads() {
+    return Get<Meta::Managers::PlayerSquadsManager>();
+}
 
 std::shared_ptr<Meta::Army::SquadData> TempleFuseFixture::Barracks(int32_t id, const std::string& troop,
                                                                    int32_t level) {
@@ -44,8 +47,8 @@ std::shared_ptr<Meta::Army::SquadData> TempleFuseFixture::Barracks(int32_t id, c
     return squad;
 }
 
-std::shared_ptr<Meta::Army::SquadData> TempleFuseFixture::Field(int32_t id, const std::string& troop, int32_t level,
-                                                                int32_t cell) {
+std::shared_ptr<Meta::Army::SquadData> TempleFuseFixture::Field(int32_t id, const std::string& troop,
+                                                                int32_t level, int32_t cell) {
     auto squad = std::make_shared<Meta::Army::SquadData>(id, troop, level, cell);
     Squads().AddToBattlefield(squad, cell, false);
     return squad;
@@ -77,7 +80,8 @@ Client::UIWindowTempleFuse& TempleFuseFixture::Open() {
     }
     RunFrames(2);
     auto* window = Window();
-    if (window == nullptr) throw std::runtime_error("the fuse window did not open");
+    if (window == nullptr)
+        throw std::runtime_error("the fuse window did not open");
     return *window;
 }
 
@@ -96,21 +100,28 @@ Platform::SceneNode& TempleFuseFixture::WindowAt(const std::string& path) {
 std::shared_ptr<Client::UITempleFuseSquadInfo> TempleFuseFixture::ViewOf(int32_t squadId) {
     for (const auto& weak : Window()->SquadViews()) {
         auto view = weak.lock();
-        if (view && view->Node()->ActiveInHierarchy() && view->Squad() && view->Squad()->Id == squadId) return view;
+        if (view && view->Node()->ActiveInHierarchy() && view->Squad() && view->Squad()->Id == squadId)
+            return view;
     }
     return nullptr;
 }
 
-std::vector<int32_t> TempleFuseFixture::Ids(const std::vector<std::shared_ptr<Meta::Army::SquadData>>& squads) {
+std::vector<int32_t> TempleFuseFixture::Ids(
+    const std::vector<std::shared_ptr<Meta::Army::SquadData>>& squads) {
     std::vector<int32_t> ids;
     for (const auto& squad : squads) {
-        if (squad) ids.push_back(squad->Id);
+        if (squad)
+            ids.push_back(squad->Id);
     }
     return ids;
 }
 
-std::string TempleFuseFixture::Text(Platform::SceneNode& node) { return node.GetComponent<Platform::Label>()->Text(); }
+std::string TempleFuseFixture::Text(Platform::SceneNode& node) {
+    return node.GetComponent<Platform::Label>()->Text();
+}
 
-bool TempleFuseFixture::Shown(Platform::SceneNode& node) { return node.ActiveInHierarchy(); }
+bool TempleFuseFixture::Shown(Platform::SceneNode& node) {
+    return node.ActiveInHierarchy();
+}
 
 }  // namespace ArmyTests

@@ -29,7 +29,8 @@ protected:
     Meta::Managers::PlayerSquadsManager& Squads();
     // A squad of the troop in the barracks, or on the battlefield in that cell.
     std::shared_ptr<Meta::Army::SquadData> Barracks(int32_t id, const std::string& troop, int32_t level);
-    std::shared_ptr<Meta::Army::SquadData> Field(int32_t id, const std::string& troop, int32_t level, int32_t cell);
+    std::shared_ptr<Meta::Army::SquadData> Field(int32_t id, const std::string& troop, int32_t level,
+                                                 int32_t cell);
     void Discover(const std::string& troop);
     void GiveGold(int32_t amount);
 

@@ -64,13 +64,16 @@ protected:
     Client::UIPopupFuse& Confirm(const std::vector<int32_t>& levels, const std::vector<int32_t>& order) {
         Discover("raider");
         const char* troops[] = {"footman", "archer", "twin_archer"};
-        for (size_t i = 0; i < levels.size(); ++i) Barracks(static_cast<int32_t>(i + 1), troops[i % 3], levels[i]);
+        for (size_t i = 0; i < levels.size(); ++i)
+            Barracks(static_cast<int32_t>(i + 1), troops[i % 3], levels[i]);
         auto& window = Open();
-        for (const int32_t id : order) ViewOf(id)->Tap();
+        for (const int32_t id : order)
+            ViewOf(id)->Tap();
         WindowAt("Fuse").GetComponent<Client::UIButton>()->PerformNormalClick();
         RunFrames(2);
         auto popup = Popup();
-        if (!popup) throw std::runtime_error("no fuse popup");
+        if (!popup)
+            throw std::runtime_error("no fuse popup");
         (void)window;
         return *popup;
     }
@@ -79,7 +82,8 @@ protected:
     std::vector<int32_t> FusedIds() const {
         const auto records = journal_->GetJournal();
         for (const auto& record : records) {
-            if (record->CommandType != "FuseSquadsCommand") continue;
+            if (record->CommandType != "FuseSquadsCommand")
+                continue;
             std::vector<int32_t> ids;
             const auto data = boost::json::parse(record->CommandData);
             for (const auto& id : data.at("SquadIds").as_array()) {
@@ -98,7 +102,8 @@ protected:
         auto layer = Window()->Node()->GetComponent<Client::FuseVisualController>()->RevealLayer();
         if (!layer) {
             std::string errors;
-            for (const auto& e : ConsoleErrors()) errors += e + "; ";
+            for (const auto& e : ConsoleErrors())
+                errors += e + "; ";
             throw std::runtime_error("no reveal layer: " + errors);
         }
         return *layer;
@@ -116,7 +121,12 @@ TEST_F(TempleFuseRevealTest, TheConfirmationShowsLevelChanceAndPrice) {
     };
     const Case cases[] = {
         {"one star each", {1, 1, 1}, "1", false, "", 300},
-        {"two, two and one", {2, 2, 1}, "1", true, "Lucky bonus: 66% chance of level 2 instead of level 1", 500},
+        {"two, two and one",
+         {2, 2, 1},
+         "1",
+         true,
+         "Lucky bonus: 66% chance of level 2 instead of level 1",
+         500},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,9 +197,13 @@ TEST_F(TempleFuseRevealTest, BuyingFusesInSlotOrderAndTheRevealEndsWithTheCardDi
         EXPECT_EQ(target.Get()->Height(), Platform::Screen::Height());
     }
     auto& layerNode = *layer.Node();
-    EXPECT_EQ(UiTests::NodeAt(layerNode, "CardCamera").GetComponent<Platform::Camera>()->TargetTexture().Get(),
-              layer.CardTarget().Get());
-    EXPECT_EQ(UiTests::NodeAt(layerNode, "CanvasCard/StarsPicture").GetComponent<Platform::RawImage>()->GetRenderTexture().Get(),
+    EXPECT_EQ(
+        UiTests::NodeAt(layerNode, "CardCamera").GetComponent<Platform::Camera>()->TargetTexture().Get(),
+        layer.CardTarget().Get());
+    EXPECT_EQ(UiTests::NodeAt(layerNode, "CanvasCard/StarsPicture")
+                  .GetComponent<Platform::RawImage>()
+                  ->GetRenderTexture()
+                  .Get(),
               layer.StarsTarget().Get());
     // The main canvas is hidden for its delay.
     EXPECT_FALSE(Shown(UiTests::NodeAt(layerNode, "CanvasMain")));
@@ -197,14 +211,17 @@ TEST_F(TempleFuseRevealTest, BuyingFusesInSlotOrderAndTheRevealEndsWithTheCardDi
     EXPECT_TRUE(Shown(UiTests::NodeAt(layerNode, "CanvasMain")));
 
     UiTests::NodeAt(layerNode, "CanvasMain/Card/Ok").GetComponent<Client::UIButton>()->PerformNormalClick();
-    UiTests::NodeAt(layerNode, "CanvasMain/Card/Close").GetComponent<Client::UIButton>()->PerformNormalClick();
+    UiTests::NodeAt(layerNode, "CanvasMain/Card/Close")
+        .GetComponent<Client::UIButton>()
+        ->PerformNormalClick();
     EXPECT_EQ(events.closed, 1);
     EXPECT_EQ(events.finished, 0);
     // The effect is reset and the window rebuilt without the fused squads.
     EXPECT_FALSE(Shown(WindowAt("Effects/MainEffect")));
     EXPECT_TRUE(Shown(WindowAt("Effects/SlotChooser")));
     EXPECT_EQ(WindowAt("Effects/CardGlow1").GetComponent<Platform::Image>()->GetColor().a, 0.0f);
-    EXPECT_TRUE(std::none_of(window->SlotsData().begin(), window->SlotsData().end(), [](const auto& s) { return s.has_value(); }));
+    EXPECT_TRUE(std::none_of(window->SlotsData().begin(), window->SlotsData().end(),
+                             [](const auto& s) { return s.has_value(); }));
     EXPECT_TRUE(window->ContentInventory().empty());
     EXPECT_FALSE(Shown(UiTests::NodeAt(WindowAt("Slots/Slot0"), "Squad")));
 

@@ -72,7 +72,8 @@ TEST_F(TempleFuseWindowTest, StartsOnTheRareCardAndMarksTheContentVisited) {
     auto* swipes = WindowAt("Carousel").GetComponent<Client::UICardSwipesController>().get();
     ASSERT_EQ(swipes->Elements().size(), 3U);
     for (int32_t i = 0; i < 3; ++i) {
-        auto card = std::dynamic_pointer_cast<Client::UIRarityCardClosed>(swipes->Elements()[static_cast<size_t>(i)]);
+        auto card =
+            std::dynamic_pointer_cast<Client::UIRarityCardClosed>(swipes->Elements()[static_cast<size_t>(i)]);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->RarityType(), i + 1);
     }
@@ -86,10 +87,10 @@ TEST_F(TempleFuseWindowTest, StartsOnTheRareCardAndMarksTheContentVisited) {
 
 // The rarity rows number their Order one above the type: the rare card lists common troops.
 TEST_F(TempleFuseWindowTest, ListsTheSquadsOfTheRarityBelowByLevelThenTroopOrder) {
-    Barracks(1, "dread_wing", 2);   // common, troop order 16
-    Barracks(2, "raider", 1);       // rare
-    Barracks(3, "archer", 2);       // common, troop order 2
-    Barracks(4, "footman", 3);      // common, troop order 1
+    Barracks(1, "dread_wing", 2);  // common, troop order 16
+    Barracks(2, "raider", 1);      // rare
+    Barracks(3, "archer", 2);      // common, troop order 2
+    Barracks(4, "footman", 3);     // common, troop order 1
     Barracks(5, "footman", 1);
     Barracks(6, "archer", 2);       // ties keep the manager's order
     Field(7, "wolf", 1, 3);         // rare
@@ -112,11 +113,13 @@ TEST_F(TempleFuseWindowTest, NoSquadOfTheRarityShowsTheRarityText) {
 
     EXPECT_TRUE(window.ContentInventory().empty());
     EXPECT_TRUE(window.ContentBattlefield().empty());
-    EXPECT_TRUE(std::none_of(window.SlotsData().begin(), window.SlotsData().end(), [](const auto& s) { return s.has_value(); }));
+    EXPECT_TRUE(std::none_of(window.SlotsData().begin(), window.SlotsData().end(),
+                             [](const auto& s) { return s.has_value(); }));
     EXPECT_EQ(Text(WindowAt("Availability")), Localization::Get("caption_fuse_rare_troops"));
     EXPECT_EQ(Text(WindowAt("Availability")), "Choose three common squads to fuse into a rare one");
     EXPECT_FALSE(Shown(WindowAt("Fuse")));
-    for (int r = 0; r < 8; ++r) EXPECT_FALSE(Shown(WindowAt("List/Viewport/Content/Row" + std::to_string(r)))) << r;
+    for (int r = 0; r < 8; ++r)
+        EXPECT_FALSE(Shown(WindowAt("List/Viewport/Content/Row" + std::to_string(r)))) << r;
 
     // Each rarity forms its own key.
     auto* swipes = WindowAt("Carousel").GetComponent<Client::UICardSwipesController>().get();
@@ -162,8 +165,10 @@ TEST_F(TempleFuseWindowTest, TheBottomInsetLetsAShortBattlefieldPartReachTheTop)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int32_t id = 1;
-        for (int i = 0; i < c.barracks; ++i) Barracks(id++, "footman", 1);
-        for (int i = 0; i < c.field; ++i) Field(id++, "archer", 1, i);
+        for (int i = 0; i < c.barracks; ++i)
+            Barracks(id++, "footman", 1);
+        for (int i = 0; i < c.field; ++i)
+            Field(id++, "archer", 1, i);
         auto& window = Open();
         auto list = WindowAt("List").GetComponent<Client::InfinityScrollRect>();
         EXPECT_EQ(list->Padding().Bottom, c.bottom);
@@ -172,7 +177,9 @@ TEST_F(TempleFuseWindowTest, TheBottomInsetLetsAShortBattlefieldPartReachTheTop)
                                                 10.0f * static_cast<float>(window.NumInventoryRows() - 1));
         if (c.barracks > 0 && c.field > 0) {
             // The first battlefield row is the in-list header.
-            EXPECT_EQ(std::count(window.ContentBattlefield().begin(), window.ContentBattlefield().end(), nullptr), 6);
+            EXPECT_EQ(
+                std::count(window.ContentBattlefield().begin(), window.ContentBattlefield().end(), nullptr),
+                6);
         }
         window.Close();
         RunFrames(2);
@@ -185,14 +192,17 @@ TEST_F(TempleFuseWindowTest, TheBottomInsetLetsAShortBattlefieldPartReachTheTop)
 
 TEST_F(TempleFuseWindowTest, TheStickyHeaderFollowsTheScrollAndKeepsTheHeaderRowHidden) {
     int32_t id = 1;
-    for (int i = 0; i < 12; ++i) Barracks(id++, "footman", 1);  // two rows: 330 high
-    for (int i = 0; i < 6; ++i) Field(id++, "archer", 1, i);
+    for (int i = 0; i < 12; ++i)
+        Barracks(id++, "footman", 1);  // two rows: 330 high
+    for (int i = 0; i < 6; ++i)
+        Field(id++, "archer", 1, i);
     auto& window = Open();
     EXPECT_FLOAT_EQ(window.InventoryHeight(), 330.0f);
     EXPECT_TRUE(window.IsBarracksCategoryShown());
     // The layout's text until the category changes.
     EXPECT_EQ(Text(WindowAt("Header")), "In the barracks");
-    EXPECT_EQ(Text(UiTests::NodeAt(WindowAt("List/Viewport/Content/Row2"), "Header")), Localization::Get("caption_on_the_field"));
+    EXPECT_EQ(Text(UiTests::NodeAt(WindowAt("List/Viewport/Content/Row2"), "Header")),
+              Localization::Get("caption_on_the_field"));
 
     auto list = WindowAt("List").GetComponent<Client::InfinityScrollRect>();
     list->SetPosition({0.0f, 340.0f});
@@ -216,10 +226,13 @@ TEST_F(TempleFuseWindowTest, TapsFillTheSlotsInOrderAndEmptyingASlotUnmarksTheSq
     Field(4, "twin_archer", 1, 5);
     Barracks(9, "raider", 1);
     auto& window = Open();
-    const auto slot = [&](int i) -> Platform::SceneNode& { return WindowAt("Slots/Slot" + std::to_string(i)); };
+    const auto slot = [&](int i) -> Platform::SceneNode& {
+        return WindowAt("Slots/Slot" + std::to_string(i));
+    };
     const auto filled = [&] {
         std::vector<int32_t> ids;
-        for (const auto& s : window.SlotsData()) ids.push_back(s ? s->SquadData->Id : 0);
+        for (const auto& s : window.SlotsData())
+            ids.push_back(s ? s->SquadData->Id : 0);
         return ids;
     };
     // The slots take the colour of the rarity below the result (common).
