@@ -4,34 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <boost/json.hpp>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
-#include "ClientRunJob.h"
 #include "TempleFuseFixture.h"
-#include "client/ui/framework/BackButtonHandler.h"
-#include "client/ui/framework/UIManager.h"
 #include "meta/army/PlayerSquadsManager.h"
-#include "platform/HeadlessEngine.h"
 #include "platform/render/RenderSettings.h"
 #include "records/progression/ContentManagerSaveData.h"
 
 namespace ArmyTests {
 namespace {
-
-namespace fs = std::filesystem;
-
-// Stands in for the lobby root's frame loop, which hands the back key on once per frame.
-class BackKeyPump final : public Platform::Component {
-public:
-    BackKeyPump() : Platform::Component(Platform::ComponentUpdates::Update) {}
-    void Update() override { Client::BackButtonHandler().Update(); }
-};
 
 using CardFuseScenarioTest = TempleFuseFixture;
 
@@ -56,41 +38,12 @@ TEST_F(CardFuseScenarioTest, PicksFillsConfirmsAndDismissesTheNewCard) {
     Field(15, "archer", 2, 3);
     Barracks(16, "raider", 1);
 
-    DestroyLobby();
-    const auto previous = Client::UIManager::Install(std::make_shared<Client::UIManager>());
-    const fs::path dump =
-        fs::temp_directory_path() / ("ember-card-fuse-" + std::to_string(::getpid()) + ".txt");
-    Ember::ClientRunOptions options;
-    options.Frames = 900;
-    options.Trace = true;
-    options.Input = EMBER_SOURCE_DIR "/data/scenarios/card_fuse.jsonl";
-    options.DumpUi = dump;
-    const auto setUp = [&](Platform::HeadlessEngine& engine) {
-        ScreenTests::BuildLobbyInRun(engine);
-        auto& pump = engine.CreateNode("BackKeyPump");
-        engine.AddComponent(pump, std::make_shared<BackKeyPump>());
-    };
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = Ember::RunClientJob(options, out, err, setUp);
-    Client::UIManager::Install(previous);
-    ASSERT_EQ(status, 0) << err.str();
-
-    std::ifstream in(dump);
-    std::stringstream text;
-    text << in.rdbuf();
-    fs::remove(dump);
+    const auto run = RunLobbyScenario("card_fuse", 900);
+    ASSERT_EQ(run.Status, 0) << run.Err;
 
     // The first row: footman, archer and twin archer, in the order tapped.
-    std::vector<int32_t> fused;
-    for (const auto& record : journal_->GetJournal()) {
-        if (record->CommandType != "FuseSquadsCommand")
-            continue;
-        const auto data = boost::json::parse(record->CommandData);
-        for (const auto& id : data.at("SquadIds").as_array())
-            fused.push_back(static_cast<int32_t>(id.as_int64()));
-    }
-    EXPECT_EQ(fused, (std::vector<int32_t>{11, 12, 13})) << out.str();
+    const auto fused = FusedIds();
+    EXPECT_EQ(fused, (std::vector<int32_t>{11, 12, 13})) << run.Out;
     for (const int32_t id : fused) {
         for (const auto* list : {&Squads().InventorySquads(), &Squads().BattlefieldSquads()}) {
             for (const auto& squad : *list)
@@ -99,7 +52,7 @@ TEST_F(CardFuseScenarioTest, PicksFillsConfirmsAndDismissesTheNewCard) {
     }
     EXPECT_TRUE(Platform::RenderState::Current()->Temporaries().empty());
 
-    const std::string dumped = text.str();
+    const std::string& dumped = run.Dump;
     ASSERT_FALSE(DumpLines(dumped, "UIWindowTempleFuse").empty()) << dumped;
     // Every slot shows its plus again, none a squad.
     for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,6 @@
 #include "TempleFuseFixture.h"
 
+#include <boost/json.hpp>
 #include <functional>
 
 #include "UiTestViews.h"
@@ -114,6 +115,19 @@ std::vector<int32_t> TempleFuseFixture::Ids(
             ids.push_back(squad->Id);
     }
     return ids;
+}
+
+std::vector<int32_t> TempleFuseFixture::FusedIds() const {
+    for (const auto& record : journal_->GetJournal()) {
+        if (record->CommandType != "FuseSquadsCommand")
+            continue;
+        std::vector<int32_t> ids;
+        const auto data = boost::json::parse(record->CommandData);
+        for (const auto& id : data.at("SquadIds").as_array())
+            ids.push_back(static_cast<int32_t>(id.as_int64()));
+        return ids;
+    }
+    return {};
 }
 
 std::string TempleFuseFixture::Text(Platform::SceneNode& node) {

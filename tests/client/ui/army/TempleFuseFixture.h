@@ -43,6 +43,8 @@ protected:
     std::shared_ptr<Client::UITempleFuseSquadInfo> ViewOf(int32_t squadId);
     // The ids listed in the barracks and the battlefield parts (header padding left out).
     static std::vector<int32_t> Ids(const std::vector<std::shared_ptr<Meta::Army::SquadData>>& squads);
+    // The squad ids of the first fuse command journalled, in its order.
+    std::vector<int32_t> FusedIds() const;
     static std::string Text(Platform::SceneNode& node);
     static bool Shown(Platform::SceneNode& node);
 };

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/json.hpp>
-
 #include "TempleFuseFixture.h"
 #include "UiTestViews.h"
 #include "client/core/ServiceBus.h"
@@ -79,20 +77,6 @@ protected:
     }
     Platform::SceneNode& PopupAt(const std::string& path) { return UiTests::NodeAt(*Popup()->Node(), path); }
     static size_t Taken() { return Platform::RenderState::Current()->Temporaries().size(); }
-    std::vector<int32_t> FusedIds() const {
-        const auto records = journal_->GetJournal();
-        for (const auto& record : records) {
-            if (record->CommandType != "FuseSquadsCommand")
-                continue;
-            std::vector<int32_t> ids;
-            const auto data = boost::json::parse(record->CommandData);
-            for (const auto& id : data.at("SquadIds").as_array()) {
-                ids.push_back(static_cast<int32_t>(id.as_int64()));
-            }
-            return ids;
-        }
-        return {};
-    }
     // Pays and runs until the card is shown (the effect's second).
     void BuyAndReveal() {
         PopupAt("Buy").GetComponent<Client::UIButtonCurrencyPrice>()->PerformNormalClick();
