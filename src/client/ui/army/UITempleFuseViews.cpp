@@ -69,7 +69,7 @@ void UITempleFuseRow::SetContent(const std::vector<std::shared_ptr<Meta::Army::S
         auto view = items_[i].lock();
         if (!view)
             continue;
-        const auto& squad = i < squads.size() ? squads[i] : nullptr;
+        const auto squad = i < squads.size() ? squads[i] : nullptr;
         if (!squad) {
             view->SetVisibility(false);
             continue;

@@ -97,16 +97,10 @@ protected:
         return amounts.Item("gold");
     }
     std::vector<int32_t> FusedIds() const {
-        for (const auto& record : journal_->GetJournal()) {
-            if (record->CommandType != "FuseSquadsCommand")
-                continue;
-            std::vector<int32_t> ids;
-            const auto data = boost::json::parse(record->CommandData);
-            for (const auto& id : data.at("SquadIds").as_array())
-                ids.push_back(static_cast<int32_t>(id.as_int64()));
-            return ids;
-        }
-        return {};
+        const auto data = boost::json::parse(FirstCommandData("FuseSquadsCommand"));
+        std::vector<int32_t> ids;
+        for (const auto& id : data.at("SquadIds").as_array()) ids.push_back(static_cast<int32_t>(id.as_int64()));
+        return ids;
     }
 };
 

@@ -118,16 +118,12 @@ std::vector<int32_t> TempleFuseFixture::Ids(
 }
 
 std::vector<int32_t> TempleFuseFixture::FusedIds() const {
-    for (const auto& record : journal_->GetJournal()) {
-        if (record->CommandType != "FuseSquadsCommand")
-            continue;
-        std::vector<int32_t> ids;
-        const auto data = boost::json::parse(record->CommandData);
-        for (const auto& id : data.at("SquadIds").as_array())
-            ids.push_back(static_cast<int32_t>(id.as_int64()));
-        return ids;
-    }
-    return {};
+    const auto text = FirstCommandData("FuseSquadsCommand");
+    std::vector<int32_t> ids;
+    if (text.empty()) return ids;
+    const auto data = boost::json::parse(text);
+    for (const auto& id : data.at("SquadIds").as_array()) ids.push_back(static_cast<int32_t>(id.as_int64()));
+    return ids;
 }
 
 std::string TempleFuseFixture::Text(Platform::SceneNode& node) {
