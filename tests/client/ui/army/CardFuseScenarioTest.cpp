@@ -10,6 +10,7 @@
 #include "TempleFuseFixture.h"
 #include "meta/army/PlayerSquadsManager.h"
 #include "platform/render/RenderSettings.h"
+#include "records/army/PlayerSquadsSaveData.h"
 #include "records/progression/ContentManagerSaveData.h"
 
 namespace ArmyTests {
@@ -28,22 +29,26 @@ std::vector<std::string> DumpLines(const std::string& text, const std::string& u
 }
 
 TEST_F(CardFuseScenarioTest, PicksFillsConfirmsAndDismissesTheNewCard) {
+    // The state of data/scenarios/card_fuse/, which the stand-in servers serve to the program.
     Section<Meta::Managers::SaveData::ContentManagerSaveData>().AddUnlocked("temple_fuse");
-    Discover("raider");
+    for (const char* troop : {"footman", "archer", "twin_archer", "raider", "wolf"}) Discover(troop);
     GiveGold(1000);
-    Barracks(11, "footman", 1);
-    Barracks(12, "archer", 1);
-    Barracks(13, "twin_archer", 1);
-    Barracks(14, "footman", 3);
-    Field(15, "archer", 2, 3);
-    Barracks(16, "raider", 1);
+    Barracks(1, "footman", 1);
+    Barracks(2, "archer", 1);
+    Barracks(3, "twin_archer", 1);
+    Barracks(4, "footman", 3);
+    Barracks(5, "raider", 1);
+    Barracks(6, "wolf", 2);
+    Field(7, "archer", 2, 3);
+    Field(8, "raider", 1, 4);
+    Section<Meta::Managers::SaveData::PlayerSquadsSaveData>().SquadDataIdCounter = 8;
 
     const auto run = RunLobbyScenario("card_fuse", 900);
     ASSERT_EQ(run.Status, 0) << run.Err;
 
     // The first row: footman, archer and twin archer, in the order tapped.
     const auto fused = FusedIds();
-    EXPECT_EQ(fused, (std::vector<int32_t>{11, 12, 13})) << run.Out;
+    EXPECT_EQ(fused, (std::vector<int32_t>{1, 2, 3})) << run.Out;
     for (const int32_t id : fused) {
         for (const auto* list : {&Squads().InventorySquads(), &Squads().BattlefieldSquads()}) {
             for (const auto& squad : *list)
