@@ -166,6 +166,7 @@ void GachaManagerFuseCard::ReleaseTargets() {
 
 void GachaManagerFuseCard::OnDestroy() {
     // The window closed during a reveal.
+    alive_.reset();
     ReleaseTargets();
     controller_.reset();
     UIBackBaseSpecial::OnDestroy();
