@@ -94,6 +94,8 @@ protected:
             "events": [{"time": 1, "function": "Shout", "text": "Ha"}]}})");
         Write("Anim/Hero.json", HeroController);
         Write("Anim/Intro.json", R"({"type": "Platform.TimelineAsset", "members": {"duration": 4}})");
+        Write("Anim/Tracks.json", R"({"type": "Platform.TimelineAsset", "members": {"duration": 1,
+            "tracks": ["Glow", "Shake"]}})");
         Write("Heroes/Hero.json", R"({"type": "Platform.NodeTemplate", "root": {"components": [
             {"type": "Platform.Animator", "members": {"controller": "Anim/Hero"}}]}})");
     }
@@ -330,6 +332,21 @@ TEST_F(AnimationTest, ATimelinePlaysWithGameTimeEvaluatesAtOnceAndStops) {
     EXPECT_EQ(director->State(), Platform::PlayState::Paused);
     RunFrames(2, 1.0);
     EXPECT_EQ(director->Time(), 0.0);
+}
+
+TEST_F(AnimationTest, ATimelineNamesItsTracksAndTheDirectorKeepsWhatEachIsBoundTo) {
+    const auto asset = std::dynamic_pointer_cast<const Platform::TimelineAsset>(Engine().LoadResource("Anim/Tracks"));
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->Tracks, (std::vector<std::string>{"Glow", "Shake"}));
+    auto& node = Engine().CreateNode("Effect");
+    auto& target = Engine().CreateNode("Card");
+    auto director = std::make_shared<Platform::PlayableDirector>();
+    director->SetPlayableAsset(asset);
+    Engine().AddComponent(node, director);
+    EXPECT_EQ(director->GetGenericBinding("Glow").Get(), nullptr);
+    director->SetGenericBinding("Glow", target.Handle());
+    EXPECT_EQ(director->GetGenericBinding("Glow").Get(), &target);
+    EXPECT_EQ(director->GetGenericBinding("Shake").Get(), nullptr);
 }
 
 TEST_F(AnimationTest, AtItsEndATimelineHoldsLoopsOrStopsAsItsWrapModeSays) {

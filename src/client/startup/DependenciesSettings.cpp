@@ -20,6 +20,7 @@
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/startup/managers/ManagerTypes.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
+#include "client/ui/army/UIWindowTempleFuse.h"
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
@@ -40,6 +41,7 @@ void RegisterAssetTypes() {
     RegisterEffectTypes();
     RegisterManagerTypes();
     Expeditions::RegisterExpeditionTypes();
+    RegisterTempleFuseTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

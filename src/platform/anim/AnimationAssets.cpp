@@ -154,7 +154,8 @@ void AnimatorController::AfterRead() {
 
 const SerializedMembers<TimelineAsset>& TimelineAsset::Serialized() {
     using M = SerializedMembers<TimelineAsset>;
-    static const M members{M::Member<&TimelineAsset::Duration>("duration")};
+    static const M members{M::Member<&TimelineAsset::Duration>("duration"),
+                           M::Member<&TimelineAsset::Tracks>("tracks")};
     return members;
 }
 

@@ -97,6 +97,8 @@ public:
 class TimelineAsset : public Resource {
 public:
     float Duration = 0.0f;
+    // The names of its output tracks, in order; a track's name is its binding key.
+    std::vector<std::string> Tracks;
 
     static const SerializedMembers<TimelineAsset>& Serialized();
     void AfterRead();

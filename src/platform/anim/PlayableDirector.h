@@ -3,8 +3,10 @@
 // evaluation (its tracks are not simulated, so the time is what it shows). At the end it holds
 // the last moment, loops, or stops, as its wrap mode says.
 
+#include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "base/TypeName.h"
 #include "platform/anim/AnimationAssets.h"
 #include "platform/anim/AnimationRunner.h"
+#include "platform/SceneNode.h"
 
 namespace Platform {
 
@@ -48,6 +51,13 @@ public:
     // The asset's duration; 0 without one.
     double Duration() const { return asset_ ? asset_->Duration : 0.0; }
 
+    // The object a track animates, by the track's binding key; an empty handle when unbound.
+    void SetGenericBinding(const std::string& key, NodeHandle target) { bindings_[key] = target; }
+    NodeHandle GetGenericBinding(const std::string& key) const {
+        const auto it = bindings_.find(key);
+        return it != bindings_.end() ? it->second : NodeHandle();
+    }
+
     // The times of every evaluation so far, in order.
     const std::vector<double>& Evaluations() const { return evaluations_; }
 
@@ -58,6 +68,7 @@ protected:
     void Animate(float delta, float unscaledDelta) override;
 
 private:
+    std::map<std::string, NodeHandle> bindings_;
     std::shared_ptr<const TimelineAsset> asset_;
     bool playOnAwake_ = true;
     DirectorWrapMode wrapMode_ = DirectorWrapMode::Hold;

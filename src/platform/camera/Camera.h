@@ -33,6 +33,12 @@ public:
     void SetNearClipPlane(float distance) { near_ = distance; }
     float FarClipPlane() const { return far_; }
     void SetFarClipPlane(float distance) { far_ = distance; }
+    // Recorded for the views that switch a camera to an orthographic set-up; the projection
+    // here stays perspective.
+    bool Orthographic() const { return orthographic_; }
+    void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
+    float OrthographicSize() const { return orthographicSize_; }
+    void SetOrthographicSize(float size) { orthographicSize_ = size; }
     // Marked as a main camera.
     bool IsMain() const { return main_; }
     void SetMain(bool main) { main_ = main; }
@@ -67,6 +73,8 @@ private:
     float fieldOfView_ = 60.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;
+    bool orthographic_ = false;
+    float orthographicSize_ = 5.0f;
     bool main_ = false;
     int32_t cullingMask_ = -1;
     float depth_ = 0.0f;

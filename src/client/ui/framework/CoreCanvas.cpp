@@ -49,6 +49,12 @@ void CoreCanvas::ReorderPopups(Platform::SceneNode* topTarget) {
     auto engine = Platform::Engine::Current();
     engine->SetSiblingIndex(*topTarget, static_cast<int32_t>(INT32_MAX));
     if (auto* background = popupBlackBackground_.Get()) {
+        // Under an alternative popup root the background follows the popup there, or it would
+        // lie over it.
+        if (background->Parent() != topTarget->Parent() && topTarget->Parent() != nullptr) {
+            engine->SetParent(*background, topTarget->Parent(), false);
+            engine->SetSiblingIndex(*topTarget, static_cast<int32_t>(INT32_MAX));
+        }
         engine->SetSiblingIndex(*background, topTarget->SiblingIndex() - 1);
     }
 }
@@ -67,6 +73,12 @@ void CoreCanvas::SetEnabled(bool isEnabled) {
 
 void CoreCanvas::SetAlternativePopupRoot(Platform::SceneNode* root) {
     alternativePopupRoot_ = root != nullptr ? root->Handle() : Platform::NodeHandle();
+    // The background goes back to the popups' own root with the alternative one gone.
+    auto* background = popupBlackBackground_.Get();
+    auto* popups = popupRoot_.Get();
+    if (root == nullptr && background != nullptr && popups != nullptr && background->Parent() != popups) {
+        Platform::Engine::Current()->SetParent(*background, popups, false);
+    }
 }
 
 void CoreCanvas::SwitchCanvasMode(int32_t renderMode) {

@@ -4,8 +4,10 @@
 
 #include "client/ui/framework/GachaSceneDefinition.h"
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
+#include "client/ui/framework/InfinityScrollRect.h"
 #include "client/ui/framework/LayoutComponents.h"
 #include "client/ui/framework/SafeAreaComponents.h"
+#include "client/ui/framework/UICardSwipesController.h"
 #include "client/ui/framework/UIDragHandlers.h"
 #include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIInputFieldRestricted.h"
@@ -51,6 +53,8 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UILocalize>();
     ResourceTypes::Register<UILocalizeAutonomous>();
     RegisterLobbyElementTypes();
+    ResourceTypes::Register<UICardSwipesController>();
+    ResourceTypes::Register<InfinityScrollRect>();
 }
 
 }  // namespace Client

@@ -24,6 +24,7 @@ public:
     ~UIBackBaseSpecial() override;
 
 protected:
+    explicit UIBackBaseSpecial(Platform::ComponentUpdates updates);
     // The show hooks, then the registration as a special back element.
     void ShowHook() override;
 };

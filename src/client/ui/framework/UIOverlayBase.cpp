@@ -26,6 +26,8 @@ UIBackBase::~UIBackBase() = default;
 UIBackBaseSpecial::UIBackBaseSpecial() = default;
 UIBackBaseSpecial::~UIBackBaseSpecial() = default;
 
+UIBackBaseSpecial::UIBackBaseSpecial(Platform::ComponentUpdates updates) : UIBackBase(updates) {}
+
 void UIBackBaseSpecial::ShowHook() {
     UIBackBase::ShowHook();
     UIManager::Instance()->RegisterSpecialBackElement(*this);

@@ -65,6 +65,13 @@ std::vector<std::string> ClientMetaFixture::JournalNames(size_t from) const {
 
 size_t ClientMetaFixture::JournalSize() const { return journal_->GetJournal().size(); }
 
+std::string ClientMetaFixture::FirstCommandData(const std::string& commandType) const {
+    for (const auto& record : journal_->GetJournal()) {
+        if (record->CommandType == commandType) return record->CommandData;
+    }
+    return {};
+}
+
 std::vector<std::string> ClientMetaFixture::Requests(const std::string& path) const {
     std::vector<std::string> out;
     for (const auto& request : server_.Requests()) {

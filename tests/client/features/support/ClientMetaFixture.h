@@ -50,6 +50,8 @@ protected:
     // Command names of the journal, in order, from the given record on.
     std::vector<std::string> JournalNames(size_t from = 0) const;
     size_t JournalSize() const;
+    // The data of the first journalled command of that type, empty when there is none.
+    std::string FirstCommandData(const std::string& commandType) const;
     // The request names of every batch the server received on the path, in order.
     std::vector<std::string> RequestNames(const std::string& path = "/game") const;
     // The requests of every batch on the path, each as compact JSON of its member.

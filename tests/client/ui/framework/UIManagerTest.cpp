@@ -293,6 +293,23 @@ TEST_F(UIManagerTest, TheBackgroundLiesUnderTheTopVisiblePopup) {
     EXPECT_FALSE(Background().ActiveSelf());
 }
 
+// A window that takes the popups into its own root takes the background with them, so the
+// background never lies over the popup; it goes back once the root is cleared.
+TEST_F(UIManagerTest, TheBackgroundFollowsPopupsIntoAnAlternativeRoot) {
+    auto* popups = Background().Parent();
+    auto& root = Engine().CreateNode("AlternativeRoot");
+    Engine().SetParent(root, Core().WindowsRoot(), false);
+    Core().SetAlternativePopupRoot(&root);
+    const auto popup = OpenPopup<UIPopupTest>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Node()->Parent(), &root);
+    EXPECT_EQ(Background().Parent(), &root);
+    EXPECT_EQ(Background().SiblingIndex() + 1, popup->Node()->SiblingIndex());
+    Manager().CloseAllPopups();
+    Core().SetAlternativePopupRoot(nullptr);
+    EXPECT_EQ(Background().Parent(), popups);
+}
+
 TEST_F(UIManagerTest, VisibilityTestsCompareExactClassesAndFindAcceptsSubclasses) {
     EXPECT_FALSE(Manager().IsAnyPopupVisible());
     const auto sub = OpenPopup<UIPopupTestSub>();

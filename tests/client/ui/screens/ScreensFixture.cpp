@@ -2,11 +2,15 @@
 
 #include "UiTestViews.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "../../battle/support/FakeBattleService.h"
+#include "ClientRunJob.h"
 #include "client/core/IAnalyticsConsent.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceLocator.h"
@@ -51,6 +55,17 @@ struct TextSource final : Client::ILocalizationSource {
     Model::Configs::Testing::FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs", "en"};
 };
 
+
+namespace {
+
+// Stands in for the lobby root's frame loop, which hands the back key on once per frame.
+class BackKeyPump final : public Platform::Component {
+public:
+    BackKeyPump() : Platform::Component(Platform::ComponentUpdates::Update) {}
+    void Update() override { Client::BackButtonHandler().Update(); }
+};
+
+}  // namespace
 
 void RegisterLobbyTypes() {
     Client::RegisterSharedControlTypes();
@@ -128,6 +143,36 @@ void ScreensFixture::DestroyLobby() {
         RunFrames(1);
     }
     lobby_ = nullptr;
+}
+
+LobbyRun ScreensFixture::RunLobbyScenario(const std::string& scenario, int frames) {
+    namespace fs = std::filesystem;
+    DestroyLobby();
+    const auto previous = Client::UIManager::Install(std::make_shared<Client::UIManager>());
+    const fs::path dump = fs::temp_directory_path() / ("ember-" + scenario + "-" + std::to_string(::getpid()) + ".txt");
+    Ember::ClientRunOptions options;
+    options.Frames = frames;
+    options.Trace = true;
+    options.Input = std::string(EMBER_SOURCE_DIR "/data/scenarios/") + scenario + ".jsonl";
+    options.DumpUi = dump;
+    const auto setUp = [](Platform::HeadlessEngine& engine) {
+        BuildLobbyInRun(engine);
+        auto& pump = engine.CreateNode("BackKeyPump");
+        engine.AddComponent(pump, std::make_shared<BackKeyPump>());
+    };
+    std::ostringstream out;
+    std::ostringstream err;
+    LobbyRun run;
+    run.Status = Ember::RunClientJob(options, out, err, setUp);
+    Client::UIManager::Install(previous);
+    run.Out = out.str();
+    run.Err = err.str();
+    std::ifstream in(dump);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.Dump = text.str();
+    fs::remove(dump);
+    return run;
 }
 
 Client::PageController& ScreensFixture::Pages() { return *At("Menu/Pages").GetComponent<Client::PageController>(); }

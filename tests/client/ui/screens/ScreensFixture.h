@@ -37,6 +37,14 @@ Platform::SceneNode& BuildLobby(Platform::IEngine& engine, Platform::SceneNode* 
 // The program's root canvas in the client run's scene, and the lobby built over it.
 Platform::SceneNode& BuildLobbyInRun(Platform::HeadlessEngine& engine);
 
+// What a client run over the lobby screens printed and dumped.
+struct LobbyRun {
+    int Status = 0;
+    std::string Out;
+    std::string Err;
+    std::string Dump;
+};
+
 class ScreensFixture : public FeatureTesting::ClientMetaFixture {
 protected:
     ScreensFixture();
@@ -51,6 +59,10 @@ protected:
     Platform::SceneNode& At(const std::string& path);
     void PressBack();
     void DestroyLobby();
+    // The program's client run of data/scenarios/<scenario>.jsonl with trace lines, over our
+    // lobby screens in place of this test's and a fresh UI manager; a back-key pump stands in
+    // for the lobby root's frame loop.
+    LobbyRun RunLobbyScenario(const std::string& scenario, int frames);
     // The analytics events reported since the test began, as "name k=v k=v".
     std::vector<std::string> Reported() const;
 
@@ -59,7 +71,6 @@ protected:
     std::shared_ptr<Client::Tests::FakeBattleService> battle_;
 
 private:
-
     std::unique_ptr<TextSource> texts_;
     std::shared_ptr<Platform::IAnalytics> previousAnalytics_;
     std::shared_ptr<Platform::RenderState> previousRender_;

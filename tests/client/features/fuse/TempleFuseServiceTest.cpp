@@ -1,0 +1,177 @@
+// The fuse client over the device's meta: the price and chances it passes on, the payment
+// check before the command, the ids in the order given, and the announcement of the new card.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ClientMetaFixture.h"
+#include "client/core/IAnalyticsConsent.h"
+#include "client/core/MetricsWrapper.h"
+#include "client/core/ServiceBus.h"
+#include "client/core/events/TempleFuseEvents.h"
+#include "client/features/fuse/TempleFuseService.h"
+#include "client/ui/shop/services/PlayerWalletManagerClient.h"
+#include "config/battle/TroopsConfig.h"
+#include "meta/army/PlayerSquadsManager.h"
+#include "platform/Analytics.h"
+#include "records/army/PlayerData.h"
+#include "records/army/PlayerSquadsSaveData.h"
+#include "services/economy/IPlayerWalletManager.h"
+#include "support/AnalyticsFields.h"
+
+namespace FuseTests {
+namespace {
+
+using Meta::Managers::TempleFuseChances;
+
+struct FusedEvents {
+    FusedEvents() {
+        Client::ServiceBus::Instance().Subscribe<Client::EventSquadsFused>(this, &FusedEvents::On);
+    }
+    ~FusedEvents() {
+        Client::ServiceBus::Instance().Unsubscribe<Client::EventSquadsFused>(this, &FusedEvents::On);
+    }
+    void On(const Client::EventSquadsFused& event) {
+        troops.push_back(event.TroopsConfig());
+        stars.push_back(event.Stars());
+    }
+    std::vector<const Model::Configs::TroopsConfig*> troops;
+    std::vector<int32_t> stars;
+};
+
+class TempleFuseServiceTest : public FeatureTesting::ClientMetaFixture {
+protected:
+    void SetUp() override {
+        ClientMetaFixture::SetUp();
+        // The device's wallet reads the balance at the server clock, outside commands too.
+        meta_->Wrap<Meta::Managers::IPlayerWalletManager>(
+            std::function<std::shared_ptr<Meta::Managers::IPlayerWalletManager>()>(
+                [] { return std::make_shared<Client::Shop::PlayerWalletManagerClient>(); }));
+        meta_->Register<Client::TempleFuseService>(std::make_shared<Client::TempleFuseService>());
+        Section<Meta::Managers::SaveData::PlayerSquadsSaveData>().FoundSquads.push_back("raider");
+        previousAnalytics_ = Platform::Analytics::Install(std::make_shared<Platform::RecordingAnalytics>());
+        Client::MetricsWrapper::Instance().Reset();
+        Client::MetricsWrapper::Instance().SetConsent(
+            std::make_shared<Client::FixedAnalyticsConsent>(Client::IAnalyticsConsent::Answer::Given));
+    }
+    void TearDown() override {
+        Client::MetricsWrapper::Instance().Reset();
+        Platform::Analytics::Install(previousAnalytics_);
+        ClientMetaFixture::TearDown();
+    }
+    // The fields of the reported events of that name.
+    std::vector<std::vector<std::pair<std::string, std::optional<std::string>>>> Reported(
+        const std::string& name) const {
+        std::vector<std::vector<std::pair<std::string, std::optional<std::string>>>> out;
+        auto recorder =
+            std::dynamic_pointer_cast<Platform::RecordingAnalytics>(Platform::Analytics::Current());
+        for (const auto& event : recorder->Events()) {
+            if (event.Name == name)
+                out.push_back(TestSupport::CallerFields(event));
+        }
+        return out;
+    }
+    std::shared_ptr<Platform::IAnalytics> previousAnalytics_;
+    Client::TempleFuseService& Service() { return Get<Client::TempleFuseService>(); }
+    Client::TempleFuseService::SquadList Give(const std::vector<std::pair<std::string, int32_t>>& squads) {
+        Client::TempleFuseService::SquadList list;
+        int32_t id = 100;
+        for (const auto& [troop, level] : squads) {
+            auto squad = std::make_shared<Meta::Army::SquadData>(id++, troop, level, -1);
+            Get<Meta::Managers::PlayerSquadsManager>().AddToInventory(squad);
+            list.push_back(squad);
+        }
+        return list;
+    }
+    int32_t& Gold() {
+        auto& amounts = Section<Meta::Managers::SaveData::PlayerData>().Wallet.WalletDictionary;
+        if (!amounts.ContainsKey("gold"))
+            amounts.SetItem("gold", 0);
+        return amounts.Item("gold");
+    }
+    std::vector<int32_t> FusedIds() const {
+        const auto data = boost::json::parse(FirstCommandData("FuseSquadsCommand"));
+        std::vector<int32_t> ids;
+        for (const auto& id : data.at("SquadIds").as_array()) ids.push_back(static_cast<int32_t>(id.as_int64()));
+        return ids;
+    }
+};
+
+// A common fuse costs 100 gold a card, doubled for each level above the first.
+TEST_F(TempleFuseServiceTest, PassesOnTheChancesAndThePrice) {
+    struct Case {
+        std::vector<std::pair<std::string, int32_t>> squads;
+        TempleFuseChances chances;
+        int32_t price;
+    };
+    const Case cases[] = {
+        {{{"footman", 1}, {"archer", 1}, {"footman", 1}}, {1, 2, 100, 0}, 300},
+        {{{"footman", 2}, {"archer", 2}, {"footman", 1}}, {1, 2, 34, 66}, 500},
+    };
+    for (const auto& c : cases) {
+        const auto squads = Give(c.squads);
+        EXPECT_EQ(Service().GetLevelsChances(squads), c.chances);
+        const auto price = Service().GetFusePriceTotal(squads);
+        ASSERT_NE(price.Currency, nullptr);
+        EXPECT_EQ(price.Amount, c.price);
+        Get<Meta::Managers::PlayerSquadsManager>().DeleteFromInventory(squads);
+    }
+}
+
+TEST_F(TempleFuseServiceTest, WithoutThePriceNothingHappens) {
+    FusedEvents events;
+    const auto squads = Give({{"footman", 1}, {"archer", 1}, {"footman", 1}});
+    Gold() = 299;
+    const size_t before = JournalSize();
+    EXPECT_FALSE(Service().Fuse(squads));
+    EXPECT_EQ(JournalSize(), before);
+    EXPECT_TRUE(events.troops.empty());
+    EXPECT_TRUE(Reported("units_fuse").empty());
+    EXPECT_EQ(Get<Meta::Managers::PlayerSquadsManager>().InventorySquads().size(), 3U);
+}
+
+TEST_F(TempleFuseServiceTest, FusesTheIdsInTheOrderGivenAndAnnouncesTheNewCard) {
+    FusedEvents events;
+    auto squads = Give({{"footman", 1}, {"archer", 1}, {"footman", 1}});
+    std::swap(squads[0], squads[2]);
+    Gold() = 1000;
+    EXPECT_TRUE(Service().Fuse(squads));
+    EXPECT_EQ(FusedIds(), (std::vector<int32_t>{102, 101, 100}));
+    EXPECT_EQ(Gold(), 700);
+    ASSERT_EQ(events.troops.size(), 1U);
+    ASSERT_NE(events.troops[0], nullptr);
+    EXPECT_EQ(events.troops[0]->Key(), "raider");
+    EXPECT_EQ(events.stars[0], 1);
+    const auto& manager = Get<Meta::Managers::PlayerSquadsManager>();
+    ASSERT_EQ(manager.InventorySquads().size() + manager.BattlefieldSquads().size(), 1U);
+
+    const auto reported = Reported("units_fuse");
+    ASSERT_EQ(reported.size(), 1U);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : reported[0])
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"old_units", "old_stars", "old_unit_rarity", "old_unit_power",
+                                              "new_unit_id", "new_stars", "new_unit_rarity", "new_unit_power",
+                                              "soft_cost", "hard_cost"}));
+    const auto field = [&](const std::string& key) {
+        return reported[0][static_cast<size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin())]
+            .second.value_or("null");
+    };
+    EXPECT_EQ(field("old_units"), "footman_1/archer_1/footman_1");
+    EXPECT_EQ(field("old_stars"), "1/1/1");
+    EXPECT_EQ(field("old_unit_rarity"), "common");
+    EXPECT_EQ(field("new_unit_id"), "raider");
+    EXPECT_EQ(field("new_unit_rarity"), "rare");
+    EXPECT_EQ(field("soft_cost"), "300");  // gold is the soft currency
+    EXPECT_EQ(field("hard_cost"), "0");
+}
+
+}  // namespace
+}  // namespace FuseTests
