@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "battle/kernel/BattleServiceBus.h"
 #include "battle/kernel/ParallelJob.h"
+#include "battle/kernel/SystemsManager.h"
 #include "battle/wiring/Dependencies.h"
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
 #include "client/features/analytics/PayloadEnhancers.h"
@@ -14,6 +15,7 @@
 #include "client/battle/army/IHeroInstanceSource.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
 #include "client/battle/effects/BattleReportService.h"
+#include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/battle/service/PlayerStateArmyRefill.h"
@@ -379,6 +381,19 @@ void RegisterHeroViewFactory(IServiceLocator& locator) {
     }));
 }
 
+// The client's own systems run in every step after the model's: the battle's list, then dust.
+void WrapSystemsDelegate(IServiceLocator& locator) {
+    using Delegate = Battle::SystemsManager::GetSystemsDelegate;
+    locator.Wrap<Delegate>(std::function<std::shared_ptr<Delegate>()>([&locator] {
+        auto inner = locator.GetInstanceUnwrapped<Delegate>();
+        return std::make_shared<Delegate>([inner, &locator] {
+            auto systems = (*inner)();
+            systems.push_back(locator.GetInstance<UnitsBurstlessCrowdParticlesSystem>());
+            return systems;
+        });
+    }));
+}
+
 void RegisterJobFactory(IServiceLocator& locator) {
     locator.Register<Battle::IParallelJob::ParallelJobFactory>(Battle::ParallelJob::Factory());
 }
@@ -642,8 +657,8 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
         {"PullClawsSystemClient", Pending},
         {"UndeadAoeAttackServiceClient", Pending},
         {"IParallelJob::ParallelJobFactory", &RegisterJobFactory},
-        {"UnitsBurstlessCrowdParticlesSystem", Pending},
-        {"SystemsManager::GetSystemsDelegate", Pending},
+        {"UnitsBurstlessCrowdParticlesSystem", &ByType<UnitsBurstlessCrowdParticlesSystem>},
+        {"SystemsManager::GetSystemsDelegate", &WrapSystemsDelegate},
         {"ViewService", &RegisterViewService},
         {"AnimationServiceClient", &ByType<AnimationServiceClient>},
         {"IAnimationService", &Mapping<Battle::IAnimationService, AnimationServiceClient>},

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/TypeName.h"
 #include "platform/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/ObjectHandle.h"
@@ -14,6 +15,8 @@ namespace Platform {
 class Renderer : public Component {
 public:
     ObjectHandle<Material> SharedMaterial() const { return shared_; }
+    // A template may name a renderer; its material is set in code.
+    static const SerializedMembers<Renderer>& Serialized();
     // Drops the renderer's own copy, if any: it draws with this material again.
     void SetSharedMaterial(std::shared_ptr<Material> material);
     // The renderer's own copy of the shared material, made on the first call; later calls
@@ -36,3 +39,5 @@ private:
 };
 
 }  // namespace Platform
+
+EMBER_TYPE_NAME(Platform::Renderer, "Platform.Renderer")

@@ -10,6 +10,7 @@
 #include "platform/render/Audio.h"
 #include "platform/render/Light.h"
 #include "platform/render/Particles.h"
+#include "platform/render/Renderer.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Platform {
@@ -72,6 +73,11 @@ const SerializedMembers<AudioSource>& AudioSource::Serialized() {
     return members;
 }
 
+const SerializedMembers<Renderer>& Renderer::Serialized() {
+    static const SerializedMembers<Renderer> members{};
+    return members;
+}
+
 void RegisterPlatformSceneComponentTypes() {
     ResourceTypes::Register<Light>();
     ResourceTypes::Register<Camera>();
@@ -79,6 +85,7 @@ void RegisterPlatformSceneComponentTypes() {
     ResourceTypes::Register<SphereCollider>();
     ResourceTypes::Register<ParticleSystem>();
     ResourceTypes::Register<TrailRenderer>();
+    ResourceTypes::Register<Renderer>();
     ResourceTypes::Register<AudioSource>();
     ResourceTypes::Register<AudioMixerAsset>();
 }

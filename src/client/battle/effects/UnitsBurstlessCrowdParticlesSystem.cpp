@@ -9,6 +9,7 @@
 #include "battle/world/BattleEvents.h"
 #include "battle/world/IBattleService.h"
 #include "battle/world/Unit.h"
+#include "client/config/settings/SettingsEnums.h"
 #include "client/core/ServiceBus.h"
 #include "config/battle/IUnit.h"
 #include "math/MathHelper.h"
@@ -47,6 +48,7 @@ const Platform::SerializedMembers<DustSettings>& DustSettings::Serialized() {
         M::Member<&DustSettings::gridEndX_>("_gridEndX"),
         M::Member<&DustSettings::gridStartZ_>("_gridStartZ"),
         M::Member<&DustSettings::offset_>("_offset"),
+        M::Member<&DustSettings::workInModes_>("_workInModes"),
         M::Member<&DustSettings::enableDebugMode_>("_enableDebugMode"),
         M::Member<&DustSettings::recalculateSize_>("_recalculateSize"),
     };
