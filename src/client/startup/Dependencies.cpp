@@ -16,6 +16,10 @@
 #include "client/battle/driver/SystemsManagerUpdater.h"
 #include "client/battle/effects/BattleReportService.h"
 #include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
+#include "client/battle/runtime/FlagPlacementWorld.h"
+#include "client/battle/runtime/HeroPointsManager.h"
+#include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
+#include "client/core/FindService.h"
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/battle/service/PlayerStateArmyRefill.h"
@@ -296,9 +300,12 @@ void RegisterBattleReport(IServiceLocator& locator) {
 
 void RegisterFormationServiceClient(IServiceLocator& locator) {
     locator.Register<FormationServiceClient>();
-    // The hero points manager serves the placed hero; until it is registered, none is placed.
+    // The hero points manager serves the placed hero; without it, none is placed.
     locator.TryRegister(Meta::Core::ServiceLocation::ServiceType::Of<IHeroInstanceSource>(),
-                        [] { return std::make_shared<NoHeroInstance>(); });
+                        [&locator]() -> std::shared_ptr<Meta::Core::ServiceLocation::IService> {
+                            if (auto points = FindService<Gameplay::HeroPointsManager>(locator)) return points;
+                            return std::make_shared<NoHeroInstance>();
+                        });
 }
 
 void RegisterAnalyticsManager(IServiceLocator& locator) {
@@ -379,6 +386,19 @@ void RegisterHeroViewFactory(IServiceLocator& locator) {
         return std::make_shared<HeroViewFactory>(locator.GetInstance<BundlesTemplateService>(),
                                                  locator.GetInstance<Meta::Managers::HeroSkinManager>());
     }));
+}
+
+// The battle service ensures the points once a location is ready.
+void RegisterHeroPointsManager(IServiceLocator& locator) {
+    locator.Register<Gameplay::HeroPointsManager>();
+    locator.RegisterInterface<IHeroPointsSource, Gameplay::HeroPointsManager>();
+}
+
+// The flag's tap reads the battle's world through it, and the battle service the flag's place.
+void RegisterFlagPlacementWorld(IServiceLocator& locator) {
+    locator.Register<FlagPlacementWorld>();
+    locator.RegisterInterface<IFlagPlacementWorld, FlagPlacementWorld>();
+    locator.RegisterInterface<IPlayerFlagPositionSource, FlagPlacementWorld>();
 }
 
 // The client's own systems run in every step after the model's: the battle's list, then dust.
@@ -650,7 +670,7 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
         {"RangeAttackServiceClient", Pending},
         {"DarknessRangeAttackServiceClient", Pending},
         {"FireGolemServiceClient", Pending},
-        {"UnitExtraGoldAreaSystemClient", Pending},
+        {"UnitExtraGoldAreaSystemClient", &ByType<UnitExtraGoldAreaSystemClient>},
         {"UnitHexAreaSystemClient", Pending},
         {"WaterPuddlesSystemClient", Pending},
         {"StormCloudAoeSystemClient", Pending},
@@ -667,7 +687,9 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
         {"EffectViewService", &ByType<EffectViewService>},
         {"DummyBossBattleFinisher", &ByType<DummyBossBattleFinisher>},
         {"IBossBattleFinisher", &Mapping<M::IBossBattleFinisher, DummyBossBattleFinisher>},
-        {"Gameplay::HeroPointsManager", Pending},
+        {"Gameplay::HeroPointsManager", &RegisterHeroPointsManager},
+        // Not in the step's list: the flag's tap and the battle service's flag door.
+        {"FlagPlacementWorld", &RegisterFlagPlacementWorld},
     };
     return rows;
 }

@@ -22,6 +22,7 @@
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
+#include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client::Entry {
@@ -37,6 +38,7 @@ void RegisterAssetTypes() {
     Arena::RegisterArenaTypes();
     RegisterBattleViewAssetTypes();
     RegisterEffectTypes();
+    RegisterBattleRuntimeTypes();
     RegisterManagerTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();

@@ -1,0 +1,18 @@
+#include "client/battle/runtime/RuntimeTypes.h"
+
+#include <mutex>
+
+#include "client/battle/runtime/HeroPointsManager.h"
+#include "platform/resources/ResourceTypes.h"
+
+namespace Client {
+
+void RegisterBattleRuntimeTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Platform::ResourceTypes::Register<Gameplay::HeroPoint>();
+        Platform::ResourceTypes::Register<Gameplay::HeroPointsSettings>();
+    });
+}
+
+}  // namespace Client
