@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "client/battle/runtime/HealthBarManager.h"
 #include "client/battle/runtime/HeroPointsManager.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -12,6 +13,8 @@ void RegisterBattleRuntimeTypes() {
     std::call_once(once, [] {
         Platform::ResourceTypes::Register<Gameplay::HeroPoint>();
         Platform::ResourceTypes::Register<Gameplay::HeroPointsSettings>();
+        Platform::ResourceTypes::Register<UIHeroHealthBar>();
+        Platform::ResourceTypes::Register<HealthBarSettings>();
     });
 }
 

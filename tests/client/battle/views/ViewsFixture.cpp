@@ -38,6 +38,7 @@
 #include "config/battle/HeroConfig.h"
 #include "config/battle/TroopsConfig.h"
 #include "meta/army/HeroSkinManager.h"
+#include "meta/state/InMemorySaveDataProvider.h"
 #include "platform/Engine.h"
 #include "platform/resources/AssetBundles.h"
 #include "platform/resources/Assets.h"
@@ -123,8 +124,13 @@ void ViewsFixture::SetUp() {
     locator.Register<VfxService>();
     locator.Register<TroopViewFactory>(std::function<std::shared_ptr<TroopViewFactory>()>(
         [&locator] { return std::make_shared<TroopViewFactory>(locator.GetInstance<BundlesTemplateService>()); }));
+    // No skin choices: every hero wears its primary skin.
+    locator.Register<Meta::Managers::SaveData::ISaveDataProvider>(
+        std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>());
+    locator.Register<Meta::Managers::HeroSkinManager>();
     locator.Register<HeroViewFactory>(std::function<std::shared_ptr<HeroViewFactory>()>([&locator] {
-        return std::make_shared<HeroViewFactory>(locator.GetInstance<BundlesTemplateService>(), nullptr);
+        return std::make_shared<HeroViewFactory>(locator.GetInstance<BundlesTemplateService>(),
+                                                 locator.GetInstance<Meta::Managers::HeroSkinManager>());
     }));
     locator.Register<BossViewFactory>(std::function<std::shared_ptr<BossViewFactory>()>(
         [&locator] { return std::make_shared<BossViewFactory>(locator.GetInstance<BundlesTemplateService>()); }));
