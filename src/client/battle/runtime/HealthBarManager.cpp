@@ -190,7 +190,7 @@ HeroPointsVisibilityController::~HeroPointsVisibilityController() {
 void HeroPointsVisibilityController::Initialize(Meta::Core::ServiceLocation::IServiceLocator& locator) {
     healthBarManager_ = locator.GetInstance<HealthBarManager>();
     heroPointsManager_ = locator.GetInstance<Gameplay::HeroPointsManager>();
-    heroesManager_ = locator.GetInstance<Meta::Managers::HeroesManager>();
+    heroesManager_.emplace(locator);
     auto& bus = ServiceBus::Instance();
     bus.Subscribe<EventInventoryVisibility>(this, &HeroPointsVisibilityController::OnInventoryVisibility);
     bus.Subscribe<EventGameStateChanged>(this, &HeroPointsVisibilityController::OnGameStateChanged);
@@ -199,7 +199,7 @@ void HeroPointsVisibilityController::Initialize(Meta::Core::ServiceLocation::ISe
 void HeroPointsVisibilityController::SetHealthBarVisible(bool isVisible) { healthBarManager_->SetVisibility(isVisible); }
 
 void HeroPointsVisibilityController::OnInventoryVisibility(const EventInventoryVisibility& e) {
-    heroPointsManager_->SetShowPoints(!e.IsVisible() && heroesManager_->IsAnyHeroFound());
+    heroPointsManager_->SetShowPoints(!e.IsVisible() && heroesManager_->Instance()->IsAnyHeroFound());
     SetHealthBarVisible(!e.IsVisible());
 }
 

@@ -4,6 +4,7 @@
 // state change.
 
 #include <memory>
+#include <optional>
 
 #include "base/TypeName.h"
 #include "battle/world/CharacterGroup.h"
@@ -15,6 +16,7 @@
 #include "platform/SceneNode.h"
 #include "platform/resources/SerializedMembers.h"
 #include "services/IServiceLocator.h"
+#include "services/LazyService.h"
 
 namespace Battle {
 class EventUnitCreated;
@@ -109,7 +111,7 @@ private:
 
     std::shared_ptr<HealthBarManager> healthBarManager_;
     std::shared_ptr<Gameplay::HeroPointsManager> heroPointsManager_;
-    std::shared_ptr<Meta::Managers::HeroesManager> heroesManager_;
+    std::optional<Meta::Core::ServiceLocation::LazyService<Meta::Managers::HeroesManager>> heroesManager_;
 };
 
 }  // namespace Client

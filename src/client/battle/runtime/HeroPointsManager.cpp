@@ -91,15 +91,17 @@ void HeroPoint::UpdatePointer() {
 void HeroPoint::OnTap() {
     auto& locator = Client::ServiceLocator::Instance();
     auto battle = Client::FindService<::Battle::IBattleService>(locator);
+    const auto manager = manager_.lock();
+    const auto heroes = heroesManager_.lock();
     if ((battle && battle->IsWarRunning()) || Client::TestBattleGallerySwitch::IsGalleryModeOn() ||
-        !Client::ClickHelper::IsWorldClickAvailable() || !isClickAvailable_ || !manager_ || !heroesManager_) {
+        !Client::ClickHelper::IsWorldClickAvailable() || !isClickAvailable_ || !manager || !heroes) {
         return;
     }
     if (auto audio = Client::FindService<Client::AudioManager>(locator); audio && sound_) {
         audio->PlaySFX(sound_);
     }
-    const int32_t index = manager_->GetPointIndex(*this);
-    const bool moveOnly = heroesManager_->IsHeroSet() && &manager_->ActivePoint() != this;
+    const int32_t index = manager->GetPointIndex(*this);
+    const bool moveOnly = heroes->IsHeroSet() && &manager->ActivePoint() != this;
     Client::ServiceLocatorExtensions::ProcessCommand(locator, Meta::CommandProcessor::Commands::Heroes::HeroesSetPointCommand(index));
     if (moveOnly) return;
     auto ui = Client::UIManager::Instance();
@@ -127,7 +129,7 @@ void HeroPointsManager::Initialize(Meta::Core::ServiceLocation::IServiceLocator&
     locator_ = &locator;
     cellManager_ = locator.GetInstance<Gameplay::Army::CellManager>();
     moveService_ = locator.GetInstance<::Battle::IMoveService>();
-    heroesManager_ = locator.GetInstance<Meta::Managers::HeroesManager>();
+    heroesManager_.emplace(locator);
     auto& bus = Client::ServiceBus::Instance();
     bus.Subscribe<::Battle::EventBattleSetup>(this, &HeroPointsManager::OnBattleSetup);
     bus.Subscribe<::Battle::EventWarManagerWarStarted>(this, &HeroPointsManager::OnWarStarted);
@@ -143,7 +145,7 @@ void HeroPointsManager::SetHeroInstance(::Battle::Unit* unit) {
 }
 
 HeroPoint& HeroPointsManager::ActivePoint() const {
-    const int32_t index = std::clamp(heroesManager_->ActivePointIndex(), 0, HeroPointsCount - 1);
+    const int32_t index = std::clamp(heroesManager_->Instance()->ActivePointIndex(), 0, HeroPointsCount - 1);
     return GetHeroPoint(index, false);
 }
 
@@ -263,7 +265,7 @@ void HeroPointsManager::SetHeroTransform(::Battle::Unit& hero, const HeroPoint& 
 }
 
 void HeroPointsManager::OnBattleSetup(const ::Battle::EventBattleSetup&) {
-    SetShowPoints(heroesManager_->IsAnyHeroFound() && !Client::UIInventoryPanel::Current()->IsVisible());
+    SetShowPoints(heroesManager_->Instance()->IsAnyHeroFound() && !Client::UIInventoryPanel::Current()->IsVisible());
 }
 
 void HeroPointsManager::OnWarStarted(const ::Battle::EventWarManagerWarStarted&) { SetShowPoints(false); }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/TypeName.h"
@@ -17,6 +18,7 @@
 #include "platform/resources/SerializedMembers.h"
 #include "records/core/Point.h"
 #include "services/IServiceLocator.h"
+#include "services/LazyService.h"
 
 namespace Battle {
 class EventBattleSetup;
@@ -74,8 +76,9 @@ private:
 
     bool isEnabled_ = true;
     bool isClickAvailable_ = false;
-    std::shared_ptr<HeroPointsManager> manager_;
-    std::shared_ptr<Meta::Managers::HeroesManager> heroesManager_;
+    // Weak: the manager owns its points.
+    std::weak_ptr<HeroPointsManager> manager_;
+    std::weak_ptr<Meta::Managers::HeroesManager> heroesManager_;
 };
 
 class HeroPointsSettings final : public Client::FixedPathSettingsAssetSingleton<HeroPointsSettings> {
@@ -138,7 +141,8 @@ private:
     Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
     std::shared_ptr<Gameplay::Army::CellManager> cellManager_;
     std::shared_ptr<::Battle::IMoveService> moveService_;
-    std::shared_ptr<Meta::Managers::HeroesManager> heroesManager_;
+    // Resolved at first use: the roster reaches far into the player's state.
+    std::optional<Meta::Core::ServiceLocation::LazyService<Meta::Managers::HeroesManager>> heroesManager_;
 };
 
 }  // namespace Gameplay
