@@ -11,6 +11,7 @@
 #include "platform/SceneNode.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
+#include "client/battle/views/VFXProjectileController.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -247,6 +248,7 @@ void RegisterCharacterViewComponentTypes() {
         ResourceTypes::Register<EffectAbilityOffsets>();
         ResourceTypes::Register<PivotQuad>();
         ResourceTypes::Register<TeamCharactersParent>();
+        ResourceTypes::Register<VFXProjectileController>();
     });
 }
 
