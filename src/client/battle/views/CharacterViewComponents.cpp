@@ -6,12 +6,12 @@
 #include <mutex>
 
 #include "base/Format.h"
+#include "client/battle/views/VFXProjectileController.h"
 #include "platform/Engine.h"
 #include "platform/EngineRandom.h"
 #include "platform/SceneNode.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
-#include "client/battle/views/VFXProjectileController.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
