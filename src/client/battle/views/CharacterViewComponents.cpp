@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "base/Format.h"
+#include "client/battle/views/FlyingUnit.h"
 #include "client/battle/views/VFXProjectileController.h"
 #include "platform/Engine.h"
 #include "platform/EngineRandom.h"
@@ -249,6 +250,7 @@ void RegisterCharacterViewComponentTypes() {
         ResourceTypes::Register<PivotQuad>();
         ResourceTypes::Register<TeamCharactersParent>();
         ResourceTypes::Register<VFXProjectileController>();
+        ResourceTypes::Register<FlyingUnit>();
     });
 }
 
