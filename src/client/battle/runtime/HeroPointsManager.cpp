@@ -64,7 +64,6 @@ const Platform::SerializedMembers<HeroPointsSettings>& HeroPointsSettings::Seria
 void HeroPoint::OnCreate() {
     auto& locator = Client::ServiceLocator::Instance();
     manager_ = Client::FindService<HeroPointsManager>(locator);
-    heroesManager_ = Client::FindService<Meta::Managers::HeroesManager>(locator);
 }
 
 bool HeroPoint::IsEligible() const {
@@ -92,7 +91,8 @@ void HeroPoint::OnTap() {
     auto& locator = Client::ServiceLocator::Instance();
     auto battle = Client::FindService<::Battle::IBattleService>(locator);
     const auto manager = manager_.lock();
-    const auto heroes = heroesManager_.lock();
+    // The roster is taken at the tap: it may be made after the points.
+    const auto heroes = Client::FindService<Meta::Managers::HeroesManager>(locator);
     if ((battle && battle->IsWarRunning()) || Client::TestBattleGallerySwitch::IsGalleryModeOn() ||
         !Client::ClickHelper::IsWorldClickAvailable() || !isClickAvailable_ || !manager || !heroes) {
         return;

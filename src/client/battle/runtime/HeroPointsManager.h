@@ -78,7 +78,6 @@ private:
     bool isClickAvailable_ = false;
     // Weak: the manager owns its points.
     std::weak_ptr<HeroPointsManager> manager_;
-    std::weak_ptr<Meta::Managers::HeroesManager> heroesManager_;
 };
 
 class HeroPointsSettings final : public Client::FixedPathSettingsAssetSingleton<HeroPointsSettings> {

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "client/battle/runtime/HealthBarManager.h"
+#include "client/battle/runtime/HeroDragController.h"
 #include "client/battle/runtime/HeroPointsManager.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterBattleRuntimeTypes() {
         Platform::ResourceTypes::Register<Gameplay::HeroPointsSettings>();
         Platform::ResourceTypes::Register<UIHeroHealthBar>();
         Platform::ResourceTypes::Register<HealthBarSettings>();
+        Platform::ResourceTypes::Register<HeroDragController>();
     });
 }
 

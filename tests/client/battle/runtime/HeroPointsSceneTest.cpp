@@ -4,7 +4,16 @@
 #include "battle/navigation/LocationWrap.h"
 #include "battle/setup/IMetaCellManager.h"
 #include "client/battle/runtime/HealthBarManager.h"
+#include "client/battle/runtime/HeroDragController.h"
 #include "client/battle/runtime/HeroPointsManager.h"
+#include "client/battle/views/UnitView.h"
+#include "client/core/IClientCommandProcessor.h"
+#include "client/ui/framework/ClickHelper.h"
+#include "meta/army/HeroesManager.h"
+#include "meta/composition/Dependencies.h"
+#include "meta/core/DummyBusPublisher.h"
+#include "platform/input/Input.h"
+#include "records/army/HeroData.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/BusEvents.h"
@@ -27,11 +36,34 @@ public:
     Meta::Managers::BattlefieldSize GetMaxBattlefieldSize() override { return {{0, 0}, {7, 7}}; }
 };
 
-std::shared_ptr<Platform::NodeTemplate> PointTemplate(const std::string& name) {
+// Screen pixels straight down onto the ground: a hundred pixels a metre.
+class TopDownRay final : public IBattleCameraRay {
+public:
+    std::optional<Platform::Ray> GetRay(Platform::Vector3 screen) const override {
+        return Platform::Ray{{screen.x / 100.0f, 50.0f, screen.y / 100.0f}, {0.0f, -1.0f, 0.0f}};
+    }
+};
+
+// Keeps each command's name and data.
+class RecordingCommands final : public IClientCommandProcessor {
+public:
+    void ProcessInvocation(ICommandInvocation& command) override {
+        Sent.push_back(std::string(command.ShortName()) + " " + command.WriteJson());
+    }
+    std::vector<std::string> Sent;
+};
+
+// A point: a 3 m square tap target, the point and, for the player's, the hero drag.
+std::shared_ptr<Platform::NodeTemplate> PointTemplate(const std::string& name, bool drag) {
     auto point = std::make_shared<Platform::NodeTemplate>();
     point->Name = name;
-    point->Components.emplace_back([] { return std::make_shared<Platform::BoxCollider>(); });
+    point->Components.emplace_back([] {
+        auto box = std::make_shared<Platform::BoxCollider>();
+        box->SetSize({3.0f, 0.2f, 3.0f});
+        return std::static_pointer_cast<Platform::Component>(box);
+    });
     point->Components.emplace_back([] { return std::make_shared<Gameplay::HeroPoint>(); });
+    if (drag) point->Components.emplace_back([] { return std::make_shared<HeroDragController>(); });
     return point;
 }
 
@@ -44,17 +76,56 @@ protected:
         auto& locator = ServiceLocator::Instance();
         locator.Register<Battle::IMetaCellManager>(std::make_shared<StandInGrid>());
         auto settings = std::make_shared<Gameplay::HeroPointsSettings>();
-        settings->heroPointTemplate_ = PointTemplate("PlayerPoint");
-        settings->enemyPointTemplate_ = PointTemplate("EnemyPoint");
+        settings->heroPointTemplate_ = PointTemplate("PlayerPoint", true);
+        settings->enemyPointTemplate_ = PointTemplate("EnemyPoint", false);
+        // The player's state: the meta layer over an empty save.
+        Meta::Dependencies::RegisterMeta(locator);
+        locator.Register<Meta::Core::Bus::IBusPublisher>(std::make_shared<Meta::Core::Bus::DummyBusPublisher>());
+        locator.Wrap<IClientCommandProcessor>(std::function<std::shared_ptr<IClientCommandProcessor>()>(
+            [this] { return std::static_pointer_cast<IClientCommandProcessor>(commands_); }));
+        previousRay_ = BattleCameraRay::Install(std::make_shared<TopDownRay>());
+        previousUi_ = UIManager::Install(std::make_shared<UIManager>());
+        ClickHelper::SetCurrentScreenSource([] { return ScreenIdentifier::Game; });
         points_ = std::make_shared<Gameplay::HeroPointsManager>(settings);
         locator.Register<Gameplay::HeroPointsManager>(points_);
         locator.GetInstance<Gameplay::HeroPointsManager>();
         locator.GetInstance<Battle::LocationWrap>()->LoadLocationData("location_ember_valley");
     }
     void TearDown() override {
+        ClickHelper::SetCurrentScreenSource(nullptr);
         points_.reset();
         ViewsFixture::TearDown();
+        UIManager::Install(previousUi_);
+        BattleCameraRay::Install(previousRay_);
     }
+
+    // Points and their taps: the tap targets, as a template would name them.
+    void EnsurePoints() {
+        points_->EnsureHeroPoints(false);
+        for (const bool enemy : {false, true}) {
+            for (const auto& point : points_->Points(enemy)) {
+                auto box = point->Node()->GetComponent<Platform::BoxCollider>();
+                point->collider_ = box;
+                if (auto drag = point->Node()->GetComponent<HeroDragController>()) drag->collider_ = box;
+            }
+        }
+        points_->SetShowPoints(true);
+    }
+
+    Meta::Managers::HeroesManager& Heroes() const {
+        return *ServiceLocator::Instance().GetInstance<Meta::Managers::HeroesManager>();
+    }
+    // The pointer over a world point, as the top-down camera sees it.
+    void Pointer(Platform::InputEvent::Kind kind, Platform::Vector3 world) {
+        Platform::InputEvent event;
+        event.EventKind = kind;
+        event.Position = {world.x * 100.0f, world.z * 100.0f};
+        Platform::Input::Current()->Inject(event);
+        RunFrames(1);
+    }
+    std::shared_ptr<RecordingCommands> commands_ = std::make_shared<RecordingCommands>();
+    std::shared_ptr<IBattleCameraRay> previousRay_;
+    std::shared_ptr<UIManager> previousUi_;
 
     Platform::Vector3 At(int32_t index, bool isEnemy) const {
         return points_->GetHeroPoint(index, isEnemy).Node()->GetTransform().Position();
@@ -94,8 +165,55 @@ TEST_F(HeroPointsSceneTest, AStrayIndexLogsAndGivesTheFirstPoint) {
     EXPECT_EQ(points_->GetPointIndex(points_->GetHeroPoint(1, true)), -1);
 }
 
+TEST_F(HeroPointsSceneTest, TheActivePointClampsTheSavedIndex) {
+    points_->EnsureHeroPoints(false);
+    Heroes().Data().ActivePointIndex = 5;
+    EXPECT_EQ(&points_->ActivePoint(), &points_->GetHeroPoint(2, false));
+    Heroes().Data().ActivePointIndex = -1;
+    EXPECT_EQ(&points_->ActivePoint(), &points_->GetHeroPoint(0, false));
+}
+
+TEST_F(HeroPointsSceneTest, ATapNeedsThePressAndTheReleaseOnTheSamePoint) {
+    EnsurePoints();
+    Pointer(Platform::InputEvent::Kind::PointerDown, At(0, false));
+    Pointer(Platform::InputEvent::Kind::PointerUp, At(2, false));
+    EXPECT_TRUE(commands_->Sent.empty());
+    // No hero set: the command runs, then the heroes popup would open.
+    Pointer(Platform::InputEvent::Kind::PointerDown, At(2, false));
+    Pointer(Platform::InputEvent::Kind::PointerUp, At(2, false));
+    EXPECT_EQ(commands_->Sent, (std::vector<std::string>{R"(HeroesSetPointCommand {"PointIndex":2})"}));
+}
+
+TEST_F(HeroPointsSceneTest, DraggingThePlacedHeroToAnotherPointMovesIt) {
+    EnsurePoints();
+    auto& hero = AddUnit("ember_knight");
+    UnitView& view = ViewOf(hero);
+    points_->SetHeroInstance(&hero);
+    const Platform::Vector3 from = At(0, false);
+    const Platform::Vector3 to = At(2, false);
+    // A short move is no drag, and the point's own tap still counts.
+    Pointer(Platform::InputEvent::Kind::PointerDown, from);
+    Pointer(Platform::InputEvent::Kind::PointerMove, {from.x + 0.3f, from.y, from.z});
+    Pointer(Platform::InputEvent::Kind::PointerUp, {from.x + 0.3f, from.y, from.z});
+    EXPECT_EQ(commands_->Sent, (std::vector<std::string>{R"(HeroesSetPointCommand {"PointIndex":0})"}));
+    commands_->Sent.clear();
+    // A long move drags; dropping on point 2 moves the hero there, and no tap is left.
+    Pointer(Platform::InputEvent::Kind::PointerDown, from);
+    Pointer(Platform::InputEvent::Kind::PointerMove, to);
+    auto drag = points_->GetHeroPoint(0, false).Node()->GetComponent<HeroDragController>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_TRUE(drag->IsDragging());
+    for (int i = 0; i < 10; ++i) Pointer(Platform::InputEvent::Kind::PointerMove, to);
+    EXPECT_NEAR(view.Node()->GetTransform().Position().x, to.x, 0.5f);
+    Pointer(Platform::InputEvent::Kind::PointerUp, to);
+    EXPECT_FALSE(drag->IsDragging());
+    EXPECT_EQ(commands_->Sent, (std::vector<std::string>{R"(HeroesSetPointCommand {"PointIndex":2})"}));
+    // Bound again: the view is back at the model's place.
+    const Platform::Vector3 model{hero.Position.X().Float(), hero.Position.Y().Float(), hero.Position.Z().Float()};
+    EXPECT_NEAR(view.Node()->GetTransform().Position().x, model.x, 1e-3f);
+}
+
 TEST_F(HeroPointsSceneTest, TheInventoryAndTheGameStateShowAndHideThePointsAndTheBars) {
-    auto previousUi = UIManager::Install(std::make_shared<UIManager>());
     TestSupport::MakeCoreCanvas(Engine());
     auto& locator = ServiceLocator::Instance();
     auto settings = std::make_shared<HealthBarSettings>();
@@ -134,7 +252,6 @@ TEST_F(HeroPointsSceneTest, TheInventoryAndTheGameStateShowAndHideThePointsAndTh
     }
     bus.Publish(EventGameStateChanged(GameState::Battle));
     EXPECT_TRUE(heroBar->Node()->ActiveSelf());
-    UIManager::Install(previousUi);
 }
 
 }  // namespace Client::Tests
