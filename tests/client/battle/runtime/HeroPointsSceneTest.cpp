@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../views/ViewsFixture.h"
 #include "battle/navigation/LocationWrap.h"
 #include "battle/setup/IMetaCellManager.h"
+#include "battle/kernel/WarManagerEvents.h"
+#include "battle/world/BattleEvents.h"
+#include "client/battle/runtime/CellVisualizer.h"
 #include "client/battle/runtime/HealthBarManager.h"
 #include "client/battle/runtime/HeroDragController.h"
 #include "client/battle/runtime/HeroPointsManager.h"
@@ -31,7 +36,10 @@ namespace {
 // A grid five cells wide and four deep, from column 1.
 class StandInGrid final : public Battle::IMetaCellManager {
 public:
-    bool IsCellAvailable(int32_t) override { return true; }
+    bool IsCellAvailable(int32_t cell) override {
+        const auto cells = GetCurrentBattlefieldSize().CellIndices();
+        return std::find(cells.begin(), cells.end(), cell) != cells.end();
+    }
     Meta::Managers::BattlefieldSize GetCurrentBattlefieldSize() override { return {{1, 0}, {5, 4}}; }
     Meta::Managers::BattlefieldSize GetMaxBattlefieldSize() override { return {{0, 0}, {7, 7}}; }
 };
@@ -252,6 +260,81 @@ TEST_F(HeroPointsSceneTest, TheInventoryAndTheGameStateShowAndHideThePointsAndTh
     }
     bus.Publish(EventGameStateChanged(GameState::Battle));
     EXPECT_TRUE(heroBar->Node()->ActiveSelf());
+}
+
+}  // namespace Client::Tests
+
+namespace Client::Tests {
+
+namespace {
+
+std::shared_ptr<Platform::NodeTemplate> CellTemplate() {
+    auto cell = std::make_shared<Platform::NodeTemplate>();
+    cell->Name = "Cell";
+    Platform::NodeTemplate free;
+    free.Name = "Free";
+    Platform::NodeTemplate blocked;
+    blocked.Name = "Blocked";
+    cell->Children = {free, blocked};
+    cell->Components.emplace_back([] { return std::make_shared<ArmyCellView>(); });
+    return cell;
+}
+
+std::shared_ptr<Platform::NodeTemplate> EffectTemplate(const std::string& name) {
+    auto effect = std::make_shared<Platform::NodeTemplate>();
+    effect->Name = name;
+    effect->Components.emplace_back([] { return std::make_shared<CellEffect>(); });
+    return effect;
+}
+
+}  // namespace
+
+class CellVisualizerTest : public HeroPointsSceneTest {
+protected:
+    void SetUp() override {
+        HeroPointsSceneTest::SetUp();
+        auto settings = std::make_shared<CellVisualizerSettings>();
+        settings->cellViewTemplate_ = CellTemplate();
+        settings->upgradeVfxTemplate_ = EffectTemplate("Highlight");
+        settings->mergeVfxTemplate_ = EffectTemplate("Burst");
+        visualizer_ = std::make_shared<CellVisualizer>(settings);
+        ServiceLocator::Instance().Register<CellVisualizer>(visualizer_);
+        ServiceLocator::Instance().GetInstance<CellVisualizer>();
+        for (int32_t i = 0; i < CellVisualizer::CellsCount; ++i) {
+            auto& view = visualizer_->CellView(i);
+            view.objectActive_ = view.Node()->Children()[0]->Handle();
+            view.objectInactive_ = view.Node()->Children()[1]->Handle();
+        }
+    }
+    void TearDown() override {
+        visualizer_.reset();
+        HeroPointsSceneTest::TearDown();
+    }
+    bool Shown(int32_t cell) const { return visualizer_->CellView(cell).Node()->ActiveSelf(); }
+    bool Blocked(int32_t cell) const { return visualizer_->CellView(cell).objectInactive_.Get()->ActiveSelf(); }
+
+    std::shared_ptr<CellVisualizer> visualizer_;
+};
+
+TEST_F(CellVisualizerTest, AfterSetUpCellsOutsideTheGridLookBlockedAndTheMarkersHideForTheWar) {
+    EXPECT_FALSE(Shown(0));
+    ServiceBus::Instance().Publish(Battle::EventBattleSetup(nullptr));
+    EXPECT_TRUE(Shown(0));
+    // The grid holds columns 1 to 5 of rows 0 to 3.
+    EXPECT_TRUE(Blocked(0));
+    EXPECT_FALSE(Blocked(1));
+    EXPECT_TRUE(Blocked(6));
+    EXPECT_TRUE(Blocked(29));
+    ServiceBus::Instance().Publish(Battle::EventWarManagerWarStarted{});
+    EXPECT_FALSE(Shown(1));
+    ServiceBus::Instance().Publish(Battle::EventBattleSetup(nullptr));
+    ServiceBus::Instance().Publish(EventGameStateChanged(GameState::BattleSetup));
+    EXPECT_TRUE(Shown(1));
+    ServiceBus::Instance().Publish(EventGameStateChanged(GameState::Menu));
+    EXPECT_FALSE(Shown(1));
+    // The cosmetic grid is all free.
+    visualizer_->SetupArmyCellViewsCosmetic(nullptr, true);
+    EXPECT_FALSE(Blocked(0));
 }
 
 }  // namespace Client::Tests
