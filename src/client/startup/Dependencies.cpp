@@ -16,7 +16,9 @@
 #include "client/battle/driver/SystemsManagerUpdater.h"
 #include "client/battle/effects/BattleReportService.h"
 #include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
+#include "client/battle/runtime/CellVisualizer.h"
 #include "client/battle/runtime/FlagPlacementWorld.h"
+#include "client/battle/runtime/HealthBarManager.h"
 #include "client/battle/runtime/HeroPointsManager.h"
 #include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
 #include "client/core/FindService.h"
@@ -520,9 +522,9 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"BundlesTemplateService", &ByType<BundlesTemplateService>},
         {"BundlesSpriteService", &ByType<BundlesSpriteService>},
         {"AvatarCollection", &RegisterAvatarCollection},
-        {"CellVisualizer", Pending},
-        {"HeroPointsVisibilityController", Pending},
-        {"HealthBarManager", Pending},
+        {"CellVisualizer", &ByType<CellVisualizer>},
+        {"HeroPointsVisibilityController", &ByType<HeroPointsVisibilityController>},
+        {"HealthBarManager", &ByType<HealthBarManager>},
         {"VfxService", &ByType<VfxService>},
         {"SfxService", &ByType<SfxService>},
         {"TutorialServiceClient", Pending},

@@ -9,6 +9,7 @@
 #include "client/battle/views/CharacterViewComponents.h"
 #include "client/battle/views/UnitView.h"
 #include "client/battle/views/ViewService.h"
+#include "client/config/settings/SettingsEnums.h"
 #include "client/core/FindService.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
@@ -24,6 +25,8 @@
 
 namespace Battle {
 
+// The sides by name, as the health bar settings list their templates.
+Client::EnumNames<CharacterGroup> SerializedEnumNames(CharacterGroup);
 Client::EnumNames<CharacterGroup> SerializedEnumNames(CharacterGroup) {
     static const std::array<std::pair<std::string_view, CharacterGroup>, 2> names{
         {{"Player", CharacterGroup::Player}, {"Enemy", CharacterGroup::Enemy}}};

@@ -9,7 +9,6 @@
 #include "base/TypeName.h"
 #include "battle/world/CharacterGroup.h"
 #include "client/config/settings/SettingsAssets.h"
-#include "client/config/settings/SettingsEnums.h"
 #include "client/util/SerializableDictionary.h"
 #include "math/OrderedDictionary.h"
 #include "platform/Component.h"
@@ -23,7 +22,6 @@ class EventUnitCreated;
 class EventUnitDisposed;
 class EventUnitKilled;
 class Unit;
-Client::EnumNames<CharacterGroup> SerializedEnumNames(CharacterGroup);
 }  // namespace Battle
 namespace Meta::Managers {
 class HeroesManager;

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "client/battle/runtime/CellVisualizer.h"
 #include "client/battle/runtime/HealthBarManager.h"
 #include "client/battle/runtime/HeroDragController.h"
 #include "client/battle/runtime/HeroPointsManager.h"
@@ -17,6 +18,9 @@ void RegisterBattleRuntimeTypes() {
         Platform::ResourceTypes::Register<UIHeroHealthBar>();
         Platform::ResourceTypes::Register<HealthBarSettings>();
         Platform::ResourceTypes::Register<HeroDragController>();
+        Platform::ResourceTypes::Register<ArmyCellView>();
+        Platform::ResourceTypes::Register<CellEffect>();
+        Platform::ResourceTypes::Register<CellVisualizerSettings>();
     });
 }
 

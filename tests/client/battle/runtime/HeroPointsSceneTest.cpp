@@ -4,6 +4,7 @@
 
 #include "../views/ViewsFixture.h"
 #include "battle/navigation/LocationWrap.h"
+#include "battle/setup/CellManager.h"
 #include "battle/setup/IMetaCellManager.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/world/BattleEvents.h"
@@ -18,7 +19,12 @@
 #include "meta/composition/Dependencies.h"
 #include "meta/core/DummyBusPublisher.h"
 #include "platform/input/Input.h"
+#include "meta/army/EventSquadGained.h"
+#include "meta/army/PlayerSquadsManager.h"
+#include "meta/army/SquadEvents.h"
+#include "meta/state/ISaveDataProvider.h"
 #include "records/army/HeroData.h"
+#include "records/army/PlayerSquadsSaveData.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/BusEvents.h"
@@ -310,6 +316,12 @@ protected:
         visualizer_.reset();
         HeroPointsSceneTest::TearDown();
     }
+    // The player's battlefield squads, as the save holds them; the run-time squads back.
+    std::vector<std::shared_ptr<Meta::Army::SquadData>> Place(std::vector<Meta::Army::SquadData> stored) {
+        auto saves = ServiceLocator::Instance().GetInstance<Meta::Managers::SaveData::ISaveDataProvider>();
+        saves->GetRequired<Meta::Managers::SaveData::PlayerSquadsSaveData>().StoredBattlefieldSquads = std::move(stored);
+        return ServiceLocator::Instance().GetInstance<Meta::Managers::PlayerSquadsManager>()->BattlefieldSquads();
+    }
     bool Shown(int32_t cell) const { return visualizer_->CellView(cell).Node()->ActiveSelf(); }
     bool Blocked(int32_t cell) const { return visualizer_->CellView(cell).objectInactive_.Get()->ActiveSelf(); }
 
@@ -335,6 +347,49 @@ TEST_F(CellVisualizerTest, AfterSetUpCellsOutsideTheGridLookBlockedAndTheMarkers
     // The cosmetic grid is all free.
     visualizer_->SetupArmyCellViewsCosmetic(nullptr, true);
     EXPECT_FALSE(Blocked(0));
+}
+
+TEST_F(CellVisualizerTest, DraggingASquadHighlightsTheOthersItCouldMergeWithButNotItself) {
+    const auto squads = Place({{1, "footman_squad", 2, 10}, {2, "footman_squad", 2, 12}, {3, "footman_squad", 1, 14}, {4, "archer_squad", 2, 16}});
+    ASSERT_EQ(squads.size(), 4u);
+    const Meta::Army::SquadData dragged = *squads.front();
+    ServiceBus::Instance().Publish(EventArmyDrag(true, dragged, DragSource::Battlefield));
+    ASSERT_EQ(visualizer_->UpgradeEffects().size(), 1u);
+    const auto highlight = visualizer_->UpgradeEffects().front();
+    const FixMath::F64Vec3 cell12 = ServiceLocator::Instance().GetInstance<Gameplay::Army::CellManager>()->GetCellCenterPosition(
+        Battle::CharacterGroup::Player, 12);
+    EXPECT_FLOAT_EQ(highlight->Node()->GetTransform().Position().x, cell12.X().Float());
+    ServiceBus::Instance().Publish(EventArmyDrag(false, dragged, DragSource::Battlefield));
+    EXPECT_TRUE(visualizer_->UpgradeEffects().empty());
+    EXPECT_FALSE(highlight->Node()->ActiveSelf());
+}
+
+TEST_F(CellVisualizerTest, TheUpgradeBurstReturnsThreeSecondsOfRealTimeAfterItStarted) {
+    const auto squads = Place({{5, "footman_squad", 3, 20}});
+    ASSERT_EQ(squads.size(), 1u);
+    const auto target = squads.front();
+    ServiceBus::Instance().Publish(
+        Meta::Managers::EventSquadUpgraded(target, std::make_shared<Meta::Army::SquadData>(6, "footman_squad", 2, 21), false));
+    const auto bursts = Platform::FindComponentsOfType<CellEffect>(Engine());
+    std::shared_ptr<CellEffect> burst;
+    for (const auto& effect : bursts) {
+        if (effect->Node()->ActiveSelf() && effect->Node()->Name().rfind("Burst", 0) == 0) burst = effect;
+    }
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FLOAT_EQ(burst->Node()->GetTransform().Position().y, 0.1f);
+    // Leaving set-up changes nothing; the second of the return is real time.
+    ServiceBus::Instance().Publish(EventGameStateChanged(GameState::Menu));
+    RunFrames(140);  // 2.8 s
+    EXPECT_TRUE(burst->Node()->ActiveSelf());
+    RunFrames(20);
+    EXPECT_FALSE(burst->Node()->ActiveSelf());
+}
+
+TEST_F(CellVisualizerTest, ASquadGainedOutsideSetUpOrBattlePlaysNoEffect) {
+    const auto before = Platform::FindComponentsOfType<Platform::Component>(Engine()).size();
+    ServiceBus::Instance().Publish(Meta::Managers::EventSquadGained(std::make_shared<Meta::Army::SquadData>(7, "footman_squad", 1, 1), 1));
+    ServiceBus::Instance().Publish(Meta::Managers::EventSquadGained(std::make_shared<Meta::Army::SquadData>(8, "footman_squad", 1, 0), 0));
+    EXPECT_EQ(Platform::FindComponentsOfType<Platform::Component>(Engine()).size(), before);
 }
 
 }  // namespace Client::Tests

@@ -2,6 +2,7 @@
 
 #include "../views/ViewsFixture.h"
 #include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
+#include "client/battle/runtime/CellVisualizer.h"
 #include "client/battle/runtime/HealthBarManager.h"
 #include "client/battle/runtime/HeroDragController.h"
 #include "client/battle/runtime/HeroPointsManager.h"
@@ -54,6 +55,23 @@ TEST_F(ShippedPresentationDataTest, EachSideHasAHealthBarAndTheDustPlaysInTheMai
     ASSERT_NE(dust->TemplateDustEffectForPool(), nullptr);
     EXPECT_NE(Engine().Instantiate(*dust->TemplateDustEffectForPool()).GetComponent<ParticleEffectForPool>(), nullptr);
     EXPECT_EQ(dust->WorkInModes().size(), 3u);
+}
+
+TEST_F(ShippedPresentationDataTest, TheCellMarkersHaveBothLooksAndTheEffectsTheirRoots) {
+    const auto cells = std::dynamic_pointer_cast<const CellVisualizerSettings>(
+        Engine().LoadResource("SettingsAssetSingletons/CellVisualizerSettings"));
+    ASSERT_NE(cells, nullptr);
+    auto& marker = Engine().Instantiate(*cells->CellViewTemplate());
+    const auto view = marker.GetComponent<ArmyCellView>();
+    ASSERT_NE(view, nullptr);
+    view->SetBlocked(true);
+    EXPECT_FALSE(view->objectActive_.Get()->ActiveSelf());
+    EXPECT_TRUE(view->objectInactive_.Get()->ActiveSelf());
+    for (const auto& effect : {cells->UpgradeVfxTemplate(), cells->MergeVfxTemplate()}) {
+        ASSERT_NE(effect, nullptr);
+        EXPECT_NE(Engine().Instantiate(*effect).GetComponent<CellEffect>(), nullptr);
+    }
+    EXPECT_NE(cells->DefaultVfxNewUnit(), nullptr);
 }
 
 }  // namespace Client::Tests
