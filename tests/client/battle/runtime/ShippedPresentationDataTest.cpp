@@ -8,6 +8,8 @@
 #include "client/battle/runtime/HeroPointsManager.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "client/battle/views/CharacterViewComponents.h"
+#include "client/config/settings/PlayerAbilitySettings.h"
+#include "client/config/settings/SettingsAssetTypes.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
 #include "platform/physics/Collider.h"
@@ -72,6 +74,14 @@ TEST_F(ShippedPresentationDataTest, TheCellMarkersHaveBothLooksAndTheEffectsThei
         EXPECT_NE(Engine().Instantiate(*effect).GetComponent<CellEffect>(), nullptr);
     }
     EXPECT_NE(cells->DefaultVfxNewUnit(), nullptr);
+}
+
+TEST_F(ShippedPresentationDataTest, TheAutoUseSettingsLoadFromTheirPath) {
+    RegisterSettingsAssetTypes();
+    const auto autoUse = std::dynamic_pointer_cast<const PlayerAbilityAutoUse>(
+        Engine().LoadResource(PlayerAbilityAutoUse::GetResourcesPath()));
+    ASSERT_NE(autoUse, nullptr);
+    EXPECT_EQ(autoUse->enableLevel_, 3);
 }
 
 }  // namespace Client::Tests
