@@ -81,7 +81,7 @@ public:
 };
 
 struct VFXMarkerEntity {
-    std::shared_ptr<const AttackMarkerType> AttackMarkerType;
+    std::shared_ptr<const ::Client::AttackMarkerType> AttackMarkerType;
     Platform::NodeHandle Transform;
     static const Platform::SerializedMembers<VFXMarkerEntity>& Serialized();
 };
