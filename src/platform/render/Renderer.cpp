@@ -14,6 +14,16 @@ ObjectHandle<Material> Renderer::GetMaterial() {
     return instance_;
 }
 
+const SerializedMembers<Renderer>& Renderer::Serialized() {
+    using M = SerializedMembers<Renderer>;
+    static const M members{M::Member<&Renderer::materialAsset_>("material")};
+    return members;
+}
+
+void Renderer::AfterRead() {
+    if (materialAsset_) SetSharedMaterial(materialAsset_->GetMaterial());
+}
+
 std::optional<ShaderValue> Renderer::EffectiveValue(int32_t id) const {
     if (const ShaderValue* value = block_.Lookup(id)) {
         return *value;

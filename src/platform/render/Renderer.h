@@ -15,8 +15,6 @@ namespace Platform {
 class Renderer : public Component {
 public:
     ObjectHandle<Material> SharedMaterial() const { return shared_; }
-    // A template may name a renderer; its material is set in code.
-    static const SerializedMembers<Renderer>& Serialized();
     // Drops the renderer's own copy, if any: it draws with this material again.
     void SetSharedMaterial(std::shared_ptr<Material> material);
     // The renderer's own copy of the shared material, made on the first call; later calls
@@ -32,7 +30,12 @@ public:
     // copy when it has one), then the global value. None when nothing sets it.
     std::optional<ShaderValue> EffectiveValue(int32_t id) const;
 
+    // "material": a material asset's path, drawn as the shared material.
+    static const SerializedMembers<Renderer>& Serialized();
+    void AfterRead();
+
 private:
+    std::shared_ptr<const MaterialAsset> materialAsset_;
     std::shared_ptr<Material> shared_;
     std::shared_ptr<Material> instance_;
     MaterialPropertyBlock block_;

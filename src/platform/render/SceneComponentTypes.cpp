@@ -73,11 +73,6 @@ const SerializedMembers<AudioSource>& AudioSource::Serialized() {
     return members;
 }
 
-const SerializedMembers<Renderer>& Renderer::Serialized() {
-    static const SerializedMembers<Renderer> members{};
-    return members;
-}
-
 void RegisterPlatformSceneComponentTypes() {
     ResourceTypes::Register<Light>();
     ResourceTypes::Register<Camera>();
