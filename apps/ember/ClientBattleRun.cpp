@@ -37,6 +37,9 @@
 #include "client/battle/views/UnitView.h"
 #include "client/battle/views/UnitViewFactory.h"
 #include "client/battle/views/ViewService.h"
+#include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
+#include "client/battle/runtime/RuntimeTypes.h"
+#include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/CentralizedTimerService.h"
@@ -272,6 +275,19 @@ void ClientBattleRun::RegisterViews(Meta::Core::ServiceLocation::ServiceLocatorC
     locator.Register<Client::EngineMoveFacade>();
     locator.RegisterInterface<Battle::IMoveService, Client::EngineMoveFacade>();
     locator.Register<Client::EffectViewService>();
+    // The presentation systems the lobby's registration brings: dust after the battle's systems.
+    Client::RegisterBattleRuntimeTypes();
+    locator.Register<Client::UnitExtraGoldAreaSystemClient>();
+    locator.Register<Client::UnitsBurstlessCrowdParticlesSystem>();
+    using Delegate = Battle::SystemsManager::GetSystemsDelegate;
+    locator.Wrap<Delegate>(std::function<std::shared_ptr<Delegate>()>([core] {
+        auto inner = core->GetInstanceUnwrapped<Delegate>();
+        return std::make_shared<Delegate>([inner, core] {
+            auto systems = (*inner)();
+            systems.push_back(core->GetInstance<Client::UnitsBurstlessCrowdParticlesSystem>());
+            return systems;
+        });
+    }));
 }
 
 void ClientBattleRun::Start() {
@@ -326,6 +342,7 @@ void ClientBattleRun::Start() {
         locator.GetInstance<Client::AnimationServiceClient>();
         locator.GetInstance<Client::EngineMoveFacade>();
         locator.GetInstance<Client::EffectViewService>();
+        locator.GetInstance<Client::UnitExtraGoldAreaSystemClient>();
         Client::ServiceBus::Instance().Subscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
     }
     systems_ = locator.GetInstance<Battle::SystemsManager>();

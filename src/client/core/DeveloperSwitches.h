@@ -11,4 +11,11 @@ public:
     static void SetRatingCheckDisabled(bool value);
 };
 
+// The test-battle panel's gallery mode; while on, taps on the hero points do nothing.
+class TestBattleGallerySwitch {
+public:
+    static bool IsGalleryModeOn();
+    static void SetGalleryModeOn(bool value);
+};
+
 }  // namespace Client

@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "battle/kernel/BattleServiceBus.h"
 #include "battle/kernel/ParallelJob.h"
+#include "battle/kernel/SystemsManager.h"
 #include "battle/wiring/Dependencies.h"
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
 #include "client/features/analytics/PayloadEnhancers.h"
@@ -14,6 +15,13 @@
 #include "client/battle/army/IHeroInstanceSource.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
 #include "client/battle/effects/BattleReportService.h"
+#include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
+#include "client/battle/runtime/CellVisualizer.h"
+#include "client/battle/runtime/FlagPlacementWorld.h"
+#include "client/battle/runtime/HealthBarManager.h"
+#include "client/battle/runtime/HeroPointsManager.h"
+#include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
+#include "client/core/FindService.h"
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/battle/service/PlayerStateArmyRefill.h"
@@ -322,9 +330,12 @@ void RegisterBattleReport(IServiceLocator& locator) {
 
 void RegisterFormationServiceClient(IServiceLocator& locator) {
     locator.Register<FormationServiceClient>();
-    // The hero points manager serves the placed hero; until it is registered, none is placed.
+    // The hero points manager serves the placed hero; without it, none is placed.
     locator.TryRegister(Meta::Core::ServiceLocation::ServiceType::Of<IHeroInstanceSource>(),
-                        [] { return std::make_shared<NoHeroInstance>(); });
+                        [&locator]() -> std::shared_ptr<Meta::Core::ServiceLocation::IService> {
+                            if (auto points = FindService<Gameplay::HeroPointsManager>(locator)) return points;
+                            return std::make_shared<NoHeroInstance>();
+                        });
 }
 
 void RegisterAnalyticsManager(IServiceLocator& locator) {
@@ -404,6 +415,32 @@ void RegisterHeroViewFactory(IServiceLocator& locator) {
     locator.Register<HeroViewFactory>(std::function<std::shared_ptr<HeroViewFactory>()>([&locator] {
         return std::make_shared<HeroViewFactory>(locator.GetInstance<BundlesTemplateService>(),
                                                  locator.GetInstance<Meta::Managers::HeroSkinManager>());
+    }));
+}
+
+// The battle service ensures the points once a location is ready.
+void RegisterHeroPointsManager(IServiceLocator& locator) {
+    locator.Register<Gameplay::HeroPointsManager>();
+    locator.RegisterInterface<IHeroPointsSource, Gameplay::HeroPointsManager>();
+}
+
+// The flag's tap reads the battle's world through it, and the battle service the flag's place.
+void RegisterFlagPlacementWorld(IServiceLocator& locator) {
+    locator.Register<FlagPlacementWorld>();
+    locator.RegisterInterface<IFlagPlacementWorld, FlagPlacementWorld>();
+    locator.RegisterInterface<IPlayerFlagPositionSource, FlagPlacementWorld>();
+}
+
+// The client's own systems run in every step after the model's: the battle's list, then dust.
+void WrapSystemsDelegate(IServiceLocator& locator) {
+    using Delegate = Battle::SystemsManager::GetSystemsDelegate;
+    locator.Wrap<Delegate>(std::function<std::shared_ptr<Delegate>()>([&locator] {
+        auto inner = locator.GetInstanceUnwrapped<Delegate>();
+        return std::make_shared<Delegate>([inner, &locator] {
+            auto systems = (*inner)();
+            systems.push_back(locator.GetInstance<UnitsBurstlessCrowdParticlesSystem>());
+            return systems;
+        });
     }));
 }
 
@@ -513,9 +550,9 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"BundlesTemplateService", &ByType<BundlesTemplateService>},
         {"BundlesSpriteService", &ByType<BundlesSpriteService>},
         {"AvatarCollection", &RegisterAvatarCollection},
-        {"CellVisualizer", Pending},
-        {"HeroPointsVisibilityController", Pending},
-        {"HealthBarManager", Pending},
+        {"CellVisualizer", &ByType<CellVisualizer>},
+        {"HeroPointsVisibilityController", &ByType<HeroPointsVisibilityController>},
+        {"HealthBarManager", &ByType<HealthBarManager>},
         {"VfxService", &ByType<VfxService>},
         {"SfxService", &ByType<SfxService>},
         {"TutorialServiceClient", Pending},
@@ -665,15 +702,15 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
         {"RangeAttackServiceClient", Pending},
         {"DarknessRangeAttackServiceClient", Pending},
         {"FireGolemServiceClient", Pending},
-        {"UnitExtraGoldAreaSystemClient", Pending},
+        {"UnitExtraGoldAreaSystemClient", &ByType<UnitExtraGoldAreaSystemClient>},
         {"UnitHexAreaSystemClient", Pending},
         {"WaterPuddlesSystemClient", Pending},
         {"StormCloudAoeSystemClient", Pending},
         {"PullClawsSystemClient", Pending},
         {"UndeadAoeAttackServiceClient", Pending},
         {"IParallelJob::ParallelJobFactory", &RegisterJobFactory},
-        {"UnitsBurstlessCrowdParticlesSystem", Pending},
-        {"SystemsManager::GetSystemsDelegate", Pending},
+        {"UnitsBurstlessCrowdParticlesSystem", &ByType<UnitsBurstlessCrowdParticlesSystem>},
+        {"SystemsManager::GetSystemsDelegate", &WrapSystemsDelegate},
         {"ViewService", &RegisterViewService},
         {"AnimationServiceClient", &ByType<AnimationServiceClient>},
         {"IAnimationService", &Mapping<Battle::IAnimationService, AnimationServiceClient>},
@@ -682,7 +719,9 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
         {"EffectViewService", &ByType<EffectViewService>},
         {"DummyBossBattleFinisher", &ByType<DummyBossBattleFinisher>},
         {"IBossBattleFinisher", &Mapping<M::IBossBattleFinisher, DummyBossBattleFinisher>},
-        {"Gameplay::HeroPointsManager", Pending},
+        {"Gameplay::HeroPointsManager", &RegisterHeroPointsManager},
+        // Not in the step's list: the flag's tap and the battle service's flag door.
+        {"FlagPlacementWorld", &RegisterFlagPlacementWorld},
     };
     return rows;
 }

@@ -24,6 +24,7 @@
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
+#include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client::Entry {
@@ -39,6 +40,7 @@ void RegisterAssetTypes() {
     Arena::RegisterArenaTypes();
     RegisterBattleViewAssetTypes();
     RegisterEffectTypes();
+    RegisterBattleRuntimeTypes();
     RegisterManagerTypes();
     Expeditions::RegisterExpeditionTypes();
     RegisterTempleFuseTypes();

@@ -14,6 +14,7 @@
 
 #include "../config/ClientConfigFixture.h"
 #include "base/Exceptions.h"
+#include "battle/kernel/SystemsManager.h"
 #include "client/config/Globals.h"
 #include "client/config/settings/BattleConfigManagerClient.h"
 #include "client/config/settings/SettingsAssetTypes.h"
@@ -274,7 +275,14 @@ TEST_F(DependenciesTest, TheStartStepsShareNoTypeWithTheMetaAndASecondRegistrati
     }
 }
 
+// The battle's own step list, which the client's registration wraps.
+void RegisterBattleSystems(ServiceLocatorCore& locator) {
+    locator.Register<Battle::SystemsManager::GetSystemsDelegate>(std::make_shared<Battle::SystemsManager::GetSystemsDelegate>(
+        [] { return std::vector<std::shared_ptr<Battle::IBaseSystem>>(); }));
+}
+
 TEST_F(DependenciesTest, TheBattleStepReadsTheSharedDataDocumentsFromTheSettingsAsset) {
+    RegisterBattleSystems(locator);
     Dependencies::RegisterBattleServicesClient(locator);
     RegisterSettingsAssetTypes();
     const auto documents = locator.GetInstance<Battle::IBattleConfigManagerDataProvider>();
@@ -287,7 +295,11 @@ TEST_F(DependenciesTest, TheBattleStepReadsTheSharedDataDocumentsFromTheSettings
 }
 
 TEST_F(DependenciesTest, TheBattleStepBridgesTheBusesAndGivesTheJobFactory) {
+    RegisterBattleSystems(locator);
     Dependencies::RegisterBattleServicesClient(locator);
+    // The client's systems follow the battle's: the step list is the wrapped one.
+    EXPECT_NE(locator.GetInstance<Battle::SystemsManager::GetSystemsDelegate>(),
+              locator.GetInstanceUnwrapped<Battle::SystemsManager::GetSystemsDelegate>());
     EXPECT_NE(std::dynamic_pointer_cast<BattleServiceBusClient>(locator.GetInstance<Battle::IBattleServiceBus>()),
               nullptr);
     EXPECT_NE(locator.GetInstance<Battle::IParallelJob::ParallelJobFactory>(), nullptr);

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
 #include "platform/Engine.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/time/Time.h"
@@ -119,6 +120,8 @@ void RegisterEffectTypes() {
         Platform::ResourceTypes::Register<LifetimeVFX>();
         Platform::ResourceTypes::Register<ObjectWithTrailVFX>();
         Platform::ResourceTypes::Register<ParticleEffectMany>();
+        Platform::ResourceTypes::Register<ParticleEffectForPool>();
+        Platform::ResourceTypes::Register<DustSettings>();
     });
 }
 

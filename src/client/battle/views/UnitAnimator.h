@@ -34,6 +34,8 @@ namespace Client {
 
 class UnitAnimator final : public Platform::Component, public Battle::Utils::OrderedCollections::IEngineObject {
 public:
+    // The view's mesh renderer, or null.
+    std::shared_ptr<Platform::Renderer> MeshRenderer() const { return meshRenderer_.lock(); }
     using IEngineObject = Battle::Utils::OrderedCollections::IEngineObject;
 
     enum class AnimatorType : int32_t { TextureSlice = 0, EngineAnimation = 1, EngineAnimator = 2, EngineAnimatorTriggers = 3 };

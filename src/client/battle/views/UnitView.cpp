@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "battle/combat/StunService.h"
+#include "client/battle/views/CharacterViewComponents.h"
 #include "battle/content/DeathSettingsSharedDataRegistry.h"
 #include "battle/world/Unit.h"
 #include "client/battle/locations/LocationManager.h"
@@ -307,6 +308,7 @@ void RegisterViewTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         using Platform::ResourceTypes;
+        RegisterCharacterViewComponentTypes();
         ResourceTypes::Register<UnitAnimator>();
         ResourceTypes::Register<NavigationAgentView>();
         ResourceTypes::Register<ViewPivotSource>();

@@ -103,6 +103,10 @@ void ViewService::DisposeView(Battle::Unit& unit, const std::shared_ptr<UnitView
     FactoryOf(unit).DisposeView(unit, view);
 }
 
+void ViewService::DisposeDetachedView(const std::shared_ptr<UnitView>& view, const TemplateConfig& config) {
+    troopViewFactory_->DisposeView(view, config);
+}
+
 void ViewService::CreateAndRegisterView(Battle::Unit& unit) { RegisterView(CreateView(unit), unit); }
 
 void ViewService::RegisterView(const std::shared_ptr<UnitView>& view, Battle::Unit& unit) {

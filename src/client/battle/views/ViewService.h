@@ -57,6 +57,8 @@ public:
     std::shared_ptr<UnitView> CreateView(Battle::Unit& unit, const TemplateConfig& config);
     void DisposeView(Battle::Unit& unit, const TemplateConfig& config);
     void DisposeView(Battle::Unit& unit, const std::shared_ptr<UnitView>& view);
+    // A view no unit owns any more (its unit is gone) back to the pool of the config's template.
+    void DisposeDetachedView(const std::shared_ptr<UnitView>& view, const TemplateConfig& config);
     void CreateAndRegisterView(Battle::Unit& unit);
     void RegisterView(const std::shared_ptr<UnitView>& view, Battle::Unit& unit);
     void DisposeAndDeregisterView(Battle::Unit& unit);

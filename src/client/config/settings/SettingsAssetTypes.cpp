@@ -10,6 +10,7 @@
 #include "client/config/settings/ConfigManagerOverrider.h"
 #include "client/config/settings/FormationAssets.h"
 #include "client/config/settings/GachaInfo.h"
+#include "client/config/settings/PlayerAbilitySettings.h"
 #include "client/config/settings/StyleAssets.h"
 #include "client/config/settings/UIAssets.h"
 #include "client/config/settings/UIStyleSettings.h"
@@ -54,6 +55,9 @@ void RegisterSettingsAssetTypes() {
         ResourceTypes::Register<HeroSFXStorage>();
         ResourceTypes::Register<ShowcaseObject>();
         ResourceTypes::Register<VFXProjectileConfig>();
+        ResourceTypes::Register<PlayerAbilityFlagSettings>();
+        ResourceTypes::Register<PlayerAbilityUseHeroSettings>();
+        ResourceTypes::Register<PlayerAbilityAutoUse>();
         ResourceTypes::Register<EffectAbilityType>();
         ResourceTypes::Register<CameraSettingsKey>();
         ResourceTypes::Register<FixedCameraSettingsProvider>();

@@ -5,7 +5,7 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "client/core/CloudTimeManager.h"
-#include "client/core/PlayerAbilityFlagSettings.h"
+#include "client/config/settings/PlayerAbilitySettings.h"
 #include "client/persistence/journal/CommandsReplay.h"
 #include "meta/state/ISaveDataProvider.h"
 #include "meta/state/JournalExceptions.h"

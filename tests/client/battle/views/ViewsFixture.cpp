@@ -28,6 +28,7 @@
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/CloudTimeManager.h"
+#include "client/core/FindService.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
@@ -38,6 +39,7 @@
 #include "config/battle/HeroConfig.h"
 #include "config/battle/TroopsConfig.h"
 #include "meta/army/HeroSkinManager.h"
+#include "meta/state/InMemorySaveDataProvider.h"
 #include "platform/Engine.h"
 #include "platform/resources/AssetBundles.h"
 #include "platform/resources/Assets.h"
@@ -123,8 +125,17 @@ void ViewsFixture::SetUp() {
     locator.Register<VfxService>();
     locator.Register<TroopViewFactory>(std::function<std::shared_ptr<TroopViewFactory>()>(
         [&locator] { return std::make_shared<TroopViewFactory>(locator.GetInstance<BundlesTemplateService>()); }));
+    // No skin choices: every hero wears its primary skin. A test may bring the whole meta layer,
+    // and its skin manager with it.
+    locator.Register<Meta::Managers::SaveData::ISaveDataProvider>(
+        std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>());
     locator.Register<HeroViewFactory>(std::function<std::shared_ptr<HeroViewFactory>()>([&locator] {
-        return std::make_shared<HeroViewFactory>(locator.GetInstance<BundlesTemplateService>(), nullptr);
+        auto skins = FindService<Meta::Managers::HeroSkinManager>(locator);
+        if (!skins) {
+            skins = std::make_shared<Meta::Managers::HeroSkinManager>();
+            skins->Initialize(locator);
+        }
+        return std::make_shared<HeroViewFactory>(locator.GetInstance<BundlesTemplateService>(), skins);
     }));
     locator.Register<BossViewFactory>(std::function<std::shared_ptr<BossViewFactory>()>(
         [&locator] { return std::make_shared<BossViewFactory>(locator.GetInstance<BundlesTemplateService>()); }));

@@ -17,7 +17,7 @@
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IClientCommandProcessor.h"
-#include "client/core/PlayerAbilityFlagSettings.h"
+#include "client/config/settings/PlayerAbilitySettings.h"
 #include "client/core/ServiceBus.h"
 #include "client/persistence/journal/CommandsReplay.h"
 #include "client/persistence/journal/JournalContainer.h"
@@ -464,12 +464,15 @@ TEST_F(ClientCommandProcessorTest, ARecordThatCannotBeBuiltLeavesNoHoleInTheIds)
 TEST_F(ClientCommandProcessorTest, APendingFlagMoveIsJournalledFirst) {
     Device device(3);
     device.Born();
-    PlayerAbilityFlagSettings::SetPendingFlagPosition(Meta::Vector3{1.5F, 0.0F, -2.0F});
+    PlayerAbilityFlagSettings::SetFlagPosition({1.0F, 0.0F, 0.0F});
+    PlayerAbilityFlagSettings::SetFlagPosition({1.5F, 0.0F, -2.0F});
     device.Send(SetAvatarCommand("x"));
-    EXPECT_FALSE(PlayerAbilityFlagSettings::HasPendingFlagPosition());
+    device.Send(SetAvatarCommand("y"));
+    PlayerAbilityFlagSettings::ResetForTests();
+    // Two moves, one record with the last place, and none before the second command.
     const auto journal = device.Journal();
     EXPECT_EQ(Names(journal), (std::vector<std::string>{"1:InitializePlayerStateCommand", "2:SetFlagPositionCommand",
-                                                        "3:SetAvatarCommand"}));
+                                                        "3:SetAvatarCommand", "4:SetAvatarCommand"}));
     EXPECT_EQ(journal[1]->CommandData, R"({"Position":{"X":1.5E0,"Y":0E0,"Z":-2E0}})");
 }
 

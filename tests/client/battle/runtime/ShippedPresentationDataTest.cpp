@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "../views/ViewsFixture.h"
+#include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
+#include "client/battle/runtime/CellVisualizer.h"
+#include "client/battle/runtime/HealthBarManager.h"
+#include "client/battle/runtime/HeroDragController.h"
+#include "client/battle/runtime/HeroPointsManager.h"
+#include "client/battle/runtime/RuntimeTypes.h"
+#include "client/battle/views/CharacterViewComponents.h"
+#include "client/config/settings/PlayerAbilitySettings.h"
+#include "client/config/settings/SettingsAssetTypes.h"
+#include "platform/Engine.h"
+#include "platform/SceneNode.h"
+#include "platform/physics/Collider.h"
+
+namespace Client::Tests {
+
+class ShippedPresentationDataTest : public ViewsFixture {
+protected:
+    void SetUp() override {
+        ViewsFixture::SetUp();
+        RegisterBattleRuntimeTypes();
+    }
+};
+
+TEST_F(ShippedPresentationDataTest, TheHeroPointsTapTheirOwnColliderAndThePlayersDragTheHero) {
+    const auto settings = std::dynamic_pointer_cast<const Gameplay::HeroPointsSettings>(
+        Engine().LoadResource("SettingsAssetSingletons/HeroPointsSettings"));
+    ASSERT_NE(settings, nullptr);
+    for (const auto& original : {settings->HeroPointTemplate(), settings->EnemyHeroPointTemplate()}) {
+        ASSERT_NE(original, nullptr);
+        auto& node = Engine().Instantiate(*original);
+        const auto point = node.GetComponent<Gameplay::HeroPoint>();
+        ASSERT_NE(point, nullptr);
+        EXPECT_EQ(point->collider_.lock(), node.GetComponent<Platform::BoxCollider>());
+    }
+    auto& player = Engine().Instantiate(*settings->HeroPointTemplate());
+    const auto drag = player.GetComponent<HeroDragController>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->collider_.lock(), player.GetComponent<Platform::BoxCollider>());
+}
+
+TEST_F(ShippedPresentationDataTest, EachSideHasAHealthBarAndTheDustPlaysInTheMainModes) {
+    const auto bars = std::dynamic_pointer_cast<const HealthBarSettings>(
+        Engine().LoadResource("SettingsAssetSingletons/HealthBarSettings"));
+    ASSERT_NE(bars, nullptr);
+    for (const auto group : {Battle::CharacterGroup::Player, Battle::CharacterGroup::Enemy}) {
+        const auto original = bars->HealthBarTemplates()[group];
+        ASSERT_NE(original, nullptr);
+        EXPECT_NE(Engine().Instantiate(*original).GetComponent<UIHeroHealthBar>(), nullptr);
+    }
+    const auto dust = std::dynamic_pointer_cast<const DustSettings>(Engine().LoadResource("SettingsAssetSingletons/DustSettings"));
+    ASSERT_NE(dust, nullptr);
+    EXPECT_EQ(UnitsBurstlessCrowdParticlesSystem::GridWidth(*dust), 34);
+    EXPECT_EQ(dust->DensityRequired(), 3);
+    ASSERT_NE(dust->TemplateDustEffectForPool(), nullptr);
+    EXPECT_NE(Engine().Instantiate(*dust->TemplateDustEffectForPool()).GetComponent<ParticleEffectForPool>(), nullptr);
+    EXPECT_EQ(dust->WorkInModes().size(), 3u);
+}
+
+TEST_F(ShippedPresentationDataTest, TheCellMarkersHaveBothLooksAndTheEffectsTheirRoots) {
+    const auto cells = std::dynamic_pointer_cast<const CellVisualizerSettings>(
+        Engine().LoadResource("SettingsAssetSingletons/CellVisualizerSettings"));
+    ASSERT_NE(cells, nullptr);
+    auto& marker = Engine().Instantiate(*cells->CellViewTemplate());
+    const auto view = marker.GetComponent<ArmyCellView>();
+    ASSERT_NE(view, nullptr);
+    view->SetBlocked(true);
+    EXPECT_FALSE(view->objectActive_.Get()->ActiveSelf());
+    EXPECT_TRUE(view->objectInactive_.Get()->ActiveSelf());
+    for (const auto& effect : {cells->UpgradeVfxTemplate(), cells->MergeVfxTemplate()}) {
+        ASSERT_NE(effect, nullptr);
+        EXPECT_NE(Engine().Instantiate(*effect).GetComponent<CellEffect>(), nullptr);
+    }
+    EXPECT_NE(cells->DefaultVfxNewUnit(), nullptr);
+}
+
+TEST_F(ShippedPresentationDataTest, TheAutoUseSettingsLoadFromTheirPath) {
+    RegisterSettingsAssetTypes();
+    const auto autoUse = std::dynamic_pointer_cast<const PlayerAbilityAutoUse>(
+        Engine().LoadResource(PlayerAbilityAutoUse::GetResourcesPath()));
+    ASSERT_NE(autoUse, nullptr);
+    EXPECT_EQ(autoUse->enableLevel_, 3);
+}
+
+}  // namespace Client::Tests
