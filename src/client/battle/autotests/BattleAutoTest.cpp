@@ -19,15 +19,6 @@ namespace {
 
 namespace json = boost::json;
 
-template <class Row, class Table>
-Row* Find(Table* table, const std::string& key) {
-    Row* row = nullptr;
-    if (table != nullptr) {
-        table->TryGetValue(key, row);
-    }
-    return row;
-}
-
 float Number(const json::object& o, std::string_view key, float fallback = 0.0F) {
     const json::value* v = o.if_contains(key);
     return v != nullptr && !v->is_null() ? static_cast<float>(v->to_number<double>()) : fallback;
@@ -172,9 +163,19 @@ BattleAutoTestUnit::~BattleAutoTestUnit() = default;
 
 const Model::Configs::IUnit* BattleAutoTestUnit::Config(Model::Configs::IConfigManager& configManager) const {
     if (!UnitKey) return nullptr;
-    if (const auto* troop = Find<Model::Configs::TroopsConfig>(configManager.TroopsTable(), *UnitKey)) return troop;
-    if (const auto* hero = Find<Model::Configs::HeroConfig>(configManager.HeroTable(), *UnitKey)) return hero;
-    return Find<Model::Configs::BossConfig>(configManager.BossTable(), *UnitKey);
+    Model::Configs::TroopsConfig* troop = nullptr;
+    if (auto* troops = configManager.TroopsTable(); troops != nullptr && troops->TryGetValue(*UnitKey, troop)) {
+        return troop;
+    }
+    Model::Configs::HeroConfig* hero = nullptr;
+    if (auto* heroes = configManager.HeroTable(); heroes != nullptr && heroes->TryGetValue(*UnitKey, hero)) {
+        return hero;
+    }
+    Model::Configs::BossConfig* boss = nullptr;
+    if (auto* bosses = configManager.BossTable(); bosses != nullptr && bosses->TryGetValue(*UnitKey, boss)) {
+        return boss;
+    }
+    return nullptr;
 }
 
 const Model::Configs::IUnitStats* BattleAutoTestUnit::Stats(Model::Configs::IConfigManager& configManager) const {

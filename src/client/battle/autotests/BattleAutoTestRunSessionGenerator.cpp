@@ -75,12 +75,14 @@ struct ProgressCounter {
     }
 };
 
-// Plays the record headless, without replays; a failure is logged and the record keeps what it
-// holds.
-void PlayRecord(TestInfo& record, const Ember::CancellationToken& token,
+// Sets the record up and plays it headless, without replays; a failure is logged and the
+// record keeps what it holds.
+template <class SetUp>
+void PlayRecord(TestInfo& record, const SetUp& setUp, const Ember::CancellationToken& token,
                 const BattleAutoTestsBatchRunner::LocatorFactory& factory, Meta::Managers::ILogger& logger,
                 const char* skipMessage) {
     try {
+        setUp();
         std::ostringstream errors;
         BattleAutoTestsBatchRunner::RunBattleTest(record, token, factory, false, errors);
     } catch (...) {
@@ -119,15 +121,13 @@ std::future<BattleAutoTestRunSession> BattleAutoTestRunSessionGenerator::Generat
                 const BattleAutoTest& test = *tests[index];
                 TestInfo record;
                 record.Key = test.Name;
-                try {
-                    record.BattleInfo =
-                        BattleAutoTestsBatchRunner::CreateBattleInfo(test.Name, *test.ToData(), *data.Configs);
-                    PlayRecord(record, token, factory, *data.Logger,
-                               "Test '{0}' is skipped from generation. Exception: {1}");
-                } catch (...) {
-                    data.Logger->LogError(Ember::Format("Test '{0}' is skipped from generation. Exception: {1}",
-                                                        record.Key, Ember::ExceptionText(std::current_exception())));
-                }
+                PlayRecord(
+                    record,
+                    [&] {
+                        record.BattleInfo =
+                            BattleAutoTestsBatchRunner::CreateBattleInfo(test.Name, *test.ToData(), *data.Configs);
+                    },
+                    token, factory, *data.Logger, "Test '{0}' is skipped from generation. Exception: {1}");
                 counter->Step();
                 BattleAutoTestRunResult& result = results[index];
                 result.Test = tests[index];
@@ -188,16 +188,14 @@ std::future<void> BattleAutoTestRunSessionValidator::ValidateSession() {
                 const BattleAutoTestRunResult& recorded = entry.TestRunResult;
                 TestInfo record;
                 record.Key = recorded.Test ? recorded.Test->Name : Ember::Format("Missing test {0}", index);
-                try {
-                    record.BattleInfo =
-                        BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(recorded.BattleInfo);
-                    record.UserInput = Battle::ReadCommandLog(recorded.UserInput);
-                    PlayRecord(record, token, factory, *data.Logger,
-                               "Test '{0}' is skipped from validation. Exception: {1}");
-                } catch (...) {
-                    data.Logger->LogError(Ember::Format("Test '{0}' is skipped from validation. Exception: {1}",
-                                                        record.Key, Ember::ExceptionText(std::current_exception())));
-                }
+                PlayRecord(
+                    record,
+                    [&] {
+                        record.BattleInfo = BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(
+                            recorded.BattleInfo);
+                        record.UserInput = Battle::ReadCommandLog(recorded.UserInput);
+                    },
+                    token, factory, *data.Logger, "Test '{0}' is skipped from validation. Exception: {1}");
                 counter->Step();
                 entry.ValidationRunResult = OutputOf(record);
                 entry.State = entry.ValidationRunResult == recorded.Output ? ValidationState::Valid
