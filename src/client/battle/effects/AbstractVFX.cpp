@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "client/battle/effects/CoinThrowController.h"
+#include "client/battle/effects/PuddleVfx.h"
 #include "platform/Engine.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/time/Time.h"
@@ -119,6 +121,10 @@ void RegisterEffectTypes() {
         Platform::ResourceTypes::Register<LifetimeVFX>();
         Platform::ResourceTypes::Register<ObjectWithTrailVFX>();
         Platform::ResourceTypes::Register<ParticleEffectMany>();
+        Platform::ResourceTypes::Register<PuddleVfx>();
+        Platform::ResourceTypes::Register<RotationOverrider>();
+        Platform::ResourceTypes::Register<CoinThrowController>();
+        Platform::ResourceTypes::Register<CoinThrowElement>();
     });
 }
 
