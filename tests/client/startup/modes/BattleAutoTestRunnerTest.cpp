@@ -26,6 +26,10 @@
 #include "client/core/events/BusEvents.h"
 #include "services/ServiceLocatorCore.h"
 #include "support/HeadlessEngineFixture.h"
+#include "client/battle/camera/CameraFixture.h"
+#include "client/battle/camera/CameraMovement2.h"
+#include "client/battle/camera/CameraZoom.h"
+#include "client/battle/camera/MainCameraController.h"
 
 namespace Client::Tests {
 namespace {
@@ -53,31 +57,41 @@ Battle::BattleAutoTestUnitData Unit(const std::string& id, const std::string& ke
     return unit;
 }
 
+// The battle's own services build the contexts; the shared registry takes the test keys.
+std::shared_ptr<Battle::AutoTestsSharedDataRegistry> RegisterRunnerServices(
+    Meta::Core::ServiceLocation::ServiceLocatorCore& locator, const std::shared_ptr<RecordingBattleService>& service,
+    std::shared_ptr<ZoomService> zoom) {
+    auto& shared = Battle::TestKit::ReplayShared::Instance();
+    shared.Container.Register(locator);
+    Battle::Dependencies::Register(locator);
+    locator.Register<Model::Configs::IConfigManager>(shared.Configs);
+    locator.Register<BattleServiceClient>(std::shared_ptr<BattleServiceClient>(service));
+    locator.RegisterInterface<Battle::IBattleService, BattleServiceClient>();
+    locator.Register<Meta::Managers::ILogger>(std::make_shared<Battle::TestKit::RecordingLogger>());
+    locator.Register<Battle::IBattleServiceBus>(
+        std::shared_ptr<Battle::IBattleServiceBus>(std::make_shared<Battle::BattleServiceBus>()));
+    locator.Register<Battle::IParallelJob::ParallelJobFactory>(Battle::TestKit::JobsOf(1));
+    locator.Register<Battle::MoveService>();
+    locator.RegisterInterface<Battle::IMoveService, Battle::MoveService>();
+    locator.Register<Battle::AnimationService>();
+    locator.RegisterInterface<Battle::IAnimationService, Battle::AnimationService>();
+    locator.Register<Battle::IWallClock>(std::make_shared<Battle::SystemWallClock>());
+    locator.Register<Battle::DummyBattleReportService>();
+    locator.RegisterInterface<Battle::IBattleReportService, Battle::DummyBattleReportService>();
+    if (zoom) {
+        locator.Register<ZoomService>(std::move(zoom));
+    } else {
+        locator.Register<ZoomService>();
+    }
+    locator.Register<BattleAutoTestRunner>();
+    return shared.Container.AutoTestsSharedDataRegistry;
+}
+
 class BattleAutoTestRunnerTest : public TestSupport::HeadlessEngineFixture {
 protected:
     void SetUp() override {
         HeadlessEngineFixture::SetUp();
-        auto& shared = Battle::TestKit::ReplayShared::Instance();
-        // The battle's own services build the contexts; the shared registry takes the test keys.
-        shared.Container.Register(locator_);
-        Battle::Dependencies::Register(locator_);
-        registry_ = shared.Container.AutoTestsSharedDataRegistry;
-        locator_.Register<Model::Configs::IConfigManager>(shared.Configs);
-        locator_.Register<BattleServiceClient>(std::shared_ptr<BattleServiceClient>(service_));
-        locator_.RegisterInterface<Battle::IBattleService, BattleServiceClient>();
-        locator_.Register<Meta::Managers::ILogger>(std::make_shared<Battle::TestKit::RecordingLogger>());
-        locator_.Register<Battle::IBattleServiceBus>(
-            std::shared_ptr<Battle::IBattleServiceBus>(std::make_shared<Battle::BattleServiceBus>()));
-        locator_.Register<Battle::IParallelJob::ParallelJobFactory>(Battle::TestKit::JobsOf(1));
-        locator_.Register<Battle::MoveService>();
-        locator_.RegisterInterface<Battle::IMoveService, Battle::MoveService>();
-        locator_.Register<Battle::AnimationService>();
-        locator_.RegisterInterface<Battle::IAnimationService, Battle::AnimationService>();
-        locator_.Register<Battle::IWallClock>(std::make_shared<Battle::SystemWallClock>());
-        locator_.Register<Battle::DummyBattleReportService>();
-        locator_.RegisterInterface<Battle::IBattleReportService, Battle::DummyBattleReportService>();
-        locator_.Register<ZoomService>();
-        locator_.Register<BattleAutoTestRunner>();
+        registry_ = RegisterRunnerServices(locator_, service_, nullptr);
         for (const char* key : {"A", "B"}) {
             auto data = std::make_shared<Battle::BattleAutoTestData>();
             data->Units.emplace();
@@ -249,6 +263,55 @@ TEST_F(BattleAutoTestRunnerTest, APinchOrADragForgetsTheTestsCamera) {
         EXPECT_FLOAT_EQ(runner.ZoomValue(), c.Forgets ? 0.0F : 5.0F);
         EXPECT_FLOAT_EQ(runner.CameraPosition().z, c.Forgets ? 0.0F : 3.0F);
     }
+}
+
+
+// With the shipped camera rig: a drag forgets the hint, and the lerp's end to the battle view
+// takes the rig to a hint that is set.
+class BattleAutoTestRunnerCameraTest : public CameraFixture {
+protected:
+    void TearDown() override {
+        service_->contexts.clear();
+        locator_.TearDown();
+        CameraFixture::TearDown();
+    }
+
+    BattleAutoTestRunner& RunWithCamera(float zoom, Platform::Vector3 position) {
+        auto registry = RegisterRunnerServices(locator_, service_, zoom_);
+        auto data = std::make_shared<Battle::BattleAutoTestData>();
+        data->Units.emplace();
+        data->IsCameraSet = true;
+        data->ZoomValue = zoom;
+        data->CameraPosition = {position.x, position.y, position.z};
+        registry->Set("Camera.Rig", data);
+        auto& runner = *locator_.GetInstance<BattleAutoTestRunner>();
+        runner.Run("Camera.Rig");
+        return runner;
+    }
+
+    Meta::Core::ServiceLocation::ServiceLocatorCore locator_;
+    std::shared_ptr<RecordingBattleService> service_ = std::make_shared<RecordingBattleService>();
+};
+
+TEST_F(BattleAutoTestRunnerCameraTest, TheLerpsEndToTheBattleViewRestoresASetCamera) {
+    auto& camera = LoadRig();
+    auto* zoom = camera.CameraZoom();
+    auto* movement = camera.CameraMovement();
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_NE(movement, nullptr);
+    const float zoomBefore = zoom->CurrentZoom();
+    const Platform::Vector3 before = movement->CameraPosition();
+    auto& runner = RunWithCamera(zoomBefore + 0.1f, before + Platform::Vector3{0.5f, 0.0f, 0.5f});
+    // Still under way, or to another view: nothing moves.
+    ServiceBus::Instance().Publish(EventCameraLerp(true, CameraTarget::Battle));
+    ServiceBus::Instance().Publish(EventCameraLerp(false, CameraTarget::Main));
+    EXPECT_FLOAT_EQ(zoom->CurrentZoom(), zoomBefore);
+    ServiceBus::Instance().Publish(EventCameraLerp(false, CameraTarget::Battle));
+    EXPECT_NEAR(zoom->CurrentZoom(), zoomBefore + 0.1f, 1e-3f);
+    EXPECT_NE(movement->CameraPosition(), before);
+    EXPECT_TRUE(runner.IsCameraSet());
+    movement->Drag({1.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(runner.IsCameraSet());
 }
 
 }  // namespace
