@@ -59,6 +59,21 @@ TEST_F(BattleComparerTest, ADeterministicBattleLogsOnlyTheShadowsEnd) {
     EXPECT_FALSE(wasRunning_);
 }
 
+// Every bundled record that ends within its budget: the shadow ends with the client's battle.
+TEST_F(BattleComparerTest, EveryFinishingRecordEndsWithItsShadowAndNoDifference) {
+    // The arena records do not play through the client run yet, with or without the comparer.
+    for (const char* name : {"campaign_from_state", "boss_mire_kraken", "boss_ash_golem"}) {
+        const auto record = Play(name, 5000);
+        ASSERT_TRUE(record.Outcome.Finished) << name;
+        EXPECT_EQ(record.CompareLines, (std::vector<std::string>{"Child war ended"})) << name;
+    }
+    // The boss fights log their own model warnings; none is the comparer's.
+    for (const auto& line : ErrorLines()) {
+        EXPECT_EQ(line.find("Battle state hash diff"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Battle not finished"), std::string::npos) << line;
+    }
+}
+
 TEST_F(BattleComparerTest, APerturbedShadowIsReportedOnceInLateUpdate) {
     constexpr int32_t kFaultStep = 10;
     const auto record = Play("campaign_valley", 2000, [](Ember::ClientBattleRun& client) {
