@@ -10,6 +10,7 @@
 #include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/views/AnimationsAtlas.h"
 #include "client/battle/locations/LocationManager.h"
+#include "client/battle/scene/TextureBakerData.h"
 #include "client/config/settings/BattleConfigManagerClient.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/SettingsAssetTypes.h"
@@ -37,6 +38,7 @@ void RegisterAssetTypes() {
     Arena::RegisterArenaTypes();
     RegisterBattleViewAssetTypes();
     RegisterEffectTypes();
+    RegisterSceneEffectTypes();
     RegisterManagerTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
