@@ -11,6 +11,7 @@
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 #include "tools/dev/CharacterAnimationTestController.h"
+#include "tools/dev/DevScenePlayers.h"
 
 namespace DevTools {
 
@@ -129,6 +130,10 @@ void RegisterDevToolTypes() {
         Platform::ResourceTypes::Register<TextureAssetToPNGConverter>();
         Platform::ResourceTypes::Register<CharacterAnimationTestMouseDown>();
         Platform::ResourceTypes::Register<CharacterAnimationTestController>();
+        Platform::ResourceTypes::Register<UiSystem>();
+        Platform::ResourceTypes::Register<TestBattleSystem>();
+        Platform::ResourceTypes::Register<AnimationPreview>();
+        Platform::ResourceTypes::Register<ChestOpenDevSceneControler>();
     });
 }
 
