@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "client/ui/framework/GachaSceneDefinition.h"
@@ -11,7 +12,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 #include "support/HeadlessEngineFixture.h"
+#include "platform/PlatformSettings.h"
 #include "tools/dev/DevScenePlayers.h"
+#include "tools/dev/DevSceneTools.h"
 
 namespace DevTools::Tests {
 namespace {
@@ -99,6 +102,48 @@ TEST_F(DevScenePlayersTest, TheChestTesterMakesOneButtonPerTimelineThatReplaysIt
     EXPECT_EQ(heroes.Children().size(), 1U);
     tester->OnInit();
     EXPECT_FALSE(hidden.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace DevTools::Tests
+
+namespace DevTools::Tests {
+namespace {
+
+// Our own dragon test scene template: its parts wired by path and playing as they do alone.
+class DevTemplatesTest : public TestSupport::HeadlessEngineFixture {
+protected:
+    void SetUp() override {
+        HeadlessEngineFixture::SetUp();
+        Platform::PlatformSettings settings;
+        settings.ResourcesFolder = (std::filesystem::path(EMBER_SOURCE_DIR) / "data/templates").string();
+        InstallEngine(settings);
+        RegisterDevToolTypes();
+    }
+};
+
+TEST_F(DevTemplatesTest, TheDragonTestSceneTemplateWiresItsParts) {
+    auto scene = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("dev/DragonBossTest"));
+    ASSERT_NE(scene, nullptr);
+    auto& root = Engine().Instantiate(*scene);
+    RunFrames(1);
+    auto dragon = root.GetComponent<DragonBossTestController>();
+    ASSERT_NE(dragon, nullptr);
+    EXPECT_FLOAT_EQ(dragon->pullDuration_, 1.0f);
+    Platform::SceneNode* lobby = nullptr;
+    Platform::SceneNode* mover = nullptr;
+    for (const auto& child : root.Children()) {
+        if (child->Name() == "LobbyPivot") lobby = child.get();
+        if (child->Name() == "Mover") mover = child.get();
+    }
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(mover, nullptr);
+    EXPECT_TRUE(lobby->ActiveSelf());
+    const auto move = mover->GetComponent<DevMoveTest>();
+    ASSERT_NE(move, nullptr);
+    ASSERT_NE(move->transform_.Get(), nullptr);
+    RunFrames(10, 0.05);
+    EXPECT_NEAR(move->transform_.Get()->GetTransform().Position().z, 3.0f, 0.31f);
 }
 
 }  // namespace
