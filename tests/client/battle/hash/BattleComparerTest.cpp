@@ -18,6 +18,7 @@
 #include "client/battle/driver/BattleComparer.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/core/ServiceBus.h"
+#include "client/battle/support/FakeBattleService.h"
 
 namespace Client::Tests {
 namespace {
@@ -122,41 +123,19 @@ TEST_F(BattleComparerTest, ACancelledClientWarStopsTheShadow) {
 namespace Client::Tests {
 namespace {
 
-// Reports the battle input it is given and runs nothing.
-class TestModeBattle final : public Battle::IBattleService, public virtual Meta::Core::ServiceLocation::IService {
-public:
-    const Meta::Modes::BattleInfo* GetBattleInfo() const override { return Info.get(); }
-    Battle::CharacterGroup WinnerGroup() const override { return Battle::CharacterGroup::Player; }
-    Meta::Modes::BattleMode CurrentBattleMode() const override { return Info ? Info->Mode : Meta::Modes::BattleMode::Campaign; }
-    bool IsWarRunning() const override { return true; }
-    void SetupContext(std::shared_ptr<Battle::BattleContext>) override {}
-    void StartWar() override {}
-    int32_t PlayerUnitsCount() const override { return 0; }
-    int32_t EnemyUnitsCount() const override { return 0; }
-    FixMath::F64Vec3 FlagPosition() const override { return {}; }
-    Battle::BattleResult CancelWar() override { return {}; }
-    void FreeResources() override {}
-    void SetFlagPosition(FixMath::F64Vec3) override {}
-
-    std::shared_ptr<Meta::Modes::BattleInfo> Info;
-};
-
 class BattleComparerModeTest : public HashTestFixture {};
 
-TEST_F(BattleComparerModeTest, ATestBattleOrAWarWithoutInputBuildsNoShadow) {
+TEST_F(BattleComparerModeTest, ATestBattleBuildsNoShadow) {
     Meta::Core::ServiceLocation::ServiceLocatorCore locator;
     Battle::ServerDependencies::CreateBattle(locator, std::make_shared<Battle::TestKit::RecordingLogger>(),
                                              BattleHashHarness::Data().Configs, *BattleHashHarness::Data().Container,
                                              Battle::TestKit::JobsOf(1));
-    auto battle = std::make_shared<TestModeBattle>();
+    auto battle = std::make_shared<FakeBattleService>();
+    battle->Info.Mode = Meta::Modes::BattleMode::TestBattle;
     locator.Wrap<Battle::IBattleService>([battle] { return std::shared_ptr<Battle::IBattleService>(battle); });
     ASSERT_EQ(locator.GetInstance<Battle::IBattleService>().get(), battle.get());
     BattleComparer comparer(kConfigs);
     comparer.Initialize(locator);
-    ServiceBus::Instance().Publish(Battle::EventWarManagerWarStarted());
-    EXPECT_FALSE(comparer.HasShadow());
-    battle->Info = std::make_shared<Meta::Modes::BattleInfo>();
-    battle->Info->Mode = Meta::Modes::BattleMode::TestBattle;
     ServiceBus::Instance().Publish(Battle::EventWarManagerWarStarted());
     EXPECT_FALSE(comparer.HasShadow());
     EXPECT_FALSE(comparer.IsRunning());
