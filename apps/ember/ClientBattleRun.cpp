@@ -23,6 +23,7 @@
 #include "battle/world/BattlefieldHashCalculator.h"
 #include "battle/world/IBattleReportService.h"
 #include "battle/world/MoveService.h"
+#include "client/battle/driver/BattleComparer.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
 #include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/effects/BattleReportService.h"
@@ -119,7 +120,37 @@ void DestroyNow(Platform::SceneNode*& node) {
     node = nullptr;
 }
 
+// The comparer's turn after the lobby root's update and late update of each frame.
+class CompareProbe final : public Platform::Component {
+public:
+    explicit CompareProbe(ClientBattleRun& run)
+        : Platform::Component(Platform::ComponentUpdates::Update | Platform::ComponentUpdates::LateUpdate),
+          run_(run) {}
+
+protected:
+    void Update() override { run_.CompareUpdate(); }
+    void LateUpdate() override { run_.CompareLateUpdate(); }
+
+private:
+    ClientBattleRun& run_;
+};
+
 }  // namespace
+
+// The comparer's lines, kept in order; its errors also reach the engine console.
+class ClientBattleRun::CompareLog final : public Meta::Managers::ILogger {
+public:
+    explicit CompareLog(std::vector<std::string>& lines) : lines_(lines) {}
+    void LogError(const std::string& message) override {
+        lines_.push_back(message);
+        Platform::Engine::Current()->LogError(message);
+    }
+    void Log(const std::string& message) override { lines_.push_back(message); }
+    void LogWarning(const std::string& message) override { lines_.push_back(message); }
+
+private:
+    std::vector<std::string>& lines_;
+};
 
 // The battle's lines stay in the run; its errors reach the engine console.
 class ClientBattleRun::Logger final : public Meta::Managers::ILogger {
@@ -348,6 +379,11 @@ void ClientBattleRun::Start() {
     systems_ = locator.GetInstance<Battle::SystemsManager>();
     Client::CentralizedTimerService::Instance();
     if (extraWiring_) extraWiring_(locator);
+    if (compareFolder_) {
+        comparer_ = std::make_shared<Client::BattleComparer>(*compareFolder_);
+        comparer_->SetLogger(std::make_shared<CompareLog>(record_.CompareLines));
+        comparer_->Initialize(locator);
+    }
 
     auto& engine = *Platform::Engine::Current();
     root_ = &engine.CreateNode("UISetup");
@@ -356,6 +392,7 @@ void ClientBattleRun::Start() {
     entry->SetManagerSteps({});
     engine.AddComponent(*root_, entry);
     engine.AddComponent(*root_, std::make_shared<StepProbe>(*this));
+    if (comparer_) engine.AddComponent(*root_, std::make_shared<CompareProbe>(*this));
 
     // The mode's set-up, then the Battle game state starts the war.
     reportStarter_ = std::make_shared<RecordReportStarter>(info->Mode);
@@ -413,6 +450,7 @@ void ClientBattleRun::Stop() {
         service_->CancelWar();
     }
     Client::ServiceBus::Instance().Unsubscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
+    comparer_.reset();
     Client::GameStateController::Instance().SwitchState(Client::GameState::Menu);
     // The lobby root tears the locator down while it is still wired.
     DestroyNow(root_);
@@ -422,6 +460,24 @@ void ClientBattleRun::Stop() {
     Client::ServiceBus::Instance().Wipe();
     service_.reset();
     shaderClock_.reset();
+}
+
+void ClientBattleRun::SetCompare(std::filesystem::path configsFolder) { compareFolder_ = std::move(configsFolder); }
+
+void ClientBattleRun::CompareUpdate() {
+    comparedThisFrame_ = false;
+    if (!comparer_ || !systems_ || systems_->CurrentStep() == comparedStep_) {
+        return;
+    }
+    comparedStep_ = systems_->CurrentStep();
+    comparedThisFrame_ = true;
+    comparer_->UpdateService(Battle::SystemsManager::TimeStep);
+}
+
+void ClientBattleRun::CompareLateUpdate() {
+    if (comparer_ && comparedThisFrame_) {
+        comparer_->LateUpdateService();
+    }
 }
 
 }  // namespace Ember

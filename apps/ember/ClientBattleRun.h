@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ namespace Client {
 class BattleServiceClient;
 class ShaderGTimeUpdater;
 class EventViewRegistered;
+class BattleComparer;
 }
 namespace Meta::Core::ServiceLocation {
 class ServiceLocatorCore;
@@ -97,6 +99,8 @@ struct ClientBattleRecord {
     Battle::CommandsSystem::Queue Commands;
     ClientBattleReportTotals ReportPlayer;
     ClientBattleReportTotals ReportEnemy;
+    // With the comparer: its lines in order ("Child war ended" when the shadow battle ended).
+    std::vector<std::string> CompareLines;
 };
 
 class ClientBattleRun {
@@ -134,6 +138,14 @@ public:
     void AfterUpdate();
     void OnViewRegistered(const Client::EventViewRegistered& e);
 
+    // A headless shadow of the battle stepped beside it, over the shared battle documents of
+    // the folder (before Start); its lines go to the record.
+    void SetCompare(std::filesystem::path configsFolder);
+    Client::BattleComparer* Comparer() const { return comparer_.get(); }
+    // The comparer's step after the client's, its late update after the client's.
+    void CompareUpdate();
+    void CompareLateUpdate();
+
 private:
     class Logger;
     void RegisterViews(Meta::Core::ServiceLocation::ServiceLocatorCore& locator);
@@ -157,6 +169,11 @@ private:
     int32_t lastStep_ = 0;
     bool started_ = false;
     bool viewsAttached_ = true;
+    class CompareLog;
+    std::optional<std::filesystem::path> compareFolder_;
+    std::shared_ptr<Client::BattleComparer> comparer_;
+    int32_t comparedStep_ = 0;
+    bool comparedThisFrame_ = false;
 };
 
 }  // namespace Ember

@@ -30,6 +30,8 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
             options.Trace = true;
         } else if (arg == "--stand-in-servers") {
             options.StandInServers = true;
+        } else if (arg == "--compare") {
+            options.Compare = true;
         } else if (arg == "--help" || arg == "-h") {
             options.Help = true;
         } else if (arg == "--frames" || arg == "--dt" || arg == "--settings" || arg == "--input" ||
@@ -67,12 +69,15 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
     if (!framesGiven && !options.Help) {
         return fail("--frames is required");
     }
+    if (options.Compare && !options.Battle) {
+        return fail("--compare needs --battle");
+    }
     return ClientRunArguments{std::move(options), {}};
 }
 
 void PrintClientRunUsage(std::ostream& out) {
     out << "usage: ember client --frames N [--dt S] [--settings FILE] [--input FILE] [--trace] [--dump-ui FILE]\n"
-           "                    [--stand-in-servers] [--battle NAME]\n"
+           "                    [--stand-in-servers] [--battle NAME [--compare]]\n"
            "  Runs the headless client for N frames of S seconds each (default 0.02) and prints the\n"
            "  engine console as it comes, then \"client: N frames\". --settings reads FILE, a JSON\n"
            "  object whose \"platform\" member sets the platform stand-ins (randomSeed, utcStart,\n"
@@ -85,7 +90,9 @@ void PrintClientRunUsage(std::ostream& out) {
            "  --battle plays data/battles/NAME.json (with its command log) through the client's battle\n"
            "  service and step driver (the lobby skipped, or once it is reached with --stand-in-servers),\n"
            "  with a view for each unit, and prints its result line, as \"ember battle\n"
-           "  NAME\" does, before the \"client:\" line. Two runs with the same arguments print the same bytes. Bad arguments or a bad\n"
+           "  NAME\" does, before the \"client:\" line. --compare steps a headless copy of that battle\n"
+           "  beside it and prints the copy's lines (\"compare: <line>\") after the result line.\n"
+           "   Two runs with the same arguments print the same bytes. Bad arguments or a bad\n"
            "  settings file exit with 2.\n";
 }
 

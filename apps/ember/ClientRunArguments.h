@@ -28,6 +28,8 @@ struct ClientRunOptions {
     // A recorded battle of data/battles/ played through the client; without the stand-in
     // servers the lobby is skipped.
     std::optional<std::string> Battle;
+    // With Battle: a headless shadow of the battle steps beside it and reports where they differ.
+    bool Compare = false;
     // Where the battle records and the game data are read from.
     std::filesystem::path DataDir = "data";
     // The package stand-in the start-up scene reads its data folders from (set by the program,

@@ -462,6 +462,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         try {
             static const ClientBattleData data = LoadClientBattleData(options.DataDir);
             battle = std::make_unique<ClientBattleRun>(data.Configs, *data.Container, recordText, commandsText, 16);
+            if (options.Compare) battle->SetCompare(options.DataDir / "battle" / "Configs");
             battle->Start();
             return true;
         } catch (const std::exception& e) {
@@ -529,6 +530,9 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         battle->Stop();
         std::lock_guard lock(*printLock);
         out << line << "\n" << player << "\n" << enemy << "\n";
+        if (options.Compare) {
+            for (const std::string& compared : battle->Record().CompareLines) out << "compare: " << compared << "\n";
+        }
     }
     if (entry && !lobbyLeft) {
         engine->Destroy(*entry->Node());

@@ -122,27 +122,32 @@ BattleAutoTestsBatchRunner::LocatorFactory FactoryOver(std::shared_ptr<::Model::
     };
 }
 
-// Battles share the registry without a lock, and a cache miss writes: every key the records
-// name is read here, on the calling thread. A key that fails to load fails its own record
-// when its battle reads it again.
+// Every key the records name.
 void PreloadAutoTests(BattleConfigsContainer& container, const std::vector<TestInfo>& records) {
+    std::vector<std::string> keys;
+    for (const TestInfo& record : records) {
+        if (record.BattleInfo.AutoTestKey) {
+            keys.push_back(*record.BattleInfo.AutoTestKey);
+        }
+    }
+    BattleAutoTestsBatchRunner::LoadAutoTests(container, keys);
+}
+
+}  // namespace
+
+void BattleAutoTestsBatchRunner::LoadAutoTests(BattleConfigsContainer& container, const std::vector<std::string>& keys) {
     AutoTestsSharedDataRegistry& registry = *container.AutoTestsSharedDataRegistry;
     try {
         registry.Load();
     } catch (...) {
     }
-    for (const TestInfo& record : records) {
-        if (!record.BattleInfo.AutoTestKey) {
-            continue;
-        }
+    for (const std::string& key : keys) {
         try {
-            registry.Get(*record.BattleInfo.AutoTestKey);
+            registry.Get(key);
         } catch (...) {
         }
     }
 }
-
-}  // namespace
 
 std::unique_ptr<Meta::Core::ServiceLocation::ServiceLocatorCore> BattleAutoTestsBatchRunner::CreateBattleServiceLocator(
     std::shared_ptr<IConfigManager> configManager, std::shared_ptr<ParallelJobFactory> jobFactory,

@@ -145,6 +145,11 @@ public:
     // outcome the expected one, no step hashes. Throws when a text cannot be read.
     static TestInfo CreateTestInfo(const BattleAutoTestsContainer::RequestInfo& request, std::string key);
 
+    // Battles share the auto-test registry without a lock, and a cache miss writes: the
+    // built-in keys and these are read here, on the calling thread, before any battle starts.
+    // A key that fails to load fails its own battle when it reads it again.
+    static void LoadAutoTests(BattleConfigsContainer& container, const std::vector<std::string>& keys);
+
     static std::unique_ptr<ServiceLocatorCore> CreateBattleServiceLocator(
         std::shared_ptr<IConfigManager> configManager, std::shared_ptr<ParallelJobFactory> jobFactory,
         std::shared_ptr<ILogger> logger, const BattleConfigsContainer& container);

@@ -113,6 +113,7 @@
 #include "client/startup/DependenciesSettings.h"
 #include "client/startup/EntryPoint.h"
 #include "client/startup/modes/ArenaManager.h"
+#include "client/startup/modes/BattleAutoTestRunner.h"
 #include "client/startup/modes/LevelServiceClient.h"
 #include "client/startup/modes/RewardManagerClient.h"
 #include "client/ui/shop/services/OfferPlacementService.h"
@@ -578,7 +579,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"NewDayManagerClient", &ByType<NewDayManagerClient>},
         {"PlayerWalletManagerClient", &ByType<Shop::PlayerWalletManagerClient>},
         {"IServerTimeManager", &RegisterServerTime},
-        {"BattleAutoTestRunner", Pending},
+        {"BattleAutoTestRunner", &ByType<BattleAutoTestRunner>},
         {"AdsForChestsManager", Pending},
         {"ArmyPowerCalculatorClient", &RegisterArmyPowerCalculatorClient},
         {"MailServiceClient", Pending},

@@ -10,6 +10,7 @@
 #include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/views/AnimationsAtlas.h"
 #include "client/battle/locations/LocationManager.h"
+#include "client/battle/scene/TextureBakerData.h"
 #include "client/config/settings/BattleConfigManagerClient.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/SettingsAssetTypes.h"
@@ -41,6 +42,7 @@ void RegisterAssetTypes() {
     RegisterBattleViewAssetTypes();
     RegisterEffectTypes();
     RegisterBattleRuntimeTypes();
+    RegisterSceneEffectTypes();
     RegisterManagerTypes();
     Expeditions::RegisterExpeditionTypes();
     RegisterTempleFuseTypes();

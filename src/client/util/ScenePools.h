@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/TypeName.h"
 #include "client/util/ObjectPool.h"
@@ -61,6 +62,14 @@ std::shared_ptr<T> FirstComponent(Platform::SceneNode& node) {
         if (auto typed = std::dynamic_pointer_cast<T>(component)) return typed;
     }
     return nullptr;
+}
+// Every T on the node and below it, inactive nodes included, depth first.
+template <typename T>
+void ComponentsInChildren(const Platform::SceneNode& node, std::vector<std::shared_ptr<T>>& found) {
+    for (const auto& component : node.Components()) {
+        if (auto typed = std::dynamic_pointer_cast<T>(component)) found.push_back(std::move(typed));
+    }
+    for (const auto& child : node.Children()) ComponentsInChildren(*child, found);
 }
 template <typename T>
 std::string ShortName() {

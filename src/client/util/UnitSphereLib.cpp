@@ -1,5 +1,6 @@
 #include "client/util/UnitSphereLib.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/EngineRandom.h"
@@ -44,6 +45,17 @@ Platform::Vector3 UnitSphereLib::GetPointOnRing(float innerSpotAngle, float oute
 Platform::Vector3 UnitSphereLib::GetPointOnRing(float innerSpotAngle, float outerSpotAngle,
                                                 const Platform::Transform& relativeTo, float radius) {
     return relativeTo.TransformPoint(GetPointOnRing(innerSpotAngle, outerSpotAngle) * radius);
+}
+
+Platform::Vector3 UnitSphereLib::OnUnitSphere() {
+    const float z = Platform::EngineRandom::Range(-1.0f, 1.0f);
+    const float phi = Platform::EngineRandom::Range(0.0f, TwoPi);
+    const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    return {r * std::cos(phi), r * std::sin(phi), z};
+}
+
+Platform::Vector3 UnitSphereLib::InsideUnitSphere() {
+    return OnUnitSphere() * std::cbrt(Platform::EngineRandom::Value());
 }
 
 }  // namespace Client

@@ -19,6 +19,10 @@ public:
                                             Platform::Quaternion orientation);
     static Platform::Vector3 GetPointOnRing(float innerSpotAngle, float outerSpotAngle,
                                             const Platform::Transform& relativeTo, float radius);
+
+    // Uniform on the unit sphere, and uniform in the unit ball.
+    static Platform::Vector3 OnUnitSphere();
+    static Platform::Vector3 InsideUnitSphere();
 };
 
 }  // namespace Client

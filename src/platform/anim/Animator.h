@@ -91,6 +91,11 @@ public:
     // The state a transition fades into; empty (hash 0) when none is under way.
     AnimatorStateInfo GetNextAnimatorStateInfo(int32_t layer = 0) const;
     bool IsInTransition(int32_t layer = 0) const { return layer == 0 && next_ >= 0; }
+    // How far the transition under way has faded, from 0 to 1; 0 without one.
+    float TransitionNormalizedTime(int32_t layer = 0) const {
+        if (!IsInTransition(layer)) return 0.0f;
+        return fadeDuration_ > 0.0f ? fadeElapsed_ / fadeDuration_ : 1.0f;
+    }
 
     // Behaviours of a state, run in the order added; a state the controller lacks is refused.
     void AddBehaviour(std::string_view state, std::shared_ptr<StateMachineBehaviour> behaviour);

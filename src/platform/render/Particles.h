@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "base/TypeName.h"
@@ -19,8 +20,19 @@ public:
     void SetDuration(float seconds) { duration_ = seconds; }
     bool Loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
+    // A single constant, or the least of a range between two constants.
     float StartLifetime() const { return startLifetime_; }
-    void SetStartLifetime(float seconds) { startLifetime_ = seconds; }
+    void SetStartLifetime(float seconds) {
+        startLifetime_ = seconds;
+        startLifetimeMax_.reset();
+    }
+    // The most of the range; the constant itself without one.
+    float StartLifetimeMax() const { return startLifetimeMax_.value_or(startLifetime_); }
+    bool HasStartLifetimeRange() const { return startLifetimeMax_.has_value(); }
+    void SetStartLifetimeRange(float min, float max) {
+        startLifetime_ = min;
+        startLifetimeMax_ = max;
+    }
 
     // Each acts on this system and, with children, on every particle system below its node
     // (inactive ones included), in child order.
@@ -32,7 +44,7 @@ public:
     void Clear(bool withChildren = true);
 
     bool IsEmitting() const { return emitting_; }
-    bool IsAlive() const { return emitting_ || elapsed_ < emissionEnd_ + startLifetime_; }
+    bool IsAlive() const { return emitting_ || elapsed_ < emissionEnd_ + StartLifetimeMax(); }
     // Seconds since Play.
     double Time() const { return elapsed_; }
     // How many times Play reached this system, emitting or not.
@@ -53,6 +65,7 @@ private:
     float duration_ = 5.0f;
     bool loop_ = true;
     float startLifetime_ = 5.0f;
+    std::optional<float> startLifetimeMax_;
     bool emitting_ = false;
     double elapsed_ = 0.0;
     double emissionEnd_ = -std::numeric_limits<double>::infinity();

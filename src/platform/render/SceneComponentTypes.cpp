@@ -7,6 +7,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Audio.h"
 #include "platform/render/Light.h"
 #include "platform/render/Particles.h"
@@ -83,6 +84,7 @@ void RegisterPlatformSceneComponentTypes() {
     ResourceTypes::Register<Renderer>();
     ResourceTypes::Register<AudioSource>();
     ResourceTypes::Register<AudioMixerAsset>();
+    ResourceTypes::Register<Rigidbody>();
 }
 
 }  // namespace Platform

@@ -71,3 +71,23 @@ TEST(ClientBattleProgramTest, AnUnknownRecordIsRefused) {
 }
 
 }  // namespace
+
+// The shadow battle beside the client's reports no difference, only its own end, after the
+// result line; the result is the battle job's.
+TEST(ClientBattleProgramTest, ComparedClientBattleEndsWithItsShadowAndNoDifference) {
+    const fs::path out = fs::temp_directory_path() / ("ember_client_compare_" + std::to_string(::getpid()));
+    for (const std::string name : {"campaign_valley"}) {
+        const auto battle = RunProgram("battle --workers 1 " + name, out);
+        const auto client = RunProgram("client --frames 700 --battle " + name + " --compare", out);
+        ASSERT_EQ(battle.size(), 1U) << name;
+        ASSERT_GE(client.size(), 5U) << name;
+        EXPECT_EQ(client[client.size() - 5], battle[0]);
+        EXPECT_EQ(client[client.size() - 2], "compare: Child war ended") << name;
+        EXPECT_EQ(client.back(), "client: 700 frames");
+        for (const auto& line : client) {
+            EXPECT_EQ(line.find("Battle state hash diff"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Battle not finished"), std::string::npos) << line;
+        }
+    }
+    fs::remove(out);
+}

@@ -46,6 +46,10 @@ TEST(ClientRunArgumentsTest, EveryOption) {
     const auto battle = ParseClientRunArguments({"--frames", "700", "--battle", "campaign_valley"});
     ASSERT_TRUE(battle.Options) << battle.Error;
     EXPECT_EQ(battle.Options->Battle, std::optional<std::string>("campaign_valley"));
+    EXPECT_FALSE(battle.Options->Compare);
+    const auto compared = ParseClientRunArguments({"--frames", "700", "--battle", "campaign_valley", "--compare"});
+    ASSERT_TRUE(compared.Options) << compared.Error;
+    EXPECT_TRUE(compared.Options->Compare);
     const auto plain = ParseClientRunArguments({"--frames", "0"});
     ASSERT_TRUE(plain.Options) << plain.Error;
     EXPECT_EQ(plain.Options->Dt, 0.02);
@@ -71,6 +75,7 @@ TEST(ClientRunArgumentsTest, UnusableArgumentsAreRefusedWithAReason) {
         {"--frames", "5", "--input"},
         {"--frames", "5", "--dump-ui"},
         {"--frames", "5", "extra"},
+        {"--frames", "5", "--compare"},
     };
     for (const auto& args : cases) {
         const auto parsed = ParseClientRunArguments(args);

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "client/battle/effects/CoinThrowController.h"
+#include "client/battle/effects/PuddleVfx.h"
 #include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
 #include "platform/Engine.h"
 #include "platform/resources/ResourceTypes.h"
@@ -122,6 +124,10 @@ void RegisterEffectTypes() {
         Platform::ResourceTypes::Register<ParticleEffectMany>();
         Platform::ResourceTypes::Register<ParticleEffectForPool>();
         Platform::ResourceTypes::Register<DustSettings>();
+        Platform::ResourceTypes::Register<PuddleVfx>();
+        Platform::ResourceTypes::Register<RotationOverrider>();
+        Platform::ResourceTypes::Register<CoinThrowController>();
+        Platform::ResourceTypes::Register<CoinThrowElement>();
     });
 }
 

@@ -7,6 +7,7 @@
 #include "client/config/settings/BattleConfigManagerClient.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/ClientContentSettings.h"
+#include "client/config/settings/SpecialAttackEffectSettings.h"
 #include "client/config/settings/ConfigManagerOverrider.h"
 #include "client/config/settings/FormationAssets.h"
 #include "client/config/settings/GachaInfo.h"
@@ -70,6 +71,8 @@ void RegisterSettingsAssetTypes() {
         ResourceTypes::Register<CampaignFormationConfig>();
         ResourceTypes::Register<FormationStorage>();
         ResourceTypes::Register<EditorFormationGroup>();
+        ResourceTypes::Register<AssassinTeleportSettings>();
+        ResourceTypes::Register<SummonSettings>();
         Reflection::TypeRegistry::Shared()
             .Register<MaterialsForSquadInfos>("Client")
             .Attribute(std::make_shared<BundledSettingsAssetAttribute>(MaterialsForSquadInfos::BundleKey,
