@@ -8,6 +8,10 @@
 #include "client/battle/driver/SystemsManagerUpdater.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/effects/VfxService.h"
+#include "client/battle/runtime/CellVisualizer.h"
+#include "client/battle/runtime/HealthBarManager.h"
+#include "client/battle/runtime/HeroPointsManager.h"
+#include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
 #include "client/battle/views/ShaderGTimeUpdater.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/startup/modes/ArenaManager.h"
@@ -165,9 +169,9 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"PvpArenaDefenceRequestManager",
          [](IServiceLocator& locator) { locator.GetInstance<Arena::PvpArenaDefenceRequestManager>()->InitializeSystem(); }},
         {"SfxService", &Touch<SfxService>},
-        {"Gameplay::HeroPointsManager", NotBuiltStep},
-        {"HeroPointsVisibilityController", NotBuiltStep},
-        {"CellVisualizer", NotBuiltStep},
+        {"Gameplay::HeroPointsManager", &Touch<Gameplay::HeroPointsManager>},
+        {"HeroPointsVisibilityController", &Touch<HeroPointsVisibilityController>},
+        {"CellVisualizer", &Touch<CellVisualizer>},
         {"ReplayService", NotBuiltStep},
         {"LocalNotificationService", NotBuiltStep},
         {"EffectService", NotBuiltStep},
@@ -192,7 +196,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"RangeAttackServiceClient", NotBuiltStep},
         {"DarknessRangeAttackServiceClient", NotBuiltStep},
         {"FireGolemServiceClient", NotBuiltStep},
-        {"UnitExtraGoldAreaSystemClient", NotBuiltStep},
+        {"UnitExtraGoldAreaSystemClient", &Touch<UnitExtraGoldAreaSystemClient>},
         {"UnitHexAreaSystemClient", NotBuiltStep},
         {"WaterPuddlesSystemClient", NotBuiltStep},
         {"StormCloudAoeSystemClient", NotBuiltStep},
