@@ -322,6 +322,18 @@ void ClientBattleRun::RegisterViews(Meta::Core::ServiceLocation::ServiceLocatorC
 }
 
 void ClientBattleRun::Start() {
+    try {
+        StartRun();
+    } catch (...) {
+        // Nothing of a failed start stays registered: at exit the locator's services would
+        // unsubscribe through type names that are already gone.
+        started_ = true;
+        Stop();
+        throw;
+    }
+}
+
+void ClientBattleRun::StartRun() {
     using Battle::Utils::JsonConverters::BattleInfoJsonSettings;
     auto info = std::make_shared<const Meta::Modes::BattleInfo>(
         BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(recordText_));

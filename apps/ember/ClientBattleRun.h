@@ -167,6 +167,9 @@ private:
     Platform::SceneNode* poolRoot_ = nullptr;
     ClientBattleRecord record_;
     int32_t lastStep_ = 0;
+    // Start without the clean-up of a failed start.
+    void StartRun();
+
     bool started_ = false;
     bool viewsAttached_ = true;
     class CompareLog;

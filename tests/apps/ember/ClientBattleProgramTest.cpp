@@ -70,6 +70,25 @@ TEST(ClientBattleProgramTest, AnUnknownRecordIsRefused) {
     }
 }
 
+// A record the client cannot set up (an arena record's match token) ends the run with its
+// reason, and the half-made battle's services are gone before the program exits.
+TEST(ClientBattleProgramTest, ARecordThatCannotStartEndsTheRunCleanly) {
+    const fs::path out = fs::temp_directory_path() / ("ember_client_unplayable_" + std::to_string(::getpid()));
+    const std::string command =
+        std::string("'") + EMBER_PROGRAM + "' client --frames 50 --battle arena_plain >'" + out.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    const auto lines = Lines(out);
+    fs::remove(out);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    bool reason = false;
+    for (const auto& line : lines) {
+        if (line.rfind("ember: arena_plain: cannot be played: ", 0) == 0) reason = true;
+        EXPECT_EQ(line.find("Sanitizer"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(reason);
+}
+
 }  // namespace
 
 // The shadow battle beside the client's reports no difference, only its own end, after the
