@@ -7,6 +7,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 #include "client/util/F64Convert.h"
 #include "config/IConfigManager.h"
 #include "config/battle/BossConfig.h"
@@ -297,7 +298,8 @@ bool BattleAutoTestRun::NextTest() {
 }
 
 std::shared_ptr<BattleAutoTest> ReadBattleAutoTest(const std::string& name, std::string_view text) {
-    const json::value root = json::parse(text);
+    const json::value root = Ember::ParseJson(text);
+    if (!root.is_object()) throw Ember::FormatException("An auto-test is a JSON object.");
     const json::object& o = root.as_object();
     const std::optional<std::string> kind = Text(o, "Kind");
     std::shared_ptr<BattleAutoTest> test;
@@ -337,7 +339,11 @@ BattleAutoTestList LoadBattleAutoTests(const std::filesystem::path& folder) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        tests.push_back(ReadBattleAutoTest(file.stem().string(), text.str()));
+        try {
+            tests.push_back(ReadBattleAutoTest(file.stem().string(), text.str()));
+        } catch (const std::exception& e) {
+            throw Ember::FormatException(Ember::Format("{0}: {1}", file.string(), e.what()));
+        }
     }
     return tests;
 }

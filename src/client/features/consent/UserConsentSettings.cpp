@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonText.h"
 #include "client/features/consent/ConsentHandlers.h"
 #include "platform/Engine.h"
 #include "platform/resources/Assets.h"
@@ -27,7 +28,11 @@ boost::json::value ReadJsonResource(std::string_view name) {
     auto resource = Platform::Engine::Current()->LoadResource(name);
     const auto* asset = dynamic_cast<const Platform::TextAsset*>(resource.get());
     if (asset == nullptr) throw Ember::NullReferenceException(Ember::Format("Text resource `{0}` was not found", name));
-    return boost::json::parse(asset->Text);
+    try {
+        return Ember::ParseJson(asset->Text);
+    } catch (const Ember::FormatException& e) {
+        throw Ember::FormatException(Ember::Format("Text resource `{0}`: {1}", name, e.what()));
+    }
 }
 
 std::shared_ptr<UserConsentSettings> UserConsentSettings::Load() {

@@ -1,3 +1,9 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "base/Exceptions.h"
@@ -149,6 +155,22 @@ TEST(BattleAutoTestAssets, ReadsOurJsonForm) {
     EXPECT_TRUE(test->Units[0].Modifiers.at(0).DontMove);
     EXPECT_EQ(test->Units[0].SpecialAbilities.Count(), 2);
     EXPECT_THROW(ReadBattleAutoTest("x", R"({"Kind":"Other"})"), Ember::FormatException);
+}
+
+TEST(BattleAutoTestAssets, AFaultyFileIsNamedWithItsPlace) {
+    const auto folder = std::filesystem::temp_directory_path() / ("ember-autotests-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "A.Good.json") << R"({"Units":[]})";
+    // A repeated member, which a tree would silently keep once.
+    std::ofstream(folder / "B.Twice.json") << "{\"TimeScale\":1,\n\"TimeScale\":2}";
+    try {
+        LoadBattleAutoTests(folder);
+        ADD_FAILURE() << "no failure";
+    } catch (const Ember::FormatException& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("B.Twice.json: line 2"), std::string::npos) << what;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(BattleAutoTestAssets, ConstAttackModifierIgnoresTheAttack) {
