@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -19,13 +19,15 @@ namespace fs = std::filesystem;
 std::vector<std::string> Lines(const fs::path& file) {
     std::ifstream in(file);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
 // Runs the program from the checkout with the arguments; its output lines.
 std::vector<std::string> RunProgram(const std::string& arguments, const fs::path& out) {
-    const std::string command = std::string("'") + EMBER_PROGRAM + "' " + arguments + " >'" + out.string() + "' 2>&1";
+    const std::string command =
+        std::string("'") + EMBER_PROGRAM + "' " + arguments + " >'" + out.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << arguments;
     return Lines(out);
@@ -36,8 +38,10 @@ void ExpectResultThenReport(const std::vector<std::string>& battle, const std::v
     ASSERT_EQ(battle.size(), 1U);
     ASSERT_GE(client.size(), 4U);
     EXPECT_EQ(client[client.size() - 4], battle[0]);
-    EXPECT_EQ(client[client.size() - 3].rfind("report player: damage dealt ", 0), 0U) << client[client.size() - 3];
-    EXPECT_EQ(client[client.size() - 2].rfind("report enemy: damage dealt ", 0), 0U) << client[client.size() - 2];
+    EXPECT_EQ(client[client.size() - 3].rfind("report player: damage dealt ", 0), 0U)
+        << client[client.size() - 3];
+    EXPECT_EQ(client[client.size() - 2].rfind("report enemy: damage dealt ", 0), 0U)
+        << client[client.size() - 2];
 }
 
 TEST(ClientBattleProgramTest, TheClientRunPrintsTheBattleJobsResultLineBeforeItsOwn) {
@@ -50,12 +54,14 @@ TEST(ClientBattleProgramTest, TheClientRunPrintsTheBattleJobsResultLineBeforeIts
 }
 
 TEST(ClientBattleProgramTest, AfterTheLobbyTheClientRunPrintsTheBattleJobsResultLine) {
-    const fs::path out = fs::temp_directory_path() / ("ember_client_lobby_battle_" + std::to_string(::getpid()));
+    const fs::path out =
+        fs::temp_directory_path() / ("ember_client_lobby_battle_" + std::to_string(::getpid()));
     const auto battle = RunProgram("battle --workers 1 campaign_valley", out);
     const auto client = RunProgram("client --frames 1200 --stand-in-servers --battle campaign_valley", out);
     fs::remove(out);
     ASSERT_NO_FATAL_FAILURE(ExpectResultThenReport(battle, client));
-    EXPECT_EQ(client.back().rfind("client: 1200 frames, loader queue finished at frame ", 0), 0U) << client.back();
+    EXPECT_EQ(client.back().rfind("client: 1200 frames, loader queue finished at frame ", 0), 0U)
+        << client.back();
     EXPECT_NE(client.back().find(", game loaded at frame "), std::string::npos) << client.back();
 }
 
@@ -70,20 +76,41 @@ TEST(ClientBattleProgramTest, AnUnknownRecordIsRefused) {
     }
 }
 
-// A record the client cannot set up (an arena record's match token) ends the run with its
-// reason, and the half-made battle's services are gone before the program exits.
+// A record the client cannot set up (an arena record whose match token is no token) ends the run
+// with its reason, and the half-made battle's services are gone before the program exits. The
+// record lives in a data folder of its own, the rest of the data linked in.
 TEST(ClientBattleProgramTest, ARecordThatCannotStartEndsTheRunCleanly) {
-    const fs::path out = fs::temp_directory_path() / ("ember_client_unplayable_" + std::to_string(::getpid()));
-    const std::string command =
-        std::string("'") + EMBER_PROGRAM + "' client --frames 50 --battle arena_plain >'" + out.string() + "' 2>&1";
+    const fs::path root =
+        fs::temp_directory_path() / ("ember_client_unplayable_" + std::to_string(::getpid()));
+    const fs::path source = fs::absolute(fs::path(EMBER_SOURCE_DIR) / "data");
+    fs::create_directories(root / "data" / "battles");
+    for (const auto& entry : fs::directory_iterator(source)) {
+        if (entry.path().filename() != "battles")
+            fs::create_directory_symlink(entry.path(), root / "data" / entry.path().filename());
+    }
+    {
+        std::ifstream in(source / "battles" / "arena_plain.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string record = text.str();
+        const auto at = record.find("\"BattleToken\": \"");
+        ASSERT_NE(at, std::string::npos);
+        const auto start = at + 15;
+        record.replace(start, record.find('"', start) - start, "not-a-token");
+        std::ofstream(root / "data" / "battles" / "unplayable.json") << record;
+    }
+    const fs::path out = root / "out.txt";
+    const std::string command = "cd '" + root.string() + "' && '" + fs::absolute(EMBER_PROGRAM).string() +
+                                "' client --frames 50 --battle unplayable >'" + out.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     const auto lines = Lines(out);
-    fs::remove(out);
+    fs::remove_all(root);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     bool reason = false;
     for (const auto& line : lines) {
-        if (line.rfind("ember: arena_plain: cannot be played: ", 0) == 0) reason = true;
+        if (line.rfind("ember: unplayable: cannot be played: ", 0) == 0)
+            reason = true;
         EXPECT_EQ(line.find("Sanitizer"), std::string::npos) << line;
     }
     EXPECT_TRUE(reason);

@@ -71,8 +71,8 @@ TEST_F(BattleComparerTest, ADeterministicBattleLogsOnlyTheShadowsEnd) {
 
 // Every bundled record that ends within its budget: the shadow ends with the client's battle.
 TEST_F(BattleComparerTest, EveryFinishingRecordEndsWithItsShadowAndNoDifference) {
-    // The arena records do not play through the client run yet, with or without the comparer.
-    for (const char* name : {"campaign_from_state", "boss_mire_kraken", "boss_ash_golem"}) {
+    for (const char* name :
+         {"campaign_from_state", "boss_mire_kraken", "boss_ash_golem", "arena_plain", "arena_skins"}) {
         const auto record = Play(name, 5000);
         ASSERT_TRUE(record.Outcome.Finished) << name;
         EXPECT_EQ(record.CompareLines, (std::vector<std::string>{"Child war ended"})) << name;

@@ -167,9 +167,8 @@ TEST_F(BattleHashHarnessTest, TheSampleBattleWithItsSoundsHashesAsTheHeadlessOne
 namespace Client::Tests {
 namespace {
 
-// The bundled campaign and boss records, with a view for each unit, at a jittery frame time over
-// sixteen workers. (The client run cannot finish the arena records, whose tokens its arena start
-// reads, nor the auto-test ones yet.)
+// The bundled campaign, boss and arena records, with a view for each unit, at a jittery frame time
+// over sixteen workers. (The auto-test records do not finish through the client run yet.)
 class BattleHashHarnessRecordTest : public BattleHashHarnessTest, public testing::WithParamInterface<std::string> {};
 
 std::vector<std::string> BundledRecords() {
@@ -177,7 +176,7 @@ std::vector<std::string> BundledRecords() {
     for (const auto& entry : std::filesystem::directory_iterator(EMBER_SOURCE_DIR "/data/battles")) {
         const std::string file = entry.path().filename().string();
         if (!entry.is_regular_file() || !file.ends_with(".json") || file.ends_with(".commands.json") ||
-            !(file.starts_with("campaign_") || file.starts_with("boss_"))) {
+            !(file.starts_with("campaign_") || file.starts_with("boss_") || file.starts_with("arena_"))) {
             continue;
         }
         names.push_back(file.substr(0, file.size() - 5));
