@@ -12,6 +12,7 @@
 #include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/views/AbilityViewSettings.h"
+#include "client/battle/views/KrakenUnitViewsAdapter.h"
 #include "client/battle/views/UnitView.h"
 #include "client/battle/views/UnitViewFactory.h"
 
@@ -20,7 +21,9 @@ namespace Client {
 using namespace BusEvents::Gameplay::Battle::Model::Connection;
 
 ViewService::ViewService() = default;
-ViewService::~ViewService() = default;
+ViewService::~ViewService() {
+    if (krakenViews_ && IKrakenUnitViews::Current() == krakenViews_) IKrakenUnitViews::Install(nullptr);
+}
 
 void ViewService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
     RegisterViewTypes();
@@ -29,6 +32,10 @@ void ViewService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& servi
     bossViewFactory_ = serviceLocator.GetInstance<BossViewFactory>();
     vfxService_ = serviceLocator.GetInstance<VfxService>();
     battleServiceBus_ = serviceLocator.GetInstance<Battle::IBattleServiceBus>();
+
+    // The kraken scene moves these views while the boss holds their units.
+    krakenViews_ = std::make_shared<KrakenUnitViewsAdapter>(*this);
+    IKrakenUnitViews::Install(krakenViews_);
 
     auto& bus = *battleServiceBus_;
     bus.Subscribe<Battle::EventUnitCreated>(this, &ViewService::OnUnitCreated);

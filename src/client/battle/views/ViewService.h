@@ -38,6 +38,7 @@ class HeroViewFactory;
 class TroopViewFactory;
 class UnitView;
 class UnitViewFactory;
+class IKrakenUnitViews;
 class VfxService;
 
 // Also the source of a killed unit's death clip for the sound effects.
@@ -89,6 +90,7 @@ private:
     std::vector<std::string> vfxTemplateKeys_;
     std::vector<std::shared_ptr<const Platform::NodeTemplate>> vfxTemplates_;
     std::shared_ptr<Battle::IBattleServiceBus> battleServiceBus_;
+    std::shared_ptr<IKrakenUnitViews> krakenViews_;
 };
 
 }  // namespace Client

@@ -1,21 +1,25 @@
 // The kraken record through the client with the kraken lair's scene (from the locations
-// bundle) attached and no unit views: the scene follows the fight (the tentacle reaches, the cannon's projectile
-// flies) and every step still hashes as the headless one.
+// bundle) attached, with and without the unit views: the scene follows the fight (the tentacle
+// reaches and carries the views it grabs, the cannon's projectile flies) and every step still
+// hashes as the headless one.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BattleHashHarness.h"
 #include "HashTestFixture.h"
+#include "battle/world/BattleEvents.h"
 #include "client/battle/locations/AnimationEventsReceiver.h"
 #include "client/battle/locations/BattleTypeLocations.h"
 #include "client/battle/locations/KrakenCannon.h"
 #include "client/battle/locations/KrakenController.h"
 #include "client/battle/locations/KrakenUnitViews.h"
 #include "client/battle/locations/TentacleController.h"
+#include "client/core/ServiceBus.h"
 #include "platform/resources/Assets.h"
 #include "platform/resources/ResourceStore.h"
 
@@ -80,13 +84,42 @@ TEST_F(KrakenSceneHashTest, TheKrakenRecordWithItsSceneAttachedHashesAsTheHeadle
         reached = reached || tentacle_->IsInProgress();
         fired = fired || projectile_->IsMoving();
     });
-    const HashRun run = BattleHashHarness::Play("boss_mire_kraken", {0.02}, 1, 6000);
+    // The scene without its door to the views, as in a battle played with no views.
+    const HashRun run = BattleHashHarness::Play("boss_mire_kraken", {0.02}, 1, 6000,
+                                                [](int32_t) { IKrakenUnitViews::Install(nullptr); });
     ASSERT_FALSE(run.Client.StepHashes.empty());
     EXPECT_EQ(run.Client.StepHashes, run.Headless);
     EXPECT_TRUE(reached) << "the tentacle followed the model's reach";
     EXPECT_TRUE(fired) << "the cannon's shot flew";
     EXPECT_TRUE(tentacle_->GrabbedUnitViews().empty()) << "no views attached, none taken";
     EXPECT_NE(kraken_->BossUnit(), nullptr) << "the boss was recognised";
+}
+
+// The view service puts its views behind the scene's door, so the tentacle takes and releases
+// real views; releasing them reaches the client bus only, and the model never hears of it.
+TEST_F(KrakenSceneHashTest, TheTentacleCarriesRealViewsAndTheBattleStillHashesAsHeadless) {
+    AttachKrakenScene();
+    std::size_t mostGrabbed = 0;
+    std::size_t mostEaten = 0;
+    bool viewsInstalled = false;
+    const auto watch = Engine().AddFrameHook(Platform::FrameStep::BeforeRender, [&] {
+        viewsInstalled = viewsInstalled || IKrakenUnitViews::Current() != nullptr;
+        mostGrabbed = std::max(mostGrabbed, tentacle_->GrabbedUnitViews().size());
+        mostEaten = std::max(mostEaten, tentacle_->EatenUnitViews().size());
+    });
+    struct Released {
+        Released() { ServiceBus::Instance().Subscribe<Battle::EventUnitReturnedToNavMesh>(this, &Released::On); }
+        ~Released() { ServiceBus::Instance().Unsubscribe<Battle::EventUnitReturnedToNavMesh>(this, &Released::On); }
+        void On(Battle::EventUnitReturnedToNavMesh&) { ++count; }
+        int32_t count = 0;
+    } released;
+    const HashRun run = BattleHashHarness::Play("boss_mire_kraken", {0.02}, 1, 6000);
+    ASSERT_FALSE(run.Client.StepHashes.empty());
+    EXPECT_EQ(run.Client.StepHashes, run.Headless);
+    EXPECT_TRUE(viewsInstalled);
+    EXPECT_GT(mostGrabbed + mostEaten, 0u) << "the tentacle took views";
+    EXPECT_GT(released.count, 0) << "and gave some back";
+    EXPECT_EQ(IKrakenUnitViews::Current(), nullptr) << "the view service took its door away with it";
 }
 
 }  // namespace
