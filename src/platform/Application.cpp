@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include <atomic>
+
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "platform/PlatformSettings.h"
@@ -119,5 +121,17 @@ void Application::ResetDisplaySettings() {
     FrameRate() = -1;
     Sleep().reset();
 }
+
+namespace {
+std::atomic<Application::NetworkReachability>& Reachability() {
+    static std::atomic<Application::NetworkReachability> reachability{
+        Application::NetworkReachability::ReachableViaLocalAreaNetwork};
+    return reachability;
+}
+}  // namespace
+
+Application::NetworkReachability Application::InternetReachability() { return Reachability().load(); }
+
+void Application::SetInternetReachability(NetworkReachability reachability) { Reachability().store(reachability); }
 
 }  // namespace Platform

@@ -51,6 +51,12 @@ public:
     static void SetSleepTimeout(int32_t timeout);
     static std::optional<int32_t> SleepTimeout();
     static void ResetDisplaySettings();
+
+    // Whether the device can reach the internet. Headless it is what was set last, and a local
+    // network until then.
+    enum class NetworkReachability : int32_t { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+    static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
 };
 
 }  // namespace Platform

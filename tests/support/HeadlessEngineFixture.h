@@ -32,8 +32,12 @@ protected:
         previousPaths_ = Platform::Application::Install(paths);
         previousSettings_ = Platform::PlatformSettings::Install(nullptr);
         previousEngine_ = Platform::Engine::Install(nullptr);
-        InstallEngine(Platform::PlatformSettings{});
+        InstallEngine(EngineSettings());
     }
+
+    // The settings of the engine SetUp makes (a fixture whose transfers must stay open across
+    // frames asks for the free web mode).
+    virtual Platform::PlatformSettings EngineSettings() const { return {}; }
 
     void TearDown() override {
         Platform::Engine::Install(previousEngine_);

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -28,6 +30,7 @@ public:
         std::string ContentType = "text/plain";
         std::chrono::milliseconds Delay{0};  // at most MaxDelay
         bool DropConnection = false;          // the status line and headers, then the connection goes
+        bool Held = false;                    // answered only once ReleaseHeld is called (or the server stops)
     };
     struct Request {
         std::string Method;
@@ -61,6 +64,7 @@ public:
         }
     }
     ~LoopbackServer() {
+        ReleaseHeld();
         server_.stop();
         thread_.join();
     }
@@ -90,6 +94,14 @@ public:
                           Reply reply, int times = -1) {
         std::lock_guard lock(lock_);
         bodyRoutes_.push_back({method, path, needle, std::move(reply), times});
+    }
+    // Lets every held reply that is waiting now go out.
+    void ReleaseHeld() {
+        {
+            std::lock_guard lock(heldLock_);
+            ++releases_;
+        }
+        heldChanged_.notify_all();
     }
     std::vector<Request> Requests() const {
         std::lock_guard lock(lock_);
@@ -146,7 +158,12 @@ private:
         Send(routed, response);
     }
 
-    static void Send(const Reply& reply, httplib::Response& response) {
+    void Send(const Reply& reply, httplib::Response& response) {
+        if (reply.Held) {
+            std::unique_lock lock(heldLock_);
+            const auto seen = releases_;
+            heldChanged_.wait(lock, [&] { return releases_ != seen; });
+        }
         std::this_thread::sleep_for(std::min(reply.Delay, MaxDelay));
         response.status = reply.Status;
         for (const auto& [name, value] : reply.Headers) {
@@ -164,6 +181,9 @@ private:
     int port_ = -1;
     std::thread thread_;
     mutable std::mutex lock_;
+    std::mutex heldLock_;
+    std::condition_variable heldChanged_;
+    uint64_t releases_ = 0;
     struct BodyRoute {
         std::string Method;
         std::string Path;

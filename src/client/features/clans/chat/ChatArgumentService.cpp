@@ -1,0 +1,84 @@
+#include "client/features/clans/chat/ChatArgumentService.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/Exceptions.h"
+#include "client/features/clans/ClanInfoService.h"
+#include "client/features/clans/ClanMyClanService.h"
+#include "client/net/IUserInfoSource.h"
+#include "client/util/SecurityHelper.h"
+#include "config/IConfigManager.h"
+#include "config/LocalizationConfig.h"
+#include "config/economy/ClanRoleConfig.h"
+
+namespace Client {
+namespace {
+
+bool IsBlank(const std::optional<std::string>& text) {
+    return !text ||
+           std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+}  // namespace
+
+ChatArgumentService::ChatArgumentService() = default;
+ChatArgumentService::~ChatArgumentService() = default;
+
+void ChatArgumentService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    clanInfoService_ = serviceLocator.GetInstance<ClanInfoService>();
+    userInfoManager_ = serviceLocator.GetInstance<Net::IUserInfoSource>();
+    configManager_ = serviceLocator.GetInstance<Model::Configs::IConfigManager>();
+}
+
+Tasks::Task<std::string> ChatArgumentService::GetArgumentAsync(ChatNotificationArgument argument,
+                                                               std::string argumentId) {
+    switch (argument) {
+        case ChatNotificationArgument::Username:
+        case ChatNotificationArgument::UsernameFrom:
+        case ChatNotificationArgument::UsernameTo:
+            co_return co_await GetUsername(std::move(argumentId));
+        case ChatNotificationArgument::ClanName:
+            co_return co_await GetClanName(std::move(argumentId));
+        case ChatNotificationArgument::Role:
+            co_return GetRoleName(argumentId);
+    }
+    throw Ember::ArgumentOutOfRangeException("argument", std::to_string(static_cast<int32_t>(argument)),
+                                             "Specified argument was out of the range of valid values.");
+}
+
+std::string ChatArgumentService::GetRoleName(const std::string& argumentId) const {
+    auto* roles = configManager_ ? configManager_->ClanRoleTable() : nullptr;
+    Model::Configs::ClanRoleConfig* role = nullptr;
+    if (roles == nullptr || !roles->TryGetValue(argumentId, role))
+        return {};
+    const auto* title = role->Title_LocalizedRef();
+    return title != nullptr ? title->Value() : std::string();
+}
+
+Tasks::Task<std::string> ChatArgumentService::GetUsername(std::string argumentId) {
+    auto [found, info] = userInfoManager_->GetLoadedInfo(argumentId);
+    if (!found) {
+        const auto users = co_await userInfoManager_->GetUsers({argumentId});
+        const auto entry = users->find(argumentId);
+        info = entry != users->end() ? entry->second : Net::NetGetUserInfoResult{};
+    }
+    if (IsBlank(info.Nickname))
+        co_return SecurityHelper::GetObfuscatedPlayerName(argumentId);
+    co_return *info.Nickname;
+}
+
+Tasks::Task<std::string> ChatArgumentService::GetClanName(std::string argumentId) {
+    auto [found, info] = clanInfoService_->GetLoadedInfo(argumentId);
+    if (!found) {
+        const auto clans = co_await clanInfoService_->GetClanInfos({argumentId});
+        const auto entry = clans->find(argumentId);
+        info = entry != clans->end() ? entry->second : Net::NetGetClanInfoResponse{};
+    }
+    co_return info.Name.value_or(std::string());
+}
+
+ClanManager::ClanManager() = default;
+ClanManager::~ClanManager() = default;
+
+}  // namespace Client
