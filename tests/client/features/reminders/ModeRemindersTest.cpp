@@ -273,6 +273,15 @@ TEST_F(ModeRemindersTest, TheManagerStopsListeningWhenItsObjectIsDestroyed) {
     EXPECT_TRUE(Saves().empty());
 }
 
+TEST_F(ModeRemindersTest, AManagerFreedWithoutItsDestroyHookStopsListeningToo) {
+    auto manager = std::make_shared<ModesRemindersManagerClient>();
+    manager->Initialize();
+    manager.reset();
+    MarkStart();
+    Unlock("expeditions");
+    EXPECT_TRUE(Saves().empty());
+}
+
 TEST_F(ModeRemindersTest, AFailingStartReachesTheCaller) {
     lobby_ = Open("UI/ModeReminders/LobbyModeReminders").Handle();
     Meta::Core::ServiceLocation::ServiceLocatorCore empty;
