@@ -25,13 +25,12 @@
 #include "client/features/reminders/ModesRemindersManagerClient.h"
 #include "meta/progression/LevelService.h"
 #include "records/progression/ProgressionCommands.h"
+#include "support/StandInButton.h"
+#include "support/TextFile.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/Resource.h"
 #include "platform/SceneNode.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
 
 namespace Ember {
 namespace {
@@ -43,23 +42,6 @@ Platform::SceneNode* Child(Platform::SceneNode& node, const std::string& name) {
         if (child->Name() == name) return child.get();
     }
     return nullptr;
-}
-
-void AddButton(Platform::IEngine& engine, Platform::SceneNode& canvas, const std::string& name, float y,
-               std::function<void()> onClick) {
-    auto& node = engine.CreateNode(name);
-    engine.SetParent(node, &canvas, false);
-    node.SetLayer(5);
-    auto rect = std::make_shared<Platform::RectTransform>();
-    rect->SetAnchorMin({0.5f, 0.5f});
-    rect->SetAnchorMax({0.5f, 0.5f});
-    rect->SetSizeDelta({300, 120});
-    rect->SetAnchoredPosition({0, y});
-    engine.AddComponent(node, rect);
-    engine.AddComponent(node, std::make_shared<Platform::Image>());
-    auto button = std::make_shared<Platform::Button>();
-    engine.AddComponent(node, button);
-    button->AddOnClick(std::move(onClick));
 }
 
 class LobbyStandIns {
@@ -91,7 +73,7 @@ public:
         Platform::SceneNode* territoryPage = Child(reminders, "TerritoryPage");
         ASSERT_NE(mainPage, nullptr);
         ASSERT_NE(territoryPage, nullptr);
-        AddButton(*engine, *canvas, "Fight", -700, [&locator] {
+        TestSupport::AddStandInButton(*engine, *canvas, "Fight", -700, [&locator] {
             using namespace Meta::CommandProcessor::Commands::Levels;
             const int32_t level = locator.GetInstance<Meta::Managers::LevelService>()->CurrentLevel();
             Client::ServiceLocatorExtensions::ProcessCommand(locator,
@@ -101,7 +83,7 @@ public:
         });
         // Not the engine's owner: its nodes hold this.
         Platform::IEngine* pages = engine.get();
-        AddButton(*engine, *canvas, "Territory", -850, [pages, mainPage, territoryPage] {
+        TestSupport::AddStandInButton(*engine, *canvas, "Territory", -850, [pages, mainPage, territoryPage] {
             pages->SetActive(*mainPage, false);
             pages->SetActive(*territoryPage, true);
         });
@@ -136,11 +118,8 @@ TEST(ModeUnlockScenarioTest, TheWonBattleUnlocksTheExpeditionsAndTheirButtonGets
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(RunClientJob(options, out, err), 0) << err.str() << out.str();
-    std::ifstream in(dump);
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string ui = TestSupport::ReadTextFile(dump);
     fs::remove(dump);
-    const std::string ui = text.str();
     const std::string printed = out.str();
     EXPECT_NE(printed.find(", game loaded at frame "), std::string::npos) << printed;
 
