@@ -25,7 +25,9 @@ const Platform::SerializedMembers<ModeReminders>& ModeReminders::Serialized() {
 }
 
 ModesRemindersManagerClient::ModesRemindersManagerClient() = default;
-ModesRemindersManagerClient::~ModesRemindersManagerClient() = default;
+// An engine torn down with the lobby still open frees its components without their destroy
+// hook; the bus must not keep calling a freed manager.
+ModesRemindersManagerClient::~ModesRemindersManagerClient() { Unsubscribe(); }
 
 void ModesRemindersManagerClient::Initialize() { Initialize(ServiceLocator::Instance()); }
 

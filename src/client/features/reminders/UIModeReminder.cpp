@@ -17,7 +17,8 @@ namespace Client {
 using Meta::Progression::ModeReminderData;
 
 UIModeReminder::UIModeReminder() = default;
-UIModeReminder::~UIModeReminder() = default;
+// Freed with its engine while shown, it never saw its hide hook: leave no handler behind.
+UIModeReminder::~UIModeReminder() { Unsubscribe(); }
 
 Meta::Managers::ContentManager& UIModeReminder::Content() {
     if (contentManager_ == nullptr) {

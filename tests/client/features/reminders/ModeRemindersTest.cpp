@@ -273,6 +273,30 @@ TEST_F(ModeRemindersTest, TheManagerStopsListeningWhenItsObjectIsDestroyed) {
     EXPECT_TRUE(Saves().empty());
 }
 
+TEST_F(ModeRemindersTest, AManagerFreedWithoutItsDestroyHookStopsListeningToo) {
+    auto manager = std::make_shared<ModesRemindersManagerClient>();
+    manager->Initialize();
+    manager.reset();
+    MarkStart();
+    Unlock("expeditions");
+    EXPECT_TRUE(Saves().empty());
+}
+
+// A shown button listens for visits; freed without its hide hook it must stop.
+class ListeningReminder : public UIModeReminder {
+public:
+    using UIModeReminder::Subscribe;
+};
+
+TEST_F(ModeRemindersTest, AShownButtonFreedWithoutItsHideHookStopsListening) {
+    auto reminder = std::make_shared<ListeningReminder>();
+    reminder->Subscribe();
+    reminder.reset();
+    MarkStart();
+    Send(ContentManagerVisitCommand(std::string("expeditions")));
+    EXPECT_THAT(JournalNames(start_), ElementsAre("ContentManagerVisitCommand"));
+}
+
 TEST_F(ModeRemindersTest, AFailingStartReachesTheCaller) {
     lobby_ = Open("UI/ModeReminders/LobbyModeReminders").Handle();
     Meta::Core::ServiceLocation::ServiceLocatorCore empty;

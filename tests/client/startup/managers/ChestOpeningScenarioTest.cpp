@@ -35,6 +35,7 @@
 #include "records/army/SquadData.h"
 #include "records/economy/EconomyCommands.h"
 #include "support/CoreCanvasStandIn.h"
+#include "support/StandInButton.h"
 #include "platform/Engine.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Graphic.h"
@@ -51,19 +52,7 @@ namespace fs = std::filesystem;
 // open command the button will send.
 void AddOpenChestButton(Platform::IEngine& engine, Platform::SceneNode& canvas,
                         Meta::Core::ServiceLocation::IServiceLocator& meta) {
-    auto& node = engine.CreateNode("OpenChest");
-    engine.SetParent(node, &canvas, false);
-    node.SetLayer(5);
-    auto rect = std::make_shared<Platform::RectTransform>();
-    rect->SetAnchorMin({0.5f, 0.5f});
-    rect->SetAnchorMax({0.5f, 0.5f});
-    rect->SetSizeDelta({300, 120});
-    rect->SetAnchoredPosition({0, -700});
-    engine.AddComponent(node, rect);
-    engine.AddComponent(node, std::make_shared<Platform::Image>());
-    auto button = std::make_shared<Platform::Button>();
-    engine.AddComponent(node, button);
-    button->AddOnClick([&meta] {
+    TestSupport::AddStandInButton(engine, canvas, "OpenChest", -700, [&meta] {
         ServiceLocatorExtensions::ProcessCommand(
             meta, Meta::CommandProcessor::Commands::CampaignChestOpenCommand("campaign_chest_troops"));
     });
