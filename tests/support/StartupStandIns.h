@@ -2,7 +2,9 @@
 // One loopback server standing in for the auth, handshake and game API servers of a start-up:
 // registration at "/auth/v1/glowfort/register", the handshake at "/handshake", the game API at
 // "/game" (an empty user-data reply, every journal accepted, and a player in no clan). The matchmaking and chat
-// addresses point at it too. Tests change a route to script another answer.
+// addresses point at it too: the chat session opens, and its long poll gets an answer without a
+// result, which ends the listening until the client's own deadline (a poll held open would stop
+// a lock-step frame). Tests change a route to script another answer.
 
 #include <string>
 
@@ -33,6 +35,8 @@ public:
         Server.Route("POST", "/game", {.Body = R"({"ResponseCode":200,"Responses":[{"GetUserDataResponse":{"UserData":{}}}]})"});
         Server.RouteWhenBodyHas("POST", "/game", "\"ClanMyClan\"",
                                 {.Body = R"({"ResponseCode":200,"Responses":[{"ClanNotInClanResponse":{}}]})"});
+        Server.Route("GET", "/chat/start", {.Body = R"({"Result":"Ok"})"});
+        Server.Route("GET", "/chat/read", {.Body = "{}"});
     }
 
     // The fields of a successful handshake: the game token, the API, matchmaking and chat
@@ -40,7 +44,7 @@ public:
     std::string HandshakeFields() const {
         return std::string(R"(,"token":")") + GameToken + R"(","userId":"u-100","statUserId":"s-100","apiUrl":")" +
                Server.Url("/game") + R"(","matchmakingUrl":")" + Server.Url("/mm") + R"(","chatControlUrl":")" +
-               Server.Url("/chat") + R"(","currentTimeStamp":)" + std::to_string(ServerNow) +
+               Server.Url("/chat/") + R"(","currentTimeStamp":)" + std::to_string(ServerNow) +
                R"(,"flags":0,"journalCheckSumPhase":3)";
     }
 

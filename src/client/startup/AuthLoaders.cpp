@@ -4,6 +4,7 @@
 
 #include "client/core/NativeAnalytics.h"
 #include "client/features/analytics/PayloadEnhancers.h"
+#include "client/features/clans/chat/ChatListeningService.h"
 
 #include <utility>
 
@@ -159,8 +160,10 @@ HandshakeLoader::HandOff HandshakeLoader::DefaultHandOff() {
          [](IServiceLocator& l, const AuthHandshakeResponse& r) {
              l.GetInstance<Net::ClanServerRequestManager>()->SetToken(r.ApiUrl.value_or(""), r.Token.value_or(""));
          }},
-        // The chat service is not built yet.
-        {"ChatListeningService", [](IServiceLocator&, const AuthHandshakeResponse&) {}},
+        {"ChatListeningService",
+         [](IServiceLocator& l, const AuthHandshakeResponse& r) {
+             l.GetInstance<ChatListeningService>()->SetToken(r.ChatUrl.value_or(""), r.Token.value_or(""));
+         }},
         {"AuthInfoManager",
          [](IServiceLocator& l, const AuthHandshakeResponse& r) {
              auto info = l.GetInstance<Net::AuthInfoManager>();

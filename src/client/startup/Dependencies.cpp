@@ -64,6 +64,7 @@
 #include "client/features/player/CommunityServiceClient.h"
 #include "client/features/player/AvatarCollection.h"
 #include "client/startup/managers/GachaManager.h"
+#include "client/ui/screens/AbstractPage.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/features/roulette/RouletteServiceClient.h"
 #include "client/core/EngineLogger.h"
@@ -84,6 +85,10 @@
 #include "client/features/clans/ClanManageService.h"
 #include "client/features/clans/ClanMatchingService.h"
 #include "client/features/clans/ClanMembersService.h"
+#include "client/features/clans/chat/ChatArgumentService.h"
+#include "client/features/clans/chat/ChatListeningService.h"
+#include "client/features/clans/chat/ClanChatHistoryService.h"
+#include "client/features/clans/chat/ClanChatMessageService.h"
 #include "client/features/clans/ClanMyClanService.h"
 #include "client/features/clans/ClanSearchService.h"
 #include "client/features/notifications/LocalNotificationService.h"
@@ -212,6 +217,21 @@ void RegisterArmyPowerCalculatorClient(IServiceLocator& locator) {
 }
 
 // The watcher reads the lobby page from the screen controller while one lives.
+// A chat restart refreshes the arena history and the clans page, which lie above the clan chat.
+void RegisterChatListeningService(IServiceLocator& locator) {
+    locator.Register<ChatListeningService>(std::function<std::shared_ptr<ChatListeningService>()>([&locator] {
+        ChatListeningService::Hooks hooks;
+        hooks.RefreshArenaHistory = [&locator] { locator.GetInstance<Arena::PvpVengeanceService>()->GetHistory(true); };
+        hooks.RefreshClansPage = [] {
+            if (!UIScreenController::HasInstance()) return;
+            auto controller = UIScreenController::Instance();
+            if (controller->CurrentPage() != PageIdentifier::Clans) return;
+            if (auto page = controller->GetPage(PageIdentifier::Clans)) page->RefreshContent();
+        };
+        return std::make_shared<ChatListeningService>(ClientAddressPolicy(), std::move(hooks));
+    }));
+}
+
 void RegisterPvpLeagueWatcher(IServiceLocator& locator) {
     locator.Register<Arena::PvpLeagueWatcher>(std::function<std::shared_ptr<Arena::PvpLeagueWatcher>()>([] {
         return std::make_shared<Arena::PvpLeagueWatcher>([]() -> std::optional<PageIdentifier> {
@@ -513,16 +533,16 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"BossStartBattleManager", Pending},
         {"BossFinishBattleManager", Pending},
         {"UserInfoManager", Pending},
-        {"ClanManager", Pending},
+        {"ClanManager", &ByType<ClanManager>},
         {"ClanMyClanService", &ByType<ClanMyClanService>},
         {"ClanInfoService", &ByType<ClanInfoService>},
         {"ClanMatchingService", &ByType<ClanMatchingService>},
         {"ClanCreateService", &ByType<ClanCreateService>},
         {"ClanJoinService", &ByType<ClanJoinService>},
         {"ClanLeaveService", &ByType<ClanLeaveService>},
-        {"ChatListeningService", Pending},
-        {"ClanChatHistoryService", Pending},
-        {"ClanChatMessageService", Pending},
+        {"ChatListeningService", &RegisterChatListeningService},
+        {"ClanChatHistoryService", &ByType<ClanChatHistoryService>},
+        {"ClanChatMessageService", &ByType<ClanChatMessageService>},
         {"ClanMembersService", &ByType<ClanMembersService>},
         {"ClanManageService", &ByType<ClanManageService>},
         {"ClanSearchService", &ByType<ClanSearchService>},
@@ -574,7 +594,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"LobbySkinService", &ByType<LobbySkinService>},
         {"TempleFuseService", &ByType<TempleFuseService>},
         {"VirtualKeyboardService", &ByType<VirtualKeyboardService>},
-        {"ChatArgumentService", Pending},
+        {"ChatArgumentService", &ByType<ChatArgumentService>},
         {"RewardManagerClient", &ByType<Managers::RewardManagerClient>},
         {"NewDayManagerClient", &ByType<NewDayManagerClient>},
         {"PlayerWalletManagerClient", &ByType<Shop::PlayerWalletManagerClient>},

@@ -128,12 +128,21 @@ TEST_F(StartupScenarioTest, AFreshDeviceStartsIntoTheLobbyInTheListsOrder) {
     EXPECT_TRUE(LastLine(printed).ends_with(", game loaded at frame " + std::to_string(loaded.frames[0])))
         << LastLine(printed);
 
-    // Registration, then the handshake, then only game API requests, each with the handshake's token.
+    // Registration, then the handshake, then only game API requests, each with the handshake's token,
+    // and the chat session's, with that token in its header.
     const auto requests = standIns.Server.Requests();
     ASSERT_GE(requests.size(), 3u);
     EXPECT_EQ(requests[0].Path, "/auth/v1/glowfort/register");
     EXPECT_EQ(requests[1].Path, "/handshake");
     for (size_t i = 2; i < requests.size(); ++i) {
+        if (requests[i].Path.starts_with("/chat/")) {
+            bool token = false;
+            for (const auto& [name, value] : requests[i].Headers) {
+                token = token || (name == "X-HandshakeAuthorization" && value == TestSupport::StartupStandIns::GameToken);
+            }
+            EXPECT_TRUE(token) << requests[i].Path;
+            continue;
+        }
         EXPECT_EQ(requests[i].Path, "/game");
         EXPECT_NE(requests[i].Body.find(TestSupport::StartupStandIns::GameToken), std::string::npos) << requests[i].Body;
     }

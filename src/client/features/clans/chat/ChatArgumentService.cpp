@@ -27,7 +27,8 @@ ChatArgumentService::~ChatArgumentService() = default;
 
 void ChatArgumentService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
     clanInfoService_ = serviceLocator.GetInstance<ClanInfoService>();
-    userInfoManager_ = serviceLocator.GetInstance<Net::IUserInfoSource>();
+    // The user infos are asked for on first use: nothing calls this service at start-up.
+    locator_ = &serviceLocator;
     configManager_ = serviceLocator.GetInstance<Model::Configs::IConfigManager>();
 }
 
@@ -57,6 +58,7 @@ std::string ChatArgumentService::GetRoleName(const std::string& argumentId) cons
 }
 
 Tasks::Task<std::string> ChatArgumentService::GetUsername(std::string argumentId) {
+    if (!userInfoManager_) userInfoManager_ = locator_->GetInstance<Net::IUserInfoSource>();
     auto [found, info] = userInfoManager_->GetLoadedInfo(argumentId);
     if (!found) {
         const auto users = co_await userInfoManager_->GetUsers({argumentId});

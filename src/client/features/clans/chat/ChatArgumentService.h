@@ -41,6 +41,7 @@ public:
 
 private:
     std::shared_ptr<ClanInfoService> clanInfoService_;
+    Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
     std::shared_ptr<Net::IUserInfoSource> userInfoManager_;
     std::shared_ptr<Model::Configs::IConfigManager> configManager_;
 };

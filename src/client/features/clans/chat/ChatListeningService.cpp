@@ -51,8 +51,7 @@ ChatListeningService::~ChatListeningService() {
 }
 
 void ChatListeningService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    requestManager_ = std::make_unique<Net::ChatServerRequestManager>(addressPolicy_);
-    clanChatHistoryService_ = serviceLocator.GetInstance<ClanChatHistoryService>();
+    requestManager_ = std::make_shared<Net::ChatServerRequestManager>(addressPolicy_);
     cloudTimeManager_ = serviceLocator.GetInstance<CloudTimeManager>();
     locator_ = &serviceLocator;
     sequence_ = 0;
@@ -146,9 +145,10 @@ Tasks::Task<Net::NetChatStartupResponse> ChatListeningService::Startup() {
     const auto mine = std::make_shared<StartupResult>();
     chatStartupResult_ = mine;
     cacheTill_ = Now() + ReserveCooldown;
+    const auto manager = requestManager_;
     std::exception_ptr failure;
     try {
-        co_await requestManager_->Startup();
+        co_await manager->Startup();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -217,9 +217,10 @@ Tasks::Task<Net::NetChatMessageResponse> ChatListeningService::StartMessageListe
     const auto mine = std::make_shared<MessageResult>();
     chatMessageResult_ = mine;
     messageCacheTill_ = Now() + ListeningReserve;
+    const auto manager = requestManager_;
     std::exception_ptr failure;
     try {
-        co_await requestManager_->RunMessageListening(token, sequence_, LongPullCooldown);
+        co_await manager->RunMessageListening(token, sequence_, LongPullCooldown);
         if (token.IsCancellationRequested())
             throw Ember::TaskCanceledException();
     } catch (...) {
@@ -312,8 +313,9 @@ void ChatListeningService::RestartSession() {
     TryStartup();
     if (hooks_.RefreshArenaHistory)
         hooks_.RefreshArenaHistory();
-    if (clanChatHistoryService_)
-        clanChatHistoryService_->ClearHistory();
+    // Asked for here, not at start-up, so the chat and its history may start in either order.
+    if (!clanChatHistoryService_) clanChatHistoryService_ = locator_->GetInstance<ClanChatHistoryService>();
+    clanChatHistoryService_->ClearHistory();
     if (hooks_.RefreshClansPage)
         hooks_.RefreshClansPage();
 }

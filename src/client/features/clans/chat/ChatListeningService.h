@@ -93,7 +93,8 @@ private:
 
     Net::ServiceAddressPolicy addressPolicy_;
     Hooks hooks_;
-    std::unique_ptr<Net::ChatServerRequestManager> requestManager_;
+    // Shared with the running start and poll, which resume in it after a tear-down.
+    std::shared_ptr<Net::ChatServerRequestManager> requestManager_;
     std::shared_ptr<ClanChatHistoryService> clanChatHistoryService_;
     std::shared_ptr<CloudTimeManager> cloudTimeManager_;
     Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;

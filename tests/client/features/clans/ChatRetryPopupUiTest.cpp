@@ -1,0 +1,94 @@
+// The chat's retry popup while offline: its caption, and a retry that finds no network asks
+// again (a retry online restarts the session, as ChatListeningServiceTest shows).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../../ui/framework/UiFrameworkFixture.h"
+#include "ClanFixture.h"
+#include "client/config/Globals.h"
+#include "client/core/CloudTimeManager.h"
+#include "client/features/clans/chat/ChatListeningService.h"
+#include "client/net/ServiceAddressPolicy.h"
+#include "client/ui/framework/FrameworkComponentTypes.h"
+#include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIButtons.h"
+#include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIPopupNetworkError.h"
+#include "client/util/Localization.h"
+#include "config/battle/FixtureConfigManager.h"
+#include "platform/Application.h"
+#include "platform/resources/ResourceTypes.h"
+#include "platform/ui/Label.h"
+#include "services/ServiceLocatorCore.h"
+
+namespace {
+
+using Platform::Application;
+
+Platform::SceneNode* Child(Platform::SceneNode& root, const std::string& name) {
+    for (const auto& child : root.Children()) {
+        if (child->Name() == name) return child.get();
+        if (auto* found = Child(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+class ChatRetryPopupUiTest : public UiTests::UiFrameworkFixture {
+protected:
+    void SetUp() override {
+        UiFrameworkFixture::SetUp();
+        Client::RegisterFrameworkComponentTypes();
+        Client::RegisterSharedControlTypes();
+        Platform::ResourceTypes::Register<Client::UIPopupNetworkError>();
+        clock_->Initialize(1'800'000'000);
+        locator_.Register<Client::CloudTimeManager>(clock_);
+        chat_ = std::make_shared<Client::ChatListeningService>(Client::Net::ServiceAddressPolicy({}, ""));
+        chat_->Initialize(locator_);
+        Application::SetInternetReachability(Application::NetworkReachability::NotReachable);
+        // Made first, since its first use makes it the texts' source.
+        Client::Globals::Instance();
+        Client::Localization::SetProcessSource(&texts_);
+    }
+    void TearDown() override {
+        RunFrames(2);
+        Manager().CloseAllPopups();
+        RunFrames(1);
+        chat_->TearDown();
+        chat_.reset();
+        Application::SetInternetReachability(Application::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Client::Localization::SetProcessSource(nullptr);
+        UiFrameworkFixture::TearDown();
+    }
+    std::shared_ptr<Client::UIPopupNetworkError> Popup() { return Manager().FindPopup<Client::UIPopupNetworkError>(); }
+    void Retry() {
+        auto popup = Popup();
+        ASSERT_NE(popup, nullptr);
+        Child(*popup->Node(), "Retry")->GetComponent<Client::UIButton>()->PerformNormalClick();
+        RunFrames(3);
+    }
+
+    Model::Configs::Testing::FixtureConfigManager config_{EMBER_SOURCE_DIR "/data/configs"};
+    ClanTesting::FixtureTexts texts_{config_.Manager()};
+    Meta::Core::ServiceLocation::ServiceLocatorCore locator_;
+    std::shared_ptr<Client::CloudTimeManager> clock_ = std::make_shared<Client::CloudTimeManager>();
+    std::shared_ptr<Client::ChatListeningService> chat_;
+};
+
+TEST_F(ChatRetryPopupUiTest, OfflineTheRetryAsksAgainUntilTheNetworkIsBack) {
+    chat_->RestartSession();
+    RunFrames(3);
+    auto popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    auto* caption = Child(*popup->Node(), "Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetComponent<Platform::Label>()->Text(), Client::Localization::Get("description_network_error_arena"));
+    EXPECT_EQ(chat_->CacheTill(), -1);
+    Retry();
+    EXPECT_NE(Popup(), nullptr) << "still offline: asked again";
+    EXPECT_EQ(chat_->CacheTill(), -1);
+}
+
+}  // namespace
