@@ -140,6 +140,17 @@ void Mapping(IServiceLocator& locator) {
     locator.RegisterInterface<TInterface, T>();
 }
 
+// The rate-us check reads where the player is from the screen controller.
+void RegisterRateManager(IServiceLocator& locator) {
+    locator.Register<RateManager>(std::function<std::shared_ptr<RateManager>()>([] {
+        return std::make_shared<RateManager>([]() -> std::pair<ScreenIdentifier, PageIdentifier> {
+            if (!UIScreenController::HasInstance()) return {ScreenIdentifier::Empty, PageIdentifier::Territory};
+            const auto* screens = UIScreenController::Instance();
+            return {screens->CurrentScreen(), screens->CurrentPage()};
+        });
+    }));
+}
+
 // The views also answer the sound effects' death clips.
 void RegisterViewService(IServiceLocator& locator) {
     locator.Register<ViewService>();
@@ -632,7 +643,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"CommandReplayService", &ByType<CommandReplayService>},
         {"MailClientWrapperService", Pending},
         {"GoogleCmpService", &ByType<GoogleCmpService>},
-        {"RateManager", &ByType<RateManager>},
+        {"RateManager", &RegisterRateManager},
         {"IRateManager", &Mapping<IRateManager, RateManager>},
         {"ClientCommandProcessor", &ByType<ClientCommandProcessor>},
         {"IClientCommandProcessor", &Mapping<IClientCommandProcessor, ClientCommandProcessor>},
