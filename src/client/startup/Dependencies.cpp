@@ -43,6 +43,7 @@
 #include "client/features/audio/SfxService.h"
 #include "client/features/ads/GoogleCmpService.h"
 #include "client/features/ads/RateManager.h"
+#include "client/features/analytics/CampaignOptimizationReporter.h"
 #include "client/ui/framework/VirtualKeyboardService.h"
 #include "client/features/fuse/TempleFuseService.h"
 #include "client/features/arena/ArenaReminderSources.h"
@@ -619,7 +620,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"IPlayerWalletManager", &RegisterWallet},
         {"IRewardManager", &RegisterRewardManager},
         {"IAnalyticsManager", &RegisterAnalyticsManager},
-        {"CampaignOptimizationReporter", Pending},
+        {"CampaignOptimizationReporter", &ByType<CampaignOptimizationReporter>},
         {"DummyQuestPointWatcher", &ByType<DummyQuestPointWatcher>},
         {"IQuestPointWatcher", &Mapping<M::IQuestPointWatcher, DummyQuestPointWatcher>},
         {"DummyJWTokenValidator", &ByType<DummyJWTokenValidator>},

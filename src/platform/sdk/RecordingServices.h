@@ -117,6 +117,15 @@ private:
 
 class ISocialNetwork {
 public:
+    // The SDK's standard event and parameter names.
+    static constexpr const char* AppActivatedEvent = "app_activated";
+    static constexpr const char* NumItemsParameter = "num_items";
+    static constexpr const char* CurrencyParameter = "currency";
+    static constexpr const char* ContentTypeParameter = "content_type";
+    static constexpr const char* ContentIdParameter = "content_id";
+    static constexpr const char* DescriptionParameter = "description";
+    static constexpr const char* SuccessParameter = "success";
+
     virtual ~ISocialNetwork() = default;
     virtual bool IsInitialized() const = 0;
     // onInitComplete is called once the SDK has tried; onGameShown hears whether the game is
@@ -164,6 +173,9 @@ public:
 
 class IAttribution {
 public:
+    // The mediation-network kind that stands for the ad SDK in use.
+    static constexpr const char* MediationNetwork = "ember_mediation";
+
     virtual ~IAttribution() = default;
     virtual void SetIsDebug(bool debug) = 0;
     // listener may be null; a given one must outlive the SDK's use of it.
@@ -205,6 +217,13 @@ class IAppAnalytics {
 public:
     static constexpr const char* AdImpressionEvent = "ad_impression";
     static constexpr const char* PurchaseEvent = "purchase";
+    // The standard ad-impression parameters.
+    static constexpr const char* AdPlatformParameter = "ad_platform";
+    static constexpr const char* AdSourceParameter = "ad_source";
+    static constexpr const char* AdUnitNameParameter = "ad_unit_name";
+    static constexpr const char* AdFormatParameter = "ad_format";
+    static constexpr const char* ValueParameter = "value";
+    static constexpr const char* CurrencyParameter = "currency";
 
     virtual ~IAppAnalytics() = default;
     virtual void LogEvent(std::string_view name, const boost::json::object& parameters) = 0;
