@@ -42,11 +42,15 @@ void AbstractHintProgressNotification::BuildProgressParts(Platform::SceneNode& n
     auto& sliderNode = UiParts::RectNode("ProgressSlider", progressContent_, {560.0f, 40.0f});
     progressSlider_ = std::make_shared<Platform::Slider>();
     engine->AddComponent(sliderNode, progressSlider_);
-    auto& fillNode = UiParts::RectNode("Fill", &sliderNode, {560.0f, 40.0f});
+    // Driven by the bar's value through its anchors.
+    auto& fillNode = UiParts::RectNode("Fill", &sliderNode, {0.0f, 0.0f});
     engine->AddComponent(fillNode, std::make_shared<Platform::Image>());
     progressGradient_ = std::make_shared<SimpleGradient>();
     engine->AddComponent(fillNode, progressGradient_);
-    progressSlider_->SetFillRect(fillNode.GetComponent<Platform::RectTransform>());
+    auto fillRect = fillNode.GetComponent<Platform::RectTransform>();
+    fillRect->SetAnchorMin({0.0f, 0.0f});
+    fillRect->SetAnchorMax({1.0f, 1.0f});
+    progressSlider_->SetFillRect(fillRect);
     progressText_ = UiParts::AddLabel("ProgressText", *progressContent_, {560.0f, 40.0f});
     speedupButton_ = UiParts::AddButton("SpeedupButton", node, nullptr, {80.0f, 80.0f});
     speedupButton_->AddOnClick([] { ServiceBus::Instance().Publish(EventNotificationCallSpeedup::Instance()); });
