@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 
@@ -11,6 +14,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/features/ads/AdWrapperAndroidIOS.h"
 #include "client/features/ads/AdWrapperStubs.h"
+#include "platform/Analytics.h"
 #include "platform/time/Time.h"
 
 namespace Client::Testing {
@@ -256,6 +260,29 @@ TEST_F(AdWrapperTest, NothingIsReadyOrShownBeforeInitialize) {
     EXPECT_TRUE(ads_->Calls().empty());
     AdWrapperWindow window;
     EXPECT_TRUE(window.IsAdsCall());  // the request still opened the window
+}
+
+TEST_F(AdWrapperTest, OneRewardedAdEndToEndLeavesItsEventsInTheAnalyticsFile) {
+    analytics_ = std::make_shared<Platform::RecordingAnalytics>(Platform::RecordingAnalytics::DefaultFile());
+    Platform::Analytics::Install(analytics_);
+    InitializeLoaded();
+    ShowRewarded("tripleResultReward");
+    RunFrames(6);
+    EXPECT_EQ(successes_, Strings{"tripleResultReward"});
+    std::ifstream in(Platform::RecordingAnalytics::DefaultFile());
+    Strings lines;
+    for (std::string line; std::getline(in, line);) {
+        const auto json = boost::json::parse(line).as_object();
+        const auto* event = json.if_contains("event");
+        if (event == nullptr) continue;
+        const auto& payload = json.at("payload").as_object();
+        lines.push_back(std::string(event->as_string()) + " " + std::string(payload.at("ad_type").as_string()) + " " +
+                        std::string(payload.at("placement").as_string()) + " " +
+                        std::string(payload.at("result").as_string()));
+    }
+    EXPECT_EQ(lines, (Strings{"video_ads_available rewarded tripleResultReward success",
+                              "video_ads_started rewarded tripleResultReward start",
+                              "video_ads_watch rewarded tripleResultReward watched"}));
 }
 
 TEST_F(AdWrapperTest, TheStandInBackEndsAnswerWithoutAnSdk) {
