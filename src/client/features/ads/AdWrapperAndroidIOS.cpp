@@ -23,6 +23,16 @@ const std::shared_ptr<ILog>& Logger() {
     return logger;
 }
 
+// Wraps an SDK callback so that it reaches the back end only while it lives.
+auto Bound(std::weak_ptr<Platform::Component> weak) {
+    return [weak](auto action) {
+        return [weak, action](auto&&... args) {
+            auto self = std::static_pointer_cast<AdWrapperAndroidIOS>(weak.lock());
+            if (self && !self->IsDestroyed()) action(*self, args...);
+        };
+    };
+}
+
 }  // namespace
 
 // The back end's per-frame routines; each holds the back end weakly, so a destroyed one ends them.
@@ -68,13 +78,7 @@ double AdWrapperAndroidIOS::RetryDelaySeconds(int32_t attempt) {
 
 void AdWrapperAndroidIOS::InitializeInterstitialAds() {
     auto callbacks = std::make_shared<Platform::AdCallbacks>();
-    std::weak_ptr<Platform::Component> weak = weak_from_this();
-    auto with = [weak](auto action) {
-        return [weak, action](auto&&... args) {
-            auto self = std::static_pointer_cast<AdWrapperAndroidIOS>(weak.lock());
-            if (self && !self->IsDestroyed()) action(*self, args...);
-        };
-    };
+    const auto with = Bound(weak_from_this());
     callbacks->Loaded = with([](AdWrapperAndroidIOS& self, const std::string&) { self.retryAttempt_ = 0; });
     callbacks->LoadFailed = with([](AdWrapperAndroidIOS& self, const std::string&, int32_t) { self.OnInterstitialLoadFailed(); });
     callbacks->DisplayFailed = with([](AdWrapperAndroidIOS& self, const std::string&, int32_t code) {
@@ -89,13 +93,7 @@ void AdWrapperAndroidIOS::InitializeInterstitialAds() {
 
 void AdWrapperAndroidIOS::InitializeRewardedAds() {
     auto callbacks = std::make_shared<Platform::AdCallbacks>();
-    std::weak_ptr<Platform::Component> weak = weak_from_this();
-    auto with = [weak](auto action) {
-        return [weak, action](auto&&... args) {
-            auto self = std::static_pointer_cast<AdWrapperAndroidIOS>(weak.lock());
-            if (self && !self->IsDestroyed()) action(*self, args...);
-        };
-    };
+    const auto with = Bound(weak_from_this());
     callbacks->Loaded = with([](AdWrapperAndroidIOS& self, const std::string&) { self.OnRewardedLoaded(); });
     callbacks->LoadFailed = with([](AdWrapperAndroidIOS& self, const std::string&, int32_t code) {
         self.OnRewardedLoadFailed(code);
