@@ -1,7 +1,10 @@
 #include "client/features/analytics/CampaignOptimizationReporter.h"
 
 #include <algorithm>
+#include <exception>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "base/Exceptions.h"
 #include "base/Format.h"

@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "base/TypeName.h"
 #include "client/core/events/QuestNotificationEvents.h"

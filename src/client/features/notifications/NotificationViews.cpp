@@ -80,9 +80,9 @@ void AbstractHintProgressNotification::SetProgress(float value) {
 
 void AbstractHintProgressNotification::RunAnimateProgress() {
     animation_.Kill();
-    float shown = initialProgress_;
+    const float from = initialProgress_;
     std::weak_ptr<Platform::Component> weak = weak_from_this();
-    animation_ = Platform::Tween::To([shown]() mutable { return shown; },
+    animation_ = Platform::Tween::To([from] { return from; },
                                      [weak](float value) {
                                          auto self = std::static_pointer_cast<AbstractHintProgressNotification>(weak.lock());
                                          if (self && !self->IsDestroyed()) self->SetProgress(value);
