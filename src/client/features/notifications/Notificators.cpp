@@ -19,22 +19,13 @@ namespace {
 struct Conditions {
     NotificationConditions::Check isBattleRunning;
     NotificationConditions::Check isGachaVisible;
+    // Kept by the notifiers, which hear the screen switches while they are enabled.
     ScreenIdentifier screen = ScreenIdentifier::Menu;
-    bool tracking = false;
-
-    void OnScreenSwitched(const EventScreenSwitched& event) { screen = event.ScreenIdentifier(); }
 };
 
 Conditions& State() {
     static Conditions conditions;
     return conditions;
-}
-
-void TrackScreens() {
-    auto& state = State();
-    if (state.tracking) return;
-    state.tracking = true;
-    ServiceBus::Instance().Subscribe<EventScreenSwitched>(&state, &Conditions::OnScreenSwitched);
 }
 
 // The quest manager's quests and the battle pass's upgrade.
@@ -105,6 +96,8 @@ bool NotificationConditions::IsGachaVisible() {
     return state.isGachaVisible && state.isGachaVisible();
 }
 
+void NotificationConditions::ScreenSwitched(const EventScreenSwitched& event) { State().screen = event.ScreenIdentifier(); }
+
 void NotificationConditions::SetChecks(Check isBattleRunning, Check isGachaVisible) {
     auto& state = State();
     state.isBattleRunning = std::move(isBattleRunning);
@@ -148,10 +141,7 @@ bool NotificationDailyQuest::CanBeShownNow() {
 NotificatorDailyQuest::NotificatorDailyQuest() = default;
 
 NotificatorDailyQuest::~NotificatorDailyQuest() {
-    if (subscribed_) {
-        ServiceBus::Instance().Unsubscribe<Meta::Managers::EventQuestProgressChanged>(
-            this, &NotificatorDailyQuest::OnQuestProgressChanged);
-    }
+    if (subscribed_) Unsubscribe();
 }
 
 void NotificatorDailyQuest::Setup(Platform::SceneNode* parent, std::shared_ptr<IQuestNotificationSource> source) {
@@ -161,7 +151,6 @@ void NotificatorDailyQuest::Setup(Platform::SceneNode* parent, std::shared_ptr<I
 
 void NotificatorDailyQuest::OnCreate() {
     Platform::Engine::Current()->DontDestroyOnLoad(*Node());
-    TrackScreens();
     if (!source_) source_ = std::make_shared<MetaQuestNotificationSource>();
     pool_ = MakePool<NotificationViewDailyQuest>(parent_ != nullptr ? parent_ : Node());
 }
@@ -171,13 +160,23 @@ void NotificatorDailyQuest::OnEnable() {
     subscribed_ = true;
     ServiceBus::Instance().Subscribe<Meta::Managers::EventQuestProgressChanged>(this,
                                                                               &NotificatorDailyQuest::OnQuestProgressChanged);
+    ServiceBus::Instance().Subscribe<EventScreenSwitched>(this, &NotificatorDailyQuest::OnScreenSwitched);
 }
 
 void NotificatorDailyQuest::OnDisable() {
     if (!subscribed_) return;
     subscribed_ = false;
+    Unsubscribe();
+}
+
+void NotificatorDailyQuest::Unsubscribe() {
     ServiceBus::Instance().Unsubscribe<Meta::Managers::EventQuestProgressChanged>(
         this, &NotificatorDailyQuest::OnQuestProgressChanged);
+    ServiceBus::Instance().Unsubscribe<EventScreenSwitched>(this, &NotificatorDailyQuest::OnScreenSwitched);
+}
+
+void NotificatorDailyQuest::OnScreenSwitched(const EventScreenSwitched& event) {
+    NotificationConditions::ScreenSwitched(event);
 }
 
 void NotificatorDailyQuest::OnQuestProgressChanged(const Meta::Managers::EventQuestProgressChanged& event) {
@@ -228,10 +227,7 @@ bool NotificationRace::CanBeShownNow() {
 NotificatorRace::NotificatorRace() = default;
 
 NotificatorRace::~NotificatorRace() {
-    if (!subscribed_) return;
-    auto& bus = ServiceBus::Instance();
-    bus.Unsubscribe<Net::NetRacePointsResponse>(this, &NotificatorRace::OnPoints);
-    bus.Unsubscribe<Net::NetRacePointsIncrementResponse>(this, &NotificatorRace::OnPointsIncrement);
+    if (subscribed_) Unsubscribe();
 }
 
 void NotificatorRace::Setup(Platform::SceneNode* parent, std::shared_ptr<IRaceNotificationSource> source) {
@@ -241,7 +237,6 @@ void NotificatorRace::Setup(Platform::SceneNode* parent, std::shared_ptr<IRaceNo
 
 void NotificatorRace::OnCreate() {
     Platform::Engine::Current()->DontDestroyOnLoad(*Node());
-    TrackScreens();
     pool_ = MakePool<NotificationViewRace>(parent_ != nullptr ? parent_ : Node());
 }
 
@@ -251,15 +246,23 @@ void NotificatorRace::OnEnable() {
     auto& bus = ServiceBus::Instance();
     bus.Subscribe<Net::NetRacePointsResponse>(this, &NotificatorRace::OnPoints);
     bus.Subscribe<Net::NetRacePointsIncrementResponse>(this, &NotificatorRace::OnPointsIncrement);
+    bus.Subscribe<EventScreenSwitched>(this, &NotificatorRace::OnScreenSwitched);
 }
 
 void NotificatorRace::OnDisable() {
     if (!subscribed_) return;
     subscribed_ = false;
+    Unsubscribe();
+}
+
+void NotificatorRace::Unsubscribe() {
     auto& bus = ServiceBus::Instance();
     bus.Unsubscribe<Net::NetRacePointsResponse>(this, &NotificatorRace::OnPoints);
     bus.Unsubscribe<Net::NetRacePointsIncrementResponse>(this, &NotificatorRace::OnPointsIncrement);
+    bus.Unsubscribe<EventScreenSwitched>(this, &NotificatorRace::OnScreenSwitched);
 }
+
+void NotificatorRace::OnScreenSwitched(const EventScreenSwitched& event) { NotificationConditions::ScreenSwitched(event); }
 
 void NotificatorRace::OnPoints(const Net::NetRacePointsResponse& response) {
     Notify(response.RaceId.value_or(""), response.Points);

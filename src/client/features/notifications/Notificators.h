@@ -27,6 +27,8 @@ struct NetRacePointsIncrementResponse;
 
 namespace Client {
 
+class EventScreenSwitched;
+
 // When a banner may show: never during a battle, and some not while the card draw is open.
 class NotificationConditions {
 public:
@@ -35,6 +37,7 @@ public:
     static bool IsBattleRunning();
     static bool IsGachaVisible();
     static void SetChecks(Check isBattleRunning, Check isGachaVisible);
+    static void ScreenSwitched(const EventScreenSwitched& event);
 };
 
 // What a quest banner reads of a quest; the meta's quest manager by default.
@@ -133,6 +136,8 @@ protected:
 
 private:
     void OnQuestProgressChanged(const Meta::Managers::EventQuestProgressChanged& event);
+    void OnScreenSwitched(const EventScreenSwitched& event);
+    void Unsubscribe();
 
     Platform::SceneNode* parent_ = nullptr;
     std::shared_ptr<IQuestNotificationSource> source_;
@@ -156,6 +161,8 @@ private:
     void OnPoints(const Net::NetRacePointsResponse& response);
     void OnPointsIncrement(const Net::NetRacePointsIncrementResponse& response);
     void Notify(const std::string& raceId, int32_t points);
+    void OnScreenSwitched(const EventScreenSwitched& event);
+    void Unsubscribe();
 
     Platform::SceneNode* parent_ = nullptr;
     std::shared_ptr<IRaceNotificationSource> source_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BannersFixture.h"
+#include "client/core/ServiceBus.h"
+#include "client/core/events/BusEvents.h"
 #include "client/features/notifications/NotificationViews.h"
 #include "client/ui/framework/UIMeshEffects.h"
 #include "platform/Engine.h"
@@ -82,6 +84,19 @@ TEST_F(NotificatorsTest, RaceBannersAreNeverMergedAndShowProgressOrTheAddedPoint
     auto last = Shown("NotificationViewRace");
     ASSERT_EQ(last.size(), 1u);
     EXPECT_EQ(TextOf(*last[0], "SimpleContentCaption"), "+7 <sprite name=\"icon_horn\" tint=1>");
+}
+
+TEST_F(NotificatorsTest, WithoutAChecksSetABattleIsTheGameScreen) {
+    NotificationConditions::SetChecks(nullptr, nullptr);
+    races_->races["spring"] = {40, nullptr, 100, "Spring Race"};
+    ServiceBus::Instance().Publish(EventScreenSwitched(ScreenIdentifier::Game));
+    RacePoints("spring", 10);
+    RunFrames(3, Dt);
+    EXPECT_EQ(manager_->QueuedCount(), 1u);
+    ServiceBus::Instance().Publish(EventScreenSwitched(ScreenIdentifier::Menu));
+    RunFrames(2, Dt);
+    EXPECT_EQ(manager_->QueuedCount(), 0u);
+    EXPECT_EQ(Shown("NotificationViewRace").size(), 1u);
 }
 
 TEST_F(NotificatorsTest, TheProgressTextRoundsHalvesToEvenAndACompletedValueShowsTheCompletedLook) {
