@@ -104,6 +104,12 @@ void NotificationConditions::SetChecks(Check isBattleRunning, Check isGachaVisib
     state.isGachaVisible = std::move(isGachaVisible);
 }
 
+template <typename View>
+PooledNotification<View>::~PooledNotification() = default;
+
+template class PooledNotification<NotificationViewDailyQuest>;
+template class PooledNotification<NotificationViewRace>;
+
 IQuestNotificationSource::~IQuestNotificationSource() = default;
 IRaceNotificationSource::~IRaceNotificationSource() = default;
 
@@ -112,24 +118,18 @@ IRaceNotificationSource::~IRaceNotificationSource() = default;
 NotificationDailyQuest::NotificationDailyQuest(std::shared_ptr<ViewPoolDailyQuest> pool,
                                                std::shared_ptr<IQuestNotificationSource> source, std::string questId,
                                                int32_t initialProgress)
-    : pool_(std::move(pool)), source_(std::move(source)), questId_(std::move(questId)), initialProgress_(initialProgress) {}
+    : PooledNotification(std::move(pool)),
+      source_(std::move(source)),
+      questId_(std::move(questId)),
+      initialProgress_(initialProgress) {}
 
 NotificationDailyQuest::~NotificationDailyQuest() = default;
 
 std::shared_ptr<Platform::RectTransform> NotificationDailyQuest::OnBeforeAppear() {
-    view_ = pool_->Get();
+    auto& view = TakeView();
     const auto now = source_->Read(questId_);
-    view_->SetInfo({initialProgress_, now.Progress, now.TargetProgress, now.Title});
-    return view_->LayoutRect();
-}
-
-void NotificationDailyQuest::OnDidAppear() {
-    if (view_) view_->RunAnimateProgress();
-}
-
-void NotificationDailyQuest::OnDidDisappear() {
-    if (view_) pool_->Release(view_);
-    view_.reset();
+    view.SetInfo({initialProgress_, now.Progress, now.TargetProgress, now.Title});
+    return view.LayoutRect();
 }
 
 bool NotificationDailyQuest::CanBeShownNow() {
@@ -192,32 +192,26 @@ void NotificatorDailyQuest::OnQuestProgressChanged(const Meta::Managers::EventQu
 
 NotificationRace::NotificationRace(std::shared_ptr<ViewPoolRace> pool, std::string raceName, int32_t initial,
                                    int32_t current, int32_t target, const Model::Configs::IRewardLine* reward)
-    : pool_(std::move(pool)), raceName_(std::move(raceName)), initial_(initial), current_(current), target_(target),
+    : PooledNotification(std::move(pool)),
+      raceName_(std::move(raceName)),
+      initial_(initial),
+      current_(current),
+      target_(target),
       reward_(reward) {}
 
 NotificationRace::NotificationRace(std::shared_ptr<ViewPoolRace> pool, std::string raceName, int32_t amount)
-    : pool_(std::move(pool)), raceName_(std::move(raceName)), simple_(true), amount_(amount) {}
+    : PooledNotification(std::move(pool)), raceName_(std::move(raceName)), simple_(true), amount_(amount) {}
 
 NotificationRace::~NotificationRace() = default;
 
 std::shared_ptr<Platform::RectTransform> NotificationRace::OnBeforeAppear() {
-    view_ = pool_->Get();
+    auto& view = TakeView();
     if (simple_) {
-        view_->SetInfo(NotificationViewRace::InfoSimple{raceName_, amount_});
+        view.SetInfo(NotificationViewRace::InfoSimple{raceName_, amount_});
     } else {
-        view_->SetInfo(NotificationViewRace::Info{initial_, current_, target_, reward_, raceName_});
+        view.SetInfo(NotificationViewRace::Info{initial_, current_, target_, reward_, raceName_});
     }
-    return view_->LayoutRect();
-}
-
-void NotificationRace::OnDidAppear() {
-    // The simple banner's hidden bar counts too.
-    if (view_) view_->RunAnimateProgress();
-}
-
-void NotificationRace::OnDidDisappear() {
-    if (view_) pool_->Release(view_);
-    view_.reset();
+    return view.LayoutRect();
 }
 
 bool NotificationRace::CanBeShownNow() {

@@ -74,27 +74,56 @@ public:
 using ViewPoolDailyQuest = ObjectPool<std::shared_ptr<NotificationViewDailyQuest>>;
 using ViewPoolRace = ObjectPool<std::shared_ptr<NotificationViewRace>>;
 
-class NotificationDailyQuest final : public IUINotification {
+// A banner over a pooled view: taken when it appears, counted up once shown, given back when
+// it has slid out.
+template <typename View>
+class PooledNotification : public IUINotification {
+public:
+    using Pool = ObjectPool<std::shared_ptr<View>>;
+
+    ~PooledNotification() override;
+    void OnDidAppear() override {
+        if (view_) view_->RunAnimateProgress();
+    }
+    void OnBeforeDisappear() override {}
+    void OnDidDisappear() override {
+        if (view_) pool_->Release(view_);
+        view_.reset();
+    }
+
+protected:
+    explicit PooledNotification(std::shared_ptr<Pool> pool) : pool_(std::move(pool)) {}
+    View& TakeView() {
+        view_ = pool_->Get();
+        return *view_;
+    }
+
+private:
+    std::shared_ptr<Pool> pool_;
+    std::shared_ptr<View> view_;
+};
+
+// Both are made once, in Notificators.cpp.
+extern template class PooledNotification<NotificationViewDailyQuest>;
+extern template class PooledNotification<NotificationViewRace>;
+
+class NotificationDailyQuest final : public PooledNotification<NotificationViewDailyQuest> {
 public:
     NotificationDailyQuest(std::shared_ptr<ViewPoolDailyQuest> pool, std::shared_ptr<IQuestNotificationSource> source,
                            std::string questId, int32_t initialProgress);
     ~NotificationDailyQuest() override;
 
     std::shared_ptr<Platform::RectTransform> OnBeforeAppear() override;
-    void OnDidAppear() override;
-    void OnBeforeDisappear() override {}
-    void OnDidDisappear() override;
     bool CanBeShownNow() override;
 
 private:
-    std::shared_ptr<ViewPoolDailyQuest> pool_;
     std::shared_ptr<IQuestNotificationSource> source_;
     std::string questId_;
     int32_t initialProgress_;
-    std::shared_ptr<NotificationViewDailyQuest> view_;
 };
 
-class NotificationRace final : public IUINotification {
+// The simple banner's hidden bar counts up too.
+class NotificationRace final : public PooledNotification<NotificationViewRace> {
 public:
     // A progress banner.
     NotificationRace(std::shared_ptr<ViewPoolRace> pool, std::string raceName, int32_t initial, int32_t current,
@@ -104,13 +133,9 @@ public:
     ~NotificationRace() override;
 
     std::shared_ptr<Platform::RectTransform> OnBeforeAppear() override;
-    void OnDidAppear() override;
-    void OnBeforeDisappear() override {}
-    void OnDidDisappear() override;
     bool CanBeShownNow() override;
 
 private:
-    std::shared_ptr<ViewPoolRace> pool_;
     std::string raceName_;
     int32_t initial_ = 0;
     int32_t current_ = 0;
@@ -118,7 +143,6 @@ private:
     const Model::Configs::IRewardLine* reward_ = nullptr;
     bool simple_ = false;
     int32_t amount_ = 0;
-    std::shared_ptr<NotificationViewRace> view_;
 };
 
 class NotificatorDailyQuest final : public Platform::Component {
