@@ -112,6 +112,10 @@ void RecordingAttribution::Log(std::string_view method, std::string_view text) {
     recorder_.Record({"Log", {{"method", method}, {"text", text}}});
 }
 
+IConversionDataListener::~IConversionDataListener() = default;
+IAppAnalytics::~IAppAnalytics() = default;
+RecordingAppAnalytics::~RecordingAppAnalytics() = default;
+
 void RecordingAppAnalytics::LogEvent(std::string_view name, const boost::json::object& parameters) {
     recorder_.Record({"LogEvent", {{"name", name}, {"parameters", parameters}}});
 }

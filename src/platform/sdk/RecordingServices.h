@@ -164,7 +164,7 @@ private:
 // The attribution SDK's conversion-data listener.
 class IConversionDataListener {
 public:
-    virtual ~IConversionDataListener() = default;
+    virtual ~IConversionDataListener();
     virtual void OnConversionDataSuccess(const std::string& data) = 0;
     virtual void OnConversionDataFail(const std::string& error) = 0;
     virtual void OnAppOpenAttribution(const std::string& data) = 0;
@@ -225,13 +225,14 @@ public:
     static constexpr const char* ValueParameter = "value";
     static constexpr const char* CurrencyParameter = "currency";
 
-    virtual ~IAppAnalytics() = default;
+    virtual ~IAppAnalytics();
     virtual void LogEvent(std::string_view name, const boost::json::object& parameters) = 0;
 };
 
 class RecordingAppAnalytics final : public IAppAnalytics, public RecordingService {
 public:
     explicit RecordingAppAnalytics(std::filesystem::path file = {}) : RecordingService(std::move(file)) {}
+    ~RecordingAppAnalytics() override;
     void LogEvent(std::string_view name, const boost::json::object& parameters) override;
 };
 
