@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace Client {
 
@@ -16,6 +17,9 @@ struct AdConfig {
 };
 
 struct AdInfo {
+    AdInfo() = default;
+    explicit AdInfo(std::string placement) : Placement(std::move(placement)) {}
+
     std::string Placement;
     bool IsAdClicked = false;
     bool IsRewardReceived = false;

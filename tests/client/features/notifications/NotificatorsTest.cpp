@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(NotificatorsTest, TwoProgressEventsOfAWaitingQuestGiveOneBannerToTheLatestProgress) {
-    quests_->quests["q1"] = {0, 10, "Win 10 battles"};
+    quests_->quests["q1"] = {0, 10, "Win 10 battles", true, false};
     battle_ = true;
     QuestProgress("q1", 1, 3);
     QuestProgress("q1", 3, 5);
@@ -47,7 +47,7 @@ TEST_F(NotificatorsTest, TwoProgressEventsOfAWaitingQuestGiveOneBannerToTheLates
 }
 
 TEST_F(NotificatorsTest, QuestsThatMayNotShowAddNoBanner) {
-    quests_->quests["premium"] = {0, 10, "Premium", false};
+    quests_->quests["premium"] = {0, 10, "Premium", false, false};
     QuestProgress("premium", 0, 1);
     QuestProgress("unknown", 0, 1);
     EXPECT_EQ(manager_->QueuedCount(), 0u);
@@ -122,7 +122,7 @@ TEST_F(NotificatorsTest, TheProgressTextRoundsHalvesToEvenAndACompletedValueShow
 }
 
 TEST_F(NotificatorsTest, AQuestAndARaceBannerPlayedThroughTheLayerMatchTheirDumps) {
-    quests_->quests["q1"] = {0, 8, "Upgrade heroes"};
+    quests_->quests["q1"] = {0, 8, "Upgrade heroes", true, false};
     races_->races["spring"] = {30, nullptr, 50, "Spring Race"};
     QuestProgress("q1", 2, 6);
     RacePoints("spring", 12);
