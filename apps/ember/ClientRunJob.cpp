@@ -18,6 +18,8 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/analytics/AdRevenueWrappers.h"
+#include "client/features/analytics/AnrDiagnostician.h"
+#include "client/features/analytics/AttributionComponents.h"
 #include "client/features/consent/UserConsentManager.h"
 #include "client/startup/ConsentFlow.h"
 #include "client/startup/EntryPoint.h"
@@ -220,6 +222,8 @@ private:
         Client::Startup::RegisterBattleServicesLoader::ResetRegistered();
         Client::AnalyticsWrapperSocialnet::Reset();
         Client::AnalyticsWrapperCloudbase::Reset();
+        Client::ReferrixObject::Reset();
+        Client::AnrDiagnostician::SetInstance(nullptr);
     }
 
     std::filesystem::path persistent_;

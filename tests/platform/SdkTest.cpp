@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 #include "base/Exceptions.h"
 #include "platform/Analytics.h"
@@ -354,35 +355,159 @@ TEST_F(SdkTest, RecordOnlyServicesKeepEveryCallWithItsArguments) {
               "{\"call\":\"CancelAll\",\"arguments\":{}}\n");
 
     RecordingAnrTracking anr;
-    anr.Start(5000);
+    anr.Start(5000, nullptr);
     anr.Stop();
     EXPECT_EQ(anr.Calls(), (std::vector<SdkCall>{{"Start", {{"timeoutMs", 5000}}}, {"Stop", {}}}));
 
     RecordingSocialNetwork social;
-    social.Initialize();
-    social.LogAppEvent("level_up", {{"level", 4}});
-    social.LogAdRevenue("rewarded", 0.25, "USD");
+    social.Initialize(nullptr, nullptr);
+    social.LogAppEvent("level_up", 2.5f, {{"level", 4}});
+    social.LogPurchase(0.25f, "USD", {{"n", 20}});
+    social.ActivateApp();
     EXPECT_EQ(social.Calls(),
-              (std::vector<SdkCall>{{"Initialize", {}},
-                                    {"LogAppEvent", {{"name", "level_up"}, {"parameters", {{"level", 4}}}}},
-                                    {"LogAdRevenue", {{"source", "rewarded"}, {"revenue", 0.25}, {"currency", "USD"}}}}));
+              (std::vector<SdkCall>{
+                  {"Initialize", {}},
+                  {"LogAppEvent", {{"name", "level_up"}, {"valueToSum", 2.5f}, {"parameters", {{"level", 4}}}}},
+                  {"LogPurchase", {{"amount", 0.25f}, {"currency", "USD"}, {"parameters", {{"n", 20}}}}},
+                  {"ActivateApp", {}}}));
 
     RecordingAttribution attribution;
-    attribution.Initialize("attr-key");
+    attribution.Initialize("attr-key", "app-id", nullptr);
     attribution.TrackEvent("purchase", {{"sku", "gems_1"}});
     RecordingCrashReports crashes;
     crashes.Initialize("crash-key");
     crashes.SetUserId("u-1");
     crashes.RecordError("InvalidOperationException", "bad state");
-    RecordingInAppReview review;
-    review.RequestReview();
-    EXPECT_EQ(attribution.Calls(), (std::vector<SdkCall>{{"Initialize", {{"key", "***"}}},
-                                                         {"TrackEvent", {{"name", "purchase"}, {"parameters", {{"sku", "gems_1"}}}}}}));
+    EXPECT_EQ(attribution.Calls(),
+              (std::vector<SdkCall>{{"Initialize", {{"devKey", "***"}, {"appId", "***"}, {"listener", false}}},
+                                    {"TrackEvent", {{"name", "purchase"}, {"parameters", {{"sku", "gems_1"}}}}}}));
     EXPECT_EQ(crashes.Calls(),
               (std::vector<SdkCall>{{"Initialize", {{"key", "***"}}},
                                     {"SetUserId", {{"userId", "u-1"}}},
                                     {"RecordError", {{"kind", "InvalidOperationException"}, {"message", "bad state"}}}}));
-    EXPECT_EQ(review.Calls(), (std::vector<SdkCall>{{"RequestReview", {}}}));
+}
+
+TEST_F(SdkTest, TheWatchdogCallsBackFromItsOwnThreadOnlyOnceStarted) {
+    RecordingAnrTracking anr;
+    std::vector<std::pair<int64_t, std::string>> stalls;
+    std::thread::id caller;
+    anr.Simulate(100);  // not started: nobody to tell
+    anr.Start(4000, [&](int64_t duration, const std::string& stack) {
+        caller = std::this_thread::get_id();
+        stalls.emplace_back(duration, stack);
+    });
+    anr.Simulate(10000);
+    ASSERT_EQ(stalls.size(), 1u);
+    EXPECT_EQ(stalls[0], (std::pair<int64_t, std::string>{10000, RecordingAnrTracking::SimulatedCallStack}));
+    EXPECT_NE(caller, std::this_thread::get_id());
+}
+
+TEST_F(SdkTest, TheSocialNetworkInitialisesOrFailsAsTheTestChose) {
+    for (const bool fails : {false, true}) {
+        RecordingSocialNetwork social;
+        social.SetInitializationFails(fails);
+        bool completed = false;
+        std::vector<bool> shown;
+        social.Initialize([&] { completed = true; }, [&](bool s) { shown.push_back(s); });
+        EXPECT_TRUE(completed);
+        EXPECT_EQ(social.IsInitialized(), !fails);
+        EXPECT_EQ(social.SetAdvertiserTrackingEnabled(true), !fails);
+        social.ShowGame(false);
+        EXPECT_EQ(shown, std::vector<bool>{false});
+    }
+}
+
+TEST_F(SdkTest, TheReviewFlowAnswersEachStepWithItsErrorCode) {
+    RecordingInAppReview review;
+    review.SetLaunchErrorCode(5);
+    std::optional<int32_t> requestCode, launchCode;
+    ReviewInfo info;
+    review.RequestReviewFlow([&](int32_t code, const ReviewInfo& i) {
+        requestCode = code;
+        info = i;
+    });
+    review.LaunchReviewFlow(info, [&](int32_t code) { launchCode = code; });
+    EXPECT_EQ(requestCode, IInAppReview::NoError);
+    EXPECT_EQ(launchCode, 5);
+    EXPECT_EQ(review.Calls(), (std::vector<SdkCall>{{"RequestReviewFlow", {}}, {"LaunchReviewFlow", {{"id", 1}}}}));
+    review.SetRequestErrorCode(3);
+    review.RequestReviewFlow([&](int32_t code, const ReviewInfo&) { requestCode = code; });
+    EXPECT_EQ(requestCode, 3);
+}
+
+TEST_F(SdkTest, AdsLoadShowAndPayThroughTheFramesToTheirOwnCallbacks) {
+    RecordingAdsService ads(engine_, settings_);
+    std::vector<std::string> first, second;
+    auto make = [](std::vector<std::string>& log) {
+        auto callbacks = std::make_shared<AdCallbacks>();
+        callbacks->Loaded = [&log](const std::string& unit) { log.push_back("loaded " + unit); };
+        callbacks->LoadFailed = [&log](const std::string&, int32_t code) { log.push_back("load failed " + std::to_string(code)); };
+        callbacks->Displayed = [&log](const std::string&) { log.push_back("displayed"); };
+        callbacks->DisplayFailed = [&log](const std::string&, int32_t code) { log.push_back("display failed " + std::to_string(code)); };
+        callbacks->Clicked = [&log](const std::string&) { log.push_back("clicked"); };
+        callbacks->Hidden = [&log](const std::string&) { log.push_back("hidden"); };
+        callbacks->RewardReceived = [&log](const std::string&) { log.push_back("reward"); };
+        return callbacks;
+    };
+    auto mine = make(first);
+    auto other = make(second);
+    std::vector<AdImpression> paid;
+    ads.AddPaidImpressionHandler(AdFormat::Rewarded, [&](const AdImpression& i) { paid.push_back(i); });
+    const int32_t banner = ads.AddPaidImpressionHandler(AdFormat::Banner, [&](const AdImpression& i) { paid.push_back(i); });
+
+    ads.ScriptLoads(AdFormat::Rewarded, {7});
+    ads.LoadAd(AdFormat::Rewarded, "r-unit", mine);
+    EXPECT_TRUE(first.empty());  // never inside the call
+    RunFrames(1);
+    ads.LoadAd(AdFormat::Rewarded, "r-unit", other);
+    RunFrames(1);
+    EXPECT_EQ(first, std::vector<std::string>{"load failed 7"});
+    EXPECT_EQ(second, std::vector<std::string>{"loaded r-unit"});
+    EXPECT_TRUE(ads.IsAdReady(AdFormat::Rewarded, "r-unit"));
+    EXPECT_FALSE(ads.IsAdReady(AdFormat::Interstitial, "r-unit"));
+
+    ads.ScriptShow(AdFormat::Rewarded, {AdStep::Displayed, AdStep::Clicked, AdStep::PaidImpression, AdStep::Hidden});
+    ads.ShowAd(AdFormat::Rewarded, "r-unit", "chest", mine);
+    EXPECT_FALSE(ads.IsAdReady(AdFormat::Rewarded, "r-unit"));
+    RunFrames(4);
+    EXPECT_EQ(first, (std::vector<std::string>{"load failed 7", "displayed", "clicked", "hidden"}));
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0], (AdImpression{0.002, "ExampleNetwork", "r-unit", "rewarded", "chest"}));
+
+    ads.ShowAd(AdFormat::Rewarded, "r-unit", "chest", mine);  // nothing loaded
+    RunFrames(1);
+    EXPECT_EQ(first.back(), "display failed -23");
+
+    ads.SetShowThrows(AdFormat::Interstitial, true);
+    EXPECT_THROW(ads.ShowAd(AdFormat::Interstitial, "i-unit", "x", mine), Ember::InvalidOperationException);
+
+    ads.DeliverPaidImpression(AdFormat::Banner, {0.5, "N", "b", "banner", ""});
+    RunFrames(1);
+    ads.RemovePaidImpressionHandler(banner);
+    ads.DeliverPaidImpression(AdFormat::Banner, {0.5, "N", "b", "banner", ""});
+    RunFrames(1);
+    EXPECT_EQ(paid.size(), 2u);
+
+    mine.reset();  // a caller that is gone hears nothing
+    ads.LoadAd(AdFormat::Interstitial, "i-unit", nullptr);
+    RunFrames(1);
+}
+
+TEST_F(SdkTest, AdLoadsRecordTheConsentTheSdkHeard) {
+    RecordingAdsService ads(engine_, settings_);
+    ads.LoadAd(AdFormat::Rewarded, "u", nullptr);
+    ads.SetHasUserConsent(false);
+    ads.LoadAd(AdFormat::Rewarded, "u", nullptr);
+    const auto calls = ads.Calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].Arguments.at("consent"), "unknown");
+    EXPECT_EQ(calls[2].Arguments.at("consent"), "refused");
+}
+
+TEST_F(SdkTest, TheAppAnalyticsServiceRecordsNamedEvents) {
+    RecordingAppAnalytics app;
+    app.LogEvent("cl_level_2", {});
+    EXPECT_EQ(app.Calls(), (std::vector<SdkCall>{{"LogEvent", {{"name", "cl_level_2"}, {"parameters", boost::json::object{}}}}}));
 }
 
 TEST_F(SdkTest, OneScriptedScenarioWritesTheSameFilesTwice) {

@@ -1,6 +1,6 @@
 #include "client/core/MetricsWrapper.h"
 
-#include "client/core/IAdWrapper.h"
+#include "client/core/IAdsWindow.h"
 
 #include <exception>
 
@@ -13,7 +13,7 @@ namespace Client {
 
 IAnalyticsConsent::~IAnalyticsConsent() = default;
 FixedAnalyticsConsent::~FixedAnalyticsConsent() = default;
-IAdWrapper::~IAdWrapper() = default;
+IAdsWindow::~IAdsWindow() = default;
 
 namespace {
 

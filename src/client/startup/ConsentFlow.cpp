@@ -6,6 +6,8 @@
 #include "client/core/MetricsWrapper.h"
 #include "client/features/ads/AdWrapper.h"
 #include "client/features/ads/GoogleCmpService.h"
+#include "client/features/analytics/AttributionComponents.h"
+#include "client/core/ServiceLocator.h"
 #include "client/features/consent/ConsentOutcomes.h"
 #include "client/features/consent/UserConsentManager.h"
 #include "platform/DevicePreferences.h"
@@ -148,6 +150,8 @@ void ConsentFlow::PassOn(const ConsentOutcome& outcome) {
     Consent::PassConsentOutcome(outcome, [this](Answer answer) { answer_ = answer; });
     // Only after the outcome: a refusal still allows non-personalised ads.
     if (AdWrapper* wrapper = AdWrapper::Instance()) wrapper->Initialize();
+    // The SDKs that learn about the player start only on a given consent.
+    if (answer_ == Answer::Given) CreateAttributionObjects(ServiceLocator::Instance());
 }
 
 void ConsentFlow::Finish() {

@@ -43,6 +43,7 @@
 #include "client/features/audio/SfxService.h"
 #include "client/features/ads/GoogleCmpService.h"
 #include "client/features/ads/RateManager.h"
+#include "client/features/analytics/CampaignOptimizationReporter.h"
 #include "client/ui/framework/VirtualKeyboardService.h"
 #include "client/features/fuse/TempleFuseService.h"
 #include "client/features/arena/ArenaReminderSources.h"
@@ -143,6 +144,17 @@ void ByType(IServiceLocator& locator) {
 template <class TInterface, class T>
 void Mapping(IServiceLocator& locator) {
     locator.RegisterInterface<TInterface, T>();
+}
+
+// The rate-us check reads where the player is from the screen controller.
+void RegisterRateManager(IServiceLocator& locator) {
+    locator.Register<RateManager>(std::function<std::shared_ptr<RateManager>()>([] {
+        return std::make_shared<RateManager>([]() -> std::pair<ScreenIdentifier, PageIdentifier> {
+            if (!UIScreenController::HasInstance()) return {ScreenIdentifier::Empty, PageIdentifier::Territory};
+            const auto* screens = UIScreenController::Instance();
+            return {screens->CurrentScreen(), screens->CurrentPage()};
+        });
+    }));
 }
 
 // The views also answer the sound effects' death clips.
@@ -628,7 +640,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"IPlayerWalletManager", &RegisterWallet},
         {"IRewardManager", &RegisterRewardManager},
         {"IAnalyticsManager", &RegisterAnalyticsManager},
-        {"CampaignOptimizationReporter", Pending},
+        {"CampaignOptimizationReporter", &ByType<CampaignOptimizationReporter>},
         {"DummyQuestPointWatcher", &ByType<DummyQuestPointWatcher>},
         {"IQuestPointWatcher", &Mapping<M::IQuestPointWatcher, DummyQuestPointWatcher>},
         {"DummyJWTokenValidator", &ByType<DummyJWTokenValidator>},
@@ -652,7 +664,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"CommandReplayService", &ByType<CommandReplayService>},
         {"MailClientWrapperService", Pending},
         {"GoogleCmpService", &ByType<GoogleCmpService>},
-        {"RateManager", &ByType<RateManager>},
+        {"RateManager", &RegisterRateManager},
         {"IRateManager", &Mapping<IRateManager, RateManager>},
         {"ClientCommandProcessor", &ByType<ClientCommandProcessor>},
         {"IClientCommandProcessor", &Mapping<IClientCommandProcessor, ClientCommandProcessor>},

@@ -13,7 +13,8 @@
 #include "client/features/ads/GoogleCmpService.h"
 #include "client/startup/ConsentFlow.h"
 #include "client/startup/SdkLoaders.h"
-#include "client/core/IAdWrapper.h"
+#include "client/core/IAdsWindow.h"
+#include "client/features/ads/AdWrapper.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/errors/StartupExceptions.h"
@@ -144,6 +145,7 @@ void EntryPoint::OnCreate() {
             Locator().GetInstance<GameServicesManager>()->InitializeWithErrorStatus(message);
         };
     }
+    if (!services_.Ads) services_.Ads = std::make_shared<AdWrapperWindow>();
     FillExceptionTable();
     loadingQueue_ = std::make_unique<LoadingQueue>(*this);
 

@@ -26,7 +26,7 @@
 namespace Client {
 class EventGameLoaded;
 class Globals;
-class IAdWrapper;
+class IAdsWindow;
 }  // namespace Client
 
 namespace Client::Startup {
@@ -39,7 +39,7 @@ class UIPopupMessageSeparated;
 // service locator, and tests replace them.
 struct EntryPointServices {
     // Null: no ad is ever on screen.
-    std::shared_ptr<const IAdWrapper> Ads;
+    std::shared_ptr<const IAdsWindow> Ads;
     std::function<void()> SaveServiceTearDown;
     // Saves every local section and quits, without a journal flush.
     std::function<void()> SaveAndExit;

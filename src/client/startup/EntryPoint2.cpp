@@ -22,6 +22,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/core/ZoomService.h"
 #include "client/core/events/BusEvents.h"
+#include "client/features/analytics/CampaignOptimizationReporter.h"
 #include "client/features/arena/BattlePassClients.h"
 #include "client/features/arena/PvpLeagueWatcher.h"
 #include "client/features/arena/PvpVengeanceService.h"
@@ -204,7 +205,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"MailServiceClient", NotBuiltStep},
         {"RouletteServiceClient", NotBuiltStep},
         {"BattlePassArenaServiceClient", NotBuiltStep},
-        {"CampaignOptimizationReporter", NotBuiltStep},
+        {"CampaignOptimizationReporter", &Touch<CampaignOptimizationReporter>},
         {"RaceServiceClient", &Touch<Races::RaceServiceClient>},
         {"RaceLeaderboardServiceClient", &Touch<Races::RaceLeaderboardServiceClient>},
     };

@@ -153,7 +153,8 @@ void CloudbaseLoader::Begin() {
             case Platform::CrashDependencies::Available:
                 crashReports->SetAnalyticsCollectionEnabled(consentGiven);
                 crashReports->SetCrashCollectionEnabled(consentGiven);
-                AnalyticsWrapperCloudbase::Initialize();
+                // The app analytics service hears nothing before a given consent.
+                if (consentGiven) AnalyticsWrapperCloudbase::Initialize();
                 break;
             case Platform::CrashDependencies::Missing:
                 log->Error("Could not resolve all crash reporting dependencies");

@@ -1,5 +1,7 @@
 #include "platform/sdk/RecordingServices.h"
 
+#include <thread>
+
 #include "platform/PlatformSettings.h"
 
 namespace Platform {
@@ -43,23 +45,90 @@ void RecordingNotifications::Schedule(const LocalNotification& n) {
 void RecordingNotifications::Cancel(int32_t id) { recorder_.Record({"Cancel", {{"id", id}}}); }
 void RecordingNotifications::CancelAll() { recorder_.Record({"CancelAll", {}}); }
 
-void RecordingAnrTracking::Start(int32_t timeoutMs) { recorder_.Record({"Start", {{"timeoutMs", timeoutMs}}}); }
-void RecordingAnrTracking::Stop() { recorder_.Record({"Stop", {}}); }
+RecordingAnrTracking::~RecordingAnrTracking() = default;
 
-void RecordingSocialNetwork::Initialize() { recorder_.Record({"Initialize", {}}); }
-void RecordingSocialNetwork::LogAppEvent(std::string_view name, const boost::json::object& parameters) {
-    recorder_.Record({"LogAppEvent", {{"name", name}, {"parameters", parameters}}});
+void RecordingAnrTracking::Start(int32_t timeoutMs, AnrCallback onAnr) {
+    recorder_.Record({"Start", {{"timeoutMs", timeoutMs}}});
+    onAnr_ = std::move(onAnr);
 }
-void RecordingSocialNetwork::LogAdRevenue(std::string_view source, double revenue, std::string_view currency) {
-    recorder_.Record({"LogAdRevenue", {{"source", source}, {"revenue", revenue}, {"currency", currency}}});
+void RecordingAnrTracking::Stop() {
+    recorder_.Record({"Stop", {}});
+    onAnr_ = nullptr;
+}
+void RecordingAnrTracking::Simulate(int32_t durationMs) {
+    recorder_.Record({"Simulate", {{"durationMs", durationMs}}});
+    if (!onAnr_) return;
+    std::thread watchdog([callback = onAnr_, durationMs] { callback(durationMs, SimulatedCallStack); });
+    watchdog.join();
 }
 
-void RecordingAttribution::Initialize(std::string_view) { recorder_.Record({"Initialize", {{"key", MaskedSdkKey}}}); }
+void RecordingSocialNetwork::Initialize(std::function<void()> onInitComplete, std::function<void(bool)> onGameShown) {
+    recorder_.Record({"Initialize", {}});
+    initialized_ = !initializationFails_;
+    onGameShown_ = std::move(onGameShown);
+    if (onInitComplete) onInitComplete();
+}
+void RecordingSocialNetwork::ActivateApp() { recorder_.Record({"ActivateApp", {}}); }
+void RecordingSocialNetwork::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
+                                         const boost::json::object& parameters) {
+    boost::json::object arguments{{"name", name}};
+    if (valueToSum) arguments["valueToSum"] = *valueToSum;
+    arguments["parameters"] = parameters;
+    recorder_.Record({"LogAppEvent", std::move(arguments)});
+}
+void RecordingSocialNetwork::LogPurchase(float amount, std::string_view currency, const boost::json::object& parameters) {
+    recorder_.Record({"LogPurchase", {{"amount", amount}, {"currency", currency}, {"parameters", parameters}}});
+}
+bool RecordingSocialNetwork::SetAdvertiserTrackingEnabled(bool enabled) {
+    recorder_.Record({"SetAdvertiserTrackingEnabled", {{"enabled", enabled}}});
+    return initialized_;
+}
+void RecordingSocialNetwork::ShowGame(bool shown) {
+    if (onGameShown_) onGameShown_(shown);
+}
+
+void RecordingAttribution::SetIsDebug(bool debug) { recorder_.Record({"SetIsDebug", {{"debug", debug}}}); }
+void RecordingAttribution::Initialize(std::string_view, std::string_view, std::shared_ptr<IConversionDataListener> listener) {
+    // Both are account values: kept out of the record like every SDK key.
+    recorder_.Record({"Initialize", {{"devKey", MaskedSdkKey}, {"appId", MaskedSdkKey}, {"listener", listener != nullptr}}});
+    listener_ = listener;
+}
+void RecordingAttribution::Start() { recorder_.Record({"Start", {}}); }
+void RecordingAttribution::StartAdRevenue() { recorder_.Record({"StartAdRevenue", {}}); }
+void RecordingAttribution::SetAdRevenueDebug(bool debug) { recorder_.Record({"SetAdRevenueDebug", {{"debug", debug}}}); }
+void RecordingAttribution::LogAdRevenue(std::string_view networkName, std::string_view mediationNetwork, double revenue,
+                                        std::string_view currency, const boost::json::object& parameters) {
+    recorder_.Record({"LogAdRevenue",
+                      {{"networkName", networkName},
+                       {"mediationNetwork", mediationNetwork},
+                       {"revenue", revenue},
+                       {"currency", currency},
+                       {"parameters", parameters}}});
+}
 void RecordingAttribution::TrackEvent(std::string_view name, const boost::json::object& parameters) {
     recorder_.Record({"TrackEvent", {{"name", name}, {"parameters", parameters}}});
 }
+void RecordingAttribution::Log(std::string_view method, std::string_view text) {
+    recorder_.Record({"Log", {{"method", method}, {"text", text}}});
+}
 
-void RecordingInAppReview::RequestReview() { recorder_.Record({"RequestReview", {}}); }
+IConversionDataListener::~IConversionDataListener() = default;
+IAppAnalytics::~IAppAnalytics() = default;
+RecordingAppAnalytics::~RecordingAppAnalytics() = default;
+
+void RecordingAppAnalytics::LogEvent(std::string_view name, const boost::json::object& parameters) {
+    recorder_.Record({"LogEvent", {{"name", name}, {"parameters", parameters}}});
+}
+
+void RecordingInAppReview::RequestReviewFlow(std::function<void(int32_t, const ReviewInfo&)> done) {
+    recorder_.Record({"RequestReviewFlow", {}});
+    const ReviewInfo info{requestError_ == NoError ? nextId_++ : 0};
+    if (done) done(requestError_, info);
+}
+void RecordingInAppReview::LaunchReviewFlow(const ReviewInfo& info, std::function<void(int32_t)> done) {
+    recorder_.Record({"LaunchReviewFlow", {{"id", info.Id}}});
+    if (done) done(launchError_);
+}
 
 #define EMBER_RECORDING_SLOT(Slot, Interface, Recorder)                                                   \
     std::shared_ptr<Interface> Slot::Current() {                                                         \
@@ -74,6 +143,7 @@ EMBER_RECORDING_SLOT(Notifications, INotifications, RecordingNotifications)
 EMBER_RECORDING_SLOT(AnrTracking, IAnrTracking, RecordingAnrTracking)
 EMBER_RECORDING_SLOT(SocialNetwork, ISocialNetwork, RecordingSocialNetwork)
 EMBER_RECORDING_SLOT(Attribution, IAttribution, RecordingAttribution)
+EMBER_RECORDING_SLOT(AppAnalytics, IAppAnalytics, RecordingAppAnalytics)
 EMBER_RECORDING_SLOT(InAppReview, IInAppReview, RecordingInAppReview)
 
 #undef EMBER_RECORDING_SLOT

@@ -1,11 +1,12 @@
 #pragma once
-// The SDKs whose calls need no answer: crash reports, local notifications, ANR tracking, the
-// social network, attribution and in-app review. Each stand-in records its calls with their
-// arguments.
+// The smaller SDKs: crash reports, local notifications, the ANR watchdog, the social network,
+// attribution, the app analytics service and in-app review. Each stand-in records its calls with
+// their arguments.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,61 +87,185 @@ public:
     void CancelAll() override;
 };
 
+// The native watchdog: it calls back from a thread of its own when the main thread stalls.
 class IAnrTracking {
 public:
+    using AnrCallback = std::function<void(int64_t durationMs, const std::string& callStack)>;
     virtual ~IAnrTracking() = default;
     // timeoutMs: how long the main thread may stall before it counts.
-    virtual void Start(int32_t timeoutMs) = 0;
+    virtual void Start(int32_t timeoutMs, AnrCallback onAnr) = 0;
     virtual void Stop() = 0;
+    // Makes the watchdog report a stall of durationMs.
+    virtual void Simulate(int32_t durationMs) = 0;
 };
 
 class RecordingAnrTracking final : public IAnrTracking, public RecordingService {
 public:
+    static constexpr const char* SimulatedCallStack = "at Platform.AnrWatchdog.Simulate";
+
     explicit RecordingAnrTracking(std::filesystem::path file = {}) : RecordingService(std::move(file)) {}
-    void Start(int32_t timeoutMs) override;
+    ~RecordingAnrTracking() override;
+    void Start(int32_t timeoutMs, AnrCallback onAnr) override;
     void Stop() override;
+    // Calls back from a thread of its own, which has ended when this returns; nothing without
+    // a started watchdog.
+    void Simulate(int32_t durationMs) override;
+
+private:
+    AnrCallback onAnr_;
 };
 
 class ISocialNetwork {
 public:
+    // The SDK's standard event and parameter names.
+    static constexpr const char* AppActivatedEvent = "app_activated";
+    static constexpr const char* NumItemsParameter = "num_items";
+    static constexpr const char* CurrencyParameter = "currency";
+    static constexpr const char* ContentTypeParameter = "content_type";
+    static constexpr const char* ContentIdParameter = "content_id";
+    static constexpr const char* DescriptionParameter = "description";
+    static constexpr const char* SuccessParameter = "success";
+
     virtual ~ISocialNetwork() = default;
-    virtual void Initialize() = 0;
-    virtual void LogAppEvent(std::string_view name, const boost::json::object& parameters) = 0;
-    virtual void LogAdRevenue(std::string_view source, double revenue, std::string_view currency) = 0;
+    virtual bool IsInitialized() const = 0;
+    // onInitComplete is called once the SDK has tried; onGameShown hears whether the game is
+    // shown again (true) or hidden by the SDK's own screens (false).
+    virtual void Initialize(std::function<void()> onInitComplete, std::function<void(bool)> onGameShown) = 0;
+    virtual void ActivateApp() = 0;
+    virtual void LogAppEvent(std::string_view name, std::optional<float> valueToSum,
+                             const boost::json::object& parameters) = 0;
+    virtual void LogPurchase(float amount, std::string_view currency, const boost::json::object& parameters) = 0;
+    // Returns whether the switch took.
+    virtual bool SetAdvertiserTrackingEnabled(bool enabled) = 0;
 };
 
 class RecordingSocialNetwork final : public ISocialNetwork, public RecordingService {
 public:
     explicit RecordingSocialNetwork(std::filesystem::path file = {}) : RecordingService(std::move(file)) {}
-    void Initialize() override;
-    void LogAppEvent(std::string_view name, const boost::json::object& parameters) override;
-    void LogAdRevenue(std::string_view source, double revenue, std::string_view currency) override;
+    bool IsInitialized() const override { return initialized_; }
+    // Answers at once, initialised unless the test chose a failure.
+    void Initialize(std::function<void()> onInitComplete, std::function<void(bool)> onGameShown) override;
+    void ActivateApp() override;
+    void LogAppEvent(std::string_view name, std::optional<float> valueToSum,
+                     const boost::json::object& parameters) override;
+    void LogPurchase(float amount, std::string_view currency, const boost::json::object& parameters) override;
+    bool SetAdvertiserTrackingEnabled(bool enabled) override;
+
+    void SetInitializationFails(bool fails) { initializationFails_ = fails; }
+    // The SDK's own screens hide (false) or show (true) the game.
+    void ShowGame(bool shown);
+
+private:
+    bool initialized_ = false;
+    bool initializationFails_ = false;
+    std::function<void(bool)> onGameShown_;
+};
+
+// The attribution SDK's conversion-data listener.
+class IConversionDataListener {
+public:
+    virtual ~IConversionDataListener();
+    virtual void OnConversionDataSuccess(const std::string& data) = 0;
+    virtual void OnConversionDataFail(const std::string& error) = 0;
+    virtual void OnAppOpenAttribution(const std::string& data) = 0;
+    virtual void OnAppOpenAttributionFailure(const std::string& error) = 0;
 };
 
 class IAttribution {
 public:
+    // The mediation-network kind that stands for the ad SDK in use.
+    static constexpr const char* MediationNetwork = "ember_mediation";
+
     virtual ~IAttribution() = default;
-    virtual void Initialize(std::string_view sdkKey) = 0;
+    virtual void SetIsDebug(bool debug) = 0;
+    // listener may be null; a given one must outlive the SDK's use of it.
+    virtual void Initialize(std::string_view devKey, std::string_view appId,
+                            std::shared_ptr<IConversionDataListener> listener) = 0;
+    virtual void Start() = 0;
+    virtual void StartAdRevenue() = 0;
+    virtual void SetAdRevenueDebug(bool debug) = 0;
+    virtual void LogAdRevenue(std::string_view networkName, std::string_view mediationNetwork, double revenue,
+                              std::string_view currency, const boost::json::object& parameters) = 0;
     virtual void TrackEvent(std::string_view name, const boost::json::object& parameters) = 0;
+    // The SDK's own log.
+    virtual void Log(std::string_view method, std::string_view text) = 0;
 };
 
 class RecordingAttribution final : public IAttribution, public RecordingService {
 public:
     explicit RecordingAttribution(std::filesystem::path file = {}) : RecordingService(std::move(file)) {}
-    void Initialize(std::string_view sdkKey) override;
+    void SetIsDebug(bool debug) override;
+    void Initialize(std::string_view devKey, std::string_view appId,
+                    std::shared_ptr<IConversionDataListener> listener) override;
+    void Start() override;
+    void StartAdRevenue() override;
+    void SetAdRevenueDebug(bool debug) override;
+    void LogAdRevenue(std::string_view networkName, std::string_view mediationNetwork, double revenue,
+                      std::string_view currency, const boost::json::object& parameters) override;
     void TrackEvent(std::string_view name, const boost::json::object& parameters) override;
+    void Log(std::string_view method, std::string_view text) override;
+
+    // The listener given at initialisation, if any (the test plays the SDK's callbacks on it).
+    std::shared_ptr<IConversionDataListener> Listener() const { return listener_.lock(); }
+
+private:
+    std::weak_ptr<IConversionDataListener> listener_;
+};
+
+// The app analytics service: named events with typed parameters.
+class IAppAnalytics {
+public:
+    static constexpr const char* AdImpressionEvent = "ad_impression";
+    static constexpr const char* PurchaseEvent = "purchase";
+    // The standard ad-impression parameters.
+    static constexpr const char* AdPlatformParameter = "ad_platform";
+    static constexpr const char* AdSourceParameter = "ad_source";
+    static constexpr const char* AdUnitNameParameter = "ad_unit_name";
+    static constexpr const char* AdFormatParameter = "ad_format";
+    static constexpr const char* ValueParameter = "value";
+    static constexpr const char* CurrencyParameter = "currency";
+
+    virtual ~IAppAnalytics();
+    virtual void LogEvent(std::string_view name, const boost::json::object& parameters) = 0;
+};
+
+class RecordingAppAnalytics final : public IAppAnalytics, public RecordingService {
+public:
+    explicit RecordingAppAnalytics(std::filesystem::path file = {}) : RecordingService(std::move(file)) {}
+    ~RecordingAppAnalytics() override;
+    void LogEvent(std::string_view name, const boost::json::object& parameters) override;
+};
+
+// The platform's in-app review: request a review flow, then launch it with what the request
+// gave. Each step answers with an error code, 0 for none.
+struct ReviewInfo {
+    int32_t Id = 0;
+    bool operator==(const ReviewInfo&) const = default;
 };
 
 class IInAppReview {
 public:
+    static constexpr int32_t NoError = 0;
+
     virtual ~IInAppReview() = default;
-    virtual void RequestReview() = 0;
+    virtual void RequestReviewFlow(std::function<void(int32_t errorCode, const ReviewInfo& info)> done) = 0;
+    virtual void LaunchReviewFlow(const ReviewInfo& info, std::function<void(int32_t errorCode)> done) = 0;
 };
 
 class RecordingInAppReview final : public IInAppReview, public RecordingService {
 public:
+    // Answers at once: the platform's dialog is never shown here.
     explicit RecordingInAppReview(std::filesystem::path file = {}) : RecordingService(std::move(file)) {}
-    void RequestReview() override;
+    void RequestReviewFlow(std::function<void(int32_t errorCode, const ReviewInfo& info)> done) override;
+    void LaunchReviewFlow(const ReviewInfo& info, std::function<void(int32_t errorCode)> done) override;
+
+    void SetRequestErrorCode(int32_t code) { requestError_ = code; }
+    void SetLaunchErrorCode(int32_t code) { launchError_ = code; }
+
+private:
+    int32_t requestError_ = NoError;
+    int32_t launchError_ = NoError;
+    int32_t nextId_ = 1;
 };
 
 // The process slots; until one is installed, a recorder without a file.
@@ -168,6 +293,11 @@ class Attribution {
 public:
     static std::shared_ptr<IAttribution> Current();
     static std::shared_ptr<IAttribution> Install(std::shared_ptr<IAttribution> next);
+};
+class AppAnalytics {
+public:
+    static std::shared_ptr<IAppAnalytics> Current();
+    static std::shared_ptr<IAppAnalytics> Install(std::shared_ptr<IAppAnalytics> next);
 };
 class InAppReview {
 public:

@@ -12,6 +12,8 @@
 #include "client/core/EngineTaskPump.h"
 #include "client/features/ads/AdWrapper.h"
 #include "client/features/ads/GoogleCmpService.h"
+#include "client/features/analytics/AdRevenueWrappers.h"
+#include "client/features/analytics/AttributionComponents.h"
 #include "client/features/consent/GDPRWindowController.h"
 #include "client/features/consent/UserConsentManager.h"
 #include "client/startup/SdkLoaders.h"
@@ -19,6 +21,7 @@
 #include "platform/DevicePreferences.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/sdk/ConsentService.h"
+#include "platform/sdk/RecordingServices.h"
 #include "platform/sdk/SignInService.h"
 #include "support/AnalyticsFields.h"
 #include "support/HeadlessEngineFixture.h"
@@ -101,6 +104,11 @@ protected:
         return names;
     }
 
+    // The ad SDK's calls less the ad loads.
+    static std::vector<Platform::SdkCall> WithoutLoads(std::vector<Platform::SdkCall> calls) {
+        std::erase_if(calls, [](const Platform::SdkCall& call) { return call.Name == "LoadAd"; });
+        return calls;
+    }
     static int CountCalls(const std::vector<Platform::SdkCall>& calls, const std::string& name) {
         int count = 0;
         for (const auto& call : calls) count += call.Name == name ? 1 : 0;
@@ -137,7 +145,7 @@ TEST_F(ConsentFlowTest, AFirstStartWaitsForTheWindowAndTheFormAndThenReleasesThe
     EXPECT_EQ(preferences->GetString(ConsentFlow::GdprAcceptedKey), "1");
     EXPECT_EQ(preferences->GetString(ConsentFlow::CmpAcceptedKey), "1");
     EXPECT_EQ(ConsentFlow::Instance()->ConsentAnswer(), IAnalyticsConsent::Answer::Given);
-    const auto adCalls = ads_->Calls();
+    const auto adCalls = WithoutLoads(ads_->Calls());
     ASSERT_EQ(adCalls.size(), 2u) << "no statement about the player's age";
     EXPECT_EQ(adCalls[0].Name, "Initialize");
     // The key never reaches the record.
@@ -156,6 +164,63 @@ TEST_F(ConsentFlowTest, AFirstStartWaitsForTheWindowAndTheFormAndThenReleasesThe
     EXPECT_EQ(events[2].Parameters[1].first, "time");
     EXPECT_NEAR(std::stod(*events[2].Parameters[1].second), 0.6, 0.05);
     EXPECT_EQ(events[5].Parameters[0].second, "accept");
+}
+
+TEST_F(ConsentFlowTest, AdsLoadOnlyAfterTheOutcomeAndTheTrackingSdksStartOnlyOnAGivenConsent) {
+    struct Case {
+        const char* name;
+        bool formRefused;
+        const char* loadConsent;
+        bool trackingStarted;
+    };
+    for (const Case& c : {Case{"given", false, "given", true}, Case{"refused", true, "refused", false}}) {
+        SCOPED_TRACE(c.name);
+        ConsentFlow::Reset();
+        AnalyticsWrapperCloudbase::Reset();
+        ReferrixObject::Reset();
+        auto preferences = Platform::Preferences::Current();
+        preferences->DeleteKey(ConsentFlow::GdprAcceptedKey);
+        preferences->DeleteKey(ConsentFlow::CmpAcceptedKey);
+        InstallSdks(Platform::PlatformSettings{});
+        auto social = std::make_shared<Platform::RecordingSocialNetwork>();
+        auto previousSocial = Platform::SocialNetwork::Install(social);
+        if (c.formRefused) {
+            consent_->SetFormStatus(Platform::ConsentFormStatus::Required);
+            consent_->SetFormAnswer(2, std::nullopt, Platform::ConsentFormStatus::Required);
+        }
+        cmp_->SetCheckCmp(c.formRefused);
+        const size_t linesBefore = Engine().ConsoleLines().size();
+        RunStart(300, 1);
+        RunFrames(2);
+        const auto calls = ads_->Calls();
+        int told = -1;
+        int loads = 0;
+        for (int i = 0; i < static_cast<int>(calls.size()); ++i) {
+            if (calls[i].Name == "SetHasUserConsent" && told < 0) told = i;
+            if (calls[i].Name != "LoadAd") continue;
+            ++loads;
+            EXPECT_GT(i, told) << "a load before the outcome";
+            EXPECT_EQ(calls[i].Arguments.at("consent"), c.loadConsent);
+        }
+        EXPECT_EQ(loads, 2);
+        // The social network object starts its SDK, the app analytics row is separate.
+        EXPECT_EQ(!social->Calls().empty(), c.trackingStarted);
+        // The attribution object started (and found no key in this test's settings).
+        bool attributionStarted = false;
+        const auto lines = Engine().ConsoleLines();
+        for (size_t i = linesBefore; i < lines.size(); ++i) {
+            attributionStarted |= lines[i].Text.find("The attribution SDK is not started") != std::string::npos;
+        }
+        EXPECT_EQ(attributionStarted, c.trackingStarted);
+        CloudbaseLoader cloudbase(ConsentFlow::Instance());
+        cloudbase.Begin();
+        EXPECT_EQ(AnalyticsWrapperCloudbase::IsInitialized(), c.trackingStarted);
+        Platform::SocialNetwork::Install(previousSocial);
+        if (AdWrapper::HasInstance()) {
+            AdWrapper::Wipe();
+            RunFrames(1);
+        }
+    }
 }
 
 TEST_F(ConsentFlowTest, ACheckThatDoesNotApplyGivesConsentAfterTheWindow) {
@@ -234,7 +299,7 @@ TEST_F(ConsentFlowTest, AnAdSdkThatComesUpAfterTheGracePeriodHearsTheStoredConse
     EXPECT_EQ(CountCalls(ads_->Calls(), "SetHasUserConsent"), 0);
     EXPECT_FALSE(AdWrapper::HasInstance() && AdWrapper::Instance()->IsInitialized());
     RunFrames(60);
-    const auto calls = ads_->Calls();
+    const auto calls = WithoutLoads(ads_->Calls());
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1], (Platform::SdkCall{"SetHasUserConsent", {{"given", true}}}));
     ASSERT_TRUE(AdWrapper::HasInstance());

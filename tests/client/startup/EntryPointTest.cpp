@@ -18,7 +18,7 @@
 #include "client/config/ConfigPathStorage.h"
 #include "client/config/Globals.h"
 #include "client/core/AnalyticsManager.h"
-#include "client/core/IAdWrapper.h"
+#include "client/core/IAdsWindow.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/errors/StartupExceptions.h"
 #include "client/core/events/EventApplicationPauseChanged.h"
@@ -120,7 +120,7 @@ public:
     std::vector<std::vector<std::string>> names;
 };
 
-class FixedAds final : public IAdWrapper {
+class FixedAds final : public IAdsWindow {
 public:
     explicit FixedAds(bool call) : call_(call) {}
     bool IsAdsCall() const override { return call_; }
@@ -268,7 +268,7 @@ protected:
     std::shared_ptr<Startup::UIPopupBanned> banned;
     std::shared_ptr<Startup::UILoadingCanvas> canvas;
     std::shared_ptr<ScriptedEntryPoint> entry;
-    std::shared_ptr<const IAdWrapper> ads;
+    std::shared_ptr<const IAdsWindow> ads;
     std::string userId = "u-17";
     int tearDowns = 0;
     int saveAndExits = 0;

@@ -134,7 +134,8 @@ TEST_F(SdkLoadersTest, TheCrashRowSwitchesCollectionOnOnlyWithConsentAndNeverHan
             expected.push_back({"SetCrashCollectionEnabled", {{"enabled", *c.collection}}});
         }
         EXPECT_EQ(crash_->Calls(), expected);
-        EXPECT_EQ(AnalyticsWrapperCloudbase::IsInitialized(), c.collection.has_value());
+        // The app analytics service starts only on a given consent.
+        EXPECT_EQ(AnalyticsWrapperCloudbase::IsInitialized(), c.collection.value_or(false));
         if (c.error) {
             EXPECT_TRUE(Logged(c.error, Platform::HeadlessEngine::ConsoleKind::Error));
         }
@@ -145,10 +146,10 @@ TEST_F(SdkLoadersTest, TheSocialNetworkRowRestoresTheKeptImpressions) {
     struct Case {
         const char* name;
         std::optional<std::string> stored;
-        std::vector<double> restored;
+        std::vector<SnPurchaseEvent> restored;
     };
     for (const Case& c : {Case{"none", std::nullopt, {}}, Case{"empty", "", {}}, Case{"not JSON", "[{", {}},
-                          Case{"two", R"([{"Revenue":0.002},{"Revenue":1.5}])", {0.002, 1.5}}}) {
+                          Case{"two", R"([{"Revenue":0.002},{"Revenue":1.5}])", {{0.002}, {1.5}}}}) {
         SCOPED_TRACE(c.name);
         auto preferences = Platform::Preferences::Current();
         preferences->DeleteKey(AnalyticsWrapperSocialnet::BufferKey);

@@ -27,6 +27,19 @@ private:
     std::string gameMode_;
 };
 
+// A rewarded ad paid out (or was skipped for a subscriber).
+class EventAdsWatched final : public Ember::ClassEvent {
+public:
+    explicit EventAdsWatched(std::string placement) : placement_(std::move(placement)) {}
+    ~EventAdsWatched() override;
+
+    const std::string& Placement() const { return placement_; }
+
+private:
+    std::string placement_;
+};
+
 }  // namespace Client
 
+EMBER_TYPE_NAME(Client::EventAdsWatched, "Client.EventAdsWatched")
 EMBER_TYPE_NAME(Client::EventAdsBattleEndClicked, "Client.EventAdsBattleEndClicked")

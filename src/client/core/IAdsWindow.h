@@ -1,12 +1,12 @@
 #pragma once
-// What the client asks of the ad wrapper before its own feature lands: whether an ad may be
-// on screen now.
+// What the start-up asks of the ad wrapper, which sits above it: whether an ad may be on
+// screen now.
 
 namespace Client {
 
-class IAdWrapper {
+class IAdsWindow {
 public:
-    virtual ~IAdWrapper();
+    virtual ~IAdsWindow();
     // True while an ad shown less than a minute ago may still be on screen.
     virtual bool IsAdsCall() const = 0;
 };
