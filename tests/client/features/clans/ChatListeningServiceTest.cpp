@@ -21,8 +21,10 @@
 #include "client/core/events/EventClanChatMessageReceived.h"
 #include "client/features/clans/ClanEvents.h"
 #include "client/features/clans/chat/ClanChatHistoryService.h"
-#include "client/net/ServiceAddressPolicy.h"
+#include "client/features/clans/chat/ClanChatMessageService.h"
+#include "client/features/clans/chat/ClanChatMessages.h"
 #include "client/net/NetGetBattleLimitResult.h"
+#include "client/net/ServiceAddressPolicy.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIPopupNetworkError.h"
 #include "platform/Application.h"
@@ -43,9 +45,12 @@ struct Heard {
     void OnLimit(const Client::NetGetBattleLimitResult&) { ++battleLimits; }
 };
 
-std::string Batch(const std::string& items) { return R"({"Result":"Messages","List":[)" + items + "]}"; }
+std::string Batch(const std::string& items) {
+    return R"({"Result":"Messages","List":[)" + items + "]}";
+}
 std::string Message(int seq, const std::string& text) {
-    return R"({"Seq":)" + std::to_string(seq) + R"(,"Text":)" + boost::json::serialize(boost::json::value(text)) + "}";
+    return R"({"Seq":)" + std::to_string(seq) + R"(,"Text":)" +
+           boost::json::serialize(boost::json::value(text)) + "}";
 }
 std::string ChatText(const std::string& id, int64_t at) {
     return R"({"ClanMessage":{"Type":"Text","MessageId":")" + id + R"(","SenderId":"u1","CreatedAt":)" +
@@ -62,7 +67,8 @@ protected:
     }
     void SetUp() override {
         ClanFixture::SetUp();
-        Platform::Application::SetInternetReachability(Platform::Application::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Platform::Application::SetInternetReachability(
+            Platform::Application::NetworkReachability::ReachableViaLocalAreaNetwork);
         auto& bus = Client::ServiceBus::Instance();
         bus.Subscribe<Client::EventClanChatStartupStatusChanged>(&heard_, &Heard::OnStatus);
         bus.Subscribe<Client::EventClanChatMessageReceived>(&heard_, &Heard::OnMessage);
@@ -72,8 +78,8 @@ protected:
         history_->Initialize(Locator());
         ChatListeningService::Hooks hooks;
         hooks.RefreshArenaHistory = [this] { ++arenaRefreshes_; };
-        chat_ = std::make_shared<ChatListeningService>(Client::Net::ServiceAddressPolicy({server_.Url("/handshake")}, ""),
-                                                       std::move(hooks));
+        chat_ = std::make_shared<ChatListeningService>(
+            Client::Net::ServiceAddressPolicy({server_.Url("/handshake")}, ""), std::move(hooks));
         chat_->Initialize(Locator());
         server_.Route("GET", "/chat/start", {.Body = R"({"Result":"Ok"})"});
     }
@@ -87,7 +93,8 @@ protected:
         bus.Unsubscribe<Client::EventClanChatStartupStatusChanged>(&heard_, &Heard::OnStatus);
         bus.Unsubscribe<Client::EventClanChatMessageReceived>(&heard_, &Heard::OnMessage);
         bus.Unsubscribe<Client::NetGetBattleLimitResult>(&heard_, &Heard::OnLimit);
-        Platform::Application::SetInternetReachability(Platform::Application::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Platform::Application::SetInternetReachability(
+            Platform::Application::NetworkReachability::ReachableViaLocalAreaNetwork);
         ClanFixture::TearDown();
     }
 
@@ -103,7 +110,8 @@ protected:
     std::vector<std::string> Chat() const {
         std::vector<std::string> out;
         for (const auto& request : server_.Requests()) {
-            if (request.Path.starts_with("/chat/")) out.push_back(request.Path.substr(6) + (request.Query.empty() ? "" : "?" + request.Query));
+            if (request.Path.starts_with("/chat/"))
+                out.push_back(request.Path.substr(6) + (request.Query.empty() ? "" : "?" + request.Query));
         }
         return out;
     }
@@ -114,25 +122,30 @@ protected:
     std::vector<std::string> Errors() {
         std::vector<std::string> out;
         for (const auto& line : Engine().ConsoleLines()) {
-            if (line.Kind != Platform::HeadlessEngine::ConsoleKind::Log) out.push_back(line.Text);
+            if (line.Kind != Platform::HeadlessEngine::ConsoleKind::Log)
+                out.push_back(line.Text);
         }
         return out;
     }
     bool Logged(const std::string& part) {
         const auto all = Errors();
-        return std::any_of(all.begin(), all.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(all.begin(), all.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     // A descendant by name, depth first.
     static Platform::SceneNode* Child(Platform::SceneNode& root, const std::string& name) {
         for (const auto& child : root.Children()) {
-            if (child->Name() == name) return child.get();
-            if (auto* found = Child(*child, name)) return found;
+            if (child->Name() == name)
+                return child.get();
+            if (auto* found = Child(*child, name))
+                return found;
         }
         return nullptr;
     }
     static std::string Header(const TestSupport::LoopbackServer::Request& request, const std::string& name) {
         for (const auto& [key, value] : request.Headers) {
-            if (key == name) return value;
+            if (key == name)
+                return value;
         }
         return "<none>";
     }
@@ -148,15 +161,16 @@ protected:
 
 TEST_F(ChatListeningServiceTest, ASessionKeepsOnePollOutAndReadsOnFromTheHighestSequence) {
     server_.RouteInTurn("GET", "/chat/read",
-                        {{.Body = Batch(Message(12, ChatText("m1", 1)) + "," + Message(9, ChatText("m2", 2)) + "," +
-                                        Message(15, ChatText("m3", 3)))},
+                        {{.Body = Batch(Message(12, ChatText("m1", 1)) + "," + Message(9, ChatText("m2", 2)) +
+                                        "," + Message(15, ChatText("m3", 3)))},
                          {.Body = R"({"Result":"Nothing"})"},
                          {.Body = R"({"Result":"Nothing"})", .Held = true}});
     Connect();
     FrameUntil([&] { return Count("read?seq=15") == 2; });
     EXPECT_EQ(Chat(), (std::vector<std::string>{"start", "read?seq=0", "read?seq=15", "read?seq=15"}));
     for (const auto& request : server_.Requests()) {
-        if (request.Path.starts_with("/chat/")) EXPECT_EQ(Header(request, "X-HandshakeAuthorization"), "chat-token");
+        if (request.Path.starts_with("/chat/"))
+            EXPECT_EQ(Header(request, "X-HandshakeAuthorization"), "chat-token");
     }
     EXPECT_EQ(chat_->CacheTill(), ChatListeningService::SessionOpen);
     EXPECT_EQ(chat_->MessageCacheTill(), Now() + 100);
@@ -221,9 +235,11 @@ TEST_F(ChatListeningServiceTest, TheTickReadsTheSessionDeadlineBeforeTheListenin
     FrameUntil([&] { return Count("read?seq=0") == 1; });
     const int64_t now = Now();
     const std::vector<Case> cases{
-        {-1, -1, false, false},         {0, -1, true, false},         {now + 5, -1, false, false},
-        {now, -1, false, false},        {now - 1, now - 1, true, false}, {now + 30, now + 100, false, false},
-        {Max, now - 1, false, true},    {-1, 0, false, true},         {Max, Max, false, false},
+        {-1, -1, false, false},          {0, -1, true, false},
+        {now + 5, -1, false, false},     {now, -1, false, false},
+        {now - 1, now - 1, true, false}, {now + 30, now + 100, false, false},
+        {Max, now - 1, false, true},     {-1, 0, false, true},
+        {Max, Max, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cacheTill - now) + " / " + std::to_string(c.messageCacheTill - now));
@@ -296,17 +312,20 @@ TEST_F(ChatListeningServiceTest, ABatchPublishesOnlyChatAnswersAndStopsAtTheFirs
     const std::string ok = ChatText("m", 1);
     const std::vector<Case> cases{
         // Its answers go out before its sequence is read.
-        {"the third lacks Seq", Batch(Message(3, ok) + "," + Message(5, ok) + R"(,{"Text":)" +
-                                      boost::json::serialize(boost::json::value(ok)) + "}"),
+        {"the third lacks Seq",
+         Batch(Message(3, ok) + "," + Message(5, ok) + R"(,{"Text":)" +
+               boost::json::serialize(boost::json::value(ok)) + "}"),
          3, 7, "Chat message with unknown sequence"},
         {"empty content", Batch(Message(8, ok) + "," + Message(9, "{}")), 1, 7,
          "[ListeningBus Error] : Message with empty content : {\"Seq\":9,\"Text\":\"{}\"}"},
-        {"no Text", Batch(R"({"Seq":11})"), 0, 7, "[ListeningBus Error] : Message with unknown header : {\"Seq\":11}"},
+        {"no Text", Batch(R"({"Seq":11})"), 0, 7,
+         "[ListeningBus Error] : Message with unknown header : {\"Seq\":11}"},
         {"an unknown answer beside a chat message",
-         Batch(Message(12, R"({"ClanMessage":{"Type":"Text"},"Poll":{}})")), 1, 12, "Response Poll is not supported"},
+         Batch(Message(12, R"({"ClanMessage":{"Type":"Text"},"Poll":{}})")), 1, 12,
+         "Response Poll is not supported"},
         {"answers that may not come by chat",
-         Batch(Message(13, R"({"GetBattleLimitResult":{"BattlesLeft":1},"JournalSynchronizeResponse":{}})")), 0, 13,
-         "Response GetBattleLimitResult is not supported"},
+         Batch(Message(13, R"({"GetBattleLimitResult":{"BattlesLeft":1},"JournalSynchronizeResponse":{}})")),
+         0, 13, "Response GetBattleLimitResult is not supported"},
         {"an empty batch keeps the position", Batch(""), 0, 13, ""},
         {"lower numbers keep it", Batch(Message(2, ok)), 1, 13, ""},
     };
@@ -318,9 +337,67 @@ TEST_F(ChatListeningServiceTest, ABatchPublishesOnlyChatAnswersAndStopsAtTheFirs
         chat_->ProcessMessageResult(Response(c.batch));
         EXPECT_EQ(heard_.chatMessages - before, c.published);
         EXPECT_EQ(chat_->Sequence(), c.sequence);
-        if (!c.logged.empty()) EXPECT_TRUE(Logged(c.logged));
+        if (!c.logged.empty())
+            EXPECT_TRUE(Logged(c.logged));
     }
     EXPECT_EQ(heard_.battleLimits, 0);
+}
+
+// A whole session against the loopback chat and clan servers: the stored history, a batch with a
+// text, a removal and a revenge call, a post, and a restart the server asks for.
+TEST_F(ChatListeningServiceTest, AWholeSessionComposesTheHistoryAndNeverReadsBackwards) {
+    const int64_t now = Now();
+    const auto raw = [](const std::string& body) { return boost::json::serialize(boost::json::value(body)); };
+    server_.RouteWhenBodyHas(
+        "POST", "/clan", "\"ClanChatHistory\"",
+        {.Body = R"({"ResponseCode":200,"Responses":[{"ClanChatHistoryResponse":{"Messages":[)"
+                 R"({"Type":"Text","MessageId":"stored","SenderId":"u1","CreatedAt":)" +
+                 std::to_string(now - 100) + R"(,"Message":"welcome"}]}}]})"});
+    server_.RouteWhenBodyHas(
+        "POST", "/clan", "\"ClanChatMessage\"",
+        {.Body = R"({"ResponseCode":200,"Responses":[{"ClanChatMessageResponse":{}}]})"});
+    const std::string text =
+        R"({"ClanMessage":{"Type":"Text","MessageId":"t1","SenderId":"u2","CreatedAt":)" +
+        std::to_string(now - 50) + R"(,"Message":"spam"}})";
+    const std::string removal =
+        R"({"ClanMessage":{"Type":"RemoveMessages","MessageId":"r1","UserIdMessagesToRemove":"u2","CreatedAt":)" +
+        std::to_string(now - 40) + "}}";
+    const std::string revenge =
+        R"({"ClanMessage":{"Type":"SystemClanRevenge","MessageId":"v1","UserId":"u3","RevengedBattleId":"b1","CreatedAt":)" +
+        std::to_string(now - 30) + "}}";
+    server_.RouteInTurn("GET", "/chat/read",
+                        {{.Body = Batch(R"({"Seq":3,"Text":)" + raw(text) + R"(},{"Seq":4,"Text":)" +
+                                        raw(removal) + R"(},{"Seq":5,"Text":)" + raw(revenge) + "}")},
+                         {.Body = R"({"Result":"Nothing"})"},
+                         {.Body = R"({"Result":"NoSession"})"},
+                         {.Body = R"({"Result":"Nothing"})", .Held = true}});
+    auto history = history_->GetComposedHistoryAsync("C1");
+    FrameUntil([&] { return history.IsCompleted(); });
+    Connect();
+    FrameUntil([&] { return Count("read?seq=5") == 2; });
+    std::vector<std::string> composed;
+    for (const auto& message : history_->GetComposedHistory())
+        composed.emplace_back(message->Id());
+    EXPECT_EQ(composed, (std::vector<std::string>{"stored", "v1"}))
+        << "the text removed, the revenge call shown";
+    EXPECT_TRUE(history_->AnyUserHelpRequests("u3"));
+
+    auto posts = std::make_shared<Client::ClanChatMessageService>();
+    posts->Initialize(Locator());
+    auto post = posts->SendMessageAsync("C1", "hi");
+    FrameUntil([&] { return post.IsCompleted(); });
+    EXPECT_NO_THROW(post.Result());
+
+    FrameUntil([&] { return Count("start") == 2 && Count("read?seq=0") == 2; });
+    EXPECT_TRUE(history_->GetComposedHistory().empty()) << "the restart cleared the history";
+    // Within a session the read position only grows.
+    EXPECT_EQ(Chat(), (std::vector<std::string>{"start", "read?seq=0", "read?seq=5", "read?seq=5", "start",
+                                                "read?seq=0"}));
+    std::vector<std::string> clan;
+    for (const auto& request : ClanRequests())
+        clan.push_back(request);
+    EXPECT_EQ(clan, (std::vector<std::string>{R"({"ClanChatHistory":{"ClanId":"C1"}})",
+                                              R"({"ClanChatMessage":{"ClanId":"C1","Message":"hi"}})"}));
 }
 
 }  // namespace

@@ -30,8 +30,10 @@ using Platform::Application;
 
 Platform::SceneNode* Child(Platform::SceneNode& root, const std::string& name) {
     for (const auto& child : root.Children()) {
-        if (child->Name() == name) return child.get();
-        if (auto* found = Child(*child, name)) return found;
+        if (child->Name() == name)
+            return child.get();
+        if (auto* found = Child(*child, name))
+            return found;
     }
     return nullptr;
 }
@@ -62,7 +64,9 @@ protected:
         Client::Localization::SetProcessSource(nullptr);
         UiFrameworkFixture::TearDown();
     }
-    std::shared_ptr<Client::UIPopupNetworkError> Popup() { return Manager().FindPopup<Client::UIPopupNetworkError>(); }
+    std::shared_ptr<Client::UIPopupNetworkError> Popup() {
+        return Manager().FindPopup<Client::UIPopupNetworkError>();
+    }
     void Retry() {
         auto popup = Popup();
         ASSERT_NE(popup, nullptr);
@@ -84,7 +88,8 @@ TEST_F(ChatRetryPopupUiTest, OfflineTheRetryAsksAgainUntilTheNetworkIsBack) {
     ASSERT_NE(popup, nullptr);
     auto* caption = Child(*popup->Node(), "Caption");
     ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->GetComponent<Platform::Label>()->Text(), Client::Localization::Get("description_network_error_arena"));
+    EXPECT_EQ(caption->GetComponent<Platform::Label>()->Text(),
+              Client::Localization::Get("description_network_error_arena"));
     EXPECT_EQ(chat_->CacheTill(), -1);
     Retry();
     EXPECT_NE(Popup(), nullptr) << "still offline: asked again";

@@ -43,27 +43,31 @@ class ClanChatHistoryServiceTest : public ClanFixture {
 protected:
     void SetUp() override {
         ClanFixture::SetUp();
-        Client::ServiceBus::Instance().Subscribe<Client::EventClanChatHistoryChanged>(&changes_, &Changes::On);
+        Client::ServiceBus::Instance().Subscribe<Client::EventClanChatHistoryChanged>(&changes_,
+                                                                                      &Changes::On);
         service_ = std::make_shared<ClanChatHistoryService>();
         service_->Initialize(Locator());
     }
     void TearDown() override {
         service_->TearDown();
         service_.reset();
-        Client::ServiceBus::Instance().Unsubscribe<Client::EventClanChatHistoryChanged>(&changes_, &Changes::On);
+        Client::ServiceBus::Instance().Unsubscribe<Client::EventClanChatHistoryChanged>(&changes_,
+                                                                                        &Changes::On);
         ClanFixture::TearDown();
     }
     std::vector<std::string> Composed(const std::string& clanId) {
         auto call = service_->GetComposedHistoryAsync(clanId);
         RunUntilDone(call);
         std::vector<std::string> ids;
-        for (const auto& message : call.Result()) ids.emplace_back(message->Id());
+        for (const auto& message : call.Result())
+            ids.emplace_back(message->Id());
         return ids;
     }
     std::vector<std::string> HistoryRequests() const {
         std::vector<std::string> out;
         for (const auto& request : ClanRequests()) {
-            if (request.find("ClanChatHistory") != std::string::npos) out.push_back(request);
+            if (request.find("ClanChatHistory") != std::string::npos)
+                out.push_back(request);
         }
         return out;
     }
@@ -99,8 +103,9 @@ TEST_F(ClanChatHistoryServiceTest, EveryTypeComposesInCreationOrderWithTheUtilit
     Answer(History(messages));
     const auto ids = Composed("C1");
     EXPECT_EQ(HistoryRequests(), std::vector<std::string>{R"({"ClanChatHistory":{"ClanId":"C1"}})"});
-    EXPECT_EQ(ids, (std::vector<std::string>{"won", "kept", "dup", "emoji", "role", "create", "join", "kick", "leave",
-                                             "transfer", "formation", "boss", "arena", "race", "call"}));
+    EXPECT_EQ(ids,
+              (std::vector<std::string>{"won", "kept", "dup", "emoji", "role", "create", "join", "kick",
+                                        "leave", "transfer", "formation", "boss", "arena", "race", "call"}));
     EXPECT_TRUE(service_->AnyUserHelpRequests("u1"));
     EXPECT_FALSE(service_->AnyUserHelpRequests("u2"));
     // Loaded once: a second call sends nothing.
@@ -109,7 +114,8 @@ TEST_F(ClanChatHistoryServiceTest, EveryTypeComposesInCreationOrderWithTheUtilit
 }
 
 TEST_F(ClanChatHistoryServiceTest, TypeProblemsAreLoggedAndDropped) {
-    Answer(History(R"({"MessageId":"a","CreatedAt":1},{"Type":"Poll","MessageId":"b","CreatedAt":2},)" + Text("c", "u", 3)));
+    Answer(History(R"({"MessageId":"a","CreatedAt":1},{"Type":"Poll","MessageId":"b","CreatedAt":2},)" +
+                   Text("c", "u", 3)));
     EXPECT_EQ(Composed("C1"), std::vector<std::string>{"c"});
     const auto errors = ConsoleErrors();
     EXPECT_NE(std::find(errors.begin(), errors.end(), "Chat message with no type"), errors.end());
@@ -174,7 +180,8 @@ TEST_F(ClanChatHistoryServiceTest, LiveMessagesShowUntilARequestStartsAndBadOnes
     Live(Text("old", "u", 2));
     Live(Text("new", "u", 3));
     std::vector<std::string> ids;
-    for (const auto& m : service_->GetComposedHistory()) ids.emplace_back(m->Id());
+    for (const auto& m : service_->GetComposedHistory())
+        ids.emplace_back(m->Id());
     EXPECT_EQ(ids, std::vector<std::string>{"new"});
 }
 

@@ -49,9 +49,11 @@ TEST_F(ClanChatMessageServiceTest, EachKindSendsItsRecordAndFailsWithItsOwnRefus
          "InternalLogicErrorException: Unexpected behaviour (c517)"},
         {"emoji", R"({"ClanChatEmoji":{"ClanId":"C1","EmojiId":4}})", "ClanChatEmojiErrorResponse",
          [&] { return failure(service_->SendEmojiAsync("C1", 4)); },
-         "ClanChatEmojiException: Clan Chat Emoji Error (c6ce30)", "InternalLogicErrorException: Unexpected behaviour (c518)"},
+         "ClanChatEmojiException: Clan Chat Emoji Error (c6ce30)",
+         "InternalLogicErrorException: Unexpected behaviour (c518)"},
         {"formation", R"({"ClanChatFormation":{"ClanId":"C1","Description":"d","Formation":"f"}})",
-         "ClanChatFormationMessageErrorResponse", [&] { return failure(service_->SendFormationAsync("C1", "d", "f")); },
+         "ClanChatFormationMessageErrorResponse",
+         [&] { return failure(service_->SendFormationAsync("C1", "d", "f")); },
          "ClanChatFormationException: Clan Chat Formation Error (c6cf30)",
          "InternalLogicErrorException: Unexpected behaviour (c525)"},
     };
@@ -105,8 +107,9 @@ TEST_F(ClanChatMessageServiceTest, OnlyAnIdenticalPostSharesAndOthersGoOutInCall
     EXPECT_EQ(Failure(first), nullptr);
     EXPECT_EQ(Failure(same), nullptr);
     EXPECT_EQ(Failure(second), nullptr);
-    EXPECT_EQ(ClanRequests(), (std::vector<std::string>{R"({"ClanChatMessage":{"ClanId":"C1","Message":"one"}})",
-                                                        R"({"ClanChatMessage":{"ClanId":"C1","Message":"two"}})"}));
+    EXPECT_EQ(ClanRequests(),
+              (std::vector<std::string>{R"({"ClanChatMessage":{"ClanId":"C1","Message":"one"}})",
+                                        R"({"ClanChatMessage":{"ClanId":"C1","Message":"two"}})"}));
     // After a settled post, the same text goes out again.
     auto repeat = service_->SendMessageAsync("C1", "one");
     RunUntilDone(repeat);

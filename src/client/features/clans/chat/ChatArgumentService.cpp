@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "client/features/clans/ClanInfoService.h"
@@ -58,10 +59,14 @@ std::string ChatArgumentService::GetRoleName(const std::string& argumentId) cons
 }
 
 Tasks::Task<std::string> ChatArgumentService::GetUsername(std::string argumentId) {
-    if (!userInfoManager_) userInfoManager_ = locator_->GetInstance<Net::IUserInfoSource>();
-    auto [found, info] = userInfoManager_->GetLoadedInfo(argumentId);
-    if (!found) {
-        const auto users = co_await userInfoManager_->GetUsers({argumentId});
+    if (!userInfoManager_)
+        userInfoManager_ = locator_->GetInstance<Net::IUserInfoSource>();
+    auto loaded = userInfoManager_->GetLoadedInfo(argumentId);
+    Net::NetGetUserInfoResult info = std::move(loaded.second);
+    if (!loaded.first) {
+        // The list is built before the await: GCC refuses an initializer list inside one.
+        std::vector<std::string> ids{argumentId};
+        const auto users = co_await userInfoManager_->GetUsers(std::move(ids));
         const auto entry = users->find(argumentId);
         info = entry != users->end() ? entry->second : Net::NetGetUserInfoResult{};
     }
@@ -71,9 +76,11 @@ Tasks::Task<std::string> ChatArgumentService::GetUsername(std::string argumentId
 }
 
 Tasks::Task<std::string> ChatArgumentService::GetClanName(std::string argumentId) {
-    auto [found, info] = clanInfoService_->GetLoadedInfo(argumentId);
-    if (!found) {
-        const auto clans = co_await clanInfoService_->GetClanInfos({argumentId});
+    auto loaded = clanInfoService_->GetLoadedInfo(argumentId);
+    Net::NetGetClanInfoResponse info = std::move(loaded.second);
+    if (!loaded.first) {
+        std::vector<std::string> ids{argumentId};
+        const auto clans = co_await clanInfoService_->GetClanInfos(std::move(ids));
         const auto entry = clans->find(argumentId);
         info = entry != clans->end() ? entry->second : Net::NetGetClanInfoResponse{};
     }

@@ -314,7 +314,8 @@ void ChatListeningService::RestartSession() {
     if (hooks_.RefreshArenaHistory)
         hooks_.RefreshArenaHistory();
     // Asked for here, not at start-up, so the chat and its history may start in either order.
-    if (!clanChatHistoryService_) clanChatHistoryService_ = locator_->GetInstance<ClanChatHistoryService>();
+    if (!clanChatHistoryService_)
+        clanChatHistoryService_ = locator_->GetInstance<ClanChatHistoryService>();
     clanChatHistoryService_->ClearHistory();
     if (hooks_.RefreshClansPage)
         hooks_.RefreshClansPage();
