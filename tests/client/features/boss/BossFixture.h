@@ -1,0 +1,59 @@
+#pragma once
+// The client meta fixture with the boss caches registered, the game server answering scripted
+// responses by the request a batch carries, a settable army power, and a record of the boss
+// events in the order they came. The server clock moves only by Step.
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/ClientMetaFixture.h"
+#include "client/core/IArmyPowerCache.h"
+
+namespace BossTesting {
+
+class SettablePower final : public Client::IArmyPowerCache {
+public:
+    ~SettablePower() override;
+    int32_t GetCachedPower() override { return Power; }
+    int32_t Power = 0;
+};
+
+class BossFixture : public FeatureTesting::ClientMetaFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Every later batch whose body holds needle is answered with these response objects.
+    void AnswerTo(const std::string& needle, const std::string& responses, int times = -1);
+    // Every other game batch is answered with these.
+    void AnswerOthers(const std::string& responses);
+    // The responses published as if they came with another reply.
+    void Publish(const std::string& responses);
+
+    // Moves the server clock on by whole seconds, then runs one frame (the ticks).
+    void Step(int64_t seconds);
+    void SetNow(int64_t now);
+    int64_t Now() const;
+    // A request's count among the game batches.
+    size_t Sent(const std::string& requestName) const;
+
+    // "<kind>: <message> (<public code>)" of a failure, "none" without one.
+    static std::string Seen(const std::exception_ptr& error);
+    template <typename T>
+    static std::string Outcome(const Client::Tasks::Task<T>& task) {
+        const auto failure = Failure(task);
+        return failure ? Seen(failure) : "ok";
+    }
+
+    std::vector<std::string> events_;
+    std::shared_ptr<SettablePower> power_ = std::make_shared<SettablePower>();
+
+private:
+    struct Recorder;
+    std::shared_ptr<Recorder> recorder_;
+};
+
+}  // namespace BossTesting
