@@ -2,6 +2,9 @@
 
 #include <boost/json.hpp>
 
+#include <fstream>
+#include <sstream>
+
 #include "base/Exceptions.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/errors/IHasPublicErrorCode.h"
@@ -26,6 +29,26 @@ std::string Reply(const std::string& responses) {
 }  // namespace
 
 SettablePower::~SettablePower() = default;
+
+namespace {
+
+boost::json::object Table(const std::string& name) {
+    std::ifstream file(EMBER_SOURCE_DIR "/data/configs/common/" + name + ".json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return boost::json::parse(text.str()).as_object();
+}
+
+}  // namespace
+
+void BossFixture::AddBossContent() {
+    auto content = Table("content");
+    content["boss_hunt"] = boost::json::object{{"key", "boss_hunt"}};
+    config_.SetTable("content", boost::json::serialize(content));
+    auto alias = Table("alias");
+    alias["ContentBossId"] = "boss_hunt";
+    config_.SetTable("alias", boost::json::serialize(alias));
+}
 
 struct BossFixture::Recorder {
     std::vector<std::string>* out;
@@ -91,6 +114,25 @@ size_t BossFixture::Sent(const std::string& requestName) const {
     size_t count = 0;
     for (const auto& name : RequestNames()) count += name == requestName ? 1 : 0;
     return count;
+}
+
+std::vector<std::string> BossFixture::SentCommands(const std::string& commandType) const {
+    std::vector<std::string> out;
+    for (const auto& request : server_.Requests()) {
+        if (request.Path != "/game") continue;
+        const auto batch = boost::json::parse(request.Body).as_object();
+        for (const auto& item : batch.at("Requests").as_array()) {
+            const auto* sync = item.as_object().if_contains("JournalSynchronize");
+            if (sync == nullptr) continue;
+            for (const auto& record : sync->as_object().at("Journal").as_array()) {
+                const auto& fields = record.as_object();
+                if (fields.at("CommandType").as_string() == commandType) {
+                    out.emplace_back(fields.at("CommandData").as_string());
+                }
+            }
+        }
+    }
+    return out;
 }
 
 std::string BossFixture::Seen(const std::exception_ptr& error) {

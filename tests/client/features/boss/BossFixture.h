@@ -26,6 +26,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Before SetUp: the game data gains a boss content row "boss_hunt" named by the alias.
+    void AddBossContent();
     // Every later batch whose body holds needle is answered with these response objects.
     void AnswerTo(const std::string& needle, const std::string& responses, int times = -1);
     // Every other game batch is answered with these.
@@ -37,6 +39,8 @@ protected:
     void Step(int64_t seconds);
     void SetNow(int64_t now);
     int64_t Now() const;
+    // The command data of every journal record of the type sent to the server, in order.
+    std::vector<std::string> SentCommands(const std::string& commandType) const;
     // A request's count among the game batches.
     size_t Sent(const std::string& requestName) const;
 
