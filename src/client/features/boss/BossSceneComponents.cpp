@@ -5,17 +5,6 @@
 
 namespace Client::Boss {
 
-BossUnitsSphereArea::BossUnitsSphereArea() = default;
-BossUnitsSphereArea::~BossUnitsSphereArea() = default;
-
-Platform::Vector3 BossUnitsSphereArea::Position() const {
-    return Node() != nullptr ? Node()->GetTransform().Position() : Platform::Vector3();
-}
-
-Platform::Vector3 BossUnitsSphereArea::Direction() const {
-    return Node() != nullptr ? Node()->GetTransform().Forward() : Platform::Vector3();
-}
-
 BossVisualController::BossVisualController() = default;
 BossVisualController::~BossVisualController() = default;
 

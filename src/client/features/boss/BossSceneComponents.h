@@ -1,31 +1,15 @@
 #pragma once
-// Components of the boss location's scene, their values set in the scene: the ring-sector
-// marker of the boss's area, the lobby boss switch and the holder of the two dragon nodes.
+// Components of the boss location's scene, their values set in the scene: the lobby boss switch
+// and the holder of the two dragon nodes.
 
 #include "base/TypeName.h"
 #include "platform/Component.h"
-#include "platform/math/Vector3.h"
 
 namespace Platform {
 class SceneNode;
 }
 
 namespace Client::Boss {
-
-class BossUnitsSphereArea : public Platform::Component {
-public:
-    BossUnitsSphereArea();
-    ~BossUnitsSphereArea() override;
-
-    float RadiusStart = 0.0f;
-    float RadiusLength = 0.0f;
-    float DegreesFrom = 0.0f;
-    float DegreesTo = 0.0f;
-
-    // The node's world position and forward vector; zero without a node.
-    Platform::Vector3 Position() const;
-    Platform::Vector3 Direction() const;
-};
 
 class BossVisualController : public Platform::Component {
 public:
@@ -54,7 +38,6 @@ public:
 
 }  // namespace Client::Boss
 
-EMBER_TYPE_NAME(Client::Boss::BossUnitsSphereArea, "Client.Boss.BossUnitsSphereArea")
 EMBER_TYPE_NAME(Client::Boss::BossVisualController, "Client.Boss.BossVisualController")
 EMBER_TYPE_NAME(Client::Boss::DragonVisualController, "Client.Boss.DragonVisualController")
 EMBER_TYPE_NAME(Client::Boss::BossSceneManager, "Client.Boss.BossSceneManager")
