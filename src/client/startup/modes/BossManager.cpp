@@ -368,7 +368,7 @@ Tasks::Task<void> BossManager::FinishBattle(int32_t damage) {
 Tasks::Task<void> BossManager::FakeFinishEvent(int32_t damage) {
     if (!currentBattle_) throw Ember::InvalidOperationException("The test finish needs a boss battle set up");
     start_->Expire();
-    return FinishBattle(damage);
+    co_await FinishBattle(damage);
 }
 
 void BossManager::ApplyRewards(bool useAds, bool useX2, bool useX4, bool isPlayerWin) {

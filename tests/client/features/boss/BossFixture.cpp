@@ -7,6 +7,8 @@
 
 #include "base/Exceptions.h"
 #include "client/core/ServiceBus.h"
+#include "client/core/ServiceLocator.h"
+#include "client/util/Localization.h"
 #include "client/core/errors/IHasPublicErrorCode.h"
 #include "client/core/events/BossEvents.h"
 #include "client/features/boss/BossFinishBattleManager.h"
@@ -29,6 +31,7 @@ std::string Reply(const std::string& responses) {
 }  // namespace
 
 SettablePower::~SettablePower() = default;
+GameDataTexts::~GameDataTexts() = default;
 
 namespace {
 
@@ -60,6 +63,9 @@ struct BossFixture::Recorder {
 
 void BossFixture::SetUp() {
     ClientMetaFixture::SetUp();
+    Client::Localization::SetProcessSource(&texts_);
+    // The reminder sources of the lobby reach the meta through the program's locator.
+    Client::ServiceLocator::Instance().SetParent(meta_.get());
     AnswerOthers("");
     meta_->Register<Client::IArmyPowerCache>(power_);
     meta_->Register<Client::JournalSaveService>();
@@ -85,6 +91,8 @@ void BossFixture::TearDown() {
     bus.Unsubscribe<Client::EventBossSeasonProgressExpired>(recorder_.get(), &Recorder::Progress);
     bus.Unsubscribe<Client::EventBossSeasonConfigExpired>(recorder_.get(), &Recorder::Config);
     bus.Unsubscribe<Client::EventStartBattleTokenExpired>(recorder_.get(), &Recorder::Token);
+    Client::ServiceLocator::Instance().SetParent(nullptr);
+    Client::Localization::SetProcessSource(nullptr);
     ClientMetaFixture::TearDown();
 }
 

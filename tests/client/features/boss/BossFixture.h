@@ -11,6 +11,7 @@
 
 #include "../support/ClientMetaFixture.h"
 #include "client/core/IArmyPowerCache.h"
+#include "client/util/ILocalizationSource.h"
 
 namespace BossTesting {
 
@@ -19,6 +20,20 @@ public:
     ~SettablePower() override;
     int32_t GetCachedPower() override { return Power; }
     int32_t Power = 0;
+};
+
+// The texts of the fixture's game data, for the popups' captions.
+class GameDataTexts final : public Client::ILocalizationSource {
+public:
+    explicit GameDataTexts(Model::Configs::IConfigManager* manager) : manager_(manager) {}
+    ~GameDataTexts() override;
+    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
+        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), manager_);
+    }
+    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
+
+private:
+    Model::Configs::IConfigManager* manager_;
 };
 
 class BossFixture : public FeatureTesting::ClientMetaFixture {
@@ -54,6 +69,7 @@ protected:
 
     std::vector<std::string> events_;
     std::shared_ptr<SettablePower> power_ = std::make_shared<SettablePower>();
+    GameDataTexts texts_{config_.Manager()};
 
 private:
     struct Recorder;
