@@ -36,6 +36,7 @@
 #include "client/persistence/assets/BundlesSpriteService.h"
 #include "client/persistence/handlers/BossExceptionHandler.h"
 #include "client/persistence/handlers/ExceptionHandle.h"
+#include "client/persistence/handlers/ExceptionMatch.h"
 #include "client/ui/framework/GameStateController.h"
 #include "client/ui/framework/GameTimeController.h"
 #include "client/ui/framework/ReminderModel.h"
@@ -59,17 +60,6 @@ namespace {
 using Meta::Modes::BattleMode;
 
 std::shared_ptr<ILog> Log() { return LogManager::GetLogger("BossManager"); }
-
-// The exact class of the failure, never a base class.
-std::type_index ClassOf(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& failure) {
-        return std::type_index(typeid(failure));
-    } catch (...) {
-        return std::type_index(typeid(void));
-    }
-}
 
 }  // namespace
 
@@ -427,7 +417,7 @@ void BossManager::ShowErrorPopupForStartBattleException(const std::exception_ptr
 void BossManager::ShowErrorPopup(const std::exception_ptr& exception, const std::string& description,
                                  const std::vector<std::string>& codes, std::function<void()> okAction) {
     Log()->Error(Ember::ExceptionText(exception));
-    if (previousShownException_ && ClassOf(previousShownException_) == ClassOf(exception)) return;
+    if (previousShownException_ && Handlers::DynamicType(previousShownException_) == Handlers::DynamicType(exception)) return;
     previousShownException_ = exception;
     WatchErrorPopupClosing();
     UIManager::Instance()->ActivatePopup<UIPopupException>(std::make_shared<UISetupPopupException>(

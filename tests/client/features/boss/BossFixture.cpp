@@ -143,16 +143,4 @@ std::vector<std::string> BossFixture::SentCommands(const std::string& commandTyp
     return out;
 }
 
-std::string BossFixture::Seen(const std::exception_ptr& error) {
-    if (!error) return "none";
-    try {
-        std::rethrow_exception(error);
-    } catch (const Ember::Exception& e) {
-        const auto* coded = dynamic_cast<const Client::IHasPublicErrorCode*>(&e);
-        return std::string(e.KindName()) + ": " + e.Message() + (coded ? " (" + coded->PublicErrorCode() + ")" : "");
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-}
-
 }  // namespace BossTesting

@@ -59,8 +59,6 @@ protected:
     // A request's count among the game batches.
     size_t Sent(const std::string& requestName) const;
 
-    // "<kind>: <message> (<public code>)" of a failure, "none" without one.
-    static std::string Seen(const std::exception_ptr& error);
     template <typename T>
     static std::string Outcome(const Client::Tasks::Task<T>& task) {
         const auto failure = Failure(task);

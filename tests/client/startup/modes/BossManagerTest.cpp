@@ -19,6 +19,7 @@
 #include "battle/world/Battlefield.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/IBattleService.h"
+#include "../../battle/support/FakeBattleService.h"
 #include "battle/world/Unit.h"
 #include "client/battle/locations/BattleTypeLocations.h"
 #include "client/battle/service/BattleServiceHooks.h"
@@ -60,31 +61,6 @@ const std::string Token = R"({"BossStartBattleResponse":{"Token":"tok-1"}})";
 const std::string Finished =
     R"({"BossFinishBattleResponse":{"BossConfigKey":"ash_golem","Damage":30000,"Timestamp":1768024900,"Signature":"sig"}})";
 const std::string Confirmed = R"({"JournalSynchronizeResponse":{"ProcessedId":1000000}})";
-
-class RecordingBattle final : public Battle::IBattleService {
-public:
-    ~RecordingBattle() override;
-    const Meta::Modes::BattleInfo* GetBattleInfo() const override { return nullptr; }
-    Battle::CharacterGroup WinnerGroup() const override { return {}; }
-    BattleMode CurrentBattleMode() const override { return Mode; }
-    bool IsWarRunning() const override { return false; }
-    void SetupContext(std::shared_ptr<Battle::BattleContext> context) override { Contexts.push_back(context); }
-    void StartWar() override {}
-    int32_t PlayerUnitsCount() const override { return 0; }
-    int32_t EnemyUnitsCount() const override { return 0; }
-    FixMath::F64Vec3 FlagPosition() const override { return {}; }
-    Battle::BattleResult CancelWar() override {
-        ++Cancels;
-        return {};
-    }
-    void FreeResources() override {}
-    void SetFlagPosition(FixMath::F64Vec3) override {}
-
-    BattleMode Mode = BattleMode::HonorHunt;
-    std::vector<std::shared_ptr<Battle::BattleContext>> Contexts;
-    int Cancels = 0;
-};
-RecordingBattle::~RecordingBattle() = default;
 
 class RecordingSwitch final : public Client::IBattleLocationSwitch {
 public:
@@ -132,6 +108,7 @@ protected:
         AddBossContent();
         BossFixture::SetUp();
         Client::GameStateController::Instance().Initialize();
+        battle_->Mode = BattleMode::HonorHunt;
         meta_->Register<Battle::IBattleService>(battle_);
         meta_->Register<Client::IBattleLocationSwitch>(switch_);
         meta_->Register<Client::IBattleCameraTargets>(camera_);
@@ -187,7 +164,7 @@ protected:
         return out;
     }
 
-    std::shared_ptr<RecordingBattle> battle_ = std::make_shared<RecordingBattle>();
+    std::shared_ptr<Client::Tests::FakeBattleService> battle_ = std::make_shared<Client::Tests::FakeBattleService>();
     std::shared_ptr<RecordingSwitch> switch_ = std::make_shared<RecordingSwitch>();
     std::shared_ptr<RecordingCamera> camera_ = std::make_shared<RecordingCamera>();
     std::shared_ptr<FixedCameras> cameras_ = std::make_shared<FixedCameras>();

@@ -12,32 +12,13 @@
 #include "../../features/support/ClientMetaFixture.h"
 #include "battle/setup/BattleReportSessionMeta.h"
 #include "battle/world/IBattleService.h"
+#include "../../battle/support/FakeBattleService.h"
 #include "records/modes/LibrarySaveData.h"
 
 namespace {
 
 using Client::Managers::LibraryBattleService;
 using Meta::Modes::BattleMode;
-
-class SetUpBattles final : public Battle::IBattleService {
-public:
-    ~SetUpBattles() override;
-    const Meta::Modes::BattleInfo* GetBattleInfo() const override { return nullptr; }
-    Battle::CharacterGroup WinnerGroup() const override { return {}; }
-    BattleMode CurrentBattleMode() const override { return BattleMode::Library; }
-    bool IsWarRunning() const override { return false; }
-    void SetupContext(std::shared_ptr<Battle::BattleContext> context) override { Contexts.push_back(context); }
-    void StartWar() override {}
-    int32_t PlayerUnitsCount() const override { return 0; }
-    int32_t EnemyUnitsCount() const override { return 0; }
-    FixMath::F64Vec3 FlagPosition() const override { return {}; }
-    Battle::BattleResult CancelWar() override { return {}; }
-    void FreeResources() override {}
-    void SetFlagPosition(FixMath::F64Vec3) override {}
-
-    std::vector<std::shared_ptr<Battle::BattleContext>> Contexts;
-};
-SetUpBattles::~SetUpBattles() = default;
 
 class LibraryBattleServiceTest : public FeatureTesting::ClientMetaFixture {
 protected:
@@ -64,7 +45,7 @@ protected:
     }
     Meta::Managers::SaveData::LibrarySaveData& Library() { return Section<Meta::Managers::SaveData::LibrarySaveData>(); }
 
-    std::shared_ptr<SetUpBattles> battles_ = std::make_shared<SetUpBattles>();
+    std::shared_ptr<Client::Tests::FakeBattleService> battles_ = std::make_shared<Client::Tests::FakeBattleService>();
     std::shared_ptr<LibraryBattleService> service_;
 };
 
