@@ -455,6 +455,13 @@ void WrapSystemsDelegate(IServiceLocator& locator) {
     }));
 }
 
+// The battle asks for the season's boss through it; the mode controller is registered with
+// the services, before the battle's rows run.
+void RegisterBossManagerInterface(IServiceLocator& locator) {
+    locator.Register<Battle::IBossManager>(std::function<std::shared_ptr<Battle::IBossManager>()>(
+        [&locator] { return locator.GetInstance<Managers::BossManager>(); }));
+}
+
 void RegisterJobFactory(IServiceLocator& locator) {
     locator.Register<Battle::IParallelJob::ParallelJobFactory>(Battle::ParallelJob::Factory());
 }
@@ -708,7 +715,7 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
         {"IBattleServiceBus", &RegisterBattleBus},
         {"IBattleService", &RegisterBattleService},
         {"SystemsManagerUpdater", &RegisterSystemsManagerUpdater},
-        {"IBossManager", &Mapping<Battle::IBossManager, Managers::BossManager>},
+        {"IBossManager", &RegisterBossManagerInterface},
         {"IBattleReportService", &RegisterBattleReport},
         {"RangeAttackServiceClient", Pending},
         {"DarknessRangeAttackServiceClient", Pending},

@@ -73,6 +73,9 @@ BossManager::~BossManager() {
 }
 
 void BossManager::Initialize(Meta::Core::ServiceLocation::IServiceLocator& locator) {
+    // Reached under its own name and as the battle's boss source: set up once.
+    if (initialized_ && locator_ == &locator) return;
+    initialized_ = true;
     locator_ = &locator;
     seasons_ = locator.GetInstance<Boss::BossSeasonManager>();
     start_ = locator.GetInstance<Boss::BossStartBattleManager>();
@@ -132,6 +135,7 @@ void BossManager::SetDoors(Doors doors) {
 }
 
 void BossManager::TearDown() {
+    initialized_ = false;
     Unsubscribe(false);
     if (cancellation_) {
         cancellation_->Cancel();

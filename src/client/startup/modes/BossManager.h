@@ -180,6 +180,7 @@ private:
     std::shared_ptr<Boss::HonorHuntRewardsReminderSource> rewardsSource_;
     std::unique_ptr<UniqueTaskProcessor> taskProcessor_;
     std::optional<Tasks::CancellationTokenSource> cancellation_;
+    bool initialized_ = false;
     bool warSubscribed_ = false;
     bool otherSubscribed_ = false;
 };
