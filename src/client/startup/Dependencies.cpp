@@ -530,6 +530,8 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"BossStartBattleManager", &ByType<Boss::BossStartBattleManager>},
         {"BossFinishBattleManager", &ByType<Boss::BossFinishBattleManager>},
         {"UserInfoManager", &ByType<Boss::UserInfoManager>},
+        // Not in the step's list: the clan chat's names and avatars come through it.
+        {"IUserInfoSource", &Mapping<Net::IUserInfoSource, Boss::UserInfoManager>},
         {"ClanManager", Pending},
         {"ClanMyClanService", &ByType<ClanMyClanService>},
         {"ClanInfoService", &ByType<ClanInfoService>},

@@ -44,12 +44,12 @@ bool UserInfoManager::GetLoadedInfo(const std::string& userId, UserInfo& info) {
         own.UserId = userId;
         own.Avatar = profile_->AvatarId();
         own.Nickname = profile_->Nickname();
-        infos_[userId] = own;
+        (*infos_)[userId] = own;
         info = own;
         return true;
     }
-    const auto found = infos_.find(userId);
-    if (found == infos_.end()) {
+    const auto found = infos_->find(userId);
+    if (found == infos_->end()) {
         info = UserInfo{};
         return false;
     }
@@ -68,9 +68,10 @@ Tasks::Task<void> UserInfoManager::Send(std::vector<std::string> userIds) {
     co_await requests_->RequestAsync(std::move(batch));
 }
 
-Tasks::Task<UserInfoManager::UserInfoMap> UserInfoManager::GetUsers(std::vector<std::string> userIds) {
+Tasks::Task<std::shared_ptr<const UserInfoManager::UserInfoMap>> UserInfoManager::GetUsers(
+    std::vector<std::string> userIds) {
     if (!userIds.empty()) co_await Send(std::move(userIds));
-    co_return infos_;
+    co_return std::shared_ptr<const UserInfoMap>(infos_);
 }
 
 void UserInfoManager::MakeUsersRequest(std::vector<std::string> userIds) {
@@ -83,7 +84,7 @@ bool UserInfoManager::IsServerBusy() const {
 }
 
 void UserInfoManager::OnUserInfo(const Net::NetGetUserInfoResult& answer) {
-    infos_[answer.UserId.value_or("")] = answer;
+    (*infos_)[answer.UserId.value_or("")] = answer;
 }
 
 }  // namespace Client::Boss

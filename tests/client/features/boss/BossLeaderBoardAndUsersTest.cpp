@@ -12,6 +12,7 @@
 #include "client/features/boss/BossLeaderBoardData.h"
 #include "client/features/boss/BossLeaderBoardManager.h"
 #include "client/features/boss/UserInfoManager.h"
+#include "client/net/IUserInfoSource.h"
 #include "meta/army/ProfileManager.h"
 
 namespace BossTesting {
@@ -98,21 +99,27 @@ TEST_F(BossLeaderBoardAndUsersTest, ThePlayersOwnInfoComesFromTheProfileWithoutA
 TEST_F(BossLeaderBoardAndUsersTest, GetUsersAsksOnceForTheListAndReturnsEveryInfoHeld) {
     auto none = users_->GetUsers({});
     RunUntilDone(none);
-    EXPECT_TRUE(none.Result().empty());
+    EXPECT_TRUE(none.Result()->empty());
     EXPECT_EQ(Sent("UserInfo"), 0u);
 
     AnswerTo("UserInfo", User("a", "Ada") + "," + User("b", "Bo"));
     auto both = users_->GetUsers({"a", "b"});
     RunUntilDone(both);
     EXPECT_EQ(Requests().back(), R"({"UserInfo":{"UserIds":["a","b"]}})");
-    ASSERT_EQ(both.Result().size(), 2u);
-    EXPECT_EQ(both.Result().at("b").Nickname, "Bo");
+    ASSERT_EQ(both.Result()->size(), 2u);
+    EXPECT_EQ(both.Result()->at("b").Nickname, "Bo");
     EXPECT_TRUE(users_->GetLoadedInfo("a").first);
 
     // An empty list answers the whole map, which is never emptied.
     auto all = users_->GetUsers({});
     RunUntilDone(all);
-    EXPECT_EQ(all.Result().size(), 2u);
+    EXPECT_EQ(all.Result()->size(), 2u);
+
+    // The clan chat reaches the same infos through the interface.
+    meta_->RegisterInterface<Client::Net::IUserInfoSource, UserInfoManager>();
+    auto source = meta_->GetInstance<Client::Net::IUserInfoSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->GetLoadedInfo("b").first);
 }
 
 TEST_F(BossLeaderBoardAndUsersTest, MakeUsersRequestSendsNothingWhileTheServerIsBusy) {

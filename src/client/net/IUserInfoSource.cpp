@@ -1,0 +1,7 @@
+#include "client/net/IUserInfoSource.h"
+
+namespace Client::Net {
+
+IUserInfoSource::~IUserInfoSource() = default;
+
+}  // namespace Client::Net
