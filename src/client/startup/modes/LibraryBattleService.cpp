@@ -1,5 +1,7 @@
 #include "client/startup/modes/LibraryBattleService.h"
 
+#include "base/Exceptions.h"
+#include "battle/setup/ArmyFactory.h"
 #include "battle/setup/BattleReportSessionMeta.h"
 #include "battle/setup/Formation.h"
 #include "battle/setup/FormationsBuilder.h"
@@ -65,6 +67,22 @@ void LibraryBattleService::ApplyRewards(bool useAds, bool useX2, bool useX4, boo
     if (isPlayerWin) {
         ServiceLocatorExtensions::ProcessCommand(*locator_, Commands::LibraryFinishBattleCommand(currentSeasonId_));
     }
+}
+
+std::shared_ptr<Battle::UnitArmy> LibraryBattleService::CreateArmy(
+    const Model::Configs::LibraryLevelCombatConfig& levelConfig) {
+    if (!levelConfig.FormationKey()) throw Ember::ArgumentNullException("formationKey");
+    auto formation = locator_->GetInstance<Battle::FormationsBuilder>()->GetFormation(*levelConfig.FormationKey());
+    formation->UnitStatsMode = Battle::UnitStatsMode::Levels;
+    auto armies = locator_->GetInstance<Battle::Setup::ArmyFactory>();
+    formation->TotalPowerTroops = armies->CalculatePower(formation->Units);
+    formation->TotalPowerHeroes = armies->CalculatePower(formation->Heroes);
+    return armies->Create(std::move(formation), Battle::CharacterGroup::Enemy);
+}
+
+Battle::BattlefieldAbilities LibraryBattleService::CreateBattlefieldAbilities(
+    const std::vector<::Model::Configs::BattleEffectSetNestedConfig*>& members) {
+    return Battle::BattleContext::CreateBattlefieldAbilities(members, *locator_);
 }
 
 void LibraryBattleService::EnrichPlayerMeta(Battle::BattleReportSessionMeta& meta) {

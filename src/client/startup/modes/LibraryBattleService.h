@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/TypeName.h"
 #include "battle/setup/BattleContext.h"
@@ -17,11 +18,12 @@ class LibraryService;
 }
 
 namespace Model::Configs {
+class BattleEffectSetNestedConfig;
 class LibraryLevelCombatConfig;
-}
+}  // namespace Model::Configs
 
 namespace Battle {
-class FormationsBuilder;
+class UnitArmy;
 }
 
 namespace Client::Managers {
@@ -54,6 +56,12 @@ public:
                                             const Battle::BattleResult& battleResult) override;
     // After a win the floor is also finished for the season of the set-up.
     void ApplyRewards(bool useAds, bool useX2, bool useX4, bool isPlayerWin) override;
+
+    // Not used by the set-up, which reads the floor itself: the level's enemy army with its
+    // troop and hero power recomputed, and one ability state per member of an effect set.
+    std::shared_ptr<Battle::UnitArmy> CreateArmy(const Model::Configs::LibraryLevelCombatConfig& levelConfig);
+    Battle::BattlefieldAbilities CreateBattlefieldAbilities(
+        const std::vector<::Model::Configs::BattleEffectSetNestedConfig*>& members);
 
     Meta::Modes::BattleMode GetMode() const override { return Meta::Modes::BattleMode::Library; }
     void EnrichPlayerMeta(Battle::BattleReportSessionMeta& meta) override;
