@@ -196,6 +196,32 @@ TEST_F(BossManagerTest, BeforeTheAnswerTheSeasonReadsThrow) {
     EXPECT_EQ(Sent("BossSeasonInfo"), 1u);
 }
 
+TEST_F(BossManagerTest, AFailedSeasonIsRethrownByTheSeasonReads) {
+    Settle();
+    // An unasked answer replaces the season held.
+    Publish(R"({"BossSeasonUnavailableResponse":{}})");
+    EXPECT_THROW(manager_->BossId(), Client::SeasonUnavailableException);
+}
+
+TEST_F(BossManagerTest, TheWarStartTimesOnlyBossBattlesAndRegistersTheAbilityUnitInEveryMode) {
+    SetUpBattle();
+    Battle::Unit abilityUnit;
+    std::vector<const Battle::Unit*> registered;
+    BossManager::Doors doors;
+    doors.BossAbilityUnit = [&abilityUnit]() -> const Battle::Unit* { return &abilityUnit; };
+    doors.RegisterBossAbilityUnit = [&registered](const Battle::Unit& unit) { registered.push_back(&unit); };
+    manager_->SetDoors(std::move(doors));
+
+    battle_->Mode = BattleMode::Campaign;
+    StartWarAt(Platform::UtcTime{std::chrono::seconds(1'000)});
+    EXPECT_FALSE(manager_->CurrentBattle()->StartTime.has_value());
+    battle_->Mode = BattleMode::HonorHunt;
+    StartWarAt(Platform::UtcTime{std::chrono::seconds(2'000)});
+    EXPECT_EQ(manager_->CurrentBattle()->StartTime, Platform::UtcTime{std::chrono::seconds(2'000)});
+    EXPECT_EQ(registered, (std::vector<const Battle::Unit*>{&abilityUnit, &abilityUnit}));
+    manager_->SetDoors(BossManager::Doors{.BossAbilityUnit = []() -> const Battle::Unit* { return nullptr; }});
+}
+
 TEST_F(BossManagerTest, TwoSeasonExpiriesInARowAskOnceAndFailuresAreOnlyLogged) {
     Settle();
     server_.Route("POST", "/game", {.Status = 500, .Body = "down"});
