@@ -124,6 +124,11 @@ TEST_F(BossBattleManagersTest, AFinishIsJournaledCappedAndAnsweredDuringTheFlush
     EXPECT_EQ(SentCommands("BossFinishBattleCommand"),
               (std::vector<std::string>{
                   R"({"Token":"tok-1","BossId":"ash_golem","SeasonNumber":6,"Damage":40000,"Duration":120})"}));
+    // Neither the token nor the signature reaches a log line.
+    for (const auto& line : Engine().ConsoleLines()) {
+        EXPECT_EQ(line.Text.find("tok-1"), std::string::npos) << line.Text;
+        EXPECT_EQ(line.Text.find("\"sig\""), std::string::npos) << line.Text;
+    }
     // The answer went to the waiter; the token was dropped after the flush.
     EXPECT_EQ(events_, (std::vector<std::string>{"token"}));
     EXPECT_FALSE(start_->KeepUntil() > 0);
