@@ -219,7 +219,10 @@ TEST_F(BossManagerTest, TheWarStartTimesOnlyBossBattlesAndRegistersTheAbilityUni
     StartWarAt(Platform::UtcTime{std::chrono::seconds(2'000)});
     EXPECT_EQ(manager_->CurrentBattle()->StartTime, Platform::UtcTime{std::chrono::seconds(2'000)});
     EXPECT_EQ(registered, (std::vector<const Battle::Unit*>{&abilityUnit, &abilityUnit}));
-    manager_->SetDoors(BossManager::Doors{.BossAbilityUnit = []() -> const Battle::Unit* { return nullptr; }});
+    // The door must not outlive the local unit.
+    BossManager::Doors none;
+    none.BossAbilityUnit = []() -> const Battle::Unit* { return nullptr; };
+    manager_->SetDoors(std::move(none));
 }
 
 TEST_F(BossManagerTest, TwoSeasonExpiriesInARowAskOnceAndFailuresAreOnlyLogged) {
