@@ -60,6 +60,16 @@
 #include "client/features/arena/PvpServerLeaderboards.h"
 #include "client/features/arena/PvpVengeanceService.h"
 #include "client/features/races/RaceLeaderboardServiceClient.h"
+#include "client/features/boss/BossFinishBattleManager.h"
+#include "client/features/boss/BossLeaderBoardManager.h"
+#include "client/features/boss/BossSeasonConfigManager.h"
+#include "client/features/boss/BossSeasonManager.h"
+#include "client/features/boss/BossSeasonProgressManager.h"
+#include "client/features/boss/BossStartBattleManager.h"
+#include "client/features/boss/UserInfoManager.h"
+#include "client/startup/modes/BossManager.h"
+#include "client/startup/modes/LibraryBattleService.h"
+#include "battle/world/IBossManager.h"
 #include "client/features/races/RaceServiceClient.h"
 #include "config/IConfigManager.h"
 #include "client/features/player/CommunityServiceClient.h"
@@ -477,6 +487,13 @@ void WrapSystemsDelegate(IServiceLocator& locator) {
     }));
 }
 
+// The battle asks for the season's boss through it; the mode controller is registered with
+// the services, before the battle's rows run.
+void RegisterBossManagerInterface(IServiceLocator& locator) {
+    locator.Register<Battle::IBossManager>(std::function<std::shared_ptr<Battle::IBossManager>()>(
+        [&locator] { return locator.GetInstance<Managers::BossManager>(); }));
+}
+
 void RegisterJobFactory(IServiceLocator& locator) {
     locator.Register<Battle::IParallelJob::ParallelJobFactory>(Battle::ParallelJob::Factory());
 }
@@ -537,14 +554,16 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"PlayerDataProvider", &RegisterPlayerDataProvider},
         {"OfferPlacementService", &ByType<Shop::OfferPlacementService>},
         {"BattlePassPlacementService", &ByType<Arena::BattlePassPlacementService>},
-        {"BossManager", Pending},
-        {"BossSeasonManager", Pending},
-        {"BossSeasonProgressManager", Pending},
-        {"BossSeasonConfigManager", Pending},
-        {"BossLeaderBoardManager", Pending},
-        {"BossStartBattleManager", Pending},
-        {"BossFinishBattleManager", Pending},
-        {"UserInfoManager", Pending},
+        {"BossManager", &ByType<Managers::BossManager>},
+        {"BossSeasonManager", &ByType<Boss::BossSeasonManager>},
+        {"BossSeasonProgressManager", &ByType<Boss::BossSeasonProgressManager>},
+        {"BossSeasonConfigManager", &ByType<Boss::BossSeasonConfigManager>},
+        {"BossLeaderBoardManager", &ByType<Boss::BossLeaderBoardManager>},
+        {"BossStartBattleManager", &ByType<Boss::BossStartBattleManager>},
+        {"BossFinishBattleManager", &ByType<Boss::BossFinishBattleManager>},
+        {"UserInfoManager", &ByType<Boss::UserInfoManager>},
+        // Not in the step's list: the clan chat's names and avatars come through it.
+        {"IUserInfoSource", &Mapping<Net::IUserInfoSource, Boss::UserInfoManager>},
         {"ClanManager", &ByType<ClanManager>},
         {"ClanMyClanService", &ByType<ClanMyClanService>},
         {"ClanInfoService", &ByType<ClanInfoService>},
@@ -660,7 +679,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         // Not in the step's list: without it the first offer payout on the device finds no validator.
         {"DummyOfferPurchaseValidator", &ByType<DummyOfferPurchaseValidator>},
         {"IOfferPurchaseValidator", &Mapping<M::IOfferPurchaseValidator, DummyOfferPurchaseValidator>},
-        {"LibraryBattleService", Pending},
+        {"LibraryBattleService", &ByType<Managers::LibraryBattleService>},
         {"CommandReplayService", &ByType<CommandReplayService>},
         {"MailClientWrapperService", Pending},
         {"GoogleCmpService", &ByType<GoogleCmpService>},
@@ -730,7 +749,7 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
         {"IBattleServiceBus", &RegisterBattleBus},
         {"IBattleService", &RegisterBattleService},
         {"SystemsManagerUpdater", &RegisterSystemsManagerUpdater},
-        {"IBossManager", Pending},
+        {"IBossManager", &RegisterBossManagerInterface},
         {"IBattleReportService", &RegisterBattleReport},
         {"RangeAttackServiceClient", Pending},
         {"DarknessRangeAttackServiceClient", Pending},

@@ -19,6 +19,14 @@ namespace Client {
 NaviLocationSurface::~NaviLocationSurface() = default;
 BossUnitsSphereArea::~BossUnitsSphereArea() = default;
 
+Platform::Vector3 BossUnitsSphereArea::Position() const {
+    return Node() != nullptr ? Node()->GetTransform().Position() : Platform::Vector3();
+}
+
+Platform::Vector3 BossUnitsSphereArea::Direction() const {
+    return Node() != nullptr ? Node()->GetTransform().Forward() : Platform::Vector3();
+}
+
 const Platform::SerializedMembers<NaviLocationSurface>& NaviLocationSurface::Serialized() {
     using M = Platform::SerializedMembers<NaviLocationSurface>;
     static const M members{

@@ -44,6 +44,9 @@ public:
     float RadiusLength = 0.0f;
     float DegreesFrom = 0.0f;
     float DegreesTo = 0.0f;
+    // The node's world position and forward vector; zero without a node.
+    Platform::Vector3 Position() const;
+    Platform::Vector3 Direction() const;
     static const Platform::SerializedMembers<BossUnitsSphereArea>& Serialized();
 };
 

@@ -104,16 +104,4 @@ void ClanFixture::Step(int64_t seconds) {
 
 int64_t ClanFixture::Now() const { return cloud_->NotRewoundTimestamp(); }
 
-std::string ClanFixture::Seen(const std::exception_ptr& error) {
-    if (!error) return "none";
-    try {
-        std::rethrow_exception(error);
-    } catch (const Ember::Exception& e) {
-        const auto* coded = dynamic_cast<const Client::IHasPublicErrorCode*>(&e);
-        return std::string(e.KindName()) + ": " + e.Message() + (coded ? " (" + coded->PublicErrorCode() + ")" : "");
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-}
-
 }  // namespace ClanTesting

@@ -60,8 +60,6 @@ protected:
     void Step(int64_t seconds);
     int64_t Now() const;
 
-    // "<kind>: <message> (<public code>)" of a failure, "none" without one.
-    static std::string Seen(const std::exception_ptr& error);
 
     std::shared_ptr<Client::Net::ClanServerRequestManager> clan_;
     ClanEventCounts events_;

@@ -2,7 +2,9 @@
 
 #include <boost/json.hpp>
 
+#include "base/Exceptions.h"
 #include "client/core/AnalyticsManager.h"
+#include "client/core/errors/IHasPublicErrorCode.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/EngineLogger.h"
 #include "client/core/ServiceBus.h"
@@ -104,6 +106,18 @@ std::vector<std::string> ClientMetaFixture::ConsoleErrors() const {
         if (line.Kind == Platform::HeadlessEngine::ConsoleKind::Error) out.push_back(line.Text);
     }
     return out;
+}
+
+std::string ClientMetaFixture::Seen(const std::exception_ptr& error) {
+    if (!error) return "none";
+    try {
+        std::rethrow_exception(error);
+    } catch (const Ember::Exception& e) {
+        const auto* coded = dynamic_cast<const Client::IHasPublicErrorCode*>(&e);
+        return std::string(e.KindName()) + ": " + e.Message() + (coded ? " (" + coded->PublicErrorCode() + ")" : "");
+    } catch (const std::exception& e) {
+        return e.what();
+    }
 }
 
 }  // namespace FeatureTesting

@@ -75,6 +75,8 @@ protected:
         return nullptr;
     }
     std::vector<std::string> ConsoleErrors() const;
+    // "<kind>: <message> (<public code>)" of a failure, "none" without one.
+    static std::string Seen(const std::exception_ptr& error);
 
     Model::Configs::Testing::FixtureConfigManager config_{EMBER_SOURCE_DIR "/data/configs"};
     std::shared_ptr<Meta::Managers::SaveData::InMemorySaveDataProvider> saves_ =
