@@ -6,10 +6,13 @@
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/setup/CellManager.h"
+#include "battle/setup/Formation.h"
+#include "battle/setup/UnitSquadFactory.h"
 #include "battle/world/Battlefield.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/Unit.h"
 #include "client/battle/views/UnitView.h"
+#include "client/battle/views/UnitViewFactory.h"
 #include "client/battle/views/ViewService.h"
 #include "client/config/settings/GachaInfo.h"
 #include "client/config/settings/UIStyleSettings.h"
@@ -291,7 +294,7 @@ void UISquadDrag::BeginBattlefieldDrag() {
             if (view && view->Node() != nullptr) {
                 Platform::Engine::Current()->SetParent(*view->Node(), dragRoot_.Get(), false);
                 view->Node()->GetTransform().SetLocalPosition(F64Convert::ToEngine(unit->Position) - centre);
-                draggedViews_.push_back({unit, view});
+                draggedViews_.push_back({unit, nullptr, view});
             }
             UnitView* own = nullptr;
             if (views->TryGetView(*unit, own) && own != nullptr) {
@@ -312,7 +315,31 @@ void UISquadDrag::BeginUIDrag(const Meta::Army::SquadData& inventorySquad) {
     draggedSourceCell_ = -1;
     const Model::Configs::TroopsLevelConfig* level = FindTroopLevel(inventorySquad);
     const Model::Configs::IUnit* config = level != nullptr ? level->TroopIdRef() : nullptr;
+    if (level != nullptr)
+        MakeDisplayUnits(*level);
     BeginCommon(inventorySquad, config, config != nullptr ? level : nullptr);
+}
+
+void UISquadDrag::MakeDisplayUnits(const Model::Configs::TroopsLevelConfig& level) {
+    auto& locator = ServiceLocator::Instance();
+    auto squads = FindService<Battle::UnitSquadFactory>(locator);
+    auto views = FindService<TroopViewFactory>(locator);
+    auto configs = FindService<Model::Configs::IConfigManager>(locator);
+    if (!squads || !views || !configs)
+        return;
+    // Field units are plain records: no battle unit, no registry entry, no bus event.
+    for (const Battle::FieldUnit& unit : squads->CreateFieldUnitSquad({}, level, Battle::CharacterGroup::Player)) {
+        Model::Configs::TroopsConfig* troop = nullptr;
+        if (!configs->TroopsTable()->TryGetValue(unit.Key, troop) || troop == nullptr ||
+            troop->PlayerTemplateRef() == nullptr)
+            continue;
+        auto view = views->CreateView(*troop->PlayerTemplateRef());
+        if (!view || view->Node() == nullptr)
+            continue;
+        Platform::Engine::Current()->SetParent(*view->Node(), dragRoot_.Get(), false);
+        view->Node()->GetTransform().SetLocalPosition(F64Convert::ToEngine(unit.Offset));
+        draggedViews_.push_back({nullptr, troop->PlayerTemplateRef(), view});
+    }
 }
 
 void UISquadDrag::BeginCommon(const Meta::Army::SquadData& squad, const Model::Configs::IUnit* config,
@@ -379,11 +406,14 @@ void UISquadDrag::ReturnFloatingViews() {
             own->SetVisible(true);
     }
     viewUnitsInDraggedCell_.clear();
+    auto troopViews = FindService<TroopViewFactory>(locator);
     for (auto& floating : draggedViews_) {
         if (!floating.View || floating.View->Node() == nullptr)
             continue;
         Platform::Engine::Current()->SetParent(*floating.View->Node(), nullptr, false);
-        if (views && stillOnField(floating.Unit))
+        if (floating.Template != nullptr && troopViews)
+            troopViews->DisposeView(floating.View, *floating.Template);
+        else if (floating.Unit != nullptr && views && stillOnField(floating.Unit))
             views->DisposeView(*floating.Unit, floating.View);
         else
             Platform::Engine::Current()->Destroy(*floating.View->Node());

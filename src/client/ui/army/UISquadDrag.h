@@ -29,6 +29,8 @@ class Unit;
 namespace Model::Configs {
 class IUnit;
 class IUnitStats;
+class ResourceBundleTemplateConfig;
+class TroopsLevelConfig;
 }  // namespace Model::Configs
 namespace Platform {
 class Image;
@@ -110,12 +112,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A battlefield unit's copy, or a display unit's view made from its troop's template.
     struct FloatingView {
         Battle::Unit* Unit = nullptr;
+        const Model::Configs::ResourceBundleTemplateConfig* Template = nullptr;
         std::shared_ptr<UnitView> View;
     };
 
     void BeginBattlefieldDrag();
+    // Views of the squad's units laid out around the drag root; nothing reaches the battle.
+    void MakeDisplayUnits(const Model::Configs::TroopsLevelConfig& level);
     void BeginCommon(const Meta::Army::SquadData& squad, const Model::Configs::IUnit* config,
                      const Model::Configs::IUnitStats* stats);
     void UpdatePositions();
