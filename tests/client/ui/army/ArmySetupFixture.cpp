@@ -1,12 +1,21 @@
 #include "ArmySetupFixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+
+#include "ClientRunJob.h"
+#include "platform/HeadlessEngine.h"
 
 #include "UiTestViews.h"
 #include "battle/navigation/ILocation.h"
 #include "battle/setup/CellManager.h"
 #include "battle/setup/IMetaCellManager.h"
 #include "client/core/ServiceBus.h"
+#include "client/ui/framework/CoreCanvas.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/BusEvents.h"
 #include "client/persistence/sections/SettingsData.h"
@@ -192,6 +201,54 @@ void ArmySetupFixture::DragTo(Platform::Vector2 from, Platform::Vector2 to) {
     Pointer(Kind::PointerMove, from + (to - from) * 0.5f);
     Pointer(Kind::PointerMove, to);
     Pointer(Kind::PointerUp, to);
+}
+
+ScreenTests::LobbyRun ArmySetupFixture::RunArmyScenario(const std::string& scenario, int frames) {
+    namespace fs = std::filesystem;
+    auto& engine = *Platform::Engine::Current();
+    if (auto* root = root_.Get()) engine.Destroy(*root);
+    DestroyLobby();
+    RunFrames(1);
+    panel_ = nullptr;
+    drag_ = nullptr;
+    const auto previous = Client::UIManager::Install(std::make_shared<Client::UIManager>());
+    const fs::path dump = fs::temp_directory_path() / ("ember-" + scenario + "-" + std::to_string(::getpid()) + ".txt");
+    Ember::ClientRunOptions options;
+    options.Frames = frames;
+    options.Trace = true;
+    options.Input = std::string(EMBER_SOURCE_DIR "/data/scenarios/") + scenario + ".jsonl";
+    options.DumpUi = dump;
+    const auto setUp = [](Platform::HeadlessEngine& run) {
+        auto& lobby = ScreenTests::BuildLobbyInRun(run);
+        // The army cells' root over the screens, as the program's core canvas has it.
+        if (auto core = Client::UIManager::Instance()->CoreCanvas()) {
+            auto& cells = run.CreateNode("ArmyCells");
+            run.SetParent(cells, core->Node());
+            core->SetRoots({core->WindowsRoot(), core->PopupRoot(), core->HintRoot(), &cells,
+                            core->PopupBlackBackground()});
+        }
+        const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(run.LoadResource("UI/Army/ArmySetup"));
+        if (!tmpl) throw std::runtime_error("no army set-up template");
+        auto& view = run.Instantiate(*tmpl, lobby.Parent());
+        run.SetActive(UiTests::NodeAt(view, "Inventory"), true);
+        auto& ground = run.CreateNode("Ground");
+        auto box = std::make_shared<Platform::BoxCollider>();
+        box->SetSize({100.0f, 0.2f, 100.0f});
+        run.AddComponent(ground, box);
+    };
+    std::ostringstream out;
+    std::ostringstream err;
+    ScreenTests::LobbyRun run;
+    run.Status = Ember::RunClientJob(options, out, err, setUp);
+    Client::UIManager::Install(previous);
+    run.Out = out.str();
+    run.Err = err.str();
+    std::ifstream in(dump);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.Dump = text.str();
+    fs::remove(dump);
+    return run;
 }
 
 }  // namespace ArmyTests

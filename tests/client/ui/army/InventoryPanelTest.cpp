@@ -16,6 +16,12 @@
 #include "meta/army/PlayerSquadsManager.h"
 #include "meta/state/ISaveDataProvider.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "UiTestViews.h"
+#include "config/economy/ContentConfig.h"
+#include "meta/progression/ContentEvents.h"
+#include "records/progression/ContentManagerSaveData.h"
+#include <cstdio>
 
 namespace ArmyTests {
 
@@ -264,6 +270,26 @@ TEST_F(InventoryPanelTest, TheTileUnderThePointerSkipsTheExcludedOne) {
     EXPECT_EQ(panel_->GetSquadInfoUIUnderMouse(tile), nullptr);
     Pointer(Platform::InputEvent::Kind::PointerMove, {5.0f, 1900.0f});
     EXPECT_EQ(panel_->GetSquadInfoUIUnderMouse(), nullptr);
+}
+
+}  // namespace ArmyTests
+
+namespace ArmyTests {
+
+TEST_F(InventoryPanelTest, TheBulkAndFormationControlsFollowTheirContentUnlocks) {
+    Open();
+    for (const char* path : {"Inventory/MergeAll", "Inventory/WithdrawAll", "Inventory/Formations", "Inventory/FormationCaption"})
+        EXPECT_FALSE(At(path).ActiveSelf()) << path;
+    auto& content = Section<Meta::Managers::SaveData::ContentManagerSaveData>();
+    content.AddUnlocked("merge_all_button");
+    content.AddUnlocked("player_formation");
+    Model::Configs::ContentConfig* row = nullptr;
+    Get<Model::Configs::IConfigManager>().ContentTable()->TryGetValue("merge_all_button", row);
+    Client::ServiceBus::Instance().Publish(Meta::BusEvents::EventContentUnlocked(row));
+    EXPECT_TRUE(At("Inventory/MergeAll").ActiveSelf());
+    EXPECT_FALSE(At("Inventory/WithdrawAll").ActiveSelf());
+    EXPECT_TRUE(At("Inventory/Formations").ActiveSelf());
+    EXPECT_TRUE(At("Inventory/FormationCaption").ActiveSelf());
 }
 
 }  // namespace ArmyTests
