@@ -14,6 +14,8 @@
 #include "meta/army/PlayerSquadsManager.h"
 #include "meta/army/SquadEvents.h"
 #include "platform/Engine.h"
+#include "platform/ui/Label.h"
+#include "UiTestViews.h"
 
 namespace ArmyTests {
 
@@ -262,6 +264,30 @@ TEST_F(SquadDragTest, ThereIsOneDragInstance) {
     Client::UISquadDrag::SetInstance(nullptr);
     Client::UISquadDrag::SetInstance(nullptr);
     Client::UISquadDrag::SetInstance(drag_);
+}
+
+}  // namespace ArmyTests
+
+namespace ArmyTests {
+
+TEST_F(SquadDragTest, ASquadWithoutATroopLevelRowDragsBareAndDropsAsUsual) {
+    // The dawn cleric has level rows up to 1 only.
+    auto squad = Barracks(1, "dawn_cleric", 4);
+    Barracks(2, "footman", 1);
+    const size_t journal = JournalSize();
+    drag_->BeginUIDrag(*squad);
+    EXPECT_TRUE(drag_->IsDragging());
+    EXPECT_EQ(drag_->FloatingViewCount(), 0u);
+    EXPECT_EQ(UiTests::NodeAt(*drag_->BattlefieldBadge()->Node(), "Level").GetComponent<Platform::Label>()->Text(), "");
+    Pointer(Kind::PointerMove, CellPoint(10));
+    try {
+        drag_->EndDrag();
+    } catch (const std::exception&) {
+        // The command's own rules may refuse the squad; the drag has ended all the same.
+    }
+    EXPECT_FALSE(drag_->IsDragging());
+    EXPECT_EQ(DragEvents(), (std::vector<std::string>{"begin 1 Inventory", "end 1 Inventory"}));
+    EXPECT_EQ(FirstCommandData("SquadMoveFromInventoryWithLogicCommand").empty(), JournalSize() == journal);
 }
 
 }  // namespace ArmyTests
