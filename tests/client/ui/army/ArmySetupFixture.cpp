@@ -1,13 +1,7 @@
 #include "ArmySetupFixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
-#include "ClientRunJob.h"
 #include "platform/HeadlessEngine.h"
 
 #include "UiTestViews.h"
@@ -204,22 +198,11 @@ void ArmySetupFixture::DragTo(Platform::Vector2 from, Platform::Vector2 to) {
 }
 
 ScreenTests::LobbyRun ArmySetupFixture::RunArmyScenario(const std::string& scenario, int frames) {
-    namespace fs = std::filesystem;
-    auto& engine = *Platform::Engine::Current();
-    if (auto* root = root_.Get()) engine.Destroy(*root);
-    DestroyLobby();
+    if (auto* root = root_.Get()) Platform::Engine::Current()->Destroy(*root);
     RunFrames(1);
     panel_ = nullptr;
     drag_ = nullptr;
-    const auto previous = Client::UIManager::Install(std::make_shared<Client::UIManager>());
-    const fs::path dump = fs::temp_directory_path() / ("ember-" + scenario + "-" + std::to_string(::getpid()) + ".txt");
-    Ember::ClientRunOptions options;
-    options.Frames = frames;
-    options.Trace = true;
-    options.Input = std::string(EMBER_SOURCE_DIR "/data/scenarios/") + scenario + ".jsonl";
-    options.DumpUi = dump;
-    const auto setUp = [](Platform::HeadlessEngine& run) {
-        auto& lobby = ScreenTests::BuildLobbyInRun(run);
+    return RunLobbyScenario(scenario, frames, [](Platform::HeadlessEngine& run, Platform::SceneNode& lobby) {
         // The army cells' root over the screens, as the program's core canvas has it.
         if (auto core = Client::UIManager::Instance()->CoreCanvas()) {
             auto& cells = run.CreateNode("ArmyCells");
@@ -235,20 +218,7 @@ ScreenTests::LobbyRun ArmySetupFixture::RunArmyScenario(const std::string& scena
         auto box = std::make_shared<Platform::BoxCollider>();
         box->SetSize({100.0f, 0.2f, 100.0f});
         run.AddComponent(ground, box);
-    };
-    std::ostringstream out;
-    std::ostringstream err;
-    ScreenTests::LobbyRun run;
-    run.Status = Ember::RunClientJob(options, out, err, setUp);
-    Client::UIManager::Install(previous);
-    run.Out = out.str();
-    run.Err = err.str();
-    std::ifstream in(dump);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.Dump = text.str();
-    fs::remove(dump);
-    return run;
+    });
 }
 
 }  // namespace ArmyTests
