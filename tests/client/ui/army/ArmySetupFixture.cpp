@@ -98,6 +98,15 @@ void ArmySetupFixture::SetUp() {
     engine.AddComponent(ground, box);
     ground_ = ground.Handle();
 
+    Rebuild();
+}
+
+void ArmySetupFixture::Rebuild() {
+    auto& engine = *Platform::Engine::Current();
+    if (auto* old = root_.Get()) {
+        engine.Destroy(*old);
+        RunFrames(1);
+    }
     const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine.LoadResource("UI/Army/ArmySetup"));
     if (!tmpl) throw std::runtime_error("no army set-up template");
     auto& root = engine.Instantiate(*tmpl, lobby_->Parent());

@@ -34,6 +34,8 @@ protected:
     std::shared_ptr<Meta::Army::SquadData> Barracks(int32_t id, const std::string& troop, int32_t level);
     std::shared_ptr<Meta::Army::SquadData> Field(int32_t id, const std::string& troop, int32_t level, int32_t cell);
 
+    // A fresh copy of the view in place of the old one, as at the next start.
+    void Rebuild();
     // Shows the panel and runs two frames.
     void Open();
     void Hide();

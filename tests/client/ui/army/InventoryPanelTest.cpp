@@ -11,6 +11,7 @@
 #include "client/ui/framework/UIPopupSetups.h"
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
+#include "client/ui/framework/UIEffects.h"
 #include "client/ui/framework/UISquadInfo.h"
 #include "meta/army/MergeService.h"
 #include "meta/army/PlayerSquadsManager.h"
@@ -228,6 +229,15 @@ TEST_F(InventoryPanelTest, TheEyeFlipsTheSettingsFlagAndTellsTheCellDisplay) {
     panel_->EyeClick();
     EXPECT_EQ(Settings().IsInventoryEye, start);
     EXPECT_EQ(log.seen, (std::vector<bool>{!start, start}));
+}
+
+TEST_F(InventoryPanelTest, TheEyeButtonLooksAsTheSavedFlagSaysAtTheNextStart) {
+    for (const bool saved : {false, true}) {
+        Settings().IsInventoryEye = saved;
+        Rebuild();
+        Open();
+        EXPECT_EQ(At("Inventory/Eye").GetComponent<Client::UIEffectToggle>()->IsOn(), saved);
+    }
 }
 
 TEST_F(InventoryPanelTest, OnlyAFastPinchTogetherBeyondTheThresholdCloses) {
