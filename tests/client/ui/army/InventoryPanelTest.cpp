@@ -303,3 +303,22 @@ TEST_F(InventoryPanelTest, TheBulkAndFormationControlsFollowTheirContentUnlocks)
 }
 
 }  // namespace ArmyTests
+
+namespace ArmyTests {
+
+TEST_F(InventoryPanelTest, ATapOnATilePlacesItsSquadAndThePanelRedrawsFromTheEvent) {
+    Barracks(1, "archer", 1);
+    Barracks(2, "footman", 1);
+    Open();
+    const int32_t first = panel_->Content()[0]->Id;
+    const size_t journal = JournalSize();
+    const auto at = ScreenCentre("Inventory/Frame/List/Content/Row0/Tile0");
+    Pointer(Platform::InputEvent::Kind::PointerDown, at);
+    Pointer(Platform::InputEvent::Kind::PointerUp, at);
+    EXPECT_EQ(JournalNames(journal), std::vector<std::string>{"SquadAddToFirstFreeCellFromInventoryCommand"});
+    ASSERT_EQ(panel_->Content().size(), 1u);
+    EXPECT_NE(panel_->Content()[0]->Id, first);
+    EXPECT_EQ(ShownTiles(), (std::vector<std::vector<int32_t>>{{panel_->Content()[0]->Id}}));
+}
+
+}  // namespace ArmyTests
