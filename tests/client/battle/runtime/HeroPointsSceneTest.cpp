@@ -56,23 +56,6 @@ public:
     Meta::Managers::BattlefieldSize GetMaxBattlefieldSize() override { return {{0, 0}, {7, 7}}; }
 };
 
-// Screen pixels straight down onto the ground: a hundred pixels a metre.
-class TopDownRay final : public IBattleCameraRay {
-public:
-    std::optional<Platform::Ray> GetRay(Platform::Vector3 screen) const override {
-        return Platform::Ray{{screen.x / 100.0f, 50.0f, screen.y / 100.0f}, {0.0f, -1.0f, 0.0f}};
-    }
-};
-
-// Keeps each command's name and data.
-class RecordingCommands final : public IClientCommandProcessor {
-public:
-    void ProcessInvocation(ICommandInvocation& command) override {
-        Sent.push_back(std::string(command.ShortName()) + " " + command.WriteJson());
-    }
-    std::vector<std::string> Sent;
-};
-
 // A point: a 3 m square tap target, the point and, for the player's, the hero drag.
 std::shared_ptr<Platform::NodeTemplate> PointTemplate(const std::string& name, bool drag) {
     auto point = std::make_shared<Platform::NodeTemplate>();
@@ -99,10 +82,7 @@ protected:
         settings->heroPointTemplate_ = PointTemplate("PlayerPoint", true);
         settings->enemyPointTemplate_ = PointTemplate("EnemyPoint", false);
         // The player's state: the meta layer over an empty save.
-        Meta::Dependencies::RegisterMeta(locator);
-        locator.Register<Meta::Core::Bus::IBusPublisher>(std::make_shared<Meta::Core::Bus::DummyBusPublisher>());
-        locator.Wrap<IClientCommandProcessor>(std::function<std::shared_ptr<IClientCommandProcessor>()>(
-            [this] { return std::static_pointer_cast<IClientCommandProcessor>(commands_); }));
+        AddMetaLayer(commands_);
         previousRay_ = BattleCameraRay::Install(std::make_shared<TopDownRay>());
         previousUi_ = UIManager::Install(std::make_shared<UIManager>());
         ClickHelper::SetCurrentScreenSource([] { return ScreenIdentifier::Game; });

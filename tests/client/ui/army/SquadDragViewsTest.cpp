@@ -29,14 +29,6 @@
 namespace Client::Tests {
 namespace {
 
-// Screen pixels straight down onto the ground: a hundred pixels a metre.
-class TopDownRay final : public IBattleCameraRay {
-public:
-    std::optional<Platform::Ray> GetRay(Platform::Vector3 screen) const override {
-        return Platform::Ray{{screen.x / 100.0f, 50.0f, screen.y / 100.0f}, {0.0f, -1.0f, 0.0f}};
-    }
-};
-
 class FullGrid final : public Battle::IMetaCellManager {
 public:
     bool IsCellAvailable(int32_t) override { return true; }
@@ -51,12 +43,6 @@ public:
     mutable Battle::Battlefield battlefield_;
 };
 
-class RecordingCommands final : public IClientCommandProcessor {
-public:
-    void ProcessInvocation(ICommandInvocation& command) override { Sent.push_back(std::string(command.ShortName())); }
-    std::vector<std::string> Sent;
-};
-
 }  // namespace
 
 class SquadDragViewsTest : public ViewsFixture {
@@ -65,10 +51,7 @@ protected:
         ViewsFixture::SetUp();
         auto& locator = ServiceLocator::Instance();
         locator.Register<Battle::IMetaCellManager>(std::make_shared<FullGrid>());
-        Meta::Dependencies::RegisterMeta(locator);
-        locator.Register<Meta::Core::Bus::IBusPublisher>(std::make_shared<Meta::Core::Bus::DummyBusPublisher>());
-        locator.Wrap<IClientCommandProcessor>(std::function<std::shared_ptr<IClientCommandProcessor>()>(
-            [this] { return std::static_pointer_cast<IClientCommandProcessor>(commands_); }));
+        AddMetaLayer(commands_);
         locator.Wrap<Battle::BattlefieldService>(std::function<std::shared_ptr<Battle::BattlefieldService>()>(
             [this] { return std::static_pointer_cast<Battle::BattlefieldService>(battlefields_); }));
         previousRay_ = BattleCameraRay::Install(std::make_shared<TopDownRay>());
@@ -176,7 +159,8 @@ TEST_F(SquadDragViewsTest, AnInventoryDragFloatsDisplayUnitsThatNeverReachTheBat
     drag_->EndDrag();
     EXPECT_EQ(drag_->FloatingViewCount(), 0u);
     EXPECT_TRUE(drag_->DragRoot()->Children().empty());
-    EXPECT_EQ(commands_->Sent, std::vector<std::string>{"SquadMoveFromInventoryWithLogicCommand"});
+    ASSERT_EQ(commands_->Sent.size(), 1u);
+    EXPECT_EQ(commands_->Sent[0].rfind("SquadMoveFromInventoryWithLogicCommand ", 0), 0u) << commands_->Sent[0];
 }
 
 }  // namespace Client::Tests
