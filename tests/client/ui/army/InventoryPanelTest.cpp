@@ -12,6 +12,8 @@
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
 #include "client/ui/framework/UIEffects.h"
+#include "client/ui/framework/UIHintGradient.h"
+#include "platform/ui/Label.h"
 #include "client/ui/framework/UISquadInfo.h"
 #include "meta/army/MergeService.h"
 #include "meta/army/PlayerSquadsManager.h"
@@ -224,10 +226,22 @@ TEST_F(InventoryPanelTest, TheEyeFlipsTheSettingsFlagAndTellsTheCellDisplay) {
     EyeLog log;
     Open();
     const bool start = Settings().IsInventoryEye;
+    const auto hintText = [this] {
+        RunFrames(3);
+        const auto hints = Platform::FindComponentsOfType<Client::UIHintGradient>(Engine());
+        return hints.size() == 1u ? UiTests::NodeAt(*hints[0]->Node(), "Text").GetComponent<Platform::Label>()->Text()
+                                  : std::string("no single hint");
+    };
+    const auto expected = [](bool visible) {
+        return Localization::Get("caption_inventory_eye") + "\n" +
+               Localization::Get(visible ? "caption_inventory_eye_show" : "caption_inventory_eye_hide");
+    };
     panel_->EyeClick();
     EXPECT_EQ(Settings().IsInventoryEye, !start);
+    EXPECT_EQ(hintText(), expected(!start));
     panel_->EyeClick();
     EXPECT_EQ(Settings().IsInventoryEye, start);
+    EXPECT_EQ(hintText(), expected(start));
     EXPECT_EQ(log.seen, (std::vector<bool>{!start, start}));
 }
 
