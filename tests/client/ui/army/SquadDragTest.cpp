@@ -7,6 +7,8 @@
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/world/BattleEvents.h"
 #include "client/core/ServiceBus.h"
+#include "client/features/audio/AudioManager.h"
+#include "platform/render/Audio.h"
 #include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIPopupSetups.h"
 #include "client/ui/framework/UIRaycastBlocker.h"
@@ -288,6 +290,30 @@ TEST_F(SquadDragTest, ASquadWithoutATroopLevelRowDragsBareAndDropsAsUsual) {
     EXPECT_FALSE(drag_->IsDragging());
     EXPECT_EQ(DragEvents(), (std::vector<std::string>{"begin 1 Inventory", "end 1 Inventory"}));
     EXPECT_EQ(FirstCommandData("SquadMoveFromInventoryWithLogicCommand").empty(), JournalSize() == journal);
+}
+
+}  // namespace ArmyTests
+
+namespace ArmyTests {
+
+TEST_F(SquadDragTest, TheTakeClipPlaysOncePerDragBegin) {
+    meta_->Register<Client::AudioManager>(std::make_shared<Client::AudioManager>());
+    auto& audio = Get<Client::AudioManager>();
+    const auto takes = [&audio] {
+        size_t count = 0;
+        for (const auto& call : audio.SharedSfxSource()->Calls()) {
+            if (call.Kind == Platform::AudioCallKind::PlayOneShot && call.Clip == "TakeSquad") ++count;
+        }
+        return count;
+    };
+    auto squad = Barracks(1, "archer", 1);
+    Barracks(2, "footman", 1);
+    drag_->BeginUIDrag(*squad);
+    drag_->BeginUIDrag(*squad);
+    EXPECT_EQ(takes(), 1u);
+    Pointer(Kind::PointerMove, CellPoint(9));
+    drag_->EndDrag();
+    EXPECT_EQ(takes(), 1u);
 }
 
 }  // namespace ArmyTests
