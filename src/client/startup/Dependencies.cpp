@@ -45,6 +45,7 @@
 #include "client/features/ads/RateManager.h"
 #include "client/features/analytics/CampaignOptimizationReporter.h"
 #include "client/ui/framework/VirtualKeyboardService.h"
+#include "client/ui/framework/UIArmyCell.h"
 #include "client/features/fuse/TempleFuseService.h"
 #include "client/features/arena/ArenaReminderSources.h"
 #include "client/features/arena/BattlePassClients.h"
@@ -549,7 +550,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"ICameraSettings", &RegisterCameraSettings},
         {"ZoomService", &ByType<ZoomService>},
         {"ShaderGTimeUpdater", &ByType<ShaderGTimeUpdater>},
-        {"UIArmyCellManager", Pending},
+        {"UIArmyCellManager", &ByType<UIArmyCellManager>},
         {"TransactionService", &ByType<Shop::TransactionService>},
         {"PlayerDataProvider", &RegisterPlayerDataProvider},
         {"OfferPlacementService", &ByType<Shop::OfferPlacementService>},

@@ -21,6 +21,7 @@
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/startup/managers/ManagerTypes.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
+#include "client/ui/army/UIInventoryPanel.h"
 #include "client/ui/army/UIWindowTempleFuse.h"
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
@@ -46,6 +47,7 @@ void RegisterAssetTypes() {
     RegisterManagerTypes();
     Expeditions::RegisterExpeditionTypes();
     RegisterTempleFuseTypes();
+    RegisterArmySetupTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

@@ -6,6 +6,7 @@
 #include "client/battle/service/UIButtonReturnFromBattleSettings.h"
 #include "client/core/ServiceLocator.h"
 #include "client/persistence/assets/BundlesSpriteService.h"
+#include "client/ui/screens/UIScreenController.h"
 #include "client/ui/shop/services/CurrencyRedirector.h"
 #include "platform/SceneNode.h"
 
@@ -76,12 +77,20 @@ void BattleWarControlFromService::CancelWar() {
 
 void BattleWarControlFromService::ReturnFromBattle() { UIButtonReturnFromBattleSettings::Return(ServiceLocator::Instance()); }
 
+GameScreenSwitchFromController::~GameScreenSwitchFromController() = default;
+
+void GameScreenSwitchFromController::SwitchToBattleSettings() {
+    if (UIScreenController::HasInstance())
+        UIScreenController::Instance()->SwitchScreenToGame(ScreenGameIdentifier::BattleSettings);
+}
+
 void InstallUiServiceSlots() {
     IBundleSprites::Install(std::make_shared<BundleSpritesFromService>());
     IMainCameraSource::Install(std::make_shared<MainCameraFromController>());
     BattleCameraRay::Install(std::make_shared<BattleCameraRayFromController>());
     IBattleWarControl::Install(std::make_shared<BattleWarControlFromService>());
     ICurrencyRedirector::Install(std::make_shared<CurrencyRedirector>());
+    GameScreenSwitch::Install(std::make_shared<GameScreenSwitchFromController>());
 }
 
 }  // namespace Client::Startup

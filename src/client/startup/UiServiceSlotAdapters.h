@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "client/core/IBattleWarControl.h"
+#include "client/ui/framework/InventoryPanelView.h"
 #include "client/ui/framework/SquadDragServices.h"
 #include "client/ui/framework/UIServiceSlots.h"
 
@@ -39,6 +40,13 @@ public:
     int32_t EnemyUnitsCount() const override;
     void CancelWar() override;
     void ReturnFromBattle() override;
+};
+
+// The inventory panel's close goes through the screen controller, once it exists.
+class GameScreenSwitchFromController final : public IGameScreenSwitch {
+public:
+    ~GameScreenSwitchFromController() override;
+    void SwitchToBattleSettings() override;
 };
 
 // Puts all of them into their slots; the start routine calls it once.

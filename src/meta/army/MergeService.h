@@ -57,6 +57,8 @@ public:
 
     const SquadList& InventorySquads() const;
     const SquadList& BattlefieldSquads() const;
+    // The placement the battle pass points of merges are granted under.
+    const Core::PlacementTokenPtr& Placement() const { return placement_; }
 
 private:
     int32_t TopLevel(const std::string& troopKey);

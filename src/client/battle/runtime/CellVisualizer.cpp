@@ -14,6 +14,12 @@
 #include "client/core/events/BusEvents.h"
 #include "client/core/events/EventGameStateChanged.h"
 #include "client/features/audio/AudioManager.h"
+#include "client/persistence/sections/SettingsData.h"
+#include "client/ui/framework/SquadDragServices.h"
+#include "client/ui/framework/UIArmyCell.h"
+#include "config/IConfigManager.h"
+#include "config/battle/TroopsConfig.h"
+#include "meta/state/ISaveDataProvider.h"
 #include "meta/army/EventSquadGained.h"
 #include "meta/army/MergeService.h"
 #include "meta/army/PlayerSquadsManager.h"
@@ -73,6 +79,8 @@ CellVisualizer::~CellVisualizer() {
     bus.Unsubscribe<Battle::EventWarManagerWarStarted>(this, &CellVisualizer::OnWarStarted);
     bus.Unsubscribe<EventGameStateChanged>(this, &CellVisualizer::OnGameStateChanged);
     bus.Unsubscribe<EventArmyDrag>(this, &CellVisualizer::OnArmyDrag);
+    bus.Unsubscribe<EventInventoryVisibility>(this, &CellVisualizer::OnInventoryVisibility);
+    bus.Unsubscribe<EventButtonInventoryEyeClicked>(this, &CellVisualizer::OnEyeClicked);
     bus.Unsubscribe<Meta::Managers::EventSquadGained>(this, &CellVisualizer::OnSquadGained);
     bus.Unsubscribe<Meta::Managers::EventSquadMovedToBattlefield>(this, &CellVisualizer::OnSquadMoved);
     bus.Unsubscribe<Meta::Managers::EventSquadUpgraded>(this, &CellVisualizer::OnSquadUpgraded);
@@ -90,6 +98,8 @@ void CellVisualizer::Initialize(Meta::Core::ServiceLocation::IServiceLocator& lo
     bus.Subscribe<Battle::EventWarManagerWarStarted>(this, &CellVisualizer::OnWarStarted);
     bus.Subscribe<EventGameStateChanged>(this, &CellVisualizer::OnGameStateChanged);
     bus.Subscribe<EventArmyDrag>(this, &CellVisualizer::OnArmyDrag);
+    bus.Subscribe<EventInventoryVisibility>(this, &CellVisualizer::OnInventoryVisibility);
+    bus.Subscribe<EventButtonInventoryEyeClicked>(this, &CellVisualizer::OnEyeClicked);
     bus.Subscribe<Meta::Managers::EventSquadGained>(this, &CellVisualizer::OnSquadGained);
     bus.Subscribe<Meta::Managers::EventSquadMovedToBattlefield>(this, &CellVisualizer::OnSquadMoved);
     bus.Subscribe<Meta::Managers::EventSquadUpgraded>(this, &CellVisualizer::OnSquadUpgraded);
@@ -195,11 +205,67 @@ void CellVisualizer::OnGameStateChanged(const EventGameStateChanged& e) {
 
 void CellVisualizer::OnArmyDrag(const EventArmyDrag& e) {
     if (e.IsBeginDrag()) {
+        HideSquadLabels();
         ShowEffects(e.Squad());
         return;
     }
+    if (InventoryPanelSlot::Current()->IsVisible() && IsEyeOpen()) ShowSquadLabels();
     HideEffects();
     PlayDragFromInventoryToBattleFieldVFX(e.DragSource(), e.Squad());
+}
+
+void CellVisualizer::OnInventoryVisibility(const EventInventoryVisibility& e) {
+    HideSquadLabels();
+    if (e.IsVisible() && IsEyeOpen()) ShowSquadLabels();
+}
+
+void CellVisualizer::OnEyeClicked(const EventButtonInventoryEyeClicked& e) {
+    HideSquadLabels();
+    if (e.IsVisible() && InventoryPanelSlot::Current()->IsVisible()) ShowSquadLabels();
+}
+
+bool CellVisualizer::IsEyeOpen() const {
+    auto saves = locator_ ? FindService<Meta::Managers::SaveData::ISaveDataProvider>(*locator_) : nullptr;
+    const SettingsData* settings = saves ? saves->Get<SettingsData>() : nullptr;
+    return settings != nullptr && settings->IsInventoryEye;
+}
+
+void CellVisualizer::ShowSquadLabels() {
+    HideSquadLabels();
+    auto cells = locator_ ? FindService<UIArmyCellManager>(*locator_) : nullptr;
+    auto configs = locator_ ? FindService<Model::Configs::IConfigManager>(*locator_) : nullptr;
+    if (!cells || !configs || !playerSquadsManager_ || !mergeService_) return;
+    for (const auto& squad : playerSquadsManager_->Instance()->BattlefieldSquads()) {
+        if (!squad) continue;
+        Model::Configs::TroopsConfig* troop = nullptr;
+        if (!configs->TroopsTable()->TryGetValue(squad->Name, troop) || troop == nullptr) {
+            troop = nullptr;
+            for (auto&& [key, row] : *configs->TroopsTable()) {
+                if (row != nullptr && row->SquadInfoName() == squad->Name) {
+                    troop = row;
+                    break;
+                }
+            }
+        }
+        if (troop == nullptr) {
+            Platform::Engine::Current()->LogError("Could not visualize UI of a squad '" + squad->Name + "'");
+            continue;
+        }
+        auto label = cells->Get();
+        if (!label) continue;
+        label->SetContent(squad->Level, troop->RarityIdRef(), mergeService_->Instance()->CanMerge(squad));
+        label->SetWatchPosition(CellCentre(squad->FieldPosition));
+        labels_.push_back(std::move(label));
+    }
+}
+
+void CellVisualizer::HideSquadLabels() {
+    if (labels_.empty()) return;
+    auto cells = locator_ ? FindService<UIArmyCellManager>(*locator_) : nullptr;
+    for (const auto& label : labels_) {
+        if (cells) cells->Release(label);
+    }
+    labels_.clear();
 }
 
 void CellVisualizer::OnSquadGained(const Meta::Managers::EventSquadGained& e) { PlaySquadGainedVFX(e.ResultCell); }

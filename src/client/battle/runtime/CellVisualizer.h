@@ -39,7 +39,10 @@ class PlayerSquadsManager;
 namespace Client {
 
 class EventArmyDrag;
+class EventButtonInventoryEyeClicked;
 class EventGameStateChanged;
+class EventInventoryVisibility;
+class UIArmyCell;
 class LocationManager;
 class VfxService;
 enum class DragSource : int32_t;
@@ -97,6 +100,11 @@ public:
     void PlayDragFromInventoryToBattleFieldVFX(DragSource dragSource, const Meta::Army::SquadData& squad);
     void PlaySquadGainedVFX(int32_t resultCell);
 
+    // A label over each battlefield squad while the inventory shows and its eye is open.
+    void ShowSquadLabels();
+    void HideSquadLabels();
+    const std::vector<std::shared_ptr<UIArmyCell>>& SquadLabels() const { return labels_; }
+
     ArmyCellView& CellView(int32_t index) const { return *cellViews_.at(static_cast<size_t>(index)); }
     const std::vector<std::shared_ptr<CellEffect>>& UpgradeEffects() const { return upgradeEffects_; }
 
@@ -105,6 +113,9 @@ private:
     void OnWarStarted(const Battle::EventWarManagerWarStarted& e);
     void OnGameStateChanged(const EventGameStateChanged& e);
     void OnArmyDrag(const EventArmyDrag& e);
+    void OnInventoryVisibility(const EventInventoryVisibility& e);
+    void OnEyeClicked(const EventButtonInventoryEyeClicked& e);
+    bool IsEyeOpen() const;
     void OnSquadGained(const Meta::Managers::EventSquadGained& e);
     void OnSquadMoved(const Meta::Managers::EventSquadMovedToBattlefield& e);
     void OnSquadUpgraded(const Meta::Managers::EventSquadUpgraded& e);
@@ -114,6 +125,7 @@ private:
     std::shared_ptr<const CellVisualizerSettings> settings_;
     std::vector<std::shared_ptr<CellEffect>> upgradeEffects_;
     std::vector<std::shared_ptr<ArmyCellView>> cellViews_;
+    std::vector<std::shared_ptr<UIArmyCell>> labels_;
     Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
     std::shared_ptr<Gameplay::Army::CellManager> cellManager_;
     std::optional<Meta::Core::ServiceLocation::LazyService<Meta::Managers::PlayerSquadsManager>> playerSquadsManager_;

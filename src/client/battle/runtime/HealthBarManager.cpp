@@ -159,7 +159,7 @@ void HealthBarManager::CreateBar(::Battle::Unit& hero) {
     const auto original = TemplateOf(hero.Group);
     auto bar = LifetimePool2::Instance()->GetInstance<UIHeroHealthBar>(*original);
     bar->SetHero(&hero);
-    SetNodeActive(bar->Node(), !UIInventoryPanel::Current()->IsVisible());
+    SetNodeActive(bar->Node(), !InventoryPanelSlot::Current()->IsVisible());
     if (bar->Node() != nullptr) {
         Platform::Engine::Current()->SetParent(*bar->Node(), &root, false);
         bar->Node()->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});

@@ -85,7 +85,7 @@ void HeroDragController::Update() {
     const auto input = Platform::Input::Current();
     const auto points = heroPointsManager_.lock();
     if (ClickHelper::IsWorldClickAvailable()) {
-        if (input->PointerDown() && !UIInventoryPanel::Current()->IsVisible() && PressHitsCollider() && points &&
+        if (input->PointerDown() && !InventoryPanelSlot::Current()->IsVisible() && PressHitsCollider() && points &&
             &points->ActivePoint() == heroPoint_.lock().get() && points->HeroInstance() != nullptr) {
             StartCheckForDrag();
         } else if (input->PointerUp()) {

@@ -265,7 +265,7 @@ void HeroPointsManager::SetHeroTransform(::Battle::Unit& hero, const HeroPoint& 
 }
 
 void HeroPointsManager::OnBattleSetup(const ::Battle::EventBattleSetup&) {
-    SetShowPoints(heroesManager_->Instance()->IsAnyHeroFound() && !Client::UIInventoryPanel::Current()->IsVisible());
+    SetShowPoints(heroesManager_->Instance()->IsAnyHeroFound() && !Client::InventoryPanelSlot::Current()->IsVisible());
 }
 
 void HeroPointsManager::OnWarStarted(const ::Battle::EventWarManagerWarStarted&) { SetShowPoints(false); }

@@ -16,6 +16,7 @@
 #include "client/ui/framework/UIMeshEffects.h"
 #include "client/ui/framework/UIReminder.h"
 #include "client/ui/framework/UISlotMachine.h"
+#include "client/ui/framework/UIRaycastBlocker.h"
 #include "client/ui/framework/UISquadInfo.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -24,6 +25,7 @@ namespace Client {
 void RegisterFrameworkComponentTypes() {
     using Platform::ResourceTypes;
     ResourceTypes::Register<UIDelayedRewardEmitSource>();
+    ResourceTypes::Register<UIRaycastBlocker>();
     ResourceTypes::Register<AddOffsetOfSafeAreaToOffsets>();
     ResourceTypes::Register<AddOffsetOfSafeAreaToTargetHeight>();
     ResourceTypes::Register<AddSizeDeltaOffsetOfSafeArea>();

@@ -17,24 +17,34 @@ public:
 
 IInventoryPanelState::~IInventoryPanelState() = default;
 IInventoryPanelView::~IInventoryPanelView() = default;
+IGameScreenSwitch::~IGameScreenSwitch() = default;
+RecordingGameScreenSwitch::~RecordingGameScreenSwitch() = default;
+
+std::shared_ptr<IGameScreenSwitch> GameScreenSwitch::Current() {
+    return Platform::ProcessSlot<IGameScreenSwitch>::Current(
+        [] { return std::make_shared<RecordingGameScreenSwitch>(); });
+}
+std::shared_ptr<IGameScreenSwitch> GameScreenSwitch::Install(std::shared_ptr<IGameScreenSwitch> next) {
+    return Platform::ProcessSlot<IGameScreenSwitch>::Install(std::move(next));
+}
 IUISquadDrag::~IUISquadDrag() = default;
 IBattleCameraRay::~IBattleCameraRay() = default;
 RecordingInventoryPanel::~RecordingInventoryPanel() = default;
 RecordingSquadDrag::~RecordingSquadDrag() = default;
 
-std::shared_ptr<IInventoryPanelState> UIInventoryPanel::Current() {
+std::shared_ptr<IInventoryPanelState> InventoryPanelSlot::Current() {
     return Platform::ProcessSlot<IInventoryPanelState>::Current(
         [] { return std::make_shared<RecordingInventoryPanel>(); });
 }
-std::shared_ptr<IInventoryPanelState> UIInventoryPanel::Install(std::shared_ptr<IInventoryPanelState> next) {
+std::shared_ptr<IInventoryPanelState> InventoryPanelSlot::Install(std::shared_ptr<IInventoryPanelState> next) {
     return Platform::ProcessSlot<IInventoryPanelState>::Install(std::move(next));
 }
 
-std::shared_ptr<IUISquadDrag> UISquadDrag::Current() {
+std::shared_ptr<IUISquadDrag> SquadDragSlot::Current() {
     return Platform::ProcessSlot<IUISquadDrag>::Current(
         [] { return std::make_shared<RecordingSquadDrag>(); });
 }
-std::shared_ptr<IUISquadDrag> UISquadDrag::Install(std::shared_ptr<IUISquadDrag> next) {
+std::shared_ptr<IUISquadDrag> SquadDragSlot::Install(std::shared_ptr<IUISquadDrag> next) {
     return Platform::ProcessSlot<IUISquadDrag>::Install(std::move(next));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the squad card needs of the army-setup screen and the battle camera, declared here so
 // the card stays below them: the inventory panel's class-wide drag state, the squad drag
-// controller, the battle camera's screen ray and the bundle sprite loader. Until the army-setup
-// UI lands, the recording stand-ins answer and keep what they were asked.
+// controller, the battle camera's screen ray and the bundle sprite loader. The army-setup views
+// install themselves in these slots; until they do, the recording stand-ins answer and keep
+// what they were asked.
 
 #include <memory>
 #include <optional>
@@ -37,7 +38,7 @@ public:
     virtual void SetIsReturnToPanel(bool value) = 0;
 };
 
-class UIInventoryPanel {
+class InventoryPanelSlot {
 public:
     static std::shared_ptr<IInventoryPanelState> Current();
     static std::shared_ptr<IInventoryPanelState> Install(std::shared_ptr<IInventoryPanelState> next);
@@ -53,7 +54,7 @@ public:
     virtual void EndDrag() = 0;
 };
 
-class UISquadDrag {
+class SquadDragSlot {
 public:
     static std::shared_ptr<IUISquadDrag> Current();
     static std::shared_ptr<IUISquadDrag> Install(std::shared_ptr<IUISquadDrag> next);

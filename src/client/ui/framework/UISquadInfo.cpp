@@ -209,7 +209,7 @@ void UISquadInfo::OnDrag(Platform::PointerEventData& data) {
             return;
         }
         case DragState::Drag:
-            UISquadDrag::Current()->Drag();
+            SquadDragSlot::Current()->Drag();
             return;
         case DragState::Scrolling:
             if (auto list = parentList_.lock())
@@ -224,7 +224,7 @@ void UISquadInfo::BeginDrag() {
     currentDragState_ = DragState::Drag;
     SetDragTintVisibility(true);
     if (contentSquad_)
-        UISquadDrag::Current()->BeginUIDrag(*contentSquad_);
+        SquadDragSlot::Current()->BeginUIDrag(*contentSquad_);
 }
 
 void UISquadInfo::OnPointerUp(Platform::PointerEventData& data) {
@@ -256,7 +256,7 @@ void UISquadInfo::EndDrag(Platform::PointerEventData* data) {
     SetDragTintVisibility(false);
     currentDragState_ = DragState::None;
     Node()->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    UISquadDrag::Current()->EndDrag();
+    SquadDragSlot::Current()->EndDrag();
 }
 
 void UISquadInfo::ShowPreview(bool visible) {
@@ -264,7 +264,7 @@ void UISquadInfo::ShowPreview(bool visible) {
 }
 
 void UISquadInfo::UpdateDraggedView() {
-    const auto panel = UIInventoryPanel::Current();
+    const auto panel = InventoryPanelSlot::Current();
     if (panel->DragSquadUI() != this)
         return;
     ViewState state = ViewState::UI;

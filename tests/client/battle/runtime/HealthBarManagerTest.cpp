@@ -24,7 +24,7 @@ protected:
         ViewsFixture::SetUp();
         RegisterBattleRuntimeTypes();
         previousUi_ = UIManager::Install(std::make_shared<UIManager>());
-        previousPanel_ = UIInventoryPanel::Install(panel_);
+        previousPanel_ = InventoryPanelSlot::Install(panel_);
         canvas_ = &TestSupport::MakeCoreCanvas(Engine());
         auto settings = std::make_shared<HealthBarSettings>();
         for (const auto group : {Battle::CharacterGroup::Player, Battle::CharacterGroup::Enemy}) {
@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override {
         manager_.reset();
-        UIInventoryPanel::Install(previousPanel_);
+        InventoryPanelSlot::Install(previousPanel_);
         UIManager::Install(previousUi_);
         ViewsFixture::TearDown();
     }

@@ -31,6 +31,12 @@
 #include "client/core/events/EventGameStateChanged.h"
 #include "client/ui/framework/SquadDragServices.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/persistence/sections/SettingsData.h"
+#include "client/config/settings/SettingsAssetTypes.h"
+#include "client/ui/framework/UIArmyCell.h"
+#include "meta/state/InMemorySaveDataProvider.h"
+#include "platform/resources/ResourceTypes.h"
+#include "platform/ui/Label.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
 #include "support/CoreCanvasStandIn.h"
@@ -48,23 +54,6 @@ public:
     }
     Meta::Managers::BattlefieldSize GetCurrentBattlefieldSize() override { return {{1, 0}, {5, 4}}; }
     Meta::Managers::BattlefieldSize GetMaxBattlefieldSize() override { return {{0, 0}, {7, 7}}; }
-};
-
-// Screen pixels straight down onto the ground: a hundred pixels a metre.
-class TopDownRay final : public IBattleCameraRay {
-public:
-    std::optional<Platform::Ray> GetRay(Platform::Vector3 screen) const override {
-        return Platform::Ray{{screen.x / 100.0f, 50.0f, screen.y / 100.0f}, {0.0f, -1.0f, 0.0f}};
-    }
-};
-
-// Keeps each command's name and data.
-class RecordingCommands final : public IClientCommandProcessor {
-public:
-    void ProcessInvocation(ICommandInvocation& command) override {
-        Sent.push_back(std::string(command.ShortName()) + " " + command.WriteJson());
-    }
-    std::vector<std::string> Sent;
 };
 
 // A point: a 3 m square tap target, the point and, for the player's, the hero drag.
@@ -93,10 +82,7 @@ protected:
         settings->heroPointTemplate_ = PointTemplate("PlayerPoint", true);
         settings->enemyPointTemplate_ = PointTemplate("EnemyPoint", false);
         // The player's state: the meta layer over an empty save.
-        Meta::Dependencies::RegisterMeta(locator);
-        locator.Register<Meta::Core::Bus::IBusPublisher>(std::make_shared<Meta::Core::Bus::DummyBusPublisher>());
-        locator.Wrap<IClientCommandProcessor>(std::function<std::shared_ptr<IClientCommandProcessor>()>(
-            [this] { return std::static_pointer_cast<IClientCommandProcessor>(commands_); }));
+        AddMetaLayer(commands_);
         previousRay_ = BattleCameraRay::Install(std::make_shared<TopDownRay>());
         previousUi_ = UIManager::Install(std::make_shared<UIManager>());
         ClickHelper::SetCurrentScreenSource([] { return ScreenIdentifier::Game; });
@@ -390,6 +376,78 @@ TEST_F(CellVisualizerTest, ASquadGainedOutsideSetUpOrBattlePlaysNoEffect) {
     ServiceBus::Instance().Publish(Meta::Managers::EventSquadGained(std::make_shared<Meta::Army::SquadData>(7, "footman_squad", 1, 1), 1));
     ServiceBus::Instance().Publish(Meta::Managers::EventSquadGained(std::make_shared<Meta::Army::SquadData>(8, "footman_squad", 1, 0), 0));
     EXPECT_EQ(Platform::FindComponentsOfType<Platform::Component>(Engine()).size(), before);
+}
+
+}  // namespace Client::Tests
+
+namespace Client::Tests {
+
+class CellVisualizerLabelsTest : public CellVisualizerTest {
+protected:
+    void SetUp() override {
+        CellVisualizerTest::SetUp();
+        Platform::ResourceTypes::Register<UIArmyCell>();
+        RegisterSettingsAssetTypes();
+        ServiceLocator::Instance().Register<UIArmyCellManager>(cells_);
+        auto saves = std::dynamic_pointer_cast<Meta::Managers::SaveData::InMemorySaveDataProvider>(
+            ServiceLocator::Instance().GetInstance<Meta::Managers::SaveData::ISaveDataProvider>());
+        saves->Add(std::make_unique<SettingsData>());
+        settings_ = saves->Get<SettingsData>();
+        previousPanel_ = InventoryPanelSlot::Install(panel_);
+    }
+    void TearDown() override {
+        InventoryPanelSlot::Install(previousPanel_);
+        CellVisualizerTest::TearDown();
+    }
+    void Inventory(bool visible) {
+        panel_->SetVisible(visible);
+        ServiceBus::Instance().Publish(EventInventoryVisibility(visible));
+    }
+    std::vector<std::string> Levels() const {
+        std::vector<std::string> levels;
+        for (const auto& label : visualizer_->SquadLabels()) {
+            levels.push_back(label->Node()->Children()[1]->GetComponent<Platform::Label>()->Text());
+        }
+        return levels;
+    }
+
+    std::shared_ptr<UIArmyCellManager> cells_ = std::make_shared<UIArmyCellManager>();
+    std::shared_ptr<RecordingInventoryPanel> panel_ = std::make_shared<RecordingInventoryPanel>();
+    std::shared_ptr<IInventoryPanelState> previousPanel_;
+    SettingsData* settings_ = nullptr;
+};
+
+TEST_F(CellVisualizerLabelsTest, LabelsFloatOverTheSquadsWhileTheInventoryShowsWithItsEyeOpen) {
+    Place({{1, "footman_squad", 2, 10}, {2, "archer_squad", 3, 12}});
+    Inventory(true);
+    EXPECT_EQ(Levels(), (std::vector<std::string>{"2", "3"}));
+    const auto centre = ServiceLocator::Instance().GetInstance<Gameplay::Army::CellManager>()->GetCellCenterPosition(
+        Battle::CharacterGroup::Player, 12);
+    ASSERT_TRUE(visualizer_->SquadLabels()[1]->WatchPosition().has_value());
+    EXPECT_FLOAT_EQ(visualizer_->SquadLabels()[1]->WatchPosition()->x, centre.X().Float());
+
+    // The eye closes them and opens them again; a drag hides them until it ends.
+    settings_->IsInventoryEye = false;
+    ServiceBus::Instance().Publish(EventButtonInventoryEyeClicked(false));
+    EXPECT_TRUE(Levels().empty());
+    settings_->IsInventoryEye = true;
+    ServiceBus::Instance().Publish(EventButtonInventoryEyeClicked(true));
+    EXPECT_EQ(Levels().size(), 2u);
+    const Meta::Army::SquadData dragged{1, "footman", 2, 10};
+    ServiceBus::Instance().Publish(EventArmyDrag(true, dragged, DragSource::Battlefield));
+    EXPECT_TRUE(Levels().empty());
+    ServiceBus::Instance().Publish(EventArmyDrag(false, dragged, DragSource::Battlefield));
+    EXPECT_EQ(Levels().size(), 2u);
+    Inventory(false);
+    EXPECT_TRUE(Levels().empty());
+    EXPECT_EQ(cells_->TemplateLoads(), 1);
+}
+
+TEST_F(CellVisualizerLabelsTest, NoLabelsWithTheEyeClosed) {
+    Place({{1, "footman_squad", 2, 10}});
+    settings_->IsInventoryEye = false;
+    Inventory(true);
+    EXPECT_TRUE(Levels().empty());
 }
 
 }  // namespace Client::Tests

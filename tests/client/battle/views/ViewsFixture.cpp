@@ -39,6 +39,8 @@
 #include "config/battle/HeroConfig.h"
 #include "config/battle/TroopsConfig.h"
 #include "meta/army/HeroSkinManager.h"
+#include "meta/composition/Dependencies.h"
+#include "meta/core/DummyBusPublisher.h"
 #include "meta/state/InMemorySaveDataProvider.h"
 #include "platform/Engine.h"
 #include "platform/resources/AssetBundles.h"
@@ -68,6 +70,18 @@ public:
 };
 
 }  // namespace
+
+TopDownRay::~TopDownRay() = default;
+
+std::optional<Platform::Ray> TopDownRay::GetRay(Platform::Vector3 screen) const {
+    return Platform::Ray{{screen.x / 100.0f, 50.0f, screen.y / 100.0f}, {0.0f, -1.0f, 0.0f}};
+}
+
+RecordingCommands::~RecordingCommands() = default;
+
+void RecordingCommands::ProcessInvocation(ICommandInvocation& command) {
+    Sent.push_back(std::string(command.ShortName()) + " " + command.WriteJson());
+}
 
 void ViewsFixture::SetUp() {
     HeadlessEngineFixture::SetUp();
@@ -183,6 +197,14 @@ std::string ViewsFixture::Describe(std::exception_ptr error) {
     } catch (const std::exception& e) {
         return e.what();
     }
+}
+
+void ViewsFixture::AddMetaLayer(const std::shared_ptr<RecordingCommands>& commands) {
+    auto& locator = ServiceLocator::Instance();
+    Meta::Dependencies::RegisterMeta(locator);
+    locator.Register<Meta::Core::Bus::IBusPublisher>(std::make_shared<Meta::Core::Bus::DummyBusPublisher>());
+    locator.Wrap<IClientCommandProcessor>(std::function<std::shared_ptr<IClientCommandProcessor>()>(
+        [commands] { return std::static_pointer_cast<IClientCommandProcessor>(commands); }));
 }
 
 UnitView& ViewsFixture::ViewOf(Battle::Unit& unit) {

@@ -14,6 +14,8 @@
 #include "battle/world/CharacterGroup.h"
 #include "battle/world/Unit.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
+#include "client/core/IClientCommandProcessor.h"
+#include "client/ui/framework/SquadDragServices.h"
 #include "math/F64Vec3.h"
 #include "support/HeadlessEngineFixture.h"
 
@@ -44,6 +46,21 @@ public:
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
 };
 
+// Screen pixels straight down onto the ground: a hundred pixels a metre.
+class TopDownRay final : public IBattleCameraRay {
+public:
+    ~TopDownRay() override;
+    std::optional<Platform::Ray> GetRay(Platform::Vector3 screen) const override;
+};
+
+// Keeps each command's name and data.
+class RecordingCommands final : public IClientCommandProcessor {
+public:
+    ~RecordingCommands() override;
+    void ProcessInvocation(ICommandInvocation& command) override;
+    std::vector<std::string> Sent;
+};
+
 class ViewsFixture : public TestSupport::HeadlessEngineFixture {
 protected:
     void SetUp() override;
@@ -53,6 +70,8 @@ protected:
     Battle::Unit& AddUnit(const std::string& key, Battle::CharacterGroup group = Battle::CharacterGroup::Player,
                           FixMath::F64Vec3 position = FixMath::F64Vec3::Zero());
     Battle::TestKit::StubAgent& Agent(Battle::Unit& unit) const;
+    // The meta layer over an empty save, its commands kept by the recorder instead of run.
+    void AddMetaLayer(const std::shared_ptr<RecordingCommands>& commands);
     // The view the model's creation event registers for the unit.
     UnitView& ViewOf(Battle::Unit& unit);
     static Battle::CharacterAnimationType Playing(UnitView& view);

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 
 TEST(SquadCardScenarioTest, ATapOnTheCardPlacesTheSquadAndTheDumpShowsTheCard) {
     const auto previous = Client::UIManager::Install(std::make_shared<Client::UIManager>());
-    const auto previousDrag = Client::UISquadDrag::Install(std::make_shared<Client::RecordingSquadDrag>());
+    const auto previousDrag = Client::SquadDragSlot::Install(std::make_shared<Client::RecordingSquadDrag>());
     Client::UIHelper::Reset();
     const fs::path dump =
         fs::temp_directory_path() / ("ember-squad-card-" + std::to_string(::getpid()) + ".txt");
@@ -66,7 +66,7 @@ TEST(SquadCardScenarioTest, ATapOnTheCardPlacesTheSquadAndTheDumpShowsTheCard) {
     const auto placed = meta->Squads().FindInBattlefield(41);
     meta.reset();
     Client::UIHelper::Reset();
-    Client::UISquadDrag::Install(previousDrag);
+    Client::SquadDragSlot::Install(previousDrag);
     Client::UIManager::Install(previous);
 
     std::ifstream in(dump);

@@ -81,8 +81,8 @@ void UISquadInfoTest::SetUp() {
     ScrollListFixture::SetUp();
     meta_ = std::make_unique<SquadCardMeta>(squad_);
 
-    previousDrag_ = Client::UISquadDrag::Install(drag_);
-    previousPanel_ = Client::UIInventoryPanel::Install(panel_);
+    previousDrag_ = Client::SquadDragSlot::Install(drag_);
+    previousPanel_ = Client::InventoryPanelSlot::Install(panel_);
     previousRay_ = Client::BattleCameraRay::Install(std::make_shared<DownRay>());
 
     auto& view = MakeView({400, 400});
@@ -110,8 +110,8 @@ void UISquadInfoTest::SetUp() {
 
 void UISquadInfoTest::TearDown() {
     Client::BattleCameraRay::Install(previousRay_);
-    Client::UIInventoryPanel::Install(previousPanel_);
-    Client::UISquadDrag::Install(previousDrag_);
+    Client::InventoryPanelSlot::Install(previousPanel_);
+    Client::SquadDragSlot::Install(previousDrag_);
     meta_.reset();
     ScrollListFixture::TearDown();
 }

@@ -145,7 +145,9 @@ void ScreensFixture::DestroyLobby() {
     lobby_ = nullptr;
 }
 
-LobbyRun ScreensFixture::RunLobbyScenario(const std::string& scenario, int frames) {
+LobbyRun ScreensFixture::RunLobbyScenario(
+    const std::string& scenario, int frames,
+    const std::function<void(Platform::HeadlessEngine&, Platform::SceneNode&)>& extraSetUp) {
     namespace fs = std::filesystem;
     DestroyLobby();
     const auto previous = Client::UIManager::Install(std::make_shared<Client::UIManager>());
@@ -155,8 +157,9 @@ LobbyRun ScreensFixture::RunLobbyScenario(const std::string& scenario, int frame
     options.Trace = true;
     options.Input = std::string(EMBER_SOURCE_DIR "/data/scenarios/") + scenario + ".jsonl";
     options.DumpUi = dump;
-    const auto setUp = [](Platform::HeadlessEngine& engine) {
-        BuildLobbyInRun(engine);
+    const auto setUp = [&extraSetUp](Platform::HeadlessEngine& engine) {
+        auto& lobby = BuildLobbyInRun(engine);
+        if (extraSetUp) extraSetUp(engine, lobby);
         auto& pump = engine.CreateNode("BackKeyPump");
         engine.AddComponent(pump, std::make_shared<BackKeyPump>());
     };

@@ -3,6 +3,7 @@
 // a core canvas, and our lobby screens template under it: the screen controller, the lobby
 // screen with its page layout and tab bar, the battle screen and the Bramble Siege screens.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,9 @@ protected:
     // The program's client run of data/scenarios/<scenario>.jsonl with trace lines, over our
     // lobby screens in place of this test's and a fresh UI manager; a back-key pump stands in
     // for the lobby root's frame loop.
-    LobbyRun RunLobbyScenario(const std::string& scenario, int frames);
+    // extraSetUp, when given, adds to the run's scene after the lobby is built.
+    LobbyRun RunLobbyScenario(const std::string& scenario, int frames,
+                              const std::function<void(Platform::HeadlessEngine&, Platform::SceneNode&)>& extraSetUp = {});
     // The analytics events reported since the test began, as "name k=v k=v".
     std::vector<std::string> Reported() const;
 
