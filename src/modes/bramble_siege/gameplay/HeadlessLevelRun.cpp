@@ -49,11 +49,13 @@ HeadlessLevelResult HeadlessLevelRun::Run(Model::Configs::IConfigManager& config
                                           const HeadlessLevelOptions& options) {
     const auto& location = LocationOf(configs, options.LocationKey);
     const RoadTemplateSettings road = LevelSetup::ReadRoadTemplate(location);
+    // The road template's bots first, then the one standing in for the player, as the client
+    // adds it after the view loaded the level.
     std::vector<AI::AIConfig> bots;
-    bots.push_back(BotFor(options.SelfBot, Data::Faction::Self));
     for (const std::string& name : options.EnemyBots.empty() ? road.AIConfigs : options.EnemyBots) {
         bots.push_back(BotFor(name, Data::Faction::Enemy));
     }
+    bots.push_back(BotFor(options.SelfBot, Data::Faction::Self));
     // Read every star condition before the run, so that a bad row fails early.
     const auto& conditions = location.StarConditionsList();
 
