@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/Exceptions.h"
+#include "base/Format.h"
+
 #include "modes/bramble_siege/gameplay/LevelSetup.h"
 #include "modes/bramble_siege/model/BrambleSiegeUnit.h"
 #include "modes/bramble_siege/view/TowerPlacement.h"
@@ -11,7 +14,22 @@
 
 namespace BrambleSiege::Gameplay {
 
-BattlefieldView::BattlefieldView() = default;
+namespace {
+
+std::shared_ptr<const Platform::NodeTemplate> LoadTemplate(const std::string& path) {
+    if (path.empty()) {
+        return nullptr;
+    }
+    auto resource = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Platform::Engine::Current()->LoadResource(path));
+    if (!resource) {
+        throw Ember::NullReferenceException(Ember::Format("Template `{0}` was not found", path));
+    }
+    return resource;
+}
+
+}  // namespace
+
+BattlefieldView::BattlefieldView() : Platform::Component(Platform::ComponentUpdates::Update) {}
 
 BattlefieldView::~BattlefieldView() = default;
 
@@ -30,6 +48,8 @@ std::shared_ptr<Data::Battlefield> BattlefieldView::LoadBattlefield() {
     }
     std::shared_ptr<Data::Battlefield> battlefield = LevelSetup::Build(levelDocument_, bots);
     auto engine = Platform::Engine::Current();
+    towerTemplate_ = LoadTemplate(towerTemplatePath_);
+    unitTemplate_ = LoadTemplate(unitTemplatePath_);
     if (towerTemplate_) {
         for (Data::Tower* tower : battlefield->TowerList()) {
             Platform::SceneNode& copy = engine->Instantiate(*towerTemplate_, towersParent_.Get());
@@ -120,9 +140,9 @@ const Platform::SerializedMembers<BattlefieldView>& BattlefieldView::Serialized(
     static const M members{M::Member<&BattlefieldView::levelDocument_>(LevelSetup::LevelMember),
                            M::Member<&BattlefieldView::aiConfigs_>(LevelSetup::BotsMember),
                            M::Member<&BattlefieldView::towersParent_>("_towersParent"),
-                           M::Member<&BattlefieldView::towerTemplate_>("_towerTemplate"),
+                           M::Member<&BattlefieldView::towerTemplatePath_>("_towerTemplate"),
                            M::Member<&BattlefieldView::unitsParent_>("_unitsParent"),
-                           M::Member<&BattlefieldView::unitTemplate_>("_unitTemplate")};
+                           M::Member<&BattlefieldView::unitTemplatePath_>("_unitTemplate")};
     return members;
 }
 

@@ -58,8 +58,11 @@ private:
     std::string levelDocument_;
     std::vector<std::string> aiConfigs_;
     Platform::NodeHandle towersParent_;
-    std::shared_ptr<const Platform::NodeTemplate> towerTemplate_;
+    // Resource paths of the built-in templates: a bundle's references reach only its own assets.
+    std::string towerTemplatePath_;
     Platform::NodeHandle unitsParent_;
+    std::string unitTemplatePath_;
+    std::shared_ptr<const Platform::NodeTemplate> towerTemplate_;
     std::shared_ptr<const Platform::NodeTemplate> unitTemplate_;
 
     std::shared_ptr<Data::Battlefield> battlefield_;
