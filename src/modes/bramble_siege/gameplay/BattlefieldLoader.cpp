@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "modes/bramble_siege/gameplay/BattlefieldView.h"
+#include "modes/bramble_siege/gameplay/BrambleSiegeBattleManager.h"
 #include "modes/bramble_siege/view/BrambleSiegeViewTypes.h"
 #include "modes/bramble_siege/view/TowersUIController.h"
 #include "modes/bramble_siege/view/UIBrambleSiegeSelectionController.h"
@@ -49,6 +50,7 @@ void RegisterBrambleSiegeGameplayTypes() {
         RegisterBrambleSiegeViewTypes();
         Platform::ResourceTypes::Register<BattlefieldView>();
         Platform::ResourceTypes::Register<BattlefieldLoader>();
+        Platform::ResourceTypes::Register<BrambleSiegeBattleManager>();
     });
 }
 

@@ -39,7 +39,7 @@ private:
     std::shared_ptr<Data::Battlefield> battlefield_;
 };
 
-// The mode's battle components: the view types, the level view and the loader.
+// The mode's battle components: the view types, the level view, the loader and the battle manager.
 void RegisterBrambleSiegeGameplayTypes();
 
 }  // namespace BrambleSiege::Gameplay

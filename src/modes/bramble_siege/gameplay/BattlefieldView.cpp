@@ -84,6 +84,7 @@ void BattlefieldView::Cleanup() {
     for (const auto& [unit, view] : unitViews_) destroy(view);
     towerViews_.clear();
     unitViews_.clear();
+    retired_.emplace_back(Platform::Time::FrameCount(), std::move(battlefield_));
     battlefield_.reset();
 }
 
@@ -95,6 +96,9 @@ std::shared_ptr<UnitPlacement> BattlefieldView::UnitViewOf(const Data::BrambleSi
 }
 
 void BattlefieldView::Update() {
+    const int32_t frame = Platform::Time::FrameCount();
+    // A clean-up between frames is carried out at the end of the next one.
+    std::erase_if(retired_, [frame](const auto& entry) { return entry.first + 1 < frame; });
     if (battlefield_) {
         battlefield_->Update(Platform::Time::DeltaTime());
     }

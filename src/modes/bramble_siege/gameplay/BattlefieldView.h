@@ -66,6 +66,9 @@ private:
     std::shared_ptr<const Platform::NodeTemplate> unitTemplate_;
 
     std::shared_ptr<Data::Battlefield> battlefield_;
+    // Dropped battlefields, kept to the next frame: their views and labels go only at the end
+    // of the frame that destroyed them, and read their towers until then.
+    std::vector<std::pair<int32_t, std::shared_ptr<Data::Battlefield>>> retired_;
     std::vector<std::pair<Data::Tower*, std::shared_ptr<TowerPlacement>>> towerViews_;
     std::vector<std::pair<const Data::BrambleSiegeUnit*, std::shared_ptr<UnitPlacement>>> unitViews_;
     Data::Notification<const std::shared_ptr<Data::BrambleSiegeUnit>&>::Token addedToken_ = 0;

@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "../view/ViewFixture.h"
+#include "ShippedViewFixture.h"
 #include "base/Exceptions.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "config/battle/BsLocationConfig.h"
-#include "config/battle/FixtureConfigManager.h"
 #include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
 #include "modes/bramble_siege/gameplay/BattlefieldView.h"
 #include "modes/bramble_siege/gameplay/CaptureLog.h"
@@ -36,43 +35,7 @@ namespace {
 using Gameplay::BattlefieldLoader;
 using Gameplay::BattlefieldView;
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class BattlefieldViewTest : public ViewFixture {
-protected:
-    std::shared_ptr<Model::Configs::IConfigManager> MakeConfigs() override {
-        shipped_ = std::make_unique<Model::Configs::Testing::FixtureConfigManager>(EMBER_SOURCE_DIR "/data/configs", "en");
-        shipped_->SetFile("/localization/en.json", ReadText(EMBER_SOURCE_DIR "/data/localization/en.json"));
-        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), shipped_->Manager());
-    }
-    void SetUp() override {
-        ViewFixture::SetUp();
-        Gameplay::RegisterBrambleSiegeGameplayTypes();
-        RegisterAnimationService();
-    }
-    void TearDown() override {
-        ViewFixture::TearDown();
-        shipped_.reset();
-    }
-
-    const Model::Configs::BsLocationConfig& Location(const std::string& key) {
-        return *configs_->BsLocationTable()->Item(key);
-    }
-
-    // The location's road template under a fresh node.
-    std::shared_ptr<BattlefieldView> RoadView(const std::string& location) {
-        auto& parent = Engine().CreateNode("Battle");
-        auto templates = Client::ServiceLocator::Instance().GetInstance<Client::BundlesTemplateService>();
-        return InstantiateComponent<BattlefieldView>(*templates, Location(location).RoadTemplateRef(), parent);
-    }
-
-    std::unique_ptr<Model::Configs::Testing::FixtureConfigManager> shipped_;
-};
+using BattlefieldViewTest = ShippedViewFixture;
 
 TEST_F(BattlefieldViewTest, LoadsTheRoadTemplatesLevelWithItsBotsAndViews) {
     auto view = RoadView("bs_chapter_1_level_1");
