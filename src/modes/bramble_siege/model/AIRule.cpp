@@ -109,35 +109,25 @@ void AIRule::FillUpgradeActions(Battlefield& battlefield, Faction faction, std::
 
 void AIRule::FillAttackActions(Battlefield& battlefield, Faction faction, bool capture,
                                std::vector<AIAction>& actions) const {
-    Data::TowerPath path;
-    for (Tower* source : battlefield.TowerList()) {
-        if (source->Faction() != faction) {
-            continue;
-        }
-        for (Tower* target : battlefield.TowerList()) {
-            if (target == source || target->Faction() != TargetFaction || !PassesType(*target)) {
-                continue;
-            }
-            if (capture && !CanCapture(*source, *target)) {
-                continue;
-            }
-            if (!battlefield.GetPath(*source, *target, faction, path)) {
-                continue;
-            }
-            actions.push_back(AIAction{Action, PriorityOf(source, target, battlefield), CoolDown, source, target,
-                                       &battlefield, faction, {}});
-        }
-    }
+    FillPairActions(battlefield, faction, TargetFaction, capture, actions);
 }
 
 void AIRule::FillTopUpActions(Battlefield& battlefield, Faction faction, std::vector<AIAction>& actions) const {
+    FillPairActions(battlefield, faction, faction, false, actions);
+}
+
+void AIRule::FillPairActions(Battlefield& battlefield, Faction faction, Faction targetFaction, bool capture,
+                             std::vector<AIAction>& actions) const {
     Data::TowerPath path;
     for (Tower* source : battlefield.TowerList()) {
         if (source->Faction() != faction) {
             continue;
         }
         for (Tower* target : battlefield.TowerList()) {
-            if (target == source || target->Faction() != faction || !PassesType(*target)) {
+            if (target == source || target->Faction() != targetFaction || !PassesType(*target)) {
+                continue;
+            }
+            if (capture && !CanCapture(*source, *target)) {
                 continue;
             }
             if (!battlefield.GetPath(*source, *target, faction, path)) {

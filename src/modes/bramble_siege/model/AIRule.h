@@ -60,6 +60,9 @@ private:
     void FillAttackActions(Data::Battlefield& battlefield, Data::Faction faction, bool capture,
                            std::vector<AIAction>& actions) const;
     void FillTopUpActions(Data::Battlefield& battlefield, Data::Faction faction, std::vector<AIAction>& actions) const;
+    // Every source of the faction against every other tower of the target faction.
+    void FillPairActions(Data::Battlefield& battlefield, Data::Faction faction, Data::Faction targetFaction,
+                         bool capture, std::vector<AIAction>& actions) const;
 };
 
 }  // namespace BrambleSiege::Gameplay::AI
