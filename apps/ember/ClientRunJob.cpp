@@ -26,6 +26,7 @@
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
 #include "meta/core/ISettingsLookup.h"
+#include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
 #include "platform/Analytics.h"
 #include "platform/Application.h"
 #include "platform/DevicePreferences.h"
@@ -386,6 +387,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     restore.settings = Platform::PlatformSettings::Install(settings);
     auto engine = std::make_shared<Platform::HeadlessEngine>();
     restore.engine = Platform::Engine::Install(engine);
+    // The tower-capture mode's component types, so that its bundles' templates can be read.
+    BrambleSiege::Gameplay::RegisterBrambleSiegeGameplayTypes();
     // Pause and resume go to the application events of their frame, once those are installed.
     std::vector<Platform::ScheduledInput> application;
     std::erase_if(script, [&application](const Platform::ScheduledInput& scheduled) {
