@@ -1,4 +1,5 @@
-// The program's headless tower-capture run: its lines, its exit statuses and its repeatability.
+// The program's headless tower-capture run: its lines, its exit statuses and its repeatability;
+// and the client run of a tower-capture battle after the lobby, a bot on the player's side.
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,9 @@ struct ProgramRun {
     std::vector<std::string> lines;
 };
 
-// The program over the checkout's data folder.
-ProgramRun RunProgram(const std::string& arguments) {
+ProgramRun RunCommand(const std::string& arguments) {
     const fs::path out = fs::temp_directory_path() / ("bramble_siege_" + std::to_string(::getpid()) + ".txt");
-    const std::string command = std::string("'") + EMBER_PROGRAM + "' bramble-siege " + arguments + " --data '" +
-                                EMBER_SOURCE_DIR + "/data' >'" + out.string() + "' 2>&1";
+    const std::string command = std::string("'") + EMBER_PROGRAM + "' " + arguments + " >'" + out.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     ProgramRun run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -32,6 +31,11 @@ ProgramRun RunProgram(const std::string& arguments) {
     for (std::string line; std::getline(in, line);) run.lines.push_back(line);
     fs::remove(out);
     return run;
+}
+
+// The program over the checkout's data folder.
+ProgramRun RunProgram(const std::string& arguments) {
+    return RunCommand("bramble-siege " + arguments + " --data '" + EMBER_SOURCE_DIR + "/data'");
 }
 
 TEST(BrambleSiegeProgramTest, PrintsCapturesThenTheResult) {
@@ -77,6 +81,43 @@ TEST(BrambleSiegeProgramTest, ExitStatuses) {
             ASSERT_FALSE(run.lines.empty());
             EXPECT_EQ(run.lines.front().rfind("ember: ", 0), 0u) << run.lines.front();
         }
+    }
+}
+
+// Where each line stands in the output, or the end.
+size_t Find(const std::vector<std::string>& lines, const std::regex& pattern, size_t from = 0) {
+    for (size_t i = from; i < lines.size(); ++i) {
+        if (std::regex_search(lines[i], pattern)) return i;
+    }
+    return lines.size();
+}
+
+TEST(ClientBrambleSiegeProgramTest, ABotPlaysTheLocationToTheBattleEndPopup) {
+    const fs::path dump = fs::temp_directory_path() / ("bramble_siege_ui_" + std::to_string(::getpid()) + ".txt");
+    const ProgramRun run = RunCommand("client --frames 4000 --dt 0.02 --trace --start-bramble-siege bs_chapter_1_level_1 "
+                                      "--self-bot player --dump-ui '" + dump.string() + "'");
+    ASSERT_EQ(run.status, 0);
+    const size_t screen = Find(run.lines, std::regex(R"(^\[\d+\] ui: screen BrambleSiege$)"));
+    const size_t started = Find(run.lines, std::regex(R"(^\[\d+\] journal: \d+ BattleStartedCommand \{"Mode":8\}$)"), screen);
+    const size_t ended = Find(run.lines, std::regex(R"(^\[\d+\] ui: battlefield (Win|Lose)$)"), started);
+    const size_t popup = Find(run.lines, std::regex(R"(^\[\d+\] ui: open UIPopupBrambleSiegeBattleEnd$)"), ended);
+    ASSERT_LT(screen, run.lines.size());
+    ASSERT_LT(started, run.lines.size());
+    ASSERT_LT(ended, run.lines.size());
+    EXPECT_LT(popup, run.lines.size());
+    if (run.lines[ended].ends_with("Win")) {
+        const size_t completed = Find(run.lines, std::regex(R"(journal: \d+ BrambleSiegeCompletedCommand \{"Stars":\[)"), ended);
+        EXPECT_LT(completed, popup);
+    }
+    EXPECT_TRUE(fs::is_regular_file(dump));
+    fs::remove(dump);
+}
+
+TEST(ClientBrambleSiegeProgramTest, BadArgumentsAreRefused) {
+    for (const char* arguments : {"client --frames 10 --self-bot player",
+                                  "client --frames 10 --start-bramble-siege bs_chapter_1_level_1 --self-bot ../player",
+                                  "client --frames 10 --start-bramble-siege x --battle campaign_valley"}) {
+        EXPECT_EQ(RunCommand(arguments).status, 2) << arguments;
     }
 }
 

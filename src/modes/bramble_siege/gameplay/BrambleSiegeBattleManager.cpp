@@ -22,6 +22,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/time/Time.h"
+#include "platform/trace/Trace.h"
 #include "records/modes/ModesCommands.h"
 
 namespace BrambleSiege::Gameplay {
@@ -197,9 +198,7 @@ void BrambleSiegeBattleManager::StateBattleWin() {
     }
     const bool firstCompletion = !service->IsCompleted(*location_);
     ProcessCommand(Meta::CommandProcessor::Commands::BrambleSiege::BrambleSiegeCompletedCommand(newStars, location_->Key()));
-    if (auto ui = Client::UIManager::Instance()) {
-        ui->ActivatePopup<UIPopupBrambleSiegeBattleEnd>(UISetupPopupBrambleSiegeBattleEnd{location_, true, firstCompletion});
-    }
+    UIPopupBrambleSiegeBattleEnd::Open(UISetupPopupBrambleSiegeBattleEnd{location_, true, firstCompletion});
     Client::EventBrambleSiegeLevelFinished finished(location_, true, newStars, battlefield_->TowersPlayerInitial(),
                                                     battlefield_->TowersNeutralInitial(),
                                                     battlefield_->TowersEnemyInitial(), battlefield_->TowersCaptured());
@@ -212,9 +211,7 @@ void BrambleSiegeBattleManager::StateBattleWin() {
 }
 
 void BrambleSiegeBattleManager::StateBattleLoose() {
-    if (auto ui = Client::UIManager::Instance()) {
-        ui->ActivatePopup<UIPopupBrambleSiegeBattleEnd>(UISetupPopupBrambleSiegeBattleEnd{location_, false, false});
-    }
+    UIPopupBrambleSiegeBattleEnd::Open(UISetupPopupBrambleSiegeBattleEnd{location_, false, false});
     Client::EventBrambleSiegeLevelFinished finished(location_, false, {}, battlefield_->TowersPlayerInitial(),
                                                     battlefield_->TowersNeutralInitial(),
                                                     battlefield_->TowersEnemyInitial(), battlefield_->TowersCaptured());
@@ -226,7 +223,14 @@ void BrambleSiegeBattleManager::OnBattlefieldStateChanged(const Data::EventBramb
         return;
     }
     static_cast<void>(event);
-    switch (battlefield_->BattleState()) {
+    const auto state = battlefield_->BattleState();
+    if (state == Data::BattlefieldState::Battle || state == Data::BattlefieldState::Lose ||
+        state == Data::BattlefieldState::Win) {
+        Platform::Trace::Write("ui", std::string("battlefield ") + (state == Data::BattlefieldState::Battle ? "Battle"
+                                                                   : state == Data::BattlefieldState::Win  ? "Win"
+                                                                                                           : "Lose"));
+    }
+    switch (state) {
         case Data::BattlefieldState::Battle:
             return;
         case Data::BattlefieldState::Lose:

@@ -19,6 +19,8 @@ struct UISetupPopupBrambleSiegeBattleEnd {
 class UIPopupBrambleSiegeBattleEnd {
 public:
     explicit UIPopupBrambleSiegeBattleEnd(UISetupPopupBrambleSiegeBattleEnd setup) : setup_(setup) {}
+    // Recorded by the UI manager and traced as the UI manager traces an opened popup.
+    static void Open(const UISetupPopupBrambleSiegeBattleEnd& setup);
     const UISetupPopupBrambleSiegeBattleEnd& Setup() const { return setup_; }
 
     // Claim and exit both leave for the map; replay asks for the same location again.
