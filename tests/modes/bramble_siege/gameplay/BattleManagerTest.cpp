@@ -11,12 +11,16 @@
 
 #include "../../../meta/modes/BrambleSiegeFixture.h"
 #include "ShippedViewFixture.h"
+#include "support/CoreCanvasStandIn.h"
 #include "base/Exceptions.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/EventBrambleSiegeLevel.h"
 #include "client/ui/framework/GameStateController.h"
+#include "client/core/EngineTaskPump.h"
+#include "client/ui/framework/UIButtons.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
 #include "client/ui/screens/UIScreenBase.h"
@@ -181,6 +185,29 @@ TEST_F(BattleManagerTest, TheStartCallRunsTheBattle) {
     // Subscribed and stepped once per frame by its view.
     RunFrames(2, 0.05);
     EXPECT_FLOAT_EQ(manager_->TotalTime(), 0.1f);
+}
+
+TEST_F(BattleManagerTest, TheStartClosesPopupsThenWindows) {
+    Client::RegisterSharedControlTypes();
+    TestSupport::MakeCoreCanvas(Engine());
+    Client::Tasks::EngineTaskPump pump(engine_);
+    auto& ui = *Client::UIManager::Instance();
+    ui.ActivateWindow<Client::UIPopupMessage>(std::make_shared<Client::UISetupPopupMessage>());
+    ui.ActivatePopup<Client::UIPopupDescription>(std::make_shared<Client::UISetupDescription>("p", "", "", "popup"));
+    RunFrames(2);
+    ASSERT_TRUE(ui.IsAnyPopupVisible());
+    ASSERT_TRUE(ui.IsAnyWindowVisible());
+    std::vector<std::string> closed;
+    Engine().Trace().SetSink([&closed](const Platform::TraceLine& line) {
+        if (line.Category == "ui" || line.Category == "journal") closed.push_back(line.Text);
+    });
+    Start("bs_chapter_1_level_1");
+    Engine().Trace().SetSink({});
+    EXPECT_FALSE(ui.IsAnyPopupVisible());
+    EXPECT_FALSE(ui.IsAnyWindowVisible());
+    ASSERT_GE(closed.size(), 2u);
+    EXPECT_EQ(closed[0], "close UIPopupDescription");  // the popup first
+    EXPECT_EQ(closed[1], "close UIPopupMessage");
 }
 
 TEST_F(BattleManagerTest, TheCameraFitsTheScreen) {
