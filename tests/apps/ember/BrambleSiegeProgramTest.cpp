@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <sys/wait.h>
@@ -109,7 +110,9 @@ TEST(ClientBrambleSiegeProgramTest, ABotPlaysTheLocationToTheBattleEndPopup) {
         const size_t completed = Find(run.lines, std::regex(R"(journal: \d+ BrambleSiegeCompletedCommand \{"Stars":\[)"), ended);
         EXPECT_LT(completed, popup);
     }
-    EXPECT_TRUE(fs::is_regular_file(dump));
+    std::ifstream tree(dump);
+    const std::string text((std::istreambuf_iterator<char>(tree)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("UIPopupBrambleSiegeBattleEnd"), std::string::npos) << text;
     fs::remove(dump);
 }
 

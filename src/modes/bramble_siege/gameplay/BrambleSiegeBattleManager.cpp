@@ -198,7 +198,7 @@ void BrambleSiegeBattleManager::StateBattleWin() {
     }
     const bool firstCompletion = !service->IsCompleted(*location_);
     ProcessCommand(Meta::CommandProcessor::Commands::BrambleSiege::BrambleSiegeCompletedCommand(newStars, location_->Key()));
-    UIPopupBrambleSiegeBattleEnd::Open(UISetupPopupBrambleSiegeBattleEnd{location_, true, firstCompletion});
+    UIPopupBrambleSiegeBattleEnd::Open(UISetupPopupBrambleSiegeBattleEnd(location_, true, firstCompletion));
     Client::EventBrambleSiegeLevelFinished finished(location_, true, newStars, battlefield_->TowersPlayerInitial(),
                                                     battlefield_->TowersNeutralInitial(),
                                                     battlefield_->TowersEnemyInitial(), battlefield_->TowersCaptured());
@@ -211,7 +211,7 @@ void BrambleSiegeBattleManager::StateBattleWin() {
 }
 
 void BrambleSiegeBattleManager::StateBattleLoose() {
-    UIPopupBrambleSiegeBattleEnd::Open(UISetupPopupBrambleSiegeBattleEnd{location_, false, false});
+    UIPopupBrambleSiegeBattleEnd::Open(UISetupPopupBrambleSiegeBattleEnd(location_, false, false));
     Client::EventBrambleSiegeLevelFinished finished(location_, false, {}, battlefield_->TowersPlayerInitial(),
                                                     battlefield_->TowersNeutralInitial(),
                                                     battlefield_->TowersEnemyInitial(), battlefield_->TowersCaptured());

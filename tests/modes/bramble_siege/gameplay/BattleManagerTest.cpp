@@ -15,6 +15,7 @@
 #include "base/Exceptions.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceBus.h"
+#include "client/core/Task.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/EventBrambleSiegeLevel.h"
 #include "client/ui/framework/GameStateController.h"
@@ -76,6 +77,9 @@ protected:
     void SetUp() override {
         ShippedViewFixture::SetUp();
         Client::RegisterScreenComponentTypes();
+        Client::RegisterSharedControlTypes();
+        TestSupport::MakeCoreCanvas(Engine());
+        pump_ = std::make_unique<Client::Tasks::EngineTaskPump>(engine_);
         // The meta world plays the shipped chapters and locations.
         world_ = std::make_unique<BrambleSiegeTesting::World>();
         world_->config.SetTable("bsChapter", ReadText(EMBER_SOURCE_DIR "/data/configs/common/bsChapter.json"));
@@ -104,8 +108,11 @@ protected:
         ASSERT_NE(manager_, nullptr);
     }
     void TearDown() override {
+        RunFrames(2);  // popups still loading finish
         Client::ServiceBus::Instance().Wipe();
         if (manager_ != nullptr && manager_->Node() != nullptr) Engine().DestroyImmediate(*manager_->Node());
+        pump_.reset();
+        Client::Tasks::TaskScheduler::Main().RunPending();
         ShippedViewFixture::TearDown();
         world_.reset();
     }
@@ -155,6 +162,13 @@ protected:
         RunFrames(1);
     }
 
+    // The opened popup, once its template loaded.
+    std::shared_ptr<UIPopupBrambleSiegeBattleEnd> OpenedPopup() {
+        RunFrames(2);
+        return Client::UIManager::Instance()->FindPopup<UIPopupBrambleSiegeBattleEnd>();
+    }
+
+    std::unique_ptr<Client::Tasks::EngineTaskPump> pump_;
     std::unique_ptr<BrambleSiegeTesting::World> world_;
     std::shared_ptr<RecordingProcessor> processor_;
     BrambleSiegeBattleManager* manager_ = nullptr;
@@ -188,9 +202,6 @@ TEST_F(BattleManagerTest, TheStartCallRunsTheBattle) {
 }
 
 TEST_F(BattleManagerTest, TheStartClosesPopupsThenWindows) {
-    Client::RegisterSharedControlTypes();
-    TestSupport::MakeCoreCanvas(Engine());
-    Client::Tasks::EngineTaskPump pump(engine_);
     auto& ui = *Client::UIManager::Instance();
     ui.ActivateWindow<Client::UIPopupMessage>(std::make_shared<Client::UISetupPopupMessage>());
     ui.ActivatePopup<Client::UIPopupDescription>(std::make_shared<Client::UISetupDescription>("p", "", "", "popup"));
@@ -254,6 +265,14 @@ TEST_F(BattleManagerTest, AWinSavesTheNewStarsAndReportsThem) {
                               "command BrambleSiegeCompletedCommand {\"Stars\":[0,2],\"LocationConfigKey\":\"bs_chapter_1_level_1\"}",
                               "finished bs_chapter_1_level_1 win [0 2 ] 1 3 2 5", "progress 2 3 bs_chapter_1"}));
     EXPECT_EQ(world_->Service().GetStarsAchieved(Location("bs_chapter_1_level_1")), (std::vector<int32_t>{1, 0, 2}));
+    // The claim leaves for the map and closes the popup.
+    auto opened = OpenedPopup();
+    ASSERT_TRUE(opened);
+    opened->OnClaim();
+    RunFrames(1);
+    EXPECT_FALSE(Client::UIManager::Instance()->FindPopup<UIPopupBrambleSiegeBattleEnd>());
+    EXPECT_FALSE(manager_->BattleInstance());
+    EXPECT_EQ(Client::UIScreenController::Instance()->CurrentScreen(), Client::ScreenIdentifier::BrambleSiegeMap);
 }
 
 TEST_F(BattleManagerTest, AFirstWinOpensThePopupAsTheFirstCompletion) {
@@ -266,7 +285,9 @@ TEST_F(BattleManagerTest, AFirstWinOpensThePopupAsTheFirstCompletion) {
     EXPECT_TRUE(world_->Service().IsCompleted(Location("bs_chapter_2_level_1")));
     // The replay starts the same location again, the last battle cleaned up first.
     const auto first = manager_->BattleInstance();
-    UIPopupBrambleSiegeBattleEnd(*popup).OnReplay();
+    auto opened = OpenedPopup();
+    ASSERT_TRUE(opened);
+    opened->OnReplay();
     EXPECT_NE(manager_->BattleInstance(), first);
     EXPECT_FALSE(first->Battlefield());
     EXPECT_TRUE(manager_->IsBattle());
@@ -287,7 +308,9 @@ TEST_F(BattleManagerTest, ALossSavesNothing) {
     ASSERT_EQ(log_.lines.size(), 1u);
     EXPECT_EQ(log_.lines[0].rfind("finished bs_chapter_1_level_2 lose [] ", 0), 0u) << log_.lines[0];
     // The popup's exit leaves for the map.
-    UIPopupBrambleSiegeBattleEnd(*popup).OnExit();
+    auto opened = OpenedPopup();
+    ASSERT_TRUE(opened);
+    opened->OnExit();
     EXPECT_FALSE(manager_->BattleInstance());
     EXPECT_EQ(Client::UIScreenController::Instance()->CurrentScreen(), Client::ScreenIdentifier::BrambleSiegeMap);
     EXPECT_EQ(Client::GameStateController::Instance().CurrentState(), Client::GameState::BrambleSiegeMap);
