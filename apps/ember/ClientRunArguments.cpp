@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "modes/bramble_siege/model/BundledData.h"
+
 namespace Ember {
 namespace {
 
@@ -35,7 +37,7 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
         } else if (arg == "--help" || arg == "-h") {
             options.Help = true;
         } else if (arg == "--frames" || arg == "--dt" || arg == "--settings" || arg == "--input" ||
-                   arg == "--dump-ui" || arg == "--battle") {
+                   arg == "--dump-ui" || arg == "--battle" || arg == "--start-bramble-siege" || arg == "--self-bot") {
             if (i + 1 >= args.size()) {
                 return fail(arg + " needs a value");
             }
@@ -44,6 +46,14 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
                 options.Settings = value;
             } else if (arg == "--battle") {
                 options.Battle = value;
+            } else if (arg == "--start-bramble-siege") {
+                options.StartBrambleSiege = value;
+                options.StandInServers = true;
+            } else if (arg == "--self-bot") {
+                if (!BrambleSiege::Gameplay::Data::BundledData::IsPlainName(value)) {
+                    return fail("'" + value + "' is not a bot name: use a plain name such as player");
+                }
+                options.SelfBot = value;
             } else if (arg == "--input") {
                 options.Input = value;
             } else if (arg == "--dump-ui") {
@@ -72,12 +82,19 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
     if (options.Compare && !options.Battle) {
         return fail("--compare needs --battle");
     }
+    if (options.SelfBot && !options.StartBrambleSiege) {
+        return fail("--self-bot needs --start-bramble-siege");
+    }
+    if (options.StartBrambleSiege && options.Battle) {
+        return fail("--start-bramble-siege and --battle are two battles: use one of them");
+    }
     return ClientRunArguments{std::move(options), {}};
 }
 
 void PrintClientRunUsage(std::ostream& out) {
     out << "usage: ember client --frames N [--dt S] [--settings FILE] [--input FILE] [--trace] [--dump-ui FILE]\n"
            "                    [--stand-in-servers] [--battle NAME [--compare]]\n"
+           "                    [--start-bramble-siege LOCATION [--self-bot NAME]]\n"
            "  Runs the headless client for N frames of S seconds each (default 0.02) and prints the\n"
            "  engine console as it comes, then \"client: N frames\". --settings reads FILE, a JSON\n"
            "  object whose \"platform\" member sets the platform stand-ins (randomSeed, utcStart,\n"
@@ -92,6 +109,9 @@ void PrintClientRunUsage(std::ostream& out) {
            "  with a view for each unit, and prints its result line, as \"ember battle\n"
            "  NAME\" does, before the \"client:\" line. --compare steps a headless copy of that battle\n"
            "  beside it and prints the copy's lines (\"compare: <line>\") after the result line.\n"
+           "  --start-bramble-siege starts the tower-capture LOCATION once the lobby is reached (it\n"
+           "  implies --stand-in-servers), with the bot NAME (data/bramble_siege/bots/NAME.json)\n"
+           "  standing in for touch input on the player's side.\n"
            "   Two runs with the same arguments print the same bytes. Bad arguments or a bad\n"
            "  settings file exit with 2.\n";
 }

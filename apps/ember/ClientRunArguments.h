@@ -30,6 +30,10 @@ struct ClientRunOptions {
     std::optional<std::string> Battle;
     // With Battle: a headless shadow of the battle steps beside it and reports where they differ.
     bool Compare = false;
+    // A tower-capture location started once the lobby is reached (which it needs, so it brings
+    // the stand-in servers), with the bot of data/bramble_siege/bots/ playing the player's side.
+    std::optional<std::string> StartBrambleSiege;
+    std::optional<std::string> SelfBot;
     // Where the battle records and the game data are read from.
     std::filesystem::path DataDir = "data";
     // The package stand-in the start-up scene reads its data folders from (set by the program,

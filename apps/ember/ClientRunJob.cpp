@@ -27,7 +27,13 @@
 #include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
+#include "config/battle/BsLocationConfig.h"
 #include "meta/core/ISettingsLookup.h"
+#include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
+#include "modes/bramble_siege/gameplay/BrambleSiegeBattleManager.h"
+#include "modes/bramble_siege/gameplay/LevelSetup.h"
+#include "modes/bramble_siege/model/BundledData.h"
+#include "modes/bramble_siege/model/SimpleAI.h"
 #include "platform/Analytics.h"
 #include "platform/Application.h"
 #include "platform/DevicePreferences.h"
@@ -261,6 +267,40 @@ std::string QueueState(const Client::Startup::EntryPoint& entry, int& status) {
 int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostream& err, const ClientSetUp& setUp,
                  bool startupScene);
 
+// The tower-capture location of --start-bramble-siege through the mode's battle manager, the
+// bot of --self-bot added after the level's own; false (with the reason written) when it
+// cannot start.
+bool StartBrambleSiegeBattle(const std::string& key, const std::optional<std::string>& selfBot, std::ostream& err) {
+    using namespace BrambleSiege::Gameplay;
+    auto configs = Client::ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
+    const auto* table = configs != nullptr ? configs->BsLocationTable() : nullptr;
+    if (table == nullptr || !table->ContainsKey(key)) {
+        err << "ember: no tower-capture location " << key << "\n";
+        return false;
+    }
+    try {
+        std::optional<AI::AIConfig> bot;
+        if (selfBot) {
+            bot = LevelSetup::ReadBot(*selfBot);
+            if (bot->Faction != Data::Faction::Self) {
+                err << "ember: the bot settings " << *selfBot << " do not play the player's side\n";
+                return false;
+            }
+        }
+        auto* manager = BrambleSiegeBattleManager::Instance();
+        if (manager == nullptr) {
+            err << "ember: " << key << ": no battle manager\n";
+            return false;
+        }
+        manager->StartBattle(*table->Item(key));
+        if (bot) manager->Battlefield()->AddSystem(std::make_unique<AI::SimpleAI>(*bot, *manager->Battlefield()));
+        return true;
+    } catch (const std::exception& e) {
+        err << "ember: " << key << ": cannot be played: " << e.what() << "\n";
+        return false;
+    }
+}
+
 void PrintConsoleLine(std::ostream& out, Platform::HeadlessEngine::ConsoleKind kind, std::string_view text) {
     using Kind = Platform::HeadlessEngine::ConsoleKind;
     out << (kind == Kind::Warning ? "warning: " : kind == Kind::Error ? "error: " : "") << text << "\n";
@@ -390,6 +430,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     restore.settings = Platform::PlatformSettings::Install(settings);
     auto engine = std::make_shared<Platform::HeadlessEngine>();
     restore.engine = Platform::Engine::Install(engine);
+    // The tower-capture mode's component types, so that its bundles' templates can be read.
+    BrambleSiege::Gameplay::RegisterBrambleSiegeGameplayTypes();
     // Pause and resume go to the application events of their frame, once those are installed.
     std::vector<Platform::ScheduledInput> application;
     std::erase_if(script, [&application](const Platform::ScheduledInput& scheduled) {
@@ -499,9 +541,19 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                                     {Platform::ApplicationEventKind::Pause,
                                      scheduled.Event.EventKind == Platform::InputEvent::Kind::Pause});
     }
+    BrambleSiege::Gameplay::Data::BundledData::SetFolder(options.DataDir);
+    bool brambleSiegeStarted = false;
     for (int32_t frame = 0; frame < options.Frames; ++frame) {
         engine->RunFrame(options.Dt);
         if (options.AfterFrame) options.AfterFrame(frame + 1);
+        if (options.StartBrambleSiege && !brambleSiegeStarted && entry && entry->IsGameLoaded()) {
+            brambleSiegeStarted = true;
+            if (!StartBrambleSiegeBattle(*options.StartBrambleSiege, options.SelfBot, err)) {
+                engine->SetConsoleSink({});
+                engine->Trace().SetSink({});
+                return 2;
+            }
+        }
         if (options.Battle && !battle && entry && !lobbyLeft && entry->IsGameLoaded()) {
             // In the lobby: the start-up entry and the lobby root make way for the battle, which
             // takes the process's services.

@@ -1,6 +1,7 @@
 // ember: the headless program. With no arguments it runs its main job on the bundled data;
 // "ember battle ..." plays recorded battles, "ember client ..." runs the headless client,
-// "ember meta ..." replays recorded player journals.
+// "ember meta ..." replays recorded player journals, "ember bramble-siege ..." plays a
+// tower-capture level with bots.
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "BattleRunArguments.h"
+#include "BrambleSiegeRunJob.h"
 #include "BattleRunJob.h"
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
@@ -32,6 +34,7 @@ void PrintUsage() {
     Ember::PrintClientRunUsage(std::cout);
     Ember::PrintSavesUsage(std::cout);
     Ember::PrintMetaRunUsage(std::cout);
+    Ember::PrintBrambleSiegeRunUsage(std::cout);
 }
 
 int PlayBattles(const Ember::BattleRunOptions& options) {
@@ -105,6 +108,9 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::strcmp(argv[1], "meta") == 0) {
         return MetaJob(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "bramble-siege") == 0) {
+        return Ember::RunBrambleSiegeJob(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     }
     std::filesystem::path dataDir = "data";
     const auto programDir = std::filesystem::canonical("/proc/self/exe").parent_path();

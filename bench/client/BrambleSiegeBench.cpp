@@ -1,5 +1,6 @@
 // The tower-capture model per frame: a 30-tower field with about 300 units on the roads, path
-// searches on 50 towers with and without the cache, and one step along a curved road.
+// searches on 50 towers with and without the cache, one step along a curved road, and one bot
+// decision over every tower pair of a 30-tower field, right after a capture and with the cache.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "config/battle/BsUnitConfig.h"
 #include "config/battle/IBsTower.h"
 #include "modes/bramble_siege/model/Battlefield.h"
+#include "modes/bramble_siege/model/SimpleAI.h"
 #include "modes/bramble_siege/model/TowerLevelsHelper.h"
 
 namespace {
@@ -139,5 +141,52 @@ void SplineTravelCubic(benchmark::State& state) {
     }
 }
 BENCHMARK(SplineTravelCubic);
+
+// Every rule kind with coefficients; nothing is ever good enough to be carried out, so each
+// decision looks at the same field.
+BrambleSiege::Gameplay::AI::AIConfig DecidingOnly() {
+    using namespace BrambleSiege::Gameplay::AI;
+    AIConfig config;
+    config.Faction = Faction::Self;
+    config.RuleRandomPriority = 0.2f;
+    config.RuleMinimumPriority = 1e9f;
+    const AIRule::Coef units{AIRule::Coef::CoefType::UnitsCount, AIRule::Coef::ApplyTo::Source, 0.0f, 1.0f};
+    const AIRule::Coef front{AIRule::Coef::CoefType::OnFront, AIRule::Coef::ApplyTo::Target, 0.2f, 1.0f};
+    for (AIActionType action : {AIActionType::Capture, AIActionType::Attack, AIActionType::TopUp, AIActionType::Upgrade}) {
+        AIRule rule;
+        rule.Action = action;
+        rule.TargetFaction = Faction::Enemy;
+        rule.BasePriority = 1.0f;
+        rule.Coefs = {units};
+        if (action != AIActionType::Upgrade) rule.Coefs.push_back(front);
+        rule.CoolDown = 1.0f;
+        config.Rules.push_back(rule);
+    }
+    return config;
+}
+
+void BotDecision30Towers(benchmark::State& state, bool cold) {
+    (void)Rows();
+    Client::ServiceBus::Instance().Wipe();
+    Battlefield field(Grid(6, 5, 6.0f, false));
+    field.Subscribe();
+    BrambleSiege::Gameplay::AI::SimpleAI bot(DecidingOnly(), field);
+    bot.UpdateSystem(1.0f);  // fills the path cache
+    Tower* captured = field.TowerList().front();
+    for (auto _ : state) {
+        if (cold) {
+            // What a capture publishes first: the battlefield clears its path cache.
+            state.PauseTiming();
+            EventBrambleSiegeTowerBeforeCapture capture(captured, Faction::Self, Faction::Enemy);
+            Client::ServiceBus::Instance().Publish(capture);
+            state.ResumeTiming();
+        }
+        bot.UpdateSystem(2.0f);
+    }
+    state.counters["actions"] = static_cast<double>(bot.Actions().size());
+    field.Unsubscribe();
+}
+BENCHMARK_CAPTURE(BotDecision30Towers, cold, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BotDecision30Towers, warm, false)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -92,6 +92,17 @@ private:
     std::string chapterId_;
 };
 
+// Asks the battle manager to start the location's battle (the missions popup, the replay).
+class EventBrambleSiegeStartBattleCall : public Ember::ClassEvent {
+public:
+    explicit EventBrambleSiegeStartBattleCall(const Model::Configs::BsLocationConfig* locationConfig)
+        : locationConfig_(locationConfig) {}
+    const Model::Configs::BsLocationConfig* LocationConfig() const { return locationConfig_; }
+
+private:
+    const Model::Configs::BsLocationConfig* locationConfig_;
+};
+
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::EventBrambleSiegeLevelStarted, "Client.EventBrambleSiegeLevelStarted")
@@ -99,3 +110,4 @@ EMBER_TYPE_NAME(Client::EventBrambleSiegeLevelFinished, "Client.EventBrambleSieg
 EMBER_TYPE_NAME(Client::EventBrambleSiegeLevelLeaved, "Client.EventBrambleSiegeLevelLeaved")
 EMBER_TYPE_NAME(Client::EventBrambleSiegeChapterStarsProgressChanged,
                 "Client.EventBrambleSiegeChapterStarsProgressChanged")
+EMBER_TYPE_NAME(Client::EventBrambleSiegeStartBattleCall, "Client.EventBrambleSiegeStartBattleCall")

@@ -23,6 +23,21 @@ const Platform::SerializedMembers<UIScreenHonorHunt>& UIScreenHonorHunt::Seriali
 
 UIScreenBrambleSiege::UIScreenBrambleSiege() = default;
 UIScreenBrambleSiege::~UIScreenBrambleSiege() = default;
+void UIScreenBrambleSiege::SetContent(const BrambleSiege::Gameplay::Data::Battlefield* battlefield, int32_t level) {
+    battlefield_ = battlefield;
+    level_ = level;
+}
+void UIScreenBrambleSiege::Cleanup() {
+    battlefield_ = nullptr;
+}
+void UIScreenBrambleSiege::EnableFiller(float fraction) {
+    fillerEnabled_ = true;
+    fillerFraction_ = fraction;
+}
+void UIScreenBrambleSiege::DisableFiller() {
+    fillerEnabled_ = false;
+    fillerFraction_ = 0.0f;
+}
 const Platform::SerializedMembers<UIScreenBrambleSiege>& UIScreenBrambleSiege::Serialized() {
     static const Platform::SerializedMembers<UIScreenBrambleSiege> members{};
     return members;

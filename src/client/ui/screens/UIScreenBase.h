@@ -2,6 +2,7 @@
 // The base of every top-level screen, and the screens of later subsystems as plain stand-ins
 // that only answer the back key, until those screens land.
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,10 @@
 #include "client/core/events/LobbyIdentifiers.h"
 #include "client/ui/framework/UIBackBase.h"
 #include "platform/resources/SerializedMembers.h"
+
+namespace BrambleSiege::Gameplay::Data {
+class Battlefield;
+}
 
 namespace Client {
 
@@ -43,11 +48,28 @@ public:
     static const Platform::SerializedMembers<UIScreenHonorHunt>& Serialized();
 };
 
+// The tower-capture battle screen, so far only what its battle manager hands it: the running
+// battlefield, the level number, and the filler bars of a screen narrower than the layout.
 class UIScreenBrambleSiege final : public UIScreenStandIn {
 public:
     UIScreenBrambleSiege();
     ~UIScreenBrambleSiege() override;
+    void SetContent(const BrambleSiege::Gameplay::Data::Battlefield* battlefield, int32_t level);
+    void Cleanup();
+    // The fraction of the screen the top and bottom bars take together, half each.
+    void EnableFiller(float fraction);
+    void DisableFiller();
+    const BrambleSiege::Gameplay::Data::Battlefield* Battlefield() const { return battlefield_; }
+    int32_t Level() const { return level_; }
+    bool FillerEnabled() const { return fillerEnabled_; }
+    float FillerFraction() const { return fillerFraction_; }
     static const Platform::SerializedMembers<UIScreenBrambleSiege>& Serialized();
+
+private:
+    const BrambleSiege::Gameplay::Data::Battlefield* battlefield_ = nullptr;
+    int32_t level_ = 0;
+    bool fillerEnabled_ = false;
+    float fillerFraction_ = 0.0f;
 };
 
 class UIScreenBrambleSiegeMap final : public UIScreenStandIn {

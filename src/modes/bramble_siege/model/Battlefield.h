@@ -15,6 +15,7 @@
 #include "modes/bramble_siege/model/Notification.h"
 #include "modes/bramble_siege/model/PathFinder.h"
 #include "modes/bramble_siege/model/Tower.h"
+#include "modes/bramble_siege/model/UniformRandom.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -63,6 +64,9 @@ public:
     const std::vector<TowerCaptureRecord>& CaptureHistory() const { return captureHistory_; }
     const std::vector<TowerUpgradeRecord>& UpgradeHistory() const { return upgradeHistory_; }
     UnitSpawnSystem& SpawnSystem() { return *unitSpawnSystem_; }
+    // The bots' chance: the shared source unless one was given; not owned.
+    IUniformRandom& Random() const { return *random_; }
+    void SetRandom(IUniformRandom* random) { random_ = random != nullptr ? random : &SharedUniformRandom(); }
 
     Notification<const std::shared_ptr<BrambleSiegeUnit>&>& UnitAdded() { return unitAdded_; }
     Notification<const std::shared_ptr<BrambleSiegeUnit>&>& UnitRemoved() { return unitRemoved_; }
@@ -104,6 +108,7 @@ private:
     BrambleGraph graph_;
     UnitSpawnSystem* unitSpawnSystem_ = nullptr;
     std::unique_ptr<PathFinder> pathFinder_;
+    IUniformRandom* random_ = &SharedUniformRandom();
     std::vector<std::unique_ptr<IBattlefieldSystem>> systems_;
     UnitList units_;
     Notification<const std::shared_ptr<BrambleSiegeUnit>&> unitAdded_;

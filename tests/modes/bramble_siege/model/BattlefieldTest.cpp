@@ -249,7 +249,7 @@ TEST(BundledLevelsTest, EveryLevelRunsTenMinutesAlone) {
             EXPECT_LE(tower->UnitsCount(), static_cast<float>(tower->Config()->Capacity())) << tower->Id();
         }
     }
-    EXPECT_EQ(levels, 2);
+    EXPECT_EQ(levels, 3);
     Client::ServiceBus::Instance().Wipe();
     TowerLevelsHelper::SetTableSource({});
 }
