@@ -17,6 +17,10 @@
 #include "client/ui/framework/UIReminder.h"
 #include "client/ui/framework/UISlotMachine.h"
 #include "client/ui/framework/UISquadInfo.h"
+#include "client/ui/framework/UIArmyIndicators.h"
+#include "client/ui/framework/UICountdowns.h"
+#include "client/ui/framework/UIRewardCells.h"
+#include "client/ui/framework/UISquadViews.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -55,6 +59,21 @@ void RegisterFrameworkComponentTypes() {
     RegisterLobbyElementTypes();
     ResourceTypes::Register<UICardSwipesController>();
     ResourceTypes::Register<InfinityScrollRect>();
+    ResourceTypes::Register<UISquadView>();
+    ResourceTypes::Register<UISquadViewSimple>();
+    ResourceTypes::Register<UIArmyPowerInfoView>();
+    ResourceTypes::Register<UIArmyPowerInfo>();
+    ResourceTypes::Register<UIHighlightCanMerge>();
+    ResourceTypes::Register<UIInventoryArmyCount>();
+    ResourceTypes::Register<UIBaseReward>();
+    ResourceTypes::Register<UIAmount>();
+    ResourceTypes::Register<UIReward>();
+    ResourceTypes::Register<UIMatchReward>();
+    ResourceTypes::Register<UIMatchRewardsContainer>();
+    ResourceTypes::Register<UIPriceElement>();
+    ResourceTypes::Register<UITimer>();
+    ResourceTypes::Register<UIDummyAvatarsRoulette>();
+    ResourceTypes::Register<UILeagueItem>();
 }
 
 }  // namespace Client

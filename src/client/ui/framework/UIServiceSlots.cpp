@@ -1,6 +1,7 @@
 #include "client/ui/framework/UIServiceSlots.h"
 
 #include "config/economy/ResourceBundleSpriteConfig.h"
+#include "config/economy/ResourceConfig.h"
 #include "platform/ProcessSlot.h"
 #include "platform/resources/Assets.h"
 
@@ -21,6 +22,7 @@ EMBER_UI_SLOT(IBattleStateSource, SettableBattleStateSource)
 EMBER_UI_SLOT(IMainCameraSource, SettableMainCameraSource)
 EMBER_UI_SLOT(ISfxPlayer, RecordingSfxPlayer)
 EMBER_UI_SLOT(IBundleSprites, SettableBundleSprites)
+EMBER_UI_SLOT(IResourceSprites, SettableResourceSprites)
 #undef EMBER_UI_SLOT
 
 void RecordingCurrencyRedirector::NotEnoughCurrencyAction(NotEnoughCurrencyMode mode,
@@ -31,6 +33,16 @@ void RecordingCurrencyRedirector::NotEnoughCurrencyAction(NotEnoughCurrencyMode 
 
 std::shared_ptr<const Platform::Sprite> SettableBundleSprites::LoadSprite(
     const Model::Configs::ResourceBundleSpriteConfig* config) {
+    Requested.push_back(config);
+    if (config == nullptr) {
+        return nullptr;
+    }
+    auto sprite = std::make_shared<Platform::Sprite>();
+    sprite->Name = config->Key();
+    return sprite;
+}
+
+std::shared_ptr<const Platform::Sprite> SettableResourceSprites::GetSprite(const Model::Configs::ResourceConfig* config) {
     Requested.push_back(config);
     if (config == nullptr) {
         return nullptr;
