@@ -18,6 +18,7 @@
 #include "client/ui/framework/UISlotMachine.h"
 #include "client/ui/framework/UISquadInfo.h"
 #include "client/ui/framework/UIArmyIndicators.h"
+#include "client/ui/framework/UIArmyInfoViews.h"
 #include "client/ui/framework/UICountdowns.h"
 #include "client/ui/framework/UIRewardCells.h"
 #include "client/ui/framework/UISquadViews.h"
@@ -74,6 +75,9 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UITimer>();
     ResourceTypes::Register<UIDummyAvatarsRoulette>();
     ResourceTypes::Register<UILeagueItem>();
+    ResourceTypes::Register<UIArmyInfoComponentCollectionBonus>();
+    ResourceTypes::Register<UIArmyInfoView>();
+    ResourceTypes::Register<UIArmyInfoViewPortrait>();
 }
 
 }  // namespace Client
