@@ -1,5 +1,7 @@
 #include "client/ui/screens/UIArmy.h"
 
+#include "client/ui/screens/UIArmyInfoControllerAutoTest.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -481,6 +483,9 @@ void RegisterBattleHudHeaderTypes() {
     ResourceTypes::Register<UIArmy>();
     ResourceTypes::Register<UICurrentLevel>();
     ResourceTypes::Register<UICurrentFloor>();
+    ResourceTypes::Register<UIUnitHpBar>();
+    ResourceTypes::Register<UIHeroCooldownBar>();
+    ResourceTypes::Register<UIArmyInfoControllerAutoTest>();
 }
 
 }  // namespace Client
