@@ -1,6 +1,7 @@
 #include "client/ui/screens/UIArmy.h"
 
 #include "client/ui/screens/UIArmyInfoControllerAutoTest.h"
+#include "client/ui/screens/UIMoneyFromBattlefield.h"
 
 #include <algorithm>
 #include <chrono>
@@ -486,6 +487,9 @@ void RegisterBattleHudHeaderTypes() {
     ResourceTypes::Register<UIUnitHpBar>();
     ResourceTypes::Register<UIHeroCooldownBar>();
     ResourceTypes::Register<UIArmyInfoControllerAutoTest>();
+    ResourceTypes::Register<UIBattleMoney>();
+    ResourceTypes::Register<UICurrencyIconText3>();
+    ResourceTypes::Register<UIMoneyFromBattlefield2>();
 }
 
 }  // namespace Client
