@@ -367,7 +367,7 @@ void UIArmy::SetParts(Platform::SceneNode* content, const Controllers& controlle
 }
 
 void UIArmy::Initialize() {
-    if (!provider_) provider_ = BattleServiceClient::Instance();
+    if (!provider_) provider_ = ServiceLocator::Instance().GetInstance<BattleServiceClient>();
     using namespace Meta::Modes::BattleModeExtensions;
     const std::pair<std::weak_ptr<AbstractUIArmyInfoController>*, AbstractUIArmyInfoController::UIArmyInfoControllerViewConditionDelegate>
         entries[] = {{&uiArmyDefault_, [](BattleMode mode) { return mode == BattleMode::Campaign; }},

@@ -306,7 +306,7 @@ void UIMoneyFromBattlefield2::SetParts(const Parts& parts) {
 }
 
 void UIMoneyFromBattlefield2::Initialize() {
-    if (!battleService_) battleService_ = BattleServiceClient::Instance();
+    if (!battleService_) battleService_ = ServiceLocator::Instance().GetInstance<BattleServiceClient>();
 }
 
 ComponentObjectPoolSceneNode<UICurrencyIconText3>& UIMoneyFromBattlefield2::Pool() {
