@@ -26,7 +26,9 @@
 #include "client/ui/framework/UIArmyInfoViews.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIButtons.h"
+#include "client/ui/framework/UIHintGradient.h"
 #include "client/ui/framework/UIManager.h"
+#include "platform/resources/ResourceTypes.h"
 #include "client/ui/screens/UIArmy.h"
 #include "client/ui/screens/UIArmyInfoControllerAutoTest.h"
 #include "client/features/player/AvatarCollection.h"
@@ -366,8 +368,20 @@ TEST_F(BattleHudHeaderTest, AutoBattleChangesShowTheirHintAndTheInventoryHidesTh
     battle_->Mode = BattleMode::Campaign;
     auto header = MakeHeader();
     ASSERT_EQ(autoBattle_->HandlerCount(), 1u);
+    Platform::ResourceTypes::Register<Client::UIHintGradient>();
     autoBattle_->Set(true);
+    RunFrames(3);
+    const auto hints = Platform::FindComponentsOfType<Client::UIHintGradient>(Engine());
+    ASSERT_EQ(hints.size(), 1u);
+    const auto text = [&] {
+        for (const auto& child : hints[0]->Node()->Children()) {
+            if (child->Name() == "Text") return child->GetComponent<Platform::Label>()->Text();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(text(), Client::Localization::Get("AutoBattle_IsEnabled"));
     autoBattle_->Set(false);
+    EXPECT_EQ(text(), Client::Localization::Get("AutoBattle_IsDisabled"));
     Publish(Client::EventInventoryVisibility(true));
     EXPECT_FALSE(header.content->ActiveSelf());
     Publish(Client::EventInventoryVisibility(false));
