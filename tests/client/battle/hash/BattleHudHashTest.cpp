@@ -11,7 +11,10 @@
 
 #include "BattleHashHarness.h"
 #include "ClientMetaFixture.h"
+#include "battle/setup/BattlefieldService.h"
 #include "battle/setup/WarModeControllers.h"
+#include "battle/world/Battlefield.h"
+#include "battle/world/Unit.h"
 #include "battle/world/BattleEvents.h"
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/service/BattleServiceClient.h"
@@ -48,9 +51,13 @@ struct CountProbe {
             enemy->Text() != std::to_string(battle->EnemyUnitsCount()))
             ++mismatches;
     }
+    // Units created and not yet disposed of, from before the first one.
+    void OnCreatedLive(const Battle::EventUnitCreated&) { ++live; }
+    void OnDisposedLive(const Battle::EventUnitDisposed&) { --live; }
     std::shared_ptr<Platform::Label> player, enemy;
     int checks = 0;
     int mismatches = 0;
+    int live = 0;
 };
 
 // What the HUD built on the client side shows, read each frame.
@@ -149,6 +156,13 @@ protected:
         auto& panelContent = Child(panel, "Content");
         hud.panel = Add<UIArmyInfoControllerAutoTest>(panel);
         hud.panel->SetBaseParts(&panelContent, nullptr);
+        UIArmyInfoControllerAutoTest::Parts panelParts;
+        panelParts.hpBarTemplates = {{"Player", Template<Platform::NodeTemplate>("UnitHpBar")},
+                                     {"Enemy", Template<Platform::NodeTemplate>("UnitHpBar")}};
+        panelParts.hpBarParent = Child(panelContent, "HpBars").Handle();
+        panelParts.cooldownBarTemplate = Template<Platform::NodeTemplate>("HeroCooldownBar");
+        panelParts.cooldownBarParent = Child(panelContent, "CooldownBars").Handle();
+        hud.panel->SetParts(panelParts);
         hud.army = Add<UIArmy>(root);
         hud.army->SetParts(&content, {defaultController, {}, {}, arenaController, bossController, hud.panel});
 
@@ -183,6 +197,9 @@ protected:
                                            if (probe == nullptr) return;
                                            probe->player = hud.playerCount;
                                            probe->enemy = hud.enemyCount;
+                                           auto& bus = ServiceBus::Instance();
+                                           bus.Subscribe<Battle::EventUnitCreated>(probe, &CountProbe::OnCreatedLive);
+                                           bus.Subscribe<Battle::EventUnitDisposed>(probe, &CountProbe::OnDisposedLive);
                                        });
     }
     std::string SoftKey() { return Get<Meta::Managers::CurrencyAlias>().Soft()->Key(); }
@@ -199,6 +216,7 @@ TEST_F(BattleHudHashTest, ACampaignBattleCountsUnitsAndKillMoney) {
     CountProbe probe;
     bool labelsFlew = false;
     int32_t shownMoney = -1;
+    size_t mostHeroes = 0;
     const HashRun run = Play(
         "campaign_valley", hud,
         [&](int32_t frame) {
@@ -212,9 +230,22 @@ TEST_F(BattleHudHashTest, ACampaignBattleCountsUnitsAndKillMoney) {
                 EXPECT_EQ(shownMoney, battle->MoneyRewardFromBattle());
             }
             EXPECT_FALSE(hud.defaultTimer->IsVisible()) << "a campaign war has no time limit";
+            // The hidden regression panel keeps a bar per live unit, and a cooldown bar per hero.
+            const auto* battlefield = ServiceLocator::Instance().GetInstance<Battle::BattlefieldService>()->CurrentBattlefield();
+            size_t heroes = 0;
+            for (const auto* unit : battlefield->Units) heroes += unit->IsHero() ? 1 : 0;
+            EXPECT_EQ(static_cast<int>(hud.panel->HpBars().size()), probe.live);
+            EXPECT_EQ(hud.panel->CooldownBars().size(), heroes);
+            mostHeroes = std::max(mostHeroes, heroes);
+            for (const auto& [unit, bar] : hud.panel->HpBars()) {
+                EXPECT_EQ(bar->Model(), unit);
+                EXPECT_FALSE(bar->IsVisible()) << "the health bar switch reads 0 when unset";
+            }
         },
         &probe);
     ServiceBus::Instance().Unsubscribe<Battle::EventUnitDisposed>(&probe, &CountProbe::OnDisposed);
+    ServiceBus::Instance().Unsubscribe<Battle::EventUnitCreated>(&probe, &CountProbe::OnCreatedLive);
+    ServiceBus::Instance().Unsubscribe<Battle::EventUnitDisposed>(&probe, &CountProbe::OnDisposedLive);
     ASSERT_TRUE(run.ClientDone);
     EXPECT_EQ(run.Client.StepHashes, run.Headless);
     EXPECT_GT(probe.checks, 0);
@@ -222,6 +253,8 @@ TEST_F(BattleHudHashTest, ACampaignBattleCountsUnitsAndKillMoney) {
     EXPECT_TRUE(labelsFlew);
     EXPECT_GT(shownMoney, 0);
     EXPECT_TRUE(hud.money->Labels().empty()) << "the war's end returns every label";
+    EXPECT_GT(mostHeroes, 0u);
+    EXPECT_TRUE(hud.panel->HpBars().empty()) << "no bar outlives the war";
     ASSERT_NE(hud.money->PoolRoot(), nullptr);
     EXPECT_EQ(hud.money->PoolRoot()->Name(), "UIMoneyFromBattlefield2 Elements Pool");
 }
