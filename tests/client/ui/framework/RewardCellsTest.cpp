@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,8 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiDump.h"
+#include "support/Golden.h"
 #include "records/army/PlayerData.h"
 #include "services/economy/IPlayerWalletManager.h"
 
@@ -444,6 +448,41 @@ TEST(TimeSpanFormatTest, PatternsWriteTheirFields) {
         EXPECT_EQ(Client::TimeSpanFormat::Format(c.value, c.pattern), c.text) << c.pattern;
     }
     EXPECT_THROW(static_cast<void>(Client::TimeSpanFormat::Format(s(1), "mm:ss")), Ember::FormatException);
+}
+
+}  // namespace
+}  // namespace UiTests
+
+namespace UiTests {
+namespace {
+
+Platform::SceneNode& Below(Platform::SceneNode& root, const std::string& name) {
+    for (const auto& child : root.Children()) {
+        if (child->Name() == name) return *child;
+    }
+    throw std::runtime_error("no child " + name);
+}
+
+TEST_F(SquadCardsTest, ASampleWindowOfCellsMatchesItsGolden) {
+    const auto tmpl =
+        std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("UI/Tests/RewardCells"));
+    ASSERT_NE(tmpl, nullptr);
+    auto& cells = Engine().Instantiate(*tmpl, Core().WindowsRoot());
+    SetAmount("gold", 100);
+    Below(cells, "Price").GetComponent<Client::UIPriceElement>()->SetContent({Aliases().Soft(), 250});
+    Below(cells, "FullCard").GetComponent<Client::UISquadView>()->SetContent(Hero("ember_knight"), 3, 2);
+    Below(cells, "CompactCard").GetComponent<Client::UISquadViewSimple>()->SetContent(Troop("footman"), 2, 5);
+    Below(cells, "Amount1").GetComponent<Client::UIAmount>()->SetContent(99999, "");
+    Below(cells, "Amount2").GetComponent<Client::UIAmount>()->SetContent(100000, "");
+    Below(cells, "Chest").GetComponent<Client::UIReward>()->SetContentChest(
+        Configs().ResourceRewardTable()->Item("reward_chest"), 3);
+    RunFrames(1);
+    std::string dump;
+    std::istringstream lines(Platform::UiDump::Text());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("RewardCells") != std::string::npos) dump += line + "\n";
+    }
+    TestSupport::ExpectMatchesGolden("tests/client/ui/framework/reward_cells.dump.txt", dump);
 }
 
 }  // namespace
