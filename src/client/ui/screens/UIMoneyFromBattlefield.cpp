@@ -1,6 +1,7 @@
 #include "client/ui/screens/UIMoneyFromBattlefield.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -177,8 +178,15 @@ void UICurrencyIconText3::SetDigits(int32_t value) {
     prevValue_ = value;
     Pool().ReleaseAll();
     digits_.clear();
-    const auto digits = GetDigits(value);
-    for (size_t i = 0; i < digits.size(); ++i) {
+    // Digits most significant first, without a heap list: a label is drawn at every kill.
+    std::array<int32_t, 10> digits{};
+    const auto count = static_cast<size_t>(NumberOfDigits(value == INT32_MIN ? INT32_MAX : std::abs(value)));
+    int64_t magnitude = std::llabs(static_cast<int64_t>(value));
+    for (size_t i = count; i-- > 0;) {
+        digits[i] = static_cast<int32_t>(magnitude % 10);
+        magnitude /= 10;
+    }
+    for (size_t i = 0; i < count; ++i) {
         auto sprite = Pool().Get();
         const auto index = static_cast<size_t>(digits[i]);
         sprite->SetSprite(index < spriteSourceDigits_.size() ? spriteSourceDigits_[index] : nullptr);
@@ -188,7 +196,7 @@ void UICurrencyIconText3::SetDigits(int32_t value) {
     if (auto currency = spriteCurrency_.lock()) {
         auto& transform = currency->Node()->GetTransform();
         auto position = transform.LocalPosition();
-        position.x = intervalAddForCurrency_ + interval_ * static_cast<float>(digits.size() + 1);
+        position.x = intervalAddForCurrency_ + interval_ * static_cast<float>(count + 1);
         transform.SetLocalPosition(position);
     }
 }
@@ -233,10 +241,7 @@ void UICurrencyIconText3::Update() {
     UpdateRotation();
     UpdateMovement();
     UpdateAlpha();
-    if (progress_ >= 1.0f && onMoveCompleted_) {
-        auto done = onMoveCompleted_;
-        done();
-    }
+    if (progress_ >= 1.0f && onMoveCompleted_) onMoveCompleted_();
 }
 
 std::vector<int32_t> UICurrencyIconText3::GetDigits(int32_t value) {
