@@ -28,6 +28,7 @@
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIHintGradient.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIOverlayBase.h"
 #include "platform/resources/ResourceTypes.h"
 #include "client/ui/screens/UIArmy.h"
 #include "client/ui/screens/UIArmyInfoControllerAutoTest.h"
@@ -47,6 +48,20 @@
 #include "records/army/HeroCollectionBonusStruct.h"
 #include "records/modes/LibrarySaveData.h"
 #include "records/progression/ContentManagerSaveData.h"
+
+namespace ScreenTests {
+// The battle report popup as the panel knows it: by its declared name.
+class PopupStandIn : public Client::UIOverlayWindowBase {
+public:
+    void HandleBack() override {}
+};
+class StandInBattleReport final : public PopupStandIn {};
+// Any other popup.
+class OtherPopup final : public PopupStandIn {};
+}  // namespace ScreenTests
+
+EMBER_TYPE_NAME(ScreenTests::StandInBattleReport, "Client.UIPopupBattleReport")
+EMBER_TYPE_NAME(ScreenTests::OtherPopup, "Tests.OtherPopup")
 
 namespace ScreenTests {
 namespace {
@@ -427,7 +442,9 @@ TEST_F(BattleHudHeaderTest, TheFloorCaptionCountsFromOne) {
 TEST_F(BattleHudHeaderTest, TheRegressionPanelShowsTheTestAndKeepsItsSwitches) {
     battle_->Mode = BattleMode::AutoTest;
     runner_->TestName = "duel";
+    // The preferences store is the process's: each test sets what it reads.
     Platform::Preferences::Current()->SetString(Client::UIArmyInfoControllerAutoTest::HpBarsKey, "1");
+    Platform::Preferences::Current()->DeleteKey(Client::UIArmyInfoControllerAutoTest::CooldownBarsKey);
     auto header = MakeHeader();
     EXPECT_EQ(header.testName->Text(), "duel");
     EXPECT_TRUE(header.autoTest->IsHpBarsEnabled());
@@ -436,6 +453,57 @@ TEST_F(BattleHudHeaderTest, TheRegressionPanelShowsTheTestAndKeepsItsSwitches) {
     Engine().SetActive(*header.autoTest->Node(), false);
     EXPECT_EQ(Platform::Preferences::Current()->GetString(Client::UIArmyInfoControllerAutoTest::CooldownBarsKey), "0");
     EXPECT_EQ(Platform::Preferences::Current()->GetString(Client::UIArmyInfoControllerAutoTest::HpBarsKey), "1");
+}
+
+TEST_F(BattleHudHeaderTest, ThePanelsSwitchesFlipItsBarsAndTheReportHoldsGameTime) {
+    battle_->Mode = BattleMode::AutoTestBoss;
+    Platform::Preferences::Current()->DeleteKey(Client::UIArmyInfoControllerAutoTest::HpBarsKey);
+    Platform::Preferences::Current()->DeleteKey(Client::UIArmyInfoControllerAutoTest::CooldownBarsKey);
+    // The panel alone, given its parts before it is created.
+    auto& panel = Node("Panel");
+    Engine().SetActive(panel, false);
+    auto hpToggle = Add<Client::UIToggle>(Node("HpToggle", &panel));
+    auto cooldownToggle = Add<Client::UIToggle>(Node("CooldownToggle", &panel));
+    auto& ability = Node("BossAbility", &panel);
+    auto controller = Add<Client::UIArmyInfoControllerAutoTest>(panel);
+    Client::UIArmyInfoControllerAutoTest::Parts parts;
+    parts.buttonToggleHpBars = hpToggle;
+    parts.buttonToggleCooldownBars = cooldownToggle;
+    parts.playerAbilityBoss = ability.Handle();
+    controller->SetParts(parts);
+    controller->SetContent([](BattleMode mode) { return Meta::Modes::BattleModeExtensions::IsAutoTest(mode); }, battle_);
+    Engine().SetActive(panel, true);
+    EXPECT_FALSE(hpToggle->IsOn()) << "set from the preferences without a change event";
+
+    hpToggle->SetIsOn(true);
+    EXPECT_TRUE(controller->IsHpBarsEnabled());
+    cooldownToggle->SetIsOn(true);
+    EXPECT_TRUE(controller->IsCooldownBarsEnabled());
+
+    Publish(Client::EventAutoTestStart());
+    EXPECT_TRUE(ability.ActiveSelf()) << "the boss ability button shows in the boss auto test";
+    battle_->Mode = BattleMode::AutoTest;
+    Publish(Client::EventAutoTestStart());
+    EXPECT_FALSE(ability.ActiveSelf());
+
+    Client::UIManager::RegisterOverlayClass<StandInBattleReport>();
+    auto& timeNode = Node("GameTime");
+    auto time = Add<Client::GameTimeController>(timeNode);
+    auto& reportNode = Node("Report");
+    auto report = Add<StandInBattleReport>(reportNode);
+    auto& otherNode = Node("Other");
+    auto other = Add<OtherPopup>(otherNode);
+    auto manager = Client::UIManager::Instance();
+    manager->OnPopupActivated.Raise(*other, nullptr);
+    EXPECT_FLOAT_EQ(time->GetModifier(controller.get()), 1.0f) << "another popup holds nothing";
+    manager->OnPopupActivated.Raise(*report, nullptr);
+    EXPECT_FLOAT_EQ(time->GetModifier(controller.get()), 0.0f);
+    manager->OnPopupDeactivated.Raise(*report);
+    EXPECT_FLOAT_EQ(time->GetModifier(controller.get()), 1.0f);
+
+    Engine().SetActive(panel, false);
+    EXPECT_EQ(Platform::Preferences::Current()->GetString(Client::UIArmyInfoControllerAutoTest::HpBarsKey), "1");
+    EXPECT_EQ(Platform::Preferences::Current()->GetString(Client::UIArmyInfoControllerAutoTest::CooldownBarsKey), "1");
 }
 
 }  // namespace
