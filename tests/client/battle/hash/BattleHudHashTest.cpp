@@ -31,6 +31,7 @@
 #include "config/IConfigManager.h"
 #include "config/battle/BossBattleRewardConfig.h"
 #include "config/economy/CurrencyConfig.h"
+#include "meta/army/PlayerManager.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "platform/Engine.h"
 #include "platform/resources/AssetBundles.h"
@@ -69,6 +70,9 @@ struct Hud {
     std::shared_ptr<UIMoneyFromBattlefield2> money;
     std::shared_ptr<UIArmyInfoControllerAutoTest> panel;
     Platform::SceneNode* header = nullptr;
+    Platform::SceneNode* moneyContent = nullptr;
+    // The campaign's counters go to a container marked not visible.
+    bool hideCampaignContainer = false;
 };
 
 class BattleHudHashTest : public FeatureTesting::ClientMetaFixture {
@@ -176,6 +180,9 @@ protected:
         parts.battleMoneyTemplate = Template<Platform::NodeTemplate>("BattleMoneyCounter");
         parts.moneyTemplate3 = Template<Platform::NodeTemplate>("BattleMoneyLabel");
         parts.containerDefault.ParentTransform = moneyContent.Handle();
+        if (hud.hideCampaignContainer)
+            parts.containers.push_back({Meta::Modes::BattleMode::Campaign, false, moneyContent.Handle()});
+        hud.moneyContent = &moneyContent;
         hud.money = Add<UIMoneyFromBattlefield2>(money);
         hud.money->SetParts(parts);
     }
@@ -257,6 +264,35 @@ TEST_F(BattleHudHashTest, ACampaignBattleCountsUnitsAndKillMoney) {
     EXPECT_TRUE(hud.panel->HpBars().empty()) << "no bar outlives the war";
     ASSERT_NE(hud.money->PoolRoot(), nullptr);
     EXPECT_EQ(hud.money->PoolRoot()->Name(), "UIMoneyFromBattlefield2 Elements Pool");
+}
+
+TEST_F(BattleHudHashTest, MoneyIsOffOnceTheLastCampaignLevelWasCompleted) {
+    Get<Meta::Managers::PlayerManager>().SetLastCompletedLevel(10000);
+    Hud hud;
+    bool anyMoney = false;
+    const HashRun run = Play("campaign_valley", hud, [&](int32_t frame) {
+        if (frame < 2 || !hud.money) return;
+        anyMoney = anyMoney || !hud.money->Labels().empty() || hud.moneyContent->ActiveSelf();
+    });
+    ASSERT_TRUE(run.ClientDone);
+    EXPECT_EQ(run.Client.StepHashes, run.Headless);
+    EXPECT_FALSE(hud.money->IsMoneyEnabled());
+    EXPECT_FALSE(anyMoney) << "no counter content and no label";
+}
+
+TEST_F(BattleHudHashTest, AHiddenContainerGetsNoCountersWhileLabelsStillFly) {
+    Hud hud;
+    hud.hideCampaignContainer = true;
+    bool labelsFlew = false;
+    bool anyCounter = false;
+    const HashRun run = Play("campaign_valley", hud, [&](int32_t frame) {
+        if (frame < 2 || !hud.money) return;
+        labelsFlew = labelsFlew || !hud.money->Labels().empty();
+        anyCounter = anyCounter || !hud.money->Counters().empty();
+    });
+    ASSERT_TRUE(run.ClientDone);
+    EXPECT_TRUE(labelsFlew);
+    EXPECT_FALSE(anyCounter);
 }
 
 TEST_F(BattleHudHashTest, ABossBattleShowsTimeLeftAndCountsTheReachedRewardStepNotKills) {
