@@ -2,25 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/ProcessSlot.h"
-
 namespace Client {
 
-#define EMBER_HUD_SLOT(Interface, StandIn)                                                        \
-    Interface::~Interface() = default;                                                            \
-    std::shared_ptr<Interface> Interface::Current() {                                             \
-        return Platform::ProcessSlot<Interface>::Current([] { return std::make_shared<StandIn>(); }); \
-    }                                                                                             \
-    std::shared_ptr<Interface> Interface::Install(std::shared_ptr<Interface> next) {              \
-        return Platform::ProcessSlot<Interface>::Install(std::move(next));                         \
-    }                                                                                             \
-    StandIn::~StandIn() = default;
-
-EMBER_HUD_SLOT(IArenaHudSource, SettableArenaHudSource)
-EMBER_HUD_SLOT(IAutoBattleSwitch, SettableAutoBattleSwitch)
-EMBER_HUD_SLOT(IAutoTestRunnerControl, RecordingAutoTestRunnerControl)
-EMBER_HUD_SLOT(IBossDamageReward, SettableBossDamageReward)
-#undef EMBER_HUD_SLOT
+// The slots themselves are made with the UI framework's others (UIServiceSlots.cpp).
 
 int32_t SettableAutoBattleSwitch::AddEnabledChanged(std::function<void()> handler) {
     handlers_.emplace_back(++last_, std::move(handler));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SquadCardMeta.h"
+#include "TestNodes.h"
 #include "UiFrameworkFixture.h"
 #include "client/core/IArmyPowerCache.h"
 #include "client/core/ServiceBus.h"
@@ -33,29 +34,22 @@ class ArmyIndicatorsTest : public UiFrameworkFixture {
 protected:
     void SetUp() override {
         UiFrameworkFixture::SetUp();
+        nodes_ = std::make_unique<UiTests::TestNodes>(Engine());
         meta_ = std::make_unique<SquadCardMeta>(Meta::Army::SquadData{77, "footman", 1, -1});
         Client::ServiceLocator::Instance().Register<Client::IArmyPowerCache>(power_);
     }
     void TearDown() override {
-        for (auto* node : roots_) Engine().DestroyImmediate(*node);
+        nodes_->DestroyAll();
         Client::ServiceLocator::Instance().Wipe();
         meta_.reset();
         UiFrameworkFixture::TearDown();
     }
     Platform::SceneNode& Node(const std::string& name, Platform::SceneNode* parent = nullptr) {
-        auto& node = Engine().CreateNode(name);
-        if (parent != nullptr) {
-            Engine().SetParent(node, parent);
-        } else {
-            roots_.push_back(&node);
-        }
-        return node;
+        return nodes_->Node(name, parent);
     }
     template <class C>
     std::shared_ptr<C> Add(Platform::SceneNode& node) {
-        auto component = std::make_shared<C>();
-        Engine().AddComponent(node, component);
-        return component;
+        return nodes_->Add<C>(node);
     }
     template <class E>
     void Publish(E event) {
@@ -64,7 +58,7 @@ protected:
 
     std::unique_ptr<SquadCardMeta> meta_;
     std::shared_ptr<FixedPower> power_ = std::make_shared<FixedPower>();
-    std::vector<Platform::SceneNode*> roots_;
+    std::unique_ptr<UiTests::TestNodes> nodes_;
 };
 
 TEST_F(ArmyIndicatorsTest, ThePowerLabelFollowsTheSquadEventsWhileShown) {

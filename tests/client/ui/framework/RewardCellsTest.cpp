@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "UiFrameworkFixture.h"
+#include "TestNodes.h"
 #include "client/config/Globals.h"
 #include "client/config/settings/ClientContentSettings.h"
 #include "client/config/settings/GachaInfo.h"
@@ -78,6 +79,7 @@ class RewardCellsTest : public UiFrameworkFixture {
 protected:
     void SetUp() override {
         UiFrameworkFixture::SetUp();
+        nodes_ = std::make_unique<UiTests::TestNodes>(Engine());
         Client::RegisterSettingsAssetTypes();
         Client::RegisterFrameworkComponentTypes();
         state_ = std::make_unique<EconomyState>();
@@ -89,6 +91,7 @@ protected:
         Client::IResourceSprites::Install(previousResources_);
         Client::IBundleSprites::Install(previousBundles_);
         Client::ServiceLocator::Instance().SetParent(nullptr);
+        nodes_->DestroyAll();
         state_.reset();
         UiFrameworkFixture::TearDown();
     }
@@ -98,15 +101,11 @@ protected:
         return *state_->locator.GetInstance<Meta::Managers::CurrencyAlias>();
     }
     Platform::SceneNode& Node(const std::string& name, Platform::SceneNode* parent = nullptr) {
-        auto& node = Engine().CreateNode(name);
-        if (parent != nullptr) Engine().SetParent(node, parent);
-        return node;
+        return nodes_->Node(name, parent);
     }
     template <class C>
     std::shared_ptr<C> Add(Platform::SceneNode& node) {
-        auto component = std::make_shared<C>();
-        Engine().AddComponent(node, component);
-        return component;
+        return nodes_->Add<C>(node);
     }
     template <class C>
     std::shared_ptr<C> Part(const std::string& name, Platform::SceneNode& parent) {
@@ -117,6 +116,7 @@ protected:
     }
 
     std::unique_ptr<EconomyState> state_;
+    std::unique_ptr<TestNodes> nodes_;
     std::shared_ptr<Client::SettableBundleSprites> bundles_ = std::make_shared<Client::SettableBundleSprites>();
     std::shared_ptr<Client::SettableResourceSprites> resources_ = std::make_shared<Client::SettableResourceSprites>();
 

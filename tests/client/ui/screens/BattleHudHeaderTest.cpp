@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ClientMetaFixture.h"
+#include "TestNodes.h"
 #include "base/Format.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/setup/BattleBossManager.h"
@@ -114,6 +115,7 @@ class BattleHudHeaderTest : public FeatureTesting::ClientMetaFixture {
 protected:
     void SetUp() override {
         ClientMetaFixture::SetUp();
+        nodes_ = std::make_unique<UiTests::TestNodes>(Engine());
         Client::RegisterSettingsAssetTypes();
         Client::ServiceLocator::Instance().SetParent(&Locator());
         Client::ServiceLocator::Instance().Register<Battle::BattleBossManager>(std::make_shared<IdleBossManager>());
@@ -130,26 +132,18 @@ protected:
         Client::IAutoBattleSwitch::Install(previousAuto_);
         Client::IArenaHudSource::Install(previousArena_);
         Client::Localization::SetProcessSource(&Client::Globals::Instance());
-        for (auto* node : roots_) Engine().DestroyImmediate(*node);
+        nodes_->DestroyAll();
         Client::ServiceLocator::Instance().Wipe();
         Client::ServiceLocator::Instance().SetParent(nullptr);
         ClientMetaFixture::TearDown();
     }
 
     Platform::SceneNode& Node(const std::string& name, Platform::SceneNode* parent = nullptr) {
-        auto& node = Engine().CreateNode(name);
-        if (parent != nullptr) {
-            Engine().SetParent(node, parent);
-        } else {
-            roots_.push_back(&node);
-        }
-        return node;
+        return nodes_->Node(name, parent);
     }
     template <class C>
     std::shared_ptr<C> Add(Platform::SceneNode& node) {
-        auto component = std::make_shared<C>();
-        Engine().AddComponent(node, component);
-        return component;
+        return nodes_->Add<C>(node);
     }
     template <class V = Client::UIArmyInfoView>
     Side MakeSide(const std::string& name, Platform::SceneNode& parent) {
@@ -254,7 +248,7 @@ protected:
     std::shared_ptr<Client::SettableAutoBattleSwitch> autoBattle_ = std::make_shared<Client::SettableAutoBattleSwitch>();
     std::shared_ptr<Client::RecordingAutoTestRunnerControl> runner_ =
         std::make_shared<Client::RecordingAutoTestRunnerControl>();
-    std::vector<Platform::SceneNode*> roots_;
+    std::unique_ptr<UiTests::TestNodes> nodes_;
     Texts texts_;
 
 private:

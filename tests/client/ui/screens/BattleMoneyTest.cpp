@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ClientMetaFixture.h"
+#include "TestNodes.h"
 #include "client/config/settings/SettingsAssetTypes.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/screens/UIMoneyFromBattlefield.h"
@@ -25,29 +26,22 @@ class BattleMoneyTest : public FeatureTesting::ClientMetaFixture {
 protected:
     void SetUp() override {
         ClientMetaFixture::SetUp();
+        nodes_ = std::make_unique<UiTests::TestNodes>(Engine());
         Client::RegisterSettingsAssetTypes();
         Client::ServiceLocator::Instance().SetParent(&Locator());
     }
     void TearDown() override {
-        for (auto* node : roots_) Engine().DestroyImmediate(*node);
+        nodes_->DestroyAll();
         Client::ServiceLocator::Instance().Wipe();
         Client::ServiceLocator::Instance().SetParent(nullptr);
         ClientMetaFixture::TearDown();
     }
     Platform::SceneNode& Node(const std::string& name, Platform::SceneNode* parent = nullptr) {
-        auto& node = Engine().CreateNode(name);
-        if (parent != nullptr) {
-            Engine().SetParent(node, parent);
-        } else {
-            roots_.push_back(&node);
-        }
-        return node;
+        return nodes_->Node(name, parent);
     }
     template <class C>
     std::shared_ptr<C> Add(Platform::SceneNode& node) {
-        auto component = std::make_shared<C>();
-        Engine().AddComponent(node, component);
-        return component;
+        return nodes_->Add<C>(node);
     }
     static std::shared_ptr<const Platform::Sprite> Named(const std::string& name) {
         auto sprite = std::make_shared<Platform::Sprite>();
@@ -75,7 +69,7 @@ protected:
     const Meta::Managers::CurrencyAlias& Aliases() { return Get<Meta::Managers::CurrencyAlias>(); }
 
     std::shared_ptr<Platform::SpriteRenderer> plus_, currency_;
-    std::vector<Platform::SceneNode*> roots_;
+    std::unique_ptr<UiTests::TestNodes> nodes_;
 };
 
 TEST_F(BattleMoneyTest, DigitsStandAtTheIntervalWithTheCurrencyAfterThem) {
