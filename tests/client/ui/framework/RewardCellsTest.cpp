@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SharedControlsFixture.h"
 #include "UiFrameworkFixture.h"
 #include "TestNodes.h"
 #include "client/config/Globals.h"
@@ -50,25 +51,10 @@ namespace {
 
 using Model::Configs::CurrencyConfig;
 
-struct QuietPass final : Meta::Managers::BattlePassManager {
-    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
-    void AddExperience(int32_t) override {}
-};
-struct QuietArenaPass final : Meta::Managers::BattlePassArenaManager {
-    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
-    void AddExperience(int32_t) override {}
-};
-
 // The bundled tables with the economy's services over an in-memory save.
 struct EconomyState : MetaStateTesting::MetaState {
     EconomyState() {
-        locator.Register<Model::Configs::IConfigManager>(
-            std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()));
-        locator.Register<Meta::Core::Bus::IBusPublisher>(publisher);
-        locator.Register<Meta::Managers::BattlePassManager>(std::make_shared<QuietPass>());
-        locator.Register<Meta::Managers::BattlePassArenaManager>(std::make_shared<QuietArenaPass>());
-        Meta::Dependencies::RegisterEconomy(locator);
-        Meta::Dependencies::RegisterServerWallet(locator);
+        RegisterWalletServices(locator, *config.Manager(), publisher);
         clock->SetTimestamp(1'700'000'000);
     }
     Model::Configs::Testing::FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs", "en"};

@@ -10,15 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "ClientMetaFixture.h"
-#include "TestNodes.h"
+#include "HudMetaFixture.h"
 #include "base/Format.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/setup/BattleBossManager.h"
 #include "battle/world/BattleEvents.h"
 #include "client/battle/service/BattleServiceHooks.h"
 #include "client/config/Globals.h"
-#include "client/config/settings/SettingsAssetTypes.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/BusEvents.h"
@@ -111,13 +109,10 @@ struct Side {
     std::shared_ptr<Client::UIArmyInfoComponentCollectionBonus> bonus;
 };
 
-class BattleHudHeaderTest : public FeatureTesting::ClientMetaFixture {
+class BattleHudHeaderTest : public HudMetaFixture {
 protected:
     void SetUp() override {
-        ClientMetaFixture::SetUp();
-        nodes_ = std::make_unique<UiTests::TestNodes>(Engine());
-        Client::RegisterSettingsAssetTypes();
-        Client::ServiceLocator::Instance().SetParent(&Locator());
+        HudMetaFixture::SetUp();
         Client::ServiceLocator::Instance().Register<Battle::BattleBossManager>(std::make_shared<IdleBossManager>());
         Client::ServiceLocator::Instance().Register<Client::AvatarCollection>();
         Client::ServiceLocator::Instance().RegisterInterface<Client::IAvatarCollection, Client::AvatarCollection>();
@@ -132,19 +127,9 @@ protected:
         Client::IAutoBattleSwitch::Install(previousAuto_);
         Client::IArenaHudSource::Install(previousArena_);
         Client::Localization::SetProcessSource(&Client::Globals::Instance());
-        nodes_->DestroyAll();
-        Client::ServiceLocator::Instance().Wipe();
-        Client::ServiceLocator::Instance().SetParent(nullptr);
-        ClientMetaFixture::TearDown();
+        HudMetaFixture::TearDown();
     }
 
-    Platform::SceneNode& Node(const std::string& name, Platform::SceneNode* parent = nullptr) {
-        return nodes_->Node(name, parent);
-    }
-    template <class C>
-    std::shared_ptr<C> Add(Platform::SceneNode& node) {
-        return nodes_->Add<C>(node);
-    }
     template <class V = Client::UIArmyInfoView>
     Side MakeSide(const std::string& name, Platform::SceneNode& parent) {
         Side side;
@@ -248,7 +233,6 @@ protected:
     std::shared_ptr<Client::SettableAutoBattleSwitch> autoBattle_ = std::make_shared<Client::SettableAutoBattleSwitch>();
     std::shared_ptr<Client::RecordingAutoTestRunnerControl> runner_ =
         std::make_shared<Client::RecordingAutoTestRunnerControl>();
-    std::unique_ptr<UiTests::TestNodes> nodes_;
     Texts texts_;
 
 private:

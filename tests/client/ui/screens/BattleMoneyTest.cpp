@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ClientMetaFixture.h"
-#include "TestNodes.h"
-#include "client/config/settings/SettingsAssetTypes.h"
+#include "HudMetaFixture.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/screens/UIMoneyFromBattlefield.h"
 #include "meta/economy/CurrencyAlias.h"
@@ -22,27 +20,8 @@
 namespace ScreenTests {
 namespace {
 
-class BattleMoneyTest : public FeatureTesting::ClientMetaFixture {
+class BattleMoneyTest : public HudMetaFixture {
 protected:
-    void SetUp() override {
-        ClientMetaFixture::SetUp();
-        nodes_ = std::make_unique<UiTests::TestNodes>(Engine());
-        Client::RegisterSettingsAssetTypes();
-        Client::ServiceLocator::Instance().SetParent(&Locator());
-    }
-    void TearDown() override {
-        nodes_->DestroyAll();
-        Client::ServiceLocator::Instance().Wipe();
-        Client::ServiceLocator::Instance().SetParent(nullptr);
-        ClientMetaFixture::TearDown();
-    }
-    Platform::SceneNode& Node(const std::string& name, Platform::SceneNode* parent = nullptr) {
-        return nodes_->Node(name, parent);
-    }
-    template <class C>
-    std::shared_ptr<C> Add(Platform::SceneNode& node) {
-        return nodes_->Add<C>(node);
-    }
     static std::shared_ptr<const Platform::Sprite> Named(const std::string& name) {
         auto sprite = std::make_shared<Platform::Sprite>();
         sprite->Name = name;
@@ -69,7 +48,6 @@ protected:
     const Meta::Managers::CurrencyAlias& Aliases() { return Get<Meta::Managers::CurrencyAlias>(); }
 
     std::shared_ptr<Platform::SpriteRenderer> plus_, currency_;
-    std::unique_ptr<UiTests::TestNodes> nodes_;
 };
 
 TEST_F(BattleMoneyTest, DigitsStandAtTheIntervalWithTheCurrencyAfterThem) {
