@@ -146,7 +146,6 @@ protected:
         auto& arenaContent = Child(arena, "Content");
         auto arenaController = Add<UIArmyInfoControllerArena>(arena);
         arenaController->SetBaseParts(&arenaContent, hud.arenaTimer = Timer(arenaContent, hud.arenaTimerText));
-        std::shared_ptr<Platform::Label> unused;
         auto arenaPlayer = Add<UIArmyInfoViewPortrait>(Child(arenaContent, "Player"));
         hud.arenaPlayerCount = Text(*arenaPlayer->Node(), "Count");
         arenaPlayer->SetParts(hud.arenaPlayerCount, nullptr);

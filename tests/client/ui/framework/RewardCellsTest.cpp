@@ -41,6 +41,10 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "config/economy/IRewardBattlePass.h"
+#include "config/economy/RewardCurrencyConfig.h"
 #include "platform/ui/UiDump.h"
 #include "support/Golden.h"
 #include "records/army/PlayerData.h"
@@ -469,6 +473,67 @@ TEST_F(SquadCardsTest, ASampleWindowOfCellsMatchesItsGolden) {
         if (line.find("RewardCells") != std::string::npos) dump += line + "\n";
     }
     TestSupport::ExpectMatchesGolden("tests/client/ui/framework/reward_cells.dump.txt", dump);
+}
+
+}  // namespace
+}  // namespace UiTests
+
+namespace UiTests {
+namespace {
+
+TEST_F(RewardCellsTest, ARewardRowDrawsItselfOnTheCell) {
+    auto& root = Node("Reward");
+    Client::UIReward::Parts parts;
+    auto& currency = Node("Currency", &root);
+    auto& chest = Node("Chest", &root);
+    parts.modeCurrency = currency.Handle();
+    parts.modeChest = chest.Handle();
+    auto amount = Part<Platform::Label>("Amount", currency);
+    parts.currencyAmount = amount;
+    auto reward = Add<Client::UIReward>(root);
+    reward->SetParts(parts);
+    const Model::Configs::IRewardBattlePass& row = *Configs().RewardCurrencyTable()->Item("reward_gold_large");
+    reward->SetContent(row);
+    EXPECT_TRUE(currency.ActiveSelf());
+    EXPECT_FALSE(chest.ActiveSelf());
+    EXPECT_EQ(amount->Text(), "1 000");
+}
+
+TEST_F(RewardCellsTest, TheRouletteSwitchesAvatarsOnRealTimeWhileShown) {
+    auto& root = Node("Roulette");
+    Engine().SetActive(root, false);
+    auto target = Part<Platform::Image>("Target", root);
+    auto roulette = Add<Client::UIDummyAvatarsRoulette>(root);
+    roulette->SetTarget(target);
+    Engine().SetActive(root, true);
+    ASSERT_EQ(resources_->Requested.size(), 1u) << "a random avatar as soon as it shows";
+    ASSERT_NE(target->GetSprite(), nullptr);
+    RunFrames(2, 0.1);
+    EXPECT_EQ(resources_->Requested.size(), 1u);
+    RunFrames(2, 0.1);
+    EXPECT_EQ(resources_->Requested.size(), 2u) << "0.3 s of real time later";
+    Engine().SetActive(root, false);
+    RunFrames(5, 0.1);
+    EXPECT_EQ(resources_->Requested.size(), 2u) << "nothing while hidden";
+}
+
+TEST_F(RewardCellsTest, TheLeagueBadgeOverridesOnlyWhatIsGiven) {
+    auto& root = Node("League");
+    auto& gridNode = Node("Grid", &root);
+    auto grid = Add<Platform::RectTransform>(gridNode);
+    auto layout = Add<Platform::GridLayoutGroup>(gridNode);
+    grid->SetAnchoredPosition({5, 6});
+    layout->SetCellSize({10, 10});
+    auto league = Add<Client::UILeagueItem>(root);
+    league->SetParts(grid, layout);
+    league->Override({0, 0}, {0, 0}, false);
+    EXPECT_EQ(grid->AnchoredPosition(), (Platform::Vector2{5, 6}));
+    EXPECT_EQ(layout->CellSize(), (Platform::Vector2{10, 10}));
+    EXPECT_FALSE(gridNode.ActiveSelf());
+    league->Override({1, 2}, {30, 40}, true);
+    EXPECT_EQ(grid->AnchoredPosition(), (Platform::Vector2{1, 2}));
+    EXPECT_EQ(layout->CellSize(), (Platform::Vector2{30, 40}));
+    EXPECT_TRUE(gridNode.ActiveSelf());
 }
 
 }  // namespace
