@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -534,6 +535,31 @@ TEST_F(RewardCellsTest, TheLeagueBadgeOverridesOnlyWhatIsGiven) {
     EXPECT_EQ(grid->AnchoredPosition(), (Platform::Vector2{1, 2}));
     EXPECT_EQ(layout->CellSize(), (Platform::Vector2{30, 40}));
     EXPECT_TRUE(gridNode.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace UiTests
+
+namespace UiTests {
+namespace {
+
+TEST_F(RewardCellsTest, AnEmptyQuickMatchSetShowsNothingAndSaysSoOnce) {
+    state_->config.SetTable("avatarSet", R"({"avatars_quick_match": {"Key": "avatars_quick_match", "avatars": []}})");
+    auto& root = Node("Roulette");
+    Engine().SetActive(root, false);
+    auto target = Part<Platform::Image>("Target", root);
+    auto roulette = Add<Client::UIDummyAvatarsRoulette>(root);
+    roulette->SetTarget(target);
+    Engine().SetActive(root, true);
+    RunFrames(8, 0.1);
+    EXPECT_EQ(target->GetSprite(), nullptr);
+    EXPECT_TRUE(resources_->Requested.empty());
+    const auto lines = Logged();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("The quick-match avatar set is empty") != std::string::npos;
+                            }),
+              1);
 }
 
 }  // namespace
