@@ -6,6 +6,7 @@
 #include "client/battle/service/UIButtonReturnFromBattleSettings.h"
 #include "client/core/ServiceLocator.h"
 #include "client/persistence/assets/BundlesSpriteService.h"
+#include "client/startup/BattleHudSourceAdapters.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/ui/shop/services/CurrencyRedirector.h"
 #include "platform/SceneNode.h"
@@ -91,6 +92,7 @@ void InstallUiServiceSlots() {
     IBattleWarControl::Install(std::make_shared<BattleWarControlFromService>());
     ICurrencyRedirector::Install(std::make_shared<CurrencyRedirector>());
     GameScreenSwitch::Install(std::make_shared<GameScreenSwitchFromController>());
+    InstallBattleHudSources();
 }
 
 }  // namespace Client::Startup

@@ -12,6 +12,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Platform {
@@ -82,6 +83,7 @@ void RegisterPlatformSceneComponentTypes() {
     ResourceTypes::Register<ParticleSystem>();
     ResourceTypes::Register<TrailRenderer>();
     ResourceTypes::Register<Renderer>();
+    ResourceTypes::Register<SpriteRenderer>();
     ResourceTypes::Register<AudioSource>();
     ResourceTypes::Register<AudioMixerAsset>();
     ResourceTypes::Register<Rigidbody>();

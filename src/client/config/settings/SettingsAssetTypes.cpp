@@ -38,6 +38,7 @@ void RegisterSettingsAssetTypes() {
         ResourceTypes::Register<AudioClipsGroup>();
         ResourceTypes::Register<AudioClipSettings>();
         ResourceTypes::Register<UISquadFoundContents>();
+        ResourceTypes::Register<UIRewardContents>();
         ResourceTypes::Register<BattleResultHintContents>();
         ResourceTypes::Register<MaterialsForSquadInfos>();
         ResourceTypes::Register<ClanChatEmojis>();

@@ -144,6 +144,13 @@ void UISquadFoundContents::ApplyToImage(Platform::Image& image, bool isFound) co
     image.SetMaterial(isFound || !uiGrayscaleClean_ ? std::string() : uiGrayscaleClean_->GetMaterial()->Name());
 }
 
+const Platform::SerializedMembers<UIRewardContents>& UIRewardContents::Serialized() {
+    using M = Platform::SerializedMembers<UIRewardContents>;
+    static const M members{M::Member<&UIRewardContents::colorDefault_>("_colorDefault"),
+                           M::Member<&UIRewardContents::colorGold_>("_colorGold")};
+    return members;
+}
+
 const Platform::SerializedMembers<UISquadFoundContents>& UISquadFoundContents::Serialized() {
     using M = Platform::SerializedMembers<UISquadFoundContents>;
     static const M members{

@@ -124,6 +124,16 @@ public:
     static const Platform::SerializedMembers<UISquadFoundContents>& Serialized();
 };
 
+// The border colours of the squad cards: the default one and the heroes' gold.
+class UIRewardContents final : public SettingsAssetSingleton<UIRewardContents> {
+public:
+    static std::string GetResourcesPath() { return "SettingsAssetSingletons/UIRewardContents"; }
+
+    Platform::Color colorDefault_{1.0f, 1.0f, 1.0f, 1.0f};
+    Platform::Color colorGold_{1.0f, 0.84f, 0.0f, 1.0f};
+    static const Platform::SerializedMembers<UIRewardContents>& Serialized();
+};
+
 struct BattleResultHintContentsEntry {
     int32_t Order = 0;
     std::shared_ptr<const Platform::Sprite> Icon;
@@ -186,6 +196,7 @@ EMBER_TYPE_NAME(Client::UIFactionSettings, "Client.UIFactionSettings")
 EMBER_TYPE_NAME(Client::UIFactionContents, "Client.UIFactionContents")
 EMBER_TYPE_NAME(Client::UIInventoryContentsSounds, "Client.UIInventoryContentsSounds")
 EMBER_TYPE_NAME(Client::UISquadFoundContents, "Client.UISquadFoundContents")
+EMBER_TYPE_NAME(Client::UIRewardContents, "Client.UIRewardContents")
 EMBER_TYPE_NAME(Client::BattleResultHintContentsEntry, "Client.BattleResultHintContentsEntry")
 EMBER_TYPE_NAME(Client::BattleResultHintContents, "Client.BattleResultHintContents")
 EMBER_TYPE_NAME(Client::MaterialsForSquadInfos, "Client.MaterialsForSquadInfos")

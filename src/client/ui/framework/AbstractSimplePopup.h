@@ -34,6 +34,7 @@ public:
     std::shared_ptr<Platform::RectTransform> Target() const;
     void SetOwner(const std::shared_ptr<Platform::RectTransform>& owner) { owner_ = owner; }
     void SetOpenButton(const std::shared_ptr<UIButton>& button) { openButton_ = button; }
+    std::shared_ptr<UIButton> OpenButton() const { return openButton_.lock(); }
 
 protected:
     AbstractSimplePopup();

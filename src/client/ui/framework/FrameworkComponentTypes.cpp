@@ -18,6 +18,11 @@
 #include "client/ui/framework/UISlotMachine.h"
 #include "client/ui/framework/UIRaycastBlocker.h"
 #include "client/ui/framework/UISquadInfo.h"
+#include "client/ui/framework/UIArmyIndicators.h"
+#include "client/ui/framework/UIArmyInfoViews.h"
+#include "client/ui/framework/UICountdowns.h"
+#include "client/ui/framework/UIRewardCells.h"
+#include "client/ui/framework/UISquadViews.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -57,6 +62,24 @@ void RegisterFrameworkComponentTypes() {
     RegisterLobbyElementTypes();
     ResourceTypes::Register<UICardSwipesController>();
     ResourceTypes::Register<InfinityScrollRect>();
+    ResourceTypes::Register<UISquadView>();
+    ResourceTypes::Register<UISquadViewSimple>();
+    ResourceTypes::Register<UIArmyPowerInfoView>();
+    ResourceTypes::Register<UIArmyPowerInfo>();
+    ResourceTypes::Register<UIHighlightCanMerge>();
+    ResourceTypes::Register<UIInventoryArmyCount>();
+    ResourceTypes::Register<UIBaseReward>();
+    ResourceTypes::Register<UIAmount>();
+    ResourceTypes::Register<UIReward>();
+    ResourceTypes::Register<UIMatchReward>();
+    ResourceTypes::Register<UIMatchRewardsContainer>();
+    ResourceTypes::Register<UIPriceElement>();
+    ResourceTypes::Register<UITimer>();
+    ResourceTypes::Register<UIDummyAvatarsRoulette>();
+    ResourceTypes::Register<UILeagueItem>();
+    ResourceTypes::Register<UIArmyInfoComponentCollectionBonus>();
+    ResourceTypes::Register<UIArmyInfoView>();
+    ResourceTypes::Register<UIArmyInfoViewPortrait>();
 }
 
 }  // namespace Client

@@ -103,6 +103,8 @@ public:
     UICurrencyReward();
     ~UICurrencyReward() override;
     void SetContent(const Model::Configs::CurrencyConfig* currency, int32_t amount);
+    // The amount label, which a price tag colours by what the wallet holds.
+    std::shared_ptr<Platform::Label> AmountLabel() const { return amount_.lock(); }
     static const Platform::SerializedMembers<UICurrencyReward>& Serialized();
 
 private:

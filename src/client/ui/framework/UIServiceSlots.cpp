@@ -1,6 +1,9 @@
 #include "client/ui/framework/UIServiceSlots.h"
 
+#include "client/ui/framework/BattleHudSources.h"
+
 #include "config/economy/ResourceBundleSpriteConfig.h"
+#include "config/economy/ResourceConfig.h"
 #include "platform/ProcessSlot.h"
 #include "platform/resources/Assets.h"
 
@@ -21,6 +24,11 @@ EMBER_UI_SLOT(IBattleStateSource, SettableBattleStateSource)
 EMBER_UI_SLOT(IMainCameraSource, SettableMainCameraSource)
 EMBER_UI_SLOT(ISfxPlayer, RecordingSfxPlayer)
 EMBER_UI_SLOT(IBundleSprites, SettableBundleSprites)
+EMBER_UI_SLOT(IResourceSprites, SettableResourceSprites)
+EMBER_UI_SLOT(IArenaHudSource, SettableArenaHudSource)
+EMBER_UI_SLOT(IAutoBattleSwitch, SettableAutoBattleSwitch)
+EMBER_UI_SLOT(IAutoTestRunnerControl, RecordingAutoTestRunnerControl)
+EMBER_UI_SLOT(IBossDamageReward, SettableBossDamageReward)
 #undef EMBER_UI_SLOT
 
 void RecordingCurrencyRedirector::NotEnoughCurrencyAction(NotEnoughCurrencyMode mode,
@@ -29,15 +37,30 @@ void RecordingCurrencyRedirector::NotEnoughCurrencyAction(NotEnoughCurrencyMode 
     Calls.push_back({mode, currency, analyticsSource});
 }
 
-std::shared_ptr<const Platform::Sprite> SettableBundleSprites::LoadSprite(
-    const Model::Configs::ResourceBundleSpriteConfig* config) {
-    Requested.push_back(config);
+namespace {
+
+// A sprite named after the row's key, or none without a row.
+template <class Row>
+std::shared_ptr<const Platform::Sprite> NamedAfter(const Row* config) {
     if (config == nullptr) {
         return nullptr;
     }
     auto sprite = std::make_shared<Platform::Sprite>();
     sprite->Name = config->Key();
     return sprite;
+}
+
+}  // namespace
+
+std::shared_ptr<const Platform::Sprite> SettableBundleSprites::LoadSprite(
+    const Model::Configs::ResourceBundleSpriteConfig* config) {
+    Requested.push_back(config);
+    return NamedAfter(config);
+}
+
+std::shared_ptr<const Platform::Sprite> SettableResourceSprites::GetSprite(const Model::Configs::ResourceConfig* config) {
+    Requested.push_back(config);
+    return NamedAfter(config);
 }
 
 }  // namespace Client

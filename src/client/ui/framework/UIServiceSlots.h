@@ -18,6 +18,7 @@ namespace Model::Configs {
 class CurrencyConfig;
 class LibraryLevelCombatConfig;
 class ResourceBundleSpriteConfig;
+class ResourceConfig;
 }  // namespace Model::Configs
 namespace Platform {
 class Sprite;
@@ -128,6 +129,25 @@ public:
     ~SettableBundleSprites() override;
     std::shared_ptr<const Platform::Sprite> LoadSprite(const Model::Configs::ResourceBundleSpriteConfig* config) override;
     std::vector<const Model::Configs::ResourceBundleSpriteConfig*> Requested;
+};
+
+// Sprites named by resource rows.
+class IResourceSprites {
+public:
+    virtual ~IResourceSprites();
+    // Null when it does not load.
+    virtual std::shared_ptr<const Platform::Sprite> GetSprite(const Model::Configs::ResourceConfig* config) = 0;
+
+    static std::shared_ptr<IResourceSprites> Current();
+    static std::shared_ptr<IResourceSprites> Install(std::shared_ptr<IResourceSprites> next);
+};
+
+// Answers every row with one sprite named after the row's key (or null without a row).
+class SettableResourceSprites final : public IResourceSprites {
+public:
+    ~SettableResourceSprites() override;
+    std::shared_ptr<const Platform::Sprite> GetSprite(const Model::Configs::ResourceConfig* config) override;
+    std::vector<const Model::Configs::ResourceConfig*> Requested;
 };
 
 }  // namespace Client

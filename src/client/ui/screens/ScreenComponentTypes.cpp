@@ -6,6 +6,7 @@
 #include "client/ui/screens/UIPopupSettings.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/ui/screens/UIScreenMenu.h"
+#include "client/ui/screens/UIArmy.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -23,6 +24,7 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIPageTerritoryElement>();
     ResourceTypes::Register<UIPlayerId>();
     RegisterSettingsPopupTypes();
+    RegisterBattleHudHeaderTypes();
 }
 
 }  // namespace Client

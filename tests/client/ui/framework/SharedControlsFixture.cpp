@@ -32,6 +32,18 @@ struct QuietArenaPass final : Meta::Managers::BattlePassArenaManager {
 
 }  // namespace
 
+void RegisterWalletServices(Meta::Core::ServiceLocation::IServiceLocator& locator,
+                            Model::Configs::IConfigManager& configs,
+                            const std::shared_ptr<Client::BufferedBusPublisher>& publisher) {
+    locator.Register<Model::Configs::IConfigManager>(
+        std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), &configs));
+    locator.Register<Meta::Core::Bus::IBusPublisher>(publisher);
+    locator.Register<Meta::Managers::BattlePassManager>(std::make_shared<QuietPass>());
+    locator.Register<Meta::Managers::BattlePassArenaManager>(std::make_shared<QuietArenaPass>());
+    Meta::Dependencies::RegisterEconomy(locator);
+    Meta::Dependencies::RegisterServerWallet(locator);
+}
+
 struct WalletState : MetaStateTesting::MetaState, Client::ILocalizationSource {
     WalletState() {
         config.SetTable("currency", R"({"gold": {"Key": "gold"}, "gems": {"Key": "gems"}})");
@@ -43,13 +55,7 @@ struct WalletState : MetaStateTesting::MetaState, Client::ILocalizationSource {
             "caption_enemy": {"key": "caption_enemy", "value": "enemy_text"}})");
         config.SetFile("/localization/en.json", R"({"glow_text": "Glow {0}", "fog_text": "Fog", "you_text": "You",
             "neutral_text": "Neutral", "enemy_text": "Enemy"})");
-        locator.Register<Model::Configs::IConfigManager>(
-            std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()));
-        locator.Register<Meta::Core::Bus::IBusPublisher>(publisher);
-        locator.Register<Meta::Managers::BattlePassManager>(std::make_shared<QuietPass>());
-        locator.Register<Meta::Managers::BattlePassArenaManager>(std::make_shared<QuietArenaPass>());
-        Meta::Dependencies::RegisterEconomy(locator);
-        Meta::Dependencies::RegisterServerWallet(locator);
+        RegisterWalletServices(locator, *config.Manager(), publisher);
         clock->SetTimestamp(1'700'000'000);
     }
 

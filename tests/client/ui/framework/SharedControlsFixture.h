@@ -18,7 +18,19 @@ namespace Meta::Managers {
 class IPlayerWalletManager;
 }
 
+namespace Meta::Core::ServiceLocation {
+class IServiceLocator;
+}
+namespace Client {
+class BufferedBusPublisher;
+}
+
 namespace UiTests {
+
+// The bundled tables' economy with the wallet over the locator's save, the passes quiet.
+void RegisterWalletServices(Meta::Core::ServiceLocation::IServiceLocator& locator,
+                            Model::Configs::IConfigManager& configs,
+                            const std::shared_ptr<Client::BufferedBusPublisher>& publisher);
 
 struct WalletState;
 

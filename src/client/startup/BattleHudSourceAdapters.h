@@ -1,0 +1,46 @@
+#pragma once
+// The battle HUD's sources over the managers that implement them: the arena flow's players,
+// the auto-battle switch, the regression runner and the resource sprites.
+
+#include <memory>
+
+#include "client/ui/framework/BattleHudSources.h"
+#include "client/ui/framework/UIServiceSlots.h"
+
+namespace Client::Startup {
+
+class ArenaHudFromManager final : public IArenaHudSource {
+public:
+    ~ArenaHudFromManager() override;
+    std::string PlayerAvatarId() const override;
+    std::string PlayerName() const override;
+    std::string OpponentAvatarId() const override;
+    std::string OpponentNickname() const override;
+    std::vector<Meta::Army::Modifier> CurrentOpponentModifiers() const override;
+};
+
+class AutoBattleFromManager final : public IAutoBattleSwitch {
+public:
+    ~AutoBattleFromManager() override;
+    bool IsEnabled() const override;
+    int32_t AddEnabledChanged(std::function<void()> handler) override;
+    void RemoveEnabledChanged(int32_t handle) override;
+};
+
+class AutoTestRunnerFromService final : public IAutoTestRunnerControl {
+public:
+    ~AutoTestRunnerFromService() override;
+    void NextTest() override;
+    void RestartTest() override;
+    std::string GetCurrentTestName() const override;
+};
+
+class ResourceSpritesFromManager final : public IResourceSprites {
+public:
+    ~ResourceSpritesFromManager() override;
+    std::shared_ptr<const Platform::Sprite> GetSprite(const Model::Configs::ResourceConfig* config) override;
+};
+
+void InstallBattleHudSources();
+
+}  // namespace Client::Startup
