@@ -8,6 +8,7 @@
 #include "client/persistence/assets/ResourcesManager.h"
 #include "client/startup/modes/AutoBattleManager.h"
 #include "client/startup/modes/BattleAutoTestRunner.h"
+#include "client/startup/modes/BossManager.h"
 
 namespace Client::Startup {
 
@@ -85,8 +86,20 @@ std::shared_ptr<const Platform::Sprite> ResourceSpritesFromManager::GetSprite(co
     return ResourcesController::ResourcesManager::Instance().GetSprite(config);
 }
 
+BossDamageRewardFromManager::~BossDamageRewardFromManager() = default;
+
+const Model::Configs::BossBattleRewardConfig* BossDamageRewardFromManager::GetCurrentDamageReward() {
+    try {
+        return ServiceLocator::Instance().GetInstance<Managers::BossManager>()->GetCurrentDamageReward();
+    } catch (const Ember::Exception&) {
+        // No boss manager (a battle played without the lobby): no reward reached.
+        return nullptr;
+    }
+}
+
 void InstallBattleHudSources() {
     IArenaHudSource::Install(std::make_shared<ArenaHudFromManager>());
+    IBossDamageReward::Install(std::make_shared<BossDamageRewardFromManager>());
     IAutoBattleSwitch::Install(std::make_shared<AutoBattleFromManager>());
     IAutoTestRunnerControl::Install(std::make_shared<AutoTestRunnerFromService>());
     IResourceSprites::Install(std::make_shared<ResourceSpritesFromManager>());

@@ -41,6 +41,13 @@ public:
     std::shared_ptr<const Platform::Sprite> GetSprite(const Model::Configs::ResourceConfig* config) override;
 };
 
+// The boss hunt's reached damage reward, from the boss manager of the process locator.
+class BossDamageRewardFromManager final : public IBossDamageReward {
+public:
+    ~BossDamageRewardFromManager() override;
+    const Model::Configs::BossBattleRewardConfig* GetCurrentDamageReward() override;
+};
+
 void InstallBattleHudSources();
 
 }  // namespace Client::Startup
