@@ -6,6 +6,7 @@
 #include "client/battle/service/UIButtonReturnFromBattleSettings.h"
 #include "client/core/ServiceLocator.h"
 #include "client/persistence/assets/BundlesSpriteService.h"
+#include "client/ui/screens/BattleHudButtons.h"
 #include "client/ui/shop/services/CurrencyRedirector.h"
 #include "platform/SceneNode.h"
 
@@ -82,6 +83,7 @@ void InstallUiServiceSlots() {
     BattleCameraRay::Install(std::make_shared<BattleCameraRayFromController>());
     IBattleWarControl::Install(std::make_shared<BattleWarControlFromService>());
     ICurrencyRedirector::Install(std::make_shared<CurrencyRedirector>());
+    InstallBattleHudSeams();
 }
 
 }  // namespace Client::Startup

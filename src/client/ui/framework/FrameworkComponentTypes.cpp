@@ -15,6 +15,7 @@
 #include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/framework/UIMeshEffects.h"
 #include "client/ui/framework/UIReminder.h"
+#include "client/ui/framework/UIHeroHealthBarView.h"
 #include "client/ui/framework/UISlotMachine.h"
 #include "client/ui/framework/UISquadInfo.h"
 #include "platform/resources/ResourceTypes.h"
@@ -55,6 +56,7 @@ void RegisterFrameworkComponentTypes() {
     RegisterLobbyElementTypes();
     ResourceTypes::Register<UICardSwipesController>();
     ResourceTypes::Register<InfinityScrollRect>();
+    ResourceTypes::Register<UIHeroHealthBarView>();
 }
 
 }  // namespace Client

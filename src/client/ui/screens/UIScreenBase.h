@@ -40,7 +40,13 @@ class UIScreenHonorHunt final : public UIScreenStandIn {
 public:
     UIScreenHonorHunt();
     ~UIScreenHonorHunt() override;
+    // Until the boss-season screen is built: counts the refreshes asked for.
+    void RefreshContent() { ++refreshes_; }
+    int32_t Refreshes() const { return refreshes_; }
     static const Platform::SerializedMembers<UIScreenHonorHunt>& Serialized();
+
+private:
+    int32_t refreshes_ = 0;
 };
 
 class UIScreenBrambleSiege final : public UIScreenStandIn {
