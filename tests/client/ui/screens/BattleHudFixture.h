@@ -90,6 +90,9 @@ public:
 class TestAbilities final : public Battle::PlayerAbilitiesSystem {
 public:
     ~TestAbilities() override;
+    // Stands alone: no abilities of its own to make.
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator&) override {}
+    void TearDown() override {}
     Battle::IPlayerAbility* GetPlayerAbility(const std::string& key) override {
         ++Lookups;
         auto found = Abilities.find(key);
