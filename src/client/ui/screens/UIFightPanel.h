@@ -112,6 +112,7 @@ public:
     void SetContent(Battle::AttackMachineState* state);
     // The icon's own copy of its material.
     const std::shared_ptr<Platform::Material>& Material() const { return material_; }
+    const Battle::AttackMachineState* MachineState() const { return machineState_; }
     static const Platform::SerializedMembers<UIBossAbility>& Serialized();
 
 protected:
