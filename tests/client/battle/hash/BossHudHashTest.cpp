@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -75,6 +76,12 @@ TEST_F(BossHudHashTest, TheKrakensFlaggedAbilitiesGetAnIconEachThatFollowsItsCoo
     std::set<const Platform::Material*> materials;
     int32_t swingFrames = 0;
     int32_t flashingInSwing = 0;
+    // Per icon: frames into the current swing, or frames since the last one ended.
+    std::map<const UIBossAbility*, int32_t> inSwing;
+    std::map<const UIBossAbility*, int32_t> sinceSwing;
+    bool fullFlashInLongSwing = false;
+    bool longSwing = false;
+    bool fadedAfterSwing = true;
     bool cooldownSeen = false;
     bool darknessFollowsFill = true;
     int32_t mostEaten = 0;
@@ -112,9 +119,21 @@ TEST_F(BossHudHashTest, TheKrakensFlaggedAbilitiesGetAnIconEachThatFollowsItsCoo
                 const float darkness = material.GetFloat("_CooldownBorderDarkness");
                 darknessFollowsFill = darknessFollowsFill && darkness == (fill >= 1.0f ? 1.0f : 0.05f);
                 const auto state = view->MachineState()->State();
+                const float flash = material.GetFloat("_FlashEmissive");
                 if (state == Battle::AttackState::PreAttack || state == Battle::AttackState::PostAttack) {
                     ++swingFrames;
-                    if (material.GetFloat("_FlashEmissive") > 0.0f) ++flashingInSwing;
+                    if (flash > 0.0f) ++flashingInSwing;
+                    sinceSwing[view.get()] = 0;
+                    // A flash started once per swing reaches its end value after 0.2 s; one
+                    // restarted every frame would not.
+                    if (++inSwing[view.get()] > 12) {
+                        longSwing = true;
+                        fullFlashInLongSwing = fullFlashInLongSwing || flash >= 29.9f;
+                    }
+                } else {
+                    inSwing[view.get()] = 0;
+                    // 0.8 s after a swing the flash is out.
+                    if (++sinceSwing[view.get()] > 42 && flash != 0.0f) fadedAfterSwing = false;
                 }
             }
             Platform::SceneNode* tentacle = Child(*hud, "Tentacle");
@@ -141,6 +160,10 @@ TEST_F(BossHudHashTest, TheKrakensFlaggedAbilitiesGetAnIconEachThatFollowsItsCoo
     EXPECT_TRUE(darknessFollowsFill);
     EXPECT_GT(swingFrames, 0);
     EXPECT_GT(flashingInSwing, 0);
+    // The tentacle's swings last long enough for a flash to reach its end.
+    EXPECT_TRUE(longSwing);
+    EXPECT_TRUE(fullFlashInLongSwing);
+    EXPECT_TRUE(fadedAfterSwing);
     EXPECT_TRUE(counterShown);
     EXPECT_FALSE(eatenCaption.empty());
     EXPECT_LE(std::stoi(eatenCaption), mostEaten);
