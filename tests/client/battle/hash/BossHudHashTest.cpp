@@ -124,9 +124,9 @@ TEST_F(BossHudHashTest, TheKrakensFlaggedAbilitiesGetAnIconEachThatFollowsItsCoo
                     ++swingFrames;
                     if (flash > 0.0f) ++flashingInSwing;
                     sinceSwing[view.get()] = 0;
-                    // A flash started once per swing reaches its end value after 0.2 s; one
-                    // restarted every frame would not.
-                    if (++inSwing[view.get()] > 12) {
+                    // A flash started once per swing is at its end value 0.2 s in; one restarted
+                    // every frame would still be on its way.
+                    if (++inSwing[view.get()] == 12) {
                         longSwing = true;
                         fullFlashInLongSwing = fullFlashInLongSwing || flash >= 29.9f;
                     }
