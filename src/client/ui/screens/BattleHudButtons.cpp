@@ -34,6 +34,7 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIStyleSwitchers.h"
 #include "client/ui/screens/BattleHudSeams.h"
+#include "client/ui/screens/RegisteredWindows.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
@@ -93,18 +94,6 @@ void ShowHint(const std::string& key) {
     if (auto ui = UIManager::Instance()) ui->ShowHint(Localization::Get(key));
 }
 
-// A window of a screen folder this one does not include, by its registered names.
-void OpenWindow(std::string_view windowName, std::string_view setupName, bool useAsync) {
-    auto ui = UIManager::Instance();
-    const OverlayClass* window = UIManager::FindOverlayClass(windowName);
-    const UIManager::SetupFactory setup = UIManager::FindSetupClass(setupName);
-    if (!ui || window == nullptr || setup == nullptr) {
-        Platform::Engine::Current()->LogError(Ember::Format("{0} is not registered", windowName));
-        return;
-    }
-    ui->ActivateWindow(*window, setup(), ActivationSettings(useAsync));
-}
-
 void ReportClick(const std::string& eventName, AnalyticsPayload payload) {
     MetricsWrapper::Instance().ReportEvent(eventName, std::move(payload));
 }
@@ -138,7 +127,7 @@ void ToggleVipDescriptionPanel(const Platform::NodeHandle& panel, const std::str
 
 void OpenVipWindow(const Platform::NodeHandle& panel) {
     NodeActivation::SetActive(panel, false);
-    OpenWindow("Client.UIWindowVip", "Client.UISetupWindowVip", true);
+    OpenRegisteredWindow("Client.UIWindowVip", "Client.UISetupWindowVip", true);
 }
 
 // Game speed.

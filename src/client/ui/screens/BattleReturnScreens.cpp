@@ -1,36 +1,18 @@
 #include "client/ui/screens/BattleReturnScreens.h"
 
 #include "base/Exceptions.h"
-#include "base/Format.h"
 #include "battle/setup/BattleContext.h"
 #include "battle/world/IBattleService.h"
 #include "battle/setup/BattleService.h"
 #include "client/core/FindService.h"
 #include "client/core/ServiceLocator.h"
-#include "client/ui/framework/UIManager.h"
+#include "client/ui/screens/RegisteredWindows.h"
 #include "client/ui/screens/UIScreenBase.h"
 #include "client/ui/screens/UIScreenController.h"
-#include "platform/Engine.h"
 
 namespace Client {
 
 using Meta::Modes::BattleMode;
-
-namespace {
-
-void OpenWindowNow(std::string_view windowName, std::string_view setupName) {
-    auto ui = UIManager::Instance();
-    const OverlayClass* window = UIManager::FindOverlayClass(windowName);
-    const UIManager::SetupFactory setup = UIManager::FindSetupClass(setupName);
-    if (!ui || window == nullptr || setup == nullptr) {
-        Platform::Engine::Current()->LogError(Ember::Format("{0} is not registered", windowName));
-        return;
-    }
-    // Open when the return ends.
-    ui->ActivateWindow(*window, setup(), ActivationSettings(false));
-}
-
-}  // namespace
 
 BattleReturnScreens::BattleReturnScreens() = default;
 BattleReturnScreens::~BattleReturnScreens() = default;
@@ -51,7 +33,8 @@ void BattleReturnScreens::Return() {
         case BattleMode::Missions:
         case BattleMode::MissionsHard:
             if (screens) screens->SwitchScreenToPage(PageIdentifier::Territory);
-            OpenWindowNow("Client.UIWindowHeadHunt2", "Client.UISetupWindowHeadHunt2");
+            // Open when the return ends.
+            OpenRegisteredWindow("Client.UIWindowHeadHunt2", "Client.UISetupWindowHeadHunt2", false);
             return;
         case BattleMode::Arena:
             ReturnFromArena();
@@ -66,7 +49,7 @@ void BattleReturnScreens::Return() {
             return;
         case BattleMode::Library:
             if (screens) screens->SwitchScreenToPage(PageIdentifier::Territory);
-            OpenWindowNow("Client.UIWindowLibrary", "Client.UISetupWindowLibrary");
+            OpenRegisteredWindow("Client.UIWindowLibrary", "Client.UISetupWindowLibrary", false);
             return;
         default:
             break;

@@ -131,7 +131,7 @@ void UIFightPanel::RefreshAll() {
     if (auto flag = flagAbility_.lock()) flag->SetVisibility(flag->IsEnabled());
     if (auto hero = heroAbility_.lock()) {
         auto heroes = FindService<Meta::Managers::HeroesManager>(Locator());
-        const auto& key = heroes ? heroes->ActiveHeroKey() : Meta::Managers::HeroesManager::HeroKey();
+        const Meta::Managers::HeroesManager::HeroKey key = heroes ? heroes->ActiveHeroKey() : std::nullopt;
         hero->SetVisibility(key.has_value() && !key->empty());
     }
     if (auto bossButton = bossPlayerAbility_.lock()) {

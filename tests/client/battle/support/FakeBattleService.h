@@ -3,6 +3,8 @@
 // whether a war runs.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/world/IBattleService.h"
 #include "records/modes/BattleInfo.h"
@@ -17,16 +19,22 @@ public:
     bool IsWarRunning() const override { return WarRunning; }
     void SetupContext(std::shared_ptr<Battle::BattleContext>) override {}
     void StartWar() override { WarRunning = true; }
-    int32_t PlayerUnitsCount() const override { return 0; }
-    int32_t EnemyUnitsCount() const override { return 0; }
+    int32_t PlayerUnitsCount() const override { return Players; }
+    int32_t EnemyUnitsCount() const override { return Enemies; }
     FixMath::F64Vec3 FlagPosition() const override { return {}; }
     Battle::BattleResult CancelWar() override { return {}; }
-    void FreeResources() override {}
+    void FreeResources() override {
+        if (Calls != nullptr) Calls->push_back("FreeResources");
+    }
     void SetFlagPosition(FixMath::F64Vec3) override {}
 
     Meta::Modes::BattleInfo Info;
     Meta::Modes::BattleMode Mode = Meta::Modes::BattleMode::Campaign;
     bool WarRunning = false;
+    int32_t Players = 0;
+    int32_t Enemies = 0;
+    // When given, the calls that free the battle are written here.
+    std::vector<std::string>* Calls = nullptr;
 };
 
 }  // namespace Client::Tests

@@ -39,7 +39,6 @@ private:
 
 }  // namespace
 
-HudBattleService::~HudBattleService() = default;
 TestAbility::~TestAbility() = default;
 TestBossAbility::~TestBossAbility() = default;
 TestAbilities::~TestAbilities() = default;
@@ -71,7 +70,10 @@ BattleHudFixture::~BattleHudFixture() = default;
 
 void BattleHudFixture::SetUp() {
     ScreensFixture::SetUp();
-    battleService_ = std::make_shared<HudBattleService>(calls_);
+    battleService_ = std::make_shared<Client::Tests::FakeBattleService>();
+    battleService_->Calls = &calls_;
+    battleService_->Players = 1;
+    battleService_->Enemies = 1;
     modes_ = std::make_shared<RecordingModeClients>(calls_);
     battlefield_ = std::make_shared<Battle::TestKit::FakeBattlefieldService>();
     auto& locator = Client::ServiceLocator::Instance();

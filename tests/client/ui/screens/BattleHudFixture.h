@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ScreensFixture.h"
+#include "../../battle/support/FakeBattleService.h"
 #include "battle/input/CommandsSystem.h"
 #include "battle/setup/IBossPlayerAbility.h"
 #include "battle/setup/PlayerAbilitiesSystem.h"
@@ -25,31 +26,6 @@ class FakeBattlefieldService;
 }
 
 namespace ScreenTests {
-
-class HudBattleService final : public Battle::IBattleService {
-public:
-    ~HudBattleService() override;
-    const Meta::Modes::BattleInfo* GetBattleInfo() const override { return &Info; }
-    Battle::CharacterGroup WinnerGroup() const override { return Battle::CharacterGroup::Player; }
-    Meta::Modes::BattleMode CurrentBattleMode() const override { return Mode; }
-    bool IsWarRunning() const override { return WarRunning; }
-    void SetupContext(std::shared_ptr<Battle::BattleContext>) override {}
-    void StartWar() override { WarRunning = true; }
-    int32_t PlayerUnitsCount() const override { return Players; }
-    int32_t EnemyUnitsCount() const override { return Enemies; }
-    FixMath::F64Vec3 FlagPosition() const override { return {}; }
-    Battle::BattleResult CancelWar() override { return {}; }
-    void FreeResources() override { Calls.push_back("FreeResources"); }
-    void SetFlagPosition(FixMath::F64Vec3) override {}
-
-    Meta::Modes::BattleInfo Info;
-    Meta::Modes::BattleMode Mode = Meta::Modes::BattleMode::Campaign;
-    bool WarRunning = false;
-    int32_t Players = 1;
-    int32_t Enemies = 1;
-    std::vector<std::string>& Calls;
-    explicit HudBattleService(std::vector<std::string>& calls) : Calls(calls) {}
-};
 
 class TestAbility : public virtual Battle::IPlayerAbility {
 public:
@@ -184,7 +160,7 @@ protected:
     bool Shows(const std::string& text);
 
     std::vector<std::string> calls_;
-    std::shared_ptr<HudBattleService> battleService_;
+    std::shared_ptr<Client::Tests::FakeBattleService> battleService_;
     std::shared_ptr<TestAbilities> abilities_ = std::make_shared<TestAbilities>();
     std::shared_ptr<RecordingModeClients> modes_;
     std::shared_ptr<Battle::CommandsSystem> commands_;
