@@ -20,9 +20,7 @@
 #include "client/ui/screens/BattleReturnScreens.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
-#include "platform/ui/Label.h"
-
-#include <algorithm>
+#include "platform/ui/UiDump.h"
 
 namespace ScreenTests {
 
@@ -172,21 +170,7 @@ std::vector<std::string> BattleHudFixture::Queued() const {
     return names;
 }
 
-namespace {
-
-void Texts(const Platform::SceneNode& node, std::vector<std::string>& out) {
-    if (!node.ActiveInHierarchy()) return;
-    if (auto label = node.GetComponent<Platform::Label>()) out.push_back(label->Text());
-    for (const auto& child : node.Children()) Texts(*child, out);
-}
-
-}  // namespace
-
-bool BattleHudFixture::Shows(const std::string& text) {
-    std::vector<std::string> texts;
-    for (auto* root : Engine().SceneRoots()) Texts(*root, texts);
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
+bool BattleHudFixture::Shows(const std::string& text) { return !Platform::UiDump::FindByText(text).empty(); }
 
 void BattleHudFixture::SetCanStart(bool canStart) {
     if (auto* field = battlefield_->CurrentBattlefield()) {
