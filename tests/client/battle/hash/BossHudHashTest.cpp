@@ -117,7 +117,9 @@ TEST_F(BossHudHashTest, TheKrakensFlaggedAbilitiesGetAnIconEachThatFollowsItsCoo
                 const float fill = material.GetFloat("_Cooldown");
                 cooldownSeen = cooldownSeen || (fill > 0.0f && fill < 1.0f);
                 const float darkness = material.GetFloat("_CooldownBorderDarkness");
-                darknessFollowsFill = darknessFollowsFill && darkness == (fill >= 1.0f ? 1.0f : 0.05f);
+                const float desaturate = material.GetFloat("_Desaturate");
+                darknessFollowsFill = darknessFollowsFill && darkness == (fill >= 1.0f ? 1.0f : 0.05f) &&
+                                      desaturate == (fill >= 1.0f ? 0.0f : 1.0f);
                 const auto state = view->MachineState()->State();
                 const float flash = material.GetFloat("_FlashEmissive");
                 if (state == Battle::AttackState::PreAttack || state == Battle::AttackState::PostAttack) {
