@@ -1,7 +1,8 @@
 // The fight panel's boss part on the client side of the harness: in the kraken record the panel
 // builds one icon per boss ability marked for the battle UI, each with its own material that
 // follows the ability's cooldown and flashes while the boss swings it; the tentacle counter
-// counts the eaten units; and every step hashes as the headless one.
+// counts the eaten units; a boss level-up rebuilds the icons; and every step hashes as the
+// headless one.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "battle/combat/AttackState.h"
 #include "battle/combat/TentacleMachineState.h"
 #include "battle/setup/BattleBossManager.h"
+#include "battle/world/BusEvents.h"
 #include "battle/world/Unit.h"
 #include "client/core/IBossBattleStarter.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
@@ -87,6 +89,10 @@ TEST_F(BossHudHashTest, TheKrakensFlaggedAbilitiesGetAnIconEachThatFollowsItsCoo
     int32_t mostEaten = 0;
     std::string eatenCaption;
     bool counterShown = false;
+    // A level-up of the boss rebuilds the icons for its level; one of another unit does not.
+    std::weak_ptr<UIBossAbility> beforeLevelUp;
+    bool keptOnOtherLevelUp = false;
+    bool rebuiltOnBossLevelUp = false;
     const HashRun run = BattleHashHarness::Play(
         "boss_mire_kraken", {0.02}, 1, 6000,
         [&](int32_t frame) {
@@ -101,6 +107,19 @@ TEST_F(BossHudHashTest, TheKrakensFlaggedAbilitiesGetAnIconEachThatFollowsItsCoo
             }
             if (hud == nullptr) return;
             Platform::SceneNode* icons = Child(*Child(*Child(*hud, "Fight"), "BossMode"), "Icons");
+            auto* bossUnit = ServiceLocator::Instance().GetInstance<Battle::BattleBossManager>()->UnitBoss();
+            if (frame == 200 && bossUnit != nullptr && icons->Children().size() == 1) {
+                beforeLevelUp = icons->Children().front()->GetComponent<UIBossAbility>();
+                Battle::Unit other;
+                ServiceBus::Instance().Publish(BusEvents::Abilities::EventUnitBattleLevelUp(&other));
+                keptOnOtherLevelUp = !icons->Children().front()->IsDestroyed();
+                ServiceBus::Instance().Publish(BusEvents::Abilities::EventUnitBattleLevelUp(bossUnit));
+            }
+            // The old icon went at the end of the frame; its place holds a new one.
+            if (frame == 201) {
+                rebuiltOnBossLevelUp = icons->Children().size() == 1 &&
+                                       icons->Children().front()->GetComponent<UIBossAbility>() != beforeLevelUp.lock();
+            }
             if (iconAbilities.empty()) {
                 for (const auto& icon : icons->Children()) {
                     auto view = icon->GetComponent<UIBossAbility>();
@@ -166,6 +185,8 @@ TEST_F(BossHudHashTest, TheKrakensFlaggedAbilitiesGetAnIconEachThatFollowsItsCoo
     EXPECT_TRUE(longSwing);
     EXPECT_TRUE(fullFlashInLongSwing);
     EXPECT_TRUE(fadedAfterSwing);
+    EXPECT_TRUE(keptOnOtherLevelUp);
+    EXPECT_TRUE(rebuiltOnBossLevelUp);
     EXPECT_TRUE(counterShown);
     EXPECT_FALSE(eatenCaption.empty());
     EXPECT_LE(std::stoi(eatenCaption), mostEaten);
