@@ -15,9 +15,11 @@
 #include "client/ui/framework/GameTimeController.h"
 #include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIStyleSwitchers.h"
 #include "client/ui/screens/BattleHudButtons.h"
 #include "client/ui/screens/BattleHudSeams.h"
 #include "client/ui/screens/UIScreenBase.h"
+#include "meta/army/HeroEvents.h"
 #include "meta/army/PlayerManager.h"
 #include "meta/army/SquadEvents.h"
 #include "meta/army/TutorialManager.h"
@@ -229,10 +231,17 @@ TEST_F(BattleHudButtonsTest, StartIsClickableOnlyWhileTheBattleCanStartAndFollow
     SetCanStart(false);
     Show("Settings");
     auto start = View<Client::UIButtonStartBattle>("Settings/Start");
+    auto style = View<Client::UIButtonStyleSwitcher>("Settings/Start");
     EXPECT_FALSE(start->ReceiveClicks());
+    EXPECT_EQ(style->CurrentStyle(), Client::UIButtonStyle::Gray);
     SetCanStart(true);
     Client::ServiceBus::Instance().Publish(Meta::Managers::EventSquadsChangedBattlefield());
     EXPECT_TRUE(start->ReceiveClicks());
+    EXPECT_EQ(style->CurrentStyle(), Client::UIButtonStyle::Gold);
+    SetCanStart(false);
+    Client::ServiceBus::Instance().Publish(Meta::Managers::EventHeroActivated(nullptr));
+    EXPECT_FALSE(start->ReceiveClicks());
+    EXPECT_EQ(style->CurrentStyle(), Client::UIButtonStyle::Gray);
 }
 
 TEST_F(BattleHudButtonsTest, AStartThatCanStartGoesToTheFightAndABossStartAsksTheServerFirst) {
