@@ -439,6 +439,10 @@ void ClientBattleRun::AfterUpdate() {
     const Battle::Battlefield* battlefield = owner ? owner->CurrentBattlefield() : nullptr;
     const int32_t hash = battlefield ? Battle::BattlefieldHashCalculator::Calculate(*battlefield) : 0;
     record_.StepHashes.push_back(hash);
+    // Commands the HUD queued while the battle ran belong to its input.
+    if (auto commands = Client::ServiceLocator::Instance().GetInstance<Battle::CommandsSystem>()) {
+        record_.Commands = commands->CommandsQueue;
+    }
     record_.ShaderGTime = shaderClock_->GTime;
     record_.Outcome.Steps = lastStep_;
     record_.Outcome.Hash = hash;

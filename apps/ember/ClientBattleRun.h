@@ -86,7 +86,8 @@ struct ClientBattleReportTotals {
 std::string FormatReportTotals(const std::string& side, const ClientBattleReportTotals& totals);
 
 // What the run saw: the outcome as the battle job prints it, the hash after each step, the
-// battle input the start logged, the command queue right after the start and the report's totals.
+// battle input the start logged, the command queue (from the start, with what the player's
+// buttons queued up to the last step) and the report's totals.
 struct ClientBattleRecord {
     BattleOutcome Outcome;
     std::vector<int32_t> StepHashes;

@@ -130,6 +130,9 @@
 #include "client/startup/DependenciesSettings.h"
 #include "client/startup/EntryPoint.h"
 #include "client/startup/modes/ArenaManager.h"
+#include "client/startup/modes/AutoBattleManager.h"
+#include "client/ui/screens/BattleHudButtons.h"
+#include "client/ui/screens/BattleReturnScreens.h"
 #include "client/startup/modes/BattleAutoTestRunner.h"
 #include "client/startup/modes/LevelServiceClient.h"
 #include "client/startup/modes/RewardManagerClient.h"
@@ -436,6 +439,14 @@ void RegisterBattleService(IServiceLocator& locator) {
     locator.Register<Startup::LocationSwitchFromManager>();
     locator.RegisterInterface<IBattleLocationSwitch, Startup::LocationSwitchFromManager>();
     locator.Register<IBattleCameraTargets>(std::make_shared<Startup::CameraTargetsFromController>());
+    // Where leaving a battle's set-up goes, by its mode; the HUD's doors to the managers.
+    locator.Register<IBattleReturn>(std::make_shared<BattleReturnScreens>());
+    auto& hud = BattleHudDoors::Current();
+    hud.AutoBattle = []() -> IAutoBattle* {
+        return Managers::AutoBattleManager::HasInstance() ? Managers::AutoBattleManager::Instance() : nullptr;
+    };
+    hud.SetupCampaignArmies = [&locator] { locator.GetInstance<Managers::LevelServiceClient>()->SetupArmies(); };
+    hud.SetupLastArenaContext = [] { Managers::ArenaManager::Instance()->SetupLastContext(); };
 }
 
 void RegisterSystemsManagerUpdater(IServiceLocator& locator) {

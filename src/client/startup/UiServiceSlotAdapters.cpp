@@ -7,6 +7,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/persistence/assets/BundlesSpriteService.h"
 #include "client/startup/BattleHudSourceAdapters.h"
+#include "client/ui/screens/BattleHudButtons.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/ui/shop/services/CurrencyRedirector.h"
 #include "platform/SceneNode.h"
@@ -93,6 +94,7 @@ void InstallUiServiceSlots() {
     ICurrencyRedirector::Install(std::make_shared<CurrencyRedirector>());
     GameScreenSwitch::Install(std::make_shared<GameScreenSwitchFromController>());
     InstallBattleHudSources();
+    InstallBattleHudSeams();
 }
 
 }  // namespace Client::Startup

@@ -3,6 +3,10 @@
 #include <array>
 
 #include "battle/world/BattleEvents.h"
+#include "battle/world/BusEvents.h"
+#include "battle/world/Damage.h"
+#include "battle/world/HealthService.h"
+#include "config/battle/IUnitStats.h"
 #include "battle/world/Unit.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/runtime/HeroPointsManager.h"
@@ -17,7 +21,9 @@
 #include "client/core/events/EventGameStateChanged.h"
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/framework/SquadDragServices.h"
+#include "client/ui/framework/UIHeroHealthBarView.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/util/F64Convert.h"
 #include "client/ui/framework/UIServiceSlots.h"
 #include "meta/army/HeroesManager.h"
 #include "platform/Engine.h"
@@ -55,12 +61,66 @@ void SetNodeActive(Platform::SceneNode* node, bool active) {
 }  // namespace
 
 UIHeroHealthBar::UIHeroHealthBar() : Platform::Component(Platform::ComponentUpdates::LateUpdate) {}
-UIHeroHealthBar::~UIHeroHealthBar() = default;
+UIHeroHealthBar::~UIHeroHealthBar() { Listen(false); }
 HealthBarSettings::~HealthBarSettings() = default;
 
 const Platform::SerializedMembers<UIHeroHealthBar>& UIHeroHealthBar::Serialized() {
-    static const Platform::SerializedMembers<UIHeroHealthBar> members{};
+    using M = Platform::SerializedMembers<UIHeroHealthBar>;
+    static const M members{M::Member<&UIHeroHealthBar::healthBarView_>("_healthBarView")};
     return members;
+}
+
+void UIHeroHealthBar::SetHero(::Battle::Unit* hero) {
+    hero_ = hero;
+    if (auto view = healthBarView_.lock()) {
+        view->SetContent(1.0f, hero != nullptr && hero->Stats ? std::to_string(hero->Stats->Level()) : std::string());
+    }
+    Listen(hero != nullptr);
+}
+
+void UIHeroHealthBar::OnDestroy() { Listen(false); }
+
+void UIHeroHealthBar::Listen(bool listen) {
+    if (listen == listening_) return;
+    listening_ = listen;
+    namespace Health = BusEvents::Units::HealthAbilities;
+    namespace Modifiers = BusEvents::Units::Modifiers;
+    auto& bus = ServiceBus::Instance();
+    if (listen) {
+        bus.Subscribe<Modifiers::EventUnitHealthModifier>(this, &UIHeroHealthBar::OnHealthModifier);
+        bus.Subscribe<Health::EventUnitDamaged>(this, &UIHeroHealthBar::OnDamaged);
+        bus.Subscribe<Health::EventUnitHealed>(this, &UIHeroHealthBar::OnHealed);
+        bus.Subscribe<::Battle::EventUnitKilled>(this, &UIHeroHealthBar::OnKilled);
+    } else {
+        bus.Unsubscribe<Modifiers::EventUnitHealthModifier>(this, &UIHeroHealthBar::OnHealthModifier);
+        bus.Unsubscribe<Health::EventUnitDamaged>(this, &UIHeroHealthBar::OnDamaged);
+        bus.Unsubscribe<Health::EventUnitHealed>(this, &UIHeroHealthBar::OnHealed);
+        bus.Unsubscribe<::Battle::EventUnitKilled>(this, &UIHeroHealthBar::OnKilled);
+    }
+}
+
+void UIHeroHealthBar::UpdateValue(const ::Battle::Unit* unit) {
+    if (unit == nullptr || unit != hero_) return;
+    auto health = FindService<::Battle::HealthService>(ServiceLocator::Instance());
+    auto view = healthBarView_.lock();
+    if (health && view) view->SetContent(F64Convert::ToEngine(health->GetNormalizedHealth(*unit)));
+}
+
+void UIHeroHealthBar::OnHealthModifier(const BusEvents::Units::Modifiers::EventUnitHealthModifier& e) { UpdateValue(e.Unit); }
+
+void UIHeroHealthBar::OnDamaged(const BusEvents::Units::HealthAbilities::EventUnitDamaged& e) {
+    if (e.Damage != nullptr) UpdateValue(e.Damage->Target);
+}
+
+void UIHeroHealthBar::OnHealed(const BusEvents::Units::HealthAbilities::EventUnitHealed& e) {
+    if (e.Heal != nullptr) UpdateValue(e.Heal->Target);
+}
+
+void UIHeroHealthBar::OnKilled(const ::Battle::EventUnitKilled& e) {
+    if (e.Unit == nullptr || e.Unit != hero_) return;
+    hero_ = nullptr;
+    Listen(false);
+    SetNodeActive(Node(), false);
 }
 
 const Platform::SerializedMembers<HealthBarSettings>& HealthBarSettings::Serialized() {

@@ -17,6 +17,13 @@
 #include "services/IServiceLocator.h"
 #include "services/LazyService.h"
 
+namespace BusEvents::Units::HealthAbilities {
+class EventUnitDamaged;
+class EventUnitHealed;
+}  // namespace BusEvents::Units::HealthAbilities
+namespace BusEvents::Units::Modifiers {
+class EventUnitHealthModifier;
+}
 namespace Battle {
 class EventUnitCreated;
 class EventUnitDisposed;
@@ -34,15 +41,20 @@ namespace Client {
 
 class EventGameStateChanged;
 class EventInventoryVisibility;
+class UIHeroHealthBarView;
 class ViewService;
 
-// A hero's bar: bound to its unit, hung at the view's health-bar pivot.
+// A hero's bar: bound to its unit, hung at the view's health-bar pivot, filled with the unit's
+// health; once the unit is killed it forgets it.
 class UIHeroHealthBar final : public Platform::Component {
 public:
+    static constexpr const char* HealthBarPivotKey = "healthBar";
+
     UIHeroHealthBar();
     ~UIHeroHealthBar() override;
 
-    void SetHero(::Battle::Unit* hero) { hero_ = hero; }
+    // Full, with the unit's level.
+    void SetHero(::Battle::Unit* hero);
     ::Battle::Unit* Hero() const { return hero_; }
     // Attaches to the view's health-bar pivot and shows; hidden when the view has none.
     void Show();
@@ -52,10 +64,20 @@ public:
 
 protected:
     void LateUpdate() override { ForceUpdatePosition(); }
+    void OnDestroy() override;
 
 private:
+    void Listen(bool listen);
+    void UpdateValue(const ::Battle::Unit* unit);
+    void OnHealthModifier(const BusEvents::Units::Modifiers::EventUnitHealthModifier& e);
+    void OnDamaged(const BusEvents::Units::HealthAbilities::EventUnitDamaged& e);
+    void OnHealed(const BusEvents::Units::HealthAbilities::EventUnitHealed& e);
+    void OnKilled(const ::Battle::EventUnitKilled& e);
+
+    std::weak_ptr<UIHeroHealthBarView> healthBarView_;
     ::Battle::Unit* hero_ = nullptr;
     Platform::NodeHandle pivot_;
+    bool listening_ = false;
 };
 
 class HealthBarSettings final : public FixedPathSettingsAssetSingleton<HealthBarSettings> {

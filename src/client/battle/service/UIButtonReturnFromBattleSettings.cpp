@@ -4,9 +4,17 @@
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/IBattleService.h"
+#include "client/battle/service/BattleServiceClient.h"
 #include "client/battle/service/BattleServiceHooks.h"
+#include "client/core/FindService.h"
+#include "client/core/ServiceBus.h"
+#include "client/core/ServiceLocator.h"
+#include "client/core/events/BusEvents.h"
 
 namespace Client {
+
+UIButtonReturnFromBattleSettings::UIButtonReturnFromBattleSettings() = default;
+UIButtonReturnFromBattleSettings::~UIButtonReturnFromBattleSettings() = default;
 
 void UIButtonReturnFromBattleSettings::Return(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
     serviceLocator.GetInstance<Battle::IBattleServiceBus>()->Publish(BusEvents::EventInterruptingBattle{});
@@ -20,6 +28,32 @@ void UIButtonReturnFromBattleSettings::Return(Meta::Core::ServiceLocation::IServ
     if (screens) {
         screens->Return();
     }
+}
+
+void UIButtonReturnFromBattleSettings::Return() { Return(ServiceLocator::Instance()); }
+
+void UIButtonReturnFromBattleSettings::Initialize() {
+    UIComponentBase::Initialize();
+    OnClick.Subscribe([this] { OnClickHandler(); });
+}
+
+void UIButtonReturnFromBattleSettings::OnClickHandler() {
+    auto& locator = ServiceLocator::Instance();
+    Return(locator);
+    if (SendEvents) {
+        ServiceBus::Instance().Publish(EventReturnedFromBattleSettings{});
+    }
+    auto battle = FindService<Battle::IBattleService>(locator);
+    if (auto* client = dynamic_cast<BattleServiceClient*>(battle.get())) {
+        client->Cancel();
+    }
+}
+
+const Platform::SerializedMembers<UIButtonReturnFromBattleSettings>& UIButtonReturnFromBattleSettings::Serialized() {
+    using T = UIButtonReturnFromBattleSettings;
+    using M = Platform::SerializedMembers<T>;
+    static const M members{M::Member<&T::SendEvents>("SendEvents")};
+    return members;
 }
 
 }  // namespace Client

@@ -1,14 +1,34 @@
 #pragma once
 // The way out of a battle's set-up: the battle is interrupted, its resources freed, and the
 // player goes back to where the mode was started from (the screens' door, once registered).
+// As a button it also tells the bus the player left and marks the battle context cancelled.
 
+#include "base/TypeName.h"
+#include "client/ui/framework/UIComponentBase.h"
+#include "platform/resources/SerializedMembers.h"
 #include "services/IServiceLocator.h"
 
 namespace Client {
 
-class UIButtonReturnFromBattleSettings {
+class UIButtonReturnFromBattleSettings : public UIComponentBase {
 public:
+    UIButtonReturnFromBattleSettings();
+    ~UIButtonReturnFromBattleSettings() override;
+
     static void Return(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator);
+    // Over the client's locator.
+    static void Return();
+
+    bool SendEvents = true;
+    static const Platform::SerializedMembers<UIButtonReturnFromBattleSettings>& Serialized();
+
+protected:
+    void Initialize() override;
+
+private:
+    void OnClickHandler();
 };
 
 }  // namespace Client
+
+EMBER_TYPE_NAME(Client::UIButtonReturnFromBattleSettings, "Client.UIButtonReturnFromBattleSettings")

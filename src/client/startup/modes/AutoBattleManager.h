@@ -12,6 +12,7 @@
 #include "base/TypeName.h"
 #include "battle/kernel/BattleResult.h"
 #include "client/core/Cancellation.h"
+#include "client/core/IAutoBattle.h"
 #include "client/core/SceneSingleton.h"
 #include "client/core/Task.h"
 #include "records/modes/BattleMode.h"
@@ -33,7 +34,7 @@ namespace Client::Managers {
 
 class LevelServiceClient;
 
-class AutoBattleManager final : public SceneSingleton<AutoBattleManager> {
+class AutoBattleManager final : public SceneSingleton<AutoBattleManager>, public IAutoBattle {
 public:
     static constexpr double RestartDelaySeconds = 2.0;
 
@@ -59,20 +60,20 @@ public:
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator& locator);
     void SetDoors(Doors doors) { doors_ = std::move(doors); }
 
-    bool IsEnabled() const { return isEnabled_; }
+    bool IsEnabled() const override { return isEnabled_; }
     // At most one change per engine frame.
-    void SetIsEnabled(bool value);
-    int32_t AddEnabledChanged(std::function<void()> handler);
-    void RemoveEnabledChanged(int32_t handle);
+    void SetIsEnabled(bool value) override;
+    int32_t AddEnabledChanged(std::function<void()> handler) override;
+    void RemoveEnabledChanged(int32_t handle) override;
 
-    int32_t TicketCount() const;
-    bool IsAvailable() const;
+    int32_t TicketCount() const override;
+    bool IsAvailable() const override;
 
     // The result popup shows a result.
     void OnBattleEnded(const Battle::BattleResult& result);
     void StopAutoBattle() { SetIsEnabled(false); }
     // Ends a pending restart.
-    void Stop();
+    void Stop() override;
 
 protected:
     void OnCreate() override;

@@ -15,6 +15,7 @@
 #include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/framework/UIMeshEffects.h"
 #include "client/ui/framework/UIReminder.h"
+#include "client/ui/framework/UIHeroHealthBarView.h"
 #include "client/ui/framework/UISlotMachine.h"
 #include "client/ui/framework/UIRaycastBlocker.h"
 #include "client/ui/framework/UISquadInfo.h"
@@ -80,6 +81,7 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UIArmyInfoComponentCollectionBonus>();
     ResourceTypes::Register<UIArmyInfoView>();
     ResourceTypes::Register<UIArmyInfoViewPortrait>();
+    ResourceTypes::Register<UIHeroHealthBarView>();
 }
 
 }  // namespace Client

@@ -13,6 +13,7 @@
 #include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIReminder.h"
+#include "client/ui/screens/RegisteredWindows.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
@@ -36,15 +37,7 @@ std::shared_ptr<T> Resolve() {
 }
 
 // A window of another folder, opened by its registered name with an empty setup.
-void OpenWindow(const char* windowName, const char* setupName) {
-    const auto* overlay = UIManager::FindOverlayClass(windowName);
-    const auto setup = UIManager::FindSetupClass(setupName);
-    if (overlay == nullptr || setup == nullptr) {
-        Platform::Engine::Current()->LogError(Ember::Format("{0} is not registered", std::string(windowName)));
-        return;
-    }
-    UIManager::Instance()->ActivateWindow(*overlay, setup(), ActivationSettings::Default());
-}
+void OpenWindow(const char* windowName, const char* setupName) { OpenRegisteredWindow(windowName, setupName, true); }
 
 std::shared_ptr<IReminderSource> FirstActive(std::vector<std::shared_ptr<IReminderSource>> sources) {
     return std::make_shared<FirstActiveReminderSource>(std::move(sources));

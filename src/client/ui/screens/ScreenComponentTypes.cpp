@@ -1,7 +1,11 @@
 #include "client/ui/screens/ScreenComponentTypes.h"
 
+#include "client/battle/service/UIButtonReturnFromBattleSettings.h"
+#include "client/ui/screens/BattleHudButtons.h"
 #include "client/ui/screens/PageController.h"
 #include "client/ui/screens/PageTerritory.h"
+#include "client/ui/screens/UIFightPanel.h"
+#include "client/ui/screens/UIPlayerAbility.h"
 #include "client/ui/screens/UIPlayerId.h"
 #include "client/ui/screens/UIPopupSettings.h"
 #include "client/ui/screens/UIScreenController.h"
@@ -25,6 +29,21 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIPlayerId>();
     RegisterSettingsPopupTypes();
     RegisterBattleHudHeaderTypes();
+    ResourceTypes::Register<UIButtonGameSpeed>();
+    ResourceTypes::Register<UIButtonAutoBattle>();
+    ResourceTypes::Register<UIButtonAutoUseAbility>();
+    ResourceTypes::Register<UIButtonStartBattle>();
+    ResourceTypes::Register<UIButtonReturnFromBattleSettings>();
+    ResourceTypes::Register<UIButtonPause>();
+    ResourceTypes::Register<UIButtonInventory>();
+    ResourceTypes::Register<UIPlayerAbility>();
+    ResourceTypes::Register<UIPlayerAbilityFlag>();
+    ResourceTypes::Register<UIPlayerAbilityUseHero>();
+    ResourceTypes::Register<UIPlayerAbilityBossBattle>();
+    ResourceTypes::Register<UIBattleSettings>();
+    ResourceTypes::Register<UIFightPanel>();
+    ResourceTypes::Register<UIBossAbility>();
+    ResourceTypes::Register<UIAbilityInfoTentacle>();
 }
 
 }  // namespace Client

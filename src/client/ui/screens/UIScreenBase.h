@@ -45,7 +45,13 @@ class UIScreenHonorHunt final : public UIScreenStandIn {
 public:
     UIScreenHonorHunt();
     ~UIScreenHonorHunt() override;
+    // Until the boss-season screen is built: counts the refreshes asked for.
+    void RefreshContent() { ++refreshes_; }
+    int32_t Refreshes() const { return refreshes_; }
     static const Platform::SerializedMembers<UIScreenHonorHunt>& Serialized();
+
+private:
+    int32_t refreshes_ = 0;
 };
 
 // The tower-capture battle screen, so far only what its battle manager hands it: the running

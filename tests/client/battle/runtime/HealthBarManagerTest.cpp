@@ -4,6 +4,13 @@
 
 #include "../views/ViewsFixture.h"
 #include "battle/world/BattleEvents.h"
+#include "battle/world/BusEvents.h"
+#include "battle/world/Damage.h"
+#include "battle/world/HealthService.h"
+#include "client/ui/framework/FrameworkComponentTypes.h"
+#include "client/ui/framework/UIHeroHealthBarView.h"
+#include "config/battle/IUnitStats.h"
+#include "platform/ui/Label.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "client/battle/views/UnitView.h"
@@ -96,6 +103,65 @@ TEST_F(HealthBarTest, ABarMadeWhileTheInventoryIsShownStartsHidden) {
     EXPECT_FALSE(manager_->GetBar(hero)->Node()->ActiveSelf());
     manager_->SetVisibility(true);
     EXPECT_TRUE(manager_->GetBar(hero)->Node()->ActiveSelf());
+}
+
+class HeroBarValueTest : public HealthBarTest {
+protected:
+    void SetUp() override {
+        HealthBarTest::SetUp();
+
+        RegisterFrameworkComponentTypes();
+        const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("UI/Tests/HeroHealthBar"));
+        ASSERT_NE(tmpl, nullptr);
+        auto settings = std::make_shared<HealthBarSettings>();
+        settings->healthBarTemplates_.Set(Battle::CharacterGroup::Player, tmpl);
+        settings->healthBarTemplates_.Set(Battle::CharacterGroup::Enemy, tmpl);
+        manager_ = std::make_shared<HealthBarManager>(settings);
+        manager_->Initialize(ServiceLocator::Instance());
+    }
+    static float Value(const UIHeroHealthBar& bar) {
+        return bar.Node()->Children().front()->GetComponent<UIHeroHealthBarView>()->Value();
+    }
+};
+
+TEST_F(HeroBarValueTest, ABarStartsFullWithTheLevelAndFollowsOnlyItsOwnUnitsHealth) {
+    auto& hero = AddUnit("ember_knight");
+    auto& other = AddUnit("ember_knight", Battle::CharacterGroup::Enemy);
+    ViewOf(hero);
+    ViewOf(other);
+    const auto bar = manager_->GetBar(hero);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(Value(*bar), 1.0f);
+    const auto* level = bar->Node()->Children().front()->Children().back()->GetComponent<Platform::Label>().get();
+    EXPECT_EQ(level->Text(), hero.Stats ? std::to_string(hero.Stats->Level()) : std::string());
+    hero.MaxHealth = other.MaxHealth = FixMath::F64::FromInt(100);
+    other.Health = FixMath::F64::FromInt(50);
+    Battle::Damage toOther(&hero, &other, FixMath::F64::One, std::nullopt, true, nullptr, FixMath::F64::One, false);
+    Bus().Publish(BusEvents::Units::HealthAbilities::EventUnitDamaged(&toOther));
+    Bus().Publish(BusEvents::Units::Modifiers::EventUnitHealthModifier(&other, true));
+    EXPECT_FLOAT_EQ(Value(*bar), 1.0f);
+    hero.Health = FixMath::F64::FromInt(50);
+    Battle::Damage toHero(&other, &hero, FixMath::F64::One, std::nullopt, true, nullptr, FixMath::F64::One, false);
+    Bus().Publish(BusEvents::Units::HealthAbilities::EventUnitDamaged(&toHero));
+    EXPECT_FLOAT_EQ(Value(*bar), 0.5f);
+    hero.Health = hero.MaxHealth;
+    Battle::Heal heal(&hero, &hero, FixMath::F64::One);
+    Bus().Publish(BusEvents::Units::HealthAbilities::EventUnitHealed(&heal));
+    EXPECT_FLOAT_EQ(Value(*bar), 1.0f);
+}
+
+TEST_F(HeroBarValueTest, AKilledUnitsBarHidesAndNoLongerListens) {
+    auto& hero = AddUnit("ember_knight");
+    ViewOf(hero);
+    const auto bar = manager_->GetBar(hero);
+    ASSERT_NE(bar, nullptr);
+    Bus().Publish(Battle::EventUnitKilled(&hero));
+    EXPECT_EQ(bar->Hero(), nullptr);
+    EXPECT_FALSE(bar->Node()->ActiveSelf());
+    hero.Health = FixMath::F64::Zero;
+    Battle::Damage damage(nullptr, &hero, FixMath::F64::One, std::nullopt, true, nullptr, FixMath::F64::One, false);
+    Bus().Publish(BusEvents::Units::HealthAbilities::EventUnitDamaged(&damage));
+    EXPECT_FLOAT_EQ(Value(*bar), 1.0f);
 }
 
 }  // namespace Client::Tests

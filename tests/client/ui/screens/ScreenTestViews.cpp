@@ -48,8 +48,22 @@ void RegisterScreenTestViews() {
     ResourceTypes::Register<UIWindowGloryRoad>();
     Client::UIManager::RegisterOverlayClass<UIWindowLibrary>();
     Client::UIManager::RegisterOverlayClass<UIWindowGloryRoad>();
+    ResourceTypes::Register<UIPopupLuckyCardTest>();
+    ResourceTypes::Register<UIPopupTestOther>();
+    Client::UIManager::RegisterOverlayClass<UIPopupLuckyCardTest>();
+    Client::UIManager::RegisterOverlayClass<UIPopupTestOther>();
     Client::UIManager::RegisterSetupClass<UISetupWindowLibrary>();
     Client::UIManager::RegisterSetupClass<UISetupWindowGloryRoad>();
+}
+
+const Platform::SerializedMembers<UIPopupLuckyCardTest>& UIPopupLuckyCardTest::Serialized() {
+    static const Platform::SerializedMembers<UIPopupLuckyCardTest> members{};
+    return members;
+}
+
+const Platform::SerializedMembers<UIPopupTestOther>& UIPopupTestOther::Serialized() {
+    static const Platform::SerializedMembers<UIPopupTestOther> members{};
+    return members;
 }
 
 }  // namespace ScreenTests

@@ -67,6 +67,26 @@ public:
     static const Platform::SerializedMembers<UIWindowGloryRoad>& Serialized();
 };
 
+// A card popup of the battle setup bar's list until the card popups are built, and another popup.
+class UISetupPopupTestCard final : public Client::AbstractUISetup {
+public:
+    std::string_view TypeName() const override { return "UISetupPopupTestCard"; }
+};
+class UIPopupLuckyCardTest final : public Client::UIPopupBase<UISetupPopupTestCard> {
+public:
+    bool SetContent(UISetupPopupTestCard&) override { return true; }
+    static const Platform::SerializedMembers<UIPopupLuckyCardTest>& Serialized();
+};
+class UISetupPopupTestOther final : public Client::AbstractUISetup {
+public:
+    std::string_view TypeName() const override { return "UISetupPopupTestOther"; }
+};
+class UIPopupTestOther final : public Client::UIPopupBase<UISetupPopupTestOther> {
+public:
+    bool SetContent(UISetupPopupTestOther&) override { return true; }
+    static const Platform::SerializedMembers<UIPopupTestOther>& Serialized();
+};
+
 void RegisterScreenTestViews();
 
 }  // namespace ScreenTests
@@ -78,3 +98,7 @@ EMBER_TYPE_NAME(ScreenTests::UISetupWindowLibrary, "Client.UISetupWindowLibrary"
 EMBER_TYPE_NAME(ScreenTests::UISetupWindowGloryRoad, "Client.UISetupWindowGloryRoad")
 EMBER_TYPE_NAME(ScreenTests::UIWindowLibrary, "Client.UIWindowLibrary")
 EMBER_TYPE_NAME(ScreenTests::UIWindowGloryRoad, "Client.UIWindowGloryRoad")
+EMBER_TYPE_NAME(ScreenTests::UIPopupLuckyCardTest, "Client.UIPopupLuckyCard")
+EMBER_TYPE_NAME(ScreenTests::UISetupPopupTestCard, "Tests.UISetupPopupTestCard")
+EMBER_TYPE_NAME(ScreenTests::UISetupPopupTestOther, "Tests.UISetupPopupTestOther")
+EMBER_TYPE_NAME(ScreenTests::UIPopupTestOther, "Tests.UIPopupTestOther")

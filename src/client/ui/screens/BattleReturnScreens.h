@@ -1,0 +1,23 @@
+#pragma once
+// Where leaving a battle's set-up takes the player, by the battle's mode: the lobby page the
+// mode was started from, its window, the arena or clans page, or the boss screen.
+
+#include "base/TypeName.h"
+#include "client/battle/service/BattleServiceHooks.h"
+
+namespace Client {
+
+class BattleReturnScreens final : public IBattleReturn {
+public:
+    BattleReturnScreens();
+    ~BattleReturnScreens() override;
+    // Out of range for a mode that has no way back.
+    void Return() override;
+
+private:
+    static void ReturnFromArena();
+};
+
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::BattleReturnScreens, "Client.BattleReturnScreens")
