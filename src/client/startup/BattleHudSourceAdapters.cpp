@@ -8,7 +8,9 @@
 #include "client/persistence/assets/ResourcesManager.h"
 #include "client/startup/modes/AutoBattleManager.h"
 #include "client/startup/modes/BattleAutoTestRunner.h"
+#include "battle/world/Unit.h"
 #include "client/startup/modes/BossManager.h"
+#include "client/startup/modes/LibraryBattleService.h"
 
 namespace Client::Startup {
 
@@ -95,6 +97,33 @@ const Model::Configs::BossBattleRewardConfig* BossDamageRewardFromManager::GetCu
         // No boss manager (a battle played without the lobby): no reward reached.
         return nullptr;
     }
+}
+
+BossBattleStarterFromManager::~BossBattleStarterFromManager() = default;
+
+void BossBattleStarterFromManager::StartBattle() {
+    // Not awaited: the manager shows its own failures.
+    locator_.GetInstance<Managers::BossManager>()->StartBattle();
+}
+
+void BossBattleStarterFromManager::SetupForBattle(bool adReplayUsed, bool second) {
+    locator_.GetInstance<Managers::BossManager>()->SetupForBattle(adReplayUsed, second);
+}
+
+Battle::Unit* BossBattleStarterFromManager::CurrentBattleBossUnit() const {
+    const auto& battle = locator_.GetInstance<Managers::BossManager>()->CurrentBattle();
+    return battle ? battle->UnitBoss : nullptr;
+}
+
+const Model::Configs::BossConfig* BossBattleStarterFromManager::CurrentBattleBossConfig() const {
+    const auto& battle = locator_.GetInstance<Managers::BossManager>()->CurrentBattle();
+    return battle ? battle->BossConfig : nullptr;
+}
+
+LibraryBattleStarterFromService::~LibraryBattleStarterFromService() = default;
+
+void LibraryBattleStarterFromService::StartCurrentLevel() {
+    locator_.GetInstance<Managers::LibraryBattleService>()->StartCurrentLevel();
 }
 
 void InstallBattleHudSources() {

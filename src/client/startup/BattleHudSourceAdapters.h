@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "client/core/IBossBattleStarter.h"
 #include "client/ui/framework/BattleHudSources.h"
 #include "client/ui/framework/UIServiceSlots.h"
 
@@ -46,6 +47,31 @@ class BossDamageRewardFromManager final : public IBossDamageReward {
 public:
     ~BossDamageRewardFromManager() override;
     const Model::Configs::BossBattleRewardConfig* GetCurrentDamageReward() override;
+};
+
+// The battle HUD's boss and library starts, over the boss manager and the library battle
+// service of the locator they were made for.
+class BossBattleStarterFromManager final : public IBossBattleStarter {
+public:
+    explicit BossBattleStarterFromManager(Meta::Core::ServiceLocation::IServiceLocator& locator) : locator_(locator) {}
+    ~BossBattleStarterFromManager() override;
+    void StartBattle() override;
+    void SetupForBattle(bool adReplayUsed, bool second) override;
+    Battle::Unit* CurrentBattleBossUnit() const override;
+    const Model::Configs::BossConfig* CurrentBattleBossConfig() const override;
+
+private:
+    Meta::Core::ServiceLocation::IServiceLocator& locator_;
+};
+
+class LibraryBattleStarterFromService final : public ILibraryBattleStarter {
+public:
+    explicit LibraryBattleStarterFromService(Meta::Core::ServiceLocation::IServiceLocator& locator) : locator_(locator) {}
+    ~LibraryBattleStarterFromService() override;
+    void StartCurrentLevel() override;
+
+private:
+    Meta::Core::ServiceLocation::IServiceLocator& locator_;
 };
 
 void InstallBattleHudSources();

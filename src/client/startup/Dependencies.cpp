@@ -68,6 +68,7 @@
 #include "client/features/boss/BossSeasonProgressManager.h"
 #include "client/features/boss/BossStartBattleManager.h"
 #include "client/features/boss/UserInfoManager.h"
+#include "client/startup/BattleHudSourceAdapters.h"
 #include "client/startup/modes/BossManager.h"
 #include "client/startup/modes/LibraryBattleService.h"
 #include "battle/world/IBossManager.h"
@@ -243,6 +244,11 @@ void RegisterArmyPowerCalculatorClient(IServiceLocator& locator) {
 }
 
 // The watcher reads the lobby page from the screen controller while one lives.
+void RegisterBattleHudStarters(IServiceLocator& locator) {
+    locator.Register<IBossBattleStarter>(std::make_shared<Startup::BossBattleStarterFromManager>(locator));
+    locator.Register<ILibraryBattleStarter>(std::make_shared<Startup::LibraryBattleStarterFromService>(locator));
+}
+
 // A chat restart refreshes the arena history and the clans page, which lie above the clan chat.
 void RegisterChatListeningService(IServiceLocator& locator) {
     locator.Register<ChatListeningService>(std::function<std::shared_ptr<ChatListeningService>()>([&locator] {
@@ -576,6 +582,8 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"UserInfoManager", &ByType<Boss::UserInfoManager>},
         // Not in the step's list: the clan chat's names and avatars come through it.
         {"IUserInfoSource", &Mapping<Net::IUserInfoSource, Boss::UserInfoManager>},
+        // Not in the step's list either: the battle HUD's boss and library starts.
+        {"IBossBattleStarter", &RegisterBattleHudStarters},
         {"ClanManager", &ByType<ClanManager>},
         {"ClanMyClanService", &ByType<ClanMyClanService>},
         {"ClanInfoService", &ByType<ClanInfoService>},
