@@ -12,6 +12,7 @@
 #include "client/battle/views/DyingUnitsAnimationSettings.h"
 #include "client/battle/views/EffectViewStorage.h"
 #include "client/battle/views/MoveToPosVFX.h"
+#include "client/battle/views/UnitViewElements.h"
 #include "client/core/ServiceLocator.h"
 #include "client/util/F64Convert.h"
 #include "platform/Engine.h"
@@ -319,6 +320,7 @@ void RegisterViewTypes() {
         ResourceTypes::Register<DyingUnitsAnimationSettings>();
         ResourceTypes::Register<EffectViewStorage>();
         RegisterAbilityViewSettingsTypes();
+        RegisterViewElementTypes();
     });
 }
 
