@@ -28,7 +28,7 @@ void ViewElement::ReportHandlerFailure(std::exception_ptr error) {
 EffectView::~EffectView() = default;
 IRangeAttackParameters::~IRangeAttackParameters() = default;
 
-void EffectView::Activate(Battle::Unit& /*unit*/, Platform::Transform& /*pivot*/) {
+void EffectView::Activate(const Battle::Unit& /*unit*/, Platform::Transform& /*pivot*/) {
     if (Platform::SceneNode* node = Node()) {
         node->GetTransform().SetLocalScale(Platform::Vector3::One());
         Platform::Engine::Current()->SetActive(*node, true);

@@ -64,7 +64,7 @@ protected:
 class EffectView : public Platform::Component {
 public:
     ~EffectView() override;
-    virtual void Activate(Battle::Unit& unit, Platform::Transform& pivot);
+    virtual void Activate(const Battle::Unit& unit, Platform::Transform& pivot);
     virtual void Deactivate();
     virtual void ChangePivot(Platform::Transform& pivot) { (void)pivot; }
 
