@@ -183,6 +183,8 @@ void RegisterViewElementTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         using Platform::ResourceTypes;
+        // The sound groups the elements play live in the unit bundles.
+        ResourceTypes::Register<AudioClipsGroup>();
         ResourceTypes::Register<AttackVfxView>();
         ResourceTypes::Register<AttackTargetVfxView>();
         ResourceTypes::Register<AttackSfxView>();
