@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -110,3 +112,43 @@ TEST(ClientBattleProgramTest, ComparedClientBattleEndsWithItsShadowAndNoDifferen
     }
     fs::remove(out);
 }
+
+namespace {
+
+// The bundled records the client run can finish: the campaign and boss ones.
+std::vector<std::string> SampleBattles() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(EMBER_SOURCE_DIR "/data/battles")) {
+        const std::string file = entry.path().filename().string();
+        if (!entry.is_regular_file() || !file.ends_with(".json") || file.ends_with(".commands.json") ||
+            !(file.starts_with("campaign_") || file.starts_with("boss_"))) {
+            continue;
+        }
+        names.push_back(file.substr(0, file.size() - 5));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// With the unit templates' view elements attached, the client run after the lobby prints the
+// battle job's line for every sample battle.
+TEST(ClientBattleProgramTest, EverySampleBattleThroughTheClientPrintsTheBattleJobsLine) {
+    const fs::path out = fs::temp_directory_path() / ("ember_client_samples_" + std::to_string(::getpid()));
+    const auto names = SampleBattles();
+    ASSERT_FALSE(names.empty());
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        const auto battle = RunProgram("battle --workers 1 " + name, out);
+        ASSERT_EQ(battle.size(), 1U);
+        // The lobby first, then about three frames a step of the war.
+        const auto steps = battle[0].find(" steps,");
+        ASSERT_NE(steps, std::string::npos) << battle[0];
+        const int32_t count = std::stoi(battle[0].substr(battle[0].rfind(' ', steps - 1) + 1));
+        const auto client =
+            RunProgram("client --frames " + std::to_string(300 + 3 * count) + " --stand-in-servers --battle " + name, out);
+        ASSERT_NO_FATAL_FAILURE(ExpectResultThenReport(battle, client));
+    }
+    fs::remove(out);
+}
+
+}  // namespace
