@@ -357,3 +357,96 @@ TEST_F(ViewElementsTest, TheSideGlowShowsOnlyWhileTheWarRuns) {
 
 }  // namespace
 }  // namespace Client::Tests
+
+#include "client/config/settings/AudioSettings.h"
+#include "client/config/settings/SettingsAssetTypes.h"
+#include "client/features/audio/AudioManager.h"
+#include "client/ui/framework/GameStateController.h"
+#include "platform/render/Audio.h"
+
+namespace Client::Tests {
+namespace {
+
+// The attack sounds through the audio manager, stepped each frame as the lobby root steps it.
+class AttackSoundsTest : public ViewElementsTest {
+protected:
+    void SetUp() override {
+        ViewElementsTest::SetUp();
+        RegisterSettingsAssetTypes();
+        GameStateController::Instance().SwitchState(GameState::Menu);
+        ServiceLocator::Instance().Register<AudioManager>();
+        audio_ = ServiceLocator::Instance().GetInstance<AudioManager>();
+        hook_ = Engine().AddFrameHook(Platform::FrameStep::Tasks, [this] { audio_->UpdateService(); });
+    }
+    void TearDown() override {
+        hook_.Remove();
+        audio_.reset();
+        ViewElementsTest::TearDown();
+    }
+
+    static std::shared_ptr<const AudioClipsGroup> Group(const std::string& clipName) {
+        auto clip = std::make_shared<Platform::Clip>();
+        clip->Name = clipName;
+        clip->Length = 5.0f;  // still playing when the test stops it
+        auto group = std::make_shared<AudioClipsGroup>();
+        group->clips = {clip};
+        return group;
+    }
+
+    // Plays and stops of the effect sources, by clip: source by source, each in order.
+    std::vector<std::string> Calls() const {
+        std::vector<std::string> calls;
+        for (const auto& node : audio_->Root()->Children()) {
+            if (node->Name() != AudioManager::SfxSourceName) continue;
+            for (const auto& call : node->GetComponent<Platform::AudioSource>()->Calls()) {
+                if (call.Clip.empty()) continue;
+                calls.push_back((call.Kind == Platform::AudioCallKind::Stop ? "stop " : "play ") + call.Clip);
+            }
+        }
+        return calls;
+    }
+
+    std::shared_ptr<AudioManager> audio_;
+    Platform::HookHandle hook_;
+};
+
+TEST_F(AttackSoundsTest, EachClipPlaysOnceAfterItsOwnDelayAndDisposeStopsThem) {
+    auto& unit = Fighter();
+    auto sfx = Element<AttackSfxView>([](AttackSfxView& v) {
+        v.trackDefaultAttack_ = true;
+        v.preAttackClip_ = Group("windup");
+        v.preAttackDelay_ = 0.2f;
+        v.attackClip_ = Group("swing");
+        v.attackDelay_ = 0.5f;
+    });
+    sfx->SetModel(unit);
+    Move(unit, AttackState::HasTarget);
+    RunFrames(5);  // 0.1 s
+    EXPECT_EQ(Calls(), std::vector<std::string>{});
+    RunFrames(10);  // 0.3 s
+    EXPECT_EQ(Calls(), std::vector<std::string>{"play windup"});
+    Move(unit, AttackState::PreAttack);
+    Move(unit, AttackState::PostAttack);
+    RunFrames(20);  // 0.4 s
+    EXPECT_EQ(Calls(), std::vector<std::string>{"play windup"});
+    RunFrames(10);  // 0.6 s
+    Move(unit, AttackState::CoolDown);
+    RunFrames(50);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"play windup", "play swing"}));
+
+    // A release stops what is still playing.
+    sfx->Dispose();
+    RunFrames(2);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"play windup", "stop windup", "play swing", "stop swing"}));
+}
+
+TEST_F(AttackSoundsTest, TheAppearSoundPlaysAtBinding) {
+    auto& unit = Fighter();
+    auto appear = Element<AppearSfxView>([](AppearSfxView& v) { v.clip_ = Group("appear"); });
+    appear->SetModel(unit);
+    RunFrames(2);
+    EXPECT_EQ(Calls(), std::vector<std::string>{"play appear"});
+}
+
+}  // namespace
+}  // namespace Client::Tests
