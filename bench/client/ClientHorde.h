@@ -30,13 +30,13 @@ inline const Ember::ClientBattleData& Data() {
     return data;
 }
 
-// The record under the key, made once per key.
-inline std::string HordeRecord(const std::string& key) {
+// The record under the key, made once per key, of perSide units a side.
+inline std::string HordeRecord(const std::string& key, int perSide = kPerSide) {
     auto data = std::make_shared<Battle::BattleAutoTestData>();
     data->Units.emplace();
-    for (int n = 0; n < 2 * kPerSide; ++n) {
-        const bool player = n < kPerSide;
-        const int slot = n % kPerSide;
+    for (int n = 0; n < 2 * perSide; ++n) {
+        const bool player = n < perSide;
+        const int slot = n % perSide;
         const int rank = slot / 20;
         Battle::BattleAutoTestUnitData unit;
         unit.Id = std::to_string(n + 1);

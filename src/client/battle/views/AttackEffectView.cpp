@@ -136,7 +136,9 @@ void AttackVfxView::OnStateChanged(Battle::AttackState /*from*/, Battle::AttackS
     if (to != vfxEnableState_) return;
     if (auto pivots = viewPivotSource_.lock()) {
         Platform::Transform& pivot = pivots->GetPivot(GetPivotKey());
-        Platform::Engine::Current()->SetParent(*vfx_->Node(), &pivot.Node(), false);
+        if (vfx_->Node()->Parent() != &pivot.Node()) {
+            Platform::Engine::Current()->SetParent(*vfx_->Node(), &pivot.Node(), false);
+        }
     }
     vfx_->Initialize(unit_, AttackMachineState() != nullptr ? AttackMachineState()->Target() : nullptr);
     vfx_->Activate(true);

@@ -1,0 +1,86 @@
+// One frame of a war with 50 unit views, each carrying the unit templates' generic view
+// elements (attack effects, target effect, sounds, hits, melee start, death, glow,
+// invalidator): the step driver, the views and their elements, as the lobby root and the engine
+// run them, one model step per frame. Reports the time per frame and the heap allocations per
+// frame on every thread once the armies have met; the goal is none.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ClientBattleRun.h"
+#include "ClientHorde.h"
+#include "CountingAllocator.h"
+#include "client/battle/effects/VfxService.h"
+#include "client/battle/views/UnitView.h"
+#include "client/battle/views/ViewEvents.h"
+#include "client/core/ServiceBus.h"
+#include "client/ui/framework/UIManager.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/HeadlessEngine.h"
+#include "platform/PlatformSettings.h"
+#include "platform/resources/AssetBundles.h"
+
+namespace {
+
+using namespace Bench::ClientHorde;
+
+constexpr int kViewsPerSide = 25;
+
+// Switches every element of each new view off, for the frame without them.
+struct ElementsOff {
+    void OnViewRegistered(const Client::EventViewRegistered& e) {
+        for (const auto& weak : e.View->effects_) {
+            if (auto element = weak.lock()) {
+                element->Deregister();
+                element->SetEnabled(false);
+            }
+        }
+    }
+};
+
+void BM_ViewElementsFrame(benchmark::State& state) {
+    Platform::PlatformSettings::Install(std::make_shared<const Platform::PlatformSettings>());
+    auto engine = std::make_shared<Platform::HeadlessEngine>();
+    Platform::Engine::Install(engine);
+    Client::UIManager::Install(std::make_shared<Client::UIManager>());
+    std::string pattern = (std::filesystem::temp_directory_path() / "ember-elements-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::filesystem::path temp = pattern;
+    Platform::ApplicationPaths paths = Platform::Application::Paths();
+    paths.StreamingAssetsPath = temp / "package";
+    const Platform::ApplicationPaths previousPaths = Platform::Application::Install(paths);
+    auto previousBundles = Ember::InstallUnitBundles(EMBER_SOURCE_DIR "/data");
+    {
+        static const std::string record = HordeRecord("Bench.ViewElementsHorde", kViewsPerSide);
+        Ember::ClientBattleRun run(Data().Configs, *Data().Container, record, "{}", 1);
+        ElementsOff off;
+        const bool attached = state.range(0) != 0;
+        if (!attached) Client::ServiceBus::Instance().Subscribe<Client::EventViewRegistered>(&off, &ElementsOff::OnViewRegistered);
+        run.Start();
+        const Measured measured = WarmUpThenTime(state, *engine);
+        const auto frames = static_cast<double>(state.iterations());
+        state.counters["views"] = run.Record().MostViews;
+        state.counters["steps"] = measured.steps;
+        state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(measured.allocations) / frames : 0.0;
+        if (!attached) Client::ServiceBus::Instance().Unsubscribe<Client::EventViewRegistered>(&off, &ElementsOff::OnViewRegistered);
+        run.Stop();
+    }
+    Client::VfxService::ClearPoolsForTests();
+    Platform::AssetBundles::Install(previousBundles);
+    Platform::Application::Install(previousPaths);
+    Client::UIManager::Install(nullptr);
+    Platform::Engine::Install(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(temp, ec);
+}
+// elements:0 is the same war with every element switched off, to tell their share.
+BENCHMARK(BM_ViewElementsFrame)->Arg(1)->Arg(0)->ArgName("elements")->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
