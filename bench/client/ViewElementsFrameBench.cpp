@@ -43,20 +43,12 @@ struct ElementsOff {
 };
 
 void BM_ViewElementsFrame(benchmark::State& state) {
-    Platform::PlatformSettings::Install(std::make_shared<const Platform::PlatformSettings>());
-    auto engine = std::make_shared<Platform::HeadlessEngine>();
-    Platform::Engine::Install(engine);
-    Client::UIManager::Install(std::make_shared<Client::UIManager>());
-    std::string pattern = (std::filesystem::temp_directory_path() / "ember-elements-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    HordeStage stage("ember-elements-bench");
+    if (!stage.Ready()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::filesystem::path temp = pattern;
-    Platform::ApplicationPaths paths = Platform::Application::Paths();
-    paths.StreamingAssetsPath = temp / "package";
-    const Platform::ApplicationPaths previousPaths = Platform::Application::Install(paths);
-    auto previousBundles = Ember::InstallUnitBundles(EMBER_SOURCE_DIR "/data");
+    auto& engine = stage.Engine();
     {
         static const std::string record = HordeRecord("Bench.ViewElementsHorde", kViewsPerSide);
         Ember::ClientBattleRun run(Data().Configs, *Data().Container, record, "{}", 1);
@@ -64,7 +56,7 @@ void BM_ViewElementsFrame(benchmark::State& state) {
         const bool attached = state.range(0) != 0;
         if (!attached) Client::ServiceBus::Instance().Subscribe<Client::EventViewRegistered>(&off, &ElementsOff::OnViewRegistered);
         run.Start();
-        const Measured measured = WarmUpThenTime(state, *engine);
+        const Measured measured = WarmUpThenTime(state, engine);
         const auto frames = static_cast<double>(state.iterations());
         state.counters["views"] = run.Record().MostViews;
         state.counters["steps"] = measured.steps;
@@ -72,13 +64,6 @@ void BM_ViewElementsFrame(benchmark::State& state) {
         if (!attached) Client::ServiceBus::Instance().Unsubscribe<Client::EventViewRegistered>(&off, &ElementsOff::OnViewRegistered);
         run.Stop();
     }
-    Client::VfxService::ClearPoolsForTests();
-    Platform::AssetBundles::Install(previousBundles);
-    Platform::Application::Install(previousPaths);
-    Client::UIManager::Install(nullptr);
-    Platform::Engine::Install(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(temp, ec);
 }
 // elements:0 is the same war with every element switched off, to tell their share.
 BENCHMARK(BM_ViewElementsFrame)->Arg(1)->Arg(0)->ArgName("elements")->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -14,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ClientBattleRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,26 +117,11 @@ TEST(ClientBattleProgramTest, ComparedClientBattleEndsWithItsShadowAndNoDifferen
 
 namespace {
 
-// The bundled records the client run can finish: the campaign and boss ones.
-std::vector<std::string> SampleBattles() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(EMBER_SOURCE_DIR "/data/battles")) {
-        const std::string file = entry.path().filename().string();
-        if (!entry.is_regular_file() || !file.ends_with(".json") || file.ends_with(".commands.json") ||
-            !(file.starts_with("campaign_") || file.starts_with("boss_"))) {
-            continue;
-        }
-        names.push_back(file.substr(0, file.size() - 5));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // With the unit templates' view elements attached, the client run after the lobby prints the
 // battle job's line for every sample battle.
 TEST(ClientBattleProgramTest, EverySampleBattleThroughTheClientPrintsTheBattleJobsLine) {
     const fs::path out = fs::temp_directory_path() / ("ember_client_samples_" + std::to_string(::getpid()));
-    const auto names = SampleBattles();
+    const auto names = Ember::ClientBattleSamples(EMBER_SOURCE_DIR "/data");
     ASSERT_FALSE(names.empty());
     for (const auto& name : names) {
         SCOPED_TRACE(name);

@@ -105,11 +105,19 @@ void AreaHitEffects::Bind(const Battle::Unit& unit, float targetHeight) {
     targetOffset_ = Platform::Vector3::Up() * targetHeight;
 }
 
-void AreaHitEffects::Spawn(const Battle::EventAoeHitTargets& e, const EffectTemplateRef& hitVfxTemplate) const {
-    if (e.SourceUnit != unit_ || unit_ == nullptr || !hitVfxTemplate || !vfxService_) return;
+void AreaHitEffects::Enable() {
+    ServiceBus::Instance().Subscribe<Battle::EventAoeHitTargets>(this, &AreaHitEffects::OnAoeHitTargets);
+}
+
+void AreaHitEffects::Disable() {
+    ServiceBus::Instance().Unsubscribe<Battle::EventAoeHitTargets>(this, &AreaHitEffects::OnAoeHitTargets);
+}
+
+void AreaHitEffects::OnAoeHitTargets(const Battle::EventAoeHitTargets& e) {
+    if (e.SourceUnit != unit_ || unit_ == nullptr || !hitVfxTemplate_ || !vfxService_) return;
     for (const Battle::Unit* target : e.Targets) {
         if (target == nullptr) continue;
-        vfxService_->CallForEffect(hitVfxTemplate, F64Convert::ToEngine(target->Position) + targetOffset_,
+        vfxService_->CallForEffect(hitVfxTemplate_, F64Convert::ToEngine(target->Position) + targetOffset_,
                                    Platform::Quaternion::Identity(), false);
     }
 }
@@ -263,13 +271,9 @@ const Platform::SerializedMembers<AttackSfxView>& AttackSfxView::Serialized() {
 AttackHitsView::AttackHitsView() = default;
 AttackHitsView::~AttackHitsView() = default;
 
-void AttackHitsView::OnEnable() {
-    ServiceBus::Instance().Subscribe<Battle::EventAoeHitTargets>(this, &AttackHitsView::OnAoeHitTargets);
-}
+void AttackHitsView::OnEnable() { hits_.Enable(); }
 
-void AttackHitsView::OnDisable() {
-    ServiceBus::Instance().Unsubscribe<Battle::EventAoeHitTargets>(this, &AttackHitsView::OnAoeHitTargets);
-}
+void AttackHitsView::OnDisable() { hits_.Disable(); }
 
 void AttackHitsView::SetModel(const Battle::Unit& unit) {
     hits_.Bind(unit, targetHeight_);
@@ -278,8 +282,6 @@ void AttackHitsView::SetModel(const Battle::Unit& unit) {
 
 // The hit template is a resource here, not a node of the view: there is nothing to hide.
 void AttackHitsView::ResetView() {}
-
-void AttackHitsView::OnAoeHitTargets(const Battle::EventAoeHitTargets& e) { hits_.Spawn(e, hitVfxTemplate_); }
 
 const Platform::SerializedMembers<AttackHitsView>& AttackHitsView::Serialized() {
     using M = Platform::SerializedMembers<AttackHitsView>;
@@ -294,13 +296,9 @@ const Platform::SerializedMembers<AttackHitsView>& AttackHitsView::Serialized() 
 
 MeleeAttackView::~MeleeAttackView() = default;
 
-void MeleeAttackView::OnEnable() {
-    ServiceBus::Instance().Subscribe<Battle::EventAoeHitTargets>(this, &MeleeAttackView::OnAoeHitTargets);
-}
+void MeleeAttackView::OnEnable() { hits_.Enable(); }
 
-void MeleeAttackView::OnDisable() {
-    ServiceBus::Instance().Unsubscribe<Battle::EventAoeHitTargets>(this, &MeleeAttackView::OnAoeHitTargets);
-}
+void MeleeAttackView::OnDisable() { hits_.Disable(); }
 
 void MeleeAttackView::SetModel(const Battle::Unit& unit) {
     AttackEffectView::SetModel(unit);
@@ -329,8 +327,6 @@ void MeleeAttackView::OnStateChanged(Battle::AttackState /*from*/, Battle::Attac
         SetActive(start->Node(), false);
     }
 }
-
-void MeleeAttackView::OnAoeHitTargets(const Battle::EventAoeHitTargets& e) { hits_.Spawn(e, hitVfxTemplate_); }
 
 const Platform::SerializedMembers<MeleeAttackView>& MeleeAttackView::Serialized() {
     using M = Platform::SerializedMembers<MeleeAttackView>;

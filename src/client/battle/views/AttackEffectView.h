@@ -63,13 +63,19 @@ private:
     std::optional<Battle::Subscription> stateChanged_;
 };
 
-// One effect per hit target of its unit's area hits, a height above the target.
+// One effect per hit target of its unit's area hits, a height above the target; listens on
+// the client bus while its element is enabled.
 class AreaHitEffects {
 public:
+    explicit AreaHitEffects(const EffectTemplateRef& hitVfxTemplate) : hitVfxTemplate_(hitVfxTemplate) {}
     void Bind(const Battle::Unit& unit, float targetHeight);
-    void Spawn(const Battle::EventAoeHitTargets& e, const EffectTemplateRef& hitVfxTemplate) const;
+    void Enable();
+    void Disable();
 
 private:
+    void OnAoeHitTargets(const Battle::EventAoeHitTargets& e);
+
+    const EffectTemplateRef& hitVfxTemplate_;
     const Battle::Unit* unit_ = nullptr;
     std::shared_ptr<VfxService> vfxService_;
     Platform::Vector3 targetOffset_;
@@ -161,8 +167,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnAoeHitTargets(const Battle::EventAoeHitTargets& e);
-    AreaHitEffects hits_;
+    AreaHitEffects hits_{hitVfxTemplate_};
 };
 
 class MeleeAttackView : public AttackEffectView {
@@ -186,8 +191,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnAoeHitTargets(const Battle::EventAoeHitTargets& e);
-    AreaHitEffects hits_;
+    AreaHitEffects hits_{hitVfxTemplate_};
     const Battle::MeleeMachineState* state_ = nullptr;
 };
 

@@ -21,48 +21,14 @@ namespace Client {
 
 class AudioClipsGroup;
 
-// One entry of an effect dictionary: the key is picked from the effect table in the editor.
+// The editor picks an effect dictionary's keys from the keys of the effect table.
+struct EffectTableKey {};
+
+// Effect key to effect view template, or to the pivot used instead of the effect key.
 template <class TKey, class TValue>
-class EffectPair : public SerializableDictionaryBase<EffectPair<TKey, TValue>, TKey, TValue>::PairBase {
-public:
-    const TKey& Key() const override { return key_; }
-    void SetKey(TKey key) override { key_ = std::move(key); }
-    const TValue& Value() const override { return value_; }
-    void SetValue(TValue value) override { value_ = std::move(value); }
-
-    static const Platform::SerializedMembers<EffectPair>& Serialized() {
-        using M = Platform::SerializedMembers<EffectPair>;
-        static const M members{M::template Member<&EffectPair::key_>("_key"),
-                               M::template Member<&EffectPair::value_>("_value")};
-        return members;
-    }
-
-private:
-    TKey key_{};
-    TValue value_{};
-};
-
+using EffectsSerializableDictionary = SerializableDictionary<TKey, TValue, EffectTableKey>;
 template <class TKey, class TValue>
-class EffectsSerializableDictionary
-    : public SerializableDictionaryBase<EffectPair<TKey, TValue>, TKey, TValue> {
-public:
-    using Pair = EffectPair<TKey, TValue>;
-
-    // {"KeyValuePairs": [{"_key": K, "_value": V}, ...]}; the table is rebuilt once read.
-    static const Platform::SerializedMembers<EffectsSerializableDictionary>& Serialized() {
-        using M = Platform::SerializedMembers<EffectsSerializableDictionary>;
-        static const M members{M::template Member<&EffectsSerializableDictionary::KeyValuePairs>("KeyValuePairs")};
-        return members;
-    }
-    // A repeated key fails the read of the file that holds it.
-    void AfterRead() {
-        try {
-            this->OnAfterDeserialize();
-        } catch (const Ember::ArgumentException& e) {
-            throw Ember::FormatException(e.what());
-        }
-    }
-};
+using EffectPair = typename EffectsSerializableDictionary<TKey, TValue>::Pair;
 
 class FollowEffectView : public EffectView {
 public:
@@ -135,15 +101,6 @@ public:
 void RegisterEffectViewTypes();
 
 }  // namespace Client
-
-template <class TKey, class TValue>
-struct Ember::TypeNameOf<Client::EffectPair<TKey, TValue>> {
-    static std::string Get() { return "Client.EffectsSerializableDictionary.EffectPair"; }
-};
-template <class TKey, class TValue>
-struct Ember::TypeNameOf<Client::EffectsSerializableDictionary<TKey, TValue>> {
-    static std::string Get() { return "Client.EffectsSerializableDictionary"; }
-};
 
 EMBER_TYPE_NAME(Client::FollowEffectView, "Client.FollowEffectView")
 EMBER_TYPE_NAME(Client::ReparentedFollowEffectView, "Client.ReparentedFollowEffectView")

@@ -12,25 +12,14 @@
 #include <vector>
 
 #include "BattleHashHarness.h"
+#include "ClientBattleRun.h"
 #include "HashTestFixture.h"
 #include "platform/time/Time.h"
 
 namespace Client::Tests {
 namespace {
 
-std::vector<std::string> SampleRecords() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(EMBER_SOURCE_DIR "/data/battles")) {
-        const std::string file = entry.path().filename().string();
-        if (!entry.is_regular_file() || !file.ends_with(".json") || file.ends_with(".commands.json") ||
-            !(file.starts_with("campaign_") || file.starts_with("boss_"))) {
-            continue;
-        }
-        names.push_back(file.substr(0, file.size() - 5));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> SampleRecords() { return Ember::ClientBattleSamples(EMBER_SOURCE_DIR "/data"); }
 
 class ViewElementsHashTest : public HashTestFixture, public testing::WithParamInterface<std::string> {
 protected:
