@@ -128,4 +128,12 @@ inline Measured WarmUpThenTime(benchmark::State& state, Platform::HeadlessEngine
     return {systems->CurrentStep() - firstStep, Bench::TotalAllocations() - before};
 }
 
+// The views, the model steps and the allocations per timed frame.
+inline void ReportViewFrames(benchmark::State& state, const Ember::ClientBattleRun& run, const Measured& measured) {
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["views"] = run.Record().MostViews;
+    state.counters["steps"] = measured.steps;
+    state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(measured.allocations) / frames : 0.0;
+}
+
 }  // namespace Bench::ClientHorde

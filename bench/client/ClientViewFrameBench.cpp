@@ -39,11 +39,7 @@ void BM_ClientViewFrame(benchmark::State& state) {
         static const std::string record = HordeRecord("Bench.ClientViewHorde");
         Ember::ClientBattleRun run(Data().Configs, *Data().Container, record, "{}", static_cast<int32_t>(state.range(0)));
         run.Start();
-        const Measured measured = WarmUpThenTime(state, engine);
-        const auto frames = static_cast<double>(state.iterations());
-        state.counters["views"] = run.Record().MostViews;
-        state.counters["steps"] = measured.steps;
-        state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(measured.allocations) / frames : 0.0;
+        ReportViewFrames(state, run, WarmUpThenTime(state, engine));
         run.Stop();
     }
 }

@@ -56,11 +56,7 @@ void BM_ViewElementsFrame(benchmark::State& state) {
         const bool attached = state.range(0) != 0;
         if (!attached) Client::ServiceBus::Instance().Subscribe<Client::EventViewRegistered>(&off, &ElementsOff::OnViewRegistered);
         run.Start();
-        const Measured measured = WarmUpThenTime(state, engine);
-        const auto frames = static_cast<double>(state.iterations());
-        state.counters["views"] = run.Record().MostViews;
-        state.counters["steps"] = measured.steps;
-        state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(measured.allocations) / frames : 0.0;
+        ReportViewFrames(state, run, WarmUpThenTime(state, engine));
         if (!attached) Client::ServiceBus::Instance().Unsubscribe<Client::EventViewRegistered>(&off, &ElementsOff::OnViewRegistered);
         run.Stop();
     }
