@@ -56,7 +56,9 @@ TEST_P(ViewElementsHashTest, WithTheElementsEveryPatternHashesAsHeadless) {
     EXPECT_EQ(steadyTally.ViewsWithEveryElement, steadyTally.ViewsRegistered);
     EXPECT_GT(steadyTally.AttackVfxShown + steadyTally.TargetVfxShown, 0);
     // Campaign units fall during the war; in the boss records the war ends with the first fall.
-    if (GetParam().starts_with("campaign_")) EXPECT_GT(steadyTally.MostDeathEffects, 0);
+    if (GetParam().starts_with("campaign_")) {
+        EXPECT_GT(steadyTally.MostDeathEffects, 0);
+    }
     EXPECT_GT(steadyTally.GlowsInWar, 0);
     EXPECT_EQ(steadyTally.GlowsOutsideWar, 0);
 

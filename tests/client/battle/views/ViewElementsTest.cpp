@@ -275,7 +275,9 @@ TEST_F(ViewElementsTest, ADeathShowsOnceAfterTheDelayUnlessTheElementIsDisabledF
         Kill(unit);  // once per unit
         RunFrames(10);
         EXPECT_EQ(ActiveEffects("VfxDeathPuff"), before + (disabledFirst ? 0 : 1));
-        if (!disabledFirst) EXPECT_EQ(EffectPositions("VfxDeathPuff").back(), Vector3(2.0f, 0.0f, 7.0f));
+        if (!disabledFirst) {
+            EXPECT_EQ(EffectPositions("VfxDeathPuff").back(), Vector3(2.0f, 0.0f, 7.0f));
+        }
         RunFrames(100);  // the puff's lifetime ends
     }
 }
