@@ -54,7 +54,10 @@ TEST_P(ViewElementsHashTest, WithTheElementsEveryPatternHashesAsHeadless) {
     // The elements were there and did their work.
     EXPECT_GT(steadyTally.ViewsRegistered, 0);
     EXPECT_EQ(steadyTally.ViewsWithEveryElement, steadyTally.ViewsRegistered);
-    EXPECT_GT(steadyTally.AttackVfxShown + steadyTally.TargetVfxShown, 0);
+    EXPECT_GT(steadyTally.AttackVfxShown, 0);
+    EXPECT_GT(steadyTally.TargetVfxShown, 0);
+    EXPECT_GT(steadyTally.MeleeStartShown, 0);
+    EXPECT_GT(steadyTally.EffectViewsShown, 0);
     // Campaign units fall during the war; in the boss records the war ends with the first fall.
     if (GetParam().starts_with("campaign_")) {
         EXPECT_GT(steadyTally.MostDeathEffects, 0);
