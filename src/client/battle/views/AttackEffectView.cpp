@@ -184,7 +184,8 @@ void AttackTargetVfxView::SetModel(const Battle::Unit& unit) {
 
 void AttackTargetVfxView::KillPendingHide() {
     if (hideTimerId_.empty()) return;
-    if (auto* timers = CentralizedTimerService::Instance()) timers->Kill(hideTimerId_, false);
+    // Without a live service the timer went with it; none is made to kill it.
+    if (CentralizedTimerService::HasInstance()) CentralizedTimerService::Instance()->Kill(hideTimerId_, false);
     hideTimerId_.clear();
 }
 
@@ -200,12 +201,12 @@ void AttackTargetVfxView::OnStateChanged(Battle::AttackState /*from*/, Battle::A
     KillPendingHide();
     if (auto* timers = CentralizedTimerService::Instance()) {
         hideTimerId_ = timers->GetNextEntryId();
-        std::weak_ptr<UnitAttackVFX> weak = vfx_;
+        // Destruction kills the timer, so the element outlives it.
         timers->RegisterDelayed(
             deactivationDelay_,
-            [this, weak] {
+            [this] {
                 hideTimerId_.clear();
-                if (auto effect = weak.lock(); effect && !effect->IsDestroyed()) effect->Activate(false);
+                if (vfx_ && !vfx_->IsDestroyed()) vfx_->Activate(false);
             },
             hideTimerId_, true);
     }
