@@ -58,6 +58,18 @@ private:
     std::vector<std::string>& journal_;
 };
 
+// Writes down its name and each binding call, into a shared journal.
+class BindingJournal final : public ViewElement {
+public:
+    BindingJournal(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(journal) {}
+    void SetModel(const Battle::Unit&) override { journal_.push_back(name_ + ".SetModel"); }
+    void SetView(UnitView&) override { journal_.push_back(name_ + ".SetView"); }
+
+private:
+    std::string name_;
+    std::vector<std::string>& journal_;
+};
+
 class ViewElementsTest : public ElementsFixture {
 protected:
     Battle::AttackMachineState& AddSpecial(Battle::Unit& unit, const std::string& key) {
@@ -80,6 +92,19 @@ protected:
         return positions;
     }
 };
+
+TEST_F(ViewElementsTest, BindingGivesEachElementItsModelThenItsViewInListOrder) {
+    auto& unit = Fighter();
+    UnitView& view = ViewOf(unit);
+    std::vector<std::string> journal;
+    for (const char* name : {"a", "b"}) {
+        auto element = std::make_shared<BindingJournal>(name, journal);
+        Engine().AddComponent(*view.Node(), element);
+        view.effects_.push_back(element);
+    }
+    view.SetModel(unit);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.SetModel", "a.SetView", "b.SetModel", "b.SetView"}));
+}
 
 TEST_F(ViewElementsTest, AnAbsentAbilityKeyFailsWithTheUnitAndTheKey) {
     auto& unit = Fighter();
