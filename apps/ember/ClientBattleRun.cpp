@@ -1,5 +1,7 @@
 #include "ClientBattleRun.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <utility>
 
@@ -181,6 +183,20 @@ ClientBattleData LoadClientBattleData(const std::filesystem::path& dataDir) {
         std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir / "battle" / "Configs").string()));
     container->Prewarm();
     return {configs, container};
+}
+
+std::vector<std::string> ClientBattleSamples(const std::filesystem::path& dataDir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir / "battles")) {
+        const std::string file = entry.path().filename().string();
+        if (!entry.is_regular_file() || !file.ends_with(".json") || file.ends_with(".commands.json") ||
+            !(file.starts_with("campaign_") || file.starts_with("boss_") || file.starts_with("arena_"))) {
+            continue;
+        }
+        names.push_back(file.substr(0, file.size() - 5));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::shared_ptr<Platform::AssetBundles> InstallUnitBundles(const std::filesystem::path& dataDir) {

@@ -54,6 +54,10 @@ struct ClientBattleData {
 };
 ClientBattleData LoadClientBattleData(const std::filesystem::path& dataDir);
 
+// The bundled records of data/battles that the client run can finish, the campaign, boss and
+// arena ones, by name in order.
+std::vector<std::string> ClientBattleSamples(const std::filesystem::path& dataDir);
+
 // The unit templates' bundles of the data folder copied into the package folder's bundles, and
 // a fresh bundle back end over them; returns the back end it replaced.
 std::shared_ptr<Platform::AssetBundles> InstallUnitBundles(const std::filesystem::path& dataDir);

@@ -6,14 +6,22 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "ClientBattleRun.h"
 #include "CountingAllocator.h"
 #include "battle/kernel/SystemsManager.h"
+#include "client/battle/effects/VfxService.h"
 #include "client/core/ServiceLocator.h"
+#include "client/ui/framework/UIManager.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
+#include "platform/PlatformSettings.h"
+#include "platform/resources/AssetBundles.h"
 #include "battle/content/AutoTestsSharedDataRegistry.h"
 #include "battle/content/BattleAutoTestData.h"
 #include "battle/content/BattleConfigsContainer.h"
@@ -30,13 +38,13 @@ inline const Ember::ClientBattleData& Data() {
     return data;
 }
 
-// The record under the key, made once per key.
-inline std::string HordeRecord(const std::string& key) {
+// The record under the key, made once per key, of perSide units a side.
+inline std::string HordeRecord(const std::string& key, int perSide = kPerSide) {
     auto data = std::make_shared<Battle::BattleAutoTestData>();
     data->Units.emplace();
-    for (int n = 0; n < 2 * kPerSide; ++n) {
-        const bool player = n < kPerSide;
-        const int slot = n % kPerSide;
+    for (int n = 0; n < 2 * perSide; ++n) {
+        const bool player = n < perSide;
+        const int slot = n % perSide;
         const int rank = slot / 20;
         Battle::BattleAutoTestUnitData unit;
         unit.Id = std::to_string(n + 1);
@@ -58,6 +66,48 @@ inline std::string HordeRecord(const std::string& key) {
            key + "\"}";
 }
 
+// A fresh headless engine and UI manager, and a package folder of the run's own holding the
+// unit bundles; everything is put back when it ends.
+class HordeStage {
+public:
+    explicit HordeStage(const char* folderPrefix) {
+        Platform::PlatformSettings::Install(std::make_shared<const Platform::PlatformSettings>());
+        engine_ = std::make_shared<Platform::HeadlessEngine>();
+        Platform::Engine::Install(engine_);
+        Client::UIManager::Install(std::make_shared<Client::UIManager>());
+        std::string pattern = (std::filesystem::temp_directory_path() / (std::string(folderPrefix) + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data()) == nullptr) return;
+        temp_ = pattern;
+        Platform::ApplicationPaths paths = Platform::Application::Paths();
+        previousPaths_ = paths;
+        paths.StreamingAssetsPath = temp_ / "package";
+        Platform::Application::Install(paths);
+        previousBundles_ = Ember::InstallUnitBundles(EMBER_SOURCE_DIR "/data");
+    }
+    ~HordeStage() {
+        Client::VfxService::ClearPoolsForTests();
+        if (!temp_.empty()) {
+            Platform::AssetBundles::Install(previousBundles_);
+            Platform::Application::Install(previousPaths_);
+        }
+        Client::UIManager::Install(nullptr);
+        Platform::Engine::Install(nullptr);
+        std::error_code ec;
+        if (!temp_.empty()) std::filesystem::remove_all(temp_, ec);
+    }
+    HordeStage(const HordeStage&) = delete;
+    HordeStage& operator=(const HordeStage&) = delete;
+
+    bool Ready() const { return !temp_.empty(); }
+    Platform::HeadlessEngine& Engine() const { return *engine_; }
+
+private:
+    std::shared_ptr<Platform::HeadlessEngine> engine_;
+    std::filesystem::path temp_;
+    Platform::ApplicationPaths previousPaths_;
+    std::shared_ptr<Platform::AssetBundles> previousBundles_;
+};
+
 struct Measured {
     int32_t steps = 0;
     int64_t allocations = 0;
@@ -76,6 +126,14 @@ inline Measured WarmUpThenTime(benchmark::State& state, Platform::HeadlessEngine
         engine.RunFrame(kFrame);
     }
     return {systems->CurrentStep() - firstStep, Bench::TotalAllocations() - before};
+}
+
+// The views, the model steps and the allocations per timed frame.
+inline void ReportViewFrames(benchmark::State& state, const Ember::ClientBattleRun& run, const Measured& measured) {
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["views"] = run.Record().MostViews;
+    state.counters["steps"] = measured.steps;
+    state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(measured.allocations) / frames : 0.0;
 }
 
 }  // namespace Bench::ClientHorde

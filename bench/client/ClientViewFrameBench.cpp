@@ -29,39 +29,19 @@ namespace {
 using namespace Bench::ClientHorde;
 
 void BM_ClientViewFrame(benchmark::State& state) {
-    Platform::PlatformSettings::Install(std::make_shared<const Platform::PlatformSettings>());
-    auto engine = std::make_shared<Platform::HeadlessEngine>();
-    Platform::Engine::Install(engine);
-    Client::UIManager::Install(std::make_shared<Client::UIManager>());
-    // A package folder of this run's own for the unit bundles.
-    std::string pattern = (std::filesystem::temp_directory_path() / "ember-view-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    HordeStage stage("ember-view-bench");
+    if (!stage.Ready()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::filesystem::path temp = pattern;
-    Platform::ApplicationPaths paths = Platform::Application::Paths();
-    paths.StreamingAssetsPath = temp / "package";
-    const Platform::ApplicationPaths previousPaths = Platform::Application::Install(paths);
-    auto previousBundles = Ember::InstallUnitBundles(EMBER_SOURCE_DIR "/data");
+    auto& engine = stage.Engine();
     {
         static const std::string record = HordeRecord("Bench.ClientViewHorde");
         Ember::ClientBattleRun run(Data().Configs, *Data().Container, record, "{}", static_cast<int32_t>(state.range(0)));
         run.Start();
-        const Measured measured = WarmUpThenTime(state, *engine);
-        const auto frames = static_cast<double>(state.iterations());
-        state.counters["views"] = run.Record().MostViews;
-        state.counters["steps"] = measured.steps;
-        state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(measured.allocations) / frames : 0.0;
+        ReportViewFrames(state, run, WarmUpThenTime(state, engine));
         run.Stop();
     }
-    Client::VfxService::ClearPoolsForTests();
-    Platform::AssetBundles::Install(previousBundles);
-    Platform::Application::Install(previousPaths);
-    Client::UIManager::Install(nullptr);
-    Platform::Engine::Install(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(temp, ec);
 }
 BENCHMARK(BM_ClientViewFrame)->Arg(16)->ArgName("workers")->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 

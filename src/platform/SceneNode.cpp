@@ -1,6 +1,9 @@
 #include "platform/SceneNode.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace Platform {
 
@@ -43,9 +46,32 @@ void EngineAccess::Sync(Component& c) {
     }
 }
 
+namespace {
+
+// The components being synced, copied because a hook may add components to the node: one
+// buffer per nesting depth, kept between syncs so that showing and hiding allocates nothing.
+struct SyncSnapshots {
+    std::vector<std::unique_ptr<std::vector<std::shared_ptr<Component>>>> buffers;
+    size_t depth = 0;
+};
+thread_local SyncSnapshots snapshots;
+
+}  // namespace
+
 void EngineAccess::SyncTree(SceneNode& node) {
-    // Copy: a hook may add components to this node.
-    const auto components = node.components_;
+    if (snapshots.depth == snapshots.buffers.size()) {
+        snapshots.buffers.push_back(std::make_unique<std::vector<std::shared_ptr<Component>>>());
+    }
+    auto& components = *snapshots.buffers[snapshots.depth];
+    components.assign(node.components_.begin(), node.components_.end());
+    ++snapshots.depth;
+    struct Leave {
+        std::vector<std::shared_ptr<Component>>& components;
+        ~Leave() {
+            components.clear();
+            --snapshots.depth;
+        }
+    } leave{components};
     for (const auto& component : components) {
         Sync(*component);
     }

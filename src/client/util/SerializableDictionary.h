@@ -145,11 +145,12 @@ private:
 struct EditableKey {};
 struct ReadonlyKey {};  // the editor shows the key without letting it be edited
 
-template <class TKey, class TValue>
+// Tag tells the editor how to offer the keys; the stored form is the same for every tag.
+template <class TKey, class TValue, class Tag = EditableKey>
 class SerializableDictionary
-    : public SerializableDictionaryBase<StoredPair<TKey, TValue, EditableKey>, TKey, TValue> {
+    : public SerializableDictionaryBase<StoredPair<TKey, TValue, Tag>, TKey, TValue> {
 public:
-    using Pair = StoredPair<TKey, TValue, EditableKey>;
+    using Pair = StoredPair<TKey, TValue, Tag>;
 
     // Resource files store {"KeyValuePairs": [pair, ...]}; the table is rebuilt once read.
     static const Platform::SerializedMembers<SerializableDictionary>& Serialized() {
@@ -229,7 +230,7 @@ template <class TKey, class TValue, class Tag>
 struct Ember::TypeNameOf<Client::StoredPair<TKey, TValue, Tag>> {
     static std::string Get() { return "Client.SerializableDictionary.Pair"; }
 };
-template <class TKey, class TValue>
-struct Ember::TypeNameOf<Client::SerializableDictionary<TKey, TValue>> {
+template <class TKey, class TValue, class Tag>
+struct Ember::TypeNameOf<Client::SerializableDictionary<TKey, TValue, Tag>> {
     static std::string Get() { return "Client.SerializableDictionary"; }
 };

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "client/battle/effects/CoinThrowController.h"
+#include "client/battle/effects/EffectComponents.h"
 #include "client/battle/effects/PuddleVfx.h"
 #include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
 #include "platform/Engine.h"
@@ -128,6 +129,7 @@ void RegisterEffectTypes() {
         Platform::ResourceTypes::Register<RotationOverrider>();
         Platform::ResourceTypes::Register<CoinThrowController>();
         Platform::ResourceTypes::Register<CoinThrowElement>();
+        RegisterEffectComponentTypes();
     });
 }
 

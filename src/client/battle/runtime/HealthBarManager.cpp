@@ -12,6 +12,7 @@
 #include "client/battle/runtime/HeroPointsManager.h"
 #include "client/battle/views/CharacterViewComponents.h"
 #include "client/battle/views/UnitView.h"
+#include "client/battle/views/UnitViewElements.h"
 #include "client/battle/views/ViewService.h"
 #include "client/config/settings/SettingsEnums.h"
 #include "client/core/FindService.h"
@@ -29,17 +30,6 @@
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
 
-namespace Battle {
-
-// The sides by name, as the health bar settings list their templates.
-Client::EnumNames<CharacterGroup> SerializedEnumNames(CharacterGroup);
-Client::EnumNames<CharacterGroup> SerializedEnumNames(CharacterGroup) {
-    static const std::array<std::pair<std::string_view, CharacterGroup>, 2> names{
-        {{"Player", CharacterGroup::Player}, {"Enemy", CharacterGroup::Enemy}}};
-    return names;
-}
-
-}  // namespace Battle
 
 namespace Client {
 

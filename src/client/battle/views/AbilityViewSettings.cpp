@@ -11,6 +11,7 @@ SpiritSettings::~SpiritSettings() = default;
 ResurrectionSettings::~ResurrectionSettings() = default;
 WaterPuddlesSettings::~WaterPuddlesSettings() = default;
 StormCloudSettings::~StormCloudSettings() = default;
+RootsSettings::~RootsSettings() = default;
 
 const Platform::SerializedMembers<PowerJumpSettings>& PowerJumpSettings::Serialized() {
     using M = Platform::SerializedMembers<PowerJumpSettings>;
@@ -43,6 +44,13 @@ const Platform::SerializedMembers<StormCloudSettings>& StormCloudSettings::Seria
     return members;
 }
 
+const Platform::SerializedMembers<RootsSettings>& RootsSettings::Serialized() {
+    using M = Platform::SerializedMembers<RootsSettings>;
+    static const M members{M::Member<&RootsSettings::projectileTemplate_>("_projectileTemplate"),
+                           M::Member<&RootsSettings::muzzleTemplate_>("_muzzleTemplate")};
+    return members;
+}
+
 void RegisterAbilityViewSettingsTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -52,6 +60,7 @@ void RegisterAbilityViewSettingsTypes() {
         ResourceTypes::Register<ResurrectionSettings>();
         ResourceTypes::Register<WaterPuddlesSettings>();
         ResourceTypes::Register<StormCloudSettings>();
+        ResourceTypes::Register<RootsSettings>();
     });
 }
 

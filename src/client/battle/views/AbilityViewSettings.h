@@ -48,6 +48,17 @@ public:
     static const Platform::SerializedMembers<StormCloudSettings>& Serialized();
 };
 
+// The roots' looks; the effect left where roots end is the muzzle template.
+class RootsSettings final : public FixedPathSettingsAssetSingleton<RootsSettings> {
+public:
+    ~RootsSettings() override;
+    const EffectTemplate& ProjectileTemplate() const { return projectileTemplate_; }
+    const EffectTemplate& RootsEndVfxTemplate() const { return muzzleTemplate_; }
+    EffectTemplate projectileTemplate_;
+    EffectTemplate muzzleTemplate_;
+    static const Platform::SerializedMembers<RootsSettings>& Serialized();
+};
+
 void RegisterAbilityViewSettingsTypes();
 
 }  // namespace Client
@@ -57,3 +68,4 @@ EMBER_TYPE_NAME(Client::SpiritSettings, "Client.SpiritSettings")
 EMBER_TYPE_NAME(Client::ResurrectionSettings, "Client.ResurrectionSettings")
 EMBER_TYPE_NAME(Client::WaterPuddlesSettings, "Client.WaterPuddlesSettings")
 EMBER_TYPE_NAME(Client::StormCloudSettings, "Client.StormCloudSettings")
+EMBER_TYPE_NAME(Client::RootsSettings, "Client.RootsSettings")

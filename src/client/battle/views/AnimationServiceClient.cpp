@@ -67,13 +67,21 @@ std::optional<F64> AnimationServiceClient::GetSwingProportion(const std::string&
 }
 
 void AnimationServiceClient::SetAnimation(Battle::Unit& unit, CharacterAnimationType type, F64 overrideDuration) {
-    UnitView* view = nullptr;
-    if (!viewService_->TryGetView(unit, view)) return;
-    if (auto animator = view->Animator()) animator->SetAnimation(unit, type, 0.0f, overrideDuration.Float());
+    Play(unit, type, overrideDuration);
 }
 
-void AnimationServiceClient::SetAnimation(Battle::Unit& unit, CharacterAnimationType type) {
-    SetAnimation(unit, type, GetAnimationDuration(unit, type));
+void AnimationServiceClient::Play(const Battle::Unit& unit, CharacterAnimationType type, F64 duration) {
+    UnitView* view = nullptr;
+    if (!viewService_->TryGetView(unit, view)) return;
+    if (auto animator = view->Animator()) animator->SetAnimation(unit, type, 0.0f, duration.Float());
+}
+
+void AnimationServiceClient::SetAnimation(const Battle::Unit& unit, CharacterAnimationType type) {
+    Play(unit, type, GetAnimationDuration(unit, type));
+}
+
+F64 AnimationServiceClient::GetAnimationDuration(const Battle::Unit& unit, CharacterAnimationType type) const {
+    return GetAnimationDuration(unit.Config->Key(), type);
 }
 
 void AnimationServiceClient::ResetAnimation(Battle::Unit& unit, CharacterAnimationType type, bool isSetPrevAnimation) {

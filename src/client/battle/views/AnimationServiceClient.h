@@ -44,7 +44,8 @@ public:
     std::optional<FixMath::F64> GetSwingProportion(const std::string& key, Battle::CharacterAnimationType type) override;
 
     // With the registry's length of the type.
-    void SetAnimation(Battle::Unit& unit, Battle::CharacterAnimationType type);
+    void SetAnimation(const Battle::Unit& unit, Battle::CharacterAnimationType type);
+    FixMath::F64 GetAnimationDuration(const Battle::Unit& unit, Battle::CharacterAnimationType type) const;
     void UnFreeze(Battle::Unit& unit);
 
     void OnUnitKilled(const Battle::EventUnitKilled& e);
@@ -54,6 +55,7 @@ public:
     FixMath::F64 GetAnimationDuration(const std::string& key, Battle::CharacterAnimationType type) const;
 
 private:
+    void Play(const Battle::Unit& unit, Battle::CharacterAnimationType type, FixMath::F64 duration);
 
     std::shared_ptr<Battle::CharacterAnimationSharedDataRegistry> registry_;
     std::shared_ptr<ViewService> viewService_;

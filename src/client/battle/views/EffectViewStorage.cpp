@@ -10,7 +10,8 @@ EffectViewStorage::~EffectViewStorage() = default;
 void EffectViewStorage::Init() {
     LifetimePool2* pool = LifetimePool2::Instance();
     if (pool == nullptr) return;
-    for (const auto& [key, effect] : effectViewTemplates_) {
+    for (const auto& pair : effectViewTemplates_.KeyValuePairs) {
+        const auto& effect = pair.Value();
         if (effect && !pool->ContainsPool(*effect)) {
             pool->AddPool<EffectView>(effect, PrewarmCount);
         }
@@ -18,17 +19,12 @@ void EffectViewStorage::Init() {
 }
 
 std::shared_ptr<const Platform::NodeTemplate> EffectViewStorage::FindTemplate(const std::string& key) const {
-    for (const auto& [name, effect] : effectViewTemplates_) {
-        if (name == key) return effect;
-    }
-    return nullptr;
+    const auto* effect = effectViewTemplates_.Dictionary()->ValueOrNull(key);
+    return effect != nullptr ? *effect : nullptr;
 }
 
 const std::string* EffectViewStorage::FindPivotOverride(const std::string& key) const {
-    for (const auto& [name, pivot] : effectPivotsOverride_) {
-        if (name == key) return &pivot;
-    }
-    return nullptr;
+    return effectPivotsOverride_.Dictionary()->ValueOrNull(key);
 }
 
 const Platform::SerializedMembers<EffectViewStorage>& EffectViewStorage::Serialized() {

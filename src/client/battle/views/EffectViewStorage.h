@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/TypeName.h"
+#include "client/battle/views/EffectViews.h"
 #include "client/config/settings/SettingsAssets.h"
 #include "platform/Resource.h"
 #include "platform/resources/SerializedMembers.h"
@@ -16,8 +17,8 @@ namespace Client {
 
 class EffectViewStorage final : public FixedPathSettingsAssetSingleton<EffectViewStorage> {
 public:
-    using Templates = std::vector<std::pair<std::string, std::shared_ptr<const Platform::NodeTemplate>>>;
-    using PivotOverrides = std::vector<std::pair<std::string, std::string>>;
+    using Templates = EffectsSerializableDictionary<std::string, std::shared_ptr<const Platform::NodeTemplate>>;
+    using PivotOverrides = EffectsSerializableDictionary<std::string, std::string>;
 
     static constexpr int32_t PrewarmCount = 10;
 

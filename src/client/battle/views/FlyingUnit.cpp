@@ -56,7 +56,7 @@ void FlyingUnit::SetAnimatorHeight(float y) {
     }
 }
 
-void FlyingUnit::SetModel(Battle::Unit& unit) {
+void FlyingUnit::SetModel(const Battle::Unit& unit) {
     unit_ = &unit;
     if (!subscribed_) {
         auto& bus = ServiceBus::Instance();

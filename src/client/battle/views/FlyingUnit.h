@@ -29,7 +29,7 @@ public:
     FlyingUnit();
     ~FlyingUnit() override;
 
-    void SetModel(Battle::Unit& unit) override;
+    void SetModel(const Battle::Unit& unit) override;
     void Dispose() override;
     float FlyY() const { return flyY_; }
 
@@ -53,7 +53,7 @@ private:
 
     std::shared_ptr<UnitView> view_;
     std::shared_ptr<AnimationServiceClient> animationServiceClient_;
-    Battle::Unit* unit_ = nullptr;
+    const Battle::Unit* unit_ = nullptr;
     float flyY_ = 0.0f;
     Platform::TweenHandle tween_;
     bool subscribed_ = false;

@@ -133,15 +133,16 @@ float UnitAnimator::GetDistancePerAnimationLoop() {
     return run ? run->distancePerAnimationLoop : 0.0f;
 }
 
-float UnitAnimator::GetAnimationDuration(IEngineObject& setter, Type type) {
+float UnitAnimator::GetAnimationDuration(const IEngineObject& setter, Type type) {
     const auto animation = GetAnimation(type);
     if (!animation) {
         Platform::Engine::Current()->LogWarning(
             "Couldn't find " + std::string(TypeName(type)) + " animation on " + (Node() ? Node()->Name() : std::string()));
         return 0.0f;
     }
-    if (auto* unit = dynamic_cast<Battle::Unit*>(&setter)) {
-        return animationService_.Instance()->GetAnimationDuration(*unit, type).Float();
+    if (auto* unit = dynamic_cast<const Battle::Unit*>(&setter)) {
+        // The service reads only the unit's key.
+        return animationService_.Instance()->GetAnimationDuration(const_cast<Battle::Unit&>(*unit), type).Float();
     }
     switch (animatorType) {
         case AnimatorType::TextureSlice:
@@ -172,7 +173,7 @@ void UnitAnimator::ForceResetAnimation() {
     ResetAnimation();
 }
 
-void UnitAnimator::SetAnimation(IEngineObject& setter, Type type, float priority, float duration) {
+void UnitAnimator::SetAnimation(const IEngineObject& setter, Type type, float priority, float duration) {
     const auto animation = GetAnimation(type);
     if (!animation) return;
     auto& list = *animationDatas_;
@@ -220,7 +221,7 @@ void UnitAnimator::SetAnimation(IEngineObject& setter, Type type, float priority
     Play(data);
 }
 
-void UnitAnimator::RemoveAnimation(IEngineObject& setter, Type type, bool setPrevAnimation) {
+void UnitAnimator::RemoveAnimation(const IEngineObject& setter, Type type, bool setPrevAnimation) {
     const auto animation = GetAnimation(type);
     if (!animation) return;
     auto& list = *animationDatas_;

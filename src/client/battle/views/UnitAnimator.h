@@ -59,8 +59,8 @@ public:
     int32_t GetInstanceID() const override { return Platform::Component::GetInstanceID(); }
 
     // A model unit as setter is known by an id of its own range, apart from the scene objects'.
-    void SetAnimation(IEngineObject& setter, CharacterAnimationType type, float priority, float duration);
-    void RemoveAnimation(IEngineObject& setter, CharacterAnimationType type, bool setPrevAnimation);
+    void SetAnimation(const IEngineObject& setter, CharacterAnimationType type, float priority, float duration);
+    void RemoveAnimation(const IEngineObject& setter, CharacterAnimationType type, bool setPrevAnimation);
     void ResetAnimation();
     void ForceResetAnimation();
     void Freeze();
@@ -71,7 +71,7 @@ public:
 
     std::shared_ptr<const CharacterAnimation> GetAnimation(CharacterAnimationType type);
     // A model unit as setter: the animation service's length; otherwise the asset's own.
-    float GetAnimationDuration(IEngineObject& setter, CharacterAnimationType type);
+    float GetAnimationDuration(const IEngineObject& setter, CharacterAnimationType type);
     float GetDistancePerAnimationLoop();
     // The local pose of a baked pivot now; an all-zero rotation without a pivot table or a
     // current request.

@@ -11,7 +11,10 @@
 #include "client/battle/views/AbilityViewSettings.h"
 #include "client/battle/views/DyingUnitsAnimationSettings.h"
 #include "client/battle/views/EffectViewStorage.h"
+#include "client/battle/views/EffectViews.h"
 #include "client/battle/views/MoveToPosVFX.h"
+#include "client/battle/views/UnitEffectComponents.h"
+#include "client/battle/views/UnitViewElements.h"
 #include "client/core/ServiceLocator.h"
 #include "client/util/F64Convert.h"
 #include "platform/Engine.h"
@@ -319,6 +322,9 @@ void RegisterViewTypes() {
         ResourceTypes::Register<DyingUnitsAnimationSettings>();
         ResourceTypes::Register<EffectViewStorage>();
         RegisterAbilityViewSettingsTypes();
+        RegisterViewElementTypes();
+        RegisterEffectViewTypes();
+        RegisterUnitEffectComponentTypes();
     });
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "client/core/LogManager.h"
 #include "platform/Engine.h"
 
 namespace Client {
@@ -19,10 +20,15 @@ EnumNames<BakedPivotType> SerializedEnumNames(BakedPivotType) {
 }
 
 ViewElement::~ViewElement() = default;
+
+void ViewElement::ReportHandlerFailure(std::exception_ptr error) {
+    static const std::shared_ptr<ILog> log = LogManager::GetLogger<ViewElement>();
+    log->Error(error, "A view element failed on a model event");
+}
 EffectView::~EffectView() = default;
 IRangeAttackParameters::~IRangeAttackParameters() = default;
 
-void EffectView::Activate(Battle::Unit& /*unit*/, Platform::Transform& /*pivot*/) {
+void EffectView::Activate(const Battle::Unit& /*unit*/, Platform::Transform& /*pivot*/) {
     if (Platform::SceneNode* node = Node()) {
         node->GetTransform().SetLocalScale(Platform::Vector3::One());
         Platform::Engine::Current()->SetActive(*node, true);

@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/resources/AssetBundles.h"
+#include "ViewElementTally.h"
 
 namespace Client::Tests {
 
@@ -72,6 +73,20 @@ HashRun BattleHashHarness::Play(const std::string& name, const std::vector<doubl
     client.Stop();
     run.Headless = PlayHeadless(run.Client.LoggedBattleInfo, run.Client.Commands, workers,
                                 static_cast<int32_t>(run.Client.StepHashes.size()));
+    return run;
+}
+
+HashRun BattleHashHarness::PlayWithElements(const std::string& name, const std::vector<double>& frameTimes,
+                                           int32_t workers, int32_t maxFrames, ElementTally& tally,
+                                           const std::function<void(int32_t)>& beforeFrame) {
+    ElementSampler sampler(tally);
+    const auto sample = [&](int32_t frame) {
+        if (beforeFrame) beforeFrame(frame);
+        if (frame > 0) sampler.Sample();
+    };
+    const auto wiring = [&sampler](Meta::Core::ServiceLocation::IServiceLocator&) { sampler.Attach(); };
+    HashRun run = Play(name, frameTimes, workers, maxFrames, sample, wiring);
+    sampler.Detach();
     return run;
 }
 

@@ -32,6 +32,25 @@ struct HashRun {
     int32_t Frames = 0;
 };
 
+// What the view elements of the unit templates did over a run, sampled before each frame.
+struct ElementTally {
+    int32_t ViewsRegistered = 0;
+    // Views whose element list holds every generic element kind.
+    int32_t ViewsWithEveryElement = 0;
+    // Frames times elements with the effect shown.
+    int32_t AttackVfxShown = 0;
+    int32_t TargetVfxShown = 0;
+    int32_t MeleeStartShown = 0;
+    // The most hit and death effects alive at once.
+    int32_t MostHitEffects = 0;
+    int32_t MostDeathEffects = 0;
+    // Frames times views with a side glow shown, while the war runs and outside it.
+    int32_t GlowsInWar = 0;
+    int32_t GlowsOutsideWar = 0;
+    // Frames times effect objects shown on units.
+    int32_t EffectViewsShown = 0;
+};
+
 class BattleHashHarness {
 public:
     // The unit templates' bundles copied into the installed engine's package folder, and a
@@ -53,6 +72,11 @@ public:
     static HashRun Play(const std::string& name, const std::vector<double>& frameTimes, int32_t workers,
                         int32_t maxFrames, const std::function<void(int32_t)>& beforeFrame = nullptr,
                         Ember::ClientBattleRun::Wiring wiring = nullptr);
+
+    // Play with the view elements tallied: the switch that checks the templates' elements ran.
+    static HashRun PlayWithElements(const std::string& name, const std::vector<double>& frameTimes, int32_t workers,
+                                    int32_t maxFrames, ElementTally& tally,
+                                    const std::function<void(int32_t)>& beforeFrame = nullptr);
 
     // The headless hash after each step of a battle input and command queue.
     static std::vector<int32_t> PlayHeadless(const std::string& battleInfo, const Battle::CommandsSystem::Queue& commands,

@@ -171,19 +171,7 @@ namespace {
 // over sixteen workers. (The auto-test records do not finish through the client run yet.)
 class BattleHashHarnessRecordTest : public BattleHashHarnessTest, public testing::WithParamInterface<std::string> {};
 
-std::vector<std::string> BundledRecords() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(EMBER_SOURCE_DIR "/data/battles")) {
-        const std::string file = entry.path().filename().string();
-        if (!entry.is_regular_file() || !file.ends_with(".json") || file.ends_with(".commands.json") ||
-            !(file.starts_with("campaign_") || file.starts_with("boss_") || file.starts_with("arena_"))) {
-            continue;
-        }
-        names.push_back(file.substr(0, file.size() - 5));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> BundledRecords() { return Ember::ClientBattleSamples(EMBER_SOURCE_DIR "/data"); }
 
 TEST_P(BattleHashHarnessRecordTest, WithViewsEveryStepHashesAsHeadless) {
     const HashRun run = BattleHashHarness::Play(GetParam(), {0.016, 0.034, 0.021, 0.05, 0.011, 0.0, 0.043}, 16, 40000);

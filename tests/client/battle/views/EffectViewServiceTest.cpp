@@ -70,8 +70,8 @@ TEST_F(EffectViewServiceTest, OneObjectPerKeyUntilTheLastSourceGoes) {
     EXPECT_EQ(service_->ShownOn(unit), nullptr);
     EXPECT_FALSE(shown->Node()->ActiveSelf());
 
-    Apply(unit, "rooted", &a);  // no template: nothing shown
-    EXPECT_EQ(Shown(unit, "rooted"), nullptr);
+    Apply(unit, "feared", &a);  // no template: nothing shown
+    EXPECT_EQ(Shown(unit, "feared"), nullptr);
 }
 
 TEST_F(EffectViewServiceTest, AKillReturnsEveryObjectAtOnce) {

@@ -34,7 +34,7 @@ using FixMath::F64Vec3;
 class JournalElement final : public ViewElement {
 public:
     explicit JournalElement(std::vector<std::string>& journal) : journal_(journal) {}
-    void SetModel(Battle::Unit&) override { journal_.push_back("SetModel"); }
+    void SetModel(const Battle::Unit&) override { journal_.push_back("SetModel"); }
     void SetView(UnitView&) override { journal_.push_back("SetView"); }
     void Deregister() override { journal_.push_back("Deregister"); }
     void Dispose() override { journal_.push_back("Dispose"); }
