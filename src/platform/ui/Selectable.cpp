@@ -57,6 +57,20 @@ void Toggle::SetIsOn(bool value) {
     }
 }
 
+void Toggle::SetIsOnWithoutNotify(bool value) {
+    if (value == isOn_) {
+        return;
+    }
+    auto group = Group();
+    if (!value && group && !group->AllowSwitchOff()) {
+        return;
+    }
+    isOn_ = value;
+    if (value && group) {
+        group->TurnOthersOff(*this);
+    }
+}
+
 void Toggle::Change(bool value) {
     isOn_ = value;
     const auto listeners = onValueChanged_;

@@ -323,6 +323,7 @@ void RegisterPlatformUiComponentTypes() {
     ResourceTypes::Register<Button>();
     ResourceTypes::Register<Toggle>();
     ResourceTypes::Register<ToggleGroup>();
+    ResourceTypes::Register<Dropdown>();
     ResourceTypes::Register<Label>();
     ResourceTypes::Register<LayoutElement>();
     ResourceTypes::Register<HorizontalLayoutGroup>();
