@@ -4,7 +4,7 @@
 
 #include <boost/json.hpp>
 
-#include "client/battle/service/BattleServiceClient.h"
+#include "battle/world/IBattleService.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/IRateManager.h"
 #include "client/core/ServiceBus.h"
@@ -196,7 +196,8 @@ void UIDevkeysController::Store() {
 
 void UIDevkeysController::OnEventScreenSwitched(Client::EventScreenSwitched& event) {
     if (event.ScreenIdentifier() != Client::ScreenIdentifier::Game) return;
-    const auto& battle = Client::BattleServiceClient::Instance();
+    // The battle client, as the composition root registers it.
+    const auto battle = Client::ServiceLocator::Instance().GetInstance<Battle::IBattleService>();
     if (battle && battle->CurrentBattleMode() == Meta::Modes::BattleMode::TestBattle) ChangeVisible(false);
 }
 
