@@ -8,30 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "SquadCardMeta.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "client/config/settings/SettingsAssetTypes.h"
-#include "client/core/AnalyticsManager.h"
 #include "client/core/AuthFlagsService.h"
-#include "client/core/BufferedBusPublisher.h"
-#include "client/core/ClientCommandTimeManager.h"
-#include "client/core/CloudTimeManager.h"
-#include "client/core/EngineLogger.h"
-#include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
-#include "client/persistence/journal/ClientCommandProcessor.h"
-#include "client/persistence/journal/JournalContainer.h"
-#include "client/persistence/journal/JournalContainerSaveData.h"
-#include "client/persistence/replay/DummyDependencies.h"
-#include "config/battle/FixtureConfigManager.h"
-#include "meta/core/IBusPublisher.h"
 #include "meta/progression/LevelService.h"
 #include "meta/state/ISaveDataHashProvider.h"
-#include "meta/state/InMemorySaveDataProvider.h"
 #include "meta/state/JournalExceptions.h"
 #include "platform/DevicePreferences.h"
 #include "records/cheats/CheatCommands.h"
-#include "records/lifecycle/LifecycleCommands.h"
 #include "support/HeadlessEngineFixture.h"
 #include "tools/dev/DevPanelKit.h"
 
@@ -117,53 +103,22 @@ TEST(DevPanelKitNames, OnlyPlainNamesPass) {
     }
 }
 
-// The device's meta with the client command processor and its journal; the handshake flags
-// decide whether cheat commands pass.
+// The device's meta with the client command processor and its journal, as the card tests
+// build it; the handshake flags decide whether cheat commands pass.
 class DeviceMeta {
 public:
-    explicit DeviceMeta(int32_t flags)
-        : config_(std::make_unique<Model::Configs::Testing::FixtureConfigManager>(EMBER_SOURCE_DIR "/data/configs")),
-          saves_(std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>()),
-          journal_(std::make_shared<Client::JournalContainer>()) {
-        Client::RegisterSettingsAssetTypes();
-        saves_->Add(std::make_unique<Client::JournalContainerSaveData>());
-        auto cloud = std::make_shared<Client::CloudTimeManager>();
-        cloud->Initialize(1'768'024'800);
-        auto clock = std::make_shared<Client::ClientCommandTimeManager>();
-        meta_ = Client::DummyDependencies::CreateMeta(
-            std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config_->Manager()), saves_,
-            std::make_shared<Client::EngineLogger>(), Client::AnalyticsManager::Instance(), clock, cloud);
-        meta_->Register<Client::BufferedBusPublisher>(std::make_shared<Client::BufferedBusPublisher>());
-        meta_->RegisterInterface<Meta::Core::Bus::IBusPublisher, Client::BufferedBusPublisher>();
-        meta_->Register<Client::ClientCommandTimeManager>(clock);
-        meta_->Register<Client::JournalContainer>(journal_);
-        meta_->Register<Client::CloudTimeManager>(cloud);
-        auto auth = std::make_shared<Client::AuthFlagsService>();
-        auth->SetFlags(flags);
-        meta_->Register<Client::AuthFlagsService>(auth);
-        meta_->Register<Client::ClientCommandProcessor>();
-        meta_->RegisterInterface<Client::IClientCommandProcessor, Client::ClientCommandProcessor>();
-        Client::ServiceLocator::Instance().SetParent(meta_.get());
-        Client::ServiceLocatorExtensions::ProcessCommand(
-            *meta_, Meta::CommandProcessor::Commands::Managers::InitializePlayerStateCommand());
+    explicit DeviceMeta(int32_t flags) : meta_(Meta::Army::SquadData(41, "footman", 1, -1)) {
+        meta_.Locator().GetInstance<Client::AuthFlagsService>()->SetFlags(flags);
     }
-    ~DeviceMeta() {
-        Client::ServiceLocator::Instance().SetParent(nullptr);
-        meta_.reset();
-        Client::ServiceBus::Instance().Wipe();
-    }
-    DeviceMeta(const DeviceMeta&) = delete;
-    DeviceMeta& operator=(const DeviceMeta&) = delete;
 
-    size_t JournalLength() const { return journal_->GetJournal().size(); }
-    int32_t StateHash() { return meta_->GetInstance<Meta::Managers::SaveData::ISaveDataHashProvider>()->GetFullStateHash(); }
-    int32_t Level() { return meta_->GetInstance<Meta::Managers::LevelService>()->CurrentLevel(); }
+    size_t JournalLength() const { return meta_.JournalNames().size(); }
+    int32_t StateHash() {
+        return meta_.Locator().GetInstance<Meta::Managers::SaveData::ISaveDataHashProvider>()->GetFullStateHash();
+    }
+    int32_t Level() { return meta_.Locator().GetInstance<Meta::Managers::LevelService>()->CurrentLevel(); }
 
 private:
-    std::unique_ptr<Model::Configs::Testing::FixtureConfigManager> config_;
-    std::shared_ptr<Meta::Managers::SaveData::InMemorySaveDataProvider> saves_;
-    std::shared_ptr<Client::JournalContainer> journal_;
-    std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> meta_;
+    UiTests::SquadCardMeta meta_;
 };
 
 // Every panel action that changes the player's state, with the cheat command it sends. Panels
