@@ -121,8 +121,9 @@ private:
     UiTests::SquadCardMeta meta_;
 };
 
-// Every panel action that changes the player's state, with the cheat command it sends. Panels
-// add their rows here.
+// Every panel action that changes the player's state, with the cheat command it sends. The menu
+// itself changes none; the first row is the level command the gate is shown with, and each
+// panel adds its own rows here.
 struct StateChange {
     const char* action;
     const char* command;
@@ -131,7 +132,7 @@ struct StateChange {
 
 std::vector<StateChange> StateChanges() {
     return {
-        {"level editor: set level", "CheatsSetLevelCommand", [] { DevPanelKit::SendCheat(CheatsSetLevelCommand(5)); }},
+        {"set level 5", "CheatsSetLevelCommand", [] { DevPanelKit::SendCheat(CheatsSetLevelCommand(5)); }},
     };
 }
 

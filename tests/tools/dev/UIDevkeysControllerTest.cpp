@@ -100,6 +100,7 @@ TEST_F(UIDevkeysControllerTest, TheGrantStartsCollapsedWithEveryPanelClosedAndTo
     EXPECT_EQ(Panels(root), (std::vector<bool>{false, false}));
     // The warm-up ran each listed panel's creation while the menu started.
     EXPECT_TRUE(At(root, "Content/Panels/ForceCrash").GetComponent<UICheatsEditorForceCrash>()->HasCreated());
+    EXPECT_EQ(At(root, "Content/Panels/ManualScroll/Target").GetComponent<Platform::Label>()->Text(), "Not set");
     // The controls outside the grid stay.
     EXPECT_TRUE(At(root, "Content/Controls/ShowOrHide").ActiveSelf());
 
