@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,15 @@
 #include "DevMenuFixture.h"
 #include "client/core/IAnrSimulator.h"
 #include "client/core/ServiceLocator.h"
+#include "client/core/CloudTimeManager.h"
+#include "client/features/clans/chat/ChatListeningService.h"
+#include "client/features/clans/chat/ClanChatHistoryService.h"
 #include "client/ui/framework/CustomScrollRect.h"
+#include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIPopupNetworkError.h"
+#include "client/util/ILocalizationSource.h"
+#include "client/util/Localization.h"
+#include "config/battle/FixtureConfigManager.h"
 #include "client/ui/framework/UIButton.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
@@ -34,6 +43,18 @@ class WheelSteps final : public Platform::Component, public Platform::IScrollHan
 public:
     void OnScroll(Platform::PointerEventData& data) override { Deltas.push_back(data.ScrollDelta.y); }
     std::vector<float> Deltas;
+};
+
+// The bundled game data as the process's texts.
+class BundledTexts final : public Client::ILocalizationSource {
+public:
+    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
+        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), configs_.Manager());
+    }
+    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
+
+private:
+    Model::Configs::Testing::FixtureConfigManager configs_{EMBER_SOURCE_DIR "/data/configs"};
 };
 
 class DiagnosticToolsTest : public DevMenuFixture {
@@ -96,6 +117,34 @@ TEST_F(DiagnosticToolsTest, TheStallButtonAsksTheDiagnosticsOnce) {
     Engine().AddComponent(node, button);
     button->PerformNormalClick();
     EXPECT_EQ(stall->Calls, 1);
+}
+
+TEST_F(DiagnosticToolsTest, ChatRestoreOpensTheChatsLostConnectionPopup) {
+    BundledTexts texts;
+    Client::Localization::SetProcessSource(&texts);
+    auto manager = std::make_shared<Client::UIManager>();
+    auto previous = Client::UIManager::Install(manager);
+    // The chat's neighbours play no part in its confirmation.
+    auto& locator = Client::ServiceLocator::Instance();
+    locator.Register<Client::ClanChatHistoryService>(
+        std::function<std::shared_ptr<Client::ClanChatHistoryService>()>([] { return nullptr; }));
+    locator.Register<Client::CloudTimeManager>(std::function<std::shared_ptr<Client::CloudTimeManager>()>([] { return nullptr; }));
+    auto chat = std::make_shared<Client::ChatListeningService>(Client::Net::ServiceAddressPolicy({}, ""));
+    locator.Register<Client::ChatListeningService>(chat);
+    auto& node = Engine().CreateNode("ChatRestore");
+    auto restore = std::make_shared<UICheatsChatRestore>();
+    Engine().AddComponent(node, restore);
+    Platform::PointerEventData click;
+    restore->OnPointerClick(click);
+    ASSERT_FALSE(manager->Activations().empty());
+    const auto& opened = manager->Activations().back();
+    EXPECT_EQ(opened.PopupType, std::type_index(typeid(Client::UIPopupNetworkError)));
+    const auto* setup = opened.SetupAs<Client::UISetupPopupNetworkError>();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->Caption, Client::Localization::Get("description_network_error_arena"));
+    EXPECT_TRUE(static_cast<bool>(setup->OnRetry));
+    Client::UIManager::Install(previous);
+    Client::Localization::SetProcessSource(nullptr);
 }
 
 TEST_F(DiagnosticToolsTest, FindPicksTheListOfTheTopMostWindow) {
