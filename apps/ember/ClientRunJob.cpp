@@ -50,6 +50,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiDump.h"
 #include "StandInServers.h"
+#include "client/util/PathHelper.h"
+#include "tools/dev/UIDevkeysController.h"
 #include "BattleOutcome.h"
 #include "ClientBattleRun.h"
 
@@ -62,13 +64,9 @@ constexpr std::string_view kPlayerMember = "player";
 constexpr std::string_view kSettingsMember = "settings";
 constexpr std::string_view kNameSaltSetting = "NameSalt";
 constexpr std::string_view kSaveFixtureMember = "saveFixture";
+constexpr std::string_view kStandInsMember = "standIns";
 
 // A plain folder name: no separators, no dots-only parts, not absolute, not empty.
-bool IsPlainName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-           name.find('\\') == std::string_view::npos;
-}
-
 // Every "<section>.json" of the folder, each a JSON object.
 std::map<std::string, boost::json::object> ReadSaveFixture(const std::filesystem::path& folder) {
     std::error_code ec;
@@ -112,6 +110,22 @@ std::optional<std::string> ReadPlayerSettings(const boost::json::value& value) {
         salt = std::string(member.as_string());
     }
     return salt;
+}
+
+// "standIns": {"handshakeFlags": integer}, the flag word the stand-in handshake answers.
+std::optional<int32_t> ReadStandInsMember(const boost::json::value& value) {
+    if (!value.is_object()) throw Ember::FormatException("\"standIns\" must be a JSON object");
+    std::optional<int32_t> flags;
+    for (const auto& [key, member] : value.as_object()) {
+        if (key != "handshakeFlags") {
+            throw Ember::FormatException("Unknown stand-in setting \"" + Ember::Excerpt(key) + "\"");
+        }
+        if (!member.is_int64() || member.as_int64() < 0 || member.as_int64() > INT32_MAX) {
+            throw Ember::FormatException("Stand-in setting \"handshakeFlags\" must be a flag word");
+        }
+        flags = static_cast<int32_t>(member.as_int64());
+    }
+    return flags;
 }
 
 std::vector<std::pair<std::string, std::string>> ReadSettingsMember(const boost::json::value& value) {
@@ -332,7 +346,8 @@ ClientSettings ReadClientSettings(const std::filesystem::path& file) {
     }
     ClientSettings settings;
     for (const auto& [key, value] : json.as_object()) {
-        if (key != kPlatformMember && key != kPlayerMember && key != kSettingsMember && key != kSaveFixtureMember) {
+        if (key != kPlatformMember && key != kPlayerMember && key != kSettingsMember && key != kSaveFixtureMember &&
+            key != kStandInsMember) {
             throw Ember::FormatException(file.string() + ": unknown member \"" + Ember::Excerpt(key) + "\"");
         }
         try {
@@ -340,13 +355,15 @@ ClientSettings ReadClientSettings(const std::filesystem::path& file) {
                 settings.Platform = Platform::PlatformSettings::FromJson(value);
             } else if (key == kSaveFixtureMember) {
                 if (!value.is_string() ||
-                    !IsPlainName(std::string_view(value.as_string().data(), value.as_string().size()))) {
+                    !Client::PathHelper::IsPlainName(std::string_view(value.as_string().data(), value.as_string().size()))) {
                     throw Ember::FormatException("\"saveFixture\" must be the plain name of a folder");
                 }
                 settings.SaveFixture = std::string(value.as_string());
                 settings.SaveFixtureSections = ReadSaveFixture(file.parent_path() / *settings.SaveFixture);
             } else if (key == kPlayerMember) {
                 settings.NameSalt = ReadPlayerSettings(value);
+            } else if (key == kStandInsMember) {
+                settings.StandInHandshakeFlags = ReadStandInsMember(value);
             } else {
                 settings.Settings = ReadSettingsMember(value);
             }
@@ -370,6 +387,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     auto settings = std::make_shared<Platform::PlatformSettings>();
     std::vector<std::pair<std::string, std::string>> clientSettings;
     std::map<std::string, boost::json::object> saveFixture;
+    int32_t standInFlags = 0;
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
@@ -378,6 +396,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             *settings = std::move(read.Platform);
             clientSettings = std::move(read.Settings);
             saveFixture = std::move(read.SaveFixtureSections);
+            standInFlags = read.StandInHandshakeFlags.value_or(0);
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
@@ -387,7 +406,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::unique_ptr<StandInServers> standIns;
     if (options.StandInServers) {
         try {
-            standIns = std::make_unique<StandInServers>(saveFixture);
+            standIns = std::make_unique<StandInServers>(saveFixture, standInFlags);
         } catch (const std::exception& e) {
             err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
             return 2;
@@ -519,6 +538,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         }
     };
     bool lobbyLeft = false;
+    bool devMenuOpened = false;
     if (options.Battle && !options.StandInServers) {
         // The unit views come from the bundles of the package.
         Platform::ApplicationPaths paths = Platform::Application::Paths();
@@ -553,6 +573,11 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                 engine->Trace().SetSink({});
                 return 2;
             }
+        }
+        // The developer menu's layout comes with the lobby, after the handshake set the flags.
+        if (entry && !devMenuOpened && !lobbyLeft && entry->IsGameLoaded()) {
+            devMenuOpened = true;
+            DevTools::OpenDevkeysMenu(rootCanvas);
         }
         if (options.Battle && !battle && entry && !lobbyLeft && entry->IsGameLoaded()) {
             // In the lobby: the start-up entry and the lobby root make way for the battle, which

@@ -36,6 +36,8 @@ struct ClientSettings {
     // server-held save sections, one "<section name>.json" object each, by section name.
     std::optional<std::string> SaveFixture;
     std::map<std::string, boost::json::object> SaveFixtureSections;
+    // "standIns": {"handshakeFlags": integer}, the flag word the stand-in handshake answers.
+    std::optional<int32_t> StandInHandshakeFlags;
 };
 
 // The client settings file: a JSON object whose "platform" member holds the platform settings

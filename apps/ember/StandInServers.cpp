@@ -8,8 +8,9 @@ struct StandInServers::Servers {
     TestSupport::StartupStandIns StandIns;
 };
 
-StandInServers::StandInServers(const std::map<std::string, boost::json::object>& saveFixture)
+StandInServers::StandInServers(const std::map<std::string, boost::json::object>& saveFixture, int32_t handshakeFlags)
     : servers_(std::make_unique<Servers>()) {
+    if (handshakeFlags != 0) servers_->StandIns.ServeHandshakeFlags(handshakeFlags);
     if (saveFixture.empty()) return;
     boost::json::object sections;
     for (const auto& [name, section] : saveFixture) sections[name] = section;

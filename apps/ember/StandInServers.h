@@ -2,6 +2,7 @@
 // The loopback stand-ins of the start-up tests, started in-process for `--stand-in-servers`, so
 // a start-up can be watched without any server. They live as long as this object.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,8 +15,10 @@ namespace Ember {
 
 class StandInServers {
 public:
-    // saveFixture: the player's server-held sections by name, which the game API serves.
-    explicit StandInServers(const std::map<std::string, boost::json::object>& saveFixture = {});
+    // saveFixture: the player's server-held sections by name, which the game API serves;
+    // handshakeFlags: the flag word of the handshake's answer.
+    explicit StandInServers(const std::map<std::string, boost::json::object>& saveFixture = {},
+                            int32_t handshakeFlags = 0);
     ~StandInServers();
     StandInServers(const StandInServers&) = delete;
     StandInServers& operator=(const StandInServers&) = delete;

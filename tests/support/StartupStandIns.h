@@ -10,6 +10,8 @@
 
 #include <boost/json.hpp>
 
+#include <cstdint>
+
 #include "support/LoopbackServer.h"
 
 namespace TestSupport {
@@ -19,6 +21,8 @@ public:
     static constexpr const char* HandshakeToken = "hs-token-4411";
     static constexpr const char* GameToken = "game-token-8823";
     static constexpr long long ServerNow = 1'800'000'000;
+    // The flag word the handshake answers.
+    int32_t HandshakeFlags = 0;
 
     static std::string AuthReply(const std::string& code, const std::string& body) {
         return R"({"headers":{"responseCode":")" + code + R"(","retryAfter":0},"body":)" + body + "}";
@@ -45,7 +49,13 @@ public:
         return std::string(R"(,"token":")") + GameToken + R"(","userId":"u-100","statUserId":"s-100","apiUrl":")" +
                Server.Url("/game") + R"(","matchmakingUrl":")" + Server.Url("/mm") + R"(","chatControlUrl":")" +
                Server.Url("/chat/") + R"(","currentTimeStamp":)" + std::to_string(ServerNow) +
-               R"(,"flags":0,"journalCheckSumPhase":3)";
+               R"(,"flags":)" + std::to_string(HandshakeFlags) + R"(,"journalCheckSumPhase":3)";
+    }
+
+    // The handshake answers with this flag word from now on.
+    void ServeHandshakeFlags(int32_t flags) {
+        HandshakeFlags = flags;
+        Server.Route("POST", "/handshake", {.Body = HandshakeReply(200, HandshakeFields())});
     }
 
     // The player's server-held sections, by section name, as the game API's user-data reply.

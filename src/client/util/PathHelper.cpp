@@ -6,6 +6,11 @@
 #include "platform/Application.h"
 
 namespace Client {
+
+bool PathHelper::IsPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
 namespace fs = std::filesystem;
 
 namespace {

@@ -1,12 +1,16 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace Client {
 
 // Folders addressed from the project root, the parent of the application's data folder.
 class PathHelper {
 public:
+    // One plain file or folder name: not empty, not "." or "..", no separator, so nothing
+    // absolute and nothing that climbs out of the folder it is joined to.
+    static bool IsPlainName(std::string_view name);
     // The reference from referencePath to filePath with "/" between its steps; a reference
     // without a trailing separator stands for a file in its folder.
     static std::string GetRelativePath(const std::filesystem::path& filePath,

@@ -8,6 +8,9 @@
 
 namespace Platform {
 
+// The direction of a move event (arrow keys, a stick, a scripted step).
+enum class MoveDirection { Left, Up, Right, Down, None };
+
 // One pointer event as handlers see it. The nodes are non-owning handles: empty once gone.
 struct PointerEventData {
     // -1 for the mouse (the primary pointer), else the finger id.

@@ -71,6 +71,8 @@ std::string InputField::Appended(std::string text, std::string_view typed) const
 
 void InputField::SetText(std::string_view text) { Change(Appended({}, text)); }
 
+void InputField::SetTextWithoutNotify(std::string_view text) { Change(Appended({}, text), false); }
+
 void InputField::SetCharacterLimit(int32_t limit) {
     characterLimit_ = limit < 0 ? 0 : limit;
     Change(Appended({}, text_));
@@ -92,7 +94,7 @@ void InputField::SetPlaceholder(const std::shared_ptr<Graphic>& placeholder) {
     UpdateLabel();
 }
 
-void InputField::Change(std::string text) {
+void InputField::Change(std::string text, bool notify) {
     if (text == text_) {
         return;
     }
@@ -100,6 +102,9 @@ void InputField::Change(std::string text) {
     caretPosition_ = static_cast<int32_t>(GlyphLengths(text_).size());
     selectionAnchor_ = caretPosition_;
     UpdateLabel();
+    if (!notify) {
+        return;
+    }
     const auto listeners = onValueChanged_;
     for (const auto& listener : listeners) {
         listener(text_);

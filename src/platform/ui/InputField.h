@@ -25,6 +25,8 @@ public:
     const std::string& Text() const { return text_; }
     // Keeps what the content type and the limit allow; listeners hear a change.
     void SetText(std::string_view text);
+    // The same, heard by no listener.
+    void SetTextWithoutNotify(std::string_view text);
     // In glyphs; 0 for none.
     int32_t CharacterLimit() const { return characterLimit_; }
     void SetCharacterLimit(int32_t limit);
@@ -66,7 +68,7 @@ private:
     bool Masked() const { return contentType_ == ContentType::Password || contentType_ == ContentType::Pin; }
     // The text with the glyphs typed appended, as the type and the limit allow.
     std::string Appended(std::string text, std::string_view typed) const;
-    void Change(std::string text);
+    void Change(std::string text, bool notify = true);
     void UpdateLabel();
 
     std::string text_;

@@ -1,6 +1,8 @@
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/SceneNode.h"
 #include "platform/ui/Canvas.h"
@@ -52,6 +54,20 @@ void Toggle::SetIsOn(bool value) {
         return;  // the group keeps one on
     }
     Change(value);
+    if (value && group) {
+        group->TurnOthersOff(*this);
+    }
+}
+
+void Toggle::SetIsOnWithoutNotify(bool value) {
+    if (value == isOn_) {
+        return;
+    }
+    auto group = Group();
+    if (!value && group && !group->AllowSwitchOff()) {
+        return;
+    }
+    isOn_ = value;
     if (value && group) {
         group->TurnOthersOff(*this);
     }
@@ -123,6 +139,52 @@ void ToggleGroup::TurnOthersOff(const Toggle& on) {
             toggle->Change(false);
         }
     }
+}
+
+void Dropdown::SetOptions(std::vector<std::string> options) {
+    options_ = std::move(options);
+    value_ = Clamped(value_);
+}
+
+int32_t Dropdown::Clamped(int32_t value) const {
+    if (options_.empty() || value < 0) {
+        return 0;
+    }
+    const auto last = static_cast<int32_t>(options_.size()) - 1;
+    return value > last ? last : value;
+}
+
+void Dropdown::SetValue(int32_t value) { Set(value, true); }
+
+void Dropdown::SetValueWithoutNotify(int32_t value) { Set(value, false); }
+
+void Dropdown::Set(int32_t value, bool notify) {
+    const int32_t clamped = Clamped(value);
+    if (clamped == value_) {
+        return;
+    }
+    value_ = clamped;
+    if (!notify) {
+        return;
+    }
+    const auto listeners = onValueChanged_;
+    for (const auto& listener : listeners) {
+        listener(value_);
+    }
+}
+
+std::string Dropdown::CaptionText() const {
+    if (options_.empty()) {
+        return {};
+    }
+    return options_[static_cast<size_t>(value_)];
+}
+
+void Dropdown::DumpValues(DumpedValues& values) const {
+    Selectable::DumpValues(values);
+    values.emplace_back("value", std::to_string(value_));
+    values.emplace_back("text", CaptionText());
+    values.emplace_back("options", std::to_string(options_.size()));
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,8 @@ public:
     // Its group may keep it on (the last one on, unless switching off is allowed) or turn the
     // others off. Listeners hear each change.
     void SetIsOn(bool value);
+    // The same change, heard by no listener of this toggle.
+    void SetIsOnWithoutNotify(bool value);
     std::shared_ptr<ToggleGroup> Group() const { return group_.lock(); }
     void SetGroup(const std::shared_ptr<ToggleGroup>& group);
     void AddOnValueChanged(std::function<void(bool)> listener) { onValueChanged_.push_back(std::move(listener)); }
@@ -99,8 +102,37 @@ private:
     std::vector<std::weak_ptr<Toggle>> toggles_;
 };
 
+// One option picked from a list. Code setting a different value raises the change like a pick.
+class Dropdown : public Selectable {
+public:
+    const std::vector<std::string>& Options() const { return options_; }
+    // The value is clamped into the new options (0 with none).
+    void SetOptions(std::vector<std::string> options);
+    void ClearOptions() { SetOptions({}); }
+    int32_t Value() const { return value_; }
+    // Clamped into the options; listeners hear a change.
+    void SetValue(int32_t value);
+    void SetValueWithoutNotify(int32_t value);
+    // The caption of the picked option, empty with none.
+    std::string CaptionText() const;
+    void AddOnValueChanged(std::function<void(int32_t)> listener) { onValueChanged_.push_back(std::move(listener)); }
+
+    std::string DumpKind() const override { return "Dropdown"; }
+    void DumpValues(DumpedValues& values) const override;
+    static const SerializedMembers<Dropdown>& Serialized();
+
+private:
+    int32_t Clamped(int32_t value) const;
+    void Set(int32_t value, bool notify);
+
+    std::vector<std::string> options_;
+    int32_t value_ = 0;
+    std::vector<std::function<void(int32_t)>> onValueChanged_;
+};
+
 }  // namespace Platform
 
 EMBER_TYPE_NAME(Platform::Button, "Platform.Button")
+EMBER_TYPE_NAME(Platform::Dropdown, "Platform.Dropdown")
 EMBER_TYPE_NAME(Platform::Toggle, "Platform.Toggle")
 EMBER_TYPE_NAME(Platform::ToggleGroup, "Platform.ToggleGroup")

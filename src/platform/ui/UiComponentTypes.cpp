@@ -182,6 +182,13 @@ const SerializedMembers<Toggle>& Toggle::Serialized() {
     return members;
 }
 
+const SerializedMembers<Dropdown>& Dropdown::Serialized() {
+    using M = SerializedMembers<Dropdown>;
+    static const M members{M::Member<&Dropdown::interactable_>("interactable"),
+                           M::Member<&Dropdown::options_>("options"), M::Member<&Dropdown::value_>("value")};
+    return members;
+}
+
 const SerializedMembers<ToggleGroup>& ToggleGroup::Serialized() {
     using M = SerializedMembers<ToggleGroup>;
     static const M members{M::Member<&ToggleGroup::allowSwitchOff_>("allowSwitchOff")};
@@ -323,6 +330,7 @@ void RegisterPlatformUiComponentTypes() {
     ResourceTypes::Register<Button>();
     ResourceTypes::Register<Toggle>();
     ResourceTypes::Register<ToggleGroup>();
+    ResourceTypes::Register<Dropdown>();
     ResourceTypes::Register<Label>();
     ResourceTypes::Register<LayoutElement>();
     ResourceTypes::Register<HorizontalLayoutGroup>();

@@ -12,6 +12,9 @@
 #include "platform/tween/Tween.h"
 #include "tools/dev/CharacterAnimationTestController.h"
 #include "tools/dev/DevScenePlayers.h"
+#include "tools/dev/DiagnosticTools.h"
+#include "tools/dev/ForceCrash.h"
+#include "tools/dev/UIDevkeysController.h"
 
 namespace DevTools {
 
@@ -134,6 +137,16 @@ void RegisterDevToolTypes() {
         Platform::ResourceTypes::Register<TestBattleSystem>();
         Platform::ResourceTypes::Register<AnimationPreview>();
         Platform::ResourceTypes::Register<ChestOpenDevSceneControler>();
+        Platform::ResourceTypes::Register<UIDevkeysController>();
+        Platform::ResourceTypes::Register<ObjectToggler>();
+        Platform::ResourceTypes::Register<DevkeyButtonRate>();
+        Platform::ResourceTypes::Register<UICheatsFaultlineCrash>();
+        Platform::ResourceTypes::Register<UICheatsAnrSimulator>();
+        Platform::ResourceTypes::Register<UICheatsChatRestore>();
+        Platform::ResourceTypes::Register<UIChestsEditorManualScroll>();
+        Platform::ResourceTypes::Register<UICheatsEditorForceCrash>();
+        Platform::ResourceTypes::Register<UICheatsEditorForceCrashElement>();
+        RegisterCrashCallers();
     });
 }
 

@@ -26,6 +26,7 @@
 #include "client/persistence/sections/PvpNicknameManagerSaveData.h"
 #include "client/persistence/sections/PvpRoomManagerSaveData.h"
 #include "client/persistence/sections/SettingsData.h"
+#include "client/util/PathHelper.h"
 #include "platform/Application.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/storage/DurableFile.h"
@@ -50,13 +51,6 @@ bool IsBlank(std::string_view text) {
 
 std::string FileName(std::string_view name) {
     return std::string(name) + std::string(SaveDataProvider::FileExtension);
-}
-
-// A user folder is one plain name: no separators, no "." or "..", nothing absolute.
-bool IsPlainName(std::string_view name) {
-    if (name.empty()) return true;
-    if (name == "." || name == "..") return false;
-    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 std::string ReadWholeFile(const fs::path& file) {
@@ -154,7 +148,8 @@ SaveDataProvider::SaveDataProvider(std::shared_ptr<Net::GameServerRequestManager
                                    std::string overrideUser, DefaultTexts defaultTexts,
                                    std::vector<Registration> registrations)
     : serverRequestManager_(std::move(serverRequestManager)), defaultTexts_(std::move(defaultTexts)) {
-    if (!IsPlainName(overrideUser)) {
+    // The user folder is one plain name, or none for the default user.
+    if (!overrideUser.empty() && !PathHelper::IsPlainName(overrideUser)) {
         throw Ember::ArgumentException(Ember::Format("Invalid save user name: {0}", overrideUser), "overrideUser");
     }
     targetSaveDataPath_ = overrideUser.empty() ? SaveDataPath() : SaveDataPath() / overrideUser;

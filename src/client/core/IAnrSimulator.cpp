@@ -1,0 +1,7 @@
+#include "client/core/IAnrSimulator.h"
+
+namespace Client {
+
+IAnrSimulator::~IAnrSimulator() = default;
+
+}  // namespace Client

@@ -1,0 +1,116 @@
+#include "tools/dev/DevPanelKit.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "base/Exceptions.h"
+#include "client/ui/framework/UIGenericPopups.h"
+#include "client/ui/framework/UIManager.h"
+#include "client/util/PathHelper.h"
+#include "platform/DevicePreferences.h"
+
+namespace DevTools {
+
+std::string DevPanelKit::SwitchKey(std::string_view panel, std::string_view switchName) {
+    std::string key(panel);
+    key += '_';
+    key += switchName;
+    return key;
+}
+
+bool DevPanelKit::ReadSwitch(std::string_view panel, std::string_view switchName) {
+    return Platform::Preferences::Current()->GetString(SwitchKey(panel, switchName)) == "1";
+}
+
+void DevPanelKit::WriteSwitch(std::string_view panel, std::string_view switchName, bool isOn) {
+    Platform::Preferences::Current()->SetString(SwitchKey(panel, switchName), isOn ? "1" : "0");
+}
+
+int32_t DevPanelKit::ParseDecimal(std::string_view text) {
+    std::string_view digits = text;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty()) {
+        throw Ember::FormatException("Input string was not in a correct format.");
+    }
+    int64_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            throw Ember::FormatException("Input string was not in a correct format.");
+        }
+        value = value * 10 + (c - '0');
+        if (value > int64_t{std::numeric_limits<int32_t>::max()} + 1) {
+            throw Ember::OverflowException("Value was either too large or too small for an Int32.");
+        }
+    }
+    if (negative) value = -value;
+    if (value > std::numeric_limits<int32_t>::max()) {
+        throw Ember::OverflowException("Value was either too large or too small for an Int32.");
+    }
+    return static_cast<int32_t>(value);
+}
+
+bool DevPanelKit::TryParseNumber(std::string_view text, float& value) {
+    if (text.empty()) return false;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (*first == '+') ++first;
+    float parsed = 0.0f;
+    const auto [end, error] = std::from_chars(first, last, parsed, std::chars_format::fixed);
+    if (error != std::errc() || end != last || !std::isfinite(parsed)) return false;
+    value = parsed;
+    return true;
+}
+
+std::string DevPanelKit::FormatFixed(double value, int32_t decimals) {
+    if (!std::isfinite(value)) return fmt::format("{}", value);
+    if (decimals < 0) decimals = 0;
+    // The exact decimal expansion of the double, so a tie is seen as one: every double's
+    // expansion ends within 1100 places.
+    std::string exact = fmt::format("{:.1100f}", std::fabs(value));
+    const size_t point = exact.find('.');
+    const size_t keep = point + static_cast<size_t>(decimals);
+    const bool roundUp = exact[keep + 1] >= '5';
+    std::string digits = exact.substr(0, point) + exact.substr(point + 1, static_cast<size_t>(decimals));
+    if (roundUp) {
+        bool carry = true;
+        for (size_t i = digits.size(); carry && i > 0; --i) {
+            char& digit = digits[i - 1];
+            carry = digit == '9';
+            digit = carry ? '0' : static_cast<char>(digit + 1);
+        }
+        if (carry) digits.insert(digits.begin(), '1');
+    }
+    std::string text = digits.substr(0, digits.size() - static_cast<size_t>(decimals));
+    if (decimals > 0) {
+        text += '.';
+        text += digits.substr(digits.size() - static_cast<size_t>(decimals));
+    }
+    const bool zero = text.find_first_not_of("0.") == std::string::npos;
+    if (std::signbit(value) && !zero) text.insert(text.begin(), '-');
+    return text;
+}
+
+bool DevPanelKit::IsPlainName(std::string_view name) { return Client::PathHelper::IsPlainName(name); }
+
+void DevPanelKit::ShowHint(const std::string& text) {
+    if (auto manager = Client::UIManager::Instance()) manager->ShowHint(text);
+}
+
+void DevPanelKit::AskConfirmation(const std::string& caption, const std::string& message,
+                                  std::function<void()> onConfirm) {
+    auto manager = Client::UIManager::Instance();
+    if (!manager) return;
+    manager->ActivatePopup<Client::UIPopupConfirmation>(
+        std::make_shared<Client::UISetupPopupConfirmation>(caption, message, std::move(onConfirm), nullptr));
+}
+
+}  // namespace DevTools

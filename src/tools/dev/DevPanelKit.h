@@ -1,0 +1,48 @@
+#pragma once
+// What the developer panels share: their stored switches, number reading and writing, name
+// checks, the short hint and the confirmation, and the one road to the player's state.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "client/core/IClientCommandProcessor.h"
+#include "client/core/ServiceLocator.h"
+
+namespace DevTools {
+
+class DevPanelKit {
+public:
+    // Device preference key of a panel's switch: panel name, "_", switch name.
+    static std::string SwitchKey(std::string_view panel, std::string_view switchName);
+    // Stored as 1 (on) and 0 (off); absent or anything else is off.
+    static bool ReadSwitch(std::string_view panel, std::string_view switchName);
+    static void WriteSwitch(std::string_view panel, std::string_view switchName, bool isOn);
+
+    // A decimal integer with an optional sign and nothing else; FormatException otherwise,
+    // OverflowException beyond 32 bits.
+    static int32_t ParseDecimal(std::string_view text);
+    // A decimal number ("12", "-5", "2.5"); false for anything else.
+    static bool TryParseNumber(std::string_view text, float& value);
+
+    // Fixed decimals ("F0", "F1", "F2"): exact ties round away from zero.
+    static std::string FormatFixed(double value, int32_t decimals);
+
+    // A file or folder name that stays where it is joined: see Client::PathHelper.
+    static bool IsPlainName(std::string_view name);
+
+    // The UI manager's short on-screen hint, a fixed text.
+    static void ShowHint(const std::string& text);
+    // The generic confirmation popup; onConfirm runs only on its confirm button.
+    static void AskConfirmation(const std::string& caption, const std::string& message, std::function<void()> onConfirm);
+
+    // Panels change the player's state only this way: one cheat command per action, through the
+    // client command processor, whose cheat check refuses it without the handshake's grant.
+    template <class T>
+    static void SendCheat(const T& command) {
+        Client::ServiceLocatorExtensions::ProcessCommand(Client::ServiceLocator::Instance(), command);
+    }
+};
+
+}  // namespace DevTools

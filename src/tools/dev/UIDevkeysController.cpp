@@ -1,0 +1,274 @@
+#include "tools/dev/UIDevkeysController.h"
+
+#include <algorithm>
+
+#include <boost/json.hpp>
+
+#include "battle/world/IBattleService.h"
+#include "client/core/AuthFlagsService.h"
+#include "client/core/IRateManager.h"
+#include "client/core/ServiceBus.h"
+#include "client/core/ServiceLocator.h"
+#include "client/core/events/BusEvents.h"
+#include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIEffects.h"
+#include "platform/Engine.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/DevicePreferences.h"
+#include "platform/Resource.h"
+#include "base/Exceptions.h"
+#include "tools/dev/DevSceneTools.h"
+
+namespace DevTools {
+
+namespace {
+
+void SetNodeActive(Platform::SceneNode& node, bool active) { Platform::Engine::Current()->SetActive(node, active); }
+
+template <class C>
+Platform::SceneNode* NodeOf(const std::weak_ptr<C>& component) {
+    auto locked = component.lock();
+    return locked ? locked->Node() : nullptr;
+}
+
+void SetDirectChildrenActive(Platform::SceneNode* parent, bool active) {
+    if (parent == nullptr) return;
+    std::vector<Platform::SceneNode*> children;
+    for (const auto& child : parent->Children()) children.push_back(child.get());
+    for (auto* child : children) SetNodeActive(*child, active);
+}
+
+}  // namespace
+
+std::string UIDevkeysController::DevkeysControllerButtonSettings::ToJson() const {
+    boost::json::object position;
+    position["x"] = static_cast<double>(Position.x);
+    position["y"] = static_cast<double>(Position.y);
+    boost::json::object record;
+    record["Position"] = std::move(position);
+    record["IsSmallMode"] = IsSmallMode;
+    return boost::json::serialize(record);
+}
+
+std::optional<UIDevkeysController::DevkeysControllerButtonSettings>
+UIDevkeysController::DevkeysControllerButtonSettings::FromJson(std::string_view text) {
+    boost::system::error_code error;
+    const boost::json::value parsed = boost::json::parse(text, error);
+    if (error || !parsed.is_object()) return std::nullopt;
+    const auto& object = parsed.as_object();
+    DevkeysControllerButtonSettings settings;
+    const auto* position = object.if_contains("Position");
+    if (position != nullptr && !position->is_null()) {
+        if (!position->is_object()) return std::nullopt;
+        for (const auto& [name, target] : {std::pair{"x", &settings.Position.x}, std::pair{"y", &settings.Position.y}}) {
+            const auto* value = position->as_object().if_contains(name);
+            if (value == nullptr) continue;
+            if (!value->is_number()) return std::nullopt;
+            *target = static_cast<float>(value->to_number<double>());
+        }
+    }
+    if (const auto* small = object.if_contains("IsSmallMode"); small != nullptr) {
+        if (!small->is_bool()) return std::nullopt;
+        settings.IsSmallMode = small->as_bool();
+    }
+    return settings;
+}
+
+UIDevkeysController::UIDevkeysController() : Platform::Component(Platform::ComponentUpdates::None) {}
+
+UIDevkeysController::~UIDevkeysController() = default;
+
+void UIDevkeysController::OnCreate() {
+    Initialize();
+    Client::ServiceBus::Instance().Subscribe<Client::EventScreenSwitched>(this,
+                                                                          &UIDevkeysController::OnEventScreenSwitched);
+    subscribed_ = true;
+}
+
+void UIDevkeysController::OnDestroy() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    Client::ServiceBus::Instance().Unsubscribe<Client::EventScreenSwitched>(this,
+                                                                            &UIDevkeysController::OnEventScreenSwitched);
+}
+
+void UIDevkeysController::OnEnable() { Restore(); }
+
+void UIDevkeysController::OnDisable() { Store(); }
+
+void UIDevkeysController::Initialize() {
+    available_ = CheckAvailability();
+    if (!available_) return;
+    // Each listed panel runs its creation, show and hide steps now, wired before it first opens.
+    for (const auto& handle : sceneNodes_) {
+        if (auto* node = handle.Get()) {
+            SetNodeActive(*node, true);
+            SetNodeActive(*node, false);
+        }
+    }
+    auto bind = [this](const std::weak_ptr<Client::UIButton>& button, void (UIDevkeysController::*handler)()) {
+        if (auto locked = button.lock()) locked->OnClick.Subscribe([this, handler] { (this->*handler)(); });
+    };
+    bind(buttonShowOrHide_, &UIDevkeysController::ToggleVisible);
+    bind(buttonCellPlus_, &UIDevkeysController::ButtonCellPlusClicked);
+    bind(buttonCellMinus_, &UIDevkeysController::ButtonCellMinusClicked);
+    bind(buttonSmallMode_, &UIDevkeysController::ButtonSmallModeClicked);
+    bind(buttonScaleMinus_, &UIDevkeysController::ButtonScaleMinusClicked);
+    bind(buttonScalePlus_, &UIDevkeysController::ButtonScalePlusClicked);
+    isVisible_ = true;
+    ChangeVisible(false);
+    SetCaption(captionButtonShow_, showCaption_);
+    SetDirectChildrenActive(NodeOf(rootPanels_), false);
+}
+
+bool UIDevkeysController::CheckAvailability() {
+    auto flags = Client::ServiceLocator::Instance().GetInstance<Client::AuthFlagsService>();
+    const bool available = flags != nullptr && flags->IsDevkeysAvailable();
+    if (auto* content = NodeOf(content_)) SetNodeActive(*content, available);
+    return available;
+}
+
+void UIDevkeysController::ChangeVisible(bool isVisible) {
+    isVisible_ = isVisible;
+    SetDirectChildrenActive(NodeOf(rootButtons_), isVisible);
+    SetCaption(captionButtonShow_, isVisible ? hideCaption_ : showCaption_);
+}
+
+void UIDevkeysController::ToggleVisible() { ChangeVisible(!isVisible_); }
+
+void UIDevkeysController::SwitchSmallMode(bool isSmallMode) {
+    if (auto grid = gridButtons_.lock()) {
+        const Platform::Vector2 size = grid->CellSize();
+        grid->SetCellSize({isSmallMode ? SizeModeSmall : SizeModeNormal, size.y});
+    }
+    SetCaption(captionButtonMode_, isSmallMode ? smallModeCaption_ : normalModeCaption_);
+}
+
+void UIDevkeysController::ButtonSmallModeClicked() {
+    isSmallMode_ = !isSmallMode_;
+    SwitchSmallMode(isSmallMode_);
+}
+
+void UIDevkeysController::ButtonCellPlusClicked() {
+    if (auto grid = gridButtons_.lock()) grid->SetConstraint(grid->GetConstraint(), grid->ConstraintCount() + 1);
+}
+
+void UIDevkeysController::ButtonCellMinusClicked() {
+    if (auto grid = gridButtons_.lock()) grid->SetConstraint(grid->GetConstraint(), grid->ConstraintCount() - 1);
+}
+
+void UIDevkeysController::ButtonScalePlusClicked() {
+    defaultScale_ += ScaleStep;
+    ClampScale();
+}
+
+void UIDevkeysController::ButtonScaleMinusClicked() {
+    defaultScale_ -= ScaleStep;
+    ClampScale();
+}
+
+void UIDevkeysController::ClampScale() {
+    defaultScale_ = std::clamp(defaultScale_, MinScale, MaxScale);
+    if (auto* node = Node()) node->GetTransform().SetLocalScale({defaultScale_, defaultScale_, defaultScale_});
+}
+
+void UIDevkeysController::Restore() {
+    const std::string stored = Platform::Preferences::Current()->GetString(SettingsKey);
+    if (!stored.empty()) {
+        if (const auto settings = DevkeysControllerButtonSettings::FromJson(stored)) {
+            if (auto content = content_.lock()) content->SetAnchoredPosition(settings->Position);
+            isSmallMode_ = settings->IsSmallMode;
+            SwitchSmallMode(isSmallMode_);
+            return;
+        }
+    }
+    if (auto draggable = mainDraggable_.lock()) {
+        draggable->RefreshScale();
+        draggable->SetToDefaultPosition();
+    }
+}
+
+void UIDevkeysController::Store() {
+    DevkeysControllerButtonSettings settings;
+    if (auto content = content_.lock()) settings.Position = content->AnchoredPosition();
+    settings.IsSmallMode = isSmallMode_;
+    Platform::Preferences::Current()->SetString(SettingsKey, settings.ToJson());
+}
+
+void UIDevkeysController::OnEventScreenSwitched(Client::EventScreenSwitched& event) {
+    if (event.ScreenIdentifier() != Client::ScreenIdentifier::Game) return;
+    // The battle client, as the composition root registers it.
+    const auto battle = Client::ServiceLocator::Instance().GetInstance<Battle::IBattleService>();
+    if (battle && battle->CurrentBattleMode() == Meta::Modes::BattleMode::TestBattle) ChangeVisible(false);
+}
+
+void UIDevkeysController::SetCaption(const std::weak_ptr<Platform::Label>& label, const std::string& text) {
+    if (auto locked = label.lock()) locked->SetText(text);
+}
+
+const Platform::SerializedMembers<UIDevkeysController>& UIDevkeysController::Serialized() {
+    using M = Platform::SerializedMembers<UIDevkeysController>;
+    static const M members{M::Member<&UIDevkeysController::content_>("_content"),
+                           M::Member<&UIDevkeysController::rootButtons_>("_rootButtons"),
+                           M::Member<&UIDevkeysController::gridButtons_>("_gridButtons"),
+                           M::Member<&UIDevkeysController::rootPanels_>("_rootPanels"),
+                           M::Member<&UIDevkeysController::mainDraggable_>("_mainDraggable"),
+                           M::Member<&UIDevkeysController::captionButtonShow_>("_captionButtonShow"),
+                           M::Member<&UIDevkeysController::captionButtonMode_>("_captionButtonMode"),
+                           M::Member<&UIDevkeysController::buttonShowOrHide_>("_buttonShowOrHide"),
+                           M::Member<&UIDevkeysController::buttonCellPlus_>("_buttonCellPlus"),
+                           M::Member<&UIDevkeysController::buttonCellMinus_>("_buttonCellMinus"),
+                           M::Member<&UIDevkeysController::buttonScaleMinus_>("_buttonScaleMinus"),
+                           M::Member<&UIDevkeysController::buttonScalePlus_>("_buttonScalePlus"),
+                           M::Member<&UIDevkeysController::buttonSmallMode_>("_buttonSmallMode"),
+                           M::Member<&UIDevkeysController::showCaption_>("_showCaption"),
+                           M::Member<&UIDevkeysController::hideCaption_>("_hideCaption"),
+                           M::Member<&UIDevkeysController::smallModeCaption_>("_smallModeCaption"),
+                           M::Member<&UIDevkeysController::normalModeCaption_>("_normalModeCaption"),
+                           M::Member<&UIDevkeysController::sceneNodes_>("_sceneNodes")};
+    return members;
+}
+
+ObjectToggler::ObjectToggler() : Platform::Component(Platform::ComponentUpdates::None) {}
+
+ObjectToggler::~ObjectToggler() = default;
+
+void ObjectToggler::OnPointerClick(Platform::PointerEventData&) {
+    if (auto* target = target_.Get()) SetNodeActive(*target, !target->ActiveSelf());
+}
+
+const Platform::SerializedMembers<ObjectToggler>& ObjectToggler::Serialized() {
+    using M = Platform::SerializedMembers<ObjectToggler>;
+    static const M members{M::Member<&ObjectToggler::target_>("_target")};
+    return members;
+}
+
+DevkeyButtonRate::DevkeyButtonRate() : Platform::Component(Platform::ComponentUpdates::None) {}
+
+DevkeyButtonRate::~DevkeyButtonRate() = default;
+
+void DevkeyButtonRate::OnPointerClick(Platform::PointerEventData&) {
+    if (auto rate = Client::ServiceLocator::Instance().GetInstance<Client::IRateManager>()) rate->RateApp();
+}
+
+const Platform::SerializedMembers<DevkeyButtonRate>& DevkeyButtonRate::Serialized() {
+    using M = Platform::SerializedMembers<DevkeyButtonRate>;
+    static const M members{};
+    return members;
+}
+
+}  // namespace DevTools
+
+namespace DevTools {
+
+Platform::SceneNode& OpenDevkeysMenu(Platform::SceneNode& canvas) {
+    RegisterDevToolTypes();
+    auto* engine = Platform::Engine::Current().get();
+    auto layout = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine->LoadResource("dev/DevkeysMenu"));
+    if (!layout) throw Ember::InvalidOperationException("The developer menu layout dev/DevkeysMenu is missing");
+    return engine->Instantiate(*layout, &canvas);
+}
+
+}  // namespace DevTools

@@ -1,0 +1,78 @@
+// The drop-down and the setters that change a control without telling its listeners.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/InputField.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiDump.h"
+
+namespace PlatformTests {
+namespace {
+
+TEST(UiChoiceTest, ADropdownRaisesItsChangeOnlyForADifferentValueSetWithNotify) {
+    Platform::Dropdown dropdown;
+    std::vector<int32_t> heard;
+    dropdown.AddOnValueChanged([&](int32_t value) { heard.push_back(value); });
+    dropdown.SetOptions({"Campaign", "Arena", "Boss"});
+    EXPECT_EQ(dropdown.Value(), 0);
+    EXPECT_EQ(dropdown.CaptionText(), "Campaign");
+
+    dropdown.SetValue(0);   // the same value: nothing heard
+    dropdown.SetValue(2);   // a change set by code is heard like a pick
+    dropdown.SetValue(9);   // clamped to the last option, already there
+    dropdown.SetValueWithoutNotify(1);
+    EXPECT_EQ(heard, (std::vector<int32_t>{2}));
+    EXPECT_EQ(dropdown.Value(), 1);
+    EXPECT_EQ(dropdown.CaptionText(), "Arena");
+
+    dropdown.SetValue(-3);
+    EXPECT_EQ(heard, (std::vector<int32_t>{2, 0}));
+
+    // Fewer options pull the value in without a change event.
+    dropdown.SetValueWithoutNotify(2);
+    dropdown.SetOptions({"Only"});
+    EXPECT_EQ(dropdown.Value(), 0);
+    dropdown.ClearOptions();
+    EXPECT_EQ(dropdown.CaptionText(), "");
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST(UiChoiceTest, ADropdownDumpsItsValueCaptionAndOptionCount) {
+    Platform::Dropdown dropdown;
+    dropdown.SetOptions({"A", "B"});
+    dropdown.SetValueWithoutNotify(1);
+    Platform::DumpedValues values;
+    dropdown.DumpValues(values);
+    EXPECT_EQ(dropdown.DumpKind(), "Dropdown");
+    const Platform::DumpedValues expected{{"value", "1"}, {"text", "B"}, {"options", "2"}};
+    ASSERT_GE(values.size(), expected.size());
+    for (const auto& pair : expected) {
+        EXPECT_NE(std::find(values.begin(), values.end(), pair), values.end()) << pair.first;
+    }
+}
+
+TEST(UiChoiceTest, WithoutNotifySettersChangeTheValueSilently) {
+    Platform::Toggle toggle;
+    Platform::InputField field;
+    int heard = 0;
+    toggle.AddOnValueChanged([&](bool) { ++heard; });
+    field.AddOnValueChanged([&](const std::string&) { ++heard; });
+
+    toggle.SetIsOnWithoutNotify(true);
+    field.SetTextWithoutNotify("12");
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(field.Text(), "12");
+    EXPECT_EQ(heard, 0);
+
+    toggle.SetIsOn(false);
+    field.SetText("13");
+    EXPECT_EQ(heard, 2);
+}
+
+}  // namespace
+}  // namespace PlatformTests
