@@ -97,6 +97,7 @@
 #include "client/features/clans/ClanLeaveService.h"
 #include "client/features/clans/ClanManageService.h"
 #include "client/features/clans/ClanMatchingService.h"
+#include "client/features/analytics/AnrDiagnostician.h"
 #include "client/features/clans/ClanMembersService.h"
 #include "client/features/clans/chat/ChatArgumentService.h"
 #include "client/features/clans/chat/ChatListeningService.h"
@@ -244,6 +245,10 @@ void RegisterArmyPowerCalculatorClient(IServiceLocator& locator) {
 }
 
 // The watcher reads the lobby page from the screen controller while one lives.
+void RegisterAnrSimulator(IServiceLocator& locator) {
+    locator.Register<IAnrSimulator>(std::make_shared<AnrSimulatorFromDiagnostician>());
+}
+
 void RegisterBattleHudStarters(IServiceLocator& locator) {
     locator.Register<IBossBattleStarter>(std::make_shared<Startup::BossBattleStarterFromManager>(locator));
     locator.Register<ILibraryBattleStarter>(std::make_shared<Startup::LibraryBattleStarterFromService>(locator));
@@ -584,6 +589,8 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"IUserInfoSource", &Mapping<Net::IUserInfoSource, Boss::UserInfoManager>},
         // Not in the step's list either: the battle HUD's boss and library starts.
         {"IBossBattleStarter", &RegisterBattleHudStarters},
+        // And the developer tools' stall button.
+        {"IAnrSimulator", &RegisterAnrSimulator},
         {"ClanManager", &ByType<ClanManager>},
         {"ClanMyClanService", &ByType<ClanMyClanService>},
         {"ClanInfoService", &ByType<ClanInfoService>},

@@ -128,7 +128,9 @@ TEST_F(DiagnosticToolsTest, ChatRestoreOpensTheChatsLostConnectionPopup) {
     auto& locator = Client::ServiceLocator::Instance();
     locator.Register<Client::ClanChatHistoryService>(
         std::function<std::shared_ptr<Client::ClanChatHistoryService>()>([] { return nullptr; }));
-    locator.Register<Client::CloudTimeManager>(std::function<std::shared_ptr<Client::CloudTimeManager>()>([] { return nullptr; }));
+    auto clock = std::make_shared<Client::CloudTimeManager>();
+    clock->Initialize(1'800'000'000);
+    locator.Register<Client::CloudTimeManager>(clock);
     auto chat = std::make_shared<Client::ChatListeningService>(Client::Net::ServiceAddressPolicy({}, ""));
     locator.Register<Client::ChatListeningService>(chat);
     auto& node = Engine().CreateNode("ChatRestore");
@@ -143,6 +145,11 @@ TEST_F(DiagnosticToolsTest, ChatRestoreOpensTheChatsLostConnectionPopup) {
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(setup->Caption, Client::Localization::Get("description_network_error_arena"));
     EXPECT_TRUE(static_cast<bool>(setup->OnRetry));
+    // The popup's view finishes loading (or failing to) before its manager goes.
+    RunFrames(3);
+    manager->CloseAllPopups();
+    RunFrames(1);
+    chat->TearDown();
     Client::UIManager::Install(previous);
     Client::Localization::SetProcessSource(nullptr);
 }

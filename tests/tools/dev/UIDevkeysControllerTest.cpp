@@ -35,7 +35,13 @@ using Controller = UIDevkeysController;
 
 class CountingReview final : public Platform::IInAppReview {
 public:
-    void RequestReview() override { ++Requests; }
+    void RequestReviewFlow(std::function<void(int32_t errorCode, const Platform::ReviewInfo& info)> done) override {
+        ++Requests;
+        done(NoError, Platform::ReviewInfo{});
+    }
+    void LaunchReviewFlow(const Platform::ReviewInfo&, std::function<void(int32_t errorCode)> done) override {
+        done(NoError);
+    }
     int Requests = 0;
 };
 

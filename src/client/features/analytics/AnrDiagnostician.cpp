@@ -111,4 +111,6 @@ void DummyAnrDiagnostician::SimulateAnr(int32_t) {
                                     Platform::PlatformSettings::Current()->PlatformName));
 }
 
+AnrSimulatorFromDiagnostician::~AnrSimulatorFromDiagnostician() = default;
+
 }  // namespace Client

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "base/TypeName.h"
+#include "client/core/IAnrSimulator.h"
 #include "platform/IEngine.h"
 
 namespace Client {
@@ -69,4 +71,13 @@ public:
     void SimulateAnr(int32_t simulatedAnrDurationMs) override;
 };
 
+// The developer tools' stall button, over the process's diagnostician.
+class AnrSimulatorFromDiagnostician final : public IAnrSimulator {
+public:
+    ~AnrSimulatorFromDiagnostician() override;
+    void SimulateAnr() override { AnrDiagnostician::SimulateAnr(); }
+};
+
 }  // namespace Client
+
+EMBER_TYPE_NAME(Client::AnrSimulatorFromDiagnostician, "Client.AnrSimulatorFromDiagnostician")
