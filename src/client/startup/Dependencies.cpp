@@ -59,6 +59,8 @@
 #include "client/features/arena/PvpSeasonManager.h"
 #include "client/features/arena/PvpServerLeaderboards.h"
 #include "client/features/arena/PvpVengeanceService.h"
+#include "client/features/mail/MailClientWrappers.h"
+#include "client/features/mail/MailServiceClient.h"
 #include "client/features/races/RaceLeaderboardServiceClient.h"
 #include "client/features/races/RaceServiceClient.h"
 #include "config/IConfigManager.h"
@@ -77,6 +79,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/ZoomService.h"
+#include "client/features/clans/ClanChatMailShareService.h"
 #include "client/features/clans/ClanChestPointsService.h"
 #include "client/features/clans/ClanChestService.h"
 #include "client/features/clans/ClanCreateService.h"
@@ -614,7 +617,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"BattleAutoTestRunner", &ByType<BattleAutoTestRunner>},
         {"AdsForChestsManager", Pending},
         {"ArmyPowerCalculatorClient", &RegisterArmyPowerCalculatorClient},
-        {"MailServiceClient", Pending},
+        {"MailServiceClient", &ByType<MailServiceClient>},
         {"UIOfferTroops2WrapperService", Pending},
         {"Meta::Dependencies::RegisterMeta", &RegisterMeta},
         {"ISaveDataProvider", &Mapping<M::SaveData::ISaveDataProvider, SaveService>},
@@ -662,7 +665,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"IOfferPurchaseValidator", &Mapping<M::IOfferPurchaseValidator, DummyOfferPurchaseValidator>},
         {"LibraryBattleService", Pending},
         {"CommandReplayService", &ByType<CommandReplayService>},
-        {"MailClientWrapperService", Pending},
+        {"MailClientWrapperService", &ByType<MailClientWrapperService>},
         {"GoogleCmpService", &ByType<GoogleCmpService>},
         {"RateManager", &RegisterRateManager},
         {"IRateManager", &Mapping<IRateManager, RateManager>},
@@ -685,6 +688,9 @@ const RegistrationTable& Dependencies::MailRows() {
         {"DummyMailValidationService", &ByType<DummyMailValidationService>},
         {"IMailValidationService", &Mapping<M::IMailValidationService, DummyMailValidationService>},
         {"MailValidationCollection", &RegisterMailCollection},
+        // The mail's letter shares reach the clan chat through this interface.
+        {"ClanChatMailShareService", &ByType<ClanChatMailShareService>},
+        {"IClanChatMailShareService", &Mapping<Net::IClanChatMailShareService, ClanChatMailShareService>},
     };
     return rows;
 }
