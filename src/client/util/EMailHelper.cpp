@@ -10,17 +10,11 @@ namespace Client {
 std::string EMailHelper::PlatformName() { return Platform::PlatformSettings::Current()->PlatformName; }
 
 std::string EMailHelper::EscapeURL(const std::string& text) {
-    const std::string escaped = Platform::EscapeURL(text);
-    std::string out;
-    out.reserve(escaped.size());
-    for (const char c : escaped) {
-        if (c == '+') {
-            out += "%20";
-        } else {
-            out.push_back(c);
-        }
+    std::string escaped = Platform::EscapeURL(text);
+    for (size_t at = escaped.find('+'); at != std::string::npos; at = escaped.find('+', at + 3)) {
+        escaped.replace(at, 1, "%20");
     }
-    return out;
+    return escaped;
 }
 
 std::string EMailHelper::GetDefaultEmailBody(const std::string& userId) {

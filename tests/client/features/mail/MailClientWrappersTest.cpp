@@ -21,11 +21,7 @@
 namespace MailTesting {
 namespace {
 
-using Meta::Modes::MailArena;
-using Meta::Modes::MailBoss;
-using Meta::Modes::MailRace;
-using Meta::Modes::MailRewardMap;
-using Meta::Modes::MailRewardMapPtr;
+using namespace Meta::Modes;
 
 constexpr int64_t SeasonStart = 1767225600;  // 1/1/2026
 

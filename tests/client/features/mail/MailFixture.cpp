@@ -19,13 +19,13 @@ std::string Reply(const std::string& responses) {
 
 }  // namespace
 
-FixtureTexts::~FixtureTexts() = default;
-
-std::shared_ptr<Model::Configs::IConfigManager> FixtureTexts::ConfigManager() const {
-    return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), manager_);
-}
-
 MailFixture::MailFixture() : ClientMetaFixture("en") { UseTexts(BaseTexts()); }
+MailFixture::~MailFixture() = default;
+
+std::shared_ptr<Model::Configs::IConfigManager> MailFixture::ConfigManager() const {
+    // Not owned: the fixture outlives every read.
+    return {std::shared_ptr<void>(), config_.Manager()};
+}
 
 std::vector<std::pair<std::string, std::string>> MailFixture::BaseTexts() {
     return {{"pvp_league_bronze", "Bronze"},
@@ -46,7 +46,7 @@ void MailFixture::UseTexts(const std::vector<std::pair<std::string, std::string>
 
 void MailFixture::SetUp() {
     ClientMetaFixture::SetUp();
-    Client::Localization::SetProcessSource(&texts_);
+    Client::Localization::SetProcessSource(this);
     clan_ = std::make_shared<Client::Net::ClanServerRequestManager>(
         Client::Net::ServiceAddressPolicy({server_.Url("/handshake")}, ""));
     clan_->Initialize(Locator());

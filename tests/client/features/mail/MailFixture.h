@@ -19,20 +19,15 @@ class ClanServerRequestManager;
 
 namespace MailTesting {
 
-class FixtureTexts final : public Client::ILocalizationSource {
+// The fixture's game data is also the process's source of texts.
+class MailFixture : public FeatureTesting::ClientMetaFixture, public Client::ILocalizationSource {
 public:
-    explicit FixtureTexts(Model::Configs::IConfigManager* manager) : manager_(manager) {}
-    ~FixtureTexts() override;
     std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override;
-    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
+    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return {}; }
 
-private:
-    Model::Configs::IConfigManager* manager_;
-};
-
-class MailFixture : public FeatureTesting::ClientMetaFixture {
 protected:
     MailFixture();
+    ~MailFixture() override;
     void SetUp() override;
     void TearDown() override;
 
@@ -58,7 +53,6 @@ protected:
 
 private:
     std::shared_ptr<Client::Net::ClanServerRequestManager> clan_;
-    FixtureTexts texts_{config_.Manager()};
 };
 
 }  // namespace MailTesting
