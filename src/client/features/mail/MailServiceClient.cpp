@@ -68,7 +68,10 @@ Tasks::Task<std::vector<MailDataPtr>> MailServiceClient::GetMailsAsync(bool isFo
         static_cast<void>(RunListRequest(*pendingListRequest_));
     }
     const auto pending = pendingListRequest_->GetTask();
+    // A background refresh may end after the lobby's services are gone.
+    const std::weak_ptr<void> alive = alive_;
     const ListResult result = co_await pending;
+    if (alive.expired()) co_return std::vector<MailDataPtr>();
     if (result.first) {
         // Only the first waiter to resume applies the list; later ones find it applied.
         if (pendingListRequest_ && pendingListRequest_->GetTask() == pending) {
@@ -93,7 +96,9 @@ Tasks::Task<std::pair<bool, Net::NetGetMailListResponse>> MailServiceClient::Get
     BusEavesdropper<Net::NetGetMailListResponse> list;
     std::vector<Net::NetRequest> requests;
     requests.emplace_back(Net::NetGetMailList{});
-    co_await requestManager_->RequestAsync(std::move(requests));
+    // The frame keeps the request manager while its transfer runs, even past this service.
+    const auto requestManager = requestManager_;
+    co_await requestManager->RequestAsync(std::move(requests));
     list.Dispose();
     if (!list.IsValid()) throw Ember::Exception("No events after NetGetMailList");
     co_return ListResult{true, list.Result()};

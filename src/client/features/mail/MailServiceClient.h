@@ -85,6 +85,8 @@ private:
     std::shared_ptr<MailClientWrapperService> wrapperService_;
     std::shared_ptr<CloudTimeManager> cloudTime_;
     bool subscribed_ = false;
+    // Expires with the service: a read still waiting then ends without touching it.
+    std::shared_ptr<void> alive_ = std::make_shared<char>(0);
 };
 
 }  // namespace Client
