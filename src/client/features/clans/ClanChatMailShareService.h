@@ -12,6 +12,11 @@
 namespace Client {
 
 class ClanChatMessageService;
+class IClanChatShareMailMessage;
+
+// A shared letter's chat message as the mail's share texts read it; null for a message of no
+// known share kind. The content refers to the message, which must outlive it.
+std::unique_ptr<Net::IClanChatShareMailContent> ShareMailContent(const IClanChatShareMailMessage& message);
 
 class ClanChatMailShareService final : public Net::IClanChatMailShareService,
                                        public virtual Meta::Core::ServiceLocation::IServiceLocation {

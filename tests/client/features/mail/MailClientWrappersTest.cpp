@@ -12,6 +12,8 @@
 
 #include "MailFixture.h"
 #include "base/Exceptions.h"
+#include "client/features/clans/ClanChatMailShareService.h"
+#include "client/features/clans/chat/ClanChatMessages.h"
 #include "client/util/EMailHelper.h"
 #include "meta/army/ProfileManager.h"
 #include "platform/Application.h"
@@ -246,6 +248,29 @@ TEST_F(MailClientWrappersTest, TheSupportMailOpensAnEscapedMailtoLink) {
     EXPECT_EQ(Client::EMailHelper::GetDefaultEmailBody("u-1"),
               "Platform: android; UserId: u-1; App version: " + Platform::Application::Version() + "; ");
     EXPECT_EQ(Client::EMailHelper::EscapeURL("a+b c"), "a%2Bb%20c");
+}
+
+TEST_F(MailClientWrappersTest, TheChatsShareRecordsAreReadThroughTheirContent) {
+    Client::ClanChatMailShareSeasonArenaMessage arena;
+    arena.Type = "SeasonArena";
+    arena.Place = 3;
+    arena.SeasonNumber = 9;
+    arena.LeagueId = "league_bronze";
+    Client::ClanChatMailShareSeasonRaceMessage race;
+    race.Type = "SeasonRace";
+    race.PlaceGlobal = 30;
+    race.RaceConfigId = "race_temple";
+    Client::ClanChatMailShareSeasonBossMessage boss;
+    boss.Type = "SeasonBoss";
+    boss.Place = 5;
+    boss.SeasonNumber = 3;
+    const auto arenaContent = Client::ShareMailContent(arena);
+    const auto raceContent = Client::ShareMailContent(race);
+    const auto bossContent = Client::ShareMailContent(boss);
+    ASSERT_TRUE(arenaContent && raceContent && bossContent);
+    EXPECT_EQ(Share(*arenaContent, "Eve"), "[Eve reached <color=#FCEAC9>3</color> place in Bronze Season Arena 9]");
+    EXPECT_EQ(Share(*raceContent, "Eve"), Share(RaceShare(), "Eve"));
+    EXPECT_EQ(Share(*bossContent, "Eve"), Share(BossShare(), "Eve"));
 }
 
 // The same letters with the mail keys in the texts.
