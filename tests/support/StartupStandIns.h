@@ -1,7 +1,7 @@
 #pragma once
 // One loopback server standing in for the auth, handshake and game API servers of a start-up:
 // registration at "/auth/v1/glowfort/register", the handshake at "/handshake", the game API at
-// "/game" (an empty user-data reply, every journal accepted, and a player in no clan). The matchmaking and chat
+// "/game" (an empty user-data reply, every journal accepted, a player in no clan and an empty mailbox). The matchmaking and chat
 // addresses point at it too: the chat session opens, and its long poll gets an answer without a
 // result, which ends the listening until the client's own deadline (a poll held open would stop
 // a lock-step frame). Tests change a route to script another answer.
@@ -39,6 +39,8 @@ public:
         Server.Route("POST", "/game", {.Body = R"({"ResponseCode":200,"Responses":[{"GetUserDataResponse":{"UserData":{}}}]})"});
         Server.RouteWhenBodyHas("POST", "/game", "\"ClanMyClan\"",
                                 {.Body = R"({"ResponseCode":200,"Responses":[{"ClanNotInClanResponse":{}}]})"});
+        Server.RouteWhenBodyHas("POST", "/game", "\"MailList\"",
+                                {.Body = R"({"ResponseCode":200,"Responses":[{"MailListResponse":{}}]})"});
         Server.Route("GET", "/chat/start", {.Body = R"({"Result":"Ok"})"});
         Server.Route("GET", "/chat/read", {.Body = "{}"});
     }

@@ -60,6 +60,8 @@
 #include "client/features/arena/PvpSeasonManager.h"
 #include "client/features/arena/PvpServerLeaderboards.h"
 #include "client/features/arena/PvpVengeanceService.h"
+#include "client/features/mail/MailClientWrappers.h"
+#include "client/features/mail/MailServiceClient.h"
 #include "client/features/races/RaceLeaderboardServiceClient.h"
 #include "client/features/boss/BossFinishBattleManager.h"
 #include "client/features/boss/BossLeaderBoardManager.h"
@@ -89,6 +91,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/ZoomService.h"
+#include "client/features/clans/ClanChatMailShareService.h"
 #include "client/features/clans/ClanChestPointsService.h"
 #include "client/features/clans/ClanChestService.h"
 #include "client/features/clans/ClanCreateService.h"
@@ -660,7 +663,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"BattleAutoTestRunner", &ByType<BattleAutoTestRunner>},
         {"AdsForChestsManager", Pending},
         {"ArmyPowerCalculatorClient", &RegisterArmyPowerCalculatorClient},
-        {"MailServiceClient", Pending},
+        {"MailServiceClient", &ByType<MailServiceClient>},
         {"UIOfferTroops2WrapperService", Pending},
         {"Meta::Dependencies::RegisterMeta", &RegisterMeta},
         {"ISaveDataProvider", &Mapping<M::SaveData::ISaveDataProvider, SaveService>},
@@ -708,7 +711,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"IOfferPurchaseValidator", &Mapping<M::IOfferPurchaseValidator, DummyOfferPurchaseValidator>},
         {"LibraryBattleService", &ByType<Managers::LibraryBattleService>},
         {"CommandReplayService", &ByType<CommandReplayService>},
-        {"MailClientWrapperService", Pending},
+        {"MailClientWrapperService", &ByType<MailClientWrapperService>},
         {"GoogleCmpService", &ByType<GoogleCmpService>},
         {"RateManager", &RegisterRateManager},
         {"IRateManager", &Mapping<IRateManager, RateManager>},
@@ -731,6 +734,9 @@ const RegistrationTable& Dependencies::MailRows() {
         {"DummyMailValidationService", &ByType<DummyMailValidationService>},
         {"IMailValidationService", &Mapping<M::IMailValidationService, DummyMailValidationService>},
         {"MailValidationCollection", &RegisterMailCollection},
+        // The mail's letter shares reach the clan chat through this interface.
+        {"ClanChatMailShareService", &ByType<ClanChatMailShareService>},
+        {"IClanChatMailShareService", &Mapping<Net::IClanChatMailShareService, ClanChatMailShareService>},
     };
     return rows;
 }

@@ -31,6 +31,7 @@
 #include "client/features/player/MetaUIEventsListener.h"
 #include "client/features/player/NewDayManagerClient.h"
 #include "client/features/player/ProfileManagerClient.h"
+#include "client/features/mail/MailServiceClient.h"
 #include "client/features/races/RaceLeaderboardServiceClient.h"
 #include "client/features/races/RaceServiceClient.h"
 #include "client/features/reminders/ModesRemindersManagerClient.h"
@@ -202,7 +203,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"WaterPuddlesSystemClient", NotBuiltStep},
         {"StormCloudAoeSystemClient", NotBuiltStep},
         {"UndeadAoeAttackServiceClient", NotBuiltStep},
-        {"MailServiceClient", NotBuiltStep},
+        {"MailServiceClient", &Touch<MailServiceClient>},
         {"RouletteServiceClient", NotBuiltStep},
         {"BattlePassArenaServiceClient", NotBuiltStep},
         {"CampaignOptimizationReporter", &Touch<CampaignOptimizationReporter>},

@@ -21,6 +21,8 @@ public:
     static std::string Get(const std::string& key);
     // The row's Value; else fallbackValue when it is not empty, else "[key]".
     static std::string Get(const std::string& key, const std::string& fallbackValue);
+    // The text in square brackets: how a missing text shows its English fallback.
+    static std::string Wrap(const std::string& text) { return "[" + text + "]"; }
 
     // Picks a language the table offers for languageId (falling back to the device's language,
     // then to the constants row's default), makes it current and stores it on the device.

@@ -83,9 +83,19 @@ float VerticalFraction(Alignment a) {
 float FontMetric::Advance(char32_t codePoint, float fontSize) { return IsWide(codePoint) ? fontSize : fontSize * 0.5f; }
 
 std::string FontMetric::StripTags(std::string_view text) {
+    static constexpr std::string_view open = "<noparse>";
+    static constexpr std::string_view close = "</noparse>";
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
+        if (text.substr(i, open.size()) == open) {
+            // Shown as written up to the closing tag (or the end): no tag is read inside.
+            const size_t from = i + open.size();
+            const size_t end = text.find(close, from);
+            out.append(text.substr(from, end == std::string_view::npos ? end : end - from));
+            i = end == std::string_view::npos ? text.size() : end + close.size();
+            continue;
+        }
         if (text[i] == '<') {
             if (const size_t length = TagLength(text, i); length > 0) {
                 i += length;

@@ -22,6 +22,7 @@ enum class TextOverflow { Overflow, Truncate, Ellipsis };
 // - glyphs are the code points of the UTF-8 text once rich-text tags are removed; a tag is
 //   <b>, <i>, <u>, <s>, <sup>, <sub>, <color=...>, <size=...> or their closing forms; an
 //   unknown tag, or a "<" without its ">", is text (a tag left open needs no closing one);
+//   between <noparse> and </noparse> (or the end) everything is text, so no tag is read there;
 // - a glyph advances half the font size, a wide East Asian one (Hangul, CJK, kana, full-width
 //   forms) the whole font size; a line is 1.2 font sizes high; the ellipsis "…" is one glyph;
 // - "\n" starts a line; wrapping breaks at spaces (the breaking space is dropped), and a word

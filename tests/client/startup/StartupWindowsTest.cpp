@@ -146,8 +146,9 @@ TEST_F(StartupWindowsTest, TheBannedPopupMailsSupportWithTheUserAndClosesBySavin
     auto device = std::dynamic_pointer_cast<Platform::RecordingDeviceServices>(Platform::DeviceServices::Current());
     ASSERT_EQ(device->Calls().size(), 1u);
     EXPECT_EQ(device->Calls().front(),
-              (Platform::DeviceCall{"ComposeMail", {"support@example.com", EMailHelper::HelpSubject,
-                                                    EMailHelper::DefaultBody("u-3")}}));
+              (Platform::DeviceCall{"OpenUrl", {"mailto:support@example.com?subject=" +
+                                                EMailHelper::EscapeURL(EMailHelper::DefaultEmailSubject) +
+                                                "&body=" + EMailHelper::EscapeURL(EMailHelper::GetDefaultEmailBody("u-3"))}}));
     popup->PressClose();
     EXPECT_EQ(exits, 1);
 }

@@ -184,6 +184,53 @@ DateTime DateTimeHelper::GetTime(int64_t unixTimeStamp) {
     return UnixTimeBase + std::chrono::seconds(unixTimeStamp);
 }
 
+namespace {
+
+struct ShortDatePattern {
+    std::string_view Culture;
+    std::string_view Pattern;
+};
+
+// The short date patterns of the cultures the device knows.
+constexpr ShortDatePattern ShortDatePatterns[] = {
+    {"en-us", "M/d/yyyy"},   {"en", "M/d/yyyy"},     {"en-gb", "dd/MM/yyyy"}, {"en-in", "dd-MM-yyyy"},
+    {"fr-fr", "dd/MM/yyyy"}, {"es-es", "dd/MM/yyyy"}, {"es-mx", "dd/MM/yyyy"}, {"it-it", "dd/MM/yyyy"},
+    {"pt-br", "dd/MM/yyyy"}, {"de", "dd.MM.yyyy"},   {"de-de", "dd.MM.yyyy"}, {"de-ch", "dd.MM.yyyy"},
+    {"ru", "dd.MM.yyyy"},    {"ru-ru", "dd.MM.yyyy"}, {"pl-pl", "dd.MM.yyyy"}, {"tr-tr", "d.MM.yyyy"},
+    {"ja-jp", "yyyy/MM/dd"}, {"zh-cn", "yyyy/M/d"},   {"ko-kr", "yyyy-MM-dd"}, {"ar", "dd/MM/yyyy"},
+    {"ar-sa", "dd/MM/yyyy"},
+};
+
+}  // namespace
+
+std::string DateTimeHelper::ToShortDateString(DateTime date, std::string_view culture) {
+    std::string_view pattern = "MM/dd/yyyy";
+    for (const auto& known : ShortDatePatterns) {
+        if (known.Culture == culture) pattern = known.Pattern;
+    }
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(date)};
+    const int year = static_cast<int>(day.year());
+    const auto month = static_cast<unsigned>(day.month());
+    const auto dayOfMonth = static_cast<unsigned>(day.day());
+    std::string out;
+    for (size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+        if (c == 'y') {
+            out += Ember::Format("{0:D4}", year);
+        } else if (c == 'M') {
+            out += run >= 2 ? Ember::Format("{0:D2}", month) : std::to_string(month);
+        } else if (c == 'd') {
+            out += run >= 2 ? Ember::Format("{0:D2}", dayOfMonth) : std::to_string(dayOfMonth);
+        } else {
+            out.append(run, c);
+        }
+        i += run;
+    }
+    return out;
+}
+
 bool FrameCountHelper::IsFrame15() { return Platform::Time::FrameCount() % 15 == 0; }
 bool FrameCountHelper::IsFrame30() { return Platform::Time::FrameCount() % 30 == 0; }
 bool FrameCountHelper::IsFrame120() { return Platform::Time::FrameCount() % 120 == 0; }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "client/core/DateTime.h"
@@ -71,6 +72,9 @@ public:
     static int64_t GetUnixTimestamp(DateTime date);
     // Throws ArgumentOutOfRangeException outside the years 1 to 9999.
     static DateTime GetTime(int64_t unixTimeStamp);
+    // The date as the culture ("en-us", "de-de", ...) writes it short; an unknown culture writes
+    // it as the invariant one does ("MM/dd/yyyy").
+    static std::string ToShortDateString(DateTime date, std::string_view culture);
 };
 
 // Per-frame work that only needs to run now and then.

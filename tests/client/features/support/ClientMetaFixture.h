@@ -32,6 +32,10 @@ inline constexpr int64_t ServerNow = 1'768'024'800;
 
 class ClientMetaFixture : public TestSupport::HeadlessEngineFixture {
 protected:
+    ClientMetaFixture() = default;
+    // The game data's texts in that language ("en" reads data/localization/en.json).
+    explicit ClientMetaFixture(const std::string& language) : config_(EMBER_SOURCE_DIR "/data/configs", language) {}
+
     void SetUp() override;
     void TearDown() override;
 

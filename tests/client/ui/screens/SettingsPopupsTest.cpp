@@ -232,9 +232,12 @@ TEST_F(SettingsPopupsTest, HelpMailsSupportWithTheUserId) {
     Click(*popup, "Body/Help");
     ASSERT_FALSE(device_->Calls().empty());
     const auto call = device_->Calls().back();
-    EXPECT_EQ(call.Name, "ComposeMail");
-    EXPECT_EQ(call.Arguments[0], config_.Manager()->Credentials()->SupportEmail().value_or(""));
-    EXPECT_NE(call.Arguments[2].find("User Id: u-4242"), std::string::npos);
+    EXPECT_EQ(call.Name, "OpenUrl");
+    ASSERT_EQ(call.Arguments.size(), 1u);
+    EXPECT_EQ(call.Arguments[0].rfind(
+                  "mailto:" + config_.Manager()->Credentials()->SupportEmail().value_or("") + "?subject=", 0),
+              0u);
+    EXPECT_NE(call.Arguments[0].find("UserId%3A%20u-4242%3B"), std::string::npos);
     EXPECT_EQ(Reported().back(), "help_click_settings");
     Close(*popup);
 }

@@ -231,6 +231,17 @@ TEST(DateTimeHelperTest, UnixSecondsAndTheYearRange) {
     }
 }
 
+TEST(DateTimeHelperTest, ShortDatesFollowTheCultureAndUnknownOnesAreInvariant) {
+    const DateTime date = std::chrono::sys_days{std::chrono::year{2026} / 3 / 7} + 23h;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"en-us", "3/7/2026"}, {"en-gb", "07/03/2026"}, {"de-de", "07.03.2026"},
+        {"ja-jp", "2026/03/07"}, {"ko-kr", "2026-03-07"}, {"xx-yy", "03/07/2026"},
+    };
+    for (const auto& [culture, text] : cases) {
+        EXPECT_EQ(DateTimeHelper::ToShortDateString(date, culture), text) << culture;
+    }
+}
+
 TEST(UTimespanTest, StoredTextRoundTripsAndBadTextGivesZero) {
     const std::vector<std::pair<TimeSpan, std::string>> written{
         {Dhms(1, 2, 3, 4), "1.02:03:04"},
