@@ -72,6 +72,7 @@
 #include "client/startup/modes/LibraryBattleService.h"
 #include "battle/world/IBossManager.h"
 #include "client/features/races/RaceServiceClient.h"
+#include "client/features/tutorial/TutorialServiceClient.h"
 #include "config/IConfigManager.h"
 #include "client/features/player/CommunityServiceClient.h"
 #include "client/features/player/AvatarCollection.h"
@@ -133,6 +134,7 @@
 #include "client/startup/modes/BattleAutoTestRunner.h"
 #include "client/startup/modes/LevelServiceClient.h"
 #include "client/startup/modes/RewardManagerClient.h"
+#include "client/startup/TutorialGameView.h"
 #include "client/ui/shop/services/OfferPlacementService.h"
 #include "client/ui/shop/services/OfferServiceClient.h"
 #include "client/ui/shop/services/OneTimeOfferServiceClient.h"
@@ -166,6 +168,13 @@ void RegisterRateManager(IServiceLocator& locator) {
             return {screens->CurrentScreen(), screens->CurrentPage()};
         });
     }));
+}
+
+// The tutorial scripts read the screens and the battle through the game view.
+void RegisterTutorialServiceClient(IServiceLocator& locator) {
+    locator.Register<TutorialGameView>();
+    locator.RegisterInterface<ITutorialGameView, TutorialGameView>();
+    locator.Register<TutorialServiceClient>();
 }
 
 // The views also answer the sound effects' death clips.
@@ -608,7 +617,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"HealthBarManager", &ByType<HealthBarManager>},
         {"VfxService", &ByType<VfxService>},
         {"SfxService", &ByType<SfxService>},
-        {"TutorialServiceClient", Pending},
+        {"TutorialServiceClient", &RegisterTutorialServiceClient},
         {"WidgetsService", Pending},
         {"OfferPopupAutoOpenService", Pending},
         {"PopupAutoOpenService", Pending},

@@ -103,15 +103,13 @@ bool AbstractTutorialBuyCard::IsAvailable() { return CurrentLevel(Locator()) <= 
 void AbstractTutorialBuyCard::Initialize() {
     auto engine = Platform::Engine::Current();
     if (engine == nullptr) throw Ember::InvalidOperationException("No engine");
-    auto marker = Platform::FindComponentOfType<MarkerBuyTroopCardButtonObject>(*engine);
-    if (marker == nullptr || marker->Node() == nullptr) {
-        throw Ember::InvalidOperationException("MarkerBuyTroopCardButtonObject is not in the scene");
-    }
-    Platform::Button* button = FirstButtonUnder(*marker->Node());
-    if (button == nullptr) throw Ember::InvalidOperationException("No button under MarkerBuyTroopCardButtonObject");
-    button_ = button->Node()->Handle();
     cardChests_ = Require<Meta::Managers::CardChestService>(Locator(), "CardChestService");
     wallet_ = Require<Meta::Managers::IPlayerWalletManager>(Locator(), "IPlayerWalletManager");
+    // A lobby without the marked button leaves the step waiting; it must not stop the
+    // other tutorials from joining.
+    auto marker = Platform::FindComponentOfType<MarkerBuyTroopCardButtonObject>(*engine);
+    if (marker == nullptr || marker->Node() == nullptr) return;
+    if (Platform::Button* button = FirstButtonUnder(*marker->Node())) button_ = button->Node()->Handle();
 }
 
 bool AbstractTutorialBuyCard::HoldsNextCardPrice() {
@@ -125,7 +123,7 @@ bool AbstractTutorialBuyCard::HoldsNextCardPrice() {
 }
 
 bool AbstractTutorialBuyCard::CanShowOnGameScreen() {
-    return CurrentLevel(Locator()) >= LevelForShow && GameView(Locator()).CurrentScreen() == ScreenIdentifier::Game &&
+    return button_.Get() != nullptr && CurrentLevel(Locator()) >= LevelForShow && GameView(Locator()).CurrentScreen() == ScreenIdentifier::Game &&
            HoldsNextCardPrice();
 }
 
