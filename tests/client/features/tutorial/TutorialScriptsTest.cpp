@@ -1,0 +1,192 @@
+// The lobby steps over the device's meta: their level bounds, the lost-battle flags, the
+// wallet gate of the buy-card step and the chest steps' completion by their own currency.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TutorialSchedulerFixture.h"
+#include "battle/world/BattleEvents.h"
+#include "client/core/ServiceBus.h"
+#include "client/core/events/BusEvents.h"
+#include "client/features/tutorial/ITutorialGameView.h"
+#include "client/features/tutorial/TutorialScripts.h"
+#include "client/features/tutorial/TutorialUIManager.h"
+#include "config/IConfigManager.h"
+#include "config/battle/CampaignChestConfig.h"
+#include "config/economy/AliasConfig.h"
+#include "config/economy/CardChestSequenceConfig.h"
+#include "meta/economy/CardChestService.h"
+#include "meta/economy/EventCurrencyChanged.h"
+#include "platform/ui/Selectable.h"
+#include "meta/army/PlayerManager.h"
+#include "records/cheats/CheatCommands.h"
+#include "services/economy/IPlayerWalletManager.h"
+#include "client/ui/shop/services/PlayerWalletManagerClient.h"
+
+namespace TutorialTesting {
+namespace {
+
+class FakeGameView final : public Client::ITutorialGameView {
+public:
+    Client::ScreenIdentifier CurrentScreen() override { return Screen; }
+    Client::PageIdentifier CurrentPage() override { return Page; }
+    bool IsChestOpeningShowing() override { return false; }
+    bool IsBoughtCardShowing() override { return BoughtCardShowing; }
+    bool IsWarRunning() override { return WarRunning; }
+    bool IsPausePopupVisible() override { return false; }
+    Platform::SceneNode* ChestsWidget() override { return nullptr; }
+    bool TryTakeChestListTarget(Client::UIOverlayBase&, bool, ChestListTarget&) override { return false; }
+    Platform::SceneNode* UseHeroButtonInner() override { return nullptr; }
+    bool IsHeroAbilityReady() override { return false; }
+    void SetOtherAbilityButtonsBlocked(bool) override {}
+
+    Client::ScreenIdentifier Screen = Client::ScreenIdentifier::Menu;
+    Client::PageIdentifier Page = Client::PageIdentifier::Main;
+    bool BoughtCardShowing = false;
+    bool WarRunning = false;
+};
+
+class TutorialScriptsTest : public TutorialSchedulerFixture {
+protected:
+    void SetUp() override {
+        TutorialSchedulerFixture::SetUp();
+        Client::RegisterTutorialTypes();
+        Locator().Register<Client::ITutorialGameView>(view_);
+        // The device's wallet reads the balance at the server clock, outside commands too.
+        meta_->Wrap<Meta::Managers::IPlayerWalletManager>(
+            std::function<std::shared_ptr<Meta::Managers::IPlayerWalletManager>()>(
+                [] { return std::make_shared<Client::Shop::PlayerWalletManagerClient>(); }));
+        auth_->SetFlags(static_cast<int32_t>(Client::HandshakeFlags::UserFlagCheatPanel));
+    }
+
+    // The bundled campaign is short: the level is set past its rules.
+    void SetLevel(int32_t level) { Get<Meta::Managers::PlayerManager>().SetCurrentLevel(level, true); }
+    void LoadAtLevel(int32_t level) {
+        SetLevel(level);
+        scheduler_ = std::make_shared<Client::TutorialServiceClient>();
+        scheduler_->Initialize(Locator());
+        GameLoaded();
+    }
+    template <class T>
+    T& Script() {
+        for (const auto& script : scheduler_->ExistingTutorials()) {
+            if (auto* typed = dynamic_cast<T*>(script.get())) return *typed;
+        }
+        throw std::logic_error("no such script");
+    }
+    std::vector<std::string> Joined() const {
+        std::vector<std::string> names;
+        for (const auto* script : scheduler_->UpdateList()) names.push_back(script->TutorialName());
+        return names;
+    }
+    void AddCurrency(const std::optional<std::string>& key, int32_t value) {
+        Send(Meta::CommandProcessor::Commands::Cheats::CheatsAddCurrencyCommand(key, value, {}));
+    }
+    int32_t NextCardPrice() {
+        auto& cards = Get<Meta::Managers::CardChestService>();
+        const auto chests = cards.GetAvailableCardChestsToBuy();
+        if (chests.empty()) return -1;
+        const auto* step = cards.GetCurrentChest(*chests.front());
+        return step != nullptr ? step->PriceSoft() : -1;
+    }
+    const Model::Configs::AliasConfig& Alias() { return *Get<Model::Configs::IConfigManager>().Alias(); }
+    // The buy-card button under its marker, as the lobby holds it.
+    Platform::Button& PlaceBuyButton() {
+        auto& panel = Engine().CreateNode("BuyPanel");
+        Engine().AddComponent(panel, std::make_shared<Client::MarkerBuyTroopCardButtonObject>());
+        auto& buttonNode = Engine().CreateNode("BuyButton");
+        Engine().SetParent(buttonNode, &panel, false);
+        auto button = std::make_shared<Platform::Button>();
+        Engine().AddComponent(buttonNode, button);
+        return *button;
+    }
+
+    std::shared_ptr<FakeGameView> view_ = std::make_shared<FakeGameView>();
+};
+
+TEST_F(TutorialScriptsTest, TheBuyAndMergeStepsLeaveAfterLevelTwentyAndWaitBelowLevelTwo) {
+    LoadAtLevel(21);
+    const auto late = Joined();
+    for (const char* name : {"TutorialBuyFirstPack", "TutorialFirstMerge", "TutorialBuyOnLoose", "TutorialUseFlag",
+                             "TutorialChestTroops"}) {
+        EXPECT_EQ(std::count(late.begin(), late.end(), name), 0) << name;
+    }
+    EXPECT_EQ(late, (std::vector<std::string>{"TutorialChestHero", "TutorialUseHeroAbility", "TutorialLibrary"}));
+}
+
+TEST_F(TutorialScriptsTest, AtLevelOneNoBuyOrMergeStepActivates) {
+    PlaceBuyButton();
+    MarkCompletedInSave("TutorialBuyFirstPack");
+    AddCurrency(Alias().SoftCurrencyId(), 1'000'000);
+    view_->Screen = Client::ScreenIdentifier::Game;
+    LoadAtLevel(1);
+    EXPECT_FALSE(Script<Client::TutorialFirstMerge>().ActivationCondition());
+    EXPECT_FALSE(Script<Client::TutorialBuyOnLoose>().ActivationCondition());
+    SetLevel(2);
+    EXPECT_TRUE(Script<Client::TutorialFirstMerge>().ActivationCondition());
+    view_->BoughtCardShowing = true;
+    EXPECT_FALSE(Script<Client::TutorialFirstMerge>().ActivationCondition()) << "waits for the bought card";
+}
+
+TEST_F(TutorialScriptsTest, TheFirstPurchaseStepWaitsForTheNextCardsSoftPriceOnTheGameScreen) {
+    PlaceBuyButton();
+    LoadAtLevel(2);
+    auto& step = Script<Client::TutorialBuyFirstPack>();
+    ASSERT_NE(step.BuyButton(), nullptr) << "found under its marker";
+    const int32_t price = NextCardPrice();
+    ASSERT_GT(price, 0);
+    view_->Screen = Client::ScreenIdentifier::Game;
+    EXPECT_FALSE(step.ActivationCondition());
+    AddCurrency(Alias().SoftCurrencyId(), price);
+    EXPECT_TRUE(step.ActivationCondition());
+    view_->Screen = Client::ScreenIdentifier::Menu;
+    EXPECT_FALSE(step.ActivationCondition());
+}
+
+TEST_F(TutorialScriptsTest, TheLostBattleStepNeedsALossAndThenTheGameScreen) {
+    PlaceBuyButton();
+    LoadAtLevel(2);
+    auto& step = Script<Client::TutorialBuyOnLoose>();
+    auto& bus = Client::ServiceBus::Instance();
+    const auto switchTo = [&bus](Client::ScreenIdentifier screen) { bus.Publish(Client::EventScreenSwitched(screen)); };
+
+    bus.Publish(Battle::EventBattleFinished(nullptr, Battle::CharacterGroup::Player));
+    switchTo(Client::ScreenIdentifier::Game);
+    EXPECT_FALSE(step.IsBattleLost()) << "a won battle sets nothing";
+    EXPECT_FALSE(step.IsGameScreenEntered());
+
+    bus.Publish(Battle::EventBattleFinished(nullptr, Battle::CharacterGroup::Enemy));
+    switchTo(Client::ScreenIdentifier::Game);
+    EXPECT_TRUE(step.IsBattleLost());
+    EXPECT_TRUE(step.IsGameScreenEntered());
+    switchTo(Client::ScreenIdentifier::Menu);
+    EXPECT_TRUE(step.IsBattleLost()) << "the loss is never forgotten";
+    EXPECT_FALSE(step.IsGameScreenEntered());
+
+    AddCurrency(Alias().SoftCurrencyId(), NextCardPrice());
+    EXPECT_FALSE(step.ActivationCondition());
+    view_->Screen = Client::ScreenIdentifier::Game;
+    switchTo(Client::ScreenIdentifier::Game);
+    EXPECT_TRUE(step.ActivationCondition());
+}
+
+TEST_F(TutorialScriptsTest, EachChestStepIsAvailableToOneLevelAboveItsBoundAndRanksHeroAboveTroops) {
+    LoadAtLevel(7);
+    auto& troops = Script<Client::TutorialChestTroops>();
+    auto& hero = Script<Client::TutorialChestHero>();
+    EXPECT_TRUE(troops.IsAvailable());
+    EXPECT_GT(hero.Priority(), troops.Priority());
+    SetLevel(8);
+    EXPECT_FALSE(troops.IsAvailable());
+    EXPECT_TRUE(hero.IsAvailable());
+}
+
+}  // namespace
+}  // namespace TutorialTesting
