@@ -18,6 +18,12 @@
 #include "client/features/tutorial/ITutorialGameView.h"
 #include "client/features/tutorial/TutorialScripts.h"
 #include "client/features/tutorial/TutorialUIManager.h"
+#include "client/ui/framework/FrameworkComponentTypes.h"
+#include "client/ui/framework/UIButtons.h"
+#include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIWindowBase.h"
+#include "client/ui/modes/library/UIPopupsLibrary.h"
+#include "platform/resources/ResourceTypes.h"
 #include "config/IConfigManager.h"
 #include "config/battle/CampaignChestConfig.h"
 #include "config/economy/AliasConfig.h"
@@ -29,6 +35,33 @@
 #include "records/cheats/CheatCommands.h"
 #include "services/economy/IPlayerWalletManager.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
+
+namespace TutorialTesting {
+
+// The library window as the screens open it; only its class matters here.
+class LibraryWindowSetup final : public Client::AbstractUISetup {
+public:
+    std::string_view TypeName() const override { return "UISetupWindowLibrary"; }
+};
+
+}  // namespace TutorialTesting
+
+EMBER_TYPE_NAME(TutorialTesting::LibraryWindowSetup, "Client.UISetupWindowLibrary")
+
+namespace TutorialTesting {
+
+class LibraryWindow final : public Client::UIWindowBase<LibraryWindowSetup> {
+public:
+    bool SetContent(LibraryWindowSetup&) override { return true; }
+    static const Platform::SerializedMembers<LibraryWindow>& Serialized() {
+        static const Platform::SerializedMembers<LibraryWindow> members{};
+        return members;
+    }
+};
+
+}  // namespace TutorialTesting
+
+EMBER_TYPE_NAME(TutorialTesting::LibraryWindow, "Client.UIWindowLibrary")
 
 namespace TutorialTesting {
 namespace {
@@ -186,6 +219,39 @@ TEST_F(TutorialScriptsTest, EachChestStepIsAvailableToOneLevelAboveItsBoundAndRa
     SetLevel(8);
     EXPECT_FALSE(troops.IsAvailable());
     EXPECT_TRUE(hero.IsAvailable());
+}
+
+TEST_F(TutorialScriptsTest, TheLibraryInfoPopupOpensOnTheFirstVisitOnly) {
+    Client::RegisterFrameworkComponentTypes();
+    Client::RegisterSharedControlTypes();
+    Client::RegisterLibraryTypes();
+    Platform::ResourceTypes::Register<LibraryWindow>();
+    Client::UIManager::RegisterOverlayClass<LibraryWindow>();
+    LoadAtLevel(2);
+    auto& windows = *Client::UIManager::Instance();
+    const auto openLibrary = [&] {
+        windows.ActivateWindow<LibraryWindow>(std::make_shared<LibraryWindowSetup>());
+        RunFrames(3);
+        Frame();
+        RunFrames(3);
+    };
+    Frame();
+    EXPECT_EQ(windows.FindPopup<Client::UIPopupLibraryInfo>(), nullptr);
+
+    const size_t before = JournalSize();
+    openLibrary();
+    ASSERT_NE(windows.FindPopup<Client::UIPopupLibraryInfo>(), nullptr);
+    EXPECT_EQ(JournalNames(before), std::vector<std::string>{"SetTutorialCompletedCommand"});
+    EXPECT_NE(FirstCommandData("SetTutorialCompletedCommand").find("TutorialLibrary"), std::string::npos);
+    EXPECT_EQ(ConsoleErrors(), std::vector<std::string>{});
+    const auto left = Joined();
+    EXPECT_EQ(std::count(left.begin(), left.end(), "TutorialLibrary"), 0) << "retired in the same frame";
+
+    windows.CloseAllPopups();
+    windows.CloseAllActiveWindows();
+    RunFrames(2);
+    openLibrary();
+    EXPECT_EQ(windows.FindPopup<Client::UIPopupLibraryInfo>(), nullptr);
 }
 
 }  // namespace
