@@ -18,7 +18,12 @@
 #include "client/features/tutorial/ITutorialGameView.h"
 #include "client/features/tutorial/TutorialScripts.h"
 #include "client/features/tutorial/TutorialUIManager.h"
+#include "client/config/Globals.h"
+#include "client/util/ILocalizationSource.h"
+#include "client/util/Localization.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
+#include "client/ui/framework/GameTimeController.h"
+#include "battle/world/BusEvents.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIWindowBase.h"
@@ -86,10 +91,26 @@ public:
     bool WarRunning = false;
 };
 
+// The hint texts of the fixture's game data.
+class ConfigTexts final : public Client::ILocalizationSource {
+public:
+    explicit ConfigTexts(Model::Configs::Testing::FixtureConfigManager* configs) : configs_(configs) {}
+    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
+        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), configs_->Manager());
+    }
+    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
+
+private:
+    Model::Configs::Testing::FixtureConfigManager* configs_;
+};
+
 class TutorialScriptsTest : public TutorialSchedulerFixture {
 protected:
     void SetUp() override {
         TutorialSchedulerFixture::SetUp();
+        // The device's globals take the text source over when first read: read them first.
+        (void)Client::Globals::Instance();
+        Client::Localization::SetProcessSource(&texts_);
         Client::RegisterTutorialTypes();
         Locator().Register<Client::ITutorialGameView>(view_);
         // The device's wallet reads the balance at the server clock, outside commands too.
@@ -141,7 +162,13 @@ protected:
         return *button;
     }
 
+    void TearDown() override {
+        Client::Localization::SetProcessSource(nullptr);
+        TutorialSchedulerFixture::TearDown();
+    }
+
     std::shared_ptr<FakeGameView> view_ = std::make_shared<FakeGameView>();
+    ConfigTexts texts_{&config_};
 };
 
 TEST_F(TutorialScriptsTest, TheBuyAndMergeStepsLeaveAfterLevelTwentyAndWaitBelowLevelTwo) {
@@ -252,6 +279,53 @@ TEST_F(TutorialScriptsTest, TheLibraryInfoPopupOpensOnTheFirstVisitOnly) {
     RunFrames(2);
     openLibrary();
     EXPECT_EQ(windows.FindPopup<Client::UIPopupLibraryInfo>(), nullptr);
+}
+
+TEST_F(TutorialScriptsTest, TheFlagHintStopsGameTimeAndGivesWayToPopupsUntilTheFlagIsPlaced) {
+    Client::RegisterFrameworkComponentTypes();
+    Client::RegisterSharedControlTypes();
+    Client::RegisterLibraryTypes();
+    LoadAtLevel(3);
+    auto& step = Script<Client::TutorialUseFlag>();
+    auto* time = Client::GameTimeController::Instance();
+    ASSERT_NE(time, nullptr);
+    Frame();
+    EXPECT_EQ(scheduler_->ActiveScript(), nullptr) << "no war yet";
+
+    view_->WarRunning = true;
+    Frame();
+    ASSERT_EQ(scheduler_->ActiveScript(), &step);
+    EXPECT_FLOAT_EQ(time->GetModifier(&step), 0.0f);
+    auto* overlay = Client::TutorialUIManager::Instance();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->IsCreated());
+
+    // Any popup hides the step; the scheduler shows it again the next frame.
+    Client::UIManager::Instance()->ActivatePopup<Client::UIPopupLibraryInfo>(
+        std::make_shared<Client::UISetupPopupLibraryInfo>());
+    RunFrames(3);
+    EXPECT_TRUE(step.IsRestarted());
+    EXPECT_FALSE(overlay->IsCreated());
+    EXPECT_FLOAT_EQ(time->GetModifier(&step), 1.0f);
+    Frame();
+    EXPECT_FALSE(step.IsRestarted());
+    EXPECT_TRUE(overlay->IsCreated());
+
+    // Leaving the battle hides it until the next one.
+    view_->WarRunning = false;
+    Frame();
+    EXPECT_FALSE(overlay->IsCreated());
+    EXPECT_FLOAT_EQ(time->GetModifier(&step), 1.0f);
+    view_->WarRunning = true;
+    Frame();
+    EXPECT_TRUE(overlay->IsCreated());
+
+    Client::ServiceBus::Instance().Publish(BusEvents::Abilities::EventAbilityFlagPlaced());
+    Frame();
+    EXPECT_TRUE(step.IsTutorialCompleted());
+    EXPECT_EQ(scheduler_->ActiveScript(), nullptr);
+    EXPECT_FALSE(overlay->IsCreated());
+    EXPECT_FLOAT_EQ(time->GetModifier(&step), 1.0f);
 }
 
 }  // namespace
