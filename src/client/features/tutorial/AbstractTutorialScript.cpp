@@ -23,7 +23,7 @@ Meta::Core::ServiceLocation::IServiceLocator& AbstractTutorialScript::Locator() 
     return *locator_;
 }
 
-TutorialServiceClient& AbstractTutorialScript::TutorialServiceClient() const {
+Client::TutorialServiceClient& AbstractTutorialScript::TutorialServiceClient() const {
     if (scheduler_ == nullptr) throw Ember::InvalidOperationException(tutorialName_ + " is not attached to a scheduler");
     return *scheduler_;
 }

@@ -38,7 +38,7 @@ public:
     // The key in the saved completed list, the command and analytics: the class's name,
     // so it is part of the save format and never changes.
     const std::string& TutorialName() const { return tutorialName_; }
-    TutorialServiceClient& TutorialServiceClient() const;
+    Client::TutorialServiceClient& TutorialServiceClient() const;
 
     bool IsTutorialCompleted() const;
     // A first completion is reported once; the save changes only when the value differs.
