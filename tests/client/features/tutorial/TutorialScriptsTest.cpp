@@ -80,7 +80,12 @@ public:
     bool IsWarRunning() override { return WarRunning; }
     bool IsPausePopupVisible() override { return false; }
     Platform::SceneNode* ChestsWidget() override { return nullptr; }
-    bool TryTakeChestListTarget(Client::UIOverlayBase&, bool, ChestListTarget&) override { return false; }
+    bool TryTakeChestListTarget(Client::UIOverlayBase&, bool rare, ChestListTarget& target) override {
+        if (ChestListElement == nullptr) return false;
+        TakenRare = rare;
+        target = {ChestListElement, ChestListElement};
+        return true;
+    }
     Platform::SceneNode* UseHeroButtonInner() override { return nullptr; }
     bool IsHeroAbilityReady() override { return false; }
     void SetOtherAbilityButtonsBlocked(bool) override {}
@@ -89,6 +94,9 @@ public:
     Client::PageIdentifier Page = Client::PageIdentifier::Main;
     bool BoughtCardShowing = false;
     bool WarRunning = false;
+    // Any popup stands for the chest list while this is set.
+    Platform::SceneNode* ChestListElement = nullptr;
+    bool TakenRare = false;
 };
 
 // The hint texts of the fixture's game data.
@@ -326,6 +334,41 @@ TEST_F(TutorialScriptsTest, TheFlagHintStopsGameTimeAndGivesWayToPopupsUntilTheF
     EXPECT_EQ(scheduler_->ActiveScript(), nullptr);
     EXPECT_FALSE(overlay->IsCreated());
     EXPECT_FLOAT_EQ(time->GetModifier(&step), 1.0f);
+}
+
+TEST_F(TutorialScriptsTest, AChestStepIsCompletedOnlyBySpendingItsOwnChestsCurrency) {
+    Client::RegisterFrameworkComponentTypes();
+    Client::RegisterSharedControlTypes();
+    Client::RegisterLibraryTypes();
+    LoadAtLevel(5);
+    auto& troops = Script<Client::TutorialChestTroops>();
+    auto& hero = Script<Client::TutorialChestHero>();
+    ASSERT_NE(troops.ChestConfig(), nullptr);
+    ASSERT_NE(hero.ChestConfig(), nullptr);
+    const auto* troopsCurrency = troops.ChestConfig()->CurrencyInWalletIdRef();
+    const auto* heroCurrency = hero.ChestConfig()->CurrencyInWalletIdRef();
+    ASSERT_NE(troopsCurrency, nullptr);
+    ASSERT_NE(heroCurrency, nullptr);
+    auto& element = Engine().CreateNode("CommonChest");
+    view_->ChestListElement = &element;
+
+    troops.Activate();
+    Client::UIManager::Instance()->ActivatePopup<Client::UIPopupLibraryInfo>(
+        std::make_shared<Client::UISetupPopupLibraryInfo>());
+    RunFrames(3);
+    EXPECT_FALSE(view_->TakenRare) << "the troops step points at the common chest";
+    EXPECT_TRUE(Client::TutorialUIManager::Instance()->IsCreated());
+
+    auto& bus = Client::ServiceBus::Instance();
+    bus.Publish(Meta::BusEvents::EventCurrencyChanged(heroCurrency, -1, 0, std::nullopt, false));
+    bus.Publish(Meta::BusEvents::EventCurrencyChanged(troopsCurrency, 1, 2, std::nullopt, false));
+    EXPECT_FALSE(troops.IsTutorialCompleted()) << "another chest, or a chest gained";
+    bus.Publish(Meta::BusEvents::EventCurrencyChanged(troopsCurrency, -1, 0, std::nullopt, false));
+    EXPECT_TRUE(troops.IsTutorialCompleted());
+    EXPECT_FALSE(hero.IsTutorialCompleted());
+
+    troops.TearDown();
+    EXPECT_FALSE(Client::TutorialUIManager::Instance()->IsCreated());
 }
 
 }  // namespace
