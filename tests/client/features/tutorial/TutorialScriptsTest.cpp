@@ -13,7 +13,9 @@
 
 #include "TutorialSchedulerFixture.h"
 #include "battle/world/BattleEvents.h"
+#include "client/core/CentralizedTimerService.h"
 #include "client/core/ServiceBus.h"
+#include "client/core/events/AbilityEvents.h"
 #include "client/core/events/BusEvents.h"
 #include "client/features/tutorial/ITutorialGameView.h"
 #include "client/features/tutorial/TutorialScripts.h"
@@ -86,9 +88,9 @@ public:
         target = {ChestListElement, ChestListElement};
         return true;
     }
-    Platform::SceneNode* UseHeroButtonInner() override { return nullptr; }
-    bool IsHeroAbilityReady() override { return false; }
-    void SetOtherAbilityButtonsBlocked(bool) override {}
+    Platform::SceneNode* UseHeroButtonInner() override { return HeroButton; }
+    bool IsHeroAbilityReady() override { return HeroReady; }
+    void SetOtherAbilityButtonsBlocked(bool blocked) override { OthersBlocked = blocked; }
 
     Client::ScreenIdentifier Screen = Client::ScreenIdentifier::Menu;
     Client::PageIdentifier Page = Client::PageIdentifier::Main;
@@ -97,6 +99,9 @@ public:
     // Any popup stands for the chest list while this is set.
     Platform::SceneNode* ChestListElement = nullptr;
     bool TakenRare = false;
+    Platform::SceneNode* HeroButton = nullptr;
+    bool HeroReady = false;
+    bool OthersBlocked = false;
 };
 
 // The hint texts of the fixture's game data.
@@ -369,6 +374,39 @@ TEST_F(TutorialScriptsTest, AChestStepIsCompletedOnlyBySpendingItsOwnChestsCurre
 
     troops.TearDown();
     EXPECT_FALSE(Client::TutorialUIManager::Instance()->IsCreated());
+}
+
+TEST_F(TutorialScriptsTest, TheHeroAbilityStepWaitsForTheCooldownAndFreesTheOtherButtonsASecondAfter) {
+    Client::RegisterFrameworkComponentTypes();
+    Client::RegisterSharedControlTypes();
+    LoadAtLevel(5);
+    auto& step = Script<Client::TutorialUseHeroAbility>();
+    auto* timers = Client::CentralizedTimerService::Instance();
+    ASSERT_NE(timers, nullptr);
+    auto& button = Engine().CreateNode("UseHeroInner");
+    view_->HeroButton = &button;
+    view_->WarRunning = true;
+    Frame();
+    ASSERT_EQ(scheduler_->ActiveScript(), &step);
+    auto* overlay = Client::TutorialUIManager::Instance();
+    EXPECT_FALSE(overlay->IsCreated()) << "nothing while the ability cools down";
+    EXPECT_FALSE(view_->OthersBlocked);
+
+    view_->HeroReady = true;
+    Frame();
+    EXPECT_TRUE(overlay->IsCreated());
+    EXPECT_TRUE(view_->OthersBlocked);
+    EXPECT_FLOAT_EQ(Client::GameTimeController::Instance()->GetModifier(&step), 0.0f);
+
+    Client::ServiceBus::Instance().Publish(Client::EventTutorialAbilityUsed());
+    Frame();
+    EXPECT_TRUE(step.IsTutorialCompleted());
+    EXPECT_FALSE(overlay->IsCreated());
+    EXPECT_FLOAT_EQ(Client::GameTimeController::Instance()->GetModifier(&step), 1.0f);
+    RunFrames(40);  // 0.8 s
+    EXPECT_TRUE(view_->OthersBlocked);
+    RunFrames(15);
+    EXPECT_FALSE(view_->OthersBlocked);
 }
 
 }  // namespace
