@@ -79,8 +79,7 @@ void TutorialServiceClient::FindTutorials(EventGameLoaded&) {
 }
 
 void TutorialServiceClient::UpdateService() {
-    // Indexes, not iterators: a script's operations may not touch the list, but a copy would
-    // hide a retirement made by a handler mid-pass.
+    // An active script gives way only to a strictly higher priority, unless it asked to restart.
     for (size_t i = 0; i < updateList_.size(); ++i) {
         AbstractTutorialScript* script = updateList_[i];
         if (!script->ActivationCondition()) continue;
