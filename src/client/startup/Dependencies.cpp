@@ -75,6 +75,7 @@
 #include "client/startup/modes/LibraryBattleService.h"
 #include "battle/world/IBossManager.h"
 #include "client/features/races/RaceServiceClient.h"
+#include "client/features/tutorial/TutorialServiceClient.h"
 #include "config/IConfigManager.h"
 #include "client/features/player/CommunityServiceClient.h"
 #include "client/features/player/AvatarCollection.h"
@@ -141,6 +142,7 @@
 #include "client/startup/modes/BattleAutoTestRunner.h"
 #include "client/startup/modes/LevelServiceClient.h"
 #include "client/startup/modes/RewardManagerClient.h"
+#include "client/startup/TutorialGameView.h"
 #include "client/ui/shop/services/OfferPlacementService.h"
 #include "client/ui/shop/services/OfferServiceClient.h"
 #include "client/ui/shop/services/OneTimeOfferServiceClient.h"
@@ -174,6 +176,13 @@ void RegisterRateManager(IServiceLocator& locator) {
             return {screens->CurrentScreen(), screens->CurrentPage()};
         });
     }));
+}
+
+// The tutorial scripts read the screens and the battle through the game view.
+void RegisterTutorialServiceClient(IServiceLocator& locator) {
+    locator.Register<TutorialGameView>();
+    locator.RegisterInterface<ITutorialGameView, TutorialGameView>();
+    locator.Register<TutorialServiceClient>();
 }
 
 // The views also answer the sound effects' death clips.
@@ -637,7 +646,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"HealthBarManager", &ByType<HealthBarManager>},
         {"VfxService", &ByType<VfxService>},
         {"SfxService", &ByType<SfxService>},
-        {"TutorialServiceClient", Pending},
+        {"TutorialServiceClient", &RegisterTutorialServiceClient},
         {"WidgetsService", Pending},
         {"OfferPopupAutoOpenService", Pending},
         {"PopupAutoOpenService", Pending},

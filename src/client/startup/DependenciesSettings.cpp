@@ -24,6 +24,7 @@
 #include "client/ui/army/UIInventoryPanel.h"
 #include "client/ui/army/UIWindowTempleFuse.h"
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
+#include "client/ui/modes/library/UIPopupsLibrary.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/battle/runtime/RuntimeTypes.h"
@@ -46,6 +47,7 @@ void RegisterAssetTypes() {
     RegisterSceneEffectTypes();
     RegisterManagerTypes();
     Expeditions::RegisterExpeditionTypes();
+    RegisterLibraryTypes();
     RegisterTempleFuseTypes();
     RegisterArmySetupTypes();
     // The lobby scene's own components.

@@ -46,6 +46,7 @@
 #include "client/ui/shop/services/OfferServiceClient.h"
 #include "client/ui/shop/services/OneTimeOfferServiceClient.h"
 #include "client/ui/shop/services/TransactionService.h"
+#include "client/features/tutorial/TutorialServiceClient.h"
 #include "platform/Analytics.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -131,7 +132,7 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
         {"SystemsManagerUpdater", &Resolve<SystemsManagerUpdater>},
         {"SaveService", &Resolve<SaveService>},
         {"AudioManager", &ResolveAudioManager},
-        {"TutorialServiceClient", NotBuilt},
+        {"TutorialServiceClient", &Resolve<TutorialServiceClient>},
         {"BackgroundGPLinkTaskService", &Resolve<BackgroundGPLinkTaskService>},
         {"NewDayManagerClient", &Resolve<NewDayManagerClient>},
         {"OneTimeOfferServiceClient", &Resolve<Shop::OneTimeOfferServiceClient>},
