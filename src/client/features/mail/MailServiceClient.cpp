@@ -8,6 +8,7 @@
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/ServiceBus.h"
+#include "client/core/events/BossEvents.h"
 #include "client/core/events/BusEvents.h"
 #include "client/core/events/MailEvents.h"
 #include "client/features/mail/MailClientWrappers.h"
@@ -35,6 +36,7 @@ MailServiceClient::~MailServiceClient() {
         auto& bus = ServiceBus::Instance();
         bus.Unsubscribe<EventGameLoaded>(this, &MailServiceClient::OnEventGameLoaded);
         bus.Unsubscribe<EventPvpSeasonExpired>(this, &MailServiceClient::OnEventPvpSeasonExpired);
+        bus.Unsubscribe<EventBossSeasonExpired>(this, &MailServiceClient::OnEventBossSeasonExpired);
         bus.Unsubscribe<Meta::BusEvents::EventRaceChanged>(this, &MailServiceClient::OnEventRaceChanged);
         bus.Unsubscribe<Meta::BusEvents::EventMailRewardGathered>(this, &MailServiceClient::OnEventMailRewardGathered);
         bus.Unsubscribe<Meta::BusEvents::EventMailRemoved>(this, &MailServiceClient::OnEventMailRemoved);
@@ -50,6 +52,7 @@ void MailServiceClient::Initialize(Meta::Core::ServiceLocation::IServiceLocator&
     auto& bus = ServiceBus::Instance();
     bus.Subscribe<EventGameLoaded>(this, &MailServiceClient::OnEventGameLoaded);
     bus.Subscribe<EventPvpSeasonExpired>(this, &MailServiceClient::OnEventPvpSeasonExpired);
+    bus.Subscribe<EventBossSeasonExpired>(this, &MailServiceClient::OnEventBossSeasonExpired);
     bus.Subscribe<Meta::BusEvents::EventRaceChanged>(this, &MailServiceClient::OnEventRaceChanged);
     bus.Subscribe<Meta::BusEvents::EventMailRewardGathered>(this, &MailServiceClient::OnEventMailRewardGathered);
     bus.Subscribe<Meta::BusEvents::EventMailRemoved>(this, &MailServiceClient::OnEventMailRemoved);

@@ -33,6 +33,7 @@ class CloudTimeManager;
 class MailClientWrapperService;
 class EventGameLoaded;
 class EventPvpSeasonExpired;
+class EventBossSeasonExpired;
 
 using MailDataPtr = std::shared_ptr<const Meta::Modes::IMailData>;
 
@@ -69,6 +70,7 @@ private:
     void GetMailsOnEvent();
     void OnEventGameLoaded(const EventGameLoaded&) { GetMailsOnEvent(); }
     void OnEventPvpSeasonExpired(const EventPvpSeasonExpired&) { GetMailsOnEvent(); }
+    void OnEventBossSeasonExpired(const EventBossSeasonExpired&) { GetMailsOnEvent(); }
     void OnEventRaceChanged(const Meta::BusEvents::EventRaceChanged&) { cacheExpirationFlag_ = true; }
     void OnEventMailRewardGathered(const Meta::BusEvents::EventMailRewardGathered& e);
     void OnEventMailRemoved(const Meta::BusEvents::EventMailRemoved& e);

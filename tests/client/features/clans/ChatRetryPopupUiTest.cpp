@@ -55,7 +55,8 @@ protected:
         Client::Localization::SetProcessSource(&texts_);
     }
     void TearDown() override {
-        RunFrames(2);
+        // Every popup a retry opened has finished loading, so no load resumes in a later test.
+        RunFrames(10);
         Manager().CloseAllPopups();
         RunFrames(1);
         chat_->TearDown();
@@ -71,7 +72,8 @@ protected:
         auto popup = Popup();
         ASSERT_NE(popup, nullptr);
         Child(*popup->Node(), "Retry")->GetComponent<Client::UIButton>()->PerformNormalClick();
-        RunFrames(3);
+        // The retry closes this popup and, offline, opens a new one.
+        for (int i = 0; i < 50 && (Popup() == nullptr || Popup() == popup); ++i) RunFrames(1);
     }
 
     Model::Configs::Testing::FixtureConfigManager config_{EMBER_SOURCE_DIR "/data/configs"};
@@ -86,6 +88,7 @@ TEST_F(ChatRetryPopupUiTest, OfflineTheRetryAsksAgainUntilTheNetworkIsBack) {
     RunFrames(3);
     auto popup = Popup();
     ASSERT_NE(popup, nullptr);
+    const auto first = popup;
     auto* caption = Child(*popup->Node(), "Caption");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->GetComponent<Platform::Label>()->Text(),
@@ -93,6 +96,7 @@ TEST_F(ChatRetryPopupUiTest, OfflineTheRetryAsksAgainUntilTheNetworkIsBack) {
     EXPECT_EQ(chat_->CacheTill(), -1);
     Retry();
     EXPECT_NE(Popup(), nullptr) << "still offline: asked again";
+    EXPECT_NE(Popup(), first) << "a new popup";
     EXPECT_EQ(chat_->CacheTill(), -1);
 }
 

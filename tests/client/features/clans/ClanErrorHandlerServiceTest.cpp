@@ -83,6 +83,10 @@ TEST_F(ClanErrorHandlerServiceTest, AnotherClassOpensASecondPopupAndOkOnEitherFo
         ClanErrorHandlerService::ShowErrorPopup(Join(), "join again", {});
         EXPECT_EQ(ExceptionPopups().size(), 3u);
         ExceptionPopups()[2]->ButtonOkCallback();  // no action given
+        // Views that load finish before their manager is replaced.
+        RunFrames(3);
+        Client::UIManager::Instance()->CloseAllPopups();
+        RunFrames(1);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "MailFixture.h"
 #include "base/Exceptions.h"
 #include "client/core/ServiceBus.h"
+#include "client/core/events/BossEvents.h"
 #include "client/core/events/BusEvents.h"
 #include "client/core/events/MailEvents.h"
 #include "client/net/responses/MailResponses.h"
@@ -88,6 +89,18 @@ TEST_F(MailServiceClientTest, NothingIsFetchedBeforeGameLoadedAndForcedReadsShar
     EXPECT_EQ(Ids(first.Result()), Ids(second.Result()));
     // A non-forced read with nothing announced stays local.
     Read(false);
+    EXPECT_EQ(MailListRequests(), 2u);
+}
+
+// A season that ends brings its reward letter, so the list is fetched again in the background.
+TEST_F(MailServiceClientTest, AnArenaOrBossSeasonExpiryFetchesTheListAgain) {
+    AnswerGame(List(R"("StandardLetters":[)" + Standard("m1", 4000000000) + "]"));
+    Mail();  // made and listening
+    Client::ServiceBus::Instance().Publish(Client::EventPvpSeasonExpired("s", 4));
+    Settle();
+    EXPECT_EQ(MailListRequests(), 1u);
+    Client::ServiceBus::Instance().Publish(Client::EventBossSeasonExpired());
+    Settle();
     EXPECT_EQ(MailListRequests(), 2u);
 }
 
