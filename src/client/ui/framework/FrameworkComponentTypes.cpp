@@ -18,6 +18,7 @@
 #include "client/ui/framework/UISlotMachine.h"
 #include "client/ui/framework/UIRaycastBlocker.h"
 #include "client/ui/framework/UISquadInfo.h"
+#include "client/ui/framework/UIWidget.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -57,6 +58,7 @@ void RegisterFrameworkComponentTypes() {
     RegisterLobbyElementTypes();
     ResourceTypes::Register<UICardSwipesController>();
     ResourceTypes::Register<InfinityScrollRect>();
+    ResourceTypes::Register<UIWidgetSorter>();
 }
 
 }  // namespace Client
