@@ -18,6 +18,7 @@
 #include "client/ui/framework/UISlotMachine.h"
 #include "client/ui/framework/UIRaycastBlocker.h"
 #include "client/ui/framework/UISquadInfo.h"
+#include "client/ui/framework/UISpellDescriptionInfo.h"
 #include "client/ui/framework/UIWidget.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -59,6 +60,9 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UICardSwipesController>();
     ResourceTypes::Register<InfinityScrollRect>();
     ResourceTypes::Register<UIWidgetSorter>();
+    ResourceTypes::Register<UISpellDescriptionCharacteristic>();
+    ResourceTypes::Register<UISpellDescriptionInfo>();
+    ResourceTypes::Register<UIStatsDescriptionInfo>();
 }
 
 }  // namespace Client

@@ -6,6 +6,8 @@
 #include "client/ui/screens/UIPopupSettings.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/ui/screens/UIScreenMenu.h"
+#include "client/ui/screens/UIRewardsLine.h"
+#include "client/ui/screens/UIWidgetBattleBuyCards.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -22,6 +24,11 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<PageTerritory>();
     ResourceTypes::Register<UIPageTerritoryElement>();
     ResourceTypes::Register<UIPlayerId>();
+    ResourceTypes::Register<UIRewardLineElement>();
+    ResourceTypes::Register<UIRewardsLineMissions>();
+    ResourceTypes::Register<UIRewardsLineRace>();
+    ResourceTypes::Register<UIRewardsLineRoulette>();
+    ResourceTypes::Register<UIWidgetBattleBuyCards>();
     RegisterSettingsPopupTypes();
 }
 
