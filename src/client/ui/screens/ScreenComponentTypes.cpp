@@ -8,6 +8,7 @@
 #include "client/ui/screens/UIScreenMenu.h"
 #include "client/ui/screens/UIRewardsLine.h"
 #include "client/ui/screens/UIWidgetBattleBuyCards.h"
+#include "client/ui/screens/UIWidgetRace.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -29,6 +30,7 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIRewardsLineRace>();
     ResourceTypes::Register<UIRewardsLineRoulette>();
     ResourceTypes::Register<UIWidgetBattleBuyCards>();
+    ResourceTypes::Register<UIWidgetRace>();
     RegisterSettingsPopupTypes();
 }
 
