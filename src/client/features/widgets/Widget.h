@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/TypeName.h"
@@ -93,6 +94,15 @@ public:
 
     const std::vector<std::shared_ptr<Widget>>& Widgets() const { return widgets_; }
     void AddWidget(std::shared_ptr<Widget> widget);
+    // A model made by its view: position -1, auto-open, left side, bound to the view and
+    // shown; the view then refers to it.
+    template <class T, class... Args>
+    T& AddMadeWidget(UIWidget& view, Args&&... args) {
+        auto widget = std::make_shared<T>(std::forward<Args>(args)..., -1, true, true);
+        widget->SetView(&view);
+        AddWidget(widget);
+        return *widget;
+    }
     // The last entry that is this very widget; nothing when it is not there.
     void RemoveWidget(const Widget* widget);
     // The first widget of the kind (or derived from it), or null.

@@ -135,10 +135,7 @@ void UIWidgetOfferOfPlacement::LoadIcon() {
 void UIWidgetOfferOfPlacement::SetupWidget() {
     auto widgets = ServiceLocator::Instance().GetInstance<WidgetsService>();
     if (!widgets) return;
-    auto model = std::make_shared<WidgetOfferOfPlacement>(-1, true, true);
-    model->SetView(this);
-    widgets->AddWidget(model);
-    SetWidget(model.get());
+    SetWidget(&widgets->AddMadeWidget<WidgetOfferOfPlacement>(*this));
 }
 
 void UIWidgetOfferOfPlacement::RemoveWidget() {

@@ -33,10 +33,7 @@ void UIWidgetRace::Initialize() { SetupWidget(); }
 void UIWidgetRace::SetupWidget() {
     auto widgets = ServiceLocator::Instance().GetInstance<WidgetsService>();
     if (!widgets) return;
-    auto model = std::make_shared<WidgetRace>(-1, true, true);
-    model->SetView(this);
-    widgets->AddWidget(model);
-    SetWidget(model.get());
+    SetWidget(&widgets->AddMadeWidget<WidgetRace>(*this));
 }
 
 void UIWidgetRace::SetContent(const std::string& raceId, int32_t groupIndex) {
