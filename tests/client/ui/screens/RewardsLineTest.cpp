@@ -70,13 +70,14 @@ struct Track final : Line::IExperienceLineDataProvider,
     int32_t experience = 0;
     std::vector<int32_t> thresholds{0, 100, 300, 600};
     std::vector<bool> gathered = std::vector<bool>(8, false);
+    const Model::Configs::IRewardLine* reward = nullptr;
 
     int32_t GetExperience() const override { return experience; }
     int32_t GetLevelData(int32_t index) const override { return thresholds[static_cast<size_t>(index)]; }
     int32_t GetAvailableRewardsCount() const override { return 0; }
     int32_t Length() const override { return static_cast<int32_t>(thresholds.size()); }
     int32_t MaxLevel() const override { return Length(); }
-    const Model::Configs::IRewardLine* GetLevelReward(int32_t) const override { return nullptr; }
+    const Model::Configs::IRewardLine* GetLevelReward(int32_t) const override { return reward; }
     bool IsRewardGathered(int32_t level) const override { return gathered[static_cast<size_t>(level)]; }
     std::unique_ptr<Line::IExperienceLineReceiveRewardCommand> GetReceiveRewardCommand(int32_t) const override {
         return std::make_unique<RaceCommand>();
@@ -118,6 +119,113 @@ TEST(RewardsLinePopupTest, PopupAnchorsAtBothEnds) {
         EXPECT_EQ(line.GetPositionData(level), (std::pair<float, float>{0.5f, 0.0f})) << level;
     }
     EXPECT_EQ(line.GetPositionData(6), (std::pair<float, float>{1.0f, 60.0f}));
+}
+
+}  // namespace
+}  // namespace ScreenTests
+
+// ---- the line over a template
+
+#include "ScreensFixture.h"
+#include "client/ui/framework/AbstractSimplePopup.h"
+#include "client/ui/framework/UIButton.h"
+#include "client/util/Localization.h"
+#include "config/economy/IRewardLine.h"
+#include "platform/resources/ResourceTypes.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace ScreenTests {
+namespace {
+
+class PlainRewardLine final : public Model::Configs::IRewardLine {
+    void SetupRewardView(Model::Configs::IUIReward&) const override {}
+    void GrantLine(Locator&, Meta::Progression::RewardLineSource, int32_t) const override {}
+    void CheckLine(Locator&, Meta::Progression::RewardLineSource, int32_t) const override {}
+};
+
+// Three levels at 0, 100 and 300 experience; every level has a plain reward.
+struct RewardTrack {
+    RewardTrack() {
+        track.thresholds = {0, 100, 300};
+        track.reward = &reward;
+    }
+    PlainRewardLine reward;
+    Track track;
+};
+
+class RewardsLineViewTest : public ScreensFixture {
+protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        Platform::ResourceTypes::Register<Client::UISimplePopup>();
+        const auto tmpl =
+            std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("UI/Tests/RewardsLine"));
+        ASSERT_NE(tmpl, nullptr);
+        view_ = &Engine().Instantiate(*tmpl, canvas_.Get());
+        RunFrames(1);
+        line_ = view_->GetComponent<Client::UIRewardsLineRace>();
+    }
+    Platform::SceneNode& Node(const std::string& path) {
+        Platform::SceneNode* node = view_;
+        size_t start = 0;
+        while (start <= path.size()) {
+            const size_t end = std::min(path.find('/', start), path.size());
+            Platform::SceneNode* next = nullptr;
+            for (const auto& child : node->Children()) {
+                if (child->Name() == path.substr(start, end - start)) next = child.get();
+            }
+            if (next == nullptr) throw std::runtime_error("no node " + path);
+            node = next;
+            start = end + 1;
+        }
+        return *node;
+    }
+    float Bar(const std::string& level) { return Node(level + "/Slider").GetComponent<Platform::Slider>()->Value(); }
+
+    Platform::SceneNode* view_ = nullptr;
+    std::shared_ptr<Client::UIRewardsLineRace> line_;
+};
+
+TEST_F(RewardsLineViewTest, BarsClaimStatesDimmedGraphicsAndThePopup) {
+    RewardTrack rewards;
+    Track& track = rewards.track;
+    track.experience = 150;
+    track.gathered[2] = true;
+    const Line::ExperienceLineHelper<RaceCommand> helper(track, track, track, "race_points_needed");
+    line_->SetContent(helper);
+
+    EXPECT_EQ(Node("Amount").GetComponent<Platform::Label>()->Text(), "150/300");
+    EXPECT_FLOAT_EQ(Bar("L2"), 1.0f);
+    EXPECT_FLOAT_EQ(Bar("L3"), 0.25f);
+    EXPECT_TRUE(Node("L2/Gathered").ActiveSelf());
+    EXPECT_FALSE(Node("L2/Available").ActiveSelf());
+    EXPECT_FALSE(Node("L3/Gathered").ActiveSelf());
+    const Platform::Color dimmed = Node("L2/Icon").GetComponent<Platform::Image>()->GetColor();
+    EXPECT_FLOAT_EQ(dimmed.r, 0.8f * 0.75f);
+    EXPECT_FLOAT_EQ(dimmed.g, 0.6f * 0.75f);
+    EXPECT_FLOAT_EQ(dimmed.a, 1.0f);
+    const Platform::Color plain = Node("L3/Icon").GetComponent<Platform::Image>()->GetColor();
+    EXPECT_FLOAT_EQ(plain.r, 0.8f);
+
+    // An unreached level shows the popup with the experience it needs, centred for level 3.
+    Node("L3/Button").GetComponent<Client::UIButton>()->PerformNormalClick();
+    EXPECT_TRUE(Node("Popup").ActiveSelf());
+    EXPECT_EQ(Node("Popup/Text").GetComponent<Platform::Label>()->Text(),
+              Ember::Format(Client::Localization::Get("race_points_needed"), 300));
+    const auto layout = Platform::RectTransform::Of(Node("Popup"));
+    EXPECT_FLOAT_EQ(layout->Pivot().x, 0.5f);
+    EXPECT_FLOAT_EQ(layout->AnchoredPosition().x, 0.0f);
+}
+
+TEST_F(RewardsLineViewTest, AnElementCountOtherThanTheLevelsFails) {
+    RewardTrack rewards;
+    Track& track = rewards.track;
+    track.thresholds = {0, 100, 300, 600};
+    const Line::ExperienceLineHelper<RaceCommand> helper(track, track, track, "race_points_needed");
+    EXPECT_THROW(line_->SetContent(helper), Ember::ArgumentException);
 }
 
 }  // namespace
