@@ -79,6 +79,7 @@
 #include "client/ui/screens/AbstractPage.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/features/roulette/RouletteServiceClient.h"
+#include "client/features/widgets/Widget.h"
 #include "client/core/EngineLogger.h"
 #include "client/core/GameCenterManager.h"
 #include "client/core/GameServicesManager.h"
@@ -609,7 +610,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"VfxService", &ByType<VfxService>},
         {"SfxService", &ByType<SfxService>},
         {"TutorialServiceClient", Pending},
-        {"WidgetsService", Pending},
+        {"WidgetsService", &ByType<WidgetsService>},
         {"OfferPopupAutoOpenService", Pending},
         {"PopupAutoOpenService", Pending},
         {"LocalNotificationService", &ByType<LocalNotificationService>},
