@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIWidget.h"
+#include "config/IConfigManager.h"
+#include "config/economy/AliasConfig.h"
+#include "meta/progression/ContentManager.h"
 
 namespace Client {
 
@@ -32,6 +36,19 @@ std::string WidgetOfferOfPlacement::AnalyticsInappId() const {
 }
 
 WidgetRace::~WidgetRace() = default;
+
+WidgetChests::WidgetChests(int32_t position, bool isAutoOpen, bool isLeftSide)
+    : Widget(position, isAutoOpen, isLeftSide) {}
+WidgetChests::~WidgetChests() = default;
+
+bool WidgetChests::IsAvailable() const {
+    auto& locator = ServiceLocator::Instance();
+    auto content = locator.GetInstance<Meta::Managers::ContentManager>();
+    auto configs = locator.GetInstance<Model::Configs::IConfigManager>();
+    if (!content || !configs || configs->Alias() == nullptr) return false;
+    auto* chest = configs->Alias()->ContentLobbyChestIdRef();
+    return chest != nullptr && content->IsUnlocked(*chest);
+}
 
 WidgetsService::WidgetsService() = default;
 WidgetsService::~WidgetsService() = default;

@@ -86,6 +86,19 @@ public:
     std::string AnalyticsInappId() const override { return {}; }
 };
 
+// The campaign chests: available once the lobby chest content is unlocked.
+class WidgetChests final : public Widget {
+public:
+    WidgetChests(int32_t position, bool isAutoOpen, bool isLeftSide);
+    ~WidgetChests() override;
+    std::optional<std::string> TemplateKey() const override { return "UIWidgetChests"; }
+    bool IsAvailable() const override;
+    std::optional<std::string> AnalyticsKey() const override { return "chests"; }
+    std::optional<std::string> AnalyticsType() const override { return "chests"; }
+    std::string AnalyticsCategory() const override { return CategoryOffer; }
+    std::string AnalyticsInappId() const override { return {}; }
+};
+
 // The widgets that exist now, in order; it owns them.
 class WidgetsService : public virtual Meta::Core::ServiceLocation::IService {
 public:

@@ -8,6 +8,7 @@
 #include "client/ui/screens/UIScreenMenu.h"
 #include "client/ui/screens/UIRewardsLine.h"
 #include "client/ui/screens/UIWidgetBattleBuyCards.h"
+#include "client/ui/screens/UIWidgetChests.h"
 #include "client/ui/screens/UIWidgetOfferOfPlacement.h"
 #include "client/ui/screens/UIWidgetRace.h"
 #include "platform/resources/ResourceTypes.h"
@@ -33,6 +34,7 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIWidgetBattleBuyCards>();
     ResourceTypes::Register<UIWidgetRace>();
     ResourceTypes::Register<UIWidgetOfferOfPlacement>();
+    ResourceTypes::Register<UIWidgetChests>();
     RegisterSettingsPopupTypes();
 }
 
