@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ScreensFixture.h"
+#include "UiTestViews.h"
 #include "client/core/ServiceBus.h"
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/EventCurrencyChanged.h"
@@ -47,20 +48,7 @@ protected:
         return view;
     }
     static Platform::SceneNode& Child(Platform::SceneNode& root, const std::string& path) {
-        Platform::SceneNode* node = &root;
-        size_t start = 0;
-        while (start <= path.size()) {
-            const size_t end = std::min(path.find('/', start), path.size());
-            const std::string name = path.substr(start, end - start);
-            Platform::SceneNode* next = nullptr;
-            for (const auto& child : node->Children()) {
-                if (child->Name() == name) next = child.get();
-            }
-            if (next == nullptr) throw std::runtime_error("no node " + path);
-            node = next;
-            start = end + 1;
-        }
-        return *node;
+        return UiTests::NodeAt(root, path);
     }
     // Straight into the save, then the event the wallet would raise.
     void AddLuckyPoints(int32_t amount) {

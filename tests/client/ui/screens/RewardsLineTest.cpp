@@ -127,6 +127,7 @@ TEST(RewardsLinePopupTest, PopupAnchorsAtBothEnds) {
 // ---- the line over a template
 
 #include "ScreensFixture.h"
+#include "UiTestViews.h"
 #include "client/ui/framework/AbstractSimplePopup.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/util/Localization.h"
@@ -168,21 +169,7 @@ protected:
         RunFrames(1);
         line_ = view_->GetComponent<Client::UIRewardsLineRace>();
     }
-    Platform::SceneNode& Node(const std::string& path) {
-        Platform::SceneNode* node = view_;
-        size_t start = 0;
-        while (start <= path.size()) {
-            const size_t end = std::min(path.find('/', start), path.size());
-            Platform::SceneNode* next = nullptr;
-            for (const auto& child : node->Children()) {
-                if (child->Name() == path.substr(start, end - start)) next = child.get();
-            }
-            if (next == nullptr) throw std::runtime_error("no node " + path);
-            node = next;
-            start = end + 1;
-        }
-        return *node;
-    }
+    Platform::SceneNode& Node(const std::string& path) { return UiTests::NodeAt(*view_, path); }
     float Bar(const std::string& level) { return Node(level + "/Slider").GetComponent<Platform::Slider>()->Value(); }
 
     Platform::SceneNode* view_ = nullptr;
