@@ -8,6 +8,7 @@
 #include "client/ui/screens/UIScreenMenu.h"
 #include "client/ui/screens/UIRewardsLine.h"
 #include "client/ui/screens/UIWidgetBattleBuyCards.h"
+#include "client/ui/screens/UIWidgetBattlePassOffer.h"
 #include "client/ui/screens/UIWidgetChests.h"
 #include "client/ui/screens/UIWidgetOfferOfPlacement.h"
 #include "client/ui/screens/UIWidgetRace.h"
@@ -35,6 +36,7 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIWidgetRace>();
     ResourceTypes::Register<UIWidgetOfferOfPlacement>();
     ResourceTypes::Register<UIWidgetChests>();
+    ResourceTypes::Register<UIWidgetBattlePassOffer>();
     RegisterSettingsPopupTypes();
 }
 
