@@ -120,11 +120,10 @@ void UIRewardLineElement::SetReward(const Model::Configs::IRewardLine* reward, i
         auto target = weak.lock();
         if (!target || target->Node() == nullptr || !target->Node()->ActiveInHierarchy()) continue;
         Platform::Transform& transform = target->Node()->GetTransform();
-        const float step = 1.0f / AnimationTime;
         auto sequence = Platform::Tween::Sequence();
         sequence.AppendInterval(AnimationDelay);
-        sequence.Append(Platform::Tween::Scale(transform, AnimationSize, step));
-        sequence.Append(Platform::Tween::Scale(transform, 1.0f, step));
+        sequence.Append(Platform::Tween::Scale(transform, AnimationSize, AnimationTime));
+        sequence.Append(Platform::Tween::Scale(transform, 1.0f, AnimationTime));
         sequence.SetLoops(-1);
         sequence_ = sequence;
         break;
