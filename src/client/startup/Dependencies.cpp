@@ -83,6 +83,7 @@
 #include "client/ui/screens/AbstractPage.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/features/roulette/RouletteServiceClient.h"
+#include "client/features/widgets/Widget.h"
 #include "client/core/EngineLogger.h"
 #include "client/core/GameCenterManager.h"
 #include "client/core/GameServicesManager.h"
@@ -647,7 +648,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"VfxService", &ByType<VfxService>},
         {"SfxService", &ByType<SfxService>},
         {"TutorialServiceClient", &RegisterTutorialServiceClient},
-        {"WidgetsService", Pending},
+        {"WidgetsService", &ByType<WidgetsService>},
         {"OfferPopupAutoOpenService", Pending},
         {"PopupAutoOpenService", Pending},
         {"LocalNotificationService", &ByType<LocalNotificationService>},

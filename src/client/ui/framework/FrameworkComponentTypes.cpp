@@ -24,6 +24,8 @@
 #include "client/ui/framework/UICountdowns.h"
 #include "client/ui/framework/UIRewardCells.h"
 #include "client/ui/framework/UISquadViews.h"
+#include "client/ui/framework/UISpellDescriptionInfo.h"
+#include "client/ui/framework/UIWidget.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -82,6 +84,10 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UIArmyInfoView>();
     ResourceTypes::Register<UIArmyInfoViewPortrait>();
     ResourceTypes::Register<UIHeroHealthBarView>();
+    ResourceTypes::Register<UIWidgetSorter>();
+    ResourceTypes::Register<UISpellDescriptionCharacteristic>();
+    ResourceTypes::Register<UISpellDescriptionInfo>();
+    ResourceTypes::Register<UIStatsDescriptionInfo>();
 }
 
 }  // namespace Client

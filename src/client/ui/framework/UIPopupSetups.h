@@ -18,6 +18,9 @@
 namespace Meta::Economy {
 class IChestService;
 }
+namespace Model::Configs {
+class CardChestConfig;
+}
 
 namespace Client {
 
@@ -99,6 +102,18 @@ struct UISetupPopupLuckyCard {
 
 class UIPopupLuckyCard {};
 
+// The choice among the card chests the player may buy; a marker until its view lands.
+struct UISetupPopupBuyCards {
+    std::vector<Model::Configs::CardChestConfig*> Chests;
+};
+
+class UIPopupBuyCards {};
+
+// The campaign chest list; a marker until its view lands.
+struct UISetupPopupBoxList {};
+
+class UIPopupBoxList {};
+
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::UISetupPopupException, "Client.UISetupPopupException")
@@ -106,3 +121,5 @@ EMBER_TYPE_NAME(Client::UISetupPopupDesync, "Client.UISetupPopupDesync")
 EMBER_TYPE_NAME(Client::UISetupWaitJournalSyncPopup, "Client.UISetupWaitJournalSyncPopup")
 EMBER_TYPE_NAME(Client::UISetupPopupMessage, "Client.UISetupPopupMessage")
 EMBER_TYPE_NAME(Client::UIPopupLuckyCard, "Client.UIPopupLuckyCard")
+EMBER_TYPE_NAME(Client::UIPopupBuyCards, "Client.UIPopupBuyCards")
+EMBER_TYPE_NAME(Client::UIPopupBoxList, "Client.UIPopupBoxList")

@@ -11,6 +11,12 @@
 #include "client/ui/screens/UIScreenController.h"
 #include "client/ui/screens/UIScreenMenu.h"
 #include "client/ui/screens/UIArmy.h"
+#include "client/ui/screens/UIRewardsLine.h"
+#include "client/ui/screens/UIWidgetBattleBuyCards.h"
+#include "client/ui/screens/UIWidgetBattlePassOffer.h"
+#include "client/ui/screens/UIWidgetChests.h"
+#include "client/ui/screens/UIWidgetOfferOfPlacement.h"
+#include "client/ui/screens/UIWidgetRace.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -27,6 +33,15 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<PageTerritory>();
     ResourceTypes::Register<UIPageTerritoryElement>();
     ResourceTypes::Register<UIPlayerId>();
+    ResourceTypes::Register<UIRewardLineElement>();
+    ResourceTypes::Register<UIRewardsLineMissions>();
+    ResourceTypes::Register<UIRewardsLineRace>();
+    ResourceTypes::Register<UIRewardsLineRoulette>();
+    ResourceTypes::Register<UIWidgetBattleBuyCards>();
+    ResourceTypes::Register<UIWidgetRace>();
+    ResourceTypes::Register<UIWidgetOfferOfPlacement>();
+    ResourceTypes::Register<UIWidgetChests>();
+    ResourceTypes::Register<UIWidgetBattlePassOffer>();
     RegisterSettingsPopupTypes();
     RegisterBattleHudHeaderTypes();
     ResourceTypes::Register<UIButtonGameSpeed>();

@@ -1,0 +1,136 @@
+#pragma once
+// The model behind a lobby widget: whether its button is available, where it sits, whether it
+// may be opened by itself, and its analytics names; and the list of widgets that exist now.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/TypeName.h"
+#include "services/IServiceLocator.h"
+
+namespace Client {
+
+class UIWidget;
+
+class Widget {
+public:
+    static constexpr const char* CategoryOffer = "offer";
+    static constexpr const char* CategoryNonOffer = "non_offer";
+
+    Widget(int32_t position, bool isAutoOpen, bool isLeftSide);
+    virtual ~Widget();
+
+    // The view; it is not owned here.
+    UIWidget* View = nullptr;
+    int32_t Position() const { return position_; }
+    bool IsAutoOpen() const { return isAutoOpen_; }
+    bool IsLeftSide() const { return isLeftSide_; }
+
+    virtual std::optional<std::string> TemplateKey() const = 0;
+    virtual bool IsAvailable() const = 0;
+    virtual std::optional<std::string> AnalyticsKey() const = 0;
+    virtual std::optional<std::string> AnalyticsType() const = 0;
+    virtual std::string AnalyticsCategory() const = 0;
+    virtual std::string AnalyticsInappId() const = 0;
+
+    // Asks the view to open what the widget leads to.
+    void Open();
+    void SetView(UIWidget* view) { View = view; }
+
+private:
+    int32_t position_;
+    bool isAutoOpen_;
+    bool isLeftSide_;
+};
+
+class WidgetBattlePassOffer final : public Widget {
+public:
+    WidgetBattlePassOffer(std::string analyticsInappId, int32_t position, bool isAutoOpen, bool isLeftSide);
+    ~WidgetBattlePassOffer() override;
+    std::optional<std::string> TemplateKey() const override { return "UIWidgetBattlePassOffer"; }
+    bool IsAvailable() const override { return true; }
+    std::optional<std::string> AnalyticsKey() const override { return "battlepass"; }
+    std::optional<std::string> AnalyticsType() const override { return "battlepass"; }
+    std::string AnalyticsCategory() const override { return CategoryOffer; }
+    std::string AnalyticsInappId() const override { return analyticsInappId_; }
+
+private:
+    std::string analyticsInappId_;
+};
+
+class WidgetOfferOfPlacement final : public Widget {
+public:
+    using Widget::Widget;
+    ~WidgetOfferOfPlacement() override;
+    std::optional<std::string> TemplateKey() const override { return std::nullopt; }
+    bool IsAvailable() const override { return true; }
+    std::optional<std::string> AnalyticsKey() const override;
+    std::optional<std::string> AnalyticsType() const override;
+    std::string AnalyticsCategory() const override { return CategoryOffer; }
+    std::string AnalyticsInappId() const override;
+};
+
+class WidgetRace final : public Widget {
+public:
+    using Widget::Widget;
+    ~WidgetRace() override;
+    std::optional<std::string> TemplateKey() const override { return "UIWidgetRace"; }
+    bool IsAvailable() const override { return true; }
+    std::optional<std::string> AnalyticsKey() const override { return "race"; }
+    std::optional<std::string> AnalyticsType() const override { return "race"; }
+    std::string AnalyticsCategory() const override { return CategoryNonOffer; }
+    std::string AnalyticsInappId() const override { return {}; }
+};
+
+// The campaign chests: available once the lobby chest content is unlocked.
+class WidgetChests final : public Widget {
+public:
+    WidgetChests(int32_t position, bool isAutoOpen, bool isLeftSide);
+    ~WidgetChests() override;
+    std::optional<std::string> TemplateKey() const override { return "UIWidgetChests"; }
+    bool IsAvailable() const override;
+    std::optional<std::string> AnalyticsKey() const override { return "chests"; }
+    std::optional<std::string> AnalyticsType() const override { return "chests"; }
+    std::string AnalyticsCategory() const override { return CategoryOffer; }
+    std::string AnalyticsInappId() const override { return {}; }
+};
+
+// The widgets that exist now, in order; it owns them.
+class WidgetsService : public virtual Meta::Core::ServiceLocation::IService {
+public:
+    WidgetsService();
+    ~WidgetsService() override;
+
+    const std::vector<std::shared_ptr<Widget>>& Widgets() const { return widgets_; }
+    void AddWidget(std::shared_ptr<Widget> widget);
+    // A model made by its view: position -1, auto-open, left side, bound to the view and
+    // shown; the view then refers to it.
+    template <class T, class... Args>
+    T& AddMadeWidget(UIWidget& view, Args&&... args) {
+        auto widget = std::make_shared<T>(std::forward<Args>(args)..., -1, true, true);
+        widget->SetView(&view);
+        AddWidget(widget);
+        return *widget;
+    }
+    // The last entry that is this very widget; nothing when it is not there.
+    void RemoveWidget(const Widget* widget);
+    // The first widget of the kind (or derived from it), or null.
+    template <class T>
+    T* GetWidget() const {
+        for (const auto& widget : widgets_) {
+            if (auto* typed = dynamic_cast<T*>(widget.get())) return typed;
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<std::shared_ptr<Widget>> widgets_;
+};
+
+}  // namespace Client
+
+EMBER_TYPE_NAME(Client::WidgetsService, "Client.WidgetsService")
