@@ -16,6 +16,7 @@
 #include "config/economy/BundleConfig.h"
 #include "config/economy/ResourceBundleSpriteConfig.h"
 #include "config/economy/ResourceBundleTemplateConfig.h"
+#include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
 #include "modes/bramble_siege/view/BrambleSiegeViewTypes.h"
 
 namespace Client::Tests {
@@ -183,10 +184,10 @@ TEST_F(BundleFailureTest, TheShippedBundlesHoldEveryTemplateAndSpriteTheTablesNa
     Model::Configs::Testing::FixtureConfigManager shipped{(data / "configs").string()};
     UsePlatform("android", data / "templates", data / "bundles");
     // The location and unit templates carry the battle client's location and view components,
-    // the siege mode's tower and unit models its own.
+    // the siege mode's road, tower and unit templates its own.
     RegisterLocationTypes();
     RegisterViewTypes();
-    BrambleSiege::RegisterBrambleSiegeViewTypes();
+    BrambleSiege::Gameplay::RegisterBrambleSiegeGameplayTypes();
     auto gameData = [&] {
         return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), shipped.Manager());
     };
