@@ -273,7 +273,15 @@ ValueType MakeValueType() {
         static_assert(std::is_base_of_v<Component, C>, "a std::weak_ptr member refers to a component type");
         type.Kind = MemberKind::ComponentRef;
         type.Name = NameOf<C>("component");
-        type.AcceptsComponent = [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; };
+        type.AcceptsComponent = [](const Component& c) {
+            // Any component fits a member of the base type (and GCC refuses a cast that cannot fail).
+            if constexpr (std::is_same_v<C, Component>) {
+                static_cast<void>(c);
+                return true;
+            } else {
+                return dynamic_cast<const C*>(&c) != nullptr;
+            }
+        };
         type.AssignComponent = [](void* slot, const std::shared_ptr<Component>& c) {
             *static_cast<T*>(slot) = std::dynamic_pointer_cast<C>(c);
         };
@@ -282,7 +290,14 @@ ValueType MakeValueType() {
         static_assert(std::is_base_of_v<Resource, R>, "a std::shared_ptr<const> member refers to a resource type");
         type.Kind = MemberKind::ResourceRef;
         type.Name = NameOf<R>("resource");
-        type.AcceptsResource = [](const Resource& r) { return dynamic_cast<const R*>(&r) != nullptr; };
+        type.AcceptsResource = [](const Resource& r) {
+            if constexpr (std::is_same_v<R, Resource>) {
+                static_cast<void>(r);
+                return true;
+            } else {
+                return dynamic_cast<const R*>(&r) != nullptr;
+            }
+        };
         type.AssignResource = [](void* slot, const std::shared_ptr<const Resource>& r) {
             *static_cast<T*>(slot) = std::dynamic_pointer_cast<const R>(r);
         };
