@@ -132,16 +132,6 @@ protected:
         return std::any_of(all.begin(), all.end(),
                            [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
-    // A descendant by name, depth first.
-    static Platform::SceneNode* Child(Platform::SceneNode& root, const std::string& name) {
-        for (const auto& child : root.Children()) {
-            if (child->Name() == name)
-                return child.get();
-            if (auto* found = Child(*child, name))
-                return found;
-        }
-        return nullptr;
-    }
     static std::string Header(const TestSupport::LoopbackServer::Request& request, const std::string& name) {
         for (const auto& [key, value] : request.Headers) {
             if (key == name)

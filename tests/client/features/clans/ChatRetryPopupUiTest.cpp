@@ -23,20 +23,11 @@
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Label.h"
 #include "services/ServiceLocatorCore.h"
+#include "support/SceneSearch.h"
 
 namespace {
 
 using Platform::Application;
-
-Platform::SceneNode* Child(Platform::SceneNode& root, const std::string& name) {
-    for (const auto& child : root.Children()) {
-        if (child->Name() == name)
-            return child.get();
-        if (auto* found = Child(*child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 class ChatRetryPopupUiTest : public UiTests::UiFrameworkFixture {
 protected:
@@ -71,7 +62,7 @@ protected:
     void Retry() {
         auto popup = Popup();
         ASSERT_NE(popup, nullptr);
-        Child(*popup->Node(), "Retry")->GetComponent<Client::UIButton>()->PerformNormalClick();
+        TestSupport::FindDescendant(*popup->Node(), "Retry")->GetComponent<Client::UIButton>()->PerformNormalClick();
         // The retry closes this popup and, offline, opens a new one.
         for (int i = 0; i < 50 && (Popup() == nullptr || Popup() == popup); ++i) RunFrames(1);
     }
@@ -89,7 +80,7 @@ TEST_F(ChatRetryPopupUiTest, OfflineTheRetryAsksAgainUntilTheNetworkIsBack) {
     auto popup = Popup();
     ASSERT_NE(popup, nullptr);
     const auto first = popup;
-    auto* caption = Child(*popup->Node(), "Caption");
+    auto* caption = TestSupport::FindDescendant(*popup->Node(), "Caption");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->GetComponent<Platform::Label>()->Text(),
               Client::Localization::Get("description_network_error_arena"));

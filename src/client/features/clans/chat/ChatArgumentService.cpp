@@ -1,27 +1,18 @@
 #include "client/features/clans/chat/ChatArgumentService.h"
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "base/Exceptions.h"
 #include "client/features/clans/ClanInfoService.h"
 #include "client/features/clans/ClanMyClanService.h"
 #include "client/net/IUserInfoSource.h"
+#include "client/net/PvpArenaHistoryBattle.h"
 #include "client/util/SecurityHelper.h"
 #include "config/IConfigManager.h"
 #include "config/LocalizationConfig.h"
 #include "config/economy/ClanRoleConfig.h"
 
 namespace Client {
-namespace {
-
-bool IsBlank(const std::optional<std::string>& text) {
-    return !text ||
-           std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-}  // namespace
 
 ChatArgumentService::ChatArgumentService() = default;
 ChatArgumentService::~ChatArgumentService() = default;
@@ -70,7 +61,7 @@ Tasks::Task<std::string> ChatArgumentService::GetUsername(std::string argumentId
         const auto entry = users->find(argumentId);
         info = entry != users->end() ? entry->second : Net::NetGetUserInfoResult{};
     }
-    if (IsBlank(info.Nickname))
+    if (Net::IsBlank(info.Nickname))
         co_return SecurityHelper::GetObfuscatedPlayerName(argumentId);
     co_return *info.Nickname;
 }

@@ -19,6 +19,7 @@
 #include "client/features/clans/chat/ClanChatMessages.h"
 #include "client/net/ClanServerRequestManager.h"
 #include "client/net/NetworkExceptions.h"
+#include "client/net/PvpArenaHistoryBattle.h"
 #include "client/net/ResponseReader.h"
 #include "client/net/requests/ClanRequests.h"
 #include "client/net/responses/ChatResponses.h"
@@ -39,11 +40,6 @@ ClanChatHistoryService::ParseChatMessageDelegate GenericParser() {
     return [](const boost::json::object& rawMessage) -> std::shared_ptr<const IClanChatMessage> {
         return std::make_shared<const T>(Net::Reader::Read<T>(rawMessage));
     };
-}
-
-bool IsBlank(const std::optional<std::string>& text) {
-    return !text ||
-           std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 // CreatedAt as a 64-bit integer, before the message is read; 0 when it is not one.
@@ -201,7 +197,7 @@ void ClanChatHistoryService::ClearHistory() {
     }
     receivedMessages_->clear();
     ClearHistoryServices();
-    if (!IsBlank(storedClanId_))
+    if (!Net::IsBlank(storedClanId_))
         PublishChanged();
 }
 
