@@ -14,6 +14,7 @@
 #include "client/battle/views/CharacterAnimation.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/ui/EventData.h"
 #include "platform/SceneNode.h"
 #include "platform/math/Vector4.h"
 #include "platform/render/Renderer.h"
@@ -29,10 +30,15 @@ using Client::CharacterAnimation;
 using Client::CharacterAnimationType;
 
 // A hold button: down while the pointer holds it.
-class CharacterAnimationTestMouseDown final : public Platform::Component {
+class CharacterAnimationTestMouseDown final : public Platform::Component,
+                                              public Platform::IPointerDownHandler,
+                                              public Platform::IPointerUpHandler {
 public:
     CharacterAnimationTestMouseDown();
     ~CharacterAnimationTestMouseDown() override;
+
+    void OnPointerDown(Platform::PointerEventData&) override { IsDown = true; }
+    void OnPointerUp(Platform::PointerEventData&) override { IsDown = false; }
 
     bool IsDown = false;
 

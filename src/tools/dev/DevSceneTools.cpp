@@ -8,6 +8,8 @@
 #include "platform/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/resources/ResourceTypes.h"
+#include "tools/dev/DevSceneHelpers.h"
+#include "tools/dev/TestControls.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 #include "tools/dev/CharacterAnimationTestController.h"
@@ -147,6 +149,8 @@ void RegisterDevToolTypes() {
         Platform::ResourceTypes::Register<UICheatsEditorForceCrash>();
         Platform::ResourceTypes::Register<UICheatsEditorForceCrashElement>();
         RegisterCrashCallers();
+        RegisterTestControlTypes();
+        RegisterDevSceneHelperTypes();
     });
 }
 

@@ -13,6 +13,7 @@
 #include "modes/bramble_siege/view/TowersUIController.h"
 #include "modes/bramble_siege/view/UIBrambleSiegeSelectionArrow.h"
 #include "modes/bramble_siege/view/UIBrambleSiegeSelectionController.h"
+#include "modes/bramble_siege/view/TestControlSelectionArrow.h"
 #include "modes/bramble_siege/view/UnitPlacement.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -45,6 +46,7 @@ void RegisterBrambleSiegeViewTypes() {
         ResourceTypes::Register<UIBrambleSiegeSelectionArrow>();
         ResourceTypes::Register<UIBrambleSiegeSelectionController>();
         ResourceTypes::Register<SelectionArrowUI>();
+        ResourceTypes::Register<TestControlSelectionArrow>();
     });
 }
 

@@ -10,6 +10,7 @@
 #include "ViewFixture.h"
 #include "modes/bramble_siege/view/EditorTouchInputEmulation.h"
 #include "modes/bramble_siege/view/SelectionArrowUI.h"
+#include "modes/bramble_siege/view/TestControlSelectionArrow.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectTransform.h"
@@ -129,6 +130,31 @@ TEST_F(SelectionArrowTest, TheMouseStandsInForOneTouch) {
     EXPECT_EQ(EditorTouchInputEmulation::GetTouch(0).Phase, Phase::Ended);
     RunFrames(1);
     EXPECT_EQ(EditorTouchInputEmulation::touchCount(), 0);
+}
+
+TEST_F(SelectionArrowTest, TheArrowTestReadsItsSourceOnceAndFollowsTheTarget) {
+    auto& source = Engine().CreateNode("Source");
+    source.GetTransform().SetPosition({1, 0, 2});
+    auto& target = Engine().CreateNode("Target");
+    target.GetTransform().SetPosition({5, 0, 5});
+    auto& arrowNode = Engine().CreateNode("Arrow");
+    auto arrow = std::make_shared<UIBrambleSiegeSelectionArrow>();
+    Engine().AddComponent(arrowNode, arrow);
+    auto& node = Engine().CreateNode("Test");
+    auto test = std::make_shared<TestControlSelectionArrow>();
+    test->arrow_ = arrow;
+    test->source_ = source.Handle();
+    Engine().AddComponent(node, test);
+    RunFrames(1);
+    // A missing reference: nothing happens, and the source stays to be read.
+    EXPECT_TRUE(test->refreshSource_);
+    test->targetPosition_ = target.Handle();
+    RunFrames(1);
+    EXPECT_FALSE(test->refreshSource_);
+    EXPECT_EQ(arrow->EndPosition(), (Platform::Vector3{5, 0, 5}));
+    target.GetTransform().SetPosition({6, 0, 7});
+    RunFrames(1);
+    EXPECT_EQ(arrow->EndPosition(), (Platform::Vector3{6, 0, 7}));
 }
 
 }  // namespace
