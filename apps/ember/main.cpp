@@ -21,6 +21,7 @@
 #include "MetaRunArguments.h"
 #include "MetaRunJob.h"
 #include "SavesJob.h"
+#include "VisibilityCheckJob.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void PrintUsage() {
     Ember::PrintSavesUsage(std::cout);
     Ember::PrintMetaRunUsage(std::cout);
     Ember::PrintBrambleSiegeRunUsage(std::cout);
+    Ember::PrintVisibilityCheckUsage(std::cout);
 }
 
 int PlayBattles(const Ember::BattleRunOptions& options) {
@@ -108,6 +110,9 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::strcmp(argv[1], "meta") == 0) {
         return MetaJob(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "visibility-check") == 0) {
+        return Ember::RunVisibilityCheckJob(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     }
     if (argc > 1 && std::strcmp(argv[1], "bramble-siege") == 0) {
         return Ember::RunBrambleSiegeJob(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);

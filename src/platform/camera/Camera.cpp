@@ -46,6 +46,11 @@ Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
             local.z};
 }
 
+Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
+    const Vector3 screen = WorldToScreenPoint(worldPoint);
+    return {screen.x / static_cast<float>(PixelWidth()), screen.y / static_cast<float>(PixelHeight()), screen.z};
+}
+
 std::shared_ptr<Camera> Camera::Main() {
     std::shared_ptr<Camera> first;
     for (auto& component : Engine::Current()->FindComponents([](const Component& c) {

@@ -55,12 +55,22 @@ public:
 
     int32_t PixelWidth() const;
     int32_t PixelHeight() const;
-    float Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+    // The target's width over its height, unless an aspect was set.
+    float Aspect() const {
+        return aspect_ > 0.0f ? aspect_ : static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+    }
+    void SetAspect(float aspect) { aspect_ = aspect; }
+    void ResetAspect() { aspect_ = 0.0f; }
+    // Renders into the target (or the active target); headless, only counted.
+    void Render() { ++renders_; }
+    int32_t Renders() const { return renders_; }
 
     // The ray from the near plane through the screen point (its z is ignored).
     Ray ScreenPointToRay(Vector3 screenPoint) const;
     // The screen point of a world point; z is its depth along the view direction.
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
+    // The same with x and y from 0 to 1 across the view.
+    Vector3 WorldToViewportPoint(Vector3 worldPoint) const;
 
     // The first camera marked main that is active and enabled, in creation order; null if none.
     static std::shared_ptr<Camera> Main();
@@ -78,6 +88,8 @@ private:
     bool main_ = false;
     int32_t cullingMask_ = -1;
     float depth_ = 0.0f;
+    float aspect_ = 0.0f;
+    int32_t renders_ = 0;
     ObjectHandle<RenderTexture> target_;
     std::vector<TargetTextureChange> targetChanges_;
 };

@@ -1,5 +1,7 @@
 #include "platform/render/ImageConversion.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -107,6 +109,60 @@ void ImageConversion::LoadImage(Texture2D& texture, std::string_view data, bool 
     texture.Apply();
     if (markNonReadable)
         texture.MarkNonReadable();
+}
+
+namespace {
+
+void AppendPng(png_structp png, png_bytep data, png_size_t length) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    bytes->insert(bytes->end(), data, data + length);
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+uint8_t FloatChannel(const uint8_t* texel, size_t channel) {
+    float value = 0.0f;
+    std::memcpy(&value, texel + channel * sizeof(float), sizeof(float));
+    const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+    return static_cast<uint8_t>(std::lround(clamped * 255.0f));
+}
+
+}  // namespace
+
+std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
+    if (!texture.IsReadable()) throw Ember::InvalidOperationException("The texture is not readable.");
+    if (texture.Width <= 0 || texture.Height <= 0) throw Ember::InvalidOperationException("The texture is empty.");
+    const auto width = static_cast<size_t>(texture.Width);
+    const auto height = static_cast<size_t>(texture.Height);
+    const size_t texelBytes = texture.BytesPerPixel();
+    // Texture rows run from the bottom up, PNG rows from the top down.
+    std::vector<uint8_t> rgba(width * height * 4);
+    for (size_t y = 0; y < height; ++y) {
+        const uint8_t* source = texture.Pixels.data() + (height - 1 - y) * width * texelBytes;
+        uint8_t* target = rgba.data() + y * width * 4;
+        for (size_t x = 0; x < width; ++x) {
+            for (size_t c = 0; c < 4; ++c) {
+                target[x * 4 + c] = texelBytes == 4 ? source[x * 4 + c] : FloatChannel(source + x * texelBytes, c);
+            }
+        }
+    }
+    std::vector<uint8_t> bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, &PngWarning);
+    if (png == nullptr) throw Ember::InvalidOperationException("PNG encoding failed: no writer.");
+    png_infop info = png_create_info_struct(png);
+    // libpng reports its errors by jumping back here; only C frames lie in between.
+    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw Ember::InvalidOperationException("PNG encoding failed.");
+    }
+    png_set_write_fn(png, &bytes, &AppendPng, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (size_t y = 0; y < height; ++y) png_write_row(png, rgba.data() + y * width * 4);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
 }
 
 }  // namespace Platform

@@ -5,7 +5,9 @@
 //   then width × height texels, rows from the bottom up, each four numbers r g b a,
 //   separated by any white space.
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/resources/Assets.h"
 
@@ -19,6 +21,9 @@ public:
     // is left as it was.
     static void LoadImage(Texture2D& texture, std::string_view data, bool markNonReadable,
                           std::string_view source);
+    // The texture as a PNG file (8-bit RGBA, top row first). A float texture is clamped to 0..1
+    // per channel; an unreadable one fails with an InvalidOperationException.
+    static std::vector<uint8_t> EncodeToPNG(const Texture2D& texture);
 };
 
 }  // namespace Platform
