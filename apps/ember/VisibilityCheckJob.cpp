@@ -33,7 +33,7 @@ bool IsPlainName(const std::string& name) {
 // The unit, hero and location templates come from these bundles of the data folder.
 void InstallBundles(const std::filesystem::path& dataDir) {
     std::filesystem::create_directories(Platform::AssetBundles::Folder());
-    for (const char* bundle : {"troops", "heroes", "locations"}) {
+    for (const char* bundle : {"troops", "heroes", "icons", "locations"}) {
         std::filesystem::copy(dataDir / "bundles" / bundle, Platform::AssetBundles::Folder() / bundle,
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }

@@ -221,6 +221,9 @@ const Platform::SerializedMembers<TestControl>& TestControl::Serialized() {
 }
 
 void RegisterTestControlTypes() {
+    // The list types the scenes are made of; no shipped template uses them yet.
+    Platform::ResourceTypes::Register<Client::InfinityScrollRect2>();
+    Platform::ResourceTypes::Register<Client::InfinityScroll2GridSizeProviderScene>();
     Platform::ResourceTypes::Register<TestControlInfinity>();
     Platform::ResourceTypes::Register<TestControlInfinityDynamicSize>();
     Platform::ResourceTypes::Register<TestControlInfinityElement>();
