@@ -36,7 +36,10 @@ public:
         for (auto it = requests_.rbegin(); it != requests_.rend(); ++it) {
             const std::shared_ptr<RequestEntry> covering = *it;
             if (covering->Index <= dataIndex && dataIndex <= covering->Index + covering->Range) {
-                if (!changed_.wait(lock, token, [&covering] { return covering->Ended; })) {
+                ++waiting_;
+                const bool ended = changed_.wait(lock, token, [&covering] { return covering->Ended; });
+                --waiting_;
+                if (!ended) {
                     throw Ember::OperationCanceledException("The wait for a cache window was cancelled.");
                 }
                 return Cached(dataIndex);
@@ -77,6 +80,11 @@ public:
         std::lock_guard lock(mutex_);
         return requests_.size();
     }
+    // Callers waiting for a window now.
+    size_t WaitingCallers() const {
+        std::lock_guard lock(mutex_);
+        return waiting_;
+    }
 
 protected:
     // The values of indices dataIndex to dataIndex + range; this placeholder waits a second
@@ -111,6 +119,7 @@ private:
     // Newest at the back.
     std::vector<std::shared_ptr<RequestEntry>> requests_;
     std::unordered_map<int32_t, std::shared_ptr<T>> cache_;
+    size_t waiting_ = 0;
 };
 
 }  // namespace DevTools
