@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/json/parse.hpp>
+#include <png.h>
 
 #include <cmath>
 #include <filesystem>
@@ -321,6 +322,35 @@ TEST_F(RenderTest, FloatTexturesCopyIntoFloatTargetsOnly) {
     EXPECT_THROW(Graphics::Blit(source, bytes), Ember::InvalidOperationException);
     Texture2D small(2, 1);
     EXPECT_THROW(Graphics::CopyTexture(source, 0, 0, 2, 1, small, 0, 0), Ember::InvalidOperationException);
+}
+
+TEST_F(RenderTest, ThePngEncoderWritesTheTopRowFirstAndClampsFloatTexels) {
+    // Decodes what the encoder wrote into rows of RGBA bytes, top row first.
+    auto decode = [](const std::vector<uint8_t>& png, png_uint_32& width, png_uint_32& height) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        EXPECT_NE(png_image_begin_read_from_memory(&image, png.data(), png.size()), 0);
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+        EXPECT_NE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr), 0);
+        width = image.width;
+        height = image.height;
+        return rgba;
+    };
+    Texture2D bytes(1, 2);
+    bytes.Pixels = {255, 0, 0, 255, 0, 0, 255, 128};  // bottom row red, top row half-clear blue
+    png_uint_32 width = 0, height = 0;
+    EXPECT_EQ(decode(ImageConversion::EncodeToPNG(bytes), width, height),
+              (std::vector<uint8_t>{0, 0, 255, 128, 255, 0, 0, 255}));
+    EXPECT_EQ(width, 1u);
+    EXPECT_EQ(height, 2u);
+
+    Texture2D floats(1, 1, TextureFormat::RGBAFloat, false, true);
+    ImageConversion::LoadImage(floats, "EATLAS 1 1 1  -1 0.5 7 1", false, "test");
+    EXPECT_EQ(decode(ImageConversion::EncodeToPNG(floats), width, height), (std::vector<uint8_t>{0, 128, 255, 255}));
+
+    floats.MarkNonReadable();
+    EXPECT_THROW(ImageConversion::EncodeToPNG(floats), Ember::InvalidOperationException);
 }
 
 TEST_F(RenderTest, TheAtlasDecoderFillsEightBitTexturesClampedAndRefusesDamagedData) {

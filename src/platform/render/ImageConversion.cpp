@@ -135,6 +135,9 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     const auto width = static_cast<size_t>(texture.Width);
     const auto height = static_cast<size_t>(texture.Height);
     const size_t texelBytes = texture.BytesPerPixel();
+    if (texture.Pixels.size() != width * height * texelBytes) {
+        throw Ember::InvalidOperationException("The texture's pixels do not match its size.");
+    }
     // Texture rows run from the bottom up, PNG rows from the top down.
     std::vector<uint8_t> rgba(width * height * 4);
     for (size_t y = 0; y < height; ++y) {
