@@ -2,7 +2,7 @@
 
 #include "client/config/settings/GachaInfo.h"
 #include "client/core/ServiceLocator.h"
-#include "client/features/player/AvatarCollection.h"
+#include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/framework/UIMeshEffects.h"
 #include "config/IConfigManager.h"
 #include "config/battle/IUnit.h"
@@ -22,11 +22,11 @@ void UIAvatarCommon::SetContent(std::shared_ptr<const Platform::Sprite> sprite,
 }
 
 void UIAvatarCommon::SetContent(std::shared_ptr<const Platform::Sprite> sprite, const std::string& avatarId) {
-    SetContent(std::move(sprite), ServiceLocator::Instance().GetInstance<AvatarCollection>()->FindAvatar(avatarId));
+    SetContent(std::move(sprite), ServiceLocator::Instance().GetInstance<IAvatarCollection>()->FindAvatar(avatarId));
 }
 
 void UIAvatarCommon::SetContent(const std::string& avatarId) {
-    auto avatars = ServiceLocator::Instance().GetInstance<AvatarCollection>();
+    auto avatars = ServiceLocator::Instance().GetInstance<IAvatarCollection>();
     SetContent(avatars->FindAvatarSprite(avatarId), avatars->FindAvatar(avatarId));
 }
 

@@ -10,7 +10,6 @@
 #include "client/core/TaskForget.h"
 #include "client/features/arena/IArenaFlowManager.h"
 #include "client/features/arena/PvpMatchmakingManager.h"
-#include "client/features/player/AvatarCollection.h"
 #include "client/persistence/handlers/StandardExceptionHandler.h"
 #include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIButton.h"
@@ -54,7 +53,7 @@ void UIPopupArenaVariantsElement::SetContent(const PvpLeaderBoardItemDto& player
     opponent_ = opponent;
     battleNumber_ = battleNumber;
     isExtraBattle_ = isExtraBattle;
-    auto avatars = ServiceLocator::Instance().GetInstance<AvatarCollection>();
+    auto avatars = ServiceLocator::Instance().GetInstance<IAvatarCollection>();
     const std::string avatarId = opponent.Avatar.value_or("");
     if (auto image = imagePortrait_.lock()) image->SetSprite(avatars->FindAvatarSprite(avatarId));
     SetText(captionName_, opponent.Nickname.value_or(""));

@@ -94,7 +94,7 @@ void UIPopupExtraArenaBattle::Buy() {
     ServiceLocatorExtensions::ProcessCommand(ServiceLocator::Instance(),
                                              Meta::CommandProcessor::Commands::Pvp::PvpBuyExtraBattleCommand(key_));
     SetWaitMode(true);
-    ServiceLocator::Instance().GetInstance<CentralizedTimerService>()->RegisterDelayed(
+    CentralizedTimerService::Instance()->RegisterDelayed(
         Timeout,
         [alive = Popups::Alive<UIPopupExtraArenaBattle>(*this)] {
             if (auto* popup = alive()) popup->OnTimeout();
@@ -126,7 +126,7 @@ void UIPopupExtraArenaBattle::SetWaitMode(bool waiting) {
 }
 
 void UIPopupExtraArenaBattle::OnNewLimit(const NetGetBattleLimitResult&) {
-    ServiceLocator::Instance().GetInstance<CentralizedTimerService>()->Kill(TimeEntryKey, false);
+    CentralizedTimerService::Instance()->Kill(TimeEntryKey, false);
     Close();
 }
 

@@ -8,8 +8,8 @@
 #include "client/core/ServiceLocator.h"
 #include "client/features/analytics/PayloadEnhancers.h"
 #include "client/features/arena/IArenaFlowManager.h"
-#include "client/features/player/AvatarCollection.h"
 #include "client/ui/framework/NodeActivation.h"
+#include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/modes/arena/ArenaBattlePopupHelpers.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIEffects.h"
@@ -103,7 +103,7 @@ void UIWindowArenaLoading::Update() {
 bool UIWindowArenaLoading::SetContent(UISetupWindowArenaLoading& setup) {
     // Shown again after a hiding, which removed the cancel handler.
     SubscribeCancel();
-    auto avatars = ServiceLocator::Instance().GetInstance<AvatarCollection>();
+    auto avatars = ServiceLocator::Instance().GetInstance<IAvatarCollection>();
     const std::string playerAvatar = setup.Player.AvatarId.value_or("");
     if (auto portrait = playerAvatar_.lock()) {
         portrait->SetContent(avatars->FindAvatarSprite(playerAvatar), avatars->FindAvatar(playerAvatar));
@@ -139,10 +139,10 @@ std::vector<const Model::Configs::AvatarConfig*> UIWindowArenaLoading::GetAvatar
 }
 
 void UIWindowArenaLoading::SetRouletteContent() {
-    auto avatars = ServiceLocator::Instance().GetInstance<AvatarCollection>();
+    auto avatars = ServiceLocator::Instance().GetInstance<IAvatarCollection>();
     for (const auto* avatar : GetAvatarList()) {
         avatarConfigs_.push_back(avatar);
-        sprites_.push_back(avatars->FindAvatarSprite(*avatar));
+        sprites_.push_back(avatars->FindAvatarSprite(avatar->Key()));
     }
     std::vector<std::shared_ptr<Platform::RectTransform>> elements;
     for (const auto& card : cardImages_) {

@@ -73,6 +73,7 @@ public:
     std::vector<const Model::Configs::AvatarConfig*> GetAvatarList() const;
     const std::vector<const Model::Configs::AvatarConfig*>& RouletteAvatars() const { return avatarConfigs_; }
     bool IsClosing() const { return closing_.IsActive(); }
+    void SetCrossFadeTime(float seconds) { crossFadeTime_ = seconds; }
 
     static const Platform::SerializedMembers<UIWindowArenaLoading>& Serialized();
 
