@@ -10,6 +10,8 @@
 #include "client/features/clans/chat/ClanChatHistoryService.h"
 #include "client/net/ServiceAddressPolicy.h"
 #include "config/economy/AvatarConfig.h"
+#include "config/economy/CurrencyConfig.h"
+#include "records/army/PlayerData.h"
 #include "platform/ui/Graphic.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/modes/arena/UIWindowArenaLoading.h"
@@ -63,6 +65,17 @@ std::shared_ptr<const Platform::Sprite> TableAvatars::FindAvatarSprite(const std
     return sprite;
 }
 
+SavedBalanceWallet::~SavedBalanceWallet() = default;
+
+bool SavedBalanceWallet::Has(const Model::Configs::CurrencyConfig& currency, int32_t requiredCount) {
+    return Get(currency) >= requiredCount;
+}
+
+int32_t SavedBalanceWallet::Get(const Model::Configs::CurrencyConfig& currency) {
+    const auto& amounts = wallet_.Dictionary();
+    return amounts.ContainsKey(currency.Key()) ? amounts[currency.Key()] : 0;
+}
+
 FixedArmyPower::~FixedArmyPower() = default;
 
 void ArenaPopupsFixture::SetUp() {
@@ -99,6 +112,9 @@ void ArenaPopupsFixture::SetUp() {
     meta_->Register<Client::Arena::IArenaFlowManager>(flow_);
     meta_->Register<Client::IServerSave>(save_);
     meta_->Register<Client::IArmyPowerCache>(std::make_shared<FixedArmyPower>());
+    // The views' lookups only: the meta keeps its own wallet for the commands.
+    Client::ServiceLocator::Instance().Register<Meta::Managers::IPlayerWalletManager>(
+        std::make_shared<SavedBalanceWallet>(Section<Meta::Managers::SaveData::PlayerData>().Wallet));
     Client::ClanErrorHandlerService::OnExceptionPopupClosed();
 }
 
@@ -109,6 +125,7 @@ void ArenaPopupsFixture::TearDown() {
     chatHistory_->TearDown();
     myClan_->TearDown();
     Client::ClanErrorHandlerService::OnExceptionPopupClosed();
+    Client::ServiceLocator::Instance().Wipe();
     ScreensFixture::TearDown();
 }
 
@@ -160,6 +177,10 @@ void ArenaPopupsFixture::TapAt(Platform::SceneNode& root, const std::string& pat
 std::string ArenaPopupsFixture::SpriteAt(Platform::SceneNode& root, const std::string& path) {
     auto image = UiTests::NodeAt(root, path).GetComponent<Platform::Image>();
     return image && image->GetSprite() ? image->GetSprite()->Name : std::string();
+}
+
+void ArenaPopupsFixture::SetBalance(const std::string& currency, int32_t amount) {
+    Section<Meta::Managers::SaveData::PlayerData>().Wallet.Dictionary().SetItem(currency, amount);
 }
 
 size_t ArenaPopupsFixture::OpenPopups() const { return Client::UIManager::Instance()->OpenedPopups().size(); }

@@ -18,6 +18,8 @@
 #include "client/ui/framework/UILobbyElements.h"
 #include "config/IConfigManager.h"
 #include "platform/resources/Assets.h"
+#include "records/economy/PlayerWallet.h"
+#include "services/economy/IPlayerWalletManager.h"
 
 namespace Client::Arena {
 class PvpMatchmakingManager;
@@ -66,6 +68,19 @@ private:
     std::map<std::string, std::shared_ptr<Platform::Sprite>> sprites_;
 };
 
+// What the price buttons see of the wallet: the saved balance, read outside any command.
+class SavedBalanceWallet final : public Meta::Managers::IPlayerWalletManager {
+public:
+    explicit SavedBalanceWallet(Meta::Managers::SaveData::PlayerWallet& wallet) : wallet_(wallet) {}
+    ~SavedBalanceWallet() override;
+    bool Has(const Model::Configs::CurrencyConfig& currency, int32_t requiredCount) override;
+    int32_t Get(const Model::Configs::CurrencyConfig& currency) override;
+    void Add(const Model::Configs::CurrencyConfig&, int32_t, const Meta::Economy::CurrencyChangeInfo*) override {}
+
+private:
+    Meta::Managers::SaveData::PlayerWallet& wallet_;
+};
+
 class FixedArmyPower final : public Client::IArmyPowerCache {
 public:
     ~FixedArmyPower() override;
@@ -96,6 +111,8 @@ protected:
 
     // The sprite name an image shows; "" without one.
     static std::string SpriteAt(Platform::SceneNode& root, const std::string& path);
+    // Sets the saved balance of the currency.
+    void SetBalance(const std::string& currency, int32_t amount);
     // The player's arena row.
     static Client::PvpLeaderBoardItemDto Player();
 
