@@ -8,6 +8,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/features/analytics/PayloadEnhancers.h"
 #include "client/features/arena/IArenaFlowManager.h"
+#include "client/ui/framework/InfinityScrollRect2.h"
 #include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/modes/arena/ArenaBattlePopupHelpers.h"
@@ -281,6 +282,8 @@ void RegisterArenaBattlePopupTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         using Platform::ResourceTypes;
+        // The revenge list's own list type; registering it again elsewhere changes nothing.
+        ResourceTypes::Register<InfinityScrollRect2>();
         ResourceTypes::Register<UIAvatarCommon>();
         ResourceTypes::Register<UIWindowArenaLoading>();
         ResourceTypes::Register<UIPopupArenaVariantsElement>();
