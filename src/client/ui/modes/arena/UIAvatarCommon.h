@@ -32,11 +32,6 @@ public:
     void SetContent(std::shared_ptr<const Platform::Sprite> sprite, const std::string& avatarId);
     void SetContent(const std::string& avatarId);
 
-    // The rarity of the avatar's required unit, or the "common" row when it requires none:
-    // its gradient on the background, and a shadow from its clear shadow colour to the colour.
-    static void ShowRarity(const Model::Configs::AvatarConfig* avatar, const std::weak_ptr<Platform::Image>& background,
-                           const std::weak_ptr<SimpleGradient>& shadow);
-
     static const Platform::SerializedMembers<UIAvatarCommon>& Serialized();
 
 private:

@@ -18,7 +18,6 @@
 #include "client/ui/framework/UIMeshEffects.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/modes/arena/ArenaBattlePopupHelpers.h"
-#include "client/ui/modes/arena/UIAvatarCommon.h"
 #include "client/util/Localization.h"
 #include "client/util/format/NumFormatExtensions.h"
 #include "platform/ui/Graphic.h"
@@ -59,7 +58,8 @@ void UIPopupArenaVariantsElement::SetContent(const PvpLeaderBoardItemDto& player
     SetText(captionName_, opponent.Nickname.value_or(""));
     SetText(captionPower_, NumFormatExtensions::ToStringLeadingSpaces(opponent.Power));
     SetText(captionPoints_, NumFormatExtensions::ToStringLeadingSpaces(opponent.Points));
-    UIAvatarCommon::ShowRarity(avatars->FindAvatar(avatarId), imageBackground_, shadowGradient_);
+    UIPortrait::ShowAvatarRarity(avatars->FindAvatar(avatarId), imageBackground_.lock().get(),
+                                 shadowGradient_.lock().get());
 }
 
 void UIPopupArenaVariantsElement::ButtonFightClicked() {

@@ -17,6 +17,7 @@
 #include "client/ui/modes/arena/UIWindowArenaLoading.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiDump.h"
 
 namespace ArenaPopupTests {
 
@@ -137,24 +138,13 @@ void ArenaPopupsFixture::AnswerClan(const std::string& responses) {
     server_.Route("POST", "/clan", {.Body = R"({"ResponseCode":200,"Responses":[)" + responses + "]}"});
 }
 
-namespace {
-
-void CollectHints(const Platform::SceneNode& node, bool inHint, std::vector<std::string>& out) {
-    if (!node.ActiveInHierarchy()) return;
-    const bool hint = inHint || node.Name().find("UIHintGradient") != std::string::npos;
-    if (hint) {
-        if (auto label = node.GetComponent<Platform::Label>(); label && !label->Text().empty()) {
-            out.push_back(label->Text());
-        }
-    }
-    for (const auto& child : node.Children()) CollectHints(*child, hint, out);
-}
-
-}  // namespace
-
 std::vector<std::string> ArenaPopupsFixture::Hints() const {
     std::vector<std::string> out;
-    for (auto* root : const_cast<ArenaPopupsFixture*>(this)->Engine().SceneRoots()) CollectHints(*root, false, out);
+    for (auto* node : Platform::UiDump::VisibleNodes()) {
+        auto label = node->GetComponent<Platform::Label>();
+        if (!label || label->Text().empty()) continue;
+        if (Platform::UiDump::PathOf(*node).find("UIHintGradient") != std::string::npos) out.push_back(label->Text());
+    }
     return out;
 }
 
