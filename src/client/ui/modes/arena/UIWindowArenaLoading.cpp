@@ -12,6 +12,7 @@
 #include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/modes/arena/ArenaBattlePopupHelpers.h"
+#include "client/ui/modes/arena/ArenaBattlePopupTypes.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIEffects.h"
 #include "client/ui/framework/UISlotMachine.h"

@@ -126,9 +126,6 @@ private:
     std::weak_ptr<UIButton> buttonCancel_;
 };
 
-// The scene component types and overlay classes of the arena's battle popups.
-void RegisterArenaBattlePopupTypes();
-
 }  // namespace Arena
 }  // namespace Client
 

@@ -1,5 +1,7 @@
 #include "ArenaPopupsFixture.h"
 
+#include <sstream>
+
 #include "base/Format.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/arena/PvpMatchmakingManager.h"
@@ -14,7 +16,7 @@
 #include "records/army/PlayerData.h"
 #include "platform/ui/Graphic.h"
 #include "client/ui/framework/UIManager.h"
-#include "client/ui/modes/arena/UIWindowArenaLoading.h"
+#include "client/ui/modes/arena/ArenaBattlePopupTypes.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDump.h"
@@ -146,6 +148,15 @@ std::vector<std::string> ArenaPopupsFixture::Hints() const {
         if (Platform::UiDump::PathOf(*node).find("UIHintGradient") != std::string::npos) out.push_back(label->Text());
     }
     return out;
+}
+
+std::string ArenaPopupsFixture::DumpOf(const std::string& overlay) {
+    std::istringstream all(Platform::UiDump::Text());
+    std::string dump;
+    for (std::string line; std::getline(all, line);) {
+        if (line.find("/" + overlay) != std::string::npos) dump += line + "\n";
+    }
+    return dump;
 }
 
 std::string ArenaPopupsFixture::TextAt(Platform::SceneNode& root, const std::string& path) {

@@ -109,6 +109,8 @@ protected:
     void TapAt(Platform::SceneNode& root, const std::string& path);
     size_t OpenPopups() const;
 
+    // The UI dump's lines under the overlay of that name.
+    static std::string DumpOf(const std::string& overlay);
     // The sprite name an image shows; "" without one.
     static std::string SpriteAt(Platform::SceneNode& root, const std::string& path);
     // Sets the saved balance of the currency.

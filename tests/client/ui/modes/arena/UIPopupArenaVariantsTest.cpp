@@ -14,6 +14,7 @@
 #include "client/ui/modes/arena/UIPopupArenaVariants.h"
 #include "client/ui/modes/arena/UIPopupExtraArenaBattle.h"
 #include "client/util/Localization.h"
+#include "support/Golden.h"
 
 namespace ArenaPopupTests {
 namespace {
@@ -84,6 +85,15 @@ TEST_F(UIPopupArenaVariantsTest, PagesWrapThroughTheCachedListWithOneServerCall)
     EXPECT_EQ(OpponentRequests(), 1u) << "within the cool-down pages come from the cache";
     const auto reported = Reported();
     EXPECT_EQ(std::count(reported.begin(), reported.end(), "arenaMatchmakingScreen opponentsCount=5"), 2);
+}
+
+TEST_F(UIPopupArenaVariantsTest, TheSecondPageMatchesItsCommittedDump) {
+    Answer(Season() + "," + Opponents(3));
+    Open(Limit(3, 5, 0));
+    TapAt(Root(), "Content/RefreshButton");
+    RunFrames(4);
+    TestSupport::ExpectMatchesGolden(EMBER_SOURCE_DIR "/tests/client/ui/modes/arena/variants_second_page.dump.txt",
+                                     DumpOf("UIPopupArenaVariants("));
 }
 
 TEST_F(UIPopupArenaVariantsTest, AfterABoughtBattleTheFightIsAnExtraBattleNumberedPastTheMaximum) {

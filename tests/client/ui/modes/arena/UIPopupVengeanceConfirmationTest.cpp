@@ -21,6 +21,7 @@
 #include "client/ui/modes/arena/UIPopupVengeanceConfirmation.h"
 #include "client/util/Localization.h"
 #include "meta/army/ProfileManager.h"
+#include "support/Golden.h"
 
 namespace ArenaPopupTests {
 namespace {
@@ -113,6 +114,8 @@ TEST_F(UIPopupVengeanceConfirmationTest, InAClanTheAskButtonIsGreen) {
     ASSERT_NE(Open(), nullptr);
     EXPECT_TRUE(AskClan()->ReceiveClicks());
     EXPECT_EQ(AskClanStyle(), Client::UIButtonStyle::Green);
+    TestSupport::ExpectMatchesGolden(EMBER_SOURCE_DIR "/tests/client/ui/modes/arena/revenge_confirmation.dump.txt",
+                                     DumpOf("UIPopupVengeanceConfirmation("));
 }
 
 TEST_F(UIPopupVengeanceConfirmationTest, AFailedClanLookupIsShownAndClosesThePopup) {

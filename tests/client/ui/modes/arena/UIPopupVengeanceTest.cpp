@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -20,7 +19,6 @@
 #include "client/util/format/TimeUtils.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/UiDump.h"
 #include "support/Golden.h"
 
 namespace ArenaPopupTests {
@@ -268,12 +266,8 @@ TEST_F(UIPopupVengeanceTest, TheListMatchesItsCommittedDump) {
                     {"rev", 50, true, true, "m", "lost"},
                     {"lost", 400, false, false, "", "", "SelfRevenge", 0}}));
     Open();
-    std::istringstream all(Platform::UiDump::Text());
-    std::string dump;
-    for (std::string line; std::getline(all, line);) {
-        if (line.find("UIPopupVengeance") != std::string::npos) dump += line + "\n";
-    }
-    TestSupport::ExpectMatchesGolden(EMBER_SOURCE_DIR "/tests/client/ui/modes/arena/vengeance_list.dump.txt", dump);
+    TestSupport::ExpectMatchesGolden(EMBER_SOURCE_DIR "/tests/client/ui/modes/arena/vengeance_list.dump.txt",
+                                     DumpOf("UIPopupVengeance("));
 }
 
 }  // namespace
