@@ -69,6 +69,13 @@ TEST_F(UIPopupExtraArenaBattleTest, AKeyWithoutARowIsRefused) {
     EXPECT_TRUE(ConsoleHas("Invalid key: extra_battle_9"));
 }
 
+TEST_F(UIPopupExtraArenaBattleTest, APriceCurrencyWithoutARowIsRefused) {
+    config_.SetTable("pvpExtraBattles",
+                     R"({"odd": {"Key": "odd", "Index": 1, "PriceCurrencyId": "pearls", "PriceCurrencyAmount": 5}})");
+    Open("odd");
+    EXPECT_TRUE(ConsoleHas("Invalid currency key: pearls"));
+}
+
 TEST_F(UIPopupExtraArenaBattleTest, ALockedTapBeforeAnyPurchaseNamesTheMissingCurrency) {
     auto* popup = Open("extra_battle_1");
     ASSERT_NE(popup, nullptr);

@@ -241,6 +241,19 @@ TEST_F(UIPopupVengeanceTest, AHistoryChangeReloadsAndAFailedReloadKeepsTheList) 
     EXPECT_EQ(Keys(popup.Rows()), (std::vector<std::string>{"def+-"}));
 }
 
+TEST_F(UIPopupVengeanceTest, ALoadUnderWayWhenThePopupIsFinishedChangesNothing) {
+    Answer(History({{"def", 100}}));
+    Open();
+    RunFrames(1, 601.0);
+    Answer(History({{"def", 100}, {"new", 10, true}}));
+    Client::EventPvpVengeanceChanged event;
+    Client::ServiceBus::Instance().PublishObject(event);
+    Popup()->Close();
+    RunFrames(6);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_TRUE(ConsoleErrors().empty());
+}
+
 TEST_F(UIPopupVengeanceTest, AFailedFirstLoadShowsItsTextAndTheEmptyLook) {
     server_.Route("POST", "/mm", {.Status = 500, .Body = "down"});
     auto& popup = Open();

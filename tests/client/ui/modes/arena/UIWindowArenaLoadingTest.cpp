@@ -84,6 +84,17 @@ TEST_F(UIWindowArenaLoadingTest, TheRollRepeatsTheQuickMatchSetAndReportsTheScre
               reported.end());
 }
 
+TEST_F(UIWindowArenaLoadingTest, AnEmptyQuickMatchSetRefusesTheRoll) {
+    config_.SetTable("avatarSet", R"({"avatars_quick_match": {"Key": "avatars_quick_match", "avatars": []}})");
+    Client::UIManager::Instance()->ActivateWindow<UIWindowArenaLoading>(
+        std::make_shared<UISetupWindowArenaLoading>(Player(), Rival(), true));
+    RunFrames(2);
+    const auto errors = ConsoleErrors();
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
+        return line.find("Missing avatars for roulette") != std::string::npos;
+    }));
+}
+
 TEST_F(UIWindowArenaLoadingTest, EachFrameTheRollMovesAndAWrappedSlotTakesItsEntrysColours) {
     auto& window = Open(true);
     auto machine = UiTests::NodeAt(Root(), "Enemy/Roll").GetComponent<Client::UISlotMachine>();
