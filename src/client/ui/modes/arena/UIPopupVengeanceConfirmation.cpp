@@ -49,7 +49,9 @@ std::string UserId() {
 Tasks::Task<void> SendRevengeRequest(std::string matchToken) {
     try {
         auto clan = ServiceLocator::Instance().GetInstance<Net::ClanServerRequestManager>();
-        co_await clan->RequestAsync(std::optional<std::string>(), {Net::NetClanRevengeRequest{std::move(matchToken)}});
+        std::vector<Net::NetRequest> requests;
+        requests.emplace_back(Net::NetClanRevengeRequest{std::move(matchToken)});
+        co_await clan->RequestAsync(std::optional<std::string>(), std::move(requests));
     } catch (...) {
         // The popups are closed already: the hint is all the player sees of it.
         ClanExceptionHandler handler(&ShowDescription, true);
