@@ -75,7 +75,7 @@ const CurrencyVisibilitySet* UIWindowArenaLoading::CurrencyVisibilityEntries() {
 void UIWindowArenaLoading::Initialize() {
     UIWindowBase::Initialize();
     if (auto machine = slotMachine_.lock()) {
-        switchedToken_ = machine->OnElementSwitched.Subscribe(
+        machine->OnElementSwitched.Subscribe(
             [alive = Popups::Alive<UIWindowArenaLoading>(*this)](int32_t index, int32_t dataIndex) {
                 if (auto* window = alive()) window->OnElementSwitched(index, dataIndex);
             });
@@ -113,10 +113,6 @@ bool UIWindowArenaLoading::SetContent(UISetupWindowArenaLoading& setup) {
     SetText(playerPower_, NumFormatExtensions::ToStringLeadingSpaces(setup.Player.Power));
     if (setup.ShowRoulette) {
         SetRouletteContent();
-        if (auto loading = loadingAnimation_.lock()) {
-            NodeActivation::SetActive(loading->Node(), true);
-            loading->PlayAnimation();
-        }
         PlayOpeningAnimation();
         AnalyticsPayload payload;
         ArenaAnalyticsHelper::SetPayloadFields(setup.Opponent, payload);

@@ -98,7 +98,6 @@ private:
     Platform::SequenceHandle closing_;
     Platform::TweenHandle fadeIn_;
     Platform::TweenHandle fadeOut_;
-    uint64_t switchedToken_ = 0;
     uint64_t cancelToken_ = 0;
 
     int32_t minElementsForRoulette_ = 8;
