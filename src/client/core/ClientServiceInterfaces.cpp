@@ -6,6 +6,7 @@
 #include "client/core/IPlayerDataProvider.h"
 #include "client/core/IRateManager.h"
 #include "client/core/ISaveAndExit.h"
+#include "client/core/IServerSave.h"
 #include "platform/ProcessSlot.h"
 
 namespace Client {
@@ -16,6 +17,7 @@ IPayloadEnhancer::~IPayloadEnhancer() = default;
 IRateManager::~IRateManager() = default;
 IArmyPowerCache::~IArmyPowerCache() = default;
 ISaveAndExit::~ISaveAndExit() = default;
+IServerSave::~IServerSave() = default;
 
 IAudioVolume::~IAudioVolume() = default;
 RecordingAudioVolume::~RecordingAudioVolume() = default;

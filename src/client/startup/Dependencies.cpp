@@ -89,6 +89,7 @@
 #include "client/core/GameServicesManager.h"
 #include "client/core/IPlayerDataProvider.h"
 #include "client/core/ISaveAndExit.h"
+#include "client/core/IServerSave.h"
 #include "client/core/LogManager.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
@@ -372,6 +373,7 @@ void RegisterSaveServiceEntry(IServiceLocator& locator) {
     // The restart popup and the quit paths save through the same object.
     locator.Register<SaveService>();
     locator.RegisterInterface<ISaveAndExit, SaveService>();
+    locator.RegisterInterface<IServerSave, SaveService>();
 }
 
 void RegisterPlayerDataProvider(IServiceLocator& locator) {

@@ -15,6 +15,7 @@
 #include "base/TypeName.h"
 #include "client/core/Cancellation.h"
 #include "client/core/ISaveAndExit.h"
+#include "client/core/IServerSave.h"
 #include "client/core/IServiceLocationUpdate.h"
 #include "client/core/Task.h"
 #include "client/persistence/handlers/StandardExceptionHandler.h"
@@ -33,6 +34,7 @@ class SaveService final : public virtual Meta::Core::ServiceLocation::IServiceLo
                           public virtual Meta::Managers::SaveData::ISaveDataProvider,
                           public virtual IServiceLocationUpdate,
                           public virtual ISaveAndExit,
+                          public virtual IServerSave,
                           public std::enable_shared_from_this<SaveService> {
 public:
     static constexpr float SaveInterval = 60.0F;
@@ -71,7 +73,7 @@ public:
     void SetNextSaveTs(float interval);
 
     // The local save and a journal flush side by side; fails, after both ended, when either did.
-    Tasks::Task<void> SaveAllToServerAsync();
+    Tasks::Task<void> SaveAllToServerAsync() override;
     // Saves at once, optionally starts a flush, and quits, whatever fails on the way.
     void SaveAndExit(bool flush) override;
     void ForceSaveAndExit() { SaveAndExit(false); }

@@ -295,8 +295,13 @@ void UIPortrait::SetLoadPortrait(const std::string& avatarId) {
 }
 
 void UIPortrait::SetPortraitRarity(const std::string& avatarId) {
+    ShowAvatarRarity(Avatars().FindAvatar(avatarId), imagePortraitBackgroundRarity_.lock().get(),
+                     imagePortraitBackgroundShadow_.lock().get());
+}
+
+void UIPortrait::ShowAvatarRarity(const Model::Configs::AvatarConfig* avatar, Platform::Image* background,
+                                  SimpleGradient* shadow) {
     const Model::Configs::RarityConfig* rarityRow = nullptr;
-    const auto* avatar = Avatars().FindAvatar(avatarId);
     if (avatar != nullptr && avatar->RequiredUnitIdRef() != nullptr) {
         rarityRow = avatar->RequiredUnitIdRef()->RarityIdRef();
     } else if (auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>()) {
@@ -306,8 +311,8 @@ void UIPortrait::SetPortraitRarity(const std::string& avatarId) {
     }
     const Rarity* rarity = RarityInfo::Instance()->GetRarity(rarityRow);
     if (rarity == nullptr) return;
-    SimpleGradient::SetGradientToImage(imagePortraitBackgroundRarity_.lock().get(), rarity->GradientBackgroundColor);
-    if (auto shadow = imagePortraitBackgroundShadow_.lock()) {
+    SimpleGradient::SetGradientToImage(background, rarity->GradientBackgroundColor);
+    if (shadow != nullptr) {
         Platform::Color clear = rarity->ShadowColor;
         clear.a = 0.0f;
         shadow->SetColors(clear, rarity->ShadowColor);

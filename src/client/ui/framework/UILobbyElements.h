@@ -186,6 +186,10 @@ public:
     void SetContent(const std::string& avatarId);
     void SetLoadPortrait(const std::string& avatarId);
     void SetPortraitRarity(const std::string& avatarId);
+    // The rarity of the avatar's required unit, or the "common" row when it requires none: its
+    // gradient on the background and a shadow from its clear shadow colour to the colour.
+    static void ShowAvatarRarity(const Model::Configs::AvatarConfig* avatar, Platform::Image* background,
+                                 SimpleGradient* shadow);
     static const Platform::SerializedMembers<UIPortrait>& Serialized();
 
 private:
