@@ -1,5 +1,6 @@
 #include "tools/dev/DevPanelKit.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -97,6 +98,12 @@ std::string DevPanelKit::FormatFixed(double value, int32_t decimals) {
     const bool zero = text.find_first_not_of("0.") == std::string::npos;
     if (std::signbit(value) && !zero) text.insert(text.begin(), '-');
     return text;
+}
+
+std::string DevPanelKit::ToLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
 }
 
 bool DevPanelKit::IsPlainName(std::string_view name) { return Client::PathHelper::IsPlainName(name); }

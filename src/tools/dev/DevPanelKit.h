@@ -29,6 +29,9 @@ public:
     // Fixed decimals ("F0", "F1", "F2"): exact ties round away from zero.
     static std::string FormatFixed(double value, int32_t decimals);
 
+    // ASCII letters lowered, for the panels' filters.
+    static std::string ToLower(std::string_view text);
+
     // A file or folder name that stays where it is joined: see Client::PathHelper.
     static bool IsPlainName(std::string_view name);
 

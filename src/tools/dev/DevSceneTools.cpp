@@ -14,6 +14,7 @@
 #include "tools/dev/DevScenePlayers.h"
 #include "tools/dev/DiagnosticTools.h"
 #include "tools/dev/ForceCrash.h"
+#include "tools/dev/SavePanels.h"
 #include "tools/dev/UIDevkeysController.h"
 
 namespace DevTools {
@@ -147,6 +148,7 @@ void RegisterDevToolTypes() {
         Platform::ResourceTypes::Register<UICheatsEditorForceCrash>();
         Platform::ResourceTypes::Register<UICheatsEditorForceCrashElement>();
         RegisterCrashCallers();
+        RegisterSaveToolTypes();
     });
 }
 

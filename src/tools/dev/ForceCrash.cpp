@@ -13,18 +13,13 @@
 #include "platform/Engine.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "tools/dev/DevPanelKit.h"
 
 namespace DevTools {
 
 namespace {
 
 constexpr const char* Module = "DevTools";
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 }  // namespace
 
@@ -157,10 +152,10 @@ void UICheatsEditorForceCrash::OnCreate() {
 }
 
 void UICheatsEditorForceCrash::UpdateContent(const std::string& inputText) {
-    const std::string search = Lower(inputText);
+    const std::string search = DevPanelKit::ToLower(inputText);
     content_.clear();
     for (const auto& caller : sourceContent_) {
-        if (Lower(caller->Name()).find(search) != std::string::npos) content_.push_back(caller);
+        if (DevPanelKit::ToLower(caller->Name()).find(search) != std::string::npos) content_.push_back(caller);
     }
     auto scroll = infinityScroll_.lock();
     if (!scroll) return;

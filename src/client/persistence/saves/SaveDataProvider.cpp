@@ -592,6 +592,14 @@ void SaveDataProvider::SaveAllTo(const fs::path& targetDirectory) {
     Platform::Storage::SyncDirectory(folder);
 }
 
+bool SaveDataProvider::ReplaceSection(std::type_index type, std::shared_ptr<AbstractSaveData> section) {
+    static_cast<void>(TypeOf(type));
+    if (!saveData_) return false;
+    saveData_->erase(type);
+    saveData_->emplace(type, std::move(section));
+    return true;
+}
+
 void SaveDataProvider::SaveToFile(std::type_index typeIndex, const AbstractSaveData& section) {
     const SaveDataType& type = TypeOf(typeIndex);
     ClearTemporaryFolder();
