@@ -77,11 +77,12 @@ Task<void> UICheatsSaveToFiles::UploadSave(std::string path, std::type_index typ
     if (Client::SaveDataProvider* provider = CheatSaveUtils::GetSaveDataProvider()) {
         provider->ReplaceSection(type, section);
     }
-    const auto game = Client::ServiceLocator::Instance().GetInstance<Client::Net::GameServerRequestManager>();
-    if (game == nullptr) throw Ember::InvalidOperationException("No game API client to send the section with");
+    // "SaveUserData" is in the command table of the locator's ServerRequestManager.
+    const auto server = Client::ServiceLocator::Instance().GetInstance<Client::Net::ServerRequestManager>();
+    if (server == nullptr) throw Ember::InvalidOperationException("No server client to send the section with");
     std::vector<Client::Net::NetRequest> requests;
     requests.emplace_back(Client::Net::NetSaveUserData({Client::Net::SaveSectionForm(*section, *sectionType)}));
-    co_await game->RequestAsync(std::move(requests));
+    co_await server->RequestAsync(std::move(requests));
 }
 
 const Platform::SerializedMembers<UICheatsSaveToFiles>& UICheatsSaveToFiles::Serialized() {
