@@ -67,6 +67,8 @@ void SaveToolsFixture::SetUp() {
 }
 
 void SaveToolsFixture::TearDown() {
+    // Popups asked for finish loading before the engine goes.
+    RunFrames(3);
     service_.reset();
     game_.reset();
     matchmaking_.reset();
@@ -125,7 +127,6 @@ size_t SaveToolsFixture::LinesContaining(const std::string& text) {
 }
 
 std::string SaveToolsFixture::HintText() {
-    RunFrames(2);
     const auto hints = Platform::FindComponentsOfType<Client::UIHintGradient>(Engine());
     if (hints.empty()) return "";
     auto* text = TestSupport::FindDescendant(*hints.front()->Node(), "Text");

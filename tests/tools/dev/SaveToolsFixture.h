@@ -58,7 +58,8 @@ protected:
     std::vector<boost::json::object> Sent(const std::string& command) const;
     // Console lines holding the text.
     size_t LinesContaining(const std::string& text);
-    // The text of the hint on screen, "" when none was shown.
+    // The text of the hint on screen, "" when none was shown yet (the first hint loads its view
+    // in the next frame).
     std::string HintText();
     // The setups of the confirmations asked for, in order.
     std::vector<const Client::UISetupPopupConfirmation*> Confirmations() const;
