@@ -257,7 +257,7 @@ void UICheatsCommandsReplayRecorder::OnCreate() {
     bind(startButton_, [this] { StartRecording(); });
     bind(saveButton_, [this] { StopAndSave(); });
     if (auto cancel = cancelButton_.lock()) cancel->OnClick.Subscribe([this] { Cancel(); });
-    if (auto list = replayList_.lock()) {
+    if (!replayList_.expired()) {
         RecordingFinished.Subscribe([weak = replayList_](const std::string& name, const std::string& data) {
             if (auto target = weak.lock()) target->SaveReplay(name, data);
         });

@@ -13,6 +13,7 @@
 #include <boost/json.hpp>
 
 #include "SaveToolsFixture.h"
+#include "support/TextFile.h"
 #include "SquadCardMeta.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/ServiceLocator.h"
@@ -33,16 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Meta::CommandProcessor::Commands::Cheats::CheatsSetLevelCommand;
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteText(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 // A replay file's text with records of (command name, command JSON).
 std::string ReplayText(const std::string& name, const std::vector<std::pair<std::string, std::string>>& records) {
@@ -138,7 +129,7 @@ TEST_F(CommandsReplayPanelsTest, TheRecorderKeepsDeveloperCommandsAndStoresAName
     EXPECT_EQ(At(*recorder_, "Name").GetComponent<Platform::InputField>()->Text(), "");
     EXPECT_FALSE(recorder->Replay().HasData());
     EXPECT_TRUE(At(*recorder_, "Start").ActiveSelf());
-    EXPECT_EQ(ReadText(Replays() / "levels.json"),
+    EXPECT_EQ(TestSupport::ReadTextFile(Replays() / "levels.json"),
               R"({"Name":"levels","Records":[{"CommandName":"CheatsSetLevelCommand","CommandData":"{\"Level\":4}"}],"IsRecording":false,"HasData":true})");
     EXPECT_NE(Row(*list, "levels"), nullptr);
 
@@ -178,7 +169,7 @@ TEST_F(CommandsReplayPanelsTest, TheListShowsOneRowPerNamePastesCopiesDeletesAnd
     const std::string pasted = ReplayText("one", {{"CheatsSetLevelCommand", Level(7)}}) + "\n";
     Platform::DeviceServices::Current()->SetClipboard(pasted);
     At(*list_, "Paste").GetComponent<Client::UIButton>()->PerformNormalClick();
-    EXPECT_EQ(ReadText(Replays() / "one.json"), pasted);
+    EXPECT_EQ(TestSupport::ReadTextFile(Replays() / "one.json"), pasted);
     Platform::DeviceServices::Current()->SetClipboard(ReplayText("../one", {}));
     list->Paste();
     EXPECT_EQ(HintText(), "Invalid name");

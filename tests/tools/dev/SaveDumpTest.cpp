@@ -13,6 +13,7 @@
 #include <boost/json.hpp>
 
 #include "SaveToolsFixture.h"
+#include "support/TextFile.h"
 #include "base/Exceptions.h"
 #include "client/net/AuthInfoManager.h"
 #include "client/persistence/saves/SaveDataProvider.h"
@@ -31,16 +32,6 @@ using Meta::Managers::SaveData::MetaSaveDataList;
 using Meta::Managers::SaveData::SaveDataType;
 
 fs::path Saves() { return Client::SaveDataProvider::SaveDataPath(); }
-
-void WriteText(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::tm LocalTime(int year, int month, int day, int hour, int minute, int second) {
     std::tm time{};
@@ -111,7 +102,7 @@ TEST_F(SaveDumpTest, TheDumpButtonWritesEveryLoadedSectionIntoADatedFolder) {
     EXPECT_EQ(files, Provider().SaveData()->size());
     const auto& type = FirstServerHeld();
     const std::string name(type.Entry.SavablePath);
-    EXPECT_EQ(ReadText(Saves() / folder / (name + ".json")), type.Write(*Provider().Get(type.Type)));
+    EXPECT_EQ(TestSupport::ReadTextFile(Saves() / folder / (name + ".json")), type.Write(*Provider().Get(type.Type)));
     EXPECT_EQ(CheatSaveUtils::GetDumpEntries(), (std::vector<std::string>{folder}));
 
     // An empty section slot is skipped; the same second writes into the same folder.
@@ -161,7 +152,7 @@ TEST_F(SaveDumpTest, ALoadSendsEveryServerHeldSectionInOneRewriteThenSavesAndQui
     std::vector<std::string> keys;
     for (const auto& member : userData) keys.emplace_back(member.key());
     EXPECT_EQ(keys, names);
-    EXPECT_EQ(userData.at(kept), boost::json::parse(ReadText(Saves() / folder / (kept + ".json"))));
+    EXPECT_EQ(userData.at(kept), boost::json::parse(TestSupport::ReadTextFile(Saves() / folder / (kept + ".json"))));
     EXPECT_EQ(LinesContaining("Loaded default data of " + missing + " at path SaveData/" + missing), 1U);
     EXPECT_EQ(LinesContaining("Loaded default data of " + kept + " "), 0U);
     // Save-and-exit without the journal.
@@ -223,7 +214,7 @@ TEST_F(SaveDumpTest, AnUploadSendsTheOneSectionAndReplacesTheLoadedOne) {
     ASSERT_EQ(sent.size(), 1U);
     const auto& userData = sent[0].at("UserData").as_object();
     ASSERT_EQ(userData.size(), 1U);
-    EXPECT_EQ(userData.at(name), boost::json::parse(ReadText(Saves() / folder / (name + ".json"))));
+    EXPECT_EQ(userData.at(name), boost::json::parse(TestSupport::ReadTextFile(Saves() / folder / (name + ".json"))));
     const auto* after = Provider().Get(type.Type);
     EXPECT_NE(after, before);
 

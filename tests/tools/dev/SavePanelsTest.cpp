@@ -30,11 +30,6 @@ namespace fs = std::filesystem;
 
 fs::path Saves() { return Client::SaveDataProvider::SaveDataPath(); }
 
-void WriteText(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
 class SavePanelsTest : public SaveToolsFixture {
 protected:
     Platform::SceneNode& OpenPanel(const std::string& name) {

@@ -1,5 +1,7 @@
 #include "SaveToolsFixture.h"
 
+#include <fstream>
+
 #include "base/ExceptionText.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/ServiceLocator.h"
@@ -33,6 +35,11 @@ Platform::PlatformSettings SaveToolsFixture::EngineSettings() const {
 
 std::string SaveToolsFixture::Replying(const std::string& responses) {
     return R"({"ResponseCode":200,"Responses":[)" + responses + "]}";
+}
+
+void SaveToolsFixture::WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
 }
 
 void SaveToolsFixture::SetUp() {

@@ -5,6 +5,7 @@
 // frames pumped until a request ends.
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,6 +66,8 @@ protected:
     std::vector<const Client::UISetupPopupConfirmation*> Confirmations() const;
 
     static std::string Replying(const std::string& responses);
+    // The file with the text, its folders made.
+    static void WriteText(const std::filesystem::path& file, const std::string& text);
 
     TestSupport::LoopbackServer server_;
     std::shared_ptr<Client::SaveService> service_;
