@@ -231,5 +231,30 @@ TEST_F(SaveDumpTest, AnUploadSendsTheOneSectionAndReplacesTheLoadedOne) {
     EXPECT_EQ(Sent("SaveUserData").size(), 1U);
 }
 
+TEST_F(SaveDumpTest, ADumpFoldersFilesReplaceTheLoadedSectionsOfTheirNames) {
+    MakeSaveService();
+    const std::string folder = Dump();
+    const auto& type = FirstServerHeld();
+    const std::string name(type.Entry.SavablePath);
+    const auto files = CheatSaveUtils::GetSavePaths(Saves() / folder);
+    const auto saves = CheatSaveUtils::ReadSaves(files);
+    EXPECT_EQ(static_cast<size_t>(saves.Count()), files.size());
+    const auto* before = Provider().Get(type.Type);
+    const std::string text = type.Write(*before);
+    CheatSaveUtils::ApplyChanges(Provider(), saves);
+    EXPECT_NE(Provider().Get(type.Type), before);
+    EXPECT_EQ(type.Write(*Provider().Get(type.Type)), text);
+    // The replaced section stays valid for the services that took it.
+    EXPECT_EQ(type.Write(*before), text);
+
+    // Two files of one name, or a name no loaded section has, fail.
+    WriteText(Saves() / "other" / (name + ".json"), "{}");
+    EXPECT_THROW(CheatSaveUtils::ReadSaves({files.front(), Saves() / "other" / (files.front().filename())}),
+                 Ember::ArgumentException);
+    WriteText(Saves() / "other" / "noSuchSection.json", "{}");
+    EXPECT_THROW(CheatSaveUtils::ApplyChanges(Provider(), CheatSaveUtils::ReadSaves({Saves() / "other/noSuchSection.json"})),
+                 Ember::KeyNotFoundException);
+}
+
 }  // namespace
 }  // namespace DevTools::Tests
