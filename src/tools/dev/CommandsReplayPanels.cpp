@@ -157,22 +157,30 @@ UICheatsCommandsReplay::UICheatsCommandsReplay() : Platform::Component(Platform:
 UICheatsCommandsReplay::~UICheatsCommandsReplay() = default;
 
 void UICheatsCommandsReplay::OnCreate() {
-    commandReplayService_ = Client::ServiceLocator::Instance().GetInstance<Client::CommandReplayService>();
+    Service();
     if (auto paste = pasteButton_.lock()) paste->OnClick.Subscribe([this] { Paste(); });
     if (auto up = scrollUpButton_.lock()) up->OnClick.Subscribe([this] { Scroll(true); });
     if (auto down = scrollDownButton_.lock()) down->OnClick.Subscribe([this] { Scroll(false); });
     if (auto close = closeButton_.lock()) close->OnClick.Subscribe([this] { Close(); });
 }
 
+Client::CommandReplayService* UICheatsCommandsReplay::Service() {
+    // The recorder may store a replay before the list was ever shown.
+    if (!commandReplayService_) {
+        commandReplayService_ = Client::ServiceLocator::Instance().GetInstance<Client::CommandReplayService>();
+    }
+    return commandReplayService_.get();
+}
+
 void UICheatsCommandsReplay::OnEnable() {
-    if (commandReplayService_) commandReplayService_->InitReplays();
+    if (Service() != nullptr) commandReplayService_->InitReplays();
     Reload();
     if (auto scroll = scroll_.lock()) scroll->SetVerticalNormalizedPosition(defaultScrollVertPosition_);
 }
 
 void UICheatsCommandsReplay::Reload() {
     Clear();
-    if (!commandReplayService_ || !itemTemplate_) return;
+    if (Service() == nullptr || !itemTemplate_) return;
     for (auto& replay : commandReplayService_->GetAllReplays()) {
         if (replays_.contains(replay->Name)) continue;
         auto item = Client::Detail::FirstComponent<UICheatsCommandsReplayItem>(
@@ -193,13 +201,15 @@ void UICheatsCommandsReplay::Clear() {
 }
 
 void UICheatsCommandsReplay::SaveReplay(const std::string& itemName, const std::string& data) {
-    if (!CheckReplayName(itemName) || !commandReplayService_) return;
+    if (!CheckReplayName(itemName) || Service() == nullptr) return;
+    // Once per service: the folder exists from here on.
+    commandReplayService_->InitReplays();
     commandReplayService_->SaveReplay(itemName, data);
     Reload();
 }
 
 void UICheatsCommandsReplay::Delete(const std::string& itemName) {
-    if (!CheckReplayName(itemName) || !commandReplayService_) return;
+    if (!CheckReplayName(itemName) || Service() == nullptr) return;
     commandReplayService_->Delete(itemName);
     Reload();
 }

@@ -88,6 +88,8 @@ protected:
     void OnEnable() override;
 
 private:
+    Client::CommandReplayService* Service();
+
     std::shared_ptr<const Platform::NodeTemplate> itemTemplate_;
     Platform::NodeHandle listRoot_;
     std::weak_ptr<Platform::ScrollRect> scroll_;

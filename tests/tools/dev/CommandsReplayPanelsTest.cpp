@@ -92,7 +92,8 @@ protected:
 };
 
 TEST_F(CommandsReplayPanelsTest, TheRecorderKeepsDeveloperCommandsAndStoresANamedReplay) {
-    auto list = ShowList();
+    // The list was never shown: it stores the finished recording all the same.
+    auto list = list_->GetComponent<UICheatsCommandsReplay>();
     auto recorder = ShowRecorder();
     WarmHint();
     EXPECT_TRUE(At(*recorder_, "Start").ActiveSelf());
