@@ -1,6 +1,7 @@
 #include "tools/dev/SavePanels.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 #include "base/ExceptionText.h"
@@ -12,14 +13,17 @@
 #include "client/ui/framework/UIButton.h"
 #include "platform/Engine.h"
 #include "platform/IEngine.h"
+#include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 #include "records/MetaSaveDataList.h"
 #include "tools/dev/CheatSaveUtils.h"
+#include "tools/dev/CommandsReplayPanels.h"
 #include "tools/dev/DevPanelKit.h"
 #include "tools/dev/UICheatsSaveToFiles.h"
+#include "tools/dev/UserOverridePanel.h"
 
 namespace DevTools {
 
@@ -191,16 +195,6 @@ const Platform::SerializedMembers<UICheatsSaveSender>& UICheatsSaveSender::Seria
                            M::Member<&UICheatsSaveSender::buttonSend_>("_buttonSend")};
     return members;
 }
-
-}  // namespace DevTools
-
-#include <mutex>
-
-#include "platform/resources/ResourceTypes.h"
-#include "tools/dev/CommandsReplayPanels.h"
-#include "tools/dev/UserOverridePanel.h"
-
-namespace DevTools {
 
 void RegisterSaveToolTypes() {
     static std::once_flag once;

@@ -112,15 +112,11 @@ private:
     std::map<int32_t, std::type_index> contents_;
 };
 
+// The layout entries of the save, user override and command replay tools; once per process.
+void RegisterSaveToolTypes();
+
 }  // namespace DevTools
 
 EMBER_TYPE_NAME(DevTools::UICheatsEditorSaveElement, "DevTools.UICheatsEditorSaveElement")
 EMBER_TYPE_NAME(DevTools::UICheatsEditorSave, "DevTools.UICheatsEditorSave")
 EMBER_TYPE_NAME(DevTools::UICheatsSaveSender, "DevTools.UICheatsSaveSender")
-
-namespace DevTools {
-
-// The layout entries of the save, user override and command replay tools; once per process.
-void RegisterSaveToolTypes();
-
-}  // namespace DevTools
