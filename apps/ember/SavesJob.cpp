@@ -1,13 +1,19 @@
 #include "SavesJob.h"
 
+#include <boost/json.hpp>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "client/persistence/journal/JournalContainerSaveData.h"
 #include "client/persistence/saves/SaveDataProvider.h"
 #include "platform/Application.h"
+#include "platform/DevicePreferences.h"
 
 namespace Ember {
 
@@ -43,18 +49,31 @@ std::string OneLine(const std::exception_ptr& error) {
     return text;
 }
 
+// The user override the client stored in the folder's device preferences, as its next start
+// reads it; the file is only read, never moved or repaired.
+std::string StoredOverride(const std::filesystem::path& persistent) {
+    std::ifstream in(persistent / Platform::JsonFilePreferences::FileName, std::ios::binary);
+    if (!in) return {};
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    boost::system::error_code error;
+    const boost::json::value stored = boost::json::parse(text, error);
+    if (error || !stored.is_object()) return {};
+    const auto* user = stored.as_object().if_contains("AuthPlayerOverride");
+    return user != nullptr && user->is_string() ? std::string(user->as_string()) : std::string();
+}
+
 }  // namespace
 
 void PrintSavesUsage(std::ostream& out) {
     out << "usage: ember saves [--persistent DIR] [--user NAME]\n"
            "  Reads the client-local save sections (default persistent folder: persistent/ beside\n"
            "  the program; built-in defaults from ./data/SaveData) and prints where each one loads\n"
-           "  from, writing nothing.\n";
+           "  from, writing nothing. Without --user, the user override the client stored there.\n";
 }
 
 int RunSavesJob(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     std::filesystem::path persistent = std::filesystem::canonical("/proc/self/exe").parent_path() / "persistent";
-    std::string user;
+    std::optional<std::string> user;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--persistent" && i + 1 < arguments.size()) {
@@ -70,6 +89,7 @@ int RunSavesJob(const std::vector<std::string>& arguments, std::ostream& out, st
             return 2;
         }
     }
+    if (!user) user = StoredOverride(persistent);
     Platform::ApplicationPaths paths = Platform::Application::Paths();
     paths.PersistentDataPath = persistent;
     Platform::Application::Install(paths);
@@ -77,7 +97,7 @@ int RunSavesJob(const std::vector<std::string>& arguments, std::ostream& out, st
     std::unique_ptr<Client::SaveDataProvider> provider;
     try {
         provider = std::make_unique<Client::SaveDataProvider>(
-            nullptr, user, Client::SaveDataProvider::DataFolderTexts("data"),
+            nullptr, *user, Client::SaveDataProvider::DataFolderTexts("data"),
             Client::SaveDataProvider::LocalRegistrations());
     } catch (const ArgumentException& e) {
         err << "ember: " << e.Message() << "\n";

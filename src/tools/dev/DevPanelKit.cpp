@@ -1,5 +1,6 @@
 #include "tools/dev/DevPanelKit.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "base/Exceptions.h"
+#include "client/ui/framework/InfinityScrollRect.h"
 #include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/util/PathHelper.h"
@@ -97,6 +99,20 @@ std::string DevPanelKit::FormatFixed(double value, int32_t decimals) {
     const bool zero = text.find_first_not_of("0.") == std::string::npos;
     if (std::signbit(value) && !zero) text.insert(text.begin(), '-');
     return text;
+}
+
+std::string DevPanelKit::ToLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+void DevPanelKit::FillList(const std::weak_ptr<Client::InfinityScrollRect>& scroll,
+                           const std::vector<std::shared_ptr<Platform::Component>>& rows, size_t count,
+                           std::function<void(int32_t, int32_t)> onEnabled, std::function<void(int32_t)> onDisabled) {
+    if (auto list = scroll.lock()) {
+        list->SetContent(rows, static_cast<int32_t>(count), 0, std::move(onEnabled), std::move(onDisabled));
+    }
 }
 
 bool DevPanelKit::IsPlainName(std::string_view name) { return Client::PathHelper::IsPlainName(name); }

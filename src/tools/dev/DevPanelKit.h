@@ -4,11 +4,21 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceLocator.h"
+
+namespace Platform {
+class Component;
+}
+
+namespace Client {
+class InfinityScrollRect;
+}
 
 namespace DevTools {
 
@@ -28,6 +38,28 @@ public:
 
     // Fixed decimals ("F0", "F1", "F2"): exact ties round away from zero.
     static std::string FormatFixed(double value, int32_t decimals);
+
+    // ASCII letters lowered, for the panels' filters.
+    static std::string ToLower(std::string_view text);
+
+    // Hands the recycling list its row views and the number of rows, from row 0.
+    static void FillList(const std::weak_ptr<Client::InfinityScrollRect>& scroll,
+                         const std::vector<std::shared_ptr<Platform::Component>>& rows, size_t count,
+                         std::function<void(int32_t, int32_t)> onEnabled, std::function<void(int32_t)> onDisabled);
+    template <class T>
+    static std::vector<std::shared_ptr<Platform::Component>> Rows(const std::vector<std::weak_ptr<T>>& views) {
+        std::vector<std::shared_ptr<Platform::Component>> rows;
+        for (const auto& view : views) {
+            if (auto locked = view.lock()) rows.push_back(std::move(locked));
+        }
+        return rows;
+    }
+    // The row view at index, none outside the views.
+    template <class T>
+    static std::shared_ptr<T> RowAt(const std::vector<std::weak_ptr<T>>& views, int32_t index) {
+        if (index < 0 || static_cast<size_t>(index) >= views.size()) return nullptr;
+        return views[static_cast<size_t>(index)].lock();
+    }
 
     // A file or folder name that stays where it is joined: see Client::PathHelper.
     static bool IsPlainName(std::string_view name);

@@ -16,6 +16,7 @@
 #include "tools/dev/DevScenePlayers.h"
 #include "tools/dev/DiagnosticTools.h"
 #include "tools/dev/ForceCrash.h"
+#include "tools/dev/SavePanels.h"
 #include "tools/dev/UIDevkeysController.h"
 
 namespace DevTools {
@@ -151,6 +152,7 @@ void RegisterDevToolTypes() {
         RegisterCrashCallers();
         RegisterTestControlTypes();
         RegisterDevSceneHelperTypes();
+        RegisterSaveToolTypes();
     });
 }
 

@@ -13,18 +13,13 @@
 #include "platform/Engine.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "tools/dev/DevPanelKit.h"
 
 namespace DevTools {
 
 namespace {
 
 constexpr const char* Module = "DevTools";
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 }  // namespace
 
@@ -157,35 +152,26 @@ void UICheatsEditorForceCrash::OnCreate() {
 }
 
 void UICheatsEditorForceCrash::UpdateContent(const std::string& inputText) {
-    const std::string search = Lower(inputText);
+    const std::string search = DevPanelKit::ToLower(inputText);
     content_.clear();
     for (const auto& caller : sourceContent_) {
-        if (Lower(caller->Name()).find(search) != std::string::npos) content_.push_back(caller);
+        if (DevPanelKit::ToLower(caller->Name()).find(search) != std::string::npos) content_.push_back(caller);
     }
-    auto scroll = infinityScroll_.lock();
-    if (!scroll) return;
-    std::vector<std::shared_ptr<Platform::Component>> elements;
-    for (const auto& element : infinityElements_) {
-        if (auto locked = element.lock()) elements.push_back(locked);
-    }
-    scroll->SetContent(
-        elements, static_cast<int32_t>(content_.size()), 0,
+    DevPanelKit::FillList(
+        infinityScroll_, DevPanelKit::Rows(infinityElements_), content_.size(),
         [this](int32_t index, int32_t dataIndex) { OnElementEnabled(index, dataIndex); },
         [this](int32_t index) { OnElementDisabled(index); });
 }
 
 void UICheatsEditorForceCrash::OnElementEnabled(int32_t index, int32_t dataIndex) {
-    if (index < 0 || static_cast<size_t>(index) >= infinityElements_.size()) return;
-    if (dataIndex < 0 || static_cast<size_t>(dataIndex) >= content_.size()) return;
-    auto element = infinityElements_[static_cast<size_t>(index)].lock();
-    if (!element) return;
+    auto element = DevPanelKit::RowAt(infinityElements_, index);
+    if (!element || dataIndex < 0 || static_cast<size_t>(dataIndex) >= content_.size()) return;
     element->SetContent(content_[static_cast<size_t>(dataIndex)]);
     element->SetVisibility(true);
 }
 
 void UICheatsEditorForceCrash::OnElementDisabled(int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= infinityElements_.size()) return;
-    if (auto element = infinityElements_[static_cast<size_t>(index)].lock()) element->SetVisibility(false);
+    if (auto element = DevPanelKit::RowAt(infinityElements_, index)) element->SetVisibility(false);
 }
 
 const Platform::SerializedMembers<UICheatsEditorForceCrash>& UICheatsEditorForceCrash::Serialized() {

@@ -73,6 +73,11 @@ TEST(SavesJobTest, ReportsWhereEachLocalSectionLoadsFromAndWritesNothing) {
     size_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(dir / "p")) files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 3U);
+
+    // Without --user, the override the client stored is the one its next start uses.
+    std::ofstream(dir / "p" / "preferences.json") << R"({"AuthPlayerOverride":"bob"})";
+    run = Saves(dir, persistent);
+    EXPECT_NE(run.Out.find("pvpRoomManager: file\n"), std::string::npos) << run.Out;
     fs::remove_all(dir);
 }
 

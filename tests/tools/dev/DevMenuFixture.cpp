@@ -19,7 +19,7 @@ namespace DevTools::Tests {
 
 void DevMenuFixture::SetUp() {
     HeadlessEngineFixture::SetUp();
-    Platform::PlatformSettings settings;
+    Platform::PlatformSettings settings = EngineSettings();
     settings.ResourcesFolder = (std::filesystem::path(EMBER_SOURCE_DIR) / "data/templates").string();
     InstallEngine(settings);
     Platform::RegisterPlatformUiComponentTypes();

@@ -63,6 +63,17 @@ protected:
         for (const auto& child : At(root, "Content/Panels").Children()) shown.push_back(child->ActiveSelf());
         return shown;
     }
+    // Every menu button (or panel) in one state: the menu grows with its tools.
+    std::vector<bool> AllButtons(Platform::SceneNode& root, bool shown) {
+        return std::vector<bool>(GridChildren(root).size(), shown);
+    }
+    // The manual scroll and the forced-crash panels, then the others closed.
+    std::vector<bool> PanelsWith(Platform::SceneNode& root, bool manualScroll, bool forceCrash) {
+        std::vector<bool> shown(Panels(root).size(), false);
+        shown[0] = manualScroll;
+        shown[1] = forceCrash;
+        return shown;
+    }
     Platform::RectTransform& ContentRect(Platform::SceneNode& root) {
         return *At(root, "Content").GetComponent<Platform::RectTransform>();
     }
@@ -102,8 +113,10 @@ TEST_F(UIDevkeysControllerTest, TheGrantStartsCollapsedWithEveryPanelClosedAndTo
     EXPECT_TRUE(At(root, "Content").ActiveSelf());
     EXPECT_FALSE(menu->IsVisible());
     EXPECT_EQ(Caption(root, "ShowOrHide"), "Cheats");
-    EXPECT_EQ(GridChildren(root), std::vector<bool>(6, false));
-    EXPECT_EQ(Panels(root), (std::vector<bool>{false, false}));
+    ASSERT_GE(GridChildren(root).size(), 6U);
+    ASSERT_GE(Panels(root).size(), 2U);
+    EXPECT_EQ(GridChildren(root), AllButtons(root, false));
+    EXPECT_EQ(Panels(root), PanelsWith(root, false, false));
     // The warm-up ran each listed panel's creation while the menu started.
     EXPECT_TRUE(At(root, "Content/Panels/ForceCrash").GetComponent<UICheatsEditorForceCrash>()->HasCreated());
     EXPECT_EQ(At(root, "Content/Panels/ManualScroll/Target").GetComponent<Platform::Label>()->Text(), "Not set");
@@ -113,10 +126,10 @@ TEST_F(UIDevkeysControllerTest, TheGrantStartsCollapsedWithEveryPanelClosedAndTo
     Click(root, "ShowOrHide");
     EXPECT_TRUE(menu->IsVisible());
     EXPECT_EQ(Caption(root, "ShowOrHide"), "Hide");
-    EXPECT_EQ(GridChildren(root), std::vector<bool>(6, true));
+    EXPECT_EQ(GridChildren(root), AllButtons(root, true));
     Click(root, "ShowOrHide");
     EXPECT_EQ(Caption(root, "ShowOrHide"), "Cheats");
-    EXPECT_EQ(GridChildren(root), std::vector<bool>(6, false));
+    EXPECT_EQ(GridChildren(root), AllButtons(root, false));
 }
 
 TEST_F(UIDevkeysControllerTest, PositionAndSmallModeComeBackAfterAHideAndShow) {
@@ -211,7 +224,7 @@ TEST_F(UIDevkeysControllerTest, TheBattleScreenOfATestBattleCollapsesTheGrid) {
         Client::EventScreenSwitched event(c.screen);
         Client::ServiceBus::Instance().PublishObject(event);
         EXPECT_EQ(menu->IsVisible(), c.staysOpen) << static_cast<int>(c.mode);
-        EXPECT_EQ(GridChildren(root), std::vector<bool>(6, c.staysOpen));
+        EXPECT_EQ(GridChildren(root), AllButtons(root, c.staysOpen));
     }
 }
 
@@ -225,11 +238,11 @@ TEST_F(UIDevkeysControllerTest, MenuButtonsTogglePanelsAndAskForTheReview) {
     Platform::PointerEventData click;
     auto toggler = At(root, "Content/Buttons/ForceCrashToggle").GetComponent<ObjectToggler>();
     toggler->OnPointerClick(click);
-    EXPECT_EQ(Panels(root), (std::vector<bool>{false, true}));
+    EXPECT_EQ(Panels(root), PanelsWith(root, false, true));
     At(root, "Content/Buttons/ManualScrollToggle").GetComponent<ObjectToggler>()->OnPointerClick(click);
-    EXPECT_EQ(Panels(root), (std::vector<bool>{true, true}));
+    EXPECT_EQ(Panels(root), PanelsWith(root, true, true));
     toggler->OnPointerClick(click);
-    EXPECT_EQ(Panels(root), (std::vector<bool>{true, false}));
+    EXPECT_EQ(Panels(root), PanelsWith(root, true, false));
 
     At(root, "Content/Buttons/RateUs").GetComponent<DevkeyButtonRate>()->OnPointerClick(click);
     EXPECT_EQ(review->Requests, 1);

@@ -592,6 +592,17 @@ void SaveDataProvider::SaveAllTo(const fs::path& targetDirectory) {
     Platform::Storage::SyncDirectory(folder);
 }
 
+bool SaveDataProvider::ReplaceSection(std::type_index type, std::shared_ptr<AbstractSaveData> section) {
+    static_cast<void>(TypeOf(type));
+    if (!saveData_) return false;
+    if (const auto found = saveData_->find(type); found != saveData_->end()) {
+        if (found->second) replacedSections_.push_back(std::move(found->second));
+        saveData_->erase(found);
+    }
+    saveData_->emplace(type, std::move(section));
+    return true;
+}
+
 void SaveDataProvider::SaveToFile(std::type_index typeIndex, const AbstractSaveData& section) {
     const SaveDataType& type = TypeOf(typeIndex);
     ClearTemporaryFolder();

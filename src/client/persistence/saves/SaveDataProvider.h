@@ -127,6 +127,10 @@ public:
     // Developer tools: the loaded map (none before a load and after a failed one) and the list.
     const std::optional<SectionMap>& SaveData() const { return saveData_; }
     const std::vector<SaveDataType>& RegisteredTypes() const { return registeredTypes_; }
+    const DefaultTexts& DefaultTextSource() const { return defaultTexts_; }
+    // Puts the section in place of the loaded one of its registered type; false before a load.
+    // The replaced one stays alive: services that took it keep a valid, if stale, section.
+    bool ReplaceSection(std::type_index type, std::shared_ptr<AbstractSaveData> section);
 
     // The per-file write locks of the asynchronous writes, by temporary file path.
     class FileLocks {
@@ -180,6 +184,7 @@ private:
 
     std::vector<SaveDataType> registeredTypes_;
     std::optional<SectionMap> saveData_;
+    std::vector<std::shared_ptr<AbstractSaveData>> replacedSections_;
     std::filesystem::path targetSaveDataPath_;
     std::filesystem::path targetSaveDataPathTemp_;
     std::shared_ptr<Net::GameServerRequestManager> serverRequestManager_;
