@@ -22,6 +22,7 @@
 #include "client/startup/managers/ManagerTypes.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/army/UIInventoryPanel.h"
+#include "client/ui/army/UIPopupFormations.h"
 #include "client/ui/army/UIWindowTempleFuse.h"
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
 #include "client/ui/modes/library/UIPopupsLibrary.h"
@@ -50,6 +51,7 @@ void RegisterAssetTypes() {
     RegisterLibraryTypes();
     RegisterTempleFuseTypes();
     RegisterArmySetupTypes();
+    RegisterFormationTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();
