@@ -393,10 +393,13 @@ void UIPopupFormations::ScrollToFormation(const std::string& key) {
     const float h = view->GetRect().height;
     const float v = viewport->GetRect().height;
     const float c = content->GetRect().height;
-    const float y = std::clamp(h / 2.0f - p - v / 2.0f, 0.0f, std::max(0.0f, c - v));
     auto position = content->AnchoredPosition();
-    position.y = y;
+    position.y = ScrollTarget(p, h, v, c);
     content->SetAnchoredPosition(position);
+}
+
+float UIPopupFormations::ScrollTarget(float p, float h, float v, float c) {
+    return std::clamp(h / 2.0f - p - v / 2.0f, 0.0f, std::max(0.0f, c - v));
 }
 
 void UIPopupFormations::ApplyClick() {

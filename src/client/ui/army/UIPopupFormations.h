@@ -136,6 +136,9 @@ public:
     void ShareClick();
     // Centres the slot view of the key in the scroll view; nothing without one.
     void ScrollToFormation(const std::string& key);
+    // The content's anchored y that centres a view at anchored y p of height h in a viewport
+    // of height v, kept within the content of height c.
+    static float ScrollTarget(float p, float h, float v, float c);
 
     const std::string& SelectedEntryId() const { return selectedEntryId_; }
     // The slot views in use, in table order.

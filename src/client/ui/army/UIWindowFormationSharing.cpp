@@ -1,5 +1,6 @@
 // The chat's response reader goes before the UI settings: both name an EnumNames.
 #include "client/features/clans/ClanMyClanService.h"
+#include "client/features/clans/NetClanChatPvpFormationSquadParser.h"
 #include "client/features/clans/chat/ClanChatMessageService.h"
 #include "client/net/ClanExceptions.h"
 
@@ -557,6 +558,18 @@ void UIWindowFormationSharing::ShareClick() {
     Tasks::Forget(ShareAsync(self, input ? input->Text() : std::string(),
                              content_->Formation.SerializedString(), shareRequest_->Token()),
                   Logger(), "Formation share");
+}
+
+bool OpenSharedFormation(std::string_view formationText, const std::string& sharedBy, const std::string& description) {
+    std::optional<Meta::Modes::PvpFormationSquad> formation;
+    if (!NetClanChatPvpFormationSquadParser(Configs()).TryParse(formationText, formation)) {
+        UIManager::Instance()->ShowHint(Localization::Get("description_error_formation_missing_units"));
+        return false;
+    }
+    UIManager::Instance()->ActivateWindow<UIWindowFormationSharing>(
+        std::make_shared<UISetupWindowFormationSharing>(std::move(*formation), sharedBy, description),
+        ActivationSettings::Default());
+    return true;
 }
 
 }  // namespace Client

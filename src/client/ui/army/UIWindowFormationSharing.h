@@ -158,6 +158,10 @@ private:
 };
 
 
+// A chat message's formation: refused texts show "description_error_formation_missing_units"
+// and open nothing; a readable one opens the window in view mode. True when it opened.
+bool OpenSharedFormation(std::string_view formationText, const std::string& sharedBy, const std::string& description);
+
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::FormationSharingMode, "Client.FormationSharingMode")
