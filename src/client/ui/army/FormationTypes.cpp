@@ -2,6 +2,7 @@
 #include "client/ui/army/UIPopupFormationsBuy.h"
 #include "client/ui/army/UIPopupFormationsName.h"
 #include "client/ui/army/UIWindowFormationSharing.h"
+#include "client/ui/framework/UIArmyCell.h"
 #include "client/ui/framework/UIManager.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -14,6 +15,7 @@ void RegisterFormationTypes() {
     ResourceTypes::Register<UIPopupFormationsBuy>();
     ResourceTypes::Register<UIPopupFormationsName>();
     ResourceTypes::Register<UIWindowFormationSharing>();
+    ResourceTypes::Register<UIArmyCell>();
     UIManager::RegisterOverlayClass<UIPopupFormations>();
     UIManager::RegisterOverlayClass<UIPopupFormationsBuy>();
     UIManager::RegisterOverlayClass<UIPopupFormationsName>();

@@ -274,12 +274,12 @@ void UIWindowFormationSharing::SetScenery() {
     prevBattleMode_ = battle ? battle->CurrentBattleMode() : BattleMode::None;
     if (prevBattleMode_ == BattleMode::None)
         prevBattleMode_ = BattleMode::Campaign;
+    ++locationSwitches_;
     auto locations = FindService<LocationManager>(locator);
     if (!locations) {
         OnLocationSwitched();
         return;
     }
-    ++locationSwitches_;
     // The switch calls back before it returns; the flag keeps a closed window out of it.
     locations->SwitchLocation(prevBattleMode_, [this] {
         if (!closed_)

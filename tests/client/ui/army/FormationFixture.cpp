@@ -8,6 +8,8 @@
 #include "base/Exceptions.h"
 #include "client/battle/army/FormationServiceClient.h"
 #include "client/battle/army/IHeroInstanceSource.h"
+#include "client/core/ServiceBus.h"
+#include "client/features/clans/ClanEvents.h"
 #include "client/features/clans/ClanMyClanService.h"
 #include "client/features/clans/chat/ClanChatMessageService.h"
 #include "client/net/ClanServerRequestManager.h"
@@ -92,8 +94,8 @@ std::vector<std::string> FormationFixture::ClanRequests() const {
     return out;
 }
 
-void FormationFixture::Step(int64_t seconds) {
-    cloud_->Initialize(cloud_->NotRewoundTimestamp() + seconds);
+void FormationFixture::ForgetClan() {
+    Client::ServiceBus::Instance().Publish(Client::EventClanChatStartupStatusChanged(false));
     RunFrames(1);
 }
 
@@ -115,7 +117,7 @@ std::string FormationFixture::HintText() {
     RunFrames(3);
     const auto hints = Platform::FindComponentsOfType<Client::UIHintGradient>(Engine());
     return hints.size() == 1u ? UiTests::NodeAt(*hints[0]->Node(), "Text").GetComponent<Platform::Label>()->Text()
-                              : std::string("no single hint");
+                              : std::to_string(hints.size()) + " hints";
 }
 
 std::string FormationFixture::Text(Platform::SceneNode& node, const std::string& path) {

@@ -37,8 +37,8 @@ protected:
     void AnswerClan(const std::string& responses);
     void DropClanConnection();
     std::vector<std::string> ClanRequests() const;
-    // Moves the server clock on by whole seconds, then runs one frame.
-    void Step(int64_t seconds);
+    // The clan service lets go of the clan id it holds, as after a failed chat start.
+    void ForgetClan();
 
     // Opens the slot list at once and runs two frames.
     Client::UIPopupFormations& OpenFormations(std::optional<std::string> initialKey = std::nullopt);

@@ -171,6 +171,9 @@ TEST_F(FormationPopupsTest, BuyingIsRefusedAtTheRequiredLevelAndBehindASlotNotOw
 TEST_F(FormationPopupsTest, TheBuyPopupPaysThroughTheWalletAndTheListKeepsItsScroll) {
     Own({"formation_0", "formation_1"});
     SetCampaignLevel(6);
+    // The wallet reads crystals at the command clock's time, as inside a command.
+    clock_->SetCurrentTimestamp(FeatureTesting::ServerNow);
+    clock_->SetExecuting(true);
     auto& popup = OpenFormations();
     UiTests::NodeAt(*Slot(2).Node(), "Buy").GetComponent<Client::UIButton>()->PerformNormalClick();
     RunFrames(2);
@@ -184,7 +187,7 @@ TEST_F(FormationPopupsTest, TheBuyPopupPaysThroughTheWalletAndTheListKeepsItsScr
     auto previous = Client::ICurrencyRedirector::Install(redirects);
     auto price = UiTests::NodeAt(*buy->Node(), "Price").GetComponent<Client::UIButtonCurrencyPrice>();
     const size_t journal = JournalSize();
-    price->PerformNormalClick();
+    EXPECT_FALSE(price->ReceiveClicks());
     price->PerformLockedClick();
     EXPECT_TRUE(JournalNames(journal).empty());
     ASSERT_EQ(redirects->Calls.size(), 1u);
@@ -209,6 +212,7 @@ TEST_F(FormationPopupsTest, TheBuyPopupPaysThroughTheWalletAndTheListKeepsItsScr
     EXPECT_EQ(Modes()[2], Mode::FilledNoHero);
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), kept);
     Client::ICurrencyRedirector::Install(previous);
+    clock_->SetExecuting(false);
 }
 
 TEST_F(FormationPopupsTest, RenamingSendsTheTextAsTypedAndAnEmptyOneBringsTheDefaultBack) {
@@ -261,8 +265,8 @@ TEST_F(FormationPopupsTest, TheShareButtonFollowsTheClanIdThatArrives) {
             DropClanConnection();
         else
             AnswerClan(c.answer);
-        // The clan id is held a few seconds; each case asks the server again.
-        Step(10);
+        // The clan id is held once known; each case asks the server again.
+        ForgetClan();
         auto& popup = OpenFormations();
         auto& share = UiTests::NodeAt(*popup.Node(), "Share");
         Engine().SetActive(share, c.shownBefore);

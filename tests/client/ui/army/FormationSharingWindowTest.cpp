@@ -12,6 +12,7 @@
 
 #include "FormationFixture.h"
 #include "UiTestViews.h"
+#include "base/Exceptions.h"
 #include "base/Format.h"
 #include "client/ui/army/UIWindowFormationSharing.h"
 #include "client/ui/framework/UIArmyCell.h"
@@ -21,6 +22,8 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/util/Localization.h"
 #include "client/util/format/NumFormatExtensions.h"
+#include "config/IConfigManager.h"
+#include "config/battle/TroopsConfig.h"
 #include "math/JsonSerializer.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -45,8 +48,14 @@ Meta::Modes::PvpFormationSquad Formation(const std::string& name) {
 class FormationSharingWindowTest : public FormationFixture {
 protected:
     UIWindowFormationSharing& Open(std::shared_ptr<Client::UISetupWindowFormationSharing> setup) {
-        Client::UIManager::Instance()->ActivateWindow<UIWindowFormationSharing>(std::move(setup),
-                                                                              Client::ActivationSettings(false));
+        try {
+            Client::UIManager::Instance()->ActivateWindow<UIWindowFormationSharing>(std::move(setup),
+                                                                                  Client::ActivationSettings(false));
+        } catch (const Ember::AggregateException& error) {
+            std::string text = error.what();
+            for (const auto& inner : error.InnerExceptions()) text += ": " + Seen(inner);
+            throw std::runtime_error(text);
+        }
         RunFrames(2);
         auto window = Window();
         if (!window) throw std::runtime_error("the sharing window did not open");
@@ -63,7 +72,9 @@ protected:
         return *At("ShareMode/Input").GetComponent<Client::UIInputFieldRestricted>();
     }
     void Type(const std::string& text) {
-        At("ShareMode/Input").GetComponent<Platform::InputField>()->OnTextInput(text);
+        auto field = At("ShareMode/Input").GetComponent<Platform::InputField>();
+        field->ActivateInputField();
+        field->OnTextInput(text);
     }
 };
 
@@ -80,7 +91,8 @@ TEST_F(FormationSharingWindowTest, ShareModeShowsTheSlotsNameAndViewModeWhoShare
     auto& view = Open(std::make_shared<Client::UISetupWindowFormationSharing>(Formation("valid"), "Mira", "Hold the left"));
     EXPECT_FALSE(Shown(*view.Node(), "ShareMode"));
     EXPECT_TRUE(Shown(*view.Node(), "ViewMode"));
-    EXPECT_EQ(Text(*view.Node(), "Header"), Ember::Format(Localization::Get("caption_shared_by_format"), "Mira"));
+    EXPECT_EQ(Text(*view.Node(), "Header"),
+              Ember::Format(Localization::Get("caption_shared_by_format", "[shared by {0}]"), "Mira"));
     EXPECT_EQ(Text(*view.Node(), "ViewMode/Description"), "Hold the left");
 }
 
@@ -126,11 +138,16 @@ TEST_F(FormationSharingWindowTest, PowerIsThePlainSumOfTheLevelRowsAndMissingRow
 
 TEST_F(FormationSharingWindowTest, SquadsGetLabelsAMissingTroopIsTheDefaultOneAndTheEyeHidesThem) {
     auto formation = Formation("valid");
-    formation.Squads[1].Name = "no_such_troop";
+    formation.Squads[0].Name = "no_such_troop";
     auto& window = Open(std::make_shared<Client::UISetupWindowFormationSharing>(formation, "Spear"));
     ASSERT_EQ(window.Units().size(), 2u);
+    const auto* troops = Get<Model::Configs::IConfigManager>().TroopsTable();
+    Model::Configs::TroopsConfig* footman = nullptr;
+    Model::Configs::TroopsConfig* archer = nullptr;
+    ASSERT_TRUE(troops->TryGetValue("footman", footman) && troops->TryGetValue("archer", archer));
     EXPECT_NE(window.Units()[0].Template, nullptr);
-    EXPECT_NE(window.Units()[0].Template, window.Units()[1].Template);
+    EXPECT_EQ(window.Units()[0].Template, footman->PlayerTemplateRef());
+    EXPECT_EQ(window.Units()[1].Template, archer->PlayerTemplateRef());
     ASSERT_NE(window.Units()[0].UnitUI, nullptr);
     EXPECT_TRUE(window.Units()[0].UnitUI->Node()->ActiveSelf());
     const auto errors = ConsoleErrors();
@@ -170,7 +187,7 @@ TEST_F(FormationSharingWindowTest, SharingPostsTheFormationAndClosesWhateverTheA
     };
     for (const auto& c : cases) {
         AnswerClan(c.answer);
-        Step(10);
+        ForgetClan();
         screens_->Calls.clear();
         OpenShare();
         Type("Hold the left");
