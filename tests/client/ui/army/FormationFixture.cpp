@@ -36,7 +36,7 @@ FormationFixture::FormationFixture() = default;
 FormationFixture::~FormationFixture() = default;
 
 void FormationFixture::SetUp() {
-    ScreensFixture::SetUp();
+    ArmySetupFixture::SetUp();
     Client::RegisterFormationTypes();
     previousScreens_ = Client::GameScreenSwitch::Install(screens_);
     auto& locator = *meta_;
@@ -59,7 +59,8 @@ void FormationFixture::TearDown() {
     RunFrames(2);
     Client::GameScreenSwitch::Install(previousScreens_);
     clan_.reset();
-    ScreensFixture::TearDown();
+    clock_->SetExecuting(false);
+    ArmySetupFixture::TearDown();
 }
 
 Meta::Managers::FormationService& FormationFixture::Formations() { return Get<Meta::Managers::FormationService>(); }
@@ -92,6 +93,11 @@ std::vector<std::string> FormationFixture::ClanRequests() const {
             out.push_back(boost::json::serialize(item));
     }
     return out;
+}
+
+void FormationFixture::HoldCommandClock() {
+    clock_->SetCurrentTimestamp(FeatureTesting::ServerNow);
+    clock_->SetExecuting(true);
 }
 
 void FormationFixture::ForgetClan() {

@@ -1,12 +1,12 @@
 #pragma once
-// The lobby over the device's meta with the formation popups registered, the formation client,
-// and the clan services over a loopback clan path whose answers each test scripts.
+// The army set-up over the device's meta with the formation popups registered, the formation
+// client, and the clan services over a loopback clan path whose answers each test scripts.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ScreensFixture.h"
+#include "ArmySetupFixture.h"
 #include "client/ui/army/UIPopupFormations.h"
 #include "client/ui/framework/InventoryPanelView.h"
 
@@ -22,7 +22,7 @@ class FormationDataEntry;
 
 namespace ArmyTests {
 
-class FormationFixture : public ScreenTests::ScreensFixture {
+class FormationFixture : public ArmySetupFixture {
 protected:
     FormationFixture();
     ~FormationFixture() override;
@@ -37,6 +37,9 @@ protected:
     void AnswerClan(const std::string& responses);
     void DropClanConnection();
     std::vector<std::string> ClanRequests() const;
+    // The test's meta reads the wallet at the command clock, as inside a command; the device's
+    // wallet reads the server clock.
+    void HoldCommandClock();
     // The clan service lets go of the clan id it holds, as after a failed chat start.
     void ForgetClan();
 
@@ -49,6 +52,7 @@ protected:
     }
     // The text of the one hint shown, after a few frames.
     std::string HintText();
+    using ArmySetupFixture::Text;
     static std::string Text(Platform::SceneNode& node, const std::string& path);
     static bool Shown(Platform::SceneNode& node, const std::string& path);
 

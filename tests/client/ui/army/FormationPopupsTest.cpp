@@ -171,9 +171,7 @@ TEST_F(FormationPopupsTest, BuyingIsRefusedAtTheRequiredLevelAndBehindASlotNotOw
 TEST_F(FormationPopupsTest, TheBuyPopupPaysThroughTheWalletAndTheListKeepsItsScroll) {
     Own({"formation_0", "formation_1"});
     SetCampaignLevel(6);
-    // The wallet reads crystals at the command clock's time, as inside a command.
-    clock_->SetCurrentTimestamp(FeatureTesting::ServerNow);
-    clock_->SetExecuting(true);
+    HoldCommandClock();
     auto& popup = OpenFormations();
     UiTests::NodeAt(*Slot(2).Node(), "Buy").GetComponent<Client::UIButton>()->PerformNormalClick();
     RunFrames(2);
@@ -212,7 +210,6 @@ TEST_F(FormationPopupsTest, TheBuyPopupPaysThroughTheWalletAndTheListKeepsItsScr
     EXPECT_EQ(Modes()[2], Mode::FilledNoHero);
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), kept);
     Client::ICurrencyRedirector::Install(previous);
-    clock_->SetExecuting(false);
 }
 
 TEST_F(FormationPopupsTest, RenamingSendsTheTextAsTypedAndAnEmptyOneBringsTheDefaultBack) {
