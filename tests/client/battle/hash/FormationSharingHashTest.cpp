@@ -1,0 +1,96 @@
+// The formation sharing window on the client side of the harness: opened over the battle client's
+// view factories before the battle is set up and closed again, it leaves the battle to hash
+// every step as headless.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "BattleHashHarness.h"
+#include "ClientMetaFixture.h"
+#include "base/Exceptions.h"
+#include "battle/navigation/LocationWrap.h"
+#include "client/battle/effects/VfxService.h"
+#include "client/battle/views/UnitView.h"
+#include "client/config/settings/SettingsAssetTypes.h"
+#include "client/core/ServiceLocator.h"
+#include "client/ui/army/UIPopupFormations.h"
+#include "client/ui/army/UIWindowFormationSharing.h"
+#include "client/ui/framework/FrameworkComponentTypes.h"
+#include "client/ui/framework/UIButtons.h"
+#include "client/ui/framework/UIManager.h"
+#include "math/JsonSerializer.h"
+#include "platform/resources/AssetBundles.h"
+#include "platform/resources/ResourceTypes.h"
+
+namespace Client::Tests {
+namespace {
+
+Meta::Modes::PvpFormationSquad SharedFormation() {
+    std::ifstream file(EMBER_SOURCE_DIR "/data/tests/formations/valid.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return JsonConverters::JsonSerializer({}).Deserialize<Meta::Modes::PvpFormationSquad>(text.str());
+}
+
+class FormationSharingHashTest : public FeatureTesting::ClientMetaFixture {
+protected:
+    void SetUp() override {
+        ClientMetaFixture::SetUp();
+        previousBundles_ = BattleHashHarness::InstallUnitBundles();
+        VfxService::ClearPoolsForTests();
+        Platform::RegisterPlatformUiComponentTypes();
+        Platform::RegisterPlatformSceneComponentTypes();
+        RegisterSettingsAssetTypes();
+        RegisterFrameworkComponentTypes();
+        RegisterSharedControlTypes();
+        RegisterFormationTypes();
+    }
+    void TearDown() override {
+        ServiceLocator::Instance().Wipe();
+        ServiceLocator::Instance().SetParent(nullptr);
+        Platform::AssetBundles::Install(previousBundles_);
+        VfxService::ClearPoolsForTests();
+        ClientMetaFixture::TearDown();
+    }
+
+private:
+    std::shared_ptr<Platform::AssetBundles> previousBundles_;
+};
+
+TEST_F(FormationSharingHashTest, ASetUpAfterTheWindowClosedHashesAsHeadless) {
+    size_t shownViews = 0;
+    bool closed = false;
+    const HashRun run = BattleHashHarness::Play(
+        "campaign_valley", {0.02}, 4, 6000, nullptr, [&](Meta::Core::ServiceLocation::IServiceLocator& locator) {
+            ServiceLocator::Instance().SetParent(&Locator());
+            // The location switch of the window's battle mode loads its document, as the device's
+            // location manager does.
+            locator.GetInstance<Battle::LocationWrap>()->LoadLocationData(std::string("location_ember_valley"));
+            try {
+                UIManager::Instance()->ActivateWindow<UIWindowFormationSharing>(
+                    std::make_shared<UISetupWindowFormationSharing>(SharedFormation(), "Spear"),
+                    ActivationSettings(false));
+            } catch (const Ember::AggregateException& error) {
+                std::string text = error.what();
+                for (const auto& inner : error.InnerExceptions()) text += ": " + Seen(inner);
+                FAIL() << text;
+            }
+            auto window = UIManager::Instance()->FindWindow<UIWindowFormationSharing>();
+            ASSERT_NE(window, nullptr);
+            for (const auto& unit : window->Units()) shownViews += unit.UnitViews.size();
+            if (window->Hero()) shownViews += window->Hero()->UnitViews.size();
+            window->Close();
+            closed = UIManager::Instance()->FindWindow<UIWindowFormationSharing>() == nullptr;
+        });
+    EXPECT_GT(shownViews, 0u);
+    EXPECT_TRUE(closed);
+    ASSERT_TRUE(run.ClientDone);
+    EXPECT_EQ(run.Client.StepHashes, run.Headless);
+    EXPECT_EQ(ConsoleErrors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Client::Tests
