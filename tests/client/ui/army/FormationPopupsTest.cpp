@@ -222,7 +222,8 @@ TEST_F(FormationPopupsTest, RenamingSendsTheTextAsTypedAndAnEmptyOneBringsTheDef
     const int32_t limit = Get<Model::Configs::IConfigManager>().Constants()->PlayerFormationNameMaxLenght();
     auto input = UiTests::NodeAt(*name->Node(), "Input").GetComponent<Client::UIInputFieldRestricted>();
     EXPECT_EQ(input->CharacterLimit(), limit);
-    EXPECT_EQ(input->Text(), DefaultName(1));
+    // The field keeps what its limit allows of the display name.
+    EXPECT_EQ(input->Text(), DefaultName(1).substr(0, static_cast<size_t>(limit)));
     EXPECT_EQ(Text(*name->Node(), "Limit"), Ember::Format(Localization::Get("caption_character_limit"), limit));
 
     const size_t journal = JournalSize();
@@ -273,6 +274,16 @@ TEST_F(FormationPopupsTest, TheShareButtonFollowsTheClanIdThatArrives) {
         popup.Close();
         RunFrames(2);
     }
+}
+
+TEST_F(FormationPopupsTest, AClanIdArrivingAfterThePopupClosedTouchesNothing) {
+    Own({"formation_0"});
+    AnswerClan(R"({"ClanMyClanResponse":{"ClanId":"c7"}})");
+    auto& popup = OpenFormations();
+    popup.Close();
+    RunFrames(10);
+    EXPECT_EQ(FormationsPopup(), nullptr);
+    EXPECT_FALSE(ClanRequests().empty());
 }
 
 TEST_F(FormationPopupsTest, SharingNeedsAHeroAndThenOpensOrRefreshesTheSharingWindow) {

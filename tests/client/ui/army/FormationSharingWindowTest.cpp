@@ -14,6 +14,7 @@
 #include "UiTestViews.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "client/battle/support/FakeBattleService.h"
 #include "client/ui/army/UIWindowFormationSharing.h"
 #include "client/ui/framework/UIArmyCell.h"
 #include "client/ui/framework/UIButton.h"
@@ -94,6 +95,26 @@ TEST_F(FormationSharingWindowTest, ShareModeShowsTheSlotsNameAndViewModeWhoShare
     EXPECT_EQ(Text(*view.Node(), "Header"),
               Ember::Format(Localization::Get("caption_shared_by_format", "[shared by {0}]"), "Mira"));
     EXPECT_EQ(Text(*view.Node(), "ViewMode/Description"), "Hold the left");
+}
+
+TEST_F(FormationSharingWindowTest, ShowingFreesTheBattleAndTakesTheCurrentModesLocation) {
+    struct Case {
+        Meta::Modes::BattleMode current, shown;
+    };
+    using Meta::Modes::BattleMode;
+    for (const auto& c : std::vector<Case>{{BattleMode::None, BattleMode::Campaign},
+                                           {BattleMode::HonorHunt, BattleMode::HonorHunt},
+                                           {BattleMode::Arena, BattleMode::Arena}}) {
+        std::vector<std::string> calls;
+        battle_->Calls = &calls;
+        battle_->Mode = c.current;
+        auto& window = OpenShare();
+        EXPECT_EQ(calls, std::vector<std::string>{"FreeResources"});
+        EXPECT_EQ(window.PrevBattleMode(), c.shown);
+        window.Close();
+        RunFrames(2);
+        battle_->Calls = nullptr;
+    }
 }
 
 TEST_F(FormationSharingWindowTest, TheDescriptionTakesAHundredAndFiftyCharactersAndIsNeededToShare) {
