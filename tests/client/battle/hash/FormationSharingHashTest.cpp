@@ -9,21 +9,17 @@
 #include <string>
 
 #include "BattleHashHarness.h"
-#include "ClientMetaFixture.h"
+#include "HashTestFixture.h"
+#include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "battle/navigation/LocationWrap.h"
-#include "client/battle/effects/VfxService.h"
 #include "client/battle/views/UnitView.h"
-#include "client/config/settings/SettingsAssetTypes.h"
-#include "client/core/ServiceLocator.h"
 #include "client/ui/army/UIPopupFormations.h"
 #include "client/ui/army/UIWindowFormationSharing.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIManager.h"
 #include "math/JsonSerializer.h"
-#include "platform/resources/AssetBundles.h"
-#include "platform/resources/ResourceTypes.h"
 
 namespace Client::Tests {
 namespace {
@@ -35,29 +31,14 @@ Meta::Modes::PvpFormationSquad SharedFormation() {
     return JsonConverters::JsonSerializer({}).Deserialize<Meta::Modes::PvpFormationSquad>(text.str());
 }
 
-class FormationSharingHashTest : public FeatureTesting::ClientMetaFixture {
+class FormationSharingHashTest : public HashTestFixture {
 protected:
     void SetUp() override {
-        ClientMetaFixture::SetUp();
-        previousBundles_ = BattleHashHarness::InstallUnitBundles();
-        VfxService::ClearPoolsForTests();
-        Platform::RegisterPlatformUiComponentTypes();
-        Platform::RegisterPlatformSceneComponentTypes();
-        RegisterSettingsAssetTypes();
+        HashTestFixture::SetUp();
         RegisterFrameworkComponentTypes();
         RegisterSharedControlTypes();
         RegisterFormationTypes();
     }
-    void TearDown() override {
-        ServiceLocator::Instance().Wipe();
-        ServiceLocator::Instance().SetParent(nullptr);
-        Platform::AssetBundles::Install(previousBundles_);
-        VfxService::ClearPoolsForTests();
-        ClientMetaFixture::TearDown();
-    }
-
-private:
-    std::shared_ptr<Platform::AssetBundles> previousBundles_;
 };
 
 TEST_F(FormationSharingHashTest, ASetUpAfterTheWindowClosedHashesAsHeadless) {
@@ -65,7 +46,6 @@ TEST_F(FormationSharingHashTest, ASetUpAfterTheWindowClosedHashesAsHeadless) {
     bool closed = false;
     const HashRun run = BattleHashHarness::Play(
         "campaign_valley", {0.02}, 4, 6000, nullptr, [&](Meta::Core::ServiceLocation::IServiceLocator& locator) {
-            ServiceLocator::Instance().SetParent(&Locator());
             // The location switch of the window's battle mode loads its document, as the device's
             // location manager does.
             locator.GetInstance<Battle::LocationWrap>()->LoadLocationData(std::string("location_ember_valley"));
@@ -75,7 +55,7 @@ TEST_F(FormationSharingHashTest, ASetUpAfterTheWindowClosedHashesAsHeadless) {
                     ActivationSettings(false));
             } catch (const Ember::AggregateException& error) {
                 std::string text = error.what();
-                for (const auto& inner : error.InnerExceptions()) text += ": " + Seen(inner);
+                for (const auto& inner : error.InnerExceptions()) text += ": " + Ember::ExceptionText(inner);
                 FAIL() << text;
             }
             auto window = UIManager::Instance()->FindWindow<UIWindowFormationSharing>();
@@ -89,7 +69,7 @@ TEST_F(FormationSharingHashTest, ASetUpAfterTheWindowClosedHashesAsHeadless) {
     EXPECT_TRUE(closed);
     ASSERT_TRUE(run.ClientDone);
     EXPECT_EQ(run.Client.StepHashes, run.Headless);
-    EXPECT_EQ(ConsoleErrors(), std::vector<std::string>{});
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
 }
 
 }  // namespace
