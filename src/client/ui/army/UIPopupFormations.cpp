@@ -356,9 +356,6 @@ void UIPopupFormations::RefreshFormations() {
         elements_.push_back(std::move(element));
         previousOwned = entry != nullptr;
     }
-    // The chosen slot keeps its frame across a refresh.
-    for (const auto& element : elements_)
-        element->SetFrameSelected(element->EntryKey() == selectedEntryId_);
 }
 
 void UIPopupFormations::SelectItem(const std::string& key) {

@@ -7,6 +7,8 @@
 #include "client/ui/army/UIWindowFormationSharing.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"

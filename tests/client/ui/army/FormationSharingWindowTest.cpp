@@ -15,6 +15,13 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "client/battle/support/FakeBattleService.h"
+#include "client/battle/camera/CameraRegistration.h"
+#include "client/battle/camera/MainCameraController.h"
+#include "client/battle/locations/BattleTypeLocations.h"
+#include "client/config/settings/CameraSettings.h"
+#include "client/config/settings/SettingsAssetTypes.h"
+#include "client/core/ZoomService.h"
+#include "platform/render/Screen.h"
 #include "client/ui/army/UIWindowFormationSharing.h"
 #include "client/ui/framework/UIArmyCell.h"
 #include "client/ui/framework/UIButton.h"
@@ -115,6 +122,31 @@ TEST_F(FormationSharingWindowTest, ShowingFreesTheBattleAndTakesTheCurrentModesL
         RunFrames(2);
         battle_->Calls = nullptr;
     }
+}
+
+TEST_F(FormationSharingWindowTest, TheCameraLooksAtTheInventoryWithTheAspectsFieldOfViewUntilClosed) {
+    Client::RegisterSettingsAssetTypes();
+    Client::RegisterCameraTypes();
+    Client::RegisterLocationTypes();
+    meta_->Register<Client::ICameraSettings>(Client::CameraSettings::Create());
+    meta_->Register<Client::ZoomService>(std::make_shared<Client::ZoomService>());
+    auto rig = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("Battle/CameraRig"));
+    ASSERT_NE(rig, nullptr);
+    auto& rigNode = Engine().Instantiate(*rig);
+    RunFrames(1);
+    auto camera = Client::MainCameraController::Instance();
+    camera->SetFov(40.0f);
+    auto& window = OpenShare();
+    EXPECT_FLOAT_EQ(camera->Fov(), UIWindowFormationSharing::FieldOfView(Platform::Screen::Width(), Platform::Screen::Height(),
+                                                                         50.0f, 0.5625f, 50.0f, 70.0f));
+    ASSERT_NE(camera->CurrentSettings(), nullptr);
+    Client::UISetupWindowFormationSharing other(Formation("valid"), "Other");
+    window.RefreshContent(other);
+    window.Close();
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(camera->Fov(), 40.0f);
+    Engine().Destroy(rigNode);
+    RunFrames(1);
 }
 
 TEST_F(FormationSharingWindowTest, TheDescriptionTakesAHundredAndFiftyCharactersAndIsNeededToShare) {
