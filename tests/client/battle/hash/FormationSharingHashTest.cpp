@@ -14,7 +14,11 @@
 #include "base/Exceptions.h"
 #include "battle/navigation/LocationWrap.h"
 #include "client/battle/views/UnitView.h"
+#include "client/config/settings/UnitPresentationSettings.h"
 #include "client/ui/army/UIPopupFormations.h"
+#include "config/IConfigManager.h"
+#include "config/battle/HeroSkinConfig.h"
+#include "config/battle/TroopsConfig.h"
 #include "client/ui/army/UIWindowFormationSharing.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/UIButtons.h"
@@ -60,8 +64,21 @@ TEST_F(FormationSharingHashTest, ASetUpAfterTheWindowClosedHashesAsHeadless) {
             }
             auto window = UIManager::Instance()->FindWindow<UIWindowFormationSharing>();
             ASSERT_NE(window, nullptr);
-            for (const auto& unit : window->Units()) shownViews += unit.UnitViews.size();
-            if (window->Hero()) shownViews += window->Hero()->UnitViews.size();
+            auto& configs = *locator.GetInstance<Model::Configs::IConfigManager>();
+            const auto patterns = TroopSquadCellPatternStorage::Instance();
+            const auto& squads = window->Content()->Formation.Squads;
+            ASSERT_EQ(window->Units().size(), squads.size());
+            for (size_t i = 0; i < squads.size(); ++i) {
+                // One view for each place of the squad's cell pattern, from its troop's template.
+                const auto& unit = window->Units()[i];
+                EXPECT_EQ(unit.UnitViews.size(), patterns->GetLocalUnitPositions(squads[i], configs).size()) << i;
+                EXPECT_EQ(unit.Template, configs.TroopsTable()->Item(squads[i].Name)->PlayerTemplateRef()) << i;
+                shownViews += unit.UnitViews.size();
+            }
+            // The hero in the skin the formation names.
+            ASSERT_TRUE(window->Hero().has_value());
+            EXPECT_EQ(window->Hero()->UnitViews.size(), 1u);
+            EXPECT_EQ(window->Hero()->Template, configs.HeroSkinTable()->Item("ember_knight_default")->BattleTemplateRef());
             window->Close();
             closed = UIManager::Instance()->FindWindow<UIWindowFormationSharing>() == nullptr;
         });
