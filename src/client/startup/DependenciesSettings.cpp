@@ -22,6 +22,7 @@
 #include "client/startup/managers/ManagerTypes.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/army/UIInventoryPanel.h"
+#include "client/ui/army/UIPopupFormations.h"
 #include "client/ui/army/UIWindowTempleFuse.h"
 #include "client/ui/modes/arena/ArenaBattlePopupTypes.h"
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
@@ -52,6 +53,7 @@ void RegisterAssetTypes() {
     RegisterTempleFuseTypes();
     RegisterArmySetupTypes();
     Arena::RegisterArenaBattlePopupTypes();
+    RegisterFormationTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

@@ -86,6 +86,22 @@ void GameScreenSwitchFromController::SwitchToBattleSettings() {
         UIScreenController::Instance()->SwitchScreenToGame(ScreenGameIdentifier::BattleSettings);
 }
 
+void GameScreenSwitchFromController::SwitchToInventory() {
+    if (UIScreenController::HasInstance())
+        UIScreenController::Instance()->SwitchScreenToGame(ScreenGameIdentifier::Inventory);
+}
+
+ScreenIdentifier GameScreenSwitchFromController::CurrentScreen() const {
+    return UIScreenController::HasInstance() ? UIScreenController::Instance()->CurrentScreen() : ScreenIdentifier::Menu;
+}
+
+void GameScreenSwitchFromController::SwitchScreen(ScreenIdentifier screen) {
+    if (UIScreenController::HasInstance())
+        UIScreenController::Instance()->SwitchScreen(screen);
+}
+
+void GameScreenSwitchFromController::RestoreBattleSetup() { UIButtonReturnToBattleSettings::Return(); }
+
 void InstallUiServiceSlots() {
     IBundleSprites::Install(std::make_shared<BundleSpritesFromService>());
     IMainCameraSource::Install(std::make_shared<MainCameraFromController>());

@@ -47,6 +47,10 @@ class GameScreenSwitchFromController final : public IGameScreenSwitch {
 public:
     ~GameScreenSwitchFromController() override;
     void SwitchToBattleSettings() override;
+    void SwitchToInventory() override;
+    ScreenIdentifier CurrentScreen() const override;
+    void SwitchScreen(ScreenIdentifier screen) override;
+    void RestoreBattleSetup() override;
 };
 
 // Puts all of them into their slots; the start routine calls it once.

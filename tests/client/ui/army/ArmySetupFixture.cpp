@@ -1,5 +1,6 @@
 #include "ArmySetupFixture.h"
 
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/HeadlessEngine.h"
@@ -204,6 +205,15 @@ void ArmySetupFixture::DragTo(Platform::Vector2 from, Platform::Vector2 to) {
     Pointer(Kind::PointerMove, from + (to - from) * 0.5f);
     Pointer(Kind::PointerMove, to);
     Pointer(Kind::PointerUp, to);
+}
+
+std::vector<std::string> ArmySetupFixture::DumpLines(const std::string& text, const std::string& part) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(part) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
 }
 
 ScreenTests::LobbyRun ArmySetupFixture::RunArmyScenario(const std::string& scenario, int frames) {

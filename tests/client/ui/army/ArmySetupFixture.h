@@ -64,6 +64,8 @@ protected:
     // The program's client run of data/scenarios/<scenario>.jsonl over our lobby screens with
     // the army set-up view shown over them; this test's own copy of the view goes first.
     ScreenTests::LobbyRun RunArmyScenario(const std::string& scenario, int frames);
+    // The lines of a UI dump that hold the part.
+    static std::vector<std::string> DumpLines(const std::string& text, const std::string& part);
 
     Client::UIInventoryPanel* panel_ = nullptr;
     Client::UISquadDrag* drag_ = nullptr;

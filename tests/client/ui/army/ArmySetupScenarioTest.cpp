@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "ArmySetupFixture.h"
@@ -20,15 +19,6 @@
 
 namespace ArmyTests {
 namespace {
-
-std::vector<std::string> DumpLines(const std::string& text, const std::string& part) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (line.find(part) != std::string::npos) lines.push_back(line);
-    }
-    return lines;
-}
 
 using ArmySetupScenarioTest = ArmySetupFixture;
 
