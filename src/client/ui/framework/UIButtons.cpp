@@ -11,6 +11,7 @@
 #include "client/ui/framework/UIServiceSlots.h"
 #include "client/ui/framework/UIStyleSwitchers.h"
 #include "client/util/format/NumFormatExtensions.h"
+#include "config/IConfigManager.h"
 #include "meta/economy/EventCurrencyChanged.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
@@ -149,6 +150,14 @@ void UICurrencyReward::SetContent(const Model::Configs::CurrencyConfig* currency
     if (auto label = amount_.lock()) {
         label->SetText(NumFormatExtensions::ToStringLeadingSpaces(amount));
     }
+}
+
+void UICurrencyReward::SetContent(const std::string& currencyId, int32_t amount) {
+    const auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
+    if (configs == nullptr || configs->CurrencyTable() == nullptr) {
+        throw Ember::KeyNotFoundException("The currency table is not loaded: " + currencyId);
+    }
+    SetContent(configs->CurrencyTable()->Item(currencyId), amount);
 }
 
 const Platform::SerializedMembers<UICurrencyReward>& UICurrencyReward::Serialized() {

@@ -103,6 +103,9 @@ public:
     UICurrencyReward();
     ~UICurrencyReward() override;
     void SetContent(const Model::Configs::CurrencyConfig* currency, int32_t amount);
+    // The row of the currency table under the id; an id it lacks fails as the table does.
+    void SetContent(const std::string& currencyId, int32_t amount);
+    std::shared_ptr<Platform::Image> Icon() const { return imageIcon_.lock(); }
     // The amount label, which a price tag colours by what the wallet holds.
     std::shared_ptr<Platform::Label> AmountLabel() const { return amount_.lock(); }
     static const Platform::SerializedMembers<UICurrencyReward>& Serialized();
