@@ -23,6 +23,7 @@
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/army/UIInventoryPanel.h"
 #include "client/ui/army/UIWindowTempleFuse.h"
+#include "client/ui/modes/arena/UIPopupPvpRewards.h"
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
 #include "client/ui/modes/library/UIPopupsLibrary.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
@@ -50,6 +51,7 @@ void RegisterAssetTypes() {
     RegisterLibraryTypes();
     RegisterTempleFuseTypes();
     RegisterArmySetupTypes();
+    Arena::RegisterArenaBoardAndRewardTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();
