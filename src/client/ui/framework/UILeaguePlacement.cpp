@@ -80,9 +80,11 @@ Tasks::Task<void> UILeaguePlacement::SetContentByPoints(int32_t points) {
         co_return;
     }
     std::weak_ptr<Platform::Component> self = weak_from_this();
+    const uint64_t call = ++pointsCalls_;
     const std::optional<std::string> key = co_await finder->FindLeagueKey(points);
     const auto alive = self.lock();
-    if (!Platform::IsAlive(alive.get())) co_return;
+    // A later call may resolve first: only the latest call shows its league.
+    if (!Platform::IsAlive(alive.get()) || call != pointsCalls_) co_return;
     if (key.has_value()) {
         SetContent(*key);
     } else {

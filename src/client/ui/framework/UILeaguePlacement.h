@@ -77,6 +77,7 @@ private:
     // Keyed by the row's address: rows live as long as their table.
     std::map<const Model::Configs::PvpLeagueConfig*, BadgeView> items_;
     Platform::NodeHandle current_;
+    uint64_t pointsCalls_ = 0;
 };
 
 class UILeaguePlacementPvpRewards : public UILeaguePlacement {
