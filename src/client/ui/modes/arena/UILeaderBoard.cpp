@@ -12,7 +12,12 @@
 namespace Client::Arena {
 
 UILeaderBoard::UILeaderBoard() : UIBase(Platform::ComponentUpdates::Update) {}
-UILeaderBoard::~UILeaderBoard() = default;
+UILeaderBoard::~UILeaderBoard() {
+    // The rows may outlive the entries they are bound to.
+    for (const auto& entry : entries_) {
+        if (auto view = entry->View.lock()) view->SetContent(nullptr);
+    }
+}
 
 void UILeaderBoard::Initialize() {
     if (entries_.empty()) {

@@ -15,6 +15,7 @@
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/IPvpLeagueFinder.h"
 #include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIButtons.h"
 #include "client/ui/modes/arena/UIPopupPvpRewards.h"
 #include "platform/Engine.h"
 #include "platform/Resource.h"
@@ -86,18 +87,25 @@ void ArenaScreensFixture::SetUp() {
     regions_->SetRegion("DE");
     meta_->Register<Client::Arena::PvpRegionManager>(regions_);
     auto nicknames = std::make_shared<Client::Arena::PvpNicknameManager>(api_, regions_);
+    nicknames->Initialize(Locator());
     meta_->Register<Client::Arena::PvpNicknameManager>(nicknames);
     rooms_ = std::make_shared<Client::Arena::PvpRoomManager>(nicknames, meta_->GetInstance<Model::Configs::IConfigManager>());
+    rooms_->Initialize(Locator());
     meta_->Register<Client::Arena::PvpRoomManager>(rooms_);
     players_ = std::make_shared<Client::Arena::PvpPlayerManager>(api_, seasons_);
+    players_->Initialize(Locator());
     meta_->Register<Client::Arena::PvpPlayerManager>(players_);
     auto opponents = std::make_shared<Client::Arena::PvpOpponentsManager>(api_);
+    opponents->Initialize(Locator());
     meta_->Register<Client::Arena::PvpOpponentsManager>(opponents);
     globals_ = std::make_shared<Client::Arena::PvpGlobalLeaderboardManager>(api_, opponents, authInfo_, seasons_);
+    globals_->Initialize(Locator());
     meta_->Register<Client::Arena::PvpGlobalLeaderboardManager>(globals_);
     lastSeason_ = std::make_shared<Client::Arena::PvpLastSeasonLeaderboardManager>(api_, authInfo_, seasons_);
+    lastSeason_->Initialize(Locator());
     meta_->Register<Client::Arena::PvpLastSeasonLeaderboardManager>(lastSeason_);
 
+    Client::RegisterSharedControlTypes();
     Client::RegisterFrameworkComponentTypes();
     Platform::ResourceTypes::Register<Client::UIButton>();
     Client::Arena::RegisterArenaBoardAndRewardTypes();
