@@ -23,7 +23,7 @@
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/army/UIInventoryPanel.h"
 #include "client/ui/army/UIWindowTempleFuse.h"
-#include "client/ui/modes/arena/UIPopupPvpRewards.h"
+#include "client/ui/modes/arena/UILeaderboardMenu.h"
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
 #include "client/ui/modes/library/UIPopupsLibrary.h"
 #include "client/ui/screens/ScreenComponentTypes.h"

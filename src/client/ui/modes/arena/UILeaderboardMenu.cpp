@@ -1,5 +1,6 @@
 #include "client/ui/modes/arena/UILeaderboardMenu.h"
 
+#include <mutex>
 #include <utility>
 
 #include "client/core/ServiceLocator.h"
@@ -7,7 +8,10 @@
 #include "client/features/arena/PvpServerLeaderboards.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/modes/arena/UILeaderBoard.h"
+#include "client/ui/modes/arena/UIPageArenaUserElement.h"
 #include "client/ui/modes/arena/UIPopupPvpLastSeasonLeaderboards.h"
+#include "client/ui/modes/arena/UIPopupPvpRewards.h"
 #include "client/util/Localization.h"
 #include "client/util/ScenePools.h"
 #include "config/economy/PvpRoomConfig.h"
@@ -121,6 +125,17 @@ const Platform::SerializedMembers<UILeaderboardMenu>& UILeaderboardMenu::Seriali
 void RegisterLeaderboardMenuTypes() {
     Platform::ResourceTypes::Register<LeaderboardMenuDropdownCustom>();
     Platform::ResourceTypes::Register<UILeaderboardMenu>();
+}
+
+void RegisterArenaBoardAndRewardTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterPageArenaUserElementTypes();
+        RegisterLeaderBoardTypes();
+        RegisterLeaderboardMenuTypes();
+        RegisterLastSeasonLeaderboardsTypes();
+        RegisterPvpRewardsTypes();
+    });
 }
 
 }  // namespace Client::Arena

@@ -62,6 +62,9 @@ private:
 };
 
 void RegisterLeaderboardMenuTypes();
+// Every type of the rating row, the boards and their menu, the rewards popup and the last
+// season's popup.
+void RegisterArenaBoardAndRewardTypes();
 
 }  // namespace Client::Arena
 

@@ -1,7 +1,6 @@
 #include "client/ui/modes/arena/UIPopupPvpRewards.h"
 
 #include <algorithm>
-#include <mutex>
 #include <utility>
 
 #include "base/Exceptions.h"
@@ -22,10 +21,6 @@
 #include "client/ui/framework/UIEffects.h"
 #include "client/ui/framework/UILeaguePlacement.h"
 #include "client/ui/framework/UIManager.h"
-#include "client/ui/modes/arena/UILeaderBoard.h"
-#include "client/ui/modes/arena/UILeaderboardMenu.h"
-#include "client/ui/modes/arena/UIPageArenaUserElement.h"
-#include "client/ui/modes/arena/UIPopupPvpLastSeasonLeaderboards.h"
 #include "client/util/Localization.h"
 #include "client/util/format/NumFormatExtensions.h"
 #include "client/util/format/TimeUtils.h"
@@ -591,17 +586,6 @@ void RegisterPvpRewardsTypes() {
     Platform::ResourceTypes::Register<UIPopupPvpRewards>();
     UIManager::RegisterOverlayClass<UIPopupPvpRewards>();
     UIManager::RegisterSetupClass<UISetupPopupPvpRewards>();
-}
-
-void RegisterArenaBoardAndRewardTypes() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterPageArenaUserElementTypes();
-        RegisterLeaderBoardTypes();
-        RegisterLeaderboardMenuTypes();
-        RegisterLastSeasonLeaderboardsTypes();
-        RegisterPvpRewardsTypes();
-    });
 }
 
 }  // namespace Client::Arena

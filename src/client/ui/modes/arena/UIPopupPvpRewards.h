@@ -255,8 +255,6 @@ private:
 };
 
 void RegisterPvpRewardsTypes();
-// Every type of the rating row, the boards, the rewards popup and the last season's popup.
-void RegisterArenaBoardAndRewardTypes();
 
 }  // namespace Client::Arena
 

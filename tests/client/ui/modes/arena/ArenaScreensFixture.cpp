@@ -16,7 +16,7 @@
 #include "client/ui/framework/IPvpLeagueFinder.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIButtons.h"
-#include "client/ui/modes/arena/UIPopupPvpRewards.h"
+#include "client/ui/modes/arena/UILeaderboardMenu.h"
 #include "platform/Engine.h"
 #include "platform/Resource.h"
 #include "platform/resources/ResourceTypes.h"
