@@ -3,10 +3,14 @@
 // scrolling, prewarm requests per 30 rows shown, heap allocations per frame once scrolling,
 // and the cost of binding and unbinding one row.
 
+// The network replies' readers come before the settings enums: both declare EnumNames.
+#include "client/features/arena/PvpLeaderboard.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,10 +23,8 @@
 #include "client/ui/framework/InfinityScrollRect.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIButtons.h"
-#include "client/ui/modes/arena/CombinedLeaderboard.h"
 #include "client/ui/modes/arena/UILeaderBoard.h"
 #include "client/ui/modes/arena/UILeaderboardMenu.h"
-#include "client/util/DataNotifier.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/Resource.h"
@@ -68,25 +70,30 @@ struct Scene {
     std::shared_ptr<Platform::IEngine> previous = Platform::Engine::Install(engine);
     Client::Tasks::EngineTaskPump pump{engine};
     PrewarmedBoard board;
+    PvpLeaderBoardItem player;
+    PvpLeaderboardDatasource rows{player, board};
     std::shared_ptr<UILeaderBoard> list;
 
     Scene() {
-        Client::ServiceLocator::Instance().Register<Client::IPvpLeagueFinder>(std::make_shared<NoLeagues>());
-        Client::RegisterSharedControlTypes();
-        Client::RegisterFrameworkComponentTypes();
-        Platform::ResourceTypes::Register<Client::UIButton>();
-        RegisterArenaBoardAndRewardTypes();
+        Client::PvpLeaderBoardItemDto own;
+        own.Name = "Me";
+        own.IsPlayer = true;
+        own.Place = RowCount + 1;
+        player.SetItem(own);
+        static std::once_flag once;
+        std::call_once(once, [] {
+            Client::ServiceLocator::Instance().Register<Client::IPvpLeagueFinder>(std::make_shared<NoLeagues>());
+            Client::RegisterSharedControlTypes();
+            Client::RegisterFrameworkComponentTypes();
+            Platform::ResourceTypes::Register<Client::UIButton>();
+            RegisterArenaBoardAndRewardTypes();
+        });
         auto& canvas = Platform::CreateRootCanvas("Canvas");
         const auto original =
             std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine->LoadResource("UI/Tests/ArenaLeaderBoard"));
         auto& node = engine->Instantiate(*original, &canvas);
         list = node.GetComponent<UILeaderBoard>();
-        Client::Net::NetGetPlayerInfoResult info;
-        info.Points = 1;
-        info.Nickname = "Me";
-        list->SetContent(std::make_shared<CombinedLeaderboardDatasource>(
-            std::make_shared<Client::DataNotifier<Client::Net::NetGetPlayerInfoResult>>(info), board, nullptr,
-            LeaderboardInfo{}));
+        list->SetContent(rows, player);
         engine->RunFrame(0.02);
     }
     ~Scene() {
@@ -105,7 +112,12 @@ void BM_ScrollBoardEndToEnd(benchmark::State& state) {
         rect->SetPosition({0, y});
         scene.engine->RunFrame(0.02);
     }
+    // What a frame of the headless engine allocates by itself, with the list standing still.
+    const int64_t idleBefore = Bench::ThreadAllocations();
+    for (int i = 0; i < 10; ++i) scene.engine->RunFrame(0.02);
+    const double idlePerFrame = static_cast<double>(Bench::ThreadAllocations() - idleBefore) / 10.0;
     int64_t allocations = 0;
+    int64_t bindAllocations = 0;
     int64_t frames = 0;
     const int64_t requestsBefore = scene.board.requests;
     const float start = y;
@@ -113,13 +125,19 @@ void BM_ScrollBoardEndToEnd(benchmark::State& state) {
         y += 60.0f;
         if (y > end) y = start;
         const int64_t before = Bench::ThreadAllocations();
-        rect->SetPosition({0, y});
+        rect->SetPosition({0, y});  // binds and unbinds the rows that cross the edges
+        const int64_t bound = Bench::ThreadAllocations();
         scene.engine->RunFrame(0.02);
+        bindAllocations += bound - before;
         allocations += Bench::ThreadAllocations() - before;
         ++frames;
     }
     const double rowsShown = static_cast<double>(frames) * 60.0 / static_cast<double>(rect->GetElementSize());
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+    state.counters["allocs/frame in binds"] =
+        benchmark::Counter(static_cast<double>(bindAllocations) / static_cast<double>(frames));
+    state.counters["allocs/frame over idle"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames) - idlePerFrame);
     state.counters["prewarms/30rows"] = benchmark::Counter(
         static_cast<double>(scene.board.requests - requestsBefore) * 30.0 / (rowsShown > 0 ? rowsShown : 1.0));
 }

@@ -39,22 +39,32 @@ void UILeaderBoard::Initialize() {
 
 void UILeaderBoard::SetContent(CombinedDatasourcePtr datasource) {
     datasource_ = std::move(datasource);
+    if (datasource_ == nullptr) {
+        source_ = nullptr;
+        player_ = nullptr;
+        return;
+    }
+    SetContent(datasource_->LeaderboardDatasource(), datasource_->Player());
+}
+
+void UILeaderBoard::SetContent(ILeaderboardDatasource& rows, IPvpLeaderBoardItem& player) {
+    source_ = &rows;
+    player_ = &player;
     auto list = list_.lock();
-    if (list == nullptr || datasource_ == nullptr) return;
+    if (list == nullptr) return;
     std::vector<std::shared_ptr<Platform::Component>> views;
     views.reserve(entries_.size());
     for (const auto& entry : entries_) views.push_back(entry->View.lock());
     list->SetContent(
-        views, datasource_->LeaderboardDatasource().TotalCount(), 0,
-        [this](int32_t viewIndex, int32_t dataIndex) { Bind(viewIndex, dataIndex); },
+        views, rows.TotalCount(), 0, [this](int32_t viewIndex, int32_t dataIndex) { Bind(viewIndex, dataIndex); },
         [this](int32_t viewIndex) { Unbind(viewIndex); });
 }
 
 void UILeaderBoard::Bind(int32_t viewIndex, int32_t dataIndex) {
-    if (viewIndex < 0 || static_cast<size_t>(viewIndex) >= entries_.size() || datasource_ == nullptr) return;
+    if (viewIndex < 0 || static_cast<size_t>(viewIndex) >= entries_.size() || source_ == nullptr) return;
     Entry& entry = *entries_[static_cast<size_t>(viewIndex)];
     entry.RowIndex = dataIndex;
-    entry.Data.SetItem(datasource_->LeaderboardDatasource().GetItem(dataIndex));
+    entry.Data.SetItem(source_->GetItem(dataIndex));
     if (auto view = entry.View.lock()) {
         view->SetContent(&entry.Data);
         view->SetVisibility(true);
@@ -72,8 +82,8 @@ void UILeaderBoard::Unbind(int32_t viewIndex) {
 }
 
 void UILeaderBoard::Update() {
-    if (datasource_ == nullptr) return;
-    auto& rows = datasource_->LeaderboardDatasource();
+    if (source_ == nullptr) return;
+    auto& rows = *source_;
     int32_t lowest = -1;
     for (const auto& entry : entries_) {
         if (!entry->IsDisplayed || entry->RowIndex < 0) continue;
@@ -81,6 +91,8 @@ void UILeaderBoard::Update() {
         if (entry->Data.IsDataSet() && name.has_value() && !name->empty()) continue;
         // A changed row redraws its view through the item's Changed.
         entry->Data.SetItem(rows.GetItem(entry->RowIndex));
+        const auto& fetched = entry->Data.Item().Name;
+        if (fetched.has_value() && !fetched->empty()) continue;
         if (lowest < 0 || entry->RowIndex < lowest) lowest = entry->RowIndex;
     }
     if (lowest >= 0) rows.Prewarm(lowest, DataSourceDefaultCount);
@@ -122,10 +134,10 @@ void UILeaderBoard::ScrollToTop() {
 
 void UILeaderBoard::MoveToPlayer() {
     auto list = list_.lock();
-    if (list == nullptr || datasource_ == nullptr) return;
+    if (list == nullptr || player_ == nullptr) return;
     const auto viewport = list->Viewport();
     const float height = viewport != nullptr ? viewport->GetRect().height : 0.0f;
-    Reach(PlanMoveToPlayer(height, list->GetElementSize(), datasource_->Player().Item().Place, list->StartIndex(),
+    Reach(PlanMoveToPlayer(height, list->GetElementSize(), player_->Item().Place, list->StartIndex(),
                            differenceForTime_));
 }
 

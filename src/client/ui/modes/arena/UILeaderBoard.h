@@ -42,7 +42,10 @@ public:
     UILeaderBoard();
     ~UILeaderBoard() override;
 
+    // Keeps the data source alive while it shows it.
     void SetContent(CombinedDatasourcePtr datasource);
+    // Rows and a player's row that their owner keeps alive while shown.
+    void SetContent(ILeaderboardDatasource& rows, IPvpLeaderBoardItem& player);
     void ScrollToTop();
     void MoveToPlayer();
 
@@ -75,6 +78,8 @@ private:
 
     std::vector<std::unique_ptr<Entry>> entries_;
     CombinedDatasourcePtr datasource_;
+    ILeaderboardDatasource* source_ = nullptr;
+    IPvpLeaderBoardItem* player_ = nullptr;
 };
 
 void RegisterLeaderBoardTypes();

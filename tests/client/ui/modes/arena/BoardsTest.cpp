@@ -171,7 +171,7 @@ TEST_F(BoardsTest, DisplayedRowsWithoutDataAskEveryFrameAndPrewarmFromTheLowest)
         if (entry->IsDisplayed) EXPECT_TRUE(ActiveAt(*entry->View.lock()->Node(), "Name")) << entry->RowIndex;
     }
     RunFrames(2);
-    EXPECT_EQ(board.prewarmed.size(), asked + 1);  // the frame that found the names, then none
+    EXPECT_EQ(board.prewarmed.size(), asked);  // rows that found their data ask no more
 }
 
 TEST_F(BoardsTest, JumpsUseTheFixedTimeOnlyFarAway) {
