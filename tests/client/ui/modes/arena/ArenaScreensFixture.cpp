@@ -22,6 +22,8 @@
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiDump.h"
 #include "support/CoreCanvasStandIn.h"
 
 namespace ArenaScreenTests {
@@ -109,6 +111,8 @@ void ArenaScreensFixture::SetUp() {
     Client::RegisterFrameworkComponentTypes();
     Platform::ResourceTypes::Register<Client::UIButton>();
     Client::Arena::RegisterArenaBoardAndRewardTypes();
+    previousInput_ = Platform::Input::Install(std::make_shared<Platform::Input>());
+    previousEvents_ = Platform::EventSystem::Install(std::make_shared<Platform::EventSystem>());
     auto& core = TestSupport::MakeCoreCanvas(Engine());
     canvas_ = core.Node();
 }
@@ -122,6 +126,8 @@ void ArenaScreensFixture::TearDown() {
     seasons_.reset();
     Client::ServiceLocator::Instance().SetParent(nullptr);
     Client::Localization::SetProcessSource(&Client::Globals::Instance());
+    Platform::EventSystem::Install(previousEvents_);
+    Platform::Input::Install(previousInput_);
     ArenaFixture::TearDown();
 }
 
@@ -201,6 +207,30 @@ std::string ArenaScreensFixture::TextAt(Platform::SceneNode& root, const std::st
 
 bool ArenaScreensFixture::ActiveAt(Platform::SceneNode& root, const std::string& path) {
     return At(root, path).ActiveInHierarchy();
+}
+
+void ArenaScreensFixture::TapOn(Platform::SceneNode& node) {
+    const auto corners = Platform::RectTransform::Of(node)->GetWorldCorners();
+    Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+}
+
+void ArenaScreensFixture::DragBy(Platform::Vector2 from, Platform::Vector2 delta) {
+    using Kind = Platform::InputEvent::Kind;
+    TestSupport::HeadlessEngineFixture::Send(Kind::PointerDown, from);
+    constexpr int Steps = 10;
+    for (int i = 1; i <= Steps; ++i) {
+        TestSupport::HeadlessEngineFixture::Send(Kind::PointerMove, from + delta * (static_cast<float>(i) / Steps));
+    }
+    TestSupport::HeadlessEngineFixture::Send(Kind::PointerUp, from + delta);
+}
+
+std::string ArenaScreensFixture::DumpOf(const std::string& rootName) {
+    std::string dump;
+    std::istringstream lines(Platform::UiDump::Text());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(rootName) != std::string::npos) dump += line + "\n";
+    }
+    return dump;
 }
 
 }  // namespace ArenaScreenTests

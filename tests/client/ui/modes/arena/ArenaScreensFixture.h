@@ -15,6 +15,12 @@
 #include "client/features/arena/PvpServerLeaderboards.h"
 #include "client/util/ILocalizationSource.h"
 #include "platform/SceneNode.h"
+#include "platform/input/Input.h"
+#include "platform/math/Vector2.h"
+
+namespace Platform {
+class EventSystem;
+}
 
 
 namespace ArenaScreenTests {
@@ -51,8 +57,17 @@ protected:
     std::shared_ptr<Client::Arena::PvpGlobalLeaderboardManager> globals_;
     std::shared_ptr<Client::Arena::PvpLastSeasonLeaderboardManager> lastSeason_;
 
+    // A tap at the centre of the node, through the input.
+    void TapOn(Platform::SceneNode& node);
+    // A press at the point, moved by delta (screen pixels, y up) in steps, then released.
+    void DragBy(Platform::Vector2 from, Platform::Vector2 delta);
+    // The visible UI tree's lines under the named root.
+    static std::string DumpOf(const std::string& rootName);
+
 private:
     std::unique_ptr<Client::ILocalizationSource> texts_;
+    std::shared_ptr<Platform::Input> previousInput_;
+    std::shared_ptr<Platform::EventSystem> previousEvents_;
 
     Platform::SceneNode* canvas_ = nullptr;
 };
