@@ -168,7 +168,8 @@ TEST_F(BoardsTest, DisplayedRowsWithoutDataAskEveryFrameAndPrewarmFromTheLowest)
     const size_t asked = board.prewarmed.size();
     RunFrames(1);
     for (const auto& entry : list->Entries()) {
-        if (entry->IsDisplayed) EXPECT_TRUE(ActiveAt(*entry->View.lock()->Node(), "Name")) << entry->RowIndex;
+        if (!entry->IsDisplayed) continue;
+        EXPECT_TRUE(ActiveAt(*entry->View.lock()->Node(), "Name")) << entry->RowIndex;
     }
     RunFrames(2);
     EXPECT_EQ(board.prewarmed.size(), asked);  // rows that found their data ask no more
