@@ -97,10 +97,25 @@ TEST_F(PvpRewardsTest, HistoryCardsSumACurrencyOnceAndOrderOtherHuntHardSoft) {
     EXPECT_EQ(TextAt(*cells.Children().back(), "Amount"), "15");
 }
 
-TEST_F(PvpRewardsTest, AnEmptyHistoryShowsTheNoContentNode) {
+TEST_F(PvpRewardsTest, TheHistoryIsTakenOncePerTabAndAnEmptyOneShowsTheNoContentNode) {
     auto& popup = OpenPopup(Tab::History);
     EXPECT_TRUE(ActiveAt(*popup.Node(), "History/Content/NoContent"));
     EXPECT_FALSE(ActiveAt(*popup.Node(), "History/Content/List"));
+
+    AddSeason("S1", 1, 100 * Day, 10, Map({{"gold", 1}}), {});
+    popup.SwitchPage(Tab::Rules);
+    popup.SwitchPage(Tab::History);
+    EXPECT_TRUE(ActiveAt(*popup.Node(), "History/Content/NoContent"));
+}
+
+TEST_F(PvpRewardsTest, AFailedProfileLeavesThePopupsBadgeAndIsLogged) {
+    Script({Season()});  // no profile answer
+    auto& popup = OpenPopup(Tab::Rules);
+    Settle();
+    EXPECT_EQ(popup.Placement()->CurrentBadge(), nullptr);
+    bool logged = false;
+    for (const auto& line : ConsoleErrors()) logged |= line.find("arena profile") != std::string::npos;
+    EXPECT_TRUE(logged) << testing::PrintToString(ConsoleErrors());
 }
 
 TEST_F(PvpRewardsTest, AClaimGathersBothKindsFliesFromTheCardAndRedrawsItClaimed) {
