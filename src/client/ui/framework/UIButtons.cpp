@@ -142,14 +142,8 @@ UICurrencyReward::UICurrencyReward() = default;
 UICurrencyReward::~UICurrencyReward() = default;
 
 void UICurrencyReward::SetContent(const Model::Configs::CurrencyConfig* currency, int32_t amount) {
-    if (auto icon = imageIcon_.lock()) {
-        if (const auto products = Products::Instance()) {
-            icon->SetSprite(products->GetEntry(currency).Icon);
-        }
-    }
-    if (auto label = amount_.lock()) {
-        label->SetText(NumFormatExtensions::ToStringLeadingSpaces(amount));
-    }
+    if (const auto products = Products::Instance()) SetSprite(products->GetEntry(currency).Icon);
+    SetAmount(amount);
 }
 
 void UICurrencyReward::SetContent(const std::string& currencyId, int32_t amount) {
@@ -162,8 +156,10 @@ void UICurrencyReward::SetContent(const std::string& currencyId, int32_t amount)
 
 const Platform::SerializedMembers<UICurrencyReward>& UICurrencyReward::Serialized() {
     using M = Platform::SerializedMembers<UICurrencyReward>;
+    // The cell's own names for the base view's parts.
     static const M members{M::Member<&UICurrencyReward::imageIcon_>("_imageIcon"),
-                           M::Member<&UICurrencyReward::amount_>("_amount")};
+                           M::Member<&UICurrencyReward::captionAmount_>("_amount"),
+                           M::Member<&UICurrencyReward::amountForShort_>("_amountForShort")};
     return members;
 }
 

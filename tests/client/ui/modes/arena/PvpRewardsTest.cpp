@@ -13,6 +13,7 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/modes/arena/UIPopupPvpRewards.h"
 #include "client/util/Localization.h"
+#include "client/util/format/NumFormatExtensions.h"
 #include "client/util/format/TimeUtils.h"
 #include "meta/modes/PvpRewardManager.h"
 #include "platform/Device.h"
@@ -69,7 +70,7 @@ private:
 
 TEST_F(PvpRewardsTest, HistoryCardsSumACurrencyOnceAndOrderOtherHuntHardSoft) {
     AddSeason("S1", 1, 100 * Day, 1600,
-              Map({{"gold", 10}, {"gems", 3}, {"hunt_medals", 2}, {"lucky_points", 1}}), Map({{"gold", 5}}));
+              Map({{"gold", 10}, {"gems", 3}, {"hunt_medals", 2}, {"lucky_points", 150000}}), Map({{"gold", 5}}));
     AddSeason("S2", 2, 200 * Day, 0, {}, {});
     auto& popup = OpenPopup(Tab::History);
 
@@ -95,6 +96,8 @@ TEST_F(PvpRewardsTest, HistoryCardsSumACurrencyOnceAndOrderOtherHuntHardSoft) {
     // The summed soft currency sits in the last cell.
     auto& cells = At(*older->Node(), "Qualifying/Cells");
     EXPECT_EQ(TextAt(*cells.Children().back(), "Amount"), "15");
+    // Large amounts are shortened by the reward cell.
+    EXPECT_EQ(TextAt(*cells.Children().front(), "Amount"), Client::NumFormatExtensions::ToStringKilos(150000, 4));
 }
 
 TEST_F(PvpRewardsTest, TheHistoryIsTakenOncePerTabAndAnEmptyOneShowsTheNoContentNode) {
