@@ -17,6 +17,7 @@
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/modes/arena/UILeaderboardMenu.h"
+#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Resource.h"
 #include "platform/resources/ResourceTypes.h"
@@ -111,6 +112,9 @@ void ArenaScreensFixture::SetUp() {
     Client::RegisterFrameworkComponentTypes();
     Platform::ResourceTypes::Register<Client::UIButton>();
     Client::Arena::RegisterArenaBoardAndRewardTypes();
+    // Dates show in the device's culture: the tests pin it.
+    previousLanguage_ = {Platform::Device::SystemLanguage(), Platform::Device::InstalledUICulture()};
+    Platform::Device::SetLanguage("en", "en-us");
     previousInput_ = Platform::Input::Install(std::make_shared<Platform::Input>());
     previousEvents_ = Platform::EventSystem::Install(std::make_shared<Platform::EventSystem>());
     auto& core = TestSupport::MakeCoreCanvas(Engine());
@@ -128,6 +132,7 @@ void ArenaScreensFixture::TearDown() {
     Client::Localization::SetProcessSource(&Client::Globals::Instance());
     Platform::EventSystem::Install(previousEvents_);
     Platform::Input::Install(previousInput_);
+    Platform::Device::SetLanguage(previousLanguage_.first, previousLanguage_.second);
     ArenaFixture::TearDown();
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ArenaFixture.h"
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<Client::ILocalizationSource> texts_;
     std::shared_ptr<Platform::Input> previousInput_;
     std::shared_ptr<Platform::EventSystem> previousEvents_;
+    std::pair<std::string, std::string> previousLanguage_;
 
     Platform::SceneNode* canvas_ = nullptr;
 };

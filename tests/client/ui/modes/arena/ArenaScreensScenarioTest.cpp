@@ -10,7 +10,6 @@
 #include "client/ui/modes/arena/UILeaderBoard.h"
 #include "client/ui/modes/arena/UIPopupPvpRewards.h"
 #include "meta/modes/PvpRewardManager.h"
-#include "platform/Device.h"
 #include "support/Golden.h"
 
 namespace ArenaScreenTests {
@@ -21,7 +20,6 @@ using namespace Client::Arena;
 class ArenaScreensScenarioTest : public ArenaScreensFixture {};
 
 TEST_F(ArenaScreensScenarioTest, TheRewardsPopupsTabsFollowTapsAsDumped) {
-    Platform::Device::SetLanguage("en", "en-us");
     Meta::Managers::PvpRewardManager::RewardMap league;
     league.Add("gold", 120);
     league.Add("gems", 5);

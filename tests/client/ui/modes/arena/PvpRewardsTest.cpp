@@ -16,7 +16,6 @@
 #include "client/util/format/NumFormatExtensions.h"
 #include "client/util/format/TimeUtils.h"
 #include "meta/modes/PvpRewardManager.h"
-#include "platform/Device.h"
 #include "records/modes/PvpSeasonRewardManagerSaveData.h"
 
 namespace ArenaScreenTests {
@@ -33,7 +32,6 @@ class PvpRewardsTest : public ArenaScreensFixture {
 protected:
     void SetUp() override {
         ArenaScreensFixture::SetUp();
-        Platform::Device::SetLanguage("en", "en-us");
         previousFlyIn_ = Client::ICurrencyFlyIn::Install(flyIn_);
     }
     void TearDown() override {
