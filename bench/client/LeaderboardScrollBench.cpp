@@ -153,7 +153,10 @@ void BM_BindAndUnbindRows(benchmark::State& state) {
         index = index == 0 ? RowCount / 2 : 0;
         rect->SetIndex(index);
     }
-    state.counters["views"] = static_cast<double>(scene.list->Entries().size());
+    const auto views = static_cast<int64_t>(scene.list->Entries().size());
+    state.counters["views"] = static_cast<double>(views);
+    // Rows per second: each one an unbind and a bind.
+    state.SetItemsProcessed(state.iterations() * views);
 }
 BENCHMARK(BM_BindAndUnbindRows);
 
