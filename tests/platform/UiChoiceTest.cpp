@@ -1,4 +1,5 @@
-// The drop-down and the setters that change a control without telling its listeners.
+// The drop-down with its open list, and the setters that change a control without telling its
+// listeners.
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Resource.h"
+#include "platform/ui/EventData.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiDump.h"
+#include "support/HeadlessEngineFixture.h"
 
 namespace PlatformTests {
 namespace {
@@ -54,6 +58,36 @@ TEST(UiChoiceTest, ADropdownDumpsItsValueCaptionAndOptionCount) {
     for (const auto& pair : expected) {
         EXPECT_NE(std::find(values.begin(), values.end(), pair), values.end()) << pair.first;
     }
+}
+
+class DropdownListTest : public TestSupport::HeadlessEngineFixture {};
+
+TEST_F(DropdownListTest, ATapOpensOneCopyOfTheListTemplateUntilHidden) {
+    const auto original =
+        std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("UI/Tests/PlatformDropdown"));
+    ASSERT_NE(original, nullptr);
+    auto& node = Engine().Instantiate(*original);
+    auto dropdown = node.GetComponent<Platform::Dropdown>();
+    EXPECT_FALSE(dropdown->IsExpanded());
+
+    Platform::PointerEventData tap;
+    dropdown->OnPointerClick(tap);
+    ASSERT_TRUE(dropdown->IsExpanded());
+    auto* list = dropdown->List();
+    EXPECT_EQ(list->Parent(), &node);
+    EXPECT_TRUE(list->ActiveInHierarchy());
+    dropdown->Show();
+    EXPECT_EQ(dropdown->List(), list);
+    EXPECT_EQ(node.Children().size(), 1u);
+
+    dropdown->Hide();
+    EXPECT_FALSE(dropdown->IsExpanded());
+    RunFrames(1);
+    EXPECT_TRUE(node.Children().empty());
+
+    dropdown->SetInteractable(false);
+    dropdown->OnPointerClick(tap);
+    EXPECT_FALSE(dropdown->IsExpanded());
 }
 
 TEST(UiChoiceTest, WithoutNotifySettersChangeTheValueSilently) {

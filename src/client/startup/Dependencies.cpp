@@ -221,6 +221,12 @@ void RegisterWithSeasons(IServiceLocator& locator) {
     }));
 }
 
+// The league badges find leagues through the framework's interface.
+void RegisterPvpSeasonManager(IServiceLocator& locator) {
+    ArenaClient<Arena::PvpSeasonManager>(locator);
+    locator.RegisterInterface<IPvpLeagueFinder, Arena::PvpSeasonManager>();
+}
+
 void RegisterPvpPlayerManager(IServiceLocator& locator) { RegisterWithSeasons<Arena::PvpPlayerManager>(locator); }
 void RegisterPvpMatchmakingManager(IServiceLocator& locator) {
     RegisterWithSeasons<Arena::PvpMatchmakingManager>(locator);
@@ -628,7 +634,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"PvpOpponentsManager", &ArenaClient<Arena::PvpOpponentsManager>},
         {"PvpRegionManager", &ByType<Arena::PvpRegionManager>},
         {"PvpMatchmakingManager", &RegisterPvpMatchmakingManager},
-        {"PvpSeasonManager", &ArenaClient<Arena::PvpSeasonManager>},
+        {"PvpSeasonManager", &RegisterPvpSeasonManager},
         {"PvpLeagueWatcher", &RegisterPvpLeagueWatcher},
         {"PvpLimitManager", &ArenaClient<Arena::PvpLimitManager>},
         {"PvpLastSeasonLeaderboardManager", &RegisterPvpLastSeasonLeaderboardManager},

@@ -25,6 +25,7 @@
 #include "client/ui/army/UIPopupFormations.h"
 #include "client/ui/army/UIWindowTempleFuse.h"
 #include "client/ui/modes/arena/ArenaBattlePopupTypes.h"
+#include "client/ui/modes/arena/UILeaderboardMenu.h"
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
 #include "client/ui/modes/library/UIPopupsLibrary.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
@@ -54,6 +55,7 @@ void RegisterAssetTypes() {
     RegisterArmySetupTypes();
     Arena::RegisterArenaBattlePopupTypes();
     RegisterFormationTypes();
+    Arena::RegisterArenaBoardAndRewardTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/Engine.h"
+#include "platform/Resource.h"
 #include "platform/SceneNode.h"
 #include "platform/ui/Canvas.h"
 
@@ -171,6 +173,30 @@ void Dropdown::Set(int32_t value, bool notify) {
     for (const auto& listener : listeners) {
         listener(value_);
     }
+}
+
+void Dropdown::Show() {
+    if (template_ == nullptr || list_.IsAlive() || Node() == nullptr) return;
+    list_ = CreateDropdownList(*template_).Handle();
+}
+
+void Dropdown::Hide() {
+    if (auto* list = list_.Get()) Engine::Current()->Destroy(*list);
+    list_ = NodeHandle();
+}
+
+bool Dropdown::IsExpanded() const { return list_.IsAlive(); }
+
+SceneNode* Dropdown::List() const { return list_.Get(); }
+
+void Dropdown::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) Show();
+}
+
+SceneNode& Dropdown::CreateDropdownList(const NodeTemplate& listTemplate) {
+    auto& list = Engine::Current()->Instantiate(listTemplate, Node());
+    Engine::Current()->SetActive(list, true);
+    return list;
 }
 
 std::string Dropdown::CaptionText() const {

@@ -8,6 +8,7 @@
 
 #include "base/TypeName.h"
 #include "platform/Component.h"
+#include "platform/SceneNode.h"
 #include "platform/resources/SerializedMembers.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/UiDump.h"
@@ -102,8 +103,11 @@ private:
     std::vector<std::weak_ptr<Toggle>> toggles_;
 };
 
+class NodeTemplate;
+
 // One option picked from a list. Code setting a different value raises the change like a pick.
-class Dropdown : public Selectable {
+// A tap opens the list: a copy of the list template under the dropdown, until Hide.
+class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     const std::vector<std::string>& Options() const { return options_; }
     // The value is clamped into the new options (0 with none).
@@ -117,16 +121,31 @@ public:
     std::string CaptionText() const;
     void AddOnValueChanged(std::function<void(int32_t)> listener) { onValueChanged_.push_back(std::move(listener)); }
 
+    // Opens the list when there is a template and none is open; Hide destroys it.
+    void Show();
+    void Hide();
+    bool IsExpanded() const;
+    SceneNode* List() const;
+    void OnPointerClick(PointerEventData& data) override;
+
     std::string DumpKind() const override { return "Dropdown"; }
     void DumpValues(DumpedValues& values) const override;
     static const SerializedMembers<Dropdown>& Serialized();
+
+protected:
+    // Makes the open list from the template; a subclass may add to what it makes.
+    virtual SceneNode& CreateDropdownList(const NodeTemplate& listTemplate);
+
+    // Read by the serialised members of each kind.
+    std::shared_ptr<const NodeTemplate> template_;
+    std::vector<std::string> options_;
+    int32_t value_ = 0;
 
 private:
     int32_t Clamped(int32_t value) const;
     void Set(int32_t value, bool notify);
 
-    std::vector<std::string> options_;
-    int32_t value_ = 0;
+    NodeHandle list_;
     std::vector<std::function<void(int32_t)>> onValueChanged_;
 };
 

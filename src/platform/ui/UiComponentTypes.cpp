@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/Resource.h"
 #include "platform/resources/Assets.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Canvas.h"
@@ -185,7 +186,8 @@ const SerializedMembers<Toggle>& Toggle::Serialized() {
 const SerializedMembers<Dropdown>& Dropdown::Serialized() {
     using M = SerializedMembers<Dropdown>;
     static const M members{M::Member<&Dropdown::interactable_>("interactable"),
-                           M::Member<&Dropdown::options_>("options"), M::Member<&Dropdown::value_>("value")};
+                           M::Member<&Dropdown::options_>("options"), M::Member<&Dropdown::value_>("value"),
+                           M::Member<&Dropdown::template_>("template")};
     return members;
 }
 

@@ -93,6 +93,12 @@ Tasks::Task<LeagueLookup> PvpSeasonManager::FindLeague(std::string leagueId) {
     co_return LeagueLookup{false, LeagueEntry{}};
 }
 
+Tasks::Task<std::optional<std::string>> PvpSeasonManager::FindLeagueKey(int32_t points) {
+    const LeagueLookup league = co_await FindLeague(points);
+    if (!league.first) co_return std::nullopt;
+    co_return league.second.PvpLeagueKey.value_or("");
+}
+
 void PvpSeasonManager::OnNetGetSeasonInfoResult(const Season& result) { TakeAnswer(pending_, result); }
 
 void PvpSeasonManager::OnGetSeasonInfoFailed(const Net::NetGetSeasonInfoFailed& failure) {

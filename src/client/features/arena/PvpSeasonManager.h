@@ -12,6 +12,7 @@
 #include "client/core/Task.h"
 #include "client/net/RequestManagers.h"
 #include "client/net/responses/ArenaResponses.h"
+#include "client/ui/framework/IPvpLeagueFinder.h"
 #include "services/IServiceLocator.h"
 
 namespace Client {
@@ -23,7 +24,7 @@ namespace Client::Arena {
 using LeagueEntry = Net::NetGetSeasonInfoResult::LeagueEntry;
 using LeagueLookup = std::pair<bool, LeagueEntry>;
 
-class PvpSeasonManager : public Meta::Core::ServiceLocation::IServiceLocation {
+class PvpSeasonManager : public Meta::Core::ServiceLocation::IServiceLocation, public IPvpLeagueFinder {
 public:
     static constexpr const char* LastRequestedSeasonKey = "PvpSeasonManager_LastRequestedSeason";
 
@@ -36,6 +37,8 @@ public:
     // The league with the highest minimum not above points.
     Tasks::Task<LeagueLookup> FindLeague(int32_t points);
     Tasks::Task<LeagueLookup> FindLeague(std::string leagueId);
+    // The found league's key, for the badges.
+    Tasks::Task<std::optional<std::string>> FindLeagueKey(int32_t points) override;
 
     void OnNetGetSeasonInfoResult(const Net::NetGetSeasonInfoResult& result);
     void OnGetSeasonInfoFailed(const Net::NetGetSeasonInfoFailed& failure);

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <utility>
 
+#include "client/ui/framework/UILeaguePlacement.h"
 #include "client/ui/framework/UIManager.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -17,12 +18,14 @@ UIPopupNewLeagueTransition::~UIPopupNewLeagueTransition() = default;
 
 const Platform::SerializedMembers<UIPopupNewLeagueTransition>& UIPopupNewLeagueTransition::Serialized() {
     using M = Platform::SerializedMembers<UIPopupNewLeagueTransition>;
-    static const M members{M::Member<&UIPopupNewLeagueTransition::buttonClose_>("_buttonClose")};
+    static const M members{M::Member<&UIPopupNewLeagueTransition::buttonClose_>("_buttonClose"),
+                           M::Member<&UIPopupNewLeagueTransition::placement_>("_placement")};
     return members;
 }
 
 bool UIPopupNewLeagueTransition::SetContent(UISetupPopupNewLeagueTransition& setup) {
     leagueConfigKey_ = setup.LeagueConfigKey;
+    if (auto placement = placement_.lock()) placement->SetContent(leagueConfigKey_);
     return true;
 }
 

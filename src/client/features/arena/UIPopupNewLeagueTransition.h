@@ -1,7 +1,7 @@
 #pragma once
-// The popup that greets the player in a higher arena league. Its content comes with the arena
-// screens; the type and its setup are what the league watcher opens.
+// The popup that greets the player in a higher arena league: its badge shows the new league.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +9,10 @@
 #include "client/ui/framework/AbstractUISetup.h"
 #include "client/ui/framework/UIWindowBase.h"
 #include "platform/resources/SerializedMembers.h"
+
+namespace Client {
+class UILeaguePlacement;
+}
 
 namespace Client::Arena {
 
@@ -34,6 +38,7 @@ protected:
 
 private:
     std::string leagueConfigKey_;
+    std::weak_ptr<UILeaguePlacement> placement_;
 };
 
 // The arena's scene component types and overlay classes.

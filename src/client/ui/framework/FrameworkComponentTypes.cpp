@@ -26,6 +26,7 @@
 #include "client/ui/framework/UISquadViews.h"
 #include "client/ui/framework/UISpellDescriptionInfo.h"
 #include "client/ui/framework/UIWidget.h"
+#include "client/ui/framework/UILeaguePlacement.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -88,6 +89,7 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UISpellDescriptionCharacteristic>();
     ResourceTypes::Register<UISpellDescriptionInfo>();
     ResourceTypes::Register<UIStatsDescriptionInfo>();
+    RegisterLeaguePlacementTypes();
 }
 
 }  // namespace Client

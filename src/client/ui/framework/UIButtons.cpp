@@ -11,6 +11,7 @@
 #include "client/ui/framework/UIServiceSlots.h"
 #include "client/ui/framework/UIStyleSwitchers.h"
 #include "client/util/format/NumFormatExtensions.h"
+#include "config/IConfigManager.h"
 #include "meta/economy/EventCurrencyChanged.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
@@ -141,20 +142,24 @@ UICurrencyReward::UICurrencyReward() = default;
 UICurrencyReward::~UICurrencyReward() = default;
 
 void UICurrencyReward::SetContent(const Model::Configs::CurrencyConfig* currency, int32_t amount) {
-    if (auto icon = imageIcon_.lock()) {
-        if (const auto products = Products::Instance()) {
-            icon->SetSprite(products->GetEntry(currency).Icon);
-        }
+    if (const auto products = Products::Instance()) SetSprite(products->GetEntry(currency).Icon);
+    SetAmount(amount);
+}
+
+void UICurrencyReward::SetContent(const std::string& currencyId, int32_t amount) {
+    const auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
+    if (configs == nullptr || configs->CurrencyTable() == nullptr) {
+        throw Ember::KeyNotFoundException("The currency table is not loaded: " + currencyId);
     }
-    if (auto label = amount_.lock()) {
-        label->SetText(NumFormatExtensions::ToStringLeadingSpaces(amount));
-    }
+    SetContent(configs->CurrencyTable()->Item(currencyId), amount);
 }
 
 const Platform::SerializedMembers<UICurrencyReward>& UICurrencyReward::Serialized() {
     using M = Platform::SerializedMembers<UICurrencyReward>;
+    // The cell's own names for the base view's parts.
     static const M members{M::Member<&UICurrencyReward::imageIcon_>("_imageIcon"),
-                           M::Member<&UICurrencyReward::amount_>("_amount")};
+                           M::Member<&UICurrencyReward::captionAmount_>("_amount"),
+                           M::Member<&UICurrencyReward::amountForShort_>("_amountForShort")};
     return members;
 }
 

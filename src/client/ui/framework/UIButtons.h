@@ -16,6 +16,7 @@
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIEvent.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIRewardCells.h"
 #include "platform/resources/SerializedMembers.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/EventData.h"
@@ -97,19 +98,19 @@ private:
     bool isOn_ = false;
 };
 
-// The currency icon and amount of a price (the least the price button shows).
-class UICurrencyReward : public UIBase {
+// A currency reward cell: the currency's icon and an amount, shortened above 99999 by the base
+// reward view. Price buttons show their price with it.
+class UICurrencyReward : public UIBaseReward {
 public:
     UICurrencyReward();
     ~UICurrencyReward() override;
     void SetContent(const Model::Configs::CurrencyConfig* currency, int32_t amount);
+    // The row of the currency table under the id; an id it lacks fails as the table does.
+    void SetContent(const std::string& currencyId, int32_t amount);
+    std::shared_ptr<Platform::Image> Icon() const { return GetImageIcon(); }
     // The amount label, which a price tag colours by what the wallet holds.
-    std::shared_ptr<Platform::Label> AmountLabel() const { return amount_.lock(); }
+    std::shared_ptr<Platform::Label> AmountLabel() const { return GetCaptionAmount(); }
     static const Platform::SerializedMembers<UICurrencyReward>& Serialized();
-
-private:
-    std::weak_ptr<Platform::Image> imageIcon_;
-    std::weak_ptr<Platform::Label> amount_;
 };
 
 class UIButtonCurrencyPrice : public UIButton {

@@ -10,6 +10,8 @@
 #include "client/features/arena/PvpSeasonManager.h"
 #include "client/features/arena/UIPopupNewLeagueTransition.h"
 #include "client/persistence/sections/PvpLeagueWatcherSaveData.h"
+#include "client/core/ServiceLocator.h"
+#include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIManager.h"
 
@@ -22,15 +24,18 @@ using FeatureTesting::ServerNow;
 std::string Season(const std::string& key) {
     return R"({"GetSeasonInfoResult":{"SeasonKey":")" + key + R"(","SeasonNumber":3,"EndAt":)" +
            std::to_string(ServerNow + 100000) +
-           R"(,"PvpLeagues":[{"PvpLeagueKey":"A","MinPoints":0},{"PvpLeagueKey":"B","MinPoints":100},)"
-           R"({"PvpLeagueKey":"C","MinPoints":200}]}})";
+           R"(,"PvpLeagues":[{"PvpLeagueKey":"league_bronze","MinPoints":0},)"
+           R"({"PvpLeagueKey":"league_silver","MinPoints":100},{"PvpLeagueKey":"league_gold","MinPoints":200}]}})";
 }
 
 class PvpLeagueWatcherTest : public ArenaTesting::ArenaFixture {
 protected:
     void SetUp() override {
         ArenaFixture::SetUp();
+        // The popup's badge reads the league table.
+        ServiceLocator::Instance().SetParent(meta_.get());
         RegisterSharedControlTypes();
+        RegisterFrameworkComponentTypes();
         RegisterArenaTypes();
         saves_->Add(std::make_unique<PvpLeagueWatcherSaveData>());
         seasons_ = MakeSeasons();
@@ -43,6 +48,7 @@ protected:
         UIManager::Instance()->CloseAllPopups();
         watcher_.reset();
         seasons_.reset();
+        ServiceLocator::Instance().SetParent(nullptr);
         ArenaFixture::TearDown();
     }
     void Finish(int32_t points) { Push(R"({"FinishBattleResult":{"UserPoints":)" + std::to_string(points) + "}}"); }
@@ -70,13 +76,13 @@ protected:
 TEST_F(PvpLeagueWatcherTest, APromotionWaitsForTheArenaPageAndShowsOncePerSeason) {
     Push(Season("S1"));
     Finish(50);  // the season's first report: recorded silently
-    EXPECT_EQ(Section().PrevLeagueId().value_or(""), "A");
+    EXPECT_EQ(Section().PrevLeagueId().value_or(""), "league_bronze");
     EXPECT_TRUE(Popups().empty());
 
     Finish(120);
     EXPECT_TRUE(Popups().empty());  // the main page shows
     SwitchTo(PageIdentifier::Arena);
-    EXPECT_EQ(Popups(), std::vector<std::string>{"B"});
+    EXPECT_EQ(Popups(), std::vector<std::string>{"league_silver"});
     SwitchTo(PageIdentifier::Arena);
     EXPECT_EQ(Popups().size(), 1u);
     UIManager::Instance()->CloseAllPopups();
@@ -86,7 +92,7 @@ TEST_F(PvpLeagueWatcherTest, APromotionWaitsForTheArenaPageAndShowsOncePerSeason
     Finish(20);
     Finish(130);
     EXPECT_TRUE(Popups().empty());
-    EXPECT_EQ(Section().PrevLeagueId().value_or(""), "B");
+    EXPECT_EQ(Section().PrevLeagueId().value_or(""), "league_silver");
 }
 
 TEST_F(PvpLeagueWatcherTest, ANewerPromotionReplacesTheWaitingOneAndANewSeasonStartsOver) {
@@ -95,17 +101,17 @@ TEST_F(PvpLeagueWatcherTest, ANewerPromotionReplacesTheWaitingOneAndANewSeasonSt
     Finish(120);
     Finish(250);
     SwitchTo(PageIdentifier::Arena);
-    EXPECT_EQ(Popups(), std::vector<std::string>{"C"});
+    EXPECT_EQ(Popups(), std::vector<std::string>{"league_gold"});
     UIManager::Instance()->CloseAllPopups();
     RunFrames(3);
 
     Push(Season("S2"));
     EXPECT_EQ(Section().SeasonId().value_or(""), "S2");
     EXPECT_FALSE(Section().PrevLeagueId().has_value());
-    EXPECT_FALSE(Section().ContainsTransition("C"));
+    EXPECT_FALSE(Section().ContainsTransition("league_gold"));
     Finish(250);
     EXPECT_TRUE(Popups().empty());
-    EXPECT_EQ(Section().PrevLeagueId().value_or(""), "C");
+    EXPECT_EQ(Section().PrevLeagueId().value_or(""), "league_gold");
 }
 
 }  // namespace
