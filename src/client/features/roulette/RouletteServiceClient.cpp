@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/Format.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IClientCommandProcessor.h"
+#include "client/core/LogManager.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
 #include "config/IConfigManager.h"
@@ -21,6 +23,11 @@ namespace Client {
 namespace {
 
 constexpr const char* NotInitialized = "Roulette data provider is not initialized";
+
+std::shared_ptr<ILog> Log() {
+    static const auto log = LogManager::GetLogger<RouletteServiceClient>();
+    return log;
+}
 
 }  // namespace
 
@@ -124,6 +131,7 @@ void RouletteServiceClient::ActivateNextRoulette() {
 }
 
 void RouletteServiceClient::ClearCurrentRun() {
+    Log()->Info(Ember::Format("Roulette run {0} has ended", serverRouletteId_));
     rouletteKey_.clear();
     serverRouletteId_.clear();
     signature_.clear();
