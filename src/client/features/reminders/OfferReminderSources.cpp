@@ -71,8 +71,11 @@ void BankReminderFreeOfferSource::RefreshContentOnOffersChanged() {
 }
 
 ReminderData BankReminderFreeOfferSource::Get() {
-    const auto offers = Resolve<Meta::Managers::OfferService>()->GetOffersOfType<Meta::Managers::IShopOffer>();
-    for (const auto& offer : offers) {
+    // Every registered offer is a shop offer: walked in place, without a copy of the list.
+    const auto service = Resolve<Meta::Managers::OfferService>();
+    for (const auto& entry : service->Offers()) {
+        const auto& offer = entry.second;
+        if (offer == nullptr) continue;
         if (!IsFreeCurrencyPrice(*offer)) continue;
         if (offer->IsOnCooldown() || offer->IsBought()) continue;
         if (!bankPageOffers_.contains(offer->OfferConfig())) continue;
