@@ -28,9 +28,15 @@
 #include "config/economy/PlacementOfferPremiumCampaignConfig.h"
 #include "meta/army/HeroesManager.h"
 #include "meta/economy/EconomyServices.h"
+#include "meta/progression/AbstractBattlePassManager.h"
+#include "records/progression/AbstractBattlePassManagerSaveData.h"
 #include "meta/progression/ContentManager.h"
 #include "records/economy/OfferRegistryEvents.h"
+#include "records/army/LocationSkinsSaveData.h"
+#include "records/economy/PassiveRewardManagerSaveData.h"
 #include "records/modes/ExpeditionSaveData.h"
+#include "records/modes/LibrarySaveData.h"
+#include "records/progression/GloryRoadManagerSaveData.h"
 #include "records/modes/MissionsManagerSaveData2.h"
 #include "services/economy/IOfferCriteria.h"
 #include "services/economy/IOfferPrice.h"
@@ -302,6 +308,19 @@ TEST_F(ReminderSourcesTest, ABattlePassSourceOfAnUnknownTypeFailsAtConstruction)
     BattlePassReminderSource urgent(normal, false);
     EXPECT_EQ(counter.Get(), ReminderData::EmptyInstance);
     EXPECT_EQ(urgent.Get(), ReminderData::EmptyInstance);
+
+    // Three levels reached on the free track: three rewards to take.
+    auto& pass = Get<M::BattlePassManager>();
+    // Activated as the content unlock's command does, at the command's time.
+    clock_->SetCurrentTimestamp(FeatureTesting::ServerNow);
+    clock_->SetExecuting(true);
+    pass.ActivateFirstTime();
+    clock_->SetExecuting(false);
+    ASSERT_TRUE(pass.IsActive());
+    pass.SaveData()->Experience = pass.GetExperienceForLevel(3);
+    ASSERT_EQ(pass.CountEligibleRewards(), 3);
+    EXPECT_EQ(counter.Get(), ReminderData::CreateCounter(3));
+    EXPECT_EQ(urgent.Get(), ReminderData::UrgentInstance);
 }
 
 // Each row: the state set on a fresh meta, the source, and what it answers.
@@ -341,6 +360,31 @@ std::shared_ptr<IReminderSource> ExpeditionsSource() {
 }
 std::shared_ptr<IReminderSource> MissionsSource() { return std::make_shared<HeadHuntReminderSource>(); }
 std::shared_ptr<IReminderSource> HeroesSource() { return std::make_shared<HeroesReminderSource>(); }
+std::shared_ptr<IReminderSource> LibrarySource() { return std::make_shared<LibraryReminderSource>(); }
+std::shared_ptr<IReminderSource> GloryRoadSource() { return std::make_shared<GloryRoadReminderSource>(); }
+std::shared_ptr<IReminderSource> IdleChestSource() { return std::make_shared<IdleChestReminderSource>(); }
+std::shared_ptr<IReminderSource> SkinsSource() {
+    auto source = std::make_shared<LocationCampaignSkinsReminderSource>();
+    source->Init();
+    return source;
+}
+
+// The bundled library season of the server's now: floor 1 a battle, floor 2 a treasure.
+void LibraryFloor(ReminderSourcesTest& t, int32_t floor) {
+    Unlock(t, &AliasConfig::ContentLibraryIdRef);
+    auto& save = t.Save<M::SaveData::LibrarySaveData>();
+    save.CurrentSeasonId = "library_window_1";
+    save.CurrentFloor = floor;
+}
+
+void GloryRoad(ReminderSourcesTest& t, bool visited, std::vector<int32_t> gathered) {
+    Unlock(t, &AliasConfig::ContentGloryRoadIdRef);
+    if (visited) t.Meta<M::ContentManager>().Visit(t.AliasRow().ContentGloryRoadIdRef()->Key());
+    auto& save = t.Save<M::SaveData::GloryRoadManagerSaveData>();
+    save.Experience = 1'000'000;
+    save.MaxReachedExperience = 1'000'000;
+    save.GatheredRewards = std::move(gathered);
+}
 
 const SourceRule Rules[] = {
     {"ExpeditionsLockedWithAFinishedRun", [](auto& t) { Expedition(t, false, true, true); }, ExpeditionsSource,
@@ -365,6 +409,32 @@ const SourceRule Rules[] = {
     {"NoHeroFound", [](auto&) {}, HeroesSource, ReminderData::EmptyInstance},
     {"ANewHero", [](auto& t) { t.template Meta<M::HeroesManager>().AddHeroCard("ash_mage", 1); }, HeroesSource,
      ReminderData::NewInstance},
+    {"LibraryOnATreasureFloor", [](auto& t) { LibraryFloor(t, 1); }, LibrarySource, ReminderData::CreateCounter(1)},
+    {"LibraryOnABattleFloor", [](auto& t) { LibraryFloor(t, 0); }, LibrarySource, ReminderData::EmptyInstance},
+    {"LibraryWithoutAFloor", [](auto& t) { LibraryFloor(t, 99); }, LibrarySource, ReminderData::EmptyInstance},
+    {"LibraryLocked", [](auto& t) { t.template Save<M::SaveData::LibrarySaveData>().CurrentFloor = 1; }, LibrarySource,
+     ReminderData::EmptyInstance},
+    {"GloryRoadLocked", [](auto& t) { t.template Save<M::SaveData::GloryRoadManagerSaveData>().Experience = 9999; },
+     GloryRoadSource, ReminderData::EmptyInstance},
+    {"GloryRoadUnlockedNotVisited", [](auto& t) { GloryRoad(t, false, {}); }, GloryRoadSource,
+     ReminderData::NewInstance},
+    {"GloryRoadVisitedWithRewards", [](auto& t) { GloryRoad(t, true, {1}); }, GloryRoadSource,
+     ReminderData::CreateCounter(3)},
+    {"IdleChestFullAfterTenDays",
+     [](auto& t) {
+         t.template Save<M::SaveData::PassiveRewardManagerSaveData>().LastClaimedTime =
+             FeatureTesting::ServerNow - 10 * 86400;
+     },
+     IdleChestSource, ReminderData::FreeInstance},
+    {"IdleChestJustClaimed",
+     [](auto& t) {
+         t.template Save<M::SaveData::PassiveRewardManagerSaveData>().LastClaimedTime = FeatureTesting::ServerNow;
+     },
+     IdleChestSource, ReminderData::EmptyInstance},
+    {"LocationSkinStillNew",
+     [](auto& t) { t.template Save<M::SaveData::LocationSkins::LocationSkinsSaveData>().NewSkins = {"skin"}; },
+     SkinsSource, ReminderData::UpdateInstance},
+    {"LocationSkinsAllSeen", [](auto&) {}, SkinsSource, ReminderData::EmptyInstance},
     {"ASeenHeroWithShardsForTheNextLevel",
      [](auto& t) {
          auto& heroes = t.template Meta<M::HeroesManager>();
