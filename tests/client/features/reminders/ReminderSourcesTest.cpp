@@ -360,6 +360,7 @@ std::shared_ptr<IReminderSource> ExpeditionsSource() {
 }
 std::shared_ptr<IReminderSource> MissionsSource() { return std::make_shared<HeadHuntReminderSource>(); }
 std::shared_ptr<IReminderSource> HeroesSource() { return std::make_shared<HeroesReminderSource>(); }
+std::shared_ptr<IReminderSource> CollectionSource() { return std::make_shared<HeroCollectionReminderSource>(); }
 std::shared_ptr<IReminderSource> LibrarySource() { return std::make_shared<LibraryReminderSource>(); }
 std::shared_ptr<IReminderSource> GloryRoadSource() { return std::make_shared<GloryRoadReminderSource>(); }
 std::shared_ptr<IReminderSource> IdleChestSource() { return std::make_shared<IdleChestReminderSource>(); }
@@ -375,6 +376,16 @@ void LibraryFloor(ReminderSourcesTest& t, int32_t floor) {
     auto& save = t.Save<M::SaveData::LibrarySaveData>();
     save.CurrentSeasonId = "library_window_1";
     save.CurrentFloor = floor;
+}
+
+// The starter collection's two heroes at level 10: both of its tasks wait to be claimed.
+void StarterHeroesAtLevel10(ReminderSourcesTest& t, bool seen) {
+    auto& heroes = t.Meta<M::HeroesManager>();
+    for (const char* key : {"ember_knight", "ash_mage"}) {
+        heroes.AddHeroCard(key, 1);
+        heroes.SetLevel(key, 10, false);
+        if (seen) heroes.SetHeroNewView(key);
+    }
 }
 
 void GloryRoad(ReminderSourcesTest& t, bool visited, std::vector<int32_t> gathered) {
@@ -435,6 +446,18 @@ const SourceRule Rules[] = {
      [](auto& t) { t.template Save<M::SaveData::LocationSkins::LocationSkinsSaveData>().NewSkins = {"skin"}; },
      SkinsSource, ReminderData::UpdateInstance},
     {"LocationSkinsAllSeen", [](auto&) {}, SkinsSource, ReminderData::EmptyInstance},
+    {"ANewHeroWithClaimsWaiting", [](auto& t) { StarterHeroesAtLevel10(t, false); }, HeroesSource,
+     ReminderData::NewInstance},
+    {"TwoClaimsAndNoNewHero", [](auto& t) { StarterHeroesAtLevel10(t, true); }, HeroesSource,
+     ReminderData::CreateCounter(2)},
+    {"CollectionClaimsWhileOpen",
+     [](auto& t) {
+         StarterHeroesAtLevel10(t, true);
+         Unlock(t, &AliasConfig::ContentHeroCollectionIdRef);
+     },
+     CollectionSource, ReminderData::CreateCounter(2)},
+    {"CollectionLocked", [](auto& t) { StarterHeroesAtLevel10(t, true); }, CollectionSource,
+     ReminderData::EmptyInstance},
     {"ASeenHeroWithShardsForTheNextLevel",
      [](auto& t) {
          auto& heroes = t.template Meta<M::HeroesManager>();
