@@ -27,6 +27,7 @@
 #include "config/economy/PlacementOfferBankConfig.h"
 #include "config/economy/PlacementOfferPremiumCampaignConfig.h"
 #include "meta/army/HeroesManager.h"
+#include "meta/army/PlayerManager.h"
 #include "meta/economy/EconomyServices.h"
 #include "meta/progression/AbstractBattlePassManager.h"
 #include "records/progression/AbstractBattlePassManagerSaveData.h"
@@ -37,6 +38,7 @@
 #include "records/modes/ExpeditionSaveData.h"
 #include "records/modes/LibrarySaveData.h"
 #include "records/progression/GloryRoadManagerSaveData.h"
+#include "records/progression/PremiumCampaignRewardsServiceSaveData.h"
 #include "records/modes/MissionsManagerSaveData2.h"
 #include "services/economy/IOfferCriteria.h"
 #include "services/economy/IOfferPrice.h"
@@ -289,10 +291,17 @@ TEST_F(ReminderSourcesTest, ThePremiumCampaignIsNewWhilePlacedAndUnvisited) {
     placements_->set.Add(widget);
     EXPECT_EQ(source.Get(), ReminderData::NewInstance);
 
+    // Bought, and the campaign four levels on: the set's first two rewards wait.
+    auto& save = Section<M::SaveData::PremiumCampaignRewardsServiceSaveData>();
+    save.CurrentTaskSetKey = "premium_campaign_1";
+    save.IsCurrentTaskSetBought = true;
+    Get<M::PlayerManager>().SetCurrentLevel(5, true);
+    EXPECT_EQ(source.Get(), ReminderData(false, 2, false, false, true));
+
     Get<M::ContentManager>().Visit(Alias().ContentOfferCampaignLevelIdRef()->Key());
     Flush();
     EXPECT_GE(raised, 1);
-    EXPECT_EQ(source.Get(), ReminderData::EmptyInstance);
+    EXPECT_EQ(source.Get(), ReminderData::CreateCounter(2));
     source.Tear();
 }
 
