@@ -153,13 +153,15 @@ ReminderData HeadHuntReminderSource::Get() {
 ExpeditionsReminderSource::ExpeditionsReminderSource() = default;
 ExpeditionsReminderSource::~ExpeditionsReminderSource() {
     Tear();
-    KillTimer(ReminderTimerKey, false);
+    // Only an entry this source asked for: the key is shared with any other such source.
+    if (hasRegistered_) KillTimer(ReminderTimerKey, false);
 }
 
 void ExpeditionsReminderSource::Init() {
     expeditionService_ = Resolve<Meta::Managers::ExpeditionService>();
     if (isInitialized_) return;
     isInitialized_ = true;
+    hasRegistered_ = true;
     RegisterTimer(ReminderTimerKey, 1.0f, [this] { Update(); });
 }
 

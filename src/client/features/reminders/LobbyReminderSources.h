@@ -129,6 +129,7 @@ public:
 private:
     std::shared_ptr<Meta::Managers::ExpeditionService> expeditionService_;
     bool isInitialized_ = false;
+    bool hasRegistered_ = false;
 };
 
 class LibraryReminderSource final : public ReminderSourceBase {

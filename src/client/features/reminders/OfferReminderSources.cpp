@@ -40,7 +40,7 @@ BankReminderFreeOfferSource::BankReminderFreeOfferSource() = default;
 
 BankReminderFreeOfferSource::~BankReminderFreeOfferSource() {
     Tear();
-    KillTimer(timerKey_, false);
+    if (!timerKey_.empty()) KillTimer(timerKey_, false);
 }
 
 void BankReminderFreeOfferSource::Init(const std::string& timerKey) {
