@@ -34,6 +34,7 @@
 #include "meta/progression/ContentManager.h"
 #include "records/economy/OfferRegistryEvents.h"
 #include "records/army/LocationSkinsSaveData.h"
+#include "records/economy/CampaignChestsSaveData.h"
 #include "records/economy/PassiveRewardManagerSaveData.h"
 #include "records/modes/ExpeditionSaveData.h"
 #include "records/modes/LibrarySaveData.h"
@@ -369,6 +370,14 @@ std::shared_ptr<IReminderSource> ExpeditionsSource() {
 }
 std::shared_ptr<IReminderSource> MissionsSource() { return std::make_shared<HeadHuntReminderSource>(); }
 std::shared_ptr<IReminderSource> HeroesSource() { return std::make_shared<HeroesReminderSource>(); }
+std::shared_ptr<IReminderSource> ChestsSource() { return std::make_shared<CampaignChestReminderSource>(); }
+
+void ChestsOpenAt(ReminderSourcesTest& t, int64_t troops, int64_t heroes) {
+    auto& times = t.Save<M::SaveData::Boxes::CampaignChestsSaveData>().BoxesOpenTimes;
+    times.SetItem("campaign_chest_troops", troops);
+    times.SetItem("campaign_chest_heroes", heroes);
+}
+
 std::shared_ptr<IReminderSource> CollectionSource() { return std::make_shared<HeroCollectionReminderSource>(); }
 std::shared_ptr<IReminderSource> LibrarySource() { return std::make_shared<LibraryReminderSource>(); }
 std::shared_ptr<IReminderSource> GloryRoadSource() { return std::make_shared<GloryRoadReminderSource>(); }
@@ -467,6 +476,13 @@ const SourceRule Rules[] = {
      CollectionSource, ReminderData::CreateCounter(2)},
     {"CollectionLocked", [](auto& t) { StarterHeroesAtLevel10(t, true); }, CollectionSource,
      ReminderData::EmptyInstance},
+    {"NoCampaignChestWaiting", [](auto&) {}, ChestsSource, ReminderData::EmptyInstance},
+    {"OneCampaignChestReadyOneRunning",
+     [](auto& t) { ChestsOpenAt(t, FeatureTesting::ServerNow, FeatureTesting::ServerNow + 60); }, ChestsSource,
+     ReminderData::CreateCounter(1)},
+    {"BothCampaignChestsReady",
+     [](auto& t) { ChestsOpenAt(t, FeatureTesting::ServerNow - 60, FeatureTesting::ServerNow - 1); }, ChestsSource,
+     ReminderData::CreateCounter(2)},
     {"ASeenHeroWithShardsForTheNextLevel",
      [](auto& t) {
          auto& heroes = t.template Meta<M::HeroesManager>();
