@@ -16,6 +16,7 @@
 #include "client/core/IActiveOfferPlacements.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
+#include "client/core/events/BusEvents.h"
 #include "client/features/reminders/LobbyReminderSources.h"
 #include "client/features/reminders/OfferReminderSources.h"
 #include "config/IConfigManager.h"
@@ -26,21 +27,26 @@
 #include "config/economy/PlacementLobbyOfferHeroGiftConfig.h"
 #include "config/economy/PlacementOfferBankConfig.h"
 #include "config/economy/PlacementOfferPremiumCampaignConfig.h"
+#include "meta/army/HeroEvents.h"
 #include "meta/army/HeroesManager.h"
+#include "meta/army/LocationSkinEvents.h"
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/EconomyServices.h"
 #include "meta/progression/AbstractBattlePassManager.h"
-#include "records/progression/AbstractBattlePassManagerSaveData.h"
+#include "meta/progression/BattlePassEvents.h"
 #include "meta/progression/ContentManager.h"
-#include "records/economy/OfferRegistryEvents.h"
+#include "meta/progression/QuestEvents.h"
 #include "records/army/LocationSkinsSaveData.h"
+#include "records/economy/CampaignChestEvents.h"
 #include "records/economy/CampaignChestsSaveData.h"
+#include "records/economy/OfferRegistryEvents.h"
 #include "records/economy/PassiveRewardManagerSaveData.h"
 #include "records/modes/ExpeditionSaveData.h"
 #include "records/modes/LibrarySaveData.h"
+#include "records/modes/MissionsManagerSaveData2.h"
+#include "records/progression/AbstractBattlePassManagerSaveData.h"
 #include "records/progression/GloryRoadManagerSaveData.h"
 #include "records/progression/PremiumCampaignRewardsServiceSaveData.h"
-#include "records/modes/MissionsManagerSaveData2.h"
 #include "services/economy/IOfferCriteria.h"
 #include "services/economy/IOfferPrice.h"
 #include "services/economy/IShopOffer.h"
@@ -502,6 +508,48 @@ TEST_P(SourceRuleTest, GetAnswersFromTheServices) {
 
 INSTANTIATE_TEST_SUITE_P(Sources, SourceRuleTest, ::testing::ValuesIn(Rules),
                          [](const ::testing::TestParamInfo<SourceRule>& info) { return info.param.name; });
+
+// Each source raises Updated on one of its events, and leaves the bus when it goes.
+TEST_F(ReminderSourcesTest, EventDrivenSourcesRaiseOnTheirEventsAndLeaveTheBusWhenGone) {
+    struct Wiring {
+        const char* name;
+        std::function<std::shared_ptr<IReminderSource>()> source;
+        std::function<void()> publish;
+    };
+    auto& bus = ServiceBus::Instance();
+    const std::string normal = Alias().BattlepassNormalTypeId().value_or("");
+    const std::vector<Wiring> wirings{
+        {"pass", [&] { return std::make_shared<BattlePassReminderSource>(normal, false); },
+         [&] { bus.Publish(Meta::BusEvents::BattlePass::EventBattlePassActivated(nullptr)); }},
+        {"campaign chests", [] { return std::make_shared<CampaignChestReminderSource>(); },
+         [&] { bus.Publish(M::EventChestBecameAvailable(nullptr)); }},
+        {"daily quests", [] { return std::make_shared<DailyQuestReminderSource>(); },
+         [&] { bus.Publish(M::EventDailyQuestRegenerated()); }},
+        {"heroes", [] { return std::make_shared<HeroesReminderSource>(); },
+         [&] { bus.Publish(M::EventHeroFound(nullptr)); }},
+        {"idle chest", [] { return std::make_shared<IdleChestReminderSource>(); },
+         [&] { bus.Publish(EventPassiveRewardIsFull()); }},
+        {"location skins",
+         [] {
+             auto source = std::make_shared<LocationCampaignSkinsReminderSource>();
+             source->Init();
+             return source;
+         },
+         [&] { bus.Publish(M::EventLocationCampaignSkinUnlocked(nullptr)); }},
+    };
+    for (const auto& wiring : wirings) {
+        SCOPED_TRACE(wiring.name);
+        int raised = 0;
+        {
+            auto source = wiring.source();
+            source->Updated().Subscribe([&raised] { ++raised; });
+            wiring.publish();
+            EXPECT_EQ(raised, 1);
+        }
+        wiring.publish();  // nobody left to call
+        EXPECT_EQ(raised, 1);
+    }
+}
 
 TEST_F(ReminderSourcesTest, AFixedKeyBuiltTwiceKeepsTheFirstEntry) {
     LibraryReminderSource first;
