@@ -112,20 +112,53 @@ std::optional<std::string> ReadPlayerSettings(const boost::json::value& value) {
     return salt;
 }
 
-// "standIns": {"handshakeFlags": integer}, the flag word the stand-in handshake answers.
-std::optional<int32_t> ReadStandInsMember(const boost::json::value& value) {
-    if (!value.is_object()) throw Ember::FormatException("\"standIns\" must be a JSON object");
-    std::optional<int32_t> flags;
+// "rouletteRun": {"RouletteConfigId": text, "RouletteServerId": text, "Signature": text,
+// "Seconds": integer}.
+StandInRouletteRun ReadStandInRouletteRun(const boost::json::value& value) {
+    if (!value.is_object()) throw Ember::FormatException("Stand-in setting \"rouletteRun\" must be a JSON object");
+    StandInRouletteRun run;
+    bool hasSeconds = false;
     for (const auto& [key, member] : value.as_object()) {
+        std::string* text = key == "RouletteConfigId"   ? &run.RouletteConfigId
+                            : key == "RouletteServerId" ? &run.RouletteServerId
+                            : key == "Signature"        ? &run.Signature
+                                                        : nullptr;
+        if (text != nullptr) {
+            if (!member.is_string()) {
+                throw Ember::FormatException("Roulette run setting \"" + Ember::Excerpt(key) + "\" must be a text");
+            }
+            *text = std::string(member.as_string());
+        } else if (key == "Seconds") {
+            if (!member.is_int64() || member.as_int64() <= 0 || member.as_int64() > INT32_MAX) {
+                throw Ember::FormatException("Roulette run setting \"Seconds\" must be a positive whole number");
+            }
+            run.Seconds = member.as_int64();
+            hasSeconds = true;
+        } else {
+            throw Ember::FormatException("Unknown roulette run setting \"" + Ember::Excerpt(key) + "\"");
+        }
+    }
+    if (!hasSeconds) throw Ember::FormatException("Roulette run setting \"Seconds\" is missing");
+    return run;
+}
+
+// "standIns": {"handshakeFlags": integer, "rouletteRun": object}: the flag word the stand-in
+// handshake answers, and one roulette run in the stand-in game server's replies.
+void ReadStandInsMember(const boost::json::value& value, ClientSettings& settings) {
+    if (!value.is_object()) throw Ember::FormatException("\"standIns\" must be a JSON object");
+    for (const auto& [key, member] : value.as_object()) {
+        if (key == "rouletteRun") {
+            settings.StandInRoulette = ReadStandInRouletteRun(member);
+            continue;
+        }
         if (key != "handshakeFlags") {
             throw Ember::FormatException("Unknown stand-in setting \"" + Ember::Excerpt(key) + "\"");
         }
         if (!member.is_int64() || member.as_int64() < 0 || member.as_int64() > INT32_MAX) {
             throw Ember::FormatException("Stand-in setting \"handshakeFlags\" must be a flag word");
         }
-        flags = static_cast<int32_t>(member.as_int64());
+        settings.StandInHandshakeFlags = static_cast<int32_t>(member.as_int64());
     }
-    return flags;
 }
 
 std::vector<std::pair<std::string, std::string>> ReadSettingsMember(const boost::json::value& value) {
@@ -363,7 +396,7 @@ ClientSettings ReadClientSettings(const std::filesystem::path& file) {
             } else if (key == kPlayerMember) {
                 settings.NameSalt = ReadPlayerSettings(value);
             } else if (key == kStandInsMember) {
-                settings.StandInHandshakeFlags = ReadStandInsMember(value);
+                ReadStandInsMember(value, settings);
             } else {
                 settings.Settings = ReadSettingsMember(value);
             }
@@ -388,6 +421,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::vector<std::pair<std::string, std::string>> clientSettings;
     std::map<std::string, boost::json::object> saveFixture;
     int32_t standInFlags = 0;
+    std::optional<StandInRouletteRun> standInRoulette;
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
@@ -397,6 +431,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             clientSettings = std::move(read.Settings);
             saveFixture = std::move(read.SaveFixtureSections);
             standInFlags = read.StandInHandshakeFlags.value_or(0);
+            standInRoulette = read.StandInRoulette;
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
@@ -406,7 +441,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::unique_ptr<StandInServers> standIns;
     if (options.StandInServers) {
         try {
-            standIns = std::make_unique<StandInServers>(saveFixture, standInFlags);
+            standIns = std::make_unique<StandInServers>(saveFixture, standInFlags, standInRoulette);
         } catch (const std::exception& e) {
             err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
             return 2;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ClientRunArguments.h"
+#include "StandInServers.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/PlatformSettings.h"
 
@@ -38,6 +39,8 @@ struct ClientSettings {
     std::map<std::string, boost::json::object> SaveFixtureSections;
     // "standIns": {"handshakeFlags": integer}, the flag word the stand-in handshake answers.
     std::optional<int32_t> StandInHandshakeFlags;
+    // "standIns": {"rouletteRun": {...}}, one roulette run in the stand-in game server's replies.
+    std::optional<StandInRouletteRun> StandInRoulette;
 };
 
 // The client settings file: a JSON object whose "platform" member holds the platform settings

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,12 +14,21 @@
 
 namespace Ember {
 
+// One roulette run that the stand-in game server adds to its batch replies, from the server's
+// start time for Seconds.
+struct StandInRouletteRun {
+    std::string RouletteConfigId;
+    std::string RouletteServerId;
+    std::string Signature;
+    int64_t Seconds = 0;
+};
+
 class StandInServers {
 public:
     // saveFixture: the player's server-held sections by name, which the game API serves;
     // handshakeFlags: the flag word of the handshake's answer.
     explicit StandInServers(const std::map<std::string, boost::json::object>& saveFixture = {},
-                            int32_t handshakeFlags = 0);
+                            int32_t handshakeFlags = 0, const std::optional<StandInRouletteRun>& rouletteRun = {});
     ~StandInServers();
     StandInServers(const StandInServers&) = delete;
     StandInServers& operator=(const StandInServers&) = delete;

@@ -72,6 +72,16 @@ public:
         Server.RouteWhenBodyHas("POST", "/game", "\"GetUserData\"", {.Body = boost::json::serialize(reply)});
     }
 
+    // The game API's plain replies carry this response too, after the user data.
+    void ServeInEveryReply(const boost::json::object& response) {
+        boost::json::object userData;
+        userData["GetUserDataResponse"] = boost::json::object{{"UserData", boost::json::object{}}};
+        boost::json::object reply;
+        reply["ResponseCode"] = 200;
+        reply["Responses"] = boost::json::array{std::move(userData), response};
+        Server.Route("POST", "/game", {.Body = boost::json::serialize(reply)});
+    }
+
     std::string AuthUrl() const { return Server.Url("/auth/"); }
     std::string HandshakeUrl() const { return Server.Url("/handshake"); }
 

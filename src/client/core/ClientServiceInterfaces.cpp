@@ -1,4 +1,5 @@
 // Key functions of the client service interfaces declared in core.
+#include "client/core/IActiveOfferPlacements.h"
 #include "client/core/IArmyPowerCache.h"
 #include "client/core/IAudioVolume.h"
 #include "client/core/IBattleWarControl.h"
@@ -15,6 +16,7 @@ IPlayerDataProvider::~IPlayerDataProvider() = default;
 IPayloadEnhancer::~IPayloadEnhancer() = default;
 
 IRateManager::~IRateManager() = default;
+IActiveOfferPlacements::~IActiveOfferPlacements() = default;
 IArmyPowerCache::~IArmyPowerCache() = default;
 ISaveAndExit::~ISaveAndExit() = default;
 IServerSave::~IServerSave() = default;

@@ -597,6 +597,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"TransactionService", &ByType<Shop::TransactionService>},
         {"PlayerDataProvider", &RegisterPlayerDataProvider},
         {"OfferPlacementService", &ByType<Shop::OfferPlacementService>},
+        {"IActiveOfferPlacements", &Mapping<IActiveOfferPlacements, Shop::OfferPlacementService>},
         {"BattlePassPlacementService", &ByType<Arena::BattlePassPlacementService>},
         {"BossManager", &ByType<Managers::BossManager>},
         {"BossSeasonManager", &ByType<Boss::BossSeasonManager>},
@@ -762,7 +763,7 @@ const RegistrationTable& Dependencies::MailRows() {
 const RegistrationTable& Dependencies::RouletteRows() {
     static const RegistrationTable rows{
         {"RouletteServiceClient", &ByType<RouletteServiceClient>},
-        {"RouletteServiceScheduleClient", Pending},
+        {"RouletteServiceScheduleClient", &ByType<RouletteServiceScheduleClient>},
         {"DummyRouletteValidator", &ByType<DummyRouletteValidator>},
         {"IRouletteValidator", &Mapping<M::IRouletteValidator, DummyRouletteValidator>},
     };

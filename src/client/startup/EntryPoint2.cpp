@@ -18,6 +18,7 @@
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IAudioVolume.h"
 #include "client/core/IServiceLocationUpdate.h"
+#include "client/features/roulette/RouletteServiceClient.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/ZoomService.h"
@@ -205,7 +206,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"StormCloudAoeSystemClient", NotBuiltStep},
         {"UndeadAoeAttackServiceClient", NotBuiltStep},
         {"MailServiceClient", &Touch<MailServiceClient>},
-        {"RouletteServiceClient", NotBuiltStep},
+        {"RouletteServiceClient", &Touch<RouletteServiceClient>},
         {"BattlePassArenaServiceClient", NotBuiltStep},
         {"CampaignOptimizationReporter", &Touch<CampaignOptimizationReporter>},
         {"RaceServiceClient", &Touch<Races::RaceServiceClient>},

@@ -131,12 +131,14 @@ TEST_F(DependenciesTest, APendingRowRegistersNothingAndLogsOneDebugLine) {
             calls.push_back(type.FullName());
         });
     Dependencies::RegisterRoulette(locator);
-    // The client, the pending schedule client, then the dummy and its interface.
-    EXPECT_EQ(calls, (std::vector<std::string>{"Client.RouletteServiceClient", "Client.DummyRouletteValidator",
-                                               "Meta.Managers.IRouletteValidator"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Client.RouletteServiceClient", "Client.RouletteServiceScheduleClient",
+                                               "Client.DummyRouletteValidator", "Meta.Managers.IRouletteValidator"}));
+    calls.clear();
+    Entry::MetaOfferUIClickDependencies::Register(locator);
+    EXPECT_TRUE(calls.empty());
     int debugLines = 0;
     for (const auto& line : engine->ConsoleLines()) {
-        if (line.Text.find("RouletteServiceScheduleClient is not built yet") != std::string::npos) ++debugLines;
+        if (line.Text.find("PlacementOfferPremiumCampaignConfig is not built yet") != std::string::npos) ++debugLines;
     }
     EXPECT_EQ(debugLines, 1);
 }

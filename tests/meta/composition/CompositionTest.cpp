@@ -371,4 +371,29 @@ TEST_F(ServerMeta, AMissingHostServiceIsRefusedBeforeAnyLocatorIsMade) {
         Ember::ArgumentNullException);
 }
 
+TEST_F(ServerMeta, TheMetaRegistersNoRouletteCheckOfItsOwnAndTheServerNeedsOne) {
+    // The device's accept-everything check lives with the client; the meta alone has none.
+    ServiceLocatorCore bare;
+    Meta::Dependencies::RegisterMeta(bare);
+    try {
+        static_cast<void>(bare.GetInstance<IRouletteValidator>());
+        ADD_FAILURE() << "a roulette check was registered";
+    } catch (const Ember::Exception& error) {
+        EXPECT_EQ(error.Message(), "Meta.Managers.IRouletteValidator not registered!");
+    }
+
+    using namespace CompositionTesting;
+    EXPECT_THROW(Meta::ServerDependencies::CreateMeta(
+                     std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()),
+                     provider, logger, std::make_shared<LifecycleTesting::QuietAnalytics>(), clock, serverClock,
+                     std::make_shared<QuestPoints>(host), std::make_shared<Tokens>(host),
+                     std::make_shared<Signatures>(host), std::make_shared<BossFinisher>(host), MailChecks(host),
+                     std::make_shared<PromoCodes>(host), std::make_shared<ExtraBattles>(host), nullptr,
+                     std::make_shared<EnemyFormations>(host), std::make_shared<ArenaRunner>(host),
+                     std::make_shared<ArenaPass>(host), std::make_shared<OfferSchedules>(host),
+                     std::make_shared<Races>(host), std::make_shared<RacePoints>(host),
+                     std::make_shared<RacePointWatcher>(host)),
+                 Ember::ArgumentNullException);
+}
+
 }  // namespace

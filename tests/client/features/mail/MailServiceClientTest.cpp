@@ -11,9 +11,11 @@
 #include "MailFixture.h"
 #include "base/Exceptions.h"
 #include "client/core/ServiceBus.h"
+#include "client/core/ServiceLocator.h"
 #include "client/core/events/BossEvents.h"
 #include "client/core/events/BusEvents.h"
 #include "client/core/events/MailEvents.h"
+#include "client/features/mail/MailReminderSource.h"
 #include "client/net/responses/MailResponses.h"
 #include "meta/modes/BossRewardsManager.h"
 #include "meta/modes/MailEvents.h"
@@ -119,6 +121,26 @@ TEST_F(MailServiceClientTest, ANewMailAnnouncementRaisesTheBadgeAndTheNextReadFe
     Client::ServiceBus::Instance().Publish(Meta::BusEvents::EventRaceChanged({"r-1"}));
     Read(false);
     EXPECT_EQ(MailListRequests(), 3u);
+}
+
+TEST_F(MailServiceClientTest, TheMailBadgeCountsRewardsToGatherAndNewLetters) {
+    Client::ServiceLocator::Instance().SetParent(meta_.get());
+    {
+        Client::MailReminderSource badge;
+        int raised = 0;
+        badge.Updated().Subscribe([&raised] { ++raised; });
+        EXPECT_EQ(badge.Get(), Client::ReminderData::EmptyInstance);
+        AnswerGame(List(R"("StandardLetters":[)" + Standard("m1", 4000000000) + "," +
+                        Standard("m2", 4000000000, false) + "]"));
+        Read(true);
+        EXPECT_GE(raised, 1);
+        EXPECT_EQ(badge.Get(), Client::ReminderData::CreateCounter(1));
+        const int before = raised;
+        Client::ServiceBus::Instance().Publish(Client::Net::NetNewMailResponse(2));
+        EXPECT_GT(raised, before);
+        EXPECT_EQ(badge.Get(), Client::ReminderData::CreateCounter(3));
+    }
+    Client::ServiceLocator::Instance().SetParent(nullptr);
 }
 
 TEST_F(MailServiceClientTest, AFailedFetchReachesEveryWaiterAndChangesNothing) {

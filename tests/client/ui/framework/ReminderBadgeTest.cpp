@@ -119,6 +119,26 @@ TEST(ReminderModelTest, ACombinatorForwardsEachChildNotificationOnce) {
     EXPECT_EQ(a->Listeners(), 0u);
 }
 
+TEST(ReminderModelTest, ListenersThatComeAndGoDuringARaiseLeaveItAlone) {
+    auto child = std::make_shared<SettableReminderSource>();
+    Client::FirstActiveReminderSource first({child});
+    std::vector<std::string> calls;
+    Client::ReminderUpdatedEvent::Token second = 0;
+    Client::ReminderUpdatedEvent::Token late = 0;
+    first.Updated().Subscribe([&] {
+        calls.push_back("first");
+        // Removing the next listener and adding one: this raise still runs its snapshot.
+        first.Updated().Unsubscribe(second);
+        if (late == 0) late = first.Updated().Subscribe([&calls] { calls.push_back("late"); });
+    });
+    second = first.Updated().Subscribe([&calls] { calls.push_back("second"); });
+    child->Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    calls.clear();
+    child->Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
+}
+
 // ---- the badges
 
 class ReminderBadgeTest : public SharedControlsFixture {

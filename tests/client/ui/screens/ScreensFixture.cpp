@@ -111,6 +111,7 @@ void ScreensFixture::SetUp() {
     static_cast<void>(Client::Globals::Instance());
     Client::Localization::SetProcessSource(texts_.get());
     meta_->Register<Client::TempleFuseService>(std::make_shared<Client::TempleFuseService>());
+    meta_->Register<Client::RouletteServiceScheduleClient>();
     meta_->Register<Client::RouletteServiceClient>(std::make_shared<Client::RouletteServiceClient>());
     battle_ = std::make_shared<Client::Tests::FakeBattleService>();
     meta_->Register<Battle::IBattleService>(battle_);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/TypeName.h"
+#include "client/core/IActiveOfferPlacements.h"
 #include "math/OrderedDictionary.h"
 #include "math/OrderedHashSet.h"
 #include "services/IServiceLocator.h"
@@ -64,10 +65,10 @@ private:
     bool subscribed_ = false;
 };
 
-class OfferPlacementService final : public Meta::Core::ServiceLocation::IServiceLocation {
+class OfferPlacementService final : public Meta::Core::ServiceLocation::IServiceLocation,
+                                    public IActiveOfferPlacements {
 public:
-    // Placement rows by identity, in table order.
-    using PlacementSet = Battle::Utils::OrderedCollections::OrderedHashSet<const Model::Configs::IConfig*>;
+    using PlacementSet = IActiveOfferPlacements::PlacementSet;
 
     OfferPlacementService();
     ~OfferPlacementService() override;
@@ -76,7 +77,7 @@ public:
     // Publishes EventPlacementsChanged only when the set differs.
     void UpdateActivePlacements();
     void OnOffersChanged(const Meta::BusEvents::EventOffersChanged& event);
-    const PlacementSet& ActivePlacements() const { return activePlacements_; }
+    const PlacementSet& ActivePlacements() const override { return activePlacements_; }
 
 private:
     Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
