@@ -13,6 +13,8 @@
 #include "client/battle/views/EffectViewStorage.h"
 #include "client/battle/views/EffectViews.h"
 #include "client/battle/views/MoveToPosVFX.h"
+#include "client/battle/views/ProjectileClients.h"
+#include "client/battle/views/StormCloudView.h"
 #include "client/battle/views/UnitEffectComponents.h"
 #include "client/battle/views/UnitViewElements.h"
 #include "client/core/ServiceLocator.h"
@@ -325,6 +327,8 @@ void RegisterViewTypes() {
         RegisterViewElementTypes();
         RegisterEffectViewTypes();
         RegisterUnitEffectComponentTypes();
+        RegisterProjectileClientTypes();
+        RegisterSpecialSystemViewTypes();
     });
 }
 
