@@ -106,20 +106,31 @@ int32_t BallisticClient::AddClientHit(HitHandler handler) {
 }
 
 void BallisticClient::RemoveClientHit(int32_t id) {
-    for (auto& entry : onClientHit_) {
-        if (entry.first == id) entry.second = nullptr;
+    if (raising_ > 0) {
+        // Dropped once the event is over.
+        for (auto& entry : onClientHit_) {
+            if (entry.first == id) entry.second = nullptr;
+        }
+        return;
     }
+    std::erase_if(onClientHit_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void BallisticClient::RaiseClientHit() {
     // By index, without a copy: a handler may add or remove handlers while the event runs.
-    for (size_t i = 0; i < onClientHit_.size(); ++i) {
-        if (onClientHit_[i].second) {
-            const HitHandler handler = onClientHit_[i].second;
-            handler();
+    ++raising_;
+    try {
+        for (size_t i = 0; i < onClientHit_.size(); ++i) {
+            if (onClientHit_[i].second) {
+                const HitHandler handler = onClientHit_[i].second;
+                handler();
+            }
         }
+    } catch (...) {
+        --raising_;
+        throw;
     }
-    std::erase_if(onClientHit_, [](const auto& entry) { return !entry.second; });
+    if (--raising_ == 0) std::erase_if(onClientHit_, [](const auto& entry) { return !entry.second; });
 }
 
 }  // namespace Client

@@ -85,6 +85,7 @@ private:
     std::shared_ptr<SystemsManagerUpdater> systemsManagerUpdater_;
     std::vector<std::pair<int32_t, HitHandler>> onClientHit_;
     int32_t nextId_ = 1;
+    int32_t raising_ = 0;
 };
 
 }  // namespace Client

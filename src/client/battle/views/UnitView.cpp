@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "battle/combat/StunService.h"
+#include "client/battle/views/CarryingProjectileClients.h"
 #include "client/battle/views/CharacterViewComponents.h"
 #include "battle/content/DeathSettingsSharedDataRegistry.h"
 #include "battle/world/Unit.h"
@@ -328,6 +329,7 @@ void RegisterViewTypes() {
         RegisterEffectViewTypes();
         RegisterUnitEffectComponentTypes();
         RegisterProjectileClientTypes();
+        RegisterCarryingProjectileTypes();
         RegisterSpecialSystemViewTypes();
     });
 }

@@ -13,6 +13,8 @@
 #include "battle/combat/ProjectileShotEvents.h"
 #include "battle/combat/Projectiles.h"
 #include "battle/combat/RangeProjectile.h"
+#include "battle/combat/SnowballMachineState.h"
+#include "battle/combat/TornadoMachineState.h"
 #include "battle/combat/WaterPuddlesMachineState.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/world/BattleEvents.h"
@@ -23,6 +25,7 @@
 #include "client/battle/support/FakeBattleService.h"
 #include "client/battle/views/AbilityViewSettings.h"
 #include "client/battle/views/BallisticClient.h"
+#include "client/battle/views/CarryingProjectileClients.h"
 #include "client/battle/views/ProjectileClients.h"
 #include "client/battle/views/RangeAttackServiceClient.h"
 #include "client/battle/views/RangeProjectileClient.h"
@@ -36,6 +39,8 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "config/IConfigManager.h"
+#include "config/battle/AbilitySnowballConfig.h"
+#include "config/battle/AbilityTornadoConfig.h"
 #include "config/battle/AbilityWaterPuddlesConfig.h"
 #include "config/battle/StatAliasConfig.h"
 #include "platform/Engine.h"
@@ -377,6 +382,113 @@ TEST_F(FireGolemTest, AHexedUnitKeepsItsHexViewUntilTheHexEnds) {
     unit.StatContainer.ChangeStat(*hexed, -1);
     ServiceBus::Instance().Publish(Hex::EventUnitStatusHex(nullptr, &unit, false));
     EXPECT_EQ(viewKeys_, std::vector<std::string>{"fire_golem"});
+}
+
+
+// A flight aimed by hand.
+class AimedBallistic final : public Battle::Ballistic {
+public:
+    void Aim(FixMath::F64Vec3 target) { targetPosition_ = target; }
+};
+
+class CarryingTest : public PartnersTest {
+protected:
+    Model::Configs::IConfigManager& Configs() { return *ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>(); }
+
+    // A projectile view of kind T from a template of its own, bound to the shot.
+    template <typename T>
+    std::shared_ptr<T> Take(Battle::RangeProjectile& shot, std::function<void(T&)> setup = nullptr) {
+        auto original = std::make_shared<Platform::NodeTemplate>();
+        original->Name = Ember::TypeName<T>();
+        original->Components.push_back([] { return std::make_shared<BallisticClient>(); });
+        original->Components.push_back([setup] {
+            auto view = std::make_shared<T>();
+            if (setup) setup(*view);
+            return std::static_pointer_cast<Platform::Component>(view);
+        });
+        Platform::NodeTemplate child;
+        child.Name = "Parent";
+        original->Children.push_back(child);
+        templates_.push_back(original);
+        helper_ = std::make_unique<DefaultPoolProjectileHelper>(ServiceLocator::Instance().GetInstance<ViewService>());
+        return std::dynamic_pointer_cast<T>(helper_->GetProjectileFromPool(original, shot));
+    }
+
+    std::vector<std::shared_ptr<Platform::NodeTemplate>> templates_;
+    std::unique_ptr<DefaultPoolProjectileHelper> helper_;
+};
+
+TEST_F(CarryingTest, TheSnowballGrowsAlongItsFlightAndHoldsTheViewsItSwallows) {
+    Battle::Unit& roller = AddUnit("archer");
+    Battle::Unit& victim = AddUnit("archer", Battle::CharacterGroup::Enemy, {F64::Ratio10(9), F64::Zero, F64::Zero});
+    ViewOf(roller);
+    UnitView& victimView = ViewOf(victim);
+    const auto* config = Configs().AbilitySnowballTable()->Item("frostRoller_snowball_1");
+    Battle::SnowballMachineState state(roller, *config, ServiceLocator::Instance());
+    auto shot = std::make_shared<Battle::SnowballProjectile>();
+    auto flight = std::make_shared<AimedBallistic>();
+    flight->StartPosition = FixMath::F64Vec3::Zero();
+    flight->Aim({F64(10), F64::Zero, F64::Zero});
+    shot->Ballistic = flight;
+    shot->State = &state;
+    auto view = Take<SnowballProjectileClient>(*shot, [](SnowballProjectileClient& v) { v.uniformScaleValue_ = 2.0f; });
+    ASSERT_NE(view, nullptr);
+    view->socketsParent_ = view->Node()->Children().front()->Handle();
+    view->sockets_ = {view->socketsParent_};
+    updater_->SetInterpolationValue(F64::One);
+    // No way to go yet: the start radius.
+    EXPECT_FLOAT_EQ(view->Node()->GetTransform().LocalScale().x, 2.0f * config->RadiusStart());
+    // Half way: half the growth, the step driver's factor taking it there at once.
+    flight->SetPosition({F64(5), F64::Zero, F64::Zero});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(view->Node()->GetTransform().LocalScale().x,
+                    2.0f * (config->RadiusStart() + 0.5f * (config->RadiusFinish() - config->RadiusStart())));
+    flight->SetPosition(FixMath::F64Vec3::Zero());
+
+    victimView.Node()->GetTransform().SetRotation(Platform::Quaternion::Identity());
+    shot->OnAbsorb.Invoke(victim);
+    ASSERT_EQ(view->Views().size(), 1u);
+    EXPECT_EQ(view->Views()[0].State, SnowballProjectileClient::AttractionState::Attracting);
+    RunFrames(3, 0.02);
+    EXPECT_EQ(view->Views()[0].State, SnowballProjectileClient::AttractionState::Attracted);
+
+    flight->ForceHitEvent();
+    EXPECT_TRUE(view->Views().empty());
+}
+
+TEST_F(CarryingTest, ATornadoThatCaughtNobodyEndsTheNextFrameAsDoesAnyFrameWithoutAWar) {
+    Battle::Unit& caller = AddUnit("archer");
+    ViewOf(caller);
+    const auto* config = Configs().AbilityTornadoTable()->Item("galeCaller_tornado_1");
+    Battle::TornadoMachineState state(caller, *config, ServiceLocator::Instance());
+
+    auto& node = Engine().CreateNode("Tornado");
+    auto tornado = std::make_shared<TornadoExplosion>();
+    Engine().AddComponent(node, tornado);
+    bool completed = false;
+    tornado->SetOnAnimationCompleted([&completed] { completed = true; });
+    tornado->SetContent(&state);
+    EXPECT_EQ(tornado->CurrentState(), TornadoExplosion::TornadoState::Absorb);
+    // The war runs by the stand-in; the model's tornado system holds no tornado of the caller.
+    auto battle = battle_;
+    ServiceLocator::Instance().Wrap<Battle::IBattleService>(
+        std::function<std::shared_ptr<Battle::IBattleService>()>([battle] { return std::shared_ptr<Battle::IBattleService>(battle); }));
+    ASSERT_TRUE(ServiceLocator::Instance().GetInstance<Battle::IBattleService>()->IsWarRunning());
+    RunFrames(1);
+    EXPECT_EQ(tornado->CurrentState(), TornadoExplosion::TornadoState::Fall);
+    EXPECT_FALSE(completed);
+    RunFrames(1);
+    EXPECT_EQ(tornado->CurrentState(), TornadoExplosion::TornadoState::End);
+    RunFrames(1);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(tornado->HasState());
+
+    // A frame without a running war ends it from any state.
+    completed = false;
+    tornado->SetContent(&state);
+    battle_->WarRunning = false;
+    RunFrames(1);
+    EXPECT_TRUE(completed);
 }
 
 }  // namespace
