@@ -7,9 +7,11 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <typeindex>
 
 #include "ViewsFixture.h"
 #include "battle/combat/Ballistic.h"
+#include "battle/content/BallisticSharedDataRegistry.h"
 #include "battle/combat/ProjectileShotEvents.h"
 #include "battle/combat/Projectiles.h"
 #include "battle/combat/RangeProjectile.h"
@@ -162,6 +164,55 @@ TEST_F(PartnersTest, RootsShotsTakeTheSettingsTemplateAndPoolsAreMadeOnce) {
     const auto refused = std::count_if(lines.begin(), lines.end(),
                                        [](const auto& line) { return line.Text.find("Refused") != std::string::npos; });
     EXPECT_EQ(refused, 0);
+}
+
+
+// Each shipped projectile template stands for the settings record the model reads for its key.
+TEST_F(PartnersTest, TheTemplatesSettingsRecordsAreTheBattleDatas) {
+    const auto registry = ServiceLocator::Instance().GetInstance<Battle::BallisticSharedDataRegistry>();
+    const struct {
+        const char* unit;
+        const char* key;
+    } shots[] = {{"archer", "range"}, {"rock_hurler", "range"}, {"rift_stalker", "ulta"},
+                 {"gale_caller", "tornado"}, {"frost_roller", "snowball"}};
+    for (const auto& shot : shots) {
+        SCOPED_TRACE(std::string(shot.unit) + " " + shot.key);
+        Battle::Unit& unit = AddUnit(shot.unit);
+        const auto* parameters = ViewOf(unit).TryGetRangeAttackParameters(shot.key);
+        ASSERT_NE(parameters, nullptr);
+        ASSERT_NE(parameters->ProjectileTemplate(), nullptr);
+        const auto* data = registry->Get(shot.unit);
+        ASSERT_NE(data, nullptr);
+        const auto& expected = *data->Pivots.Item(shot.key).ProjectileSettings;
+        RangeAttackServiceClient::InitializeProjectilePool(parameters->ProjectileTemplate());
+        auto view = LifetimePool2::Instance()->GetInstance<RangeProjectileClient>(
+            *parameters->ProjectileTemplate(), Platform::Vector3(), Platform::Quaternion::Identity());
+        const auto record = view->GetSettings();
+        const Battle::RangeProjectileSettings& made = *record;
+        EXPECT_EQ(std::type_index(typeid(made)), std::type_index(typeid(expected)));
+        EXPECT_EQ(record->DestroyDelay, expected.DestroyDelay);
+        EXPECT_EQ(record->IsExplosionInProjectilePos, expected.IsExplosionInProjectilePos);
+        EXPECT_EQ(record->DefaultSphereRadius, expected.DefaultSphereRadius);
+        EXPECT_EQ(record->IsExplosionOnGround, expected.IsExplosionOnGround);
+        EXPECT_EQ(record->ApplyEffectsOnHit, expected.ApplyEffectsOnHit);
+        EXPECT_EQ(record->IsAddOneHeight, expected.IsAddOneHeight);
+        if (const auto* stone = dynamic_cast<const Battle::StoneProjectileSettings*>(&expected)) {
+            const auto& got = dynamic_cast<const Battle::StoneProjectileSettings&>(*record);
+            EXPECT_EQ(got.DelayStopFollowPivot, stone->DelayStopFollowPivot);
+            EXPECT_EQ(got.DelayBeforeDealingDamage, stone->DelayBeforeDealingDamage);
+        }
+        if (const auto* teleport = dynamic_cast<const Battle::TeleportProjectileSettings*>(&expected)) {
+            const auto& got = dynamic_cast<const Battle::TeleportProjectileSettings&>(*record);
+            EXPECT_EQ(got.DelayStopFollowPivot, teleport->DelayStopFollowPivot);
+            EXPECT_EQ(got.DestroyDelayForObjectsOnHit, teleport->DestroyDelayForObjectsOnHit);
+        }
+        if (const auto* snowball = dynamic_cast<const Battle::SnowballProjectileSettings*>(&expected)) {
+            const auto& got = dynamic_cast<const Battle::SnowballProjectileSettings&>(*record);
+            EXPECT_EQ(got.UniformScaleValue, snowball->UniformScaleValue);
+            EXPECT_EQ(got.AngleSpeed, snowball->AngleSpeed);
+            EXPECT_EQ(got.AttractionMoveSpeed, snowball->AttractionMoveSpeed);
+        }
+    }
 }
 
 class WaterPuddlesTest : public PartnersTest {
