@@ -3,7 +3,10 @@
 #include <cmath>
 #include <mutex>
 
+#include "base/Format.h"
+#include "battle/combat/AbilityManager.h"
 #include "battle/combat/Ballistic.h"
+#include "battle/combat/PoisonDebuffPuddlesMachineState.h"
 #include "battle/combat/Projectiles.h"
 #include "battle/kernel/BattleTimeManager.h"
 #include "battle/world/Unit.h"
@@ -23,6 +26,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/features/audio/AudioManager.h"
 #include "client/util/F64Convert.h"
+#include "config/battle/AbilityPoisonDebuffPuddlesConfig.h"
 #include "client/util/SceneTransforms.h"
 #include "client/util/ScenePools.h"
 #include "platform/Engine.h"
@@ -549,6 +553,97 @@ void BarrelProjectileClient::OnHit(Battle::Ballistic& ballistic) {
     }
 }
 
+// Poison debuff puddle
+
+PoisonDebuffPuddleProjectileClient::~PoisonDebuffPuddleProjectileClient() = default;
+
+void PoisonDebuffPuddleProjectileClient::OnHit(Battle::Ballistic& ballistic) {
+    const bool first = !isHitCalled_;
+    RangeProjectileClient::OnHit(ballistic);
+    if (!first || !IsWarRunning() || ballistic.SourceCharacter == nullptr || Node() == nullptr) return;
+    const auto* state = Battle::AbilityManager::GetAbilityState<Model::Configs::AbilityPoisonDebuffPuddlesConfig,
+                                                                Battle::PoisonDebuffPuddlesMachineState>(
+        *ballistic.SourceCharacter);
+    if (state == nullptr || state->Config == nullptr) return;
+    auto puddle = Spawn(poisonDebuffPuddleTemplate_, Node()->GetTransform().Position(), true);
+    auto* shown = dynamic_cast<PoisonDebuffPuddleVFX*>(puddle.get());
+    if (shown == nullptr) return;
+    shown->SetLifetime(state->Config->PoisonLifetime());
+    const float r = AoeRadius();
+    shown->Node()->GetTransform().SetLocalScale({r, 1.0f, r});
+    shown->Show();
+}
+
+// Cleric's spheres
+
+ClericMultiProjectileClient::~ClericMultiProjectileClient() = default;
+
+void ClericMultiProjectileClient::InitializeBehaviour() { viewService_ = Views(); }
+
+std::unique_ptr<Battle::RangeProjectileSettings> ClericMultiProjectileClient::CreateSettings() const {
+    return std::make_unique<Battle::ClericMultiProjectileSettings>();
+}
+
+void ClericMultiProjectileClient::FillSettings(Battle::RangeProjectileSettings& settings) const {
+    RangeProjectileClient::FillSettings(settings);
+    if (auto* cleric = dynamic_cast<Battle::ClericMultiProjectileSettings*>(&settings)) {
+        cleric->NumSmallSpheres = numSmallSpheres_;
+        cleric->DelayBetweenSmallSpheres = EditorValueToFixed(delayBetweenSmallSpheres_);
+    }
+}
+
+void ClericMultiProjectileClient::SetContentBallistics(Battle::Ballistic& ballistic) {
+    // Not the family's: the object stays where it is and the shooter's spheres fly.
+    std::shared_ptr<Battle::Ballistic> owned = ballistic.weak_from_this().lock();
+    ballistic_ = owned ? std::move(owned) : std::shared_ptr<Battle::Ballistic>(std::shared_ptr<Battle::Ballistic>(), &ballistic);
+    UnitView* view = nullptr;
+    if (!viewService_ || ballistic.SourceCharacter == nullptr || !viewService_->TryGetView(*ballistic.SourceCharacter, view)) {
+        return;
+    }
+    Shoot(*view, "sphere_main");
+    if (!CentralizedTimerService::HasInstance()) return;
+    auto* timers = CentralizedTimerService::Instance();
+    std::weak_ptr<ClericMultiProjectileClient> self =
+        std::static_pointer_cast<ClericMultiProjectileClient>(shared_from_this());
+    Battle::Unit* shooter = ballistic.SourceCharacter;
+    for (int32_t k = 1; k <= numSmallSpheres_; ++k) {
+        const std::string pivot = Ember::Format("sphere_small_{0}", k);
+        timers->RegisterDelayed(
+            static_cast<float>(k) * delayBetweenSmallSpheres_,
+            [self, shooter, pivot] {
+                auto cleric = self.lock();
+                UnitView* shooterView = nullptr;
+                if (cleric && cleric->viewService_ && cleric->viewService_->TryGetView(*shooter, shooterView)) {
+                    cleric->Shoot(*shooterView, pivot);
+                }
+            },
+            timers->GetNextEntryId(), true);
+    }
+}
+
+void ClericMultiProjectileClient::Shoot(UnitView& view, const std::string& pivot) {
+    Platform::Transform* transform = nullptr;
+    if (!view.TryGetPivot(pivot, transform)) return;
+    if (attackClipSmall_) {
+        if (AudioManager* audio = Audio()) audio->PlaySFX(attackClipSmall_);
+    }
+    const Platform::NodeHandle sphere = transform->Node().Handle();
+    SetShown(sphere, false);
+    if (!CentralizedTimerService::HasInstance()) return;
+    auto* timers = CentralizedTimerService::Instance();
+    timers->RegisterDelayed(
+        delayToReturnSphere_,
+        [sphere] {
+            SetShown(sphere, true);
+            if (Platform::SceneNode* node = sphere.Get()) {
+                std::vector<std::shared_ptr<Platform::TrailRenderer>> trails;
+                Detail::ComponentsInChildren(*node, trails);
+                for (const auto& trail : trails) trail->Clear();
+            }
+        },
+        timers->GetNextEntryId(), true);
+}
+
 // Editor members
 
 #define EMBER_PROJECTILE_BASE_MEMBERS(C)                                                  \
@@ -670,6 +765,24 @@ const Platform::SerializedMembers<WaterMageProjectileClient>& WaterMageProjectil
     return members;
 }
 
+const Platform::SerializedMembers<PoisonDebuffPuddleProjectileClient>& PoisonDebuffPuddleProjectileClient::Serialized() {
+    using M = Platform::SerializedMembers<PoisonDebuffPuddleProjectileClient>;
+    static const M members{EMBER_PROJECTILE_BASE_MEMBERS(PoisonDebuffPuddleProjectileClient),
+                           M::Member<&PoisonDebuffPuddleProjectileClient::poisonDebuffPuddleTemplate_>(
+                               "_poisonDebuffPuddleTemplate")};
+    return members;
+}
+
+const Platform::SerializedMembers<ClericMultiProjectileClient>& ClericMultiProjectileClient::Serialized() {
+    using M = Platform::SerializedMembers<ClericMultiProjectileClient>;
+    static const M members{EMBER_PROJECTILE_BASE_MEMBERS(ClericMultiProjectileClient),
+                           M::Member<&ClericMultiProjectileClient::numSmallSpheres_>("_numSmallSpheres"),
+                           M::Member<&ClericMultiProjectileClient::delayBetweenSmallSpheres_>("_delayBetweenSmallSpheres"),
+                           M::Member<&ClericMultiProjectileClient::delayToReturnSphere_>("_delayToReturnSphere"),
+                           M::Member<&ClericMultiProjectileClient::attackClipSmall_>("_attackClipSmall")};
+    return members;
+}
+
 const Platform::SerializedMembers<BarrelProjectileClient>& BarrelProjectileClient::Serialized() {
     using M = Platform::SerializedMembers<BarrelProjectileClient>;
     static const M members{EMBER_PROJECTILE_BASE_MEMBERS(BarrelProjectileClient),
@@ -711,6 +824,8 @@ void RegisterProjectileClientTypes() {
         ResourceTypes::Register<TeleportProjectileClient>();
         ResourceTypes::Register<WaterMageProjectileClient>();
         ResourceTypes::Register<BarrelProjectileClient>();
+        ResourceTypes::Register<PoisonDebuffPuddleProjectileClient>();
+        ResourceTypes::Register<ClericMultiProjectileClient>();
     });
 }
 

@@ -323,6 +323,37 @@ protected:
     void OnHit(Battle::Ballistic& ballistic) override;
 };
 
+class PoisonDebuffPuddleProjectileClient : public RangeProjectileClient {
+public:
+    ~PoisonDebuffPuddleProjectileClient() override;
+    std::shared_ptr<const Platform::NodeTemplate> poisonDebuffPuddleTemplate_;
+    static const Platform::SerializedMembers<PoisonDebuffPuddleProjectileClient>& Serialized();
+
+protected:
+    void OnHit(Battle::Ballistic& ballistic) override;
+};
+
+// Its object never moves: the spheres on the shooter's view are what flies.
+class ClericMultiProjectileClient : public RangeProjectileClient {
+public:
+    ~ClericMultiProjectileClient() override;
+    void SetContentBallistics(Battle::Ballistic& ballistic) override;
+    int32_t numSmallSpheres_ = 3;
+    float delayBetweenSmallSpheres_ = 0.3f;
+    float delayToReturnSphere_ = 0.7f;
+    std::shared_ptr<const AudioClipsGroup> attackClipSmall_;
+    static const Platform::SerializedMembers<ClericMultiProjectileClient>& Serialized();
+
+protected:
+    void InitializeBehaviour() override;
+    std::unique_ptr<Battle::RangeProjectileSettings> CreateSettings() const override;
+    void FillSettings(Battle::RangeProjectileSettings& settings) const override;
+
+private:
+    void Shoot(UnitView& view, const std::string& pivot);
+    std::shared_ptr<ViewService> viewService_;
+};
+
 void RegisterProjectileClientTypes();
 
 }  // namespace Client
@@ -349,3 +380,5 @@ EMBER_TYPE_NAME(Client::StoneProjectileClient, "Client.StoneProjectileClient")
 EMBER_TYPE_NAME(Client::TeleportProjectileClient, "Client.TeleportProjectileClient")
 EMBER_TYPE_NAME(Client::WaterMageProjectileClient, "Client.WaterMageProjectileClient")
 EMBER_TYPE_NAME(Client::BarrelProjectileClient, "Client.BarrelProjectileClient")
+EMBER_TYPE_NAME(Client::PoisonDebuffPuddleProjectileClient, "Client.PoisonDebuffPuddleProjectileClient")
+EMBER_TYPE_NAME(Client::ClericMultiProjectileClient, "Client.ClericMultiProjectileClient")

@@ -542,5 +542,38 @@ TEST_F(CarryingTest, ATornadoThatCaughtNobodyEndsTheNextFrameAsDoesAnyFrameWitho
     EXPECT_TRUE(completed);
 }
 
+
+TEST_F(CarryingTest, TheClericsSpheresFlyInTurnAndComeBackWhileItsObjectStays) {
+    Battle::Unit& cleric = AddUnit("archer");
+    UnitView& view = ViewOf(cleric);
+    auto source = view.PivotSource();
+    ASSERT_NE(source, nullptr);
+    std::vector<Platform::SceneNode*> spheres;
+    for (const char* name : {"sphere_main", "sphere_small_1", "sphere_small_2"}) {
+        auto& sphere = Engine().CreateNode(name);
+        Engine().SetParent(sphere, view.Node(), false);
+        source->pivots_.emplace_back(name, sphere.Handle());
+        spheres.push_back(&sphere);
+    }
+    auto shot = std::make_shared<Battle::ClericMultiProjectile>();
+    auto flight = std::make_shared<Battle::Ballistic>();
+    flight->SourceCharacter = &cleric;
+    shot->Ballistic = flight;
+    auto projectile = Take<ClericMultiProjectileClient>(*shot, [](ClericMultiProjectileClient& v) { v.numSmallSpheres_ = 2; });
+    ASSERT_NE(projectile, nullptr);
+    const Platform::Vector3 at = projectile->Node()->GetTransform().Position();
+    EXPECT_FALSE(spheres[0]->ActiveSelf());
+    EXPECT_TRUE(spheres[1]->ActiveSelf());
+    RunFrames(8, 0.05);  // 0.4 s: the first small sphere is off, the second not yet
+    EXPECT_FALSE(spheres[1]->ActiveSelf());
+    EXPECT_TRUE(spheres[2]->ActiveSelf());
+    RunFrames(8, 0.05);  // 0.8 s: the main sphere is back
+    EXPECT_TRUE(spheres[0]->ActiveSelf());
+    EXPECT_FALSE(spheres[2]->ActiveSelf());
+    flight->SetPosition({F64(9), F64::Zero, F64::Zero});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(projectile->Node()->GetTransform().Position().x, at.x);
+}
+
 }  // namespace
 }  // namespace Client::Tests
