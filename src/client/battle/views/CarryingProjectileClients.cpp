@@ -18,6 +18,7 @@
 #include "client/battle/locations/LocationManager.h"
 #include "client/battle/views/AnimationServiceClient.h"
 #include "client/battle/views/BallisticClient.h"
+#include "client/battle/views/ProjectileMembers.h"
 #include "client/battle/views/UnitView.h"
 #include "client/battle/views/ViewEvents.h"
 #include "client/battle/views/ViewService.h"
@@ -524,10 +525,7 @@ const Platform::SerializedMembers<TornadoProjectileClient>& TornadoProjectileCli
     using M = Platform::SerializedMembers<TornadoProjectileClient>;
     using C = TornadoProjectileClient;
     static const M members{
-        M::Member<&C::attackClip_>("attackClip"), M::Member<&C::explosionTemplate_>("_explosionTemplate"),
-        M::Member<&C::destroyDelay_>("destroyDelay"), M::Member<&C::isExplosionInProjectilePos_>("isExplosionInProjectilePos"),
-        M::Member<&C::defaultSphereRadius_>("_defaultSphereRadius"), M::Member<&C::isExplosionOnGround_>("_isExplosionOnGround"),
-        M::Member<&C::applyEffectsOnHit_>("_applyEffectsOnHit"), M::Member<&C::isAddOneHeight_>("_isAddOneHeight"),
+        EMBER_PROJECTILE_BASE_MEMBERS(C),
         M::Member<&C::tornado_>("_tornado"), M::Member<&C::launchAudio_>("_launchAudio"),
         M::Member<&C::scaleFrom_>("_scaleFrom"), M::Member<&C::scaleTo_>("_scaleTo"),
     };
@@ -552,10 +550,7 @@ const Platform::SerializedMembers<SnowballProjectileClient>& SnowballProjectileC
     using M = Platform::SerializedMembers<SnowballProjectileClient>;
     using C = SnowballProjectileClient;
     static const M members{
-        M::Member<&C::attackClip_>("attackClip"), M::Member<&C::explosionTemplate_>("_explosionTemplate"),
-        M::Member<&C::destroyDelay_>("destroyDelay"), M::Member<&C::isExplosionInProjectilePos_>("isExplosionInProjectilePos"),
-        M::Member<&C::defaultSphereRadius_>("_defaultSphereRadius"), M::Member<&C::isExplosionOnGround_>("_isExplosionOnGround"),
-        M::Member<&C::applyEffectsOnHit_>("_applyEffectsOnHit"), M::Member<&C::isAddOneHeight_>("_isAddOneHeight"),
+        EMBER_PROJECTILE_BASE_MEMBERS(C),
         M::Member<&C::uniformScaleValue_>("_uniformScaleValue"), M::Member<&C::sockets_>("_sockets"),
         M::Member<&C::socketsParent_>("_socketsParent"), M::Member<&C::angleSpeed_>("_angleSpeed"),
         M::Member<&C::attractionMoveSpeed_>("_attractionMoveSpeed"),

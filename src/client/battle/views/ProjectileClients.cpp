@@ -1,5 +1,7 @@
 #include "client/battle/views/ProjectileClients.h"
 
+#include "client/battle/views/ProjectileMembers.h"
+
 #include <cmath>
 #include <mutex>
 
@@ -646,15 +648,6 @@ void ClericMultiProjectileClient::Shoot(UnitView& view, const std::string& pivot
 
 // Editor members
 
-#define EMBER_PROJECTILE_BASE_MEMBERS(C)                                                  \
-    M::Member<&C::attackClip_>("attackClip"),                                             \
-        M::Member<&C::explosionTemplate_>("_explosionTemplate"),                          \
-        M::Member<&C::destroyDelay_>("destroyDelay"),                                     \
-        M::Member<&C::isExplosionInProjectilePos_>("isExplosionInProjectilePos"),         \
-        M::Member<&C::defaultSphereRadius_>("_defaultSphereRadius"),                      \
-        M::Member<&C::isExplosionOnGround_>("_isExplosionOnGround"),                      \
-        M::Member<&C::applyEffectsOnHit_>("_applyEffectsOnHit"), M::Member<&C::isAddOneHeight_>("_isAddOneHeight")
-
 #define EMBER_PROJECTILE_TRAIL_MEMBERS(C)                                                 \
     EMBER_PROJECTILE_BASE_MEMBERS(C), M::Member<&C::destroyDelayForObjectsOnHit_>("destroyDelayForObjectsOnHit"), \
         M::Member<&C::turnOffObjectsOnHit_>("_turnOffObjectsOnHit"), M::Member<&C::trailRenderers_>("_trailRenderers")
@@ -794,7 +787,6 @@ const Platform::SerializedMembers<BarrelProjectileClient>& BarrelProjectileClien
 #undef EMBER_PROJECTILE_DARK
 #undef EMBER_PROJECTILE_PLAIN
 #undef EMBER_PROJECTILE_TRAIL_MEMBERS
-#undef EMBER_PROJECTILE_BASE_MEMBERS
 
 void RegisterProjectileClientTypes() {
     static std::once_flag once;

@@ -12,6 +12,7 @@
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/views/BallisticClient.h"
+#include "client/battle/views/ProjectileMembers.h"
 #include "client/core/FindService.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/audio/AudioManager.h"
@@ -34,16 +35,7 @@ RangeProjectileClient::~RangeProjectileClient() = default;
 
 const Platform::SerializedMembers<RangeProjectileClient>& RangeProjectileClient::Serialized() {
     using M = Platform::SerializedMembers<RangeProjectileClient>;
-    static const M members{
-        M::Member<&RangeProjectileClient::attackClip_>("attackClip"),
-        M::Member<&RangeProjectileClient::explosionTemplate_>("_explosionTemplate"),
-        M::Member<&RangeProjectileClient::destroyDelay_>("destroyDelay"),
-        M::Member<&RangeProjectileClient::isExplosionInProjectilePos_>("isExplosionInProjectilePos"),
-        M::Member<&RangeProjectileClient::defaultSphereRadius_>("_defaultSphereRadius"),
-        M::Member<&RangeProjectileClient::isExplosionOnGround_>("_isExplosionOnGround"),
-        M::Member<&RangeProjectileClient::applyEffectsOnHit_>("_applyEffectsOnHit"),
-        M::Member<&RangeProjectileClient::isAddOneHeight_>("_isAddOneHeight"),
-    };
+    static const M members{EMBER_PROJECTILE_BASE_MEMBERS(RangeProjectileClient)};
     return members;
 }
 
