@@ -440,7 +440,7 @@ void SnowballProjectileClient::SetContent(Battle::RangeProjectile& projectile) {
     state_ = dynamic_cast<Battle::SnowballMachineState*>(projectile.State);
     prevProgress_ = FixMath::F64::Zero;
     if (auto* snowball = dynamic_cast<Battle::SnowballProjectile*>(&projectile)) {
-        absorb_ = snowball->OnAbsorb.Subscribe([this](Battle::Unit& unit) { Swallow(unit); });
+        absorb_ = snowball->OnAbsorb.Subscribe(Guarded([this](Battle::Unit& unit) { Swallow(unit); }));
     }
 }
 

@@ -222,7 +222,7 @@ void RangeProjectilePierceClient::SetContent(Battle::RangeProjectile& projectile
     RangeProjectileClient::SetContent(projectile);
     damaged_.Reset();
     if (auto* pierce = dynamic_cast<Battle::RangeProjectilePierce*>(&projectile)) {
-        damaged_ = pierce->OnTargetDamaged.Subscribe([this](Battle::Unit&) { PerformExplosion(); });
+        damaged_ = pierce->OnTargetDamaged.Subscribe(Guarded([this](Battle::Unit&) { PerformExplosion(); }));
     }
 }
 
@@ -251,7 +251,7 @@ void GhostShipProjectileClient::SetContent(Battle::RangeProjectile& projectile) 
     RangeProjectileClient::SetContent(projectile);
     damaged_.Reset();
     if (auto* ship = dynamic_cast<Battle::GhostShipProjectile*>(&projectile)) {
-        damaged_ = ship->OnTargetDamaged.Subscribe([this](Battle::Unit&) { SetShown(hitVfx_, true); });
+        damaged_ = ship->OnTargetDamaged.Subscribe(Guarded([this](Battle::Unit&) { SetShown(hitVfx_, true); }));
     }
 }
 
@@ -280,10 +280,10 @@ void TwiceShotRangeProjectileClient::SetContent(Battle::RangeProjectile& project
     RangeProjectileClient::SetContent(projectile);
     secondShot_.Reset();
     if (auto* twice = dynamic_cast<Battle::TwiceShotRangeProjectile*>(&projectile)) {
-        secondShot_ = twice->OnSecondArrowShoot.Subscribe([this] {
+        secondShot_ = twice->OnSecondArrowShoot.Subscribe(Guarded([this] {
             if (!secondProjectileAudio_) return;
             if (AudioManager* audio = Audio()) audio->PlaySFX(secondProjectileAudio_);
-        });
+        }));
     }
 }
 
@@ -320,13 +320,13 @@ void ClawsProjectileClient::SetContent(Battle::RangeProjectile& projectile) {
     release_.Reset();
     auto* claws = dynamic_cast<Battle::ClawsProjectile*>(&projectile);
     if (claws == nullptr) return;
-    absorb_ = claws->OnAbsorb.Subscribe([this](Battle::Unit& unit) {
+    absorb_ = claws->OnAbsorb.Subscribe(Guarded([this](Battle::Unit& unit) {
         UnitView* view = nullptr;
         if (viewService_ && viewService_->TryGetView(unit, view)) carried_.SetItem(&unit, view);
-    });
-    release_ = claws->OnRelease.Subscribe([this](const std::vector<Battle::Unit*>& units) {
+    }));
+    release_ = claws->OnRelease.Subscribe(Guarded([this](const std::vector<Battle::Unit*>& units) {
         for (Battle::Unit* unit : units) carried_.Remove(unit);
-    });
+    }));
 }
 
 void ClawsProjectileClient::UpdateBehaviour() {
@@ -436,8 +436,8 @@ void StoneProjectileClient::SetContent(Battle::RangeProjectile& projectile) {
     damaged_.Reset();
     if (auto* stone = dynamic_cast<Battle::StoneProjectile*>(&projectile)) {
         speed_ = stone->Speed.Float();
-        damaged_ = stone->OnTargetDamaged.Subscribe(
-            [this](Battle::Unit& unit) { Spawn(unitExplosionTemplate_, F64Convert::ToEngine(unit.Position), false); });
+        damaged_ = stone->OnTargetDamaged.Subscribe(Guarded(
+            [this](Battle::Unit& unit) { Spawn(unitExplosionTemplate_, F64Convert::ToEngine(unit.Position), false); }));
     }
 }
 
@@ -491,17 +491,17 @@ void TeleportProjectileClient::SetContent(Battle::RangeProjectile& projectile) {
     auto* teleport = dynamic_cast<Battle::TeleportProjectile*>(&projectile);
     if (teleport == nullptr) return;
     using Settings = PiercingSummonProjectile::TeleportProjectileSettings;
-    started_ = teleport->OnTeleportStarted.Subscribe([this](Battle::Unit& unit) {
+    started_ = teleport->OnTeleportStarted.Subscribe(Guarded([this](Battle::Unit& unit) {
         Spawn(Settings::Instance()->PortalInTemplate(), F64Convert::ToEngine(unit.Position), false);
-    });
-    finished_ = teleport->OnTeleportFinishIn.Subscribe(
+    }));
+    finished_ = teleport->OnTeleportFinishIn.Subscribe(Guarded(
         [this](Battle::Unit& unit, FixMath::F64Vec3 projectilePosition, FixMath::F64Vec3 teleportPosition) {
             Spawn(Settings::Instance()->PortalOutTemplate(), F64Convert::ToEngine(projectilePosition), false);
             UnitView* view = nullptr;
             if (viewService_ && viewService_->TryGetView(unit, view) && view->Node() != nullptr) {
                 view->Node()->GetTransform().LookAt(F64Convert::ToEngine(teleportPosition));
             }
-        });
+        }));
 }
 
 void TeleportProjectileClient::Release() {

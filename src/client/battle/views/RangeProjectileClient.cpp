@@ -30,6 +30,8 @@ FixMath::F64 EditorValueToFixed(float value) {
     return FixMath::F64::FromDouble(std::strtod(text, nullptr));
 }
 
+void RangeProjectileClient::LogFailure(const std::exception& error) { Platform::Engine::Current()->LogError(error.what()); }
+
 RangeProjectileClient::RangeProjectileClient() : Platform::Component(Platform::ComponentUpdates::Update) {}
 RangeProjectileClient::~RangeProjectileClient() = default;
 

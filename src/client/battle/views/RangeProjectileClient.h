@@ -4,7 +4,9 @@
 // model projectile is done. It reads the model and reacts to its events; it never writes it.
 
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <utility>
 
 #include "base/TypeName.h"
 #include "battle/content/RangeProjectileSettings.h"
@@ -72,6 +74,19 @@ public:
     static const Platform::SerializedMembers<RangeProjectileClient>& Serialized();
 
 protected:
+    // For handlers the model calls inside its step: a failure is logged, never thrown into it.
+    template <typename F>
+    static auto Guarded(F handler) {
+        return [handler = std::move(handler)](auto&&... args) {
+            try {
+                handler(std::forward<decltype(args)>(args)...);
+            } catch (const std::exception& error) {
+                LogFailure(error);
+            }
+        };
+    }
+    static void LogFailure(const std::exception& error);
+
     virtual void InitializeBehaviour() {}
     virtual void ActivateBehaviour() {}
     virtual void DeactivateBehaviour() {}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "ViewsFixture.h"
@@ -48,6 +49,12 @@ public:
         ++Restarts;
         LifetimeVFX::Restart();
     }
+};
+
+// An effect that fails when it is shown.
+class Failing final : public LifetimeVFX {
+public:
+    void Restart() override { throw std::runtime_error("no effect"); }
 };
 
 class ProjectileViewsTest : public TestSupport::HeadlessEngineFixture {
@@ -354,6 +361,21 @@ TEST_F(ProjectileViewsTest, TheEditorValuesGiveTheModelsSettingsRecord) {
     ASSERT_NE(typed, nullptr);
     EXPECT_EQ(typed->SecondArrowPivot, "secondArrow");
     EXPECT_EQ(typed->SecondArrowDelay, F64::FromRaw(1073741824));
+}
+
+
+TEST_F(ProjectileViewsTest, AFailingViewNeverThrowsIntoTheModel) {
+    explosion_ = std::make_shared<Platform::NodeTemplate>();
+    explosion_->Name = "Failing";
+    explosion_->Components.push_back([] { return std::make_shared<Failing>(); });
+    auto projectile = Launch<Battle::RangeProjectilePierce>();
+    auto view = Take<RangeProjectilePierceClient>(Template<RangeProjectilePierceClient>(), *projectile);
+    Battle::Unit pierced;
+    EXPECT_NO_THROW(projectile->OnTargetDamaged.Invoke(pierced));
+    EXPECT_NO_THROW(projectile->Ballistic->ForceHitEvent());
+    int failures = 0;
+    for (const auto& line : Engine().ConsoleLines()) failures += line.Text == "no effect" ? 1 : 0;
+    EXPECT_EQ(failures, 2);
 }
 
 }  // namespace
