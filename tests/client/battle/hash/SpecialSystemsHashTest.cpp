@@ -73,9 +73,15 @@ TEST_P(SpecialSystemsHashTest, WithThePartnersAttachedEveryStepHashesAsHeadless)
         EXPECT_GT(seen.StormClouds, 0);
         EXPECT_GT(seen.Arrows, 0);
     }
-    if (GetParam() == "autotest_puddles") EXPECT_GT(seen.Puddles, 0);
-    if (GetParam() == "autotest_summons") EXPECT_GT(seen.Stones, 0);
-    if (GetParam() == "autotest_piercing_teleport_throw") EXPECT_GT(seen.Teleports, 0);
+    if (GetParam() == "autotest_puddles") {
+        EXPECT_GT(seen.Puddles, 0);
+    }
+    if (GetParam() == "autotest_summons") {
+        EXPECT_GT(seen.Stones, 0);
+    }
+    if (GetParam() == "autotest_piercing_teleport_throw") {
+        EXPECT_GT(seen.Teleports, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, SpecialSystemsHashTest,

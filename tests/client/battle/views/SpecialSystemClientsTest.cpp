@@ -22,12 +22,14 @@
 #include "battle/world/BattleEvents.h"
 #include "battle/world/BusEvents.h"
 #include "client/battle/effects/AbstractVFX.h"
+#include "client/battle/effects/EffectComponents.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/support/FakeBattleService.h"
 #include "client/battle/views/AbilityViewSettings.h"
 #include "client/battle/views/BallisticClient.h"
 #include "client/battle/views/CarryingProjectileClients.h"
+#include "client/battle/views/MoveToPosVFX.h"
 #include "client/battle/views/ProjectileClients.h"
 #include "client/battle/views/RangeAttackServiceClient.h"
 #include "client/battle/views/RangeProjectileClient.h"
@@ -55,6 +57,7 @@ namespace Puddles = BusEvents::Gameplay::Battle::Model::Connection::WaterPuddles
 namespace Storm = BusEvents::Gameplay::Battle::Model::Connection::StormCloud;
 namespace Golem = BusEvents::Gameplay::Battle::Model::Connection::FireGolem;
 namespace Hex = BusEvents::Units::StatusEffects;
+namespace Darkness = BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::Darkness;
 using FixMath::F64;
 
 class PartnersTest : public ViewsFixture {
@@ -213,6 +216,43 @@ TEST_F(PartnersTest, TheTemplatesSettingsRecordsAreTheBattleDatas) {
             EXPECT_EQ(got.AttractionMoveSpeed, snowball->AttractionMoveSpeed);
         }
     }
+}
+
+
+TEST_F(PartnersTest, SkullsFlyToTheTargetsPivotAndTheirHitRidesOnIt) {
+    Partner<DarknessRangeAttackServiceClient>();
+    Battle::Unit& mage = AddUnit("archer", Battle::CharacterGroup::Player, {F64(2), F64::Zero, F64::Zero});
+    Battle::Unit& target = AddUnit("archer", Battle::CharacterGroup::Enemy, {F64(8), F64::Zero, F64::Zero});
+    ViewOf(mage);
+    UnitView& targetView = ViewOf(target);
+    auto skull = std::make_shared<Platform::NodeTemplate>();
+    skull->Name = "Skull";
+    skull->Components.push_back([] { return std::make_shared<MoveToPosVFX>(); });
+    auto hit = std::make_shared<Platform::NodeTemplate>();
+    hit->Name = "SkullHit";
+    hit->Components.push_back([] { return std::make_shared<TransformTargetFollowerVFX>(); });
+    auto& settings = *DarknessRangeSettings::Instance();
+    const auto previous = std::make_pair(settings.scullTemplate_, settings.scullHitTemplate_);
+    settings.scullTemplate_ = skull;
+    settings.scullHitTemplate_ = hit;
+
+    ServiceBus::Instance().Publish(Darkness::EventDarknessRangeAttackServiceChargeDarknessOnDeath(&mage, &target, F64(5), "Chest"));
+    const auto flying = Platform::FindComponentsOfType<MoveToPosVFX>(*engine_);
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_FLOAT_EQ(flying[0]->Node()->GetTransform().Position().x, 2.0f);
+
+    ServiceBus::Instance().Publish(Darkness::EventDarknessRangeAttackServiceSkullFinishedMove(&target, "Chest"));
+    settings.scullTemplate_ = previous.first;
+    settings.scullHitTemplate_ = previous.second;
+    const auto riding = Platform::FindComponentsOfType<TransformTargetFollowerVFX>(*engine_);
+    ASSERT_EQ(riding.size(), 1u);
+    // The pivot moves with its view; the hit effect follows it with no offset.
+    targetView.Node()->GetTransform().SetPosition({5.0f, 0.0f, 3.0f});
+    RunFrames(1);
+    const Platform::Vector3 pivot = targetView.GetPivot("Chest").Position();
+    EXPECT_FLOAT_EQ(riding[0]->Node()->GetTransform().Position().x, pivot.x);
+    EXPECT_FLOAT_EQ(riding[0]->Node()->GetTransform().Position().y, pivot.y);
+    EXPECT_FLOAT_EQ(riding[0]->Node()->GetTransform().Position().z, pivot.z);
 }
 
 class WaterPuddlesTest : public PartnersTest {
