@@ -378,5 +378,42 @@ TEST_F(ProjectileViewsTest, AFailingViewNeverThrowsIntoTheModel) {
     EXPECT_EQ(failures, 2);
 }
 
+
+TEST_F(ProjectileViewsTest, TheFlameLeavesBurningGroundForItsTicksAndTheGhostShipShowsItsHits) {
+    auto ground = std::make_shared<Platform::NodeTemplate>();
+    ground->Name = "BurningGround";
+    ground->Components.push_back([] {
+        auto flame = std::make_shared<FlamePeojectileVFX>();
+        flame->endDelay_ = 0.5f;
+        return flame;
+    });
+    auto flame = Launch<Battle::RangeFlameProjectile>();
+    flame->Ballistic->SetPosition({F64(3), F64(2), F64(1)});
+    auto flameView = Take<RangeFlameProjectileClient>(Template<RangeFlameProjectileClient>([ground](RangeFlameProjectileClient& v) {
+                                                          v.burningGroundVfxTemplate_ = ground;
+                                                          v.interval_ = 0.5f;
+                                                          v.count_ = 4;
+                                                      }),
+                                                      *flame);
+    RunFrames(1);
+    flame->Ballistic->ForceHitEvent();
+    const auto burning = Platform::FindComponentsOfType<FlamePeojectileVFX>(Engine());
+    ASSERT_EQ(burning.size(), 1u);
+    EXPECT_FLOAT_EQ(burning[0]->Delay(), 2.0f);
+    EXPECT_FLOAT_EQ(burning[0]->Lifetime(), 2.5f);
+    EXPECT_FLOAT_EQ(burning[0]->Node()->GetTransform().LocalScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(burning[0]->Node()->GetTransform().Position().x, 3.0f);
+    EXPECT_FLOAT_EQ(burning[0]->Node()->GetTransform().Position().y, 0.0f);
+
+    auto ship = Launch<Battle::GhostShipProjectile>();
+    auto shipView = Take<GhostShipProjectileClient>(Template<GhostShipProjectileClient>(), *ship);
+    Platform::SceneNode* hitVfx = shipView->Node()->Children().front().get();
+    shipView->hitVfx_ = hitVfx->Handle();
+    Engine().SetActive(*hitVfx, false);
+    Battle::Unit damaged;
+    ship->OnTargetDamaged.Invoke(damaged);
+    EXPECT_TRUE(hitVfx->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace Client::Tests
