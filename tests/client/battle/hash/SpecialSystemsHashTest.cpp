@@ -25,6 +25,7 @@ struct Seen {
     int32_t Teleports = 0;
     int32_t Tornadoes = 0;
     int32_t TornadoEffects = 0;
+    int32_t TornadoCatches = 0;
     int32_t Snowballs = 0;
     int32_t StormClouds = 0;
     int32_t Puddles = 0;
@@ -53,6 +54,7 @@ TEST_P(SpecialSystemsHashTest, WithThePartnersAttachedEveryStepHashesAsHeadless)
         seen.Tornadoes +=
             Count<TornadoProjectileClient>(+[](const TornadoProjectileClient& v) { return v.State() != nullptr; });
         seen.TornadoEffects += Count<TornadoExplosion>(+[](const TornadoExplosion& v) { return v.HasState(); });
+        seen.TornadoCatches += Count<TornadoExplosion>(+[](const TornadoExplosion& v) { return v.Count() > 0; });
         seen.Snowballs +=
             Count<SnowballProjectileClient>(+[](const SnowballProjectileClient& v) { return v.Projectile() != nullptr; });
         seen.StormClouds += Count<StormCloudView>(+[](const StormCloudView&) { return true; });
@@ -69,6 +71,7 @@ TEST_P(SpecialSystemsHashTest, WithThePartnersAttachedEveryStepHashesAsHeadless)
     if (GetParam() == "autotest_sky_casters") {
         EXPECT_GT(seen.Tornadoes, 0);
         EXPECT_GT(seen.TornadoEffects, 0);
+        EXPECT_GT(seen.TornadoCatches, 0);
         EXPECT_GT(seen.Snowballs, 0);
         EXPECT_GT(seen.StormClouds, 0);
         EXPECT_GT(seen.Arrows, 0);
