@@ -36,7 +36,9 @@
 #include "client/battle/views/EffectViewService.h"
 #include "client/battle/views/EffectViewStorage.h"
 #include "client/battle/views/EngineMoveFacade.h"
+#include "client/battle/views/RangeAttackServiceClient.h"
 #include "client/battle/views/ShaderGTimeUpdater.h"
+#include "client/battle/views/SpecialSystemClients.h"
 #include "client/battle/views/UnitView.h"
 #include "client/battle/views/UnitViewFactory.h"
 #include "client/battle/views/ViewService.h"
@@ -324,7 +326,14 @@ void ClientBattleRun::RegisterViews(Meta::Core::ServiceLocation::ServiceLocatorC
     locator.Register<Client::EffectViewService>();
     // The presentation systems the lobby's registration brings: dust after the battle's systems.
     Client::RegisterBattleRuntimeTypes();
+    locator.Register<Client::RangeAttackServiceClient>();
+    locator.Register<Client::DarknessRangeAttackServiceClient>();
+    locator.Register<Client::FireGolemServiceClient>();
     locator.Register<Client::UnitExtraGoldAreaSystemClient>();
+    locator.Register<Client::WaterPuddlesSystemClient>();
+    locator.Register<Client::StormCloudAoeSystemClient>();
+    locator.Register<Client::PullClawsSystemClient>();
+    locator.Register<Client::UndeadAoeAttackServiceClient>();
     locator.Register<Client::UnitsBurstlessCrowdParticlesSystem>();
     using Delegate = Battle::SystemsManager::GetSystemsDelegate;
     locator.Wrap<Delegate>(std::function<std::shared_ptr<Delegate>()>([core] {
@@ -401,7 +410,14 @@ void ClientBattleRun::StartRun() {
         locator.GetInstance<Client::AnimationServiceClient>();
         locator.GetInstance<Client::EngineMoveFacade>();
         locator.GetInstance<Client::EffectViewService>();
+        // The special systems' partners, in the lobby root's order.
+        locator.GetInstance<Client::RangeAttackServiceClient>();
+        locator.GetInstance<Client::DarknessRangeAttackServiceClient>();
+        locator.GetInstance<Client::FireGolemServiceClient>();
         locator.GetInstance<Client::UnitExtraGoldAreaSystemClient>();
+        locator.GetInstance<Client::WaterPuddlesSystemClient>();
+        locator.GetInstance<Client::StormCloudAoeSystemClient>();
+        locator.GetInstance<Client::UndeadAoeAttackServiceClient>();
         Client::ServiceBus::Instance().Subscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
     }
     systems_ = locator.GetInstance<Battle::SystemsManager>();

@@ -28,6 +28,8 @@
 #include "client/battle/views/AnimationServiceClient.h"
 #include "client/battle/views/EffectViewService.h"
 #include "client/battle/views/EngineMoveFacade.h"
+#include "client/battle/views/RangeAttackServiceClient.h"
+#include "client/battle/views/SpecialSystemClients.h"
 #include "client/battle/views/UnitViewFactory.h"
 #include "client/battle/views/ViewService.h"
 #include "client/battle/views/ShaderGTimeUpdater.h"
@@ -803,15 +805,15 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
         {"SystemsManagerUpdater", &RegisterSystemsManagerUpdater},
         {"IBossManager", &RegisterBossManagerInterface},
         {"IBattleReportService", &RegisterBattleReport},
-        {"RangeAttackServiceClient", Pending},
-        {"DarknessRangeAttackServiceClient", Pending},
-        {"FireGolemServiceClient", Pending},
+        {"RangeAttackServiceClient", &ByType<RangeAttackServiceClient>},
+        {"DarknessRangeAttackServiceClient", &ByType<DarknessRangeAttackServiceClient>},
+        {"FireGolemServiceClient", &ByType<FireGolemServiceClient>},
         {"UnitExtraGoldAreaSystemClient", &ByType<UnitExtraGoldAreaSystemClient>},
         {"UnitHexAreaSystemClient", Pending},
-        {"WaterPuddlesSystemClient", Pending},
-        {"StormCloudAoeSystemClient", Pending},
-        {"PullClawsSystemClient", Pending},
-        {"UndeadAoeAttackServiceClient", Pending},
+        {"WaterPuddlesSystemClient", &ByType<WaterPuddlesSystemClient>},
+        {"StormCloudAoeSystemClient", &ByType<StormCloudAoeSystemClient>},
+        {"PullClawsSystemClient", &ByType<PullClawsSystemClient>},
+        {"UndeadAoeAttackServiceClient", &ByType<UndeadAoeAttackServiceClient>},
         {"IParallelJob::ParallelJobFactory", &RegisterJobFactory},
         {"UnitsBurstlessCrowdParticlesSystem", &ByType<UnitsBurstlessCrowdParticlesSystem>},
         {"SystemsManager::GetSystemsDelegate", &WrapSystemsDelegate},

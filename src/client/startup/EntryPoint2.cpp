@@ -12,7 +12,9 @@
 #include "client/battle/runtime/HealthBarManager.h"
 #include "client/battle/runtime/HeroPointsManager.h"
 #include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
+#include "client/battle/views/RangeAttackServiceClient.h"
 #include "client/battle/views/ShaderGTimeUpdater.h"
+#include "client/battle/views/SpecialSystemClients.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/startup/modes/ArenaManager.h"
 #include "client/core/CloudTimeManager.h"
@@ -197,14 +199,14 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"OfferFlagPromoService",
          [](IServiceLocator& locator) { locator.GetInstance<Shop::OfferFlagPromoService>()->InitializeSystem(); }},
         {"VipServiceClient", NotBuiltStep},
-        {"RangeAttackServiceClient", NotBuiltStep},
-        {"DarknessRangeAttackServiceClient", NotBuiltStep},
-        {"FireGolemServiceClient", NotBuiltStep},
+        {"RangeAttackServiceClient", &Touch<RangeAttackServiceClient>},
+        {"DarknessRangeAttackServiceClient", &Touch<DarknessRangeAttackServiceClient>},
+        {"FireGolemServiceClient", &Touch<FireGolemServiceClient>},
         {"UnitExtraGoldAreaSystemClient", &Touch<UnitExtraGoldAreaSystemClient>},
         {"UnitHexAreaSystemClient", NotBuiltStep},
-        {"WaterPuddlesSystemClient", NotBuiltStep},
-        {"StormCloudAoeSystemClient", NotBuiltStep},
-        {"UndeadAoeAttackServiceClient", NotBuiltStep},
+        {"WaterPuddlesSystemClient", &Touch<WaterPuddlesSystemClient>},
+        {"StormCloudAoeSystemClient", &Touch<StormCloudAoeSystemClient>},
+        {"UndeadAoeAttackServiceClient", &Touch<UndeadAoeAttackServiceClient>},
         {"MailServiceClient", &Touch<MailServiceClient>},
         {"RouletteServiceClient", &Touch<RouletteServiceClient>},
         {"BattlePassArenaServiceClient", NotBuiltStep},

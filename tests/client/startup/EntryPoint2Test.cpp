@@ -211,6 +211,19 @@ TEST_F(EntryPoint2Test, TheDefaultTablesHoldTheBuiltClients) {
         ASSERT_NE(step, steps.end()) << name;
         EXPECT_NE(step->Initialize, nullptr) << name;
     }
+    // The special systems' partners come up in this order, the two of the hex and gold areas between.
+    const std::vector<std::string> partners{"RangeAttackServiceClient", "DarknessRangeAttackServiceClient",
+                                            "FireGolemServiceClient",   "UnitExtraGoldAreaSystemClient",
+                                            "UnitHexAreaSystemClient",  "WaterPuddlesSystemClient",
+                                            "StormCloudAoeSystemClient", "UndeadAoeAttackServiceClient"};
+    auto previous = steps.begin();
+    for (const auto& name : partners) {
+        const auto step = std::find_if(steps.begin(), steps.end(), [&name](const auto& s) { return s.Name == name; });
+        ASSERT_NE(step, steps.end()) << name;
+        EXPECT_GE(step, previous) << name;
+        previous = step;
+        if (name != "UnitHexAreaSystemClient") EXPECT_NE(step->Initialize, nullptr) << name;
+    }
     for (const std::string name : {"ShaderGTimeUpdater", "SystemsManagerUpdater", "TransactionService",
                                    "NewDayManagerClient"}) {
         const auto& types = EntryPoint2::UpdatableTypes();

@@ -268,10 +268,20 @@ const Platform::SerializedMembers<TargetFollowerVFX>& TargetFollowerVFX::Seriali
 
 TransformTargetFollowerVFX::~TransformTargetFollowerVFX() = default;
 
-void TransformTargetFollowerVFX::Initialize(const Battle::ITransform* target) { target_ = target; }
+void TransformTargetFollowerVFX::Initialize(const Battle::ITransform* target) {
+    ownedTarget_.reset();
+    target_ = target;
+}
 
 void TransformTargetFollowerVFX::Initialize(const Battle::ITransform* target, Platform::Vector3 offset) {
+    ownedTarget_.reset();
     target_ = target;
+    offset_ = offset;
+}
+
+void TransformTargetFollowerVFX::Initialize(std::shared_ptr<const Battle::ITransform> target, Platform::Vector3 offset) {
+    ownedTarget_ = std::move(target);
+    target_ = ownedTarget_.get();
     offset_ = offset;
 }
 

@@ -172,6 +172,8 @@ public:
     ~TransformTargetFollowerVFX() override;
     void Initialize(const Battle::ITransform* target);
     void Initialize(const Battle::ITransform* target, Platform::Vector3 offset);
+    // Keeps the target's transform while it follows it.
+    void Initialize(std::shared_ptr<const Battle::ITransform> target, Platform::Vector3 offset);
 
     bool isSetRotation_ = false;
 
@@ -182,6 +184,7 @@ protected:
 
 private:
     const Battle::ITransform* target_ = nullptr;
+    std::shared_ptr<const Battle::ITransform> ownedTarget_;
     Platform::Vector3 offset_;
 };
 

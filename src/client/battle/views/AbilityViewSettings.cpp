@@ -2,6 +2,11 @@
 
 #include <mutex>
 
+#include "client/battle/views/RangeAttackServiceClient.h"
+#include "client/core/FindService.h"
+#include "client/core/ServiceLocator.h"
+#include "config/IConfigManager.h"
+#include "config/economy/ResourceBundleTemplateConfig.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -12,6 +17,53 @@ ResurrectionSettings::~ResurrectionSettings() = default;
 WaterPuddlesSettings::~WaterPuddlesSettings() = default;
 StormCloudSettings::~StormCloudSettings() = default;
 RootsSettings::~RootsSettings() = default;
+UndeadAoeAttackSettings::~UndeadAoeAttackSettings() = default;
+FireGolemSettings::~FireGolemSettings() = default;
+DarknessRangeSettings::~DarknessRangeSettings() = default;
+PiercingSummonProjectile::TeleportProjectileSettings::~TeleportProjectileSettings() = default;
+
+void RootsSettings::Init() { RangeAttackServiceClient::InitializeProjectilePool(projectileTemplate_); }
+void UndeadAoeAttackSettings::Init() { RangeAttackServiceClient::InitializeProjectilePool(projectileVfxTemplate_); }
+
+const Model::Configs::ResourceBundleTemplateConfig* FireGolemSettings::GetView2ForCharacterGroup(
+    Battle::CharacterGroup group) const {
+    const std::string_view side = group == Battle::CharacterGroup::Player ? "Player" : "Enemy";
+    for (const auto& [name, key] : view2Keys_) {
+        if (name != side) continue;
+        auto configs = FindService<Model::Configs::IConfigManager>(ServiceLocator::Instance());
+        return configs ? configs->ResourceBundleTemplateTable()->Item(key) : nullptr;
+    }
+    return nullptr;
+}
+
+const Platform::SerializedMembers<UndeadAoeAttackSettings>& UndeadAoeAttackSettings::Serialized() {
+    using M = Platform::SerializedMembers<UndeadAoeAttackSettings>;
+    static const M members{M::Member<&UndeadAoeAttackSettings::projectileVfxTemplate_>("_projectileVfxTemplate")};
+    return members;
+}
+
+const Platform::SerializedMembers<FireGolemSettings>& FireGolemSettings::Serialized() {
+    using M = Platform::SerializedMembers<FireGolemSettings>;
+    static const M members{M::Member<&FireGolemSettings::view2Keys_>("_view2Keys"),
+                           M::Member<&FireGolemSettings::effectMaterialKey_>("_effectMaterialKey"),
+                           M::Member<&FireGolemSettings::explosionVfxTemplate_>("_explosionVfxTemplate")};
+    return members;
+}
+
+const Platform::SerializedMembers<DarknessRangeSettings>& DarknessRangeSettings::Serialized() {
+    using M = Platform::SerializedMembers<DarknessRangeSettings>;
+    static const M members{M::Member<&DarknessRangeSettings::scullTemplate_>("_scullTemplate"),
+                           M::Member<&DarknessRangeSettings::scullHitTemplate_>("_scullHitTemplate")};
+    return members;
+}
+
+const Platform::SerializedMembers<PiercingSummonProjectile::TeleportProjectileSettings>&
+PiercingSummonProjectile::TeleportProjectileSettings::Serialized() {
+    using M = Platform::SerializedMembers<TeleportProjectileSettings>;
+    static const M members{M::Member<&TeleportProjectileSettings::portalInTemplate_>("_portalInTemplate"),
+                           M::Member<&TeleportProjectileSettings::portalOutTemplate_>("_portalOutTemplate")};
+    return members;
+}
 
 const Platform::SerializedMembers<PowerJumpSettings>& PowerJumpSettings::Serialized() {
     using M = Platform::SerializedMembers<PowerJumpSettings>;
@@ -61,6 +113,10 @@ void RegisterAbilityViewSettingsTypes() {
         ResourceTypes::Register<WaterPuddlesSettings>();
         ResourceTypes::Register<StormCloudSettings>();
         ResourceTypes::Register<RootsSettings>();
+        ResourceTypes::Register<UndeadAoeAttackSettings>();
+        ResourceTypes::Register<FireGolemSettings>();
+        ResourceTypes::Register<DarknessRangeSettings>();
+        ResourceTypes::Register<PiercingSummonProjectile::TeleportProjectileSettings>();
     });
 }
 

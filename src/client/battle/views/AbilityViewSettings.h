@@ -2,11 +2,19 @@
 // The client settings of the abilities whose effects the model asks for by key.
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/TypeName.h"
+#include "battle/world/CharacterGroup.h"
 #include "client/config/settings/SettingsAssets.h"
 #include "platform/Resource.h"
 #include "platform/resources/SerializedMembers.h"
+
+namespace Model::Configs {
+class ResourceBundleTemplateConfig;
+}
 
 namespace Client {
 
@@ -52,12 +60,65 @@ public:
 class RootsSettings final : public FixedPathSettingsAssetSingleton<RootsSettings> {
 public:
     ~RootsSettings() override;
+    void Init() override;
     const EffectTemplate& ProjectileTemplate() const { return projectileTemplate_; }
     const EffectTemplate& RootsEndVfxTemplate() const { return muzzleTemplate_; }
     EffectTemplate projectileTemplate_;
     EffectTemplate muzzleTemplate_;
     static const Platform::SerializedMembers<RootsSettings>& Serialized();
 };
+
+// The undead mark's projectile view; its pool is made when the settings load.
+class UndeadAoeAttackSettings final : public FixedPathSettingsAssetSingleton<UndeadAoeAttackSettings> {
+public:
+    static constexpr const char* TemplateKey = "UndeadAoeAttackService_projectile";
+    ~UndeadAoeAttackSettings() override;
+    void Init() override;
+    const EffectTemplate& ProjectileVfxTemplate() const { return projectileVfxTemplate_; }
+    EffectTemplate projectileVfxTemplate_;
+    static const Platform::SerializedMembers<UndeadAoeAttackSettings>& Serialized();
+};
+
+// The fire golem's looks: a view per side, the material key of its view change, its death.
+class FireGolemSettings final : public FixedPathSettingsAssetSingleton<FireGolemSettings> {
+public:
+    ~FireGolemSettings() override;
+    const std::string& EffectMaterialKey() const { return effectMaterialKey_; }
+    const EffectTemplate& ExplosionVfxTemplate() const { return explosionVfxTemplate_; }
+    // The template row named for the side; null when the side has none.
+    const Model::Configs::ResourceBundleTemplateConfig* GetView2ForCharacterGroup(Battle::CharacterGroup group) const;
+    // By side name ("Player", "Enemy").
+    std::vector<std::pair<std::string, std::string>> view2Keys_;
+    std::string effectMaterialKey_;
+    EffectTemplate explosionVfxTemplate_;
+    static const Platform::SerializedMembers<FireGolemSettings>& Serialized();
+};
+
+// The darkness mage's skulls: the flying one and the one left on the target.
+class DarknessRangeSettings final : public FixedPathSettingsAssetSingleton<DarknessRangeSettings> {
+public:
+    ~DarknessRangeSettings() override;
+    const EffectTemplate& SkullTemplate() const { return scullTemplate_; }
+    const EffectTemplate& SkullHitTemplate() const { return scullHitTemplate_; }
+    EffectTemplate scullTemplate_;
+    EffectTemplate scullHitTemplate_;
+    static const Platform::SerializedMembers<DarknessRangeSettings>& Serialized();
+};
+
+namespace PiercingSummonProjectile {
+
+// The portals of the teleporting throw.
+class TeleportProjectileSettings final : public FixedPathSettingsAssetSingleton<TeleportProjectileSettings> {
+public:
+    ~TeleportProjectileSettings() override;
+    const EffectTemplate& PortalInTemplate() const { return portalInTemplate_; }
+    const EffectTemplate& PortalOutTemplate() const { return portalOutTemplate_; }
+    EffectTemplate portalInTemplate_;
+    EffectTemplate portalOutTemplate_;
+    static const Platform::SerializedMembers<TeleportProjectileSettings>& Serialized();
+};
+
+}  // namespace PiercingSummonProjectile
 
 void RegisterAbilityViewSettingsTypes();
 
@@ -69,3 +130,8 @@ EMBER_TYPE_NAME(Client::ResurrectionSettings, "Client.ResurrectionSettings")
 EMBER_TYPE_NAME(Client::WaterPuddlesSettings, "Client.WaterPuddlesSettings")
 EMBER_TYPE_NAME(Client::StormCloudSettings, "Client.StormCloudSettings")
 EMBER_TYPE_NAME(Client::RootsSettings, "Client.RootsSettings")
+EMBER_TYPE_NAME(Client::UndeadAoeAttackSettings, "Client.UndeadAoeAttackSettings")
+EMBER_TYPE_NAME(Client::FireGolemSettings, "Client.FireGolemSettings")
+EMBER_TYPE_NAME(Client::DarknessRangeSettings, "Client.DarknessRangeSettings")
+EMBER_TYPE_NAME(Client::PiercingSummonProjectile::TeleportProjectileSettings,
+                "Client.PiercingSummonProjectile.TeleportProjectileSettings")

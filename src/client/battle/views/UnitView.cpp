@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "battle/combat/StunService.h"
+#include "client/battle/views/CarryingProjectileClients.h"
 #include "client/battle/views/CharacterViewComponents.h"
 #include "battle/content/DeathSettingsSharedDataRegistry.h"
 #include "battle/world/Unit.h"
@@ -13,6 +14,8 @@
 #include "client/battle/views/EffectViewStorage.h"
 #include "client/battle/views/EffectViews.h"
 #include "client/battle/views/MoveToPosVFX.h"
+#include "client/battle/views/ProjectileClients.h"
+#include "client/battle/views/StormCloudView.h"
 #include "client/battle/views/UnitEffectComponents.h"
 #include "client/battle/views/UnitViewElements.h"
 #include "client/core/ServiceLocator.h"
@@ -325,6 +328,9 @@ void RegisterViewTypes() {
         RegisterViewElementTypes();
         RegisterEffectViewTypes();
         RegisterUnitEffectComponentTypes();
+        RegisterProjectileClientTypes();
+        RegisterCarryingProjectileTypes();
+        RegisterSpecialSystemViewTypes();
     });
 }
 

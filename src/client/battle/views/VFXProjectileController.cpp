@@ -17,24 +17,6 @@ void SetShown(const Platform::NodeHandle& handle, bool shown) {
 
 }  // namespace
 
-BallisticClient::~BallisticClient() = default;
-
-int32_t BallisticClient::AddClientHit(HitHandler handler) {
-    const int32_t id = nextId_++;
-    onClientHit_.emplace_back(id, std::move(handler));
-    return id;
-}
-
-void BallisticClient::RemoveClientHit(int32_t id) {
-    std::erase_if(onClientHit_, [id](const auto& entry) { return entry.first == id; });
-}
-
-void BallisticClient::RaiseClientHit() {
-    // A handler may unsubscribe while the event runs.
-    const auto handlers = onClientHit_;
-    for (const auto& [id, handler] : handlers) handler();
-}
-
 VFXProjectileController::VFXProjectileController() : Platform::Component(Platform::ComponentUpdates::Update) {}
 VFXProjectileController::~VFXProjectileController() = default;
 
@@ -81,10 +63,10 @@ void VFXProjectileController::Update() {
     Platform::SceneNode* moved = objectToMove_.Get();
     if (!ballistic || moved == nullptr || !vfxProjectileConfig_) return;
     const auto& config = *vfxProjectileConfig_;
-    progress_ += Platform::Time::DeltaTime() / ballistic->AnimationDuration;
+    progress_ += Platform::Time::DeltaTime() / ballistic->AnimationDuration();
     const float share = std::clamp(config.SpeedCurve().Evaluate(progress_), 0.0f, 1.0f);
-    const Platform::Vector3 start = ballistic->StartPosition;
-    const Platform::Vector3 target = ballistic->TargetPosition;
+    const Platform::Vector3 start = ballistic->StartPosition();
+    const Platform::Vector3 target = ballistic->TargetPosition();
     Platform::Vector3 position{start.x + (target.x - start.x) * share, start.y + (target.y - start.y) * share,
                                start.z + (target.z - start.z) * share};
     if (config.IsUseX()) position.x += config.CurveX().Evaluate(progress_, lerpFactorX_);

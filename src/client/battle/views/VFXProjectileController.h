@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/TypeName.h"
+#include "client/battle/views/BallisticClient.h"
 #include "platform/Component.h"
 #include "platform/SceneNode.h"
 #include "platform/math/Vector3.h"
@@ -16,27 +17,6 @@
 namespace Client {
 
 class VFXProjectileConfig;
-
-// The client side of a model projectile's flight, as the effects see it.
-class BallisticClient : public Platform::Component {
-public:
-    using HitHandler = std::function<void()>;
-    ~BallisticClient() override;
-
-    float AnimationDuration = 0.0f;
-    Platform::Vector3 StartPosition;
-    Platform::Vector3 TargetPosition;
-
-    // Returns an id for RemoveClientHit.
-    int32_t AddClientHit(HitHandler handler);
-    void RemoveClientHit(int32_t id);
-    // The flight reached its target.
-    void RaiseClientHit();
-
-private:
-    std::vector<std::pair<int32_t, HitHandler>> onClientHit_;
-    int32_t nextId_ = 1;
-};
 
 class VFXProjectileController final : public Platform::Component {
 public:
@@ -72,5 +52,4 @@ private:
 
 }  // namespace Client
 
-EMBER_TYPE_NAME(Client::BallisticClient, "Client.BallisticClient")
 EMBER_TYPE_NAME(Client::VFXProjectileController, "Client.VFXProjectileController")

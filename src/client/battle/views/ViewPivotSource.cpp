@@ -1,11 +1,18 @@
 #include "client/battle/views/ViewPivotSource.h"
 
 #include "base/Exceptions.h"
+#include "client/battle/views/RangeAttackServiceClient.h"
 #include "platform/Engine.h"
 
 namespace Client {
 
 ViewPivotSource::~ViewPivotSource() = default;
+
+void ViewPivotSource::OnCreate() {
+    for (const auto& entry : rangeAttackParameters_) {
+        RangeAttackServiceClient::InitializeProjectilePool(entry.second.ProjectileTemplate());
+    }
+}
 
 Platform::Transform& ViewPivotSource::GetPivot(const std::string& key) const {
     Platform::Transform* pivot = nullptr;

@@ -52,6 +52,10 @@ public:
     std::vector<std::pair<std::string, RangeAttackParameters>> rangeAttackParameters_;
 
     static const Platform::SerializedMembers<ViewPivotSource>& Serialized();
+
+protected:
+    // The projectile templates get their pools before the first shot.
+    void OnCreate() override;
 };
 
 }  // namespace Client

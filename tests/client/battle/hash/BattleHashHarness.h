@@ -49,6 +49,8 @@ struct ElementTally {
     int32_t GlowsOutsideWar = 0;
     // Frames times effect objects shown on units.
     int32_t EffectViewsShown = 0;
+    // Frames times projectile views bound to a model projectile.
+    int32_t ProjectileViewsInFlight = 0;
 };
 
 class BattleHashHarness {

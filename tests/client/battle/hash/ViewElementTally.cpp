@@ -10,6 +10,7 @@
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/views/AttackEffectView.h"
 #include "client/battle/views/EffectViewService.h"
+#include "client/battle/views/RangeProjectileClient.h"
 #include "client/battle/views/UnitView.h"
 #include "client/battle/views/UnitViewElements.h"
 #include "client/battle/views/ViewEvents.h"
@@ -17,6 +18,7 @@
 #include "client/core/FindService.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
+#include "platform/Engine.h"
 
 namespace Client::Tests {
 
@@ -92,6 +94,9 @@ void ElementSampler::Sample() {
                 for (const auto& [key, effect] : *shown) tally_.EffectViewsShown += Shown(effect.get()) ? 1 : 0;
             }
         }
+    }
+    for (const auto& projectile : Platform::FindComponentsOfType<RangeProjectileClient>(*Platform::Engine::Current())) {
+        if (projectile->Projectile() != nullptr && projectile->Node()->ActiveInHierarchy()) ++tally_.ProjectileViewsInFlight;
     }
     int32_t hits = 0;
     int32_t deaths = 0;

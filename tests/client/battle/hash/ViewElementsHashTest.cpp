@@ -63,6 +63,10 @@ TEST_P(ViewElementsHashTest, WithTheElementsEveryPatternHashesAsHeadless) {
         EXPECT_GT(steadyTally.MostDeathEffects, 0);
     }
     EXPECT_GT(steadyTally.GlowsInWar, 0);
+    // The archers' arrows fly as views.
+    if (!GetParam().starts_with("boss_")) {
+        EXPECT_GT(steadyTally.ProjectileViewsInFlight, 0);
+    }
     EXPECT_EQ(steadyTally.GlowsOutsideWar, 0);
 
     struct Pattern {

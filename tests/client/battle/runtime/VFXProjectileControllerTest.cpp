@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/combat/Ballistic.h"
 #include "client/config/settings/UnitPresentationSettings.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
@@ -20,9 +21,11 @@ protected:
         engine.SetParent(*core_, &root, false);
         engine.SetParent(*trail_, &root, false);
         ballistic_ = std::make_shared<BallisticClient>();
-        ballistic_->AnimationDuration = 1.0f;
-        ballistic_->TargetPosition = {10.0f, 2.0f, 0.0f};
         engine.AddComponent(root, ballistic_);
+        model_ = std::make_shared<AimedBallistic>();
+        model_->AnimationDuration = FixMath::F64::One;
+        model_->Aim({FixMath::F64(10), FixMath::F64(2), FixMath::F64::Zero});
+        ballistic_->Initialize(*model_);
         auto config = std::make_shared<VFXProjectileConfig>();
         config->speedCurve_ = Platform::AnimationCurve(std::move(speed));
         config->coreLifetime_ = 0.1f;
@@ -38,6 +41,13 @@ protected:
     }
     Platform::Vector3 Position() const { return root_->GetTransform().Position(); }
 
+    // A model flight standing still at the origin, aimed by hand.
+    class AimedBallistic final : public Battle::Ballistic {
+    public:
+        void Aim(FixMath::F64Vec3 target) { targetPosition_ = target; }
+    };
+
+    std::shared_ptr<AimedBallistic> model_;
     std::shared_ptr<BallisticClient> ballistic_;
     std::shared_ptr<VFXProjectileController> controller_;
     Platform::SceneNode* root_ = nullptr;

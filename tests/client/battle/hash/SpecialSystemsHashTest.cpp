@@ -1,0 +1,98 @@
+// The special systems' client partners and the projectile views on the client side of the
+// harness: auto-test records that fire every projectile kind and use water puddles, storm
+// clouds, the fire golem, the darkness mage, a tornado and a snowball, played through the
+// client for a stretch of frames, hash every step as headless and log no error.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BattleHashHarness.h"
+#include "HashTestFixture.h"
+#include "client/battle/views/CarryingProjectileClients.h"
+#include "client/battle/views/ProjectileClients.h"
+#include "client/battle/views/StormCloudView.h"
+#include "client/battle/views/UnitEffectComponents.h"
+#include "platform/Engine.h"
+
+namespace Client::Tests {
+namespace {
+
+struct Seen {
+    int32_t Arrows = 0;
+    int32_t Stones = 0;
+    int32_t Teleports = 0;
+    int32_t Tornadoes = 0;
+    int32_t TornadoEffects = 0;
+    int32_t TornadoCatches = 0;
+    int32_t Snowballs = 0;
+    int32_t StormClouds = 0;
+    int32_t Puddles = 0;
+};
+
+// Frames times views of each kind at work.
+template <typename T>
+int32_t Count(bool (*atWork)(const T&)) {
+    int32_t count = 0;
+    for (const auto& view : Platform::FindComponentsOfType<T>(*Platform::Engine::Current())) {
+        if (view->Node() != nullptr && view->Node()->ActiveInHierarchy() && atWork(*view)) ++count;
+    }
+    return count;
+}
+
+class SpecialSystemsHashTest : public HashTestFixture, public testing::WithParamInterface<std::string> {};
+
+TEST_P(SpecialSystemsHashTest, WithThePartnersAttachedEveryStepHashesAsHeadless) {
+    Seen seen;
+    const auto sample = [&seen](int32_t) {
+        const auto bound = [](const RangeProjectileClient& v) { return v.Projectile() != nullptr; };
+        seen.Arrows += Count<RangeProjectileClient>(+bound);
+        seen.Stones += Count<StoneProjectileClient>(+[](const StoneProjectileClient& v) { return v.Projectile() != nullptr; });
+        seen.Teleports +=
+            Count<TeleportProjectileClient>(+[](const TeleportProjectileClient& v) { return v.Projectile() != nullptr; });
+        seen.Tornadoes +=
+            Count<TornadoProjectileClient>(+[](const TornadoProjectileClient& v) { return v.State() != nullptr; });
+        seen.TornadoEffects += Count<TornadoExplosion>(+[](const TornadoExplosion& v) { return v.HasState(); });
+        seen.TornadoCatches += Count<TornadoExplosion>(+[](const TornadoExplosion& v) { return v.Count() > 0; });
+        seen.Snowballs +=
+            Count<SnowballProjectileClient>(+[](const SnowballProjectileClient& v) { return v.Projectile() != nullptr; });
+        seen.StormClouds += Count<StormCloudView>(+[](const StormCloudView&) { return true; });
+        seen.Puddles += Count<WaterMagePuddleVFX>(+[](const WaterMagePuddleVFX&) { return true; });
+    };
+    // Auto-test wars do not finish through the client run: a stretch of frames is compared.
+    const HashRun run = BattleHashHarness::Play(GetParam(), {0.016, 0.034, 0.021, 0.05}, 4, 1200, sample);
+    ASSERT_GT(run.Client.StepHashes.size(), 100u);
+    EXPECT_EQ(run.Client.StepHashes, run.Headless);
+    std::vector<std::string> errors = ErrorLines();
+    std::erase_if(errors, [](const std::string& line) { return line.starts_with("Unexpected "); });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    // The records' own kinds were on screen.
+    if (GetParam() == "autotest_sky_casters") {
+        EXPECT_GT(seen.Tornadoes, 0);
+        EXPECT_GT(seen.TornadoEffects, 0);
+        EXPECT_GT(seen.TornadoCatches, 0);
+        EXPECT_GT(seen.Snowballs, 0);
+        EXPECT_GT(seen.StormClouds, 0);
+        EXPECT_GT(seen.Arrows, 0);
+    }
+    if (GetParam() == "autotest_puddles") {
+        EXPECT_GT(seen.Puddles, 0);
+    }
+    if (GetParam() == "autotest_summons") {
+        EXPECT_GT(seen.Stones, 0);
+    }
+    if (GetParam() == "autotest_piercing_teleport_throw") {
+        EXPECT_GT(seen.Teleports, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, SpecialSystemsHashTest,
+                         testing::Values("autotest_sky_casters", "autotest_puddles", "autotest_revivals",
+                                         "autotest_summons", "autotest_rays", "autotest_piercing_teleport_throw",
+                                         "autotest_claws_blinks", "autotest_volleys", "autotest_hex_roots",
+                                         "autotest_undead", "autotest_multi_shot", "autotest_debuff_puddles"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
+}  // namespace Client::Tests
