@@ -42,8 +42,12 @@ namespace {
 using Client::Localization;
 using Client::UIWindowFormationSharing;
 
+// A formation text; one that is not JSON at all is kept as a .txt, out of the data check's way.
 std::string Fixture(const std::string& name) {
-    std::ifstream file(EMBER_SOURCE_DIR "/data/tests/formations/" + name + ".json");
+    const std::string stem = EMBER_SOURCE_DIR "/data/tests/formations/" + name;
+    std::ifstream file(stem + ".json");
+    if (!file) file.open(stem + ".txt");
+    EXPECT_TRUE(file.is_open()) << stem;
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
