@@ -26,6 +26,7 @@
 #include "client/ui/framework/UISquadViews.h"
 #include "client/ui/framework/UISpellDescriptionInfo.h"
 #include "client/ui/framework/UIWidget.h"
+#include "client/ui/framework/ResourceObjectCameraFollower.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -88,6 +89,10 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UISpellDescriptionCharacteristic>();
     ResourceTypes::Register<UISpellDescriptionInfo>();
     ResourceTypes::Register<UIStatsDescriptionInfo>();
+    ResourceTypes::Register<ResourceObjectCameraFollower>();
+    ResourceTypes::Register<ResourceObjectFollowerParams>();
+    ResourceTypes::Register<ResourceObjectFollowerPivotKey>();
+    ResourceTypes::Register<ResourceObjectFollowerOverrideCamera>();
 }
 
 }  // namespace Client
