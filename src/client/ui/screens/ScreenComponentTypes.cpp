@@ -17,6 +17,8 @@
 #include "client/ui/screens/UIWidgetChests.h"
 #include "client/ui/screens/UIWidgetOfferOfPlacement.h"
 #include "client/ui/screens/UIWidgetRace.h"
+#include "client/ui/screens/UIPopupLocationSelect.h"
+#include "client/ui/screens/UIStagesLine.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -59,6 +61,10 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIFightPanel>();
     ResourceTypes::Register<UIBossAbility>();
     ResourceTypes::Register<UIAbilityInfoTentacle>();
+    ResourceTypes::Register<UIStagesLine>();
+    ResourceTypes::Register<UIStageInfo>();
+    ResourceTypes::Register<UIStageInfoPopup>();
+    RegisterLocationPopupTypes();
 }
 
 }  // namespace Client
