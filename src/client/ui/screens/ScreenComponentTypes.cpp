@@ -17,6 +17,10 @@
 #include "client/ui/screens/UIWidgetChests.h"
 #include "client/ui/screens/UIWidgetOfferOfPlacement.h"
 #include "client/ui/screens/UIWidgetRace.h"
+#include "client/features/skins/LobbyMarker.h"
+#include "client/ui/screens/HomePageButtons.h"
+#include "client/ui/screens/HomePageControllers.h"
+#include "client/ui/screens/PageHome.h"
 #include "client/ui/screens/UIPopupLocationSelect.h"
 #include "client/ui/screens/UIStagesLine.h"
 #include "platform/resources/ResourceTypes.h"
@@ -65,6 +69,10 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIStageInfo>();
     ResourceTypes::Register<UIStageInfoPopup>();
     RegisterLocationPopupTypes();
+    ResourceTypes::Register<PageHome>();
+    ResourceTypes::Register<LobbyMarker>();
+    RegisterHomePageButtonTypes();
+    RegisterHomePageControllerTypes();
 }
 
 }  // namespace Client
