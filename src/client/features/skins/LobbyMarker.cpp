@@ -1,5 +1,7 @@
 #include "client/features/skins/LobbyMarker.h"
 
+#include "platform/resources/ResourceTypes.h"
+
 namespace Client {
 
 LobbyMarker::LobbyMarker() = default;
@@ -10,5 +12,7 @@ const Platform::SerializedMembers<LobbyMarker>& LobbyMarker::Serialized() {
     static const M members{M::Member<&LobbyMarker::markerId_>("_markerId")};
     return members;
 }
+
+void RegisterLobbySkinTypes() { Platform::ResourceTypes::Register<LobbyMarker>(); }
 
 }  // namespace Client

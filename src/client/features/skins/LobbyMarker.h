@@ -21,6 +21,9 @@ private:
     std::string markerId_;
 };
 
+// Registers the scenery's component types with the resource types.
+void RegisterLobbySkinTypes();
+
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::LobbyMarker, "Client.LobbyMarker")

@@ -32,7 +32,6 @@
 namespace Client {
 namespace {
 
-template <class T>
 void OnClick(const std::weak_ptr<UIButton>& button, PageHome& page, void (PageHome::*action)()) {
     auto shown = button.lock();
     if (shown == nullptr) return;
@@ -73,8 +72,8 @@ void PageHome::Initialize() {
     auto& locator = ServiceLocator::Instance();
     lobbySkinService_ = locator.GetInstance<LobbySkinService>();
     levelService_ = locator.GetInstance<Meta::Managers::LevelService>();
-    OnClick<PageHome>(startBattle_, *this, &PageHome::OnStartBattleClick);
-    OnClick<PageHome>(buttonShop_, *this, &PageHome::ButtonOpenBankClicked);
+    OnClick(startBattle_, *this, &PageHome::OnStartBattleClick);
+    OnClick(buttonShop_, *this, &PageHome::ButtonOpenBankClicked);
     // Followed for the page's whole life: the scenery may change while the page is hidden.
     ServiceBus::Instance().Subscribe<EventLobbySkinUpdated>(this, &PageHome::OnEventLobbySkinUpdated);
     skinSubscribed_ = true;
@@ -179,23 +178,21 @@ std::shared_ptr<IReminderSource> PageHome::ReminderSource() {
 void PageHome::CreateReminderSource() {
     const auto& sources = HomeReminderSources::Current();
     const auto make = [](const HomeReminderSources::Maker& maker) { return HomeReminderSources::Make(maker); };
-    auto bank = sources.BankFreeOffer ? sources.BankFreeOffer(true, "page_home_composite") : nullptr;
-    auto roulette = sources.Roulette ? sources.Roulette("PageHome") : nullptr;
+    const auto bank = [&sources] {
+        auto made = sources.BankFreeOffer ? sources.BankFreeOffer(true, "page_home_composite") : nullptr;
+        return made ? made : HomeReminderSources::Empty();
+    };
+    const auto roulette = [&sources] {
+        auto made = sources.Roulette ? sources.Roulette("PageHome") : nullptr;
+        return made ? made : HomeReminderSources::Empty();
+    };
+    // A braced list makes them in this order.
     pageReminderSource_ = std::make_shared<ReminderCompositeSource>(
         nullptr, std::vector<std::shared_ptr<IReminderSource>>{
-                     make(sources.IdleChest),
-                     make(sources.CampaignChest),
-                     make(sources.BattlePass),
-                     make(sources.DailyQuest),
-                     bank ? bank : HomeReminderSources::Empty(),
-                     roulette ? roulette : HomeReminderSources::Empty(),
-                     make(sources.HonorHuntAttempts),
-                     make(sources.HonorHuntRewards),
-                     make(sources.Placement),
-                     make(sources.Mail),
-                     make(sources.PremiumCampaign),
-                     make(sources.Race),
-                 });
+                     make(sources.IdleChest), make(sources.CampaignChest), make(sources.BattlePass),
+                     make(sources.DailyQuest), bank(), roulette(), make(sources.HonorHuntAttempts),
+                     make(sources.HonorHuntRewards), make(sources.Placement), make(sources.Mail),
+                     make(sources.PremiumCampaign), make(sources.Race)});
 }
 
 bool PageHome::HandleBack() {

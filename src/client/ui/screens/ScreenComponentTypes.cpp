@@ -70,7 +70,7 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIStageInfoPopup>();
     RegisterLocationPopupTypes();
     ResourceTypes::Register<PageHome>();
-    ResourceTypes::Register<LobbyMarker>();
+    RegisterLobbySkinTypes();
     RegisterHomePageButtonTypes();
     RegisterHomePageControllerTypes();
 }
