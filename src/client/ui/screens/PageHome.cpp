@@ -50,8 +50,23 @@ std::shared_ptr<LobbyMarker> FirstMarker(const Platform::SceneNode& scenery, con
     return nullptr;
 }
 
+// A laid-out button keeps its place through its anchored position, which the layout writes back.
 void PlaceAt(const Platform::Component* button, const Platform::Vector3& worldPosition) {
-    if (button != nullptr && button->Node() != nullptr) button->Node()->GetTransform().SetPosition(worldPosition);
+    if (button == nullptr || button->Node() == nullptr) return;
+    auto& node = *button->Node();
+    auto& transform = node.GetTransform();
+    auto rect = Platform::RectTransform::Of(node);
+    if (rect == nullptr) {
+        transform.SetPosition(worldPosition);
+        return;
+    }
+    rect->Apply();
+    const auto* parent = node.Parent();
+    const Platform::Vector3 local =
+        parent != nullptr ? parent->GetTransform().InverseTransformPoint(worldPosition) : worldPosition;
+    const Platform::Vector3 now = transform.LocalPosition();
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + Platform::Vector2(local.x - now.x, local.y - now.y));
+    rect->Apply();
 }
 
 }  // namespace

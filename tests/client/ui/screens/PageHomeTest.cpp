@@ -106,6 +106,7 @@ TEST_F(PageHomeTest, TheRefreshShowsTheSceneryAndPinsTheButtonsToItsMarkers) {
     const auto texture = Follower().GetRenderTexture();
     ASSERT_TRUE(texture.IsAlive());
     EXPECT_EQ(PageNode("LobbyImage").GetComponent<Platform::RawImage>()->GetRenderTexture(), texture);
+    RunFrames(1);  // the layout keeps the places
     const auto glory = Expected("GloryRoad");
     const auto chest = Expected("Chest");
     EXPECT_NEAR(Position("LobbyImage/GloryRoad").x, glory.x, 1e-3f);
