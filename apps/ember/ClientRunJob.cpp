@@ -27,6 +27,7 @@
 #include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
+#include "client/ui/screens/UIScreenController.h"
 #include "config/battle/BsLocationConfig.h"
 #include "meta/core/ISettingsLookup.h"
 #include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
@@ -234,6 +235,9 @@ private:
         }
         Client::Globals::Instance().Reset();
         Client::ServiceLocator::Instance().Wipe();
+        // A run's views leave with its engine without their destruction hooks: their bus
+        // subscriptions must not reach the next run's events.
+        Client::ServiceBus::Instance().Wipe();
         Client::MetricsWrapper::Instance().Reset();
         Client::Startup::ConsentFlow::Reset();
         Client::Startup::QualitySetter::ResetLoadCompleted();
@@ -584,6 +588,10 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             // takes the process's services.
             for (const auto& lobbyRoot : Platform::FindComponentsOfType<Client::Startup::EntryPoint2>(*engine)) {
                 if (lobbyRoot->Node() != nullptr) engine->Destroy(*lobbyRoot->Node());
+            }
+            // The lobby's screens read the lobby's services, so they go with them.
+            for (const auto& screens : Platform::FindComponentsOfType<Client::UIScreenController>(*engine)) {
+                if (screens->Node() != nullptr) engine->Destroy(*screens->Node());
             }
             engine->Destroy(*entry->Node());
             engine->EndFrame();
