@@ -212,6 +212,9 @@ public:
     }
 
     ~StartupRun() {
+        // The run's views leave with its engine without their destruction hooks: their bus
+        // subscriptions must not reach a later run's events.
+        Client::ServiceBus::Instance().Wipe();
         Reset();
         Platform::SignInService::Install(std::move(previousSignIn_));
         Platform::ConsentService::Install(std::move(previousConsent_));
@@ -235,9 +238,6 @@ private:
         }
         Client::Globals::Instance().Reset();
         Client::ServiceLocator::Instance().Wipe();
-        // A run's views leave with its engine without their destruction hooks: their bus
-        // subscriptions must not reach the next run's events.
-        Client::ServiceBus::Instance().Wipe();
         Client::MetricsWrapper::Instance().Reset();
         Client::Startup::ConsentFlow::Reset();
         Client::Startup::QualitySetter::ResetLoadCompleted();

@@ -81,7 +81,7 @@ TEST(HomePageRunTest, TheLobbyEndsOnTheHomePageWithItsButtonsStagesWidgetsAndBad
     EXPECT_NE(run.Printed.find("] ui: screen Menu"), std::string::npos) << run.Printed;
     EXPECT_NE(run.Printed.find("] ui: page Main"), std::string::npos) << run.Printed;
     const std::string page = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Main/";
-    for (const std::string& part : {"StartBattle/Text [Label]", "Shop/Text [Label]", "StagesLine/Stage0/Caption [Label]",
+    for (const char* part : {"StartBattle/Text [Label]", "Shop/Text [Label]", "StagesLine/Stage0/Caption [Label]",
                                     "StagesLine/Stage9", "Left [", "Right [", "Right/UIWidgetChests(Clone)",
                                     "Shop/Badge", "MenuButton/Badge", "LobbyImage [RawImage]"}) {
         EXPECT_NE(run.Ui.find(page + part), std::string::npos) << part << "\n" << run.Ui;
