@@ -13,40 +13,13 @@
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
-#include "base/TypeName.h"
-#include "client/ui/framework/AbstractUISetup.h"
-#include "client/ui/framework/UIManager.h"
-#include "client/ui/framework/UIWindowBase.h"
-#include "platform/resources/ResourceTypes.h"
+#include "support/StandInShopWindow.h"
 #include "support/TextFile.h"
 
 namespace Ember {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The shop window until its own lands.
-class UISetupWindowBank final : public Client::AbstractUISetup {
-public:
-    std::string_view TypeName() const override { return "UISetupWindowBank"; }
-};
-class UIWindowBank final : public Client::UIWindowBase<UISetupWindowBank> {
-public:
-    bool SetContent(UISetupWindowBank&) override { return true; }
-    static const Platform::SerializedMembers<UIWindowBank>& Serialized() {
-        static const Platform::SerializedMembers<UIWindowBank> members{};
-        return members;
-    }
-};
-
-}  // namespace
-}  // namespace Ember
-
-EMBER_TYPE_NAME(Ember::UISetupWindowBank, "Client.UISetupWindowBank")
-EMBER_TYPE_NAME(Ember::UIWindowBank, "Client.UIWindowBank")
-
-namespace Ember {
-namespace {
 
 struct LobbyRunResult {
     std::string Printed;
@@ -91,9 +64,7 @@ TEST(HomePageRunTest, TheLobbyEndsOnTheHomePageWithItsButtonsStagesWidgetsAndBad
 }
 
 TEST(HomePageRunTest, ThreeTapsOnTheHomeTabOpenTheShopOnce) {
-    Platform::ResourceTypes::Register<UIWindowBank>();
-    Client::UIManager::RegisterOverlayClass<UIWindowBank>();
-    Client::UIManager::RegisterSetupClass<UISetupWindowBank>();
+    TestSupport::RegisterStandInShopWindow();
     const LobbyRunResult run = RunLobby(fs::path(EMBER_SOURCE_DIR) / "data/scenarios/home_shop_shortcut.jsonl");
     EXPECT_EQ(Count(run.Printed, std::regex(R"(\[\d+\] ui: open UIWindowBank)")), 1u) << run.Printed;
 }

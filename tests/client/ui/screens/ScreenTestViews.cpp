@@ -54,9 +54,7 @@ void RegisterScreenTestViews() {
     Client::UIManager::RegisterOverlayClass<UIPopupTestOther>();
     Client::UIManager::RegisterSetupClass<UISetupWindowLibrary>();
     Client::UIManager::RegisterSetupClass<UISetupWindowGloryRoad>();
-    ResourceTypes::Register<UIWindowBank>();
-    Client::UIManager::RegisterOverlayClass<UIWindowBank>();
-    Client::UIManager::RegisterSetupClass<UISetupWindowBank>();
+    TestSupport::RegisterStandInShopWindow();
     ResourceTypes::Register<UIPopupPassiveReward>();
     Client::UIManager::RegisterOverlayClass<UIPopupPassiveReward>();
     Client::UIManager::RegisterSetupClass<UISetupPopupPassiveReward>();
@@ -78,10 +76,6 @@ const Platform::SerializedMembers<UIPopupTestOther>& UIPopupTestOther::Serialize
     return members;
 }
 
-const Platform::SerializedMembers<UIWindowBank>& UIWindowBank::Serialized() {
-    static const Platform::SerializedMembers<UIWindowBank> members{};
-    return members;
-}
 
 const Platform::SerializedMembers<UIPopupPassiveReward>& UIPopupPassiveReward::Serialized() {
     static const Platform::SerializedMembers<UIPopupPassiveReward> members{};

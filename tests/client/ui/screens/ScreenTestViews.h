@@ -12,6 +12,7 @@
 #include "client/ui/framework/UIWindowBase.h"
 #include "client/ui/screens/AbstractPage.h"
 #include "platform/resources/SerializedMembers.h"
+#include "support/StandInShopWindow.h"
 
 namespace ScreenTests {
 
@@ -88,15 +89,7 @@ public:
 };
 
 // The shop window and the passive-reward, profile and mail popups the home page opens.
-class UISetupWindowBank final : public Client::AbstractUISetup {
-public:
-    std::string_view TypeName() const override { return "UISetupWindowBank"; }
-};
-class UIWindowBank final : public Client::UIWindowBase<UISetupWindowBank> {
-public:
-    bool SetContent(UISetupWindowBank&) override { return true; }
-    static const Platform::SerializedMembers<UIWindowBank>& Serialized();
-};
+using TestSupport::UIWindowBank;
 class UISetupPopupPassiveReward final : public Client::AbstractUISetup {
 public:
     std::string_view TypeName() const override { return "UISetupPopupPassiveReward"; }
@@ -140,8 +133,6 @@ EMBER_TYPE_NAME(ScreenTests::UIPopupLuckyCardTest, "Client.UIPopupLuckyCard")
 EMBER_TYPE_NAME(ScreenTests::UISetupPopupTestCard, "Tests.UISetupPopupTestCard")
 EMBER_TYPE_NAME(ScreenTests::UISetupPopupTestOther, "Tests.UISetupPopupTestOther")
 EMBER_TYPE_NAME(ScreenTests::UIPopupTestOther, "Tests.UIPopupTestOther")
-EMBER_TYPE_NAME(ScreenTests::UISetupWindowBank, "Client.UISetupWindowBank")
-EMBER_TYPE_NAME(ScreenTests::UIWindowBank, "Client.UIWindowBank")
 EMBER_TYPE_NAME(ScreenTests::UISetupPopupPassiveReward, "Client.UISetupPopupPassiveReward")
 EMBER_TYPE_NAME(ScreenTests::UIPopupPassiveReward, "Client.UIPopupPassiveReward")
 EMBER_TYPE_NAME(ScreenTests::UISetupPopupProfile, "Client.UISetupPopupProfile")
