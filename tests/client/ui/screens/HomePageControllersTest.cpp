@@ -226,6 +226,39 @@ TEST_F(HomePageControllersTest, RepeatedHomeTapsOpenTheShopOnTheThirdTapAfterASw
     EXPECT_EQ(Shortcut().Counter(), 0);
 }
 
+// The pass offer placement shows from the first pass level.
+class PassWidgetsTest : public HomePageControllersTest {
+protected:
+    PassWidgetsTest() {
+        config_.SetFile("/common/placementLobbyBattlepass.json",
+                        R"({"lobby_battlepass_offer": {"key": "lobby_battlepass_offer", "MinBattlepassLevel": 0}})");
+    }
+};
+
+TEST_F(PassWidgetsTest, PassWidgetsAreMadeAnewOnEachRefreshWhileOfferWidgetsAreReused) {
+    MakePage();
+    auto& passes = *PageNode("Left").GetComponent<Client::UIBattlePassWidgetsController>();
+    ASSERT_EQ(passes.UsedCount(), 1);
+    const auto first = Children("Left");
+    ASSERT_EQ(first.size(), 1u);
+    const auto firstHandle = first[0]->Handle();
+    passes.RefreshWidgets();
+    RunFrames(1);
+    EXPECT_FALSE(firstHandle.IsAlive()) << "destroyed, not pooled";
+    EXPECT_EQ(passes.UsedCount(), 1);
+    EXPECT_EQ(Children("Left").size(), 1u);
+
+    TestPlacement offer("offer", Art());
+    Offers().SetPlacementSource([&] { return std::vector<const Model::Configs::IConfig*>{&offer}; });
+    Offers().RefreshOffers();
+    const auto shown = Offers().ShownWidgets();
+    ASSERT_EQ(shown.size(), 1u);
+    Offers().RefreshOffers();
+    RunFrames(1);
+    ASSERT_EQ(Offers().ShownWidgets().size(), 1u);
+    EXPECT_EQ(Offers().ShownWidgets()[0], shown[0]) << "the pool's widget again";
+}
+
 TEST_F(HomePageControllersTest, TapsWhileAnotherPageShowsDoNotCount) {
     MakePage();
     Pages().SwitchPageWithoutAnimation(Client::PageIdentifier::Territory);

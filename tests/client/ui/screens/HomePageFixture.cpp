@@ -44,7 +44,9 @@ void HomePageFixture::SetUp() {
     meta_->Register<Client::ISaveAndExit>(std::shared_ptr<Client::ISaveAndExit>(saveAndExit_));
     widgets_ = std::make_shared<Client::WidgetsService>();
     meta_->Register<Client::WidgetsService>(widgets_);
-    meta_->Register<Client::Arena::BattlePassPlacementService>(std::make_shared<Client::Arena::BattlePassPlacementService>());
+    auto passes = std::make_shared<Client::Arena::BattlePassPlacementService>();
+    passes->Initialize(Locator());
+    meta_->Register<Client::Arena::BattlePassPlacementService>(passes);
     meta_->Register<Client::Races::RaceLeaderboardServiceClient>(
         std::make_shared<Client::Races::RaceLeaderboardServiceClient>());
     flyIn_ = std::make_shared<Client::RecordingCurrencyFlyIn>();
