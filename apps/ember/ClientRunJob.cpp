@@ -27,6 +27,7 @@
 #include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
+#include "client/ui/screens/UIScreenController.h"
 #include "config/battle/BsLocationConfig.h"
 #include "meta/core/ISettingsLookup.h"
 #include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
@@ -244,6 +245,9 @@ public:
     }
 
     ~StartupRun() {
+        // The run's views leave with its engine without their destruction hooks: their bus
+        // subscriptions must not reach a later run's events.
+        Client::ServiceBus::Instance().Wipe();
         Reset();
         Platform::SignInService::Install(std::move(previousSignIn_));
         Platform::ConsentService::Install(std::move(previousConsent_));
@@ -619,6 +623,10 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             // takes the process's services.
             for (const auto& lobbyRoot : Platform::FindComponentsOfType<Client::Startup::EntryPoint2>(*engine)) {
                 if (lobbyRoot->Node() != nullptr) engine->Destroy(*lobbyRoot->Node());
+            }
+            // The lobby's screens read the lobby's services, so they go with them.
+            for (const auto& screens : Platform::FindComponentsOfType<Client::UIScreenController>(*engine)) {
+                if (screens->Node() != nullptr) engine->Destroy(*screens->Node());
             }
             engine->Destroy(*entry->Node());
             engine->EndFrame();

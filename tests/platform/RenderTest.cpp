@@ -241,11 +241,15 @@ std::vector<uint8_t> PixelAt(const std::vector<uint8_t>& bytes, int32_t width, i
 TEST_F(RenderTest, ATemporaryTargetHasTheAskedDepthBufferAndLeavesTheListWhenReleased) {
     const auto plain = RenderTexture::GetTemporary(4, 2);
     const auto deep = RenderTexture::GetTemporary(4, 2, 32);
+    const auto wide = RenderTexture::GetTemporary(4, 2, 32, RenderTextureFormat::ARGBFloat);
     EXPECT_EQ(plain->Depth(), 0);
     EXPECT_EQ(deep->Depth(), 32);
     EXPECT_EQ(deep->Format(), RenderTextureFormat::ARGB32);
-    ASSERT_EQ(Render().Temporaries().size(), 2u);
+    EXPECT_EQ(wide->Format(), RenderTextureFormat::ARGBFloat);
+    EXPECT_EQ(wide->Pixels().size(), 4u * 2u * 16u);
+    ASSERT_EQ(Render().Temporaries().size(), 3u);
     RenderTexture::ReleaseTemporary(deep);
+    RenderTexture::ReleaseTemporary(wide);
     ASSERT_EQ(Render().Temporaries().size(), 1u);
     EXPECT_EQ(Render().Temporaries()[0].get(), plain.Get());
 }

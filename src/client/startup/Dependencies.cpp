@@ -143,6 +143,7 @@
 #include "client/startup/modes/AutoBattleManager.h"
 #include "client/ui/screens/BattleHudButtons.h"
 #include "client/ui/screens/BattleReturnScreens.h"
+#include "client/ui/screens/HomePageControllers.h"
 #include "client/startup/modes/BattleAutoTestRunner.h"
 #include "client/startup/modes/LevelServiceClient.h"
 #include "client/startup/modes/RewardManagerClient.h"
@@ -169,6 +170,15 @@ void ByType(IServiceLocator& locator) {
 template <class TInterface, class T>
 void Mapping(IServiceLocator& locator) {
     locator.RegisterInterface<TInterface, T>();
+}
+
+// The lobby's default widgets built so far.
+void RegisterWidgets(IServiceLocator& locator) {
+    locator.Register<WidgetsService>(std::function<std::shared_ptr<WidgetsService>()>([] {
+        auto widgets = std::make_shared<WidgetsService>();
+        widgets->AddDefaultWidget(std::make_shared<WidgetChests>(1, false, false));
+        return widgets;
+    }));
 }
 
 // The rate-us check reads where the player is from the screen controller.
@@ -481,6 +491,14 @@ void RegisterBattleService(IServiceLocator& locator) {
     };
     hud.SetupCampaignArmies = [&locator] { locator.GetInstance<Managers::LevelServiceClient>()->SetupArmies(); };
     hud.SetupLastArenaContext = [] { Managers::ArenaManager::Instance()->SetupLastContext(); };
+    // The home page's offer column reads the shop's placements.
+    UISpecialOffersController::ServicePlacements() = [&locator] {
+        std::vector<const Model::Configs::IConfig*> placements;
+        for (const auto* placement : locator.GetInstance<Shop::OfferPlacementService>()->ActivePlacements()) {
+            placements.push_back(placement);
+        }
+        return placements;
+    };
 }
 
 void RegisterSystemsManagerUpdater(IServiceLocator& locator) {
@@ -659,7 +677,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"VfxService", &ByType<VfxService>},
         {"SfxService", &ByType<SfxService>},
         {"TutorialServiceClient", &RegisterTutorialServiceClient},
-        {"WidgetsService", &ByType<WidgetsService>},
+        {"WidgetsService", &RegisterWidgets},
         {"OfferPopupAutoOpenService", Pending},
         {"PopupAutoOpenService", Pending},
         {"LocalNotificationService", &ByType<LocalNotificationService>},

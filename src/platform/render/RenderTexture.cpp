@@ -70,7 +70,12 @@ RenderTexture::RenderTexture(int32_t width, int32_t height, int32_t depth, Rende
 }
 
 ObjectHandle<RenderTexture> RenderTexture::GetTemporary(int32_t width, int32_t height, int32_t depthBuffer) {
-    auto target = std::make_shared<RenderTexture>(width, height, depthBuffer, RenderTextureFormat::ARGB32);
+    return GetTemporary(width, height, depthBuffer, RenderTextureFormat::ARGB32);
+}
+
+ObjectHandle<RenderTexture> RenderTexture::GetTemporary(int32_t width, int32_t height, int32_t depthBuffer,
+                                                        RenderTextureFormat format) {
+    auto target = std::make_shared<RenderTexture>(width, height, depthBuffer, format);
     RenderState::Current()->temporaries_.push_back(target);
     return target;
 }

@@ -32,6 +32,8 @@ public:
 
     // A target of that size (and depth-buffer bits) owned by the render state until released.
     static ObjectHandle<RenderTexture> GetTemporary(int32_t width, int32_t height, int32_t depthBuffer = 0);
+    static ObjectHandle<RenderTexture> GetTemporary(int32_t width, int32_t height, int32_t depthBuffer,
+                                                    RenderTextureFormat format);
     // Releasing one that is not a live temporary does nothing.
     static void ReleaseTemporary(const ObjectHandle<RenderTexture>& target);
     // The target that ReadPixels reads; empty for the screen.

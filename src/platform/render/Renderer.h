@@ -30,6 +30,10 @@ public:
     // copy when it has one), then the global value. None when nothing sets it.
     std::optional<ShaderValue> EffectiveValue(int32_t id) const;
 
+    // Whether it takes its light from the scene's light probes (on by default).
+    bool UseLightProbes() const { return useLightProbes_; }
+    void SetUseLightProbes(bool use) { useLightProbes_ = use; }
+
     // "material": a material asset's path, drawn as the shared material.
     static const SerializedMembers<Renderer>& Serialized();
     void AfterRead();
@@ -39,6 +43,7 @@ private:
     std::shared_ptr<Material> shared_;
     std::shared_ptr<Material> instance_;
     MaterialPropertyBlock block_;
+    bool useLightProbes_ = true;
 };
 
 }  // namespace Platform

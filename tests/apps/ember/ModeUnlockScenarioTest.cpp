@@ -1,9 +1,9 @@
 // The program's client run against the in-process stand-ins, from a save one campaign battle
 // short of the expeditions: the won battle unlocks them and the lobby points to the new mode.
-// The lobby's pages and its fight button are not built yet, so once the lobby root has started
-// its managers the test puts our reminders template in the lobby canvas in place of the empty
+// The lobby's pages do not carry the mode buttons yet, so once the lobby root has started its
+// managers the test puts our reminders template in the lobby canvas in place of the empty
 // reminders manager the lobby root made, starts it as the lobby root does, and adds two
-// stand-in buttons: "Fight" sends what the campaign battle's finisher sends on a win,
+// stand-in buttons over the lobby: "Fight" sends what the campaign battle's finisher sends on a win,
 // "Territory" shows the territory page.
 
 #include <gtest/gtest.h>
@@ -50,8 +50,11 @@ public:
         auto engine = std::dynamic_pointer_cast<Platform::HeadlessEngine>(Platform::Engine::Current());
         ASSERT_NE(engine, nullptr);
         Platform::SceneNode* canvas = nullptr;
-        for (auto* root : engine->SceneRoots()) {
-            if (root->Name() == "LobbyCanvas") canvas = root;
+        // The lobby's screen controller keeps its canvas across scene loads.
+        for (const auto& roots : {engine->SceneRoots(), engine->SurvivingRoots()}) {
+            for (auto* root : roots) {
+                if (root->Name() == "LobbyCanvas") canvas = root;
+            }
         }
         if (canvas == nullptr) return;
         if (!wiped_) {

@@ -55,6 +55,11 @@ WidgetsService::~WidgetsService() = default;
 
 void WidgetsService::AddWidget(std::shared_ptr<Widget> widget) { widgets_.push_back(std::move(widget)); }
 
+void WidgetsService::AddDefaultWidget(std::shared_ptr<Widget> widget) {
+    defaultWidgets_.push_back(widget);
+    widgets_.push_back(std::move(widget));
+}
+
 void WidgetsService::RemoveWidget(const Widget* widget) {
     for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it) {
         if (it->get() == widget) {

@@ -106,6 +106,9 @@ public:
     ~WidgetsService() override;
 
     const std::vector<std::shared_ptr<Widget>>& Widgets() const { return widgets_; }
+    // The widgets the lobby builds views for at its start, in order; each is also shown.
+    const std::vector<std::shared_ptr<Widget>>& DefaultWidgets() const { return defaultWidgets_; }
+    void AddDefaultWidget(std::shared_ptr<Widget> widget);
     void AddWidget(std::shared_ptr<Widget> widget);
     // A model made by its view: position -1, auto-open, left side, bound to the view and
     // shown; the view then refers to it.
@@ -129,6 +132,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Widget>> widgets_;
+    std::vector<std::shared_ptr<Widget>> defaultWidgets_;
 };
 
 }  // namespace Client

@@ -27,6 +27,7 @@
 #include "client/ui/framework/UISpellDescriptionInfo.h"
 #include "client/ui/framework/UIWidget.h"
 #include "client/ui/framework/UILeaguePlacement.h"
+#include "client/ui/framework/ResourceObjectCameraFollower.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -90,6 +91,10 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UISpellDescriptionInfo>();
     ResourceTypes::Register<UIStatsDescriptionInfo>();
     RegisterLeaguePlacementTypes();
+    ResourceTypes::Register<ResourceObjectCameraFollower>();
+    ResourceTypes::Register<ResourceObjectFollowerParams>();
+    ResourceTypes::Register<ResourceObjectFollowerPivotKey>();
+    ResourceTypes::Register<ResourceObjectFollowerOverrideCamera>();
 }
 
 }  // namespace Client

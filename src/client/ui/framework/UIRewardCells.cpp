@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "client/config/settings/ClientContentSettings.h"
 #include "client/core/ServiceLocator.h"
+#include "client/ui/framework/MatchRewardExtension.h"
 #include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIServiceSlots.h"
@@ -216,10 +217,7 @@ void UIMatchReward::SetContent(const Meta::Modes::MatchReward& matchReward) {
     if (currency != nullptr) {
         SetSprite(ProductIcon(currency, false));
     } else {
-        const auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
-        Model::Configs::ResourceBundleSpriteConfig* row = nullptr;
-        configs->ResourceBundleSpriteTable()->TryGetValue(matchReward.ResourceBundleSpriteKey, row);
-        SetSprite(IBundleSprites::Current()->LoadSprite(row));
+        SetSprite(IBundleSprites::Current()->LoadSprite(MatchRewardExtension::GetSprite(matchReward)));
     }
     SetCount(matchReward.Count);
 }

@@ -13,6 +13,7 @@
 #include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIReminder.h"
+#include "client/ui/screens/HomePageButtons.h"
 #include "client/ui/screens/RegisteredWindows.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/util/Localization.h"
@@ -269,20 +270,6 @@ const Platform::SerializedMembers<PageTerritory>& PageTerritory::Serialized() {
                            M::Member<&T::elementLibrary_>("_elementLibrary"),
                            M::Member<&T::elementLibraryTimer_>("_elementLibraryTimer")};
     return members;
-}
-
-// ---- the glory road's entry
-
-void UIGloryRoadButton::OpenGloryRoad(bool isFromTerritory) {
-    const bool isAvailable = Resolve<Meta::Managers::GloryRoadService>()->IsAvailable();
-    if (isAvailable) {
-        OpenWindow("Client.UIWindowGloryRoad", "Client.UISetupWindowGloryRoad");
-    } else {
-        UIManager::Instance()->ShowHint(Localization::Get("lock_glory_road"));
-    }
-    MetricsWrapper::Instance().ReportEvent(
-        "glory_road_click",
-        {{"ClickPlace", isFromTerritory ? "Territory" : "Lobby"}, {"IsAvailable", isAvailable ? "true" : "false"}});
 }
 
 }  // namespace Client

@@ -142,12 +142,6 @@ private:
     bool subscribed_ = false;
 };
 
-// The glory road's entry, shared by the territory tile and the lobby button.
-class UIGloryRoadButton {
-public:
-    static void OpenGloryRoad(bool isFromTerritory);
-};
-
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::UIPageTerritoryElement, "Client.UIPageTerritoryElement")

@@ -17,6 +17,12 @@
 #include "client/ui/screens/UIWidgetChests.h"
 #include "client/ui/screens/UIWidgetOfferOfPlacement.h"
 #include "client/ui/screens/UIWidgetRace.h"
+#include "client/features/skins/LobbyMarker.h"
+#include "client/ui/screens/HomePageButtons.h"
+#include "client/ui/screens/HomePageControllers.h"
+#include "client/ui/screens/PageHome.h"
+#include "client/ui/screens/UIPopupLocationSelect.h"
+#include "client/ui/screens/UIStagesLine.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -59,6 +65,14 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIFightPanel>();
     ResourceTypes::Register<UIBossAbility>();
     ResourceTypes::Register<UIAbilityInfoTentacle>();
+    ResourceTypes::Register<UIStagesLine>();
+    ResourceTypes::Register<UIStageInfo>();
+    ResourceTypes::Register<UIStageInfoPopup>();
+    RegisterLocationPopupTypes();
+    ResourceTypes::Register<PageHome>();
+    RegisterLobbySkinTypes();
+    RegisterHomePageButtonTypes();
+    RegisterHomePageControllerTypes();
 }
 
 }  // namespace Client

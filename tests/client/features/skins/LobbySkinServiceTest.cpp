@@ -1,4 +1,5 @@
 #include "client/features/skins/LobbySkinService.h"
+#include "client/features/skins/LobbyMarker.h"
 
 #include <filesystem>
 
@@ -23,6 +24,7 @@ class LobbySkinServiceTest : public FeatureTesting::ClientMetaFixture {
 protected:
     void SetUp() override {
         ClientMetaFixture::SetUp();
+        RegisterLobbySkinTypes();
         // The shipped lobby bundle and the one it depends on, under this test's package folder.
         previousBundles_ = Platform::AssetBundles::Install(nullptr);
         std::filesystem::create_directories(Platform::AssetBundles::Folder());

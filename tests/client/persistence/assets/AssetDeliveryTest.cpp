@@ -8,6 +8,7 @@
 #include "base/Exceptions.h"
 #include "client/battle/locations/BattleTypeLocations.h"
 #include "client/battle/views/UnitView.h"
+#include "client/features/skins/LobbyMarker.h"
 #include "client/persistence/assets/AssetDeliveryApi.h"
 #include "client/persistence/assets/AssetDeliveryExceptions.h"
 #include "client/persistence/assets/BundleLoaders.h"
@@ -188,6 +189,8 @@ TEST_F(BundleFailureTest, TheShippedBundlesHoldEveryTemplateAndSpriteTheTablesNa
     RegisterLocationTypes();
     RegisterViewTypes();
     BrambleSiege::Gameplay::RegisterBrambleSiegeGameplayTypes();
+    // The lobby scenery carries its markers.
+    Client::RegisterLobbySkinTypes();
     auto gameData = [&] {
         return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), shipped.Manager());
     };

@@ -54,6 +54,16 @@ void RegisterScreenTestViews() {
     Client::UIManager::RegisterOverlayClass<UIPopupTestOther>();
     Client::UIManager::RegisterSetupClass<UISetupWindowLibrary>();
     Client::UIManager::RegisterSetupClass<UISetupWindowGloryRoad>();
+    TestSupport::RegisterStandInShopWindow();
+    ResourceTypes::Register<UIPopupPassiveReward>();
+    Client::UIManager::RegisterOverlayClass<UIPopupPassiveReward>();
+    Client::UIManager::RegisterSetupClass<UISetupPopupPassiveReward>();
+    ResourceTypes::Register<UIPopupProfile>();
+    Client::UIManager::RegisterOverlayClass<UIPopupProfile>();
+    Client::UIManager::RegisterSetupClass<UISetupPopupProfile>();
+    ResourceTypes::Register<UIPopupMail>();
+    Client::UIManager::RegisterOverlayClass<UIPopupMail>();
+    Client::UIManager::RegisterSetupClass<UISetupPopupMailInbox>();
 }
 
 const Platform::SerializedMembers<UIPopupLuckyCardTest>& UIPopupLuckyCardTest::Serialized() {
@@ -63,6 +73,22 @@ const Platform::SerializedMembers<UIPopupLuckyCardTest>& UIPopupLuckyCardTest::S
 
 const Platform::SerializedMembers<UIPopupTestOther>& UIPopupTestOther::Serialized() {
     static const Platform::SerializedMembers<UIPopupTestOther> members{};
+    return members;
+}
+
+
+const Platform::SerializedMembers<UIPopupPassiveReward>& UIPopupPassiveReward::Serialized() {
+    static const Platform::SerializedMembers<UIPopupPassiveReward> members{};
+    return members;
+}
+
+const Platform::SerializedMembers<UIPopupProfile>& UIPopupProfile::Serialized() {
+    static const Platform::SerializedMembers<UIPopupProfile> members{};
+    return members;
+}
+
+const Platform::SerializedMembers<UIPopupMail>& UIPopupMail::Serialized() {
+    static const Platform::SerializedMembers<UIPopupMail> members{};
     return members;
 }
 

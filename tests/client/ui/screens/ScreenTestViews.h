@@ -12,6 +12,7 @@
 #include "client/ui/framework/UIWindowBase.h"
 #include "client/ui/screens/AbstractPage.h"
 #include "platform/resources/SerializedMembers.h"
+#include "support/StandInShopWindow.h"
 
 namespace ScreenTests {
 
@@ -87,6 +88,36 @@ public:
     static const Platform::SerializedMembers<UIPopupTestOther>& Serialized();
 };
 
+// The shop window and the passive-reward, profile and mail popups the home page opens.
+using TestSupport::UIWindowBank;
+class UISetupPopupPassiveReward final : public Client::AbstractUISetup {
+public:
+    std::string_view TypeName() const override { return "UISetupPopupPassiveReward"; }
+};
+class UIPopupPassiveReward final : public Client::UIPopupBase<UISetupPopupPassiveReward> {
+public:
+    bool SetContent(UISetupPopupPassiveReward&) override { return true; }
+    static const Platform::SerializedMembers<UIPopupPassiveReward>& Serialized();
+};
+class UISetupPopupProfile final : public Client::AbstractUISetup {
+public:
+    std::string_view TypeName() const override { return "UISetupPopupProfile"; }
+};
+class UIPopupProfile final : public Client::UIPopupBase<UISetupPopupProfile> {
+public:
+    bool SetContent(UISetupPopupProfile&) override { return true; }
+    static const Platform::SerializedMembers<UIPopupProfile>& Serialized();
+};
+class UISetupPopupMailInbox final : public Client::AbstractUISetup {
+public:
+    std::string_view TypeName() const override { return "UISetupPopupMailInbox"; }
+};
+class UIPopupMail final : public Client::UIPopupBase<UISetupPopupMailInbox> {
+public:
+    bool SetContent(UISetupPopupMailInbox&) override { return true; }
+    static const Platform::SerializedMembers<UIPopupMail>& Serialized();
+};
+
 void RegisterScreenTestViews();
 
 }  // namespace ScreenTests
@@ -102,3 +133,9 @@ EMBER_TYPE_NAME(ScreenTests::UIPopupLuckyCardTest, "Client.UIPopupLuckyCard")
 EMBER_TYPE_NAME(ScreenTests::UISetupPopupTestCard, "Tests.UISetupPopupTestCard")
 EMBER_TYPE_NAME(ScreenTests::UISetupPopupTestOther, "Tests.UISetupPopupTestOther")
 EMBER_TYPE_NAME(ScreenTests::UIPopupTestOther, "Tests.UIPopupTestOther")
+EMBER_TYPE_NAME(ScreenTests::UISetupPopupPassiveReward, "Client.UISetupPopupPassiveReward")
+EMBER_TYPE_NAME(ScreenTests::UIPopupPassiveReward, "Client.UIPopupPassiveReward")
+EMBER_TYPE_NAME(ScreenTests::UISetupPopupProfile, "Client.UISetupPopupProfile")
+EMBER_TYPE_NAME(ScreenTests::UIPopupProfile, "Client.UIPopupProfile")
+EMBER_TYPE_NAME(ScreenTests::UISetupPopupMailInbox, "Client.UISetupPopupMailInbox")
+EMBER_TYPE_NAME(ScreenTests::UIPopupMail, "Client.UIPopupMail")

@@ -95,6 +95,7 @@ Platform::SceneNode& BuildLobbyInRun(Platform::HeadlessEngine& engine) {
 }
 
 ScreensFixture::ScreensFixture() = default;
+ScreensFixture::ScreensFixture(const std::string& language) : FeatureTesting::ClientMetaFixture(language) {}
 ScreensFixture::~ScreensFixture() = default;
 
 void ScreensFixture::SetUp() {

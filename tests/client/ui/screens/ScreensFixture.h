@@ -49,6 +49,8 @@ struct LobbyRun {
 class ScreensFixture : public FeatureTesting::ClientMetaFixture {
 protected:
     ScreensFixture();
+    // The game data's rows read their texts in that language.
+    explicit ScreensFixture(const std::string& language);
     ~ScreensFixture() override;
     void SetUp() override;
     void TearDown() override;
