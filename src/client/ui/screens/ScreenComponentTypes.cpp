@@ -7,6 +7,7 @@
 #include "client/ui/screens/UIFightPanel.h"
 #include "client/ui/screens/UIPlayerAbility.h"
 #include "client/ui/screens/UIPlayerId.h"
+#include "client/ui/screens/UIPopupBattleResult.h"
 #include "client/ui/screens/UIPopupSettings.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/ui/screens/UIScreenMenu.h"
@@ -59,6 +60,7 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIFightPanel>();
     ResourceTypes::Register<UIBossAbility>();
     ResourceTypes::Register<UIAbilityInfoTentacle>();
+    RegisterBattleResultPopupTypes();
 }
 
 }  // namespace Client
