@@ -12,6 +12,7 @@
 #include "client/battle/runtime/HealthBarManager.h"
 #include "client/battle/runtime/HeroPointsManager.h"
 #include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
+#include "client/battle/service/ReplayService.h"
 #include "client/battle/views/ShaderGTimeUpdater.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/startup/modes/ArenaManager.h"
@@ -175,7 +176,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"Gameplay::HeroPointsManager", &Touch<Gameplay::HeroPointsManager>},
         {"HeroPointsVisibilityController", &Touch<HeroPointsVisibilityController>},
         {"CellVisualizer", &Touch<CellVisualizer>},
-        {"ReplayService", NotBuiltStep},
+        {"ReplayService", [](IServiceLocator& locator) { locator.GetInstance<ReplayService>()->InitializeSystem(); }},
         {"LocalNotificationService", NotBuiltStep},
         {"EffectService", NotBuiltStep},
         {"EffectViewService", NotBuiltStep},
