@@ -1,3 +1,4 @@
+#include "client/ui/framework/UIHeroCard.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
@@ -88,6 +89,7 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UISpellDescriptionCharacteristic>();
     ResourceTypes::Register<UISpellDescriptionInfo>();
     ResourceTypes::Register<UIStatsDescriptionInfo>();
+    ResourceTypes::Register<UIHeroCard>();
 }
 
 }  // namespace Client

@@ -7,6 +7,7 @@
 #include "client/ui/screens/UIFightPanel.h"
 #include "client/ui/screens/UIPlayerAbility.h"
 #include "client/ui/screens/UIPlayerId.h"
+#include "client/ui/screens/UIPopupBattleReport.h"
 #include "client/ui/screens/UIPopupBattleResult.h"
 #include "client/ui/screens/UIPopupSettings.h"
 #include "client/ui/screens/UIScreenController.h"
@@ -61,6 +62,7 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIBossAbility>();
     ResourceTypes::Register<UIAbilityInfoTentacle>();
     RegisterBattleResultPopupTypes();
+    RegisterBattleReportPopupTypes();
 }
 
 }  // namespace Client
