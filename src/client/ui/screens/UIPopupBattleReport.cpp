@@ -62,6 +62,16 @@ const Model::Configs::BossConfig* BossRow(const std::string& id) {
     return row;
 }
 
+// Through the cards helper; a battle played without the meta (the client's battle run) reads
+// the hero table by key.
+const Model::Configs::HeroConfig* HeroRow(const std::string& key) {
+    if (auto cards = Find<Meta::Managers::CardsHelper>()) return cards->GetHeroConfig(key);
+    auto configs = Find<Model::Configs::IConfigManager>();
+    Model::Configs::HeroConfig* row = nullptr;
+    if (configs && configs->HeroTable() != nullptr) configs->HeroTable()->TryGetValue(key, row);
+    return row;
+}
+
 std::shared_ptr<const Platform::Sprite> LoadSprite(const Model::Configs::ResourceBundleSpriteConfig* config) {
     auto sprites = Find<BundlesSpriteService>();
     return sprites && config != nullptr ? sprites->LoadSprite(config) : nullptr;
@@ -199,7 +209,8 @@ void UIPopupBattleReportStats::SetContent(const BattleReportSession& session) {
         case Mode::Enemy: {
             auto avatar = (session.Group == Battle::CharacterGroup::Player ? avatarPlayer_ : avatarEnemy_).lock();
             if (avatar && meta.Player) {
-                avatar->SetPortrait(meta.Player->AvatarId.value_or(std::string()));
+                // A side with no avatar keeps the portrait's own look.
+                if (meta.Player->AvatarId && !meta.Player->AvatarId->empty()) avatar->SetPortrait(*meta.Player->AvatarId);
                 avatar->SetPlayerName(meta.Player->Name.value_or(std::string()));
                 avatar->SetCount(meta.Player->Power, true);
             }
@@ -242,8 +253,7 @@ void UIPopupBattleReportStats::SetHero(const BattleReportSession& session) {
     NodeActivation::SetActive(panelHeroAvailable_, hero != nullptr);
     NodeActivation::SetActive(panelHeroNotAvailable_, hero == nullptr);
     if (hero != nullptr) {
-        auto cards = Find<Meta::Managers::CardsHelper>();
-        const auto* config = cards ? cards->GetHeroConfig(hero->UnitKey) : nullptr;
+        const auto* config = HeroRow(hero->UnitKey);
         if (config == nullptr) throw Ember::ArgumentException("Unknown hero: " + hero->UnitKey);
         if (auto card = heroCard_.lock()) {
             card->SetRarity(config->RarityIdRef());
