@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/Format.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/navigation/ILocationSkinService.h"
 #include "battle/setup/ArmyFactory.h"
@@ -18,7 +19,10 @@
 #include "config/AbilityKeyConverter.h"
 #include "config/IConfigManager.h"
 #include "config/UnitStatsConverter.h"
+#include "config/battle/BossConfig.h"
 #include "config/battle/CampaignLocationSkinConfig.h"
+#include "config/battle/HeroConfig.h"
+#include "config/battle/TroopsConfig.h"
 #include "config/battle/IUnitStats.h"
 #include "math/F64Converter.h"
 #include "math/JsonSerializer.h"
@@ -130,7 +134,8 @@ void ReplayService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& ser
     locator_ = &serviceLocator;
     armyFactory_ = serviceLocator.GetInstance<Battle::Setup::ArmyFactory>();
     heroCollectionBattleService_ = serviceLocator.GetInstance<Battle::HeroCollectionBattleService>();
-    auto& configs = *serviceLocator.GetInstance<Model::Configs::IConfigManager>();
+    configs_ = serviceLocator.GetInstance<Model::Configs::IConfigManager>();
+    auto& configs = *configs_;
     JsonConverters::JsonSerializerSettings settings;
     settings.Converters = JsonConverters::FixedPointConverters();
     settings.Converters.push_back(std::make_shared<Model::Configs::AbilityKeyConverter>(configs));
@@ -169,6 +174,8 @@ std::shared_ptr<const Meta::Modes::BattleInfo> ReplayService::ReplayBattleInfo()
 void ReplayService::LoadState(const std::string& serializedState) {
     const auto read = jsonSerializerSettings_->Deserialize<ReplayBattleState>(serializedState);
     BattleState state(FromJson(read.PlayerFormation, "PlayerFormation"), FromJson(read.EnemyFormation, "EnemyFormation"));
+    CheckKeys(*state.PlayerFormation);
+    CheckKeys(*state.EnemyFormation);
     currentState_ = std::move(state);
 
     std::weak_ptr<ReplayService> weak = weak_from_this();
@@ -188,6 +195,22 @@ void ReplayService::LoadState(const std::string& serializedState) {
         ReplayBattleInfo(), std::nullopt, std::nullopt, true);
     locator_->GetInstance<Battle::IBattleService>()->SetupContext(std::move(context));
     if (auto screens = FindService<IBattleScreenSwitch>(*locator_)) screens->SwitchScreenToBattleSettings();
+}
+
+void ReplayService::CheckKeys(const Battle::Formation& formation) const {
+    const auto check = [this](const Battle::FieldUnit& unit) {
+        Model::Configs::TroopsConfig* troop = nullptr;
+        Model::Configs::HeroConfig* hero = nullptr;
+        Model::Configs::BossConfig* boss = nullptr;
+        if (configs_->TroopsTable()->TryGetValue(unit.Key, troop) || configs_->HeroTable()->TryGetValue(unit.Key, hero) ||
+            configs_->BossTable()->TryGetValue(unit.Key, boss)) {
+            return;
+        }
+        throw Ember::KeyNotFoundException(
+            Ember::Format("The replay names the unit '{0}', which is not in the tables.", unit.Key));
+    };
+    for (const auto& unit : formation.Units) check(unit);
+    for (const auto& unit : formation.Heroes) check(unit);
 }
 
 std::shared_ptr<Battle::UnitArmy> ReplayService::CreatePlayerArmy() {

@@ -24,6 +24,9 @@ class ArmyFactory;
 namespace Meta::Modes {
 struct BattleInfo;
 }
+namespace Model::Configs {
+class IConfigManager;
+}
 namespace JsonConverters {
 class JsonSerializer;
 }
@@ -72,6 +75,8 @@ public:
 
 private:
     void OnArmiesCreated(const Battle::EventArmiesCreated& event);
+    // Every unit names a troop, hero or boss row; KeyNotFoundException for one that does not.
+    void CheckKeys(const Battle::Formation& formation) const;
     std::shared_ptr<const Meta::Modes::BattleInfo> ReplayBattleInfo() const;
     std::shared_ptr<Battle::UnitArmy> Create(const std::shared_ptr<const Battle::Formation>& formation,
                                              Battle::CharacterGroup group);
@@ -80,6 +85,7 @@ private:
     std::shared_ptr<Battle::Setup::ArmyFactory> armyFactory_;
     std::shared_ptr<Battle::HeroCollectionBattleService> heroCollectionBattleService_;
     std::shared_ptr<Battle::IBattleServiceBus> bus_;
+    std::shared_ptr<Model::Configs::IConfigManager> configs_;
     std::unique_ptr<JsonConverters::JsonSerializer> jsonSerializerSettings_;
     std::optional<BattleState> currentState_;
     bool subscribed_ = false;

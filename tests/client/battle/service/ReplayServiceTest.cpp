@@ -212,6 +212,7 @@ TEST_F(ReplayServiceTest, ATextThatDoesNotFitFailsInTheReaderAndStartsNothing) {
         "{\"PlayerFormation\":{}}",
         good.substr(0, good.size() / 2),
         "{\"PlayerFormation\":{\"Units\":[{\"Key\":\"footman\",\"Offset\":{\"X\":\"twelve\"}}]},\"EnemyFormation\":{}}",
+        "{\"PlayerFormation\":{\"Units\":[{\"Key\":\"no_such_troop\"}]},\"EnemyFormation\":{}}",
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(text);
