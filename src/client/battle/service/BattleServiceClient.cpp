@@ -394,7 +394,9 @@ Tasks::Task<void> BattleServiceClient::FinishWithResult(std::shared_ptr<BattleCo
         if (rewards) {
             UIManager::Instance()->ActivatePopupByName(
                 UISetupPopupBattleResult::PopupName,
-                std::make_shared<UISetupPopupBattleResult>(result, std::move(*rewards), context->BattleServiceFinisher));
+                std::make_shared<UISetupPopupBattleResult>(result, std::move(*rewards), context->BattleServiceFinisher),
+                // At once: the battle's end does not wait on a template load.
+                ActivationSettings(false));
         }
         if (waiter) {
             waiter->TrySetResult(true);
