@@ -390,7 +390,9 @@ TEST_F(BattleReportPopupTest, TheDetailsButtonOpensTheGridOfThePlayersBattlefiel
             const bool record = index == 8 || index == 10 || index == 14;
             const bool visible = i < 3 && (record || (j >= 1 && j <= 5));
             EXPECT_EQ(Shown(cell(index)), visible) << index;
-            if (visible) EXPECT_EQ(Shown(cell(index) + "/Content"), record) << index;
+            if (visible) {
+                EXPECT_EQ(Shown(cell(index) + "/Content"), record) << index;
+            }
         }
     }
     EXPECT_EQ(Text(cell(8) + "/Content/Value"), "2");
