@@ -258,7 +258,11 @@ RecordingBattleFinisher::~RecordingBattleFinisher() = default;
 
 void RecordingBattleFinisher::CreateRewards(Battle::BattleContext&, const Battle::BattleResult&) {}
 
-void RecordingBattleFinisher::ApplyRewards(bool, bool, bool, bool) {}
+void RecordingBattleFinisher::ApplyRewards(bool useAds, bool useX2, bool useX4, bool isPlayerWin) {
+    ++Applications;
+    Platform::Engine::Current()->Log(Ember::Format("battle rewards applied: ads {0}, x2 {1}, x4 {2}, win {3}",
+                                                   useAds ? 1 : 0, useX2 ? 1 : 0, useX4 ? 1 : 0, isPlayerWin ? 1 : 0));
+}
 
 Client::Tasks::Task<RecordingBattleFinisher::Rewards> RecordingBattleFinisher::CreateRewardsAsync(
     Battle::BattleContext&, const Battle::BattleResult& battleResult) {

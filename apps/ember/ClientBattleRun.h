@@ -73,6 +73,8 @@ public:
                                                     const Battle::BattleResult& battleResult) override;
 
     std::vector<Battle::BattleResult> Results;
+    // Each application also writes a console line.
+    int32_t Applications = 0;
 };
 
 // One side's battle report summed over its squads, read when the war is over.

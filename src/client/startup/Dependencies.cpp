@@ -132,6 +132,7 @@
 #include "client/persistence/handlers/BackgroundLinkTaskServices.h"
 #include "client/persistence/journal/ClientCommandProcessor.h"
 #include "client/persistence/journal/JournalContainer.h"
+#include "client/battle/service/ReplayService.h"
 #include "client/persistence/replay/CommandReplayService.h"
 #include "client/persistence/replay/DummyValidators.h"
 #include "client/persistence/saveservice/SaveService.h"
@@ -141,6 +142,7 @@
 #include "client/startup/EntryPoint.h"
 #include "client/startup/modes/ArenaManager.h"
 #include "client/startup/modes/AutoBattleManager.h"
+#include "client/ui/screens/UIPopupBattleResult.h"
 #include "client/ui/screens/BattleHudButtons.h"
 #include "client/ui/screens/BattleReturnScreens.h"
 #include "client/ui/screens/HomePageControllers.h"
@@ -499,6 +501,20 @@ void RegisterBattleService(IServiceLocator& locator) {
         }
         return placements;
     };
+    // The result popup's doors to the auto battle and the boss hunt.
+    auto& result = BattleResultDoors::Current();
+    result.OnBattleEnded = [](const Battle::BattleResult& battleResult) {
+        if (Managers::AutoBattleManager::HasInstance()) Managers::AutoBattleManager::Instance()->OnBattleEnded(battleResult);
+    };
+    result.FinishBossBattle = [&locator] { return locator.GetInstance<Managers::BossManager>()->FinishBattle(); };
+    result.IsBossAdReplayUsed = [&locator] { return locator.GetInstance<Managers::BossManager>()->AdReplayUsed; };
+    result.SetBossAdReplayUsed = [&locator](bool used) { locator.GetInstance<Managers::BossManager>()->AdReplayUsed = used; };
+    result.SetupBossForBattle = [&locator](bool fromAdReplay, bool skipExpireBehaviour) {
+        locator.GetInstance<Managers::BossManager>()->SetupForBattle(fromAdReplay, skipExpireBehaviour);
+    };
+    result.IsBossSeasonAvailable = [&locator] {
+        return locator.GetInstance<Boss::BossSeasonManager>()->SeasonAvailability() == Boss::BossSeasonAvailable::Available;
+    };
 }
 
 void RegisterSystemsManagerUpdater(IServiceLocator& locator) {
@@ -684,7 +700,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"TroopViewFactory", &ViewFactory<TroopViewFactory>},
         {"HeroViewFactory", &RegisterHeroViewFactory},
         {"BossViewFactory", &ViewFactory<BossViewFactory>},
-        {"ReplayService", Pending},
+        {"ReplayService", &ByType<ReplayService>},
         {"TestBattleArmyFactory", Pending},
         {"TestBattleService", Pending},
         {"FormationServiceClient", &RegisterFormationServiceClient},

@@ -13,6 +13,7 @@
 #include "client/battle/runtime/HeroPointsManager.h"
 #include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
 #include "client/battle/views/RangeAttackServiceClient.h"
+#include "client/battle/service/ReplayService.h"
 #include "client/battle/views/ShaderGTimeUpdater.h"
 #include "client/battle/views/SpecialSystemClients.h"
 #include "client/core/CentralizedTimerService.h"
@@ -178,7 +179,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"Gameplay::HeroPointsManager", &Touch<Gameplay::HeroPointsManager>},
         {"HeroPointsVisibilityController", &Touch<HeroPointsVisibilityController>},
         {"CellVisualizer", &Touch<CellVisualizer>},
-        {"ReplayService", NotBuiltStep},
+        {"ReplayService", [](IServiceLocator& locator) { locator.GetInstance<ReplayService>()->InitializeSystem(); }},
         {"LocalNotificationService", NotBuiltStep},
         {"EffectService", NotBuiltStep},
         {"EffectViewService", NotBuiltStep},

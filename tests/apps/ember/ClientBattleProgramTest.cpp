@@ -166,3 +166,24 @@ TEST(ClientBattleProgramTest, EverySampleBattleThroughTheClientPrintsTheBattleJo
 }
 
 }  // namespace
+
+TEST(ClientBattleProgramTest, TheResultPopupOpensTheReportAndNextTwiceAppliesTheRewardsOnce) {
+    const fs::path out = fs::temp_directory_path() / ("ember_battle_result_" + std::to_string(::getpid()));
+    const auto client = RunProgram("client --frames 1500 --stand-in-servers --battle campaign_valley --trace --input '" +
+                                       std::string(EMBER_SOURCE_DIR) + "/data/scenarios/battle_result_next.jsonl'",
+                                   out);
+    fs::remove(out);
+    std::vector<std::string> ui;
+    std::vector<std::string> applied;
+    for (const auto& line : client) {
+        if (line.find("] ui: ") != std::string::npos && line.find("UIPopupBattleRe") != std::string::npos) {
+            ui.push_back(line.substr(line.find("ui: ")));
+        }
+        if (line.find("battle rewards applied: ") != std::string::npos) applied.push_back(line);
+        EXPECT_EQ(line.find("Error initializing"), std::string::npos) << line;
+    }
+    EXPECT_EQ(ui, (std::vector<std::string>{"ui: open UIPopupBattleResult", "ui: open UIPopupBattleReport",
+                                            "ui: close UIPopupBattleReport", "ui: close UIPopupBattleResult"}));
+    ASSERT_EQ(applied.size(), 1U);
+    EXPECT_NE(applied[0].find("battle rewards applied: ads 0, x2 0, x4 0, win 1"), std::string::npos) << applied[0];
+}

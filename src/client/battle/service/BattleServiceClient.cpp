@@ -24,7 +24,7 @@
 #include "battle/world/Unit.h"
 #include "client/battle/service/FinishFailures.h"
 #include "client/battle/service/UIButtonReturnFromBattleSettings.h"
-#include "client/battle/service/UIPopupBattleResult.h"
+#include "client/battle/service/UISetupPopupBattleResult.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/CentralizedTimerService.h"
@@ -392,8 +392,11 @@ Tasks::Task<void> BattleServiceClient::FinishWithResult(std::shared_ptr<BattleCo
             rewards = co_await finisher->CreateRewardsAsync(*context, result);
         }
         if (rewards) {
-            UIManager::Instance()->ActivatePopup<UIPopupBattleResult>(
-                UISetupPopupBattleResult{result, std::move(*rewards), context->BattleServiceFinisher});
+            UIManager::Instance()->ActivatePopupByName(
+                UISetupPopupBattleResult::PopupName,
+                std::make_shared<UISetupPopupBattleResult>(result, std::move(*rewards), context->BattleServiceFinisher),
+                // At once: the battle's end does not wait on a template load.
+                ActivationSettings(false));
         }
         if (waiter) {
             waiter->TrySetResult(true);

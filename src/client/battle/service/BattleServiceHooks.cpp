@@ -1,6 +1,6 @@
 #include "client/battle/service/BattleServiceHooks.h"
 
-#include "client/battle/service/UIPopupBattleResult.h"
+#include "client/battle/service/UISetupPopupBattleResult.h"
 
 namespace Client {
 
@@ -16,5 +16,12 @@ IBattleScreenSwitch::~IBattleScreenSwitch() = default;
 IBattleReturn::~IBattleReturn() = default;
 IBattleArmyRefill::~IBattleArmyRefill() = default;
 EventBattleRewardsGathered::~EventBattleRewardsGathered() = default;
+
+UISetupPopupBattleResult::UISetupPopupBattleResult(Battle::BattleResult battleResult,
+                                                   std::vector<Meta::Modes::MatchReward> rewards,
+                                                   std::shared_ptr<Battle::IBattleServiceFinisher> finisher)
+    : BattleResult(battleResult), Rewards(std::move(rewards)), CurrentContextBattleServiceFinisher(std::move(finisher)) {}
+
+UISetupPopupBattleResult::~UISetupPopupBattleResult() = default;
 
 }  // namespace Client

@@ -39,7 +39,15 @@ private:
     std::string placement_;
 };
 
+// The triple-reward ad after a battle paid out coins.
+class EventAdsWatchedWithCoinsAfterBattle final : public Ember::ClassEvent {
+public:
+    EventAdsWatchedWithCoinsAfterBattle() = default;
+    ~EventAdsWatchedWithCoinsAfterBattle() override;
+};
+
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::EventAdsWatched, "Client.EventAdsWatched")
 EMBER_TYPE_NAME(Client::EventAdsBattleEndClicked, "Client.EventAdsBattleEndClicked")
+EMBER_TYPE_NAME(Client::EventAdsWatchedWithCoinsAfterBattle, "Client.EventAdsWatchedWithCoinsAfterBattle")

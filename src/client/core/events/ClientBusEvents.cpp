@@ -67,6 +67,7 @@ EventTutorialAbilityUsed::~EventTutorialAbilityUsed() = default;
 EventHandshakeClientVersionIsInvalid::~EventHandshakeClientVersionIsInvalid() = default;
 EventHandshakeServerIsUnavailable::~EventHandshakeServerIsUnavailable() = default;
 EventAdsBattleEndClicked::~EventAdsBattleEndClicked() = default;
+EventAdsWatchedWithCoinsAfterBattle::~EventAdsWatchedWithCoinsAfterBattle() = default;
 EventAdsWatched::~EventAdsWatched() = default;
 EventTermLocalizationMissing::~EventTermLocalizationMissing() = default;
 EventTermLocalized::~EventTermLocalized() = default;

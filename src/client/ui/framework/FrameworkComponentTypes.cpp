@@ -1,3 +1,4 @@
+#include "client/ui/framework/UIHeroCard.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
@@ -95,6 +96,7 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<ResourceObjectFollowerParams>();
     ResourceTypes::Register<ResourceObjectFollowerPivotKey>();
     ResourceTypes::Register<ResourceObjectFollowerOverrideCamera>();
+    ResourceTypes::Register<UIHeroCard>();
 }
 
 }  // namespace Client

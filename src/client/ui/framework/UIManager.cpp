@@ -135,6 +135,14 @@ void UIManager::AddSetupClass(std::string_view name, SetupFactory factory) {
     SetupClassesByName().insert_or_assign(std::string(name), factory);
 }
 
+void UIManager::ActivatePopupByName(std::string_view name, std::shared_ptr<AbstractUISetup> setup,
+                                    const ActivationSettings& settings) {
+    const OverlayClass* overlayClass = FindOverlayClass(name);
+    activations_.push_back({overlayClass != nullptr ? overlayClass->Type : std::type_index(typeid(void)),
+                            std::string(name), std::any(setup)});
+    if (overlayClass != nullptr) Activate(Kind::Popup, *overlayClass, std::move(setup), settings);
+}
+
 const OverlayClass* UIManager::FindOverlayClass(std::string_view name) {
     const auto& classes = OverlayClassesByName();
     const auto it = classes.find(name);

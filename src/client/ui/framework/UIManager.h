@@ -140,6 +140,10 @@ public:
                        ActivationSettings settings) {
         Activate(Kind::Popup, overlayClass, std::move(setup), std::move(settings));
     }
+    // A popup of a folder the caller does not include: recorded under the name, and opened
+    // once a class is registered under it.
+    void ActivatePopupByName(std::string_view name, std::shared_ptr<AbstractUISetup> setup,
+                             const ActivationSettings& settings = ActivationSettings::Default());
 
     // No reuse and no persistent registration; the task ends with the opened instance, or
     // faults when the template cannot be loaded.

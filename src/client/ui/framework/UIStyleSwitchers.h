@@ -73,6 +73,7 @@ public:
     UIBannerStyleSwitcher();
     ~UIBannerStyleSwitcher() override;
     void SetStyle(UIBannerStyle style);
+    UIBannerStyle CurrentStyle() const { return currentStyle_; }
     static void ApplyStyle(Platform::Vector2 size, Platform::Image* image1, Platform::Image* image2,
                            Platform::Color color, const Platform::RectOffset& offset);
     static const Platform::SerializedMembers<UIBannerStyleSwitcher>& Serialized();

@@ -7,6 +7,8 @@
 #include "client/ui/screens/UIFightPanel.h"
 #include "client/ui/screens/UIPlayerAbility.h"
 #include "client/ui/screens/UIPlayerId.h"
+#include "client/ui/screens/UIPopupBattleReport.h"
+#include "client/ui/screens/UIPopupBattleResult.h"
 #include "client/ui/screens/UIPopupSettings.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/ui/screens/UIScreenMenu.h"
@@ -73,6 +75,8 @@ void RegisterScreenComponentTypes() {
     RegisterLobbySkinTypes();
     RegisterHomePageButtonTypes();
     RegisterHomePageControllerTypes();
+    RegisterBattleResultPopupTypes();
+    RegisterBattleReportPopupTypes();
 }
 
 }  // namespace Client

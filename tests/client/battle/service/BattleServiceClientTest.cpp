@@ -22,7 +22,7 @@
 #include "battle/kit/BattleTestKit.h"
 #include "battle/kit/WarKit.h"
 #include "battle/world/BusEvents.h"
-#include "client/battle/service/UIPopupBattleResult.h"
+#include "client/battle/service/UISetupPopupBattleResult.h"
 #include "client/battle/support/ShippedTexts.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/core/CentralizedTimerService.h"
