@@ -12,6 +12,7 @@
 #include "tools/dev/TestControls.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
+#include "tools/dev/ArmyEditors.h"
 #include "tools/dev/CharacterAnimationTestController.h"
 #include "tools/dev/DevScenePlayers.h"
 #include "tools/dev/DiagnosticTools.h"
@@ -151,6 +152,9 @@ void RegisterDevToolTypes() {
         RegisterCrashCallers();
         RegisterTestControlTypes();
         RegisterDevSceneHelperTypes();
+        Platform::ResourceTypes::Register<UICheatsEditorSquadsElement>();
+        Platform::ResourceTypes::Register<UICheatsEditorHeroes>();
+        Platform::ResourceTypes::Register<UICheatsEditorSquads>();
     });
 }
 

@@ -25,6 +25,7 @@ namespace DevTools::Tests {
 namespace {
 
 using Meta::CommandProcessor::Commands::Cheats::CheatsSetLevelCommand;
+namespace Cheats = Meta::CommandProcessor::Commands::Cheats;
 
 class DevPanelKitTest : public TestSupport::HeadlessEngineFixture {
 protected:
@@ -133,6 +134,30 @@ struct StateChange {
 std::vector<StateChange> StateChanges() {
     return {
         {"set level 5", "CheatsSetLevelCommand", [] { DevPanelKit::SendCheat(CheatsSetLevelCommand(5)); }},
+        {"hero shard", "CheatHeroesAddCardCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatHeroesAddCardCommand("ember_knight", 1)); }},
+        {"hero level", "CheatHeroesSetLevelCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatHeroesSetLevelCommand("ember_knight", 2, false)); }},
+        {"hero talent", "CheatHeroTalentSetLevelCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatHeroTalentSetLevelCommand("talent", 0)); }},
+        {"new squad", "CheatSquadAddNewCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatSquadAddNewCommand("footman", 1, -1, false)); }},
+        {"race points as troops", "CheatRaceAddPointsAsTroopsCommand",
+         [] {
+             DevPanelKit::SendCheat(Cheats::Race::CheatRaceAddPointsAsTroopsCommand(
+                 "footman_1", 5, Meta::Progression::TroopsAcquireSource::Cheats));
+         }},
+        {"race points", "CheatRaceAddPointsCommand",
+         [] { DevPanelKit::SendCheat(Cheats::Race::CheatRaceAddPointsCommand("race", 5)); }},
+        {"race expiry", "CheatRaceSetExpirationTimeCommand",
+         [] { DevPanelKit::SendCheat(Cheats::Race::CheatRaceSetExpirationTimeCommand("race", -1)); }},
+        {"library floor", "CheatLibrarySetCurrentFloorCommand",
+         [] { DevPanelKit::SendCheat(Cheats::Library::CheatLibrarySetCurrentFloorCommand(3)); }},
+        {"head-hunt counter", "CheatHeadHuntAddCounterCommand",
+         [] {
+             DevPanelKit::SendCheat(
+                 Cheats::HeadHunt::CheatHeadHuntAddCounterCommand(Meta::Modes::MissionsDifficultyMode::Hard, 100));
+         }},
     };
 }
 

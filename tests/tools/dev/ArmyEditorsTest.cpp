@@ -1,0 +1,353 @@
+// The unit grant panels in the developer menu over the device's meta: what a grant sends, the
+// history kept in the device preferences, the level list and the unit list.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <any>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DevMenuFixture.h"
+#include "SquadCardMeta.h"
+#include "base/Exceptions.h"
+#include "client/core/AuthFlagsService.h"
+#include "client/core/ServiceLocator.h"
+#include "client/persistence/journal/JournalContainer.h"
+#include "client/ui/framework/UIButton.h"
+#include "config/battle/HeroConfig.h"
+#include "config/battle/IUnit.h"
+#include "meta/army/HeroesManager.h"
+#include "meta/state/JournalExceptions.h"
+#include "platform/DevicePreferences.h"
+#include "platform/Engine.h"
+#include "platform/SceneNode.h"
+#include "platform/Transform.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+#include "services/IAnalyticsManager.h"
+#include "tools/dev/ArmyEditors.h"
+
+namespace DevTools::Tests {
+namespace {
+
+using Meta::Managers::IAnalyticsManager;
+using Meta::Managers::PayloadProperty;
+
+// Payload fields as the panels file them, with the journal length at the time.
+class PayloadRecorder final : public IAnalyticsManager {
+public:
+    struct Call {
+        const void* Owner;
+        PayloadProperty Property;
+        std::string Value;
+        size_t JournalLength;
+    };
+    void AddPayloadField(const void* owner, PayloadProperty property, std::any value) override {
+        Calls.push_back({owner, property, std::any_cast<std::string>(value), journalLength()});
+    }
+    void CopyPayloadField(const void*, const void*, PayloadProperty) override {}
+    std::function<size_t()> journalLength;
+    std::vector<Call> Calls;
+};
+
+// A table with more levels for one unit: copies of its level-5 row up to level 30.
+std::string WithThirtyLevels(const char* table, const char* unit) {
+    std::ifstream in(std::string(EMBER_SOURCE_DIR "/data/configs/common/") + table + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    boost::json::object rows = boost::json::parse(text.str()).as_object();
+    const boost::json::object last = rows.at(std::string(unit) + "_5").as_object();
+    for (int level = 6; level <= 30; ++level) {
+        boost::json::object row = last;
+        const std::string key = std::string(unit) + "_" + std::to_string(level);
+        row["Key"] = key;
+        row["Level"] = level;
+        rows[key] = row;
+    }
+    return boost::json::serialize(rows);
+}
+
+class ArmyEditorsTest : public DevMenuFixture {
+protected:
+    void SetUp() override {
+        DevMenuFixture::SetUp();
+        meta_ = std::make_unique<UiTests::SquadCardMeta>(
+            Meta::Army::SquadData(41, "footman", 1, -1),
+            std::vector<std::pair<std::string, std::string>>{{"heroLevel", WithThirtyLevels("heroLevel", "ember_knight")},
+                                                             {"troopsLevel", WithThirtyLevels("troopsLevel", "footman")}});
+        SetCheats(true);
+        payloads_ = std::make_shared<PayloadRecorder>();
+        payloads_->journalLength = [this] { return Journal().size(); };
+        Client::ServiceLocator::Instance().Register<IAnalyticsManager>(payloads_);
+        menu_ = &OpenMenu(8);
+        start_ = Journal().size();
+    }
+    void TearDown() override {
+        meta_.reset();
+        DevMenuFixture::TearDown();
+    }
+
+    void SetCheats(bool allowed) { meta_->Locator().GetInstance<Client::AuthFlagsService>()->SetFlags(allowed ? 8 : 0); }
+
+    std::vector<std::pair<std::string, std::string>> Journal() const {
+        std::vector<std::pair<std::string, std::string>> records;
+        for (const auto& record : meta_->Locator().GetInstance<Client::JournalContainer>()->GetJournal()) {
+            records.emplace_back(record->CommandType, record->CommandData);
+        }
+        return records;
+    }
+    // The records since the panel opened.
+    std::vector<std::pair<std::string, std::string>> Sent() const {
+        auto all = Journal();
+        return {all.begin() + static_cast<std::ptrdiff_t>(start_), all.end()};
+    }
+
+    Platform::SceneNode& Panel(const char* name) { return At(*menu_, std::string("Content/Panels/") + name); }
+    template <class T>
+    T& Show(const char* name) {
+        Engine().SetActive(Panel(name), true);
+        RunFrames(1);  // rows of an earlier showing leave at the end of the frame
+        return *Panel(name).GetComponent<T>();
+    }
+    void Hide(const char* name) { Engine().SetActive(Panel(name), false); }
+    void Click(const char* panel, const char* button) {
+        At(Panel(panel), button).GetComponent<Client::UIButton>()->PerformNormalClick();
+    }
+    void Type(const char* panel, const char* field, const std::string& text) {
+        At(Panel(panel), field).GetComponent<Platform::InputField>()->SetText(text);
+    }
+    Platform::Dropdown& Levels(const char* panel) { return *At(Panel(panel), "Level").GetComponent<Platform::Dropdown>(); }
+
+    // A row as it reads: the name, then the count and the level where shown.
+    static std::string Describe(Platform::SceneNode& row) {
+        std::string text = At(row, "Name").GetComponent<Platform::Label>()->Text();
+        if (At(row, "Count").ActiveSelf()) text += " " + At(row, "Count").GetComponent<Platform::Label>()->Text();
+        if (At(row, "LevelContainer").ActiveSelf()) {
+            text += " L" + At(row, "LevelContainer/Level").GetComponent<Platform::Label>()->Text();
+        }
+        return text;
+    }
+    std::vector<std::string> Rows(const char* panel, const char* list) {
+        std::vector<std::string> rows;
+        for (const auto& child : At(Panel(panel), list).Children()) {
+            if (child->ActiveSelf() && !child->IsDestroyed()) rows.push_back(Describe(*child));
+        }
+        return rows;
+    }
+    std::vector<std::string> Keys(const char* panel, const char* list) {
+        std::vector<std::string> keys;
+        for (const auto& child : At(Panel(panel), list).Children()) {
+            if (child->ActiveSelf() && !child->IsDestroyed()) keys.push_back(child->GetComponent<UICheatsEditorSquadsElement>()->Squad()->Key());
+        }
+        return keys;
+    }
+    void ClickRow(const char* panel, const char* list, const std::string& key) {
+        for (const auto& child : At(Panel(panel), list).Children()) {
+            auto row = child->GetComponent<UICheatsEditorSquadsElement>();
+            if (child->ActiveSelf() && !child->IsDestroyed() && row->Squad()->Key() == key) {
+                Platform::PointerEventData data;
+                row->OnPointerClick(data);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row for " << key;
+    }
+
+    std::unique_ptr<UiTests::SquadCardMeta> meta_;
+    std::shared_ptr<PayloadRecorder> payloads_;
+    Platform::SceneNode* menu_ = nullptr;
+    size_t start_ = 0;
+};
+
+TEST_F(ArmyEditorsTest, AHeroGrantTagsAndSendsEachShardThenTheLevel) {
+    Show<UICheatsEditorHeroes>("Heroes");
+    ClickRow("Heroes", "Library", "ember_knight");
+    Click("Heroes", "Count2");
+    Levels("Heroes").SetValue(6);
+    Click("Heroes", "Add");
+
+    const auto* hero = meta_->Locator().GetInstance<Meta::Managers::HeroesManager>()->GetHeroConfig("ember_knight");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"CheatHeroesAddCardCommand", R"({"HeroKey":"ember_knight","Shards":1})"},
+        {"CheatHeroesAddCardCommand", R"({"HeroKey":"ember_knight","Shards":1})"},
+        {"CheatHeroesSetLevelCommand", R"({"HeroKey":"ember_knight","Level":7,"IsSpendShards":false})"}};
+    EXPECT_EQ(Sent(), expected);
+    ASSERT_EQ(payloads_->Calls.size(), 2U);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(payloads_->Calls[i].Owner, IAnalyticsManager::OwnerOf(*hero));
+        EXPECT_EQ(payloads_->Calls[i].Property, PayloadProperty::source);
+        EXPECT_EQ(payloads_->Calls[i].Value, "cheats");
+        EXPECT_EQ(payloads_->Calls[i].JournalLength, start_ + i);  // before its shard
+    }
+    ASSERT_FALSE(Rows("Heroes", "History").empty());
+    EXPECT_EQ(Rows("Heroes", "History").front().substr(Rows("Heroes", "History").front().find(" x")), " x2 L7");
+
+    // Count 0: only the level; the grant is still kept.
+    Type("Heroes", "Count", "0");
+    Click("Heroes", "Add");
+    EXPECT_EQ(Sent().size(), 4U);
+    EXPECT_EQ(Sent().back().first, "CheatHeroesSetLevelCommand");
+    Hide("Heroes");
+    EXPECT_EQ(Preferences().GetString("heroes_history"),
+              R"([{"SquadKey":"ember_knight","Level":7,"Count":2},{"SquadKey":"ember_knight","Level":7,"Count":0}])");
+}
+
+TEST_F(ArmyEditorsTest, ATroopGrantSendsOneSquadPerCountAndCountZeroSendsNothing) {
+    auto& panel = Show<UICheatsEditorSquads>("Squads");
+    ClickRow("Squads", "Library", "footman");
+    Click("Squads", "Count2");
+    Click("Squads", "Add");
+    const std::pair<std::string, std::string> squad = {
+        "CheatSquadAddNewCommand", R"({"UnitKey":"footman","Level":1,"PriorityCell":-1,"AllowMerge":false})"};
+    EXPECT_EQ(Sent(), (std::vector{squad, squad}));
+    ASSERT_EQ(payloads_->Calls.size(), 2U);
+    EXPECT_EQ(payloads_->Calls[1].JournalLength, start_ + 1);
+
+    Type("Squads", "Count", "0");
+    Click("Squads", "Add");
+    EXPECT_EQ(Sent().size(), 2U);
+    EXPECT_EQ(panel.History().size(), 2U);
+    EXPECT_EQ(panel.History().back(), (AbstractUICheatEditorArmy::SquadWithCount{"footman", 1, 0}));
+}
+
+TEST_F(ArmyEditorsTest, TheLevelListFollowsTheUnitsLevelRowsAndTheChosenEntry) {
+    Preferences().SetString("squads_history", R"([{"SquadKey":"footman","Level":45,"Count":1},)"
+                                              R"({"SquadKey":"footman","Level":0,"Count":3},)"
+                                              R"({"SquadKey":"retired_unit","Level":1,"Count":1}])");
+    Show<UICheatsEditorSquads>("Squads");
+    // Newest first; the entry naming no offered unit has no row.
+    const std::vector<std::string> keys = {"footman", "footman"};
+    EXPECT_EQ(Keys("Squads", "History"), keys);
+    const auto history = Rows("Squads", "History");
+    EXPECT_NE(history[0].find(" x3"), std::string::npos);
+    EXPECT_EQ(history[0].find(" L"), std::string::npos);
+    EXPECT_NE(history[1].find(" x1 L45"), std::string::npos);
+
+    ClickRow("Squads", "Library", "footman");
+    auto& levels = Levels("Squads");
+    ASSERT_EQ(levels.Options().size(), 30U);
+    EXPECT_EQ(levels.Options().front(), "1");
+    EXPECT_EQ(levels.Options().back(), "30");
+    EXPECT_EQ(levels.Value(), 0);
+    EXPECT_EQ(At(Panel("Squads"), "LevelLast/Caption").GetComponent<Platform::Label>()->Text(), "30");
+
+    const struct {
+        size_t historyRow;
+        int32_t value;
+        const char* preview;
+    } choices[] = {{1, 29, " x1 L30"}, {0, 0, " x1 L1"}};
+    for (const auto& choice : choices) {
+        Platform::PointerEventData data;
+        At(Panel("Squads"), "History").Children()[choice.historyRow]->GetComponent<UICheatsEditorSquadsElement>()->OnPointerClick(
+            data);
+        EXPECT_EQ(levels.Value(), choice.value) << choice.historyRow;
+        EXPECT_NE(Describe(At(Panel("Squads"), "Selected")).find(choice.preview), std::string::npos)
+            << Describe(At(Panel("Squads"), "Selected"));
+    }
+    // A new count shows only with the next choice or level change.
+    Click("Squads", "Count5");
+    EXPECT_NE(Describe(At(Panel("Squads"), "Selected")).find(" x1 "), std::string::npos);
+    Click("Squads", "LevelLast");
+    EXPECT_EQ(levels.Value(), 29);
+    EXPECT_NE(Describe(At(Panel("Squads"), "Selected")).find(" x5 L30"), std::string::npos);
+
+    Hide("Squads");
+    EXPECT_EQ(Preferences().GetString("squads_history"),
+              R"([{"SquadKey":"footman","Level":45,"Count":1},{"SquadKey":"footman","Level":0,"Count":3}])");
+}
+
+TEST_F(ArmyEditorsTest, TheHistoryKeepsTheLastTwentyAndShowingKeepsTheChosenUnit) {
+    auto& panel = Show<UICheatsEditorSquads>("Squads");
+    ClickRow("Squads", "Library", "footman");
+    Type("Squads", "Count", "0");
+    for (int i = 0; i < 21; ++i) {
+        Levels("Squads").SetValue(i % 5);
+        Click("Squads", "Add");
+    }
+    ASSERT_EQ(panel.History().size(), 20U);
+    EXPECT_EQ(panel.History().front().Level, 2);  // the first (level 1) went
+    EXPECT_EQ(Rows("Squads", "History").size(), 20U);
+    // The pulse: up to 1.2 and back.
+    RunFrames(13);
+    EXPECT_NEAR(At(Panel("Squads"), "Selected").GetTransform().LocalScale().x, 1.2f, 0.01f);
+    RunFrames(13);
+    EXPECT_NEAR(At(Panel("Squads"), "Selected").GetTransform().LocalScale().x, 1.0f, 0.01f);
+
+    Hide("Squads");
+    Show<UICheatsEditorSquads>("Squads");
+    EXPECT_EQ(Describe(At(Panel("Squads"), "Selected")), "Not selected 0");
+    EXPECT_EQ(panel.SelectedUnitId(), "footman");
+    Click("Squads", "ClearHistory");
+    EXPECT_TRUE(panel.History().empty());
+    EXPECT_TRUE(Rows("Squads", "History").empty());
+}
+
+TEST_F(ArmyEditorsTest, AddAllGrantsEveryOfferedUnitOnceAtTheSelectedLevelAndKeepsNoHistory) {
+    auto& panel = Show<UICheatsEditorSquads>("Squads");
+    ClickRow("Squads", "Library", "footman");
+    Levels("Squads").SetValue(2);
+    Type("Squads", "Filter", "arch");
+    Click("Squads", "AddAll");
+    std::vector<std::string> sent;
+    for (const auto& [type, data] : Sent()) {
+        EXPECT_EQ(type, "CheatSquadAddNewCommand");
+        const auto record = boost::json::parse(data).as_object();
+        EXPECT_EQ(record.at("Level").as_int64(), 3);
+        sent.emplace_back(record.at("UnitKey").as_string());
+    }
+    // Every displayed troop with a player template, in table order, whatever the filter.
+    EXPECT_GT(sent.size(), Keys("Squads", "Library").size());
+    EXPECT_EQ(sent.front(), "footman");
+    EXPECT_TRUE(panel.History().empty());
+}
+
+TEST_F(ArmyEditorsTest, TheFilterMatchesNameOrKeyAndTheListPutsIconsFirstThenNames) {
+    Show<UICheatsEditorSquads>("Squads");
+    const auto all = Rows("Squads", "Library");
+    ASSERT_FALSE(all.empty());
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));  // every troop here has an icon row
+    Type("Squads", "Filter", "FOOT");
+    EXPECT_EQ(Keys("Squads", "Library"), std::vector<std::string>{"footman"});
+    Type("Squads", "Filter", "");
+    EXPECT_EQ(Rows("Squads", "Library"), all);
+}
+
+TEST_F(ArmyEditorsTest, AFailingStepStopsTheGrantAndRecordsNothing) {
+    auto& panel = Show<UICheatsEditorHeroes>("Heroes");
+    ClickRow("Heroes", "Library", "ember_knight");
+    Type("Heroes", "Count", "two");
+    EXPECT_THROW(Click("Heroes", "Add"), Ember::FormatException);
+    EXPECT_THROW(Levels("Heroes").SetValue(3), Ember::FormatException);
+    Type("Heroes", "Count", "3");
+    SetCheats(false);
+    EXPECT_THROW(Click("Heroes", "Add"), Meta::Exceptions::Journal::CheatsAreNotAllowedException);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(panel.History().empty());
+}
+
+TEST_F(ArmyEditorsTest, TalentEntriesFollowTheHerosTalentLevelsAndSendTheirRows) {
+    Show<UICheatsEditorHeroes>("Heroes");
+    ClickRow("Heroes", "Library", "ember_knight");
+    auto& talents = *At(Panel("Heroes"), "Talents").GetComponent<Platform::Dropdown>();
+    ASSERT_FALSE(talents.Options().empty());
+    talents.SetValue(static_cast<int32_t>(talents.Options().size()) - 1);
+    Click("Heroes", "SetTalent");
+    ASSERT_EQ(Sent().size(), 1U);
+    EXPECT_EQ(Sent()[0].first, "CheatHeroTalentSetLevelCommand");
+    Click("Heroes", "RemoveTalent");
+    for (size_t i = 1; i < Sent().size(); ++i) {
+        EXPECT_NE(Sent()[i].second.find(R"("Level":0)"), std::string::npos) << Sent()[i].second;
+    }
+    EXPECT_GT(Sent().size(), 1U);
+}
+
+}  // namespace
+}  // namespace DevTools::Tests
