@@ -13,6 +13,7 @@
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 #include "tools/dev/ArmyEditors.h"
+#include "tools/dev/RaceEditor.h"
 #include "tools/dev/CharacterAnimationTestController.h"
 #include "tools/dev/DevScenePlayers.h"
 #include "tools/dev/DiagnosticTools.h"
@@ -155,6 +156,7 @@ void RegisterDevToolTypes() {
         Platform::ResourceTypes::Register<UICheatsEditorSquadsElement>();
         Platform::ResourceTypes::Register<UICheatsEditorHeroes>();
         Platform::ResourceTypes::Register<UICheatsEditorSquads>();
+        Platform::ResourceTypes::Register<UICheatsRaces>();
     });
 }
 

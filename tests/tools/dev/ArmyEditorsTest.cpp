@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "DevMenuFixture.h"
+#include "ArmyEditorsFixture.h"
 #include "SquadCardMeta.h"
 #include "base/Exceptions.h"
 #include "client/core/AuthFlagsService.h"
@@ -41,131 +41,7 @@ namespace {
 using Meta::Managers::IAnalyticsManager;
 using Meta::Managers::PayloadProperty;
 
-// Payload fields as the panels file them, with the journal length at the time.
-class PayloadRecorder final : public IAnalyticsManager {
-public:
-    struct Call {
-        const void* Owner;
-        PayloadProperty Property;
-        std::string Value;
-        size_t JournalLength;
-    };
-    void AddPayloadField(const void* owner, PayloadProperty property, std::any value) override {
-        Calls.push_back({owner, property, std::any_cast<std::string>(value), journalLength()});
-    }
-    void CopyPayloadField(const void*, const void*, PayloadProperty) override {}
-    std::function<size_t()> journalLength;
-    std::vector<Call> Calls;
-};
-
-// A table with more levels for one unit: copies of its level-5 row up to level 30.
-std::string WithThirtyLevels(const char* table, const char* unit) {
-    std::ifstream in(std::string(EMBER_SOURCE_DIR "/data/configs/common/") + table + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
-    boost::json::object rows = boost::json::parse(text.str()).as_object();
-    const boost::json::object last = rows.at(std::string(unit) + "_5").as_object();
-    for (int level = 6; level <= 30; ++level) {
-        boost::json::object row = last;
-        const std::string key = std::string(unit) + "_" + std::to_string(level);
-        row["Key"] = key;
-        row["Level"] = level;
-        rows[key] = row;
-    }
-    return boost::json::serialize(rows);
-}
-
-class ArmyEditorsTest : public DevMenuFixture {
-protected:
-    void SetUp() override {
-        DevMenuFixture::SetUp();
-        meta_ = std::make_unique<UiTests::SquadCardMeta>(
-            Meta::Army::SquadData(41, "footman", 1, -1),
-            std::vector<std::pair<std::string, std::string>>{{"heroLevel", WithThirtyLevels("heroLevel", "ember_knight")},
-                                                             {"troopsLevel", WithThirtyLevels("troopsLevel", "footman")}});
-        SetCheats(true);
-        payloads_ = std::make_shared<PayloadRecorder>();
-        payloads_->journalLength = [this] { return Journal().size(); };
-        Client::ServiceLocator::Instance().Register<IAnalyticsManager>(payloads_);
-        menu_ = &OpenMenu(8);
-        start_ = Journal().size();
-    }
-    void TearDown() override {
-        meta_.reset();
-        DevMenuFixture::TearDown();
-    }
-
-    void SetCheats(bool allowed) { meta_->Locator().GetInstance<Client::AuthFlagsService>()->SetFlags(allowed ? 8 : 0); }
-
-    std::vector<std::pair<std::string, std::string>> Journal() const {
-        std::vector<std::pair<std::string, std::string>> records;
-        for (const auto& record : meta_->Locator().GetInstance<Client::JournalContainer>()->GetJournal()) {
-            records.emplace_back(record->CommandType, record->CommandData);
-        }
-        return records;
-    }
-    // The records since the panel opened.
-    std::vector<std::pair<std::string, std::string>> Sent() const {
-        auto all = Journal();
-        return {all.begin() + static_cast<std::ptrdiff_t>(start_), all.end()};
-    }
-
-    Platform::SceneNode& Panel(const char* name) { return At(*menu_, std::string("Content/Panels/") + name); }
-    template <class T>
-    T& Show(const char* name) {
-        Engine().SetActive(Panel(name), true);
-        RunFrames(1);  // rows of an earlier showing leave at the end of the frame
-        return *Panel(name).GetComponent<T>();
-    }
-    void Hide(const char* name) { Engine().SetActive(Panel(name), false); }
-    void Click(const char* panel, const char* button) {
-        At(Panel(panel), button).GetComponent<Client::UIButton>()->PerformNormalClick();
-    }
-    void Type(const char* panel, const char* field, const std::string& text) {
-        At(Panel(panel), field).GetComponent<Platform::InputField>()->SetText(text);
-    }
-    Platform::Dropdown& Levels(const char* panel) { return *At(Panel(panel), "Level").GetComponent<Platform::Dropdown>(); }
-
-    // A row as it reads: the name, then the count and the level where shown.
-    static std::string Describe(Platform::SceneNode& row) {
-        std::string text = At(row, "Name").GetComponent<Platform::Label>()->Text();
-        if (At(row, "Count").ActiveSelf()) text += " " + At(row, "Count").GetComponent<Platform::Label>()->Text();
-        if (At(row, "LevelContainer").ActiveSelf()) {
-            text += " L" + At(row, "LevelContainer/Level").GetComponent<Platform::Label>()->Text();
-        }
-        return text;
-    }
-    std::vector<std::string> Rows(const char* panel, const char* list) {
-        std::vector<std::string> rows;
-        for (const auto& child : At(Panel(panel), list).Children()) {
-            if (child->ActiveSelf() && !child->IsDestroyed()) rows.push_back(Describe(*child));
-        }
-        return rows;
-    }
-    std::vector<std::string> Keys(const char* panel, const char* list) {
-        std::vector<std::string> keys;
-        for (const auto& child : At(Panel(panel), list).Children()) {
-            if (child->ActiveSelf() && !child->IsDestroyed()) keys.push_back(child->GetComponent<UICheatsEditorSquadsElement>()->Squad()->Key());
-        }
-        return keys;
-    }
-    void ClickRow(const char* panel, const char* list, const std::string& key) {
-        for (const auto& child : At(Panel(panel), list).Children()) {
-            auto row = child->GetComponent<UICheatsEditorSquadsElement>();
-            if (child->ActiveSelf() && !child->IsDestroyed() && row->Squad()->Key() == key) {
-                Platform::PointerEventData data;
-                row->OnPointerClick(data);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row for " << key;
-    }
-
-    std::unique_ptr<UiTests::SquadCardMeta> meta_;
-    std::shared_ptr<PayloadRecorder> payloads_;
-    Platform::SceneNode* menu_ = nullptr;
-    size_t start_ = 0;
-};
+using ArmyEditorsTest = ArmyEditorsFixture;
 
 TEST_F(ArmyEditorsTest, AHeroGrantTagsAndSendsEachShardThenTheLevel) {
     Show<UICheatsEditorHeroes>("Heroes");
@@ -245,9 +121,7 @@ TEST_F(ArmyEditorsTest, TheLevelListFollowsTheUnitsLevelRowsAndTheChosenEntry) {
         const char* preview;
     } choices[] = {{1, 29, " x1 L30"}, {0, 0, " x1 L1"}};
     for (const auto& choice : choices) {
-        Platform::PointerEventData data;
-        At(Panel("Squads"), "History").Children()[choice.historyRow]->GetComponent<UICheatsEditorSquadsElement>()->OnPointerClick(
-            data);
+        ClickRowAt("Squads", "History", choice.historyRow);
         EXPECT_EQ(levels.Value(), choice.value) << choice.historyRow;
         EXPECT_NE(Describe(At(Panel("Squads"), "Selected")).find(choice.preview), std::string::npos)
             << Describe(At(Panel("Squads"), "Selected"));
