@@ -56,7 +56,7 @@ std::string DisplayName(const IUnit& unit) {
 }
 
 std::shared_ptr<Model::Configs::IConfigManager> Configs() {
-    return Client::ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
+    return DevPanelKit::FindService<Model::Configs::IConfigManager>();
 }
 
 template <class T>

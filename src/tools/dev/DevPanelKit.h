@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "base/Exceptions.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceLocator.h"
 
@@ -36,6 +38,17 @@ public:
     static void ShowHint(const std::string& text);
     // The generic confirmation popup; onConfirm runs only on its confirm button.
     static void AskConfirmation(const std::string& caption, const std::string& message, std::function<void()> onConfirm);
+
+    // The service, or null while the locator has none: the menu builds its panels as soon as the
+    // grant comes, which may be before the game's services are registered.
+    template <class T>
+    static std::shared_ptr<T> FindService() {
+        try {
+            return Client::ServiceLocator::Instance().GetInstance<T>();
+        } catch (const Ember::Exception&) {
+            return nullptr;
+        }
+    }
 
     // Panels change the player's state only this way: one cheat command per action, through the
     // client command processor, whose cheat check refuses it without the handshake's grant.

@@ -79,7 +79,8 @@ void UICheatsRaces::Activate() {
     AbstractUICheatEditorArmy::Activate();
     // A race without its config row ends the showing here, before the race list is refilled.
     try {
-        auto races = Service<Meta::Managers::RaceService>();
+        auto races = DevPanelKit::FindService<Meta::Managers::RaceService>();
+        if (!races) return;
         raceServerIds_ = races->GetActiveRaces();
         std::vector<std::string> captions;
         for (const auto& race : raceServerIds_) {

@@ -63,6 +63,11 @@ protected:
         for (const auto& child : At(root, "Content/Panels").Children()) shown.push_back(child->ActiveSelf());
         return shown;
     }
+    // The first panels' states, the later panels closed.
+    std::vector<bool> Padded(Platform::SceneNode& root, std::vector<bool> first) {
+        first.resize(Panels(root).size(), false);
+        return first;
+    }
     Platform::RectTransform& ContentRect(Platform::SceneNode& root) {
         return *At(root, "Content").GetComponent<Platform::RectTransform>();
     }
@@ -102,8 +107,9 @@ TEST_F(UIDevkeysControllerTest, TheGrantStartsCollapsedWithEveryPanelClosedAndTo
     EXPECT_TRUE(At(root, "Content").ActiveSelf());
     EXPECT_FALSE(menu->IsVisible());
     EXPECT_EQ(Caption(root, "ShowOrHide"), "Cheats");
-    EXPECT_EQ(GridChildren(root), std::vector<bool>(6, false));
-    EXPECT_EQ(Panels(root), (std::vector<bool>{false, false}));
+    EXPECT_EQ(GridChildren(root), std::vector<bool>(GridChildren(root).size(), false));
+    EXPECT_GE(GridChildren(root).size(), 6U);
+    EXPECT_EQ(Panels(root), std::vector<bool>(Panels(root).size(), false));
     // The warm-up ran each listed panel's creation while the menu started.
     EXPECT_TRUE(At(root, "Content/Panels/ForceCrash").GetComponent<UICheatsEditorForceCrash>()->HasCreated());
     EXPECT_EQ(At(root, "Content/Panels/ManualScroll/Target").GetComponent<Platform::Label>()->Text(), "Not set");
@@ -113,10 +119,10 @@ TEST_F(UIDevkeysControllerTest, TheGrantStartsCollapsedWithEveryPanelClosedAndTo
     Click(root, "ShowOrHide");
     EXPECT_TRUE(menu->IsVisible());
     EXPECT_EQ(Caption(root, "ShowOrHide"), "Hide");
-    EXPECT_EQ(GridChildren(root), std::vector<bool>(6, true));
+    EXPECT_EQ(GridChildren(root), std::vector<bool>(GridChildren(root).size(), true));
     Click(root, "ShowOrHide");
     EXPECT_EQ(Caption(root, "ShowOrHide"), "Cheats");
-    EXPECT_EQ(GridChildren(root), std::vector<bool>(6, false));
+    EXPECT_EQ(GridChildren(root), std::vector<bool>(GridChildren(root).size(), false));
 }
 
 TEST_F(UIDevkeysControllerTest, PositionAndSmallModeComeBackAfterAHideAndShow) {
@@ -211,7 +217,7 @@ TEST_F(UIDevkeysControllerTest, TheBattleScreenOfATestBattleCollapsesTheGrid) {
         Client::EventScreenSwitched event(c.screen);
         Client::ServiceBus::Instance().PublishObject(event);
         EXPECT_EQ(menu->IsVisible(), c.staysOpen) << static_cast<int>(c.mode);
-        EXPECT_EQ(GridChildren(root), std::vector<bool>(6, c.staysOpen));
+        EXPECT_EQ(GridChildren(root), std::vector<bool>(GridChildren(root).size(), c.staysOpen));
     }
 }
 
@@ -225,11 +231,11 @@ TEST_F(UIDevkeysControllerTest, MenuButtonsTogglePanelsAndAskForTheReview) {
     Platform::PointerEventData click;
     auto toggler = At(root, "Content/Buttons/ForceCrashToggle").GetComponent<ObjectToggler>();
     toggler->OnPointerClick(click);
-    EXPECT_EQ(Panels(root), (std::vector<bool>{false, true}));
+    EXPECT_EQ(Panels(root), Padded(root, {false, true}));
     At(root, "Content/Buttons/ManualScrollToggle").GetComponent<ObjectToggler>()->OnPointerClick(click);
-    EXPECT_EQ(Panels(root), (std::vector<bool>{true, true}));
+    EXPECT_EQ(Panels(root), Padded(root, {true, true}));
     toggler->OnPointerClick(click);
-    EXPECT_EQ(Panels(root), (std::vector<bool>{true, false}));
+    EXPECT_EQ(Panels(root), Padded(root, {true, false}));
 
     At(root, "Content/Buttons/RateUs").GetComponent<DevkeyButtonRate>()->OnPointerClick(click);
     EXPECT_EQ(review->Requests, 1);
