@@ -32,11 +32,6 @@ using Meta::BusEvents::BlackTower::EventLibraryFloorReached;
 
 constexpr MissionsDifficultyMode Modes[] = {MissionsDifficultyMode::Normal, MissionsDifficultyMode::Hard};
 
-template <class T>
-std::shared_ptr<T> Service() {
-    return Client::ServiceLocator::Instance().GetInstance<T>();
-}
-
 void OnClick(const std::weak_ptr<Client::UIButton>& button, std::function<void()> action) {
     if (auto locked = button.lock()) locked->OnClick.Subscribe(std::move(action));
 }
