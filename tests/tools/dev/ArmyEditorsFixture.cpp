@@ -38,6 +38,16 @@ std::string WithThirtyLevels(const char* table, const char* unit) {
     return boost::json::serialize(rows);
 }
 
+// The troop table with the wolf's icon row taken away.
+std::string WolfWithoutIcon() {
+    std::ifstream in(EMBER_SOURCE_DIR "/data/configs/common/troops.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    boost::json::object rows = boost::json::parse(text.str()).as_object();
+    rows.at("wolf").as_object()["Icon"] = "";
+    return boost::json::serialize(rows);
+}
+
 bool Shown(const Platform::SceneNode& node) { return node.ActiveSelf() && !node.IsDestroyed(); }
 
 }  // namespace
@@ -56,7 +66,8 @@ void ArmyEditorsFixture::SetUp() {
     meta_ = std::make_unique<UiTests::SquadCardMeta>(
         Meta::Army::SquadData(41, "footman", 1, -1),
         std::vector<std::pair<std::string, std::string>>{{"heroLevel", WithThirtyLevels("heroLevel", "ember_knight")},
-                                                         {"troopsLevel", WithThirtyLevels("troopsLevel", "footman")}});
+                                                         {"troopsLevel", WithThirtyLevels("troopsLevel", "footman")},
+                                                         {"troops", WolfWithoutIcon()}});
     SetCheats(true);
     payloads_ = std::make_shared<PayloadRecorder>();
     payloads_->journalLength = [this] { return Journal().size(); };

@@ -5,6 +5,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <any>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/persistence/journal/JournalContainer.h"
 #include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIServiceSlots.h"
 #include "config/battle/HeroConfig.h"
 #include "config/battle/IUnit.h"
 #include "meta/army/HeroesManager.h"
@@ -185,9 +187,12 @@ TEST_F(ArmyEditorsTest, AddAllGrantsEveryOfferedUnitOnceAtTheSelectedLevelAndKee
 
 TEST_F(ArmyEditorsTest, TheFilterMatchesNameOrKeyAndTheListPutsIconsFirstThenNames) {
     Show<UICheatsEditorSquads>("Squads");
-    const auto all = Rows("Squads", "Library");
+    auto all = Rows("Squads", "Library");
     ASSERT_FALSE(all.empty());
-    EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));  // every troop here has an icon row
+    // The wolf has no icon row here: last, and said so.
+    EXPECT_EQ(Keys("Squads", "Library").back(), "wolf");
+    EXPECT_NE(std::find(Logged().begin(), Logged().end(), "No icon for unit wolf"), Logged().end());
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end() - 1));
     Type("Squads", "Filter", "FOOT");
     EXPECT_EQ(Keys("Squads", "Library"), std::vector<std::string>{"footman"});
     Type("Squads", "Filter", "");
@@ -221,6 +226,31 @@ TEST_F(ArmyEditorsTest, TalentEntriesFollowTheHerosTalentLevelsAndSendTheirRows)
         EXPECT_NE(Sent()[i].second.find(R"("Level":0)"), std::string::npos) << Sent()[i].second;
     }
     EXPECT_GT(Sent().size(), 1U);
+}
+
+}  // namespace
+}  // namespace DevTools::Tests
+
+namespace DevTools::Tests {
+namespace {
+
+// Every icon load fails.
+class FailingSprites final : public Client::IBundleSprites {
+public:
+    ~FailingSprites() override = default;
+    std::shared_ptr<const Platform::Sprite> LoadSprite(const Model::Configs::ResourceBundleSpriteConfig*) override {
+        throw Ember::InvalidOperationException("bundle gone");
+    }
+};
+
+TEST_F(ArmyEditorsTest, AFailingIconLoadIsLoggedAndTheRowStillShows) {
+    auto previous = Client::IBundleSprites::Install(std::make_shared<FailingSprites>());
+    Show<UICheatsEditorSquads>("Squads");
+    Client::IBundleSprites::Install(previous);
+    EXPECT_NE(std::find(Logged().begin(), Logged().end(), "Could not load icon for unit footman: bundle gone"),
+              Logged().end());
+    const auto keys = Keys("Squads", "Library");
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "footman"), keys.end());
 }
 
 }  // namespace
