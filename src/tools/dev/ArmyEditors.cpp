@@ -59,15 +59,6 @@ std::shared_ptr<Model::Configs::IConfigManager> Configs() {
     return DevPanelKit::FindService<Model::Configs::IConfigManager>();
 }
 
-template <class T>
-std::shared_ptr<T> Service() {
-    return Client::ServiceLocator::Instance().GetInstance<T>();
-}
-
-void LogError(const std::string& text) {
-    if (auto engine = Platform::Engine::Current()) engine->LogError(text);
-}
-
 // The caption label of a button: the first label among its node's children.
 std::shared_ptr<Platform::Label> CaptionOf(const Client::UIButton& button) {
     const Platform::SceneNode* node = button.Node();
@@ -77,10 +68,6 @@ std::shared_ptr<Platform::Label> CaptionOf(const Client::UIButton& button) {
         if (auto label = child->GetComponent<Platform::Label>()) return label;
     }
     return nullptr;
-}
-
-void OnClick(const std::weak_ptr<Client::UIButton>& button, std::function<void()> action) {
-    if (auto locked = button.lock()) locked->OnClick.Subscribe(std::move(action));
 }
 
 }  // namespace
@@ -124,7 +111,7 @@ void UICheatsEditorSquadsElement::SetContentEmpty() {
 void UICheatsEditorSquadsElement::LoadSquadIcon(const IUnit& unit) {
     const auto* iconRow = unit.IconRef();
     if (iconRow == nullptr) {
-        LogError("No icon for unit " + unit.Key());
+        DevPanelKit::LogError("No icon for unit " + unit.Key());
         return;
     }
     try {
@@ -132,7 +119,7 @@ void UICheatsEditorSquadsElement::LoadSquadIcon(const IUnit& unit) {
         auto sprite = sprites ? sprites->LoadSprite(iconRow) : nullptr;
         if (auto icon = icon_.lock()) icon->SetSprite(std::move(sprite));
     } catch (const std::exception& error) {
-        LogError(Ember::Format("Could not load icon for unit {0}: {1}", unit.Key(), error.what()));
+        DevPanelKit::LogError(Ember::Format("Could not load icon for unit {0}: {1}", unit.Key(), error.what()));
     }
 }
 
@@ -179,19 +166,19 @@ void AbstractUICheatEditorArmy::Initialize() {
         poolLibrary_ = std::make_unique<Client::ComponentObjectPoolSceneNodeUI<UICheatsEditorSquadsElement>>(
             squadInfoTemplate_, rootLibrary_.Get());
     }
-    OnClick(buttonAdd_, [this] { Add(); });
-    OnClick(buttonClearHistory_, [this] { ClearHistory(); });
+    DevPanelKit::OnClick(buttonAdd_, [this] { Add(); });
+    DevPanelKit::OnClick(buttonClearHistory_, [this] { ClearHistory(); });
     if (auto dropdown = dropdownLevel_.lock()) dropdown->AddOnValueChanged([this](int32_t) { RedrawPreview(); });
     if (auto filter = inputFilter_.lock()) filter->AddOnValueChanged([this](const std::string&) { DrawLibrary(); });
     const std::pair<std::weak_ptr<Client::UIButton>*, const char*> counts[] = {
         {&buttonCount1_, "1"}, {&buttonCount2_, "2"}, {&buttonCount5_, "5"}, {&buttonCount10_, "10"}, {&buttonCount25_, "25"}};
     for (const auto& [button, text] : counts) {
-        OnClick(*button, [this, text = std::string(text)] {
+        DevPanelKit::OnClick(*button, [this, text = std::string(text)] {
             if (auto count = inputCount_.lock()) count->SetText(text);
         });
     }
-    OnClick(buttonDropdownLevel10_, [this] { SelectQuickLevel(); });
-    OnClick(buttonAddAll_, [this] { AddAll(); });
+    DevPanelKit::OnClick(buttonDropdownLevel10_, [this] { SelectQuickLevel(); });
+    DevPanelKit::OnClick(buttonAddAll_, [this] { AddAll(); });
 }
 
 void AbstractUICheatEditorArmy::Activate() {
@@ -384,7 +371,7 @@ std::vector<const IUnit*> AbstractUICheatEditorArmy::OfferedTroops() {
 }
 
 void AbstractUICheatEditorArmy::TagCheatSource(const void* owner) {
-    if (auto analytics = Service<Meta::Managers::IAnalyticsManager>()) {
+    if (auto analytics = DevPanelKit::Service<Meta::Managers::IAnalyticsManager>()) {
         analytics->AddPayloadField(owner, Meta::Managers::PayloadProperty::source, std::any(std::string("cheats")));
     }
 }
@@ -402,7 +389,7 @@ int32_t UICheatsEditorHeroes::GetMinLevel(const IUnit& unit) const { return Lowe
 int32_t UICheatsEditorHeroes::GetMaxLevel(const IUnit& unit) const { return LevelCount(unit); }
 
 void UICheatsEditorHeroes::AddSquad(const std::string& unitKey, int32_t level, int32_t count) {
-    const auto* hero = Service<Meta::Managers::HeroesManager>()->GetHeroConfig(unitKey);
+    const auto* hero = DevPanelKit::Service<Meta::Managers::HeroesManager>()->GetHeroConfig(unitKey);
     for (int32_t i = 0; i < count; ++i) {
         TagCheatSource(Meta::Managers::IAnalyticsManager::OwnerOf(*hero));
         DevPanelKit::SendCheat(CheatHeroesAddCardCommand(unitKey, 1));
@@ -412,15 +399,15 @@ void UICheatsEditorHeroes::AddSquad(const std::string& unitKey, int32_t level, i
 
 void UICheatsEditorHeroes::Initialize() {
     AbstractUICheatEditorArmy::Initialize();
-    OnClick(setTalent_, [this] { SetTalent(); });
-    OnClick(removeTalent_, [this] { RemoveTalents(); });
+    DevPanelKit::OnClick(setTalent_, [this] { SetTalent(); });
+    DevPanelKit::OnClick(removeTalent_, [this] { RemoveTalents(); });
 }
 
 void UICheatsEditorHeroes::OnSquadSelected(const IUnit& squad, int32_t level) {
     auto talents = talents_.lock();
     if (!talents) return;
     std::vector<std::string> captions;
-    for (const auto* talent : Service<Meta::Managers::HeroTalentService>()->GetHeroTalentsAvailable(squad.Key())) {
+    for (const auto* talent : DevPanelKit::Service<Meta::Managers::HeroTalentService>()->GetHeroTalentsAvailable(squad.Key())) {
         for (auto&& [talentLevel, row] : talent->Levels()) captions.push_back(row->Key());
     }
     talents->SetOptions(captions);
@@ -442,7 +429,7 @@ void UICheatsEditorHeroes::SetTalent() {
 void UICheatsEditorHeroes::RemoveTalents() {
     const auto key = SelectedUnitId();
     if (!key) return;
-    for (const auto* talent : Service<Meta::Managers::HeroTalentService>()->GetHeroTalentsAvailable(*key)) {
+    for (const auto* talent : DevPanelKit::Service<Meta::Managers::HeroTalentService>()->GetHeroTalentsAvailable(*key)) {
         DevPanelKit::SendCheat(CheatHeroTalentSetLevelCommand(talent->Key(), 0));
     }
 }
@@ -470,7 +457,7 @@ int32_t UICheatsEditorSquads::GetMaxLevel(const IUnit& unit) const { return Leve
 
 void UICheatsEditorSquads::AddSquad(const std::string& unitKey, int32_t level, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
-        const IUnit* unit = Service<Meta::Managers::CardsHelper>()->GetUnitConfig(unitKey);
+        const IUnit* unit = DevPanelKit::Service<Meta::Managers::CardsHelper>()->GetUnitConfig(unitKey);
         if (unit != nullptr) TagCheatSource(Meta::Managers::IAnalyticsManager::OwnerOf(*unit));
         DevPanelKit::SendCheat(CheatSquadAddNewCommand(unitKey, level, -1, false));
     }

@@ -12,6 +12,10 @@
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceLocator.h"
 
+namespace Client {
+class UIButton;
+}
+
 namespace DevTools {
 
 class DevPanelKit {
@@ -38,6 +42,22 @@ public:
     static void ShowHint(const std::string& text);
     // The generic confirmation popup; onConfirm runs only on its confirm button.
     static void AskConfirmation(const std::string& caption, const std::string& message, std::function<void()> onConfirm);
+
+    // A decimal integer as ParseDecimal reads it; false for anything else.
+    static bool TryParseDecimal(std::string_view text, int32_t& value);
+
+    // The engine's console.
+    static void Log(const std::string& text);
+    static void LogError(const std::string& text);
+
+    // Runs action on the button's clicks; nothing without a button.
+    static void OnClick(const std::weak_ptr<Client::UIButton>& button, std::function<void()> action);
+
+    // A service the locator must have.
+    template <class T>
+    static std::shared_ptr<T> Service() {
+        return Client::ServiceLocator::Instance().GetInstance<T>();
+    }
 
     // The service, or null while the locator has none: the menu builds its panels as soon as the
     // grant comes, which may be before the game's services are registered.

@@ -13,6 +13,7 @@
 #include "meta/army/HeroesManager.h"
 #include "meta/economy/GachaEvents.h"
 #include "platform/Engine.h"
+#include "tools/dev/DevPanelKit.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -23,15 +24,6 @@ namespace DevTools {
 namespace {
 
 using Model::Configs::IUnit;
-
-template <class T>
-std::shared_ptr<T> Service() {
-    return Client::ServiceLocator::Instance().GetInstance<T>();
-}
-
-void LogError(const std::string& text) {
-    if (auto engine = Platform::Engine::Current()) engine->LogError(text);
-}
 
 }  // namespace
 
@@ -46,16 +38,16 @@ int32_t UICheatsEditorGachaHeroes::GetMinLevel(const IUnit& unit) const { return
 int32_t UICheatsEditorGachaHeroes::GetMaxLevel(const IUnit& unit) const { return LevelCount(unit); }
 
 void UICheatsEditorGachaHeroes::AddSquad(const std::string& unitKey, int32_t level, int32_t count) {
-    auto heroes = Service<Meta::Managers::HeroesManager>();
+    auto heroes = DevPanelKit::Service<Meta::Managers::HeroesManager>();
     const Model::Configs::HeroConfig* hero = nullptr;
     try {
         hero = heroes->GetHeroConfig(unitKey);
     } catch (const std::exception& error) {
-        LogError(error.what());
+        DevPanelKit::LogError(error.what());
         return;
     }
     if (hero == nullptr) {
-        LogError("No hero config for " + unitKey);
+        DevPanelKit::LogError("No hero config for " + unitKey);
         return;
     }
     Meta::Managers::GachaHeroEntry entry(hero, hero->PrimarySkinIdRef(), std::max(level, 1),
@@ -80,9 +72,9 @@ int32_t UICheatsEditorGachaTroops::GetMinLevel(const IUnit& unit) const { return
 int32_t UICheatsEditorGachaTroops::GetMaxLevel(const IUnit& unit) const { return std::min(LevelCount(unit), 4); }
 
 void UICheatsEditorGachaTroops::AddSquad(const std::string& unitKey, int32_t level, int32_t count) {
-    const auto* troop = Service<Meta::Managers::CardsHelper>()->GetTroopConfig(unitKey);
+    const auto* troop = DevPanelKit::Service<Meta::Managers::CardsHelper>()->GetTroopConfig(unitKey);
     if (troop == nullptr || !troop->Levels().ContainsKey(level)) {
-        LogError(Ember::Format("No level {0} for troop {1}", level, unitKey));
+        DevPanelKit::LogError(Ember::Format("No level {0} for troop {1}", level, unitKey));
         return;
     }
     Client::ServiceBus::Instance().Publish(Meta::Managers::GachaAddTroopsEvent(troop->Levels()[level], count));

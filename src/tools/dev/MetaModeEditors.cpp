@@ -32,14 +32,6 @@ using Meta::BusEvents::BlackTower::EventLibraryFloorReached;
 
 constexpr MissionsDifficultyMode Modes[] = {MissionsDifficultyMode::Normal, MissionsDifficultyMode::Hard};
 
-void OnClick(const std::weak_ptr<Client::UIButton>& button, std::function<void()> action) {
-    if (auto locked = button.lock()) locked->OnClick.Subscribe(std::move(action));
-}
-
-void LogError(const std::string& text) {
-    if (auto engine = Platform::Engine::Current()) engine->LogError(text);
-}
-
 }  // namespace
 
 // ---- library ----
@@ -56,9 +48,9 @@ UICheatsEditorLibrary::~UICheatsEditorLibrary() {
 void UICheatsEditorLibrary::Initialize() {
     libraryService_ = DevPanelKit::FindService<Meta::Managers::LibraryService>();
     libraryBattleService_ = DevPanelKit::FindService<Client::Managers::LibraryBattleService>();
-    OnClick(buttonClose_, [this] { Close(); });
-    OnClick(buttonStartBattle_, [this] { ButtonStartBattleClicked(); });
-    OnClick(buttonSetCurrentFloor_, [this] { ButtonSetCurrentFloor(); });
+    DevPanelKit::OnClick(buttonClose_, [this] { Close(); });
+    DevPanelKit::OnClick(buttonStartBattle_, [this] { ButtonStartBattleClicked(); });
+    DevPanelKit::OnClick(buttonSetCurrentFloor_, [this] { ButtonSetCurrentFloor(); });
 }
 
 void UICheatsEditorLibrary::Activate() {
@@ -114,11 +106,7 @@ void UICheatsEditorLibrary::OnEventLibraryFloorReached(const EventLibraryFloorRe
 void UICheatsEditorLibrary::ButtonSetCurrentFloor() {
     auto field = inputFieldCurrentFloor_.lock();
     int32_t floor = 0;
-    try {
-        floor = DevPanelKit::ParseDecimal(field ? field->Text() : std::string());
-    } catch (const Ember::Exception&) {
-        return;
-    }
+    if (!DevPanelKit::TryParseDecimal(field ? field->Text() : std::string(), floor)) return;
     DevPanelKit::SendCheat(Meta::CommandProcessor::Commands::Cheats::Library::CheatLibrarySetCurrentFloorCommand(floor));
 }
 
@@ -148,10 +136,10 @@ UICheatsEditorHeadHuntElement::UICheatsEditorHeadHuntElement() = default;
 UICheatsEditorHeadHuntElement::~UICheatsEditorHeadHuntElement() = default;
 
 void UICheatsEditorHeadHuntElement::Initialize() {
-    OnClick(buttonSet0_, [this] { SetZero(); });
-    OnClick(buttonAdd1_, [this] { AddAmount(1); });
-    OnClick(buttonAdd100_, [this] { AddAmount(100); });
-    OnClick(buttonAdd1000_, [this] { AddAmount(1000); });
+    DevPanelKit::OnClick(buttonSet0_, [this] { SetZero(); });
+    DevPanelKit::OnClick(buttonAdd1_, [this] { AddAmount(1); });
+    DevPanelKit::OnClick(buttonAdd100_, [this] { AddAmount(100); });
+    DevPanelKit::OnClick(buttonAdd1000_, [this] { AddAmount(1000); });
 }
 
 void UICheatsEditorHeadHuntElement::SetContent(MissionsDifficultyMode mode) {
@@ -210,10 +198,8 @@ void UICheatsEditorHeadHunt::ButtonSetClicked() {
         if (!row) continue;
         const std::string text = row->AmountText();
         int32_t amount = 0;
-        try {
-            amount = DevPanelKit::ParseDecimal(text);
-        } catch (const Ember::Exception&) {
-            LogError("Can't parse amount text: '" + text + "' as int");
+        if (!DevPanelKit::TryParseDecimal(text, amount)) {
+            DevPanelKit::LogError("Can't parse amount text: '" + text + "' as int");
             continue;
         }
         DevPanelKit::SendCheat(

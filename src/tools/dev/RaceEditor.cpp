@@ -1,5 +1,6 @@
 #include "tools/dev/RaceEditor.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "base/Exceptions.h"
@@ -30,23 +31,6 @@ using Meta::Progression::TroopsAcquireSource;
 
 constexpr int32_t SourceCount = static_cast<int32_t>(TroopsAcquireSource::BattlePassArena) + 1;
 
-template <class T>
-std::shared_ptr<T> Service() {
-    return Client::ServiceLocator::Instance().GetInstance<T>();
-}
-
-void Log(const std::string& text) {
-    if (auto engine = Platform::Engine::Current()) engine->Log(text);
-}
-
-void LogError(const std::string& text) {
-    if (auto engine = Platform::Engine::Current()) engine->LogError(text);
-}
-
-void OnClick(const std::weak_ptr<Client::UIButton>& button, std::function<void()> action) {
-    if (auto locked = button.lock()) locked->OnClick.Subscribe(std::move(action));
-}
-
 }  // namespace
 
 UICheatsRaces::UICheatsRaces() = default;
@@ -70,9 +54,9 @@ void UICheatsRaces::Initialize() {
         type->SetOptions(std::move(names));
         type->SetValue(0);
     }
-    OnClick(buttonJustPoints_, [this] { ButtonJustPointsClicked(); });
-    OnClick(buttonRemoveNonScheduled_, [this] { ButtonRemoveNonScheduledClicked(); });
-    OnClick(buttonResetCacheTs_, [this] { ButtonResetCacheTsClicked(); });
+    DevPanelKit::OnClick(buttonJustPoints_, [this] { ButtonJustPointsClicked(); });
+    DevPanelKit::OnClick(buttonRemoveNonScheduled_, [this] { ButtonRemoveNonScheduledClicked(); });
+    DevPanelKit::OnClick(buttonResetCacheTs_, [this] { ButtonResetCacheTsClicked(); });
 }
 
 void UICheatsRaces::Activate() {
@@ -93,7 +77,7 @@ void UICheatsRaces::Activate() {
             dropdown->SetValue(prevValue_);
         }
     } catch (const std::exception& error) {
-        LogError(error.what());
+        DevPanelKit::LogError(error.what());
     }
 }
 
@@ -115,7 +99,7 @@ void UICheatsRaces::AddSquad(const std::string& unitKey, int32_t level, int32_t 
         }
     }
     if (found == nullptr || found->Key().empty()) {
-        LogError("Invalid data");
+        DevPanelKit::LogError("Invalid data");
         return;
     }
     auto type = dropdownType_.lock();
@@ -126,11 +110,7 @@ void UICheatsRaces::AddSquad(const std::string& unitKey, int32_t level, int32_t 
 void UICheatsRaces::ButtonJustPointsClicked() {
     auto field = inputFilterJustPoints_.lock();
     int32_t points = 0;
-    try {
-        points = DevPanelKit::ParseDecimal(field ? field->Text() : std::string());
-    } catch (const Ember::Exception&) {
-        return;
-    }
+    if (!DevPanelKit::TryParseDecimal(field ? field->Text() : std::string(), points)) return;
     auto dropdown = dropdownJustPoints_.lock();
     if (raceServerIds_.empty() || !dropdown) return;
     const auto index = static_cast<size_t>(std::clamp<int32_t>(dropdown->Value(), 0,
@@ -139,10 +119,10 @@ void UICheatsRaces::ButtonJustPointsClicked() {
 }
 
 void UICheatsRaces::ButtonRemoveNonScheduledClicked() {
-    const int64_t now = Service<Client::CloudTimeManager>()->Timestamp();
-    const auto schedule = Service<Client::Races::RaceServiceScheduleClient>();
+    const int64_t now = DevPanelKit::Service<Client::CloudTimeManager>()->Timestamp();
+    const auto schedule = DevPanelKit::Service<Client::Races::RaceServiceScheduleClient>();
     std::vector<std::string> pruned;
-    for (const auto& race : Service<Meta::Managers::RaceService>()->GetActiveRaces()) {
+    for (const auto& race : DevPanelKit::Service<Meta::Managers::RaceService>()->GetActiveRaces()) {
         const Client::Net::NetRaceSeasonResponse* response = nullptr;
         for (const auto& known : schedule->Schedule()) {
             if (known.RaceId == race.RaceServerId) {
@@ -152,9 +132,9 @@ void UICheatsRaces::ButtonRemoveNonScheduledClicked() {
         }
         const std::string configId = response != nullptr ? response->RaceConfigId.value_or(std::string()) : std::string();
         if (response != nullptr && now < response->FinishAt) {
-            Log("Race id:" + race.RaceServerId + ", configId:" + configId + " is stayed!");
+            DevPanelKit::Log("Race id:" + race.RaceServerId + ", configId:" + configId + " is stayed!");
         } else {
-            Log("Race id:" + race.RaceServerId + ", configId:" + configId + " is pruned!");
+            DevPanelKit::Log("Race id:" + race.RaceServerId + ", configId:" + configId + " is pruned!");
             pruned.push_back(race.RaceServerId);
         }
     }
@@ -162,7 +142,7 @@ void UICheatsRaces::ButtonRemoveNonScheduledClicked() {
 }
 
 void UICheatsRaces::ButtonResetCacheTsClicked() {
-    Service<Client::Races::RaceLeaderboardServiceClient>()->ResetCacheTs();
+    DevPanelKit::Service<Client::Races::RaceLeaderboardServiceClient>()->ResetCacheTs();
 }
 
 const Platform::SerializedMembers<UICheatsRaces>& UICheatsRaces::Serialized() {

@@ -62,6 +62,12 @@ TEST(DevPanelKitNumbers, DecimalsParseStrictly) {
         EXPECT_THROW(DevPanelKit::ParseDecimal(bad), Ember::FormatException) << bad;
     }
     EXPECT_THROW(DevPanelKit::ParseDecimal("2147483648"), Ember::OverflowException);
+    int32_t parsed = 0;
+    EXPECT_TRUE(DevPanelKit::TryParseDecimal("-12", parsed));
+    EXPECT_EQ(parsed, -12);
+    EXPECT_FALSE(DevPanelKit::TryParseDecimal("12x", parsed));
+    EXPECT_FALSE(DevPanelKit::TryParseDecimal("2147483648", parsed));
+    EXPECT_EQ(parsed, -12);
 
     float value = 0.0f;
     EXPECT_TRUE(DevPanelKit::TryParseNumber("250", value));
