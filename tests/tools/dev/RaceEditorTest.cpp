@@ -164,13 +164,21 @@ TEST_F(RaceEditorTest, TheRaceOptionComesBackWithinTheListAndAMissingConfigStops
     Show<UICheatsRaces>("Races");
     EXPECT_EQ(Drop("Races", "Race").Value(), 2);
     Hide("Races");
+    // One race fewer: the last option.
+    auto provider = meta_->Locator().GetInstance<Meta::Managers::SaveData::ISaveDataProvider>();
+    auto& saved = provider->GetRequired<Meta::Managers::SaveData::Race::RaceSaveData>().Races;
+    const auto third = saved.back();
+    saved.pop_back();
+    Show<UICheatsRaces>("Races");
+    EXPECT_EQ(Drop("Races", "Race").Value(), 1);
+    Hide("Races");
+    saved.push_back(third);
 
     Register("broken", "race_hunt");
-    auto provider = meta_->Locator().GetInstance<Meta::Managers::SaveData::ISaveDataProvider>();
-    provider->GetRequired<Meta::Managers::SaveData::Race::RaceSaveData>().Races.back().RaceConfigId = "race_gone";
+    saved.back().RaceConfigId = "race_gone";
     Show<UICheatsRaces>("Races");
     EXPECT_NE(std::find(Logged().begin(), Logged().end(), "Race config id race_gone is not found"), Logged().end());
-    EXPECT_EQ(Drop("Races", "Race").Options().size(), 3U);  // not refilled
+    EXPECT_EQ(Drop("Races", "Race").Options().size(), 2U);  // not refilled
 }
 
 }  // namespace
