@@ -156,6 +156,7 @@ using CommandCatalogue =
                 Meta::CommandProcessor::Commands::Squads::SquadTryMoveBattlefieldSquadCommand,
                 Meta::CommandProcessor::Commands::Squads::SquadWithdrawAllCommand,
                 Meta::CommandProcessor::Commands::Subscription::VipGetDailyBonusCommand,
-                Meta::CommandProcessor::Commands::Subscription::VipMarkVisitedCommand>;
+                Meta::CommandProcessor::Commands::Subscription::VipMarkVisitedCommand,
+                Meta::CommandProcessor::Commands::Cheats::HeadHunt::CheatHeadHuntAddCounterCommand>;
 
 }  // namespace Meta::CommandProcessor

@@ -220,6 +220,18 @@ std::vector<MatchReward> MissionsManager2::GetRewardsForDifficulty(MissionsDiffi
 }
 
 int32_t MissionsManager2::GetCounter() const { return saveData_->Counter; }
+
+void MissionsManager2::IncreaseCounter(int32_t value) {
+    const int64_t sum = int64_t{saveData_->Counter} + value;
+    saveData_->Counter = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+}
+
+void MissionsManager2::ChangeLevelSet(MissionsDifficultyMode mode) {
+    MissionsManagerSaveDataDifficulty2& entry = RequireEntry(mode);
+    const auto& next = GetLevelSetForCounter(GetModeConfig(mode), entry.Counter);
+    entry.Reset();
+    entry.CurrentLevelSet = next.Key();
+}
 bool MissionsManager2::IsVisitedOnResetTimer() const { return saveData_->IsVisitedOnResetTimer; }
 
 const std::vector<MatchReward>* MissionsManager2::GetSavedRewards() const {

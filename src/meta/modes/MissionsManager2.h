@@ -84,6 +84,12 @@ public:
     // [] above the set's level count; a level below 1 or a mode without an entry fails.
     std::vector<Modes::MatchReward> GetRewardsForDifficulty(MissionsDifficultyMode mode, int32_t level) const;
     int32_t GetCounter() const;
+    // Developer command only: counter = max(0, counter + value), worked out in 64 bits and kept
+    // within 32 bits.
+    void IncreaseCounter(int32_t value);
+    // Developer command only: the mode starts again (level 1, no reset time) on the level set its
+    // own counter picks.
+    void ChangeLevelSet(MissionsDifficultyMode mode);
     const Support::ExperienceLine::ExperienceLineHelper<Missions2ReceiveRewardExperienceCommand>& GetController()
         const {
         return *helper_;

@@ -4,7 +4,6 @@
 
 #include "meta/processors/CommandsRegistration.h"
 
-#include "meta/economy/processors/OneTimeOfferRemoveCommandProcessor.h"
 #include "meta/economy/processors/ProcessPromoCodeCommandProcessor.h"
 #include "meta/modes/processors/PvpBattleRewardCommandProcessor.h"
 #include "meta/modes/processors/PvpBuyExtraBattleCommandProcessor.h"
@@ -15,13 +14,12 @@
 #include "meta/progression/processors/RaceRegisterCommandProcessor.h"
 #include "meta/progression/processors/RouletteActivateCommandProcessor.h"
 #include "meta/progression/processors/RouletteApplySavedRewardCommandProcessor.h"
+#include "meta/progression/processors/RouletteCallForRollsCommandProcessor.h"
 
 namespace Meta::CommandProcessor {
 
 template <>
 void CommandsRegistration::RegisterCommandsSlice<10>(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    Row<Meta::CommandProcessor::Commands::Offers::OneTimeOfferRemoveCommand,
-        Meta::CommandProcessor::Commands::Offers::OneTimeOfferRemoveCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::PremiumCampaignRewards::PremiumCampaignGatherRewardCommand,
         Meta::CommandProcessor::Commands::PremiumCampaignRewards::
             PremiumCampaignGatherRewardCommandProcessor>(serviceLocator);
@@ -43,6 +41,8 @@ void CommandsRegistration::RegisterCommandsSlice<10>(Core::ServiceLocation::ISer
         Meta::CommandProcessor::Commands::Roulette::RouletteActivateCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Roulette::RouletteApplySavedRewardCommand,
         Meta::CommandProcessor::Commands::Roulette::RouletteApplySavedRewardCommandProcessor>(serviceLocator);
+    Row<Meta::CommandProcessor::Commands::Roulette::RouletteCallForRollsCommand,
+        Meta::CommandProcessor::Commands::Roulette::RouletteCallForRollsCommandProcessor>(serviceLocator);
 }
 
 }  // namespace Meta::CommandProcessor

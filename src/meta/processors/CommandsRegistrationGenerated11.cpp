@@ -10,7 +10,7 @@
 #include "meta/army/processors/SetTutorialAutoUseAbilityCommandProcessor.h"
 #include "meta/army/processors/SetTutorialCompletedCommandProcessor.h"
 #include "meta/army/processors/SetUseX2CoinsCommandProcessor.h"
-#include "meta/progression/processors/RouletteCallForRollsCommandProcessor.h"
+#include "meta/army/processors/SetUseX4CoinsCommandProcessor.h"
 #include "meta/progression/processors/RouletteMarkNewVisitedCommandProcessor.h"
 #include "meta/progression/processors/RouletteReceiveRewardExperienceCommandProcessor.h"
 #include "meta/progression/processors/SaveModesRemindersCommandProcessor.h"
@@ -20,8 +20,6 @@ namespace Meta::CommandProcessor {
 
 template <>
 void CommandsRegistration::RegisterCommandsSlice<11>(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    Row<Meta::CommandProcessor::Commands::Roulette::RouletteCallForRollsCommand,
-        Meta::CommandProcessor::Commands::Roulette::RouletteCallForRollsCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Roulette::RouletteMarkNewVisitedCommand,
         Meta::CommandProcessor::Commands::Roulette::RouletteMarkNewVisitedCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Roulette::RouletteReceiveRewardExperienceCommand,
@@ -44,6 +42,8 @@ void CommandsRegistration::RegisterCommandsSlice<11>(Core::ServiceLocation::ISer
         Meta::CommandProcessor::Commands::SetTutorialCompletedCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Player::SetUseX2CoinsCommand,
         Meta::CommandProcessor::Commands::Player::SetUseX2CoinsCommandProcessor>(serviceLocator);
+    Row<Meta::CommandProcessor::Commands::Player::SetUseX4CoinsCommand,
+        Meta::CommandProcessor::Commands::Player::SetUseX4CoinsCommandProcessor>(serviceLocator);
 }
 
 }  // namespace Meta::CommandProcessor

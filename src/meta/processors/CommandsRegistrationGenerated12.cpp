@@ -4,7 +4,6 @@
 
 #include "meta/processors/CommandsRegistration.h"
 
-#include "meta/army/processors/SetUseX4CoinsCommandProcessor.h"
 #include "meta/army/processors/SquadAddToFirstFreeCellFromInventoryCommandProcessor.h"
 #include "meta/army/processors/SquadDeleteFromBattlefieldCommandProcessor.h"
 #include "meta/army/processors/SquadDeleteFromInventoryCommandProcessor.h"
@@ -13,6 +12,7 @@
 #include "meta/army/processors/SquadMoveFromInventoryWithLogicCommandProcessor.h"
 #include "meta/army/processors/SquadTryMoveBattlefieldSquadCommandProcessor.h"
 #include "meta/army/processors/SquadWithdrawAllCommandProcessor.h"
+#include "meta/cheats/processors/CheatHeadHuntAddCounterCommandProcessor.h"
 #include "meta/economy/processors/VipGetDailyBonusCommandProcessor.h"
 #include "meta/economy/processors/VipMarkVisitedCommandProcessor.h"
 
@@ -20,8 +20,6 @@ namespace Meta::CommandProcessor {
 
 template <>
 void CommandsRegistration::RegisterCommandsSlice<12>(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    Row<Meta::CommandProcessor::Commands::Player::SetUseX4CoinsCommand,
-        Meta::CommandProcessor::Commands::Player::SetUseX4CoinsCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Squads::SquadAddToFirstFreeCellFromInventoryCommand,
         Meta::CommandProcessor::Commands::Squads::SquadAddToFirstFreeCellFromInventoryCommandProcessor>(
         serviceLocator);
@@ -45,6 +43,9 @@ void CommandsRegistration::RegisterCommandsSlice<12>(Core::ServiceLocation::ISer
         Meta::CommandProcessor::Commands::Subscription::VipGetDailyBonusCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Subscription::VipMarkVisitedCommand,
         Meta::CommandProcessor::Commands::Subscription::VipMarkVisitedCommandProcessor>(serviceLocator);
+    Row<Meta::CommandProcessor::Commands::Cheats::HeadHunt::CheatHeadHuntAddCounterCommand,
+        Meta::CommandProcessor::Commands::Cheats::HeadHunt::CheatHeadHuntAddCounterCommandProcessor>(
+        serviceLocator);
 }
 
 }  // namespace Meta::CommandProcessor

@@ -12,6 +12,7 @@
 #include "meta/army/processors/HeroesSetActiveCommandProcessor.h"
 #include "meta/army/processors/HeroesSetIsNewCommandProcessor.h"
 #include "meta/army/processors/HeroesSetPointCommandProcessor.h"
+#include "meta/army/processors/HeroesSkinsSelectCommandProcessor.h"
 #include "meta/modes/processors/ExpeditionGenerateGetCommandProcessor.h"
 #include "meta/modes/processors/ExpeditionMarkResetViewedCommandProcessor.h"
 #include "meta/progression/processors/GloryRoadGatherRewardCommandProcessor.h"
@@ -44,6 +45,8 @@ void CommandsRegistration::RegisterCommandsSlice<6>(Core::ServiceLocation::IServ
         Meta::CommandProcessor::Commands::Heroes::HeroesSetIsNewCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Heroes::HeroesSetPointCommand,
         Meta::CommandProcessor::Commands::Heroes::HeroesSetPointCommandProcessor>(serviceLocator);
+    Row<Meta::CommandProcessor::Commands::HeroesSkins::HeroesSkinsSelectCommand,
+        Meta::CommandProcessor::Commands::HeroesSkins::HeroesSkinsSelectCommandProcessor>(serviceLocator);
 }
 
 }  // namespace Meta::CommandProcessor

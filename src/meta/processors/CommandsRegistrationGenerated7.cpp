@@ -6,13 +6,13 @@
 
 #include "meta/army/processors/HeroTalentSetNewCommandProcessor.h"
 #include "meta/army/processors/HeroTalentUpgradeCommandProcessor.h"
-#include "meta/army/processors/HeroesSkinsSelectCommandProcessor.h"
 #include "meta/army/processors/HeroesUpgradeLevelCommandProcessor.h"
 #include "meta/lifecycle/processors/InitializePlayerStateCommandProcessor.h"
 #include "meta/modes/processors/LibraryApplyRewardsCommandProcessor.h"
 #include "meta/modes/processors/LibraryCompleteSeasonCommandProcessor.h"
 #include "meta/modes/processors/LibraryCreateRewardsCommandProcessor.h"
 #include "meta/modes/processors/LibraryFinishBattleCommandProcessor.h"
+#include "meta/modes/processors/LibraryGatherRewardCommandProcessor.h"
 #include "meta/progression/processors/LevelServiceApplyRewardCommandProcessor.h"
 #include "meta/progression/processors/LevelServiceCreateRewardsCommandProcessor.h"
 
@@ -20,8 +20,6 @@ namespace Meta::CommandProcessor {
 
 template <>
 void CommandsRegistration::RegisterCommandsSlice<7>(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    Row<Meta::CommandProcessor::Commands::HeroesSkins::HeroesSkinsSelectCommand,
-        Meta::CommandProcessor::Commands::HeroesSkins::HeroesSkinsSelectCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Heroes::HeroesUpgradeLevelCommand,
         Meta::CommandProcessor::Commands::Heroes::HeroesUpgradeLevelCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::HeroTalent::HeroTalentSetNewCommand,
@@ -42,6 +40,8 @@ void CommandsRegistration::RegisterCommandsSlice<7>(Core::ServiceLocation::IServ
         Meta::CommandProcessor::Commands::Library::LibraryCreateRewardsCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Library::LibraryFinishBattleCommand,
         Meta::CommandProcessor::Commands::Library::LibraryFinishBattleCommandProcessor>(serviceLocator);
+    Row<Meta::CommandProcessor::Commands::Library::LibraryGatherRewardCommand,
+        Meta::CommandProcessor::Commands::Library::LibraryGatherRewardCommandProcessor>(serviceLocator);
 }
 
 }  // namespace Meta::CommandProcessor

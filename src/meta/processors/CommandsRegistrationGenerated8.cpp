@@ -8,20 +8,18 @@
 #include "meta/army/processors/LocationSkinsSelectCommandProcessor.h"
 #include "meta/economy/processors/LuckyChestOpenCommandProcessor.h"
 #include "meta/economy/processors/LuckyChestPickCommandProcessor.h"
-#include "meta/modes/processors/LibraryGatherRewardCommandProcessor.h"
 #include "meta/modes/processors/LibraryUnlockCurrentFloorCommandProcessor.h"
 #include "meta/modes/processors/MailGatherRewardCommandProcessor.h"
 #include "meta/modes/processors/MailRemoveCommandProcessor.h"
 #include "meta/modes/processors/Missions2ApplyRewardCommandProcessor.h"
 #include "meta/modes/processors/Missions2CreateRewardsCommandProcessor.h"
 #include "meta/modes/processors/Missions2ReceiveRewardExperienceCommandProcessor.h"
+#include "meta/modes/processors/Missions2VisitOnResetCommandProcessor.h"
 
 namespace Meta::CommandProcessor {
 
 template <>
 void CommandsRegistration::RegisterCommandsSlice<8>(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    Row<Meta::CommandProcessor::Commands::Library::LibraryGatherRewardCommand,
-        Meta::CommandProcessor::Commands::Library::LibraryGatherRewardCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Library::LibraryUnlockCurrentFloorCommand,
         Meta::CommandProcessor::Commands::Library::LibraryUnlockCurrentFloorCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::LocationSkins::LocationSkinsClearNewCommand,
@@ -44,6 +42,8 @@ void CommandsRegistration::RegisterCommandsSlice<8>(Core::ServiceLocation::IServ
     Row<Meta::CommandProcessor::Commands::Missions2::Missions2ReceiveRewardExperienceCommand,
         Meta::CommandProcessor::Commands::Missions2::Missions2ReceiveRewardExperienceCommandProcessor>(
         serviceLocator);
+    Row<Meta::CommandProcessor::Commands::Missions2::Missions2VisitOnResetCommand,
+        Meta::CommandProcessor::Commands::Missions2::Missions2VisitOnResetCommandProcessor>(serviceLocator);
 }
 
 }  // namespace Meta::CommandProcessor

@@ -8,20 +8,18 @@
 #include "meta/economy/processors/OfferPayoutCommandProcessor.h"
 #include "meta/economy/processors/OfferPayoutForCurrencyCommandProcessor.h"
 #include "meta/economy/processors/OfferSetSelectedHeroCommandProcessor.h"
+#include "meta/economy/processors/OneTimeOfferRemoveCommandProcessor.h"
 #include "meta/lifecycle/processors/NewDayCommandProcessor.h"
 #include "meta/modes/processors/BrambleSiegeChapterVisitedCommandProcessor.h"
 #include "meta/modes/processors/BrambleSiegeCompletedCommandProcessor.h"
 #include "meta/modes/processors/BrambleSiegeEnablePremiumCommandProcessor.h"
 #include "meta/modes/processors/BrambleSiegeGatherRewardCommandProcessor.h"
 #include "meta/modes/processors/BrambleSiegeSaveLastChapterCommandProcessor.h"
-#include "meta/modes/processors/Missions2VisitOnResetCommandProcessor.h"
 
 namespace Meta::CommandProcessor {
 
 template <>
 void CommandsRegistration::RegisterCommandsSlice<9>(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    Row<Meta::CommandProcessor::Commands::Missions2::Missions2VisitOnResetCommand,
-        Meta::CommandProcessor::Commands::Missions2::Missions2VisitOnResetCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::BrambleSiege::BrambleSiegeChapterVisitedCommand,
         Meta::CommandProcessor::Commands::BrambleSiege::BrambleSiegeChapterVisitedCommandProcessor>(
         serviceLocator);
@@ -47,6 +45,8 @@ void CommandsRegistration::RegisterCommandsSlice<9>(Core::ServiceLocation::IServ
         Meta::CommandProcessor::Commands::Offers::OfferPayoutForCurrencyCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Offers::OfferSetSelectedHeroCommand,
         Meta::CommandProcessor::Commands::Offers::OfferSetSelectedHeroCommandProcessor>(serviceLocator);
+    Row<Meta::CommandProcessor::Commands::Offers::OneTimeOfferRemoveCommand,
+        Meta::CommandProcessor::Commands::Offers::OneTimeOfferRemoveCommandProcessor>(serviceLocator);
 }
 
 }  // namespace Meta::CommandProcessor

@@ -15,6 +15,7 @@
 #include "records/army/SquadData.h"
 #include "records/cheats/CheatCommandAttribute.h"
 #include "records/economy/CurrencyChangeInfo.h"
+#include "records/modes/MissionsDifficultyMode.h"
 #include "records/progression/TroopsAcquireSource.h"
 
 namespace Meta::CommandProcessor::Commands::Cheats {
@@ -574,6 +575,27 @@ struct CheatsSquadReplaceBattlefieldCommand
 
 }  // namespace Meta::CommandProcessor::Commands::Cheats
 
+namespace Meta::CommandProcessor::Commands::Cheats::HeadHunt {
+
+struct CheatHeadHuntAddCounterCommand : Meta::CommandProcessor::Commands::Cheats::CheatCommandAttribute {
+    static constexpr std::string_view CommandName = "CheatHeadHuntAddCounterCommand";
+
+    Meta::Modes::MissionsDifficultyMode Mode{};
+    int32_t Amount = 0;
+
+    CheatHeadHuntAddCounterCommand() = default;
+    CheatHeadHuntAddCounterCommand(Meta::Modes::MissionsDifficultyMode mode, int32_t amount)
+        : Mode(mode), Amount(amount) {}
+
+    static constexpr auto Fields() {
+        using Meta::Records::Json::Field;
+        return std::make_tuple(Field("Mode", &CheatHeadHuntAddCounterCommand::Mode),
+                               Field("Amount", &CheatHeadHuntAddCounterCommand::Amount));
+    }
+};
+
+}  // namespace Meta::CommandProcessor::Commands::Cheats::HeadHunt
+
 EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Cheats::CheatAddBattlePassExperience,
                 "Meta.CommandProcessor.Commands.Cheats.CheatAddBattlePassExperience")
 EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Cheats::CheatAddClanPointsCommand,
@@ -634,3 +656,5 @@ EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Cheats::CheatsSetLevelCommand,
                 "Meta.CommandProcessor.Commands.Cheats.CheatsSetLevelCommand")
 EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Cheats::CheatsSquadReplaceBattlefieldCommand,
                 "Meta.CommandProcessor.Commands.Cheats.CheatsSquadReplaceBattlefieldCommand")
+EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Cheats::HeadHunt::CheatHeadHuntAddCounterCommand,
+                "Meta.CommandProcessor.Commands.Cheats.HeadHunt.CheatHeadHuntAddCounterCommand")

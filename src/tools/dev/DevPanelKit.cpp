@@ -11,10 +11,12 @@
 
 #include "base/Exceptions.h"
 #include "client/ui/framework/InfinityScrollRect.h"
+#include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/util/PathHelper.h"
 #include "platform/DevicePreferences.h"
+#include "platform/Engine.h"
 
 namespace DevTools {
 
@@ -58,6 +60,29 @@ int32_t DevPanelKit::ParseDecimal(std::string_view text) {
         throw Ember::OverflowException("Value was either too large or too small for an Int32.");
     }
     return static_cast<int32_t>(value);
+}
+
+bool DevPanelKit::TryParseDecimal(std::string_view text, int32_t& value) {
+    try {
+        value = ParseDecimal(text);
+        return true;
+    } catch (const Ember::FormatException&) {
+        return false;
+    } catch (const Ember::OverflowException&) {
+        return false;
+    }
+}
+
+void DevPanelKit::Log(const std::string& text) {
+    if (auto engine = Platform::Engine::Current()) engine->Log(text);
+}
+
+void DevPanelKit::LogError(const std::string& text) {
+    if (auto engine = Platform::Engine::Current()) engine->LogError(text);
+}
+
+void DevPanelKit::OnClick(const std::weak_ptr<Client::UIButton>& button, std::function<void()> action) {
+    if (auto locked = button.lock()) locked->OnClick.Subscribe(std::move(action));
 }
 
 bool DevPanelKit::TryParseNumber(std::string_view text, float& value) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Exceptions.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceLocator.h"
 
@@ -18,6 +19,7 @@ class Component;
 
 namespace Client {
 class InfinityScrollRect;
+class UIButton;
 }
 
 namespace DevTools {
@@ -68,6 +70,33 @@ public:
     static void ShowHint(const std::string& text);
     // The generic confirmation popup; onConfirm runs only on its confirm button.
     static void AskConfirmation(const std::string& caption, const std::string& message, std::function<void()> onConfirm);
+
+    // A decimal integer as ParseDecimal reads it; false for anything else.
+    static bool TryParseDecimal(std::string_view text, int32_t& value);
+
+    // The engine's console.
+    static void Log(const std::string& text);
+    static void LogError(const std::string& text);
+
+    // Runs action on the button's clicks; nothing without a button.
+    static void OnClick(const std::weak_ptr<Client::UIButton>& button, std::function<void()> action);
+
+    // A service the locator must have.
+    template <class T>
+    static std::shared_ptr<T> Service() {
+        return Client::ServiceLocator::Instance().GetInstance<T>();
+    }
+
+    // The service, or null while the locator has none: the menu builds its panels as soon as the
+    // grant comes, which may be before the game's services are registered.
+    template <class T>
+    static std::shared_ptr<T> FindService() {
+        try {
+            return Client::ServiceLocator::Instance().GetInstance<T>();
+        } catch (const Ember::Exception&) {
+            return nullptr;
+        }
+    }
 
     // Panels change the player's state only this way: one cheat command per action, through the
     // client command processor, whose cheat check refuses it without the handshake's grant.

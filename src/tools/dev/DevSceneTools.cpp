@@ -12,6 +12,10 @@
 #include "tools/dev/TestControls.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
+#include "tools/dev/ArmyEditors.h"
+#include "tools/dev/RaceEditor.h"
+#include "tools/dev/GachaEditors.h"
+#include "tools/dev/MetaModeEditors.h"
 #include "tools/dev/CharacterAnimationTestController.h"
 #include "tools/dev/DevScenePlayers.h"
 #include "tools/dev/DiagnosticTools.h"
@@ -153,6 +157,15 @@ void RegisterDevToolTypes() {
         RegisterTestControlTypes();
         RegisterDevSceneHelperTypes();
         RegisterSaveToolTypes();
+        Platform::ResourceTypes::Register<UICheatsEditorSquadsElement>();
+        Platform::ResourceTypes::Register<UICheatsEditorHeroes>();
+        Platform::ResourceTypes::Register<UICheatsEditorSquads>();
+        Platform::ResourceTypes::Register<UICheatsRaces>();
+        Platform::ResourceTypes::Register<UICheatsEditorLibrary>();
+        Platform::ResourceTypes::Register<UICheatsEditorHeadHuntElement>();
+        Platform::ResourceTypes::Register<UICheatsEditorHeadHunt>();
+        Platform::ResourceTypes::Register<UICheatsEditorGachaHeroes>();
+        Platform::ResourceTypes::Register<UICheatsEditorGachaTroops>();
     });
 }
 

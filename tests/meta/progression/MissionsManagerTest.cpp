@@ -8,6 +8,7 @@
 
 #include "BattleRewardsFixture.h"
 #include "base/Exceptions.h"
+#include "meta/cheats/processors/CheatHeadHuntAddCounterCommandProcessor.h"
 #include "meta/modes/MissionsEvents.h"
 #include "config/battle/HeadHunt2LevelSetConfig.h"
 #include "meta/modes/MissionsManager2.h"
@@ -258,6 +259,46 @@ TEST(MissionsManager2, RewardLineClaimsAndRestartsWhenAllButOneAreGathered) {
     auto command = m.GetController().GetCommand(2);
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->Level, 2);
+}
+
+}  // namespace
+
+namespace {
+
+using Meta::CommandProcessor::Commands::Cheats::HeadHunt::CheatHeadHuntAddCounterCommand;
+using Meta::CommandProcessor::Commands::Cheats::HeadHunt::CheatHeadHuntAddCounterCommandProcessor;
+
+TEST(MissionsManager2, TheCounterCheatClampsTheSumAndStartsTheModeOnAFreshSet) {
+    Missions w;
+    auto& m = w.Started();
+    CheatHeadHuntAddCounterCommandProcessor processor;
+    processor.Initialize(w.locator);
+    w.Entry("Normal").CurrentLevel = 2;
+    w.Entry("Normal").ResetTimeTs = 5'000;
+    w.Entry("Normal").Counter = 3;
+    w.Entry("Hard").CurrentLevel = 2;
+
+    const struct {
+        int32_t start;
+        int32_t amount;
+        int32_t counter;
+    } sums[] = {
+        {0, 100, 100},
+        {100, INT32_MIN, 0},
+        {INT32_MAX - 5, 100, INT32_MAX},
+        {INT32_MIN + 1, -100, 0},
+        {7, -3, 4},
+    };
+    for (const auto& sum : sums) {
+        w.Data().Counter = sum.start;
+        processor.Process(CheatHeadHuntAddCounterCommand(MissionsDifficultyMode::Normal, sum.amount));
+        EXPECT_EQ(m.GetCounter(), sum.counter) << sum.start << " + " << sum.amount;
+    }
+    // The normal mode starts over on the set its own counter (3) picks; hard is left alone.
+    EXPECT_EQ(w.Entry("Normal").CurrentLevelSet, "n_b");
+    EXPECT_EQ(w.Entry("Normal").CurrentLevel, 1);
+    EXPECT_EQ(w.Entry("Normal").ResetTimeTs, 0);
+    EXPECT_EQ(w.Entry("Hard").CurrentLevel, 2);
 }
 
 }  // namespace

@@ -465,10 +465,12 @@ TEST_F(Journal, ExtendedRecordsAreVerifiedAfterTheIndexAdvanced) {
 
 TEST_F(Journal, NamesComeFromTheCatalogue) {
     const auto names = Helper().GetAllCommandNames();
-    ASSERT_EQ(names.size(), 137U);
+    ASSERT_EQ(names.size(), 138U);
     EXPECT_EQ(names.front(), "ArenaBattleFinishedCommand");
     EXPECT_EQ(names[17], "CheatAddBattlePassExperience");
-    EXPECT_EQ(names.back(), "VipMarkVisitedCommand");
+    EXPECT_EQ(names[136], "VipMarkVisitedCommand");
+    // Added after the first release: at the end, so the earlier names keep their places.
+    EXPECT_EQ(names.back(), "CheatHeadHuntAddCounterCommand");
     EXPECT_EQ(Helper().GetCommandName(NewDay{}), "NewDayCommand");
     EXPECT_EQ(Helper().GetCommandName(typeid(Commands::Cheats::CheatAddBattlePassExperience)),
               "CheatAddBattlePassExperience");

@@ -25,6 +25,7 @@ namespace DevTools::Tests {
 namespace {
 
 using Meta::CommandProcessor::Commands::Cheats::CheatsSetLevelCommand;
+namespace Cheats = Meta::CommandProcessor::Commands::Cheats;
 
 class DevPanelKitTest : public TestSupport::HeadlessEngineFixture {
 protected:
@@ -61,6 +62,12 @@ TEST(DevPanelKitNumbers, DecimalsParseStrictly) {
         EXPECT_THROW(DevPanelKit::ParseDecimal(bad), Ember::FormatException) << bad;
     }
     EXPECT_THROW(DevPanelKit::ParseDecimal("2147483648"), Ember::OverflowException);
+    int32_t parsed = 0;
+    EXPECT_TRUE(DevPanelKit::TryParseDecimal("-12", parsed));
+    EXPECT_EQ(parsed, -12);
+    EXPECT_FALSE(DevPanelKit::TryParseDecimal("12x", parsed));
+    EXPECT_FALSE(DevPanelKit::TryParseDecimal("2147483648", parsed));
+    EXPECT_EQ(parsed, -12);
 
     float value = 0.0f;
     EXPECT_TRUE(DevPanelKit::TryParseNumber("250", value));
@@ -133,6 +140,30 @@ struct StateChange {
 std::vector<StateChange> StateChanges() {
     return {
         {"set level 5", "CheatsSetLevelCommand", [] { DevPanelKit::SendCheat(CheatsSetLevelCommand(5)); }},
+        {"hero shard", "CheatHeroesAddCardCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatHeroesAddCardCommand("ember_knight", 1)); }},
+        {"hero level", "CheatHeroesSetLevelCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatHeroesSetLevelCommand("ember_knight", 2, false)); }},
+        {"hero talent", "CheatHeroTalentSetLevelCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatHeroTalentSetLevelCommand("talent", 0)); }},
+        {"new squad", "CheatSquadAddNewCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatSquadAddNewCommand("footman", 1, -1, false)); }},
+        {"race points as troops", "CheatRaceAddPointsAsTroopsCommand",
+         [] {
+             DevPanelKit::SendCheat(Cheats::Race::CheatRaceAddPointsAsTroopsCommand(
+                 "footman_1", 5, Meta::Progression::TroopsAcquireSource::Cheats));
+         }},
+        {"race points", "CheatRaceAddPointsCommand",
+         [] { DevPanelKit::SendCheat(Cheats::Race::CheatRaceAddPointsCommand("race", 5)); }},
+        {"race expiry", "CheatRaceSetExpirationTimeCommand",
+         [] { DevPanelKit::SendCheat(Cheats::Race::CheatRaceSetExpirationTimeCommand("race", -1)); }},
+        {"library floor", "CheatLibrarySetCurrentFloorCommand",
+         [] { DevPanelKit::SendCheat(Cheats::Library::CheatLibrarySetCurrentFloorCommand(3)); }},
+        {"head-hunt counter", "CheatHeadHuntAddCounterCommand",
+         [] {
+             DevPanelKit::SendCheat(
+                 Cheats::HeadHunt::CheatHeadHuntAddCounterCommand(Meta::Modes::MissionsDifficultyMode::Hard, 100));
+         }},
     };
 }
 

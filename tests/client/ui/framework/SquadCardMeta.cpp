@@ -30,11 +30,13 @@ std::shared_ptr<const Platform::Sprite> CardTestSprites::LoadSprite(
     return nullptr;
 }
 
-SquadCardMeta::SquadCardMeta(const Meta::Army::SquadData& inventorySquad)
+SquadCardMeta::SquadCardMeta(const Meta::Army::SquadData& inventorySquad,
+                             const std::vector<std::pair<std::string, std::string>>& tables)
     : config_(
           std::make_unique<Model::Configs::Testing::FixtureConfigManager>(EMBER_SOURCE_DIR "/data/configs")),
       saves_(std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>()),
       journal_(std::make_shared<Client::JournalContainer>()) {
+    for (const auto& [table, text] : tables) config_->SetTable(table, text);
     Client::RegisterSettingsAssetTypes();
     saves_->Add(std::make_unique<Client::JournalContainerSaveData>());
     auto cloud = std::make_shared<Client::CloudTimeManager>();

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/ui/framework/SquadDragServices.h"
@@ -38,7 +39,9 @@ public:
 
 class SquadCardMeta {
 public:
-    explicit SquadCardMeta(const Meta::Army::SquadData& inventorySquad);
+    // tables: game-data tables read from the given JSON texts instead of the bundled files.
+    explicit SquadCardMeta(const Meta::Army::SquadData& inventorySquad,
+                           const std::vector<std::pair<std::string, std::string>>& tables = {});
     ~SquadCardMeta();
     SquadCardMeta(const SquadCardMeta&) = delete;
     SquadCardMeta& operator=(const SquadCardMeta&) = delete;
