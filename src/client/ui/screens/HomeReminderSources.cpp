@@ -5,7 +5,12 @@
 #include "client/core/ServiceLocator.h"
 #include "client/features/boss/HonorHuntReminderSources.h"
 #include "client/features/races/RaceReminderSource.h"
+#include "client/features/mail/MailReminderSource.h"
 #include "client/features/reminders/LobbyReminderSources.h"
+#include "client/features/reminders/OfferReminderSources.h"
+#include "client/features/roulette/RouletteReminderSource.h"
+#include "config/IConfigManager.h"
+#include "config/economy/AliasConfig.h"
 #include "client/ui/framework/ReminderModel.h"
 
 namespace Client {
@@ -31,6 +36,30 @@ HomeReminderSources HomeReminderSources::Defaults() {
     };
     sources.Race = [] { return std::make_shared<Races::RaceReminderSource>(); };
     sources.GloryRoad = [] { return std::make_shared<GloryRoadReminderSource>(); };
+    sources.IdleChest = [] { return std::make_shared<IdleChestReminderSource>(); };
+    sources.CampaignChest = [] { return std::make_shared<CampaignChestReminderSource>(); };
+    sources.BattlePass = []() -> std::shared_ptr<IReminderSource> {
+        const auto* alias = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>()->Alias();
+        return std::make_shared<BattlePassReminderSource>(alias ? alias->BattlepassNormalTypeId().value_or("") : "",
+                                                          true);
+    };
+    sources.DailyQuest = [] { return std::make_shared<DailyQuestReminderSource>(); };
+    // The free offer knows no gift switch: the gift is one of the shop's offers.
+    sources.BankFreeOffer = [](bool, const std::string& suffix) -> std::shared_ptr<IReminderSource> {
+        auto source = std::make_shared<BankReminderFreeOfferSource>();
+        source->Init(suffix);
+        return source;
+    };
+    sources.Roulette = [](const std::string& timerKey) -> std::shared_ptr<IReminderSource> {
+        return std::make_shared<RouletteReminderSource>(timerKey);
+    };
+    sources.Placement = [] { return std::make_shared<PlacementReminderSource>(); };
+    sources.Mail = [] { return std::make_shared<MailReminderSource>(); };
+    sources.PremiumCampaign = []() -> std::shared_ptr<IReminderSource> {
+        auto source = std::make_shared<PremiumCampaignReminderSource>();
+        source->Init();
+        return source;
+    };
     return sources;
 }
 

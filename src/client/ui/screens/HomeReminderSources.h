@@ -1,9 +1,6 @@
 #pragma once
 // The lobby features' badge sources the home page, its shop badge and its buttons combine,
-// one maker per kind. A kind whose feature delivers no source yet stands in as an empty badge
-// (the sources of the idle chest, campaign chests, battle pass, daily quests, shop free offer,
-// roulette, lobby placements, mail and premium campaign); the feature, or a test, installs its
-// maker here.
+// one maker per kind; a test installs its own makers here. An unset maker gives an empty badge.
 
 #include <functional>
 #include <memory>

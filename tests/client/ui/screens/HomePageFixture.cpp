@@ -26,6 +26,12 @@ HomePageFixture::~HomePageFixture() = default;
 void HomePageFixture::SetUp() {
     ScreensFixture::SetUp();
     previousSources_ = Client::HomeReminderSources::Current();
+    // The page's own tests need none of the features' services: their sources stand empty.
+    auto& sources = Client::HomeReminderSources::Current();
+    sources.IdleChest = sources.CampaignChest = sources.BattlePass = sources.DailyQuest = nullptr;
+    sources.Placement = sources.Mail = sources.PremiumCampaign = nullptr;
+    sources.BankFreeOffer = nullptr;
+    sources.Roulette = nullptr;
     previousBundles_ = Platform::AssetBundles::Install(nullptr);
     std::filesystem::create_directories(Platform::AssetBundles::Folder());
     for (const char* bundle : {"lobby", "locations"}) {
