@@ -201,10 +201,11 @@ std::vector<std::string> ClientBattleSamples(const std::filesystem::path& dataDi
     return names;
 }
 
-std::shared_ptr<Platform::AssetBundles> InstallUnitBundles(const std::filesystem::path& dataDir) {
+std::shared_ptr<Platform::AssetBundles> InstallUnitBundles(const std::filesystem::path& dataDir,
+                                                           const std::vector<std::string>& bundles) {
     auto previous = Platform::AssetBundles::Install(nullptr);
     std::filesystem::create_directories(Platform::AssetBundles::Folder());
-    for (const char* bundle : {"troops", "heroes", "boss", "icons"}) {
+    for (const auto& bundle : bundles) {
         std::filesystem::copy(dataDir / "bundles" / bundle, Platform::AssetBundles::Folder() / bundle,
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }

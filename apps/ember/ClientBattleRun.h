@@ -58,9 +58,12 @@ ClientBattleData LoadClientBattleData(const std::filesystem::path& dataDir);
 // arena ones, by name in order.
 std::vector<std::string> ClientBattleSamples(const std::filesystem::path& dataDir);
 
-// The unit templates' bundles of the data folder copied into the package folder's bundles, and
-// a fresh bundle back end over them; returns the back end it replaced.
-std::shared_ptr<Platform::AssetBundles> InstallUnitBundles(const std::filesystem::path& dataDir);
+// The named bundles of the data folder (by default the unit templates' and the icons') copied
+// into the package folder's bundles, and a fresh bundle back end over them; returns the back
+// end it replaced.
+std::shared_ptr<Platform::AssetBundles> InstallUnitBundles(
+    const std::filesystem::path& dataDir,
+    const std::vector<std::string>& bundles = {"troops", "heroes", "boss", "icons"});
 
 // Keeps each result it is asked to reward and gives an empty reward list, so the result popup
 // opens without rewards.

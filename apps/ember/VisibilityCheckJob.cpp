@@ -1,5 +1,7 @@
 #include "VisibilityCheckJob.h"
 
+#include "ClientBattleRun.h"
+
 #include <exception>
 #include <ostream>
 
@@ -28,16 +30,6 @@ namespace {
 bool IsPlainName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     return name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
-}
-
-// The unit, hero and location templates come from these bundles of the data folder.
-void InstallBundles(const std::filesystem::path& dataDir) {
-    std::filesystem::create_directories(Platform::AssetBundles::Folder());
-    for (const char* bundle : {"troops", "heroes", "icons", "locations"}) {
-        std::filesystem::copy(dataDir / "bundles" / bundle, Platform::AssetBundles::Folder() / bundle,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    }
-    Platform::AssetBundles::Install(std::make_shared<Platform::AssetBundles>());
 }
 
 }  // namespace
@@ -105,9 +97,9 @@ int RunVisibilityCheck(const VisibilityCheckOptions& options, std::ostream& out,
     paths.StreamingAssetsPath = options.PackageDir;
     paths.DataPath = options.PersistentDir;
     restore.paths = Platform::Application::Install(paths);
-    restore.bundles = Platform::AssetBundles::Install(nullptr);
     try {
-        InstallBundles("data");
+        // The unit, hero and location templates and the icons come from these bundles.
+        restore.bundles = InstallUnitBundles("data", {"troops", "heroes", "icons", "locations"});
         Platform::RegisterPlatformAssetTypes();
         Platform::RegisterPlatformSceneComponentTypes();
         Client::Entry::RegisterAssetTypes();
