@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "FixtureAutoTestsContainer.h"
 #include "client/battle/autotests/BattleAutoTestsContainerGenerator.h"
@@ -41,7 +43,7 @@ TEST(BattleAutoTestsContainerGenerator, LiteralEscapesBackslashesFirst) {
 }
 
 TEST(BattleAutoTestsContainerGenerator, CreateFileWritesTheSource) {
-    const auto path = std::filesystem::temp_directory_path() / "ember_autotests_container_test.h";
+    const auto path = std::filesystem::temp_directory_path() / ("ember_autotests_container_test_" + std::to_string(::getpid()) + ".h");
     const BattleAutoTestsContainerGenerator generator(FixtureRecording(), path);
     generator.CreateFile();
     std::ifstream in(path, std::ios::binary);

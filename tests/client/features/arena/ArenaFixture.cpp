@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "base/ExceptionText.h"
 #include "client/core/errors/IHasPublicErrorCode.h"
 #include "client/net/ServiceAddressPolicy.h"
@@ -13,7 +15,8 @@ namespace ArenaTesting {
 void ArenaFixture::SetUp() {
     ClientMetaFixture::SetUp();
     preferencesFile_ = std::filesystem::temp_directory_path() /
-                       ("arena-prefs-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".json");
+                       ("arena-prefs-" + std::to_string(::getpid()) + "-" +
+                        std::to_string(reinterpret_cast<uintptr_t>(this)) + ".json");
     std::filesystem::remove(preferencesFile_);
     previousPreferences_ =
         Platform::Preferences::Install(std::make_shared<Platform::JsonFilePreferences>(preferencesFile_));
