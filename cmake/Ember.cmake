@@ -213,13 +213,12 @@ function(ember_library name)
   set_property(GLOBAL APPEND PROPERTY EMBER_LAYERED_LIBRARIES ${name})
 endfunction()
 
-# ember_tests(<name> LIBS target...): one GoogleTest program of the .cpp files in the
-# current folder, its cases registered with CTest. Tests run with the repo root as
-# working directory so they find data/.
-# SERIAL: the cases run alone, for programs whose loopback servers and real-time waits do not
-# hold up beside a full parallel run.
+# ember_tests(<name> [PER_CASE] LIBS target...): one GoogleTest program of the .cpp files in
+# the current folder. CTest runs it once per test suite, or once per case with PER_CASE (for
+# programs whose cases each take seconds, so they spread over the cores). Tests run with the
+# repo root as working directory so they find data/.
 function(ember_tests name)
-  cmake_parse_arguments(ARG "SERIAL" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PER_CASE" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -231,15 +230,16 @@ function(ember_tests name)
   target_compile_definitions(${name} PRIVATE EMBER_SOURCE_DIR=".")
   # Shared test helpers: #include "support/Golden.h".
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  set(props)
-  if(ARG_SERIAL)
-    set(props PROPERTIES RUN_SERIAL TRUE)
+  set(per_case FALSE)
+  if(ARG_PER_CASE)
+    set(per_case TRUE)
   endif()
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    ${props})
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_groups.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+    "include([==[${PROJECT_SOURCE_DIR}/cmake/EmberTestGroups.cmake]==])\n\
+ember_register_test_groups([==[$<TARGET_FILE:${name}>]==] [==[${PROJECT_SOURCE_DIR}]==]\n\
+  [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_cases.txt]==] ${per_case})\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # ember_bench(<name> SOURCES file... LIBS target... [SMOKE_FILTER regex])
