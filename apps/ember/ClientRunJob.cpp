@@ -12,7 +12,10 @@
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "base/JsonText.h"
+#include "client/battle/effects/LifetimePool2.h"
+#include "client/battle/service/BattleServiceHooks.h"
 #include "client/config/Globals.h"
+#include "client/core/CentralizedTimerService.h"
 #include "client/core/EngineTaskPump.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceBus.h"
@@ -239,9 +242,20 @@ public:
             std::make_shared<Platform::RecordingConsentService>(engine, platformSettings));
         previousSignIn_ = Platform::SignInService::Install(
             std::make_shared<Platform::RecordingSignInService>(engine, platformSettings));
+        settings_ = std::move(settings);
         Reset();
-        auto& locator = Client::ServiceLocator::Instance();
-        locator.Register<Meta::Managers::ISettingsLookup>(std::make_shared<FileSettingsLookup>(std::move(settings)));
+        RegisterSettings();
+    }
+
+    // A second start-up in the same folders, as after a battle that returns to the lobby: the
+    // once-per-process state, the analytics SDK and the locator start fresh, the stores keep what
+    // was saved.
+    void Restart() {
+        Client::ServiceBus::Instance().Wipe();
+        // A new process's analytics SDK, not yet activated (its record file is appended to).
+        Platform::Analytics::Install(std::make_shared<Platform::RecordingAnalytics>(Platform::RecordingAnalytics::DefaultFile()));
+        Reset();
+        RegisterSettings();
     }
 
     ~StartupRun() {
@@ -265,6 +279,11 @@ public:
     StartupRun& operator=(const StartupRun&) = delete;
 
 private:
+    void RegisterSettings() {
+        Client::ServiceLocator::Instance().Register<Meta::Managers::ISettingsLookup>(
+            std::make_shared<FileSettingsLookup>(settings_));
+    }
+
     static void Reset() {
         if (auto prewarmer = Client::Globals::Instance().ConfigPrewarmer()) {
             if (auto walk = prewarmer->StopPrewarmConfigsAsync()) walk->Wait();
@@ -283,6 +302,7 @@ private:
         Client::AnrDiagnostician::SetInstance(nullptr);
     }
 
+    std::vector<std::pair<std::string, std::string>> settings_;
     std::filesystem::path persistent_;
     bool keepPersistent_ = false;
     Platform::ApplicationPaths previousPaths_;
@@ -293,6 +313,19 @@ private:
     std::shared_ptr<Platform::IConsentService> previousConsent_;
     std::shared_ptr<Platform::ISignInService> previousSignIn_;
 };
+
+// The way back from a battle played from the lobby: the run starts the lobby again.
+class LobbyReturn final : public Client::IBattleReturn {
+public:
+    explicit LobbyReturn(bool& requested) : requested_(requested) {}
+    ~LobbyReturn() override;
+    void Return() override { requested_ = true; }
+
+private:
+    bool& requested_;
+};
+
+LobbyReturn::~LobbyReturn() = default;
 
 // Where the start-up scene's loader queue stands, for the last line.
 std::string QueueState(const Client::Startup::EntryPoint& entry, int& status) {
@@ -560,12 +593,18 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         return options.PackageDir ? *options.PackageDir
                                   : std::filesystem::canonical("/proc/self/exe").parent_path() / "package";
     };
+    bool lobbyRequested = false;
     // The record through the client's battle service, the lobby's services gone; false (with the
     // reason written) when it cannot be played.
     const auto startBattle = [&]() -> bool {
         try {
             static const ClientBattleData data = LoadClientBattleData(options.DataDir);
             battle = std::make_unique<ClientBattleRun>(data.Configs, *data.Container, recordText, commandsText, 16);
+            if (options.StandInServers) {
+                battle->SetExtraWiring([&lobbyRequested](Meta::Core::ServiceLocation::IServiceLocator& locator) {
+                    locator.Register<Client::IBattleReturn>(std::make_shared<LobbyReturn>(lobbyRequested));
+                });
+            }
             if (options.Compare) battle->SetCompare(options.DataDir / "battle" / "Configs");
             battle->Start();
             return true;
@@ -634,6 +673,22 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             Client::ServiceBus::Instance().Wipe();
             lobbyLeft = true;
             if (!startBattle()) return 1;
+        }
+        if (lobbyRequested && battle && lobbyLeft && startupRun) {
+            // Leaving the battle's result: the battle's services go, the lobby starts again.
+            lobbyRequested = false;
+            battle->Stop();
+            // The scene singletons the first lobby made would not outlive its process.
+            for (const auto& timers : Platform::FindComponentsOfType<Client::CentralizedTimerService>(*engine)) {
+                if (timers->Node() != nullptr) engine->Destroy(*timers->Node());
+            }
+            for (const auto& pool : Platform::FindComponentsOfType<Client::LifetimePool2>(*engine)) {
+                if (pool->Node() != nullptr) engine->Destroy(*pool->Node());
+            }
+            engine->EndFrame();
+            startupRun->Restart();
+            entry = Client::Startup::CreateStartupScene(rootCanvas);
+            lobbyLeft = false;
         }
     }
     engine->SetConsoleSink({});

@@ -167,18 +167,28 @@ TEST(ClientBattleProgramTest, EverySampleBattleThroughTheClientPrintsTheBattleJo
 
 }  // namespace
 
-TEST(ClientBattleProgramTest, TheResultPopupOpensTheReportAndNextTwiceAppliesTheRewardsOnce) {
+TEST(ClientBattleProgramTest, TheResultPopupOpensTheReportAndNextTwiceAppliesTheRewardsOnceBackInTheLobby) {
     const fs::path out = fs::temp_directory_path() / ("ember_battle_result_" + std::to_string(::getpid()));
+    const fs::path dump = fs::temp_directory_path() / ("ember_battle_result_ui_" + std::to_string(::getpid()));
     const auto client = RunProgram("client --frames 1500 --stand-in-servers --battle campaign_valley --trace --input '" +
-                                       std::string(EMBER_SOURCE_DIR) + "/data/scenarios/battle_result_next.jsonl'",
+                                       std::string(EMBER_SOURCE_DIR) + "/data/scenarios/battle_result_next.jsonl'" +
+                                       " --dump-ui '" + dump.string() + "'",
                                    out);
     fs::remove(out);
+    std::stringstream uiText;
+    uiText << std::ifstream(dump).rdbuf();
+    fs::remove(dump);
     std::vector<std::string> ui;
     std::vector<std::string> applied;
+    std::string lastPage;
+    bool resultClosed = false;
     for (const auto& line : client) {
         if (line.find("] ui: ") != std::string::npos && line.find("UIPopupBattleRe") != std::string::npos) {
             ui.push_back(line.substr(line.find("ui: ")));
+            resultClosed = resultClosed || line.find("close UIPopupBattleResult") != std::string::npos;
         }
+        // The lobby started again after the result closed, on its home page.
+        if (resultClosed && line.find("] ui: page ") != std::string::npos) lastPage = line.substr(line.find("page "));
         if (line.find("battle rewards applied: ") != std::string::npos) applied.push_back(line);
         EXPECT_EQ(line.find("Error initializing"), std::string::npos) << line;
     }
@@ -186,4 +196,9 @@ TEST(ClientBattleProgramTest, TheResultPopupOpensTheReportAndNextTwiceAppliesThe
                                             "ui: close UIPopupBattleReport", "ui: close UIPopupBattleResult"}));
     ASSERT_EQ(applied.size(), 1U);
     EXPECT_NE(applied[0].find("battle rewards applied: ads 0, x2 0, x4 0, win 1"), std::string::npos) << applied[0];
+    EXPECT_EQ(lastPage, "page Main");
+    EXPECT_NE(uiText.str().find("LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Main/StartBattle"), std::string::npos)
+        << uiText.str();
+    EXPECT_EQ(uiText.str().find("UIPopupBattleRe"), std::string::npos) << uiText.str();
+    EXPECT_NE(client.back().find(", game loaded at frame "), std::string::npos) << client.back();
 }
