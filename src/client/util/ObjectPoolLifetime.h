@@ -85,7 +85,18 @@ public:
         Entry entry = internalPool_.Get();
         entry->Touch(touchTs + expectedInstancesLifetime_);
         const TInstance& instance = entry->Get();
-        usedInstances_.insert_or_assign(instance, entry);
+        if (const auto it = usedInstances_.find(instance); it != usedInstances_.end()) {
+            it->second = entry;
+        } else if (!spareNodes_.empty()) {
+            // A node of an earlier release: a warm pool hands out without allocating.
+            auto node = std::move(spareNodes_.back());
+            spareNodes_.pop_back();
+            node.key() = instance;
+            node.mapped() = entry;
+            usedInstances_.insert(std::move(node));
+        } else {
+            usedInstances_.emplace(instance, entry);
+        }
         return instance;
     }
 
@@ -93,13 +104,18 @@ public:
     void Release(const TInstance& instance) {
         const auto it = usedInstances_.find(instance);
         if (it == usedInstances_.end()) return;
-        const Entry entry = it->second;
+        auto node = usedInstances_.extract(it);
+        const Entry entry = std::move(node.mapped());
+        // The spare node holds nothing alive.
+        node.key() = TInstance{};
+        node.mapped() = Entry{};
+        spareNodes_.push_back(std::move(node));
         internalPool_.Release(entry);
-        usedInstances_.erase(it);
     }
 
     void ReleaseAll() {
         usedInstances_.clear();
+        spareNodes_.clear();
         internalPool_.ReleaseAll(true);
     }
 
@@ -122,7 +138,9 @@ public:
 
 private:
     float expectedInstancesLifetime_;
-    std::unordered_map<TInstance, Entry> usedInstances_;
+    using UsedMap = std::unordered_map<TInstance, Entry>;
+    UsedMap usedInstances_;
+    std::vector<typename UsedMap::node_type> spareNodes_;
     ObjectPool<Entry> internalPool_;
     std::vector<Entry> removeList_;  // kept between calls so a call allocates nothing
 };
