@@ -58,10 +58,11 @@ static void ExecuteOn(std::vector<UiEventRecord>& records, SceneNode* node, cons
     }
 }
 
-std::vector<std::shared_ptr<Graphic>> EventSystem::RaycastAll(Vector2 screenPoint) const {
-    std::vector<std::shared_ptr<Graphic>> hits;
-    const auto nodes = UiDump::RaycastOrder();
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+template <typename OnHit>
+void EventSystem::ForEachHit(Vector2 screenPoint, const OnHit& onHit) const {
+    // Every frame asks at least once: the node list keeps its room between frames.
+    UiDump::RaycastOrder(raycastNodes_);
+    for (auto it = raycastNodes_.rbegin(); it != raycastNodes_.rend(); ++it) {
         SceneNode& node = **it;
         auto graphic = node.GetComponent<Graphic>();
         auto rect = RectTransform::Of(node);
@@ -76,14 +77,26 @@ std::vector<std::shared_ptr<Graphic>> EventSystem::RaycastAll(Vector2 screenPoin
             !RectMask2D::PassesMasks(node, screenPoint)) {
             continue;
         }
-        hits.push_back(std::move(graphic));
+        if (!onHit(std::move(graphic))) break;
     }
+}
+
+std::vector<std::shared_ptr<Graphic>> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    std::vector<std::shared_ptr<Graphic>> hits;
+    ForEachHit(screenPoint, [&hits](std::shared_ptr<Graphic> graphic) {
+        hits.push_back(std::move(graphic));
+        return true;
+    });
     return hits;
 }
 
 SceneNode* EventSystem::TopHit(Vector2 position) const {
-    const auto hits = RaycastAll(position);
-    return hits.empty() ? nullptr : hits.front()->Node();
+    SceneNode* top = nullptr;
+    ForEachHit(position, [&top](const std::shared_ptr<Graphic>& graphic) {
+        top = graphic->Node();
+        return false;
+    });
+    return top;
 }
 
 bool EventSystem::IsPointerOverUI() const {

@@ -59,10 +59,15 @@ private:
     void Release(Pointer& pointer, SceneNode* hit);
     void MoveEnter(Pointer& pointer, SceneNode* hit);
     SceneNode* TopHit(Vector2 position) const;
+    // Calls onHit(graphic) for the raycast targets under the point, topmost first, until it
+    // returns false.
+    template <typename OnHit>
+    void ForEachHit(Vector2 screenPoint, const OnHit& onHit) const;
 
     std::map<int32_t, Pointer> pointers_;
     NodeHandle selected_;
     std::vector<UiEventRecord> records_;
+    mutable std::vector<SceneNode*> raycastNodes_;  // scratch of ForEachHit
 };
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "base/Format.h"
 #include "platform/ProcessSlot.h"
@@ -23,9 +24,17 @@ struct RebuildState {
         std::shared_ptr<bool> Registered;
         std::function<void()> Call;
     };
-    std::vector<Hook> Hooks;
+    std::vector<std::shared_ptr<const Hook>> Hooks;
     std::vector<std::weak_ptr<Graphic>> Graphics;
     int64_t Passes = 0;
+    // Lists of the end-of-frame work, kept with their room so a frame allocates nothing; a pass
+    // may start another (a controller rebuilding at once), so each depth has its own list.
+    std::vector<NodeHandle> QueuedNow;
+    std::vector<SceneNode*> Roots;
+    std::vector<SceneNode*> Done;
+    std::vector<std::shared_ptr<const Hook>> HooksNow;
+    std::deque<std::vector<SceneNode*>> PassNodes;
+    size_t PassDepth = 0;
 };
 
 std::shared_ptr<RebuildState> State() {
@@ -87,12 +96,22 @@ void CollectLayoutNodes(SceneNode& node, std::vector<SceneNode*>& out) {
 }
 
 void RunPass(SceneNode& root) {
-    std::vector<SceneNode*> nodes;
     if (!root.ActiveInHierarchy()) {
         return;
     }
+    const auto state = State();
+    if (state->PassNodes.size() <= state->PassDepth) state->PassNodes.emplace_back();
+    std::vector<SceneNode*>& nodes = state->PassNodes[state->PassDepth];
+    nodes.clear();
+    struct Depth {
+        size_t& Value;
+        explicit Depth(size_t& value) : Value(value) { ++Value; }
+        ~Depth() { --Value; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } depth(state->PassDepth);
     CollectLayoutNodes(root, nodes);
-    ++State()->Passes;
+    ++state->Passes;
     for (Axis axis : Axes) {
         // Children first: a pre-order list walked backwards has every node after its subtree.
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
@@ -163,7 +182,8 @@ void LayoutRebuilder::RebuildNow(RectTransform& rect) {
 void LayoutRebuilder::RunEndOfFrame() {
     auto state = State();
     // What a pass or hook marks now waits for the next frame.
-    std::vector<NodeHandle> queued;
+    std::vector<NodeHandle>& queued = state->QueuedNow;
+    queued.clear();
     queued.swap(state->Queued);
     const auto depth = [](const SceneNode* node) {
         int depth = 0;
@@ -172,14 +192,17 @@ void LayoutRebuilder::RunEndOfFrame() {
         }
         return depth;
     };
-    std::vector<SceneNode*> roots;
+    std::vector<SceneNode*>& roots = state->Roots;
+    roots.clear();
     for (const auto& handle : queued) {
         if (SceneNode* node = handle.Get()) {
             roots.push_back(node);
         }
     }
     std::stable_sort(roots.begin(), roots.end(), [&](SceneNode* a, SceneNode* b) { return depth(a) < depth(b); });
-    std::vector<SceneNode*> done;
+    queued.clear();
+    std::vector<SceneNode*>& done = state->Done;
+    done.clear();
     for (SceneNode* root : roots) {
         // A root inside one laid out already settled with it.
         const bool covered = std::any_of(done.begin(), done.end(), [&](SceneNode* d) {
@@ -203,13 +226,18 @@ void LayoutRebuilder::RunEndOfFrame() {
         }
     }
     std::erase_if(graphics, [](const std::weak_ptr<Graphic>& g) { return g.expired(); });
-    std::erase_if(state->Hooks, [](const RebuildState::Hook& h) { return !*h.Registered; });
-    const auto hooks = state->Hooks;
+    std::erase_if(state->Hooks, [](const auto& h) { return !*h->Registered; });
+    // A hook may add or remove hooks: the ones of this frame are called from a copy.
+    auto& hooks = state->HooksNow;
+    hooks.assign(state->Hooks.begin(), state->Hooks.end());
     for (const auto& hook : hooks) {
-        if (*hook.Registered) {
-            hook.Call();
+        if (*hook->Registered) {
+            hook->Call();
         }
     }
+    hooks.clear();
+    roots.clear();
+    done.clear();
 }
 
 int64_t LayoutRebuilder::Passes() { return State()->Passes; }
@@ -225,7 +253,7 @@ void LayoutRebuilder::RemoveGraphic(const Graphic& graphic) {
 
 HookHandle LayoutRebuilder::AddBeforeRenderHook(std::function<void()> hook) {
     auto registered = std::make_shared<bool>(true);
-    State()->Hooks.push_back({registered, std::move(hook)});
+    State()->Hooks.push_back(std::make_shared<const RebuildState::Hook>(RebuildState::Hook{registered, std::move(hook)}));
     return HookHandle(registered);
 }
 

@@ -88,14 +88,13 @@ std::vector<SceneNode*> UiDump::VisibleNodes() {
     return nodes;
 }
 
-std::vector<SceneNode*> UiDump::RaycastOrder() {
-    std::vector<SceneNode*> nodes;
+void UiDump::RaycastOrder(std::vector<SceneNode*>& out) {
+    out.clear();
     for (const auto& canvas : Canvas::LayersInDrawOrder()) {
         if (canvas->IsRaycastLayer()) {
-            CollectVisible(*canvas->Node(), nodes, true, IsRaycastLayer);
+            CollectVisible(*canvas->Node(), out, true, IsRaycastLayer);
         }
     }
-    return nodes;
 }
 
 std::string UiDump::PathOf(const SceneNode& node) {

@@ -40,8 +40,9 @@ public:
     // The nodes active in the hierarchy under the root canvases, in draw order.
     static std::vector<SceneNode*> VisibleNodes();
     // The same nodes in the order the event system hits them (last on top): a nested canvas
-    // that overrides sorting takes its own place only when it carries a GraphicRaycaster.
-    static std::vector<SceneNode*> RaycastOrder();
+    // that overrides sorting takes its own place only when it carries a GraphicRaycaster. Into
+    // out, emptied first, so a caller keeps its room between frames.
+    static void RaycastOrder(std::vector<SceneNode*>& out);
 };
 
 }  // namespace Platform
