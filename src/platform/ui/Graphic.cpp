@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "platform/render/RenderTexture.h"
 
 #include "base/Format.h"
@@ -87,6 +89,12 @@ void Graphic::RebuildMesh() {
     builtRect_ = rect;
     mesh_.Clear();
     OnPopulateMesh(mesh_);
+    const auto isModifier = [](const std::shared_ptr<Component>& component) {
+        return dynamic_cast<IMeshModifier*>(component.get()) != nullptr;
+    };
+    if (std::none_of(Node()->Components().begin(), Node()->Components().end(), isModifier)) {
+        return;
+    }
     // A modifier may destroy things: walk a copy and skip what went.
     const auto components = Node()->Components();
     for (const auto& component : components) {
