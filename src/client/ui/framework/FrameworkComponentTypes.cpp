@@ -29,6 +29,9 @@
 #include "client/ui/framework/UIWidget.h"
 #include "client/ui/framework/UILeaguePlacement.h"
 #include "client/ui/framework/ResourceObjectCameraFollower.h"
+#include "client/ui/framework/UIHeroProgressLevel.h"
+#include "client/ui/framework/UIHeroShowcase.h"
+#include "client/ui/framework/UIRarityHeader.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -97,6 +100,9 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<ResourceObjectFollowerPivotKey>();
     ResourceTypes::Register<ResourceObjectFollowerOverrideCamera>();
     ResourceTypes::Register<UIHeroCard>();
+    ResourceTypes::Register<UIHeroProgressLevel>();
+    ResourceTypes::Register<UIRarityHeader>();
+    ResourceTypes::Register<UIHeroShowcase>();
 }
 
 }  // namespace Client
