@@ -110,7 +110,7 @@ void UIPopupHeroTalentInfo::Refresh() {
     if (pool_) pool_->ReleaseAll(true);
     rows_.clear();
     std::vector<const Model::Configs::HeroTalentLevelConfig*> levels;
-    for (const auto* row : talents.GetHeroTalentLevels(talentConfig_->HeroId().value_or(""))) levels.push_back(row);
+    for (const auto& [level, row] : talentConfig_->Levels()) levels.push_back(row);
     const auto content =
         SpellDescriptionContentCreation::GetSpellDescriptionContent(*talentConfig_, std::max(info.Level, 1), levels);
     for (const auto& characteristic : content.Characteristics) {

@@ -29,6 +29,7 @@
 #include "client/ui/framework/UIWidget.h"
 #include "client/ui/framework/UILeaguePlacement.h"
 #include "client/ui/framework/ResourceObjectCameraFollower.h"
+#include "client/ui/framework/AbstractSimplePopup.h"
 #include "client/ui/framework/UIHeroProgressLevel.h"
 #include "client/ui/framework/UIHeroShowcase.h"
 #include "client/ui/framework/UIRarityHeader.h"
@@ -103,6 +104,7 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UIHeroProgressLevel>();
     ResourceTypes::Register<UIRarityHeader>();
     ResourceTypes::Register<UIHeroShowcase>();
+    ResourceTypes::Register<UISimplePopupMultistring>();
 }
 
 }  // namespace Client

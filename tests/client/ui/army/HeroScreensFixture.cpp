@@ -119,11 +119,14 @@ Client::UIPopupHeroTalentInfo& HeroScreensFixture::OpenTalentPopup(const std::st
     auto configs = Locator().GetInstance<Model::Configs::IConfigManager>();
     Model::Configs::HeroTalentConfig* talent = nullptr;
     if (!configs->HeroTalentTable()->TryGetValue(talentKey, talent)) throw std::runtime_error("no talent " + talentKey);
+    const size_t errorsBefore = ConsoleErrors().size();
     Unwrapped([&] {
         Client::UIManager::Instance()->ActivatePopup<Client::UIPopupHeroTalentInfo>(
             std::make_shared<Client::UISetupPopupHeroTalentInfo>(talent), Client::ActivationSettings(false));
     });
     RunFrames(2);
+    const auto errors = ConsoleErrors();
+    if (errors.size() > errorsBefore) throw std::runtime_error("the talent popup logged: " + errors[errorsBefore]);
     auto* popup = TalentPopup();
     if (popup == nullptr) throw std::runtime_error("the talent popup did not open");
     return *popup;
@@ -134,11 +137,14 @@ Client::UIPopupHeroTalentInfo* HeroScreensFixture::TalentPopup() {
 }
 
 Client::UIPopupAvailableHeroes& HeroScreensFixture::OpenChoicePopup() {
+    const size_t errorsBefore = ConsoleErrors().size();
     Unwrapped([&] {
         Client::UIManager::Instance()->ActivatePopup<Client::UIPopupAvailableHeroes>(
             std::make_shared<Client::UISetupPopupAvailableHeroes>(), Client::ActivationSettings(false));
     });
     RunFrames(2);
+    const auto errors = ConsoleErrors();
+    if (errors.size() > errorsBefore) throw std::runtime_error("the choice popup logged: " + errors[errorsBefore]);
     auto* popup = ChoicePopup();
     if (popup == nullptr) throw std::runtime_error("the choice popup did not open");
     return *popup;
