@@ -293,3 +293,22 @@ TEST_F(HeroWindowTest, ThreeSkinsScrollAndTheArrowsStepByOrderAndWrapRefusingLoc
 
 }  // namespace
 }  // namespace ArmyTests
+
+namespace ArmyTests {
+namespace {
+
+using HeroWindowTapTest = HeroScreensFixture;
+
+TEST_F(HeroWindowTapTest, TappingTheUpgradeButtonLevelsTheHeroUp) {
+    Find("ash_mage", 2, 30);
+    GiveGold(100000);
+    OpenWindow("ash_mage", Client::UIWindowHeroInfoMode::Default);
+    ASSERT_TRUE(Shown(WindowAt("Info/Upgrade")));
+    const size_t before = JournalSize();
+    TestSupport::HeadlessEngineFixture::Send(Platform::InputEvent::Kind::TouchDown, {540, 560});
+    TestSupport::HeadlessEngineFixture::Send(Platform::InputEvent::Kind::TouchUp, {540, 560});
+    EXPECT_EQ(Commands(before), std::vector<std::string>{"HeroesUpgradeLevelCommand"});
+}
+
+}  // namespace
+}  // namespace ArmyTests
