@@ -30,20 +30,6 @@ using Flag = Client::UIHeroCard::CornerFlag;
 
 class HeroCardsTest : public HeroScreensFixture {
 protected:
-    template <class T>
-    std::shared_ptr<T> Make(const std::string& templatePath) {
-        auto original = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource(templatePath));
-        if (!original) throw std::runtime_error("no template " + templatePath);
-        auto& node = Engine().Instantiate(*original, canvas_.Get());
-        made_.push_back(node.Handle());
-        return node.GetComponent<T>();
-    }
-    void TearDown() override {
-        for (const auto& handle : made_) {
-            if (auto* node = handle.Get()) Engine().Destroy(*node);
-        }
-        HeroScreensFixture::TearDown();
-    }
     // Every hero of the table in its order.
     std::vector<std::string> TableKeys() {
         std::vector<std::string> keys;
@@ -51,7 +37,6 @@ protected:
         for (const auto& [key, hero] : *configs->HeroTable()) keys.push_back(hero->Key());
         return keys;
     }
-    std::vector<Platform::NodeHandle> made_;
 };
 
 TEST_F(HeroCardsTest, AnActiveNewHeroShowsNewUntilItsWindowOpensThenSelected) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "UiTestViews.h"
+#include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/persistence/assets/AssetDeliveryService.h"
@@ -18,6 +19,7 @@
 #include "config/battle/HeroConfig.h"
 #include "meta/army/HeroTalentService.h"
 #include "meta/army/HeroesManager.h"
+#include "platform/Resource.h"
 #include "platform/resources/AssetBundles.h"
 #include "platform/ui/Label.h"
 #include "records/army/PlayerData.h"
@@ -26,20 +28,13 @@
 namespace ArmyTests {
 namespace {
 
+// The UI manager's failure with its inner ones, as one readable error.
 template <class F>
 void Unwrapped(F&& open) {
     try {
         open();
-    } catch (const Ember::AggregateException& error) {
-        std::string text = error.what();
-        for (const auto& inner : error.InnerExceptions()) {
-            try {
-                std::rethrow_exception(inner);
-            } catch (const std::exception& e) {
-                text += std::string(": ") + e.what();
-            }
-        }
-        throw std::runtime_error(text);
+    } catch (const Ember::AggregateException&) {
+        throw std::runtime_error(Ember::ExceptionText(std::current_exception()));
     }
 }
 
@@ -70,6 +65,9 @@ void HeroScreensFixture::SetUp() {
 }
 
 void HeroScreensFixture::TearDown() {
+    for (const auto& handle : made_) {
+        if (auto* node = handle.Get()) Engine().Destroy(*node);
+    }
     Client::UIManager::Instance()->CloseAllPopups();
     Client::UIManager::Instance()->CloseAllActiveWindows();
     RunFrames(1);
@@ -160,6 +158,14 @@ Platform::SceneNode& HeroScreensFixture::WindowAt(const std::string& path) {
 
 Platform::SceneNode& HeroScreensFixture::PopupAt(Platform::SceneNode& popup, const std::string& path) {
     return UiTests::NodeAt(popup, path);
+}
+
+Platform::SceneNode& HeroScreensFixture::Instantiate(const std::string& templatePath) {
+    auto original = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource(templatePath));
+    if (!original) throw std::runtime_error("no template " + templatePath);
+    auto& node = Engine().Instantiate(*original, canvas_.Get());
+    made_.push_back(node.Handle());
+    return node;
 }
 
 std::string HeroScreensFixture::Text(Platform::SceneNode& node) { return node.GetComponent<Platform::Label>()->Text(); }

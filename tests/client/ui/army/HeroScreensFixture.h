@@ -44,6 +44,12 @@ protected:
     Client::UIPopupAvailableHeroes& OpenChoicePopup();
     Client::UIPopupAvailableHeroes* ChoicePopup();
 
+    // A copy of the template under the canvas, destroyed after the test; its T.
+    template <class T>
+    std::shared_ptr<T> Make(const std::string& templatePath) {
+        return Instantiate(templatePath).GetComponent<T>();
+    }
+    Platform::SceneNode& Instantiate(const std::string& templatePath);
     Platform::SceneNode& WindowAt(const std::string& path);
     Platform::SceneNode& PopupAt(Platform::SceneNode& popup, const std::string& path);
     static std::string Text(Platform::SceneNode& node);
@@ -55,6 +61,7 @@ protected:
 
 private:
     std::shared_ptr<Platform::AssetBundles> previousBundles_;
+    std::vector<Platform::NodeHandle> made_;
 };
 
 }  // namespace ArmyTests

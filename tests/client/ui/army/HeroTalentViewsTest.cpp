@@ -41,19 +41,6 @@ protected:
         HeroScreensFixture::SetUp();
         Find("ash_mage");
     }
-    template <class T>
-    std::shared_ptr<T> Make(const std::string& templatePath) {
-        auto original = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource(templatePath));
-        auto& node = Engine().Instantiate(*original, canvas_.Get());
-        made_.push_back(node.Handle());
-        return node.GetComponent<T>();
-    }
-    void TearDown() override {
-        for (const auto& handle : made_) {
-            if (auto* node = handle.Get()) Engine().Destroy(*node);
-        }
-        HeroScreensFixture::TearDown();
-    }
     static std::string Lvl(int32_t level) { return Localization::Get("caption_lvl") + " " + std::to_string(level); }
     // The knight at that level with its talent at that level (0: locked), not new.
     void Knighted(int32_t heroLevel, int32_t talentLevel) {
@@ -65,7 +52,6 @@ protected:
     Platform::SceneNode& In(Client::UIPopupHeroTalentInfo& popup, const std::string& path) {
         return PopupAt(*popup.Node(), path);
     }
-    std::vector<Platform::NodeHandle> made_;
 };
 
 TEST_F(HeroTalentViewsTest, TheTalentTileShowsItsMarksAndFollowsOnlyItsOwnEvents) {
