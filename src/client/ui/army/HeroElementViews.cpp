@@ -8,6 +8,7 @@
 #include "client/persistence/assets/ResourcesManager.h"
 #include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIHeroCard.h"
 #include "client/ui/framework/UIMeshEffects.h"
 #include "client/util/Localization.h"
 #include "config/battle/AbilityInfoConfig.h"
@@ -223,14 +224,8 @@ void UIWindowHeroSkinElement::SetSprite(std::shared_ptr<const Platform::Sprite> 
 }
 
 void UIWindowHeroSkinElement::SetRarity(const Model::Configs::RarityConfig* rarity) {
-    const Rarity* record = RarityInfo::Instance()->GetRarity(rarity);
-    if (record == nullptr) return;
-    SimpleGradient::SetGradientToImage(heroRarityImage_.lock().get(), record->GradientBackgroundColor);
-    if (auto shadow = heroRarityShadowImage_.lock()) {
-        Platform::Color clear = record->ShadowColor;
-        clear.a = 0.0f;
-        shadow->SetColors(clear, record->ShadowColor);
-    }
+    UIHeroCard::ApplyRarityLook(RarityInfo::Instance()->GetRarity(rarity), heroRarityImage_.lock().get(),
+                                heroRarityShadowImage_.lock().get());
 }
 
 void UIWindowHeroSkinElement::SetState(UIWindowHeroSkinElementState state) {

@@ -26,9 +26,13 @@ void UIHeroCard::SetRarity(const Model::Configs::RarityConfig* rarity) {
 }
 
 void UIHeroCard::SetRarity(const Client::Rarity* rarity) {
+    ApplyRarityLook(rarity, heroRarityImage_.lock().get(), heroRarityShadowImage_.lock().get());
+}
+
+void UIHeroCard::ApplyRarityLook(const Client::Rarity* rarity, Platform::Image* background, SimpleGradient* shadow) {
     if (rarity == nullptr) return;
-    SimpleGradient::SetGradientToImage(heroRarityImage_.lock().get(), rarity->GradientBackgroundColor);
-    if (auto shadow = heroRarityShadowImage_.lock()) {
+    SimpleGradient::SetGradientToImage(background, rarity->GradientBackgroundColor);
+    if (shadow != nullptr) {
         Platform::Color clear = rarity->ShadowColor;
         clear.a = 0.0f;
         shadow->SetColors(clear, rarity->ShadowColor);

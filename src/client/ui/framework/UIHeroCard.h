@@ -52,6 +52,9 @@ public:
     void SetIsUpgrade(bool isUpgrade);
     // A null source hides the bar.
     void SetProgress(IUIProgressLevelDataSource* source, int32_t shards);
+    // The rarity look of hero tiles: the background gradient, and a shadow from the clear
+    // shadow colour to the full one. Nothing without a record.
+    static void ApplyRarityLook(const Client::Rarity* rarity, Platform::Image* background, SimpleGradient* shadow);
 
     const Model::Configs::RarityConfig* Rarity() const { return rarity_; }
     const std::shared_ptr<const Platform::Sprite>& Icon() const { return icon_; }
