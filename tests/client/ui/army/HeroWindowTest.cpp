@@ -312,3 +312,25 @@ TEST_F(HeroWindowTapTest, TappingTheUpgradeButtonLevelsTheHeroUp) {
 
 }  // namespace
 }  // namespace ArmyTests
+
+namespace ArmyTests {
+namespace {
+
+using HeroWindowStatsTest = HeroScreensFixture;
+
+TEST_F(HeroWindowStatsTest, TheStatsButtonShowsEveryLevelsStatsAndReportsTheClick) {
+    Find("ash_mage", 2);
+    OpenWindow("ash_mage", Client::UIWindowHeroInfoMode::Default);
+    EXPECT_FALSE(Shown(WindowAt("StatsPopup")));
+    EXPECT_FALSE(Shown(WindowAt("SpellPopup"))) << "the spell popup starts hidden";
+    Window()->ButtonStatsInfoClicked();
+    EXPECT_TRUE(Shown(WindowAt("StatsPopup")));
+    const std::string health = Text(WindowAt("StatsPopup/Health"));
+    EXPECT_NE(health.find("<color"), std::string::npos) << "the current level stands out: " << health;
+    RunFrames(2);
+    const auto reported = Reported();
+    EXPECT_NE(std::find(reported.begin(), reported.end(), "hero_ability_info_click"), reported.end());
+}
+
+}  // namespace
+}  // namespace ArmyTests
