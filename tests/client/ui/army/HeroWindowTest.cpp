@@ -12,6 +12,7 @@
 #include "config/IConfigManager.h"
 #include "config/battle/HeroSkinConfig.h"
 #include "config/battle/HeroTalentConfig.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "client/config/settings/CameraHeroInfoSettings.h"
 #include "client/ui/framework/ResourceObjectCameraFollower.h"
@@ -330,6 +331,24 @@ TEST_F(HeroWindowStatsTest, TheStatsButtonShowsEveryLevelsStatsAndReportsTheClic
     RunFrames(2);
     const auto reported = Reported();
     EXPECT_NE(std::find(reported.begin(), reported.end(), "hero_ability_info_click"), reported.end());
+}
+
+}  // namespace
+}  // namespace ArmyTests
+
+namespace ArmyTests {
+namespace {
+
+using HeroHeaderTest = HeroScreensFixture;
+
+TEST_F(HeroHeaderTest, TheHeaderTakesItsRaritysColoursAndItsFactionsIcon) {
+    Find("ash_mage");
+    OpenWindow("ash_mage", Client::UIWindowHeroInfoMode::Default);
+    // ash_mage is legendary and a mage.
+    EXPECT_EQ(WindowAt("Header/Rarity").GetComponent<Platform::Label>()->GetColor(), (Platform::Color{1, 0.75f, 0.2f, 1}));
+    EXPECT_EQ(WindowAt("Header/LevelBg/Level").GetComponent<Platform::Label>()->GetColor(),
+              (Platform::Color{1, 0.95f, 0.7f, 1}));
+    EXPECT_NE(WindowAt("Header/Faction").GetComponent<Platform::Image>()->GetSprite(), nullptr);
 }
 
 }  // namespace
