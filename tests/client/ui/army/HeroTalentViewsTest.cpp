@@ -15,6 +15,9 @@
 #include "client/ui/framework/UISpellDescriptionInfo.h"
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
+#include "config/economy/AliasConfig.h"
+#include "config/economy/ContentConfig.h"
+#include "records/progression/ContentManagerSaveData.h"
 #include "config/battle/AbilityFakeConfig.h"
 #include "config/battle/HeroConfig.h"
 #include "config/battle/HeroSkinConfig.h"
@@ -145,6 +148,24 @@ TEST_F(HeroTalentViewsTest, WithoutTheCurrencyEitherButtonLeadsToTheLibraryOrIts
     In(popup, "UpgradeUnavailable").GetComponent<Client::UIButtonCurrencyPrice>()->OnPointerClick(tap);
     EXPECT_EQ(HintText(), Localization::Get("lock_library")) << "the library is not open yet";
     EXPECT_EQ(JournalSize(), before);
+}
+
+TEST_F(HeroTalentViewsTest, WithTheLibraryOpenTheLockedTapClosesEverythingAndOpensTheLibrary) {
+    auto configs = Locator().GetInstance<Model::Configs::IConfigManager>();
+    ASSERT_NE(configs->Alias()->ContentLibraryIdRef(), nullptr);
+    Section<Meta::Managers::SaveData::ContentManagerSaveData>().AddUnlocked(configs->Alias()->ContentLibraryIdRef()->Key());
+    Knighted(2, 2);
+    GiveGold(0);
+    OpenWindow(Knight, Client::UIWindowHeroInfoMode::Default);
+    auto& popup = OpenTalentPopup(Talent);
+    Platform::PointerEventData tap;
+    In(popup, "UpgradeUnavailable").GetComponent<Client::UIButtonCurrencyPrice>()->OnPointerClick(tap);
+    RunFrames(2);
+    EXPECT_EQ(TalentPopup(), nullptr);
+    EXPECT_EQ(Window(), nullptr);
+    std::vector<std::string> opened;
+    for (const auto& window : Client::UIManager::Instance()->OpenedWindows()) opened.push_back(window->ClassName());
+    EXPECT_EQ(opened, std::vector<std::string>{"UIWindowLibrary"});
 }
 
 TEST_F(HeroTalentViewsTest, AnUpgradeTapSendsTheCommandAndRefreshes) {
