@@ -21,6 +21,7 @@
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/startup/managers/ManagerTypes.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
+#include "client/ui/army/HeroScreenTypes.h"
 #include "client/ui/army/UIInventoryPanel.h"
 #include "client/ui/army/UIPopupFormations.h"
 #include "client/ui/army/UIWindowTempleFuse.h"
@@ -55,6 +56,7 @@ void RegisterAssetTypes() {
     RegisterArmySetupTypes();
     Arena::RegisterArenaBattlePopupTypes();
     RegisterFormationTypes();
+    RegisterHeroScreenTypes();
     Arena::RegisterArenaBoardAndRewardTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();

@@ -261,7 +261,7 @@ TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
     }
     const auto& talents = manager->HeroTable()->Item("ember_knight")->Talents();
     ASSERT_EQ(talents.size(), 1u);
-    EXPECT_EQ(talents[0]->Levels().Count(), 2);
+    EXPECT_EQ(talents[0]->Levels().Count(), 3);
     for (auto&& level : talents[0]->Levels()) EXPECT_NE(level.second->AbilityIdRef(), nullptr);
     const auto& starters = manager->HeroSetTable()->Item("starter_heroes")->Heroes();
     EXPECT_EQ(starters, (std::vector<HeroConfig*>{manager->HeroTable()->Item("ember_knight"),

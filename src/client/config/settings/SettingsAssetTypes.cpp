@@ -16,6 +16,7 @@
 #include "client/config/settings/UIAssets.h"
 #include "client/config/settings/UIStyleSettings.h"
 #include "client/config/settings/UnitPresentationSettings.h"
+#include "client/config/settings/CameraHeroInfoSettings.h"
 #include "client/util/Localization.h"
 #include "client/util/TypeRegistry.h"
 #include "platform/resources/ResourceTypes.h"
@@ -78,6 +79,7 @@ void RegisterSettingsAssetTypes() {
             .Register<MaterialsForSquadInfos>("Client")
             .Attribute(std::make_shared<BundledSettingsAssetAttribute>(MaterialsForSquadInfos::BundleKey,
                                                                        MaterialsForSquadInfos::AssetPath));
+        ResourceTypes::Register<CameraHeroInfoSettings>();
     });
 }
 

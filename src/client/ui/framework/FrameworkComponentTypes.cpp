@@ -29,6 +29,10 @@
 #include "client/ui/framework/UIWidget.h"
 #include "client/ui/framework/UILeaguePlacement.h"
 #include "client/ui/framework/ResourceObjectCameraFollower.h"
+#include "client/ui/framework/AbstractSimplePopup.h"
+#include "client/ui/framework/UIHeroProgressLevel.h"
+#include "client/ui/framework/UIHeroShowcase.h"
+#include "client/ui/framework/UIRarityHeader.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -97,6 +101,10 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<ResourceObjectFollowerPivotKey>();
     ResourceTypes::Register<ResourceObjectFollowerOverrideCamera>();
     ResourceTypes::Register<UIHeroCard>();
+    ResourceTypes::Register<UIHeroProgressLevel>();
+    ResourceTypes::Register<UIRarityHeader>();
+    ResourceTypes::Register<UIHeroShowcase>();
+    ResourceTypes::Register<UISimplePopupMultistring>();
 }
 
 }  // namespace Client
