@@ -16,6 +16,7 @@
 #include "client/config/settings/UIAssets.h"
 #include "client/config/settings/UIStyleSettings.h"
 #include "client/config/settings/UnitPresentationSettings.h"
+#include "client/config/settings/TroopsAcquireSourceContents.h"
 #include "client/util/Localization.h"
 #include "client/util/TypeRegistry.h"
 #include "platform/resources/ResourceTypes.h"
@@ -40,6 +41,7 @@ void RegisterSettingsAssetTypes() {
         ResourceTypes::Register<UISquadFoundContents>();
         ResourceTypes::Register<UIRewardContents>();
         ResourceTypes::Register<BattleResultHintContents>();
+        ResourceTypes::Register<TroopsAcquireSourceContents>();
         ResourceTypes::Register<MaterialsForSquadInfos>();
         ResourceTypes::Register<ClanChatEmojis>();
         ResourceTypes::Register<ClanFlagStyles>();
