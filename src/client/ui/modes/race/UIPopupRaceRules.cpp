@@ -1,6 +1,7 @@
 #include "client/ui/modes/race/UIPopupRaceRules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "base/ExceptionText.h"

@@ -21,6 +21,10 @@
 #include "client/ui/modes/race/UIRaceLeaderboard.h"
 #include "client/ui/modes/race/UIWindowRace.h"
 #include "client/ui/modes/race/UIWindowRaceUserElement.h"
+#include "client/ui/screens/UIWidgetRace.h"
+#include "client/features/widgets/Widget.h"
+#include "platform/HeadlessEngine.h"
+#include "platform/Resource.h"
 #include "platform/SceneNode.h"
 
 namespace {
@@ -198,6 +202,25 @@ TEST_F(UIWindowRaceTest, ARaceNeitherActiveNorAnnouncedFailsTheOpening) {
     Register("R9", "race_temple", ServerNow + 1000, 10);
     Open("R9");
     EXPECT_TRUE(Logged("Race R9 is not active!"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIWindowRaceTest, TheLobbyWidgetOpensTheWindowOfItsRace) {
+    ActiveRace(Entry("a", 30));
+    meta_->Register<WidgetsService>(std::make_shared<WidgetsService>());
+    const auto tmpl =
+        std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("UI/Tests/WidgetRace"));
+    ASSERT_NE(tmpl, nullptr);
+    auto& view = Engine().Instantiate(*tmpl, canvas_.Get());
+    Pump(1);
+    view.GetComponent<UIWidgetRace>()->SetContent("R1", 2);
+    view.GetComponent<UIWidgetRace>()->Open();
+    Pump(8);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->CurrentContentMode(), UIWindowRace::ModeContent::Content);
 }
 
 }  // namespace
