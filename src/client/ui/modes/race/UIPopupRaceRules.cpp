@@ -238,7 +238,7 @@ const Platform::SerializedMembers<UIPopupRaceRulesTabRules>& UIPopupRaceRulesTab
 // ---- the popup
 
 UIPopupRaceRules::UIPopupRaceRules() = default;
-UIPopupRaceRules::~UIPopupRaceRules() { loads_.Dispose(); }
+UIPopupRaceRules::~UIPopupRaceRules() = default;
 
 void UIPopupRaceRules::Initialize() {
     UIPopupBase<UISetupPopupRaceRules>::Initialize();

@@ -66,13 +66,8 @@ int64_t ServerNow() {
 
 UIWindowRace::UIWindowRace() : UIWindowBase<Races::UISetupWindowRace>(Platform::ComponentUpdates::Update) {}
 
-UIWindowRace::~UIWindowRace() {
-    loads_.Dispose();
-    if (subscribed_) {
-        ServiceBus::Instance().Unsubscribe<Net::NetRacePointsIncrementResponse>(this,
-                                                                               &UIWindowRace::OnPointsIncrement);
-    }
-}
+// Hiding unsubscribes and cancels the load; a load outliving the window finds it gone.
+UIWindowRace::~UIWindowRace() = default;
 
 const CurrencyVisibilitySet* UIWindowRace::CurrencyVisibilityEntries() { return CurrencySet({}); }
 
