@@ -12,7 +12,9 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/events/WindowEvents.h"
 #include "client/features/races/RaceLeaderboardServiceClient.h"
+#include "UiTestViews.h"
 #include "client/features/races/UISetupWindowRace.h"
+#include "client/ui/framework/InfinityScrollRect.h"
 #include "client/net/RequestManagers.h"
 #include "client/net/requests/GameRequests.h"
 #include "records/progression/ProgressionCommands.h"
@@ -221,6 +223,56 @@ TEST_F(UIWindowRaceTest, TheLobbyWidgetOpensTheWindowOfItsRace) {
     Pump(8);
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->CurrentContentMode(), UIWindowRace::ModeContent::Content);
+}
+
+}  // namespace
+
+namespace {
+
+class UIRaceLeaderboardScrollTest : public UIWindowRaceTest {
+protected:
+    // 300 rows by falling points with the player's row at the index, its total as listed.
+    UIRaceLeaderboard& OpenWithPlayerAt(int index) {
+        std::string entries;
+        for (int i = 0; i < 300; ++i) {
+            entries += (i ? "," : "") + Entry(i == index ? std::string(PlayerId) : "p" + std::to_string(i), 1000 - i);
+        }
+        ActiveRace(entries);
+        boards_->GetRaceLeaderboardPair("R1").SetPlayerPoints(PlayerId, 1000 - index);
+        Open("R1");
+        return *UiTests::NodeAt(Root(), "Content/Board/Leaderboard").GetComponent<UIRaceLeaderboard>();
+    }
+};
+
+TEST_F(UIRaceLeaderboardScrollTest, FarRowsAreReachedOverASecondNearOnesAtTheFixedSpeed) {
+    auto& far = OpenWithPlayerAt(270);
+    EXPECT_EQ(far.PlayerItem()->Item().Place, 271);
+    far.MoveToPlayer();
+    // Half of the second: about half of the 274 rows, where the fixed speed would have made 37.
+    RunFrames(25);
+    EXPECT_GT(far.List()->StartIndex(), 100);
+    EXPECT_LT(far.List()->StartIndex(), 180);
+    RunFrames(30);
+    EXPECT_GT(far.List()->StartIndex(), 260);
+    // Back to the top from more than 50 rows away: a second again.
+    far.ScrollToTop();
+    RunFrames(25);
+    EXPECT_GT(far.List()->StartIndex(), 80);
+    EXPECT_LT(far.List()->StartIndex(), 200);
+    RunFrames(30);
+    EXPECT_EQ(far.List()->StartIndex(), 0);
+}
+
+TEST_F(UIRaceLeaderboardScrollTest, ANearRowIsReachedAtTheFixedSpeed) {
+    auto& near = OpenWithPlayerAt(15);
+    near.MoveToPlayer();
+    // At 7,500 units a second the row is in view after 0.2 s; a second-long scroll would have
+    // made a fifth of the way.
+    RunFrames(10);
+    const int32_t reached = near.List()->StartIndex();
+    EXPECT_GT(reached, 10);
+    RunFrames(10);
+    EXPECT_EQ(near.List()->StartIndex(), reached);
 }
 
 }  // namespace
