@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietCriteriaUIHelper.h"
 #include "RaceScreensFixture.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/races/UISetupWindowRace.h"
@@ -24,31 +25,13 @@ using FeatureTesting::ServerNow;
 using Meta::Managers::GoCriteriaType;
 
 // Records each navigation with the popups and windows still open at that moment.
-class RecordingNavigation final : public Meta::Managers::ICriteriaUIHelper {
+class RecordingNavigation final : public ScreenTests::QuietCriteriaUIHelper {
 public:
     void Go(GoCriteriaType type) override {
         Steps.push_back("go " + std::to_string(static_cast<int>(type)) + " with " +
                         std::to_string(UIManager::Instance()->OpenedPopups().size()) + " popups, " +
                         std::to_string(UIManager::Instance()->OpenedWindows().size()) + " windows");
     }
-    bool IsGoAvailable(GoCriteriaType) override { return true; }
-    std::string GetTranslation(const std::string& key) override { return key; }
-    void GoUseHero() override {}
-    void GoAcquireHero() override {}
-    void GoAcquireTroops() override {}
-    void GoCollectIdleChest() override {}
-    void GoInappPurchase() override {}
-    void GoKillUnits() override {}
-    void GoLvlUpTroops() override {}
-    void GoOpenChest() override {}
-    void GoPlayArena() override {}
-    void GoWatchAds() override {}
-    void GoHeadhunt() override {}
-    void GoPlayHonorHunt() override {}
-    void GoCompleteQuests() override {}
-    void GoTempleFuse() override {}
-    void GoUseRoulette() override {}
-    void GoExpeditions() override {}
     std::vector<std::string> Steps;
 };
 
