@@ -155,6 +155,11 @@ void ReadStandInsMember(const boost::json::value& value, ClientSettings& setting
             settings.StandInRoulette = ReadStandInRouletteRun(member);
             continue;
         }
+        if (key == "race") {
+            if (!member.is_object()) throw Ember::FormatException("Stand-in setting \"race\" must be a JSON object");
+            settings.StandInRace = member.as_object();
+            continue;
+        }
         if (key != "handshakeFlags") {
             throw Ember::FormatException("Unknown stand-in setting \"" + Ember::Excerpt(key) + "\"");
         }
@@ -459,6 +464,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::map<std::string, boost::json::object> saveFixture;
     int32_t standInFlags = 0;
     std::optional<StandInRouletteRun> standInRoulette;
+    std::optional<boost::json::object> standInRace;
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
@@ -469,6 +475,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             saveFixture = std::move(read.SaveFixtureSections);
             standInFlags = read.StandInHandshakeFlags.value_or(0);
             standInRoulette = read.StandInRoulette;
+            standInRace = read.StandInRace;
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
@@ -479,6 +486,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     if (options.StandInServers) {
         try {
             standIns = std::make_unique<StandInServers>(saveFixture, standInFlags, standInRoulette);
+            if (standInRace) standIns->ServeRace(*standInRace);
         } catch (const std::exception& e) {
             err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
             return 2;

@@ -41,6 +41,8 @@ struct ClientSettings {
     std::optional<int32_t> StandInHandshakeFlags;
     // "standIns": {"rouletteRun": {...}}, one roulette run in the stand-in game server's replies.
     std::optional<StandInRouletteRun> StandInRoulette;
+    // "standIns": {"race": {...}}, one race and its answers on the stand-in game server.
+    std::optional<boost::json::object> StandInRace;
 };
 
 // The client settings file: a JSON object whose "platform" member holds the platform settings

@@ -1,5 +1,12 @@
 #include "StandInServers.h"
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <boost/json/array.hpp>
+#include <boost/json/serialize.hpp>
+
 #include "support/StartupStandIns.h"
 
 namespace Ember {
@@ -30,6 +37,59 @@ StandInServers::StandInServers(const std::map<std::string, boost::json::object>&
 }
 
 StandInServers::~StandInServers() = default;
+
+namespace {
+
+boost::json::value MemberOr(const boost::json::object& object, std::string_view name, boost::json::value fallback) {
+    const auto* member = object.if_contains(name);
+    return member != nullptr ? *member : fallback;
+}
+
+std::string Reply(boost::json::array responses) {
+    boost::json::object reply;
+    reply["ResponseCode"] = 200;
+    reply["Responses"] = std::move(responses);
+    return boost::json::serialize(reply);
+}
+
+}  // namespace
+
+void StandInServers::ServeRace(const boost::json::object& race) {
+    const auto now = TestSupport::StartupStandIns::ServerNow;
+    boost::json::object season;
+    season["RaceId"] = MemberOr(race, "RaceId", "race-stand-in");
+    season["RaceConfigId"] = MemberOr(race, "RaceConfigId", "race_temple");
+    season["StartAt"] = now - 3600;
+    season["FinishAt"] = now + 86400;
+    season["AnnounceDuration"] = 0;
+    season["GroupIndex"] = MemberOr(race, "GroupIndex", 0);
+    season["LocalLeagueRewardId"] = MemberOr(race, "LocalLeagueRewardId", "");
+    season["GlobalLeagueRewardId"] = MemberOr(race, "GlobalLeagueRewardId", "");
+    const boost::json::object announced{{"ResponseRaceSeason", season}};
+    servers_->StandIns.ServeInEveryReply(announced);
+    const auto board = [&](const char* kind, const char* member) {
+        boost::json::object entries;
+        entries["RaceId"] = season["RaceId"];
+        entries["Leaderboard"] = MemberOr(race, member, boost::json::array());
+        return boost::json::object{{std::string("ResponseRaceLeaderboard") + kind, std::move(entries)}};
+    };
+    auto& server = servers_->StandIns.Server;
+    server.RouteWhenBodyHas("POST", "/game", "\"RaceGetLeaderboardLocal\"",
+                            {.Body = Reply({announced, board("Local", "Local")})});
+    server.RouteWhenBodyHas("POST", "/game", "\"RaceGetLeaderboardGlobal\"",
+                            {.Body = Reply({announced, board("Global", "Global")})});
+    boost::json::object config{{"Name", "leagueReward"},
+                               {"Config", MemberOr(race, "LeagueReward", boost::json::object())}};
+    server.RouteWhenBodyHas("POST", "/game", "\"GetConfig\"",
+                            {.Body = Reply({announced, boost::json::object{{"GetConfigResponse", config}}})});
+    boost::json::array infos{announced};
+    const auto given = MemberOr(race, "UserInfos", boost::json::array());
+    if (!given.is_array()) throw std::invalid_argument("Stand-in race setting \"UserInfos\" must be a JSON array");
+    for (const auto& info : given.as_array()) {
+        infos.push_back(boost::json::object{{"UserInfoResponse", info}});
+    }
+    server.RouteWhenBodyHas("POST", "/game", "\"UserInfo\"", {.Body = Reply(std::move(infos))});
+}
 
 std::vector<std::pair<std::string, std::string>> StandInServers::Settings() const {
     return {{"credentials.AuthUrl", servers_->StandIns.AuthUrl()},

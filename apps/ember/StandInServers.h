@@ -33,6 +33,13 @@ public:
     StandInServers(const StandInServers&) = delete;
     StandInServers& operator=(const StandInServers&) = delete;
 
+    // One race the game server announces in every reply, with its boards, its players' infos
+    // and the "leagueReward" table: {"RaceId", "RaceConfigId", "LocalLeagueRewardId",
+    // "GlobalLeagueRewardId", "GroupIndex", "Local": [entries], "Global": [entries],
+    // "UserInfos": [infos], "LeagueReward": {brackets}}; it runs from an hour before the
+    // server's time for a day.
+    void ServeRace(const boost::json::object& race);
+
     // The client settings that point a run at the stand-ins.
     std::vector<std::pair<std::string, std::string>> Settings() const;
 

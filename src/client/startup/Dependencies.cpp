@@ -77,6 +77,7 @@
 #include "client/startup/modes/LibraryBattleService.h"
 #include "battle/world/IBossManager.h"
 #include "client/features/races/RaceServiceClient.h"
+#include "client/features/server_configs/ServerConfigRewardsRequester.h"
 #include "client/features/tutorial/TutorialServiceClient.h"
 #include "config/IConfigManager.h"
 #include "client/features/player/CommunityServiceClient.h"
@@ -772,7 +773,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"IRateManager", &Mapping<IRateManager, RateManager>},
         {"ClientCommandProcessor", &ByType<ClientCommandProcessor>},
         {"IClientCommandProcessor", &Mapping<IClientCommandProcessor, ClientCommandProcessor>},
-        {"ServerConfigRewardsRequester", Pending},
+        {"ServerConfigRewardsRequester", &ByType<ServerConfigs::ServerConfigRewardsRequester>},
         {"AnalyticsStatDataEnhancerService", &ByType<AnalyticsStatDataEnhancerService>},
         {"RegisterMail", &Dependencies::RegisterMail},
         {"RegisterRoulette", &Dependencies::RegisterRoulette},

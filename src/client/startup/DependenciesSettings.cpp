@@ -29,6 +29,7 @@
 #include "client/ui/modes/arena/UILeaderboardMenu.h"
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
 #include "client/ui/modes/library/UIPopupsLibrary.h"
+#include "client/ui/modes/race/UIWindowRace.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/battle/runtime/RuntimeTypes.h"
@@ -58,6 +59,7 @@ void RegisterAssetTypes() {
     RegisterFormationTypes();
     RegisterHeroScreenTypes();
     Arena::RegisterArenaBoardAndRewardTypes();
+    Race::RegisterRaceTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

@@ -1,22 +1,23 @@
-#include "client/config/settings/SettingsAssetTypes.h"
+#include "client/config/settings/AudioSettings.h"
 
 #include <memory>
 #include <mutex>
 
-#include "client/config/settings/AudioSettings.h"
 #include "client/config/settings/BattleConfigManagerClient.h"
+#include "client/config/settings/CameraHeroInfoSettings.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/ClientContentSettings.h"
-#include "client/config/settings/SpecialAttackEffectSettings.h"
 #include "client/config/settings/ConfigManagerOverrider.h"
 #include "client/config/settings/FormationAssets.h"
 #include "client/config/settings/GachaInfo.h"
 #include "client/config/settings/PlayerAbilitySettings.h"
+#include "client/config/settings/SettingsAssetTypes.h"
+#include "client/config/settings/SpecialAttackEffectSettings.h"
 #include "client/config/settings/StyleAssets.h"
+#include "client/config/settings/TroopsAcquireSourceContents.h"
 #include "client/config/settings/UIAssets.h"
 #include "client/config/settings/UIStyleSettings.h"
 #include "client/config/settings/UnitPresentationSettings.h"
-#include "client/config/settings/CameraHeroInfoSettings.h"
 #include "client/util/Localization.h"
 #include "client/util/TypeRegistry.h"
 #include "platform/resources/ResourceTypes.h"
@@ -41,6 +42,7 @@ void RegisterSettingsAssetTypes() {
         ResourceTypes::Register<UISquadFoundContents>();
         ResourceTypes::Register<UIRewardContents>();
         ResourceTypes::Register<BattleResultHintContents>();
+        ResourceTypes::Register<TroopsAcquireSourceContents>();
         ResourceTypes::Register<MaterialsForSquadInfos>();
         ResourceTypes::Register<ClanChatEmojis>();
         ResourceTypes::Register<ClanFlagStyles>();

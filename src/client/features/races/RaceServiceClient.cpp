@@ -76,7 +76,8 @@ RaceExperienceLineProvider::RaceExperienceLineProvider(std::string raceId,
 RaceExperienceLineProvider::~RaceExperienceLineProvider() = default;
 
 int32_t RaceExperienceLineProvider::GetExperience() const {
-    return raceLeaderboardServiceClient_->GetPlayerPoints(raceServerId_);
+    const auto boards = raceLeaderboardServiceClient_.lock();
+    return boards != nullptr ? boards->GetPlayerPoints(raceServerId_) : 0;
 }
 
 int32_t RaceExperienceLineProvider::GetLevelData(int32_t index) const {

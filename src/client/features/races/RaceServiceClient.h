@@ -74,7 +74,8 @@ public:
 
 private:
     std::string raceServerId_;
-    std::shared_ptr<RaceLeaderboardServiceClient> raceLeaderboardServiceClient_;
+    // Not owned: a window may keep its provider past the service's life.
+    std::weak_ptr<RaceLeaderboardServiceClient> raceLeaderboardServiceClient_;
     std::shared_ptr<Meta::Managers::RaceService> raceService_;
     std::unique_ptr<Meta::Support::ExperienceLine::ExperienceLineHelper<RaceReceiveRewardCommand>> helper_;
     std::vector<const Model::Configs::RouletteLevelConfig*> currentRewardLevels_;

@@ -14,6 +14,7 @@
 #include "client/battle/service/UISetupPopupBattleResult.h"
 #include "client/config/settings/UIStyleSettings.h"
 #include "client/core/Task.h"
+#include "client/ui/framework/IHintView.h"
 #include "client/ui/framework/UIBase.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIWindowBase.h"
@@ -82,12 +83,12 @@ private:
     bool listening_ = false;
 };
 
-class UIPopupBattleResultHint : public UIBase {
+class UIPopupBattleResultHint : public UIBase, public IHintView {
 public:
     UIPopupBattleResultHint();
     ~UIPopupBattleResultHint() override;
 
-    void SetContent(const BattleResultHintContentsEntry& entry, std::function<void()> closeAction);
+    void SetContent(const BattleResultHintContentsEntry& entry, std::function<void()> closeAction) override;
     Meta::Managers::GoCriteriaType Transition() const { return transition_; }
 
     static const Platform::SerializedMembers<UIPopupBattleResultHint>& Serialized();

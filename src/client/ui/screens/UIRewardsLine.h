@@ -15,6 +15,7 @@
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIBase.h"
+#include "client/ui/framework/IRaceRewardsLine.h"
 #include "client/ui/framework/UIEvent.h"
 #include "meta/progression/ExperienceLineHelper.h"
 #include "platform/Color.h"
@@ -225,9 +226,12 @@ public:
 };
 
 class UIRewardsLineRace final
-    : public UIRewardsLine<Meta::CommandProcessor::Commands::Race::RaceReceiveRewardCommand> {
+    : public UIRewardsLine<Meta::CommandProcessor::Commands::Race::RaceReceiveRewardCommand>,
+      public IRaceRewardsLine {
 public:
     ~UIRewardsLineRace() override;
+    void SetRaceLine(const IRaceRewardsLine::Line& experienceLine) override { SetContent(experienceLine); }
+    void RefreshRaceLine() override { RefreshContent(); }
 };
 
 class UIRewardsLineRoulette final

@@ -4,10 +4,12 @@
 #include "client/core/CloudTimeManager.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/races/RaceReminderSource.h"
+#include "client/features/races/UISetupWindowRace.h"
 #include "client/features/widgets/Widget.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/framework/UIReminder.h"
+#include "client/ui/screens/RegisteredWindows.h"
 #include "meta/progression/RaceService.h"
 #include "platform/ui/Graphic.h"
 
@@ -28,7 +30,16 @@ const Platform::SerializedMembers<UIWidgetRace>& UIWidgetRace::Serialized() {
     return members;
 }
 
-void UIWidgetRace::Initialize() { SetupWidget(); }
+void UIWidgetRace::Initialize() {
+    SetupWidget();
+    if (auto button = button_.lock()) button->OnClick.Subscribe([this] { Open(); });
+}
+
+void UIWidgetRace::Open() {
+    if (raceServerId_.empty()) return;
+    OpenRegisteredWindow("Client.Race.UIWindowRace", std::make_shared<Races::UISetupWindowRace>(raceServerId_, groupIndex_),
+                         false);
+}
 
 void UIWidgetRace::SetupWidget() {
     auto widgets = ServiceLocator::Instance().GetInstance<WidgetsService>();

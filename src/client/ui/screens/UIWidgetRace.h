@@ -35,6 +35,8 @@ public:
 
     void SetContent(const std::string& raceId, int32_t groupIndex);
     std::string WidgetTypeName() const override;
+    // Opens the race window of the race shown.
+    void Open() override;
     // The name of the repeating timer while shown.
     std::string TimerName() const { return "UIWidgetRace_" + raceServerId_; }
     const std::shared_ptr<Races::RaceReminderSource>& ReminderSource() const { return raceReminderSource_; }

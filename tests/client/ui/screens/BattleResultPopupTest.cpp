@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietCriteriaUIHelper.h"
 #include "ScreensFixture.h"
 #include "UiTestViews.h"
 #include "base/Exceptions.h"
@@ -96,29 +97,12 @@ public:
     std::vector<std::string> Requested;
 };
 
-class RecordingCriteria final : public Meta::Managers::ICriteriaUIHelper {
+class RecordingCriteria final : public QuietCriteriaUIHelper {
 public:
     void Go(GoCriteriaType type) override {
         Steps.push_back("go " + std::to_string(static_cast<int>(type)) + (UICurrency::IsWaitBuffer() ? " buffered" : ""));
     }
     bool IsGoAvailable(GoCriteriaType) override { return Available; }
-    std::string GetTranslation(const std::string& key) override { return key; }
-    void GoUseHero() override {}
-    void GoAcquireHero() override {}
-    void GoAcquireTroops() override {}
-    void GoCollectIdleChest() override {}
-    void GoInappPurchase() override {}
-    void GoKillUnits() override {}
-    void GoLvlUpTroops() override {}
-    void GoOpenChest() override {}
-    void GoPlayArena() override {}
-    void GoWatchAds() override {}
-    void GoHeadhunt() override {}
-    void GoPlayHonorHunt() override {}
-    void GoCompleteQuests() override {}
-    void GoTempleFuse() override {}
-    void GoUseRoulette() override {}
-    void GoExpeditions() override {}
     std::vector<std::string> Steps;
     bool Available = true;
 };

@@ -1,0 +1,7 @@
+#include "QuietCriteriaUIHelper.h"
+
+namespace ScreenTests {
+
+QuietCriteriaUIHelper::~QuietCriteriaUIHelper() = default;
+
+}  // namespace ScreenTests
