@@ -1,8 +1,9 @@
-#include "client/config/settings/AudioSettings.h"
+#include "client/config/settings/SettingsAssetTypes.h"
 
 #include <memory>
 #include <mutex>
 
+#include "client/config/settings/AudioSettings.h"
 #include "client/config/settings/BattleConfigManagerClient.h"
 #include "client/config/settings/CameraHeroInfoSettings.h"
 #include "client/config/settings/CameraSettings.h"
@@ -11,7 +12,6 @@
 #include "client/config/settings/FormationAssets.h"
 #include "client/config/settings/GachaInfo.h"
 #include "client/config/settings/PlayerAbilitySettings.h"
-#include "client/config/settings/SettingsAssetTypes.h"
 #include "client/config/settings/SpecialAttackEffectSettings.h"
 #include "client/config/settings/StyleAssets.h"
 #include "client/config/settings/TroopsAcquireSourceContents.h"
