@@ -34,7 +34,6 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIScreenController>();
     ResourceTypes::Register<UIScreenMenu>();
     ResourceTypes::Register<UIScreenGame>();
-    ResourceTypes::Register<UIScreenHonorHunt>();
     ResourceTypes::Register<UIScreenBrambleSiege>();
     ResourceTypes::Register<UIScreenBrambleSiegeMap>();
     ResourceTypes::Register<PageController>();
