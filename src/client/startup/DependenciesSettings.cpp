@@ -26,6 +26,7 @@
 #include "client/ui/army/UIWindowTempleFuse.h"
 #include "client/ui/modes/arena/ArenaBattlePopupTypes.h"
 #include "client/ui/modes/arena/UILeaderboardMenu.h"
+#include "client/ui/modes/boss/BossScreenTypes.h"
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
 #include "client/ui/modes/library/UIPopupsLibrary.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
@@ -56,6 +57,7 @@ void RegisterAssetTypes() {
     Arena::RegisterArenaBattlePopupTypes();
     RegisterFormationTypes();
     Arena::RegisterArenaBoardAndRewardTypes();
+    Boss::RegisterBossScreenTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();
