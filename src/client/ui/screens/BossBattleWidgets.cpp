@@ -3,7 +3,11 @@
 #include "battle/world/IBattleService.h"
 #include "client/core/FindService.h"
 #include "client/core/ServiceLocator.h"
+#include "client/config/settings/PlayerAbilitySettings.h"
 #include "client/ui/framework/NodeActivation.h"
+#include "client/ui/framework/UIButton.h"
+#include "platform/resources/Assets.h"
+#include "platform/ui/Graphic.h"
 
 namespace Client {
 

@@ -44,7 +44,7 @@ void UIPopupHonorHuntDamageRankElement::SetContentWithDto(const BossLeaderBoardD
     SetColorMode(data.IsPlayer());
     SetPlace(data.Ranking());
     ShowAvatar(data.Avatar());
-    ShowHero(data.LastHeroUsed(), data.Avatar());
+    ShowHero(data.LastHeroUsed());
 }
 
 void UIPopupHonorHuntDamageRankElement::Reset() {
@@ -54,7 +54,7 @@ void UIPopupHonorHuntDamageRankElement::Reset() {
     ViewHelpers::SetText(captionDamage_, "");
     ViewHelpers::SetText(captionHeroLevel_, "");
     ShowAvatar("");
-    ShowHero("", "");
+    ShowHero("");
 }
 
 void UIPopupHonorHuntDamageRankElement::Update() {
@@ -71,7 +71,7 @@ void UIPopupHonorHuntDamageRankElement::ShowAvatar(const std::string& avatarId) 
                                  playerPortrait_.Shadow.lock().get());
 }
 
-void UIPopupHonorHuntDamageRankElement::ShowHero(const std::string& heroKey, const std::string& avatarId) {
+void UIPopupHonorHuntDamageRankElement::ShowHero(const std::string& heroKey) {
     const Model::Configs::HeroConfig* hero = nullptr;
     if (!heroKey.empty()) {
         if (auto cards = ServiceLocator::Instance().GetInstance<Meta::Managers::CardsHelper>()) {
@@ -85,7 +85,7 @@ void UIPopupHonorHuntDamageRankElement::ShowHero(const std::string& heroKey, con
     }
     auto avatars = ServiceLocator::Instance().GetInstance<IAvatarCollection>();
     if (avatars == nullptr) return;
-    if (auto image = heroPortrait_.Image.lock()) image->SetSprite(avatars->FindAvatarSprite(avatars->ValidateAvatar(avatarId)));
+    if (auto image = heroPortrait_.Image.lock()) image->SetSprite(avatars->FindAvatarSprite(avatars->ValidateAvatar(heroKey)));
     UIPortrait::ShowRarity(nullptr, heroPortrait_.Rarity.lock().get(), heroPortrait_.Shadow.lock().get());
 }
 

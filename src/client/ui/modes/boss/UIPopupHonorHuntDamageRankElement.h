@@ -49,7 +49,8 @@ protected:
 
 private:
     void ShowAvatar(const std::string& avatarId);
-    void ShowHero(const std::string& heroKey, const std::string& avatarId);
+    // The hero's icon and rarity; a key that names no hero is shown as an avatar id.
+    void ShowHero(const std::string& heroKey);
 
     std::weak_ptr<Platform::Label> captionDamage_;
     std::weak_ptr<Platform::Label> captionHeroLevel_;
