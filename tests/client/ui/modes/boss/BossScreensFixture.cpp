@@ -105,14 +105,19 @@ void BossScreensFixture::SetUp() {
     alias["ContentBossId"] = "boss_hunt";
     config_.SetTable("alias", boost::json::serialize(alias));
     auto abilities = Table("bossAbility");
-    for (const char* info : {"mireKraken_cannon", "mireKraken_targetMinions"}) {
+    auto infos = Table("bossAbilityInfo");
+    for (const auto& [ability, lobby] : {std::pair{"ironWarden_ironSkin", true}, std::pair{"tideCaller_weaken", false}}) {
         auto row = abilities.at("ash_golem_1_tentacle").as_object();
-        const std::string key = std::string("ash_golem_1_") + info;
+        const std::string key = std::string("ash_golem_1_") + ability;
         row["Key"] = key;
-        row["AbilityId"] = info;
+        row["AbilityId"] = ability;
         abilities[key] = row;
+        const std::string infoKey = std::string("ash_golem_") + ability;
+        infos[infoKey] = boost::json::object{{"Key", infoKey},      {"BossId", "ash_golem"},  {"AbilityInfoId", ability},
+                                             {"ShowInBattleUi", true}, {"ShowInLobbyUi", lobby}, {"IsActive", false}};
     }
     config_.SetTable("bossAbility", boost::json::serialize(abilities));
+    config_.SetTable("bossAbilityInfo", boost::json::serialize(infos));
     ScreensFixture::SetUp();
     Client::Boss::RegisterBossScreenTypes();
     authInfo_->SetUserId(PlayerId);
@@ -123,6 +128,12 @@ void BossScreensFixture::SetUp() {
     meta_->Register<Client::Boss::BossSeasonConfigManager>();
     meta_->Register<Client::Boss::BossLeaderBoardManager>();
     meta_->Register<Client::Boss::UserInfoManager>();
+    // Listening from the start, as the program's services do.
+    Get<Client::Boss::BossSeasonManager>();
+    Get<Client::Boss::BossSeasonProgressManager>();
+    Get<Client::Boss::BossSeasonConfigManager>();
+    Get<Client::Boss::BossLeaderBoardManager>();
+    Get<Client::Boss::UserInfoManager>();
     bossMode_ = std::make_shared<RecordingBossMode>(Get<Model::Configs::IConfigManager>());
     meta_->Register<Client::Boss::IBossModeManager>(bossMode_);
     meta_->Register<Client::IAvatarCollection>(std::make_shared<BossTableAvatars>(Get<Model::Configs::IConfigManager>()));

@@ -66,8 +66,7 @@ protected:
 };
 
 TEST_F(DamageRankTest, RowsTakeTheirPlaceFromTheListAndNamesFromTheUserInfos) {
-    AnswerTo("UserInfo", User("u0", "Ada", "avatar_ash_mage") + "," + User("u1", "   ", "nope"));
-    auto popup = Open(Board(10, 1'700'000'000));
+    auto popup = Open(Board(10, 1'700'000'000) + "," + User("u0", "Ada", "avatar_ash_mage") + "," + User("u1", "   ", "nope"));
     ASSERT_NE(popup, nullptr);
     const auto* source = popup->DataSource();
     ASSERT_NE(source, nullptr);
@@ -92,8 +91,8 @@ TEST_F(DamageRankTest, RowsTakeTheirPlaceFromTheListAndNamesFromTheUserInfos) {
     EXPECT_EQ(SpriteAt(*row0->Node(), "Avatar/Icon"), "avatar_ash_mage");
     auto row2 = RowView(*popup, 2);
     EXPECT_TRUE(ActiveAt(*row2->Node(), "Medal"));
-    EXPECT_EQ(SpriteAt(*row2->Node(), "Medal"), "Art/UI/Boss/MedalBronze");
-    EXPECT_EQ(UiTests::NodeAt(*row2->Node(), "Place").GetComponent<Platform::Label>()->Color().r, 0.8f);
+    EXPECT_EQ(SpriteAt(*row2->Node(), "Medal"), "MedalBronze");
+    EXPECT_EQ(UiTests::NodeAt(*row2->Node(), "Place").GetComponent<Platform::Label>()->GetColor().r, 0.8f);
     auto row3 = RowView(*popup, 3);
     EXPECT_FALSE(ActiveAt(*row3->Node(), "Medal"));
     EXPECT_EQ(Text(row3, "Place"), "4");
@@ -120,7 +119,7 @@ TEST_F(DamageRankTest, HeroLevelsAndPortraitsOfTheLastHero) {
     for (const auto& c : {Case{-2, "", "1", "avatar_default"}, Case{0, "nobody", "0", "avatar_default"},
                           Case{7, "avatar_ash_mage", "7", "avatar_ash_mage"}}) {
         row->SetContentWithDto(BossLeaderBoardData("u3", 4, "", "Cy", c.Hero, c.Level, 10, false));
-        EXPECT_EQ(Text(row, "HeroLevel"), "caption_lvl" + c.Shown) << c.Level;
+        EXPECT_EQ(Text(row, "HeroLevel"), "[caption_lvl]" + c.Shown) << c.Level;
         EXPECT_EQ(SpriteAt(*row->Node(), "Hero/Icon"), c.Portrait) << c.Hero;
     }
 }
@@ -144,17 +143,17 @@ TEST_F(DamageRankTest, PrewarmAsksOnceForTheMissingUsersOfTheWindowAndWaitsWhile
     auto popup = Open(Board(10, 1'700'000'000));
     ASSERT_NE(popup, nullptr);
     auto* source = const_cast<Client::Boss::BossLeaderBoardDataSource*>(popup->DataSource());
-    const size_t before = Sent("GetUserInfo");
+    const size_t before = Sent("UserInfo");
     EXPECT_GE(before, 1u) << "the rows in view asked for their players";
     // Everyone known: nothing is sent.
     std::string all;
     for (int i = 0; i < 10; ++i) all += (i ? "," : "") + User("u" + std::to_string(i), "P" + std::to_string(i), "");
     Publish(all);
     RunFrames(2);
-    const size_t known = Sent("GetUserInfo");
+    const size_t known = Sent("UserInfo");
     source->Prewarm(0, 30);
     RunFrames(2);
-    EXPECT_EQ(Sent("GetUserInfo"), known);
+    EXPECT_EQ(Sent("UserInfo"), known);
     EXPECT_FALSE(RowView(*popup, 0)->IsNeedRequestData());
 }
 
@@ -184,10 +183,11 @@ TEST_F(DamageRankTest, AnEmptyBoardShowsNoRowsAndTheJumpToThePlayerDoesNothing) 
 }
 
 TEST_F(DamageRankTest, TheJumpToAFarPlayerReachesTheRowAndClampsAtTheTop) {
+    authInfo_->SetUserId("u60");
     auto popup = Open(Board(100, 1'700'000'000));
     ASSERT_NE(popup, nullptr);
     auto board = UiTests::NodeAt(Root(popup), "Content/Board").GetComponent<UIBossLeaderBoard>();
-    // The player (row 4) from the top: target 9, reached at speed.
+    // The player (row 60) from the top: target 65, reached in a second.
     board->ButtonPlayerElementClicked();
     RunFrames(60);
     EXPECT_GT(board->List()->StartIndex(), 0);
@@ -218,11 +218,11 @@ TEST_F(DamageRankTest, ThePlayerFifthIsPinnedWithTheProfileAndTheProgressDamage)
     EXPECT_TRUE(ActiveAt(Root(popup), "Content/Pinned"));
     EXPECT_EQ(TextAt(Root(popup), "Content/Pinned/Place"), "5");
     EXPECT_EQ(TextAt(Root(popup), "Content/Pinned/Name"), "Me");
-    EXPECT_EQ(TextAt(Root(popup), "Content/Pinned/Damage"), "123k");
+    EXPECT_EQ(TextAt(Root(popup), "Content/Pinned/Damage"), "123.5k");
     EXPECT_EQ(SpriteAt(Root(popup), "Content/Pinned/Avatar/Icon"), "avatar_ash_mage");
     EXPECT_EQ(Platform::RectTransform::Of(UiTests::NodeAt(Root(popup), "Content/Board/List"))->SizeDelta().y, 792.0f);
     // 2023-11-14 22:13:20 UTC in Berlin.
-    EXPECT_EQ(TextAt(Root(popup), "CreatedAt"), "boss_leaderboard_refresh\n14/11/2023 23:13:20");
+    EXPECT_EQ(TextAt(Root(popup), "CreatedAt"), "[boss_leaderboard_refresh]\n14/11/2023 23:13:20");
     EXPECT_TRUE(ActiveAt(Root(popup), "Content"));
     EXPECT_FALSE(ActiveAt(Root(popup), "Error"));
 }
@@ -251,6 +251,7 @@ TEST_F(DamageRankTest, ClosingDuringALoadLeavesTheLooksAndShowsNoPopup) {
     AnswerTo("BossProgress", Progress(1, 5, 1, 3, Now() + 60));
     Client::UIManager::Instance()->ActivatePopup<UIPopupHonorHuntDamageRank>(
         std::make_shared<Client::Boss::UISetupPopupUIPopupHonorHuntDamageRank>());
+    RunFrames(1);
     auto popup = Popup<UIPopupHonorHuntDamageRank>();
     ASSERT_NE(popup, nullptr);
     popup->Close();

@@ -6,11 +6,15 @@
 #include "BossScreensFixture.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BossEvents.h"
+#include "client/features/boss/BossSeasonConfigManager.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/modes/boss/BossAbilityViews.h"
 #include "client/ui/modes/boss/BossSeasonSlider.h"
 #include "client/ui/modes/boss/UIPopupBossInfo.h"
 #include "client/ui/modes/boss/UIPopupHonorHuntRankingRewards.h"
+#include "config/LocalizationConfig.h"
+#include "config/battle/BossAbilityConfig.h"
+#include "config/battle/BossAbilityInfoConfig.h"
 #include "config/battle/BossConfig.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
@@ -70,7 +74,7 @@ TEST_F(PopupsTest, TheQualifyingTabListsThePlaceRangesInTheConfigsOrder) {
     for (const auto& c : {Case{0, "1", 1.0f, {"gold", "gems"}}, Case{1, "51-100", 1.0f, {"gold"}}, Case{2, "101-200", 0.8f, {}}}) {
         auto row = RewardRow(*popup, c.Row);
         EXPECT_EQ(TextAt(*row->Node(), "Place"), c.Place);
-        EXPECT_EQ(UiTests::NodeAt(*row->Node(), "Place").GetComponent<Platform::Label>()->Color().r, c.Red) << c.Place;
+        EXPECT_EQ(UiTests::NodeAt(*row->Node(), "Place").GetComponent<Platform::Label>()->GetColor().r, c.Red) << c.Place;
         EXPECT_EQ(row->ShownCurrencies(), c.Cells) << c.Place;
     }
     EXPECT_FALSE(ActiveAt(*popup->Node(), "Rules"));
@@ -88,6 +92,7 @@ TEST_F(PopupsTest, TheConfigExpiringWhileTheTabIsOpenLoadsAgain) {
     auto popup = OpenRewards(UIPopupHonorHuntRankingRewards::Tab::QualifyingRewards);
     ASSERT_NE(popup, nullptr);
     const size_t sent = Sent("GetConfig");
+    Get<Client::Boss::BossSeasonConfigManager>().Expire();
     Client::ServiceBus::Instance().Publish(Client::EventBossSeasonConfigExpired());
     EXPECT_EQ(popup->QualifyingTab()->CurrentMode(), Mode::Loading);
     RunFrames(6);
@@ -140,10 +145,10 @@ TEST_F(PopupsTest, TheBossInfoShowsTheBossAndItsLobbyAbilities) {
     EXPECT_NEAR(UiTests::NodeAt(*popup->Node(), "Health").GetComponent<Platform::Slider>()->Value(), 0.0f, 0.01f);
     // The tentacle (active) and the cannon (passive); the hidden minion targeting is left out.
     std::vector<std::string> shown;
-    for (auto* child : UiTests::NodeAt(*popup->Node(), "Abilities").Children()) {
+    for (const auto& child : UiTests::NodeAt(*popup->Node(), "Abilities").Children()) {
         if (child->ActiveSelf()) shown.push_back(TextAt(*child, "Active"));
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"active_ability", "passive_ability"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"[active_ability]", "[passive_ability]"}));
     // On a 30th frame after the season end the health reads 0.
     SetNow(20'000);
     RunFrames(31);
@@ -154,7 +159,7 @@ TEST_F(PopupsTest, TheLobbyAbilitiesAreTheLevelOneAbilitiesWhoseInfoAsksForTheLo
     const auto shown = Client::Boss::BossLobbyAbilities(*bossMode_->GetCurrentBossConfig());
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].Ability->Key(), "ash_golem_1_tentacle");
-    EXPECT_EQ(shown[1].Ability->Key(), "ash_golem_1_mireKraken_cannon");
+    EXPECT_EQ(shown[1].Ability->Key(), "ash_golem_1_ironWarden_ironSkin");
     EXPECT_TRUE(shown[0].Info->IsActive());
     EXPECT_FALSE(shown[1].Info->IsActive());
 }

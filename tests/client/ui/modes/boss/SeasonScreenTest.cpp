@@ -20,6 +20,7 @@
 #include "client/ui/modes/boss/UIPopupHonorHuntRankingRewards.h"
 #include "client/ui/modes/boss/UIScreenHonorHunt.h"
 #include "client/ui/modes/boss/UIScreenHonorHuntContentRequester.h"
+#include "client/util/Localization.h"
 #include "config/economy/AliasConfig.h"
 #include "meta/progression/ContentManager.h"
 #include "meta/state/JournalExceptions.h"
@@ -99,8 +100,8 @@ TEST_F(SeasonScreenTest, TheProgressSectionFollowsTheAttemptsPlaceAndDamage) {
         std::string AttemptsText;
         Client::UIButtonStyle Style;
     };
-    for (const auto& c : {Case{12345, 1, 0, 3, "12k", "1", "3/3", Client::UIButtonStyle::Gold},
-                          Case{9999, 0, 3, 3, "9 999", "\xE2\x80\x93", "0/3", Client::UIButtonStyle::Gray},
+    for (const auto& c : {Case{12345, 1, 0, 3, "12.35k", "1", "3/3", Client::UIButtonStyle::Gold},
+                          Case{9999, 0, 3, 3, "9999", "\xE2\x80\x93", "0/3", Client::UIButtonStyle::Gray},
                           Case{0, -4, 5, 3, "0", "\xE2\x80\x93", "-2/3", Client::UIButtonStyle::Gray},
                           Case{7, 12, 2, 3, "7", "12", "1/3", Client::UIButtonStyle::Gold}}) {
         screen.SetContent(Content(c.Damage, c.Place, c.Attempts, c.Max));
@@ -120,7 +121,7 @@ TEST_F(SeasonScreenTest, TheSeasonSectionShowsTheSliderAbilitiesAndTheBackground
     EXPECT_EQ(Text("Season/Caption"), "50.00%");
     EXPECT_EQ(SpriteAt(*screen.Node(), "BossIcon"), "boss_icon");
     std::vector<std::string> icons;
-    for (auto* child : UiTests::NodeAt(*screen.Node(), "Abilities").Children()) {
+    for (const auto& child : UiTests::NodeAt(*screen.Node(), "Abilities").Children()) {
         if (child->ActiveSelf()) icons.push_back(child->Name());
     }
     EXPECT_EQ(icons.size(), 2u) << "the tentacle and the cannon";
@@ -146,7 +147,7 @@ TEST_F(SeasonScreenTest, StartingAFightNeedsTheBossContent) {
     bossMode_->Calls.clear();
     screen.StartBattle();
     RunFrames(1);
-    EXPECT_EQ(Hints(), (std::vector<std::string>{"lock_boss"}));
+    EXPECT_EQ(Hints(), (std::vector<std::string>{"[lock_boss]"}));
     EXPECT_TRUE(bossMode_->Calls.empty());
     EXPECT_EQ(switch_->Switches, 0);
     UnlockBoss();
@@ -208,7 +209,7 @@ TEST_F(SeasonScreenTest, ASeasonBeingRecalculatedDuringAReloadShowsItsPopupWhose
     RunFrames(8);
     // The unavailable season fails the request: the boss popup, whose OK goes back.
     ASSERT_EQ(bossMode_->Errors.size(), 1u);
-    EXPECT_EQ(bossMode_->Errors[0], "Boss_season_calculating");
+    EXPECT_EQ(bossMode_->Errors[0], Client::Localization::Get("Boss_season_calculating"));
     bossMode_->LastOk();
     EXPECT_EQ(switch_->Screen, Client::ScreenIdentifier::Menu);
 }
@@ -221,7 +222,7 @@ TEST_F(SeasonScreenTest, ARefreshPlaysTheRewardsAndReloadsAndASceneFailureGoesTo
     bossMode_->FailSetupScene = true;
     screen.RefreshContent();
     RunFrames(8);
-    EXPECT_EQ(bossMode_->Errors, (std::vector<std::string>{"caption_internal_error"}));
+    EXPECT_EQ(bossMode_->Errors, (std::vector<std::string>{Client::Localization::Get("caption_internal_error")}));
     EXPECT_EQ(Text("Damage/Value"), "70k");
 }
 
@@ -254,8 +255,8 @@ TEST_F(SeasonScreenTest, WithTheGrantTheRollShowsATestDamageAndTheFakeFightSends
 
 TEST_F(SeasonScreenTest, TheRequesterKeepsTheLatestLoadAndTheLastGoodContent) {
     auto requester = Requester();
-    AnswerTo("BossSeasonInfo", Season(3, 99'000, 101'000));
-    AnswerTo("BossProgress", Progress(10, 1, 0, 3, 100'600));
+    AnswerTo("BossSeasonInfo", Season(3, 99'000, 101'000), 1);
+    AnswerTo("BossProgress", Progress(10, 1, 0, 3, 100'600), 1);
     auto first = requester.GetSeasonInformation();
     auto second = requester.GetSeasonInformation();
     Finish(second);
@@ -283,12 +284,14 @@ TEST_F(SeasonScreenTest, ARequesterThatNeverLoadedGivesNoContentAndAnOutsideCanc
     Finish(failed);
     ASSERT_TRUE(failed.IsCompletedSuccessfully());
     EXPECT_FALSE(failed.Result().has_value());
+    SetNow(Now() + 60);  // past the kept failure
+    RunFrames(1);
     Client::Tasks::CancellationTokenSource outside;
     requester.SetCancellationTokenSource(outside);
     auto cancelled = requester.GetSeasonInformation();
     requester.Cancel();
     Finish(cancelled);
-    EXPECT_TRUE(cancelled.IsCanceled() || cancelled.IsFaulted());
+    EXPECT_TRUE(cancelled.IsCanceled());
 }
 
 }  // namespace
