@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "client/ui/framework/InfinityScrollRect.h"
+
 namespace Client::LeaderBoardScroll {
 
 LeaderBoardScrollPlan ToTop(int32_t firstShownIndex, int32_t differenceForTime) {
@@ -19,6 +21,14 @@ LeaderBoardScrollPlan ToPlayer(float viewportHeight, float elementSize, int32_t 
     const int32_t half = shown / 2;
     const int32_t target = firstShownIndex < playerRow ? playerRow + half : playerRow - half;
     return LeaderBoardScrollPlan{target, std::abs(target - firstShownIndex) > differenceForTime};
+}
+
+void Reach(InfinityScrollRect& list, const LeaderBoardScrollPlan& plan, float speed, float time) {
+    if (plan.ForTime) {
+        list.ReachForTime(plan.Target, time, EaseType::Linear);
+    } else {
+        list.ReachWithSpeed(plan.Target, speed, EaseType::Linear);
+    }
 }
 
 }  // namespace Client::LeaderBoardScroll

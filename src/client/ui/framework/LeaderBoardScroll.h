@@ -6,6 +6,8 @@
 
 namespace Client {
 
+class InfinityScrollRect;
+
 struct LeaderBoardScrollPlan {
     int32_t Target = 0;
     bool ForTime = false;
@@ -18,6 +20,8 @@ LeaderBoardScrollPlan ToTop(int32_t firstShownIndex, int32_t differenceForTime);
 // half = ceil(viewport / element) / 2; coming from above, the target lies below the player's row.
 LeaderBoardScrollPlan ToPlayer(float viewportHeight, float elementSize, int32_t playerRow, int32_t firstShownIndex,
                                int32_t differenceForTime);
+// Moves the list by the plan with linear easing: over the time, or at the speed.
+void Reach(InfinityScrollRect& list, const LeaderBoardScrollPlan& plan, float speed, float time);
 
 }  // namespace LeaderBoardScroll
 }  // namespace Client

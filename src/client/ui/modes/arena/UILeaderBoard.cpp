@@ -109,12 +109,7 @@ UILeaderBoard::ScrollPlan UILeaderBoard::PlanMoveToPlayer(float viewportHeight, 
 
 void UILeaderBoard::Reach(const ScrollPlan& plan) {
     auto list = list_.lock();
-    if (list == nullptr) return;
-    if (plan.ForTime) {
-        list->ReachForTime(plan.Target, scrollTime_, EaseType::Linear);
-    } else {
-        list->ReachWithSpeed(plan.Target, scrollSpeed_, EaseType::Linear);
-    }
+    if (list != nullptr) LeaderBoardScroll::Reach(*list, plan, scrollSpeed_, scrollTime_);
 }
 
 void UILeaderBoard::ScrollToTop() {

@@ -104,12 +104,7 @@ template <class TItem, class TView>
     requires std::is_base_of_v<IBossLeaderBoardView<TItem>, TView>
 void UILeaderBoardTemplate<TItem, TView>::Reach(const LeaderBoardScrollPlan& plan) {
     auto list = list_.lock();
-    if (list == nullptr) return;
-    if (plan.ForTime) {
-        list->ReachForTime(plan.Target, scrollTime_, EaseType::Linear);
-    } else {
-        list->ReachWithSpeed(plan.Target, scrollSpeed_, EaseType::Linear);
-    }
+    if (list != nullptr) LeaderBoardScroll::Reach(*list, plan, scrollSpeed_, scrollTime_);
 }
 
 template <class TItem, class TView>

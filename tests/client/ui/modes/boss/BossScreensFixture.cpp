@@ -61,28 +61,6 @@ void RecordingBossMode::ShowErrorPopup(const std::exception_ptr&, const std::str
     LastOk = std::move(okAction);
 }
 
-BossTableAvatars::~BossTableAvatars() = default;
-
-std::string BossTableAvatars::ValidateAvatar(const std::string& id) {
-    Model::Configs::AvatarConfig* row = nullptr;
-    return configs_.AvatarTable()->TryGetValue(id, row) ? id : "avatar_default";
-}
-
-const Model::Configs::AvatarConfig* BossTableAvatars::FindAvatar(const std::string& id) {
-    Model::Configs::AvatarConfig* row = nullptr;
-    configs_.AvatarTable()->TryGetValue(ValidateAvatar(id), row);
-    return row;
-}
-
-std::shared_ptr<const Platform::Sprite> BossTableAvatars::FindAvatarSprite(const std::string& id) {
-    auto& sprite = sprites_[ValidateAvatar(id)];
-    if (!sprite) {
-        sprite = std::make_shared<Platform::Sprite>();
-        sprite->Name = ValidateAvatar(id);
-    }
-    return sprite;
-}
-
 namespace {
 
 std::string Reply(const std::string& responses) { return R"({"ResponseCode":200,"Responses":[)" + responses + "]}"; }
@@ -136,7 +114,7 @@ void BossScreensFixture::SetUp() {
     Get<Client::Boss::UserInfoManager>();
     bossMode_ = std::make_shared<RecordingBossMode>(Get<Model::Configs::IConfigManager>());
     meta_->Register<Client::Boss::IBossModeManager>(bossMode_);
-    meta_->Register<Client::IAvatarCollection>(std::make_shared<BossTableAvatars>(Get<Model::Configs::IConfigManager>()));
+    meta_->Register<Client::IAvatarCollection>(std::make_shared<UiTests::TableAvatars>(Get<Model::Configs::IConfigManager>()));
     RunFrames(1);
 }
 

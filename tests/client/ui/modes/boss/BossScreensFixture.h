@@ -43,20 +43,6 @@ private:
     Model::Configs::IConfigManager& configs_;
 };
 
-// The avatar table's rows ("avatar_default" for an unknown id), each with a sprite named after it.
-class BossTableAvatars final : public Client::IAvatarCollection {
-public:
-    explicit BossTableAvatars(Model::Configs::IConfigManager& configs) : configs_(configs) {}
-    ~BossTableAvatars() override;
-    std::string ValidateAvatar(const std::string& id) override;
-    const Model::Configs::AvatarConfig* FindAvatar(const std::string& id) override;
-    std::shared_ptr<const Platform::Sprite> FindAvatarSprite(const std::string& id) override;
-
-private:
-    Model::Configs::IConfigManager& configs_;
-    std::map<std::string, std::shared_ptr<Platform::Sprite>> sprites_;
-};
-
 class BossScreensFixture : public ScreenTests::ScreensFixture {
 protected:
     void SetUp() override;
