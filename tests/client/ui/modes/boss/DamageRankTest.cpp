@@ -139,7 +139,7 @@ TEST_F(DamageRankTest, ARowWithoutItsPlayersInfoPollsUntilTheInfoArrives) {
     EXPECT_EQ(SpriteAt(*row->Node(), "Avatar/Icon"), "avatar_ash_mage");
 }
 
-TEST_F(DamageRankTest, PrewarmAsksOnceForTheMissingUsersOfTheWindowAndWaitsWhileTheServerIsBusy) {
+TEST_F(DamageRankTest, PrewarmAsksForTheMissingUsersOfTheWindowAndNothingWhenNoneIsMissing) {
     auto popup = Open(Board(10, 1'700'000'000));
     ASSERT_NE(popup, nullptr);
     auto* source = const_cast<Client::Boss::BossLeaderBoardDataSource*>(popup->DataSource());
