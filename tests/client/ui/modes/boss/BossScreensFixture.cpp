@@ -1,9 +1,8 @@
 #include "BossScreensFixture.h"
 
-#include <boost/json.hpp>
+#include "BossContentRows.h"
 
-#include <fstream>
-#include <sstream>
+#include <boost/json.hpp>
 
 #include "base/Exceptions.h"
 #include "client/core/ServiceLocator.h"
@@ -65,25 +64,13 @@ namespace {
 
 std::string Reply(const std::string& responses) { return R"({"ResponseCode":200,"Responses":[)" + responses + "]}"; }
 
-boost::json::object Table(const std::string& name) {
-    std::ifstream file(EMBER_SOURCE_DIR "/data/configs/common/" + name + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return boost::json::parse(text.str()).as_object();
-}
-
 }  // namespace
 
 void BossScreensFixture::SetUp() {
     // The boss content, and a passive and a hidden ability beside the tentacle at level 1.
-    auto content = Table("content");
-    content["boss_hunt"] = boost::json::object{{"key", "boss_hunt"}};
-    config_.SetTable("content", boost::json::serialize(content));
-    auto alias = Table("alias");
-    alias["ContentBossId"] = "boss_hunt";
-    config_.SetTable("alias", boost::json::serialize(alias));
-    auto abilities = Table("bossAbility");
-    auto infos = Table("bossAbilityInfo");
+    FeatureTesting::AddBossContent(config_);
+    auto abilities = FeatureTesting::BundledTable("bossAbility");
+    auto infos = FeatureTesting::BundledTable("bossAbilityInfo");
     for (const auto& [ability, lobby] : {std::pair{"ironWarden_ironSkin", true}, std::pair{"tideCaller_weaken", false}}) {
         auto row = abilities.at("ash_golem_1_tentacle").as_object();
         const std::string key = std::string("ash_golem_1_") + ability;
