@@ -254,6 +254,16 @@ TEST_F(RenderTest, ATemporaryTargetHasTheAskedDepthBufferAndLeavesTheListWhenRel
     EXPECT_EQ(Render().Temporaries()[0].get(), plain.Get());
 }
 
+TEST_F(RenderTest, ATemporaryTargetKeepsItsSampleCountAndRefusesAnOddOne) {
+    const auto plain = RenderTexture::GetTemporary(4, 2, 16);
+    const auto smooth = RenderTexture::GetTemporary(4, 2, 16, RenderTextureFormat::ARGB32, 2);
+    EXPECT_EQ(plain->AntiAliasing(), 1);
+    EXPECT_EQ(smooth->AntiAliasing(), 2);
+    EXPECT_EQ(smooth->Depth(), 16);
+    EXPECT_THROW(RenderTexture::GetTemporary(4, 2, 16, RenderTextureFormat::ARGB32, 3), Ember::ArgumentOutOfRangeException);
+    EXPECT_EQ(Render().Temporaries().size(), 2u);
+}
+
 TEST_F(RenderTest, AScaledCopyPicksTheNearestSourcePixelAndReadBackGivesItsBytes) {
     const Texture2D source = Numbered(7, 5);
     source.SetFilterMode(FilterMode::Point);

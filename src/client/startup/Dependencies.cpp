@@ -781,6 +781,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"RegisterRace", &Dependencies::RegisterRace},
         {"IConfigManager", &RegisterConfigManager},
         {"MetaOfferUIClickDependencies::Register", &MetaOfferUIClickDependencies::Register},
+        {"IBossModeManager", &Mapping<Boss::IBossModeManager, Managers::BossManager>},
     };
     return rows;
 }

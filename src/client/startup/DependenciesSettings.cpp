@@ -27,6 +27,7 @@
 #include "client/ui/army/UIWindowTempleFuse.h"
 #include "client/ui/modes/arena/ArenaBattlePopupTypes.h"
 #include "client/ui/modes/arena/UILeaderboardMenu.h"
+#include "client/ui/modes/boss/BossScreenTypes.h"
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
 #include "client/ui/modes/library/UIPopupsLibrary.h"
 #include "client/ui/modes/race/UIWindowRace.h"
@@ -60,6 +61,7 @@ void RegisterAssetTypes() {
     RegisterHeroScreenTypes();
     Arena::RegisterArenaBoardAndRewardTypes();
     Race::RegisterRaceTypes();
+    Boss::RegisterBossScreenTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

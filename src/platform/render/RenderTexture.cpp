@@ -74,8 +74,13 @@ ObjectHandle<RenderTexture> RenderTexture::GetTemporary(int32_t width, int32_t h
 }
 
 ObjectHandle<RenderTexture> RenderTexture::GetTemporary(int32_t width, int32_t height, int32_t depthBuffer,
-                                                        RenderTextureFormat format) {
+                                                        RenderTextureFormat format, int32_t antiAliasing) {
+    if (antiAliasing != 1 && antiAliasing != 2 && antiAliasing != 4 && antiAliasing != 8) {
+        throw Ember::ArgumentOutOfRangeException("antiAliasing", std::to_string(antiAliasing),
+                                                 "A render target takes 1, 2, 4 or 8 samples.");
+    }
     auto target = std::make_shared<RenderTexture>(width, height, depthBuffer, format);
+    target->antiAliasing_ = antiAliasing;
     RenderState::Current()->temporaries_.push_back(target);
     return target;
 }

@@ -23,6 +23,8 @@ public:
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
     int32_t Depth() const { return depth_; }
+    // Samples per texel of anti-aliasing (1: none).
+    int32_t AntiAliasing() const { return antiAliasing_; }
     RenderTextureFormat Format() const { return format_; }
     size_t BytesPerPixel() const { return format_ == RenderTextureFormat::ARGBFloat ? 16 : 4; }
     Platform::FilterMode FilterMode() const { return filterMode_; }
@@ -33,7 +35,7 @@ public:
     // A target of that size (and depth-buffer bits) owned by the render state until released.
     static ObjectHandle<RenderTexture> GetTemporary(int32_t width, int32_t height, int32_t depthBuffer = 0);
     static ObjectHandle<RenderTexture> GetTemporary(int32_t width, int32_t height, int32_t depthBuffer,
-                                                    RenderTextureFormat format);
+                                                    RenderTextureFormat format, int32_t antiAliasing = 1);
     // Releasing one that is not a live temporary does nothing.
     static void ReleaseTemporary(const ObjectHandle<RenderTexture>& target);
     // The target that ReadPixels reads; empty for the screen.
@@ -44,6 +46,7 @@ private:
     int32_t width_;
     int32_t height_;
     int32_t depth_ = 0;
+    int32_t antiAliasing_ = 1;
     RenderTextureFormat format_ = RenderTextureFormat::ARGB32;
     Platform::FilterMode filterMode_ = Platform::FilterMode::Bilinear;
     std::vector<uint8_t> pixels_;

@@ -18,6 +18,7 @@
 #include "client/core/Cancellation.h"
 #include "client/core/Task.h"
 #include "client/features/boss/HonorHuntUnitBattleContext.h"
+#include "client/features/boss/IBossModeManager.h"
 #include "client/net/responses/BossResponses.h"
 #include "records/modes/MatchReward.h"
 #include "services/IServiceLocator.h"
@@ -66,6 +67,7 @@ class BossManager final : public IBattleServiceFinisherClient,
                           public virtual Meta::Core::ServiceLocation::IServiceLocation,
                           public virtual Meta::Core::ServiceLocation::IServiceLocationTear,
                           public virtual Battle::IBossManager,
+                          public virtual Boss::IBossModeManager,
                           public std::enable_shared_from_this<BossManager> {
 public:
     static constexpr const char* SeasonNotReadyMessage = "Season is not available or prewarmed";
@@ -102,20 +104,20 @@ public:
     // SeasonNotReadyMessage while it runs and rethrows a failed one.
     Net::NetGetBossSeasonInfoResult CachedSeasonData();
     std::string BossId() override;
-    const Model::Configs::BossConfig* GetCurrentBossConfig();
-    std::shared_ptr<const Platform::Sprite> GetIcon();
+    const Model::Configs::BossConfig* GetCurrentBossConfig() override;
+    std::shared_ptr<const Platform::Sprite> GetIcon() override;
     std::shared_ptr<const Platform::Sprite> GetLobbyIcon();
     const Model::Configs::IAbility* PlayerAbility();
 
     // The boss screen's scene: the HonorHunt location, its camera, BattleTypeMenu, the lobby look.
-    void SetupScene();
-    void SetupForBattle(bool fromAdReplay, bool skipExpireBehaviour);
+    void SetupScene() override;
+    void SetupForBattle(bool fromAdReplay, bool skipExpireBehaviour) override;
     // Asks for the battle token (or reuses the held one); a failure opens the mode's popup.
     Tasks::Task<void> StartBattle();
     Tasks::Task<void> FinishBattle();
     Tasks::Task<void> FinishBattle(int32_t damage);
     // The test fight's finish: drops the token first. Needs a boss battle set up.
-    Tasks::Task<void> FakeFinishEvent(int32_t damage);
+    Tasks::Task<void> FakeFinishEvent(int32_t damage) override;
 
     int32_t ReceivedDamage() const;
     const Model::Configs::BossBattleRewardConfig* GetCurrentDamageReward() const;
@@ -127,7 +129,7 @@ public:
     void SwitchLocationType(bool isBattle);
 
     void ShowErrorPopup(const std::exception_ptr& exception, const std::string& description,
-                        const std::vector<std::string>& codes, std::function<void()> okAction);
+                        const std::vector<std::string>& codes, std::function<void()> okAction) override;
     void ShowErrorPopupForStartBattleException(const std::exception_ptr& exception, const std::string& description,
                                                const std::vector<std::string>& codes);
     void CompleteExceptionHandle(const std::function<void()>& okAction);

@@ -301,13 +301,18 @@ void UIPortrait::SetPortraitRarity(const std::string& avatarId) {
 
 void UIPortrait::ShowAvatarRarity(const Model::Configs::AvatarConfig* avatar, Platform::Image* background,
                                   SimpleGradient* shadow) {
-    const Model::Configs::RarityConfig* rarityRow = nullptr;
-    if (avatar != nullptr && avatar->RequiredUnitIdRef() != nullptr) {
-        rarityRow = avatar->RequiredUnitIdRef()->RarityIdRef();
-    } else if (auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>()) {
-        Model::Configs::RarityConfig* common = nullptr;
-        if (auto* table = configs->RarityTable()) table->TryGetValue("common", common);
-        rarityRow = common;
+    const bool required = avatar != nullptr && avatar->RequiredUnitIdRef() != nullptr;
+    ShowRarity(required ? avatar->RequiredUnitIdRef()->RarityIdRef() : nullptr, background, shadow);
+}
+
+void UIPortrait::ShowRarity(const Model::Configs::RarityConfig* rarityRow, Platform::Image* background,
+                            SimpleGradient* shadow) {
+    if (rarityRow == nullptr) {
+        if (auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>()) {
+            Model::Configs::RarityConfig* common = nullptr;
+            if (auto* table = configs->RarityTable()) table->TryGetValue("common", common);
+            rarityRow = common;
+        }
     }
     const Rarity* rarity = RarityInfo::Instance()->GetRarity(rarityRow);
     if (rarity == nullptr) return;
@@ -331,6 +336,7 @@ const Platform::SerializedMembers<UIPortrait>& UIPortrait::Serialized() {
 // ---- leaderboard row
 
 AbstractRatingUserElement::AbstractRatingUserElement() = default;
+AbstractRatingUserElement::AbstractRatingUserElement(Platform::ComponentUpdates updates) : UIBase(updates) {}
 AbstractRatingUserElement::~AbstractRatingUserElement() = default;
 
 void AbstractRatingUserElement::SetColorMode(bool isPlayer) {

@@ -28,6 +28,7 @@
 
 namespace Model::Configs {
 class AvatarConfig;
+class RarityConfig;
 class ResourceBundleSpriteConfig;
 }  // namespace Model::Configs
 
@@ -190,6 +191,9 @@ public:
     // gradient on the background and a shadow from its clear shadow colour to the colour.
     static void ShowAvatarRarity(const Model::Configs::AvatarConfig* avatar, Platform::Image* background,
                                  SimpleGradient* shadow);
+    // The same for a rarity row; none is the "common" row.
+    static void ShowRarity(const Model::Configs::RarityConfig* rarityRow, Platform::Image* background,
+                           SimpleGradient* shadow);
     static const Platform::SerializedMembers<UIPortrait>& Serialized();
 
 private:
@@ -217,6 +221,7 @@ public:
 
 protected:
     AbstractRatingUserElement();
+    explicit AbstractRatingUserElement(Platform::ComponentUpdates updates);
     void ShowParts(bool visible);
 
     std::vector<std::shared_ptr<const Platform::Sprite>> rankSprites_;

@@ -64,7 +64,7 @@ public:
 
     static const Platform::SerializedMembers<UISpellDescriptionInfo>& Serialized();
 
-private:
+protected:
     std::weak_ptr<Platform::Label> captionSpellName_;
     std::weak_ptr<Platform::Label> captionSpellDescription_;
     std::weak_ptr<Platform::Label> captionIsActive_;
@@ -73,6 +73,8 @@ private:
     Platform::NodeHandle allCharacteristicsContainer_;
     std::shared_ptr<const Platform::NodeTemplate> characteristicTemplate_;
     Platform::NodeHandle constantCharacteristic_;
+
+private:
     std::unique_ptr<ComponentObjectPoolSceneNode<UISpellDescriptionCharacteristic>> pool_;
     std::vector<std::weak_ptr<UISpellDescriptionCharacteristic>> shown_;
 };

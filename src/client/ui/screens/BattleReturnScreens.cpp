@@ -42,7 +42,7 @@ void BattleReturnScreens::Return() {
         case BattleMode::HonorHunt:
             if (screens) {
                 screens->SwitchScreen(ScreenIdentifier::HonorHunt);
-                if (auto* honorHunt = dynamic_cast<UIScreenHonorHunt*>(screens->GetActiveScreen().get())) {
+                if (auto* honorHunt = dynamic_cast<IRefreshableScreen*>(screens->GetActiveScreen().get())) {
                     honorHunt->RefreshContent();
                 }
             }

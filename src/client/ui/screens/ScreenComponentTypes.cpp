@@ -6,6 +6,7 @@
 #include "client/ui/screens/PageTerritory.h"
 #include "client/ui/screens/UIFightPanel.h"
 #include "client/ui/screens/UIPlayerAbility.h"
+#include "client/ui/screens/BossBattleWidgets.h"
 #include "client/ui/screens/UIPlayerId.h"
 #include "client/ui/screens/UIPopupBattleReport.h"
 #include "client/ui/screens/UIPopupBattleResult.h"
@@ -34,7 +35,6 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIScreenController>();
     ResourceTypes::Register<UIScreenMenu>();
     ResourceTypes::Register<UIScreenGame>();
-    ResourceTypes::Register<UIScreenHonorHunt>();
     ResourceTypes::Register<UIScreenBrambleSiege>();
     ResourceTypes::Register<UIScreenBrambleSiegeMap>();
     ResourceTypes::Register<PageController>();
@@ -63,6 +63,8 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIPlayerAbilityFlag>();
     ResourceTypes::Register<UIPlayerAbilityUseHero>();
     ResourceTypes::Register<UIPlayerAbilityBossBattle>();
+    ResourceTypes::Register<UIBossSkillsCooldown>();
+    ResourceTypes::Register<HonorHuntUIPlayerAbility>();
     ResourceTypes::Register<UIBattleSettings>();
     ResourceTypes::Register<UIFightPanel>();
     ResourceTypes::Register<UIBossAbility>();

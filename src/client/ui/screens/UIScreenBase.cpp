@@ -6,20 +6,9 @@
 
 namespace Client {
 
-UIScreenBase::UIScreenBase() = default;
-UIScreenBase::UIScreenBase(Platform::ComponentUpdates updates) : UIBackBase(updates) {}
-UIScreenBase::~UIScreenBase() = default;
-
 UIScreenStandIn::UIScreenStandIn() = default;
 UIScreenStandIn::~UIScreenStandIn() = default;
 void UIScreenStandIn::HandleBack() { ++backPresses_; }
-
-UIScreenHonorHunt::UIScreenHonorHunt() = default;
-UIScreenHonorHunt::~UIScreenHonorHunt() = default;
-const Platform::SerializedMembers<UIScreenHonorHunt>& UIScreenHonorHunt::Serialized() {
-    static const Platform::SerializedMembers<UIScreenHonorHunt> members{};
-    return members;
-}
 
 UIScreenBrambleSiege::UIScreenBrambleSiege() = default;
 UIScreenBrambleSiege::~UIScreenBrambleSiege() = default;

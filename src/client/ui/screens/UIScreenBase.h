@@ -1,6 +1,6 @@
 #pragma once
-// The base of every top-level screen, and the screens of later subsystems as plain stand-ins
-// that only answer the back key, until those screens land.
+// The screens of later subsystems as plain stand-ins that only answer the back key, until
+// those screens land.
 
 #include <cstdint>
 #include <span>
@@ -9,7 +9,7 @@
 
 #include "base/TypeName.h"
 #include "client/core/events/LobbyIdentifiers.h"
-#include "client/ui/framework/UIBackBase.h"
+#include "client/ui/framework/UIScreenBase.h"
 #include "platform/resources/SerializedMembers.h"
 
 namespace BrambleSiege::Gameplay::Data {
@@ -17,15 +17,6 @@ class Battlefield;
 }
 
 namespace Client {
-
-class UIScreenBase : public UIBackBase {
-public:
-    ~UIScreenBase() override;
-
-protected:
-    UIScreenBase();
-    explicit UIScreenBase(Platform::ComponentUpdates updates);
-};
 
 // A screen whose own content is not built yet: the back key does nothing on it.
 class UIScreenStandIn : public UIScreenBase {
@@ -39,19 +30,6 @@ protected:
 
 private:
     int32_t backPresses_ = 0;
-};
-
-class UIScreenHonorHunt final : public UIScreenStandIn {
-public:
-    UIScreenHonorHunt();
-    ~UIScreenHonorHunt() override;
-    // Until the boss-season screen is built: counts the refreshes asked for.
-    void RefreshContent() { ++refreshes_; }
-    int32_t Refreshes() const { return refreshes_; }
-    static const Platform::SerializedMembers<UIScreenHonorHunt>& Serialized();
-
-private:
-    int32_t refreshes_ = 0;
 };
 
 // The tower-capture battle screen, so far only what its battle manager hands it: the running
@@ -91,7 +69,5 @@ std::string_view ToString(PageIdentifier page);
 
 }  // namespace Client
 
-EMBER_TYPE_NAME(Client::UIScreenBase, "Client.UIScreenBase")
-EMBER_TYPE_NAME(Client::UIScreenHonorHunt, "Client.UIScreenHonorHunt")
 EMBER_TYPE_NAME(Client::UIScreenBrambleSiege, "Client.UIScreenBrambleSiege")
 EMBER_TYPE_NAME(Client::UIScreenBrambleSiegeMap, "Client.UIScreenBrambleSiegeMap")

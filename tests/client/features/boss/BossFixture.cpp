@@ -1,9 +1,9 @@
 #include "BossFixture.h"
 
+#include "../support/BossContentRows.h"
+
 #include <boost/json.hpp>
 
-#include <fstream>
-#include <sstream>
 
 #include "base/Exceptions.h"
 #include "client/core/ServiceBus.h"
@@ -33,25 +33,7 @@ std::string Reply(const std::string& responses) {
 SettablePower::~SettablePower() = default;
 GameDataTexts::~GameDataTexts() = default;
 
-namespace {
-
-boost::json::object Table(const std::string& name) {
-    std::ifstream file(EMBER_SOURCE_DIR "/data/configs/common/" + name + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return boost::json::parse(text.str()).as_object();
-}
-
-}  // namespace
-
-void BossFixture::AddBossContent() {
-    auto content = Table("content");
-    content["boss_hunt"] = boost::json::object{{"key", "boss_hunt"}};
-    config_.SetTable("content", boost::json::serialize(content));
-    auto alias = Table("alias");
-    alias["ContentBossId"] = "boss_hunt";
-    config_.SetTable("alias", boost::json::serialize(alias));
-}
+void BossFixture::AddBossContent() { FeatureTesting::AddBossContent(config_); }
 
 struct BossFixture::Recorder {
     std::vector<std::string>* out;

@@ -9,6 +9,9 @@
 #include "client/ui/framework/UIHintLoading.h"
 #include "client/ui/framework/UIVirtualKeyboard.h"
 #include "client/ui/framework/UIManager.h"
+#include "config/IConfigManager.h"
+#include "config/economy/AvatarConfig.h"
+#include "platform/resources/Assets.h"
 #include "support/CoreCanvasStandIn.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +19,28 @@
 #include "platform/ui/RectTransform.h"
 
 namespace UiTests {
+
+TableAvatars::~TableAvatars() = default;
+
+std::string TableAvatars::ValidateAvatar(const std::string& id) {
+    Model::Configs::AvatarConfig* row = nullptr;
+    return configs_.AvatarTable()->TryGetValue(id, row) ? id : "avatar_default";
+}
+
+const Model::Configs::AvatarConfig* TableAvatars::FindAvatar(const std::string& id) {
+    Model::Configs::AvatarConfig* row = nullptr;
+    configs_.AvatarTable()->TryGetValue(ValidateAvatar(id), row);
+    return row;
+}
+
+std::shared_ptr<const Platform::Sprite> TableAvatars::FindAvatarSprite(const std::string& id) {
+    auto& sprite = sprites_[ValidateAvatar(id)];
+    if (!sprite) {
+        sprite = std::make_shared<Platform::Sprite>();
+        sprite->Name = ValidateAvatar(id);
+    }
+    return sprite;
+}
 
 std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;

@@ -2,6 +2,7 @@
 // Small windows, popups and setups with their own templates under data/templates/UI/, and a
 // core canvas put together in code. Every hook a test window runs goes to one journal.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,11 +10,30 @@
 #include "base/TypeName.h"
 #include "client/ui/framework/AbstractUISetup.h"
 #include "client/ui/framework/CoreCanvas.h"
+#include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/framework/UIWindowBase.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/resources/SerializedMembers.h"
 
+namespace Model::Configs {
+class IConfigManager;
+}
+
 namespace UiTests {
+
+// The avatar table's rows ("avatar_default" for an unknown id), each with a sprite named after it.
+class TableAvatars final : public Client::IAvatarCollection {
+public:
+    explicit TableAvatars(Model::Configs::IConfigManager& configs) : configs_(configs) {}
+    ~TableAvatars() override;
+    std::string ValidateAvatar(const std::string& id) override;
+    const Model::Configs::AvatarConfig* FindAvatar(const std::string& id) override;
+    std::shared_ptr<const Platform::Sprite> FindAvatarSprite(const std::string& id) override;
+
+private:
+    Model::Configs::IConfigManager& configs_;
+    std::map<std::string, std::shared_ptr<Platform::Sprite>> sprites_;
+};
 
 std::vector<std::string>& Journal();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleHudFixture.h"
+#include "ScreenTestViews.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/setup/BattleContext.h"
 #include "client/battle/service/UIButtonReturnFromBattleSettings.h"
@@ -299,9 +300,9 @@ TEST_F(BattleHudButtonsTest, LeavingABossBattleRefreshesTheBossScreen) {
     battleService_->Mode = BattleMode::HonorHunt;
     Client::UIButtonReturnFromBattleSettings::Return();
     EXPECT_EQ(Controller().CurrentScreen(), Client::ScreenIdentifier::HonorHunt);
-    auto* screen = dynamic_cast<Client::UIScreenHonorHunt*>(Controller().GetActiveScreen().get());
+    auto* screen = dynamic_cast<ScreenTests::UIScreenHonorHuntTest*>(Controller().GetActiveScreen().get());
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->Refreshes(), 1);
+    EXPECT_EQ(screen->refreshes, 1);
 }
 
 TEST_F(BattleHudButtonsTest, TheLeaveButtonAlsoTellsTheBusUnlessItsEventsAreOff) {

@@ -29,6 +29,11 @@ const Platform::SerializedMembers<UIFightPanelTest>& UIFightPanelTest::Serialize
     return members;
 }
 
+const Platform::SerializedMembers<UIScreenHonorHuntTest>& UIScreenHonorHuntTest::Serialized() {
+    static const Platform::SerializedMembers<UIScreenHonorHuntTest> members{};
+    return members;
+}
+
 const Platform::SerializedMembers<UIWindowLibrary>& UIWindowLibrary::Serialized() {
     static const Platform::SerializedMembers<UIWindowLibrary> members{};
     return members;
@@ -44,6 +49,7 @@ void RegisterScreenTestViews() {
     ResourceTypes::Register<UIPageTest>();
     ResourceTypes::Register<UIInventoryPanelTest>();
     ResourceTypes::Register<UIFightPanelTest>();
+    ResourceTypes::Register<UIScreenHonorHuntTest>();
     ResourceTypes::Register<UIWindowLibrary>();
     ResourceTypes::Register<UIWindowGloryRoad>();
     Client::UIManager::RegisterOverlayClass<UIWindowLibrary>();

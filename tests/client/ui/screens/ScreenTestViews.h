@@ -9,6 +9,7 @@
 #include "client/ui/framework/InventoryPanelView.h"
 #include "client/ui/framework/ReminderModel.h"
 #include "client/ui/framework/UIBaseAnimated.h"
+#include "client/ui/framework/UIScreenBase.h"
 #include "client/ui/framework/UIWindowBase.h"
 #include "client/ui/screens/AbstractPage.h"
 #include "platform/resources/SerializedMembers.h"
@@ -40,6 +41,15 @@ public:
     void Close() override;
     static const Platform::SerializedMembers<UIInventoryPanelTest>& Serialized();
     int closes = 0;
+};
+
+// The boss screen's place in the lobby: counts the refreshes asked for.
+class UIScreenHonorHuntTest final : public Client::UIScreenBase, public Client::IRefreshableScreen {
+public:
+    void HandleBack() override {}
+    void RefreshContent() override { ++refreshes; }
+    static const Platform::SerializedMembers<UIScreenHonorHuntTest>& Serialized();
+    int refreshes = 0;
 };
 
 class UIFightPanelTest final : public Client::UIBase {
@@ -125,6 +135,7 @@ void RegisterScreenTestViews();
 EMBER_TYPE_NAME(ScreenTests::UIPageTest, "Tests.UIPageTest")
 EMBER_TYPE_NAME(ScreenTests::UIInventoryPanelTest, "Tests.UIInventoryPanelTest")
 EMBER_TYPE_NAME(ScreenTests::UIFightPanelTest, "Tests.UIFightPanelTest")
+EMBER_TYPE_NAME(ScreenTests::UIScreenHonorHuntTest, "Tests.UIScreenHonorHuntTest")
 EMBER_TYPE_NAME(ScreenTests::UISetupWindowLibrary, "Client.UISetupWindowLibrary")
 EMBER_TYPE_NAME(ScreenTests::UISetupWindowGloryRoad, "Client.UISetupWindowGloryRoad")
 EMBER_TYPE_NAME(ScreenTests::UIWindowLibrary, "Client.UIWindowLibrary")

@@ -1,9 +1,9 @@
 #include "client/ui/modes/arena/UILeaderBoard.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "client/ui/framework/InfinityScrollRect.h"
+#include "client/ui/framework/LeaderBoardScroll.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/modes/arena/UIPageArenaUserElement.h"
 #include "platform/resources/ResourceTypes.h"
@@ -99,31 +99,17 @@ void UILeaderBoard::Update() {
 }
 
 UILeaderBoard::ScrollPlan UILeaderBoard::PlanScrollToTop(int32_t firstShownIndex, int32_t differenceForTime) {
-    return ScrollPlan{0, firstShownIndex > differenceForTime};
+    return LeaderBoardScroll::ToTop(firstShownIndex, differenceForTime);
 }
 
 UILeaderBoard::ScrollPlan UILeaderBoard::PlanMoveToPlayer(float viewportHeight, float elementSize, int32_t playerPlace,
                                                          int32_t firstShownIndex, int32_t differenceForTime) {
-    int32_t shown = 0;
-    if (elementSize > 0.0f) {
-        const float ratio = viewportHeight / elementSize;
-        shown = static_cast<int32_t>(ratio);
-        if (static_cast<float>(shown) < ratio) ++shown;
-    }
-    const int32_t half = shown / 2;
-    const int32_t row = playerPlace - 1;
-    const int32_t target = firstShownIndex < row ? row + half : row - half;
-    return ScrollPlan{target, std::abs(target - firstShownIndex) > differenceForTime};
+    return LeaderBoardScroll::ToPlayer(viewportHeight, elementSize, playerPlace - 1, firstShownIndex, differenceForTime);
 }
 
 void UILeaderBoard::Reach(const ScrollPlan& plan) {
     auto list = list_.lock();
-    if (list == nullptr) return;
-    if (plan.ForTime) {
-        list->ReachForTime(plan.Target, scrollTime_, EaseType::Linear);
-    } else {
-        list->ReachWithSpeed(plan.Target, scrollSpeed_, EaseType::Linear);
-    }
+    if (list != nullptr) LeaderBoardScroll::Reach(*list, plan, scrollSpeed_, scrollTime_);
 }
 
 void UILeaderBoard::ScrollToTop() {

@@ -9,6 +9,7 @@
 
 #include "base/TypeName.h"
 #include "client/features/arena/PvpLeaderboard.h"
+#include "client/ui/framework/LeaderBoardScroll.h"
 #include "client/ui/framework/UIBase.h"
 #include "client/ui/modes/arena/CombinedLeaderboard.h"
 #include "platform/resources/SerializedMembers.h"
@@ -33,11 +34,7 @@ public:
         bool IsDisplayed = false;
     };
     // Where a jump goes and whether it takes the fixed time (else the fixed speed).
-    struct ScrollPlan {
-        int32_t Target = 0;
-        bool ForTime = false;
-        bool operator==(const ScrollPlan&) const = default;
-    };
+    using ScrollPlan = LeaderBoardScrollPlan;
 
     UILeaderBoard();
     ~UILeaderBoard() override;

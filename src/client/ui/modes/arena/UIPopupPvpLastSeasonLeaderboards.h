@@ -12,7 +12,7 @@
 #include "client/features/arena/PvpLeaderboard.h"
 #include "client/ui/framework/AbstractUISetup.h"
 #include "client/ui/framework/UIWindowBase.h"
-#include "client/ui/modes/arena/AbstractUIPopupPvpRewardsTabWithLoading.h"
+#include "client/ui/framework/AbstractUIPopupPvpRewardsTabWithLoading.h"
 #include "platform/resources/SerializedMembers.h"
 
 namespace Platform {

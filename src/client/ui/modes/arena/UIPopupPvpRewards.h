@@ -17,7 +17,7 @@
 #include "client/ui/framework/AbstractUISetup.h"
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
 #include "client/ui/framework/UIWindowBase.h"
-#include "client/ui/modes/arena/AbstractUIPopupPvpRewardsTabWithLoading.h"
+#include "client/ui/framework/AbstractUIPopupPvpRewardsTabWithLoading.h"
 #include "client/util/ScenePools.h"
 #include "platform/resources/SerializedMembers.h"
 #include "records/modes/PvpSeasonRewardManagerSaveData.h"

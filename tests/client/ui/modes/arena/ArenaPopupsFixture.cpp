@@ -46,28 +46,6 @@ Client::Tasks::Task<void> RecordingServerSave::SaveAllToServerAsync() {
     co_return;
 }
 
-TableAvatars::~TableAvatars() = default;
-
-std::string TableAvatars::ValidateAvatar(const std::string& id) {
-    Model::Configs::AvatarConfig* row = nullptr;
-    return configs_.AvatarTable()->TryGetValue(id, row) ? id : "avatar_default";
-}
-
-const Model::Configs::AvatarConfig* TableAvatars::FindAvatar(const std::string& id) {
-    Model::Configs::AvatarConfig* row = nullptr;
-    configs_.AvatarTable()->TryGetValue(ValidateAvatar(id), row);
-    return row;
-}
-
-std::shared_ptr<const Platform::Sprite> TableAvatars::FindAvatarSprite(const std::string& id) {
-    auto& sprite = sprites_[ValidateAvatar(id)];
-    if (!sprite) {
-        sprite = std::make_shared<Platform::Sprite>();
-        sprite->Name = ValidateAvatar(id);
-    }
-    return sprite;
-}
-
 SavedBalanceWallet::~SavedBalanceWallet() = default;
 
 bool SavedBalanceWallet::Has(const Model::Configs::CurrencyConfig& currency, int32_t requiredCount) {

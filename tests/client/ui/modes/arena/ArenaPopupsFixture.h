@@ -54,19 +54,7 @@ public:
     int Saves = 0;
 };
 
-// The avatar table's rows ("avatar_default" for an unknown id), each with a sprite named after it.
-class TableAvatars final : public Client::IAvatarCollection {
-public:
-    explicit TableAvatars(Model::Configs::IConfigManager& configs) : configs_(configs) {}
-    ~TableAvatars() override;
-    std::string ValidateAvatar(const std::string& id) override;
-    const Model::Configs::AvatarConfig* FindAvatar(const std::string& id) override;
-    std::shared_ptr<const Platform::Sprite> FindAvatarSprite(const std::string& id) override;
-
-private:
-    Model::Configs::IConfigManager& configs_;
-    std::map<std::string, std::shared_ptr<Platform::Sprite>> sprites_;
-};
+using TableAvatars = UiTests::TableAvatars;
 
 // What the price buttons see of the wallet: the saved balance, read outside any command.
 class SavedBalanceWallet final : public Meta::Managers::IPlayerWalletManager {

@@ -1,7 +1,7 @@
 #pragma once
-// A popup tab with three looks: loading (the animation plays), content, and an error text with
-// an optional line of public error codes. A refresh shows the content when the tab holds it,
-// else the loading look and starts a load.
+// A popup tab of the arena and boss rewards popups with three looks: loading (the animation
+// plays), content, and an error text with an optional line of public error codes. A refresh
+// shows the content when the tab holds it, else the loading look and starts a load.
 
 #include <cstdint>
 #include <memory>
@@ -18,10 +18,8 @@ class Label;
 }
 
 namespace Client {
-class UIEffectLoadingAnimation;
-}
 
-namespace Client::Arena {
+class UIEffectLoadingAnimation;
 
 class AbstractUIPopupPvpRewardsTabWithLoading : public UIBase {
 public:
@@ -58,4 +56,4 @@ private:
         M::Member<&T::error_>("_error"), M::Member<&T::captionError_>("_captionError"),                   \
         M::Member<&T::captionErrorCodes_>("_captionErrorCodes")
 
-}  // namespace Client::Arena
+}  // namespace Client

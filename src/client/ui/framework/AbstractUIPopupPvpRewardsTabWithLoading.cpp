@@ -1,11 +1,11 @@
-#include "client/ui/modes/arena/AbstractUIPopupPvpRewardsTabWithLoading.h"
+#include "client/ui/framework/AbstractUIPopupPvpRewardsTabWithLoading.h"
 
 #include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIEffects.h"
 #include "client/util/Localization.h"
 #include "platform/ui/Label.h"
 
-namespace Client::Arena {
+namespace Client {
 
 AbstractUIPopupPvpRewardsTabWithLoading::AbstractUIPopupPvpRewardsTabWithLoading() = default;
 AbstractUIPopupPvpRewardsTabWithLoading::~AbstractUIPopupPvpRewardsTabWithLoading() = default;
@@ -41,4 +41,4 @@ void AbstractUIPopupPvpRewardsTabWithLoading::SetErrorMode(const std::string& er
     if (auto caption = captionErrorCodes_.lock()) caption->SetText(std::move(line));
 }
 
-}  // namespace Client::Arena
+}  // namespace Client

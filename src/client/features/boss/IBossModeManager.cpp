@@ -1,0 +1,7 @@
+#include "client/features/boss/IBossModeManager.h"
+
+namespace Client::Boss {
+
+IBossModeManager::~IBossModeManager() = default;
+
+}  // namespace Client::Boss
