@@ -112,9 +112,6 @@ private:
     std::shared_ptr<Meta::Managers::PlayerWalletTimeManager> playerWalletTimeManager_;
 };
 
-// Registers the bar's component types with the resource types.
-void RegisterCurrencyViewTypes();
-
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::UICurrencyViewSoft, "Client.UICurrencyViewSoft")
