@@ -87,8 +87,10 @@ void RecordingRewards::CompleteEachPiece(DelayedReward& reward, int32_t amount) 
 
 void RecordingRewards::CompleteTransaction(DelayedReward& reward) {
     if (!IsPending(reward)) return;
-    Log.push_back("complete " + std::to_string(ChangeCountOf(reward)));
+    const int32_t rest = ChangeCountOf(reward);
+    Log.push_back("complete " + std::to_string(rest));
     ChangeCountOf(reward) = 0;
+    if (OnPiece && rest > 0) OnPiece(rest);
     std::erase_if(Pending, [&reward](const auto& held) { return held.get() == &reward; });
 }
 

@@ -64,7 +64,7 @@ public:
 
     std::vector<std::shared_ptr<DelayedReward>> Pending;
     std::vector<std::string> Log;
-    // Raised on every piece with the amount.
+    // Raised on every piece and on a completion's rest, with the amount.
     std::function<void(int32_t)> OnPiece;
 };
 

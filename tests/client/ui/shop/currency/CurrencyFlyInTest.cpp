@@ -96,6 +96,35 @@ TEST_F(CurrencyFlyInTest, PiecesLandInTurnAndTheRestIsCreditedWhenTheLongestSequ
     EXPECT_NEAR(at[3], Sequence(2), 0.021f);
 }
 
+TEST_F(CurrencyFlyInTest, FrameByFrameTheIconsLeaveTheIconRootAsTheShownAmountRisesByTheirPieces) {
+    auto& bar = Bar();
+    auto& soft = Currency("soft");
+    rewards_->OnPiece = [this, &soft](int32_t amount) { wallet_->Amounts[&soft] += amount; };
+    rewards_->AddCurrency(soft, 47, placement_);
+    bar.TryPlayAnimationEvent(placement_, source_);
+    auto& icons = BarNode("Icons");
+    const auto flying = [&icons] {
+        return std::count_if(icons.Children().begin(), icons.Children().end(),
+                             [](const auto& child) { return child->ActiveSelf(); });
+    };
+    // (icons flying, amount shown) each time either changes.
+    std::vector<std::pair<long, std::string>> seen{{flying(), Caption("Soft")}};
+    for (int i = 0; i < 60; ++i) {
+        RunFrames(1);
+        const std::pair<long, std::string> now{flying(), Caption("Soft")};
+        if (now != seen.back()) seen.push_back(now);
+    }
+    // An icon lands in the tween step; the counter reads the wallet in the next frame's update.
+    EXPECT_EQ(seen, (std::vector<std::pair<long, std::string>>{{3, "8000"},
+                                                              {2, "8000"},
+                                                              {2, "8015"},
+                                                              {1, "8015"},
+                                                              {1, "8030"},
+                                                              {0, "8030"},
+                                                              {0, "8046"},
+                                                              {0, "8047"}}));
+}
+
 TEST_F(CurrencyFlyInTest, AZeroRewardFliesNothingYetTheBarSlidesInForTheDelay) {
     lobby_->Page = PageIdentifier::Territory;
     auto& bar = Bar();
