@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "client/config/Globals.h"
 #include "client/core/ServiceLocator.h"
+#include "client/util/ILocalizationSource.h"
+#include "client/util/Localization.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIManager.h"
@@ -69,6 +72,16 @@ public:
     Platform::Vector2 GetEmitTalentCurrencyPosition() const override { return {10, 10}; }
 };
 
+class Texts final : public Client::ILocalizationSource {
+public:
+    explicit Texts(std::shared_ptr<Model::Configs::IConfigManager> configs) : configs_(std::move(configs)) {}
+    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override { return configs_; }
+    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
+
+private:
+    std::shared_ptr<Model::Configs::IConfigManager> configs_;
+};
+
 void BM_TryPlayAnimationEvent(benchmark::State& state) {
     const int rewardsPerCall = static_cast<int>(state.range(0));
     auto engine = std::make_shared<Platform::HeadlessEngine>();
@@ -85,6 +98,9 @@ void BM_TryPlayAnimationEvent(benchmark::State& state) {
     locator.Register<Meta::Managers::IRewardManager>(rewards);
     locator.Register<Meta::Managers::IPlayerWalletManager>(std::make_shared<Wallet>());
     Client::ServiceLocator::Instance().SetParent(&locator);
+    Texts texts(configs);
+    static_cast<void>(Client::Globals::Instance());
+    Client::Localization::SetProcessSource(&texts);
     Client::RegisterFrameworkComponentTypes();
     Client::RegisterSharedControlTypes();
     Client::RegisterShopAssetTypes();
@@ -120,6 +136,7 @@ void BM_TryPlayAnimationEvent(benchmark::State& state) {
 
     engine->Destroy(barNode);
     engine->RunFrame(0.02);
+    Client::Localization::SetProcessSource(&Client::Globals::Instance());
     Client::ServiceLocator::Instance().SetParent(nullptr);
     Client::UIManager::Install(previousManager);
     Platform::Engine::Install(previousEngine);
