@@ -1,0 +1,126 @@
+// The arena pass bar over the battle passes of the meta tests: the "small" link, 50
+// experience a level, ten levels.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/config/Globals.h"
+#include "client/core/ServiceLocator.h"
+#include "client/ui/shop/UniversalPurchaseButtonCreator.h"
+#include "client/ui/shop/currency/UICurrencyViewBattlePassExperience.h"
+#include "client/util/ILocalizationSource.h"
+#include "client/util/Localization.h"
+#include "meta/progression/BattlePassFixture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollRect.h"
+#include "support/HeadlessEngineFixture.h"
+
+namespace CurrencyBarTests {
+namespace {
+
+struct Passes : BattlePassTesting::BattlePasses, Client::ILocalizationSource {
+    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
+        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager());
+    }
+    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
+};
+
+class PassExperienceBarTest : public TestSupport::HeadlessEngineFixture {
+protected:
+    void SetUp() override {
+        HeadlessEngineFixture::SetUp();
+        Client::RegisterShopAssetTypes();
+        Client::ServiceLocator::Instance().SetParent(&passes_.locator);
+        static_cast<void>(Client::Globals::Instance());
+        Client::Localization::SetProcessSource(&passes_);
+        passes_.ArenaOn("small", 12);
+        const auto original = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("UI/Tests/PassBar"));
+        ASSERT_NE(original, nullptr);
+        root_ = &Engine().Instantiate(*original, nullptr);
+        bar_ = root_->GetComponent<Client::UICurrencyViewBattlePassArenaExperience>();
+        RunFrames(1);
+    }
+    void TearDown() override {
+        Engine().Destroy(*root_);
+        RunFrames(1);
+        Client::Localization::SetProcessSource(&Client::Globals::Instance());
+        Client::ServiceLocator::Instance().SetParent(nullptr);
+        HeadlessEngineFixture::TearDown();
+    }
+    Platform::SceneNode& Part(const std::string& name) {
+        auto& contents = *root_->Children().front();
+        for (const auto& child : contents.Children()) {
+            if (child->Name() == name) return *child;
+        }
+        throw std::runtime_error("no " + name);
+    }
+    std::string Caption() { return Part("Experience").GetComponent<Platform::Label>()->Text(); }
+    float Bar() { return Part("Slider").GetComponent<Platform::Slider>()->Value(); }
+
+    Passes passes_;
+    Platform::SceneNode* root_ = nullptr;
+    std::shared_ptr<Client::UICurrencyViewBattlePassArenaExperience> bar_;
+};
+
+TEST_F(PassExperienceBarTest, ARiseTweensTheScaledValueSoTheBarMovesBetweenWholePoints) {
+    EXPECT_EQ(Caption(), "12/50");
+    EXPECT_FLOAT_EQ(Bar(), 12.0f / 50.0f);
+    passes_.ArenaSave().Experience = 15;
+    std::vector<std::string> captions{Caption()};
+    std::vector<float> bars{Bar()};
+    for (int i = 0; i < 20; ++i) {
+        RunFrames(1);
+        if (Caption() != captions.back()) captions.push_back(Caption());
+        if (Bar() != bars.back()) bars.push_back(Bar());
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"12/50", "13/50", "14/50", "15/50"}));
+    EXPECT_FLOAT_EQ(bars.back(), 150.0f / 500.0f);
+    // More steps than whole points, each a whole tenth of a point.
+    EXPECT_GT(bars.size(), captions.size());
+    for (const float bar : bars) {
+        const float tenths = bar * 500.0f;
+        EXPECT_NEAR(tenths, std::round(tenths), 1e-3f) << bar;
+    }
+    EXPECT_EQ(bar_->CurrentDisplayedValue(), 15);
+}
+
+TEST_F(PassExperienceBarTest, ADropShowsAtOnceAndAnInactivePassShowsAnEmptyBar) {
+    passes_.ArenaSave().Experience = 5;
+    RunFrames(1);
+    EXPECT_EQ(Caption(), "5/50");
+    EXPECT_FLOAT_EQ(Bar(), 0.1f);
+    passes_.Arena().Reset();
+    RunFrames(1);
+    EXPECT_EQ(bar_->GetAmount(), -1);
+    EXPECT_EQ(bar_->GetNext(0), 0);
+    EXPECT_FLOAT_EQ(Bar(), 0.0f);
+}
+
+TEST_F(PassExperienceBarTest, ForcingTheBarGivesItsNodeItsOwnDrawingOrderAboveWindows) {
+    bar_->SetIsForceVisible(true);
+    const auto canvas = root_->GetComponent<Platform::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->OverrideSorting());
+    EXPECT_EQ(canvas->SortingOrder(), 999);
+    bar_->SetIsForceVisible(false);
+    RunFrames(1);
+    EXPECT_EQ(root_->GetComponent<Platform::Canvas>(), nullptr);
+}
+
+TEST_F(PassExperienceBarTest, TheGlowShowsWhileRewardsWait) {
+    auto& arena = passes_.Arena();
+    ASSERT_GT(arena.CountEligibleRewards(), 0);
+    EXPECT_TRUE(Part("Glow").ActiveSelf());
+    int32_t level = 0;
+    bool isGold = false;
+    while (arena.GetFirstEligibleRewardLevel(level, isGold)) arena.MarkRewardGathered(level, isGold);
+    bar_->UpdateBattlePassRewards();
+    EXPECT_FALSE(Part("Glow").ActiveSelf());
+}
+
+}  // namespace
+}  // namespace CurrencyBarTests
