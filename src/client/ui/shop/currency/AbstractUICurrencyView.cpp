@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/shop/currency/UICurrencyViewHelper.h"
 #include "client/util/format/NumFormatExtensions.h"
@@ -13,15 +14,6 @@
 #include "platform/ui/ScrollRect.h"
 
 namespace Client {
-namespace {
-
-void SetNodeActive(const Platform::NodeHandle& handle, bool active) {
-    if (auto* node = handle.Get(); node != nullptr && node->ActiveSelf() != active) {
-        Platform::Engine::Current()->SetActive(*node, active);
-    }
-}
-
-}  // namespace
 
 AbstractUICurrencyView::AbstractUICurrencyView() : UIComponentBase(Platform::ComponentUpdates::Update) {}
 AbstractUICurrencyView::~AbstractUICurrencyView() { tweener_.Kill(); }
@@ -30,7 +22,7 @@ bool AbstractUICurrencyView::IsVisible() const { return IsContentVisible() || Is
 
 bool AbstractUICurrencyView::ForceUpdateVisibility() {
     const bool visible = IsVisible();
-    SetNodeActive(contents_, visible);
+    NodeActivation::SetActive(contents_, visible);
     return visible;
 }
 
@@ -68,7 +60,7 @@ void AbstractUICurrencyView::Activate() {
 
 void AbstractUICurrencyView::UpdatePerFrame() {
     if (!ForceUpdateVisibility()) return;
-    SetNodeActive(buttonBuyContent_, IsBuyAvailable());
+    NodeActivation::SetActive(buttonBuyContent_, IsBuyAvailable());
     const int32_t amount = GetAmount();
     if (amount == prevAmount_) return;
     PlayChangeAnimation();
@@ -142,15 +134,18 @@ void AbstractUICurrencyViewProgressBar::TryCallNextAnimation() {
         UpdateAnimation(amount);
         return;
     }
+    TweenAmount(currentDisplayedValue_, amount, [this](int32_t value) { UpdateAnimation(value); });
+}
+
+void AbstractUICurrencyViewProgressBar::TweenAmount(int32_t from, int32_t to, std::function<void(int32_t)> step) {
     amountTweener_.Kill();
-    const float from = static_cast<float>(currentDisplayedValue_);
-    auto value = std::make_shared<float>(from);
+    auto value = std::make_shared<float>(static_cast<float>(from));
     amountTweener_ = Platform::Tween::To([value] { return *value; },
-                                         [this, value](float v) {
+                                         [value, step = std::move(step)](float v) {
                                              *value = v;
-                                             UpdateAnimation(static_cast<int32_t>(std::lround(v)));
+                                             step(static_cast<int32_t>(std::lround(v)));
                                          },
-                                         static_cast<float>(amount), animationTime_);
+                                         static_cast<float>(to), animationTime_);
     amountTweener_.SetEase(animationEase_);
     if (Node() != nullptr) amountTweener_.SetLink(*Node());
 }

@@ -4,6 +4,7 @@
 // buy button. The progress-bar form animates a bar towards the amount.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "base/TypeName.h"
@@ -101,6 +102,9 @@ protected:
     // Shows the amount without animation.
     virtual void ShowAtOnce(int32_t amount) { UpdateAnimation(amount); }
     virtual void UpdateAnimation(int32_t current);
+    // An integer tween from one value to another over the animation time, killing the running
+    // one without completing it; each step gets the rounded value.
+    void TweenAmount(int32_t from, int32_t to, std::function<void(int32_t)> step);
     void SetSlider(float value);
     void SetStepCaption(int32_t current, int32_t next);
 

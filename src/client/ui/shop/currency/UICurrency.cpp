@@ -52,6 +52,22 @@ std::weak_ptr<UICurrency>& Live() {
 Platform::Vector3 ToVector3(Platform::Vector2 v) { return {v.x, v.y, 0.0f}; }
 
 const Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
+
+// A reward's crediting as its icons land and when the flight ends; a reward gone meanwhile is
+// left alone.
+std::function<void(int32_t)> EachPiece(const std::shared_ptr<Meta::Managers::IRewardManager>& rewards,
+                                       const std::shared_ptr<UICurrency::DelayedReward>& reward) {
+    return [rewards, weak = std::weak_ptr<UICurrency::DelayedReward>(reward)](int32_t amount) {
+        if (auto held = weak.lock()) rewards->CompleteEachPiece(*held, amount);
+    };
+}
+
+std::function<void()> WholeSequence(const std::shared_ptr<Meta::Managers::IRewardManager>& rewards,
+                                    const std::shared_ptr<UICurrency::DelayedReward>& reward) {
+    return [rewards, weak = std::weak_ptr<UICurrency::DelayedReward>(reward)] {
+        if (auto held = weak.lock()) rewards->CompleteTransaction(*held);
+    };
+}
 const Platform::Color Clear{1.0f, 1.0f, 1.0f, 0.0f};
 
 }  // namespace
@@ -190,10 +206,8 @@ std::shared_ptr<Platform::RectTransform> UICurrency::CurrencyIconRoot() const {
 
 int32_t UICurrency::IconsInUse() const { return pool_ != nullptr ? pool_->UsedCount() : 0; }
 
-Meta::Managers::IRewardManager* UICurrency::Rewards() const {
-    static thread_local std::shared_ptr<Meta::Managers::IRewardManager> held;
-    held = FindService<Meta::Managers::IRewardManager>(ServiceLocator::Instance());
-    return held.get();
+std::shared_ptr<Meta::Managers::IRewardManager> UICurrency::Rewards() const {
+    return FindService<Meta::Managers::IRewardManager>(ServiceLocator::Instance());
 }
 
 const Model::Configs::CurrencyConfig* UICurrency::CurrencyOf(DelayedReward& reward) const {
@@ -253,7 +267,7 @@ void UICurrency::SetWaitBuffer(bool isWait) {
 }
 
 void UICurrency::TryPlayCurrency(const Meta::Core::PlacementTokenPtr& placement, IDelayedRewardEmitSource& source) {
-    auto* rewards = Rewards();
+    const auto rewards = Rewards();
     if (rewards == nullptr) return;
     rewards->GetDelayedRewards(placement, cacheCurrencyList_);
     for (const auto& reward : cacheCurrencyList_) {
@@ -263,22 +277,16 @@ void UICurrency::TryPlayCurrency(const Meta::Core::PlacementTokenPtr& placement,
         const auto entry = std::find_if(handlerCurrency_.begin(), handlerCurrency_.end(),
                                         [currency](const HandlerEntry& e) { return e.Currency == currency; });
         if (currency == nullptr || entry == handlerCurrency_.end()) continue;
-        std::weak_ptr<DelayedReward> weak = reward;
         (this->*(entry->Handler))(
             currencyReward->ChangeCount, source, *entry->Setting,
-            [rewards, weak](int32_t amount) {
-                if (auto held = weak.lock()) rewards->CompleteEachPiece(*held, amount);
-            },
-            [rewards, weak] {
-                if (auto held = weak.lock()) rewards->CompleteTransaction(*held);
-            });
+            EachPiece(rewards, reward), WholeSequence(rewards, reward));
     }
     cacheCurrencyList_.clear();
 }
 
 void UICurrency::TryPlayBattlePass(const Meta::Core::PlacementTokenPtr& placement, IDelayedRewardEmitSource& source,
                                    const DelayedItemSetting& setting, const std::string& passType) {
-    auto* rewards = Rewards();
+    const auto rewards = Rewards();
     if (rewards == nullptr) return;
     rewards->GetDelayedRewards(placement, cacheBattlePassList_);
     const auto configs = FindService<Model::Configs::IConfigManager>(ServiceLocator::Instance());
@@ -297,21 +305,15 @@ void UICurrency::TryPlayBattlePass(const Meta::Core::PlacementTokenPtr& placemen
             receiving = DelayedItemSetting(emulated, emulated->GetTarget(EmulatingTargetConstants::GetFromBattlePassType(passType)),
                                            setting.Animation);
         }
-        std::weak_ptr<DelayedReward> weak = reward;
         AnimateCurrencyMultiPanel(
             points->ChangeCount, source.GetEmitBattlePassPointsPosition(), receiving,
-            [rewards, weak](int32_t amount) {
-                if (auto held = weak.lock()) rewards->CompleteEachPiece(*held, amount);
-            },
-            [rewards, weak] {
-                if (auto held = weak.lock()) rewards->CompleteTransaction(*held);
-            });
+            EachPiece(rewards, reward), WholeSequence(rewards, reward));
     }
     cacheBattlePassList_.clear();
 }
 
 void UICurrency::TryPlayArenaRating(const Meta::Core::PlacementTokenPtr& placement, IDelayedRewardEmitSource& source) {
-    auto* rewards = Rewards();
+    const auto rewards = Rewards();
     if (rewards == nullptr) return;
     rewards->GetDelayedRewards(placement, cacheArenaRatingPoints_);
     for (const auto& reward : cacheArenaRatingPoints_) {
@@ -326,15 +328,9 @@ void UICurrency::TryPlayArenaRating(const Meta::Core::PlacementTokenPtr& placeme
         }
         const DelayedItemSetting receiving(arena, arena->GetTarget(EmulatingTargetConstants::ArenaRating),
                                            arenaRatingPointsSettings_.Animation);
-        std::weak_ptr<DelayedReward> weak = reward;
         AnimateCurrencyMultiPanel(
             rating->ChangeCount, source.GetEmitBattlePassPointsPosition(), receiving,
-            [rewards, weak](int32_t amount) {
-                if (auto held = weak.lock()) rewards->CompleteEachPiece(*held, amount);
-            },
-            [rewards, weak] {
-                if (auto held = weak.lock()) rewards->CompleteTransaction(*held);
-            });
+            EachPiece(rewards, reward), WholeSequence(rewards, reward));
     }
     cacheArenaRatingPoints_.clear();
 }
@@ -344,22 +340,16 @@ void UICurrency::TryPlayEmulatedTarget(const std::shared_ptr<IHasEmulatedCurrenc
                                        const Model::Configs::CurrencyConfig* currency,
                                        const DelayedItemSetting& setting, const std::string& targetKey) {
     if (target == nullptr || currency == nullptr) return;
-    auto* rewards = Rewards();
+    const auto rewards = Rewards();
     if (rewards == nullptr) return;
     rewards->GetDelayedRewards(placement, cacheEmulatedList_);
     for (const auto& reward : cacheEmulatedList_) {
         auto* currencyReward = dynamic_cast<RewardManagerSaveDataCurrency*>(reward.get());
         if (currencyReward == nullptr || CurrencyOf(*reward) != currency) continue;
         const DelayedItemSetting receiving(target, target->GetTarget(targetKey), setting.Animation);
-        std::weak_ptr<DelayedReward> weak = reward;
         const float duration = AnimateParticles(
             currencyReward->ChangeCount, source.GetEmitSoftPosition(), receiving,
-            [rewards, weak](int32_t amount) {
-                if (auto held = weak.lock()) rewards->CompleteEachPiece(*held, amount);
-            },
-            [rewards, weak] {
-                if (auto held = weak.lock()) rewards->CompleteTransaction(*held);
-            },
+            EachPiece(rewards, reward), WholeSequence(rewards, reward),
             targetKey);
         if (receiving.Animation != nullptr) AnimatePanel(receiving, duration, *receiving.Animation);
     }

@@ -215,7 +215,7 @@ private:
     Platform::TweenHandle MoveAnchored(const std::shared_ptr<Platform::RectTransform>& rect, Platform::Vector2 to,
                                        const CurrencyWidgetAnimation& animation);
     void PlaySound(const std::shared_ptr<const AudioClipsGroup>& group);
-    Meta::Managers::IRewardManager* Rewards() const;
+    std::shared_ptr<Meta::Managers::IRewardManager> Rewards() const;
     const Model::Configs::CurrencyConfig* CurrencyOf(DelayedReward& reward) const;
     Platform::TweenId OwnId() const;
 

@@ -12,6 +12,7 @@
 #include "client/features/arena/BattlePassClients.h"
 #include "client/features/reminders/LobbyReminderSources.h"
 #include "client/ui/framework/LobbyScreens.h"
+#include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIReminder.h"
@@ -50,11 +51,6 @@ const Model::Configs::AliasConfig* AliasRow() {
     return configs != nullptr ? configs->Alias() : nullptr;
 }
 
-void SetNodeActive(const Platform::NodeHandle& handle, bool active) {
-    if (auto* node = handle.Get(); node != nullptr && node->ActiveSelf() != active) {
-        Platform::Engine::Current()->SetActive(*node, active);
-    }
-}
 
 // Opens the pass window, or refreshes it when it is the active window already.
 void OpenPassWindow(std::string_view typeName, std::shared_ptr<AbstractUISetup> setup) {
@@ -184,15 +180,7 @@ void AbstractUICurrencyViewBattlePassExperience::TryCallNextAnimation() {
         UpdateAnimation(amount * s);
         return;
     }
-    auto value = std::make_shared<float>(static_cast<float>(currentDisplayedValue_ * s));
-    amountTweener_ = Platform::Tween::To([value] { return *value; },
-                                         [this, value](float v) {
-                                             *value = v;
-                                             UpdateAnimationTween(static_cast<int32_t>(std::lround(v)));
-                                         },
-                                         static_cast<float>(amount * s), animationTime_);
-    amountTweener_.SetEase(animationEase_);
-    if (Node() != nullptr) amountTweener_.SetLink(*Node());
+    TweenAmount(currentDisplayedValue_ * s, amount * s, [this](int32_t value) { UpdateAnimationTween(value); });
 }
 
 void AbstractUICurrencyViewBattlePassExperience::UpdateAnimation(int32_t value) {
@@ -241,8 +229,8 @@ int32_t AbstractUICurrencyViewBattlePassExperience::GetNext(int32_t) const {
 }
 
 void AbstractUICurrencyViewBattlePassExperience::SetLockedMode(bool isLocked) {
-    SetNodeActive(rewardLocked_, isLocked);
-    SetNodeActive(rewardDefault_, !isLocked);
+    NodeActivation::SetActive(rewardLocked_, isLocked);
+    NodeActivation::SetActive(rewardDefault_, !isLocked);
 }
 
 void AbstractUICurrencyViewBattlePassExperience::UpdateSeasonCaption(bool force) {
@@ -268,7 +256,7 @@ int32_t AbstractUICurrencyViewBattlePassExperience::FirstEligibleLevel() const {
 void AbstractUICurrencyViewBattlePassExperience::UpdateBattlePassRewards() {
     const auto* manager = BattlePassManager();
     const int32_t count = manager != nullptr ? manager->CountEligibleRewards() : 0;
-    for (const auto& effect : rewardEffects_) SetNodeActive(effect, count > 0);
+    for (const auto& effect : rewardEffects_) NodeActivation::SetActive(effect, count > 0);
     if (manager == nullptr) return;
     int32_t level = -1;
     bool isGold = false;

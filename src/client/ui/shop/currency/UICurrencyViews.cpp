@@ -10,6 +10,7 @@
 #include "client/core/LogManager.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/AbstractSimplePopup.h"
+#include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/shop/UIShopWindowSetups.h"
@@ -41,11 +42,6 @@ int64_t ServerNow() {
     return clock != nullptr ? clock->Timestamp() : 0;
 }
 
-void SetNodeActive(const Platform::NodeHandle& handle, bool active) {
-    if (auto* node = handle.Get(); node != nullptr && node->ActiveSelf() != active) {
-        Platform::Engine::Current()->SetActive(*node, active);
-    }
-}
 
 }  // namespace
 
@@ -169,11 +165,11 @@ void UICurrencyViewLibraryKeys::RefreshTimer() {
             if (auto caption = captionGenerationTime_.lock()) {
                 caption->SetText(TimeUtils::DaysStr2(std::chrono::seconds(remaining), false));
             }
-            SetNodeActive(objectTime_, true);
+            NodeActivation::SetActive(objectTime_, true);
             return;
         }
     }
-    SetNodeActive(objectTime_, false);
+    NodeActivation::SetActive(objectTime_, false);
 }
 
 void UICurrencyViewLibraryKeys::ButtonHintKeysClicked() {

@@ -7,6 +7,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/AbstractSimplePopup.h"
+#include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/util/Localization.h"
 #include "config/economy/LibraryLevelTreasureConfig.h"
@@ -27,9 +28,6 @@ float Ratio(int32_t value, int32_t divisor) {
     return divisor == 0 ? 0.0f : static_cast<float>(value) / static_cast<float>(divisor);
 }
 
-void SetNodeActive(Platform::SceneNode* node, bool active) {
-    if (node != nullptr && node->ActiveSelf() != active) Platform::Engine::Current()->SetActive(*node, active);
-}
 
 }  // namespace
 
@@ -97,8 +95,8 @@ void UIFloorsCompleted::RefreshContent() {
     const int32_t lastReached = library->LastReachedFloor();
     const bool showPrevious = lastReached >= 1 && lastReached >= f;
     auto previous = sliderPrevious_.lock();
-    SetNodeActive(previous != nullptr ? previous->Node() : nullptr, showPrevious);
-    SetNodeActive(sceneNodeFlag_.Get(), showPrevious);
+    NodeActivation::SetActive(previous != nullptr ? previous->Node() : nullptr, showPrevious);
+    NodeActivation::SetActive(sceneNodeFlag_.Get(), showPrevious);
     if (previous != nullptr) previous->SetValueWithoutNotify(Ratio(lastReached, library->LastMaxFloor()));
 }
 

@@ -64,6 +64,22 @@ std::shared_ptr<Platform::RectTransform> KeyTarget(Platform::Component& owner, c
 
 }  // namespace
 
+Platform::SceneNode& NodeBelow(Platform::SceneNode& root, const std::string& path) {
+    Platform::SceneNode* node = &root;
+    size_t start = 0;
+    while (node != nullptr) {
+        const size_t end = path.find('/', start);
+        const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const auto& children = node->Children();
+        const auto found = std::find_if(children.begin(), children.end(), [&part](const auto& c) { return c->Name() == part; });
+        node = found != children.end() ? found->get() : nullptr;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    if (node == nullptr) throw std::runtime_error("no node " + path);
+    return *node;
+}
+
 RecordingRewards::~RecordingRewards() = default;
 
 void RecordingRewards::GetDelayedRewards(const Meta::Core::PlacementTokenPtr& token,
@@ -172,17 +188,35 @@ EMPTY_MEMBERS(UIWindowEmulatedTest)
 
 // ---- the fixture
 
-class FixtureTexts final : public Client::ILocalizationSource {
-public:
-    explicit FixtureTexts(Model::Configs::IConfigManager* configs) : configs_(configs) {}
-    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
-        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), configs_);
-    }
-    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
+FixtureTexts::~FixtureTexts() = default;
 
-private:
-    Model::Configs::IConfigManager* configs_;
-};
+std::shared_ptr<Model::Configs::IConfigManager> FixtureTexts::ConfigManager() const {
+    return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), configs_);
+}
+
+void LayoutFixture::Attach(Meta::Core::ServiceLocation::IServiceLocator& locator, Model::Configs::IConfigManager* configs,
+                           const std::string& layout) {
+    Client::RegisterShopAssetTypes();
+    Client::ServiceLocator::Instance().SetParent(&locator);
+    texts_ = std::make_unique<FixtureTexts>(configs);
+    static_cast<void>(Client::Globals::Instance());
+    Client::Localization::SetProcessSource(texts_.get());
+    const auto original = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("UI/Tests/" + layout));
+    if (original == nullptr) throw std::runtime_error("no layout " + layout);
+    root_ = &Engine().Instantiate(*original, nullptr);
+}
+
+void LayoutFixture::TearDown() {
+    if (root_ != nullptr) {
+        Engine().Destroy(*root_);
+        RunFrames(1);
+    }
+    Client::Localization::SetProcessSource(&Client::Globals::Instance());
+    Client::ServiceLocator::Instance().SetParent(nullptr);
+    HeadlessEngineFixture::TearDown();
+}
+
+Platform::SceneNode& LayoutFixture::Find(const std::string& path) { return NodeBelow(*root_, path); }
 
 CurrencyBarFixture::CurrencyBarFixture() = default;
 CurrencyBarFixture::~CurrencyBarFixture() = default;
@@ -276,23 +310,7 @@ Client::UICurrency& CurrencyBarFixture::MakeBar() {
     return *bar;
 }
 
-Platform::SceneNode& CurrencyBarFixture::BarNode(const std::string& path) {
-    Platform::SceneNode* node = bar_;
-    size_t start = 0;
-    while (node != nullptr && start <= path.size()) {
-        const size_t end = path.find('/', start);
-        const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        Platform::SceneNode* next = nullptr;
-        for (const auto& child : node->Children()) {
-            if (child->Name() == part) next = child.get();
-        }
-        node = next;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    if (node == nullptr) throw std::runtime_error("no node " + path);
-    return *node;
-}
+Platform::SceneNode& CurrencyBarFixture::BarNode(const std::string& path) { return NodeBelow(*bar_, path); }
 
 bool CurrencyBarFixture::Shown(const std::string& name) { return BarNode("Bar/" + name + "/Contents").ActiveSelf(); }
 

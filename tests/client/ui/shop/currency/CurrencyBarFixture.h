@@ -15,6 +15,7 @@
 #include "client/ui/framework/LobbyScreens.h"
 #include "client/ui/framework/UIWindowBase.h"
 #include "client/ui/shop/currency/UICurrency.h"
+#include "client/util/ILocalizationSource.h"
 #include "records/economy/RewardManagerSaveData.h"
 #include "services/ServiceLocatorCore.h"
 #include "services/economy/IPlayerWalletManager.h"
@@ -164,7 +165,35 @@ public:
     std::vector<std::string>* Log = nullptr;
 };
 
-class FixtureTexts;
+// The node at the path ("A/B") below the root; throws when there is none.
+Platform::SceneNode& NodeBelow(Platform::SceneNode& root, const std::string& path);
+
+// The texts of a config manager.
+class FixtureTexts final : public Client::ILocalizationSource {
+public:
+    explicit FixtureTexts(Model::Configs::IConfigManager* configs) : configs_(configs) {}
+    ~FixtureTexts() override;
+    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override;
+    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
+
+private:
+    Model::Configs::IConfigManager* configs_;
+};
+
+// One view from a test layout ("UI/Tests/<name>") over a meta world's locator and texts.
+class LayoutFixture : public TestSupport::HeadlessEngineFixture {
+protected:
+    void Attach(Meta::Core::ServiceLocation::IServiceLocator& locator, Model::Configs::IConfigManager* configs,
+                const std::string& layout);
+    void TearDown() override;
+    // A node below the root by its path ("A/B").
+    Platform::SceneNode& Find(const std::string& path);
+
+    Platform::SceneNode* root_ = nullptr;
+
+private:
+    std::unique_ptr<FixtureTexts> texts_;
+};
 
 class CurrencyBarFixture : public TestSupport::HeadlessEngineFixture {
 protected:

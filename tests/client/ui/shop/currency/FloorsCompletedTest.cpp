@@ -7,24 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "client/config/Globals.h"
-#include "client/core/ServiceLocator.h"
-#include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/shop/currency/UIFloorsCompleted.h"
-#include "client/util/ILocalizationSource.h"
-#include "client/util/Localization.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/modes/LibraryFixture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
-#include "support/HeadlessEngineFixture.h"
+#include "CurrencyBarFixture.h"
 
 namespace CurrencyBarTests {
 namespace {
 
 using Client::UIFloorsCompleted;
 
-struct Tower : LibraryTesting::Library, Client::ILocalizationSource {
+struct Tower : LibraryTesting::Library {
     Tower() {
         config.SetTable("librarySeasonEntry", R"({
           "f1": {"Key": "f1", "SeasonId": "s1", "FloorLevel": 1, "Rating": 10, "LevelId": "t1", "UnlockPrice": 0, "UnlockCurrency": ""},
@@ -56,44 +51,20 @@ struct Tower : LibraryTesting::Library, Client::ILocalizationSource {
         Data().CurrentSeasonId = "w1";
         clock->SetTimestamp(LibraryTesting::kT0 + 10);
     }
-    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
-        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager());
-    }
-    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
 };
 
-class FloorsCompletedTest : public TestSupport::HeadlessEngineFixture {
+class FloorsCompletedTest : public LayoutFixture {
 protected:
     void SetUp() override {
-        HeadlessEngineFixture::SetUp();
-        Client::RegisterShopAssetTypes();
-        Client::ServiceLocator::Instance().SetParent(&tower_.locator);
-        static_cast<void>(Client::Globals::Instance());
-        Client::Localization::SetProcessSource(&tower_);
-        const auto original =
-            std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("UI/Tests/FloorsCompleted"));
-        ASSERT_NE(original, nullptr);
-        root_ = &Engine().Instantiate(*original, nullptr);
+        LayoutFixture::SetUp();
+        Attach(tower_.locator, tower_.config.Manager(), "FloorsCompleted");
         widget_ = root_->GetComponent<UIFloorsCompleted>();
     }
-    void TearDown() override {
-        Engine().Destroy(*root_);
-        RunFrames(1);
-        Client::Localization::SetProcessSource(&Client::Globals::Instance());
-        Client::ServiceLocator::Instance().SetParent(nullptr);
-        HeadlessEngineFixture::TearDown();
-    }
-    Platform::SceneNode& Child(const std::string& name) {
-        for (const auto& child : root_->Children()) {
-            if (child->Name() == name) return *child;
-        }
-        throw std::runtime_error("no " + name);
-    }
-    std::string Text(const std::string& name) { return Child(name).GetComponent<Platform::Label>()->Text(); }
-    float Value(const std::string& name) { return Child(name).GetComponent<Platform::Slider>()->Value(); }
+    std::string Text(const std::string& name) { return Find(name).GetComponent<Platform::Label>()->Text(); }
+    float Value(const std::string& name) { return Find(name).GetComponent<Platform::Slider>()->Value(); }
+    Platform::SceneNode& Child(const std::string& name) { return Find(name); }
 
     Tower tower_;
-    Platform::SceneNode* root_ = nullptr;
     std::shared_ptr<UIFloorsCompleted> widget_;
 };
 

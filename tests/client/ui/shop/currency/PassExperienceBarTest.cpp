@@ -7,62 +7,30 @@
 #include <string>
 #include <vector>
 
-#include "client/config/Globals.h"
-#include "client/core/ServiceLocator.h"
-#include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/shop/currency/UICurrencyViewBattlePassExperience.h"
-#include "client/util/ILocalizationSource.h"
-#include "client/util/Localization.h"
 #include "meta/progression/BattlePassFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
-#include "support/HeadlessEngineFixture.h"
+#include "CurrencyBarFixture.h"
 
 namespace CurrencyBarTests {
 namespace {
 
-struct Passes : BattlePassTesting::BattlePasses, Client::ILocalizationSource {
-    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
-        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager());
-    }
-    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
-};
-
-class PassExperienceBarTest : public TestSupport::HeadlessEngineFixture {
+class PassExperienceBarTest : public LayoutFixture {
 protected:
     void SetUp() override {
-        HeadlessEngineFixture::SetUp();
-        Client::RegisterShopAssetTypes();
-        Client::ServiceLocator::Instance().SetParent(&passes_.locator);
-        static_cast<void>(Client::Globals::Instance());
-        Client::Localization::SetProcessSource(&passes_);
+        LayoutFixture::SetUp();
         passes_.ArenaOn("small", 12);
-        const auto original = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("UI/Tests/PassBar"));
-        ASSERT_NE(original, nullptr);
-        root_ = &Engine().Instantiate(*original, nullptr);
+        Attach(passes_.locator, passes_.config.Manager(), "PassBar");
         bar_ = root_->GetComponent<Client::UICurrencyViewBattlePassArenaExperience>();
         RunFrames(1);
     }
-    void TearDown() override {
-        Engine().Destroy(*root_);
-        RunFrames(1);
-        Client::Localization::SetProcessSource(&Client::Globals::Instance());
-        Client::ServiceLocator::Instance().SetParent(nullptr);
-        HeadlessEngineFixture::TearDown();
-    }
-    Platform::SceneNode& Part(const std::string& name) {
-        auto& contents = *root_->Children().front();
-        for (const auto& child : contents.Children()) {
-            if (child->Name() == name) return *child;
-        }
-        throw std::runtime_error("no " + name);
-    }
+    Platform::SceneNode& Part(const std::string& name) { return Find("Contents/" + name); }
     std::string Caption() { return Part("Experience").GetComponent<Platform::Label>()->Text(); }
     float Bar() { return Part("Slider").GetComponent<Platform::Slider>()->Value(); }
 
-    Passes passes_;
-    Platform::SceneNode* root_ = nullptr;
+    BattlePassTesting::BattlePasses passes_;
     std::shared_ptr<Client::UICurrencyViewBattlePassArenaExperience> bar_;
 };
 
