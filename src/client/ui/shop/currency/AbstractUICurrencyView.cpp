@@ -129,12 +129,13 @@ void AbstractUICurrencyViewProgressBar::TryCallNextAnimation() {
     if (amount == currentAnimationValue_) return;
     const int32_t previous = currentAnimationValue_;
     currentAnimationValue_ = amount;
+    const int32_t scale = Scale();
+    amountTweener_.Kill();
     if (amount < previous) {
-        amountTweener_.Kill();
-        UpdateAnimation(amount);
+        UpdateAnimation(amount * scale);
         return;
     }
-    TweenAmount(currentDisplayedValue_, amount, [this](int32_t value) { UpdateAnimation(value); });
+    TweenAmount(currentDisplayedValue_ * scale, amount * scale, [this](int32_t value) { UpdateAnimationTween(value); });
 }
 
 void AbstractUICurrencyViewProgressBar::TweenAmount(int32_t from, int32_t to, std::function<void(int32_t)> step) {
@@ -152,7 +153,8 @@ void AbstractUICurrencyViewProgressBar::TweenAmount(int32_t from, int32_t to, st
 
 void AbstractUICurrencyViewProgressBar::OnUpdateAnimation(int32_t) {}
 
-void AbstractUICurrencyViewProgressBar::UpdateAnimation(int32_t current) {
+void AbstractUICurrencyViewProgressBar::UpdateAnimation(int32_t value) {
+    const int32_t current = value / Scale();
     currentDisplayedValue_ = current;
     const int32_t a = GetCurrent(current);
     const int32_t b = GetNext(current);

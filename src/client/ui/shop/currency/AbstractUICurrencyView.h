@@ -99,9 +99,14 @@ public:
 protected:
     AbstractUICurrencyViewProgressBar();
     void Initialize() override;
+    // The bar runs on amount × this, for a smoother tween; 1 here.
+    virtual int32_t Scale() const { return 1; }
     // Shows the amount without animation.
-    virtual void ShowAtOnce(int32_t amount) { UpdateAnimation(amount); }
-    virtual void UpdateAnimation(int32_t current);
+    void ShowAtOnce(int32_t amount) { UpdateAnimation(amount * Scale()); }
+    // From a scaled value: the amount is value / Scale() in whole units.
+    void UpdateAnimation(int32_t value);
+    // Each step of the amount tween, on the scaled value.
+    virtual void UpdateAnimationTween(int32_t value) { UpdateAnimation(value); }
     // An integer tween from one value to another over the animation time, killing the running
     // one without completing it; each step gets the rounded value.
     void TweenAmount(int32_t from, int32_t to, std::function<void(int32_t)> step);

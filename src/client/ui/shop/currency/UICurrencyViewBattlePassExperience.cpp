@@ -169,30 +169,6 @@ void AbstractUICurrencyViewBattlePassExperience::UpdatePerFrame() {
 
 void AbstractUICurrencyViewBattlePassExperience::RefreshContent(int32_t) {}
 
-void AbstractUICurrencyViewBattlePassExperience::TryCallNextAnimation() {
-    const int32_t amount = GetAmount();
-    if (amount == currentAnimationValue_) return;
-    const int32_t previous = currentAnimationValue_;
-    currentAnimationValue_ = amount;
-    const int32_t s = sliderResolutionScale_;
-    amountTweener_.Kill();
-    if (amount < previous) {
-        UpdateAnimation(amount * s);
-        return;
-    }
-    TweenAmount(currentDisplayedValue_ * s, amount * s, [this](int32_t value) { UpdateAnimationTween(value); });
-}
-
-void AbstractUICurrencyViewBattlePassExperience::UpdateAnimation(int32_t value) {
-    const int32_t e = value / sliderResolutionScale_;
-    currentDisplayedValue_ = e;
-    const int32_t a = GetCurrent(e);
-    const int32_t b = GetNext(e);
-    SetSlider(b < 1 ? 0.0f : static_cast<float>(a) / static_cast<float>(b));
-    SetStepCaption(a, b);
-    OnUpdateAnimation(e);
-}
-
 void AbstractUICurrencyViewBattlePassExperience::UpdateAnimationTween(int32_t value) {
     const int32_t s = sliderResolutionScale_;
     const int32_t e = value / s;

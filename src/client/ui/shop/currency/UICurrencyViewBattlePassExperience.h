@@ -59,7 +59,6 @@ public:
     int32_t GetAmount() const override;
     void UpdatePerFrame() override;
     void RefreshContent(int32_t prevAmount) override;
-    void TryCallNextAnimation() override;
     void OnUpdateAnimation(int32_t current) override;
     int32_t GetCurrent(int32_t current) const override;
     int32_t GetNext(int32_t current) const override;
@@ -89,10 +88,9 @@ protected:
     Platform::NodeHandle rewardDefault_;
     Platform::NodeHandle rewardLocked_;
 
-    // On the scaled value: experience × scale.
-    void ShowAtOnce(int32_t amount) override { UpdateAnimation(amount * sliderResolutionScale_); }
-    void UpdateAnimation(int32_t value) override;
-    void UpdateAnimationTween(int32_t value);
+    int32_t Scale() const override { return sliderResolutionScale_; }
+    // Between whole experience points.
+    void UpdateAnimationTween(int32_t value) override;
 
 private:
     void OnActivated(Meta::BusEvents::BattlePass::EventBattlePassActivated& event);
