@@ -1,5 +1,6 @@
 #include "client/ui/framework/LobbyScreens.h"
 
+#include <iterator>
 #include <utility>
 
 #include "client/ui/framework/UIBase.h"

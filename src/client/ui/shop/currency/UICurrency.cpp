@@ -155,6 +155,15 @@ Platform::TweenId UICurrency::OwnId() const { return Platform::TweenId(int64_t{-
 void UICurrency::Initialize() {
     UIBase::Initialize();
     Install();
+    BuildHandlers();
+    if (delayedItemIconTemplate_ != nullptr) {
+        pool_ = std::make_unique<ComponentObjectPoolSceneNode<UIDelayedItemIcon>>(delayedItemIconTemplate_,
+                                                                                  currencyIconRoot_.Get());
+    }
+}
+
+void UICurrency::BuildHandlers() {
+    if (currencyAlias_ != nullptr) return;
     currencyAlias_ = FindService<Meta::Managers::CurrencyAlias>(ServiceLocator::Instance());
     handlerCurrency_.clear();
     genericCurrencyView_.clear();
@@ -168,10 +177,6 @@ void UICurrency::Initialize() {
             {currencyAlias_->HeroChest(), &UICurrency::AnimateHeroChest, &ChestHeroSettingss},
         };
         genericCurrencyView_ = {currencyAlias_->Soft(), currencyAlias_->Hard()};
-    }
-    if (delayedItemIconTemplate_ != nullptr) {
-        pool_ = std::make_unique<ComponentObjectPoolSceneNode<UIDelayedItemIcon>>(delayedItemIconTemplate_,
-                                                                                  currencyIconRoot_.Get());
     }
 }
 
@@ -228,6 +233,8 @@ bool UICurrency::TryPlayAnimationEvent(const Meta::Core::PlacementTokenPtr& plac
         buffer_.push_back({placement, &delayedRewardEmitSource});
         return true;
     }
+    // The lobby's layout may wake before the player's services are there.
+    BuildHandlers();
     TryPlayCurrency(placement, delayedRewardEmitSource);
     const auto configs = FindService<Model::Configs::IConfigManager>(ServiceLocator::Instance());
     const auto* alias = configs != nullptr ? configs->Alias() : nullptr;
@@ -258,6 +265,7 @@ bool UICurrency::TryPlayAnimationEvent(const Meta::Core::PlacementTokenPtr& plac
 void UICurrency::SetWaitBuffer(bool isWait) {
     isWaitBuffer_ = isWait;
     if (isWait || buffer_.empty()) return;
+    BuildHandlers();
     // Taken first: a flight may buffer again.
     auto entries = std::move(buffer_);
     buffer_.clear();

@@ -177,6 +177,8 @@ private:
     };
 
     void Install();
+    // The handlers by currency, once the currency roles can be read.
+    void BuildHandlers();
     void TryPlayCurrency(const Meta::Core::PlacementTokenPtr& placement, IDelayedRewardEmitSource& source);
     void TryPlayBattlePass(const Meta::Core::PlacementTokenPtr& placement, IDelayedRewardEmitSource& source,
                            const DelayedItemSetting& setting, const std::string& passType);

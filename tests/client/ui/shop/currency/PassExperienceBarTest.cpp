@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
 #include "CurrencyBarFixture.h"
+#include "client/ui/framework/LobbyScreens.h"
+#include "client/util/Localization.h"
 
 namespace CurrencyBarTests {
 namespace {
@@ -88,6 +91,55 @@ TEST_F(PassExperienceBarTest, TheGlowShowsWhileRewardsWait) {
     while (arena.GetFirstEligibleRewardLevel(level, isGold)) arena.MarkRewardGathered(level, isGold);
     bar_->UpdateBattlePassRewards();
     EXPECT_FALSE(Part("Glow").ActiveSelf());
+}
+
+class SeasonPassBarTest : public LayoutFixture {
+protected:
+    void SetUp() override {
+        LayoutFixture::SetUp();
+        previousLobby_ = Client::ILobbyScreens::Install(lobby_);
+        Attach(passes_.locator, passes_.config.Manager(), "SeasonPassBar");
+        bar_ = root_->GetComponent<Client::UICurrencyViewBattlePassExperience>();
+        RunFrames(1);
+    }
+    void TearDown() override {
+        Client::ILobbyScreens::Install(previousLobby_);
+        LayoutFixture::TearDown();
+    }
+
+    BattlePassTesting::BattlePasses passes_;
+    std::shared_ptr<Client::FixedLobbyScreens> lobby_ = std::make_shared<Client::FixedLobbyScreens>();
+    std::shared_ptr<Client::ILobbyScreens> previousLobby_;
+    std::shared_ptr<Client::UICurrencyViewBattlePassExperience> bar_;
+};
+
+TEST_F(SeasonPassBarTest, TheSeasonBarShowsOnTheMainPageOfTheMenuWhileItsPassRuns) {
+    passes_.Regular().ActivateFirstTime();
+    RunFrames(1);
+    ASSERT_TRUE(passes_.Regular().IsActive());
+    EXPECT_TRUE(Find("Contents").ActiveSelf());
+    lobby_->Page = Client::PageIdentifier::Heroes;
+    RunFrames(1);
+    EXPECT_FALSE(Find("Contents").ActiveSelf());
+    bar_->SetPageIdentifiers({Client::PageIdentifier::Main, Client::PageIdentifier::Heroes});
+    RunFrames(1);
+    EXPECT_TRUE(Find("Contents").ActiveSelf());
+    lobby_->Screen = Client::ScreenIdentifier::Game;
+    RunFrames(1);
+    EXPECT_FALSE(Find("Contents").ActiveSelf());
+    bar_->SetAlwaysVisible(true);
+    RunFrames(1);
+    EXPECT_TRUE(Find("Contents").ActiveSelf());
+}
+
+TEST_F(SeasonPassBarTest, AZeroScaleIsRefusedAndTheSeasonCaptionNamesTheTimeLeft) {
+    EXPECT_EQ(bar_->SliderResolutionScale(), 1);
+    const auto& lines = Engine().ConsoleLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) {
+        return line.Text.find("_sliderResolutionScale must not be 0") != std::string::npos;
+    }));
+    const std::string caption = Find("Contents/SeasonEnds").GetComponent<Platform::Label>()->Text();
+    EXPECT_EQ(caption.rfind(Client::Localization::Get("caption_battlepass_season_ends") + " ", 0), 0u) << caption;
 }
 
 }  // namespace
