@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/ui/shop/currency/UICurrencyViews.h"
 #include "client/ui/shop/currency/UIFloorsCompleted.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/modes/LibraryFixture.h"
@@ -129,6 +130,28 @@ TEST_F(FloorsCompletedTest, TheHintCountsTheSeasonsTalentBooksAndTheBestFloorOnc
     EXPECT_EQ(widget_->HintLines(), (std::vector<std::string>{"[Books 8/12]", "[Best 3]", "[Floor 3 rating 30]"}));
     tower_.Data().LastReachedFloor = 5;
     EXPECT_EQ(widget_->HintLines(), (std::vector<std::string>{"[Books 8/12]", "[Best 4]", "[Floor 3 rating 30]"}));
+}
+
+class LibraryKeysViewTest : public LayoutFixture {
+protected:
+    void SetUp() override {
+        LayoutFixture::SetUp();
+        tower_.Saved("LibraryKey") = 2;
+        Attach(tower_.locator, tower_.config.Manager(), "LibraryKeys");
+        RunFrames(1);
+    }
+    std::string Amount() { return Find("Contents/Amount").GetComponent<Platform::Label>()->Text(); }
+
+    Tower tower_;
+};
+
+TEST_F(LibraryKeysViewTest, TheKeysReadAgainstTheirLimitAndTheTimerHidesAtTheLimit) {
+    EXPECT_TRUE(Find("Contents").ActiveSelf());
+    EXPECT_EQ(Amount(), "2/3");
+    tower_.Saved("LibraryKey") = 3;
+    RunFrames(Client::UICurrencyViewLibraryKeys::TimerFrames);
+    EXPECT_EQ(Amount(), "3/3");
+    EXPECT_FALSE(Find("Contents/Time").ActiveSelf());
 }
 
 }  // namespace
