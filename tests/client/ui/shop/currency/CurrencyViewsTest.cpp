@@ -36,9 +36,36 @@ protected:
 
 UIWindowBankStandIn::~UIWindowBankStandIn() = default;
 
+// The pass window as the pass bar's button finds it by name; it logs what an open one is asked.
+class UIWindowPassStandIn final : public Client::UIWindowBase<Client::UISetupWindowBattlePassAndQuests>,
+                                  public Client::IBattlePassWindow {
+public:
+    ~UIWindowPassStandIn() override;
+    void ClearEffects() override { Log.push_back("clear"); }
+    void SetContent(const std::shared_ptr<Client::AbstractUISetup>& setup) override {
+        const auto* pass = dynamic_cast<const Client::UISetupWindowBattlePassAndQuests*>(setup.get());
+        Log.push_back("content " + std::to_string(pass != nullptr ? pass->Level : -2));
+    }
+    void PlayEffects() override { Log.push_back("play"); }
+    static const Platform::SerializedMembers<UIWindowPassStandIn>& Serialized() {
+        static const Platform::SerializedMembers<UIWindowPassStandIn> members{};
+        return members;
+    }
+    std::vector<std::string> Log;
+
+protected:
+    bool SetContent(Client::UISetupWindowBattlePassAndQuests& setup) override {
+        Log.push_back("opened page " + std::to_string(static_cast<int>(setup.Page)) + " level " + std::to_string(setup.Level));
+        return true;
+    }
+};
+
+UIWindowPassStandIn::~UIWindowPassStandIn() = default;
+
 }  // namespace CurrencyBarTests
 
 EMBER_TYPE_NAME(CurrencyBarTests::UIWindowBankStandIn, "Client.UIWindowBank")
+EMBER_TYPE_NAME(CurrencyBarTests::UIWindowPassStandIn, "Client.UIWindowBattlePassAndQuests")
 
 namespace CurrencyBarTests {
 namespace {
@@ -170,6 +197,29 @@ TEST_F(CurrencyViewsTest, TheSoftBuyButtonOpensTheShopAtTheSoftCurrency) {
     ASSERT_NE(window->Setup, nullptr);
     EXPECT_EQ(window->Setup->ScrollToCurrency, &Currency("soft"));
     EXPECT_TRUE(window->Setup->AnalyticsMetadata.has_value());
+}
+
+TEST_F(CurrencyViewsTest, ThePassButtonOpensThePassWindowAtItsRewardsOrRefreshesTheOpenOne) {
+    Client::UIManager::RegisterOverlayClass<UIWindowPassStandIn>();
+    Engine().AddResource("UI/UIWindowBattlePassAndQuests", [] {
+        auto original = std::make_shared<Platform::NodeTemplate>();
+        original->Name = "UIWindowBattlePassAndQuests";
+        original->Components.emplace_back(
+            [] { return std::static_pointer_cast<Platform::Component>(std::make_shared<UIWindowPassStandIn>()); });
+        return std::shared_ptr<const Platform::NodeTemplate>(original);
+    }());
+    MakeBar();
+    auto& button = *BarNode("Bar/Pass/Contents/Button").GetComponent<Client::UIButton>();
+    button.PerformNormalClick();
+    RunFrames(3);
+    const auto window = Client::UIManager::Instance()->FindWindow<UIWindowPassStandIn>();
+    ASSERT_NE(window, nullptr);
+    // No pass: no eligible level.
+    EXPECT_EQ(window->Log, std::vector<std::string>{"opened page 0 level -1"});
+    button.PerformNormalClick();
+    RunFrames(3);
+    EXPECT_EQ(window->Log, (std::vector<std::string>{"opened page 0 level -1", "clear", "content -1", "play"}));
+    EXPECT_EQ(Client::UIManager::Instance()->OpenedWindows().size(), 1u);
 }
 
 }  // namespace
