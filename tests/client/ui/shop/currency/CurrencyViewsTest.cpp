@@ -17,7 +17,6 @@
 namespace CurrencyBarTests {
 
 // The shop window as the buy buttons find it by name.
-class UISetupBankStandIn;
 class UIWindowBankStandIn final : public Client::UIWindowBase<Client::UISetupWindowBank> {
 public:
     ~UIWindowBankStandIn() override;
