@@ -101,6 +101,19 @@ TEST(EaseTest, EachNamedEaseFollowsItsFormula) {
     }
 }
 
+TEST_F(TweenTest, ABackEaseTakesItsOvershootAndTheOtherEasesIgnoreIt) {
+    // Overshoot 0: back-in is the plain cubic.
+    EXPECT_FLOAT_EQ(Platform::Evaluate(Ease::InBack, 0.5f, 0.0f), 0.125f);
+    EXPECT_FLOAT_EQ(Platform::Evaluate(Ease::InBack, 0.5f, 2.0f), 3.0f * 0.125f - 2.0f * 0.25f);
+    EXPECT_FLOAT_EQ(Platform::Evaluate(Ease::OutBack, 0.5f, 0.0f), 1.0f - 0.125f);
+    EXPECT_FLOAT_EQ(Platform::Evaluate(Ease::InQuad, 0.5f, 3.0f), 0.25f);
+    EXPECT_FLOAT_EQ(Platform::Evaluate(Ease::InBack, 0.5f, -1.0f), Platform::Evaluate(Ease::InBack, 0.5f));
+    float value = 0.0f;
+    FloatTween(value, 1.0f, 1.0f).SetEase(Ease::InBack, 0.0f);
+    RunFrames(5, 0.1);
+    EXPECT_NEAR(value, 0.125f, 1e-5f);
+}
+
 TEST_F(TweenTest, AnAuthoredCurvePassesThroughItsKeysWithTheirTangents) {
     const auto curve = std::make_shared<const Platform::AnimationCurve>(std::vector<Platform::Keyframe>{
         {0.0f, 0.0f, 0.0f, 2.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -1.0f, 0.0f}});

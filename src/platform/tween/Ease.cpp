@@ -131,6 +131,23 @@ float Evaluate(Ease ease, float t) {
     return t;
 }
 
+float Evaluate(Ease ease, float t, float overshoot) {
+    if (overshoot < 0.0f) return Evaluate(ease, t);
+    switch (ease) {
+        case Ease::InBack: return (overshoot + 1.0f) * t * t * t - overshoot * t * t;
+        case Ease::OutBack: {
+            const float u = t - 1.0f;
+            return 1.0f + (overshoot + 1.0f) * u * u * u + overshoot * u * u;
+        }
+        case Ease::InOutBack: {
+            const float c = overshoot * 1.525f;
+            return t < 0.5f ? (Power(2.0f * t, 2) * ((c + 1.0f) * 2.0f * t - c)) / 2.0f
+                            : (Power(2.0f * t - 2.0f, 2) * ((c + 1.0f) * (t * 2.0f - 2.0f) + c) + 2.0f) / 2.0f;
+        }
+        default: return Evaluate(ease, t);
+    }
+}
+
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
     for (size_t i = 1; i < keys_.size(); ++i) {
         if (!(keys_[i].Time > keys_[i - 1].Time)) {

@@ -36,6 +36,9 @@ std::span<const std::pair<std::string_view, Ease>> SerializedEnumNames(Ease);
 
 // The eased value of progress t (0 to 1).
 float Evaluate(Ease ease, float t);
+// The same with the back eases' overshoot given (in-out uses it × 1.525); a negative
+// overshoot keeps the standard one.
+float Evaluate(Ease ease, float t, float overshoot);
 
 // One key of an authored curve: the value at a time, and the slopes on either side.
 struct Keyframe {

@@ -89,7 +89,7 @@ public:
         if (loopType_ == LoopType::Yoyo && loop % 2 == 1) {
             progress = 1.0f - progress;
         }
-        const float eased = curve_ ? curve_->Evaluate(progress) : Evaluate(ease_, progress);
+        const float eased = curve_ ? curve_->Evaluate(progress) : Evaluate(ease_, progress, overshoot_);
         if (!NodeGone()) {
             Apply(eased, loop);
             if (killed_) return;
@@ -111,7 +111,7 @@ public:
     // Back to before its first loop, so a restarting sequence plays it again.
     virtual void Rewind() {
         if (started_ && !NodeGone()) {
-            Apply(curve_ ? curve_->Evaluate(0.0f) : Evaluate(ease_, 0.0f), 0);
+            Apply(curve_ ? curve_->Evaluate(0.0f) : Evaluate(ease_, 0.0f, overshoot_), 0);
         }
         complete_ = false;
         completedLoops_ = 0;
@@ -122,6 +122,8 @@ public:
     float duration_ = 0.0f;
     float delay_ = 0.0f;
     Ease ease_ = Tween::DefaultEase;
+    // Negative: the ease's own.
+    float overshoot_ = -1.0f;
     std::shared_ptr<const AnimationCurve> curve_;
     int32_t loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
@@ -370,6 +372,16 @@ int32_t TweenHandle::CompletedLoops() const {
 TweenHandle& TweenHandle::SetEase(Ease ease) {
     if (auto tween = Lock()) {
         tween->ease_ = ease;
+        tween->overshoot_ = -1.0f;
+        tween->curve_.reset();
+    }
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetEase(Ease ease, float overshoot) {
+    if (auto tween = Lock()) {
+        tween->ease_ = ease;
+        tween->overshoot_ = std::max(overshoot, 0.0f);
         tween->curve_.reset();
     }
     return *this;

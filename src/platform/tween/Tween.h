@@ -63,6 +63,8 @@ public:
 
     // Settings, taken before the tween starts; each returns the handle for chaining.
     TweenHandle& SetEase(Ease ease);
+    // The back eases with their overshoot (see Ease.h); the others ignore it.
+    TweenHandle& SetEase(Ease ease, float overshoot);
     TweenHandle& SetEase(std::shared_ptr<const AnimationCurve> curve);
     // loops -1 repeats forever.
     TweenHandle& SetLoops(int32_t loops, LoopType type = LoopType::Restart);

@@ -70,6 +70,8 @@ struct RewardManagerSaveDataCurrency final : IDelayedReward, IEncodable {
 struct RewardManagerSaveDataBattlepassPoints final : IDelayedReward, IEncodable {
     int32_t ChangeCount = 0;
     Core::PlacementTokenPtr Placement;
+    // The pass the points fly to on the client; empty for the normal one. Not saved.
+    std::string BattlePassType;
 
     RewardManagerSaveDataBattlepassPoints() = default;
     RewardManagerSaveDataBattlepassPoints(int32_t count, Core::PlacementTokenPtr placement)

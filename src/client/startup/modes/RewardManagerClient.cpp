@@ -66,7 +66,9 @@ void RewardManagerClient::AddCurrencyDelayed(const Model::Configs::CurrencyConfi
 void RewardManagerClient::AddBattlePassPointsDelayed(const std::string& battlepassType, int32_t points,
                                                      Meta::Core::PlacementTokenPtr token) {
     if (points >= 1) {
-        delayedRewards_.push_back(std::make_shared<RewardManagerSaveDataBattlepassPoints>(points, token));
+        auto reward = std::make_shared<RewardManagerSaveDataBattlepassPoints>(points, token);
+        reward->BattlePassType = battlepassType;
+        delayedRewards_.push_back(std::move(reward));
     }
     inner_->AddBattlePassPointsDelayed(battlepassType, points, std::move(token));
 }

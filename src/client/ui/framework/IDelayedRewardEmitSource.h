@@ -95,6 +95,9 @@ public:
     virtual ~ICurrencyFlyIn();
     virtual bool TryPlayAnimationEvent(const Meta::Core::PlacementTokenPtr& placement,
                                        IDelayedRewardEmitSource& emitSource) = 0;
+    // While on, calls are only kept; turning it off plays the kept calls' currencies. Used
+    // around a screen change.
+    virtual void SetWaitBuffer(bool isWait) = 0;
     static std::shared_ptr<ICurrencyFlyIn> Current();
     static std::shared_ptr<ICurrencyFlyIn> Install(std::shared_ptr<ICurrencyFlyIn> next);
 };
@@ -108,7 +111,12 @@ public:
     ~RecordingCurrencyFlyIn() override;
     bool TryPlayAnimationEvent(const Meta::Core::PlacementTokenPtr& placement,
                                IDelayedRewardEmitSource& emitSource) override;
+    void SetWaitBuffer(bool isWait) override { WaitBufferCalls.push_back(isWait); }
+    bool IsWaitBuffer() const { return !WaitBufferCalls.empty() && WaitBufferCalls.back(); }
+
     std::vector<Call> Calls;
+    // Every switch of the wait buffer, in order.
+    std::vector<bool> WaitBufferCalls;
 };
 
 }  // namespace Client

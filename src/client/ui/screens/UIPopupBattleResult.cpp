@@ -21,7 +21,7 @@
 #include "client/persistence/assets/ResourcesManager.h"
 #include "client/ui/framework/GameStateController.h"
 #include "client/ui/framework/NodeActivation.h"
-#include "client/ui/framework/UICurrency.h"
+#include "client/ui/framework/IDelayedRewardEmitSource.h"
 #include "client/ui/framework/UIRewardCells.h"
 #include "client/ui/framework/UIStyleSwitchers.h"
 #include "client/ui/screens/UIScreenController.h"
@@ -161,7 +161,8 @@ void UIPopupBattleResultHint::OnClick() {
     const auto transition = transition_;
     const auto closeAction = closeAction_;
     if (battleDefeatOption_) {
-        UICurrency::SetWaitBuffer(true);
+        const auto flyIn = ICurrencyFlyIn::Current();
+        flyIn->SetWaitBuffer(true);
         if (closeAction) closeAction();
         if (helper) {
             helper->Go(transition);
@@ -169,7 +170,7 @@ void UIPopupBattleResultHint::OnClick() {
                 ServiceBus::Instance().Publish(EventBattleResultDefeatOptionSelected(transition));
             }
         }
-        UICurrency::SetWaitBuffer(false);
+        flyIn->SetWaitBuffer(false);
         return;
     }
     if (closeAction) closeAction();

@@ -10,6 +10,7 @@
 #include "client/ui/framework/BackKeyTargets.h"
 #include "client/ui/framework/ClickHelper.h"
 #include "client/ui/framework/GameStateController.h"
+#include "client/ui/framework/LobbyScreens.h"
 #include "client/ui/framework/UIReminder.h"
 #include "client/util/AssertUtils.h"
 #include "client/ui/screens/AbstractPage.h"
@@ -40,6 +41,31 @@ public:
     }
 };
 
+class ControllerLobbyScreens final : public ILobbyScreens {
+public:
+    ScreenIdentifier CurrentScreen() const override {
+        return UIScreenController::HasInstance() ? UIScreenController::Instance()->CurrentScreen() : ScreenIdentifier::Empty;
+    }
+    std::optional<PageIdentifier> VisiblePage() const override {
+        if (!UIScreenController::HasInstance()) return std::nullopt;
+        auto* controller = UIScreenController::Instance();
+        if (controller->CurrentScreen() != ScreenIdentifier::Menu) return std::nullopt;
+        return controller->CurrentPage();
+    }
+    bool IsBattleSettingsVisible() const override {
+        if (!UIScreenController::HasInstance()) return false;
+        auto* controller = UIScreenController::Instance();
+        return controller->CurrentScreen() == ScreenIdentifier::Game &&
+               controller->CurrentGameScreen() == ScreenGameIdentifier::BattleSettings;
+    }
+    PageIdentifier CurrentPage() const override {
+        return UIScreenController::HasInstance() ? UIScreenController::Instance()->CurrentPage() : PageIdentifier::Main;
+    }
+    std::shared_ptr<UIBase> GetPage(PageIdentifier page) const override {
+        return UIScreenController::HasInstance() ? UIScreenController::Instance()->GetPage(page) : nullptr;
+    }
+};
+
 void SetVisible(const std::shared_ptr<UIBase>& screen, bool isVisible) {
     if (screen != nullptr) screen->SetVisibility(isVisible);
 }
@@ -57,6 +83,7 @@ void UIScreenController::OnCreate() {
     targets.ActiveScreen = std::make_shared<ActiveScreenTarget>();
     BackKeyTargets::Install(std::move(targets));
     IPageReminderSources::Install(std::make_shared<PageSources>());
+    ILobbyScreens::Install(std::make_shared<ControllerLobbyScreens>());
     ClickHelper::SetCurrentScreenSource([] {
         return UIScreenController::HasInstance() ? UIScreenController::Instance()->CurrentScreen()
                                                  : ScreenIdentifier::Empty;
@@ -71,6 +98,7 @@ void UIScreenController::OnDestroy() {
         targets.ActiveScreen = nullptr;
         BackKeyTargets::Install(std::move(targets));
         IPageReminderSources::Install(nullptr);
+        ILobbyScreens::Install(nullptr);
         ClickHelper::SetCurrentScreenSource(nullptr);
     }
     SceneSingleton<UIScreenController>::OnDestroy();

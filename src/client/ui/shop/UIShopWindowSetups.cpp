@@ -4,6 +4,10 @@ namespace Client {
 
 IBankCurrencyScroll::~IBankCurrencyScroll() = default;
 UISetupWindowBankMini::~UISetupWindowBankMini() = default;
+UISetupWindowBank::~UISetupWindowBank() = default;
+UISetupWindowBattlePassAndQuests::~UISetupWindowBattlePassAndQuests() = default;
+UISetupWindowBattlePassArena::~UISetupWindowBattlePassArena() = default;
+IBattlePassWindow::~IBattlePassWindow() = default;
 UISetupWindowOneTimeOffer::~UISetupWindowOneTimeOffer() = default;
 
 }  // namespace Client

@@ -2,7 +2,9 @@
 // What the shop windows are opened with and what the missing-currency redirect asks of them.
 // The windows themselves register their classes under these names.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -19,6 +21,8 @@ namespace Client {
 inline constexpr std::string_view UIWindowBankTypeName = "Client.UIWindowBank";
 inline constexpr std::string_view UIWindowBankMiniTypeName = "Client.UIWindowBankMini";
 inline constexpr std::string_view UIWindowOneTimeOfferTypeName = "Client.UIWindowOneTimeOffer";
+inline constexpr std::string_view UIWindowBattlePassAndQuestsTypeName = "Client.UIWindowBattlePassAndQuests";
+inline constexpr std::string_view UIWindowBattlePassArenaTypeName = "Client.UIWindowBattlePassArena";
 
 // The shop window's scroll to a currency's section.
 class IBankCurrencyScroll {
@@ -38,6 +42,50 @@ public:
     const Model::Configs::CurrencyConfig* Currency;
 };
 
+class UISetupWindowBank final : public AbstractUISetup {
+public:
+    UISetupWindowBank(const Model::Configs::CurrencyConfig* scrollToCurrency,
+                      std::optional<AnalyticsOverlayMetadata> analyticsMetadata)
+        : AbstractUISetup(std::move(analyticsMetadata)), ScrollToCurrency(scrollToCurrency) {}
+    ~UISetupWindowBank() override;
+    std::string_view TypeName() const override { return "UISetupWindowBank"; }
+
+    // The section the window scrolls to; none keeps its position.
+    const Model::Configs::CurrencyConfig* ScrollToCurrency;
+};
+
+// The pages of the pass window.
+enum class BattlePassAndQuestsPage { Rewards = 0, Quests = 1 };
+
+class UISetupWindowBattlePassAndQuests final : public AbstractUISetup {
+public:
+    UISetupWindowBattlePassAndQuests(BattlePassAndQuestsPage page, int32_t level) : Page(page), Level(level) {}
+    ~UISetupWindowBattlePassAndQuests() override;
+    std::string_view TypeName() const override { return "UISetupWindowBattlePassAndQuests"; }
+
+    BattlePassAndQuestsPage Page;
+    // The reward level to show first; -1 for none.
+    int32_t Level;
+};
+
+class UISetupWindowBattlePassArena final : public AbstractUISetup {
+public:
+    explicit UISetupWindowBattlePassArena(int32_t level) : Level(level) {}
+    ~UISetupWindowBattlePassArena() override;
+    std::string_view TypeName() const override { return "UISetupWindowBattlePassArena"; }
+
+    int32_t Level;
+};
+
+// What the pass bar asks of a pass window that is already open.
+class IBattlePassWindow {
+public:
+    virtual ~IBattlePassWindow();
+    virtual void ClearEffects() = 0;
+    virtual void SetContent(const std::shared_ptr<AbstractUISetup>& setup) = 0;
+    virtual void PlayEffects() = 0;
+};
+
 class UISetupWindowOneTimeOffer final : public AbstractUISetup {
 public:
     UISetupWindowOneTimeOffer(const Model::Configs::PlacementOfferTroopsOneTimeConfig* placement,
@@ -54,4 +102,7 @@ public:
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::UISetupWindowBankMini, "Client.UISetupWindowBankMini")
+EMBER_TYPE_NAME(Client::UISetupWindowBank, "Client.UISetupWindowBank")
+EMBER_TYPE_NAME(Client::UISetupWindowBattlePassAndQuests, "Client.UISetupWindowBattlePassAndQuests")
+EMBER_TYPE_NAME(Client::UISetupWindowBattlePassArena, "Client.UISetupWindowBattlePassArena")
 EMBER_TYPE_NAME(Client::UISetupWindowOneTimeOffer, "Client.UISetupWindowOneTimeOffer")

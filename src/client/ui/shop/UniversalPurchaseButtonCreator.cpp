@@ -2,6 +2,7 @@
 
 #include "client/ui/shop/UIPopupNetworkErrorTransaction.h"
 #include "client/ui/shop/UITransactionHandler.h"
+#include "client/ui/shop/currency/UICurrency.h"
 
 #include <mutex>
 
@@ -121,6 +122,7 @@ void RegisterShopAssetTypes() {
         Platform::ResourceTypes::Register<UniversalPurchaseButtonCreator>();
         Platform::ResourceTypes::Register<UITransactionHandler>();
         Platform::ResourceTypes::Register<UIPopupNetworkErrorTransaction>();
+        RegisterCurrencyBarTypes();
     });
 }
 

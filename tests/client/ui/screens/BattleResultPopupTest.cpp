@@ -28,7 +28,7 @@
 #include "client/features/ads/IAdWrapper.h"
 #include "client/ui/framework/GameStateController.h"
 #include "client/ui/framework/UIButton.h"
-#include "client/ui/framework/UICurrency.h"
+#include "client/ui/framework/IDelayedRewardEmitSource.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIRewardCells.h"
 #include "client/ui/framework/UIStyleSwitchers.h"
@@ -100,7 +100,9 @@ public:
 class RecordingCriteria final : public QuietCriteriaUIHelper {
 public:
     void Go(GoCriteriaType type) override {
-        Steps.push_back("go " + std::to_string(static_cast<int>(type)) + (UICurrency::IsWaitBuffer() ? " buffered" : ""));
+        const auto* flyIn = dynamic_cast<RecordingCurrencyFlyIn*>(ICurrencyFlyIn::Current().get());
+        const bool buffered = flyIn != nullptr && flyIn->IsWaitBuffer();
+        Steps.push_back("go " + std::to_string(static_cast<int>(type)) + (buffered ? " buffered" : ""));
     }
     bool IsGoAvailable(GoCriteriaType) override { return Available; }
     std::vector<std::string> Steps;
@@ -142,7 +144,7 @@ protected:
         Engine().AddComponent(adsNode, std::make_shared<AdWrapper>());
         AdWrapper::Instance()->SetAds(ads_);
         AdWrapper::Instance()->SetDaruvCheck([] { return false; });
-        UICurrency::ResetWaitBuffer();
+        previousFlyIn_ = ICurrencyFlyIn::Install(flyIn_);
         auto& doors = BattleResultDoors::Current();
         doors = {};
         doors.ReturnFromBattle = [this] { steps_.push_back("return"); };
@@ -162,11 +164,14 @@ protected:
     }
     void TearDown() override {
         BattleResultDoors::Current() = {};
-        UICurrency::ResetWaitBuffer();
+        ICurrencyFlyIn::Install(previousFlyIn_);
         clock_->SetExecuting(false);
         ScreensFixture::TearDown();
         ServiceLocator::Instance().Wipe();
     }
+
+    std::shared_ptr<RecordingCurrencyFlyIn> flyIn_ = std::make_shared<RecordingCurrencyFlyIn>();
+    std::shared_ptr<ICurrencyFlyIn> previousFlyIn_;
 
     std::shared_ptr<UIPopupBattleResult> Open(BattleMode mode, bool win, std::vector<MatchReward> rewards) {
         Battle::BattleResult result;
@@ -481,7 +486,7 @@ TEST_F(BattleResultPopupTest, ADefeatWithTheHintsUnlockedShowsThreeHintsInOrderT
     EXPECT_EQ(steps_, (std::vector<std::string>{"auto battle", "return"}));
     ASSERT_EQ(selected.Result().size(), 1U);
     EXPECT_EQ(static_cast<int>(selected.Result()[0].CriteriaType()), transitions[0]);
-    EXPECT_EQ(UICurrency::WaitBufferCalls(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(flyIn_->WaitBufferCalls, (std::vector<bool>{true, false}));
 }
 
 TEST_F(BattleResultPopupTest, APlainHintNavigatesUnbufferedAndAWinShowsNoHints) {
@@ -495,7 +500,7 @@ TEST_F(BattleResultPopupTest, APlainHintNavigatesUnbufferedAndAWinShowsNoHints) 
     const int transition = static_cast<int>(At("Hints/Panel/Hint2").GetComponent<UIPopupBattleResultHint>()->Transition());
     Click("Hints/Panel/Hint2/Button");
     EXPECT_EQ(criteria_->Steps, std::vector<std::string>{"go " + std::to_string(transition)});
-    EXPECT_TRUE(UICurrency::WaitBufferCalls().empty());
+    EXPECT_TRUE(flyIn_->WaitBufferCalls.empty());
 }
 
 }  // namespace
