@@ -67,7 +67,31 @@ PiercingSummonProjectile::TeleportProjectileSettings::Serialized() {
 
 const Platform::SerializedMembers<PowerJumpSettings>& PowerJumpSettings::Serialized() {
     using M = Platform::SerializedMembers<PowerJumpSettings>;
-    static const M members{M::Member<&PowerJumpSettings::ultimateHitVfx_>("_ultimateHitVfx")};
+    static const M members{
+        M::Member<&PowerJumpSettings::ultimateHitVfx_>("_ultimateHitVfx"),
+        M::Member<&PowerJumpSettings::yCurve_>("_yCurve"),
+    };
+    return members;
+}
+
+const Platform::AnimationCurve& PowerJumpSettings::YCurve() const {
+    if (!curve_) {
+        std::vector<Platform::Keyframe> keys;
+        keys.reserve(yCurve_.size());
+        for (const CurveKey& key : yCurve_) keys.push_back({key.time, key.value, key.inTangent, key.outTangent});
+        curve_ = Platform::AnimationCurve(std::move(keys));
+    }
+    return *curve_;
+}
+
+const Platform::SerializedMembers<CurveKey>& CurveKey::Serialized() {
+    using M = Platform::SerializedMembers<CurveKey>;
+    static const M members{
+        M::Member<&CurveKey::time>("time"),
+        M::Member<&CurveKey::value>("value"),
+        M::Member<&CurveKey::inTangent>("inTangent"),
+        M::Member<&CurveKey::outTangent>("outTangent"),
+    };
     return members;
 }
 

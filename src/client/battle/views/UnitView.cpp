@@ -6,6 +6,7 @@
 #include "battle/combat/StunService.h"
 #include "client/battle/views/CarryingProjectileClients.h"
 #include "client/battle/views/CharacterViewComponents.h"
+#include "client/battle/views/HeroAttackViews.h"
 #include "battle/content/DeathSettingsSharedDataRegistry.h"
 #include "battle/world/Unit.h"
 #include "client/battle/locations/LocationManager.h"
@@ -331,6 +332,7 @@ void RegisterViewTypes() {
         RegisterProjectileClientTypes();
         RegisterCarryingProjectileTypes();
         RegisterSpecialSystemViewTypes();
+        RegisterHeroAttackViewTypes();
     });
 }
 
