@@ -7,6 +7,7 @@
 #include "client/battle/views/CarryingProjectileClients.h"
 #include "client/battle/views/CharacterViewComponents.h"
 #include "client/battle/views/HeroAttackViews.h"
+#include "client/battle/views/HeroPresenceViews.h"
 #include "battle/content/DeathSettingsSharedDataRegistry.h"
 #include "battle/world/Unit.h"
 #include "client/battle/locations/LocationManager.h"
@@ -333,6 +334,7 @@ void RegisterViewTypes() {
         RegisterCarryingProjectileTypes();
         RegisterSpecialSystemViewTypes();
         RegisterHeroAttackViewTypes();
+        RegisterHeroPresenceViewTypes();
     });
 }
 
