@@ -8,6 +8,7 @@
 #include "client/battle/views/CharacterViewComponents.h"
 #include "client/battle/views/HeroAttackViews.h"
 #include "client/battle/views/HeroPresenceViews.h"
+#include "client/battle/views/SpecialAttackEffectView.h"
 #include "battle/content/DeathSettingsSharedDataRegistry.h"
 #include "battle/world/Unit.h"
 #include "client/battle/locations/LocationManager.h"
@@ -335,6 +336,7 @@ void RegisterViewTypes() {
         RegisterSpecialSystemViewTypes();
         RegisterHeroAttackViewTypes();
         RegisterHeroPresenceViewTypes();
+        RegisterSpecialAttackViewTypes();
     });
 }
 
