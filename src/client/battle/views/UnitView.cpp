@@ -8,6 +8,7 @@
 #include "client/battle/views/CharacterViewComponents.h"
 #include "client/battle/views/HeroAttackViews.h"
 #include "client/battle/views/HeroPresenceViews.h"
+#include "client/battle/views/MovingAbilityViews.h"
 #include "client/battle/views/SpecialAttackEffectView.h"
 #include "battle/content/DeathSettingsSharedDataRegistry.h"
 #include "battle/world/Unit.h"
@@ -337,6 +338,7 @@ void RegisterViewTypes() {
         RegisterHeroAttackViewTypes();
         RegisterHeroPresenceViewTypes();
         RegisterSpecialAttackViewTypes();
+        RegisterMovingAbilityViewTypes();
     });
 }
 
