@@ -10,6 +10,7 @@
 #include "client/battle/views/HeroPresenceViews.h"
 #include "client/battle/views/MovingAbilityViews.h"
 #include "client/battle/views/SpecialAttackEffectView.h"
+#include "client/battle/views/TeleportViews.h"
 #include "battle/content/DeathSettingsSharedDataRegistry.h"
 #include "battle/world/Unit.h"
 #include "client/battle/locations/LocationManager.h"
@@ -339,6 +340,7 @@ void RegisterViewTypes() {
         RegisterHeroPresenceViewTypes();
         RegisterSpecialAttackViewTypes();
         RegisterMovingAbilityViewTypes();
+        RegisterTeleportViewTypes();
     });
 }
 
