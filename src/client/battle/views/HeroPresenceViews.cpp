@@ -17,7 +17,7 @@
 #include "client/battle/effects/EffectComponents.h"
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/locations/LocationManager.h"
-#include "client/battle/service/BattleServiceClient.h"
+#include "battle/world/IBattleService.h"
 #include "client/battle/views/AnimationServiceClient.h"
 #include "client/battle/views/UnitAnimator.h"
 #include "client/battle/views/UnitView.h"
@@ -134,7 +134,7 @@ Platform::SceneNode* PhoenixDeathEffectView::AnimatorNode() const {
 }
 
 bool PhoenixDeathEffectView::IsWarRunning() const {
-    auto battle = Service<BattleServiceClient>();
+    auto battle = Service<Battle::IBattleService>();
     return battle && battle->IsWarRunning();
 }
 

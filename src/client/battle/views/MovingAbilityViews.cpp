@@ -15,7 +15,7 @@
 #include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/effects/EffectComponents.h"
 #include "client/battle/effects/VfxService.h"
-#include "client/battle/service/BattleServiceClient.h"
+#include "battle/world/IBattleService.h"
 #include "client/battle/views/CharacterViewComponents.h"
 #include "client/battle/views/HeroPresenceViews.h"
 #include "client/battle/views/NavigationAgentView.h"

@@ -15,7 +15,7 @@
 #include "client/battle/effects/EffectComponents.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/effects/VfxService.h"
-#include "client/battle/service/BattleServiceClient.h"
+#include "battle/world/IBattleService.h"
 #include "client/battle/views/AnimationServiceClient.h"
 #include "client/battle/views/ViewBinding.h"
 #include "client/battle/views/ViewService.h"
@@ -100,8 +100,8 @@ std::shared_ptr<AnimationServiceClient> SpecialAttackEffectView::Animations() co
     return Service<AnimationServiceClient>();
 }
 std::shared_ptr<SystemsManagerUpdater> SpecialAttackEffectView::Updater() const { return Service<SystemsManagerUpdater>(); }
-std::shared_ptr<BattleServiceClient> SpecialAttackEffectView::BattleService() const {
-    return Service<BattleServiceClient>();
+std::shared_ptr<Battle::IBattleService> SpecialAttackEffectView::BattleService() const {
+    return Service<Battle::IBattleService>();
 }
 
 // CursedGiantUltaEffectView

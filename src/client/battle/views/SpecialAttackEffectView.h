@@ -19,6 +19,7 @@
 
 namespace Battle {
 class Ballistic;
+class IBattleService;
 class PullClawsMachineState;
 }  // namespace Battle
 
@@ -28,7 +29,6 @@ class AbstractVFX;
 class AnimationServiceClient;
 class AudioClipsGroup;
 class AudioManager;
-class BattleServiceClient;
 class ClawVFX;
 class LifetimeVFX;
 class SystemsManagerUpdater;
@@ -74,7 +74,8 @@ protected:
     std::shared_ptr<ViewService> Views() const;
     std::shared_ptr<AnimationServiceClient> Animations() const;
     std::shared_ptr<SystemsManagerUpdater> Updater() const;
-    std::shared_ptr<BattleServiceClient> BattleService() const;
+    // The battle client, seen through the battle's own interface.
+    std::shared_ptr<Battle::IBattleService> BattleService() const;
 };
 
 class CursedGiantUltaEffectView : public SpecialAttackEffectView {
