@@ -14,12 +14,15 @@
 #include "battle/combat/DefaultAttackMachineStates.h"
 #include "battle/combat/PowerJumpMachineState.h"
 #include "battle/combat/RageMachineState.h"
+#include "battle/combat/SpiritMachineStates.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/Modifiers.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/effects/VfxService.h"
 #include "client/core/FindService.h"
 #include "client/battle/effects/UnitAttackVFX.h"
+#include "client/battle/scene/DruidAttackView.h"
+#include "client/battle/scene/SceneEffectComponents.h"
 #include "client/battle/views/AbilityViewSettings.h"
 #include "client/battle/views/HeroAttackViews.h"
 #include "client/battle/views/UnitView.h"
@@ -32,11 +35,13 @@
 #include "client/features/audio/AudioManager.h"
 #include "config/IConfigManager.h"
 #include "config/battle/AbilityAoeDamageConfig.h"
+#include "config/battle/AbilityBleedConfig.h"
 #include "config/battle/AbilityLightningConfig.h"
 #include "config/battle/AbilityMeleePoisonConfig.h"
 #include "config/battle/AbilityPowerJumpConfig.h"
 #include "config/battle/AbilityRageConfig.h"
 #include "config/battle/AbilityRayConfig.h"
+#include "config/battle/AbilitySpiritDruidConfig.h"
 #include "platform/Engine.h"
 #include "platform/render/Audio.h"
 #include "platform/time/Time.h"
@@ -552,6 +557,53 @@ TEST_F(HeroAttackViewsTest, AViewOfAnotherStateTypeBindsWarnsOnceAndShowsNothing
     RunFrames(3);
     EXPECT_EQ(ActiveEffects("VfxHitSpark"), 0);
     EXPECT_TRUE(charmer->ActiveRays().empty());
+}
+
+
+TEST_F(HeroAttackViewsTest, TheDruidShowsEachHitEventAtTheUnitsTheSwingBledAndLeavesTheList) {
+    auto& unit = Fighter();
+    auto& bleed = Track<Battle::BleedMachineState>(unit, *Configs()->AbilityBleedTable()->Item("bloodReaver_bleed_1"));
+    auto& spirit = Special<Battle::SpiritDruidMachineState>(
+        unit, "spirit", *Configs()->AbilitySpiritDruidTable()->Item("wildDruid_spiritDruid_1"));
+    auto& a = Fighter(CharacterGroup::Enemy, F64Vec3(F64(1), F64::Zero, F64::Zero));
+    auto& b = Fighter(CharacterGroup::Enemy, F64Vec3(F64(2), F64::Zero, F64::Zero));
+    auto& old = Fighter(CharacterGroup::Enemy, F64Vec3(F64(9), F64::Zero, F64::Zero));
+    auto& handlerNode = Engine().CreateNode("DruidAnimator");
+    auto druid = std::make_shared<AnimatorEventsHandler>();
+    Engine().AddComponent(handlerNode, druid);
+    auto& bearNode = Engine().CreateNode("BearAnimator");
+    auto bear = std::make_shared<AnimatorEventsHandler>();
+    Engine().AddComponent(bearNode, bear);
+    bleed.HitUnits.push_back(&old);  // an earlier swing, before binding
+    auto view = Element<DruidDefaultAttackView>([&](DruidDefaultAttackView& v) {
+        v.trackDefaultAttack_ = true;
+        v.hitTemplate_ = Template("Battle/Effects/VfxHitSpark");
+        v.hitBearTemplate_ = Template("Battle/Effects/VfxDeathPuff");
+        v.numHits_ = 3;
+        v.animatorEventsHandlerDruid_ = druid;
+        v.animatorEventsHandlerBear_ = bear;
+    });
+    view->SetModel(unit);
+    EXPECT_EQ(view->SwingStart(), 1u);
+    bleed.HitUnits.push_back(&a);
+    druid->Hit();
+    EXPECT_EQ(EffectPositions("VfxHitSpark"), (std::vector<Vector3>{{1, 1, 0}}));
+    bleed.HitUnits.push_back(&b);
+    spirit.IsInForm = true;
+    bear->Hit();
+    EXPECT_EQ(ActiveEffects("VfxDeathPuff"), 2);
+    spirit.IsInForm = false;
+    druid->Hit();  // the third: the next swing starts after these entries
+    EXPECT_EQ(ActiveEffects("VfxHitSpark"), 3);
+    EXPECT_EQ(view->SwingStart(), 3u);
+    EXPECT_EQ(bleed.HitUnits.size(), 3u);
+    druid->Hit();
+    EXPECT_EQ(ActiveEffects("VfxHitSpark"), 3);
+    // A reset list starts again from its beginning.
+    bleed.HitUnits.clear();
+    bleed.HitUnits.push_back(&b);
+    druid->Hit();
+    EXPECT_EQ(ActiveEffects("VfxHitSpark"), 4);
 }
 
 }  // namespace

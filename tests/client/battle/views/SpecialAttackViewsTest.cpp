@@ -27,6 +27,7 @@
 #include "client/battle/effects/EffectComponents.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/effects/VfxService.h"
+#include "client/battle/support/FakeBattleService.h"
 #include "client/battle/views/CharacterViewComponents.h"
 #include "client/battle/views/HeroPresenceViews.h"
 #include "client/battle/views/MovingAbilityViews.h"
@@ -509,6 +510,23 @@ TEST_F(BoneDragonTest, OutsideTheWarABlinkShowsNothingAndTheDragonLands) {
     // A pooled flight view starts airborne again.
     fly_->SetEnabled(false);
     EXPECT_EQ(fly_->modelObject_.Get()->GetTransform().LocalPosition().y, 3.0f);
+}
+
+TEST_F(BoneDragonTest, DuringTheWarEachNewBlinkShowsOneGroundRayAndARepeatedOrExtraOneNothing) {
+    auto battle = std::make_shared<FakeBattleService>();
+    battle->WarRunning = true;
+    ServiceLocator::Instance().Wrap<Battle::IBattleService>(std::function<std::shared_ptr<Battle::IBattleService>()>(
+        [battle] { return std::shared_ptr<Battle::IBattleService>(battle); }));
+    state_->IsBlinking = true;
+    state_->BlinkStartTime = F64::One;
+    state_->CurrentBlinkTargetPosition = F64Vec3(F64(0), F64::Zero, F64(6));
+    const std::vector<std::pair<int32_t, int32_t>> blinks{{1, 1}, {1, 1}, {2, 2}, {4, 2}, {3, 3}};
+    for (const auto& [blink, rays] : blinks) {
+        state_->CurrentBlink = blink;
+        RunFrames(1);
+        EXPECT_EQ(ActiveEffects("VfxGroundRay"), rays) << blink;
+    }
+    EXPECT_EQ(view_->CurrentBlink(), 3);
 }
 
 TEST_F(BoneDragonTest, EmissionRisesOverTheBlinksOnTheSecondMaterialAndFallsOverFourSeconds) {
