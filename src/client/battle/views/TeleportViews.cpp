@@ -356,6 +356,8 @@ void RegisterTeleportViewTypes() {
         ResourceTypes::Register<GraveDiggerUltaEffectView>();
         ResourceTypes::Register<DragonRiderEffectView>();
         ResourceTypes::Register<AsheliUltaEffectView>();
+        // Its settings asset is read on the first teleport, in runs that load no other settings.
+        ResourceTypes::Register<AssassinTeleportSettings>();
     });
 }
 
