@@ -19,30 +19,21 @@
 namespace Client::Tests {
 namespace {
 
-template <typename T>
-int32_t Count(bool (*atWork)(const T&)) {
-    int32_t count = 0;
-    for (const auto& view : Platform::FindComponentsOfType<T>(*Platform::Engine::Current())) {
-        if (view->Node() != nullptr && view->Node()->ActiveInHierarchy() && atWork(*view)) ++count;
-    }
-    return count;
-}
-
 // Frames times views of each kind at work, by kind.
 using Seen = std::map<std::string, int32_t>;
 
 void Sample(Seen& seen) {
-    seen["lightning"] += Count<ShamanDefaultAttackView>(+[](const ShamanDefaultAttackView& v) { return v.Drawn() > 0; });
-    seen["rays"] += Count<CharmerDefaultAttackEffectView>(
+    seen["lightning"] += HashTestFixture::CountAtWork<ShamanDefaultAttackView>(+[](const ShamanDefaultAttackView& v) { return v.Drawn() > 0; });
+    seen["rays"] += HashTestFixture::CountAtWork<CharmerDefaultAttackEffectView>(
         +[](const CharmerDefaultAttackEffectView& v) { return !v.ActiveRays().empty(); });
-    seen["claws"] += Count<CursedGiantUltaEffectView>(+[](const CursedGiantUltaEffectView& v) {
+    seen["claws"] += HashTestFixture::CountAtWork<CursedGiantUltaEffectView>(+[](const CursedGiantUltaEffectView& v) {
         return !v.Claws().empty() && v.clawsVfx_.Get() != nullptr && v.clawsVfx_.Get()->ActiveSelf();
     });
-    seen["blinks"] += Count<BoneDragonUltaEffectView>(+[](const BoneDragonUltaEffectView& v) { return v.CurrentBlink() > 0; });
-    seen["toad"] += Count<ToadJumpUltaEffectView>(+[](const ToadJumpUltaEffectView& v) { return v.JumpDistance() > 0.0f; });
-    seen["dash"] += Count<ShieldDashUltaEffectView>(+[](const ShieldDashUltaEffectView& v) { return !v.AffectedUnits().empty(); });
-    seen["jump"] += Count<EliteWarriorUltaAttackView>(+[](const EliteWarriorUltaAttackView& v) { return v.JumpDistance() > 0.0f; });
-    seen["charge"] += Count<ChargeAttackEffectView>(+[](const ChargeAttackEffectView& v) {
+    seen["blinks"] += HashTestFixture::CountAtWork<BoneDragonUltaEffectView>(+[](const BoneDragonUltaEffectView& v) { return v.CurrentBlink() > 0; });
+    seen["toad"] += HashTestFixture::CountAtWork<ToadJumpUltaEffectView>(+[](const ToadJumpUltaEffectView& v) { return v.JumpDistance() > 0.0f; });
+    seen["dash"] += HashTestFixture::CountAtWork<ShieldDashUltaEffectView>(+[](const ShieldDashUltaEffectView& v) { return !v.AffectedUnits().empty(); });
+    seen["jump"] += HashTestFixture::CountAtWork<EliteWarriorUltaAttackView>(+[](const EliteWarriorUltaAttackView& v) { return v.JumpDistance() > 0.0f; });
+    seen["charge"] += HashTestFixture::CountAtWork<ChargeAttackEffectView>(+[](const ChargeAttackEffectView& v) {
         auto trail = v.chargeVfx_.lock();
         return trail && trail->Node()->ActiveSelf();
     });

@@ -57,37 +57,16 @@ using Platform::Vector3;
 
 class HeroAttackViewsTest : public ElementsFixture {
 protected:
-    std::shared_ptr<Model::Configs::IConfigManager> Configs() const {
-        return ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
-    }
-
     template <class TState, class TRow>
     TState& Track(Battle::Unit& unit, const TRow& row) {
         auto state = std::make_shared<TState>(unit, row, ServiceLocator::Instance());
         unit.DefaultAttackState = state;
         return *state;
     }
-    template <class TState, class TRow>
-    TState& Special(Battle::Unit& unit, const std::string& key, const TRow& row) {
-        auto state = std::make_shared<TState>(unit, row, ServiceLocator::Instance());
-        unit.SpecialAttackStateMachines.Add(key, state);
-        return *state;
-    }
-
     // A node of the element's own, with the effect of the template on it.
     std::weak_ptr<UnitAttackVFX> OwnEffect(const std::string& path) {
         auto& node = Engine().Instantiate(*Template(path));
         return node.GetComponent<UnitAttackVFX>();
-    }
-
-    std::vector<Vector3> EffectPositions(const std::string& name) const {
-        std::vector<Vector3> positions;
-        for (const auto& child : VfxService::EnsureVfxTransform().Children()) {
-            if (child->ActiveInHierarchy() && child->Name().find(name) != std::string::npos) {
-                positions.push_back(child->GetTransform().Position());
-            }
-        }
-        return positions;
     }
 
     // The instances of the template's lifetime pool now in use.
@@ -98,11 +77,6 @@ protected:
             for (const auto& child : holder->Children()) count += child->ActiveSelf() ? 1 : 0;
         }
         return count;
-    }
-
-    // Frames of 0.02 s until the game clock has passed the time.
-    void RunUntil(float gameTime) {
-        while (Platform::Time::GameTime() <= gameTime) RunFrames(1);
     }
 
     AudioManager& Audio() {

@@ -46,18 +46,6 @@ protected:
         ServiceLocator::Instance().Wrap<Battle::IBattleService>(std::function<std::shared_ptr<Battle::IBattleService>()>(
             [battle] { return std::shared_ptr<Battle::IBattleService>(battle); }));
     }
-    std::shared_ptr<Model::Configs::IConfigManager> Configs() const {
-        return ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
-    }
-    template <class TState, class TRow>
-    TState& Special(Battle::Unit& unit, const std::string& key, const TRow& row) {
-        auto state = std::make_shared<TState>(unit, row, ServiceLocator::Instance());
-        unit.SpecialAttackStateMachines.Add(key, state);
-        return *state;
-    }
-    void RunUntil(float gameTime) {
-        while (Platform::Time::GameTime() <= gameTime) RunFrames(1);
-    }
     std::shared_ptr<FakeBattleService> battle_ = std::make_shared<FakeBattleService>();
 };
 

@@ -66,35 +66,14 @@ using Platform::Vector3;
 
 class SpecialAttackViewsTest : public ElementsFixture {
 protected:
-    std::shared_ptr<Model::Configs::IConfigManager> Configs() const {
-        return ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
-    }
-    void RunUntil(float gameTime) {
-        while (Platform::Time::GameTime() <= gameTime) RunFrames(1);
-    }
     static bool Shown(const Platform::SceneNode* node) { return node != nullptr && node->ActiveSelf(); }
 
-    template <class TState, class TRow>
-    TState& Special(Battle::Unit& unit, const std::string& key, const TRow& row) {
-        auto state = std::make_shared<TState>(unit, row, ServiceLocator::Instance());
-        unit.SpecialAttackStateMachines.Add(key, state);
-        return *state;
-    }
     // The view registered for the unit already.
     static UnitView& Existing(const Battle::Unit& unit) {
         return ServiceLocator::Instance().GetInstance<ViewService>()->GetView(unit);
     }
     std::shared_ptr<UnitView> SharedView(Battle::Unit& unit) {
         return std::static_pointer_cast<UnitView>(ViewOf(unit).shared_from_this());
-    }
-    std::vector<Vector3> EffectPositions(const std::string& name) const {
-        std::vector<Vector3> positions;
-        for (const auto& child : VfxService::EnsureVfxTransform().Children()) {
-            if (child->ActiveInHierarchy() && child->Name().find(name) != std::string::npos) {
-                positions.push_back(child->GetTransform().Position());
-            }
-        }
-        return positions;
     }
     std::vector<Vector3> EffectScales(const std::string& name) const {
         std::vector<Vector3> scales;
