@@ -284,6 +284,17 @@ TEST_F(ToadTest, TheArcPeaksAtFiveHalfWayWhateverTheLength) {
     }
 }
 
+TEST_F(ToadTest, AJumpWhoseEndsCoincideShowsNoArc) {
+    UnitView& view = Existing(*unit_);
+    view.SetTransformSyncEnabled(false);
+    state_->StartPosition = F64Vec3(F64(2), F64::Zero, F64::Zero);
+    state_->FinalPosition = state_->StartPosition;
+    state_->SetState(AttackState::PreAttack);
+    view.Node()->GetTransform().SetPosition(Vector3(2, 0.5f, 0));
+    RunFrames(2);
+    EXPECT_EQ(view.Node()->GetTransform().Position(), Vector3(2, 0.5f, 0));
+}
+
 TEST_F(ToadTest, TheLandingIsScaledByTheAreaRadiusAndWithoutAUnitLogsAndShowsNothing) {
     unit_->Position = F64Vec3(F64(3), F64::Zero, F64(1));
     state_->FinalPointReachedEvent.Invoke();
@@ -605,6 +616,23 @@ TEST_F(TeleportTest, TheGraveDiggersTrailTravelsToTheExitFromItsDelayUntilTheTel
     state.TeleportStateChanged.Invoke(Battle::TeleportPhase::Teleported);
     EXPECT_FALSE(earth.ActiveSelf());
     EXPECT_FALSE(view->startVfx_.lock()->Node()->ActiveSelf());
+}
+
+TEST_F(TeleportTest, ATeleportDelayShorterThanTheTrailsWaitPutsTheTrailAtTheExitAtOnce) {
+    auto& unit = Fighter();
+    auto row = std::make_unique<Model::Configs::AbilityTeleportConfig>(
+        *Configs()->AbilityTeleportTable()->Item("shadowStalker_teleport_1"));
+    row->SetTeleportDelay(0.3f);
+    auto& state = Special<Battle::TeleportMachineState>(unit, "teleport", *row);
+    auto& earth = Engine().CreateNode("Earth");
+    auto view = Element<GraveDiggerUltaEffectView>([&](GraveDiggerUltaEffectView& v) {
+        v.trackedAbilityKey_ = "teleport";
+        v.earthVfx_ = earth.Handle();
+    });
+    view->SetModel(unit);
+    state.SetFinalPosition(F64Vec3(F64(4), F64::Zero, F64(4)));
+    state.TeleportStateChanged.Invoke(Battle::TeleportPhase::IsTeleporting);
+    EXPECT_EQ(earth.GetTransform().Position(), Vector3(4, 0, 4));
 }
 
 TEST_F(SpecialAttackViewsTest, TheDragonRiderHoldsTheMeteorOverItsStrikeAndLeavesTheUnitWhereTheModelPutsIt) {
