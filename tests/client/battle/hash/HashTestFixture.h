@@ -18,6 +18,16 @@
 
 namespace Client::Tests {
 
+// Views of the kind on a shown node that are at work now.
+template <typename T>
+int32_t CountAtWork(bool (*atWork)(const T&)) {
+    int32_t count = 0;
+    for (const auto& view : Platform::FindComponentsOfType<T>(*Platform::Engine::Current())) {
+        if (view->Node() != nullptr && view->Node()->ActiveInHierarchy() && atWork(*view)) ++count;
+    }
+    return count;
+}
+
 class HashTestFixture : public TestSupport::HeadlessEngineFixture {
 protected:
     void SetUp() override {
@@ -37,16 +47,6 @@ protected:
         ServiceLocator::Instance().Wipe();
         ServiceBus::Instance().Wipe();
         HeadlessEngineFixture::TearDown();
-    }
-
-    // Views of the kind on a shown node that are at work now.
-    template <typename T>
-    static int32_t CountAtWork(bool (*atWork)(const T&)) {
-        int32_t count = 0;
-        for (const auto& view : Platform::FindComponentsOfType<T>(*Platform::Engine::Current())) {
-            if (view->Node() != nullptr && view->Node()->ActiveInHierarchy() && atWork(*view)) ++count;
-        }
-        return count;
     }
 
     std::vector<std::string> ErrorLines() const {

@@ -23,17 +23,17 @@ namespace {
 using Seen = std::map<std::string, int32_t>;
 
 void Sample(Seen& seen) {
-    seen["lightning"] += HashTestFixture::CountAtWork<ShamanDefaultAttackView>(+[](const ShamanDefaultAttackView& v) { return v.Drawn() > 0; });
-    seen["rays"] += HashTestFixture::CountAtWork<CharmerDefaultAttackEffectView>(
+    seen["lightning"] += CountAtWork<ShamanDefaultAttackView>(+[](const ShamanDefaultAttackView& v) { return v.Drawn() > 0; });
+    seen["rays"] += CountAtWork<CharmerDefaultAttackEffectView>(
         +[](const CharmerDefaultAttackEffectView& v) { return !v.ActiveRays().empty(); });
-    seen["claws"] += HashTestFixture::CountAtWork<CursedGiantUltaEffectView>(+[](const CursedGiantUltaEffectView& v) {
+    seen["claws"] += CountAtWork<CursedGiantUltaEffectView>(+[](const CursedGiantUltaEffectView& v) {
         return !v.Claws().empty() && v.clawsVfx_.Get() != nullptr && v.clawsVfx_.Get()->ActiveSelf();
     });
-    seen["blinks"] += HashTestFixture::CountAtWork<BoneDragonUltaEffectView>(+[](const BoneDragonUltaEffectView& v) { return v.CurrentBlink() > 0; });
-    seen["toad"] += HashTestFixture::CountAtWork<ToadJumpUltaEffectView>(+[](const ToadJumpUltaEffectView& v) { return v.JumpDistance() > 0.0f; });
-    seen["dash"] += HashTestFixture::CountAtWork<ShieldDashUltaEffectView>(+[](const ShieldDashUltaEffectView& v) { return !v.AffectedUnits().empty(); });
-    seen["jump"] += HashTestFixture::CountAtWork<EliteWarriorUltaAttackView>(+[](const EliteWarriorUltaAttackView& v) { return v.JumpDistance() > 0.0f; });
-    seen["charge"] += HashTestFixture::CountAtWork<ChargeAttackEffectView>(+[](const ChargeAttackEffectView& v) {
+    seen["blinks"] += CountAtWork<BoneDragonUltaEffectView>(+[](const BoneDragonUltaEffectView& v) { return v.CurrentBlink() > 0; });
+    seen["toad"] += CountAtWork<ToadJumpUltaEffectView>(+[](const ToadJumpUltaEffectView& v) { return v.JumpDistance() > 0.0f; });
+    seen["dash"] += CountAtWork<ShieldDashUltaEffectView>(+[](const ShieldDashUltaEffectView& v) { return !v.AffectedUnits().empty(); });
+    seen["jump"] += CountAtWork<EliteWarriorUltaAttackView>(+[](const EliteWarriorUltaAttackView& v) { return v.JumpDistance() > 0.0f; });
+    seen["charge"] += CountAtWork<ChargeAttackEffectView>(+[](const ChargeAttackEffectView& v) {
         auto trail = v.chargeVfx_.lock();
         return trail && trail->Node()->ActiveSelf();
     });

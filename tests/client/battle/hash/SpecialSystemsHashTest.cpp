@@ -37,18 +37,18 @@ TEST_P(SpecialSystemsHashTest, WithThePartnersAttachedEveryStepHashesAsHeadless)
     Seen seen;
     const auto sample = [&seen](int32_t) {
         const auto bound = [](const RangeProjectileClient& v) { return v.Projectile() != nullptr; };
-        seen.Arrows += HashTestFixture::CountAtWork<RangeProjectileClient>(+bound);
-        seen.Stones += HashTestFixture::CountAtWork<StoneProjectileClient>(+[](const StoneProjectileClient& v) { return v.Projectile() != nullptr; });
+        seen.Arrows += CountAtWork<RangeProjectileClient>(+bound);
+        seen.Stones += CountAtWork<StoneProjectileClient>(+[](const StoneProjectileClient& v) { return v.Projectile() != nullptr; });
         seen.Teleports +=
-            HashTestFixture::CountAtWork<TeleportProjectileClient>(+[](const TeleportProjectileClient& v) { return v.Projectile() != nullptr; });
+            CountAtWork<TeleportProjectileClient>(+[](const TeleportProjectileClient& v) { return v.Projectile() != nullptr; });
         seen.Tornadoes +=
-            HashTestFixture::CountAtWork<TornadoProjectileClient>(+[](const TornadoProjectileClient& v) { return v.State() != nullptr; });
-        seen.TornadoEffects += HashTestFixture::CountAtWork<TornadoExplosion>(+[](const TornadoExplosion& v) { return v.HasState(); });
-        seen.TornadoCatches += HashTestFixture::CountAtWork<TornadoExplosion>(+[](const TornadoExplosion& v) { return v.Count() > 0; });
+            CountAtWork<TornadoProjectileClient>(+[](const TornadoProjectileClient& v) { return v.State() != nullptr; });
+        seen.TornadoEffects += CountAtWork<TornadoExplosion>(+[](const TornadoExplosion& v) { return v.HasState(); });
+        seen.TornadoCatches += CountAtWork<TornadoExplosion>(+[](const TornadoExplosion& v) { return v.Count() > 0; });
         seen.Snowballs +=
-            HashTestFixture::CountAtWork<SnowballProjectileClient>(+[](const SnowballProjectileClient& v) { return v.Projectile() != nullptr; });
-        seen.StormClouds += HashTestFixture::CountAtWork<StormCloudView>(+[](const StormCloudView&) { return true; });
-        seen.Puddles += HashTestFixture::CountAtWork<WaterMagePuddleVFX>(+[](const WaterMagePuddleVFX&) { return true; });
+            CountAtWork<SnowballProjectileClient>(+[](const SnowballProjectileClient& v) { return v.Projectile() != nullptr; });
+        seen.StormClouds += CountAtWork<StormCloudView>(+[](const StormCloudView&) { return true; });
+        seen.Puddles += CountAtWork<WaterMagePuddleVFX>(+[](const WaterMagePuddleVFX&) { return true; });
     };
     // Auto-test wars do not finish through the client run: a stretch of frames is compared.
     const HashRun run = BattleHashHarness::Play(GetParam(), {0.016, 0.034, 0.021, 0.05}, 4, 1200, sample);
