@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Records, HeroViewsHashTest,
                                          std::pair<std::string, std::string>{"autotest_undead", ""},
                                          std::pair<std::string, std::string>{"autotest_passives_rage", ""},
                                          std::pair<std::string, std::string>{"autotest_lasting", ""},
-                                         std::pair<std::string, std::string>{"autotest_piercing_teleport_throw", ""}),
+                                         std::pair<std::string, std::string>{"autotest_piercing_teleport_throw", ""},
+                                         std::pair<std::string, std::string>{"autotest_winds_sleep_fear", ""}),
                          [](const testing::TestParamInfo<std::pair<std::string, std::string>>& info) {
                              return info.param.first;
                          });
