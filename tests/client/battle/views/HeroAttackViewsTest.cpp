@@ -26,6 +26,7 @@
 #include "client/battle/views/AbilityViewSettings.h"
 #include "client/battle/views/HeroAttackViews.h"
 #include "client/battle/views/UnitView.h"
+#include "client/battle/views/ViewPivotSource.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/util/F64Convert.h"
 #include "client/config/settings/AudioSettings.h"
@@ -578,6 +579,95 @@ TEST_F(HeroAttackViewsTest, TheDruidShowsEachHitEventAtTheUnitsTheSwingBledAndLe
     bleed.HitUnits.push_back(&b);
     druid->Hit();
     EXPECT_EQ(ActiveEffects("VfxHitSpark"), 4);
+}
+
+
+TEST_F(HeroAttackViewsTest, TheSkeletonSwingsAfterItsDelayUnlessTheSwingEndsFirst) {
+    auto& unit = Fighter();
+    auto view = Element<SkeletonWarriorDefaultAttackView>([this](SkeletonWarriorDefaultAttackView& v) {
+        v.trackDefaultAttack_ = true;
+        v.swingVfx_ = OwnEffect("Battle/Effects/VfxAttackSwing");
+        v.swingDelay_ = 0.1f;
+    });
+    view->SetModel(unit);
+    auto* swing = view->swingVfx_.lock()->Node();
+    EXPECT_FALSE(swing->ActiveSelf());
+    Move(unit, AttackState::PreAttack);
+    RunFrames(3);
+    EXPECT_FALSE(swing->ActiveSelf());
+    RunFrames(4);
+    EXPECT_TRUE(swing->ActiveSelf());
+    view->SetModel(unit);  // bound again: hidden
+    EXPECT_FALSE(swing->ActiveSelf());
+    Move(unit, AttackState::PostAttack);
+    Move(unit, AttackState::PreAttack);
+    Move(unit, AttackState::None);
+    RunFrames(10);
+    EXPECT_FALSE(swing->ActiveSelf());
+}
+
+TEST_F(HeroAttackViewsTest, TheSpiderShowsItsEffectOnTheAttackPivotAfterItsDelayAtItsPhase) {
+    auto& unit = Fighter();
+    auto& target = Fighter(CharacterGroup::Enemy, F64Vec3(F64(2), F64::Zero, F64::Zero));
+    auto& pivotsNode = Engine().CreateNode("Pivots");
+    auto& claw = Engine().CreateNode("Claw");
+    Engine().SetParent(claw, &pivotsNode, false);
+    auto pivots = std::make_shared<ViewPivotSource>();
+    pivots->pivots_ = {{"defaultAttack", claw.Handle()}};
+    Engine().AddComponent(pivotsNode, pivots);
+    auto view = Element<SpiderMeleeAttackView>([&](SpiderMeleeAttackView& v) {
+        v.trackDefaultAttack_ = true;
+        v.vfxTemplate_ = Template("Battle/Effects/VfxAttackSwing");
+        v.viewPivotSource_ = pivots;
+        v.delay_ = 0.1f;
+    });
+    view->SetModel(unit);
+    ASSERT_NE(view->Vfx(), nullptr);
+    State(unit).SetTarget(&target);
+    Move(unit, AttackState::PostAttack);
+    RunFrames(3);
+    EXPECT_FALSE(view->Vfx()->Node()->ActiveSelf());
+    RunFrames(4);
+    EXPECT_TRUE(view->Vfx()->Node()->ActiveSelf());
+    EXPECT_EQ(view->Vfx()->Node()->Parent(), &claw);
+    EXPECT_EQ(view->Vfx()->Target(), &target);
+    Move(unit, AttackState::CoolDown);  // other phases leave it shown
+    EXPECT_TRUE(view->Vfx()->Node()->ActiveSelf());
+}
+
+TEST_F(HeroAttackViewsTest, TheMageStudentSwapsItsFireballsForTheSwingAndTheGolemHitsFromItsNode) {
+    auto& unit = Fighter();
+    std::vector<Platform::SceneNode*> nodes;
+    for (const char* name : {"LeftIdle", "RightIdle", "Left", "Right"}) nodes.push_back(&Engine().CreateNode(name));
+    auto mage = Element<MageStudentAttackEffectView>([&](MageStudentAttackEffectView& v) {
+        v.trackDefaultAttack_ = true;
+        v.leftFireballIdle_ = nodes[0]->Handle();
+        v.rightFireballIdle_ = nodes[1]->Handle();
+        v.leftFireball_ = nodes[2]->Handle();
+        v.rightFireball_ = nodes[3]->Handle();
+    });
+    auto golem = Element<VulkanGolemAttackView>([this](VulkanGolemAttackView& v) {
+        v.trackDefaultAttack_ = true;
+        v.hitVfxTemplate_ = Template("Battle/Effects/VfxHitSpark");
+    });
+    golem->Node()->GetTransform().SetPosition(Vector3(1, 2, 3));
+    mage->SetModel(unit);
+    golem->SetModel(unit);
+    const auto shown = [&nodes] {
+        std::vector<bool> result;
+        for (auto* node : nodes) result.push_back(node->ActiveSelf());
+        return result;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false}));
+    Move(unit, AttackState::PreAttack);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, true}));
+    EXPECT_TRUE(mage->IsInProgress());
+    EXPECT_EQ(EffectPositions("VfxHitSpark"), (std::vector<Vector3>{{1, 2, 3}}));
+    Move(unit, AttackState::PostAttack);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, true}));
+    Move(unit, AttackState::CoolDown);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false}));
+    EXPECT_FALSE(mage->IsInProgress());
 }
 
 }  // namespace
