@@ -75,13 +75,15 @@ const Platform::SerializedMembers<PowerJumpSettings>& PowerJumpSettings::Seriali
 }
 
 const Platform::AnimationCurve& PowerJumpSettings::YCurve() const {
-    if (!curve_) {
-        std::vector<Platform::Keyframe> keys;
-        keys.reserve(yCurve_.size());
-        for (const CurveKey& key : yCurve_) keys.push_back({key.time, key.value, key.inTangent, key.outTangent});
-        curve_ = Platform::AnimationCurve(std::move(keys));
-    }
+    if (!curve_) curve_ = ToCurve(yCurve_);
     return *curve_;
+}
+
+Platform::AnimationCurve ToCurve(const std::vector<CurveKey>& keys) {
+    std::vector<Platform::Keyframe> frames;
+    frames.reserve(keys.size());
+    for (const CurveKey& key : keys) frames.push_back({key.time, key.value, key.inTangent, key.outTangent});
+    return Platform::AnimationCurve(std::move(frames));
 }
 
 const Platform::SerializedMembers<CurveKey>& CurveKey::Serialized() {

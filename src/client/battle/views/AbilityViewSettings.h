@@ -31,6 +31,9 @@ struct CurveKey {
     static const Platform::SerializedMembers<CurveKey>& Serialized();
 };
 
+// The authored keys as a curve.
+Platform::AnimationCurve ToCurve(const std::vector<CurveKey>& keys);
+
 class PowerJumpSettings final : public FixedPathSettingsAssetSingleton<PowerJumpSettings> {
 public:
     ~PowerJumpSettings() override;

@@ -42,10 +42,8 @@ namespace {
 
 bool IsNavigationOff(const Battle::Unit& unit) { return unit.NavigationAgent && !unit.NavigationAgent->enabled(); }
 
-float Uniform(float value) { return value; }
-
 void ScaleUniformly(Platform::SceneNode* node, float value) {
-    if (node != nullptr) node->GetTransform().SetLocalScale(Platform::Vector3(Uniform(value), value, value));
+    if (node != nullptr) node->GetTransform().SetLocalScale(Platform::Vector3(value, value, value));
 }
 
 }  // namespace
@@ -433,9 +431,7 @@ void BoneDragonUltaEffectView::Emission(float value, float duration) {
     auto renderers = characterRenderers_.lock();
     if (!renderers) return;
     if (!curve_ && !emissivePowerCurve_.empty()) {
-        std::vector<Platform::Keyframe> keys;
-        for (const CurveKey& key : emissivePowerCurve_) keys.push_back({key.time, key.value, key.inTangent, key.outTangent});
-        curve_ = std::make_shared<const Platform::AnimationCurve>(std::move(keys));
+        curve_ = std::make_shared<const Platform::AnimationCurve>(ToCurve(emissivePowerCurve_));
     }
     // Every emission tween of this view runs on some renderer's second material.
     for (auto& tween : emissionTweens_) Kill(tween);
