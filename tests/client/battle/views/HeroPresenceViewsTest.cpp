@@ -115,6 +115,34 @@ TEST_F(PhoenixTest, TheRebirthRaisesTheAnimatorOnlyWhenRegeneratingDuringAWar) {
     EXPECT_NEAR(Animator()->GetTransform().Position().y, 0.5f, 1e-4f);
 }
 
+TEST_F(HeroPresenceViewsTest, ThePhoenixsEffectsStayOnTheirBodyPointsUnlessTheAnimatorIsFrozen) {
+    auto& unit = Fighter();
+    UnitView& view = ViewOf(unit);
+    std::vector<Platform::SceneNode*> effects;
+    for (const char* name : {"Chest", "LeftHand", "RightHand", "Tail"}) effects.push_back(&Engine().CreateNode(name));
+    auto idle = Element<PhoenixIdleEffectView>([&](PhoenixIdleEffectView& v) {
+        v.unitView_ = std::static_pointer_cast<UnitView>(view.shared_from_this());
+        v.chestVfx_ = effects[0]->Handle();
+        v.leftHandVfx_ = effects[1]->Handle();
+        v.rightHandVfx_ = effects[2]->Handle();
+        v.tailVfx_ = effects[3]->Handle();
+    });
+    idle->SetModel(unit);
+    const auto expected = [&view](BakedPivotType type) {
+        return view.GetPivotPositionAndRotation(PivotInfo{Platform::NodeHandle(), type}).position;
+    };
+    view.SetTransformSyncEnabled(false);
+    view.Node()->GetTransform().SetPosition(Vector3(4, 0, 2));
+    RunFrames(1);
+    EXPECT_EQ(effects[0]->GetTransform().Position(), expected(BakedPivotType::Chest));
+    EXPECT_EQ(effects[3]->GetTransform().Position(), expected(BakedPivotType::Tail));
+    view.Animator()->IsFrozen = true;
+    const Vector3 held = effects[0]->GetTransform().Position();
+    view.Node()->GetTransform().SetPosition(Vector3(-4, 0, 2));
+    RunFrames(1);
+    EXPECT_EQ(effects[0]->GetTransform().Position(), held);
+}
+
 TEST_F(HeroPresenceViewsTest, DraggingItsOwnSquadHidesTheMageStudentsTrailsUntilTheDragEnds) {
     auto& unit = Fighter();
     unit.SquadId = 7;
