@@ -38,8 +38,16 @@ inline const Ember::ClientBattleData& Data() {
     return data;
 }
 
+// The unit kinds of the front ranks and of the ranks behind, by side.
+struct HordeUnits {
+    const char* PlayerFront = "footman";
+    const char* EnemyFront = "raider";
+    const char* PlayerBack = "archer";
+    const char* EnemyBack = "wolf";
+};
+
 // The record under the key, made once per key, of perSide units a side.
-inline std::string HordeRecord(const std::string& key, int perSide = kPerSide) {
+inline std::string HordeRecord(const std::string& key, int perSide = kPerSide, const HordeUnits& units = {}) {
     auto data = std::make_shared<Battle::BattleAutoTestData>();
     data->Units.emplace();
     for (int n = 0; n < 2 * perSide; ++n) {
@@ -48,7 +56,8 @@ inline std::string HordeRecord(const std::string& key, int perSide = kPerSide) {
         const int rank = slot / 20;
         Battle::BattleAutoTestUnitData unit;
         unit.Id = std::to_string(n + 1);
-        unit.UnitKey = rank < 5 ? (player ? "footman" : "raider") : (player ? "archer" : "wolf");
+        unit.UnitKey = rank < 5 ? (player ? units.PlayerFront : units.EnemyFront)
+                                : (player ? units.PlayerBack : units.EnemyBack);
         unit.Level = 3;
         unit.Group = player ? Battle::CharacterGroup::Player : Battle::CharacterGroup::Enemy;
         const FixMath::F64 depth = FixMath::F64(6) + FixMath::F64::Ratio10(15 * rank);

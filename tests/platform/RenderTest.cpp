@@ -86,6 +86,29 @@ TEST_F(RenderTest, ARendererReadFromATemplateDrawsWithItsMaterialAsset) {
     EXPECT_TRUE(first->SharedMaterial() == second->SharedMaterial());
 }
 
+TEST_F(RenderTest, FurtherMaterialSlotsEachGetTheirOwnCopyAndAMissingSlotIsEmpty) {
+    const auto folder = TempDir() / "resources";
+    std::filesystem::create_directories(folder / "Fx");
+    std::ofstream(folder / "Fx" / "Skin.json") << R"({"type": "Platform.MaterialAsset", "members": {"shader": "Fx/Skin"}})";
+    std::ofstream(folder / "Fx" / "Bones.json") << R"({"type": "Platform.MaterialAsset", "members": {"shader": "Fx/Bones"}})";
+    std::ofstream(folder / "Fx" / "Dragon.json") << R"({"type": "Platform.NodeTemplate", "root": {"components": [
+        {"type": "Platform.Renderer", "members": {"material": "Fx/Skin", "extraMaterials": ["Fx/Bones"]}}]}})";
+    PlatformSettings settings;
+    settings.ResourcesFolder = folder.string();
+    InstallEngine(settings);
+    RegisterPlatformSceneComponentTypes();
+    const auto dragon = std::dynamic_pointer_cast<const NodeTemplate>(Engine().LoadResource("Fx/Dragon"));
+    ASSERT_TRUE(dragon);
+    const auto renderer = Engine().Instantiate(*dragon).GetComponent<Renderer>();
+    EXPECT_EQ(renderer->MaterialCount(), 2u);
+    EXPECT_TRUE(renderer->GetMaterial(0) == renderer->GetMaterial());
+    const auto second = renderer->GetMaterial(1);
+    ASSERT_TRUE(second.IsAlive());
+    EXPECT_EQ(second->Name(), "Bones (Instance)");
+    EXPECT_TRUE(renderer->GetMaterial(1) == second);
+    EXPECT_FALSE(renderer->GetMaterial(2).IsAlive());
+}
+
 TEST_F(RenderTest, APropertyBlockOverridesOneRendererOnly) {
     auto shared = std::make_shared<Material>("Banner");
     const int32_t tint = NameToId("_Color");

@@ -14,14 +14,33 @@ ObjectHandle<Material> Renderer::GetMaterial() {
     return instance_;
 }
 
+void Renderer::AddSharedMaterial(std::shared_ptr<Material> material) {
+    extraShared_.push_back(std::move(material));
+    extraInstances_.emplace_back();
+}
+
+ObjectHandle<Material> Renderer::GetMaterial(size_t index) {
+    if (index == 0) return GetMaterial();
+    const size_t slot = index - 1;
+    if (slot >= extraShared_.size() || !extraShared_[slot]) return {};
+    if (!extraInstances_[slot]) extraInstances_[slot] = Material::InstanceOf(*extraShared_[slot]);
+    return extraInstances_[slot];
+}
+
 const SerializedMembers<Renderer>& Renderer::Serialized() {
     using M = SerializedMembers<Renderer>;
-    static const M members{M::Member<&Renderer::materialAsset_>("material")};
+    static const M members{
+        M::Member<&Renderer::materialAsset_>("material"),
+        M::Member<&Renderer::extraMaterialAssets_>("extraMaterials"),
+    };
     return members;
 }
 
 void Renderer::AfterRead() {
     if (materialAsset_) SetSharedMaterial(materialAsset_->GetMaterial());
+    for (const auto& asset : extraMaterialAssets_) {
+        if (asset) AddSharedMaterial(asset->GetMaterial());
+    }
 }
 
 std::optional<ShaderValue> Renderer::EffectiveValue(int32_t id) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "base/TypeName.h"
 #include "platform/Component.h"
@@ -21,6 +22,11 @@ public:
     // return the same copy. Empty without a shared material.
     ObjectHandle<Material> GetMaterial();
     bool HasInstancedMaterial() const { return instance_ != nullptr; }
+    // Material slots after the first, each with its own copy made on the first ask.
+    void AddSharedMaterial(std::shared_ptr<Material> material);
+    size_t MaterialCount() const { return (shared_ ? 1 : 0) + extraShared_.size(); }
+    // Slot 0 is GetMaterial(); empty for a slot the renderer lacks.
+    ObjectHandle<Material> GetMaterial(size_t index);
 
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
@@ -34,7 +40,8 @@ public:
     bool UseLightProbes() const { return useLightProbes_; }
     void SetUseLightProbes(bool use) { useLightProbes_ = use; }
 
-    // "material": a material asset's path, drawn as the shared material.
+    // "material": a material asset's path, drawn as the shared material; "extraMaterials":
+    // the paths of the further slots.
     static const SerializedMembers<Renderer>& Serialized();
     void AfterRead();
 
@@ -42,6 +49,9 @@ private:
     std::shared_ptr<const MaterialAsset> materialAsset_;
     std::shared_ptr<Material> shared_;
     std::shared_ptr<Material> instance_;
+    std::vector<std::shared_ptr<const MaterialAsset>> extraMaterialAssets_;
+    std::vector<std::shared_ptr<Material>> extraShared_;
+    std::vector<std::shared_ptr<Material>> extraInstances_;
     MaterialPropertyBlock block_;
     bool useLightProbes_ = true;
 };

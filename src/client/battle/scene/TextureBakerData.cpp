@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "client/battle/scene/BakedLightmaps.h"
+#include "client/battle/scene/DruidAttackView.h"
 #include "client/battle/scene/SceneEffectComponents.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -50,6 +51,7 @@ void RegisterSceneEffectTypes() {
         Platform::ResourceTypes::Register<LightmapBaker>();
         Platform::ResourceTypes::Register<TextureBakerPivot>();
         Platform::ResourceTypes::Register<AnimationClipTextureBaker>();
+        Platform::ResourceTypes::Register<DruidDefaultAttackView>();
     });
 }
 

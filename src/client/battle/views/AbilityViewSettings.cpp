@@ -67,7 +67,33 @@ PiercingSummonProjectile::TeleportProjectileSettings::Serialized() {
 
 const Platform::SerializedMembers<PowerJumpSettings>& PowerJumpSettings::Serialized() {
     using M = Platform::SerializedMembers<PowerJumpSettings>;
-    static const M members{M::Member<&PowerJumpSettings::ultimateHitVfx_>("_ultimateHitVfx")};
+    static const M members{
+        M::Member<&PowerJumpSettings::ultimateHitVfx_>("_ultimateHitVfx"),
+        M::Member<&PowerJumpSettings::yCurve_>("_yCurve"),
+    };
+    return members;
+}
+
+const Platform::AnimationCurve& PowerJumpSettings::YCurve() const {
+    if (!curve_) curve_ = ToCurve(yCurve_);
+    return *curve_;
+}
+
+Platform::AnimationCurve ToCurve(const std::vector<CurveKey>& keys) {
+    std::vector<Platform::Keyframe> frames;
+    frames.reserve(keys.size());
+    for (const CurveKey& key : keys) frames.push_back({key.time, key.value, key.inTangent, key.outTangent});
+    return Platform::AnimationCurve(std::move(frames));
+}
+
+const Platform::SerializedMembers<CurveKey>& CurveKey::Serialized() {
+    using M = Platform::SerializedMembers<CurveKey>;
+    static const M members{
+        M::Member<&CurveKey::time>("time"),
+        M::Member<&CurveKey::value>("value"),
+        M::Member<&CurveKey::inTangent>("inTangent"),
+        M::Member<&CurveKey::outTangent>("outTangent"),
+    };
     return members;
 }
 

@@ -2,6 +2,7 @@
 // The client settings of the abilities whose effects the model asks for by key.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "client/config/settings/SettingsAssets.h"
 #include "platform/Resource.h"
 #include "platform/resources/SerializedMembers.h"
+#include "platform/tween/Ease.h"
 
 namespace Model::Configs {
 class ResourceBundleTemplateConfig;
@@ -20,11 +22,29 @@ namespace Client {
 
 using EffectTemplate = std::shared_ptr<const Platform::NodeTemplate>;
 
+// One authored key of a curve in a settings asset.
+struct CurveKey {
+    float time = 0.0f;
+    float value = 0.0f;
+    float inTangent = 0.0f;
+    float outTangent = 0.0f;
+    static const Platform::SerializedMembers<CurveKey>& Serialized();
+};
+
+// The authored keys as a curve.
+Platform::AnimationCurve ToCurve(const std::vector<CurveKey>& keys);
+
 class PowerJumpSettings final : public FixedPathSettingsAssetSingleton<PowerJumpSettings> {
 public:
     ~PowerJumpSettings() override;
     EffectTemplate ultimateHitVfx_;
+    // The jump's height over its progress, 0 at take-off and 1 at arrival.
+    std::vector<CurveKey> yCurve_;
+    const Platform::AnimationCurve& YCurve() const;
     static const Platform::SerializedMembers<PowerJumpSettings>& Serialized();
+
+private:
+    mutable std::optional<Platform::AnimationCurve> curve_;
 };
 
 class SpiritSettings final : public FixedPathSettingsAssetSingleton<SpiritSettings> {
@@ -124,6 +144,7 @@ void RegisterAbilityViewSettingsTypes();
 
 }  // namespace Client
 
+EMBER_TYPE_NAME(Client::CurveKey, "Client.CurveKey")
 EMBER_TYPE_NAME(Client::PowerJumpSettings, "Client.PowerJumpSettings")
 EMBER_TYPE_NAME(Client::SpiritSettings, "Client.SpiritSettings")
 EMBER_TYPE_NAME(Client::ResurrectionSettings, "Client.ResurrectionSettings")

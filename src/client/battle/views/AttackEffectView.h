@@ -98,7 +98,11 @@ public:
 
     static const Platform::SerializedMembers<AttackVfxView>& Serialized();
 
+    AttackVfxView() = default;
+
 protected:
+    // For a member that also takes the engine's per-frame calls.
+    explicit AttackVfxView(Platform::ComponentUpdates updates) : AttackEffectView(updates) {}
     void OnCreate() override;
 
 private:

@@ -6,6 +6,11 @@
 #include "battle/combat/StunService.h"
 #include "client/battle/views/CarryingProjectileClients.h"
 #include "client/battle/views/CharacterViewComponents.h"
+#include "client/battle/views/HeroAttackViews.h"
+#include "client/battle/views/HeroPresenceViews.h"
+#include "client/battle/views/MovingAbilityViews.h"
+#include "client/battle/views/SpecialAttackEffectView.h"
+#include "client/battle/views/TeleportViews.h"
 #include "battle/content/DeathSettingsSharedDataRegistry.h"
 #include "battle/world/Unit.h"
 #include "client/battle/locations/LocationManager.h"
@@ -331,6 +336,11 @@ void RegisterViewTypes() {
         RegisterProjectileClientTypes();
         RegisterCarryingProjectileTypes();
         RegisterSpecialSystemViewTypes();
+        RegisterHeroAttackViewTypes();
+        RegisterHeroPresenceViewTypes();
+        RegisterSpecialAttackViewTypes();
+        RegisterMovingAbilityViewTypes();
+        RegisterTeleportViewTypes();
     });
 }
 

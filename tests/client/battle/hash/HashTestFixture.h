@@ -12,10 +12,21 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIManager.h"
+#include "platform/Engine.h"
 #include "platform/resources/AssetBundles.h"
 #include "support/HeadlessEngineFixture.h"
 
 namespace Client::Tests {
+
+// Views of the kind on a shown node that are at work now.
+template <typename T>
+int32_t CountAtWork(bool (*atWork)(const T&)) {
+    int32_t count = 0;
+    for (const auto& view : Platform::FindComponentsOfType<T>(*Platform::Engine::Current())) {
+        if (view->Node() != nullptr && view->Node()->ActiveInHierarchy() && atWork(*view)) ++count;
+    }
+    return count;
+}
 
 class HashTestFixture : public TestSupport::HeadlessEngineFixture {
 protected:

@@ -31,34 +31,24 @@ struct Seen {
     int32_t Puddles = 0;
 };
 
-// Frames times views of each kind at work.
-template <typename T>
-int32_t Count(bool (*atWork)(const T&)) {
-    int32_t count = 0;
-    for (const auto& view : Platform::FindComponentsOfType<T>(*Platform::Engine::Current())) {
-        if (view->Node() != nullptr && view->Node()->ActiveInHierarchy() && atWork(*view)) ++count;
-    }
-    return count;
-}
-
 class SpecialSystemsHashTest : public HashTestFixture, public testing::WithParamInterface<std::string> {};
 
 TEST_P(SpecialSystemsHashTest, WithThePartnersAttachedEveryStepHashesAsHeadless) {
     Seen seen;
     const auto sample = [&seen](int32_t) {
         const auto bound = [](const RangeProjectileClient& v) { return v.Projectile() != nullptr; };
-        seen.Arrows += Count<RangeProjectileClient>(+bound);
-        seen.Stones += Count<StoneProjectileClient>(+[](const StoneProjectileClient& v) { return v.Projectile() != nullptr; });
+        seen.Arrows += CountAtWork<RangeProjectileClient>(+bound);
+        seen.Stones += CountAtWork<StoneProjectileClient>(+[](const StoneProjectileClient& v) { return v.Projectile() != nullptr; });
         seen.Teleports +=
-            Count<TeleportProjectileClient>(+[](const TeleportProjectileClient& v) { return v.Projectile() != nullptr; });
+            CountAtWork<TeleportProjectileClient>(+[](const TeleportProjectileClient& v) { return v.Projectile() != nullptr; });
         seen.Tornadoes +=
-            Count<TornadoProjectileClient>(+[](const TornadoProjectileClient& v) { return v.State() != nullptr; });
-        seen.TornadoEffects += Count<TornadoExplosion>(+[](const TornadoExplosion& v) { return v.HasState(); });
-        seen.TornadoCatches += Count<TornadoExplosion>(+[](const TornadoExplosion& v) { return v.Count() > 0; });
+            CountAtWork<TornadoProjectileClient>(+[](const TornadoProjectileClient& v) { return v.State() != nullptr; });
+        seen.TornadoEffects += CountAtWork<TornadoExplosion>(+[](const TornadoExplosion& v) { return v.HasState(); });
+        seen.TornadoCatches += CountAtWork<TornadoExplosion>(+[](const TornadoExplosion& v) { return v.Count() > 0; });
         seen.Snowballs +=
-            Count<SnowballProjectileClient>(+[](const SnowballProjectileClient& v) { return v.Projectile() != nullptr; });
-        seen.StormClouds += Count<StormCloudView>(+[](const StormCloudView&) { return true; });
-        seen.Puddles += Count<WaterMagePuddleVFX>(+[](const WaterMagePuddleVFX&) { return true; });
+            CountAtWork<SnowballProjectileClient>(+[](const SnowballProjectileClient& v) { return v.Projectile() != nullptr; });
+        seen.StormClouds += CountAtWork<StormCloudView>(+[](const StormCloudView&) { return true; });
+        seen.Puddles += CountAtWork<WaterMagePuddleVFX>(+[](const WaterMagePuddleVFX&) { return true; });
     };
     // Auto-test wars do not finish through the client run: a stretch of frames is compared.
     const HashRun run = BattleHashHarness::Play(GetParam(), {0.016, 0.034, 0.021, 0.05}, 4, 1200, sample);

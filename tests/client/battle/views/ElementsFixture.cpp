@@ -6,6 +6,7 @@
 #include "client/core/ServiceLocator.h"
 #include "config/IConfigManager.h"
 #include "config/battle/AbilityMeleeConfig.h"
+#include "platform/time/Time.h"
 
 namespace Client::Tests {
 
@@ -41,6 +42,26 @@ std::vector<std::string> ElementsFixture::Errors() const {
     }
     return errors;
 }
+
+std::vector<Platform::Vector3> ElementsFixture::EffectPositions(const std::string& name) const {
+    std::vector<Platform::Vector3> positions;
+    for (const auto& child : VfxService::EnsureVfxTransform().Children()) {
+        if (child->ActiveInHierarchy() && child->Name().find(name) != std::string::npos) {
+            positions.push_back(child->GetTransform().Position());
+        }
+    }
+    return positions;
+}
+
+std::shared_ptr<Model::Configs::IConfigManager> ElementsFixture::Configs() const {
+    return ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
+}
+
+void ElementsFixture::RunUntil(float gameTime) {
+    while (Platform::Time::GameTime() <= gameTime) RunFrames(1);
+}
+
+Meta::Core::ServiceLocation::IServiceLocator& ElementsFixture::Locator() { return ServiceLocator::Instance(); }
 
 int32_t ElementsFixture::ActiveEffects(const std::string& name) const {
     int32_t count = 0;

@@ -10,9 +10,13 @@
 #include "battle/combat/AttackState.h"
 #include "platform/Engine.h"
 #include "platform/Resource.h"
+#include "platform/math/Vector3.h"
 
 namespace Battle {
 class MeleeMachineState;
+}
+namespace Model::Configs {
+class IConfigManager;
 }
 
 namespace Client::Tests {
@@ -45,6 +49,20 @@ protected:
     std::shared_ptr<const Platform::NodeTemplate> Template(const std::string& path);
     // The active effect instances under the effects root whose name holds the text.
     int32_t ActiveEffects(const std::string& name) const;
+    // Their positions, in the root's order.
+    std::vector<Platform::Vector3> EffectPositions(const std::string& name) const;
+    std::shared_ptr<Model::Configs::IConfigManager> Configs() const;
+    // Frames of 0.02 s until the game clock has passed the time.
+    void RunUntil(float gameTime);
+
+    // A special ability of the unit under the key, made from its row.
+    template <class TState, class TRow>
+    TState& Special(Battle::Unit& unit, const std::string& key, const TRow& row) {
+        auto state = std::make_shared<TState>(unit, row, Locator());
+        unit.SpecialAttackStateMachines.Add(key, state);
+        return *state;
+    }
+    static Meta::Core::ServiceLocation::IServiceLocator& Locator();
 };
 
 }  // namespace Client::Tests

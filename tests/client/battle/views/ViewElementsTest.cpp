@@ -81,16 +81,6 @@ protected:
     }
 
     static bool Shown(const Platform::Component* c) { return c != nullptr && c->Node()->ActiveInHierarchy(); }
-
-    std::vector<Vector3> EffectPositions(const std::string& name) const {
-        std::vector<Vector3> positions;
-        for (const auto& child : VfxService::EnsureVfxTransform().Children()) {
-            if (child->ActiveInHierarchy() && child->Name().find(name) != std::string::npos) {
-                positions.push_back(child->GetTransform().Position());
-            }
-        }
-        return positions;
-    }
 };
 
 TEST_F(ViewElementsTest, BindingGivesEachElementItsModelThenItsViewInListOrder) {
