@@ -73,6 +73,23 @@ UICheatsTestBattle::~UICheatsTestBattle() {
     }
 }
 
+void UICheatsTestBattle::SetParts(const Parts& parts) {
+    exitBattleModeButton_ = parts.exitBattleModeButton;
+    enemyArmyButton_ = parts.enemyArmyButton;
+    battlefieldClickButton_ = parts.battlefieldClickButton;
+    hpToggle_ = parts.hpToggle;
+    iddqdToggle_ = parts.iddqdToggle;
+    groupToggle_ = parts.groupToggle;
+    squadUnitToggle_ = parts.squadUnitToggle;
+    drawModeToggle_ = parts.drawModeToggle;
+    unitHpBarTemplatePlayer_ = parts.unitHpBarTemplatePlayer;
+    unitHpBarTemplateEnemy_ = parts.unitHpBarTemplateEnemy;
+    hpBarParent_ = parts.hpBarParent;
+    enemyArmyGallery_ = parts.enemyArmyGallery;
+    targetLayer_ = parts.targetLayer;
+    isLoadPlayerFormation_ = parts.isLoadPlayerFormation;
+}
+
 bool UICheatsTestBattle::IsGalleryModeOn() {
     if (instance_ == nullptr) return false;
     const Platform::SceneNode* gallery = instance_->enemyArmyGallery_.Get();
@@ -84,8 +101,9 @@ void UICheatsTestBattle::OnEnable() { ShowStep(); }
 void UICheatsTestBattle::OnDisable() { HideStep(); }
 
 void UICheatsTestBattle::CreationStep() {
-    testBattleService_ = ServiceLocator::Instance().GetInstance<Client::TestBattleService>();
-    battlefieldService_ = ServiceLocator::Instance().GetInstance<Battle::BattlefieldService>();
+    // The menu may build its panels before the game's services are registered.
+    testBattleService_ = DevPanelKit::FindService<Client::TestBattleService>();
+    battlefieldService_ = DevPanelKit::FindService<Battle::BattlefieldService>();
     DevPanelKit::OnClick(exitBattleModeButton_, [this] { OnExitBattleModeClicked(); });
     DevPanelKit::OnClick(enemyArmyButton_, [this] { OnEnemyArmyButtonClicked(); });
     DevPanelKit::OnClick(battlefieldClickButton_, [this] { OnBattlefieldClickButtonClicked(); });
@@ -97,6 +115,8 @@ void UICheatsTestBattle::CreationStep() {
 void UICheatsTestBattle::ShowStep() {
     if (shown_) return;
     shown_ = true;
+    if (!testBattleService_) testBattleService_ = DevPanelKit::Service<Client::TestBattleService>();
+    if (!battlefieldService_) battlefieldService_ = DevPanelKit::Service<Battle::BattlefieldService>();
     auto& bus = ServiceBus::Instance();
     bus.Subscribe<Battle::EventUnitCreated>(this, &UICheatsTestBattle::OnUnitCreated);
     bus.Subscribe<Battle::EventUnitDisposed>(this, &UICheatsTestBattle::OnUnitDisposed);

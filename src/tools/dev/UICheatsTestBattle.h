@@ -51,8 +51,21 @@ public:
     static constexpr const char* IddqdDamageModifierId = "iddqd";
     static constexpr const char* PlayerPrefsKey = "UICheatsTestBattle";
 
+    // The template's references, for panels wired in code.
+    struct Parts {
+        std::weak_ptr<Client::UIButton> exitBattleModeButton, enemyArmyButton, battlefieldClickButton;
+        std::weak_ptr<Client::UIToggle> hpToggle, iddqdToggle, groupToggle, squadUnitToggle, drawModeToggle;
+        std::shared_ptr<const Platform::NodeTemplate> unitHpBarTemplatePlayer, unitHpBarTemplateEnemy;
+        Platform::NodeHandle hpBarParent, enemyArmyGallery;
+        int32_t targetLayer = -1;
+        bool isLoadPlayerFormation = true;
+    };
+
     UICheatsTestBattle();
     ~UICheatsTestBattle() override;
+
+    // Before the panel is first shown.
+    void SetParts(const Parts& parts);
 
     // A panel was created and its gallery is open: hero points ignore clicks meanwhile.
     static bool IsGalleryModeOn();
