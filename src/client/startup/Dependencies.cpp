@@ -13,6 +13,7 @@
 #include "battle/setup/UnitFactory.h"
 #include "battle/setup/UnitSquadFactory.h"
 #include "battle/wiring/Dependencies.h"
+#include "client/battle/MetaCellManager.h"
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
 #include "client/features/analytics/PayloadEnhancers.h"
 #include "client/battle/army/FormationServiceClient.h"
@@ -427,6 +428,11 @@ void RegisterBattleReport(IServiceLocator& locator) {
     locator.RegisterInterface<IBattleReportSessions, BattleReportService>();
 }
 
+void RegisterMetaCellManager(IServiceLocator& locator) {
+    locator.Register<Battle::IMetaCellManager>(std::function<std::shared_ptr<Battle::IMetaCellManager>()>(
+        [&locator] { return std::make_shared<MetaCellManager>(locator.GetInstance<Meta::Managers::CellManager>()); }));
+}
+
 // The sandbox's service over the battle's factories and its player army.
 void RegisterTestBattleService(IServiceLocator& locator) {
     locator.Register<TestBattleService>(std::function<std::shared_ptr<TestBattleService>()>([&locator] {
@@ -796,6 +802,8 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"RegisterRace", &Dependencies::RegisterRace},
         {"IConfigManager", &RegisterConfigManager},
         {"MetaOfferUIClickDependencies::Register", &MetaOfferUIClickDependencies::Register},
+        // Not in the step's list: the battle's grid reads the player's open cells through it.
+        {"IMetaCellManager", &RegisterMetaCellManager},
     };
     return rows;
 }

@@ -24,6 +24,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The component types the menu's template names.
+    static void RegisterMenuTypes();
     // The menu layout, created after the handshake stored these flags.
     Platform::SceneNode& OpenMenu(int32_t flags);
     // The node at a "/" path below root; fails the test when missing.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DevMenuFixture.h"
 #include "TestBattleFixture.h"
 #include "battle/setup/BattleContext.h"
 #include "battle/world/BattleEvents.h"
@@ -67,10 +68,7 @@ class UICheatsTestBattleTest : public Client::Tests::TestBattleFixture {
 protected:
     void SetUp() override {
         TestBattleFixture::SetUp();
-        Platform::RegisterPlatformUiComponentTypes();
-        Client::RegisterSharedControlTypes();
-        Client::RegisterFrameworkComponentTypes();
-        RegisterDevToolTypes();
+        DevMenuFixture::RegisterMenuTypes();
         preferences_ = std::make_shared<Platform::JsonFilePreferences>(TempDir() / "preferences.json");
         previousPreferences_ = Platform::Preferences::Install(preferences_);
         previousRay_ = Client::BattleCameraRay::Install(std::make_shared<GroundRay>());

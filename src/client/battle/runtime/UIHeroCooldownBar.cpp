@@ -4,17 +4,14 @@
 #include "battle/combat/AttackMachineState.h"
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/world/Unit.h"
-#include "client/battle/views/UnitView.h"
-#include "client/battle/views/ViewService.h"
+#include "client/battle/runtime/UIUnitHpBar.h"
 #include "client/core/FindService.h"
 #include "client/core/ServiceLocator.h"
-#include "client/ui/framework/UIServiceSlots.h"
 #include "client/util/F64Convert.h"
 #include "client/util/format/NumFormatExtensions.h"
 #include "config/battle/IUnitStats.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 
 namespace Client {
 
@@ -28,11 +25,7 @@ void UIHeroCooldownBar::SetModel(Battle::Unit* hero) {
     if (auto image = imageFillCooldown_.lock()) {
         image->SetColor(hero->Group == Battle::CharacterGroup::Enemy ? colorEnemy_ : colorPlayer_);
     }
-    UnitView* view = nullptr;
-    if (auto views = FindService<ViewService>(ServiceLocator::Instance());
-        views && views->TryGetView(*hero, view) && view != nullptr && view->Node() != nullptr) {
-        viewTransform_ = view->Node()->Handle();
-    }
+    viewTransform_ = UnitViewNode(*hero);
     UpdateCooldown();
     UpdatePosition();
 }
@@ -45,16 +38,8 @@ void UIHeroCooldownBar::Update() {
 
 void UIHeroCooldownBar::UpdatePosition() {
     Platform::SceneNode* view = viewTransform_.Get();
-    auto camera = IMainCameraSource::Current();
-    if (view == nullptr || Node() == nullptr || !camera) return;
-    const Platform::Vector2 screen = camera->WorldToScreenPoint(view->GetTransform().Position());
-    const Platform::Vector3 at{screen.x + worldPositionOffset_.x, screen.y + worldPositionOffset_.y,
-                               worldPositionOffset_.z};
-    if (auto rect = Node()->GetComponent<Platform::RectTransform>()) {
-        rect->SetAnchoredPosition({at.x, at.y});
-    } else {
-        Node()->GetTransform().SetLocalPosition(at);
-    }
+    if (view == nullptr || Node() == nullptr) return;
+    PlaceOverlayAt(*Node(), view->GetTransform().Position(), worldPositionOffset_);
 }
 
 void UIHeroCooldownBar::UpdateCooldown() {

@@ -25,21 +25,24 @@
 
 namespace Client {
 
-namespace {
+Platform::NodeHandle UnitViewNode(const Battle::Unit& unit) {
+    UnitView* view = nullptr;
+    auto views = FindService<ViewService>(ServiceLocator::Instance());
+    if (!views || !views->TryGetView(unit, view) || view == nullptr || view->Node() == nullptr) return {};
+    return view->Node()->Handle();
+}
 
-// The bar's node at the screen point of a world position.
-void PlaceAt(Platform::SceneNode& node, Platform::Vector3 world) {
+void PlaceOverlayAt(Platform::SceneNode& node, Platform::Vector3 world, Platform::Vector3 screenOffset) {
     auto camera = IMainCameraSource::Current();
     if (!camera) return;
     const Platform::Vector2 screen = camera->WorldToScreenPoint(world);
+    const Platform::Vector3 at{screen.x + screenOffset.x, screen.y + screenOffset.y, screenOffset.z};
     if (auto rect = node.GetComponent<Platform::RectTransform>()) {
-        rect->SetAnchoredPosition(screen);
+        rect->SetAnchoredPosition({at.x, at.y});
     } else {
-        node.GetTransform().SetLocalPosition({screen.x, screen.y, 0.0f});
+        node.GetTransform().SetLocalPosition(at);
     }
 }
-
-}  // namespace
 
 UIUnitHpBarDamage::UIUnitHpBarDamage() = default;
 UIUnitHpBarDamage::~UIUnitHpBarDamage() = default;
@@ -122,11 +125,7 @@ void UIUnitHpBar::SetModel(Battle::Unit* unit) {
     if (unit == nullptr) return;
     damaged_ = unit->Damaged.Subscribe([this](Battle::Unit&, const Battle::Damage& damage) { OnDamaged(damage); });
     healed_ = unit->Healed.Subscribe([this](Battle::Unit&, const Battle::Heal& heal) { OnHealed(heal); });
-    UnitView* view = nullptr;
-    if (auto views = FindService<ViewService>(ServiceLocator::Instance());
-        views && views->TryGetView(*unit, view) && view != nullptr && view->Node() != nullptr) {
-        viewTransform_ = view->Node()->Handle();
-    }
+    viewTransform_ = UnitViewNode(*unit);
     UpdateHp();
     UpdatePosition();
 }
@@ -167,7 +166,7 @@ void UIUnitHpBar::Unbind() {
 void UIUnitHpBar::UpdatePosition() {
     Platform::SceneNode* view = viewTransform_.Get();
     if (view == nullptr || Node() == nullptr) return;
-    PlaceAt(*Node(), view->GetTransform().Position());
+    PlaceOverlayAt(*Node(), view->GetTransform().Position());
 }
 
 void UIUnitHpBar::UpdateHp() {

@@ -10,6 +10,7 @@
 #include "battle/kernel/Event.h"
 #include "client/ui/framework/UIBase.h"
 #include "platform/SceneNode.h"
+#include "platform/math/Vector3.h"
 #include "platform/resources/SerializedMembers.h"
 #include "platform/tween/Tween.h"
 
@@ -33,6 +34,11 @@ namespace Client {
 
 template <typename T>
 class ComponentObjectPoolSceneNode;
+
+// The node of the unit's view, empty while it has none.
+Platform::NodeHandle UnitViewNode(const Battle::Unit& unit);
+// An overlay's node at the screen point of a world position (in screen space, plus the offset).
+void PlaceOverlayAt(Platform::SceneNode& node, Platform::Vector3 world, Platform::Vector3 screenOffset = {});
 
 class UIUnitHpBarDamage final : public UIBase {
 public:
