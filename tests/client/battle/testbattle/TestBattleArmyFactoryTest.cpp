@@ -84,7 +84,9 @@ TEST_F(TestBattleArmyFactoryTest, WithoutAnUnlockedTalentOrAHeroNoTalentIsSet) {
         auto formation = HandPlaced();
         const auto army = Factory().Create(formation);
         EXPECT_EQ(formation->Heroes.size(), c.heroes) << c.hero << c.talentLevel;
-        if (c.heroes == 0) EXPECT_EQ(formation->TotalPowerHeroes, 0);
+        if (c.heroes == 0) {
+            EXPECT_EQ(formation->TotalPowerHeroes, 0);
+        }
         EXPECT_TRUE(army->Talents == nullptr || army->Talents->Count() == 0) << c.hero << c.talentLevel;
         EXPECT_EQ(Factory().GetTalent("ember_knight"), nullptr);
     }

@@ -347,7 +347,9 @@ TEST_F(TestBattleServiceTest, ClearingAfterTheWarStartedLeavesTheNewBattlefields
         EXPECT_EQ(static_cast<int32_t>(Battlefield()->Units.size()), players + enemies);
         Steps(5);
         // Units made before the player's own take their ids; enemies come after them.
-        if (!c.placePlayer) EXPECT_EQ(Hash(), reference);
+        if (!c.placePlayer) {
+            EXPECT_EQ(Hash(), reference);
+        }
         battle_->CancelWar();
     }
 }
