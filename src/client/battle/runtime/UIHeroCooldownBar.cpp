@@ -46,6 +46,12 @@ void UIHeroCooldownBar::UpdateCooldown() {
     auto& locator = ServiceLocator::Instance();
     auto abilities = locator.GetInstance<Battle::AbilityManager>();
     const ::Model::Configs::IAbility* ability = unit_->Stats ? unit_->Stats->ActiveAbility() : nullptr;
+    if (ability == nullptr) {
+        // Nothing to cool down: shown as ready rather than failing every frame.
+        if (auto image = imageFillCooldown_.lock()) image->SetFillAmount(0.0f);
+        if (auto caption = captionCooldownTime_.lock()) caption->SetText(ReadyCaption);
+        return;
+    }
     bool timerSet = false;
     const FixMath::F64 left = abilities->GetAbilityNormalizedCooldown(*unit_, ability, timerSet);
     if (auto image = imageFillCooldown_.lock()) image->SetFillAmount(F64Convert::ToEngine(left));

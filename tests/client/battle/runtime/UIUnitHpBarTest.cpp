@@ -276,6 +276,15 @@ TEST_F(UIUnitHpBarTest, TheCooldownBarShowsWhatIsLeftOfTheHerosActiveAbility) {
     timers->Kill("cooldown-under-test");
     state.CooldownTimerId = std::nullopt;
 
+    // A hero without an active ability has nothing to cool down.
+    auto& plain = Fighter("ember_knight");
+    ASSERT_EQ(plain.Stats->ActiveAbility(), nullptr);
+    auto& plainBar = Make("dev/TestBattleCooldownBar");
+    plainBar.GetComponent<UIHeroCooldownBar>()->SetModel(&plain);
+    RunFrames(1);
+    EXPECT_EQ(Below<Platform::Label>(plainBar, "Caption")->Text(), "!!!");
+    EXPECT_FLOAT_EQ(Below<Platform::Image>(plainBar, "Fill")->FillAmount(), 0.0f);
+
     auto& player = Fighter(ActiveHeroKey());
     giveState(player);
     auto& other = Make("dev/TestBattleCooldownBar");
