@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <boost/json.hpp>
 
 #include "TestBattleFixture.h"
 #include "base/Exceptions.h"
@@ -399,6 +403,36 @@ TEST_F(TestBattleServiceTest, TwoTestBattlesWithTheSamePlacementsGiveTheSameHash
     EXPECT_EQ(first.first, second.first);
     EXPECT_NE(first.second, second.second) << "every squad has a fresh random id";
     EXPECT_NE(first.first.front(), first.first.back()) << "the units fought";
+}
+
+// Raiders with a wolf pet: the data's rows plus one pet ability on the raiders' first level.
+class TestBattlePetSquadTest : public TestBattleServiceTest {
+protected:
+    void PrepareTables() override {
+        config_.SetTable("abilityPet",
+                         R"({"raider_pet": {"Key": "raider_pet", "AbilityInfoId": "spearmen_melee", "PetTroopId": "wolf"}})");
+        std::ifstream in(EMBER_SOURCE_DIR "/data/configs/common/troopsAbility.json", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto rows = boost::json::parse(text.str()).as_object();
+        rows["raider_1_pet"] = {{"Key", "raider_1_pet"}, {"TroopLevelId", "raider_1"}, {"AbilityId", "raider_pet"}};
+        config_.SetTable("troopsAbility", boost::json::serialize(rows));
+    }
+};
+
+TEST_F(TestBattlePetSquadTest, ASquadOfATroopWithAPetBringsThePetsSquad) {
+    service_->SetupArmies(false);
+    Select("raider");
+    const auto squad = service_->SpawnSquad(WorldPoint(CharacterGroup::Enemy, 0.0f, 0.0f), CharacterGroup::Enemy);
+    ASSERT_TRUE(squad.has_value());
+    const auto count = [](const Model::Configs::IUnit& row) {
+        return dynamic_cast<const Model::Configs::TroopsLevelConfig&>(*row.LevelStats().Item(1)).Count();
+    };
+    ASSERT_EQ(squad->size(), static_cast<size_t>(count(UnitRow("raider")) + count(UnitRow("wolf"))));
+    EXPECT_EQ(squad->front()->Config->Key(), "raider");
+    EXPECT_EQ(squad->back()->Config->Key(), "wolf");
+    EXPECT_EQ(Spawned(CharacterGroup::Enemy), *squad);
+    for (const Battle::Unit* unit : *squad) EXPECT_TRUE(Holds(Battlefield()->Units, unit));
 }
 
 }  // namespace
