@@ -20,6 +20,12 @@
 #include "battle/world/HealthService.h"
 #include "battle/world/Modifiers.h"
 #include "battle/world/Unit.h"
+#include "client/battle/camera/CameraMovement2.h"
+#include "client/battle/camera/CameraRegistration.h"
+#include "client/core/ZoomService.h"
+#include "client/config/settings/CameraSettings.h"
+#include "client/config/settings/SettingsAssetTypes.h"
+#include "client/battle/camera/MainCameraController.h"
 #include "client/battle/runtime/UIUnitHpBar.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/battle/testbattle/TestBattleService.h"
@@ -38,6 +44,7 @@
 #include "config/battle/IUnit.h"
 #include "platform/DevicePreferences.h"
 #include "platform/Engine.h"
+#include "platform/IEngine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/resources/Assets.h"
@@ -324,9 +331,18 @@ TEST_F(UICheatsTestBattleTest, TheGameSpeedControlShowsAndSetsTheTestBattlesFact
     EXPECT_FLOAT_EQ(slider->Value(), 1.0f) << "1 without a factor";
     EXPECT_EQ(text->Text(), "1.00");
 
-    // The button shows the slider; moving it sets the factor, and the text follows the engine.
+    // The button shows the slider and stops camera panning meanwhile; moving the slider sets the
+    // factor, and the text follows the engine.
+    Client::RegisterSettingsAssetTypes();
+    Client::RegisterCameraTypes();
+    ServiceLocator::Instance().Register<Client::ICameraSettings>(Client::CameraSettings::Create());
+    ServiceLocator::Instance().Register<Client::ZoomService>(std::make_shared<Client::ZoomService>());
+    ASSERT_NE(Client::MainCameraController::Instance(), nullptr);
+    auto movement = Platform::FindComponentOfType<Client::CameraMovement2>(Engine());
+    ASSERT_NE(movement, nullptr);
     Click("TimeScale/Button");
     EXPECT_TRUE(At("TimeScale/Slider").ActiveSelf());
+    EXPECT_FALSE(movement->Enabled());
     slider->SetValue(2.0f);
     EXPECT_FLOAT_EQ(time->GetModifier(Client::TestBattleService::TimeControlModifier()), 2.0f);
     EXPECT_FLOAT_EQ(Platform::Time::TimeScale(), 2.0f);
@@ -337,6 +353,10 @@ TEST_F(UICheatsTestBattleTest, TheGameSpeedControlShowsAndSetsTheTestBattlesFact
     time->SetModifier(&owner, "test", 0.5f);
     EXPECT_EQ(text->Text(), "1.00");
     EXPECT_FLOAT_EQ(slider->Value(), 2.0f);
+
+    Click("TimeScale/Button");
+    EXPECT_FALSE(At("TimeScale/Slider").ActiveSelf());
+    EXPECT_TRUE(movement->Enabled());
 
     // Hiding the panel removes the test battle's factor: the others' speed is left.
     Engine().SetActive(At(""), false);
