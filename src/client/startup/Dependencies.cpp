@@ -8,7 +8,12 @@
 #include "battle/kernel/BattleServiceBus.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/kernel/SystemsManager.h"
+#include "battle/setup/ArmyFactory.h"
+#include "battle/setup/BattlefieldService.h"
+#include "battle/setup/UnitFactory.h"
+#include "battle/setup/UnitSquadFactory.h"
 #include "battle/wiring/Dependencies.h"
+#include "client/battle/MetaCellManager.h"
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
 #include "client/features/analytics/PayloadEnhancers.h"
 #include "client/battle/army/FormationServiceClient.h"
@@ -25,6 +30,8 @@
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/battle/service/PlayerStateArmyRefill.h"
+#include "client/battle/testbattle/TestBattleArmyFactory.h"
+#include "client/battle/testbattle/TestBattleService.h"
 #include "client/battle/views/AnimationServiceClient.h"
 #include "client/battle/views/EffectViewService.h"
 #include "client/battle/views/EngineMoveFacade.h"
@@ -422,6 +429,21 @@ void RegisterBattleReport(IServiceLocator& locator) {
     locator.RegisterInterface<IBattleReportSessions, BattleReportService>();
 }
 
+void RegisterMetaCellManager(IServiceLocator& locator) {
+    locator.Register<Battle::IMetaCellManager>(std::function<std::shared_ptr<Battle::IMetaCellManager>()>(
+        [&locator] { return std::make_shared<MetaCellManager>(locator.GetInstance<Meta::Managers::CellManager>()); }));
+}
+
+// The sandbox's service over the battle's factories and its player army.
+void RegisterTestBattleService(IServiceLocator& locator) {
+    locator.Register<TestBattleService>(std::function<std::shared_ptr<TestBattleService>()>([&locator] {
+        return std::make_shared<TestBattleService>(
+            locator.GetInstance<TestBattleArmyFactory>(), locator.GetInstance<Battle::UnitFactory>(),
+            locator.GetInstance<Battle::UnitSquadFactory>(), locator.GetInstance<Battle::BattlefieldService>(),
+            locator.GetInstance<Battle::Setup::ArmyFactory>());
+    }));
+}
+
 void RegisterFormationServiceClient(IServiceLocator& locator) {
     locator.Register<FormationServiceClient>();
     // The hero points manager serves the placed hero; without it, none is placed.
@@ -702,8 +724,8 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"HeroViewFactory", &RegisterHeroViewFactory},
         {"BossViewFactory", &ViewFactory<BossViewFactory>},
         {"ReplayService", &ByType<ReplayService>},
-        {"TestBattleArmyFactory", Pending},
-        {"TestBattleService", Pending},
+        {"TestBattleArmyFactory", &ByType<TestBattleArmyFactory>},
+        {"TestBattleService", &RegisterTestBattleService},
         {"FormationServiceClient", &RegisterFormationServiceClient},
         {"PromoCodesServiceClient", Pending},
         {"BattleReportService", &ByType<BattleReportService>},
@@ -782,6 +804,8 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"IConfigManager", &RegisterConfigManager},
         {"MetaOfferUIClickDependencies::Register", &MetaOfferUIClickDependencies::Register},
         {"IBossModeManager", &Mapping<Boss::IBossModeManager, Managers::BossManager>},
+        // Not in the step's list: the battle's grid reads the player's open cells through it.
+        {"IMetaCellManager", &RegisterMetaCellManager},
     };
     return rows;
 }

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "base/Exceptions.h"
+#include "client/util/format/NumFormatExtensions.h"
 #include "client/ui/framework/InfinityScrollRect.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIGenericPopups.h"
@@ -98,32 +99,7 @@ bool DevPanelKit::TryParseNumber(std::string_view text, float& value) {
 }
 
 std::string DevPanelKit::FormatFixed(double value, int32_t decimals) {
-    if (!std::isfinite(value)) return fmt::format("{}", value);
-    if (decimals < 0) decimals = 0;
-    // The exact decimal expansion of the double, so a tie is seen as one: every double's
-    // expansion ends within 1100 places.
-    std::string exact = fmt::format("{:.1100f}", std::fabs(value));
-    const size_t point = exact.find('.');
-    const size_t keep = point + static_cast<size_t>(decimals);
-    const bool roundUp = exact[keep + 1] >= '5';
-    std::string digits = exact.substr(0, point) + exact.substr(point + 1, static_cast<size_t>(decimals));
-    if (roundUp) {
-        bool carry = true;
-        for (size_t i = digits.size(); carry && i > 0; --i) {
-            char& digit = digits[i - 1];
-            carry = digit == '9';
-            digit = carry ? '0' : static_cast<char>(digit + 1);
-        }
-        if (carry) digits.insert(digits.begin(), '1');
-    }
-    std::string text = digits.substr(0, digits.size() - static_cast<size_t>(decimals));
-    if (decimals > 0) {
-        text += '.';
-        text += digits.substr(digits.size() - static_cast<size_t>(decimals));
-    }
-    const bool zero = text.find_first_not_of("0.") == std::string::npos;
-    if (std::signbit(value) && !zero) text.insert(text.begin(), '-');
-    return text;
+    return Client::NumFormatExtensions::ToStringFixed(value, decimals);
 }
 
 std::string DevPanelKit::ToLower(std::string_view text) {

@@ -8,6 +8,7 @@
 #include "platform/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/resources/ResourceTypes.h"
+#include "tools/dev/UICheatsTestBattle.h"
 #include "tools/dev/DevSceneHelpers.h"
 #include "tools/dev/TestControls.h"
 #include "platform/time/Time.h"
@@ -166,6 +167,7 @@ void RegisterDevToolTypes() {
         Platform::ResourceTypes::Register<UICheatsEditorHeadHunt>();
         Platform::ResourceTypes::Register<UICheatsEditorGachaHeroes>();
         Platform::ResourceTypes::Register<UICheatsEditorGachaTroops>();
+        RegisterTestBattlePanelTypes();
     });
 }
 

@@ -22,14 +22,18 @@ void DevMenuFixture::SetUp() {
     Platform::PlatformSettings settings = EngineSettings();
     settings.ResourcesFolder = (std::filesystem::path(EMBER_SOURCE_DIR) / "data/templates").string();
     InstallEngine(settings);
-    Platform::RegisterPlatformUiComponentTypes();
-    Client::RegisterSharedControlTypes();
-    Client::RegisterFrameworkComponentTypes();
-    RegisterDevToolTypes();
+    RegisterMenuTypes();
     preferences_ = std::make_shared<Platform::JsonFilePreferences>(TempDir() / "preferences.json");
     previousPreferences_ = Platform::Preferences::Install(preferences_);
     flags_ = std::make_shared<Client::AuthFlagsService>();
     Client::ServiceLocator::Instance().Register<Client::AuthFlagsService>(flags_);
+}
+
+void DevMenuFixture::RegisterMenuTypes() {
+    Platform::RegisterPlatformUiComponentTypes();
+    Client::RegisterSharedControlTypes();
+    Client::RegisterFrameworkComponentTypes();
+    RegisterDevToolTypes();
 }
 
 void DevMenuFixture::TearDown() {

@@ -20,10 +20,13 @@ class AuthFlagsService;
 namespace DevTools::Tests {
 
 class DevMenuFixture : public TestSupport::HeadlessEngineFixture {
+public:
+    // The component types the menu's template names.
+    static void RegisterMenuTypes();
+
 protected:
     void SetUp() override;
     void TearDown() override;
-
     // The menu layout, created after the handshake stored these flags.
     Platform::SceneNode& OpenMenu(int32_t flags);
     // The node at a "/" path below root; fails the test when missing.

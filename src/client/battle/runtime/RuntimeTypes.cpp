@@ -6,6 +6,8 @@
 #include "client/battle/runtime/HealthBarManager.h"
 #include "client/battle/runtime/HeroDragController.h"
 #include "client/battle/runtime/HeroPointsManager.h"
+#include "client/battle/runtime/UIHeroCooldownBar.h"
+#include "client/battle/runtime/UIUnitHpBar.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -21,6 +23,9 @@ void RegisterBattleRuntimeTypes() {
         Platform::ResourceTypes::Register<ArmyCellView>();
         Platform::ResourceTypes::Register<CellEffect>();
         Platform::ResourceTypes::Register<CellVisualizerSettings>();
+        Platform::ResourceTypes::Register<UIUnitHpBarDamage>();
+        Platform::ResourceTypes::Register<UIUnitHpBar>();
+        Platform::ResourceTypes::Register<UIHeroCooldownBar>();
     });
 }
 

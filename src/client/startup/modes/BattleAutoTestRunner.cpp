@@ -13,7 +13,7 @@
 #include "client/battle/camera/CameraZoom.h"
 #include "client/battle/camera/MainCameraController.h"
 #include "client/battle/service/BattleServiceClient.h"
-#include "client/battle/service/TestBattleService.h"
+#include "client/battle/testbattle/TestBattleService.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ZoomService.h"
 #include "client/core/events/BusEvents.h"
@@ -131,7 +131,7 @@ void BattleAutoTestRunner::RunTest() {
     }
     SetupArmies();
     const float scale = currentTestData_ && currentTestData_->TimeScale > 0.0F ? currentTestData_->TimeScale : 1.0F;
-    GameTimeController::Instance()->SetModifier(TestBattleService::TimeScaleModifierKey(),
+    GameTimeController::Instance()->SetModifier(TestBattleService::TimeControlModifier(),
                                                 TestBattleService::TimeScaleOwnerName, scale);
 }
 

@@ -484,6 +484,7 @@ void RegisterBattleHudHeaderTypes() {
     ResourceTypes::Register<UIArmy>();
     ResourceTypes::Register<UICurrentLevel>();
     ResourceTypes::Register<UICurrentFloor>();
+    ResourceTypes::Register<UIUnitHpBarDamage>();
     ResourceTypes::Register<UIUnitHpBar>();
     ResourceTypes::Register<UIHeroCooldownBar>();
     ResourceTypes::Register<UIArmyInfoControllerAutoTest>();

@@ -25,23 +25,6 @@
 
 namespace Client {
 
-UIUnitBar::UIUnitBar() = default;
-UIUnitBar::~UIUnitBar() = default;
-UIUnitHpBar::UIUnitHpBar() = default;
-UIUnitHpBar::~UIUnitHpBar() = default;
-UIHeroCooldownBar::UIHeroCooldownBar() = default;
-UIHeroCooldownBar::~UIHeroCooldownBar() = default;
-
-const Platform::SerializedMembers<UIUnitHpBar>& UIUnitHpBar::Serialized() {
-    static const Platform::SerializedMembers<UIUnitHpBar> members{};
-    return members;
-}
-
-const Platform::SerializedMembers<UIHeroCooldownBar>& UIHeroCooldownBar::Serialized() {
-    static const Platform::SerializedMembers<UIHeroCooldownBar> members{};
-    return members;
-}
-
 namespace {
 
 bool ReadSwitch(const char* key) { return Platform::Preferences::Current()->GetString(key, "0") == "1"; }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "base/TypeName.h"
+#include "client/battle/runtime/UIHeroCooldownBar.h"
+#include "client/battle/runtime/UIUnitHpBar.h"
 #include "client/ui/framework/UIBase.h"
 #include "client/ui/screens/UIArmy.h"
 #include "platform/SceneNode.h"
@@ -29,34 +31,6 @@ class UIToggle;
 class AnalyticsOverlayMetadata;
 template <typename T>
 class ComponentObjectPoolSceneNode;
-
-// A bar that follows one unit: the least the panel needs of the battle's bar views.
-class UIUnitBar : public UIBase {
-public:
-    ~UIUnitBar() override;
-    void SetModel(Battle::Unit* unit) { unit_ = unit; }
-    Battle::Unit* Model() const { return unit_; }
-
-protected:
-    UIUnitBar();
-
-private:
-    Battle::Unit* unit_ = nullptr;
-};
-
-class UIUnitHpBar final : public UIUnitBar {
-public:
-    UIUnitHpBar();
-    ~UIUnitHpBar() override;
-    static const Platform::SerializedMembers<UIUnitHpBar>& Serialized();
-};
-
-class UIHeroCooldownBar final : public UIUnitBar {
-public:
-    UIHeroCooldownBar();
-    ~UIHeroCooldownBar() override;
-    static const Platform::SerializedMembers<UIHeroCooldownBar>& Serialized();
-};
 
 class UIArmyInfoControllerAutoTest final : public AbstractUIArmyInfoController {
 public:
@@ -137,7 +111,4 @@ private:
 
 }  // namespace Client
 
-EMBER_TYPE_NAME(Client::UIUnitBar, "Client.UIUnitBar")
-EMBER_TYPE_NAME(Client::UIUnitHpBar, "Client.UIUnitHpBar")
-EMBER_TYPE_NAME(Client::UIHeroCooldownBar, "Client.UIHeroCooldownBar")
 EMBER_TYPE_NAME(Client::UIArmyInfoControllerAutoTest, "Client.UIArmyInfoControllerAutoTest")

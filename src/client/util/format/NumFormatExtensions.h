@@ -20,6 +20,9 @@ public:
     // Shortened from 10 000 when above amountForShort, else with spaced thousands.
     static std::string ToStringCondition(int32_t value, int64_t amountForShort);
     static std::string ToStringCondition(int64_t value, int64_t amountForShort);
+    // Fixed decimals as the developer tools write them ("F0", "F2"): exact ties round away
+    // from zero.
+    static std::string ToStringFixed(double value, int32_t decimals);
 };
 
 class PlayableDirector_Extension {

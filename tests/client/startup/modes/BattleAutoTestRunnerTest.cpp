@@ -19,7 +19,7 @@
 #include "battle/world/MoveService.h"
 #include "battle/wiring/Dependencies.h"
 #include "client/battle/service/BattleServiceClient.h"
-#include "client/battle/service/TestBattleService.h"
+#include "client/battle/testbattle/TestBattleService.h"
 #include "client/ui/framework/GameTimeController.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ZoomService.h"
@@ -174,10 +174,10 @@ TEST_F(BattleAutoTestRunnerTest, TheTestsTimeScaleGoesToTheTestBattlesFactor) {
         data->TimeScale = c.TimeScale;
         registry_->Set("Scaled", data);
         Runner().Run("Scaled");
-        EXPECT_FLOAT_EQ(GameTimeController::Instance()->GetModifier(TestBattleService::TimeScaleModifierKey()), c.Factor)
+        EXPECT_FLOAT_EQ(GameTimeController::Instance()->GetModifier(TestBattleService::TimeControlModifier()), c.Factor)
             << c.TimeScale;
     }
-    GameTimeController::Instance()->RemoveModifier(TestBattleService::TimeScaleModifierKey());
+    GameTimeController::Instance()->RemoveModifier(TestBattleService::TimeControlModifier());
 }
 
 TEST_F(BattleAutoTestRunnerTest, ABossTestWithoutABossKeepsTheDefaultLocation) {

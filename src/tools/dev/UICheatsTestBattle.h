@@ -1,0 +1,168 @@
+#pragma once
+// The test-battle sandbox panel: showing it turns the battle screen into a test battle and
+// opens the battle settings page; in gallery mode battlefield clicks place single units or
+// squads of either side, or erase; health bars over every unit, god mode, the game-speed
+// control, and the way out. Its switches live in the device preferences. Derived panels
+// override the hooks and run the base steps.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/TypeName.h"
+#include "battle/world/CharacterGroup.h"
+#include "client/battle/testbattle/TestBattleService.h"
+#include "client/ui/framework/UIBase.h"
+#include "platform/Component.h"
+#include "platform/SceneNode.h"
+#include "platform/math/Vector3.h"
+#include "platform/resources/SerializedMembers.h"
+
+namespace Battle {
+class BattlefieldService;
+class EventUnitCreated;
+class EventUnitDisposed;
+class Unit;
+}  // namespace Battle
+namespace Model::Configs {
+class IUnit;
+}
+namespace Platform {
+class Label;
+class NodeTemplate;
+class Slider;
+}  // namespace Platform
+namespace Client {
+class EventReturnedFromBattleSettings;
+class EventTimeScaleModified;
+class UIButton;
+class UIToggle;
+class UIUnitHpBar;
+}  // namespace Client
+
+namespace DevTools {
+
+class UICheatsTestBattle : public Platform::Component {
+public:
+    using UICheatsTestBattleFormation = Client::TestBattleFormation;
+
+    static constexpr const char* FormationsPrefsKey = "Formations_Key";
+    static constexpr const char* IddqdDamageModifierId = "iddqd";
+    static constexpr const char* PlayerPrefsKey = "UICheatsTestBattle";
+
+    // The template's references, for panels wired in code.
+    struct Parts {
+        std::weak_ptr<Client::UIButton> exitBattleModeButton, enemyArmyButton, battlefieldClickButton;
+        std::weak_ptr<Client::UIToggle> hpToggle, iddqdToggle, groupToggle, squadUnitToggle, drawModeToggle;
+        std::shared_ptr<const Platform::NodeTemplate> unitHpBarTemplatePlayer, unitHpBarTemplateEnemy;
+        Platform::NodeHandle hpBarParent, enemyArmyGallery;
+        int32_t targetLayer = -1;
+        bool isLoadPlayerFormation = true;
+    };
+
+    UICheatsTestBattle();
+    ~UICheatsTestBattle() override;
+
+    // Before the panel is first shown.
+    void SetParts(const Parts& parts);
+
+    // A panel was created and its gallery is open: hero points ignore clicks meanwhile.
+    static bool IsGalleryModeOn();
+    static UICheatsTestBattle* Instance() { return instance_; }
+
+    // God mode on one unit, whatever the panel's switches.
+    static void AddIddqd(Battle::Unit& unit);
+    static void RemoveIddqd(Battle::Unit& unit);
+
+    const std::map<const Battle::Unit*, std::shared_ptr<Client::UIUnitHpBar>>& HpBars() const { return hpBars_; }
+
+    // Button, toggle and bus handlers.
+    void OnExitBattleModeClicked();
+    void OnEnemyArmyButtonClicked();
+    void OnBattlefieldClickButtonClicked();
+    void OnHpToggled();
+    void OnIddqdToggled();
+    void ReturnFromFromBattleSettings(const Client::EventReturnedFromBattleSettings& event);
+
+    static const Platform::SerializedMembers<UICheatsTestBattle>& Serialized();
+
+protected:
+    virtual void CreationStep();
+    virtual void ShowStep();
+    virtual void HideStep();
+    virtual void OnUnitSpawnedAfterBattlefieldClick(const Model::Configs::IUnit* unit, Platform::Vector3 position,
+                                                    Battle::CharacterGroup group);
+    virtual void OnUnitCreated(const Battle::EventUnitCreated& event);
+    virtual void OnUnitDisposed(const Battle::EventUnitDisposed& event);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Client::TestBattleService& TestBattle() const { return *testBattleService_; }
+
+private:
+    void AddHpBars();
+    void AddHpBar(Battle::Unit& unit);
+    void RemoveHpBars();
+    void RemoveHpBar(const Battle::Unit& unit);
+    bool IsOn(const std::weak_ptr<Client::UIToggle>& toggle) const;
+    void ShowPlacingControls(bool shown);
+
+    std::weak_ptr<Client::UIButton> exitBattleModeButton_;
+    std::weak_ptr<Client::UIToggle> hpToggle_;
+    std::shared_ptr<const Platform::NodeTemplate> unitHpBarTemplatePlayer_;
+    std::shared_ptr<const Platform::NodeTemplate> unitHpBarTemplateEnemy_;
+    Platform::NodeHandle hpBarParent_;
+    std::weak_ptr<Client::UIToggle> iddqdToggle_;
+    std::weak_ptr<Client::UIToggle> groupToggle_;
+    std::weak_ptr<Client::UIToggle> squadUnitToggle_;
+    std::weak_ptr<Client::UIToggle> drawModeToggle_;
+    std::weak_ptr<Client::UIButton> enemyArmyButton_;
+    Platform::NodeHandle enemyArmyGallery_;
+    std::weak_ptr<Client::UIButton> battlefieldClickButton_;
+    int32_t targetLayer_ = -1;
+    bool isShowTroopsInPanel_ = true;
+    bool isLoadPlayerFormation_ = true;
+    std::shared_ptr<Client::TestBattleService> testBattleService_;
+    std::shared_ptr<Battle::BattlefieldService> battlefieldService_;
+    std::map<const Battle::Unit*, std::shared_ptr<Client::UIUnitHpBar>> hpBars_;
+    // Handler tokens of the HP and IDDQD toggles while shown, in the switches' order.
+    uint64_t toggleTokens_[2] = {0, 0};
+    bool shown_ = false;
+    static inline UICheatsTestBattle* instance_ = nullptr;
+};
+
+// The test battle's game-speed factor: a slider over the factor, the engine's speed as text,
+// and a button that shows the slider and stops camera panning meanwhile.
+class UICheatsTestBattleTimeScale final : public Client::UIBase {
+public:
+    UICheatsTestBattleTimeScale();
+    ~UICheatsTestBattleTimeScale() override;
+
+    void OnTimeScaleButtonClicked();
+    void OnTimeScaleValueChanged(float value);
+
+    static const Platform::SerializedMembers<UICheatsTestBattleTimeScale>& Serialized();
+
+protected:
+    void Initialize() override;
+    void Activate() override;
+
+private:
+    void Refresh();
+    void OnTimeScaleModified(const Client::EventTimeScaleModified& event);
+
+    std::weak_ptr<Client::UIButton> timeScaleButton_;
+    std::weak_ptr<Platform::Label> timeScaleText_;
+    std::weak_ptr<Platform::Slider> timeScaleSlider_;
+    bool subscribed_ = false;
+};
+
+void RegisterTestBattlePanelTypes();
+
+}  // namespace DevTools
+
+EMBER_TYPE_NAME(DevTools::UICheatsTestBattle, "DevTools.UICheatsTestBattle")
+EMBER_TYPE_NAME(DevTools::UICheatsTestBattleTimeScale, "DevTools.UICheatsTestBattleTimeScale")

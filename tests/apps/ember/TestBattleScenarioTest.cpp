@@ -1,0 +1,53 @@
+// The test battle panel in a client run: the granted menu opens it, gallery mode and the health
+// bars are switched on by taps, and a bar stands over each unit of the player's own formation.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "ClientRunArguments.h"
+#include "ClientRunJob.h"
+#include "support/TextFile.h"
+
+namespace Ember {
+namespace {
+
+namespace fs = std::filesystem;
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+TEST(TestBattleScenarioTest, ThePanelSetsUpATestBattleWithABarOverEachOwnUnit) {
+    const fs::path dump = fs::temp_directory_path() / ("ember-test-battle-" + std::to_string(::getpid()) + ".txt");
+    ClientRunOptions options;
+    options.Frames = 420;
+    options.StandInServers = true;
+    options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
+    options.Settings = EMBER_SOURCE_DIR "/data/scenarios/test_battle.settings.json";
+    options.Input = EMBER_SOURCE_DIR "/data/scenarios/test_battle.jsonl";
+    options.DumpUi = dump;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunClientJob(options, out, err), 0) << err.str() << out.str();
+    const std::string ui = TestSupport::ReadTextFile(dump);
+    fs::remove(dump);
+
+    const std::string panel = "DevkeysMenu(Clone)/Content/Panels/TestBattle";
+    EXPECT_NE(ui.find(panel + "/Hp/On [Label]"), std::string::npos) << ui;
+    EXPECT_NE(ui.find(panel + "/Gallery [Image]"), std::string::npos) << "gallery mode is on";
+    EXPECT_NE(ui.find(panel + "/BattlefieldClick [Image]"), std::string::npos);
+    // The saved formation: a lancer and an assassin, one unit each.
+    EXPECT_EQ(Count(ui, panel + "/HpBars/TestBattleHpBarPlayer(Clone) []"), 2u) << ui;
+    EXPECT_EQ(Count(ui, panel + "/HpBars/TestBattleHpBarEnemy(Clone) []"), 0u);
+    EXPECT_EQ(ui.find("LobbyScreens/Menu/Pages/Main "), std::string::npos) << "the lobby's page gave way";
+}
+
+}  // namespace
+}  // namespace Ember
