@@ -31,6 +31,7 @@
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
 #include "client/ui/screens/UIScreenController.h"
+#include "client/ui/shop/currency/UICurrency.h"
 #include "config/battle/BsLocationConfig.h"
 #include "meta/core/ISettingsLookup.h"
 #include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
@@ -671,9 +672,12 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             for (const auto& lobbyRoot : Platform::FindComponentsOfType<Client::Startup::EntryPoint2>(*engine)) {
                 if (lobbyRoot->Node() != nullptr) engine->Destroy(*lobbyRoot->Node());
             }
-            // The lobby's screens read the lobby's services, so they go with them.
+            // The lobby's screens and its currency bar read the lobby's services, so they go with them.
             for (const auto& screens : Platform::FindComponentsOfType<Client::UIScreenController>(*engine)) {
                 if (screens->Node() != nullptr) engine->Destroy(*screens->Node());
+            }
+            for (const auto& bar : Platform::FindComponentsOfType<Client::UICurrency>(*engine)) {
+                if (bar->Node() != nullptr) engine->Destroy(*bar->Node());
             }
             engine->Destroy(*entry->Node());
             engine->EndFrame();

@@ -8,11 +8,13 @@
 #include "base/Exceptions.h"
 #include "client/battle/locations/BattleTypeLocations.h"
 #include "client/battle/views/UnitView.h"
+#include "client/config/settings/SettingsAssetTypes.h"
 #include "client/features/skins/LobbyMarker.h"
 #include "client/persistence/assets/AssetDeliveryApi.h"
 #include "client/persistence/assets/AssetDeliveryExceptions.h"
 #include "client/persistence/assets/BundleLoaders.h"
 #include "client/persistence/assets/AssetsFixture.h"
+#include "client/ui/framework/FrameworkComponentTypes.h"
 #include "config/IConfigManager.h"
 #include "config/economy/BundleConfig.h"
 #include "config/economy/ResourceBundleSpriteConfig.h"
@@ -189,8 +191,10 @@ TEST_F(BundleFailureTest, TheShippedBundlesHoldEveryTemplateAndSpriteTheTablesNa
     RegisterLocationTypes();
     RegisterViewTypes();
     BrambleSiege::Gameplay::RegisterBrambleSiegeGameplayTypes();
-    // The lobby scenery carries its markers.
+    // The lobby scenery carries its markers, the hero showcases their model's marker.
     Client::RegisterLobbySkinTypes();
+    Client::RegisterSettingsAssetTypes();
+    Client::RegisterFrameworkComponentTypes();
     auto gameData = [&] {
         return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), shipped.Manager());
     };

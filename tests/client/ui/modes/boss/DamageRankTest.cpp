@@ -16,6 +16,7 @@
 #include "client/ui/modes/boss/UIBossLeaderBoard.h"
 #include "client/ui/modes/boss/UIPopupHonorHuntDamageRank.h"
 #include "client/ui/modes/boss/UIPopupHonorHuntDamageRankElement.h"
+#include "client/util/Localization.h"
 #include "client/util/SecurityHelper.h"
 #include "meta/army/ProfileManager.h"
 #include "platform/ui/Label.h"
@@ -119,7 +120,7 @@ TEST_F(DamageRankTest, HeroLevelsAndPortraitsOfTheLastHero) {
     for (const auto& c : {Case{-2, "", "1", "avatar_default"}, Case{0, "nobody", "0", "avatar_default"},
                           Case{7, "avatar_ash_mage", "7", "avatar_ash_mage"}}) {
         row->SetContentWithDto(BossLeaderBoardData("u3", 4, "", "Cy", c.Hero, c.Level, 10, false));
-        EXPECT_EQ(Text(row, "HeroLevel"), "[caption_lvl]" + c.Shown) << c.Level;
+        EXPECT_EQ(Text(row, "HeroLevel"), Client::Localization::Get("caption_lvl") + c.Shown) << c.Level;
         EXPECT_EQ(SpriteAt(*row->Node(), "Hero/Icon"), c.Portrait) << c.Hero;
     }
 }
