@@ -127,6 +127,7 @@
 #include "client/persistence/assets/BundlesSpriteService.h"
 #include "battle/kernel/IWallClock.h"
 #include "client/features/skins/LobbySkinService.h"
+#include "client/features/promo_codes/PromoCodesServiceClient.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "meta/army/HeroSkinManager.h"
 #include "client/persistence/handlers/BackgroundLinkTaskServices.h"
@@ -704,7 +705,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"TestBattleArmyFactory", Pending},
         {"TestBattleService", Pending},
         {"FormationServiceClient", &RegisterFormationServiceClient},
-        {"PromoCodesServiceClient", Pending},
+        {"PromoCodesServiceClient", &ByType<PromoCodesServiceClient>},
         {"BattleReportService", &ByType<BattleReportService>},
         {"LocationManager", &RegisterLocationManager},
         {"LobbySkinService", &ByType<LobbySkinService>},

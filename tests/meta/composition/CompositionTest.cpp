@@ -396,4 +396,29 @@ TEST_F(ServerMeta, TheMetaRegistersNoRouletteCheckOfItsOwnAndTheServerNeedsOne) 
                  Ember::ArgumentNullException);
 }
 
+TEST_F(ServerMeta, TheMetaRegistersNoPromoCodeConsumerOfItsOwnAndTheServerNeedsOne) {
+    // Only the server can tell a used code; the meta alone accepts none.
+    ServiceLocatorCore bare;
+    Meta::Dependencies::RegisterMeta(bare);
+    try {
+        static_cast<void>(bare.GetInstance<IPromoCodesConsumeService>());
+        ADD_FAILURE() << "a promo code consumer was registered";
+    } catch (const Ember::Exception& error) {
+        EXPECT_EQ(error.Message(), "Meta.Managers.IPromoCodesConsumeService not registered!");
+    }
+
+    using namespace CompositionTesting;
+    EXPECT_THROW(Meta::ServerDependencies::CreateMeta(
+                     std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()),
+                     provider, logger, std::make_shared<LifecycleTesting::QuietAnalytics>(), clock, serverClock,
+                     std::make_shared<QuestPoints>(host), std::make_shared<Tokens>(host),
+                     std::make_shared<Signatures>(host), std::make_shared<BossFinisher>(host), MailChecks(host),
+                     nullptr, std::make_shared<ExtraBattles>(host), std::make_shared<Roulette>(host),
+                     std::make_shared<EnemyFormations>(host), std::make_shared<ArenaRunner>(host),
+                     std::make_shared<ArenaPass>(host), std::make_shared<OfferSchedules>(host),
+                     std::make_shared<Races>(host), std::make_shared<RacePoints>(host),
+                     std::make_shared<RacePointWatcher>(host)),
+                 Ember::ArgumentNullException);
+}
+
 }  // namespace
