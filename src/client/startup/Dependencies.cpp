@@ -128,6 +128,10 @@
 #include "battle/kernel/IWallClock.h"
 #include "client/features/skins/LobbySkinService.h"
 #include "client/features/promo_codes/PromoCodesServiceClient.h"
+#include "client/startup/WidgetFeatureSources.h"
+#include "client/startup/OfferPopupAutoOpenService.h"
+#include "client/startup/PopupAutoOpenService.h"
+#include "client/startup/ServicesCachePrewarmer.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "meta/army/HeroSkinManager.h"
 #include "client/persistence/handlers/BackgroundLinkTaskServices.h"
@@ -175,11 +179,13 @@ void Mapping(IServiceLocator& locator) {
     locator.RegisterInterface<TInterface, T>();
 }
 
-// The lobby's default widgets built so far.
+// The lobby's default widgets read the community, roulette and boss clients through the sources.
 void RegisterWidgets(IServiceLocator& locator) {
-    locator.Register<WidgetsService>(std::function<std::shared_ptr<WidgetsService>()>([] {
+    locator.Register<WidgetFeatureSources>();
+    locator.RegisterInterface<IWidgetFeatureSources, WidgetFeatureSources>();
+    locator.Register<WidgetsService>(std::function<std::shared_ptr<WidgetsService>()>([&locator] {
         auto widgets = std::make_shared<WidgetsService>();
-        widgets->AddDefaultWidget(std::make_shared<WidgetChests>(1, false, false));
+        widgets->Initialize(locator);
         return widgets;
     }));
 }
@@ -622,7 +628,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"AuthManager", &RegisterAuthManager},
         {"BackgroundGPLinkTaskService", &ByType<BackgroundGPLinkTaskService>},
         {"BackgroundGameCenterLinkTaskService", &ByType<BackgroundGameCenterLinkTaskService>},
-        {"ServicesCachePrewarmer", Pending},
+        {"ServicesCachePrewarmer", &ByType<ServicesCachePrewarmer>},
         {"AuthHandshakeRequestManager", &ByType<Net::AuthHandshakeRequestManager>},
         {"AuthHandshakeManager", &RegisterAuthHandshakeManager},
         {"GameServicesManager", &ByType<GameServicesManager>},
@@ -695,8 +701,8 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"SfxService", &ByType<SfxService>},
         {"TutorialServiceClient", &RegisterTutorialServiceClient},
         {"WidgetsService", &RegisterWidgets},
-        {"OfferPopupAutoOpenService", Pending},
-        {"PopupAutoOpenService", Pending},
+        {"OfferPopupAutoOpenService", &ByType<OfferPopupAutoOpenService>},
+        {"PopupAutoOpenService", &ByType<PopupAutoOpenService>},
         {"LocalNotificationService", &ByType<LocalNotificationService>},
         {"TroopViewFactory", &ViewFactory<TroopViewFactory>},
         {"HeroViewFactory", &RegisterHeroViewFactory},

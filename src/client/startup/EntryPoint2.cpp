@@ -1,3 +1,6 @@
+#include "client/startup/OfferPopupAutoOpenService.h"
+#include "client/startup/PopupAutoOpenService.h"
+#include "client/startup/ServicesCachePrewarmer.h"
 #include "client/startup/EntryPoint2.h"
 
 #include <memory>
@@ -185,7 +188,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"EffectViewService", NotBuiltStep},
         {"BattleTalentsService", NotBuiltStep},
         {"BackgroundGPLinkTaskService", &Touch<BackgroundGPLinkTaskService>},
-        {"ServicesCachePrewarmer", NotBuiltStep},
+        {"ServicesCachePrewarmer", &Touch<ServicesCachePrewarmer>},
         {"OfferService", NotBuiltStep},
         {"OfferServiceClient", &Touch<Shop::OfferServiceClient>},
         {"OneTimeOfferServiceClient", &Touch<Shop::OneTimeOfferServiceClient>},
@@ -193,8 +196,8 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"MetaUIEventsListener", &Touch<MetaUIEventsListener>},
         {"OfferPlacementService", &Touch<Shop::OfferPlacementService>},
         {"BattlePassPlacementService", &Touch<Arena::BattlePassPlacementService>},
-        {"OfferPopupAutoOpenService", NotBuiltStep},
-        {"PopupAutoOpenService", NotBuiltStep},
+        {"OfferPopupAutoOpenService", &Touch<OfferPopupAutoOpenService>},
+        {"PopupAutoOpenService", &Touch<PopupAutoOpenService>},
         {"ChatListeningService", NotBuiltStep},
         {"BattleBossManager", NotBuiltStep},
         {"OfferFlagPromoService",
