@@ -17,11 +17,16 @@
 namespace Client {
 
 OfferPopupAutoOpenService::OfferPopupAutoOpenService() = default;
+OfferPopupAutoOpenService::OfferPopupAutoOpenService(std::function<bool()> autoTestInProgress)
+    : autoTestInProgress_(std::move(autoTestInProgress)) {}
 OfferPopupAutoOpenService::~OfferPopupAutoOpenService() = default;
 
 void OfferPopupAutoOpenService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
     locator_ = &serviceLocator;
-    autoTestRunner_ = serviceLocator.GetInstance<BattleAutoTestRunner>();
+    if (!autoTestInProgress_) {
+        autoTestRunner_ = serviceLocator.GetInstance<BattleAutoTestRunner>();
+        autoTestInProgress_ = [runner = autoTestRunner_] { return runner->InProgress(); };
+    }
     // Lives as long as the locator; never unsubscribed.
     ServiceBus::Instance().Subscribe<EventGameLoaded>(this, &OfferPopupAutoOpenService::OnEventGameLoaded);
 }
@@ -31,7 +36,7 @@ OfferPopupAutoOpenSaveData& OfferPopupAutoOpenService::SaveData() const {
 }
 
 void OfferPopupAutoOpenService::OnEventGameLoaded(const EventGameLoaded&) {
-    if (autoTestRunner_ != nullptr && autoTestRunner_->InProgress()) return;
+    if (autoTestInProgress_ && autoTestInProgress_()) return;
     auto& save = SaveData();
     const int64_t now = locator_->GetInstance<CloudTimeManager>()->Timestamp();
     if (now < save.nextPopupTs) return;
