@@ -129,6 +129,13 @@
 #include "client/features/skins/LobbySkinService.h"
 #include "client/features/promo_codes/PromoCodesServiceClient.h"
 #include "client/startup/WidgetFeatureSources.h"
+#include "client/features/ads/AdsForChestsManager.h"
+#include "client/features/lobby/ChampaignChestManagerClient.h"
+#include "client/features/lobby/LocationSkinServiceClient.h"
+#include "client/features/lobby/PassiveRewardManagerClient.h"
+#include "client/features/lobby/VipServiceClient.h"
+#include "client/ui/framework/UIManager.h"
+#include "client/ui/screens/UIPopupLocationSelect.h"
 #include "client/startup/OfferPopupAutoOpenService.h"
 #include "client/startup/PopupAutoOpenService.h"
 #include "client/startup/ServicesCachePrewarmer.h"
@@ -187,6 +194,18 @@ void RegisterWidgets(IServiceLocator& locator) {
         auto widgets = std::make_shared<WidgetsService>();
         widgets->Initialize(locator);
         return widgets;
+    }));
+}
+
+// The unlocks wait for the start-up entry's game-loaded flag; the popup lives with the screens.
+void RegisterLocationSkinServiceClient(IServiceLocator& locator) {
+    locator.Register<LocationSkinServiceClient>(std::function<std::shared_ptr<LocationSkinServiceClient>()>([] {
+        return std::make_shared<LocationSkinServiceClient>(
+            [] { return Startup::EntryPoint::HasInstance() && Startup::EntryPoint::Instance()->IsGameLoaded(); },
+            [](const Model::Configs::CampaignLocationSkinConfig& skin) {
+                UIManager::Instance()->ActivatePopup<UIPopupLocationUnlocked>(
+                    std::make_shared<UISetupPopupLocationUnlocked>(&skin));
+            });
     }));
 }
 
@@ -723,19 +742,19 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"PlayerWalletManagerClient", &ByType<Shop::PlayerWalletManagerClient>},
         {"IServerTimeManager", &RegisterServerTime},
         {"BattleAutoTestRunner", &ByType<BattleAutoTestRunner>},
-        {"AdsForChestsManager", Pending},
+        {"AdsForChestsManager", &ByType<AdsForChestsManager>},
         {"ArmyPowerCalculatorClient", &RegisterArmyPowerCalculatorClient},
         {"MailServiceClient", &ByType<MailServiceClient>},
         {"UIOfferTroops2WrapperService", Pending},
         {"Meta::Dependencies::RegisterMeta", &RegisterMeta},
         {"ISaveDataProvider", &Mapping<M::SaveData::ISaveDataProvider, SaveService>},
-        {"ChampaignChestManagerClient", Pending},
-        {"PassiveRewardManagerClient", Pending},
+        {"ChampaignChestManagerClient", &ByType<ChampaignChestManagerClient>},
+        {"PassiveRewardManagerClient", &ByType<PassiveRewardManagerClient>},
         {"OfferServiceClient", &ByType<Shop::OfferServiceClient>},
         {"OfferServiceScheduleClient", &ByType<Shop::OfferServiceScheduleClient>},
         {"OneTimeOfferServiceClient", &RegisterOneTimeOfferServiceClient},
-        {"VipServiceClient", Pending},
-        {"LocationSkinServiceClient", Pending},
+        {"VipServiceClient", &ByType<VipServiceClient>},
+        {"LocationSkinServiceClient", &RegisterLocationSkinServiceClient},
         {"LevelServiceClient", &ByType<Managers::LevelServiceClient>},
         {"MissionsManager2Client", Pending},
         {"MetaUIEventsListener", &ByType<MetaUIEventsListener>},

@@ -1,3 +1,6 @@
+#include "client/features/lobby/ChampaignChestManagerClient.h"
+#include "client/features/lobby/PassiveRewardManagerClient.h"
+#include "client/features/lobby/VipServiceClient.h"
 #include "client/startup/OfferPopupAutoOpenService.h"
 #include "client/startup/PopupAutoOpenService.h"
 #include "client/startup/ServicesCachePrewarmer.h"
@@ -131,9 +134,9 @@ void AddCallbacks(IServiceLocator& locator, const std::vector<EntryPoint2::Updat
 
 const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
     static const std::vector<UpdatableType> types{
-        {"ChampaignChestManagerClient", NotBuilt},
+        {"ChampaignChestManagerClient", &Resolve<ChampaignChestManagerClient>},
         {"ZoomService", &Resolve<ZoomService>},
-        {"PassiveRewardManagerClient", NotBuilt},
+        {"PassiveRewardManagerClient", &Resolve<PassiveRewardManagerClient>},
         {"ShaderGTimeUpdater", &Resolve<ShaderGTimeUpdater>},
         {"TransactionService", &Resolve<Shop::TransactionService>},
         {"SystemsManagerUpdater", &Resolve<SystemsManagerUpdater>},
@@ -202,7 +205,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"BattleBossManager", NotBuiltStep},
         {"OfferFlagPromoService",
          [](IServiceLocator& locator) { locator.GetInstance<Shop::OfferFlagPromoService>()->InitializeSystem(); }},
-        {"VipServiceClient", NotBuiltStep},
+        {"VipServiceClient", [](IServiceLocator& locator) { locator.GetInstance<VipServiceClient>()->InitializeSystem(); }},
         {"RangeAttackServiceClient", &Touch<RangeAttackServiceClient>},
         {"DarknessRangeAttackServiceClient", &Touch<DarknessRangeAttackServiceClient>},
         {"FireGolemServiceClient", &Touch<FireGolemServiceClient>},
