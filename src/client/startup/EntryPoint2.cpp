@@ -1,4 +1,5 @@
 #include "client/features/lobby/ChampaignChestManagerClient.h"
+#include "client/startup/LobbyArrowPool.h"
 #include "client/features/lobby/PassiveRewardManagerClient.h"
 #include "client/features/lobby/VipServiceClient.h"
 #include "client/startup/OfferPopupAutoOpenService.h"
@@ -164,6 +165,8 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"LifetimePool2",
          [](IServiceLocator&) {
              if (auto* pool = LifetimePool2::Instance()) pool->Initialize();
+             // The lobby scenery's arrows come from these pools too.
+             ILobbyArrowPool::Install(std::make_shared<LobbyArrowPool>());
          }},
         {"UIManager", [](IServiceLocator&) { UIManager::Instance()->Initialize(); }},
         {"GameStateController", [](IServiceLocator&) { GameStateController::Instance().Initialize(); }},

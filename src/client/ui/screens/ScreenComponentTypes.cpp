@@ -1,3 +1,4 @@
+#include "client/features/lobby/LobbyActorTypes.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
 
 #include "client/battle/service/UIButtonReturnFromBattleSettings.h"
@@ -73,6 +74,7 @@ void RegisterScreenComponentTypes() {
     RegisterLocationPopupTypes();
     ResourceTypes::Register<PageHome>();
     RegisterLobbySkinTypes();
+    RegisterLobbyActorTypes();
     RegisterHomePageButtonTypes();
     RegisterHomePageControllerTypes();
     RegisterBattleResultPopupTypes();
