@@ -8,7 +8,6 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
@@ -17,13 +16,6 @@ namespace Ember {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 TEST(LobbyStartRunTest, ThePrewarmerAsksForTheSeasonThenTheProgressAndNothingOpensOnAFreshSave) {
     ClientRunOptions options;
@@ -34,19 +26,18 @@ TEST(LobbyStartRunTest, ThePrewarmerAsksForTheSeasonThenTheProgressAndNothingOpe
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(RunClientJob(options, out, err), 0) << err.str() << out.str();
-    const auto lines = Lines(out.str());
+    const std::string text = out.str();
 
     // Each request's frame is that of the first request trace line after its command line.
-    const std::regex request(R"(^\[(\d+)\] request: POST \S+/game )");
+    const std::regex request(R"(\n\[(\d+)\] request: POST \S+/game )");
     const auto frameOf = [&](const std::string& command) {
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].find("Command: </color>" + command) == std::string::npos) continue;
-            for (size_t j = i; j < lines.size(); ++j) {
-                std::smatch match;
-                if (std::regex_search(lines[j], match, request)) return std::stoi(match[1]);
-            }
+        const auto at = text.find("Command: </color>" + command + "\n");
+        std::smatch match;
+        if (at == std::string::npos || !std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                                                          match, request)) {
+            return -1;
         }
-        return -1;
+        return std::stoi(match[1]);
     };
     const int season = frameOf("BossSeasonInfo");
     const int progress = frameOf("BossProgress");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/GameDataTexts.h"
 #include "../support/ClientMetaFixture.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
@@ -31,18 +32,6 @@ namespace {
 
 using Client::EventGameLoaded;
 
-class GameDataTexts final : public Client::ILocalizationSource {
-public:
-    explicit GameDataTexts(Model::Configs::IConfigManager* manager) : manager_(manager) {}
-    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
-        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), manager_);
-    }
-    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
-
-private:
-    Model::Configs::IConfigManager* manager_;
-};
-
 class LobbyClientsTest : public FeatureTesting::ClientMetaFixture {
 protected:
     void SetUp() override {
@@ -66,7 +55,7 @@ protected:
         return names;
     }
 
-    GameDataTexts texts_{config_.Manager()};
+    FeatureTesting::GameDataTexts texts_{config_.Manager()};
 };
 
 TEST_F(LobbyClientsTest, ADueSubscriptionBonusOpensTheDailyBonusOnGameLoadAndOnActivation) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/GameDataTexts.h"
 #include "../support/ClientMetaFixture.h"
 #include "base/Exceptions.h"
 #include "client/core/IServerSave.h"
@@ -66,19 +67,6 @@ std::string Refused(const std::string& code) {
     return R"({"PromoCodeActivateErrorResponse":{"ErrorCode":")" + code + R"("}})";
 }
 
-// The game data's texts, for the hint.
-class GameDataTexts final : public Client::ILocalizationSource {
-public:
-    explicit GameDataTexts(Model::Configs::IConfigManager* manager) : manager_(manager) {}
-    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
-        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), manager_);
-    }
-    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
-
-private:
-    Model::Configs::IConfigManager* manager_;
-};
-
 const std::string Gold50 = R"({"moneyAdd":{"context":"global","currencyId":"gold","amount":50}})";
 
 class PromoCodesServiceClientTest : public FeatureTesting::ClientMetaFixture {
@@ -119,7 +107,7 @@ protected:
 
     std::shared_ptr<RecordingServerSave> save_ = std::make_shared<RecordingServerSave>();
     Observed seen_;
-    GameDataTexts texts_{config_.Manager()};
+    FeatureTesting::GameDataTexts texts_{config_.Manager()};
 };
 
 TEST_F(PromoCodesServiceClientTest, TheServerIsAskedForTheTypedCodeAlone) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../features/support/GameDataTexts.h"
 #include "../../features/support/ClientMetaFixture.h"
 #include "client/core/AnalyticsManager.h"
 #include "client/core/IAnalyticsConsent.h"
@@ -47,18 +48,6 @@ private:
     std::string key_;
     bool available_;
     std::string inappId_;
-};
-
-class GameDataTexts final : public Client::ILocalizationSource {
-public:
-    explicit GameDataTexts(Model::Configs::IConfigManager* manager) : manager_(manager) {}
-    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
-        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), manager_);
-    }
-    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
-
-private:
-    Model::Configs::IConfigManager* manager_;
 };
 
 boost::json::object Table(const std::string& name) {
@@ -120,7 +109,7 @@ protected:
     std::shared_ptr<Platform::RecordingAnalytics> recorder_;
     std::shared_ptr<Platform::IAnalytics> previousAnalytics_;
     std::shared_ptr<Client::FixedAnalyticsConsent> consent_;
-    GameDataTexts texts_{config_.Manager()};
+    FeatureTesting::GameDataTexts texts_{config_.Manager()};
     bool autoTestRunning_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../features/support/GameDataTexts.h"
 #include "../../features/support/ClientMetaFixture.h"
 #include "client/core/IArmyPowerCache.h"
 #include "client/features/boss/BossSeasonManager.h"
@@ -47,18 +48,6 @@ const std::string Progress6 =
 class NoPower final : public Client::IArmyPowerCache {
 public:
     int32_t GetCachedPower() override { return 0; }
-};
-
-class GameDataTexts final : public Client::ILocalizationSource {
-public:
-    explicit GameDataTexts(Model::Configs::IConfigManager* manager) : manager_(manager) {}
-    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
-        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), manager_);
-    }
-    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
-
-private:
-    Model::Configs::IConfigManager* manager_;
 };
 
 // One request as the servers saw it: its name and the frame in which it arrived.
@@ -137,7 +126,7 @@ protected:
     }
 
     std::shared_ptr<Client::Net::ClanServerRequestManager> clan_;
-    GameDataTexts texts_{config_.Manager()};
+    FeatureTesting::GameDataTexts texts_{config_.Manager()};
 };
 
 TEST_F(ServicesCachePrewarmerTest, AFullRunMakesTheSevenCallsInOrderEachAPauseAfterTheLast) {
