@@ -7,8 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../features/support/GameDataTexts.h"
-#include "../../features/support/ClientMetaFixture.h"
+#include "../../features/clans/ClanFixture.h"
 #include "client/core/IArmyPowerCache.h"
 #include "client/features/boss/BossSeasonManager.h"
 #include "client/features/boss/BossSeasonProgressManager.h"
@@ -18,13 +17,9 @@
 #include "client/features/clans/ClanMembersService.h"
 #include "client/features/clans/ClanMyClanService.h"
 #include "client/features/clans/chat/ClanChatHistoryService.h"
-#include "client/net/ClanServerRequestManager.h"
-#include "client/net/ServiceAddressPolicy.h"
 #include "client/persistence/sync/JournalSaveService.h"
 #include "client/startup/ServicesCachePrewarmer.h"
 #include "client/ui/framework/UIManager.h"
-#include "client/util/ILocalizationSource.h"
-#include "client/util/Localization.h"
 
 namespace {
 
@@ -56,16 +51,10 @@ struct Call {
     int frame;
 };
 
-class ServicesCachePrewarmerTest : public FeatureTesting::ClientMetaFixture {
+class ServicesCachePrewarmerTest : public ClanTesting::ClanFixture {
 protected:
     void SetUp() override {
-        ClientMetaFixture::SetUp();
-        Client::Localization::SetProcessSource(&texts_);
-        clan_ = std::make_shared<Client::Net::ClanServerRequestManager>(
-            Client::Net::ServiceAddressPolicy({server_.Url("/handshake")}, ""));
-        clan_->Initialize(Locator());
-        clan_->SetToken(server_.Url("/clan"), "tok");
-        meta_->Register<Client::Net::ClanServerRequestManager>(clan_);
+        ClanFixture::SetUp();
         meta_->Register<Client::IArmyPowerCache>(std::make_shared<NoPower>());
         meta_->Register<Client::JournalSaveService>();
         meta_->Register<Client::ClanMyClanService>();
@@ -76,15 +65,7 @@ protected:
         meta_->Register<Client::ClanChestService>();
         meta_->Register<Client::Boss::BossSeasonManager>();
         meta_->Register<Client::Boss::BossSeasonProgressManager>();
-        server_.Route("POST", "/clan", {.Body = Reply("")});
         server_.Route("POST", "/game", {.Body = Reply("")});
-    }
-
-    void TearDown() override {
-        RunFrames(2);
-        clan_.reset();
-        Client::Localization::SetProcessSource(nullptr);
-        ClientMetaFixture::TearDown();
     }
 
     void Clan(const std::string& request, const std::string& responses) {
@@ -125,8 +106,6 @@ protected:
         return count;
     }
 
-    std::shared_ptr<Client::Net::ClanServerRequestManager> clan_;
-    FeatureTesting::GameDataTexts texts_{config_.Manager()};
 };
 
 TEST_F(ServicesCachePrewarmerTest, AFullRunMakesTheSevenCallsInOrderEachAPauseAfterTheLast) {
