@@ -19,7 +19,10 @@ namespace Client {
 OfferPopupAutoOpenService::OfferPopupAutoOpenService() = default;
 OfferPopupAutoOpenService::OfferPopupAutoOpenService(std::function<bool()> autoTestInProgress)
     : autoTestInProgress_(std::move(autoTestInProgress)) {}
-OfferPopupAutoOpenService::~OfferPopupAutoOpenService() = default;
+// Nothing unsubscribes while the service lives; a service that goes leaves no handler behind.
+OfferPopupAutoOpenService::~OfferPopupAutoOpenService() {
+    ServiceBus::Instance().Unsubscribe<EventGameLoaded>(this, &OfferPopupAutoOpenService::OnEventGameLoaded);
+}
 
 void OfferPopupAutoOpenService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
     locator_ = &serviceLocator;

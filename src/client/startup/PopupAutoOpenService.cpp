@@ -12,7 +12,10 @@
 namespace Client {
 
 PopupAutoOpenService::PopupAutoOpenService() = default;
-PopupAutoOpenService::~PopupAutoOpenService() = default;
+// Nothing unsubscribes while the service lives; a service that goes leaves no handler behind.
+PopupAutoOpenService::~PopupAutoOpenService() {
+    ServiceBus::Instance().Unsubscribe<EventGameLoaded>(this, &PopupAutoOpenService::OnEventGameLoaded);
+}
 
 void PopupAutoOpenService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
     playerManager_ = serviceLocator.GetInstance<Meta::Managers::PlayerManager>();
