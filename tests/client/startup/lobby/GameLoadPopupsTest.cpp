@@ -26,6 +26,7 @@
 #include "client/util/Localization.h"
 #include "meta/army/PlayerManager.h"
 #include "platform/Analytics.h"
+#include "records/army/PlayerData.h"
 
 namespace {
 
@@ -242,6 +243,34 @@ TEST_F(PopupAutoOpenTest, AGameLoadWithoutMigrationOrUpdateOpensNothing) {
     authInfo_->SetLastVersion("1.4.0");
     GameLoaded();
     EXPECT_TRUE(Opened(0).empty());
+}
+
+// A save from before the campaign's level table changed: the start converts its level.
+class MigratedPopupAutoOpenTest : public PopupAutoOpenTest {
+protected:
+    void SetUp() override {
+        auto& player = saves_->GetRequired<Meta::Managers::SaveData::PlayerData>();
+        player.CurrentLevel = 5;
+        player.NewCampaignLevel = 0;
+        PopupAutoOpenTest::SetUp();
+    }
+};
+
+TEST_F(MigratedPopupAutoOpenTest, TheMigrationNoticeOpensBeforeTheLibraryPromo) {
+    ASSERT_TRUE(Get<Meta::Managers::PlayerManager>().FirstMigrationPerformed());
+    authInfo_->SetCurrentVersion("1.4.0");
+    authInfo_->SetLastVersion("1.3.9");
+    GameLoaded();
+    const auto opened = Opened(0);
+    ASSERT_EQ(opened, (std::vector<std::string>{"Client.UIPopupGoodLuck", "Client.UIPopupPromoLibrary"}));
+    const auto* notice = Client::UIManager::Instance()->Activations().front().SetupAs<Client::UISetupPopupGoodLuck>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->WindowCaption, Client::Localization::Get("caption_migration"));
+    EXPECT_EQ(notice->WindowDescription, Client::Localization::Get("description_migration"));
+    EXPECT_EQ(notice->SecondDescription, Client::Localization::Get("description_migration_add"));
+    EXPECT_EQ(notice->ButtonOkCaption, Client::Localization::Get("OK_Button_Name"));
+    EXPECT_EQ(notice->ButtonOkStyle, Client::UIButtonStyle::Gold);
+    EXPECT_FALSE(notice->ButtonOkCallback);
 }
 
 }  // namespace
