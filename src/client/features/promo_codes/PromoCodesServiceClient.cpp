@@ -33,7 +33,9 @@ Tasks::Task<void> PromoCodesServiceClient::CallPromoCode(std::string promoCode) 
     // Both stop listening however the activation ends.
     auto accepted = std::make_unique<BusEavesdropper<Net::NetPromoCodeActivateResult>>();
     auto refused = std::make_unique<BusEavesdropper<Net::NetPromoCodeActivateFailed>>();
-    co_await game_->RequestAsync({Net::NetPromoCodeActivate{promoCode}});
+    std::vector<Net::NetRequest> batch;
+    batch.emplace_back(Net::NetPromoCodeActivate{promoCode});
+    co_await game_->RequestAsync(std::move(batch));
     accepted->Dispose();
     refused->Dispose();
 

@@ -322,8 +322,10 @@ TEST_F(LobbyActorsTest, TheCoinChestShowsTheHighestStageTheFillReaches) {
     reads = 0;
     for (int i = 0; i < 60; ++i) {
         RunFrames(1);
-        if (reads > 0) EXPECT_EQ(Platform::Time::FrameCount() % 30, 0);
-        if (reads > 0) break;
+        if (reads > 0) {
+            EXPECT_EQ(Platform::Time::FrameCount() % 30, 0);
+            break;
+        }
     }
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));

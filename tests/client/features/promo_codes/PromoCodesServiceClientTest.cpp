@@ -130,7 +130,9 @@ TEST_F(PromoCodesServiceClientTest, RefusalsReportTheTwoKnownCodesAndFailWithThe
         const size_t journal = JournalSize();
         EXPECT_EQ(Activate("CODE1"), "PublicCodeException: PromoCode request failed: " + c.code + " (" + c.code + ")");
         EXPECT_EQ(seen_.order, c.events);
-        if (!seen_.failed.empty()) EXPECT_EQ(seen_.failed.front().PromoCode(), "CODE1");
+        if (!seen_.failed.empty()) {
+            EXPECT_EQ(seen_.failed.front().PromoCode(), "CODE1");
+        }
         EXPECT_EQ(JournalSize(), journal);
         EXPECT_EQ(save_->Calls, 0);
     }
