@@ -34,6 +34,8 @@ TEST_F(RigidbodyTest, ImpulsesChangeVelocityByMassAndGravityPullsEachStep) {
     EXPECT_NEAR(position.x, 1.0f, 1e-4f);
     EXPECT_NEAR(position.y, -9.81f * 0.25f, 1e-4f);
     EXPECT_NEAR(position.z, 0.5f, 1e-4f);
+    EXPECT_EQ(body->ForcesAdded(), (std::vector<RigidbodyForce>{{{4.0f, 0.0f, 0.0f}, ForceMode::Impulse},
+                                                               {{0.0f, 0.0f, 1.0f}, ForceMode::VelocityChange}}));
 }
 
 TEST_F(RigidbodyTest, ForcesActOverOneStepAndKinematicOrPausedBodiesHold) {

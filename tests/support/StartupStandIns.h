@@ -1,7 +1,8 @@
 #pragma once
 // One loopback server standing in for the auth, handshake and game API servers of a start-up:
 // registration at "/auth/v1/glowfort/register", the handshake at "/handshake", the game API at
-// "/game" (an empty user-data reply, every journal accepted, a player in no clan and an empty mailbox). The matchmaking and chat
+// "/game" (an empty user-data reply, every journal accepted, a player in no clan, an empty mailbox
+// and a running boss season). The matchmaking and chat
 // addresses point at it too: the chat session opens, and its long poll gets an answer without a
 // result, which ends the listening until the client's own deadline (a poll held open would stop
 // a lock-step frame). Tests change a route to script another answer.
@@ -41,6 +42,14 @@ public:
                                 {.Body = R"({"ResponseCode":200,"Responses":[{"ClanNotInClanResponse":{}}]})"});
         Server.RouteWhenBodyHas("POST", "/game", "\"MailList\"",
                                 {.Body = R"({"ResponseCode":200,"Responses":[{"MailListResponse":{}}]})"});
+        // A boss season running for a week, with a fresh player's progress in it.
+        Server.RouteWhenBodyHas(
+            "POST", "/game", "\"BossSeasonInfo\"",
+            {.Body = R"({"ResponseCode":200,"Responses":[{"BossSeasonInfoResponse":{"BossId":"ash_golem","SeasonNumber":1,)"
+                     R"("StartAt":1799900000,"FinishAt":1800604800,"Status":"Running"}}]})"});
+        Server.RouteWhenBodyHas("POST", "/game", "\"BossProgress\"",
+                                {.Body = R"({"ResponseCode":200,"Responses":[{"BossProgressResponse":{"Damage":0,"Place":0,)"
+                                         R"("Attempts":0,"MaxAttempts":5,"AttemptsResetAt":1800086400}}]})"});
         Server.Route("GET", "/chat/start", {.Body = R"({"Result":"Ok"})"});
         Server.Route("GET", "/chat/read", {.Body = "{}"});
     }

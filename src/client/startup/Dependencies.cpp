@@ -135,6 +135,18 @@
 #include "client/persistence/assets/BundlesSpriteService.h"
 #include "battle/kernel/IWallClock.h"
 #include "client/features/skins/LobbySkinService.h"
+#include "client/features/promo_codes/PromoCodesServiceClient.h"
+#include "client/startup/WidgetFeatureSources.h"
+#include "client/features/ads/AdsForChestsManager.h"
+#include "client/features/lobby/ChampaignChestManagerClient.h"
+#include "client/features/lobby/LocationSkinServiceClient.h"
+#include "client/features/lobby/PassiveRewardManagerClient.h"
+#include "client/features/lobby/VipServiceClient.h"
+#include "client/ui/framework/UIManager.h"
+#include "client/ui/screens/UIPopupLocationSelect.h"
+#include "client/startup/OfferPopupAutoOpenService.h"
+#include "client/startup/PopupAutoOpenService.h"
+#include "client/startup/ServicesCachePrewarmer.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "meta/army/HeroSkinManager.h"
 #include "client/persistence/handlers/BackgroundLinkTaskServices.h"
@@ -182,12 +194,26 @@ void Mapping(IServiceLocator& locator) {
     locator.RegisterInterface<TInterface, T>();
 }
 
-// The lobby's default widgets built so far.
+// The lobby's default widgets read the community, roulette and boss clients through the sources.
 void RegisterWidgets(IServiceLocator& locator) {
-    locator.Register<WidgetsService>(std::function<std::shared_ptr<WidgetsService>()>([] {
+    locator.Register<WidgetFeatureSources>();
+    locator.RegisterInterface<IWidgetFeatureSources, WidgetFeatureSources>();
+    locator.Register<WidgetsService>(std::function<std::shared_ptr<WidgetsService>()>([&locator] {
         auto widgets = std::make_shared<WidgetsService>();
-        widgets->AddDefaultWidget(std::make_shared<WidgetChests>(1, false, false));
+        widgets->Initialize(locator);
         return widgets;
+    }));
+}
+
+// The unlocks wait for the start-up entry's game-loaded flag; the popup lives with the screens.
+void RegisterLocationSkinServiceClient(IServiceLocator& locator) {
+    locator.Register<LocationSkinServiceClient>(std::function<std::shared_ptr<LocationSkinServiceClient>()>([] {
+        return std::make_shared<LocationSkinServiceClient>(
+            [] { return Startup::EntryPoint::HasInstance() && Startup::EntryPoint::Instance()->IsGameLoaded(); },
+            [](const Model::Configs::CampaignLocationSkinConfig& skin) {
+                UIManager::Instance()->ActivatePopup<UIPopupLocationUnlocked>(
+                    std::make_shared<UISetupPopupLocationUnlocked>(&skin));
+            });
     }));
 }
 
@@ -644,7 +670,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"AuthManager", &RegisterAuthManager},
         {"BackgroundGPLinkTaskService", &ByType<BackgroundGPLinkTaskService>},
         {"BackgroundGameCenterLinkTaskService", &ByType<BackgroundGameCenterLinkTaskService>},
-        {"ServicesCachePrewarmer", Pending},
+        {"ServicesCachePrewarmer", &ByType<ServicesCachePrewarmer>},
         {"AuthHandshakeRequestManager", &ByType<Net::AuthHandshakeRequestManager>},
         {"AuthHandshakeManager", &RegisterAuthHandshakeManager},
         {"GameServicesManager", &ByType<GameServicesManager>},
@@ -717,8 +743,8 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"SfxService", &ByType<SfxService>},
         {"TutorialServiceClient", &RegisterTutorialServiceClient},
         {"WidgetsService", &RegisterWidgets},
-        {"OfferPopupAutoOpenService", Pending},
-        {"PopupAutoOpenService", Pending},
+        {"OfferPopupAutoOpenService", &ByType<OfferPopupAutoOpenService>},
+        {"PopupAutoOpenService", &ByType<PopupAutoOpenService>},
         {"LocalNotificationService", &ByType<LocalNotificationService>},
         {"TroopViewFactory", &ViewFactory<TroopViewFactory>},
         {"HeroViewFactory", &RegisterHeroViewFactory},
@@ -727,7 +753,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"TestBattleArmyFactory", &ByType<TestBattleArmyFactory>},
         {"TestBattleService", &RegisterTestBattleService},
         {"FormationServiceClient", &RegisterFormationServiceClient},
-        {"PromoCodesServiceClient", Pending},
+        {"PromoCodesServiceClient", &ByType<PromoCodesServiceClient>},
         {"BattleReportService", &ByType<BattleReportService>},
         {"LocationManager", &RegisterLocationManager},
         {"LobbySkinService", &ByType<LobbySkinService>},
@@ -739,19 +765,19 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"PlayerWalletManagerClient", &ByType<Shop::PlayerWalletManagerClient>},
         {"IServerTimeManager", &RegisterServerTime},
         {"BattleAutoTestRunner", &ByType<BattleAutoTestRunner>},
-        {"AdsForChestsManager", Pending},
+        {"AdsForChestsManager", &ByType<AdsForChestsManager>},
         {"ArmyPowerCalculatorClient", &RegisterArmyPowerCalculatorClient},
         {"MailServiceClient", &ByType<MailServiceClient>},
         {"UIOfferTroops2WrapperService", Pending},
         {"Meta::Dependencies::RegisterMeta", &RegisterMeta},
         {"ISaveDataProvider", &Mapping<M::SaveData::ISaveDataProvider, SaveService>},
-        {"ChampaignChestManagerClient", Pending},
-        {"PassiveRewardManagerClient", Pending},
+        {"ChampaignChestManagerClient", &ByType<ChampaignChestManagerClient>},
+        {"PassiveRewardManagerClient", &ByType<PassiveRewardManagerClient>},
         {"OfferServiceClient", &ByType<Shop::OfferServiceClient>},
         {"OfferServiceScheduleClient", &ByType<Shop::OfferServiceScheduleClient>},
         {"OneTimeOfferServiceClient", &RegisterOneTimeOfferServiceClient},
-        {"VipServiceClient", Pending},
-        {"LocationSkinServiceClient", Pending},
+        {"VipServiceClient", &ByType<VipServiceClient>},
+        {"LocationSkinServiceClient", &RegisterLocationSkinServiceClient},
         {"LevelServiceClient", &ByType<Managers::LevelServiceClient>},
         {"MissionsManager2Client", Pending},
         {"MetaUIEventsListener", &ByType<MetaUIEventsListener>},

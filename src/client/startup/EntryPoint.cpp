@@ -1,3 +1,4 @@
+#include "client/features/lobby/LocationSkinServiceClient.h"
 #include "client/startup/EntryPoint.h"
 
 #include <utility>
@@ -291,7 +292,9 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
         std::string(ConfigChecker::Name),
         [initialConfigSubfolder, &locator, &globals] { ConfigChecker(initialConfigSubfolder, locator, globals).Run(); }));
     steps.push_back(std::make_shared<ClanInitializationLoader>());
-    steps.push_back(Placeholder("ClientServicesLoader"));
+    // So far it resolves the location unlocks, which must listen before the save loads.
+    steps.push_back(std::make_shared<ConfigRunLoader>(
+        "ClientServicesLoader", [&locator] { static_cast<void>(locator.GetInstance<LocationSkinServiceClient>()); }));
     steps.push_back(std::make_shared<SaveServiceMigration>());
     steps.push_back(std::make_shared<SaveServiceLoadAll>());
     steps.push_back(std::make_shared<InitializeTime>());

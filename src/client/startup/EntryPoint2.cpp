@@ -1,3 +1,10 @@
+#include "client/features/lobby/ChampaignChestManagerClient.h"
+#include "client/startup/LobbyArrowPool.h"
+#include "client/features/lobby/PassiveRewardManagerClient.h"
+#include "client/features/lobby/VipServiceClient.h"
+#include "client/startup/OfferPopupAutoOpenService.h"
+#include "client/startup/PopupAutoOpenService.h"
+#include "client/startup/ServicesCachePrewarmer.h"
 #include "client/startup/EntryPoint2.h"
 
 #include <memory>
@@ -128,9 +135,9 @@ void AddCallbacks(IServiceLocator& locator, const std::vector<EntryPoint2::Updat
 
 const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::UpdatableTypes() {
     static const std::vector<UpdatableType> types{
-        {"ChampaignChestManagerClient", NotBuilt},
+        {"ChampaignChestManagerClient", &Resolve<ChampaignChestManagerClient>},
         {"ZoomService", &Resolve<ZoomService>},
-        {"PassiveRewardManagerClient", NotBuilt},
+        {"PassiveRewardManagerClient", &Resolve<PassiveRewardManagerClient>},
         {"ShaderGTimeUpdater", &Resolve<ShaderGTimeUpdater>},
         {"TransactionService", &Resolve<Shop::TransactionService>},
         {"SystemsManagerUpdater", &Resolve<SystemsManagerUpdater>},
@@ -158,6 +165,8 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"LifetimePool2",
          [](IServiceLocator&) {
              if (auto* pool = LifetimePool2::Instance()) pool->Initialize();
+             // The lobby scenery's arrows come from these pools too.
+             ILobbyArrowPool::Install(std::make_shared<LobbyArrowPool>());
          }},
         {"UIManager", [](IServiceLocator&) { UIManager::Instance()->Initialize(); }},
         {"GameStateController", [](IServiceLocator&) { GameStateController::Instance().Initialize(); }},
@@ -185,7 +194,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"EffectViewService", NotBuiltStep},
         {"BattleTalentsService", NotBuiltStep},
         {"BackgroundGPLinkTaskService", &Touch<BackgroundGPLinkTaskService>},
-        {"ServicesCachePrewarmer", NotBuiltStep},
+        {"ServicesCachePrewarmer", &Touch<ServicesCachePrewarmer>},
         {"OfferService", NotBuiltStep},
         {"OfferServiceClient", &Touch<Shop::OfferServiceClient>},
         {"OneTimeOfferServiceClient", &Touch<Shop::OneTimeOfferServiceClient>},
@@ -193,13 +202,13 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"MetaUIEventsListener", &Touch<MetaUIEventsListener>},
         {"OfferPlacementService", &Touch<Shop::OfferPlacementService>},
         {"BattlePassPlacementService", &Touch<Arena::BattlePassPlacementService>},
-        {"OfferPopupAutoOpenService", NotBuiltStep},
-        {"PopupAutoOpenService", NotBuiltStep},
+        {"OfferPopupAutoOpenService", &Touch<OfferPopupAutoOpenService>},
+        {"PopupAutoOpenService", &Touch<PopupAutoOpenService>},
         {"ChatListeningService", NotBuiltStep},
         {"BattleBossManager", NotBuiltStep},
         {"OfferFlagPromoService",
          [](IServiceLocator& locator) { locator.GetInstance<Shop::OfferFlagPromoService>()->InitializeSystem(); }},
-        {"VipServiceClient", NotBuiltStep},
+        {"VipServiceClient", [](IServiceLocator& locator) { locator.GetInstance<VipServiceClient>()->InitializeSystem(); }},
         {"RangeAttackServiceClient", &Touch<RangeAttackServiceClient>},
         {"DarknessRangeAttackServiceClient", &Touch<DarknessRangeAttackServiceClient>},
         {"FireGolemServiceClient", &Touch<FireGolemServiceClient>},

@@ -21,6 +21,7 @@ Vector3 Rigidbody::VelocityChange(Vector3 amount, ForceMode mode, float mass, fl
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    forcesAdded_.push_back({force, mode});
     if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
         pendingForce_ = pendingForce_ + VelocityChange(force, mode, mass_, 1.0f);
     } else {

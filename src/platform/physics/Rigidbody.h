@@ -2,6 +2,8 @@
 // A body that moves its node by its own velocity: impulses change the velocity, angular
 // impulses the spin, gravity pulls it down; stepped once a frame on game time.
 
+#include <vector>
+
 #include "base/TypeName.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/FrameStepped.h"
@@ -10,6 +12,14 @@
 namespace Platform {
 
 enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
+
+// One AddForce call, as the body records it.
+struct RigidbodyForce {
+    Vector3 Force;
+    ForceMode Mode = ForceMode::Force;
+
+    bool operator==(const RigidbodyForce&) const = default;
+};
 
 class Rigidbody final : public FrameStepped {
 public:
@@ -33,6 +43,8 @@ public:
     // Force and Acceleration act over the next step; the others at once.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+    // Every AddForce call so far, in call order.
+    const std::vector<RigidbodyForce>& ForcesAdded() const { return forcesAdded_; }
 
     static const SerializedMembers<Rigidbody>& Serialized();
 
@@ -49,6 +61,7 @@ private:
     float mass_ = 1.0f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
+    std::vector<RigidbodyForce> forcesAdded_;
 };
 
 }  // namespace Platform

@@ -438,12 +438,14 @@ TEST_F(StartupRunTest, PauseAndResumeFromTheInputReachTheEntryPoint) {
     std::string errors;
     ASSERT_EQ(Run(printed, errors), 0) << errors;
     EXPECT_NE(printed.find("Total loading time: 820\n"), std::string::npos) << printed;
-    // Before the game counts as loaded, a pause saves nothing.
-    EXPECT_NE(printed.find("[EntryPoint] NotifyApplicationPauseChanged(): isPaused = True\n"
-                           "Pause: Game loading is not completed\n"
-                           "[EntryPoint] NotifyApplicationPauseChanged(): isPaused = False\n"),
-              std::string::npos)
-        << printed;
+    // Before the game counts as loaded, a pause saves nothing. The lobby's first requests may
+    // print between these lines.
+    const auto paused = printed.find("[EntryPoint] NotifyApplicationPauseChanged(): isPaused = True\n");
+    const auto notSaved = printed.find("\nPause: Game loading is not completed\n", paused);
+    const auto resumed = printed.find("\n[EntryPoint] NotifyApplicationPauseChanged(): isPaused = False\n", notSaved);
+    EXPECT_NE(paused, std::string::npos) << printed;
+    EXPECT_NE(notSaved, std::string::npos) << printed;
+    EXPECT_NE(resumed, std::string::npos) << printed;
 }
 
 TEST_F(StartupRunTest, TheSettingsMemberTakesTextsOnly) {

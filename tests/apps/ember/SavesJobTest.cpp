@@ -54,7 +54,7 @@ TEST(SavesJobTest, ReportsWhereEachLocalSectionLoadsFromAndWritesNothing) {
               "pvpNicknames: built-in default\n"
               "pvpRoomManager: file\n"
               "pvpLeagueWatcher: new\n"
-              "offerPopupAutoOpen: new\n"
+              "offerPopupAutoOpen: built-in default\n"
               "localNotificationService: new\n"
               "journalSaveData: root file, 2 unconfirmed records\n"
               "saves: 7 local sections, 0 damaged\n");

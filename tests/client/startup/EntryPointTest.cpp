@@ -1,3 +1,4 @@
+#include "client/features/lobby/LocationSkinServiceClient.h"
 #include "client/startup/EntryPoint.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,8 @@ protected:
         auto cmp = std::make_shared<GoogleCmpService>();
         cmp->SetCheckCmp(false);
         locator->Register<GoogleCmpService>(cmp);
+        // The client services step resolves the location unlocks.
+        locator->Register<LocationSkinServiceClient>(std::make_shared<LocationSkinServiceClient>(nullptr, nullptr));
         previousDevice_ = Platform::DeviceServices::Install(std::make_shared<Platform::RecordingDeviceServices>(0));
         previousCredentials_ = Platform::CredentialStore::Install(
             std::make_shared<Platform::FileCredentialStore>(root / "persistent" / "credentials.json"));

@@ -245,6 +245,33 @@ TEST(RegisterMeta, AHostThatBroughtAServiceStopsItAtThatRow) {
 
 struct ServerMeta : ::testing::Test, LifecycleTesting::WholeMeta {
     ServiceLocatorCore& Core() { return dynamic_cast<ServiceLocatorCore&>(locator); }
+
+    // What asking a locator with only the meta for T says; "registered" when it answers.
+    template <class T>
+    static std::string AskBareMeta() {
+        ServiceLocatorCore bare;
+        Meta::Dependencies::RegisterMeta(bare);
+        try {
+            static_cast<void>(bare.GetInstance<T>());
+        } catch (const Ember::Exception& error) {
+            return error.Message();
+        }
+        return "registered";
+    }
+
+    // The server's composition with every host check but the two given, which may be null.
+    void CreateServerMeta(std::shared_ptr<IPromoCodesConsumeService> promoCodes,
+                          std::shared_ptr<IRouletteValidator> roulette) {
+        using namespace CompositionTesting;
+        static_cast<void>(Meta::ServerDependencies::CreateMeta(
+            std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()), provider, logger,
+            std::make_shared<LifecycleTesting::QuietAnalytics>(), clock, serverClock, std::make_shared<QuestPoints>(host),
+            std::make_shared<Tokens>(host), std::make_shared<Signatures>(host), std::make_shared<BossFinisher>(host),
+            MailChecks(host), std::move(promoCodes), std::make_shared<ExtraBattles>(host), std::move(roulette),
+            std::make_shared<EnemyFormations>(host), std::make_shared<ArenaRunner>(host),
+            std::make_shared<ArenaPass>(host), std::make_shared<OfferSchedules>(host), std::make_shared<Races>(host),
+            std::make_shared<RacePoints>(host), std::make_shared<RacePointWatcher>(host)));
+    }
 };
 
 TEST_F(ServerMeta, RegistersTheHostServicesFirstInTheirOwnOrderAndBuildsNothing) {
@@ -373,26 +400,17 @@ TEST_F(ServerMeta, AMissingHostServiceIsRefusedBeforeAnyLocatorIsMade) {
 
 TEST_F(ServerMeta, TheMetaRegistersNoRouletteCheckOfItsOwnAndTheServerNeedsOne) {
     // The device's accept-everything check lives with the client; the meta alone has none.
-    ServiceLocatorCore bare;
-    Meta::Dependencies::RegisterMeta(bare);
-    try {
-        static_cast<void>(bare.GetInstance<IRouletteValidator>());
-        ADD_FAILURE() << "a roulette check was registered";
-    } catch (const Ember::Exception& error) {
-        EXPECT_EQ(error.Message(), "Meta.Managers.IRouletteValidator not registered!");
-    }
+    EXPECT_EQ(AskBareMeta<IRouletteValidator>(), "Meta.Managers.IRouletteValidator not registered!");
 
-    using namespace CompositionTesting;
-    EXPECT_THROW(Meta::ServerDependencies::CreateMeta(
-                     std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config.Manager()),
-                     provider, logger, std::make_shared<LifecycleTesting::QuietAnalytics>(), clock, serverClock,
-                     std::make_shared<QuestPoints>(host), std::make_shared<Tokens>(host),
-                     std::make_shared<Signatures>(host), std::make_shared<BossFinisher>(host), MailChecks(host),
-                     std::make_shared<PromoCodes>(host), std::make_shared<ExtraBattles>(host), nullptr,
-                     std::make_shared<EnemyFormations>(host), std::make_shared<ArenaRunner>(host),
-                     std::make_shared<ArenaPass>(host), std::make_shared<OfferSchedules>(host),
-                     std::make_shared<Races>(host), std::make_shared<RacePoints>(host),
-                     std::make_shared<RacePointWatcher>(host)),
+    EXPECT_THROW(CreateServerMeta(std::make_shared<CompositionTesting::PromoCodes>(host), nullptr),
+                 Ember::ArgumentNullException);
+}
+
+TEST_F(ServerMeta, TheMetaRegistersNoPromoCodeConsumerOfItsOwnAndTheServerNeedsOne) {
+    // Only the server can tell a used code; the meta alone accepts none.
+    EXPECT_EQ(AskBareMeta<IPromoCodesConsumeService>(), "Meta.Managers.IPromoCodesConsumeService not registered!");
+
+    EXPECT_THROW(CreateServerMeta(nullptr, std::make_shared<CompositionTesting::Roulette>(host)),
                  Ember::ArgumentNullException);
 }
 

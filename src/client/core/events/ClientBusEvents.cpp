@@ -56,6 +56,7 @@ EventTransactionEnded::~EventTransactionEnded() = default;
 EventTransactionFailed::~EventTransactionFailed() = default;
 EventSquadsFused::~EventSquadsFused() = default;
 EventCardsFusedPopupClosed::~EventCardsFusedPopupClosed() = default;
+EventPromoCodeActivated::~EventPromoCodeActivated() = default;
 EventPromoCodeActivationFailed::~EventPromoCodeActivationFailed() = default;
 EventPromoCodePopup::~EventPromoCodePopup() = default;
 EventLobbySkinUpdated::~EventLobbySkinUpdated() = default;

@@ -7,6 +7,7 @@
 
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
+#include "client/core/events/PromoCodeEvents.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIOverlayBase.h"
 #include "platform/resources/ResourceTypes.h"
@@ -53,6 +54,32 @@ void SubscribeOverlays(AnalyticsManager& manager) {
     });
 }
 
+// The promo code reports carry what happened, never the typed code: a code is as good as a
+// voucher, and analytics is no place to keep one.
+class PromoCodeReports final {
+public:
+    explicit PromoCodeReports(AnalyticsManager& manager) : manager_(manager) {}
+    void OnPopup(const EventPromoCodePopup&) { Report("open"); }
+    void OnActivated(const EventPromoCodeActivated&) { Report("success"); }
+    void OnFailed(const EventPromoCodeActivationFailed& event) { Report(event.AnalyticsAction()); }
+
+private:
+    void Report(const std::string& action) { manager_.TrackEvent("promocode ", {{"action", action}}); }
+    AnalyticsManager& manager_;
+};
+
+void SubscribePromoCodes(AnalyticsManager& manager) {
+    // Once per bus life: a wiped bus (a fresh start) takes the handlers again.
+    static PromoCodeReports reports(manager);
+    auto& bus = ServiceBus::Instance();
+    bus.Unsubscribe<EventPromoCodePopup>(&reports, &PromoCodeReports::OnPopup);
+    bus.Unsubscribe<EventPromoCodeActivated>(&reports, &PromoCodeReports::OnActivated);
+    bus.Unsubscribe<EventPromoCodeActivationFailed>(&reports, &PromoCodeReports::OnFailed);
+    bus.Subscribe<EventPromoCodePopup>(&reports, &PromoCodeReports::OnPopup);
+    bus.Subscribe<EventPromoCodeActivated>(&reports, &PromoCodeReports::OnActivated);
+    bus.Subscribe<EventPromoCodeActivationFailed>(&reports, &PromoCodeReports::OnFailed);
+}
+
 // A row whose handlers come with its domain's events.
 AnalyticsManager::Subscription Row(const char* name) { return {name, [] {}}; }
 
@@ -78,7 +105,7 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(AnalyticsManager& 
         Row("SubscribeNewUnit"),
         {"SubscribeOverlays", [&manager] { SubscribeOverlays(manager); }},
         Row("SubscribePages"),
-        Row("SubscribePromoCodes"),
+        {"SubscribePromoCodes", [&manager] { SubscribePromoCodes(manager); }},
         Row("SubscribeQuests"),
         Row("SubscribeRace"),
         Row("SubscribeRewardLine"),

@@ -12,9 +12,29 @@
 #include "base/TypeName.h"
 #include "services/IServiceLocator.h"
 
+namespace Meta::Managers {
+class ContentManager;
+class DailyQuestManager;
+}  // namespace Meta::Managers
+namespace Model::Configs {
+class ContentConfig;
+}
+
 namespace Client {
 
 class UIWidget;
+
+// The season state the boss widget reads, as the boss season client reports it.
+enum class WidgetSeasonState { Unknown, Available, NotAvailable };
+
+// What the default widgets ask of the features they lead to; the composition root supplies it.
+class IWidgetFeatureSources : public virtual Meta::Core::ServiceLocation::IService {
+public:
+    ~IWidgetFeatureSources() override;
+    virtual bool IsCommunityAvailable() const = 0;
+    virtual bool IsRouletteAvailable() const = 0;
+    virtual WidgetSeasonState BossSeasonState() const = 0;
+};
 
 class Widget {
 public:
@@ -99,11 +119,84 @@ public:
     std::string AnalyticsInappId() const override { return {}; }
 };
 
+class WidgetCommunity final : public Widget {
+public:
+    WidgetCommunity(std::shared_ptr<IWidgetFeatureSources> sources, int32_t position, bool isAutoOpen, bool isLeftSide);
+    ~WidgetCommunity() override;
+    std::optional<std::string> TemplateKey() const override { return "UIWidgetCommunity"; }
+    bool IsAvailable() const override;
+    std::optional<std::string> AnalyticsKey() const override { return "discord_community"; }
+    std::optional<std::string> AnalyticsType() const override { return "discord_community"; }
+    std::string AnalyticsCategory() const override { return CategoryNonOffer; }
+    std::string AnalyticsInappId() const override { return {}; }
+
+private:
+    std::shared_ptr<IWidgetFeatureSources> sources_;
+};
+
+class WidgetDailyQuests final : public Widget {
+public:
+    WidgetDailyQuests(std::shared_ptr<Meta::Managers::DailyQuestManager> dailyQuests, int32_t position,
+                      bool isAutoOpen, bool isLeftSide);
+    ~WidgetDailyQuests() override;
+    std::optional<std::string> TemplateKey() const override { return "UIWidgetDailyQuests"; }
+    bool IsAvailable() const override;
+    std::optional<std::string> AnalyticsKey() const override { return "daily_quests"; }
+    std::optional<std::string> AnalyticsType() const override { return "daily_quests"; }
+    std::string AnalyticsCategory() const override { return CategoryOffer; }
+    std::string AnalyticsInappId() const override { return {}; }
+
+private:
+    std::shared_ptr<Meta::Managers::DailyQuestManager> dailyQuests_;
+};
+
+class WidgetRoulette final : public Widget {
+public:
+    WidgetRoulette(std::shared_ptr<IWidgetFeatureSources> sources, int32_t position, bool isAutoOpen, bool isLeftSide);
+    ~WidgetRoulette() override;
+    std::optional<std::string> TemplateKey() const override { return "UIWidgetRoulette"; }
+    bool IsAvailable() const override;
+    std::optional<std::string> AnalyticsKey() const override { return "roulette"; }
+    std::optional<std::string> AnalyticsType() const override { return "roulette"; }
+    std::string AnalyticsCategory() const override { return CategoryOffer; }
+    std::string AnalyticsInappId() const override { return {}; }
+
+private:
+    std::shared_ptr<IWidgetFeatureSources> sources_;
+};
+
+// Shown once the season has been seen available, and kept while the season is pending or not
+// available, until its content locks again.
+class WidgetBoss final : public Widget {
+public:
+    WidgetBoss(std::shared_ptr<IWidgetFeatureSources> sources, std::shared_ptr<Meta::Managers::ContentManager> content,
+               const Model::Configs::ContentConfig* bossWidgetContent, int32_t position, bool isAutoOpen,
+               bool isLeftSide);
+    ~WidgetBoss() override;
+    std::optional<std::string> TemplateKey() const override { return "UIWidgetBoss"; }
+    bool IsAvailable() const override { return CheckAvailability(); }
+    std::optional<std::string> AnalyticsKey() const override { return "boss"; }
+    std::optional<std::string> AnalyticsType() const override { return "boss"; }
+    std::string AnalyticsCategory() const override { return CategoryOffer; }
+    std::string AnalyticsInappId() const override { return {}; }
+
+private:
+    bool CheckAvailability() const;
+
+    std::shared_ptr<IWidgetFeatureSources> sources_;
+    std::shared_ptr<Meta::Managers::ContentManager> content_;
+    const Model::Configs::ContentConfig* bossWidgetContent_;
+    mutable bool isAvailable_ = false;
+};
+
 // The widgets that exist now, in order; it owns them.
 class WidgetsService : public virtual Meta::Core::ServiceLocation::IService {
 public:
     WidgetsService();
     ~WidgetsService() override;
+
+    // Builds the default widgets: community, daily quests, chests, roulette and boss.
+    void Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator);
 
     const std::vector<std::shared_ptr<Widget>>& Widgets() const { return widgets_; }
     // The widgets the lobby builds views for at its start, in order; each is also shown.
@@ -137,4 +230,5 @@ private:
 
 }  // namespace Client
 
+EMBER_TYPE_NAME(Client::IWidgetFeatureSources, "Client.IWidgetFeatureSources")
 EMBER_TYPE_NAME(Client::WidgetsService, "Client.WidgetsService")

@@ -1,3 +1,5 @@
+#include "client/features/lobby/LobbyActorTypes.h"
+#include "client/ui/screens/UIWidgetDefaultViews.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
 
 #include "client/battle/service/UIButtonReturnFromBattleSettings.h"
@@ -49,6 +51,10 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIWidgetRace>();
     ResourceTypes::Register<UIWidgetOfferOfPlacement>();
     ResourceTypes::Register<UIWidgetChests>();
+    ResourceTypes::Register<UIWidgetCommunity>();
+    ResourceTypes::Register<UIWidgetDailyQuests>();
+    ResourceTypes::Register<UIWidgetRoulette>();
+    ResourceTypes::Register<UIWidgetBoss>();
     ResourceTypes::Register<UIWidgetBattlePassOffer>();
     RegisterSettingsPopupTypes();
     RegisterBattleHudHeaderTypes();
@@ -75,6 +81,7 @@ void RegisterScreenComponentTypes() {
     RegisterLocationPopupTypes();
     ResourceTypes::Register<PageHome>();
     RegisterLobbySkinTypes();
+    RegisterLobbyActorTypes();
     RegisterHomePageButtonTypes();
     RegisterHomePageControllerTypes();
     RegisterBattleResultPopupTypes();

@@ -97,7 +97,7 @@ UISetupPopupLanguages::~UISetupPopupLanguages() = default;
 UISetupPopupRateUs::UISetupPopupRateUs() { IsCloseOnlyByUser = true; }
 UISetupPopupRateUs::~UISetupPopupRateUs() = default;
 UISetupPopupCommunityInfo::UISetupPopupCommunityInfo(const Model::Configs::CommunityConstantsConfig* communityConfig,
-                                                     const IDelayedRewardEmitSource* emitSource)
+                                                     IDelayedRewardEmitSource* emitSource)
     : CommunityConfig(communityConfig), EmitSource(emitSource) {}
 UISetupPopupCommunityInfo::~UISetupPopupCommunityInfo() = default;
 

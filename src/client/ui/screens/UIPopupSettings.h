@@ -55,12 +55,12 @@ struct UISetupPopupRateUs : AbstractUISetup {
 
 struct UISetupPopupCommunityInfo : AbstractUISetup {
     UISetupPopupCommunityInfo(const Model::Configs::CommunityConstantsConfig* communityConfig,
-                              const IDelayedRewardEmitSource* emitSource);
+                              IDelayedRewardEmitSource* emitSource);
     ~UISetupPopupCommunityInfo() override;
     std::string_view TypeName() const override { return "UISetupPopupCommunityInfo"; }
 
     const Model::Configs::CommunityConstantsConfig* CommunityConfig;
-    const IDelayedRewardEmitSource* EmitSource;
+    IDelayedRewardEmitSource* EmitSource;
 };
 
 // Approximately equal as the saved volumes are compared: the difference is below the larger of
@@ -202,7 +202,7 @@ private:
     std::weak_ptr<Platform::Label> amountCaption_;
     std::weak_ptr<Platform::Image> currencyIcon_;
     std::shared_ptr<CommunityServiceClient> communityServiceClient_;
-    const IDelayedRewardEmitSource* emitSource_ = nullptr;
+    IDelayedRewardEmitSource* emitSource_ = nullptr;
 };
 
 // Registers the popups above and their setups.

@@ -10,6 +10,7 @@
 #include "AnalyticsFixture.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
+#include "client/core/events/PromoCodeEvents.h"
 
 namespace Client {
 namespace {
@@ -40,6 +41,30 @@ TEST_F(AnalyticsSubscriptionsTest, TheGroupsComeFirstThenTheSingleHandlersInOrde
     ServiceBus::Instance().Publish(loaded);
     EXPECT_EQ(manager.GetCurrentScreenForAnalytics(), "Main");
     manager.SetScreenSource(nullptr);
+    manager.SetTopOverlaySource(nullptr);
+    manager.SetSubscriptions({});
+}
+
+TEST_F(AnalyticsSubscriptionsTest, PromoCodeReportsCarryTheActionButNeverTheTypedCode) {
+    auto& manager = *AnalyticsManager::Instance();
+    Analytics::RegisterAnalyticsFeature(manager);
+    manager.Initialize();
+    auto& bus = ServiceBus::Instance();
+    EventPromoCodePopup popup;
+    bus.Publish(popup);
+    EventPromoCodeActivationFailed wrong("SECRET-WRONG-1", "wrong_code");
+    bus.Publish(wrong);
+    EventPromoCodeActivated granted("SECRET-GOOD-2", {});
+    bus.Publish(granted);
+    Tasks::TaskScheduler::Main().RunPending();
+
+    std::vector<std::string> actions;
+    for (const auto& text : JsonTexts()) {
+        EXPECT_EQ(text.find("SECRET"), std::string::npos) << text;
+        const auto at = text.find(R"("action":")");
+        if (at != std::string::npos) actions.push_back(text.substr(at + 10, text.find('"', at + 10) - at - 10));
+    }
+    EXPECT_EQ(actions, (std::vector<std::string>{"open", "wrong_code", "success"}));
     manager.SetTopOverlaySource(nullptr);
     manager.SetSubscriptions({});
 }
