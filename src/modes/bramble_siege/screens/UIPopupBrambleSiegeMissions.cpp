@@ -33,14 +33,18 @@ void UIPopupBrambleSiegeMissionsElement::FillMissions(
     const std::vector<int32_t> stars = locator.GetInstance<Meta::Managers::BrambleSiegeService>()->GetStarsAchieved(location);
     auto* table = locator.GetInstance<Model::Configs::IConfigManager>()->BsStarConditionTable();
     const auto& ids = location.StarConditions();
+    const size_t count = ids ? ids->size() : 0;
     for (size_t i = 0; i < rows.size(); ++i) {
+        auto row = rows[i].lock();
+        // A level with fewer conditions than rows leaves the rest hidden.
+        if (row) row->SetVisibility(i < count);
+        if (i >= count) continue;
         Model::Configs::IBrambleSiegeStarCondition* condition = nullptr;
-        if (!ids || i >= ids->size() || table == nullptr || !table->TryGetValue((*ids)[i], condition) ||
-            condition == nullptr) {
+        if (table == nullptr || !table->TryGetValue((*ids)[i], condition) || condition == nullptr) {
             throw Ember::Exception("No condition found");
         }
         const bool filled = std::find(stars.begin(), stars.end(), static_cast<int32_t>(i)) != stars.end();
-        if (auto row = rows[i].lock()) row->SetContent(*condition, filled, fadeCompleted);
+        if (row) row->SetContent(*condition, filled, fadeCompleted);
     }
 }
 
