@@ -29,6 +29,7 @@
 #include "client/ui/framework/UIWidget.h"
 #include "client/ui/framework/UILeaguePlacement.h"
 #include "client/ui/framework/ResourceObjectCameraFollower.h"
+#include "client/ui/framework/SwitchDrag.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -97,6 +98,7 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<ResourceObjectFollowerPivotKey>();
     ResourceTypes::Register<ResourceObjectFollowerOverrideCamera>();
     ResourceTypes::Register<UIHeroCard>();
+    ResourceTypes::Register<SwitchDrag>();
 }
 
 }  // namespace Client

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "client/ui/framework/AbstractSimplePopup.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/PageTerritory.h"
 #include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
@@ -37,6 +38,8 @@ void RegisterBrambleSiegeScreenTypes() {
         ResourceTypes::Register<UIWindowBrambleSiegeMap>();
         ResourceTypes::Register<UIWindowBrambleSiegeChapterSelectionElement>();
         ResourceTypes::Register<UIWindowBrambleSiegeChapterSelection>();
+        // The map's reward tooltip.
+        ResourceTypes::Register<Client::UISimplePopup>();
         // The battle manager below opens the battle end by this name.
         Client::UIManager::RegisterOverlayClass<UIPopupBrambleSiegeBattleEnd>();
         // The territory tile's badge.

@@ -300,7 +300,7 @@ TEST_F(BattleScreensTest, AFirstWinShowsTheVictoryAndTheFirstClearReward) {
     RunFrames(1);
     EXPECT_FALSE(Manager().BattleInstance());
     ASSERT_EQ(flyIn_->Calls.size(), 1u);
-    EXPECT_EQ(flyIn_->Calls[0].Placement, World().Service().Placement());
+    EXPECT_EQ(flyIn_->Calls[0].Placement, Service().Placement());
     EXPECT_FALSE(Client::UIManager::Instance()->FindPopup<UIPopupBrambleSiegeBattleEnd>());
 }
 

@@ -15,7 +15,12 @@
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
+#include "client/util/ILocalizationSource.h"
+#include "client/util/Localization.h"
+#include "config/economy/CurrencyConfig.h"
 #include "meta/economy/CurrencyAlias.h"
+#include "meta/progression/ContentManager.h"
+#include "services/economy/IPlayerWalletManager.h"
 #include "modes/bramble_siege/gameplay/BrambleSiegeBattleManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Audio.h"
@@ -27,13 +32,6 @@
 namespace BrambleSiege::Testing {
 
 namespace {
-
-// The meta's reward rows of the shipped tracks, in the world's own currencies.
-constexpr const char* kTrackRewards = R"({
-  "reward_gold_small": {"key": "reward_gold_small", "Type": "gold", "Count": 250},
-  "reward_gold_large": {"key": "reward_gold_large", "Type": "gold", "Count": 1000},
-  "chest_troops_small": {"key": "chest_troops_small", "Type": "gems", "Count": 5}
-})";
 
 // A meta service set up over the world's locator, which the client's locator leaves as it is
 // (it offers every service it hands out its own locator once).
@@ -58,7 +56,7 @@ struct ScreensFixture::Processor final : Client::IClientCommandProcessor {
         const std::string json = command.WriteJson();
         owner_.journal_.push_back("command " + name + " " + json);
         const auto fields = boost::json::parse(json).as_object();
-        auto& service = owner_.world_->Service();
+        auto& service = owner_.Service();
         const auto text = [&fields](const char* key) { return std::string(fields.at(key).as_string()); };
         if (name == "BrambleSiegeChapterVisitedCommand") service.SetChapterVisited(text("ChapterKey"));
         if (name == "BrambleSiegeSaveLastChapterCommand") service.SaveLastChapter(text("ChapterKey"));
@@ -78,33 +76,58 @@ private:
     ScreensFixture& owner_;
 };
 
+struct ScreensFixture::Gems final : Meta::Managers::IPlayerWalletManager {
+    bool Has(const Model::Configs::CurrencyConfig& currency, int32_t requiredCount) override {
+        return currency.Key() == "gems" && amount >= requiredCount;
+    }
+    void Add(const Model::Configs::CurrencyConfig&, int32_t, const Meta::Economy::CurrencyChangeInfo*) override {}
+    int32_t amount = 0;
+};
+
+// The texts in English, from the shipped rows (the world's rows carry no language).
+struct ScreensFixture::Texts final : Client::ILocalizationSource {
+    Texts() : rows(EMBER_SOURCE_DIR "/data/configs", "en") {
+        rows.SetFile("/localization/en.json", ReadText(EMBER_SOURCE_DIR "/data/localization/en.json"));
+    }
+    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override {
+        return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), rows.Manager());
+    }
+    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
+    Model::Configs::Testing::FixtureConfigManager rows;
+};
+
 ScreensFixture::ScreensFixture() = default;
 ScreensFixture::~ScreensFixture() = default;
 
+std::shared_ptr<Model::Configs::IConfigManager> ScreensFixture::MakeConfigs() {
+    return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), world_->config.Manager());
+}
+
 void ScreensFixture::SetUp() {
+    // The world's rows are the shipped ones but for the tables its fixture brings: those of
+    // this mode come back from the checkout.
+    world_ = std::make_unique<BrambleSiegeTesting::World>();
+    const auto shipped = [](const std::string& table) {
+        return ReadText(EMBER_SOURCE_DIR "/data/configs/common/" + table + ".json");
+    };
+    for (const char* table : {"bsChapter", "bsLocation", "rouletteLink", "rouletteLevel", "rewardCurrency", "alias", "constants"}) {
+        world_->config.SetTable(table, shipped(table));
+    }
+    world_->config.SetFile("/localization/en.json", ReadText(EMBER_SOURCE_DIR "/data/localization/en.json"));
     ShippedViewFixture::SetUp();
     Client::RegisterScreenComponentTypes();
     Client::RegisterSharedControlTypes();
     TestSupport::MakeCoreCanvas(Engine());
     pump_ = std::make_unique<Client::Tasks::EngineTaskPump>(engine_);
-    world_ = std::make_unique<BrambleSiegeTesting::World>();
-    const auto shipped = [](const std::string& table) {
-        return ReadText(EMBER_SOURCE_DIR "/data/configs/common/" + table + ".json");
-    };
-    for (const char* table : {"bsChapter", "bsLocation", "rouletteLink", "rouletteLevel"}) {
-        world_->config.SetTable(table, shipped(table));
-    }
-    world_->config.SetTable("rewardCurrency", kTrackRewards);
-    world_->config.SetTable("alias", shipped("alias"));
-    world_->config.SetTable("constants", R"({"NewCampaignBalanceVersion": 0, "BsMaxChapterAvailable": 2,
-        "BattleGoldLimit": {"Campaign": 100, "Arena": 10, "HeadHunt": 40, "Library": 0}})");
-    // Resolved over the world's own locator before the client's can initialise it again.
-    static_cast<void>(world_->Service().IsAvailable());
+    texts_ = std::make_unique<Texts>();
+    Client::Localization::SetProcessSource(texts_.get());
     auto& locator = Client::ServiceLocator::Instance();
     auto& meta = world_->locator;
-    locator.Register<Meta::Managers::BrambleSiegeService>(meta.GetInstance<Meta::Managers::BrambleSiegeService>());
-    locator.Register<Meta::Managers::IPlayerWalletManager>(meta.GetInstance<Meta::Managers::IPlayerWalletManager>());
+    locator.Register<Meta::Managers::BrambleSiegeService>(Settled<Meta::Managers::BrambleSiegeService>(meta));
+    gems_ = std::make_shared<Gems>();
+    locator.Register<Meta::Managers::IPlayerWalletManager>(std::static_pointer_cast<Meta::Managers::IPlayerWalletManager>(gems_));
     locator.Register<Meta::Managers::CurrencyAlias>(Settled<Meta::Managers::CurrencyAlias>(meta));
+    locator.Register<Meta::Managers::ContentManager>(Settled<Meta::Managers::ContentManager>(meta));
     locator.Register<Meta::Managers::MatchRewardsManager>(Settled<Meta::Managers::MatchRewardsManager>(meta));
     processor_ = std::make_shared<Processor>(*this);
     locator.Register<Client::IClientCommandProcessor>(std::static_pointer_cast<Client::IClientCommandProcessor>(processor_));
@@ -123,6 +146,7 @@ void ScreensFixture::TearDown() {
     pump_.reset();
     Client::Tasks::TaskScheduler::Main().RunPending();
     ShippedViewFixture::TearDown();
+    texts_.reset();
     world_.reset();
 }
 
@@ -131,6 +155,10 @@ const Model::Configs::BsChapterConfig& ScreensFixture::Chapter(const std::string
 }
 
 void ScreensFixture::Win(const std::string& location, std::vector<int32_t> stars) { world_->Win(location, std::move(stars)); }
+
+Meta::Managers::BrambleSiegeService& ScreensFixture::Service() {
+    return *Client::ServiceLocator::Instance().GetInstance<Meta::Managers::BrambleSiegeService>();
+}
 
 Gameplay::BrambleSiegeBattleManager& ScreensFixture::Manager() { return *Gameplay::BrambleSiegeBattleManager::Instance(); }
 
@@ -184,6 +212,8 @@ void ScreensFixture::Tap(Platform::Vector2 at) {
         RunFrames(1);
     }
 }
+
+void ScreensFixture::SetGems(int32_t amount) { gems_->amount = amount; }
 
 float ScreensFixture::TimeScale() const { return Platform::Time::TimeScale(); }
 

@@ -13,6 +13,9 @@
 namespace BrambleSiegeTesting {
 struct World;
 }
+namespace Meta::Managers {
+class BrambleSiegeService;
+}
 namespace Client {
 class ICurrencyFlyIn;
 class RecordingCurrencyFlyIn;
@@ -38,8 +41,12 @@ protected:
     ~ScreensFixture() override;
     void SetUp() override;
     void TearDown() override;
+    // The client reads the meta world's rows, so that both sides hold the same row objects.
+    std::shared_ptr<Model::Configs::IConfigManager> MakeConfigs() override;
 
     BrambleSiegeTesting::World& World() { return *world_; }
+    // The service the client was handed (set up over the world's locator).
+    Meta::Managers::BrambleSiegeService& Service();
     const Model::Configs::BsChapterConfig& Chapter(const std::string& key);
     // The meta's own row of the level (the service compares rows of its own tables).
     void Win(const std::string& location, std::vector<int32_t> stars);
@@ -58,6 +65,9 @@ protected:
     float TimeScale() const;
     float ModeVolume() const;
 
+    // The hard currency the wallet holds (the meta's wallet stays with its world).
+    void SetGems(int32_t amount);
+
     std::shared_ptr<Client::RecordingCurrencyFlyIn> flyIn_;
 
 private:
@@ -67,6 +77,10 @@ private:
     std::vector<std::string> journal_;
     struct Processor;
     std::shared_ptr<Processor> processor_;
+    struct Gems;
+    std::shared_ptr<Gems> gems_;
+    struct Texts;
+    std::unique_ptr<Texts> texts_;
 };
 
 }  // namespace BrambleSiege::Testing
