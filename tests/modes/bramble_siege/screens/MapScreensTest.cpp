@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/EventBrambleSiegeLevel.h"
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
+#include "client/ui/framework/UIDragHandlers.h"
 #include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIManager.h"
 #include "config/battle/BsChapterConfig.h"
@@ -24,6 +26,7 @@
 #include "modes/bramble_siege/screens/UIWindowBrambleSiegeChapterSelection.h"
 #include "modes/bramble_siege/screens/UIWindowBrambleSiegeMap.h"
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "records/progression/DelayedRewardEvents.h"
@@ -376,6 +379,97 @@ TEST_F(MapScreensTest, AnyMapWindowOpeningClosesTheSelection) {
     ASSERT_TRUE(Client::UIManager::Instance()->FindWindow<UIWindowBrambleSiegeChapterSelection>());
     OpenMap("bs_chapter_1");
     EXPECT_FALSE(Client::UIManager::Instance()->FindWindow<UIWindowBrambleSiegeChapterSelection>());
+}
+
+}  // namespace
+}  // namespace BrambleSiege::Testing
+
+namespace BrambleSiege::Testing {
+namespace {
+
+class MapDragTest : public MapScreensTest {
+protected:
+    void Pointer(Platform::InputEvent::Kind kind, Platform::Vector2 at) {
+        Platform::InputEvent event;
+        event.EventKind = kind;
+        event.Position = at;
+        Platform::Input::Current()->Inject(event);
+        RunFrames(1);
+    }
+    // Down, past the drag threshold, then by dy more; the drag handler's plane moves summed.
+    std::shared_ptr<UIWindowBrambleSiegeMap> DragMap(float dy, std::vector<float>& moves) {
+        WinAll("bs_chapter_1");
+        auto map = OpenMap("bs_chapter_1");
+        auto drag = Find(*map->Node(), "Map")->GetComponent<Client::UIDragHandlerPlane>();
+        drag->Drag.Subscribe([&moves](Platform::Vector2 delta) { moves.push_back(delta.y); });
+        using Kind = Platform::InputEvent::Kind;
+        Pointer(Kind::PointerDown, from_);
+        Pointer(Kind::PointerMove, from_ + Platform::Vector2{0.0f, dy > 0 ? 30.0f : -30.0f});
+        Pointer(Kind::PointerMove, from_ + Platform::Vector2{0.0f, dy});
+        return map;
+    }
+    // The map over its own area, below the flags' column.
+    Platform::Vector2 from_{900.0f, 1300.0f};
+};
+
+TEST_F(MapDragTest, TheMapFollowsTheDragWithinItsRangeThenSlowsToAStop) {
+    std::vector<float> moves;
+    auto map = DragMap(-60.0f, moves);
+    ASSERT_FALSE(moves.empty());
+    float expected = -8.0f;
+    for (float move : moves) expected = std::clamp(expected + move, -12.0f, 0.0f);
+    EXPECT_NEAR(map->DraggedLocalY(), expected, 1e-4f);
+    EXPECT_NE(map->DraggedLocalY(), -8.0f);
+
+    // Ended away from the last point (the platform's release always drags to its point first,
+    // so the end is raised here): the map keeps moving by the last step, slower each frame,
+    // and stands still after two seconds.
+    auto drag = Find(*map->Node(), "Map")->GetComponent<Client::UIDragHandlerPlane>();
+    drag->DragEnded.Raise(drag->PreviousPosition() + Platform::Vector2{0.0f, -40.0f});
+    const float last = moves.back();
+    RunFrames(1);
+    float timeLeft = 2.0f - 0.02f;
+    expected = std::clamp(expected + timeLeft * last / 2.0f, -12.0f, 0.0f);
+    EXPECT_TRUE(map->IsInertiaRunning());
+    EXPECT_NEAR(map->DraggedLocalY(), expected, 1e-3f);
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames(1);
+        timeLeft -= 0.02f;
+        if (timeLeft > 0.0f) expected = std::clamp(expected + timeLeft * last / 2.0f, -12.0f, 0.0f);
+    }
+    EXPECT_FALSE(map->IsInertiaRunning());
+    EXPECT_NEAR(map->DraggedLocalY(), expected, 1e-2f);
+    EXPECT_GE(map->DraggedLocalY(), -12.0f);
+    const float stopped = map->DraggedLocalY();
+    RunFrames(5);
+    EXPECT_EQ(map->DraggedLocalY(), stopped);
+}
+
+TEST_F(MapDragTest, AReleaseWhereThePointerLastWasStopsAtOnce) {
+    std::vector<float> moves;
+    auto map = DragMap(-120.0f, moves);
+    const float held = map->DraggedLocalY();
+    Pointer(Platform::InputEvent::Kind::PointerUp, from_ + Platform::Vector2{0.0f, -120.0f});
+    RunFrames(10);
+    EXPECT_NEAR(map->DraggedLocalY(), held, 1e-5f);
+}
+
+TEST_F(MapScreensTest, AChapterBeyondTheLimitIsComingSoonWhateverElseIsMet) {
+    World().config.SetTable("constants", ReadText(EMBER_SOURCE_DIR "/data/configs/common/constants.json").replace(
+        ReadText(EMBER_SOURCE_DIR "/data/configs/common/constants.json").find("\"BsMaxChapterAvailable\": 2"),
+        std::string("\"BsMaxChapterAvailable\": 2").size(), "\"BsMaxChapterAvailable\": 1"));
+    World().AtLevel(10);
+    WinAll("bs_chapter_1");
+    Client::UIManager::Instance()->ActivateWindow<UIWindowBrambleSiegeChapterSelection>(
+        std::make_shared<Screens::UISetupWindowBrambleSiegeChapterSelection>());
+    RunFrames(1);
+    auto selection = Client::UIManager::Instance()->FindWindow<UIWindowBrambleSiegeChapterSelection>();
+    ASSERT_TRUE(selection);
+    auto second = selection->Elements()[1];
+    EXPECT_FALSE(second->IsAvailable());
+    second->Click();
+    RunFrames(2);
+    EXPECT_EQ(Hints(), (std::vector<std::string>{"Coming soon"}));
 }
 
 }  // namespace
