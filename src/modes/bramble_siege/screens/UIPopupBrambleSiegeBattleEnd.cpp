@@ -42,15 +42,10 @@ bool UIPopupBrambleSiegeBattleEnd::SetContent(UISetupPopupBrambleSiegeBattleEnd&
 }
 
 void UIPopupBrambleSiegeBattleEnd::SetMode(bool isWin) {
-    auto win = timelineWin_.lock();
-    auto lose = timelineLose_.lock();
-    if (isWin) {
-        if (win) win->Play();
-        if (lose) lose->Stop();
-    } else {
-        if (lose) lose->Play();
-        if (win) win->Stop();
-    }
+    const auto played = (isWin ? timelineWin_ : timelineLose_).lock();
+    const auto stopped = (isWin ? timelineLose_ : timelineWin_).lock();
+    if (played) played->Play();
+    if (stopped) stopped->Stop();
     if (auto banner = bannerStyle_.lock()) banner->SetStyle(isWin ? Client::UIBannerStyle::Red : Client::UIBannerStyle::Violet);
     if (auto caption = caption_.lock()) {
         caption->SetText(Client::Localization::Get(isWin ? "ResultWindow_Title_Victory_Name" : "ResultWindow_Title_Defeat_Name"));

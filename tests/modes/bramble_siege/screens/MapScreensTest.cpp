@@ -72,6 +72,12 @@ protected:
     void WinAll(const std::string& chapter) {
         for (int level = 1; level <= 3; ++level) Win(chapter + "_level_" + std::to_string(level), {0, 1, 2});
     }
+    std::shared_ptr<UIWindowBrambleSiegeChapterSelection> OpenSelection() {
+        Client::UIManager::Instance()->ActivateWindow<UIWindowBrambleSiegeChapterSelection>(
+            std::make_shared<Screens::UISetupWindowBrambleSiegeChapterSelection>());
+        RunFrames(1);
+        return Client::UIManager::Instance()->FindWindow<UIWindowBrambleSiegeChapterSelection>();
+    }
     std::vector<std::string> JournalOf(const std::string& name) const {
         std::vector<std::string> lines;
         for (const auto& line : Journal()) {
@@ -320,10 +326,7 @@ TEST_F(MapScreensTest, AConditionMissingFromTheTableFails) {
 
 TEST_F(MapScreensTest, TheFirstChapterIsOpenAtCampaignLevelZeroTheSecondNamesItsRequirements) {
     World().AtLevel(0);
-    Client::UIManager::Instance()->ActivateWindow<UIWindowBrambleSiegeChapterSelection>(
-        std::make_shared<Screens::UISetupWindowBrambleSiegeChapterSelection>());
-    RunFrames(1);
-    auto selection = Client::UIManager::Instance()->FindWindow<UIWindowBrambleSiegeChapterSelection>();
+    auto selection = OpenSelection();
     ASSERT_TRUE(selection);
     const auto elements = selection->Elements();
     ASSERT_EQ(elements.size(), 2u);
@@ -340,10 +343,7 @@ TEST_F(MapScreensTest, TheFirstChapterIsOpenAtCampaignLevelZeroTheSecondNamesIts
 
 TEST_F(MapScreensTest, AChapterWithEveryStarShowsTheMaximum) {
     WinAll("bs_chapter_1");
-    Client::UIManager::Instance()->ActivateWindow<UIWindowBrambleSiegeChapterSelection>(
-        std::make_shared<Screens::UISetupWindowBrambleSiegeChapterSelection>());
-    RunFrames(1);
-    auto selection = Client::UIManager::Instance()->FindWindow<UIWindowBrambleSiegeChapterSelection>();
+    auto selection = OpenSelection();
     ASSERT_TRUE(selection);
     auto first = selection->Elements()[0];
     EXPECT_TRUE(ActiveAt(*first->Node(), "Max"));
@@ -373,10 +373,7 @@ TEST_F(MapScreensTest, ChoosingAChapterSwitchesTheOpenMapAndClosesTheSelection) 
 }
 
 TEST_F(MapScreensTest, AnyMapWindowOpeningClosesTheSelection) {
-    Client::UIManager::Instance()->ActivateWindow<UIWindowBrambleSiegeChapterSelection>(
-        std::make_shared<Screens::UISetupWindowBrambleSiegeChapterSelection>());
-    RunFrames(1);
-    ASSERT_TRUE(Client::UIManager::Instance()->FindWindow<UIWindowBrambleSiegeChapterSelection>());
+    ASSERT_TRUE(OpenSelection());
     OpenMap("bs_chapter_1");
     EXPECT_FALSE(Client::UIManager::Instance()->FindWindow<UIWindowBrambleSiegeChapterSelection>());
 }
@@ -460,10 +457,7 @@ TEST_F(MapScreensTest, AChapterBeyondTheLimitIsComingSoonWhateverElseIsMet) {
         std::string("\"BsMaxChapterAvailable\": 2").size(), "\"BsMaxChapterAvailable\": 1"));
     World().AtLevel(10);
     WinAll("bs_chapter_1");
-    Client::UIManager::Instance()->ActivateWindow<UIWindowBrambleSiegeChapterSelection>(
-        std::make_shared<Screens::UISetupWindowBrambleSiegeChapterSelection>());
-    RunFrames(1);
-    auto selection = Client::UIManager::Instance()->FindWindow<UIWindowBrambleSiegeChapterSelection>();
+    auto selection = OpenSelection();
     ASSERT_TRUE(selection);
     auto second = selection->Elements()[1];
     EXPECT_FALSE(second->IsAvailable());
