@@ -48,7 +48,7 @@ using Screens::UIScreenBrambleSiege;
 
 std::string Clock(float seconds) {
     const int total = seconds > 0.0f ? static_cast<int>(seconds) : 0;
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof(text), "%02d:%02d", total / 60, total % 60);
     return text;
 }
@@ -260,8 +260,7 @@ TEST_F(BattleScreensTest, HowToPlayRendersEachTemplateAndSideOnce) {
         };
         onUi(*instance);
     }
-    EXPECT_TRUE(ActiveAt(*Find(*entries[0].Instance->Node(), "Self")->Parent(), "Self") ||
-                Find(*entries[0].Instance->Node(), "Self")->ActiveSelf());
+    EXPECT_TRUE(Find(*entries[0].Instance->Node(), "Self")->ActiveSelf());
     EXPECT_TRUE(Find(*entries[2].Instance->Node(), "Enemy")->ActiveSelf());
     EXPECT_EQ(Find(*popup->Node(), "Stage/Camera")->GetComponent<Platform::Camera>()->Renders(), 2);
     EXPECT_FALSE(Find(*popup->Node(), "Stage")->ActiveSelf());
@@ -304,7 +303,7 @@ TEST_F(BattleScreensTest, AFirstWinShowsTheVictoryAndTheFirstClearReward) {
     EXPECT_FALSE(Client::UIManager::Instance()->FindPopup<UIPopupBrambleSiegeBattleEnd>());
 }
 
-TEST_F(BattleScreensTest, ALaterWinShowsNoRewardAndReplayStartsTheLevelAgain) {
+TEST_F(BattleScreensTest, ALaterWinShowsNoReward) {
     Win("bs_chapter_1_level_1", {});
     Start("bs_chapter_1_level_1");
     TakeAll(Faction::Self);
