@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "modes/bramble_siege/screens/UIWindowBrambleSiegeMap.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/resources/AssetBundles.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "records/progression/DelayedRewardEvents.h"
@@ -465,6 +467,59 @@ TEST_F(MapScreensTest, AChapterBeyondTheLimitIsComingSoonWhateverElseIsMet) {
     RunFrames(2);
     EXPECT_EQ(Hints(), (std::vector<std::string>{"Coming soon"}));
 }
+
+}  // namespace
+}  // namespace BrambleSiege::Testing
+
+namespace BrambleSiege::Testing {
+namespace {
+
+// The chapter's location model damaged: written over the test's own copy of the mode's bundle
+// before anything loads it.
+struct DamagedModel {
+    const char* name;
+    bool withSettings;
+    std::vector<int> markerLevels;
+    const char* message;
+};
+
+class MapLayoutErrorsTest : public MapScreensTest, public ::testing::WithParamInterface<DamagedModel> {
+protected:
+    static std::string Model(const DamagedModel& damaged) {
+        std::string markers;
+        for (size_t i = 0; i < damaged.markerLevels.size(); ++i) {
+            const std::string level = std::to_string(damaged.markerLevels[i]);
+            markers += std::string(i == 0 ? "" : ",") + R"({"name": "M)" + level + R"(", "position": [0, )" +
+                       std::to_string(4 * i) +
+                       R"(, 0], "components": [{"type": "BrambleSiege.Screens.UIWindowBrambleSiegeMapFlagMarker", "members": {"_level": )" +
+                       level + "}}]}";
+        }
+        const std::string settings =
+            damaged.withSettings
+                ? R"([{"type": "BrambleSiege.Screens.UIWindowBrambleSiegeMapInstanceSettings", "members": {"MinY": -8, "MaxY": 0}}])"
+                : "[]";
+        return R"({"type": "Platform.NodeTemplate", "root": {"name": "Bad", "components": )" + settings +
+               R"(, "children": [)" + markers + "]}}";
+    }
+};
+
+TEST_P(MapLayoutErrorsTest, FailsNamingWhatIsMissing) {
+    std::ofstream(Platform::AssetBundles::Folder() / "bramble_siege" / "chapteronemap.json") << Model(GetParam());
+    OpenMap("bs_chapter_1");
+    std::string errors;
+    for (const auto& line : engine_->ConsoleLines()) {
+        if (line.Text.find("UIWindowBrambleSiegeMap") != std::string::npos) errors += line.Text + "\n";
+    }
+    EXPECT_NE(errors.find(GetParam().message), std::string::npos) << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DamagedModels, MapLayoutErrorsTest,
+    ::testing::Values(DamagedModel{"NoSettings", false, {1, 2, 3}, "Placement settings is not found"},
+                      DamagedModel{"TwoMarkers", true, {1, 2}, "Flag targets is not found or count is invalid"},
+                      DamagedModel{"NoMarkers", true, {}, "Flag targets is not found or count is invalid"},
+                      DamagedModel{"WrongLevel", true, {1, 2, 4}, "Can't find marker for location bs_chapter_1_level_3, level 3"}),
+    [](const ::testing::TestParamInfo<DamagedModel>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace BrambleSiege::Testing
