@@ -32,6 +32,9 @@ class SceneNode;
 namespace BrambleSiege::Gameplay {
 class BrambleSiegeBattleManager;
 }
+namespace BrambleSiege::Screens {
+class BrambleSiegeLobbyHooks;
+}
 
 namespace BrambleSiege::Testing {
 
@@ -81,6 +84,7 @@ private:
     std::shared_ptr<Gems> gems_;
     struct Texts;
     std::unique_ptr<Texts> texts_;
+    std::unique_ptr<Screens::BrambleSiegeLobbyHooks> lobbyHooks_;
 };
 
 }  // namespace BrambleSiege::Testing
