@@ -32,9 +32,6 @@ class SceneNode;
 namespace BrambleSiege::Gameplay {
 class BrambleSiegeBattleManager;
 }
-namespace BrambleSiege::Screens {
-class BrambleSiegeLobbyHooks;
-}
 
 namespace BrambleSiege::Testing {
 
@@ -84,7 +81,6 @@ private:
     std::shared_ptr<Gems> gems_;
     struct Texts;
     std::unique_ptr<Texts> texts_;
-    std::unique_ptr<Screens::BrambleSiegeLobbyHooks> lobbyHooks_;
 };
 
 }  // namespace BrambleSiege::Testing
