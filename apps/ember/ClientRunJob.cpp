@@ -36,6 +36,7 @@
 #include "meta/core/ISettingsLookup.h"
 #include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
 #include "modes/bramble_siege/gameplay/BrambleSiegeBattleManager.h"
+#include "modes/bramble_siege/screens/BrambleSiegeScreenTypes.h"
 #include "modes/bramble_siege/gameplay/LevelSetup.h"
 #include "modes/bramble_siege/model/BundledData.h"
 #include "modes/bramble_siege/model/SimpleAI.h"
@@ -530,8 +531,9 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     restore.settings = Platform::PlatformSettings::Install(settings);
     auto engine = std::make_shared<Platform::HeadlessEngine>();
     restore.engine = Platform::Engine::Install(engine);
-    // The tower-capture mode's component types, so that its bundles' templates can be read.
-    BrambleSiege::Gameplay::RegisterBrambleSiegeGameplayTypes();
+    // The tower-capture mode's component types, so that its bundles' templates can be read, and
+    // its screens with the lobby hooks they fill.
+    BrambleSiege::Screens::RegisterBrambleSiegeScreenTypes();
     // Pause and resume go to the application events of their frame, once those are installed.
     std::vector<Platform::ScheduledInput> application;
     std::erase_if(script, [&application](const Platform::ScheduledInput& scheduled) {

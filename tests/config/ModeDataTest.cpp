@@ -83,7 +83,7 @@ TEST_F(ModeDataTest, EveryModeRowResolvesEverythingItProducesOnFirstRead) {
     EXPECT_GT(Walk(m.HeadHuntModeTable()), 0);
     EXPECT_GT(Walk(m.HeadHuntLevelTable()), 0);
     EXPECT_EQ(Walk(m.BsChapterTable()), 2);
-    EXPECT_EQ(Walk(m.BsLocationTable()), 4);
+    EXPECT_EQ(Walk(m.BsLocationTable()), 6);
     EXPECT_GT(Walk(m.BsTowerIdTable()), 1);
     EXPECT_GT(Walk(m.BsUnitTable()), 0);
     EXPECT_GT(Walk(m.BsTowerArcherLevelTable()), 1);

@@ -65,6 +65,10 @@ TEST(LayerMaskTest, NamedLayersAndTheirBits) {
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
     EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
     EXPECT_EQ(LayerMask::NameToLayer("BrambleSiegeTowerLayer"), 8);
+    for (const char* name : {"Default", "UI", "BrambleSiegeTowerLayer"}) {
+        EXPECT_EQ(LayerMask::LayerToName(LayerMask::NameToLayer(name)), name);
+    }
+    EXPECT_EQ(LayerMask::LayerToName(3), "");
     EXPECT_EQ(LayerMask::GetMask("BrambleSiegeTowerLayer"), 1 << 8);
     EXPECT_EQ(LayerMask::NameToLayer("Nowhere"), -1);
     EXPECT_EQ(LayerMask::GetMask("Nowhere"), 0);

@@ -1,5 +1,7 @@
 #include "platform/camera/Camera.h"
 
+#include <utility>
+
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -64,11 +66,24 @@ std::shared_ptr<Camera> Camera::Main() {
     return first;
 }
 
+namespace {
+
+constexpr std::pair<std::string_view, int32_t> kLayers[]{{"Default", 0}, {"UI", 5}, {"BrambleSiegeTowerLayer", 8}};
+
+}  // namespace
+
 int32_t LayerMask::NameToLayer(std::string_view name) {
-    if (name == "Default") return 0;
-    if (name == "UI") return 5;
-    if (name == "BrambleSiegeTowerLayer") return 8;
+    for (const auto& [layerName, layer] : kLayers) {
+        if (layerName == name) return layer;
+    }
     return -1;
+}
+
+std::string_view LayerMask::LayerToName(int32_t layer) {
+    for (const auto& [layerName, number] : kLayers) {
+        if (number == layer) return layerName;
+    }
+    return {};
 }
 
 int32_t LayerMask::GetMask(std::string_view name) {

@@ -100,6 +100,8 @@ class LayerMask {
 public:
     // -1 for a name no layer has.
     static int32_t NameToLayer(std::string_view name);
+    // Empty for a layer without a name.
+    static std::string_view LayerToName(int32_t layer);
     // The bit of that layer; 0 for an unknown name.
     static int32_t GetMask(std::string_view name);
 };

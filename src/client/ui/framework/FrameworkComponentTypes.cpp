@@ -33,6 +33,7 @@
 #include "client/ui/framework/UIHeroProgressLevel.h"
 #include "client/ui/framework/UIHeroShowcase.h"
 #include "client/ui/framework/UIRarityHeader.h"
+#include "client/ui/framework/SwitchDrag.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -105,6 +106,7 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UIRarityHeader>();
     ResourceTypes::Register<UIHeroShowcase>();
     ResourceTypes::Register<UISimplePopupMultistring>();
+    ResourceTypes::Register<SwitchDrag>();
 }
 
 }  // namespace Client

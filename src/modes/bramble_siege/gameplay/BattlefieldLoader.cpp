@@ -4,7 +4,6 @@
 
 #include "modes/bramble_siege/gameplay/BattlefieldView.h"
 #include "modes/bramble_siege/gameplay/BrambleSiegeBattleManager.h"
-#include "modes/bramble_siege/gameplay/UIPopupBrambleSiegeBattleEnd.h"
 #include "modes/bramble_siege/view/BrambleSiegeViewTypes.h"
 #include "modes/bramble_siege/view/TowersUIController.h"
 #include "modes/bramble_siege/view/UIBrambleSiegeSelectionController.h"
@@ -52,7 +51,6 @@ void RegisterBrambleSiegeGameplayTypes() {
         Platform::ResourceTypes::Register<BattlefieldView>();
         Platform::ResourceTypes::Register<BattlefieldLoader>();
         Platform::ResourceTypes::Register<BrambleSiegeBattleManager>();
-        Platform::ResourceTypes::Register<UIPopupBrambleSiegeBattleEnd>();
     });
 }
 

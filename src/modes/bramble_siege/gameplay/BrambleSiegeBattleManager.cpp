@@ -14,7 +14,8 @@
 #include "config/battle/BsLocationConfig.h"
 #include "meta/modes/BrambleSiegeService.h"
 #include "modes/bramble_siege/gameplay/BattlefieldView.h"
-#include "modes/bramble_siege/gameplay/UIPopupBrambleSiegeBattleEnd.h"
+#include "modes/bramble_siege/gameplay/IBrambleSiegeBattleScreen.h"
+#include "modes/bramble_siege/gameplay/UISetupPopupBrambleSiegeBattleEnd.h"
 #include "modes/bramble_siege/view/TemplateInstance.h"
 #include "modes/bramble_siege/view/TowersUIController.h"
 #include "modes/bramble_siege/view/UIBrambleSiegeSelectionController.h"
@@ -45,6 +46,14 @@ void ProcessCommand(const T& command) {
 template <class T>
 void Publish(T& event) {
     Client::ServiceBus::Instance().Publish(event);
+}
+
+// The popup sits in the screens folder above this one: opened by its registered name.
+void OpenBattleEnd(const UISetupPopupBrambleSiegeBattleEnd& setup) {
+    if (auto ui = Client::UIManager::Instance()) {
+        ui->ActivatePopupByName(UISetupPopupBrambleSiegeBattleEnd::PopupName,
+                                std::make_shared<UISetupPopupBrambleSiegeBattleEnd>(setup));
+    }
 }
 
 }  // namespace
@@ -99,11 +108,15 @@ std::vector<Data::Tower*> BrambleSiegeBattleManager::GetTowers() const {
     return battlefield_ ? battlefield_->TowerList() : std::vector<Data::Tower*>{};
 }
 
+IBrambleSiegeBattleScreen* BrambleSiegeBattleManager::Screen() const {
+    return dynamic_cast<IBrambleSiegeBattleScreen*>(uiScreen_.lock().get());
+}
+
 void BrambleSiegeBattleManager::FitCamera() {
     minAspectRatio_ = defaultScreenResolution_.x / defaultScreenResolution_.y;
     const float aspect = static_cast<float>(Platform::Screen::Width()) / static_cast<float>(Platform::Screen::Height());
     auto camera = camera_.lock();
-    auto screen = uiScreen_.lock();
+    auto* screen = Screen();
     if (minAspectRatio_ > aspect) {
         if (camera) camera->SetOrthographicSize(minAspectRatio_ * defaultCameraSize_ / aspect);
         if (screen) screen->EnableFiller(1.0f - aspect / minAspectRatio_);
@@ -143,7 +156,7 @@ void BrambleSiegeBattleManager::StartBattle(const Model::Configs::BsLocationConf
     if (auto selection = uiBrambleSiegeSelectionController_.lock()) selection->SetBattlefield(battlefield_.get());
     if (auto labels = uiController_.lock()) labels->SetBattlefield(battlefield_.get());
     SetCameraActive(true);
-    if (auto screen = uiScreen_.lock()) screen->SetContent(battlefield_.get(), location.Level());
+    if (auto* screen = Screen()) screen->SetContent(battlefield_.get(), location.Level());
     if (auto* screens = Client::UIScreenController::Instance()) screens->SwitchScreen(Client::ScreenIdentifier::BrambleSiege);
     ProcessCommand(Meta::CommandProcessor::Commands::Battle::BattleStartedCommand(Meta::Modes::BattleMode::BrambleSiege));
     Client::EventBrambleSiegeLevelStarted started(&location);
@@ -152,7 +165,7 @@ void BrambleSiegeBattleManager::StartBattle(const Model::Configs::BsLocationConf
 
 void BrambleSiegeBattleManager::Cleanup() {
     if (battleInstance_) {
-        if (auto screen = uiScreen_.lock()) screen->Cleanup();
+        if (auto* screen = Screen()) screen->Cleanup();
         if (battlefield_) battlefield_->Unsubscribe();
         battleInstance_->Cleanup();
         if (battleInstance_->Node() != nullptr && !battleInstance_->Node()->IsDestroyed()) {
@@ -198,7 +211,7 @@ void BrambleSiegeBattleManager::StateBattleWin() {
     }
     const bool firstCompletion = !service->IsCompleted(*location_);
     ProcessCommand(Meta::CommandProcessor::Commands::BrambleSiege::BrambleSiegeCompletedCommand(newStars, location_->Key()));
-    UIPopupBrambleSiegeBattleEnd::Open(UISetupPopupBrambleSiegeBattleEnd(location_, true, firstCompletion));
+    OpenBattleEnd(UISetupPopupBrambleSiegeBattleEnd(location_, true, firstCompletion));
     Client::EventBrambleSiegeLevelFinished finished(location_, true, newStars, battlefield_->TowersPlayerInitial(),
                                                     battlefield_->TowersNeutralInitial(),
                                                     battlefield_->TowersEnemyInitial(), battlefield_->TowersCaptured());
@@ -211,7 +224,7 @@ void BrambleSiegeBattleManager::StateBattleWin() {
 }
 
 void BrambleSiegeBattleManager::StateBattleLoose() {
-    UIPopupBrambleSiegeBattleEnd::Open(UISetupPopupBrambleSiegeBattleEnd(location_, false, false));
+    OpenBattleEnd(UISetupPopupBrambleSiegeBattleEnd(location_, false, false));
     Client::EventBrambleSiegeLevelFinished finished(location_, false, {}, battlefield_->TowersPlayerInitial(),
                                                     battlefield_->TowersNeutralInitial(),
                                                     battlefield_->TowersEnemyInitial(), battlefield_->TowersCaptured());

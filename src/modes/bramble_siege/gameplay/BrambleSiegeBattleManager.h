@@ -24,7 +24,7 @@ namespace Platform {
 class Camera;
 }
 namespace Client {
-class UIScreenBrambleSiege;
+class UIScreenBase;
 }
 namespace BrambleSiege {
 class TowersUIController;
@@ -34,6 +34,7 @@ class UIBrambleSiegeSelectionController;
 namespace BrambleSiege::Gameplay {
 
 class BattlefieldView;
+class IBrambleSiegeBattleScreen;
 
 class BrambleSiegeBattleManager final : public Client::SceneSingleton<BrambleSiegeBattleManager> {
 public:
@@ -67,13 +68,15 @@ protected:
 
 private:
     void FitCamera();
+    // The battle screen of the layout, when it is one.
+    IBrambleSiegeBattleScreen* Screen() const;
     void SetCameraActive(bool active);
     void OnBattlefieldStateChanged(const Data::EventBrambleSiegeBattlefieldStateChanged& event);
     void OnStartBattleCall(const Client::EventBrambleSiegeStartBattleCall& event);
 
     std::weak_ptr<UIBrambleSiegeSelectionController> uiBrambleSiegeSelectionController_;
     std::weak_ptr<TowersUIController> uiController_;
-    std::weak_ptr<Client::UIScreenBrambleSiege> uiScreen_;
+    std::weak_ptr<Client::UIScreenBase> uiScreen_;
     std::weak_ptr<Platform::Camera> camera_;
     float defaultCameraSize_ = 5.0f;
     Platform::Vector2 defaultScreenResolution_{1920.0f, 1080.0f};

@@ -19,7 +19,7 @@
 #include "config/economy/BundleConfig.h"
 #include "config/economy/ResourceBundleSpriteConfig.h"
 #include "config/economy/ResourceBundleTemplateConfig.h"
-#include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
+#include "modes/bramble_siege/screens/BrambleSiegeScreenTypes.h"
 #include "modes/bramble_siege/view/BrambleSiegeViewTypes.h"
 
 namespace Client::Tests {
@@ -187,10 +187,10 @@ TEST_F(BundleFailureTest, TheShippedBundlesHoldEveryTemplateAndSpriteTheTablesNa
     Model::Configs::Testing::FixtureConfigManager shipped{(data / "configs").string()};
     UsePlatform("android", data / "templates", data / "bundles");
     // The location and unit templates carry the battle client's location and view components,
-    // the siege mode's road, tower and unit templates its own.
+    // the siege mode's road, tower, unit and chapter map templates its own.
     RegisterLocationTypes();
     RegisterViewTypes();
-    BrambleSiege::Gameplay::RegisterBrambleSiegeGameplayTypes();
+    BrambleSiege::Screens::RegisterBrambleSiegeScreenTypes();
     // The lobby scenery carries its markers, the hero showcases their model's marker.
     Client::RegisterLobbySkinTypes();
     Client::RegisterSettingsAssetTypes();

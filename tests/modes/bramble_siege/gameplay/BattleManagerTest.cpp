@@ -31,18 +31,22 @@
 #include "modes/bramble_siege/model/BrambleSiegeUnit.h"
 #include "modes/bramble_siege/gameplay/BattlefieldView.h"
 #include "modes/bramble_siege/gameplay/BrambleSiegeBattleManager.h"
-#include "modes/bramble_siege/gameplay/UIPopupBrambleSiegeBattleEnd.h"
+#include "modes/bramble_siege/gameplay/UISetupPopupBrambleSiegeBattleEnd.h"
+#include "modes/bramble_siege/screens/UIPopupBrambleSiegeBattleEnd.h"
+#include "modes/bramble_siege/screens/UIScreenBrambleSiege.h"
 #include "modes/bramble_siege/model/Tower.h"
 #include "modes/bramble_siege/view/TowersUIController.h"
 #include "modes/bramble_siege/model/BundledData.h"
 #include "platform/PlatformSettings.h"
 #include "platform/camera/Camera.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 namespace BrambleSiege::Testing {
 namespace {
 
 using Gameplay::BrambleSiegeBattleManager;
-using Gameplay::UIPopupBrambleSiegeBattleEnd;
+using Screens::UIPopupBrambleSiegeBattleEnd;
 using Gameplay::UISetupPopupBrambleSiegeBattleEnd;
 using Gameplay::Data::BattlefieldState;
 using Gameplay::Data::Faction;
@@ -139,13 +143,14 @@ protected:
         Client::EventBrambleSiegeStartBattleCall call(&Location(key));
         Client::ServiceBus::Instance().Publish(call);
     }
-    Client::UIScreenBrambleSiege& Screen() {
-        return *Child(manager_->Node(), "Screen")->GetComponent<Client::UIScreenBrambleSiege>();
+    Screens::UIScreenBrambleSiege& Screen() {
+        return *Child(manager_->Node(), "Screen")->GetComponent<Screens::UIScreenBrambleSiege>();
     }
+    Platform::SceneNode& ScreenPart(const std::string& name) { return *Child(Child(manager_->Node(), "Screen"), name); }
     Platform::Camera& ModeCamera() { return *Child(manager_->Node(), "Camera")->GetComponent<Platform::Camera>(); }
     const UISetupPopupBrambleSiegeBattleEnd* LastPopup() {
         const auto& opened = Client::UIManager::Instance()->Activations();
-        if (opened.empty() || opened.back().PopupName != "BrambleSiege.Gameplay.UIPopupBrambleSiegeBattleEnd") return nullptr;
+        if (opened.empty() || opened.back().PopupName != UISetupPopupBrambleSiegeBattleEnd::PopupName) return nullptr;
         return opened.back().SetupAs<UISetupPopupBrambleSiegeBattleEnd>();
     }
     // Every tower but the first of the side changes hands at once.
@@ -192,7 +197,7 @@ TEST_F(BattleManagerTest, TheStartCallRunsTheBattle) {
     EXPECT_EQ(labels->Labels().size(), 6u);
     EXPECT_TRUE(ModeCamera().Enabled());
     EXPECT_EQ(Screen().Battlefield(), battlefield.get());
-    EXPECT_EQ(Screen().Level(), 1);
+    EXPECT_EQ(ScreenPart("Mission").GetComponent<Platform::Label>()->Text(), "Mission 1");
     EXPECT_EQ(Client::UIScreenController::Instance()->CurrentScreen(), Client::ScreenIdentifier::BrambleSiege);
     EXPECT_EQ(Client::GameStateController::Instance().CurrentState(), Client::GameState::BrambleSiege);
     EXPECT_EQ(log_.lines, (std::vector<std::string>{"command BattleStartedCommand {\"Mode\":8}", "started bs_chapter_1_level_1"}));
@@ -244,8 +249,14 @@ TEST_F(BattleManagerTest, TheCameraFitsTheScreen) {
         Start("bs_chapter_1_level_1");
         Platform::PlatformSettings::Install(previous);
         EXPECT_NEAR(ModeCamera().OrthographicSize(), c.size, 1e-4f);
-        EXPECT_EQ(Screen().FillerEnabled(), c.filler);
-        EXPECT_NEAR(Screen().FillerFraction(), c.fraction, 1e-6f);
+        auto& top = ScreenPart("FillerTop");
+        auto& bottom = ScreenPart("FillerBottom");
+        EXPECT_EQ(top.ActiveSelf(), c.filler);
+        EXPECT_EQ(bottom.ActiveSelf(), c.filler);
+        if (c.filler) {
+            EXPECT_NEAR(Platform::RectTransform::Of(top)->AnchorMin().y, 1.0f - c.fraction / 2.0f, 1e-6f);
+            EXPECT_NEAR(Platform::RectTransform::Of(bottom)->AnchorMax().y, c.fraction / 2.0f, 1e-6f);
+        }
     }
 }
 
@@ -260,7 +271,7 @@ TEST_F(BattleManagerTest, AWinSavesTheNewStarsAndReportsThem) {
     const auto* popup = LastPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->IsWin);
-    EXPECT_FALSE(popup->IsFirstCompletion);  // the earlier win completed it
+    EXPECT_FALSE(popup->IsNotPreviouslyCompleted);  // the earlier win completed it
     EXPECT_EQ(log_.lines, (std::vector<std::string>{
                               "command BrambleSiegeCompletedCommand {\"Stars\":[0,2],\"LocationConfigKey\":\"bs_chapter_1_level_1\"}",
                               "finished bs_chapter_1_level_1 win [0 2 ] 1 3 2 5", "progress 2 3 bs_chapter_1"}));
@@ -268,7 +279,7 @@ TEST_F(BattleManagerTest, AWinSavesTheNewStarsAndReportsThem) {
     // The claim leaves for the map and closes the popup.
     auto opened = OpenedPopup();
     ASSERT_TRUE(opened);
-    opened->OnClaim();
+    opened->Claim();
     RunFrames(1);
     EXPECT_FALSE(Client::UIManager::Instance()->FindPopup<UIPopupBrambleSiegeBattleEnd>());
     EXPECT_FALSE(manager_->BattleInstance());
@@ -281,19 +292,19 @@ TEST_F(BattleManagerTest, AFirstWinOpensThePopupAsTheFirstCompletion) {
     ASSERT_EQ(manager_->Battlefield()->BattleState(), BattlefieldState::Win);
     const auto* popup = LastPopup();
     ASSERT_NE(popup, nullptr) << ::testing::PrintToString(log_.lines);
-    EXPECT_TRUE(popup->IsFirstCompletion);
+    EXPECT_TRUE(popup->IsNotPreviouslyCompleted);
     EXPECT_TRUE(world_->Service().IsCompleted(Location("bs_chapter_2_level_1")));
     // The replay starts the same location again, the last battle cleaned up first.
     const auto first = manager_->BattleInstance();
     auto opened = OpenedPopup();
     ASSERT_TRUE(opened);
-    opened->OnReplay();
+    opened->Replay();
     EXPECT_NE(manager_->BattleInstance(), first);
     EXPECT_FALSE(first->Battlefield());
     EXPECT_TRUE(manager_->IsBattle());
     TakeAll(Faction::Self);
     ASSERT_NE(LastPopup(), nullptr);
-    EXPECT_FALSE(LastPopup()->IsFirstCompletion);
+    EXPECT_FALSE(LastPopup()->IsNotPreviouslyCompleted);
 }
 
 TEST_F(BattleManagerTest, ALossSavesNothing) {
@@ -304,13 +315,13 @@ TEST_F(BattleManagerTest, ALossSavesNothing) {
     const auto* popup = LastPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->IsWin);
-    EXPECT_FALSE(popup->IsFirstCompletion);
+    EXPECT_FALSE(popup->IsNotPreviouslyCompleted);
     ASSERT_EQ(log_.lines.size(), 1u);
     EXPECT_EQ(log_.lines[0].rfind("finished bs_chapter_1_level_2 lose [] ", 0), 0u) << log_.lines[0];
     // The popup's exit leaves for the map.
     auto opened = OpenedPopup();
     ASSERT_TRUE(opened);
-    opened->OnExit();
+    opened->Exit();
     EXPECT_FALSE(manager_->BattleInstance());
     EXPECT_EQ(Client::UIScreenController::Instance()->CurrentScreen(), Client::ScreenIdentifier::BrambleSiegeMap);
     EXPECT_EQ(Client::GameStateController::Instance().CurrentState(), Client::GameState::BrambleSiegeMap);

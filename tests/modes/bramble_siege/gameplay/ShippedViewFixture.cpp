@@ -7,6 +7,7 @@
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "config/battle/BsLocationConfig.h"
 #include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
+#include "modes/bramble_siege/screens/BrambleSiegeScreenTypes.h"
 #include "modes/bramble_siege/gameplay/BattlefieldView.h"
 #include "modes/bramble_siege/view/TemplateInstance.h"
 
@@ -30,7 +31,7 @@ std::shared_ptr<Model::Configs::IConfigManager> ShippedViewFixture::MakeConfigs(
 
 void ShippedViewFixture::SetUp() {
     ViewFixture::SetUp();
-    Gameplay::RegisterBrambleSiegeGameplayTypes();
+    Screens::RegisterBrambleSiegeScreenTypes();
     RegisterAnimationService();
 }
 
