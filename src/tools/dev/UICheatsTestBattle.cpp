@@ -35,7 +35,13 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
+#include "client/ui/framework/InfinityScrollRect.h"
+#include "client/util/ScenePools.h"
+#include "config/IConfigManager.h"
+#include "platform/DevicePreferences.h"
+#include "platform/ui/InputField.h"
 #include "tools/dev/DevPanelKit.h"
+#include "tools/dev/TestBattleFormations.h"
 
 namespace DevTools {
 
@@ -88,6 +94,18 @@ void UICheatsTestBattle::SetParts(const Parts& parts) {
     enemyArmyGallery_ = parts.enemyArmyGallery;
     targetLayer_ = parts.targetLayer;
     isLoadPlayerFormation_ = parts.isLoadPlayerFormation;
+    isShowTroopsInPanel_ = parts.isShowTroopsInPanel;
+    infinityScrollRect_ = parts.infinityScrollRect;
+    infinityElements_ = parts.infinityElements;
+    buttonFormations_ = parts.buttonFormations;
+    buttonFormationsClose_ = parts.buttonFormationsClose;
+    buttonAdd_ = parts.buttonAdd;
+    buttonRemove_ = parts.buttonRemove;
+    buttonClear_ = parts.buttonClear;
+    sceneNodeFormationWindow_ = parts.sceneNodeFormationWindow;
+    rootFormations_ = parts.rootFormations;
+    inputFieldFormationName_ = parts.inputFieldFormationName;
+    templateFormation_ = parts.templateFormation;
 }
 
 bool UICheatsTestBattle::IsGalleryModeOn() {
@@ -107,6 +125,8 @@ void UICheatsTestBattle::CreationStep() {
     DevPanelKit::OnClick(exitBattleModeButton_, [this] { OnExitBattleModeClicked(); });
     DevPanelKit::OnClick(enemyArmyButton_, [this] { OnEnemyArmyButtonClicked(); });
     DevPanelKit::OnClick(battlefieldClickButton_, [this] { OnBattlefieldClickButtonClicked(); });
+    BuildGallery();
+    SetupFormationWindow();
     ShowPlacingControls(IsGalleryModeOn());
     instance_ = this;
     Client::TestBattleGallerySwitch::SetGalleryModeOn(IsGalleryModeOn());
@@ -156,6 +176,7 @@ void UICheatsTestBattle::HideStep() {
     DevPanelKit::WriteSwitch(PlayerPrefsKey, GroupSwitch, IsOn(groupToggle_));
     DevPanelKit::WriteSwitch(PlayerPrefsKey, SquadUnitSwitch, IsOn(squadUnitToggle_));
     DevPanelKit::WriteSwitch(PlayerPrefsKey, DrawModeSwitch, IsOn(drawModeToggle_));
+    SaveFormations();
     if (Client::GameTimeController::HasInstance()) {
         Client::GameTimeController::Instance()->RemoveModifier(Client::TestBattleService::TimeControlModifier());
     }
@@ -171,6 +192,99 @@ void UICheatsTestBattle::ShowPlacingControls(bool shown) {
     SetNodeActive(drawModeToggle_, shown);
     SetNodeActive(groupToggle_, shown);
     SetNodeActive(squadUnitToggle_, shown);
+}
+
+void UICheatsTestBattle::BuildGallery() {
+    content_.clear();
+    if (auto configs = DevPanelKit::FindService<Model::Configs::IConfigManager>()) {
+        content_ = BuildTestBattleGallery(*configs, isShowTroopsInPanel_);
+    }
+    DevPanelKit::FillList(
+        infinityScrollRect_, DevPanelKit::Rows(infinityElements_), content_.size(),
+        [this](int32_t index, int32_t dataIndex) { OnElementEnabled(index, dataIndex); },
+        [this](int32_t index) { OnElementDisabled(index); });
+}
+
+void UICheatsTestBattle::OnElementEnabled(int32_t elementIndex, int32_t dataIndex) {
+    auto line = DevPanelKit::RowAt(infinityElements_, elementIndex);
+    if (!line || dataIndex < 0 || static_cast<size_t>(dataIndex) >= content_.size()) return;
+    line->SetVisibility(true);
+    line->SetContent(content_[static_cast<size_t>(dataIndex)]);
+}
+
+void UICheatsTestBattle::OnElementDisabled(int32_t elementIndex) {
+    if (auto line = DevPanelKit::RowAt(infinityElements_, elementIndex)) line->SetVisibility(false);
+}
+
+void UICheatsTestBattle::SetupFormationWindow() {
+    DevPanelKit::OnClick(buttonFormations_, [this] { SetFormationWindowShown(true); });
+    DevPanelKit::OnClick(buttonFormationsClose_, [this] { SetFormationWindowShown(false); });
+    DevPanelKit::OnClick(buttonAdd_, [this] { OnAddFormationClicked(); });
+    DevPanelKit::OnClick(buttonRemove_, [this] { OnRemoveFormationClicked(); });
+    DevPanelKit::OnClick(buttonClear_, [this] { OnClearFormationClicked(); });
+    if (templateFormation_) {
+        formationsPool_ = std::make_unique<Client::ComponentObjectPoolSceneNode<UICheatsTestBattleFormationsElement>>(
+            templateFormation_, rootFormations_.Get());
+    }
+    formations_ = LoadTestBattleFormations(FormationsPrefsKey);
+    RefreshFormations();
+}
+
+void UICheatsTestBattle::SetFormationWindowShown(bool shown) {
+    if (Platform::SceneNode* window = sceneNodeFormationWindow_.Get()) Platform::Engine::Current()->SetActive(*window, shown);
+}
+
+void UICheatsTestBattle::RefreshFormations() {
+    if (!formationsPool_) return;
+    formationsPool_->ReleaseAll();
+    for (const UICheatsTestBattleFormation& formation : formations_) formationsPool_->Get()->SetContent(formation);
+}
+
+void UICheatsTestBattle::SaveFormations() const {
+    if (auto preferences = Platform::Preferences::Current()) {
+        preferences->SetString(FormationsPrefsKey, WriteTestBattleFormations(formations_));
+    }
+}
+
+std::string UICheatsTestBattle::FormationNameTyped() const {
+    auto input = inputFieldFormationName_.lock();
+    return input ? input->Text() : std::string();
+}
+
+void UICheatsTestBattle::OnAddFormationClicked() {
+    std::string name = FormationNameTyped();
+    if (name.empty()) {
+        DevPanelKit::ShowHint("Нельзя создать формацию без названия!");
+        return;
+    }
+    for (const UICheatsTestBattleFormation& formation : formations_) {
+        if (formation.FormationName == name) {
+            DevPanelKit::ShowHint("Формация с таким названием уже есть!");
+            return;
+        }
+    }
+    formations_.push_back(SnapshotFormation(TestBattle(), std::move(name)));
+    RefreshFormations();
+}
+
+void UICheatsTestBattle::OnRemoveFormationClicked() {
+    const std::string name = FormationNameTyped();
+    if (name.empty()) {
+        DevPanelKit::ShowHint("Не указано название!");
+        return;
+    }
+    const int32_t found = FindFormationToRemove(formations_, name);
+    if (found < 0) {
+        DevPanelKit::ShowHint("Формация не найдена!");
+        return;
+    }
+    formations_.erase(formations_.begin() + found);
+    RefreshFormations();
+}
+
+void UICheatsTestBattle::OnClearFormationClicked() {
+    if (!testBattleService_) testBattleService_ = DevPanelKit::Service<Client::TestBattleService>();
+    testBattleService_->ClearSpawn();
 }
 
 void UICheatsTestBattle::OnEnemyArmyButtonClicked() {
@@ -315,7 +429,18 @@ const Platform::SerializedMembers<UICheatsTestBattle>& UICheatsTestBattle::Seria
                            M::Member<&T::battlefieldClickButton_>("_battlefieldClickButton"),
                            M::Member<&T::targetLayer_>("_targetLayer"),
                            M::Member<&T::isShowTroopsInPanel_>("_isShowTroopsInPanel"),
-                           M::Member<&T::isLoadPlayerFormation_>("_isLoadPlayerFormation")};
+                           M::Member<&T::isLoadPlayerFormation_>("_isLoadPlayerFormation"),
+                           M::Member<&T::infinityScrollRect_>("_infinityScrollRect"),
+                           M::Member<&T::infinityElements_>("_infinityElements"),
+                           M::Member<&T::buttonFormations_>("_buttonFormations"),
+                           M::Member<&T::buttonFormationsClose_>("_buttonFormationsClose"),
+                           M::Member<&T::sceneNodeFormationWindow_>("_sceneNodeFormationWindow"),
+                           M::Member<&T::inputFieldFormationName_>("_inputFieldFormationName"),
+                           M::Member<&T::buttonAdd_>("_buttonAdd"),
+                           M::Member<&T::buttonRemove_>("_buttonRemove"),
+                           M::Member<&T::buttonClear_>("_buttonClear"),
+                           M::Member<&T::rootFormations_>("_rootFormations"),
+                           M::Member<&T::templateFormation_>("_templateFormation")};
     return members;
 }
 
@@ -381,6 +506,9 @@ void RegisterTestBattlePanelTypes() {
         Client::RegisterBattleRuntimeTypes();
         Platform::ResourceTypes::Register<UICheatsTestBattle>();
         Platform::ResourceTypes::Register<UICheatsTestBattleTimeScale>();
+        Platform::ResourceTypes::Register<UICheatsTestBattleLine>();
+        Platform::ResourceTypes::Register<UICheatsTestBattleLineElement>();
+        Platform::ResourceTypes::Register<UICheatsTestBattleFormationsElement>();
     });
 }
 

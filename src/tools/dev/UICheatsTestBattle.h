@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/TypeName.h"
 #include "battle/world/CharacterGroup.h"
@@ -18,6 +19,7 @@
 #include "platform/SceneNode.h"
 #include "platform/math/Vector3.h"
 #include "platform/resources/SerializedMembers.h"
+#include "tools/dev/TestBattleGallery.h"
 
 namespace Battle {
 class BattlefieldService;
@@ -29,6 +31,7 @@ namespace Model::Configs {
 class IUnit;
 }
 namespace Platform {
+class InputField;
 class Label;
 class NodeTemplate;
 class Slider;
@@ -36,12 +39,20 @@ class Slider;
 namespace Client {
 class EventReturnedFromBattleSettings;
 class EventTimeScaleModified;
+class InfinityScrollRect;
 class UIButton;
 class UIToggle;
 class UIUnitHpBar;
 }  // namespace Client
 
+namespace Client {
+template <typename T>
+class ComponentObjectPoolSceneNode;
+}
+
 namespace DevTools {
+
+class UICheatsTestBattleFormationsElement;
 
 class UICheatsTestBattle : public Platform::Component {
 public:
@@ -59,6 +70,15 @@ public:
         Platform::NodeHandle hpBarParent, enemyArmyGallery;
         int32_t targetLayer = -1;
         bool isLoadPlayerFormation = true;
+        bool isShowTroopsInPanel = true;
+        // The gallery.
+        std::weak_ptr<Client::InfinityScrollRect> infinityScrollRect;
+        std::vector<std::weak_ptr<UICheatsTestBattleLine>> infinityElements;
+        // The formation window.
+        std::weak_ptr<Client::UIButton> buttonFormations, buttonFormationsClose, buttonAdd, buttonRemove, buttonClear;
+        Platform::NodeHandle sceneNodeFormationWindow, rootFormations;
+        std::weak_ptr<Platform::InputField> inputFieldFormationName;
+        std::shared_ptr<const Platform::NodeTemplate> templateFormation;
     };
 
     UICheatsTestBattle();
@@ -84,6 +104,14 @@ public:
     void OnHpToggled();
     void OnIddqdToggled();
     void ReturnFromFromBattleSettings(const Client::EventReturnedFromBattleSettings& event);
+    void OnElementEnabled(int32_t elementIndex, int32_t dataIndex);
+    void OnElementDisabled(int32_t elementIndex);
+    void OnAddFormationClicked();
+    void OnRemoveFormationClicked();
+    void OnClearFormationClicked();
+
+    const std::vector<UICheatsTestBattleLineElementDataGroup>& Content() const { return content_; }
+    const std::vector<UICheatsTestBattleFormation>& Formations() const { return formations_; }
 
     static const Platform::SerializedMembers<UICheatsTestBattle>& Serialized();
 
@@ -109,6 +137,12 @@ private:
     void RemoveHpBar(const Battle::Unit& unit);
     bool IsOn(const std::weak_ptr<Client::UIToggle>& toggle) const;
     void ShowPlacingControls(bool shown);
+    void BuildGallery();
+    void SetupFormationWindow();
+    void RefreshFormations();
+    void SaveFormations() const;
+    void SetFormationWindowShown(bool shown);
+    std::string FormationNameTyped() const;
 
     std::weak_ptr<Client::UIButton> exitBattleModeButton_;
     std::weak_ptr<Client::UIToggle> hpToggle_;
@@ -131,6 +165,20 @@ private:
     // Handler tokens of the HP and IDDQD toggles while shown, in the switches' order.
     uint64_t toggleTokens_[2] = {0, 0};
     bool shown_ = false;
+    std::weak_ptr<Client::InfinityScrollRect> infinityScrollRect_;
+    std::vector<std::weak_ptr<UICheatsTestBattleLine>> infinityElements_;
+    std::vector<UICheatsTestBattleLineElementDataGroup> content_;
+    std::weak_ptr<Client::UIButton> buttonFormations_;
+    std::weak_ptr<Client::UIButton> buttonFormationsClose_;
+    Platform::NodeHandle sceneNodeFormationWindow_;
+    std::weak_ptr<Platform::InputField> inputFieldFormationName_;
+    std::weak_ptr<Client::UIButton> buttonAdd_;
+    std::weak_ptr<Client::UIButton> buttonRemove_;
+    std::weak_ptr<Client::UIButton> buttonClear_;
+    Platform::NodeHandle rootFormations_;
+    std::shared_ptr<const Platform::NodeTemplate> templateFormation_;
+    std::vector<UICheatsTestBattleFormation> formations_;
+    std::unique_ptr<Client::ComponentObjectPoolSceneNode<UICheatsTestBattleFormationsElement>> formationsPool_;
     static inline UICheatsTestBattle* instance_ = nullptr;
 };
 
