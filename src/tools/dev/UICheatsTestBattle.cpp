@@ -41,6 +41,7 @@
 #include "platform/DevicePreferences.h"
 #include "platform/ui/InputField.h"
 #include "tools/dev/DevPanelKit.h"
+#include "tools/dev/BattlefieldAbilitiesPanel.h"
 #include "tools/dev/TestBattleFormations.h"
 
 namespace DevTools {
@@ -509,6 +510,7 @@ void RegisterTestBattlePanelTypes() {
         Platform::ResourceTypes::Register<UICheatsTestBattleLine>();
         Platform::ResourceTypes::Register<UICheatsTestBattleLineElement>();
         Platform::ResourceTypes::Register<UICheatsTestBattleFormationsElement>();
+        Platform::ResourceTypes::Register<UICheatsBattlefieldAbilities>();
     });
 }
 
