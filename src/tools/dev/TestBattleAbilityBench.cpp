@@ -74,10 +74,7 @@ void UICheatsTestAbilitiesBattle::CreationStep() {
     targetingSystem_ = DevPanelKit::FindService<Battle::TargetingSystem>();
     abilityManager_ = DevPanelKit::FindService<Battle::AbilityManager>();
     viewService_ = DevPanelKit::FindService<Client::ViewService>();
-    if (abilityButtonTemplate_) {
-        poolAbilityButtons_ = std::make_unique<Client::ComponentObjectPoolSceneNode<Client::UIButtonText>>(
-            abilityButtonTemplate_, abilityButtonParent_.Get());
-    }
+    poolAbilityButtons_ = MakeButtonPool(abilityButtonTemplate_, abilityButtonParent_);
 }
 
 void UICheatsTestAbilitiesBattle::ShowStep() {
@@ -143,17 +140,8 @@ void UICheatsTestAbilitiesBattle::OnUnitCreated(const Battle::EventUnitCreated& 
     SelectedUnit(unit);
 }
 
-void UICheatsTestAbilitiesBattle::AddButton(const std::string& caption, std::function<void()> action) {
-    if (!poolAbilityButtons_) return;
-    auto button = poolAbilityButtons_->Get();
-    button->SetContent(caption);
-    button->ClearOnClick();
-    button->OnClick.Subscribe(std::move(action));
-}
-
 std::vector<std::shared_ptr<Client::UIButtonText>> UICheatsTestAbilitiesBattle::AbilityButtons() const {
-    return poolAbilityButtons_ ? poolAbilityButtons_->GetAllActive()
-                               : std::vector<std::shared_ptr<Client::UIButtonText>>();
+    return ShownButtons(poolAbilityButtons_.get());
 }
 
 void UICheatsTestAbilitiesBattle::SelectedUnit(Battle::Unit& unit) {
@@ -161,16 +149,17 @@ void UICheatsTestAbilitiesBattle::SelectedUnit(Battle::Unit& unit) {
     playerUnits_.push_back(&unit);
     if (poolAbilityButtons_) poolAbilityButtons_->DestroyAll();
     if (unit.DefaultAttackState) {
-        AddButton("Default Ability", [this] { OnDefaultAbilityClick(); });
+        AddButton(poolAbilityButtons_.get(), "Default Ability", [this] { OnDefaultAbilityClick(); });
         unit.DefaultAttackState->ShouldAttack = false;
     }
     int32_t number = 1;
     for (const auto& entry : unit.SpecialAttackStateMachines) {
         const std::string key = entry.first;
-        AddButton(Ember::Format("Special Ability {0}", number), [this, key] { OnSpecialAbilityClick(key); });
+        AddButton(poolAbilityButtons_.get(), Ember::Format("Special Ability {0}", number),
+                  [this, key] { OnSpecialAbilityClick(key); });
         ++number;
     }
-    AddButton("Death", [this] { OnDeathClick(); });
+    AddButton(poolAbilityButtons_.get(), "Death", [this] { OnDeathClick(); });
 }
 
 Battle::Unit* UICheatsTestAbilitiesBattle::PairedEnemy(size_t index) const {

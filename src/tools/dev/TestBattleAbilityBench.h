@@ -68,7 +68,6 @@ protected:
     void OnUnitCreated(const Battle::EventUnitCreated& event) override;
 
 private:
-    void AddButton(const std::string& caption, std::function<void()> action);
     // The paired enemy of hero i, or null with a warning naming the hero.
     Battle::Unit* PairedEnemy(size_t index) const;
 
@@ -81,7 +80,7 @@ private:
     std::shared_ptr<Battle::TargetingSystem> targetingSystem_;
     std::shared_ptr<Battle::AbilityManager> abilityManager_;
     std::shared_ptr<Client::ViewService> viewService_;
-    std::unique_ptr<Client::ComponentObjectPoolSceneNode<Client::UIButtonText>> poolAbilityButtons_;
+    std::unique_ptr<ButtonPool> poolAbilityButtons_;
     std::vector<Battle::Unit*> playerUnits_;
     std::vector<Battle::Unit*> enemyUnits_;
     bool subscribed_ = false;

@@ -45,10 +45,7 @@ void UICheatsTestAllUnitsBattle::CreationStep() {
     cellManager_ = DevPanelKit::FindService<Gameplay::Army::CellManager>();
     healthBarManager_ = DevPanelKit::FindService<Client::HealthBarManager>();
     if (!animationServiceClient_) animationServiceClient_ = DevPanelKit::FindService<Battle::IAnimationService>();
-    if (buttonTemplate_) {
-        poolButtons_ = std::make_unique<Client::ComponentObjectPoolSceneNode<Client::UIButtonText>>(
-            buttonTemplate_, buttonsParent_.Get());
-    }
+    poolButtons_ = MakeButtonPool(buttonTemplate_, buttonsParent_);
 }
 
 void UICheatsTestAllUnitsBattle::ShowStep() {
@@ -58,8 +55,8 @@ void UICheatsTestAllUnitsBattle::ShowStep() {
     if (!healthBarManager_) healthBarManager_ = DevPanelKit::FindService<Client::HealthBarManager>();
     SpawnTroops();
     SpawnHeroes();
-    AddButton("All units run", [this] { AllUnitsRun(); });
-    AddButton("All units idle", [this] { AllUnitsIdle(); });
+    AddButton(poolButtons_.get(), "All units run", [this] { AllUnitsRun(); });
+    AddButton(poolButtons_.get(), "All units idle", [this] { AllUnitsIdle(); });
 }
 
 void UICheatsTestAllUnitsBattle::HideStep() {
@@ -67,16 +64,8 @@ void UICheatsTestAllUnitsBattle::HideStep() {
     if (poolButtons_) poolButtons_->DestroyAll();
 }
 
-void UICheatsTestAllUnitsBattle::AddButton(const std::string& caption, std::function<void()> action) {
-    if (!poolButtons_) return;
-    auto button = poolButtons_->Get();
-    button->SetContent(caption);
-    button->ClearOnClick();
-    button->OnClick.Subscribe(std::move(action));
-}
-
 std::vector<std::shared_ptr<Client::UIButtonText>> UICheatsTestAllUnitsBattle::Buttons() const {
-    return poolButtons_ ? poolButtons_->GetAllActive() : std::vector<std::shared_ptr<Client::UIButtonText>>();
+    return ShownButtons(poolButtons_.get());
 }
 
 void UICheatsTestAllUnitsBattle::SpawnTroops() {

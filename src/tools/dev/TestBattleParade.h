@@ -71,8 +71,6 @@ protected:
     void HideStep() override;
 
 private:
-    void AddButton(const std::string& caption, std::function<void()> action);
-
     int32_t numUnitsInRow_ = 7;
     Platform::Vector3 unitsOffset_;
     HeroColumns heroesByRows_;
@@ -83,7 +81,7 @@ private:
     std::shared_ptr<Gameplay::Army::CellManager> cellManager_;
     std::shared_ptr<Client::HealthBarManager> healthBarManager_;
     std::shared_ptr<Battle::IAnimationService> animationServiceClient_;
-    std::unique_ptr<Client::ComponentObjectPoolSceneNode<Client::UIButtonText>> poolButtons_;
+    std::unique_ptr<ButtonPool> poolButtons_;
 };
 
 }  // namespace DevTools

@@ -288,6 +288,24 @@ void UICheatsTestBattle::OnClearFormationClicked() {
     testBattleService_->ClearSpawn();
 }
 
+std::unique_ptr<UICheatsTestBattle::ButtonPool> UICheatsTestBattle::MakeButtonPool(
+    const std::shared_ptr<const Platform::NodeTemplate>& original, const Platform::NodeHandle& parent) {
+    if (!original) return nullptr;
+    return std::make_unique<ButtonPool>(original, parent.Get());
+}
+
+void UICheatsTestBattle::AddButton(ButtonPool* pool, const std::string& caption, std::function<void()> action) {
+    if (pool == nullptr) return;
+    auto button = pool->Get();
+    button->SetContent(caption);
+    button->ClearOnClick();
+    button->OnClick.Subscribe(std::move(action));
+}
+
+std::vector<std::shared_ptr<Client::UIButtonText>> UICheatsTestBattle::ShownButtons(const ButtonPool* pool) {
+    return pool != nullptr ? pool->GetAllActive() : std::vector<std::shared_ptr<Client::UIButtonText>>();
+}
+
 void UICheatsTestBattle::OnEnemyArmyButtonClicked() {
     Platform::SceneNode* gallery = enemyArmyGallery_.Get();
     if (gallery != nullptr) Platform::Engine::Current()->SetActive(*gallery, !gallery->ActiveSelf());

@@ -6,6 +6,7 @@
 // override the hooks and run the base steps.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@ class EventReturnedFromBattleSettings;
 class EventTimeScaleModified;
 class InfinityScrollRect;
 class UIButton;
+class UIButtonText;
 class UIToggle;
 class UIUnitHpBar;
 }  // namespace Client
@@ -129,6 +131,13 @@ protected:
     void OnDisable() override;
 
     Client::TestBattleService& TestBattle() const { return *testBattleService_; }
+
+    // The derived panels' buttons: copies of a button template with a caption and one action.
+    using ButtonPool = Client::ComponentObjectPoolSceneNode<Client::UIButtonText>;
+    static std::unique_ptr<ButtonPool> MakeButtonPool(const std::shared_ptr<const Platform::NodeTemplate>& original,
+                                                      const Platform::NodeHandle& parent);
+    static void AddButton(ButtonPool* pool, const std::string& caption, std::function<void()> action);
+    static std::vector<std::shared_ptr<Client::UIButtonText>> ShownButtons(const ButtonPool* pool);
 
 private:
     void AddHpBars();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "DevMenuFixture.h"
-#include "TestBattleFixture.h"
+#include "TestBattlePanelFixture.h"
 #include "battle/combat/AttackState.h"
 #include "battle/combat/DefaultAttackMachineState.h"
 #include "battle/setup/CellManager.h"
@@ -34,69 +34,30 @@ using Battle::CharacterGroup;
 using Client::ServiceLocator;
 using Platform::Vector3;
 
-class TestBattleAbilityBenchTest : public Client::Tests::TestBattleFixture {
+class TestBattleAbilityBenchTest : public TestBattlePanelFixture {
 protected:
-    void SetUp() override {
-        TestBattleFixture::SetUp();
-        DevMenuFixture::RegisterMenuTypes();
-        preferences_ = std::make_shared<Platform::JsonFilePreferences>(TempDir() / "preferences.json");
-        previousPreferences_ = Platform::Preferences::Install(preferences_);
-    }
-    void TearDown() override {
-        if (node_ != nullptr) Engine().Destroy(*node_);
-        Platform::Preferences::Install(previousPreferences_);
-        TestBattleFixture::TearDown();
-    }
     UICheatsTestAbilitiesBattle& Show(std::vector<Meta::Army::SquadData> enemies) {
-        node_ = &Engine().CreateNode("Bench");
-        Engine().SetActive(*node_, false);
-        buttons_ = &Engine().CreateNode("Buttons");
-        Engine().SetParent(*buttons_, node_);
+        auto& node = NewPanelNode("Bench");
         UICheatsTestBattle::Parts parts;
         parts.isLoadPlayerFormation = false;
         UICheatsTestAbilitiesBattle::BenchParts bench;
         bench.enemiesCreate = std::move(enemies);
         bench.abilityButtonParent = buttons_->Handle();
-        bench.abilityButtonTemplate =
-            std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("dev/TestBattleButton"));
+        bench.abilityButtonTemplate = ButtonTemplate();
         panel_ = std::make_shared<UICheatsTestAbilitiesBattle>();
         panel_->SetParts(parts);
         panel_->SetBenchParts(bench);
-        Engine().AddComponent(*node_, panel_);
-        Engine().SetActive(*node_, true);
+        Engine().AddComponent(node, panel_);
+        Engine().SetActive(node, true);
         return *panel_;
-    }
-    Vector3 Cell(CharacterGroup group, int32_t index) const {
-        auto cells = ServiceLocator::Instance().GetInstance<Gameplay::Army::CellManager>();
-        return Client::F64Convert::ToEngine(cells->GetCellCenterPosition(group, index));
     }
     Battle::Unit* PlaceHero(const std::string& key, float x) {
         Select(key);
         return service_->Spawn(WorldPoint(CharacterGroup::Player, x, 0.0f), CharacterGroup::Player);
     }
-    // Destroyed buttons leave at the end of the frame.
-    std::vector<std::string> Captions() {
-        RunFrames(1);
-        std::vector<std::string> captions;
-        for (const auto& child : buttons_->Children()) {
-            if (child->ActiveSelf()) captions.push_back(child->GetComponent<Client::UIButtonText>()->GetContent());
-        }
-        return captions;
-    }
-    void Press(const std::string& caption) {
-        for (const auto& child : buttons_->Children()) {
-            auto button = child->GetComponent<Client::UIButtonText>();
-            if (child->ActiveSelf() && button->GetContent() == caption) return button->PerformNormalClick();
-        }
-        ADD_FAILURE() << caption;
-    }
     static bool GodMode(const Battle::Unit& unit) { return unit.DamageModifiers.ContainsKey("iddqd"); }
 
-    std::shared_ptr<Platform::IPreferences> preferences_;
-    std::shared_ptr<Platform::IPreferences> previousPreferences_;
     std::shared_ptr<UICheatsTestAbilitiesBattle> panel_;
-    Platform::SceneNode* node_ = nullptr;
-    Platform::SceneNode* buttons_ = nullptr;
 };
 
 TEST_F(TestBattleAbilityBenchTest, EnemiesAreSingleGodModeUnitsThatCannotMoveAtTheirCells) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "TestBattleFixture.h"
+#include "TestBattlePanelFixture.h"
 #include "battle/setup/CellManager.h"
 #include "battle/world/AnimationService.h"
 #include "battle/world/Battlefield.h"
@@ -59,24 +59,18 @@ public:
 const char* const Displayed[] = {"footman",     "raider",      "wolf",        "sun_acolyte",  "bog_witch",
                                  "dawn_cleric", "rain_archer", "twin_archer", "blood_reaver", "flame_slinger"};
 
-class TestBattleParadeTest : public Client::Tests::TestBattleFixture {
+class TestBattleParadeTest : public TestBattlePanelFixture {
 protected:
-    static boost::json::object Rows(const std::string& table) {
-        std::ifstream in(EMBER_SOURCE_DIR "/data/configs/common/" + table + ".json", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return boost::json::parse(text.str()).as_object();
-    }
     // Ten displayed troops (archer hidden between them) and a level 10 for each parade unit.
     void PrepareTables() override {
-        auto troops = Rows("troops");
+        auto troops = BundledRows("troops");
         for (auto& [key, row] : troops) {
             bool shown = false;
             for (const char* name : Displayed) shown = shown || key == name;
             row.as_object()["IsDisplayed"] = shown;
         }
         config_.SetTable("troops", boost::json::serialize(troops));
-        auto levels = Rows("troopsLevel");
+        auto levels = BundledRows("troopsLevel");
         for (const char* name : Displayed) {
             if (withoutLevel_ == name) continue;
             auto row = levels[std::string(name) + "_1"].as_object();
@@ -85,7 +79,7 @@ protected:
             levels[std::string(name) + "_10"] = row;
         }
         config_.SetTable("troopsLevel", boost::json::serialize(levels));
-        auto heroLevels = Rows("heroLevel");
+        auto heroLevels = BundledRows("heroLevel");
         boost::json::object added;
         for (auto& [key, row] : heroLevels) {
             const auto& object = row.as_object();
@@ -100,23 +94,12 @@ protected:
         config_.SetTable("heroLevel", boost::json::serialize(heroLevels));
     }
     void SetUp() override {
-        TestBattleFixture::SetUp();
-        DevMenuFixture::RegisterMenuTypes();
-        preferences_ = std::make_shared<Platform::JsonFilePreferences>(TempDir() / "preferences.json");
-        previousPreferences_ = Platform::Preferences::Install(preferences_);
+        TestBattlePanelFixture::SetUp();
         animations_ = std::make_shared<RecordingAnimations>();
-    }
-    void TearDown() override {
-        if (node_ != nullptr) Engine().Destroy(*node_);
-        Platform::Preferences::Install(previousPreferences_);
-        TestBattleFixture::TearDown();
     }
 
     UICheatsTestAllUnitsBattle& Show() {
-        node_ = &Engine().CreateNode("Parade");
-        Engine().SetActive(*node_, false);
-        buttons_ = &Engine().CreateNode("Buttons");
-        Engine().SetParent(*buttons_, node_);
+        NewPanelNode("Parade");
         UICheatsTestBattle::Parts parts;
         parts.isLoadPlayerFormation = false;
         UICheatsTestAllUnitsBattle::ParadeParts parade;
@@ -126,18 +109,13 @@ protected:
         parade.heroesOffset = {4.0f, 9.0f, 1.5f};
         parade.buttonsParent = buttons_->Handle();
         parade.animationService = animations_;
-        parade.buttonTemplate =
-            std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("dev/TestBattleButton"));
+        parade.buttonTemplate = ButtonTemplate();
         panel_ = std::make_shared<UICheatsTestAllUnitsBattle>();
         panel_->SetParts(parts);
         panel_->SetParadeParts(parade);
         Engine().AddComponent(*node_, panel_);
         Engine().SetActive(*node_, true);
         return *panel_;
-    }
-    Vector3 Cell(CharacterGroup group, int32_t index) const {
-        auto cells = ServiceLocator::Instance().GetInstance<Gameplay::Army::CellManager>();
-        return Client::F64Convert::ToEngine(cells->GetCellCenterPosition(group, index));
     }
     // The units of each placed squad, in placing order.
     std::vector<std::vector<Battle::Unit*>> Squads(CharacterGroup group) const {
@@ -153,21 +131,9 @@ protected:
         for (const Battle::Unit* unit : units) sum = sum + Client::F64Convert::ToEngine(unit->Position);
         return sum * (1.0f / static_cast<float>(units.size()));
     }
-    std::vector<std::string> Captions() const {
-        std::vector<std::string> captions;
-        for (const auto& child : buttons_->Children()) {
-            if (child->ActiveSelf()) captions.push_back(child->GetComponent<Client::UIButtonText>()->GetContent());
-        }
-        return captions;
-    }
-
     std::string withoutLevel_;
-    std::shared_ptr<Platform::IPreferences> preferences_;
-    std::shared_ptr<Platform::IPreferences> previousPreferences_;
     std::shared_ptr<RecordingAnimations> animations_;
     std::shared_ptr<UICheatsTestAllUnitsBattle> panel_;
-    Platform::SceneNode* node_ = nullptr;
-    Platform::SceneNode* buttons_ = nullptr;
 };
 
 TEST_F(TestBattleParadeTest, TroopsStandInRowsOnThePlayersSideAndHeroesInColumnsOnTheEnemys) {
@@ -228,7 +194,6 @@ TEST_F(TestBattleParadeTest, TheButtonsForceTheAnimationOnEveryPlacedUnit) {
     EXPECT_EQ(animations_->Played.front().second, CharacterAnimationType::Idle);
     // Hidden: the buttons go.
     Engine().SetActive(*node_, false);
-    RunFrames(1);
     EXPECT_TRUE(Captions().empty());
     EXPECT_TRUE(panel.Buttons().empty());
 }

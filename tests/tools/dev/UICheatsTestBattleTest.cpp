@@ -13,6 +13,7 @@
 
 #include "DevMenuFixture.h"
 #include "TestBattleFixture.h"
+#include "TestBattlePanelFixture.h"
 #include "battle/setup/BattleContext.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/Battlefield.h"
@@ -445,23 +446,17 @@ TEST_F(UICheatsTestBattleTest, ADerivedPanelHearsEveryPlacingClickAndTheUnitsThr
 // whose skin has no battle template.
 class UICheatsTestBattleGalleryTest : public UICheatsTestBattleTest {
 protected:
-    static boost::json::object Rows(const std::string& table) {
-        std::ifstream in(EMBER_SOURCE_DIR "/data/configs/common/" + table + ".json", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return boost::json::parse(text.str()).as_object();
-    }
     void PrepareTables() override {
-        auto troops = Rows("troops");
+        auto troops = TestBattlePanelFixture::BundledRows("troops");
         troops["wolf"].as_object().erase("EnemyTemplate");
         troops["footman"].as_object().erase("Name");
         troops["raider"].as_object()["Order"] = 1;
         config_.SetTable("troops", boost::json::serialize(troops));
-        auto heroes = Rows("hero");
+        auto heroes = TestBattlePanelFixture::BundledRows("hero");
         heroes["ash_mage"].as_object()["Order"] = -1;
         heroes["tide_caller"].as_object().erase("PrimarySkinId");
         config_.SetTable("hero", boost::json::serialize(heroes));
-        auto skins = Rows("heroSkin");
+        auto skins = TestBattlePanelFixture::BundledRows("heroSkin");
         skins["cinder_warden_default"].as_object().erase("BattleTemplate");
         config_.SetTable("heroSkin", boost::json::serialize(skins));
     }
