@@ -4,7 +4,10 @@
 #include "battle/world/IAnimationService.h"
 #include "battle/world/Unit.h"
 #include "client/battle/runtime/HealthBarManager.h"
+#include "client/ui/framework/InfinityScrollRect.h"
+#include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIButtons.h"
+#include "platform/ui/InputField.h"
 #include "client/util/F64Convert.h"
 #include "client/util/ScenePools.h"
 #include "config/IConfigManager.h"
@@ -131,6 +134,16 @@ void UICheatsTestAllUnitsBattle::SetAnimationForUnit(Battle::Unit& unit, Model::
     animations.ForceSetAnimationFlag(unit, true);
     animations.SetAnimation(unit, type, animations.GetAnimationDuration(unit, type));
     animations.ForceSetAnimationFlag(unit, false);
+}
+
+const Platform::SerializedMembers<UICheatsTestAllUnitsBattle>& UICheatsTestAllUnitsBattle::Serialized() {
+    using T = UICheatsTestAllUnitsBattle;
+    using M = Platform::SerializedMembers<T>;
+    static const auto members = MembersOf<T>(
+        M::Member<&T::numUnitsInRow_>("_numUnitsInRow"), M::Member<&T::unitsOffset_>("_unitsOffset"),
+        M::Member<&T::heroesByRows_>("_heroesByRows"), M::Member<&T::heroesOffset_>("_heroesOffset"),
+        M::Member<&T::buttonsParent_>("_buttonsParent"), M::Member<&T::buttonTemplate_>("_buttonTemplate"));
+    return members;
 }
 
 }  // namespace DevTools

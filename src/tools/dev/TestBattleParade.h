@@ -34,8 +34,8 @@ namespace DevTools {
 
 class UICheatsTestAllUnitsBattle final : public UICheatsTestBattle {
 public:
-    // Columns of hero keys, walked in this order.
-    using HeroColumns = std::vector<std::pair<int32_t, std::vector<std::string>>>;
+    // Columns of hero keys under their names, walked in this order.
+    using HeroColumns = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
     struct ParadeParts {
         int32_t numUnitsInRow = 7;
@@ -64,6 +64,8 @@ public:
     void SetAnimationForUnit(Battle::Unit& unit, Model::Configs::CharacterAnimationType type);
 
     std::vector<std::shared_ptr<Client::UIButtonText>> Buttons() const;
+
+    static const Platform::SerializedMembers<UICheatsTestAllUnitsBattle>& Serialized();
 
 protected:
     void CreationStep() override;

@@ -43,6 +43,7 @@
 #include "tools/dev/DevPanelKit.h"
 #include "tools/dev/BattlefieldAbilitiesPanel.h"
 #include "tools/dev/TestBattleFormations.h"
+#include "tools/dev/TestBattleParade.h"
 
 namespace DevTools {
 
@@ -432,34 +433,7 @@ void UICheatsTestBattle::ReturnFromFromBattleSettings(const Client::EventReturne
 }
 
 const Platform::SerializedMembers<UICheatsTestBattle>& UICheatsTestBattle::Serialized() {
-    using M = Platform::SerializedMembers<UICheatsTestBattle>;
-    using T = UICheatsTestBattle;
-    static const M members{M::Member<&T::exitBattleModeButton_>("_exitBattleModeButton"),
-                           M::Member<&T::hpToggle_>("_hpToggle"),
-                           M::Member<&T::unitHpBarTemplatePlayer_>("_unitHpBarTemplatePlayer"),
-                           M::Member<&T::unitHpBarTemplateEnemy_>("_unitHpBarTemplateEnemy"),
-                           M::Member<&T::hpBarParent_>("_hpBarParent"),
-                           M::Member<&T::iddqdToggle_>("_iddqdToggle"),
-                           M::Member<&T::groupToggle_>("_groupToggle"),
-                           M::Member<&T::squadUnitToggle_>("_squadUnitToggle"),
-                           M::Member<&T::drawModeToggle_>("_drawModeToggle"),
-                           M::Member<&T::enemyArmyButton_>("_enemyArmyButton"),
-                           M::Member<&T::enemyArmyGallery_>("_enemyArmyGallery"),
-                           M::Member<&T::battlefieldClickButton_>("_battlefieldClickButton"),
-                           M::Member<&T::targetLayer_>("_targetLayer"),
-                           M::Member<&T::isShowTroopsInPanel_>("_isShowTroopsInPanel"),
-                           M::Member<&T::isLoadPlayerFormation_>("_isLoadPlayerFormation"),
-                           M::Member<&T::infinityScrollRect_>("_infinityScrollRect"),
-                           M::Member<&T::infinityElements_>("_infinityElements"),
-                           M::Member<&T::buttonFormations_>("_buttonFormations"),
-                           M::Member<&T::buttonFormationsClose_>("_buttonFormationsClose"),
-                           M::Member<&T::sceneNodeFormationWindow_>("_sceneNodeFormationWindow"),
-                           M::Member<&T::inputFieldFormationName_>("_inputFieldFormationName"),
-                           M::Member<&T::buttonAdd_>("_buttonAdd"),
-                           M::Member<&T::buttonRemove_>("_buttonRemove"),
-                           M::Member<&T::buttonClear_>("_buttonClear"),
-                           M::Member<&T::rootFormations_>("_rootFormations"),
-                           M::Member<&T::templateFormation_>("_templateFormation")};
+    static const auto members = MembersOf<UICheatsTestBattle>();
     return members;
 }
 
@@ -529,6 +503,7 @@ void RegisterTestBattlePanelTypes() {
         Platform::ResourceTypes::Register<UICheatsTestBattleLineElement>();
         Platform::ResourceTypes::Register<UICheatsTestBattleFormationsElement>();
         Platform::ResourceTypes::Register<UICheatsBattlefieldAbilities>();
+        Platform::ResourceTypes::Register<UICheatsTestAllUnitsBattle>();
     });
 }
 

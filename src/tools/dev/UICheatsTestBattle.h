@@ -132,6 +132,39 @@ protected:
 
     Client::TestBattleService& TestBattle() const { return *testBattleService_; }
 
+    // The panel's editor members, then a derived panel's own.
+    template <class T, class... Extra>
+    static Platform::SerializedMembers<T> MembersOf(Extra... extra) {
+        using M = Platform::SerializedMembers<T>;
+        return M{M::template Member<&T::exitBattleModeButton_>("_exitBattleModeButton"),
+                 M::template Member<&T::hpToggle_>("_hpToggle"),
+                 M::template Member<&T::unitHpBarTemplatePlayer_>("_unitHpBarTemplatePlayer"),
+                 M::template Member<&T::unitHpBarTemplateEnemy_>("_unitHpBarTemplateEnemy"),
+                 M::template Member<&T::hpBarParent_>("_hpBarParent"),
+                 M::template Member<&T::iddqdToggle_>("_iddqdToggle"),
+                 M::template Member<&T::groupToggle_>("_groupToggle"),
+                 M::template Member<&T::squadUnitToggle_>("_squadUnitToggle"),
+                 M::template Member<&T::drawModeToggle_>("_drawModeToggle"),
+                 M::template Member<&T::enemyArmyButton_>("_enemyArmyButton"),
+                 M::template Member<&T::enemyArmyGallery_>("_enemyArmyGallery"),
+                 M::template Member<&T::battlefieldClickButton_>("_battlefieldClickButton"),
+                 M::template Member<&T::targetLayer_>("_targetLayer"),
+                 M::template Member<&T::isShowTroopsInPanel_>("_isShowTroopsInPanel"),
+                 M::template Member<&T::isLoadPlayerFormation_>("_isLoadPlayerFormation"),
+                 M::template Member<&T::infinityScrollRect_>("_infinityScrollRect"),
+                 M::template Member<&T::infinityElements_>("_infinityElements"),
+                 M::template Member<&T::buttonFormations_>("_buttonFormations"),
+                 M::template Member<&T::buttonFormationsClose_>("_buttonFormationsClose"),
+                 M::template Member<&T::sceneNodeFormationWindow_>("_sceneNodeFormationWindow"),
+                 M::template Member<&T::inputFieldFormationName_>("_inputFieldFormationName"),
+                 M::template Member<&T::buttonAdd_>("_buttonAdd"),
+                 M::template Member<&T::buttonRemove_>("_buttonRemove"),
+                 M::template Member<&T::buttonClear_>("_buttonClear"),
+                 M::template Member<&T::rootFormations_>("_rootFormations"),
+                 M::template Member<&T::templateFormation_>("_templateFormation"),
+                 extra...};
+    }
+
     // The derived panels' buttons: copies of a button template with a caption and one action.
     using ButtonPool = Client::ComponentObjectPoolSceneNode<Client::UIButtonText>;
     static std::unique_ptr<ButtonPool> MakeButtonPool(const std::shared_ptr<const Platform::NodeTemplate>& original,

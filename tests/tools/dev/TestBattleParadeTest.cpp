@@ -7,6 +7,7 @@
 
 #include <boost/json.hpp>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -105,7 +106,7 @@ protected:
         UICheatsTestAllUnitsBattle::ParadeParts parade;
         parade.numUnitsInRow = 4;
         parade.unitsOffset = {2.0f, 9.0f, 3.0f};
-        parade.heroesByRows = {{5, {"ember_knight", "nobody", "marsh_toad", "ash_mage"}}, {1, {"tide_caller"}}};
+        parade.heroesByRows = {{"5", {"ember_knight", "nobody", "marsh_toad", "ash_mage"}}, {"1", {"tide_caller"}}};
         parade.heroesOffset = {4.0f, 9.0f, 1.5f};
         parade.buttonsParent = buttons_->Handle();
         parade.animationService = animations_;
@@ -196,6 +197,31 @@ TEST_F(TestBattleParadeTest, TheButtonsForceTheAnimationOnEveryPlacedUnit) {
     Engine().SetActive(*node_, false);
     EXPECT_TRUE(Captions().empty());
     EXPECT_TRUE(panel.Buttons().empty());
+}
+
+TEST_F(TestBattleParadeTest, TheDeveloperMenusParadeShowsItsButtonsInOrderOverThePlacedUnits) {
+    auth_->SetFlags(8);
+    auto layout = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("dev/DevkeysMenu"));
+    node_ = &Engine().Instantiate(*layout);
+    Platform::SceneNode* panel = nullptr;
+    std::function<void(Platform::SceneNode&)> find = [&](Platform::SceneNode& node) {
+        if (node.Name() == "AllUnitsBattle") panel = &node;
+        for (const auto& child : node.Children()) find(*child);
+    };
+    find(*node_);
+    ASSERT_NE(panel, nullptr);
+    Engine().SetActive(*panel, true);
+    for (const auto& child : panel->Children()) {
+        if (child->Name() == "Buttons") buttons_ = child.get();
+    }
+    ASSERT_NE(buttons_, nullptr);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"All units run", "All units idle"}));
+    EXPECT_EQ(Squads(CharacterGroup::Player).size(), 10u);
+    std::vector<std::string> heroes;
+    for (const Battle::Unit* hero : service_->Spawned().Item(CharacterGroup::Enemy)) heroes.push_back(hero->Config->Key());
+    EXPECT_EQ(heroes, (std::vector<std::string>{"ember_knight", "ash_mage", "tide_caller", "cinder_warden", "gust_dervish"}))
+        << "the displayed heroes of the two columns";
+    EXPECT_EQ(Battlefield()->Units.size(), service_->Spawned().Item(CharacterGroup::Player).size() + heroes.size());
 }
 
 class TestBattleParadeWithoutALevelTest : public TestBattleParadeTest {
