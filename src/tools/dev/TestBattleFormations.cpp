@@ -1,5 +1,7 @@
 #include "tools/dev/TestBattleFormations.h"
 
+#include <cstdint>
+
 #include <boost/json.hpp>
 
 #include "base/Exceptions.h"
