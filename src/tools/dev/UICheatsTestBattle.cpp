@@ -35,7 +35,15 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
+#include "client/ui/framework/InfinityScrollRect.h"
+#include "client/util/ScenePools.h"
+#include "config/IConfigManager.h"
+#include "platform/DevicePreferences.h"
+#include "platform/ui/InputField.h"
 #include "tools/dev/DevPanelKit.h"
+#include "tools/dev/BattlefieldAbilitiesPanel.h"
+#include "tools/dev/TestBattleFormations.h"
+#include "tools/dev/TestBattleParade.h"
 
 namespace DevTools {
 
@@ -88,6 +96,18 @@ void UICheatsTestBattle::SetParts(const Parts& parts) {
     enemyArmyGallery_ = parts.enemyArmyGallery;
     targetLayer_ = parts.targetLayer;
     isLoadPlayerFormation_ = parts.isLoadPlayerFormation;
+    isShowTroopsInPanel_ = parts.isShowTroopsInPanel;
+    infinityScrollRect_ = parts.infinityScrollRect;
+    infinityElements_ = parts.infinityElements;
+    buttonFormations_ = parts.buttonFormations;
+    buttonFormationsClose_ = parts.buttonFormationsClose;
+    buttonAdd_ = parts.buttonAdd;
+    buttonRemove_ = parts.buttonRemove;
+    buttonClear_ = parts.buttonClear;
+    sceneNodeFormationWindow_ = parts.sceneNodeFormationWindow;
+    rootFormations_ = parts.rootFormations;
+    inputFieldFormationName_ = parts.inputFieldFormationName;
+    templateFormation_ = parts.templateFormation;
 }
 
 bool UICheatsTestBattle::IsGalleryModeOn() {
@@ -107,6 +127,8 @@ void UICheatsTestBattle::CreationStep() {
     DevPanelKit::OnClick(exitBattleModeButton_, [this] { OnExitBattleModeClicked(); });
     DevPanelKit::OnClick(enemyArmyButton_, [this] { OnEnemyArmyButtonClicked(); });
     DevPanelKit::OnClick(battlefieldClickButton_, [this] { OnBattlefieldClickButtonClicked(); });
+    BuildGallery();
+    SetupFormationWindow();
     ShowPlacingControls(IsGalleryModeOn());
     instance_ = this;
     Client::TestBattleGallerySwitch::SetGalleryModeOn(IsGalleryModeOn());
@@ -156,6 +178,7 @@ void UICheatsTestBattle::HideStep() {
     DevPanelKit::WriteSwitch(PlayerPrefsKey, GroupSwitch, IsOn(groupToggle_));
     DevPanelKit::WriteSwitch(PlayerPrefsKey, SquadUnitSwitch, IsOn(squadUnitToggle_));
     DevPanelKit::WriteSwitch(PlayerPrefsKey, DrawModeSwitch, IsOn(drawModeToggle_));
+    SaveFormations();
     if (Client::GameTimeController::HasInstance()) {
         Client::GameTimeController::Instance()->RemoveModifier(Client::TestBattleService::TimeControlModifier());
     }
@@ -171,6 +194,117 @@ void UICheatsTestBattle::ShowPlacingControls(bool shown) {
     SetNodeActive(drawModeToggle_, shown);
     SetNodeActive(groupToggle_, shown);
     SetNodeActive(squadUnitToggle_, shown);
+}
+
+void UICheatsTestBattle::BuildGallery() {
+    content_.clear();
+    if (auto configs = DevPanelKit::FindService<Model::Configs::IConfigManager>()) {
+        content_ = BuildTestBattleGallery(*configs, isShowTroopsInPanel_);
+    }
+    DevPanelKit::FillList(
+        infinityScrollRect_, DevPanelKit::Rows(infinityElements_), content_.size(),
+        [this](int32_t index, int32_t dataIndex) { OnElementEnabled(index, dataIndex); },
+        [this](int32_t index) { OnElementDisabled(index); });
+}
+
+void UICheatsTestBattle::OnElementEnabled(int32_t elementIndex, int32_t dataIndex) {
+    auto line = DevPanelKit::RowAt(infinityElements_, elementIndex);
+    if (!line || dataIndex < 0 || static_cast<size_t>(dataIndex) >= content_.size()) return;
+    line->SetVisibility(true);
+    line->SetContent(content_[static_cast<size_t>(dataIndex)]);
+}
+
+void UICheatsTestBattle::OnElementDisabled(int32_t elementIndex) {
+    if (auto line = DevPanelKit::RowAt(infinityElements_, elementIndex)) line->SetVisibility(false);
+}
+
+void UICheatsTestBattle::SetupFormationWindow() {
+    DevPanelKit::OnClick(buttonFormations_, [this] { SetFormationWindowShown(true); });
+    DevPanelKit::OnClick(buttonFormationsClose_, [this] { SetFormationWindowShown(false); });
+    DevPanelKit::OnClick(buttonAdd_, [this] { OnAddFormationClicked(); });
+    DevPanelKit::OnClick(buttonRemove_, [this] { OnRemoveFormationClicked(); });
+    DevPanelKit::OnClick(buttonClear_, [this] { OnClearFormationClicked(); });
+    if (templateFormation_) {
+        formationsPool_ = std::make_unique<Client::ComponentObjectPoolSceneNode<UICheatsTestBattleFormationsElement>>(
+            templateFormation_, rootFormations_.Get());
+    }
+    formations_ = LoadTestBattleFormations(FormationsPrefsKey);
+    RefreshFormations();
+}
+
+void UICheatsTestBattle::SetFormationWindowShown(bool shown) {
+    if (Platform::SceneNode* window = sceneNodeFormationWindow_.Get()) Platform::Engine::Current()->SetActive(*window, shown);
+}
+
+void UICheatsTestBattle::RefreshFormations() {
+    if (!formationsPool_) return;
+    formationsPool_->ReleaseAll();
+    for (const UICheatsTestBattleFormation& formation : formations_) formationsPool_->Get()->SetContent(formation);
+}
+
+void UICheatsTestBattle::SaveFormations() const {
+    if (auto preferences = Platform::Preferences::Current()) {
+        preferences->SetString(FormationsPrefsKey, WriteTestBattleFormations(formations_));
+    }
+}
+
+std::string UICheatsTestBattle::FormationNameTyped() const {
+    auto input = inputFieldFormationName_.lock();
+    return input ? input->Text() : std::string();
+}
+
+void UICheatsTestBattle::OnAddFormationClicked() {
+    std::string name = FormationNameTyped();
+    if (name.empty()) {
+        DevPanelKit::ShowHint("Нельзя создать формацию без названия!");
+        return;
+    }
+    for (const UICheatsTestBattleFormation& formation : formations_) {
+        if (formation.FormationName == name) {
+            DevPanelKit::ShowHint("Формация с таким названием уже есть!");
+            return;
+        }
+    }
+    formations_.push_back(SnapshotFormation(TestBattle(), std::move(name)));
+    RefreshFormations();
+}
+
+void UICheatsTestBattle::OnRemoveFormationClicked() {
+    const std::string name = FormationNameTyped();
+    if (name.empty()) {
+        DevPanelKit::ShowHint("Не указано название!");
+        return;
+    }
+    const int32_t found = FindFormationToRemove(formations_, name);
+    if (found < 0) {
+        DevPanelKit::ShowHint("Формация не найдена!");
+        return;
+    }
+    formations_.erase(formations_.begin() + found);
+    RefreshFormations();
+}
+
+void UICheatsTestBattle::OnClearFormationClicked() {
+    if (!testBattleService_) testBattleService_ = DevPanelKit::Service<Client::TestBattleService>();
+    testBattleService_->ClearSpawn();
+}
+
+std::unique_ptr<UICheatsTestBattle::ButtonPool> UICheatsTestBattle::MakeButtonPool(
+    const std::shared_ptr<const Platform::NodeTemplate>& original, const Platform::NodeHandle& parent) {
+    if (!original) return nullptr;
+    return std::make_unique<ButtonPool>(original, parent.Get());
+}
+
+void UICheatsTestBattle::AddButton(ButtonPool* pool, const std::string& caption, std::function<void()> action) {
+    if (pool == nullptr) return;
+    auto button = pool->Get();
+    button->SetContent(caption);
+    button->ClearOnClick();
+    button->OnClick.Subscribe(std::move(action));
+}
+
+std::vector<std::shared_ptr<Client::UIButtonText>> UICheatsTestBattle::ShownButtons(const ButtonPool* pool) {
+    return pool != nullptr ? pool->GetAllActive() : std::vector<std::shared_ptr<Client::UIButtonText>>();
 }
 
 void UICheatsTestBattle::OnEnemyArmyButtonClicked() {
@@ -299,23 +433,7 @@ void UICheatsTestBattle::ReturnFromFromBattleSettings(const Client::EventReturne
 }
 
 const Platform::SerializedMembers<UICheatsTestBattle>& UICheatsTestBattle::Serialized() {
-    using M = Platform::SerializedMembers<UICheatsTestBattle>;
-    using T = UICheatsTestBattle;
-    static const M members{M::Member<&T::exitBattleModeButton_>("_exitBattleModeButton"),
-                           M::Member<&T::hpToggle_>("_hpToggle"),
-                           M::Member<&T::unitHpBarTemplatePlayer_>("_unitHpBarTemplatePlayer"),
-                           M::Member<&T::unitHpBarTemplateEnemy_>("_unitHpBarTemplateEnemy"),
-                           M::Member<&T::hpBarParent_>("_hpBarParent"),
-                           M::Member<&T::iddqdToggle_>("_iddqdToggle"),
-                           M::Member<&T::groupToggle_>("_groupToggle"),
-                           M::Member<&T::squadUnitToggle_>("_squadUnitToggle"),
-                           M::Member<&T::drawModeToggle_>("_drawModeToggle"),
-                           M::Member<&T::enemyArmyButton_>("_enemyArmyButton"),
-                           M::Member<&T::enemyArmyGallery_>("_enemyArmyGallery"),
-                           M::Member<&T::battlefieldClickButton_>("_battlefieldClickButton"),
-                           M::Member<&T::targetLayer_>("_targetLayer"),
-                           M::Member<&T::isShowTroopsInPanel_>("_isShowTroopsInPanel"),
-                           M::Member<&T::isLoadPlayerFormation_>("_isLoadPlayerFormation")};
+    static const auto members = MembersOf<UICheatsTestBattle>();
     return members;
 }
 
@@ -381,6 +499,11 @@ void RegisterTestBattlePanelTypes() {
         Client::RegisterBattleRuntimeTypes();
         Platform::ResourceTypes::Register<UICheatsTestBattle>();
         Platform::ResourceTypes::Register<UICheatsTestBattleTimeScale>();
+        Platform::ResourceTypes::Register<UICheatsTestBattleLine>();
+        Platform::ResourceTypes::Register<UICheatsTestBattleLineElement>();
+        Platform::ResourceTypes::Register<UICheatsTestBattleFormationsElement>();
+        Platform::ResourceTypes::Register<UICheatsBattlefieldAbilities>();
+        Platform::ResourceTypes::Register<UICheatsTestAllUnitsBattle>();
     });
 }
 

@@ -13,6 +13,7 @@
 
 #include "DevMenuFixture.h"
 #include "TestBattleFixture.h"
+#include "TestBattlePanelFixture.h"
 #include "battle/setup/BattleContext.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/Battlefield.h"
@@ -52,6 +53,20 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
 #include "tools/dev/DevSceneTools.h"
+#include "tools/dev/TestBattleFormations.h"
+#include "tools/dev/TestBattleGallery.h"
+#include "tools/dev/DevPanelKit.h"
+#include "config/battle/IUnitStats.h"
+#include "config/LocalizationConfig.h"
+#include "client/ui/framework/UIButtons.h"
+#include "client/ui/framework/UIHintGradient.h"
+#include "platform/ui/InputField.h"
+#include <boost/json.hpp>
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <sstream>
 
 namespace DevTools::Tests {
 namespace {
@@ -424,6 +439,306 @@ TEST_F(UICheatsTestBattleTest, ADerivedPanelHearsEveryPlacingClickAndTheUnitsThr
     EXPECT_EQ(panel->Spawned, 2);
     EXPECT_EQ(panel->LastUnit, &UnitRow("archer"));
     EXPECT_EQ(panel->Created, 1);
+}
+
+// The bundled rows with a few changes: a troop without its enemy template, one without a
+// name, equal orders, a hidden hero, one with a negative order, one without a skin and one
+// whose skin has no battle template.
+class UICheatsTestBattleGalleryTest : public UICheatsTestBattleTest {
+protected:
+    void PrepareTables() override {
+        auto troops = TestBattlePanelFixture::BundledRows("troops");
+        troops["wolf"].as_object().erase("EnemyTemplate");
+        troops["footman"].as_object().erase("Name");
+        troops["raider"].as_object()["Order"] = 1;
+        config_.SetTable("troops", boost::json::serialize(troops));
+        auto heroes = TestBattlePanelFixture::BundledRows("hero");
+        heroes["ash_mage"].as_object()["Order"] = -1;
+        heroes["tide_caller"].as_object().erase("PrimarySkinId");
+        config_.SetTable("hero", boost::json::serialize(heroes));
+        auto skins = TestBattlePanelFixture::BundledRows("heroSkin");
+        skins["cinder_warden_default"].as_object().erase("BattleTemplate");
+        config_.SetTable("heroSkin", boost::json::serialize(skins));
+    }
+    static std::vector<std::string> Keys(const std::vector<UICheatsTestBattleLineElementDataGroup>& content) {
+        std::vector<std::string> keys;
+        for (const auto& group : content) keys.push_back(group.Data.empty() ? "" : group.Data.front().Unit->Key());
+        return keys;
+    }
+    const UICheatsTestBattleLineElementDataGroup& GroupOf(const std::string& key) {
+        for (const auto& group : Panel().Content()) {
+            if (!group.Data.empty() && group.Data.front().Unit->Key() == key) return group;
+        }
+        ADD_FAILURE() << key;
+        return Panel().Content().front();
+    }
+    std::shared_ptr<UICheatsTestBattleLine> Line(int32_t index) {
+        return At("Gallery/List/Content/Line" + std::to_string(index)).GetComponent<UICheatsTestBattleLine>();
+    }
+    std::shared_ptr<UICheatsTestBattleLineElement> Card(int32_t line, int32_t card) {
+        return Line(line)->Items()[static_cast<size_t>(card)].lock();
+    }
+    static void Touch(UICheatsTestBattleLineElement& card) {
+        Platform::PointerEventData data;
+        card.OnPointerDown(data);
+    }
+};
+
+TEST_F(UICheatsTestBattleGalleryTest, ListsTroopsWithBothTemplatesThenHeroesWithABattleSkinEachByOrder) {
+    ShowPanel();
+    const auto keys = Keys(Panel().Content());
+    const auto position = [&keys](const std::string& key) {
+        return std::find(keys.begin(), keys.end(), key) - keys.begin();
+    };
+    ASSERT_GE(keys.size(), 3u);
+    EXPECT_EQ(keys[0], "footman");
+    EXPECT_EQ(keys[1], "raider") << "an equal order keeps table order";
+    EXPECT_EQ(keys[2], "archer");
+    for (const char* missing : {"wolf", "ash_mage", "tide_caller", "cinder_warden"}) {
+        EXPECT_EQ(position(missing), static_cast<long>(keys.size())) << missing;
+    }
+    EXPECT_LT(position("rift_stalker"), position("ember_knight")) << "every troop before the heroes";
+    EXPECT_EQ(position("ember_knight") + 1, position("marsh_toad")) << "hidden heroes are listed";
+    EXPECT_LT(position("storm_leaper"), position("dusk_huntress"));
+    int32_t lastOrder = std::numeric_limits<int32_t>::min();
+    for (size_t i = 0; i < static_cast<size_t>(position("ember_knight")); ++i) {
+        const int32_t order = Panel().Content()[i].Data.front().Unit->Order();
+        EXPECT_GE(order, lastOrder) << keys[i];
+        lastOrder = order;
+    }
+    // One entry per level in level order; the caption is the name, or the key without one.
+    const auto& footman = Panel().Content().front();
+    EXPECT_EQ(footman.Title, "footman");
+    ASSERT_EQ(footman.Data.size(), UnitRow("footman").LevelStats().Count());
+    EXPECT_EQ(footman.Data[0].Stats->Level(), 1);
+    EXPECT_EQ(footman.Data[4].Stats->Level(), 5);
+    EXPECT_EQ(GroupOf("raider").Title, UnitRow("raider").NameRef()->Value());
+}
+
+TEST_F(UICheatsTestBattleGalleryTest, WithoutTroopsTheGalleryListsHeroesOnly) {
+    auto& node = Engine().CreateNode("HeroesOnly");
+    Engine().SetActive(node, false);
+    UICheatsTestBattle::Parts parts;
+    parts.isShowTroopsInPanel = false;
+    parts.isLoadPlayerFormation = false;
+    auto panel = std::make_shared<UICheatsTestBattle>();
+    panel->SetParts(parts);
+    Engine().AddComponent(node, panel);
+    Engine().SetActive(node, true);
+    const auto keys = Keys(panel->Content());
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.front(), "ember_knight");
+    for (const auto& key : keys) EXPECT_EQ(UnitRow(key).SquadType(), Meta::Army::SquadType::HERO) << key;
+}
+
+TEST_F(UICheatsTestBattleGalleryTest, LinesShowTheirFirstLevelsAndCardsSelectWithOneMarker) {
+    ShowPanel();
+    EXPECT_TRUE(At("Gallery/List/Content/Line0").ActiveSelf());
+    EXPECT_EQ(At("Gallery/List/Content/Line0/Title").GetComponent<Platform::Label>()->Text(), "footman");
+    // More levels than cards: the first ones; fewer: the spare cards are hidden.
+    auto line = Line(0);
+    line->SetContent(GroupOf("lancer"));
+    ASSERT_EQ(line->Items().size(), 5u);
+    for (int32_t i = 0; i < 5; ++i) {
+        ASSERT_TRUE(Card(0, i)->IsVisible());
+        EXPECT_EQ(Card(0, i)->ContentSquad(), (Meta::Army::SquadData(0, "lancer", i + 1, 0)));
+    }
+    line->SetContent(GroupOf("rift_stalker"));
+    EXPECT_TRUE(Card(0, 0)->IsVisible());
+    for (int32_t i = 1; i < 5; ++i) EXPECT_FALSE(Card(0, i)->IsVisible()) << i;
+    line->SetContent(GroupOf("archer"));
+
+    auto first = Card(0, 1);
+    auto second = Card(1, 3);
+    Touch(*first);
+    EXPECT_TRUE(first->IsMarked());
+    EXPECT_EQ(UICheatsTestBattleLineElement::SelectedView(), first.get());
+    EXPECT_EQ(service_->CurrentUnit(), &UnitRow("archer"));
+    EXPECT_EQ(service_->CurrentStats()->Level(), 2);
+    Touch(*second);
+    EXPECT_FALSE(first->IsMarked());
+    EXPECT_TRUE(second->IsMarked());
+    EXPECT_EQ(service_->CurrentUnit(), Panel().Content()[1].Data.front().Unit);
+    EXPECT_EQ(service_->CurrentStats()->Level(), 4);
+    Touch(*second);
+    EXPECT_TRUE(second->IsMarked());
+    EXPECT_EQ(service_->CurrentStats()->Level(), 4);
+    // The view shows another line: the marker stays with it, the selection with the service.
+    Line(1)->SetContent(GroupOf("lancer"));
+    EXPECT_TRUE(second->IsMarked());
+    Engine().SetActive(At(""), false);
+    EXPECT_EQ(service_->CurrentStats()->Level(), 4) << "the selection survives hiding";
+}
+
+class UICheatsTestBattleFormationsTest : public UICheatsTestBattleTest {
+protected:
+    void Type(const std::string& name) {
+        At("FormationWindow/Name").GetComponent<Platform::InputField>()->SetText(name);
+    }
+    void Press(const std::string& button) { Click("FormationWindow/" + button); }
+    std::string HintText() {
+        RunFrames(2);
+        const auto hints = Platform::FindComponentsOfType<Client::UIHintGradient>(Engine());
+        if (hints.empty()) return "";
+        std::string found;
+        std::function<void(const Platform::SceneNode&)> walk = [&](const Platform::SceneNode& node) {
+            if (node.Name() == "Text" && node.GetComponent<Platform::Label>()) found = node.GetComponent<Platform::Label>()->Text();
+            for (const auto& child : node.Children()) walk(*child);
+        };
+        walk(*hints.front()->Node());
+        return found;
+    }
+    // The hint view exists from the frames after a first hint.
+    void WarmHint() {
+        DevPanelKit::ShowHint("-");
+        RunFrames(2);
+    }
+    UICheatsTestBattleFormationsElement& Row(const std::string& name) {
+        for (const auto& child : At("FormationWindow/Rows").Children()) {
+            auto row = child->GetComponent<UICheatsTestBattleFormationsElement>();
+            if (child->ActiveSelf() && row->Formation().FormationName == name) return *row;
+        }
+        ADD_FAILURE() << name;
+        return *At("FormationWindow/Rows").Children().front()->GetComponent<UICheatsTestBattleFormationsElement>();
+    }
+    std::vector<std::string> RowNames() {
+        std::vector<std::string> names;
+        for (const auto& child : At("FormationWindow/Rows").Children()) {
+            if (!child->ActiveSelf()) continue;
+            names.push_back(child->GetComponent<UICheatsTestBattleFormationsElement>()->Formation().FormationName);
+        }
+        return names;
+    }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const auto& formation : Panel().Formations()) names.push_back(formation.FormationName);
+        return names;
+    }
+    size_t SpawnedCount() const {
+        size_t count = 0;
+        for (auto&& [group, units] : service_->Spawned()) count += units.size();
+        return count;
+    }
+};
+
+TEST_F(UICheatsTestBattleFormationsTest, AddsRemovesAndClearsWithTheFixedHints) {
+    ShowPanel();
+    WarmHint();
+    EXPECT_FALSE(Shown("FormationWindow"));
+    Click("Formations");
+    EXPECT_TRUE(Shown("FormationWindow"));
+
+    Type("");
+    Press("Add");
+    EXPECT_EQ(HintText(), "Нельзя создать формацию без названия!");
+    Type("Empty");
+    Press("Add");
+    ASSERT_EQ(Panel().Formations().size(), 1u);
+    EXPECT_TRUE(Panel().Formations()[0].Player.empty());
+    EXPECT_TRUE(Panel().Formations()[0].Enemy.empty());
+
+    Select("footman", 2);
+    const Vector3 enemyPoint = WorldPoint(CharacterGroup::Enemy, 1.0f, 0.0f);
+    service_->SpawnSquad(enemyPoint, CharacterGroup::Enemy);
+    Select("ember_knight");
+    service_->Spawn(WorldPoint(CharacterGroup::Player, 0.0f, 0.0f), CharacterGroup::Player);
+    const size_t placed = SpawnedCount();
+    Type("Front");
+    Press("Add");
+    Type("Front");
+    Press("Add");
+    EXPECT_EQ(HintText(), "Формация с таким названием уже есть!");
+    Type("front");
+    Press("Add");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Empty", "Front", "front"})) << "names differing in case are both kept";
+    EXPECT_EQ(RowNames(), Names());
+    const auto& front = Panel().Formations()[1];
+    ASSERT_EQ(front.Player.size(), 1u);
+    EXPECT_EQ(front.Player[0].UnitKey, "ember_knight");
+    EXPECT_EQ(front.Player[0].UnitLevel, 1);
+    EXPECT_EQ(front.Player.size() + front.Enemy.size(), placed) << "squads are saved unit by unit";
+    EXPECT_EQ(front.Enemy[0].UnitKey, "footman");
+    EXPECT_EQ(front.Enemy[0].UnitLevel, 2);
+    EXPECT_EQ(front.Enemy[0].Position, Client::F64Convert::ToEngine(service_->Spawned().Item(CharacterGroup::Enemy)[0]->Position));
+
+    Type("");
+    Press("Remove");
+    EXPECT_EQ(HintText(), "Не указано название!");
+    Type("back");
+    Press("Remove");
+    EXPECT_EQ(HintText(), "Формация не найдена!");
+    Type("FRONT");
+    Press("Remove");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Empty", "front"})) << "the first match under case folding";
+    Type("front");
+    Press("Remove");
+    Type("Empty");
+    Press("Remove");
+    EXPECT_TRUE(RowNames().empty());
+
+    Press("Clear");
+    EXPECT_EQ(SpawnedCount(), 0u);
+    EXPECT_EQ(UnitCount(), 0u) << "the hand-placed units leave the battlefield";
+    EXPECT_EQ(preferences_->GetString("Formations_Key"), "") << "written only on hiding";
+    Engine().SetActive(At(""), false);
+    EXPECT_EQ(preferences_->GetString("Formations_Key"), "[]");
+}
+
+TEST_F(UICheatsTestBattleFormationsTest, AStoredFormationComesBackAfterARestartAndIsApplied) {
+    ShowPanel();
+    WarmHint();
+    Type("Nothing");
+    Press("Add");
+    Select("archer", 3);
+    const Vector3 enemyPoint = WorldPoint(CharacterGroup::Enemy, 1.0f, 0.0f);
+    service_->Spawn(enemyPoint, CharacterGroup::Enemy);
+    Select("footman");
+    service_->Spawn(WorldPoint(CharacterGroup::Player, 2.0f, 0.0f), CharacterGroup::Player);
+    Type("Saved");
+    Press("Add");
+    Engine().SetActive(At(""), false);
+    const std::string stored = preferences_->GetString("Formations_Key");
+    EXPECT_EQ(stored.rfind(R"([{"FormationName":"Nothing","Player":[],"Enemy":[]},{"FormationName":"Saved","Player":[{"UnitKey":"footman","UnitLevel":1,"Position":{"x":)", 0), 0u)
+        << stored;
+
+    // A new menu reads the store at its creation.
+    Engine().Destroy(*menu_);
+    menu_ = nullptr;
+    RunFrames(1);
+    ShowPanel();
+    WarmHint();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Nothing", "Saved"}));
+    service_->ClearSpawn();
+    Select("raider");
+    service_->Spawn(WorldPoint(CharacterGroup::Player, 3.0f, 0.0f), CharacterGroup::Player);
+    Row("Saved").OnApplyClicked();
+    EXPECT_EQ(HintText(), "Формация применена!");
+    const auto& enemy = service_->Spawned().Item(CharacterGroup::Enemy);
+    const auto& player = service_->Spawned().Item(CharacterGroup::Player);
+    ASSERT_EQ(enemy.size(), 1u);
+    ASSERT_EQ(player.size(), 1u);
+    EXPECT_EQ(enemy[0]->Config->Key(), "archer");
+    EXPECT_EQ(enemy[0]->Stats->Level(), 3);
+    EXPECT_LT((Client::F64Convert::ToEngine(enemy[0]->Position) - enemyPoint).SqrMagnitude(), 1e-6f);
+    EXPECT_EQ(player[0]->Config->Key(), "footman") << "the units placed before are cleared";
+    // The empty snapshot only clears.
+    Row("Nothing").OnApplyClicked();
+    EXPECT_EQ(SpawnedCount(), 0u);
+}
+
+TEST_F(UICheatsTestBattleFormationsTest, StoredTextsThatDoNotReadGiveNoFormations) {
+    preferences_->SetString("Formations_Key", "null");
+    ShowPanel();
+    EXPECT_TRUE(Panel().Formations().empty());
+    Engine().Destroy(*menu_);
+    menu_ = nullptr;
+    preferences_->SetString("Formations_Key", "[{\"Player\": 3}]");
+    ShowPanel();
+    EXPECT_TRUE(Panel().Formations().empty());
+    bool named = false;
+    for (const auto& line : Engine().ConsoleLines()) named = named || line.Text.find("Formations_Key") != std::string::npos;
+    EXPECT_TRUE(named) << "the error names the key";
+    EXPECT_FALSE(Panel().Content().empty()) << "the set-up goes on";
 }
 
 }  // namespace
