@@ -44,6 +44,8 @@ struct HordeUnits {
     const char* EnemyFront = "raider";
     const char* PlayerBack = "archer";
     const char* EnemyBack = "wolf";
+    // Every unit's level: the table must have that row for each kind.
+    int32_t Level = 3;
 };
 
 // The record under the key, made once per key, of perSide units a side.
@@ -58,7 +60,7 @@ inline std::string HordeRecord(const std::string& key, int perSide = kPerSide, c
         unit.Id = std::to_string(n + 1);
         unit.UnitKey = rank < 5 ? (player ? units.PlayerFront : units.EnemyFront)
                                 : (player ? units.PlayerBack : units.EnemyBack);
-        unit.Level = 3;
+        unit.Level = units.Level;
         unit.Group = player ? Battle::CharacterGroup::Player : Battle::CharacterGroup::Enemy;
         const FixMath::F64 depth = FixMath::F64(6) + FixMath::F64::Ratio10(15 * rank);
         unit.Position = FixMath::F64Vec3(FixMath::F64::Ratio10(15 * (slot % 20) - 150), FixMath::F64::Zero,

@@ -24,7 +24,7 @@ void BM_HeroViewsFrame(benchmark::State& state) {
     auto& engine = stage.Engine();
     {
         static const std::string record =
-            HordeRecord("Bench.HeroViewsHorde", kPerSide, {"sun_acolyte", "raider", "dusk_caller", "flame_slinger"});
+            HordeRecord("Bench.HeroViewsHorde", kPerSide, {"sun_acolyte", "raider", "dusk_caller", "flame_slinger", 1});
         Ember::ClientBattleRun run(Data().Configs, *Data().Container, record, "{}", static_cast<int32_t>(state.range(0)));
         run.Start();
         ReportViewFrames(state, run, WarmUpThenTime(state, engine));
