@@ -118,7 +118,14 @@ PageArena::~PageArena() {
     bus.Unsubscribe<EventCurrencyChangedDelayed>(this, &PageArena::OnEventCurrencyChangedDelayed);
     bus.Unsubscribe<Meta::BusEvents::BattlePass::EventBattlePassArenaReset>(this,
                                                                            &PageArena::OnEventBattlePassArenaReset);
+    ForgetDataSource();
+}
+
+void PageArena::ForgetDataSource() {
+    // The row holds the source's player item: let go of it before the item goes.
+    if (auto row = playerRow_.lock()) row->SetContent(nullptr);
     if (datasource_ != nullptr) datasource_->Dispose();
+    datasource_.reset();
 }
 
 void PageArena::Initialize() {
@@ -171,10 +178,7 @@ void PageArena::Subscribe() {
     bus.Subscribe<Meta::BusEvents::BattlePass::EventBattlePassArenaReset>(this, &PageArena::OnEventBattlePassArenaReset);
 }
 
-void PageArena::TearDown() {
-    if (datasource_ != nullptr) datasource_->Dispose();
-    datasource_.reset();
-}
+void PageArena::TearDown() { ForgetDataSource(); }
 
 std::shared_ptr<IReminderSource> PageArena::ReminderSource() {
     if (reminderSource_ != nullptr) return reminderSource_;
@@ -265,7 +269,7 @@ Tasks::Task<void> PageArena::RefreshContentAsync() {
 }
 
 void PageArena::InitializeDataSource(CombinedDatasourcePtr datasource) {
-    if (datasource_ != nullptr && datasource_ != datasource) datasource_->Dispose();
+    if (datasource_ != datasource) ForgetDataSource();
     datasource_ = std::move(datasource);
     if (datasource_ == nullptr) return;
     auto& player = datasource_->Player();

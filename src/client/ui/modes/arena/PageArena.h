@@ -112,6 +112,7 @@ protected:
 
 private:
     void InitializeDataSource(CombinedDatasourcePtr datasource);
+    void ForgetDataSource();
     void OnSelectedIndexChanged(int32_t index);
     void PlayPendingRewards();
     void SetSeasonVisible(bool visible);
