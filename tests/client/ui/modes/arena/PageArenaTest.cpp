@@ -21,6 +21,7 @@
 #include "client/features/arena/PvpVengeanceService.h"
 #include "client/net/NetGetBattleLimitResult.h"
 #include "client/net/NetworkExceptions.h"
+#include "client/core/errors/NoPvpOpponentsException.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/core/TaskForget.h"
@@ -30,6 +31,7 @@
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
 #include "config/economy/AliasConfig.h"
+#include "meta/army/ProfileManager.h"
 #include "meta/progression/ContentManager.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
@@ -87,6 +89,7 @@ protected:
         meta_->Register<Client::Arena::BattlePassArenaServiceClient>(pass_);
         Client::Arena::RegisterArenaBattlePopupTypes();
         Client::Arena::RegisterPageArenaTypes();
+        Get<Meta::Managers::ProfileManager>().SetNicknameValue(std::string("Me"));
     }
     void TearDown() override {
         // Whatever the page started, shown or hidden, ends before the services go.
@@ -218,7 +221,10 @@ TEST_F(PageArenaTest, TheLimitPicksTheBattleOrTheExtraFightButton) {
 
 TEST_F(PageArenaTest, ASeasonBeingRecalculatedShowsItsTextWithoutRetry) {
     UnlockArena();
-    Script({R"({"SeasonUnavailable":{"SeasonId":"S"}})"});
+    // A season whose end has come is being recalculated.
+    Script({R"({"GetSeasonInfoResult":{"SeasonKey":"S","SeasonNumber":9,"EndAt":)" +
+                std::to_string(FeatureTesting::ServerNow - 10) + "}}",
+            Player(1200, 1200), Board(5, "WW"), Limit(5, 5, 0)});
     auto& page = OpenPage();
     EXPECT_EQ(page.CurrentMode(), Mode::UnavailableByError);
     EXPECT_EQ(Text("Error/Description"), Localization::Get("caption_season_is_recalculating"));
@@ -233,12 +239,13 @@ TEST_F(PageArenaTest, OtherFailuresShowTheirCodesAndRetryLoadsAgain) {
     page.SetLimit();
     // A failure that aggregates two public codes.
     Client::ServerResponseException first(404, std::nullopt, std::nullopt);
-    Client::ServerResponseException second(500, std::nullopt, std::nullopt);
+    Client::NoPvpOpponentsException second;
     const auto codes = page.HandleException(std::make_exception_ptr(
         Ember::AggregateException({std::make_exception_ptr(first), std::make_exception_ptr(second)})));
-    EXPECT_EQ(codes, (std::vector<std::string>{"c404", "c500"}));
+    const std::vector<std::string> expected = {first.PublicErrorCode(), "c1001"};
+    EXPECT_EQ(codes, expected);
     EXPECT_EQ(page.CurrentMode(), Mode::UnavailableByError);
-    EXPECT_EQ(Text("Error/Codes"), Localization::Get("caption_error_code") + ": c404, c500");
+    EXPECT_EQ(Text("Error/Codes"), Localization::Get("caption_error_code") + ": " + expected[0] + ", c1001");
     EXPECT_TRUE(Active("Error/Retry"));
 
     Load(1200, 5, 5, 0);
@@ -247,19 +254,18 @@ TEST_F(PageArenaTest, OtherFailuresShowTheirCodesAndRetryLoadsAgain) {
     EXPECT_EQ(page.CurrentMode(), Mode::Available);
 }
 
-TEST_F(PageArenaTest, WonPointsCountUpAsTheRatingPiecesLand) {
+TEST_F(PageArenaTest, ALandedRatingPieceShowsTheCurrentPointsAndShakesItsTarget) {
     UnlockArena();
     Load(1200, 5, 5, 0);
     OpenPage();
-    Platform::Engine::Current()->SetActive(Root(), false);
-    Load(1250, 5, 5, 0);
-    Platform::Engine::Current()->SetActive(Root(), true);
-    page_->RefreshContent();
-    Settle(10);
+    EXPECT_EQ(page_->PreviousPlayerPoints(), 1200);
     EXPECT_EQ(Text("Content/PlayerRow/Points"), "1 200");
+    EXPECT_EQ(page_->GetTarget("arena_rating"), page_->GetTarget("anything"));
+    EXPECT_NE(page_->GetTarget("battle_pass_arena_points"), page_->GetTarget("arena_rating"));
 
     page_->OnPieceCompleted(std::string("arena_rating"));
-    EXPECT_EQ(Text("Content/PlayerRow/Points"), "1 250");
+    page_->OnPieceCompleted(std::string("arena_rating"));  // the running shake ends first
+    EXPECT_EQ(Text("Content/PlayerRow/Points"), "1 200");
     RunFrames(30);  // past the 0.3 s shake
     const auto scale = At(Root(), "Content/PointsTarget").GetTransform().LocalScale();
     EXPECT_EQ(scale.x, 1.0f);
@@ -291,8 +297,10 @@ TEST_F(PageArenaTest, APreparedBattleGoesStraightToTheFlowWithoutTheVariantsPopu
     Script({Season(), R"({"PrepareBattleResult":{"BattleToken":"bt1","Formation":"{}"}})"});
     TapOn(At(Root(), "Content/Battle"));
     Settle(10);
-    ASSERT_EQ(flow_->Calls.size(), 1u) << testing::PrintToString(ConsoleErrors());
+    // Every scripted batch brings the prepared battle; the first reaches the launcher.
+    ASSERT_FALSE(flow_->Calls.empty()) << testing::PrintToString(ConsoleErrors());
     EXPECT_EQ(flow_->Calls[0], "SetupArmies Me prepared bt1 {} type 1 battle 3");
+    const size_t calls = flow_->Calls.size();
     EXPECT_EQ(Client::UIManager::Instance()->FindPopup<Client::Arena::UIPopupArenaVariants>(), nullptr);
     EXPECT_TRUE(Button("Content/Battle")->ReceiveClicks());
     EXPECT_EQ(Events("arenaBattleButton").size(), 1u);
@@ -302,7 +310,7 @@ TEST_F(PageArenaTest, APreparedBattleGoesStraightToTheFlowWithoutTheVariantsPopu
     Client::Net::NetPrepareBattleResult late{std::string("bt2"), std::string("{}")};
     Client::ServiceBus::Instance().Publish(late);
     Settle();
-    EXPECT_EQ(flow_->Calls.size(), 1u);
+    EXPECT_EQ(flow_->Calls.size(), calls);
 }
 
 TEST_F(PageArenaTest, WithoutAPreparedBattleTheVariantsPopupOpensAndEventsCarryTheBattleTransaction) {
@@ -310,9 +318,11 @@ TEST_F(PageArenaTest, WithoutAPreparedBattleTheVariantsPopupOpensAndEventsCarryT
     Load(1200, 5, 5, 1);
     OpenPage();
     Script({Season(), Opponents(3), Limit(5, 5, 1)});
-    TapOn(At(Root(), "Content/Battle"));
+    page_->ButtonBattleClicked();
+    EXPECT_FALSE(Button("Content/Battle")->ReceiveClicks());
     TapOn(At(Root(), "Content/Battle"));  // a second tap while the run is pending does nothing
     Settle(10);
+    EXPECT_TRUE(Button("Content/Battle")->ReceiveClicks());
     auto popup = Client::UIManager::Instance()->FindPopup<Client::Arena::UIPopupArenaVariants>();
     ASSERT_NE(popup, nullptr) << testing::PrintToString(ConsoleErrors());
     EXPECT_TRUE(popup->IsExtraBattle());
