@@ -503,6 +503,7 @@ void RegisterBattleService(IServiceLocator& locator) {
     locator.RegisterInterface<Battle::IFlagPositionInput, BattleServiceClient>();
     // The arena flow's current opponent, which the arena start journals.
     locator.Register<IArenaOpponentSource>(std::shared_ptr<IArenaOpponentSource>(Managers::ArenaManager::Instance()));
+    locator.Register<Arena::IArenaFlowManager>(std::make_shared<Managers::ArenaFlowManager>());
     locator.Register<PlayerStateArmyRefill>();
     locator.RegisterInterface<IBattleArmyRefill, PlayerStateArmyRefill>();
     locator.Register<Startup::LocationSwitchFromManager>();
