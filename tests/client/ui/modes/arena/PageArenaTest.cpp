@@ -214,7 +214,9 @@ TEST_F(PageArenaTest, TheLimitPicksTheBattleOrTheExtraFightButton) {
         const std::string label = testing::PrintToString(std::vector<int>{c.remaining, c.bought, c.flags});
         EXPECT_EQ(Active("Content/Battle"), c.battleShown) << label;
         EXPECT_EQ(Active("Content/ExtraFight"), c.extraShown) << label;
-        if (c.battleShown) EXPECT_EQ(Button("Content/Battle")->ReceiveClicks(), c.battleTakesTaps) << label;
+        if (c.battleShown) {
+            EXPECT_EQ(Button("Content/Battle")->ReceiveClicks(), c.battleTakesTaps) << label;
+        }
         EXPECT_EQ(Text("Content/Tries"), std::to_string(c.remaining) + "/5") << label;
     }
 }
