@@ -27,6 +27,7 @@
 #include "client/core/TaskForget.h"
 #include "client/ui/modes/arena/ArenaBattlePopupTypes.h"
 #include "client/ui/modes/arena/PageArena.h"
+#include "client/ui/modes/arena/UILeaderboardMenu.h"
 #include "client/ui/modes/arena/UIPopupArenaVariants.h"
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
@@ -290,6 +291,25 @@ TEST_F(PageArenaTest, TheRegionalBoardCarriesTheRegionInItsHeader) {
     Settle(10);
     EXPECT_EQ(Text("Content/BoardHeader").find("(DE)"), std::string::npos);
     (void)worldTitle;
+}
+
+TEST_F(PageArenaTest, EachMenuEntryLoadsTheBoardItNames) {
+    UnlockArena();
+    Load(0, 5, 5, 0);
+    auto& page = OpenPage();
+    auto menu = At(Root(), "Content/Menu").GetComponent<Client::Arena::UILeaderboardMenu>();
+    const auto types = menu->EntryTypes();
+    ASSERT_FALSE(types.empty());
+    for (size_t i = 0; i < types.size(); ++i) {
+        const bool regional = types[i] == Client::Arena::LeaderboardType::Region;
+        Script({Season(), Player(0, 0), Board(5, regional ? "DE" : "WW"), Limit(5, 5, 0)});
+        menu->SelectedIndexChanged.Raise(static_cast<int32_t>(i));
+        Settle(10);
+        ASSERT_NE(page.Datasource(), nullptr);
+        EXPECT_EQ(page.CurrentMode(), Mode::Available) << i;
+        EXPECT_EQ(page.Datasource()->Info().Type, types[i]) << i;
+    }
+    EXPECT_EQ(types.front(), Client::Arena::LeaderboardType::Room);
 }
 
 TEST_F(PageArenaTest, APreparedBattleGoesStraightToTheFlowWithoutTheVariantsPopup) {
