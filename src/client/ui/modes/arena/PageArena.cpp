@@ -124,9 +124,6 @@ PageArena::~PageArena() {
 void PageArena::ForgetDataSource() {
     // The row holds the source's player item: let go of it before the item goes.
     if (auto row = playerRow_.lock()) row->SetContent(nullptr);
-    if (datasource_ != nullptr && countUpToken_ != 0) datasource_->Player().Changed().Unsubscribe(countUpToken_);
-    countUpToken_ = 0;
-    countUpPoints_.reset();
     if (datasource_ != nullptr) datasource_->Dispose();
     datasource_.reset();
 }
@@ -279,18 +276,8 @@ void PageArena::InitializeDataSource(CombinedDatasourcePtr datasource) {
     const int32_t points = player.Item().Points;
     if (auto row = playerRow_.lock()) {
         row->SetContent(&player);
-        // The flying rating pieces count it up to the current value; until the first lands
-        // the row keeps the old points through the item's redraws too.
-        if (previousPlayerPoints_ != -1 && previousPlayerPoints_ < points) {
-            countUpPoints_ = previousPlayerPoints_;
-            row->SetRankPoints(*countUpPoints_);
-            std::weak_ptr<UIPageArenaUserElement> weakRow = row;
-            countUpToken_ = player.Changed().Subscribe([this, weakRow] {
-                if (auto shown = weakRow.lock(); shown != nullptr && countUpPoints_.has_value()) {
-                    shown->SetRankPoints(*countUpPoints_);
-                }
-            });
-        }
+        // The flying rating pieces count it up to the current value.
+        if (previousPlayerPoints_ != -1 && previousPlayerPoints_ < points) row->SetRankPoints(previousPlayerPoints_);
     }
     previousPlayerPoints_ = points;
     if (auto board = leaderBoard_.lock()) board->SetContent(datasource_);
@@ -476,7 +463,6 @@ std::shared_ptr<Platform::RectTransform> PageArena::GetTarget(const std::string&
 }
 
 void PageArena::OnPieceCompleted(const std::optional<std::string>& key) {
-    countUpPoints_.reset();
     if (auto row = playerRow_.lock(); row != nullptr && datasource_ != nullptr) {
         row->SetRankPoints(datasource_->Player().Item().Points);
     }

@@ -174,9 +174,6 @@ private:
     std::optional<std::string> currentRegion_;
     std::optional<NetGetBattleLimitResult> limit_;
     int32_t previousPlayerPoints_ = -1;
-    // The points the row shows until the first rating piece lands.
-    std::optional<int32_t> countUpPoints_;
-    LeaderboardChangedEvent::Token countUpToken_ = 0;
     Mode mode_ = Mode::Unavailable;
     Platform::TweenHandle shake_;
     // Lets a load or a launch still running find out whether the page is gone.

@@ -18,6 +18,7 @@
 #include "client/features/arena/BattlePassClients.h"
 #include "client/features/arena/PvpLimitManager.h"
 #include "client/features/arena/PvpMatchmakingManager.h"
+#include "client/features/arena/PvpNicknameManager.h"
 #include "client/features/arena/PvpVengeanceService.h"
 #include "client/net/NetGetBattleLimitResult.h"
 #include "client/net/NetworkExceptions.h"
@@ -255,6 +256,27 @@ TEST_F(PageArenaTest, OtherFailuresShowTheirCodesAndRetryLoadsAgain) {
     TapOn(At(Root(), "Error/Retry"));
     Settle(10);
     EXPECT_EQ(page.CurrentMode(), Mode::Available);
+}
+
+TEST_F(PageArenaTest, WonPointsCountUpOnTheFirstLoadAfterTheyRose) {
+    UnlockArena();
+    Load(1200, 5, 5, 0);
+    OpenPage();
+    EXPECT_EQ(Text("Content/PlayerRow/Points"), "1 200");
+    // While the page is hidden an arena answer brings the new points.
+    Platform::Engine::Current()->SetActive(Root(), false);
+    Load(1250, 5, 5, 0);
+    Client::Tasks::Forget(Get<Client::Arena::PvpNicknameManager>().GetRandomNicknameAsync(), nullptr, "nicknames");
+    Settle(5);
+    Platform::Engine::Current()->SetActive(Root(), true);
+    page_->RefreshContent();
+    Settle(10);
+    ASSERT_NE(page_->Datasource(), nullptr);
+    ASSERT_EQ(page_->Datasource()->Player().Item().Points, 1250);
+    EXPECT_EQ(Text("Content/PlayerRow/Points"), "1 200");
+
+    page_->OnPieceCompleted(std::string("arena_rating"));
+    EXPECT_EQ(Text("Content/PlayerRow/Points"), "1 250");
 }
 
 TEST_F(PageArenaTest, ALandedRatingPieceShowsTheCurrentPointsAndShakesItsTarget) {
