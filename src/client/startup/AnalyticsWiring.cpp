@@ -161,7 +161,7 @@ void WireAnalytics(IServiceLocator& locator) {
     auto& manager = *AnalyticsManager::Instance();
     manager.SetUserProfileStarter(nullptr);
     MetricsWrapper::Instance().SetFullPayloadFactory(nullptr);
-    Analytics::RegisterAnalyticsFeature(manager);
+    Analytics::RegisterAnalyticsFeature(manager, &locator);
     manager.SetSeasons(std::make_shared<LocatorSeasons>(locator));
     manager.SetClans(std::make_shared<ClanAnalyticsSource>(locator));
     manager.SetScreenSource([] {

@@ -7,6 +7,7 @@
 
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
+#include "client/features/analytics/ArmyAnalytics.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIOverlayBase.h"
 #include "platform/resources/ResourceTypes.h"
@@ -56,9 +57,34 @@ void SubscribeOverlays(AnalyticsManager& manager) {
 // A row whose handlers come with its domain's events.
 AnalyticsManager::Subscription Row(const char* name) { return {name, [] {}}; }
 
+// The domain handlers of the current registration; replaced by the next one.
+struct DomainHandlers {
+    std::unique_ptr<ArmyAnalytics> Army;
+};
+
+DomainHandlers& Handlers() {
+    // Never destroyed: at exit the bus its handlers unsubscribe from may be gone.
+    static DomainHandlers* handlers = std::make_unique<DomainHandlers>().release();
+    return *handlers;
+}
+
+template <class H>
+AnalyticsManager::Subscription Row(const char* name, const std::unique_ptr<H>& handler, void (H::*subscribe)()) {
+    if (!handler) return Row(name);
+    H* target = handler.get();
+    return {name, [target, subscribe] { (target->*subscribe)(); }};
+}
+
 }  // namespace
 
-std::vector<AnalyticsManager::Subscription> SubscriptionTable(AnalyticsManager& manager) {
+std::vector<AnalyticsManager::Subscription> SubscriptionTable(
+    AnalyticsManager& manager, Meta::Core::ServiceLocation::IServiceLocator* locator) {
+    auto& handlers = Handlers();
+    handlers = {};
+    if (locator != nullptr) {
+        handlers.Army = std::make_unique<ArmyAnalytics>(manager, *locator);
+    }
+    const auto& army = handlers.Army;
     return {
         Row("SubscribeAds"),
         Row("SubscribeBattlePass"),
@@ -70,12 +96,12 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(AnalyticsManager& 
         {"SubscribeGameLoaded", [&manager] { SubscribeGameLoaded(manager); }},
         Row("SubscribeGloryRoad"),
         Row("SubscribeHeroCollection"),
-        Row("SubscribeHeroTalents"),
+        Row("SubscribeHeroTalents", army, &ArmyAnalytics::SubscribeHeroTalents),
         Row("SubscribeLevelFinish"),
         Row("SubscribeLocalNotifications"),
         Row("SubscribeMails"),
         Row("SubscribeBrambleSiege"),
-        Row("SubscribeNewUnit"),
+        Row("SubscribeNewUnit", army, &ArmyAnalytics::SubscribeNewUnit),
         {"SubscribeOverlays", [&manager] { SubscribeOverlays(manager); }},
         Row("SubscribePages"),
         Row("SubscribePromoCodes"),
@@ -83,20 +109,20 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(AnalyticsManager& 
         Row("SubscribeRace"),
         Row("SubscribeRewardLine"),
         Row("SubscribeRoulette"),
-        Row("SubscribeSquads"),
+        Row("SubscribeSquads", army, &ArmyAnalytics::SubscribeSquads),
         Row("EventUnitKilled"),
         Row("EventHandshakeResponse"),
         Row("EventReturnedFromBattleSettings"),
-        Row("EventHeroUpgraded"),
+        Row("EventHeroUpgraded", army, &ArmyAnalytics::SubscribeHeroUpgraded),
         Row("EventTransactionEnded"),
         Row("EventTransactionFailed"),
         Row("EventTransactionStarted"),
         Row("EventApplicationPauseChanged"),
         Row("EventAvatarChanged"),
         Row("EventNicknameChanged"),
-        Row("EventHeroActivated"),
-        Row("EventHeroPositionChanged"),
-        Row("EventSquadRemoved"),
+        Row("EventHeroActivated", army, &ArmyAnalytics::SubscribeHeroActivated),
+        Row("EventHeroPositionChanged", army, &ArmyAnalytics::SubscribeHeroPositionChanged),
+        Row("EventSquadRemoved", army, &ArmyAnalytics::SubscribeSquadRemoved),
         Row("EventAbilityRebirth"),
         Row("EventPassiveReward"),
         Row("EventOfferScheduled"),
@@ -104,8 +130,16 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(AnalyticsManager& 
     };
 }
 
-void RegisterAnalyticsFeature(AnalyticsManager& manager) {
-    manager.SetSubscriptions(SubscriptionTable(manager));
+void RegisterAnalyticsFeature(AnalyticsManager& manager, Meta::Core::ServiceLocation::IServiceLocator* locator) {
+    auto table = SubscriptionTable(manager, locator);
+    if (manager.IsInitialized()) {
+        // A later start of the client in this process: the previous handlers are gone and
+        // Initialize does not run again.
+        for (const auto& row : table) {
+            if (row.Subscribe) row.Subscribe();
+        }
+    }
+    manager.SetSubscriptions(std::move(table));
     manager.SetTopOverlaySource([]() -> std::optional<std::string> {
         const auto ui = UIManager::Instance();
         if (!ui) return std::nullopt;
