@@ -100,6 +100,15 @@ void AnalyticsManager::MergeCumulativePayload(AnalyticsPayload& payload, const v
     for (const auto& [property, value] : found->second) payload.Set(PropertyName(property), ValueOf(value));
 }
 
+std::optional<std::any> AnalyticsManager::PayloadField(const void* owner, PayloadProperty property) const {
+    std::lock_guard lock(lock_);
+    const auto found = cumulativePayloads_.find(owner);
+    if (found == cumulativePayloads_.end()) return std::nullopt;
+    const auto value = found->second.find(property);
+    if (value == found->second.end()) return std::nullopt;
+    return value->second;
+}
+
 AnalyticsManager::Payload AnalyticsManager::TakePayload(const void* owner) {
     std::lock_guard guard(lock_);
     const auto found = cumulativePayloads_.find(owner);

@@ -8,6 +8,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
 #include "client/features/analytics/ArmyAnalytics.h"
+#include "client/features/analytics/EconomyAnalytics.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIOverlayBase.h"
 #include "platform/resources/ResourceTypes.h"
@@ -60,6 +61,7 @@ AnalyticsManager::Subscription Row(const char* name) { return {name, [] {}}; }
 // The domain handlers of the current registration; replaced by the next one.
 struct DomainHandlers {
     std::unique_ptr<ArmyAnalytics> Army;
+    std::unique_ptr<EconomyAnalytics> Economy;
 };
 
 DomainHandlers& Handlers() {
@@ -83,14 +85,17 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
     handlers = {};
     if (locator != nullptr) {
         handlers.Army = std::make_unique<ArmyAnalytics>(manager, *locator);
+        handlers.Economy = std::make_unique<EconomyAnalytics>(manager, *locator);
     }
     const auto& army = handlers.Army;
+    const auto& economy = handlers.Economy;
     return {
         Row("SubscribeAds"),
-        Row("SubscribeBattlePass"),
-        Row("SubscribeChestAction"),
+        // The level-change chests here; the pass reports of the progression events join this row.
+        Row("SubscribeBattlePass", economy, &EconomyAnalytics::SubscribeBattlePassChests),
+        Row("SubscribeChestAction", economy, &EconomyAnalytics::SubscribeChestAction),
         Row("SubscribeClans"),
-        Row("SubscribeCurrency"),
+        Row("SubscribeCurrency", economy, &EconomyAnalytics::SubscribeCurrency),
         Row("SubscribeExpeditions"),
         Row("SubscribeFormations"),
         {"SubscribeGameLoaded", [&manager] { SubscribeGameLoaded(manager); }},
@@ -104,19 +109,19 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         Row("SubscribeNewUnit", army, &ArmyAnalytics::SubscribeNewUnit),
         {"SubscribeOverlays", [&manager] { SubscribeOverlays(manager); }},
         Row("SubscribePages"),
-        Row("SubscribePromoCodes"),
+        Row("SubscribePromoCodes", economy, &EconomyAnalytics::SubscribePromoCodes),
         Row("SubscribeQuests"),
         Row("SubscribeRace"),
         Row("SubscribeRewardLine"),
-        Row("SubscribeRoulette"),
+        Row("SubscribeRoulette", economy, &EconomyAnalytics::SubscribeRoulette),
         Row("SubscribeSquads", army, &ArmyAnalytics::SubscribeSquads),
         Row("EventUnitKilled"),
         Row("EventHandshakeResponse"),
         Row("EventReturnedFromBattleSettings"),
         Row("EventHeroUpgraded", army, &ArmyAnalytics::SubscribeHeroUpgraded),
-        Row("EventTransactionEnded"),
-        Row("EventTransactionFailed"),
-        Row("EventTransactionStarted"),
+        Row("EventTransactionEnded", economy, &EconomyAnalytics::SubscribeTransactionEnded),
+        Row("EventTransactionFailed", economy, &EconomyAnalytics::SubscribeTransactionFailed),
+        Row("EventTransactionStarted", economy, &EconomyAnalytics::SubscribeTransactionStarted),
         Row("EventApplicationPauseChanged"),
         Row("EventAvatarChanged"),
         Row("EventNicknameChanged"),
@@ -124,8 +129,8 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         Row("EventHeroPositionChanged", army, &ArmyAnalytics::SubscribeHeroPositionChanged),
         Row("EventSquadRemoved", army, &ArmyAnalytics::SubscribeSquadRemoved),
         Row("EventAbilityRebirth"),
-        Row("EventPassiveReward"),
-        Row("EventOfferScheduled"),
+        Row("EventPassiveReward", economy, &EconomyAnalytics::SubscribePassiveReward),
+        Row("EventOfferScheduled", economy, &EconomyAnalytics::SubscribeOfferScheduled),
         Row("EventTimerFailed"),
     };
 }

@@ -54,17 +54,6 @@ protected:
         AnalyticsFixture::TearDown();
     }
 
-    std::vector<std::string> Reports() const {
-        std::vector<std::string> texts;
-        for (const auto& event : recorder_->JsonEvents()) texts.push_back(event.Name + " " + Strip(event.Json));
-        return texts;
-    }
-    static std::string Strip(std::string text) {
-        const std::string common =
-            R"(,"device_id":"device-0000-0001","client_time":"2026-01-01 00:00:00Z","client_uxtimestamp":1767225600)";
-        if (const auto at = text.find(common); at != std::string::npos) text.erase(at, common.size());
-        return text;
-    }
     const Model::Configs::HeroConfig* Hero(const std::string& key) { return config_->HeroTable()->Item(key); }
     const Model::Configs::TroopsConfig* Troop(const std::string& key) { return config_->TroopsTable()->Item(key); }
     template <class T>
