@@ -1,4 +1,5 @@
 #include "client/core/AnalyticsManager.h"
+#include "client/core/IBattleAnalyticsSource.h"
 
 #include <exception>
 
@@ -13,6 +14,7 @@
 namespace Client {
 
 IAnalyticsSeasons::~IAnalyticsSeasons() = default;
+IBattleAnalyticsSource::~IBattleAnalyticsSource() = default;
 IAnalyticsClans::~IAnalyticsClans() = default;
 
 namespace {

@@ -8,6 +8,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
 #include "client/features/analytics/ArmyAnalytics.h"
+#include "client/features/analytics/BattleAnalytics.h"
 #include "client/features/analytics/EconomyAnalytics.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIOverlayBase.h"
@@ -62,6 +63,7 @@ AnalyticsManager::Subscription Row(const char* name) { return {name, [] {}}; }
 struct DomainHandlers {
     std::unique_ptr<ArmyAnalytics> Army;
     std::unique_ptr<EconomyAnalytics> Economy;
+    std::unique_ptr<BattleAnalytics> Battle;
 };
 
 DomainHandlers& Handlers() {
@@ -86,11 +88,13 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
     if (locator != nullptr) {
         handlers.Army = std::make_unique<ArmyAnalytics>(manager, *locator);
         handlers.Economy = std::make_unique<EconomyAnalytics>(manager, *locator);
+        handlers.Battle = std::make_unique<BattleAnalytics>(manager, *locator);
     }
     const auto& army = handlers.Army;
     const auto& economy = handlers.Economy;
+    const auto& battle = handlers.Battle;
     return {
-        Row("SubscribeAds"),
+        Row("SubscribeAds", battle, &BattleAnalytics::SubscribeAds),
         // The level-change chests here; the pass reports of the progression events join this row.
         Row("SubscribeBattlePass", economy, &EconomyAnalytics::SubscribeBattlePassChests),
         Row("SubscribeChestAction", economy, &EconomyAnalytics::SubscribeChestAction),
@@ -102,10 +106,10 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         Row("SubscribeGloryRoad"),
         Row("SubscribeHeroCollection"),
         Row("SubscribeHeroTalents", army, &ArmyAnalytics::SubscribeHeroTalents),
-        Row("SubscribeLevelFinish"),
+        Row("SubscribeLevelFinish", battle, &BattleAnalytics::SubscribeLevelFinish),
         Row("SubscribeLocalNotifications"),
         Row("SubscribeMails"),
-        Row("SubscribeBrambleSiege"),
+        Row("SubscribeBrambleSiege", battle, &BattleAnalytics::SubscribeBrambleSiege),
         Row("SubscribeNewUnit", army, &ArmyAnalytics::SubscribeNewUnit),
         {"SubscribeOverlays", [&manager] { SubscribeOverlays(manager); }},
         Row("SubscribePages"),
@@ -115,9 +119,9 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         Row("SubscribeRewardLine"),
         Row("SubscribeRoulette", economy, &EconomyAnalytics::SubscribeRoulette),
         Row("SubscribeSquads", army, &ArmyAnalytics::SubscribeSquads),
-        Row("EventUnitKilled"),
+        Row("EventUnitKilled", battle, &BattleAnalytics::SubscribeUnitKilled),
         Row("EventHandshakeResponse"),
-        Row("EventReturnedFromBattleSettings"),
+        Row("EventReturnedFromBattleSettings", battle, &BattleAnalytics::SubscribeReturnedFromBattleSettings),
         Row("EventHeroUpgraded", army, &ArmyAnalytics::SubscribeHeroUpgraded),
         Row("EventTransactionEnded", economy, &EconomyAnalytics::SubscribeTransactionEnded),
         Row("EventTransactionFailed", economy, &EconomyAnalytics::SubscribeTransactionFailed),
@@ -128,7 +132,7 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         Row("EventHeroActivated", army, &ArmyAnalytics::SubscribeHeroActivated),
         Row("EventHeroPositionChanged", army, &ArmyAnalytics::SubscribeHeroPositionChanged),
         Row("EventSquadRemoved", army, &ArmyAnalytics::SubscribeSquadRemoved),
-        Row("EventAbilityRebirth"),
+        Row("EventAbilityRebirth", battle, &BattleAnalytics::SubscribeAbilityRebirth),
         Row("EventPassiveReward", economy, &EconomyAnalytics::SubscribePassiveReward),
         Row("EventOfferScheduled", economy, &EconomyAnalytics::SubscribeOfferScheduled),
         Row("EventTimerFailed"),
