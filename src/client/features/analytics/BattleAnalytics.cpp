@@ -356,7 +356,8 @@ void BattleAnalytics::OnEventAdsBattleEndClicked(const EventAdsBattleEndClicked&
                              {"badge_is_active", event.IsBadgeActive()},
                              {"game_mode", event.GameMode()}};
     const auto metadata = source.RewardMetadata(source.CurrentBattleMode());
-    for (const auto& [key, text] : *metadata.ToDictionary()) payload.Set(key, text);
+    const auto entries = metadata.ToDictionary();
+    for (const auto& [key, text] : *entries) payload.Set(key, text);
     MetricsWrapper::Instance().ReportEvent("click_watch_adv_finish_battle", payload);
 }
 
