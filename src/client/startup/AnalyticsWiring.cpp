@@ -21,6 +21,7 @@
 #include "client/features/clans/ClanMyClanService.h"
 #include "client/features/roulette/RouletteServiceClient.h"
 #include "client/net/AuthInfoManager.h"
+#include "client/startup/BattleAnalyticsSource.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "config/economy/IRewardRoulette.h"
 #include "config/economy/RouletteConfig.h"
@@ -193,6 +194,9 @@ void WireAnalytics(IServiceLocator& locator) {
     if (!FindService<Analytics::IAnalyticsRoulette>(locator)) {
         locator.Register<Analytics::IAnalyticsRoulette>(
             std::static_pointer_cast<Analytics::IAnalyticsRoulette>(std::make_shared<LocatorRoulette>(locator)));
+    }
+    if (!FindService<IBattleAnalyticsSource>(locator)) {
+        locator.Register<IBattleAnalyticsSource>(MakeLocatorBattleAnalyticsSource(locator));
     }
     Analytics::RegisterAnalyticsFeature(manager, &locator);
     manager.SetSeasons(std::make_shared<LocatorSeasons>(locator));
