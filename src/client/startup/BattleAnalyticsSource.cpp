@@ -1,5 +1,6 @@
 #include "client/startup/BattleAnalyticsSource.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +12,8 @@
 #include "client/core/FindService.h"
 #include "client/net/AuthInfoManager.h"
 #include "config/IConfigManager.h"
+#include "config/battle/BsChapterConfig.h"
+#include "config/battle/BsLocationConfig.h"
 #include "config/battle/HeroConfig.h"
 #include "config/battle/PlayerFormationConfig.h"
 #include "meta/army/FormationService.h"
@@ -18,6 +21,7 @@
 #include "meta/army/HeroesManager.h"
 #include "meta/army/SquadsManager.h"
 #include "meta/economy/VipService.h"
+#include "meta/modes/BrambleSiegeService.h"
 #include "meta/progression/LevelAnalyticsManager.h"
 #include "meta/progression/LevelService.h"
 
@@ -126,9 +130,23 @@ public:
     // The battle report's sessions are not reachable here yet.
     std::optional<BattleAnalyticsReport> BattleReport() override { return std::nullopt; }
 
-    int32_t BrambleSiegeGamesPlayed() override { return 0; }
+    int32_t BrambleSiegeGamesPlayed() override {
+        const auto service = FindService<Meta::Managers::BrambleSiegeService>(locator_);
+        return service ? service->TotalGamesPlayed() : 0;
+    }
+    // The mode's battle manager stands above the client and is not reachable here yet.
     double BrambleSiegeTotalTime() override { return 0; }
-    int32_t BrambleSiegeChapterMaxLevel(const std::string&) override { return 0; }
+    int32_t BrambleSiegeChapterMaxLevel(const std::string& chapterId) override {
+        const auto service = FindService<Meta::Managers::BrambleSiegeService>(locator_);
+        Model::Configs::BsChapterConfig* chapter = nullptr;
+        const auto configs = Need<Model::Configs::IConfigManager>(locator_);
+        if (!service || !configs->BsChapterTable()->TryGetValue(chapterId, chapter) || chapter == nullptr) return 0;
+        int32_t level = 0;
+        for (const auto* location : service->GetChapterLocations(*chapter)) {
+            if (location != nullptr) level = std::max(level, location->Level());
+        }
+        return level;
+    }
 
 private:
     std::shared_ptr<BattleServiceClient> Battle() { return Need<BattleServiceClient>(locator_); }

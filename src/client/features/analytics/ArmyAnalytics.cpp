@@ -168,20 +168,21 @@ void ArmyAnalytics::ReportNewUnit(const std::string& unitKey, int32_t level, int
     for (int32_t i = 0; i < count; ++i) MetricsWrapper::Instance().ReportEvent("new_unit", payload);
 }
 
+void ArmyAnalytics::ReportUnitEvent(const std::string& eventName, const Model::Configs::IUnit* unit,
+                                    const std::string& unitType, int32_t level) {
+    AnalyticsPayload payload;
+    if (unit == nullptr || !UnitFields(*unit, unitType, level, payload)) return;
+    MetricsWrapper::Instance().ReportEvent(eventName, payload);
+}
+
 void ArmyAnalytics::ReportHeroUpgraded(const std::string& heroKey, int32_t level) {
     const auto* hero = Cards(locator_).GetHeroConfig(heroKey);
-    if (hero == nullptr) return;
-    AnalyticsPayload payload;
-    if (!UnitFields(AsUnit(*hero), "hero", level, payload)) return;
-    MetricsWrapper::Instance().ReportEvent("upgrade_unit", payload);
+    ReportUnitEvent("upgrade_unit", hero != nullptr ? &AsUnit(*hero) : nullptr, "hero", level);
 }
 
 void ArmyAnalytics::ReportTroopUpgraded(const std::string& troopKey, int32_t level) {
     const auto* troop = Cards(locator_).GetTroopConfig(troopKey);
-    if (troop == nullptr) return;
-    AnalyticsPayload payload;
-    if (!UnitFields(AsUnit(*troop), "troop", level, payload)) return;
-    MetricsWrapper::Instance().ReportEvent("upgrade_unit", payload);
+    ReportUnitEvent("upgrade_unit", troop != nullptr ? &AsUnit(*troop) : nullptr, "troop", level);
 }
 
 void ArmyAnalytics::OnHeroProgressChanged(const EventHeroProgressAdded& event) {
@@ -217,9 +218,7 @@ void ArmyAnalytics::OnSquadRemoved(const EventSquadRemoved& event) {
     if (!event.Squad) return;
     const auto* unit = Cards(locator_).GetUnitConfig(event.Squad->Name);
     if (unit == nullptr) return;
-    AnalyticsPayload payload;
-    if (!UnitFields(*unit, SquadTypeName(unit->SquadType()), event.Squad->Level, payload)) return;
-    MetricsWrapper::Instance().ReportEvent("unit_removal", payload);
+    ReportUnitEvent("unit_removal", unit, SquadTypeName(unit->SquadType()), event.Squad->Level);
 }
 
 void ArmyAnalytics::OnEventHeroTalentLevelChanged(const EventHeroTalentLevelChanged& event) {

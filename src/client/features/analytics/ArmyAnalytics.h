@@ -56,7 +56,10 @@ public:
     void ReportTroopUpgraded(const std::string& troopKey, int32_t level);
 
 private:
-    // Null when the unit has no stats at level.
+    // Nothing for no unit or no stats at level.
+    void ReportUnitEvent(const std::string& eventName, const Model::Configs::IUnit* unit, const std::string& unitType,
+                         int32_t level);
+    // False when the unit has no stats at level.
     static bool UnitFields(const Model::Configs::IUnit& unit, const std::string& unitType, int32_t level,
                            AnalyticsPayload& payload);
 
