@@ -36,6 +36,7 @@
 #include "records/economy/OfferData.h"
 #include "services/ServiceLocatorCore.h"
 #include "services/economy/IPlayerWalletManager.h"
+#include "support/IdleTransaction.h"
 
 namespace Client {
 namespace {
@@ -67,15 +68,6 @@ public:
 private:
     const Model::Configs::IOffer* row_;
     Meta::Managers::ShopOfferRecord record_;
-};
-
-struct IdleTransaction final : Shop::ITransaction {
-    bool IsDone() const override { return true; }
-    std::exception_ptr Exception() const override { return nullptr; }
-    const Shop::TransactionSettings& Settings() const override { return settings; }
-    void Start() override {}
-    void Process() override {}
-    Shop::TransactionSettings settings;
 };
 
 class EconomyAnalyticsTest : public Testing::AnalyticsFixture {
@@ -124,7 +116,7 @@ protected:
     Model::Configs::Testing::FixtureConfigManager config_{EMBER_SOURCE_DIR "/data/configs"};
     Meta::Core::ServiceLocation::ServiceLocatorCore locator_;
     std::shared_ptr<FixedRoulette> roulette_ = std::make_shared<FixedRoulette>();
-    std::shared_ptr<Shop::ITransaction> transaction_ = std::make_shared<IdleTransaction>();
+    std::shared_ptr<Shop::ITransaction> transaction_ = std::make_shared<TestSupport::IdleTransaction>();
     std::unique_ptr<Analytics::EconomyAnalytics> economy_;
 };
 
