@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "base/ExceptionText.h"
+#include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "client/core/FindService.h"
 #include "client/core/ITransaction.h"
 #include "client/core/MetricsWrapper.h"
@@ -59,6 +61,14 @@ enum Group : uint32_t {
 
 constexpr const char* PromoCodeEvent = "promocode ";
 constexpr const char* ChestSourceGloryRoad = "glory_road";
+
+// A service the report cannot do without: a failure the bus logs, never a null.
+template <class T>
+std::shared_ptr<T> Need(Meta::Core::ServiceLocation::IServiceLocator& locator) {
+    auto service = locator.GetInstance<T>();
+    if (!service) throw Ember::InvalidOperationException("The locator holds no " + Ember::TypeName<T>());
+    return service;
+}
 
 // The shared "not required" info reaches the bus as a copy: an info with no reason at all.
 bool IsNotRequired(const Meta::Economy::CurrencyChangeInfo& info) {
@@ -189,7 +199,7 @@ void EconomyAnalytics::OnGachaDrop(const EventGachaDrop& event) {
 }
 
 void EconomyAnalytics::OnGloryRoadLevelChanged(const EventGloryRoadLevelChanged& event) {
-    const auto gloryRoad = locator_.GetInstance<GloryRoadService>();
+    const auto gloryRoad = Need<GloryRoadService>(locator_);
     for (int32_t level = event.PrevLevel + 1; level <= event.CurrentLevel; ++level) {
         const auto* row = gloryRoad->GetLevelReward(level);
         if (row == nullptr) continue;
@@ -200,7 +210,7 @@ void EconomyAnalytics::OnGloryRoadLevelChanged(const EventGloryRoadLevelChanged&
 }
 
 void EconomyAnalytics::TryReportNewBattlePassChest(int32_t level, bool isPremium) {
-    const auto pass = locator_.GetInstance<BattlePassManager>();
+    const auto pass = Need<BattlePassManager>(locator_);
     const auto* row = pass->GetLevelReward(level, isPremium);
     if (row == nullptr) return;
     if (const auto* chest = AsChest(row->RewardIdRef())) {
@@ -210,7 +220,7 @@ void EconomyAnalytics::TryReportNewBattlePassChest(int32_t level, bool isPremium
 
 void EconomyAnalytics::OnBattlePassLevelChanged(const EventBattlePassLevelChanged& event) {
     // The seasonal pass, whatever pass the event names.
-    const bool upgraded = locator_.GetInstance<BattlePassManager>()->IsUpgraded();
+    const bool upgraded = Need<BattlePassManager>(locator_)->IsUpgraded();
     for (int32_t level = event.PrevLevel + 1; level <= event.CurrentLevel; ++level) {
         TryReportNewBattlePassChest(level, false);
         if (upgraded) TryReportNewBattlePassChest(level, true);
@@ -231,7 +241,7 @@ void EconomyAnalytics::OnCurrencyChanged(const EventCurrencyChanged& event) {
     AnalyticsPayload payload{{"value", value},
                              {"category", info.Category},
                              {"item_id", info.ItemId},
-                             {"balance", locator_.GetInstance<IPlayerWalletManager>()->Get(currency)},
+                             {"balance", Need<IPlayerWalletManager>(locator_)->Get(currency)},
                              {"screen", manager_.GetCurrentScreenForAnalytics()}};
     if (info.AdditionalFields) {
         for (const auto& [key, text] : *info.AdditionalFields) payload.Set(key, text);
