@@ -2,6 +2,8 @@
 
 #include "client/ui/army/TroopAbilityViews.h"
 #include "client/ui/army/TroopInfoWidgets.h"
+#include "client/ui/army/UIPopupTroopInfo.h"
+#include "client/ui/army/UITroopCard.h"
 #include "client/ui/framework/UIManager.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -34,6 +36,11 @@ void RegisterTroopScreenTypes() {
     ResourceTypes::Register<UITroopAbilityToadJump>();
     ResourceTypes::Register<UITroopAbilityVortex>();
     ResourceTypes::Register<UITroopAbilityView>();
+    ResourceTypes::Register<UITroopCard>();
+    ResourceTypes::Register<UITroopCardForSummary>();
+    ResourceTypes::Register<UIPopupTroopInfo>();
+    UIManager::RegisterOverlayClass<UIPopupTroopInfo>();
+    UIManager::RegisterSetupClass<UISetupPopupTroopInfo>();
 }
 
 }  // namespace Client
