@@ -1,5 +1,6 @@
 #include "client/ui/army/TroopScreenTypes.h"
 
+#include "client/ui/army/PageHeroes.h"
 #include "client/ui/army/TroopAbilityViews.h"
 #include "client/ui/army/TroopInfoWidgets.h"
 #include "client/ui/army/UIPopupTroopInfo.h"
@@ -39,6 +40,11 @@ void RegisterTroopScreenTypes() {
     ResourceTypes::Register<UITroopCard>();
     ResourceTypes::Register<UITroopCardForSummary>();
     ResourceTypes::Register<UIPopupTroopInfo>();
+    ResourceTypes::Register<HeroesPageTabHeroesLine>();
+    ResourceTypes::Register<HeroesPageTabTroopsLine>();
+    ResourceTypes::Register<HeroesPageTabHeroes>();
+    ResourceTypes::Register<HeroesPageTabTroops>();
+    ResourceTypes::Register<PageHeroes>();
     UIManager::RegisterOverlayClass<UIPopupTroopInfo>();
     UIManager::RegisterSetupClass<UISetupPopupTroopInfo>();
 }

@@ -13,7 +13,7 @@
 #include "client/ui/framework/LobbyScreens.h"
 #include "client/ui/framework/UIReminder.h"
 #include "client/util/AssertUtils.h"
-#include "client/ui/screens/AbstractPage.h"
+#include "client/ui/framework/AbstractPage.h"
 #include "client/ui/screens/PageController.h"
 #include "client/ui/screens/UIScreenMenu.h"
 #include "platform/Engine.h"
