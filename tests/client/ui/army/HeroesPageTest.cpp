@@ -69,11 +69,11 @@ TEST_F(HeroesPageTest, FoundHeroesFillFullLinesThenTheDividerThenTheRest) {
     EXPECT_EQ(Keys(*heroes),
               (std::vector<std::string>{"ember_knight ash_mage tide_caller", "cinder_warden - -", "|", "gust_dervish - -"}));
     // The second line shows one card and hides two; the third is the divider look.
-    EXPECT_TRUE(At("TabHeroes/List/Content/L1/Items/C0").ActiveSelf());
-    EXPECT_FALSE(At("TabHeroes/List/Content/L1/Items/C1").ActiveSelf());
-    EXPECT_FALSE(At("TabHeroes/List/Content/L1/Items/C2").ActiveSelf());
-    EXPECT_TRUE(At("TabHeroes/List/Content/L2/Stub").ActiveSelf());
-    EXPECT_FALSE(At("TabHeroes/List/Content/L2/Items").ActiveSelf());
+    EXPECT_TRUE(At("TabHeroes/Content/L1/Items/C0").ActiveSelf());
+    EXPECT_FALSE(At("TabHeroes/Content/L1/Items/C1").ActiveSelf());
+    EXPECT_FALSE(At("TabHeroes/Content/L1/Items/C2").ActiveSelf());
+    EXPECT_TRUE(At("TabHeroes/Content/L2/Stub").ActiveSelf());
+    EXPECT_FALSE(At("TabHeroes/Content/L2/Items").ActiveSelf());
 }
 
 TEST_F(HeroesPageTest, CaptionsCountFoundUnitsOverDisplayedRows) {
@@ -126,7 +126,7 @@ TEST_F(HeroesPageTest, ATroopCardOpensTheTroopPopup) {
     auto troops = page.heroesPageTabTroops_.lock();
     ASSERT_TRUE(TabShown("TabTroops"));
     ASSERT_FALSE(troops->Content().front().has_value()) << "nothing found: the divider first";
-    auto card = At("TabTroops/List/Content/L1/Items/C0").GetComponent<Client::UITroopCard>();
+    auto card = At("TabTroops/Content/L1/Items/C0").GetComponent<Client::UITroopCard>();
     ASSERT_NE(card->TroopsConfig(), nullptr);
     EXPECT_EQ(card->TroopsConfig(), troops->Content()[1]->front());
     card->Open();
