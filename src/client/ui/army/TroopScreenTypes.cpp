@@ -1,5 +1,6 @@
 #include "client/ui/army/TroopScreenTypes.h"
 
+#include "client/ui/army/HeroCollectionViews.h"
 #include "client/ui/army/PageHeroes.h"
 #include "client/ui/army/TroopAbilityViews.h"
 #include "client/ui/army/TroopInfoWidgets.h"
@@ -45,6 +46,8 @@ void RegisterTroopScreenTypes() {
     ResourceTypes::Register<HeroesPageTabHeroes>();
     ResourceTypes::Register<HeroesPageTabTroops>();
     ResourceTypes::Register<PageHeroes>();
+    ResourceTypes::Register<UIHeroCollectionBonus>();
+    ResourceTypes::Register<UIHeroCollectionIllustration>();
     UIManager::RegisterOverlayClass<UIPopupTroopInfo>();
     UIManager::RegisterSetupClass<UISetupPopupTroopInfo>();
 }
