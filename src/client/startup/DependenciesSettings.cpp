@@ -22,6 +22,7 @@
 #include "client/startup/managers/ManagerTypes.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/army/HeroScreenTypes.h"
+#include "client/ui/army/TroopScreenTypes.h"
 #include "client/ui/army/UIInventoryPanel.h"
 #include "client/ui/army/UIPopupFormations.h"
 #include "client/ui/army/UIWindowTempleFuse.h"
@@ -62,6 +63,7 @@ void RegisterAssetTypes() {
     Arena::RegisterArenaBoardAndRewardTypes();
     Race::RegisterRaceTypes();
     Boss::RegisterBossScreenTypes();
+    RegisterTroopScreenTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();
