@@ -90,7 +90,7 @@
 #include "client/features/player/CommunityServiceClient.h"
 #include "client/features/player/AvatarCollection.h"
 #include "client/startup/managers/GachaManager.h"
-#include "client/ui/screens/AbstractPage.h"
+#include "client/ui/framework/AbstractPage.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/features/roulette/RouletteServiceClient.h"
 #include "client/features/widgets/Widget.h"

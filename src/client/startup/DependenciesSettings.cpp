@@ -32,6 +32,7 @@
 #include "client/ui/modes/library/UIPopupsLibrary.h"
 #include "client/ui/modes/race/UIWindowRace.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
+#include "client/ui/clans/ClanScreenTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
@@ -62,6 +63,7 @@ void RegisterAssetTypes() {
     Arena::RegisterArenaBoardAndRewardTypes();
     Race::RegisterRaceTypes();
     Boss::RegisterBossScreenTypes();
+    RegisterClanScreenTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

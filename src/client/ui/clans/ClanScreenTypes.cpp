@@ -1,0 +1,18 @@
+#include "client/ui/clans/ClanScreenTypes.h"
+
+#include "client/ui/clans/ClanModePages.h"
+#include "client/ui/clans/PageClans.h"
+#include "client/ui/clans/UIClanFlag.h"
+#include "platform/resources/ResourceTypes.h"
+
+namespace Client {
+
+void RegisterClanScreenTypes() {
+    using Platform::ResourceTypes;
+    ResourceTypes::Register<PageClans>();
+    ResourceTypes::Register<PageClansSearch>();
+    ResourceTypes::Register<PageClanChat>();
+    ResourceTypes::Register<UIClanFlag>();
+}
+
+}  // namespace Client
