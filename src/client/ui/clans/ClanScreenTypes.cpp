@@ -3,6 +3,7 @@
 #include "client/ui/clans/ClanModePages.h"
 #include "client/ui/clans/PageClans.h"
 #include "client/ui/clans/UIClanFlag.h"
+#include "client/ui/clans/UIClanSettings.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -13,6 +14,7 @@ void RegisterClanScreenTypes() {
     ResourceTypes::Register<PageClansSearch>();
     ResourceTypes::Register<PageClanChat>();
     ResourceTypes::Register<UIClanFlag>();
+    ResourceTypes::Register<UIClanSettings>();
 }
 
 }  // namespace Client
