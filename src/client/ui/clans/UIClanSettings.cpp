@@ -344,6 +344,8 @@ Tasks::Task<void> UIClanSettings::TrySpendAndAction(const Model::Configs::Curren
                                                     std::string purpose, Action action) {
     auto alive = alive_;
     if (price == nullptr) throw Ember::ArgumentNullException("price");
+    // The price an unanswered attempt still holds is the player's again before the wallet is asked.
+    if (amount > 0) ReturnOpenReservation(purpose);
     if (!Resolve<Meta::Managers::IPlayerWalletManager>()->Has(*price, amount)) {
         UIManager::Instance()->ShowHint(Localization::Get("NotEnought_" + price->Key()));
         co_return;
@@ -354,7 +356,6 @@ Tasks::Task<void> UIClanSettings::TrySpendAndAction(const Model::Configs::Curren
             Commands::ClanChargebackCommand(Meta::Economy::CurrencyChangeInfo("clan", "chargeback " + purpose)));
     };
     if (amount > 0) {
-        ReturnOpenReservation(purpose);
         ServiceLocatorExtensions::ProcessCommand(
             ServiceLocator::Instance(),
             Commands::ClanSpendCommand(price->Key(), amount, Meta::Economy::CurrencyChangeInfo("clan", purpose)));

@@ -5,17 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ClanFixture.h"
+#include "ClanIconsFixture.h"
 #include "UiTestViews.h"
 #include "base/Exceptions.h"
 #include "client/core/ServiceLocator.h"
-#include "client/persistence/assets/AssetDeliveryService.h"
-#include "client/persistence/assets/BundlesSpriteService.h"
 #include "client/ui/clans/ClanScreenTypes.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/UIButtons.h"
@@ -33,15 +31,7 @@ protected:
     void SetUp() override {
         ClanFixture::SetUp();
         ServiceLocator().SetParent(meta_.get());
-        previousBundles_ = Platform::AssetBundles::Install(nullptr);
-        std::filesystem::create_directories(Platform::AssetBundles::Folder());
-        std::filesystem::copy(std::filesystem::path(EMBER_SOURCE_DIR "/data/bundles") / "icons",
-                              Platform::AssetBundles::Folder() / "icons", std::filesystem::copy_options::recursive);
-        Platform::AssetBundles::Install(std::make_shared<Platform::AssetBundles>());
-        const std::shared_ptr<Model::Configs::IConfigManager> configs(std::shared_ptr<void>{}, config_.Manager());
-        meta_->Register<Client::AssetDeliveryService>(
-            std::make_shared<Client::AssetDeliveryService>(Client::GameDataSource([configs] { return configs; })));
-        meta_->Register<Client::BundlesSpriteService>(std::make_shared<Client::BundlesSpriteService>());
+        previousBundles_ = InstallClanIcons(*meta_, config_.Manager());
         Client::RegisterSharedControlTypes();
         Client::RegisterFrameworkComponentTypes();
         Client::RegisterClanScreenTypes();
