@@ -4,6 +4,8 @@
 #include "client/ui/clans/PageClans.h"
 #include "client/ui/clans/UIClanFlag.h"
 #include "client/ui/clans/UIClanSettings.h"
+#include "client/ui/clans/UIPopupClanSettings.h"
+#include "client/ui/framework/UIManager.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -15,6 +17,8 @@ void RegisterClanScreenTypes() {
     ResourceTypes::Register<PageClanChat>();
     ResourceTypes::Register<UIClanFlag>();
     ResourceTypes::Register<UIClanSettings>();
+    ResourceTypes::Register<UIPopupClanSettings>();
+    UIManager::RegisterOverlayClass<UIPopupClanSettings>();
 }
 
 }  // namespace Client

@@ -23,6 +23,7 @@
 #include "client/features/clans/ClanMembersService.h"
 #include "client/features/clans/ClanMyClanService.h"
 #include "client/ui/clans/ClanScreenTypes.h"
+#include "client/ui/clans/UIPopupClanSettings.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/UIInputFieldRestricted.h"
 #include "client/ui/framework/UIManager.h"
@@ -333,6 +334,28 @@ TEST_F(UIClanSettingsTest, EditingAFieldHidesItsHint) {
     ASSERT_TRUE(Shown("DescriptionHint"));
     Input("Description").SetText("more words");
     EXPECT_FALSE(Shown("DescriptionHint"));
+}
+
+TEST_F(UIClanSettingsTest, ThePopupLoadsTheClanAndClosesAfterASave) {
+    server_.RouteWhenBodyHas("POST", "/clan", R"("ClanMyClan")", {.Body = Reply(InClanA)});
+    server_.RouteWhenBodyHas("POST", "/clan", R"("ClanInfo")", {.Body = Reply(InfoA)});
+    server_.RouteWhenBodyHas("POST", "/clan", R"("ClanChangeInfo")", {.Body = Reply(R"({"ClanChangeInfoResponse":{}})")});
+    UIManager::Instance()->ActivatePopup<UIPopupClanSettings>(std::make_shared<UISetupPopupClanSettings>(Mode::Settings));
+    std::shared_ptr<UIClanSettings> form;
+    for (int i = 0; i < 200; ++i) {
+        RunFrames(1);
+        const auto popups = UIManager::Instance()->OpenedPopups();
+        if (popups.empty()) continue;
+        auto popup = std::dynamic_pointer_cast<UIPopupClanSettings>(popups.back());
+        if (popup != nullptr) form = popup->ClanSettings();
+        if (form != nullptr && form->SelectedCountryId() == "country_fr") break;
+    }
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->SelectedCountryId(), "country_fr");
+    form->ButtonSaveFreeClicked();
+    for (int i = 0; i < 200 && !UIManager::Instance()->OpenedPopups().empty(); ++i) RunFrames(1);
+    EXPECT_TRUE(UIManager::Instance()->OpenedPopups().empty());
+    EXPECT_NE(ClanRequests().back().find("ClanChangeInfo"), std::string::npos);
 }
 
 }  // namespace
