@@ -195,8 +195,10 @@ Tasks::Task<void> PageClans::SetupClanContentAsync(Tasks::CancellationToken toke
     HideSearch();
 
     auto myClan = Resolve<ClanMyClanService>();
-    playerClanId_ = co_await myClan->GetMyClan();
+    // Each answer is kept only once the run is still current: the page may be gone by then.
+    auto clanId = co_await myClan->GetMyClan();
     token.ThrowIfCancellationRequested();
+    playerClanId_ = std::move(clanId);
     const bool isInClan = !IsBlank(playerClanId_);
     Logger()->Info(Ember::Format("{0} isInClan={1}", "SetupClanContentAsync", TrueFalse(isInClan)));
 
@@ -214,19 +216,24 @@ Tasks::Task<void> PageClans::SetupClanContentAsync(Tasks::CancellationToken toke
         }
         if (chosen == nullptr) chosen = first;
         if (chosen == nullptr) throw Ember::InvalidOperationException("The clan region table has no rows");
-        clanList_ = co_await Resolve<ClanMatchingService>()->GetClanList(chosen->Key());
+        auto list = co_await Resolve<ClanMatchingService>()->GetClanList(chosen->Key());
         token.ThrowIfCancellationRequested();
+        clanList_ = std::move(list);
     } else {
-        playerClanInfo_ = co_await Resolve<ClanInfoService>()->GetOrLoadInfo(playerClanId_);
+        auto info = co_await Resolve<ClanInfoService>()->GetOrLoadInfo(playerClanId_);
         token.ThrowIfCancellationRequested();
+        playerClanInfo_ = std::move(info);
         Logger()->Info("SetupClanContentAsync _playerClanInfo received");
-        chatHistory_ = co_await clanChatHistoryService_->GetComposedHistoryAsync(playerClanId_);
+        auto history = co_await clanChatHistoryService_->GetComposedHistoryAsync(playerClanId_);
         token.ThrowIfCancellationRequested();
+        chatHistory_ = std::move(history);
         Logger()->Info("SetupClanContentAsync _chatHistory received");
-        clanMembers_ = co_await Resolve<ClanMembersService>()->GetClanMembers(playerClanId_);
+        auto members = co_await Resolve<ClanMembersService>()->GetClanMembers(playerClanId_);
         token.ThrowIfCancellationRequested();
+        clanMembers_ = std::move(members);
         Logger()->Info("SetupClanContentAsync _clanMembers received");
-        clanChest_ = co_await LoadChest(alive, token, true);
+        auto chest = co_await LoadChest(alive, token, true);
+        clanChest_ = std::move(chest);
     }
 
     SetModeLoading(false);
@@ -262,7 +269,8 @@ Tasks::Task<std::shared_ptr<const ClanChestDto>> PageClans::LoadChest(std::share
         co_return nullptr;
     }
     co_return std::make_shared<const ClanChestDto>(Resolve<ClanChestPointsService>()->StoredPoints, std::move(chest),
-                                                   clanChestManager_->GetLastClaimedTimestamp(), inCooldown);
+                                                   Resolve<Meta::Managers::ClanChestManager>()->GetLastClaimedTimestamp(),
+                                                   inCooldown);
 }
 
 void PageClans::ShowSearch() {

@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#include "client/features/arena/PvpRegionManager.h"
+#include "client/features/clans/ClanInfoService.h"
+#include "client/features/clans/ClanMembersService.h"
+#include "client/features/clans/ClanMyClanService.h"
 #include "client/persistence/assets/AssetDeliveryService.h"
 #include "client/persistence/assets/BundlesSpriteService.h"
 #include "platform/resources/AssetBundles.h"
@@ -20,6 +24,14 @@ std::shared_ptr<Platform::AssetBundles> InstallClanIcons(Meta::Core::ServiceLoca
         std::make_shared<Client::AssetDeliveryService>(Client::GameDataSource([shared] { return shared; })));
     locator.Register<Client::BundlesSpriteService>(std::make_shared<Client::BundlesSpriteService>());
     return previous;
+}
+
+void RegisterPlayerClanServices(Meta::Core::ServiceLocation::IServiceLocator& locator) {
+    locator.Register<Client::ClanMyClanService>();
+    locator.Register<Client::ClanInfoService>();
+    locator.Register<Client::ClanMembersService>();
+    locator.Register<Client::Arena::PvpRegionManager>();
+    locator.GetInstance<Client::Arena::PvpRegionManager>()->SetRegion("DE");
 }
 
 }  // namespace ClanTesting

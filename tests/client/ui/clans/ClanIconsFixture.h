@@ -17,4 +17,8 @@ namespace ClanTesting {
 std::shared_ptr<Platform::AssetBundles> InstallClanIcons(Meta::Core::ServiceLocation::IServiceLocator& locator,
                                                          Model::Configs::IConfigManager* configs);
 
+// The player's clan, its info and members, and the arena region "DE", which the clan
+// screens all read.
+void RegisterPlayerClanServices(Meta::Core::ServiceLocation::IServiceLocator& locator);
+
 }  // namespace ClanTesting

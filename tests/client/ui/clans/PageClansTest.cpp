@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ClanFixture.h"
+#include "ClanIconsFixture.h"
 #include "UiTestViews.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ServiceBus.h"
@@ -62,15 +63,11 @@ protected:
     void SetUp() override {
         ClanFixture::SetUp();
         ServiceLocator::Instance().SetParent(meta_.get());
-        meta_->Register<ClanMyClanService>();
-        meta_->Register<ClanInfoService>();
+        RegisterPlayerClanServices(*meta_);
         meta_->Register<ClanMatchingService>();
-        meta_->Register<ClanMembersService>();
         meta_->Register<ClanChestPointsService>();
         meta_->Register<ClanChestService>();
         meta_->Register<ClanChatHistoryService>();
-        meta_->Register<Arena::PvpRegionManager>();
-        Get<Arena::PvpRegionManager>().SetRegion("DE");
         lobby_ = std::make_shared<FixedLobbyScreens>();
         lobby_->Page = PageIdentifier::Clans;
         previousLobby_ = ILobbyScreens::Install(lobby_);

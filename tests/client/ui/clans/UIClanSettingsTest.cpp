@@ -59,13 +59,9 @@ protected:
     void SetUp() override {
         ClanFixture::SetUp();
         ServiceLocator::Instance().SetParent(meta_.get());
-        meta_->Register<ClanMyClanService>();
-        meta_->Register<ClanInfoService>();
-        meta_->Register<ClanMembersService>();
+        RegisterPlayerClanServices(*meta_);
         meta_->Register<ClanCreateService>();
         meta_->Register<ClanManageService>();
-        meta_->Register<Arena::PvpRegionManager>();
-        Get<Arena::PvpRegionManager>().SetRegion("DE");
         previousBundles_ = InstallClanIcons(*meta_, config_.Manager());
         // Views read the wallet through the client's wrapper, which reads it outside a command.
         meta_->Wrap<Meta::Managers::IPlayerWalletManager>(
