@@ -33,6 +33,7 @@
 #include "client/ui/modes/library/UIPopupsLibrary.h"
 #include "client/ui/modes/race/UIWindowRace.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
+#include "client/ui/clans/ClanScreenTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
@@ -64,6 +65,7 @@ void RegisterAssetTypes() {
     Race::RegisterRaceTypes();
     Boss::RegisterBossScreenTypes();
     RegisterTroopScreenTypes();
+    RegisterClanScreenTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

@@ -64,6 +64,9 @@ public:
     std::shared_ptr<UIBase> GetPage(PageIdentifier page) const override {
         return UIScreenController::HasInstance() ? UIScreenController::Instance()->GetPage(page) : nullptr;
     }
+    void SwitchScreenToPage(PageIdentifier page) override {
+        if (UIScreenController::HasInstance()) UIScreenController::Instance()->SwitchScreenToPage(page);
+    }
 };
 
 void SetVisible(const std::shared_ptr<UIBase>& screen, bool isVisible) {
