@@ -1,4 +1,5 @@
 #include "client/core/AnalyticsManager.h"
+#include "client/core/IBattleAnalyticsSource.h"
 
 #include <exception>
 
@@ -13,6 +14,7 @@
 namespace Client {
 
 IAnalyticsSeasons::~IAnalyticsSeasons() = default;
+IBattleAnalyticsSource::~IBattleAnalyticsSource() = default;
 IAnalyticsClans::~IAnalyticsClans() = default;
 
 namespace {
@@ -98,6 +100,15 @@ void AnalyticsManager::MergeCumulativePayload(AnalyticsPayload& payload, const v
     const auto found = cumulativePayloads_.find(owner);
     if (found == cumulativePayloads_.end()) return;
     for (const auto& [property, value] : found->second) payload.Set(PropertyName(property), ValueOf(value));
+}
+
+std::optional<std::any> AnalyticsManager::PayloadField(const void* owner, PayloadProperty property) const {
+    std::lock_guard lock(lock_);
+    const auto found = cumulativePayloads_.find(owner);
+    if (found == cumulativePayloads_.end()) return std::nullopt;
+    const auto value = found->second.find(property);
+    if (value == found->second.end()) return std::nullopt;
+    return value->second;
 }
 
 AnalyticsManager::Payload AnalyticsManager::TakePayload(const void* owner) {

@@ -93,6 +93,8 @@ public:
     // Writes owner's stored values under "source", "level", "reward_type" and "offer",
     // replacing keys of those names.
     void MergeCumulativePayload(AnalyticsPayload& payload, const void* owner) const;
+    // The value of property filed for owner, left in place; none when there is none.
+    std::optional<std::any> PayloadField(const void* owner, Meta::Managers::PayloadProperty property) const;
     // The fields filed for owner, which are then forgotten.
     Payload TakePayload(const void* owner);
 

@@ -1,22 +1,31 @@
 #include "client/startup/AnalyticsWiring.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "base/Exceptions.h"
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
 #include "client/core/AnalyticsManager.h"
+#include "client/core/FindService.h"
 #include "client/core/LogManager.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/features/analytics/AnalyticsSubscriptions.h"
+#include "client/features/analytics/EconomyAnalytics.h"
 #include "client/features/analytics/FullPayloadEnhancer.h"
 #include "client/features/analytics/UserProfileAttributes.h"
 #include "client/features/arena/PvpPlayerManager.h"
 #include "client/features/arena/PvpSeasonManager.h"
 #include "client/features/clans/ClanAnalyticsSource.h"
 #include "client/features/clans/ClanMyClanService.h"
+#include "client/features/roulette/RouletteServiceClient.h"
 #include "client/net/AuthInfoManager.h"
+#include "client/startup/BattleAnalyticsSource.h"
 #include "client/ui/screens/UIScreenController.h"
+#include "config/economy/IRewardRoulette.h"
+#include "config/economy/RouletteConfig.h"
+#include "config/economy/RouletteRollConfig.h"
 #include "meta/army/ArmyPowerCalculator.h"
 #include "meta/army/HeroCollectionService.h"
 #include "meta/army/PlayerManager.h"
@@ -102,6 +111,27 @@ private:
 
 LocatorSeasons::~LocatorSeasons() = default;
 
+class LocatorRoulette final : public Analytics::IAnalyticsRoulette {
+public:
+    explicit LocatorRoulette(IServiceLocator& locator) : locator_(locator) {}
+    ~LocatorRoulette() override;
+
+    std::optional<std::string> CurrentRouletteKey() const override {
+        const auto* row = Need<RouletteServiceClient>(locator_)->CurrentRouletteConfig();
+        if (row == nullptr) return std::nullopt;
+        return row->Key();
+    }
+    std::string RewardCaptionAt(int32_t position) const override {
+        const auto* reward = Need<RouletteServiceClient>(locator_)->GetOrderedReward(position).RewardIdRef();
+        return reward != nullptr ? reward->CaptionKey() : std::string();
+    }
+
+private:
+    IServiceLocator& locator_;
+};
+
+LocatorRoulette::~LocatorRoulette() = default;
+
 struct ProfileWiring {
     UserProfileAttributes Attributes;
     bool StateRegistered = false;
@@ -161,7 +191,14 @@ void WireAnalytics(IServiceLocator& locator) {
     auto& manager = *AnalyticsManager::Instance();
     manager.SetUserProfileStarter(nullptr);
     MetricsWrapper::Instance().SetFullPayloadFactory(nullptr);
-    Analytics::RegisterAnalyticsFeature(manager);
+    if (!FindService<Analytics::IAnalyticsRoulette>(locator)) {
+        locator.Register<Analytics::IAnalyticsRoulette>(
+            std::static_pointer_cast<Analytics::IAnalyticsRoulette>(std::make_shared<LocatorRoulette>(locator)));
+    }
+    if (!FindService<IBattleAnalyticsSource>(locator)) {
+        locator.Register<IBattleAnalyticsSource>(MakeLocatorBattleAnalyticsSource(locator));
+    }
+    Analytics::RegisterAnalyticsFeature(manager, &locator);
     manager.SetSeasons(std::make_shared<LocatorSeasons>(locator));
     manager.SetClans(std::make_shared<ClanAnalyticsSource>(locator));
     manager.SetScreenSource([] {

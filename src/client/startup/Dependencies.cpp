@@ -90,7 +90,7 @@
 #include "client/features/player/CommunityServiceClient.h"
 #include "client/features/player/AvatarCollection.h"
 #include "client/startup/managers/GachaManager.h"
-#include "client/ui/screens/AbstractPage.h"
+#include "client/ui/framework/AbstractPage.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/features/roulette/RouletteServiceClient.h"
 #include "client/features/widgets/Widget.h"
@@ -529,6 +529,7 @@ void RegisterBattleService(IServiceLocator& locator) {
     locator.RegisterInterface<Battle::IFlagPositionInput, BattleServiceClient>();
     // The arena flow's current opponent, which the arena start journals.
     locator.Register<IArenaOpponentSource>(std::shared_ptr<IArenaOpponentSource>(Managers::ArenaManager::Instance()));
+    locator.Register<Arena::IArenaFlowManager>(std::make_shared<Managers::ArenaFlowManager>());
     locator.Register<PlayerStateArmyRefill>();
     locator.RegisterInterface<IBattleArmyRefill, PlayerStateArmyRefill>();
     locator.Register<Startup::LocationSwitchFromManager>();

@@ -22,6 +22,7 @@
 #include "client/startup/managers/ManagerTypes.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/army/HeroScreenTypes.h"
+#include "client/ui/army/TroopScreenTypes.h"
 #include "client/ui/army/UIInventoryPanel.h"
 #include "client/ui/army/UIPopupFormations.h"
 #include "client/ui/army/UIWindowTempleFuse.h"
@@ -32,6 +33,7 @@
 #include "client/ui/modes/library/UIPopupsLibrary.h"
 #include "client/ui/modes/race/UIWindowRace.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
+#include "client/ui/clans/ClanScreenTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
@@ -62,6 +64,8 @@ void RegisterAssetTypes() {
     Arena::RegisterArenaBoardAndRewardTypes();
     Race::RegisterRaceTypes();
     Boss::RegisterBossScreenTypes();
+    RegisterTroopScreenTypes();
+    RegisterClanScreenTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

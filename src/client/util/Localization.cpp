@@ -54,6 +54,13 @@ std::string Localization::Get(const std::string& key, const std::string& fallbac
     return fallbackValue.empty() ? "[" + key + "]" : fallbackValue;
 }
 
+std::string Localization::GetTranslation(const std::string& key, const std::string& fallback) {
+    auto configs = CommittedManager(processSource.load(std::memory_order_acquire));
+    Model::Configs::LocalizationConfig* row = nullptr;
+    if (configs->LocalizationTable()->TryGetValue(key, row)) return row->Value();
+    return Wrap(fallback);
+}
+
 std::string Localization::GetAutonomous(const std::string& key) {
     if (key.empty()) return "[null]";
     const auto& source = AutonomousSource();

@@ -21,6 +21,8 @@ public:
     static std::string Get(const std::string& key);
     // The row's Value; else fallbackValue when it is not empty, else "[key]".
     static std::string Get(const std::string& key, const std::string& fallbackValue);
+    // The table's entry, or the fallback in square brackets.
+    static std::string GetTranslation(const std::string& key, const std::string& fallback);
     // The text in square brackets: how a missing text shows its English fallback.
     static std::string Wrap(const std::string& text) { return "[" + text + "]"; }
 

@@ -26,6 +26,7 @@
 #include "client/core/events/TransactionEvents.h"
 #include "client/core/events/VirtualKeyboardEvents.h"
 #include "client/core/events/WindowEvents.h"
+#include "support/IdleTransaction.h"
 
 namespace Client {
 class IUINotification {
@@ -68,16 +69,7 @@ TEST(ClientBusEvents, FieldsComeInConstructorOrder) {
     const EventSquadsFused fused(nullptr, 3);
     EXPECT_EQ(fused.Stars(), 3);
 
-    class Transaction final : public Shop::ITransaction {
-    public:
-        bool IsDone() const override { return true; }
-        std::exception_ptr Exception() const override { return nullptr; }
-        const Shop::TransactionSettings& Settings() const override { return settings; }
-        void Start() override {}
-        void Process() override {}
-        Shop::TransactionSettings settings;
-    };
-    std::shared_ptr<Shop::ITransaction> transaction = std::make_shared<Transaction>();
+    std::shared_ptr<Shop::ITransaction> transaction = std::make_shared<TestSupport::IdleTransaction>();
     const auto failure = std::make_exception_ptr(std::runtime_error("declined"));
     const EventTransactionFailed failed(transaction, failure);
     EXPECT_EQ(failed.Transaction(), transaction);

@@ -8,6 +8,9 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
 #include "client/core/events/PromoCodeEvents.h"
+#include "client/features/analytics/ArmyAnalytics.h"
+#include "client/features/analytics/BattleAnalytics.h"
+#include "client/features/analytics/EconomyAnalytics.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIOverlayBase.h"
 #include "platform/resources/ResourceTypes.h"
@@ -83,56 +86,96 @@ void SubscribePromoCodes(AnalyticsManager& manager) {
 // A row whose handlers come with its domain's events.
 AnalyticsManager::Subscription Row(const char* name) { return {name, [] {}}; }
 
+// The domain handlers of the current registration; replaced by the next one.
+struct DomainHandlers {
+    std::unique_ptr<ArmyAnalytics> Army;
+    std::unique_ptr<EconomyAnalytics> Economy;
+    std::unique_ptr<BattleAnalytics> Battle;
+};
+
+DomainHandlers& Handlers() {
+    // Never destroyed: at exit the bus its handlers unsubscribe from may be gone.
+    static DomainHandlers* handlers = std::make_unique<DomainHandlers>().release();
+    return *handlers;
+}
+
+template <class H>
+AnalyticsManager::Subscription Row(const char* name, const std::unique_ptr<H>& handler, void (H::*subscribe)()) {
+    if (!handler) return Row(name);
+    H* target = handler.get();
+    return {name, [target, subscribe] { (target->*subscribe)(); }};
+}
+
 }  // namespace
 
-std::vector<AnalyticsManager::Subscription> SubscriptionTable(AnalyticsManager& manager) {
+std::vector<AnalyticsManager::Subscription> SubscriptionTable(
+    AnalyticsManager& manager, Meta::Core::ServiceLocation::IServiceLocator* locator) {
+    auto& handlers = Handlers();
+    handlers = {};
+    if (locator != nullptr) {
+        handlers.Army = std::make_unique<ArmyAnalytics>(manager, *locator);
+        handlers.Economy = std::make_unique<EconomyAnalytics>(manager, *locator);
+        handlers.Battle = std::make_unique<BattleAnalytics>(manager, *locator);
+    }
+    const auto& army = handlers.Army;
+    const auto& economy = handlers.Economy;
+    const auto& battle = handlers.Battle;
     return {
-        Row("SubscribeAds"),
-        Row("SubscribeBattlePass"),
-        Row("SubscribeChestAction"),
+        Row("SubscribeAds", battle, &BattleAnalytics::SubscribeAds),
+        // The level-change chests here; the pass reports of the progression events join this row.
+        Row("SubscribeBattlePass", economy, &EconomyAnalytics::SubscribeBattlePassChests),
+        Row("SubscribeChestAction", economy, &EconomyAnalytics::SubscribeChestAction),
         Row("SubscribeClans"),
-        Row("SubscribeCurrency"),
+        Row("SubscribeCurrency", economy, &EconomyAnalytics::SubscribeCurrency),
         Row("SubscribeExpeditions"),
         Row("SubscribeFormations"),
         {"SubscribeGameLoaded", [&manager] { SubscribeGameLoaded(manager); }},
         Row("SubscribeGloryRoad"),
         Row("SubscribeHeroCollection"),
-        Row("SubscribeHeroTalents"),
-        Row("SubscribeLevelFinish"),
+        Row("SubscribeHeroTalents", army, &ArmyAnalytics::SubscribeHeroTalents),
+        Row("SubscribeLevelFinish", battle, &BattleAnalytics::SubscribeLevelFinish),
         Row("SubscribeLocalNotifications"),
         Row("SubscribeMails"),
-        Row("SubscribeBrambleSiege"),
-        Row("SubscribeNewUnit"),
+        Row("SubscribeBrambleSiege", battle, &BattleAnalytics::SubscribeBrambleSiege),
+        Row("SubscribeNewUnit", army, &ArmyAnalytics::SubscribeNewUnit),
         {"SubscribeOverlays", [&manager] { SubscribeOverlays(manager); }},
         Row("SubscribePages"),
         {"SubscribePromoCodes", [&manager] { SubscribePromoCodes(manager); }},
         Row("SubscribeQuests"),
         Row("SubscribeRace"),
         Row("SubscribeRewardLine"),
-        Row("SubscribeRoulette"),
-        Row("SubscribeSquads"),
-        Row("EventUnitKilled"),
+        Row("SubscribeRoulette", economy, &EconomyAnalytics::SubscribeRoulette),
+        Row("SubscribeSquads", army, &ArmyAnalytics::SubscribeSquads),
+        Row("EventUnitKilled", battle, &BattleAnalytics::SubscribeUnitKilled),
         Row("EventHandshakeResponse"),
-        Row("EventReturnedFromBattleSettings"),
-        Row("EventHeroUpgraded"),
-        Row("EventTransactionEnded"),
-        Row("EventTransactionFailed"),
-        Row("EventTransactionStarted"),
+        Row("EventReturnedFromBattleSettings", battle, &BattleAnalytics::SubscribeReturnedFromBattleSettings),
+        Row("EventHeroUpgraded", army, &ArmyAnalytics::SubscribeHeroUpgraded),
+        Row("EventTransactionEnded", economy, &EconomyAnalytics::SubscribeTransactionEnded),
+        Row("EventTransactionFailed", economy, &EconomyAnalytics::SubscribeTransactionFailed),
+        Row("EventTransactionStarted", economy, &EconomyAnalytics::SubscribeTransactionStarted),
         Row("EventApplicationPauseChanged"),
         Row("EventAvatarChanged"),
         Row("EventNicknameChanged"),
-        Row("EventHeroActivated"),
-        Row("EventHeroPositionChanged"),
-        Row("EventSquadRemoved"),
-        Row("EventAbilityRebirth"),
-        Row("EventPassiveReward"),
-        Row("EventOfferScheduled"),
+        Row("EventHeroActivated", army, &ArmyAnalytics::SubscribeHeroActivated),
+        Row("EventHeroPositionChanged", army, &ArmyAnalytics::SubscribeHeroPositionChanged),
+        Row("EventSquadRemoved", army, &ArmyAnalytics::SubscribeSquadRemoved),
+        Row("EventAbilityRebirth", battle, &BattleAnalytics::SubscribeAbilityRebirth),
+        Row("EventPassiveReward", economy, &EconomyAnalytics::SubscribePassiveReward),
+        Row("EventOfferScheduled", economy, &EconomyAnalytics::SubscribeOfferScheduled),
         Row("EventTimerFailed"),
     };
 }
 
-void RegisterAnalyticsFeature(AnalyticsManager& manager) {
-    manager.SetSubscriptions(SubscriptionTable(manager));
+void RegisterAnalyticsFeature(AnalyticsManager& manager, Meta::Core::ServiceLocation::IServiceLocator* locator) {
+    auto table = SubscriptionTable(manager, locator);
+    if (manager.IsInitialized()) {
+        // A later start of the client in this process: the previous handlers are gone and
+        // Initialize does not run again.
+        for (const auto& row : table) {
+            if (row.Subscribe) row.Subscribe();
+        }
+    }
+    manager.SetSubscriptions(std::move(table));
     manager.SetTopOverlaySource([]() -> std::optional<std::string> {
         const auto ui = UIManager::Instance();
         if (!ui) return std::nullopt;

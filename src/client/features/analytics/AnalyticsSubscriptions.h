@@ -5,15 +5,20 @@
 #include <vector>
 
 #include "client/core/AnalyticsManager.h"
+#include "services/IServiceLocator.h"
 
 namespace Client::Analytics {
 
 // The 24 groups, then the 17 single handlers, in the order Initialize subscribes them. The
 // event rows of each come with their domain; where two take one event, table order holds.
-std::vector<AnalyticsManager::Subscription> SubscriptionTable(AnalyticsManager& manager);
+// Without a locator the domain rows subscribe nothing.
+std::vector<AnalyticsManager::Subscription> SubscriptionTable(
+    AnalyticsManager& manager, Meta::Core::ServiceLocation::IServiceLocator* locator = nullptr);
 
 // The table, the top overlay's registered type name for the screen name, and the game-loaded
-// and window-opening handlers.
-void RegisterAnalyticsFeature(AnalyticsManager& manager);
+// and window-opening handlers. The domain handlers read their services from locator; a new
+// registration drops the handlers of the previous one.
+void RegisterAnalyticsFeature(AnalyticsManager& manager,
+                              Meta::Core::ServiceLocation::IServiceLocator* locator = nullptr);
 
 }  // namespace Client::Analytics

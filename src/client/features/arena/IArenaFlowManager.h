@@ -19,6 +19,9 @@ public:
     // Prepares and starts the battle against a known opponent; handles its own failures.
     virtual Tasks::Task<void> SetupArmies(PvpLeaderBoardItemDto player, Net::NetGetOpponentsResult::Opponent opponent,
                                           Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) = 0;
+    // Starts the battle the server prepared for the arena launcher; handles its own failures.
+    virtual Tasks::Task<void> SetupArmies(PvpLeaderBoardItemDto player, Net::NetPrepareBattleResult prepared,
+                                          Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) = 0;
     // Cancels the battle set-up under way and closes the loading window without delay.
     virtual void CancelCurrentMatchmaking() = 0;
 };

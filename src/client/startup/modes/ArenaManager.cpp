@@ -614,4 +614,19 @@ void ArenaManager::ApplyRewards(bool useAds, bool useX2, bool useX4, bool isPlay
     lastRewards_.reset();
 }
 
+ArenaFlowManager::~ArenaFlowManager() = default;
+
+Tasks::Task<void> ArenaFlowManager::SetupArmies(PvpLeaderBoardItemDto player, Net::NetGetOpponentsResult::Opponent opponent,
+                                                Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) {
+    return ArenaManager::Instance()->SetupArmies(std::move(player), ArenaManagerOpponent(std::move(opponent)),
+                                                 arenaBattleType, battleNumber);
+}
+
+Tasks::Task<void> ArenaFlowManager::SetupArmies(PvpLeaderBoardItemDto player, Net::NetPrepareBattleResult prepared,
+                                                Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) {
+    return ArenaManager::Instance()->SetupArmies(std::move(player), std::move(prepared), arenaBattleType, battleNumber);
+}
+
+void ArenaFlowManager::CancelCurrentMatchmaking() { ArenaManager::Instance()->CancelCurrentMatchmaking(); }
+
 }  // namespace Client::Managers

@@ -16,6 +16,7 @@
 #include "client/battle/service/BattleServiceHooks.h"
 #include "client/core/Cancellation.h"
 #include "client/core/Task.h"
+#include "client/features/arena/IArenaFlowManager.h"
 #include "client/net/requests/MatchmakingRequests.h"
 #include "client/net/responses/ArenaResponses.h"
 #include "client/persistence/sections/PvpLeaderBoardItemDto.h"
@@ -179,6 +180,18 @@ private:
     Doors doors_;
 };
 
+// The arena screens' door into the process's arena manager.
+class ArenaFlowManager final : public Arena::IArenaFlowManager {
+public:
+    ~ArenaFlowManager() override;
+    Tasks::Task<void> SetupArmies(PvpLeaderBoardItemDto player, Net::NetGetOpponentsResult::Opponent opponent,
+                                  Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) override;
+    Tasks::Task<void> SetupArmies(PvpLeaderBoardItemDto player, Net::NetPrepareBattleResult prepared,
+                                  Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) override;
+    void CancelCurrentMatchmaking() override;
+};
+
 }  // namespace Client::Managers
 
 EMBER_TYPE_NAME(Client::Managers::ArenaManager, "Client.Managers.ArenaManager")
+EMBER_TYPE_NAME(Client::Managers::ArenaFlowManager, "Client.Managers.ArenaFlowManager")

@@ -29,6 +29,11 @@ std::optional<PageIdentifier> FixedLobbyScreens::VisiblePage() const {
     return Page;
 }
 
+void FixedLobbyScreens::SwitchScreenToPage(PageIdentifier page) {
+    Screen = ScreenIdentifier::Menu;
+    Page = page;
+}
+
 std::shared_ptr<UIBase> FixedLobbyScreens::GetPage(PageIdentifier page) const {
     const auto index = static_cast<size_t>(page);
     return index < std::size(Pages) ? Pages[index] : nullptr;

@@ -24,6 +24,8 @@ public:
     virtual PageIdentifier CurrentPage() const = 0;
     // A page of the lobby, shown or not; null when the lobby has none such.
     virtual std::shared_ptr<UIBase> GetPage(PageIdentifier page) const = 0;
+    // Shows the menu screen with that page.
+    virtual void SwitchScreenToPage(PageIdentifier page) = 0;
 
     // Null until the screen controller installs one.
     static std::shared_ptr<ILobbyScreens> Current();
@@ -40,6 +42,7 @@ public:
     bool IsBattleSettingsVisible() const override { return Screen == ScreenIdentifier::Game && BattleSettings; }
     PageIdentifier CurrentPage() const override { return Page; }
     std::shared_ptr<UIBase> GetPage(PageIdentifier page) const override;
+    void SwitchScreenToPage(PageIdentifier page) override;
 
     ScreenIdentifier Screen = ScreenIdentifier::Menu;
     PageIdentifier Page = PageIdentifier::Main;

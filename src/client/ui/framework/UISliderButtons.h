@@ -164,6 +164,8 @@ public:
     ~UISliderTargetStrip() override;
     virtual void SetIndex(int32_t index);
     virtual void SetIndexAnimated(int32_t index);
+    // A tap on the button, as if the user did it.
+    void SliderButtonClicked(int32_t id) { OnButtonClick(id); }
 
     UIEvent<int32_t> OnSliderButtonClicked;
 

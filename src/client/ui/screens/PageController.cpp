@@ -10,7 +10,7 @@
 #include "client/core/events/BusEvents.h"
 #include "client/ui/framework/UIReminder.h"
 #include "client/ui/framework/UISliderButtons.h"
-#include "client/ui/screens/AbstractPage.h"
+#include "client/ui/framework/AbstractPage.h"
 #include "client/ui/screens/UIScreenBase.h"
 #include "platform/SceneNode.h"
 #include "platform/trace/Trace.h"

@@ -7,7 +7,7 @@
 
 #include "base/TypeName.h"
 #include "client/ui/framework/UIEvent.h"
-#include "client/ui/screens/AbstractPage.h"
+#include "client/ui/framework/AbstractPage.h"
 #include "platform/resources/SerializedMembers.h"
 
 namespace Meta::Managers {

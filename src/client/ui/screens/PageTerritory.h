@@ -9,7 +9,7 @@
 #include "base/TypeName.h"
 #include "client/ui/framework/ReminderModel.h"
 #include "client/ui/framework/UIBase.h"
-#include "client/ui/screens/AbstractPage.h"
+#include "client/ui/framework/AbstractPage.h"
 #include "platform/resources/SerializedMembers.h"
 
 namespace Meta::BusEvents {

@@ -13,7 +13,7 @@
 #include "client/ui/framework/LobbyScreens.h"
 #include "client/ui/framework/UIReminder.h"
 #include "client/util/AssertUtils.h"
-#include "client/ui/screens/AbstractPage.h"
+#include "client/ui/framework/AbstractPage.h"
 #include "client/ui/screens/PageController.h"
 #include "client/ui/screens/UIScreenMenu.h"
 #include "platform/Engine.h"
@@ -63,6 +63,9 @@ public:
     }
     std::shared_ptr<UIBase> GetPage(PageIdentifier page) const override {
         return UIScreenController::HasInstance() ? UIScreenController::Instance()->GetPage(page) : nullptr;
+    }
+    void SwitchScreenToPage(PageIdentifier page) override {
+        if (UIScreenController::HasInstance()) UIScreenController::Instance()->SwitchScreenToPage(page);
     }
 };
 

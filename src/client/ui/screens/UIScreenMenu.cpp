@@ -1,6 +1,6 @@
 #include "client/ui/screens/UIScreenMenu.h"
 
-#include "client/ui/screens/AbstractPage.h"
+#include "client/ui/framework/AbstractPage.h"
 #include "client/ui/screens/PageController.h"
 
 namespace Client {

@@ -50,6 +50,18 @@ std::string AnalyticsFixture::LastWithoutCommon() const {
     return text;
 }
 
+std::vector<std::string> AnalyticsFixture::Reports() const {
+    const std::string common =
+        R"(,"device_id":"device-0000-0001","client_time":"2026-01-01 00:00:00Z","client_uxtimestamp":1767225600)";
+    std::vector<std::string> texts;
+    for (const auto& event : recorder_->JsonEvents()) {
+        std::string text = event.Json;
+        if (const auto at = text.find(common); at != std::string::npos) text.erase(at, common.size());
+        texts.push_back(event.Name + " " + text);
+    }
+    return texts;
+}
+
 bool AnalyticsFixture::Logged(const std::string& text) {
     for (const auto& line : Engine().ConsoleLines()) {
         if (line.Text.find(text) != std::string::npos) return true;

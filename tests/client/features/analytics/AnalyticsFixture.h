@@ -20,6 +20,8 @@ protected:
     // The last reported event's JSON text less the three common fields at its start.
     std::string LastWithoutCommon() const;
     bool Logged(const std::string& text);
+    // Every report so far as "name json", the common fields at the end of the JSON left out.
+    std::vector<std::string> Reports() const;
 
     std::shared_ptr<Platform::RecordingAnalytics> recorder_;
     std::shared_ptr<Platform::IAnalytics> previous_;

@@ -11,6 +11,9 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
 #include "client/core/events/PromoCodeEvents.h"
+#include "meta/army/HeroEvents.h"
+#include "meta/economy/EventPassiveReward.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace Client {
 namespace {
@@ -65,6 +68,26 @@ TEST_F(AnalyticsSubscriptionsTest, PromoCodeReportsCarryTheActionButNeverTheType
         if (at != std::string::npos) actions.push_back(text.substr(at + 10, text.find('"', at + 10) - at - 10));
     }
     EXPECT_EQ(actions, (std::vector<std::string>{"open", "wrong_code", "success"}));
+    manager.SetTopOverlaySource(nullptr);
+    manager.SetSubscriptions({});
+}
+
+TEST_F(AnalyticsSubscriptionsTest, WithALocatorTheDomainRowsSubscribeTheirHandlersOnceEach) {
+    auto& manager = *AnalyticsManager::Instance();
+    Meta::Core::ServiceLocation::ServiceLocatorCore locator;
+    Analytics::RegisterAnalyticsFeature(manager, &locator);
+    Meta::Managers::EventHeroPositionChanged moved(2);
+    ServiceBus::Instance().Publish(moved);
+    EXPECT_TRUE(Reports().empty());
+    manager.Initialize();
+    ServiceBus::Instance().Publish(moved);
+    // A later registration replaces the handlers and subscribes the new ones at once.
+    Analytics::RegisterAnalyticsFeature(manager, &locator);
+    Meta::Managers::EventPassiveReward claimed(5, 1);
+    ServiceBus::Instance().Publish(claimed);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{R"(hero_position_change {"PositionIndex":2})",
+                                                   R"(passive_rewards_claimed {"soft":5,"hard":1})"}));
+    Analytics::RegisterAnalyticsFeature(manager);
     manager.SetTopOverlaySource(nullptr);
     manager.SetSubscriptions({});
 }

@@ -11,7 +11,7 @@
 #include "client/ui/framework/UIBaseAnimated.h"
 #include "client/ui/framework/UIScreenBase.h"
 #include "client/ui/framework/UIWindowBase.h"
-#include "client/ui/screens/AbstractPage.h"
+#include "client/ui/framework/AbstractPage.h"
 #include "platform/resources/SerializedMembers.h"
 #include "support/StandInShopWindow.h"
 

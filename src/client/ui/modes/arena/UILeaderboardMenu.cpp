@@ -8,6 +8,7 @@
 #include "client/features/arena/PvpServerLeaderboards.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/modes/arena/PageArena.h"
 #include "client/ui/modes/arena/UILeaderBoard.h"
 #include "client/ui/modes/arena/UIPageArenaUserElement.h"
 #include "client/ui/modes/arena/UIPopupPvpLastSeasonLeaderboards.h"
@@ -131,6 +132,7 @@ void RegisterArenaBoardAndRewardTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterPageArenaUserElementTypes();
+        RegisterPageArenaTypes();
         RegisterLeaderBoardTypes();
         RegisterLeaderboardMenuTypes();
         RegisterLastSeasonLeaderboardsTypes();

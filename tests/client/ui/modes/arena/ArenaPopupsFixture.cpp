@@ -37,6 +37,17 @@ Client::Tasks::Task<void> RecordingArenaFlow::SetupArmies(Client::PvpLeaderBoard
     co_return;
 }
 
+Client::Tasks::Task<void> RecordingArenaFlow::SetupArmies(Client::PvpLeaderBoardItemDto player,
+                                                          Client::Net::NetPrepareBattleResult prepared,
+                                                          Meta::Modes::ArenaBattleType arenaBattleType,
+                                                          int32_t battleNumber) {
+    PopupsAtSetup.push_back(Client::UIManager::Instance()->OpenedPopups().size());
+    Calls.push_back(Ember::Format("SetupArmies {0} prepared {1} {2} type {3} battle {4}", player.Name.value_or(""),
+                                  prepared.BattleToken.value_or(""), prepared.Formation.value_or(""),
+                                  static_cast<int32_t>(arenaBattleType), battleNumber));
+    co_return;
+}
+
 void RecordingArenaFlow::CancelCurrentMatchmaking() { Calls.emplace_back("CancelCurrentMatchmaking"); }
 
 RecordingServerSave::~RecordingServerSave() = default;

@@ -115,7 +115,7 @@ TEST_F(UIWindowRaceTest, TheBoardShowsItsRowsAndThePinnedPlayerRowAndFetchesName
     EXPECT_EQ(TextAt(Root(), "Content/Board/PlayerRow/Place"), "-");
     EXPECT_EQ(events.Pages, (std::vector<int32_t>{0}));
     EXPECT_TRUE(Logged("Player user is not found in rating (global: False), using direct"));
-    EXPECT_EQ(TextAt(Root(), "TimerEnd/Prefix"), "[caption_ends_in]");
+    EXPECT_EQ(TextAt(Root(), "TimerEnd/Prefix"), "Ends in");
     ASSERT_NE(window->HeaderTexture(), nullptr);
     EXPECT_EQ(window->HeaderTexture()->Width, 16);
 }

@@ -1,4 +1,4 @@
-#include "client/ui/screens/AbstractPage.h"
+#include "client/ui/framework/AbstractPage.h"
 
 namespace Client {
 
