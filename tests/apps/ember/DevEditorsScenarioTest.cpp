@@ -4,40 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "ClientRunArguments.h"
-#include "ClientRunJob.h"
-#include "support/TextFile.h"
+#include "ScenarioRun.h"
 
 namespace Ember {
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(DevEditorsScenarioTest, AHeroGrantFromTheMenuIsJournaledAndTopsTheHistory) {
-    const fs::path dump = fs::temp_directory_path() / ("ember-dev-editors-" + std::to_string(::getpid()) + ".txt");
-    ClientRunOptions options;
-    options.Frames = 400;
-    options.StandInServers = true;
-    options.Trace = true;
-    options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
-    options.Settings = EMBER_SOURCE_DIR "/data/scenarios/dev_editors_heroes.settings.json";
-    options.Input = EMBER_SOURCE_DIR "/data/scenarios/dev_editors_heroes.jsonl";
-    options.DumpUi = dump;
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(RunClientJob(options, out, err), 0) << err.str() << out.str();
-    const std::string ui = TestSupport::ReadTextFile(dump);
-    fs::remove(dump);
+    const auto run = Testing::RunScenario("dev_editors_heroes", 400, true);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string& ui = run.Ui;
 
     std::vector<std::string> journal;
-    std::istringstream lines(out.str());
+    std::istringstream lines(run.Printed);
     for (std::string line; std::getline(lines, line);) {
         const auto at = line.find("] journal: ");
         if (at != std::string::npos && line.find(" Cheat") != std::string::npos) journal.push_back(line.substr(at + 11));
@@ -46,7 +28,7 @@ TEST(DevEditorsScenarioTest, AHeroGrantFromTheMenuIsJournaledAndTopsTheHistory) 
         R"(5 CheatHeroesAddCardCommand {"HeroKey":"ash_mage","Shards":1})",
         R"(6 CheatHeroesAddCardCommand {"HeroKey":"ash_mage","Shards":1})",
         R"(7 CheatHeroesSetLevelCommand {"HeroKey":"ash_mage","Level":1,"IsSpendShards":false})"};
-    EXPECT_EQ(journal, expected) << out.str();
+    EXPECT_EQ(journal, expected) << run.Printed;
 
     const std::string history = "Content/Panels/Heroes/History/CheatsEditorSquadsElement(Clone)";
     const auto first = ui.find(history + " ");

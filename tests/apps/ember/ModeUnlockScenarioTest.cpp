@@ -8,17 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "ClientRunArguments.h"
-#include "ClientRunJob.h"
+#include "ScenarioRun.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/reminders/ModesRemindersManagerClient.h"
@@ -33,8 +28,6 @@
 
 namespace Ember {
 namespace {
-
-namespace fs = std::filesystem;
 
 Platform::SceneNode* Child(Platform::SceneNode& node, const std::string& name) {
     for (const auto& child : node.Children()) {
@@ -106,23 +99,11 @@ std::vector<std::string> JournalCommands(const std::string& printed, const std::
 }
 
 TEST(ModeUnlockScenarioTest, TheWonBattleUnlocksTheExpeditionsAndTheirButtonGetsItsBubble) {
-    const fs::path dump = fs::temp_directory_path() / ("ember-mode-unlock-" + std::to_string(::getpid()) + ".txt");
     LobbyStandIns standIns;
-    ClientRunOptions options;
-    options.Frames = 400;
-    options.Trace = true;
-    options.StandInServers = true;
-    options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
-    options.Settings = EMBER_SOURCE_DIR "/data/scenarios/mode_unlock.settings.json";
-    options.Input = EMBER_SOURCE_DIR "/data/scenarios/mode_unlock.jsonl";
-    options.DumpUi = dump;
-    options.AfterFrame = [&standIns](int32_t frame) { standIns.AfterFrame(frame); };
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(RunClientJob(options, out, err), 0) << err.str() << out.str();
-    const std::string ui = TestSupport::ReadTextFile(dump);
-    fs::remove(dump);
-    const std::string printed = out.str();
+    const auto run = Testing::RunScenario("mode_unlock", 400, true, [&standIns](int32_t frame) { standIns.AfterFrame(frame); });
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string& ui = run.Ui;
+    const std::string& printed = run.Printed;
     EXPECT_NE(printed.find(", game loaded at frame "), std::string::npos) << printed;
 
     // The saved player keeps the name and the avatar; the lobby starts its arena and clans

@@ -4,20 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <sstream>
 #include <string>
 
-#include "ClientRunArguments.h"
-#include "ClientRunJob.h"
-#include "support/TextFile.h"
+#include "ScenarioRun.h"
 
 namespace Ember {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The dump line of the node at the path, "" without one.
 std::string LineOf(const std::string& ui, const std::string& path) {
@@ -26,21 +18,10 @@ std::string LineOf(const std::string& ui, const std::string& path) {
 }
 
 TEST(RaceScenarioTest, TheWidgetOpensTheRaceWhoseGlobalBoardAndGroupRewardsShow) {
-    const fs::path dump = fs::temp_directory_path() / ("ember-race-" + std::to_string(::getpid()) + ".txt");
-    ClientRunOptions options;
-    options.Frames = 1200;
-    options.Trace = true;
-    options.StandInServers = true;
-    options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
-    options.Settings = EMBER_SOURCE_DIR "/data/scenarios/race.settings.json";
-    options.Input = EMBER_SOURCE_DIR "/data/scenarios/race.jsonl";
-    options.DumpUi = dump;
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(RunClientJob(options, out, err), 0) << err.str() << out.str();
-    const std::string ui = TestSupport::ReadTextFile(dump);
-    fs::remove(dump);
-    const std::string printed = out.str();
+    const auto run = Testing::RunScenario("race", 1200, true);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string& ui = run.Ui;
+    const std::string& printed = run.Printed;
     EXPECT_NE(printed.find("ui: open UIWindowRace"), std::string::npos) << printed;
     EXPECT_NE(printed.find("ui: open UIPopupRaceRules"), std::string::npos) << printed;
 

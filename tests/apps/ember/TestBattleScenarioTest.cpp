@@ -3,20 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <sstream>
 #include <string>
 
-#include "ClientRunArguments.h"
-#include "ClientRunJob.h"
-#include "support/TextFile.h"
+#include "ScenarioRun.h"
 
 namespace Ember {
 namespace {
-
-namespace fs = std::filesystem;
 
 size_t Count(const std::string& text, const std::string& part) {
     size_t count = 0;
@@ -25,19 +17,9 @@ size_t Count(const std::string& text, const std::string& part) {
 }
 
 TEST(TestBattleScenarioTest, ThePanelSetsUpATestBattleWithABarOverEachOwnUnit) {
-    const fs::path dump = fs::temp_directory_path() / ("ember-test-battle-" + std::to_string(::getpid()) + ".txt");
-    ClientRunOptions options;
-    options.Frames = 420;
-    options.StandInServers = true;
-    options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
-    options.Settings = EMBER_SOURCE_DIR "/data/scenarios/test_battle.settings.json";
-    options.Input = EMBER_SOURCE_DIR "/data/scenarios/test_battle.jsonl";
-    options.DumpUi = dump;
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(RunClientJob(options, out, err), 0) << err.str() << out.str();
-    const std::string ui = TestSupport::ReadTextFile(dump);
-    fs::remove(dump);
+    const auto run = Testing::RunScenario("test_battle", 420, false);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string& ui = run.Ui;
 
     const std::string panel = "DevkeysMenu(Clone)/Content/Panels/TestBattle";
     EXPECT_NE(ui.find(panel + "/Hp/On [Label]"), std::string::npos) << ui;

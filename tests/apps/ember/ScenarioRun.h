@@ -1,0 +1,21 @@
+#pragma once
+// A scenario of data/scenarios played by the program's client run against the in-process
+// stand-ins: its settings and input lines by name, the printed lines and the UI dump at the end.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Ember::Testing {
+
+struct ScenarioRun {
+    int Status = 0;
+    std::string Printed;
+    std::string Errors;
+    std::string Ui;
+};
+
+ScenarioRun RunScenario(const std::string& name, int32_t frames, bool trace = true,
+                        std::function<void(int32_t)> afterFrame = {});
+
+}  // namespace Ember::Testing
