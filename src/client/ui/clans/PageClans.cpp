@@ -167,9 +167,11 @@ void PageClans::RefreshContentInternal() {
 
 Tasks::Task<void> PageClans::RunContentLoad(std::shared_ptr<bool> alive) {
     try {
-        const auto pageToken = cancellationTokenSource_->Token();
+        // Built before the await: GCC refuses a braced list inside one.
+        std::vector<Tasks::CancellationToken> linked;
+        linked.push_back(cancellationTokenSource_->Token());
         co_await taskProcessor_->Process(
-            [this](Tasks::CancellationToken token) { return SetupClanContentAsync(std::move(token)); }, {pageToken});
+            [this](Tasks::CancellationToken token) { return SetupClanContentAsync(std::move(token)); }, linked);
     } catch (...) {
         const auto error = std::current_exception();
         if (!*alive) co_return;
