@@ -52,6 +52,10 @@ public:
                                          R"("Attempts":0,"MaxAttempts":5,"AttemptsResetAt":1800086400}}]})"});
         Server.Route("GET", "/chat/start", {.Body = R"({"Result":"Ok"})"});
         Server.Route("GET", "/chat/read", {.Body = "{}"});
+        // Matchmaking: an arena season running for a week and a fresh player's profile in it.
+        Server.Route("POST", "/mm",
+                     {.Body = R"({"ResponseCode":200,"Responses":[{"GetSeasonInfoResult":{"SeasonKey":"S",)"
+                              R"("SeasonNumber":1,"EndAt":1800604800}},{"GetPlayerInfoResult":{"Points":0}}]})"});
     }
 
     // The fields of a successful handshake: the game token, the API, matchmaking and chat

@@ -22,12 +22,14 @@ TEST(DevEditorsScenarioTest, AHeroGrantFromTheMenuIsJournaledAndTopsTheHistory) 
     std::istringstream lines(run.Printed);
     for (std::string line; std::getline(lines, line);) {
         const auto at = line.find("] journal: ");
-        if (at != std::string::npos && line.find(" Cheat") != std::string::npos) journal.push_back(line.substr(at + 11));
+        // The record's number depends on what the lobby journals first: only the cheats, in order.
+        const auto cheat = line.find(" Cheat", at);
+        if (at != std::string::npos && cheat != std::string::npos) journal.push_back(line.substr(cheat + 1));
     }
     const std::vector<std::string> expected = {
-        R"(5 CheatHeroesAddCardCommand {"HeroKey":"ash_mage","Shards":1})",
-        R"(6 CheatHeroesAddCardCommand {"HeroKey":"ash_mage","Shards":1})",
-        R"(7 CheatHeroesSetLevelCommand {"HeroKey":"ash_mage","Level":1,"IsSpendShards":false})"};
+        R"(CheatHeroesAddCardCommand {"HeroKey":"ash_mage","Shards":1})",
+        R"(CheatHeroesAddCardCommand {"HeroKey":"ash_mage","Shards":1})",
+        R"(CheatHeroesSetLevelCommand {"HeroKey":"ash_mage","Level":1,"IsSpendShards":false})"};
     EXPECT_EQ(journal, expected) << run.Printed;
 
     const std::string history = "Content/Panels/Heroes/History/CheatsEditorSquadsElement(Clone)";

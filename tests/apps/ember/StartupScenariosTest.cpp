@@ -128,8 +128,9 @@ TEST_F(StartupScenarioTest, AFreshDeviceStartsIntoTheLobbyInTheListsOrder) {
     EXPECT_TRUE(LastLine(printed).ends_with(", game loaded at frame " + std::to_string(loaded.frames[0])))
         << LastLine(printed);
 
-    // Registration, then the handshake, then only game API requests, each with the handshake's token,
-    // and the chat session's, with that token in its header.
+    // Registration, then the handshake, then only game API and matchmaking requests (the arena
+    // page's season), each with the handshake's token, and the chat session's, with that token in
+    // its header.
     const auto requests = standIns.Server.Requests();
     ASSERT_GE(requests.size(), 3u);
     EXPECT_EQ(requests[0].Path, "/auth/v1/glowfort/register");
@@ -143,7 +144,7 @@ TEST_F(StartupScenarioTest, AFreshDeviceStartsIntoTheLobbyInTheListsOrder) {
             EXPECT_TRUE(token) << requests[i].Path;
             continue;
         }
-        EXPECT_EQ(requests[i].Path, "/game");
+        EXPECT_TRUE(requests[i].Path == "/game" || requests[i].Path == "/mm") << requests[i].Path;
         EXPECT_NE(requests[i].Body.find(TestSupport::StartupStandIns::GameToken), std::string::npos) << requests[i].Body;
     }
 }
