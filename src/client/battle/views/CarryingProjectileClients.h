@@ -99,6 +99,7 @@ public:
     TornadoState CurrentState() const { return tornadoState_; }
     const ViewInfo* Find(const Battle::Unit& unit) const;
     int32_t Count() const { return static_cast<int32_t>(absorbed_.size()); }
+    const std::vector<std::pair<Battle::Unit*, ViewInfo>>& Views() const { return absorbed_; }
     bool HasState() const { return state_ != nullptr; }
 
     Platform::NodeHandle idle_;

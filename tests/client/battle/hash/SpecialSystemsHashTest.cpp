@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BattleHashHarness.h"
@@ -29,7 +32,34 @@ struct Seen {
     int32_t Snowballs = 0;
     int32_t StormClouds = 0;
     int32_t Puddles = 0;
+    // Each catch's states in the order seen, one entry per change. A pooled effect that catches
+    // the same unit again starts a new catch.
+    std::map<std::pair<const TornadoExplosion*, const Battle::Unit*>, std::vector<std::vector<TornadoExplosion::ViewState>>>
+        Caught;
+    int32_t MoversKeptAfterFree = 0;
 };
+
+std::string Spelled(const std::vector<TornadoExplosion::ViewState>& states) {
+    std::string text;
+    for (const auto state : states) text += std::to_string(static_cast<int32_t>(state)) + " ";
+    return text;
+}
+
+void RecordCaughtViews(Seen& seen) {
+    for (const auto& effect : Platform::FindComponentsOfType<TornadoExplosion>(*Platform::Engine::Current())) {
+        if (!effect->HasState()) continue;
+        for (const auto& [unit, info] : effect->Views()) {
+            auto& catches = seen.Caught[{effect.get(), unit}];
+            if (catches.empty() || (catches.back().back() == TornadoExplosion::ViewState::None &&
+                                    info.State != TornadoExplosion::ViewState::None)) {
+                catches.emplace_back();
+            }
+            auto& states = catches.back();
+            if (states.empty() || states.back() != info.State) states.push_back(info.State);
+            if (info.State == TornadoExplosion::ViewState::None && info.MoveTransform) ++seen.MoversKeptAfterFree;
+        }
+    }
+}
 
 class SpecialSystemsHashTest : public HashTestFixture, public testing::WithParamInterface<std::string> {};
 
@@ -49,6 +79,7 @@ TEST_P(SpecialSystemsHashTest, WithThePartnersAttachedEveryStepHashesAsHeadless)
             CountAtWork<SnowballProjectileClient>(+[](const SnowballProjectileClient& v) { return v.Projectile() != nullptr; });
         seen.StormClouds += CountAtWork<StormCloudView>(+[](const StormCloudView&) { return true; });
         seen.Puddles += CountAtWork<WaterMagePuddleVFX>(+[](const WaterMagePuddleVFX&) { return true; });
+        RecordCaughtViews(seen);
     };
     // Auto-test wars do not finish through the client run: a stretch of frames is compared.
     const HashRun run = BattleHashHarness::Play(GetParam(), {0.016, 0.034, 0.021, 0.05}, 4, 1200, sample);
@@ -62,6 +93,20 @@ TEST_P(SpecialSystemsHashTest, WithThePartnersAttachedEveryStepHashesAsHeadless)
         EXPECT_GT(seen.Tornadoes, 0);
         EXPECT_GT(seen.TornadoEffects, 0);
         EXPECT_GT(seen.TornadoCatches, 0);
+        // Caught views only move forward through attracting, rotating, falling, free and none,
+        // and a freed view's mover is back in its pool.
+        using State = TornadoExplosion::ViewState;
+        int32_t walkedToTheEnd = 0;
+        for (const auto& [key, catches] : seen.Caught) {
+            for (const auto& states : catches) {
+                EXPECT_TRUE(std::is_sorted(states.begin(), states.end())) << "a caught view went back a state: " << Spelled(states);
+                if (std::ranges::find(states, State::Falling) != states.end() && states.back() == State::None) {
+                    ++walkedToTheEnd;
+                }
+            }
+        }
+        EXPECT_GT(walkedToTheEnd, 0);
+        EXPECT_EQ(seen.MoversKeptAfterFree, 0);
         EXPECT_GT(seen.Snowballs, 0);
         EXPECT_GT(seen.StormClouds, 0);
         EXPECT_GT(seen.Arrows, 0);

@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
+
+#include <boost/json.hpp>
 
 #include "ViewsFixture.h"
 #include "battle/combat/Ballistic.h"
@@ -37,6 +42,7 @@
 #include "client/battle/views/StormCloudView.h"
 #include "client/battle/views/UnitEffectComponents.h"
 #include "client/battle/views/UnitView.h"
+#include "client/battle/views/UnitViewFactory.h"
 #include "client/battle/views/ViewEvents.h"
 #include "client/battle/views/ViewService.h"
 #include "client/core/CentralizedTimerService.h"
@@ -170,52 +176,123 @@ TEST_F(PartnersTest, RootsShotsTakeTheSettingsTemplateAndPoolsAreMadeOnce) {
 }
 
 
-// Each shipped projectile template stands for the settings record the model reads for its key.
-TEST_F(PartnersTest, TheTemplatesSettingsRecordsAreTheBattleDatas) {
+// Every shot of the "ballistic" document that the shooter's view pools (all kinds but the two
+// that come from their settings assets) has a template of its kind in the shooter's bundles,
+// and that template stands for the settings record the model reads for its key.
+TEST_F(PartnersTest, EveryShotsTemplateIsOfItsKindAndItsSettingsAreTheBattleDatas) {
+    using Kind = Battle::ProjectileBehaviourType;
+    const std::map<Kind, std::type_index> viewOfKind = {
+        {Kind::Range, typeid(RangeProjectileClient)},
+        {Kind::ClericMulti, typeid(ClericMultiProjectileClient)},
+        {Kind::GhostShip, typeid(GhostShipProjectileClient)},
+        {Kind::MultiRange, typeid(MultiRangeProjectileClient)},
+        {Kind::RangeProjectilePierce, typeid(RangeProjectilePierceClient)},
+        {Kind::RayPoison, typeid(RayPoisonProjectileClient)},
+        {Kind::Snowball, typeid(SnowballProjectileClient)},
+        {Kind::Stone, typeid(StoneProjectileClient)},
+        {Kind::Tornado, typeid(TornadoProjectileClient)},
+        {Kind::TwiceShotRange, typeid(TwiceShotRangeProjectileClient)},
+        {Kind::MultiShotDebuff, typeid(MultiShotDebuffProjectileClient)},
+        {Kind::PoisonPuddle, typeid(PoisonPuddleProjectileClient)},
+        {Kind::RangeFlame, typeid(RangeFlameProjectileClient)},
+        {Kind::Summon, typeid(SummonProjectileClient)},
+        {Kind::Teleport, typeid(TeleportProjectileClient)},
+        {Kind::DarknessMage, typeid(DarknessMageProjectileClient)},
+        {Kind::DarknessMageCharged, typeid(DarknessMageChargedProjectileClient)},
+        {Kind::PoisonDebuffPuddle, typeid(PoisonDebuffPuddleProjectileClient)},
+        {Kind::Claws, typeid(ClawsProjectileClient)},
+    };
+    std::ifstream file(EMBER_SOURCE_DIR "/data/battle/Configs/ballistic.json");
+    ASSERT_TRUE(file.good());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const boost::json::object document = boost::json::parse(text).as_object();
     const auto registry = ServiceLocator::Instance().GetInstance<Battle::BallisticSharedDataRegistry>();
-    const struct {
-        const char* unit;
-        const char* key;
-    } shots[] = {{"archer", "range"}, {"rock_hurler", "range"}, {"rift_stalker", "ulta"},
-                 {"gale_caller", "tornado"}, {"frost_roller", "snowball"}};
-    for (const auto& shot : shots) {
-        SCOPED_TRACE(std::string(shot.unit) + " " + shot.key);
-        Battle::Unit& unit = AddUnit(shot.unit);
-        const auto* parameters = ViewOf(unit).TryGetRangeAttackParameters(shot.key);
-        ASSERT_NE(parameters, nullptr);
-        ASSERT_NE(parameters->ProjectileTemplate(), nullptr);
-        const auto* data = registry->Get(shot.unit);
-        ASSERT_NE(data, nullptr);
-        const auto& expected = *data->Pivots.Item(shot.key).ProjectileSettings;
-        RangeAttackServiceClient::InitializeProjectilePool(parameters->ProjectileTemplate());
-        auto view = LifetimePool2::Instance()->GetInstance<RangeProjectileClient>(
-            *parameters->ProjectileTemplate(), Platform::Vector3(), Platform::Quaternion::Identity());
-        const auto record = view->GetSettings();
-        const Battle::RangeProjectileSettings& made = *record;
-        EXPECT_EQ(std::type_index(typeid(made)), std::type_index(typeid(expected)));
-        EXPECT_EQ(record->DestroyDelay, expected.DestroyDelay);
-        EXPECT_EQ(record->IsExplosionInProjectilePos, expected.IsExplosionInProjectilePos);
-        EXPECT_EQ(record->DefaultSphereRadius, expected.DefaultSphereRadius);
-        EXPECT_EQ(record->IsExplosionOnGround, expected.IsExplosionOnGround);
-        EXPECT_EQ(record->ApplyEffectsOnHit, expected.ApplyEffectsOnHit);
-        EXPECT_EQ(record->IsAddOneHeight, expected.IsAddOneHeight);
-        if (const auto* stone = dynamic_cast<const Battle::StoneProjectileSettings*>(&expected)) {
-            const auto& got = dynamic_cast<const Battle::StoneProjectileSettings&>(*record);
-            EXPECT_EQ(got.DelayStopFollowPivot, stone->DelayStopFollowPivot);
-            EXPECT_EQ(got.DelayBeforeDealingDamage, stone->DelayBeforeDealingDamage);
-        }
-        if (const auto* teleport = dynamic_cast<const Battle::TeleportProjectileSettings*>(&expected)) {
-            const auto& got = dynamic_cast<const Battle::TeleportProjectileSettings&>(*record);
-            EXPECT_EQ(got.DelayStopFollowPivot, teleport->DelayStopFollowPivot);
-            EXPECT_EQ(got.DestroyDelayForObjectsOnHit, teleport->DestroyDelayForObjectsOnHit);
-        }
-        if (const auto* snowball = dynamic_cast<const Battle::SnowballProjectileSettings*>(&expected)) {
-            const auto& got = dynamic_cast<const Battle::SnowballProjectileSettings&>(*record);
-            EXPECT_EQ(got.UniformScaleValue, snowball->UniformScaleValue);
-            EXPECT_EQ(got.AngleSpeed, snowball->AngleSpeed);
-            EXPECT_EQ(got.AttractionMoveSpeed, snowball->AttractionMoveSpeed);
+    auto& configs = *ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
+    int32_t checked = 0;
+    for (const auto& [unitKey, entry] : document) {
+        const std::string unitName(unitKey);
+        for (const auto& [shotKey, shot] : entry.as_object().at("Pivots").as_object()) {
+            const std::string key(shotKey);
+            SCOPED_TRACE(unitName + " " + key);
+            const auto kind = static_cast<Kind>(shot.as_object().at("ProjectileBehaviourType").to_number<int32_t>());
+            if (kind == Kind::Roots || kind == Kind::UndeadMark) continue;
+            ASSERT_TRUE(viewOfKind.contains(kind)) << static_cast<int32_t>(kind);
+            // The view straight from its template: the unit views bind ability states that a
+            // bare unit lacks.
+            std::shared_ptr<UnitView> shooter;
+            try {
+                Battle::Unit& unit = AddUnit(unitName);
+                std::shared_ptr<UnitViewFactory> factory;
+                if (configs.TroopsTable()->ValueOrNull(unitName) != nullptr) {
+                    factory = ServiceLocator::Instance().GetInstance<TroopViewFactory>();
+                } else {
+                    factory = ServiceLocator::Instance().GetInstance<HeroViewFactory>();
+                }
+                shooter = factory->CreateView(*factory->GetViewResource(unit));
+            } catch (...) {
+                ADD_FAILURE() << Describe(std::current_exception());
+                continue;
+            }
+            const auto* parameters = shooter->TryGetRangeAttackParameters(key);
+            ASSERT_NE(parameters, nullptr);
+            ASSERT_NE(parameters->ProjectileTemplate(), nullptr);
+            const auto& expected = *registry->Get(unitName)->Pivots.Item(key).ProjectileSettings;
+            RangeAttackServiceClient::InitializeProjectilePool(parameters->ProjectileTemplate());
+            auto view = LifetimePool2::Instance()->GetInstance<RangeProjectileClient>(
+                *parameters->ProjectileTemplate(), Platform::Vector3(), Platform::Quaternion::Identity());
+            const RangeProjectileClient& shown = *view;
+            EXPECT_EQ(std::type_index(typeid(shown)), viewOfKind.at(kind));
+            const auto record = view->GetSettings();
+            const Battle::RangeProjectileSettings& made = *record;
+            EXPECT_EQ(std::type_index(typeid(made)), std::type_index(typeid(expected)));
+            EXPECT_EQ(record->DestroyDelay, expected.DestroyDelay);
+            EXPECT_EQ(record->IsExplosionInProjectilePos, expected.IsExplosionInProjectilePos);
+            EXPECT_EQ(record->DefaultSphereRadius, expected.DefaultSphereRadius);
+            EXPECT_EQ(record->IsExplosionOnGround, expected.IsExplosionOnGround);
+            EXPECT_EQ(record->ApplyEffectsOnHit, expected.ApplyEffectsOnHit);
+            EXPECT_EQ(record->IsAddOneHeight, expected.IsAddOneHeight);
+            if (const auto* stone = dynamic_cast<const Battle::StoneProjectileSettings*>(&expected)) {
+                const auto& got = dynamic_cast<const Battle::StoneProjectileSettings&>(*record);
+                EXPECT_EQ(got.DelayStopFollowPivot, stone->DelayStopFollowPivot);
+                EXPECT_EQ(got.DelayBeforeDealingDamage, stone->DelayBeforeDealingDamage);
+            }
+            if (const auto* teleport = dynamic_cast<const Battle::TeleportProjectileSettings*>(&expected)) {
+                const auto& got = dynamic_cast<const Battle::TeleportProjectileSettings&>(*record);
+                EXPECT_EQ(got.DelayStopFollowPivot, teleport->DelayStopFollowPivot);
+                EXPECT_EQ(got.DestroyDelayForObjectsOnHit, teleport->DestroyDelayForObjectsOnHit);
+            } else if (const auto* trails = dynamic_cast<const Battle::RangeProjectileWithTrailsSettings*>(&expected)) {
+                const auto& got = dynamic_cast<const Battle::RangeProjectileWithTrailsSettings&>(*record);
+                EXPECT_EQ(got.DestroyDelayForObjectsOnHit, trails->DestroyDelayForObjectsOnHit);
+            }
+            if (const auto* snowball = dynamic_cast<const Battle::SnowballProjectileSettings*>(&expected)) {
+                const auto& got = dynamic_cast<const Battle::SnowballProjectileSettings&>(*record);
+                EXPECT_EQ(got.UniformScaleValue, snowball->UniformScaleValue);
+                EXPECT_EQ(got.AngleSpeed, snowball->AngleSpeed);
+                EXPECT_EQ(got.AttractionMoveSpeed, snowball->AttractionMoveSpeed);
+            }
+            if (const auto* ray = dynamic_cast<const Battle::RayPoisonProjectileSettings*>(&expected)) {
+                const auto& got = dynamic_cast<const Battle::RayPoisonProjectileSettings&>(*record);
+                EXPECT_EQ(got.TargetOffset, ray->TargetOffset);
+            }
+            if (const auto* cleric = dynamic_cast<const Battle::ClericMultiProjectileSettings*>(&expected)) {
+                const auto& got = dynamic_cast<const Battle::ClericMultiProjectileSettings&>(*record);
+                EXPECT_EQ(got.NumSmallSpheres, cleric->NumSmallSpheres);
+                EXPECT_EQ(got.DelayBetweenSmallSpheres, cleric->DelayBetweenSmallSpheres);
+            }
+            if (const auto* multi = dynamic_cast<const Battle::MultiRangeProjectileSettings*>(&expected)) {
+                const auto& got = dynamic_cast<const Battle::MultiRangeProjectileSettings&>(*record);
+                EXPECT_EQ(got.NumVisualArrows, multi->NumVisualArrows);
+                EXPECT_EQ(got.ProjectilePivotKey, multi->ProjectilePivotKey);
+            }
+            if (const auto* twice = dynamic_cast<const Battle::TwiceShotRangeProjectileSettings*>(&expected)) {
+                const auto& got = dynamic_cast<const Battle::TwiceShotRangeProjectileSettings&>(*record);
+                EXPECT_EQ(got.SecondArrowPivot, twice->SecondArrowPivot);
+                EXPECT_EQ(got.SecondArrowDelay, twice->SecondArrowDelay);
+            }
+            ++checked;
         }
     }
+    EXPECT_GT(checked, 40);
 }
 
 
