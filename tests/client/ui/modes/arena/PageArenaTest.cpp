@@ -43,6 +43,8 @@
 #include "platform/Engine.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
 
 namespace ArenaScreenTests {
 namespace {
@@ -459,6 +461,19 @@ TEST_F(PageArenaTest, TheBadgeShowsTheFullArenaFirstAndElseTheRevengeCounterInIt
     EXPECT_TRUE(source->Get().IsUrgent);
     EXPECT_LT(source->Get().FreeCounter, 2) << "the revenge counter is not shown";
     EXPECT_EQ(source->GetStyle().Get(Client::ReminderStyleField::Counter), Client::ReminderStyleValue::Red);
+}
+
+TEST_F(PageArenaTest, WithoutAnArenaPassTheBarsGroupIsOffAndTheHistoryButtonTakesItsCorner) {
+    UnlockArena();
+    Load(1200, 4, 5, 0);
+    OpenPage();
+    ASSERT_EQ(page_->CurrentMode(), Mode::Available);
+    EXPECT_FALSE(Active("Content/PassGroup/PassBar"));
+    EXPECT_FALSE(At(Root(), "Content/PassGroup").GetComponent<Platform::HorizontalLayoutGroup>()->Enabled());
+    const auto history = Platform::RectTransform::Of(At(Root(), "Content/HistoryContainer"));
+    EXPECT_EQ(history->AnchorMin(), Platform::Vector2(1.0f, 1.0f));
+    EXPECT_EQ(history->AnchorMax(), Platform::Vector2(1.0f, 1.0f));
+    EXPECT_EQ(history->AnchoredPosition(), Platform::Vector2(-120.0f, -620.0f));
 }
 
 }  // namespace
