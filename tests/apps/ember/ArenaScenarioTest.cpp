@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ScenarioRun.h"
+#include "platform/ui/UiDump.h"
 
 namespace Ember {
 namespace {
@@ -55,8 +56,17 @@ TEST(ArenaScenarioTest, TheArenaTabEndsOnTheLoadedPage) {
 }
 
 TEST(ArenaScenarioTest, TheRewardsHistoryTabAndTheRevengeListOpenFromThePage) {
-    const auto run = Testing::RunScenario("arena_popups", "arena", 420);
+    // The rewards popup on its history tab, before it is closed.
+    std::string history;
+    const auto run = Testing::RunScenario("arena_popups", "arena", 420, true, [&history](int32_t frame) {
+        if (frame == 280) history = Platform::UiDump::Text();
+    });
     ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string rewards = "LobbyCanvas/Popups/UIPopupPvpRewards(Clone)/";
+    EXPECT_TRUE(LineOf(history, rewards + "Qualifying").empty()) << history;
+    EXPECT_TRUE(Has(LineOf(history, rewards + "History/Content/List"), "rows=\"0..0 of 1\"")) << history;
+    EXPECT_TRUE(Has(LineOf(history, rewards + "History/Content/List/Content/Row0/Title"), "text=\"Season 2\""));
+
     const auto opened = run.Printed.find("ui: open UIPopupPvpRewards");
     const auto closed = run.Printed.find("ui: close UIPopupPvpRewards");
     ASSERT_NE(opened, std::string::npos) << run.Printed;

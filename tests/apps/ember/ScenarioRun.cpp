@@ -44,8 +44,9 @@ ScenarioRun RunScenario(const std::string& name, int32_t frames, bool trace, std
     return Run(name, name, frames, trace, std::move(afterFrame));
 }
 
-ScenarioRun RunScenario(const std::string& name, const std::string& settingsName, int32_t frames, bool trace) {
-    return Run(name, settingsName, frames, trace, {});
+ScenarioRun RunScenario(const std::string& name, const std::string& settingsName, int32_t frames, bool trace,
+                        std::function<void(int32_t)> afterFrame) {
+    return Run(name, settingsName, frames, trace, std::move(afterFrame));
 }
 
 }  // namespace Ember::Testing
