@@ -30,6 +30,7 @@
 #include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
+#include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/ui/shop/currency/UICurrency.h"
 #include "config/battle/BsLocationConfig.h"
@@ -149,7 +150,8 @@ StandInRouletteRun ReadStandInRouletteRun(const boost::json::value& value) {
 }
 
 // "standIns": {"handshakeFlags": integer, "rouletteRun": object}: the flag word the stand-in
-// handshake answers, and one roulette run in the stand-in game server's replies.
+// handshake answers, and one roulette run in the stand-in game server's replies; "race",
+// "arena" and "boss" objects script those modes' answers (StandInServers.h).
 void ReadStandInsMember(const boost::json::value& value, ClientSettings& settings) {
     if (!value.is_object()) throw Ember::FormatException("\"standIns\" must be a JSON object");
     for (const auto& [key, member] : value.as_object()) {
@@ -160,6 +162,13 @@ void ReadStandInsMember(const boost::json::value& value, ClientSettings& setting
         if (key == "race") {
             if (!member.is_object()) throw Ember::FormatException("Stand-in setting \"race\" must be a JSON object");
             settings.StandInRace = member.as_object();
+            continue;
+        }
+        if (key == "arena" || key == "boss") {
+            if (!member.is_object()) {
+                throw Ember::FormatException("Stand-in setting \"" + std::string(key) + "\" must be a JSON object");
+            }
+            (key == "arena" ? settings.StandInArena : settings.StandInBoss) = member.as_object();
             continue;
         }
         if (key != "handshakeFlags") {
@@ -467,6 +476,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     int32_t standInFlags = 0;
     std::optional<StandInRouletteRun> standInRoulette;
     std::optional<boost::json::object> standInRace;
+    std::optional<boost::json::object> standInArena;
+    std::optional<boost::json::object> standInBoss;
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
@@ -478,6 +489,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             standInFlags = read.StandInHandshakeFlags.value_or(0);
             standInRoulette = read.StandInRoulette;
             standInRace = read.StandInRace;
+            standInArena = read.StandInArena;
+            standInBoss = read.StandInBoss;
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
@@ -489,6 +502,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         try {
             standIns = std::make_unique<StandInServers>(saveFixture, standInFlags, standInRoulette);
             if (standInRace) standIns->ServeRace(*standInRace);
+            if (standInArena) standIns->ServeArena(*standInArena);
+            if (standInBoss) standIns->ServeBoss(*standInBoss);
         } catch (const std::exception& e) {
             err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
             return 2;
@@ -731,6 +746,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         engine->Destroy(*entry->Node());
         engine->EndFrame();
     }
+    // The popups still open go now, while what their services reach at exit is still there.
+    Client::UIManager::Install(nullptr);
     std::lock_guard lock(*printLock);
     out << "client: " << options.Frames << " frames" << queue << "\n";
     return status;

@@ -43,6 +43,10 @@ struct ClientSettings {
     std::optional<StandInRouletteRun> StandInRoulette;
     // "standIns": {"race": {...}}, one race and its answers on the stand-in game server.
     std::optional<boost::json::object> StandInRace;
+    // "standIns": {"arena": {...}}, the matchmaking server's arena answers and a prepared fight.
+    std::optional<boost::json::object> StandInArena;
+    // "standIns": {"boss": {...}}, the boss board, its players' infos and the "bossLeague" table.
+    std::optional<boost::json::object> StandInBoss;
 };
 
 // The client settings file: a JSON object whose "platform" member holds the platform settings

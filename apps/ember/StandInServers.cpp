@@ -91,6 +91,73 @@ void StandInServers::ServeRace(const boost::json::object& race) {
     server.RouteWhenBodyHas("POST", "/game", "\"UserInfo\"", {.Body = Reply(std::move(infos))});
 }
 
+namespace {
+
+boost::json::array ArrayMember(const boost::json::object& object, std::string_view owner, std::string_view name) {
+    const auto value = MemberOr(object, name, boost::json::array());
+    if (!value.is_array()) {
+        throw std::invalid_argument("Stand-in " + std::string(owner) + " setting \"" + std::string(name) +
+                                    "\" must be a JSON array");
+    }
+    return value.as_array();
+}
+
+boost::json::object ObjectMember(const boost::json::object& object, std::string_view owner, std::string_view name) {
+    const auto value = MemberOr(object, name, boost::json::object());
+    if (!value.is_object()) {
+        throw std::invalid_argument("Stand-in " + std::string(owner) + " setting \"" + std::string(name) +
+                                    "\" must be a JSON object");
+    }
+    return value.as_object();
+}
+
+}  // namespace
+
+void StandInServers::ServeArena(const boost::json::object& arena) {
+    for (const auto& member : arena) {
+        if (member.key() != "Matchmaking" && member.key() != "PrepareBattle") {
+            throw std::invalid_argument("Unknown stand-in arena setting \"" + std::string(member.key()) + "\"");
+        }
+    }
+    const auto responses = ArrayMember(arena, "arena", "Matchmaking");
+    for (const auto& response : responses) {
+        if (!response.is_object() || response.as_object().size() != 1) {
+            throw std::invalid_argument("Each stand-in matchmaking answer must be an object of one member");
+        }
+    }
+    auto& server = servers_->StandIns.Server;
+    if (!responses.empty()) server.Route("POST", "/mm", {.Body = Reply(responses)});
+    if (arena.contains("PrepareBattle")) {
+        const boost::json::object prepared{{"PrepareBattleResponse", ObjectMember(arena, "arena", "PrepareBattle")}};
+        server.RouteWhenBodyHas("POST", "/game", "\"PrepareBattle\"", {.Body = Reply({prepared})});
+    }
+}
+
+void StandInServers::ServeBoss(const boost::json::object& boss) {
+    for (const auto& member : boss) {
+        if (member.key() != "LeaderBoard" && member.key() != "UserInfos" && member.key() != "BossLeague") {
+            throw std::invalid_argument("Unknown stand-in boss setting \"" + std::string(member.key()) + "\"");
+        }
+    }
+    const auto now = TestSupport::StartupStandIns::ServerNow;
+    boost::json::object board;
+    board["LeaderBoard"] = ArrayMember(boss, "boss", "LeaderBoard");
+    board["ExpiredAt"] = now + 3600;
+    board["CreatedAt"] = now - 600;
+    auto& server = servers_->StandIns.Server;
+    server.RouteWhenBodyHas("POST", "/game", "\"BossLeaderBoard\"",
+                            {.Body = Reply({boost::json::object{{"BossLeaderBoardResponse", std::move(board)}}})});
+    boost::json::array infos;
+    for (const auto& info : ArrayMember(boss, "boss", "UserInfos")) {
+        infos.push_back(boost::json::object{{"UserInfoResponse", info}});
+    }
+    if (!infos.empty()) server.RouteWhenBodyHas("POST", "/game", "\"UserInfo\"", {.Body = Reply(std::move(infos))});
+    if (!boss.contains("BossLeague")) return;
+    boost::json::object config{{"Name", "bossLeague"}, {"Config", ObjectMember(boss, "boss", "BossLeague")}};
+    server.RouteWhenBodyHas("POST", "/game", "\"GetConfig\"",
+                            {.Body = Reply({boost::json::object{{"GetConfigResponse", std::move(config)}}})});
+}
+
 std::vector<std::pair<std::string, std::string>> StandInServers::Settings() const {
     return {{"credentials.AuthUrl", servers_->StandIns.AuthUrl()},
             {"credentials.HandshakeUrl", servers_->StandIns.HandshakeUrl()}};

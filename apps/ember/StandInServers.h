@@ -40,6 +40,17 @@ public:
     // server's time for a day.
     void ServeRace(const boost::json::object& race);
 
+    // The arena's answers: {"Matchmaking": [responses], "PrepareBattle": {"BattleToken",
+    // "Formation"}}. Every matchmaking batch is answered with all the responses, each an object
+    // of one member named by its answer ("GetSeasonInfoResult": {...}); the game server answers
+    // a fight's prepare request with the prepared battle.
+    void ServeArena(const boost::json::object& arena);
+
+    // The boss season's board and what its popups load: {"LeaderBoard": [entries], "UserInfos":
+    // [infos], "BossLeague": {ranges}}; the board was made ten minutes before the server's time
+    // and expires an hour after it.
+    void ServeBoss(const boost::json::object& boss);
+
     // The client settings that point a run at the stand-ins.
     std::vector<std::pair<std::string, std::string>> Settings() const;
 

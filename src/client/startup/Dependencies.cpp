@@ -13,6 +13,7 @@
 #include "battle/setup/UnitFactory.h"
 #include "battle/setup/UnitSquadFactory.h"
 #include "battle/wiring/Dependencies.h"
+#include "client/battle/BattleInfoBuilder.h"
 #include "client/battle/MetaCellManager.h"
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
 #include "client/features/analytics/PayloadEnhancers.h"
@@ -915,6 +916,9 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
         {"Gameplay::HeroPointsManager", &RegisterHeroPointsManager},
         // Not in the step's list: the flag's tap and the battle service's flag door.
         {"FlagPlacementWorld", &RegisterFlagPlacementWorld},
+        // Not in the step's list: the battle record a mode's context is built on (an arena fight).
+        {"IBattleInfoBuilder",
+         [](IServiceLocator& locator) { locator.Register<IBattleInfoBuilder>(std::make_shared<BattleInfoBuilder>()); }},
     };
     return rows;
 }

@@ -7,6 +7,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/persistence/assets/BundlesSpriteService.h"
 #include "client/startup/BattleHudSourceAdapters.h"
+#include "client/startup/ModeScreenDoors.h"
 #include "client/ui/screens/BattleHudButtons.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/ui/shop/services/CurrencyRedirector.h"
@@ -111,6 +112,7 @@ void InstallUiServiceSlots() {
     GameScreenSwitch::Install(std::make_shared<GameScreenSwitchFromController>());
     InstallBattleHudSources();
     InstallBattleHudSeams();
+    InstallModeScreenDoors();
 }
 
 }  // namespace Client::Startup

@@ -17,5 +17,8 @@ struct ScenarioRun {
 
 ScenarioRun RunScenario(const std::string& name, int32_t frames, bool trace = true,
                         std::function<void(int32_t)> afterFrame = {});
+// The input lines of one scenario with the settings file of another (scenarios sharing a save).
+ScenarioRun RunScenario(const std::string& name, const std::string& settingsName, int32_t frames, bool trace = true,
+                        std::function<void(int32_t)> afterFrame = {});
 
 }  // namespace Ember::Testing

@@ -93,6 +93,7 @@ public:
     // The services this manager reads and the reward added to every won battle.
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator);
     void SetDoors(Doors doors) { doors_ = std::move(doors); }
+    const Doors& CurrentDoors() const { return doors_; }
     // The locator alone, without the reward tables: enough for the set-up.
     void UseLocator(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) { locator_ = &serviceLocator; }
 

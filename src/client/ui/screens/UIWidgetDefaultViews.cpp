@@ -1,11 +1,17 @@
 #include "client/ui/screens/UIWidgetDefaultViews.h"
 
+#include "base/Exceptions.h"
+#include "client/core/FindService.h"
+#include "client/core/LogManager.h"
 #include "client/core/ServiceLocator.h"
+#include "client/core/TaskForget.h"
+#include "client/features/boss/BossSeasonManager.h"
 #include "client/features/widgets/Widget.h"
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/UIPopupSettings.h"
+#include "client/util/Localization.h"
 #include "client/util/format/TimeUtils.h"
 #include "config/IConfigManager.h"
 #include "platform/Engine.h"
@@ -97,8 +103,34 @@ UIWidgetBoss::UIWidgetBoss() = default;
 UIWidgetBoss::~UIWidgetBoss() = default;
 Widget* UIWidgetBoss::FindModel() const { return Find<WidgetBoss>(); }
 std::string UIWidgetBoss::WidgetTypeName() const { return DeclaredName<UIWidgetBoss>(); }
-// The boss-season screen comes with the boss screens.
-void UIWidgetBoss::Open() {}
+namespace {
+
+Tasks::Task<void> OpenBossScreen() {
+    try {
+        if (const auto& open = UIWidgetBoss::OpenScreen()) co_await open();
+    } catch (const Ember::OperationCanceledException&) {
+        LogManager::GetLogger<UIWidgetBoss>()->Warning("Cancelled");
+    } catch (...) {
+        UIManager::Instance()->ShowHint(Localization::Get("caption_internal_error"));
+        LogManager::GetLogger<UIWidgetBoss>()->Error(std::current_exception(), "Cannot open the boss season");
+    }
+}
+
+}  // namespace
+
+std::function<Tasks::Task<void>()>& UIWidgetBoss::OpenScreen() {
+    static std::function<Tasks::Task<void>()> open;
+    return open;
+}
+
+void UIWidgetBoss::Open() {
+    const auto seasons = FindService<Boss::BossSeasonManager>(ServiceLocator::Instance());
+    if (seasons != nullptr && seasons->SeasonAvailability() == Boss::BossSeasonAvailable::NotAvailable) {
+        UIManager::Instance()->ShowHint(Localization::Get(BossSeasonCalculatingKey));
+        return;
+    }
+    Tasks::Forget(OpenBossScreen(), LogManager::GetLogger<UIWidgetBoss>(), "Opening the boss season");
+}
 
 const Platform::SerializedMembers<UIWidgetBoss>& UIWidgetBoss::Serialized() {
     using T = UIWidgetBoss;

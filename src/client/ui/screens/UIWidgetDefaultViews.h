@@ -2,10 +2,12 @@
 // The home page's views of the default widgets that lead to a feature's window: each finds its
 // widget, shows its content while the widget is available and opens what the widget leads to.
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "base/TypeName.h"
+#include "client/core/Task.h"
 #include "client/ui/framework/UIWidget.h"
 #include "platform/SceneNode.h"
 #include "platform/resources/SerializedMembers.h"
@@ -76,9 +78,15 @@ protected:
 
 class UIWidgetBoss final : public UIWidgetFeatureView {
 public:
+    static constexpr const char* BossSeasonCalculatingKey = "Boss_season_calculating";
+
     UIWidgetBoss();
     ~UIWidgetBoss() override;
+    // While the season is being calculated a hint says so; otherwise the season screen opens.
     void Open() override;
+    // Loads the season and shows the boss-season screen with it. The start-up sets it, since the
+    // boss screens live in a folder the screens do not include; unset, a tap opens nothing.
+    static std::function<Tasks::Task<void>()>& OpenScreen();
     std::string WidgetTypeName() const override;
     static const Platform::SerializedMembers<UIWidgetBoss>& Serialized();
 

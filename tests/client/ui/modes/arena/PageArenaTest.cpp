@@ -23,11 +23,15 @@
 #include "client/net/NetGetBattleLimitResult.h"
 #include "client/net/NetworkExceptions.h"
 #include "client/core/errors/NoPvpOpponentsException.h"
+#include "client/ui/framework/InfinityScrollRect.h"
+#include "client/ui/framework/ReminderModel.h"
 #include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIEffects.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/core/TaskForget.h"
 #include "client/ui/modes/arena/ArenaBattlePopupTypes.h"
 #include "client/ui/modes/arena/PageArena.h"
+#include "client/ui/modes/arena/UILeaderBoard.h"
 #include "client/ui/modes/arena/UILeaderboardMenu.h"
 #include "client/ui/modes/arena/UIPopupArenaVariants.h"
 #include "client/util/Localization.h"
@@ -39,6 +43,8 @@
 #include "platform/Engine.h"
 #include "platform/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
 
 namespace ArenaScreenTests {
 namespace {
@@ -398,6 +404,76 @@ TEST_F(PageArenaTest, NoOpponentsEndsInTheErrorModeWithItsCodeAndFreesTheButton)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(Parameter(errors[0], "errorCodes"), "<none>");
     EXPECT_TRUE(Button("Content/Battle")->ReceiveClicks());
+}
+
+TEST_F(PageArenaTest, WhileLoadingThePageShowsItsOwnSpinnerAndOnlyThen) {
+    UnlockArena();
+    Load(1200, 4, 5, 0);
+    page_ = OpenView<PageArena>("UI/Arena/PageArena");
+    page_->RefreshContent();
+    // The load's first steps run before it waits on the server.
+    ASSERT_EQ(page_->CurrentMode(), Mode::Loading);
+    EXPECT_TRUE(Active("Loading/Spinner"));
+    auto spinner = At(Root(), "Loading/Spinner").GetComponent<Client::UIEffectLoadingAnimation>();
+    EXPECT_TRUE(spinner->MainSequence().IsActive());
+    Settle(10);
+    ASSERT_EQ(page_->CurrentMode(), Mode::Available);
+    EXPECT_FALSE(Active("Loading"));
+}
+
+TEST_F(PageArenaTest, TappingTheOpenTabAgainScrollsTheBoardToTheTop) {
+    UnlockArena();
+    Script({Season(), Player(1200, 1200), Board(60, "WW"), Limit(4, 5, 0)});
+    auto& page = OpenPage();
+    ASSERT_EQ(page.CurrentMode(), Mode::Available);
+    auto list = At(Root(), "Content/Board").GetComponent<Client::Arena::UILeaderBoard>()->List();
+    ASSERT_NE(list, nullptr);
+    list->SetIndex(40);
+    RunFrames(2);
+    ASSERT_GT(list->StartIndex(), 5);
+    page.RefreshOpenedContent();
+    RunFrames(120);
+    EXPECT_EQ(list->StartIndex(), 0);
+}
+
+TEST_F(PageArenaTest, TheBadgeShowsTheFullArenaFirstAndElseTheRevengeCounterInItsOwnStyle) {
+    UnlockArena();
+    Load(1200, 4, 5, 0);
+    auto& page = OpenPage();
+    const auto source = page.ReminderSource();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(page.ReminderSource(), source) << "built once";
+    // Two battles the player may still avenge, one handed to the clan.
+    std::vector<Client::Net::PvpArenaHistoryBattle> battles(3);
+    battles[0].MatchToken = "m-1";
+    battles[1].MatchToken = "m-2";
+    battles[2].MatchToken = "m-3";
+    battles[2].RevengeStatus = Client::Net::RevengeStatus::RequestedClanHelp;
+    vengeance_->UpdateReminder(battles);
+    EXPECT_EQ(source->Get(), Client::ReminderData::CreateCounter(2));
+    EXPECT_EQ(source->GetStyle().Get(Client::ReminderStyleField::Counter), Client::ReminderStyleValue::Blue);
+
+    // Every battle of the limit left: the full arena's reminder, and no counter.
+    Client::NetGetBattleLimitResult full;
+    full.RemainingBattles = 5;
+    full.MaxBattles = 5;
+    Client::ServiceBus::Instance().Publish(Client::EventPvpLimitChanged(full));
+    EXPECT_TRUE(source->Get().IsUrgent);
+    EXPECT_LT(source->Get().FreeCounter, 2) << "the revenge counter is not shown";
+    EXPECT_EQ(source->GetStyle().Get(Client::ReminderStyleField::Counter), Client::ReminderStyleValue::Red);
+}
+
+TEST_F(PageArenaTest, WithoutAnArenaPassTheBarsGroupIsOffAndTheHistoryButtonTakesItsCorner) {
+    UnlockArena();
+    Load(1200, 4, 5, 0);
+    OpenPage();
+    ASSERT_EQ(page_->CurrentMode(), Mode::Available);
+    EXPECT_FALSE(Active("Content/PassGroup/PassBar"));
+    EXPECT_FALSE(At(Root(), "Content/PassGroup").GetComponent<Platform::HorizontalLayoutGroup>()->Enabled());
+    const auto history = Platform::RectTransform::Of(At(Root(), "Content/HistoryContainer"));
+    EXPECT_EQ(history->AnchorMin(), Platform::Vector2(1.0f, 1.0f));
+    EXPECT_EQ(history->AnchorMax(), Platform::Vector2(1.0f, 1.0f));
+    EXPECT_EQ(history->AnchoredPosition(), Platform::Vector2(-120.0f, -620.0f));
 }
 
 }  // namespace

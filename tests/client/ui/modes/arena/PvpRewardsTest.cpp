@@ -8,6 +8,7 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
+#include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UILeaguePlacement.h"
 #include "client/ui/framework/UIManager.h"
@@ -209,6 +210,28 @@ TEST_F(PvpRewardsTest, TheRulesTextFollowsTheHandshakesAdditionalRulesFlag) {
     EXPECT_EQ(TextAt(root, "Rules/Text"), Localization::Get("caption_arena_rules_additional"));
     EXPECT_TRUE(ActiveAt(root, "Rules"));
     EXPECT_FALSE(ActiveAt(root, "History"));
+}
+
+TEST_F(PvpRewardsTest, TheInfoBubblesRulesButtonOpensTheRulesTextTheHandshakeChooses) {
+    for (const int32_t flags : {0, 256}) {
+        auth_->SetFlags(flags);
+        Script({Player(0, 0)});
+        auto& root = *OpenPopup(Tab::QualifyingRewards).Node();
+        EXPECT_FALSE(ActiveAt(root, "Info"));
+        TapOn(At(root, "InfoButton"));
+        RunFrames(2);
+        ASSERT_TRUE(ActiveAt(root, "Info")) << flags;
+        TapOn(At(root, "Info/Rules"));
+        RunFrames(2);
+        const auto& activations = Client::UIManager::Instance()->Activations();
+        ASSERT_FALSE(activations.empty());
+        const auto* rules = activations.back().SetupAs<Client::UISetupPopupLongText>();
+        ASSERT_NE(rules, nullptr) << flags;
+        EXPECT_EQ(rules->Caption, Localization::Get("caption_arena_rules"));
+        EXPECT_EQ(rules->Text, Localization::Get(flags == 0 ? "caption_arena_rules" : "caption_arena_rules_additional"));
+        Client::UIManager::Instance()->CloseAllPopups();
+        RunFrames(2);
+    }
 }
 
 }  // namespace

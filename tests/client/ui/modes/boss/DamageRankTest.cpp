@@ -223,7 +223,7 @@ TEST_F(DamageRankTest, ThePlayerFifthIsPinnedWithTheProfileAndTheProgressDamage)
     EXPECT_EQ(SpriteAt(Root(popup), "Content/Pinned/Avatar/Icon"), "avatar_ash_mage");
     EXPECT_EQ(Platform::RectTransform::Of(UiTests::NodeAt(Root(popup), "Content/Board/List"))->SizeDelta().y, 792.0f);
     // 2023-11-14 22:13:20 UTC in Berlin.
-    EXPECT_EQ(TextAt(Root(popup), "CreatedAt"), "[boss_leaderboard_refresh]\n14/11/2023 23:13:20");
+    EXPECT_EQ(TextAt(Root(popup), "CreatedAt"), Client::Localization::Get("boss_leaderboard_refresh") + "\n14/11/2023 23:13:20");
     EXPECT_TRUE(ActiveAt(Root(popup), "Content"));
     EXPECT_FALSE(ActiveAt(Root(popup), "Error"));
 }

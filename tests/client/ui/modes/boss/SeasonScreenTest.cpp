@@ -147,7 +147,7 @@ TEST_F(SeasonScreenTest, StartingAFightNeedsTheBossContent) {
     bossMode_->Calls.clear();
     screen.StartBattle();
     RunFrames(1);
-    EXPECT_EQ(Hints(), (std::vector<std::string>{"[lock_boss]"}));
+    EXPECT_EQ(Hints(), (std::vector<std::string>{Client::Localization::Get("lock_boss")}));
     EXPECT_TRUE(bossMode_->Calls.empty());
     EXPECT_EQ(switch_->Switches, 0);
     UnlockBoss();

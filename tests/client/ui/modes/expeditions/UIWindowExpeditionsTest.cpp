@@ -71,7 +71,7 @@ TEST_F(UIWindowExpeditionsTest, EachShowingMarksTheResetSeenAndEachRefreshAsksFo
 TEST_F(UIWindowExpeditionsTest, TheCaptionsShowTheResetTheLimitAndHideLevelZero) {
     OpenWindow();
     EXPECT_EQ(TextAt(Root(), "Simultaneous"), "[caption_simultaneous_expeditions] 0/1");
-    EXPECT_EQ(TextAt(Root(), "ResetTimer/Prefix"), "[caption_refresh_in]");
+    EXPECT_EQ(TextAt(Root(), "ResetTimer/Prefix"), "Refresh in");
     const int64_t left = Service().GetResetTs() - Now();
     EXPECT_GT(left, 0);
     EXPECT_FALSE(TextAt(Root(), "ResetTimer/Time").empty());

@@ -1,0 +1,103 @@
+// The program's client run against the in-process stand-ins with the arena unlocked and the
+// matchmaking server's scripted answers: the arena tab loads its page, the rewards popup's
+// history tab and the revenge list open from it, and the battle button leads through the
+// opponent choice to the arena loading window.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ScenarioRun.h"
+#include "platform/ui/UiDump.h"
+
+namespace Ember {
+namespace {
+
+constexpr const char* Page = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Arena/";
+
+// The dump line of the node at the path, "" without one.
+std::string LineOf(const std::string& ui, const std::string& path) {
+    const auto at = ui.find(path + " [");
+    return at == std::string::npos ? std::string() : ui.substr(at, ui.find('\n', at) - at);
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(ArenaScenarioTest, TheArenaTabEndsOnTheLoadedPage) {
+    const auto run = Testing::RunScenario("arena_page", "arena", 260);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string& ui = run.Ui;
+    EXPECT_TRUE(Has(run.Printed, "ui: page Arena")) << run.Printed;
+    EXPECT_TRUE(Has(run.Printed, "analytics: arenaScreenCompleted")) << run.Printed;
+    EXPECT_FALSE(Has(run.Printed, "Exception when loading pvp content")) << run.Printed;
+
+    // Available: the content shows, the locked, loading and error nodes do not.
+    const std::string page(Page);
+    EXPECT_FALSE(LineOf(ui, page + "Content").empty()) << ui;
+    EXPECT_TRUE(LineOf(ui, page + "Locked").empty());
+    EXPECT_TRUE(LineOf(ui, page + "Loading").empty());
+    EXPECT_TRUE(LineOf(ui, page + "Error").empty());
+    EXPECT_TRUE(Has(LineOf(ui, page + "Content/SeasonName"), "text=\"Season 3\""));
+    EXPECT_TRUE(Has(LineOf(ui, page + "Content/Tries"), "text=4/5"));
+    EXPECT_TRUE(Has(LineOf(ui, page + "Content/LimitTimer/Prefix"), "text=\"Refresh in\""));
+
+    // The player's row and the world board's five rows in the server's order, named by the
+    // opponents' infos.
+    EXPECT_TRUE(Has(LineOf(ui, page + "Content/PlayerRow/Name"), "text=Wanderer"));
+    EXPECT_TRUE(Has(LineOf(ui, page + "Content/PlayerRow/Points"), "text=\"1 250\""));
+    const std::string rows = page + "Content/Board/List/Content/Row";
+    const char* names[] = {"Orvyn", "Tessaly", "Quill", "Hadrik", "Maelis"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string row = rows + std::to_string(i);
+        EXPECT_TRUE(Has(LineOf(ui, row + "/Place"), "text=" + std::to_string(i + 1))) << row;
+        EXPECT_TRUE(Has(LineOf(ui, row + "/Name"), std::string("text=") + names[i])) << row;
+    }
+    EXPECT_TRUE(LineOf(ui, rows + "5").empty());
+}
+
+TEST(ArenaScenarioTest, TheRewardsHistoryTabAndTheRevengeListOpenFromThePage) {
+    // The rewards popup on its history tab, before it is closed.
+    std::string history;
+    const auto run = Testing::RunScenario("arena_popups", "arena", 420, true, [&history](int32_t frame) {
+        if (frame == 280) history = Platform::UiDump::Text();
+    });
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string rewards = "LobbyCanvas/Popups/UIPopupPvpRewards(Clone)/";
+    EXPECT_TRUE(LineOf(history, rewards + "Qualifying").empty()) << history;
+    EXPECT_TRUE(Has(LineOf(history, rewards + "History/Content/List"), "rows=\"0..0 of 1\"")) << history;
+    EXPECT_TRUE(Has(LineOf(history, rewards + "History/Content/List/Content/Row0/Title"), "text=\"Season 2\""));
+
+    const auto opened = run.Printed.find("ui: open UIPopupPvpRewards");
+    const auto closed = run.Printed.find("ui: close UIPopupPvpRewards");
+    ASSERT_NE(opened, std::string::npos) << run.Printed;
+    ASSERT_NE(closed, std::string::npos) << run.Printed;
+    EXPECT_LT(opened, closed);
+
+    // The revenge list: the server's two battles, the newer one on top with its revenge button.
+    const std::string& ui = run.Ui;
+    const std::string list = "LobbyCanvas/Popups/UIPopupVengeance(Clone)/Content/List";
+    EXPECT_TRUE(Has(LineOf(ui, list), "rows=\"0..1 of 2\"")) << ui;
+    EXPECT_TRUE(Has(ui, "/Name [Label]") && Has(ui, "text=Corvane") && Has(ui, "text=Lirra")) << ui;
+    EXPECT_TRUE(Has(ui, "/Revenge/Text [Label]"));
+    EXPECT_TRUE(LineOf(ui, "LobbyCanvas/Popups/UIPopupPvpRewards(Clone)").empty());
+}
+
+TEST(ArenaScenarioTest, ABattleTapAndAFightLeadToTheArenaLoadingWindow) {
+    const auto run = Testing::RunScenario("arena_fight", "arena", 400);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string& printed = run.Printed;
+    EXPECT_TRUE(Has(printed, "analytics: arenaBattleButton {\"attemptsAvailable\":4")) << printed;
+    EXPECT_TRUE(Has(printed, "ui: open UIPopupArenaVariants"));
+    EXPECT_TRUE(Has(printed, "ui: open UIWindowArenaLoading"));
+    EXPECT_TRUE(Has(printed, "analytics: arenaBattleLoaded {")) << printed;
+    EXPECT_FALSE(Has(printed, "ui: open UIPopupException")) << printed;
+
+    const std::string& ui = run.Ui;
+    const std::string window = "LobbyCanvas/Windows/UIWindowArenaLoading(Clone)";
+    EXPECT_FALSE(LineOf(ui, window).empty()) << ui;
+    EXPECT_TRUE(Has(LineOf(ui, window + "/Enemy/Name"), "text=Brannoc"));
+    EXPECT_TRUE(Has(LineOf(ui, window + "/Enemy/PowerNode/Power"), "text=650"));
+}
+
+}  // namespace
+}  // namespace Ember
