@@ -43,6 +43,7 @@ struct ClientSettings {
     std::optional<StandInRouletteRun> StandInRoulette;
     // "standIns": {"race": {...}}, one race and its answers on the stand-in game server.
     std::optional<boost::json::object> StandInRace;
+    std::optional<boost::json::object> StandInMail;
 };
 
 // The client settings file: a JSON object whose "platform" member holds the platform settings

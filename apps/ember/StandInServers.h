@@ -40,6 +40,11 @@ public:
     // server's time for a day.
     void ServeRace(const boost::json::object& race);
 
+    // The player's letters the game server lists: the members of its "MailListResponse"
+    // ("ArenaLetters", "BossLetters", "RaceLetters", ...), each letter expiring a week after the
+    // server's time unless it says otherwise.
+    void ServeMail(const boost::json::object& mail);
+
     // The client settings that point a run at the stand-ins.
     std::vector<std::pair<std::string, std::string>> Settings() const;
 

@@ -80,8 +80,12 @@ UIPopupMail::UIPopupMail() = default;
 UIPopupMail::~UIPopupMail() = default;
 
 std::shared_ptr<MailServiceClient> UIPopupMail::MailClient() {
-    if (mailClient_ == nullptr) mailClient_ = RequireMailClient();
-    return mailClient_;
+    auto client = mailClient_.lock();
+    if (client == nullptr) {
+        client = RequireMailClient();
+        mailClient_ = client;
+    }
+    return client;
 }
 
 bool UIPopupMail::SetContent(UISetupPopupMailInbox&) {

@@ -105,7 +105,8 @@ private:
     std::weak_ptr<UIScrollShadows> scrollShadows_;
 
     std::vector<std::shared_ptr<const Meta::Modes::IMailData>> content_;
-    std::shared_ptr<MailServiceClient> mailClient_;
+    // Held weakly: a popup kept to the end must not keep the client past the bus.
+    std::weak_ptr<MailServiceClient> mailClient_;
     Mode mode_ = Mode::Loading;
     bool subscribed_ = false;
     uint64_t generation_ = 0;

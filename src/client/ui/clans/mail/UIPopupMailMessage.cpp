@@ -82,9 +82,11 @@ void UIPopupMailMessage::Initialize() {
 }
 
 std::shared_ptr<MailServiceClient> UIPopupMailMessage::MailClient() {
-    if (mailClient_ == nullptr) mailClient_ = ServiceLocator::Instance().GetInstance<MailServiceClient>();
-    if (mailClient_ == nullptr) throw Ember::InvalidOperationException("No mail service client");
-    return mailClient_;
+    auto client = mailClient_.lock();
+    if (client == nullptr) client = ServiceLocator::Instance().GetInstance<MailServiceClient>();
+    if (client == nullptr) throw Ember::InvalidOperationException("No mail service client");
+    mailClient_ = client;
+    return client;
 }
 
 bool UIPopupMailMessage::SetContent(UISetupPopupMailMessage& setup) {

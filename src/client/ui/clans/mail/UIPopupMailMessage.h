@@ -102,7 +102,8 @@ private:
     std::weak_ptr<UIPopupMailMessageContentRace> contentRace_;
 
     std::vector<std::weak_ptr<AbstractUIPopupMailMessageContent>> contents_;
-    std::shared_ptr<MailServiceClient> mailClient_;
+    // Held weakly: a popup kept to the end must not keep the client past the bus.
+    std::weak_ptr<MailServiceClient> mailClient_;
     std::unique_ptr<MailShareUIHelper> shareHelper_;
     std::unique_ptr<Tasks::Task<void>> lastShare_;
     std::shared_ptr<const Meta::Modes::IMailData> mailData_;

@@ -20,6 +20,7 @@
 #include "meta/modes/BossRewardsManager.h"
 #include "meta/modes/MailEvents.h"
 #include "meta/modes/MailService.h"
+#include "platform/trace/Trace.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
@@ -44,15 +45,19 @@ void AbstractUIPopupMailMessageContent::Initialize() {
 std::shared_ptr<UIButtonText> AbstractUIPopupMailMessageContent::ButtonClaim() const { return buttonClaim_.lock(); }
 
 std::shared_ptr<MailServiceClient> AbstractUIPopupMailMessageContent::MailClient() {
-    if (mailClient_ == nullptr) mailClient_ = ServiceLocator::Instance().GetInstance<MailServiceClient>();
-    if (mailClient_ == nullptr) throw Ember::InvalidOperationException("No mail service client");
-    return mailClient_;
+    auto client = mailClient_.lock();
+    if (client == nullptr) client = ServiceLocator::Instance().GetInstance<MailServiceClient>();
+    if (client == nullptr) throw Ember::InvalidOperationException("No mail service client");
+    mailClient_ = client;
+    return client;
 }
 
 std::shared_ptr<MailClientWrapperService> AbstractUIPopupMailMessageContent::Wrappers() {
-    if (wrappers_ == nullptr) wrappers_ = ServiceLocator::Instance().GetInstance<MailClientWrapperService>();
-    if (wrappers_ == nullptr) throw Ember::InvalidOperationException("No mail wrapper service");
-    return wrappers_;
+    auto wrappers = wrappers_.lock();
+    if (wrappers == nullptr) wrappers = ServiceLocator::Instance().GetInstance<MailClientWrapperService>();
+    if (wrappers == nullptr) throw Ember::InvalidOperationException("No mail wrapper service");
+    wrappers_ = wrappers;
+    return wrappers;
 }
 
 bool AbstractUIPopupMailMessageContent::IsRewardGathered() {
@@ -114,10 +119,11 @@ void AbstractUIPopupMailMessageContent::ClaimProcess(const Meta::Modes::MailRewa
     if (popup) popup->Close();
 }
 
-void AbstractUIPopupMailMessageContent::FlyFrom(const Meta::Core::PlacementTokenPtr& placement) {
+void AbstractUIPopupMailMessageContent::FlyFrom(const Meta::Core::PlacementTokenPtr& placement, const char* name) {
     const auto flyIn = ICurrencyFlyIn::Current();
     auto source = emitSource_.lock();
     if (flyIn == nullptr || placement == nullptr) return;
+    Platform::Trace::Write("ui", std::string("fly-out ") + name);
     if (source != nullptr) {
         flyIn->TryPlayAnimationEvent(placement, *source);
         return;
@@ -127,7 +133,7 @@ void AbstractUIPopupMailMessageContent::FlyFrom(const Meta::Core::PlacementToken
 }
 
 void AbstractUIPopupMailMessageContent::TryPlayAnimation() {
-    if (auto mail = ServiceLocator::Instance().GetInstance<Meta::Managers::MailService>()) FlyFrom(mail->Placement);
+    if (auto mail = ServiceLocator::Instance().GetInstance<Meta::Managers::MailService>()) FlyFrom(mail->Placement, "mail");
 }
 
 void AbstractUIPopupMailMessageContent::ClosePopup() {
@@ -252,7 +258,7 @@ UIPopupMailMessageContentBoss::~UIPopupMailMessageContentBoss() = default;
 
 void UIPopupMailMessageContentBoss::TryPlayAnimation() {
     if (auto boss = ServiceLocator::Instance().GetInstance<Meta::Managers::BossRewardsManager>()) {
-        FlyFrom(boss->SeasonRewardPlacement);
+        FlyFrom(boss->SeasonRewardPlacement, "boss");
     }
 }
 

@@ -67,7 +67,8 @@ protected:
     std::shared_ptr<MailServiceClient> MailClient();
     std::shared_ptr<MailClientWrapperService> Wrappers();
     bool IsRewardGathered();
-    void FlyFrom(const Meta::Core::PlacementTokenPtr& placement);
+    // name: the reward for the trace ("mail", "boss", "league", "points").
+    void FlyFrom(const Meta::Core::PlacementTokenPtr& placement, const char* name);
     void ClosePopup();
 
     std::weak_ptr<CustomScrollRect> scroll_;
@@ -83,8 +84,9 @@ private:
     void KillGachaCheck();
     Tasks::Task<void> RefreshLayout(std::weak_ptr<char> alive);
 
-    std::shared_ptr<MailServiceClient> mailClient_;
-    std::shared_ptr<MailClientWrapperService> wrappers_;
+    // Held weakly: a panel kept to the end must not keep the services past the bus.
+    std::weak_ptr<MailServiceClient> mailClient_;
+    std::weak_ptr<MailClientWrapperService> wrappers_;
     bool subscribed_ = false;
     bool claimWaiting_ = false;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);

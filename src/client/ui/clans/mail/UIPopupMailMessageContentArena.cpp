@@ -28,6 +28,7 @@
 #include "meta/modes/PvpRewardManager.h"
 #include "platform/Engine.h"
 #include "platform/IEngine.h"
+#include "platform/trace/Trace.h"
 #include "platform/ui/Label.h"
 #include "records/modes/ModesCommands.h"
 
@@ -210,9 +211,10 @@ void UIPopupMailMessageSnowflakeArena::SetSpecialRewardsMode() {
     if (auto* node = Node()) sequence_.SetLink(*node);
 }
 
-void UIPopupMailMessageSnowflakeArena::FlyFrom(const Meta::Core::PlacementTokenPtr& placement) {
+void UIPopupMailMessageSnowflakeArena::FlyFrom(const Meta::Core::PlacementTokenPtr& placement, const char* name) {
     const auto flyIn = ICurrencyFlyIn::Current();
     if (flyIn == nullptr || placement == nullptr) return;
+    Platform::Trace::Write("ui", std::string("fly-out ") + name);
     if (auto source = emitSource_.lock()) {
         flyIn->TryPlayAnimationEvent(placement, *source);
         return;
@@ -233,8 +235,8 @@ void UIPopupMailMessageSnowflakeArena::ButtonContinueClicked() {
         Meta::CommandProcessor::Commands::Mail::MailGatherRewardCommand(
             mailArena_->MailId(), Meta::Modes::MailDataType::Arena, mailRewardsMeta_, mailRewardsMetaLegacy_));
     if (const auto rewards = PvpRewards()) {
-        FlyFrom(rewards->SeasonEndPlacementLeague);
-        FlyFrom(rewards->SeasonEndPlacementPoints);
+        FlyFrom(rewards->SeasonEndPlacementLeague, "league");
+        FlyFrom(rewards->SeasonEndPlacementPoints, "points");
     }
     if (close_) close_();
 }
@@ -305,8 +307,8 @@ void UIPopupMailMessageContentArena::ClaimProcess(const Meta::Modes::MailRewards
 void UIPopupMailMessageContentArena::TryPlayAnimation() {
     UIPopupMailMessageContentDefault::TryPlayAnimation();
     if (const auto rewards = PvpRewards()) {
-        FlyFrom(rewards->SeasonEndPlacementLeague);
-        FlyFrom(rewards->SeasonEndPlacementPoints);
+        FlyFrom(rewards->SeasonEndPlacementLeague, "league");
+        FlyFrom(rewards->SeasonEndPlacementPoints, "points");
     }
 }
 

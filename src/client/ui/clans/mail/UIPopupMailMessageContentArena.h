@@ -62,7 +62,7 @@ protected:
     void TearDown() override;
 
 private:
-    void FlyFrom(const Meta::Core::PlacementTokenPtr& placement);
+    void FlyFrom(const Meta::Core::PlacementTokenPtr& placement, const char* name);
     void ReleaseViews();
 
     std::weak_ptr<UIButtonText> buttonContinue_;

@@ -58,11 +58,11 @@ void UIPopupMailMessageContentRace::TearDown() {
 }
 
 std::shared_ptr<ServerConfigs::ServerConfigRewardsRequester> UIPopupMailMessageContentRace::Requester() {
-    if (requester_ == nullptr) {
-        requester_ = ServiceLocator::Instance().GetInstance<ServerConfigs::ServerConfigRewardsRequester>();
-    }
-    if (requester_ == nullptr) throw Ember::InvalidOperationException("No server reward config requester");
-    return requester_;
+    auto requester = requester_.lock();
+    if (requester == nullptr) requester = ServiceLocator::Instance().GetInstance<ServerConfigs::ServerConfigRewardsRequester>();
+    if (requester == nullptr) throw Ember::InvalidOperationException("No server reward config requester");
+    requester_ = requester;
+    return requester;
 }
 
 void UIPopupMailMessageContentRace::RefreshContent() {

@@ -70,7 +70,7 @@ private:
     Platform::NodeHandle claimedOverlayFirst_;
     Platform::NodeHandle claimedOverlaySecond_;
 
-    std::shared_ptr<ServerConfigs::ServerConfigRewardsRequester> requester_;
+    std::weak_ptr<ServerConfigs::ServerConfigRewardsRequester> requester_;
     std::optional<ServerConfigs::ServerRewardConfigTable> table_;
     std::unique_ptr<UIRewardCheckPool> poolFirst_;
     std::unique_ptr<UIRewardCheckPool> poolSecond_;
