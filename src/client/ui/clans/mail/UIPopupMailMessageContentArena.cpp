@@ -117,9 +117,13 @@ void UIPopupMailMessageSnowflakeArena::SetRewardsMode() {
     const auto configs = MailTables::Configs();
     const auto* league = MailTables::Find<Model::Configs::PvpLeagueConfig>(
         configs ? configs->PvpLeagueTable() : nullptr, mailArena_->LeagueId());
-    if (league == nullptr) return;
-    if (auto placement = leaguePlacement_.lock()) placement->SetContent(*league);
     ReleaseViews();
+    if (league == nullptr) {
+        // No badge and no rewards, and nothing left from an earlier letter.
+        if (auto placement = leaguePlacement_.lock()) placement->HideInstance();
+        return;
+    }
+    if (auto placement = leaguePlacement_.lock()) placement->SetContent(*league);
     const auto& rank = mailArena_->RankReward();
     if (rank == nullptr || pool_ == nullptr) return;
     for (const auto& [key, amount] : *rank) {

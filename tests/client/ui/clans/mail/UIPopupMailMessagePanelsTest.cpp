@@ -141,6 +141,21 @@ TEST_F(ArenaPanelTest, BelowTheThresholdTheClaimShowsAtOnceAndUnknownCurrenciesA
     }));
 }
 
+TEST_F(ArenaPanelTest, ALeagueMissingFromTheTableLeavesTheRewardsStageEmptyWithoutError) {
+    Letters(R"("ArenaLetters":[)" + Arena("a1", R"({"gold":20})") + "]");
+    OpenLetter("a1");
+    Click(LetterRoot(), "ContentArena/Claim");
+    const Meta::Modes::MailRewardMap rank{{"gold", 5}};
+    const Meta::Modes::MailArena unknown("a9", 1, 4000000000, false, std::make_shared<Meta::Modes::MailRewardMap>(rank),
+                                         nullptr, 0, 0, 1, "league_nowhere", 1, "s", 0, 0);
+    EXPECT_NO_THROW(Snowflake().SetContent(unknown, {}, {}, nullptr));
+    EXPECT_TRUE(ActiveAt(LetterRoot(), std::string(Stage) + "Rewards"));
+    EXPECT_TRUE(Amounts(At(std::string(Stage) + "Rewards/Root")).empty());
+    auto* badge = At(std::string(Stage) + "Rewards/League").GetComponent<UILeaguePlacement>()->CurrentBadge();
+    EXPECT_TRUE(badge == nullptr || !badge->ActiveInHierarchy());
+    EXPECT_TRUE(ActiveAt(LetterRoot(), std::string(Stage) + "Continue"));
+}
+
 const char* const LeagueRewards = R"({"GetConfigResponse":{"Name":"leagueReward","Config":{
   "l1":{"Key":"l1","LeagueId":"G","PlaceMinIn":1,"PlaceMaxIn":3,"Currency":{"gold":100,"gems":2}},
   "w1":{"Key":"w1","LeagueId":"W","PlaceMinIn":11,"PlaceMaxIn":50,"Currency":{"gold":40}}}}})";
