@@ -172,6 +172,9 @@ TEST_F(UIPopupMailMessageTest, AClaimWithUnitsWaitsForTheCardDrawSceneWithTapOut
     ServiceBus::Instance().Publish(Meta::BusEvents::EventMailRewardCurrencyDelayed("other", nullptr));
     ServiceBus::Instance().Publish(Meta::BusEvents::EventMailRewardCurrencyDelayed("b1", nullptr));
     EXPECT_TRUE(TimerAlive());
+    float left = 0;
+    ASSERT_TRUE(CentralizedTimerService::Instance()->TryGetRemaining(GachaTimer, left));
+    EXPECT_NEAR(left, AbstractUIPopupMailMessageContent::CheckGachaSceneInterval, 0.021f);
     for (int i = 0; i < 40; ++i) Pump(1);
     EXPECT_EQ(Letter(), letter) << "nothing happens while the scene is visible";
     EXPECT_TRUE(Flown().empty());
