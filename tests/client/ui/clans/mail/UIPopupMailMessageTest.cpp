@@ -149,11 +149,16 @@ TEST_F(UIPopupMailMessageTest, AKeyMissingFromItsTableIsAnArgumentErrorNamingIt)
 TEST_F(UIPopupMailMessageTest, ClaimingCurrenciesGathersFliesTheBossPlacementAndCloses) {
     Letters(R"("BossLetters":[)" + Boss("b1", R"(,"rewardCurrency":{"gold":9})") + "]");
     OpenLetter("b1");
+    const IDelayedRewardEmitSource* source =
+        UiTests::NodeAt(LetterRoot(), "ContentBoss/Emit").GetComponent<UIDelayedRewardEmitSource>().get();
+    ASSERT_NE(source, nullptr);
     Click(LetterRoot(), "ContentBoss/Claim");
     Pump(2);
     EXPECT_TRUE(Journalled("MailGatherRewardCommand"));
     EXPECT_TRUE(Mail().IsRewardGathered("b1"));
     EXPECT_EQ(Flown(), (std::vector<std::string>{"boss"}));
+    ASSERT_EQ(flyIn_->Calls.size(), 1u);
+    EXPECT_EQ(flyIn_->Calls[0].EmitSource, source) << "from the panel's emit source";
     EXPECT_EQ(Letter(), nullptr) << "the popup closed";
 }
 
