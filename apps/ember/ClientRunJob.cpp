@@ -171,6 +171,11 @@ void ReadStandInsMember(const boost::json::value& value, ClientSettings& setting
             (key == "arena" ? settings.StandInArena : settings.StandInBoss) = member.as_object();
             continue;
         }
+        if (key == "mail") {
+            if (!member.is_object()) throw Ember::FormatException("Stand-in setting \"mail\" must be a JSON object");
+            settings.StandInMail = member.as_object();
+            continue;
+        }
         if (key != "handshakeFlags") {
             throw Ember::FormatException("Unknown stand-in setting \"" + Ember::Excerpt(key) + "\"");
         }
@@ -478,6 +483,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::optional<boost::json::object> standInRace;
     std::optional<boost::json::object> standInArena;
     std::optional<boost::json::object> standInBoss;
+    std::optional<boost::json::object> standInMail;
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
@@ -491,6 +497,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             standInRace = read.StandInRace;
             standInArena = read.StandInArena;
             standInBoss = read.StandInBoss;
+            standInMail = read.StandInMail;
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
@@ -504,6 +511,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             if (standInRace) standIns->ServeRace(*standInRace);
             if (standInArena) standIns->ServeArena(*standInArena);
             if (standInBoss) standIns->ServeBoss(*standInBoss);
+            if (standInMail) standIns->ServeMail(*standInMail);
         } catch (const std::exception& e) {
             err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
             return 2;

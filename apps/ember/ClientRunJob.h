@@ -47,6 +47,7 @@ struct ClientSettings {
     std::optional<boost::json::object> StandInArena;
     // "standIns": {"boss": {...}}, the boss board, its players' infos and the "bossLeague" table.
     std::optional<boost::json::object> StandInBoss;
+    std::optional<boost::json::object> StandInMail;
 };
 
 // The client settings file: a JSON object whose "platform" member holds the platform settings

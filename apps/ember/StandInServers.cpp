@@ -158,6 +158,28 @@ void StandInServers::ServeBoss(const boost::json::object& boss) {
                             {.Body = Reply({boost::json::object{{"GetConfigResponse", std::move(config)}}})});
 }
 
+void StandInServers::ServeMail(const boost::json::object& mail) {
+    const auto now = TestSupport::StartupStandIns::ServerNow;
+    boost::json::object list;
+    for (const auto& [kind, letters] : mail) {
+        if (!letters.is_array()) {
+            throw std::invalid_argument("Stand-in mail setting \"" + std::string(kind) + "\" must be a JSON array");
+        }
+        boost::json::array dated;
+        for (const auto& letter : letters.as_array()) {
+            if (!letter.is_object()) throw std::invalid_argument("A stand-in letter must be a JSON object");
+            auto copy = letter.as_object();
+            const char* expiry = kind == "StandardLetters" || kind == "TournamentLetters" ? "expireAt" : "letterExpireAt";
+            if (!copy.contains(expiry)) copy[expiry] = now + 7 * 86400;
+            dated.push_back(std::move(copy));
+        }
+        list[kind] = std::move(dated);
+    }
+    // In place of the empty mailbox every start-up is answered with.
+    servers_->StandIns.Server.RouteFirstWhenBodyHas("POST", "/game", "\"MailList\"",
+                                               {.Body = Reply({boost::json::object{{"MailListResponse", list}}})});
+}
+
 std::vector<std::pair<std::string, std::string>> StandInServers::Settings() const {
     return {{"credentials.AuthUrl", servers_->StandIns.AuthUrl()},
             {"credentials.HandshakeUrl", servers_->StandIns.HandshakeUrl()}};

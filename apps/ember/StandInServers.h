@@ -50,6 +50,10 @@ public:
     // [infos], "BossLeague": {ranges}}; the board was made ten minutes before the server's time
     // and expires an hour after it.
     void ServeBoss(const boost::json::object& boss);
+    // The player's letters the game server lists: the members of its "MailListResponse"
+    // ("ArenaLetters", "BossLetters", "RaceLetters", ...), each letter expiring a week after the
+    // server's time unless it says otherwise.
+    void ServeMail(const boost::json::object& mail);
 
     // The client settings that point a run at the stand-ins.
     std::vector<std::pair<std::string, std::string>> Settings() const;

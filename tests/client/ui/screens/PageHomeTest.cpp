@@ -22,6 +22,7 @@
 #include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/HomePageButtons.h"
+#include "client/ui/clans/mail/UIPopupMail.h"
 #include "client/ui/screens/PageHome.h"
 #include "client/ui/screens/UIPopupLocationSelect.h"
 #include "client/ui/screens/UIPopupSettings.h"
@@ -274,7 +275,7 @@ TEST_F(PageHomeTest, TheMenuTooltipOpensEachPopupAndHides) {
         {"Profile", [this] { return Popup<UIPopupProfile>() != nullptr; }},
         {"Settings", [this] { return Popup<Client::UIPopupSettings>() != nullptr; }},
         {"Locations", [this] { return Popup<Client::UIPopupLocationSelect>() != nullptr; }},
-        {"Mail", [this] { return Popup<UIPopupMail>() != nullptr; }},
+        {"Mail", [this] { return Popup<Client::UIPopupMail>() != nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Button);

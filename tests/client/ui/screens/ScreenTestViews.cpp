@@ -1,5 +1,6 @@
 #include "ScreenTestViews.h"
 
+#include "client/ui/clans/mail/MailScreenTypes.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "platform/resources/ResourceTypes.h"
@@ -67,9 +68,8 @@ void RegisterScreenTestViews() {
     ResourceTypes::Register<UIPopupProfile>();
     Client::UIManager::RegisterOverlayClass<UIPopupProfile>();
     Client::UIManager::RegisterSetupClass<UISetupPopupProfile>();
-    ResourceTypes::Register<UIPopupMail>();
-    Client::UIManager::RegisterOverlayClass<UIPopupMail>();
-    Client::UIManager::RegisterSetupClass<UISetupPopupMailInbox>();
+    // The lobby menu's mail button opens the real inbox.
+    Client::RegisterMailScreenTypes();
 }
 
 const Platform::SerializedMembers<UIPopupLuckyCardTest>& UIPopupLuckyCardTest::Serialized() {
@@ -90,11 +90,6 @@ const Platform::SerializedMembers<UIPopupPassiveReward>& UIPopupPassiveReward::S
 
 const Platform::SerializedMembers<UIPopupProfile>& UIPopupProfile::Serialized() {
     static const Platform::SerializedMembers<UIPopupProfile> members{};
-    return members;
-}
-
-const Platform::SerializedMembers<UIPopupMail>& UIPopupMail::Serialized() {
-    static const Platform::SerializedMembers<UIPopupMail> members{};
     return members;
 }
 

@@ -118,15 +118,6 @@ public:
     bool SetContent(UISetupPopupProfile&) override { return true; }
     static const Platform::SerializedMembers<UIPopupProfile>& Serialized();
 };
-class UISetupPopupMailInbox final : public Client::AbstractUISetup {
-public:
-    std::string_view TypeName() const override { return "UISetupPopupMailInbox"; }
-};
-class UIPopupMail final : public Client::UIPopupBase<UISetupPopupMailInbox> {
-public:
-    bool SetContent(UISetupPopupMailInbox&) override { return true; }
-    static const Platform::SerializedMembers<UIPopupMail>& Serialized();
-};
 
 void RegisterScreenTestViews();
 
@@ -148,5 +139,3 @@ EMBER_TYPE_NAME(ScreenTests::UISetupPopupPassiveReward, "Client.UISetupPopupPass
 EMBER_TYPE_NAME(ScreenTests::UIPopupPassiveReward, "Client.UIPopupPassiveReward")
 EMBER_TYPE_NAME(ScreenTests::UISetupPopupProfile, "Client.UISetupPopupProfile")
 EMBER_TYPE_NAME(ScreenTests::UIPopupProfile, "Client.UIPopupProfile")
-EMBER_TYPE_NAME(ScreenTests::UISetupPopupMailInbox, "Client.UISetupPopupMailInbox")
-EMBER_TYPE_NAME(ScreenTests::UIPopupMail, "Client.UIPopupMail")

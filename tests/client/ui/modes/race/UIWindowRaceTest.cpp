@@ -80,7 +80,7 @@ TEST_F(UIWindowRaceTest, TheAnnouncementCountsDownToTheChestWhoseClaimLoadsTheBo
     EXPECT_TRUE(ActiveAt(Root(), "Announce/ComingSoon"));
     EXPECT_FALSE(ActiveAt(Root(), "Announce/ClaimChest"));
     EXPECT_FALSE(ActiveAt(Root(), "Content"));
-    EXPECT_EQ(TextAt(Root(), "Announce/ComingSoon/Timer/Prefix"), "[caption_race_event_will_be_available]");
+    EXPECT_EQ(TextAt(Root(), "Announce/ComingSoon/Timer/Prefix"), Localization::Get("caption_race_event_will_be_available"));
 
     SetServerTime(ServerNow + 50);  // the announcement ended; its countdown runs a second longer
     Pump(40);
