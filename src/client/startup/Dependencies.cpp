@@ -96,7 +96,7 @@
 #include "client/features/roulette/RouletteServiceClient.h"
 #include "client/features/widgets/Widget.h"
 #include "client/core/EngineLogger.h"
-#include "client/core/GameCenterManager.h"
+#include "client/net/GameCenterManager.h"
 #include "client/core/GameServicesManager.h"
 #include "client/core/IPlayerDataProvider.h"
 #include "client/core/ISaveAndExit.h"

@@ -6,7 +6,7 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "client/core/AnalyticsManager.h"
-#include "client/core/GameCenterManager.h"
+#include "client/net/GameCenterManager.h"
 #include "client/core/GameServicesManager.h"
 #include "client/core/LogManager.h"
 #include "client/core/MetricsWrapper.h"

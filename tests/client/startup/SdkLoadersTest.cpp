@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
-#include "client/core/GameCenterManager.h"
+#include "client/net/GameCenterManager.h"
 #include "client/core/IAnalyticsConsent.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceBus.h"
@@ -20,6 +20,8 @@
 #include "client/features/analytics/AdRevenueWrappers.h"
 #include "client/features/notifications/LocalNotificationService.h"
 #include "client/net/responses/ArenaResponses.h"
+#include "client/startup/AuthLoaders.h"
+#include "client/startup/AuthorizationContext.h"
 #include "client/startup/StepLoaders.h"
 #include "platform/Analytics.h"
 #include "platform/DevicePreferences.h"
@@ -214,6 +216,20 @@ TEST_F(SdkLoadersTest, TheGameCenterRowReportsItsSignInAndThrowsAnyOtherFailure)
     EXPECT_THROW(broken.Process(), Ember::InvalidOperationException);
     EXPECT_FALSE(broken.IsComplete());
     EXPECT_EQ(analytics_->Events().size(), 2u);
+}
+
+TEST_F(SdkLoadersTest, TheGameCenterGivesNoAuthDataSoItsLoaderEndsCancelledAndSetsNothing) {
+    auto center = std::make_shared<GameCenterManager>();
+    EXPECT_TRUE(center->GetAuthData().IsCanceled());
+    EXPECT_EQ(center->GetCheckAuthData(), nullptr);
+    EXPECT_FALSE(center->IsInitialized());
+
+    auto context = std::make_shared<AuthorizationContext>();
+    GameCenterAuthDataLoader loader(context, [center] { return center->GetAuthData(); });
+    loader.Begin();
+    EXPECT_THROW(loader.Process(), Ember::TaskCanceledException);
+    EXPECT_FALSE(loader.IsComplete());
+    EXPECT_EQ(context->AuthData, nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ LobbyArcherShooter::LobbyArcherShooter() : Platform::Component(Platform::Compone
 LobbyArcherShooter::~LobbyArcherShooter() = default;
 
 void LobbyArcherShooter::OnCreate() {
+    // The animator keeps its parameters and state while its node is inactive, so an archer
+    // hidden with the lobby comes back mid-swing.
     sqrAttackRange_ = attackRange_ * attackRange_;
     if (projectileTemplate_ != nullptr) {
         if (const auto pool = ILobbyArrowPool::Current()) pool->EnsurePool(projectileTemplate_);

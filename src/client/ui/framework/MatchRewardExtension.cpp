@@ -9,11 +9,8 @@ namespace Client {
 const Model::Configs::ResourceBundleSpriteConfig* MatchRewardExtension::GetSprite(const Meta::Modes::MatchReward& reward) {
     if (reward.ResourceBundleSpriteKey.empty()) return nullptr;
     const auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
-    Model::Configs::ResourceBundleSpriteConfig* row = nullptr;
-    if (configs == nullptr || !configs->ResourceBundleSpriteTable()->TryGetValue(reward.ResourceBundleSpriteKey, row)) {
-        return nullptr;
-    }
-    return row;
+    // The key comes from the table's own rows: one it lacks is broken data, the lookup's error.
+    return configs->ResourceBundleSpriteTable()->Item(reward.ResourceBundleSpriteKey);
 }
 
 }  // namespace Client

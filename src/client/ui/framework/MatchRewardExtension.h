@@ -12,7 +12,8 @@ namespace Client {
 
 class MatchRewardExtension {
 public:
-    // The bundle sprite row named by the reward's sprite key, or null.
+    // The bundle sprite row named by the reward's sprite key; null without a key, and
+    // KeyNotFoundException for a key the table lacks.
     static const Model::Configs::ResourceBundleSpriteConfig* GetSprite(const Meta::Modes::MatchReward& reward);
 };
 

@@ -176,6 +176,22 @@ TEST_F(LobbyActorsTest, TimeSpentDisabledDelaysTheNextStateChangeByAsMuch) {
     EXPECT_NEAR(archer->NextStateTime() - due, 0.5f, 0.03f);
 }
 
+TEST_F(LobbyActorsTest, ADisabledArcherKeepsItsAnimationStateAndResumesMidSwing) {
+    auto archer = Archer();
+    archer->minWaitTime_ = archer->maxWaitTime_ = 0.1f;
+    archer->IsControlledByTimeline(false);  // restart from idle with the short wait
+    Make<AimTarget>("Target", {0.0f, 0.0f, 5.0f});
+    for (int i = 0; i < 100 && archer->NextState() != State::Attack; ++i) RunFrames(1);
+    ASSERT_EQ(archer->NextState(), State::Attack);
+    ASSERT_TRUE(animator_->GetBool("Attack"));
+    Engine().SetActive(*archer->Node(), false);
+    RunFrames(10);
+    Engine().SetActive(*archer->Node(), true);
+    EXPECT_TRUE(animator_->GetBool("Attack"));
+    EXPECT_FALSE(animator_->GetBool("Idle"));
+    EXPECT_EQ(archer->NextState(), State::Attack);
+}
+
 TEST_F(LobbyActorsTest, AnArrowOverTenMetresFliesInAnArcAndReturnsAfterTheHit) {
     auto arrow = Make<LobbyArrow>("Arrow", {});
     RunFrames(1);

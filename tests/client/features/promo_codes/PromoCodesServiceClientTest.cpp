@@ -20,6 +20,14 @@
 #include "client/util/ILocalizationSource.h"
 #include "client/util/Localization.h"
 #include "support/CoreCanvasStandIn.h"
+#include "support/SceneSearch.h"
+#include "client/config/Globals.h"
+#include "client/ui/framework/FrameworkComponentTypes.h"
+#include "client/ui/framework/UIButtons.h"
+#include "client/ui/framework/UIHintGradient.h"
+#include "platform/IEngine.h"
+#include "platform/SceneNode.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -76,6 +84,11 @@ protected:
     void SetUp() override {
         ClientMetaFixture::SetUp();
         TestSupport::MakeCoreCanvas(Engine());
+        Client::RegisterFrameworkComponentTypes();
+        Client::RegisterSharedControlTypes();
+        // Globals takes the process's texts on its first read (the hint's view reads it): let
+        // that happen before ours.
+        static_cast<void>(Client::Globals::Instance());
         Client::Localization::SetProcessSource(&texts_);
         meta_->Register<Client::IServerSave>(save_);
         meta_->Register<Client::PromoCodesServiceClient>();
@@ -214,7 +227,13 @@ TEST_F(PromoCodesServiceClientTest, AFailedSaveShowsAHintAndEndsNormallyWithoutA
     RunFrames(3);
     EXPECT_TRUE(seen_.activated.empty());
     EXPECT_EQ(JournalNames(JournalSize() - 1), (std::vector<std::string>{"ProcessPromoCodeCommand"}));
-
+    // The save handler's description for a failure it has no text of its own for.
+    const auto hints = Platform::FindComponentsOfType<Client::UIHintGradient>(Engine());
+    ASSERT_EQ(hints.size(), 1u);
+    auto* text = TestSupport::FindDescendant(*hints.front()->Node(), "Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetComponent<Platform::Label>()->Text(), Client::Localization::Get("caption_internal_error"));
+    EXPECT_FALSE(Client::Localization::Get("caption_internal_error").empty());
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "client/config/settings/ClientContentSettings.h"
 #include "client/config/settings/GachaInfo.h"
 #include "client/config/settings/SettingsAssetTypes.h"
+#include "base/Exceptions.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
+#include "client/ui/framework/MatchRewardExtension.h"
 #include "client/config/settings/UIStyleSettings.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ServiceLocator.h"
@@ -33,7 +35,9 @@
 #include "config/battle/HeroConfig.h"
 #include "config/battle/TroopsConfig.h"
 #include "config/economy/CurrencyConfig.h"
+#include "config/economy/ResourceBundleSpriteConfig.h"
 #include "config/economy/ResourceRewardConfig.h"
+#include "records/modes/MatchReward.h"
 #include "meta/composition/Dependencies.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/progression/AbstractBattlePassManager.h"
@@ -334,6 +338,16 @@ TEST_F(SquadCardsTest, TheRewardCellShowsASquadOnItsMapEntryElseOnTheCards) {
     reward->SetParts(parts);
     reward->SetContentSquad(&Troop("footman"), 2, 7);
     EXPECT_EQ(compactCount->Text(), "7");
+}
+
+TEST_F(RewardCellsTest, AMatchRewardsSpriteIsNoneWithoutAKeyAndAKeyTheTableLacksIsAnError) {
+    using Meta::Modes::MatchRewardType;
+    EXPECT_EQ(Client::MatchRewardExtension::GetSprite({MatchRewardType::OnlineRating, 1, false, ""}), nullptr);
+    const auto* row = Client::MatchRewardExtension::GetSprite({MatchRewardType::OnlineRating, 1, false, "icon_ember_knight"});
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Key(), "icon_ember_knight");
+    EXPECT_THROW(Client::MatchRewardExtension::GetSprite({MatchRewardType::OnlineRating, 1, false, "no_such_sprite"}),
+                 Ember::KeyNotFoundException);
 }
 
 TEST_F(RewardCellsTest, MatchRewardsTakeTheirIconFromTheCurrencyOrTheNamedSprite) {

@@ -14,6 +14,7 @@
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/UIButtons.h"
+#include "client/ui/framework/UIHintGradient.h"
 #include "config/IConfigManager.h"
 #include "config/battle/FixtureConfigManager.h"
 #include "config/economy/CurrencyConfig.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "support/CoreCanvasStandIn.h"
+#include "support/SceneSearch.h"
+#include "platform/IEngine.h"
 
 namespace CurrencyBarTests {
 
@@ -197,6 +200,8 @@ std::shared_ptr<Model::Configs::IConfigManager> FixtureTexts::ConfigManager() co
 void LayoutFixture::Attach(Meta::Core::ServiceLocation::IServiceLocator& locator, Model::Configs::IConfigManager* configs,
                            const std::string& layout) {
     Client::RegisterShopAssetTypes();
+    Client::RegisterFrameworkComponentTypes();
+    Client::RegisterSharedControlTypes();
     Client::ServiceLocator::Instance().SetParent(&locator);
     texts_ = std::make_unique<FixtureTexts>(configs);
     static_cast<void>(Client::Globals::Instance());
@@ -206,10 +211,45 @@ void LayoutFixture::Attach(Meta::Core::ServiceLocation::IServiceLocator& locator
     root_ = &Engine().Instantiate(*original, nullptr);
 }
 
+LayoutFixture::LayoutFixture() = default;
+LayoutFixture::~LayoutFixture() = default;
+
+void LayoutFixture::InstallUI() {
+    uiInstalled_ = true;
+    previousRender_ = Platform::RenderState::Install(nullptr);
+    previousInput_ = Platform::Input::Install(std::make_shared<Platform::Input>());
+    previousEvents_ = Platform::EventSystem::Install(std::make_shared<Platform::EventSystem>());
+    previousManager_ = Client::UIManager::Install(std::make_shared<Client::UIManager>());
+    pump_ = std::make_unique<Client::Tasks::EngineTaskPump>(engine_);
+    Client::RegisterFrameworkComponentTypes();
+    Client::RegisterSharedControlTypes();
+    Platform::ResourceTypes::Register<UIWindowCurrencyTest>();
+    Client::UIManager::RegisterOverlayClass<UIWindowCurrencyTest>();
+    Engine().AddResource("UI/UIWindowCurrencyTest", OverlayTemplate<UIWindowCurrencyTest>("UIWindowCurrencyTest"));
+    TestSupport::MakeCoreCanvas(Engine());
+    Client::UIManager::Instance()->Initialize();
+}
+
+std::string LayoutFixture::HintText() {
+    const auto hints = Platform::FindComponentsOfType<Client::UIHintGradient>(Engine());
+    if (hints.empty()) return "";
+    auto* text = TestSupport::FindDescendant(*hints.front()->Node(), "Text");
+    return text != nullptr ? text->GetComponent<Platform::Label>()->Text() : "";
+}
+
 void LayoutFixture::TearDown() {
     if (root_ != nullptr) {
         Engine().Destroy(*root_);
         RunFrames(1);
+    }
+    if (uiInstalled_) {
+        Client::UIManager::Install(previousManager_);
+        pump_.reset();
+        Client::Tasks::TaskScheduler::Main().RunPending();
+        Client::ServiceBus::Instance().Wipe();
+        Platform::EventSystem::Install(previousEvents_);
+        Platform::Input::Install(previousInput_);
+        Platform::RenderState::Install(previousRender_);
     }
     Client::Localization::SetProcessSource(&Client::Globals::Instance());
     Client::ServiceLocator::Instance().SetParent(nullptr);

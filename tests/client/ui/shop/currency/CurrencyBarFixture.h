@@ -183,16 +183,29 @@ private:
 // One view from a test layout ("UI/Tests/<name>") over a meta world's locator and texts.
 class LayoutFixture : public TestSupport::HeadlessEngineFixture {
 protected:
+    LayoutFixture();
+    ~LayoutFixture() override;
     void Attach(Meta::Core::ServiceLocation::IServiceLocator& locator, Model::Configs::IConfigManager* configs,
                 const std::string& layout);
     void TearDown() override;
     // A node below the root by its path ("A/B").
     Platform::SceneNode& Find(const std::string& path);
+    // The UI manager over a core canvas, with input and the task pump, for views that open
+    // windows or hints; the test window type is registered. Undone at tear-down.
+    void InstallUI();
+    // The text of the hint on screen, "" when none has loaded.
+    std::string HintText();
 
     Platform::SceneNode* root_ = nullptr;
 
 private:
     std::unique_ptr<FixtureTexts> texts_;
+    bool uiInstalled_ = false;
+    std::shared_ptr<Client::UIManager> previousManager_;
+    std::shared_ptr<Platform::RenderState> previousRender_;
+    std::shared_ptr<Platform::Input> previousInput_;
+    std::shared_ptr<Platform::EventSystem> previousEvents_;
+    std::unique_ptr<Client::Tasks::EngineTaskPump> pump_;
 };
 
 class CurrencyBarFixture : public TestSupport::HeadlessEngineFixture {

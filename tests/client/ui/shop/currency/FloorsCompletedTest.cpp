@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "client/core/CloudTimeManager.h"
+#include "client/ui/framework/AbstractSimplePopup.h"
+#include "client/ui/framework/UIButton.h"
 #include "client/ui/shop/currency/UICurrencyViews.h"
+#include "platform/time/Time.h"
 #include "client/ui/shop/currency/UIFloorsCompleted.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/modes/LibraryFixture.h"
@@ -42,7 +46,8 @@ struct Tower : LibraryTesting::Library {
           "badges_x4": {"Key": "badges_x4"}, "hunt_medals": {"Key": "hunt_medals"},
           "campaign_chest_troops": {"Key": "campaign_chest_troops"},
           "campaign_chest_heroes": {"Key": "campaign_chest_heroes"},
-          "LibraryKey": {"Key": "LibraryKey", "GenerationLimit": 3}, "TalentSphere": {"Key": "TalentSphere"}})");
+          "LibraryKey": {"Key": "LibraryKey", "GenerationLimit": 3, "GenerationIntervalInSeconds": 600},
+          "TalentSphere": {"Key": "TalentSphere"}})");
         // Without a language the texts read as "[text]", formatted all the same.
         config.SetTable("localization", R"({
           "caption_floor_rating_format": {"key": "caption_floor_rating_format", "value": "Rating {0}"},
@@ -122,6 +127,18 @@ TEST_F(FloorsCompletedTest, ASeasonOfOneFloorShowsAnEmptyBar) {
     EXPECT_FLOAT_EQ(Value("Slider"), 0.0f);
 }
 
+TEST_F(FloorsCompletedTest, TheHintButtonOpensTheTooltipWithTheCurrentFloorsLines) {
+    EXPECT_FALSE(Child("HintPopup").ActiveSelf());
+    tower_.Data().CurrentFloor = 3;
+    Find("Hint").GetComponent<Client::UIButton>()->PerformNormalClick();
+    EXPECT_TRUE(Child("HintPopup").ActiveSelf());
+    const auto popup = Find("HintPopup").GetComponent<Client::UISimplePopupMultistring>();
+    std::vector<std::string> shown;
+    for (const auto& label : popup->ShownLabels()) shown.push_back(label->Text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"[Books 8/12]", "[Floor 3 rating 30]"}));
+    EXPECT_EQ(popup->OpenButton(), Find("Hint").GetComponent<Client::UIButton>());
+}
+
 TEST_F(FloorsCompletedTest, TheHintCountsTheSeasonsTalentBooksAndTheBestFloorOnceThereIsOne) {
     tower_.Data().CurrentFloor = 3;
     EXPECT_EQ(widget_->HintLines(), (std::vector<std::string>{"[Books 8/12]", "[Floor 3 rating 30]"}));
@@ -132,18 +149,44 @@ TEST_F(FloorsCompletedTest, TheHintCountsTheSeasonsTalentBooksAndTheBestFloorOnc
     EXPECT_EQ(widget_->HintLines(), (std::vector<std::string>{"[Books 8/12]", "[Best 4]", "[Floor 3 rating 30]"}));
 }
 
+// Keys come one each 600 s; the last one came 100 s ago by the server's clock.
 class LibraryKeysViewTest : public LayoutFixture {
 protected:
     void SetUp() override {
         LayoutFixture::SetUp();
         tower_.Saved("LibraryKey") = 2;
+        tower_.WalletTime().SetGenerationTs("LibraryKey", Now - 100);
+        clock_->Initialize(Now);
+        tower_.locator.Register<Client::CloudTimeManager>(clock_);
         Attach(tower_.locator, tower_.config.Manager(), "LibraryKeys");
         RunFrames(1);
     }
     std::string Amount() { return Find("Contents/Amount").GetComponent<Platform::Label>()->Text(); }
+    std::string Timer() { return Find("Contents/Time/Caption").GetComponent<Platform::Label>()->Text(); }
 
+    static constexpr int64_t Now = LibraryTesting::kT0 + 10;
     Tower tower_;
+    std::shared_ptr<Client::CloudTimeManager> clock_ = std::make_shared<Client::CloudTimeManager>();
 };
+
+TEST_F(LibraryKeysViewTest, BelowTheLimitTheTimerShowsTheWaitForTheNextKeyOnEveryThirtiethFrame) {
+    EXPECT_EQ(Amount(), "2/3");
+    EXPECT_TRUE(Find("Contents/Time").ActiveSelf());
+    EXPECT_EQ(Timer(), "08:20");
+    clock_->Initialize(Now + 20);
+    while ((Platform::Time::FrameCount() + 1) % Client::UICurrencyViewLibraryKeys::TimerFrames != 0) {
+        RunFrames(1);
+        ASSERT_EQ(Timer(), "08:20") << Platform::Time::FrameCount();
+    }
+    RunFrames(1);
+    EXPECT_EQ(Timer(), "08:00");
+}
+
+TEST_F(LibraryKeysViewTest, TheHintButtonOpensTheKeysTooltip) {
+    EXPECT_FALSE(Find("HintPopup").ActiveSelf());
+    Find("Contents/Hint").GetComponent<Client::UIButton>()->PerformNormalClick();
+    EXPECT_TRUE(Find("HintPopup").ActiveSelf());
+}
 
 TEST_F(LibraryKeysViewTest, TheKeysReadAgainstTheirLimitAndTheTimerHidesAtTheLimit) {
     EXPECT_TRUE(Find("Contents").ActiveSelf());

@@ -1,9 +1,10 @@
 #pragma once
 // The game-center sign-in as the client sees it. This build has no game center: signing in
-// completes at once.
+// completes at once, signs nothing in, and no auth data ever comes.
 
 #include "base/TypeName.h"
 #include "client/core/Task.h"
+#include "client/net/AuthRecords.h"
 #include "services/IServiceLocator.h"
 
 namespace Client {
@@ -16,6 +17,15 @@ public:
 
     // Completed at once.
     virtual Tasks::Task<void> Initialize();
+    bool IsInitialized() const { return isInitialized_; }
+    // Cancelled: there is nothing to sign in with.
+    virtual Tasks::Task<Net::AuthDataPtr> GetAuthData();
+    // What the auth service would check the account by; none here.
+    Net::AuthDataPtr GetCheckAuthData() const { return checkAuthData_; }
+
+private:
+    bool isInitialized_ = false;
+    Net::AuthDataPtr checkAuthData_;
 };
 
 }  // namespace Client

@@ -1,4 +1,4 @@
-#include "client/core/GameCenterManager.h"
+#include "client/net/GameCenterManager.h"
 
 namespace Client {
 
@@ -6,5 +6,11 @@ GameCenterManager::GameCenterManager() = default;
 GameCenterManager::~GameCenterManager() = default;
 
 Tasks::Task<void> GameCenterManager::Initialize() { return Tasks::CompletedTask(); }
+
+Tasks::Task<Net::AuthDataPtr> GameCenterManager::GetAuthData() {
+    Tasks::TaskCompletionSource<Net::AuthDataPtr> source;
+    source.SetCanceled();
+    return source.GetTask();
+}
 
 }  // namespace Client
