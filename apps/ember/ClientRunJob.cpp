@@ -162,6 +162,11 @@ void ReadStandInsMember(const boost::json::value& value, ClientSettings& setting
             settings.StandInRace = member.as_object();
             continue;
         }
+        if (key == "clan") {
+            if (!member.is_object()) throw Ember::FormatException("Stand-in setting \"clan\" must be a JSON object");
+            settings.StandInClan = member.as_object();
+            continue;
+        }
         if (key != "handshakeFlags") {
             throw Ember::FormatException("Unknown stand-in setting \"" + Ember::Excerpt(key) + "\"");
         }
@@ -467,6 +472,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     int32_t standInFlags = 0;
     std::optional<StandInRouletteRun> standInRoulette;
     std::optional<boost::json::object> standInRace;
+    std::optional<boost::json::object> standInClan;
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
@@ -478,6 +484,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             standInFlags = read.StandInHandshakeFlags.value_or(0);
             standInRoulette = read.StandInRoulette;
             standInRace = read.StandInRace;
+            standInClan = read.StandInClan;
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
@@ -489,6 +496,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         try {
             standIns = std::make_unique<StandInServers>(saveFixture, standInFlags, standInRoulette);
             if (standInRace) standIns->ServeRace(*standInRace);
+            if (standInClan) standIns->ServeClan(*standInClan);
         } catch (const std::exception& e) {
             err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
             return 2;

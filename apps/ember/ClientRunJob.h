@@ -43,6 +43,8 @@ struct ClientSettings {
     std::optional<StandInRouletteRun> StandInRoulette;
     // "standIns": {"race": {...}}, one race and its answers on the stand-in game server.
     std::optional<boost::json::object> StandInRace;
+    // "standIns": {"clan": {...}}, the player's clan on the stand-in game server.
+    std::optional<boost::json::object> StandInClan;
 };
 
 // The client settings file: a JSON object whose "platform" member holds the platform settings

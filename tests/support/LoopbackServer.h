@@ -95,6 +95,12 @@ public:
         std::lock_guard lock(lock_);
         bodyRoutes_.push_back({method, path, needle, std::move(reply), times});
     }
+    // As RouteWhenBodyHas, but ahead of the body routes made before.
+    void RouteFirstWhenBodyHas(const std::string& method, const std::string& path, const std::string& needle,
+                               Reply reply, int times = -1) {
+        std::lock_guard lock(lock_);
+        bodyRoutes_.insert(bodyRoutes_.begin(), {method, path, needle, std::move(reply), times});
+    }
     // Lets every held reply that is waiting now go out.
     void ReleaseHeld() {
         {
