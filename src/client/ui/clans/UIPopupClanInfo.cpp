@@ -54,6 +54,14 @@ std::shared_ptr<T> Resolve() {
     return ServiceLocator::Instance().GetInstance<T>();
 }
 
+// A service the popup cannot work without: its absence fails the step with a clear error.
+template <class T>
+std::shared_ptr<T> Need() {
+    auto service = Resolve<T>();
+    if (service == nullptr) throw Ember::InvalidOperationException(std::string(Ember::ShortTypeName<T>()) + " is not registered");
+    return service;
+}
+
 Model::Configs::IConfigManager& Configs() { return *Resolve<Model::Configs::IConfigManager>(); }
 
 bool IsBlank(const std::string& text) {
@@ -268,7 +276,7 @@ Tasks::Task<void> UIPopupClanInfo::LoadMembers(std::shared_ptr<bool> alive, Task
     try {
         const auto content = content_;
         if (content == nullptr) co_return;
-        auto dto = co_await Resolve<ClanMembersService>()->GetClanMembers(content->ClanInfo.ClanId.value_or(""));
+        auto dto = co_await Need<ClanMembersService>()->GetClanMembers(content->ClanInfo.ClanId.value_or(""));
         token.ThrowIfCancellationRequested();
         if (!*alive || content_ == nullptr) co_return;
         ViewHelpers::SetText(captionClanRatingPoints_, std::to_string(dto != nullptr ? dto->GetTotalArenaPoints() : 0));
@@ -417,7 +425,7 @@ void UIPopupClanInfo::ButtonLeaveClicked() {
 
 Tasks::Task<void> UIPopupClanInfo::Leave(std::shared_ptr<bool> alive, std::string clanId) {
     try {
-        co_await Resolve<ClanLeaveService>()->LeaveClan(std::move(clanId));
+        co_await Need<ClanLeaveService>()->LeaveClan(std::move(clanId));
     } catch (...) {
         ShowActionError(std::current_exception());
         co_return;
@@ -433,7 +441,7 @@ void UIPopupClanInfo::ButtonJoinClicked() {
 
 Tasks::Task<void> UIPopupClanInfo::Join(std::shared_ptr<bool> alive, std::string clanId) {
     try {
-        co_await Resolve<ClanJoinService>()->JoinClan(std::move(clanId));
+        co_await Need<ClanJoinService>()->JoinClan(std::move(clanId));
     } catch (...) {
         ShowActionError(std::current_exception());
         co_return;

@@ -1,5 +1,6 @@
 #include "ScreenTestViews.h"
 
+#include "client/ui/clans/ClanScreenTypes.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "platform/resources/ResourceTypes.h"
@@ -64,9 +65,8 @@ void RegisterScreenTestViews() {
     ResourceTypes::Register<UIPopupPassiveReward>();
     Client::UIManager::RegisterOverlayClass<UIPopupPassiveReward>();
     Client::UIManager::RegisterSetupClass<UISetupPopupPassiveReward>();
-    ResourceTypes::Register<UIPopupProfile>();
-    Client::UIManager::RegisterOverlayClass<UIPopupProfile>();
-    Client::UIManager::RegisterSetupClass<UISetupPopupProfile>();
+    // The lobby menu's profile is the clan screens' own popup.
+    Client::RegisterClanScreenTypes();
     ResourceTypes::Register<UIPopupMail>();
     Client::UIManager::RegisterOverlayClass<UIPopupMail>();
     Client::UIManager::RegisterSetupClass<UISetupPopupMailInbox>();
@@ -85,11 +85,6 @@ const Platform::SerializedMembers<UIPopupTestOther>& UIPopupTestOther::Serialize
 
 const Platform::SerializedMembers<UIPopupPassiveReward>& UIPopupPassiveReward::Serialized() {
     static const Platform::SerializedMembers<UIPopupPassiveReward> members{};
-    return members;
-}
-
-const Platform::SerializedMembers<UIPopupProfile>& UIPopupProfile::Serialized() {
-    static const Platform::SerializedMembers<UIPopupProfile> members{};
     return members;
 }
 

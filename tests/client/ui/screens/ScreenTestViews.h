@@ -109,15 +109,6 @@ public:
     bool SetContent(UISetupPopupPassiveReward&) override { return true; }
     static const Platform::SerializedMembers<UIPopupPassiveReward>& Serialized();
 };
-class UISetupPopupProfile final : public Client::AbstractUISetup {
-public:
-    std::string_view TypeName() const override { return "UISetupPopupProfile"; }
-};
-class UIPopupProfile final : public Client::UIPopupBase<UISetupPopupProfile> {
-public:
-    bool SetContent(UISetupPopupProfile&) override { return true; }
-    static const Platform::SerializedMembers<UIPopupProfile>& Serialized();
-};
 class UISetupPopupMailInbox final : public Client::AbstractUISetup {
 public:
     std::string_view TypeName() const override { return "UISetupPopupMailInbox"; }
@@ -146,7 +137,5 @@ EMBER_TYPE_NAME(ScreenTests::UISetupPopupTestOther, "Tests.UISetupPopupTestOther
 EMBER_TYPE_NAME(ScreenTests::UIPopupTestOther, "Tests.UIPopupTestOther")
 EMBER_TYPE_NAME(ScreenTests::UISetupPopupPassiveReward, "Client.UISetupPopupPassiveReward")
 EMBER_TYPE_NAME(ScreenTests::UIPopupPassiveReward, "Client.UIPopupPassiveReward")
-EMBER_TYPE_NAME(ScreenTests::UISetupPopupProfile, "Client.UISetupPopupProfile")
-EMBER_TYPE_NAME(ScreenTests::UIPopupProfile, "Client.UIPopupProfile")
 EMBER_TYPE_NAME(ScreenTests::UISetupPopupMailInbox, "Client.UISetupPopupMailInbox")
 EMBER_TYPE_NAME(ScreenTests::UIPopupMail, "Client.UIPopupMail")

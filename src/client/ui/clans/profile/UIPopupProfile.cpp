@@ -49,6 +49,14 @@ std::shared_ptr<T> Resolve() {
     return ServiceLocator::Instance().GetInstance<T>();
 }
 
+// A service the popup cannot work without: its absence fails the step with a clear error.
+template <class T>
+std::shared_ptr<T> Need() {
+    auto service = Resolve<T>();
+    if (service == nullptr) throw Ember::InvalidOperationException(std::string(Ember::ShortTypeName<T>()) + " is not registered");
+    return service;
+}
+
 std::vector<const Model::Configs::ClanRoleConfig*> Ladder() {
     std::vector<const Model::Configs::ClanRoleConfig*> ladder;
     const auto configs = Resolve<Model::Configs::IConfigManager>();
@@ -191,20 +199,20 @@ Tasks::Task<void> UIPopupProfile::RequestPvpPlayer(std::shared_ptr<bool> alive, 
         if (data == nullptr || data->UserId == viewerId) {
             if (auto b = buttonEdit_.lock()) b->SetVisibility(setup->EnableEditing);
             if (auto b = buttonActions_.lock()) b->SetVisibility(false);
-            auto arena = co_await Resolve<Arena::PvpPlayerManager>()->GetPlayerAsync();
+            auto arena = co_await Need<Arena::PvpPlayerManager>()->GetPlayerAsync();
             if (stale()) co_return;
             auto own = std::make_shared<PopupPlayerProfileData>();
-            const auto profile = Resolve<Meta::Managers::ProfileManager>();
+            const auto profile = Need<Meta::Managers::ProfileManager>();
             own->Name = profile->Nickname().value_or("");
             own->AvatarId = profile->AvatarId().value_or("");
             if (auto power = Resolve<IArmyPowerCache>()) own->Power = power->GetCachedPower();
             own->Points = arena != nullptr ? arena->Data().Points : 0;
-            const std::string clanId = co_await Resolve<ClanMyClanService>()->GetMyClan();
+            const std::string clanId = co_await Need<ClanMyClanService>()->GetMyClan();
             if (stale()) co_return;
             if (!clanId.empty()) {
-                auto info = co_await Resolve<ClanInfoService>()->GetOrLoadInfo(clanId);
+                auto info = co_await Need<ClanInfoService>()->GetOrLoadInfo(clanId);
                 if (stale()) co_return;
-                auto members = co_await Resolve<ClanMembersService>()->GetClanMembers(clanId);
+                auto members = co_await Need<ClanMembersService>()->GetClanMembers(clanId);
                 if (stale()) co_return;
                 own->ClanInfo = std::move(info);
                 own->PlayerClanId = clanId;
@@ -219,12 +227,12 @@ Tasks::Task<void> UIPopupProfile::RequestPvpPlayer(std::shared_ptr<bool> alive, 
         }
         if (auto b = buttonEdit_.lock()) b->SetVisibility(false);
         if (data->PlayerClanId.empty()) {
-            const std::string clanId = co_await Resolve<ClanMyClanService>()->GetMyClan();
+            const std::string clanId = co_await Need<ClanMyClanService>()->GetMyClan();
             if (stale()) co_return;
             if (!clanId.empty()) {
-                auto info = co_await Resolve<ClanInfoService>()->GetOrLoadInfo(clanId);
+                auto info = co_await Need<ClanInfoService>()->GetOrLoadInfo(clanId);
                 if (stale()) co_return;
-                auto members = co_await Resolve<ClanMembersService>()->GetClanMembers(clanId);
+                auto members = co_await Need<ClanMembersService>()->GetClanMembers(clanId);
                 if (stale()) co_return;
                 std::shared_ptr<ClanMembersEntry> entry;
                 if (members != nullptr && members->ClanMembers().TryGetValue(viewerId, entry) && entry != nullptr) {
@@ -337,9 +345,9 @@ void UIPopupProfile::ButtonKickClicked() {
             auto popup = self.lock();
             if (!Platform::IsAlive(popup.get())) return;
             static_cast<UIPopupProfile&>(*popup).RunAction([userId, clearMessages]() -> Tasks::Task<void> {
-                const std::string clanId = co_await Resolve<ClanMyClanService>()->GetMyClan();
-                if (clearMessages) co_await Resolve<ClanManageService>()->RemoveMessages(clanId, userId);
-                co_await Resolve<ClanManageService>()->KickFromClan(clanId, userId);
+                const std::string clanId = co_await Need<ClanMyClanService>()->GetMyClan();
+                if (clearMessages) co_await Need<ClanManageService>()->RemoveMessages(clanId, userId);
+                co_await Need<ClanManageService>()->KickFromClan(clanId, userId);
             });
         },
         nullptr));
@@ -349,8 +357,8 @@ void UIPopupProfile::ButtonClearMessagesClicked() {
     if (setup_ == nullptr || setup_->ProfileData == nullptr) return;
     const std::string userId = setup_->ProfileData->UserId;
     RunAction([userId]() -> Tasks::Task<void> {
-        const std::string clanId = co_await Resolve<ClanMyClanService>()->GetMyClan();
-        co_await Resolve<ClanManageService>()->RemoveMessages(clanId, userId);
+        const std::string clanId = co_await Need<ClanMyClanService>()->GetMyClan();
+        co_await Need<ClanManageService>()->RemoveMessages(clanId, userId);
     });
 }
 
@@ -360,7 +368,7 @@ void UIPopupProfile::ButtonDemoteClicked() {
     const std::string userId = setup_->ProfileData->UserId;
     const std::string role = demotionRole_;
     RunAction([clanId, userId, role]() -> Tasks::Task<void> {
-        co_await Resolve<ClanManageService>()->ChangeRole(clanId, userId, role);
+        co_await Need<ClanManageService>()->ChangeRole(clanId, userId, role);
     });
 }
 
@@ -388,9 +396,9 @@ void UIPopupProfile::PromotePlayer() {
     const bool ownership = isOwnerPromotion_;
     RunAction([clanId, userId, role, ownership]() -> Tasks::Task<void> {
         if (ownership) {
-            co_await Resolve<ClanManageService>()->TransferOwnership(clanId, userId);
+            co_await Need<ClanManageService>()->TransferOwnership(clanId, userId);
         } else {
-            co_await Resolve<ClanManageService>()->ChangeRole(clanId, userId, role);
+            co_await Need<ClanManageService>()->ChangeRole(clanId, userId, role);
         }
     });
 }

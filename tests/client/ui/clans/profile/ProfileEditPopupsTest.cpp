@@ -14,6 +14,7 @@
 #include "ClanFixture.h"
 #include "ClientMetaFixture.h"
 #include "UiTestViews.h"
+#include "client/config/Globals.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/player/ProfileManagerClient.h"
 #include "client/ui/clans/ClanScreenTypes.h"
@@ -59,7 +60,8 @@ protected:
         RegisterFrameworkComponentTypes();
         RegisterClanScreenTypes();
         UiTests::MakeCoreCanvas(Engine());
-        // The canvas's globals named themselves the text source when made.
+        // The globals name themselves the text source when first made: made here, then replaced.
+        Globals::Instance();
         Localization::SetProcessSource(&texts_);
         Get<Meta::Managers::ProfileManager>().SetNicknameValue("Wanderer");
         Get<Meta::Managers::ProfileManager>().SetAvatarIdValue("pic_12");
