@@ -37,6 +37,7 @@ class UIToggle;
 
 class UISetupPopupProfile final : public AbstractUISetup {
 public:
+    // The lobby menu's: the player's own card, with editing.
     UISetupPopupProfile();
     UISetupPopupProfile(std::string playerRoleId, std::shared_ptr<PopupPlayerProfileData> profileData, bool enableEditing);
     ~UISetupPopupProfile() override;
@@ -46,7 +47,7 @@ public:
     std::string PlayerRoleId;
     // Shared with the caller, who sees what the popup writes; null is the viewer himself.
     std::shared_ptr<PopupPlayerProfileData> ProfileData;
-    bool EnableEditing = false;
+    bool EnableEditing = true;
 };
 
 // What a viewer may do to a player of the shown role, from the role rows sorted by rank.
