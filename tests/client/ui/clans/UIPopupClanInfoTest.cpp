@@ -392,5 +392,25 @@ TEST_F(UIPopupClanInfoTest, TheViewersMembersEventReloadsAndAnInfoEventRedrawsTh
     EXPECT_EQ(popup->Content()->PlayerClanId, "A");
 }
 
+TEST_F(UIPopupClanInfoTest, ShowingClosesTheOpenPopupsAndAReopeningReusesTheShownOne) {
+    server_.Route("POST", "/clan", {.Body = Reply(MembersOf("A", 3))});
+    auto data = std::make_shared<PopupPlayerProfileData>();
+    data->UserId = "p1";
+    data->PlayerClanId = "A";
+    UIManager::Instance()->ActivatePopup<UIPopupClanMemberInfo>(std::make_shared<UISetupPopupClanMemberInfo>(data));
+    RunFrames(2);
+    ASSERT_NE(UIManager::Instance()->FindPopup<UIPopupClanMemberInfo>(), nullptr);
+    auto popup = Open("A", "");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(UIManager::Instance()->FindPopup<UIPopupClanMemberInfo>(), nullptr) << "closed when the clan info showed";
+
+    server_.Route("POST", "/clan", {.Body = Reply(MembersOf("C", 2))});
+    auto again = Open("C", "");
+    EXPECT_EQ(again, popup) << "the open popup takes the new clan";
+    EXPECT_EQ(UIManager::Instance()->OpenedPopups().size(), 1u);
+    EXPECT_EQ(Text(*again, "Header/Name"), "Clan C");
+    EXPECT_EQ(again->ClanMembers().size(), 2u);
+}
+
 }  // namespace
 }  // namespace ClanTesting

@@ -14,7 +14,9 @@
 #include "ClanIconsFixture.h"
 #include "UiTestViews.h"
 #include "client/config/Globals.h"
+#include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
+#include "client/core/events/BusEvents.h"
 #include "client/features/clans/ClanManageService.h"
 #include "client/ui/clans/ClanScreenTypes.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
@@ -310,6 +312,32 @@ TEST_F(ProfilePopupTest, AReopeningForAnotherPlayerIsNotPaintedByTheFirstOnesLat
     EXPECT_EQ(popup->CurrentSetup()->ProfileData, second);
     EXPECT_TRUE(first->ClanRoleId.empty()) << "the cancelled opening writes nothing";
     EXPECT_EQ(Text(*popup, "Content/ActionsMenu/Demote/Caption"), Localization::Get("button_demote_to_role_a"));
+}
+
+TEST_F(ProfilePopupTest, OnlyTheOwnCardFollowsTheAvatarAndNicknameEvents) {
+    auto other = Member("m", "role_a");
+    UIManager::Instance()->ActivatePopup<UIPopupClanMemberInfo>(std::make_shared<UISetupPopupClanMemberInfo>(other));
+    auto info = Until<UIPopupClanMemberInfo>([](auto&) { return true; });
+    ASSERT_NE(info, nullptr);
+    const auto name = [&info] { return Child(*info->Node(), "Card/Portrait/Name").GetComponent<Platform::Label>()->Text(); };
+    ASSERT_EQ(name(), "Name of m");
+    EXPECT_FALSE(Child(*info->Node(), "Card/Power").ActiveSelf());
+    ServiceBus::Instance().Publish(EventNicknameChanged("Renamed"));
+    ServiceBus::Instance().Publish(EventAvatarChanged("Infantry"));
+    EXPECT_EQ(name(), "Name of m") << "another player's card";
+    EXPECT_EQ(other->AvatarId, "");
+
+    // The same card showing the player himself follows both.
+    auto own = std::make_shared<PopupPlayerProfileData>();
+    own->Name = "Wanderer";
+    info->Card()->SetContent(own, true);
+    EXPECT_TRUE(Child(*info->Node(), "Card/Power").ActiveSelf());
+    EXPECT_FALSE(Child(*info->Node(), "Card/Clan").ActiveSelf());
+    EXPECT_TRUE(Child(*info->Node(), "Card/NoClan").ActiveSelf());
+    ServiceBus::Instance().Publish(EventNicknameChanged("Mira"));
+    ServiceBus::Instance().Publish(EventAvatarChanged("Infantry"));
+    EXPECT_EQ(name(), "Mira");
+    EXPECT_EQ(own->AvatarId, "Infantry");
 }
 
 }  // namespace
