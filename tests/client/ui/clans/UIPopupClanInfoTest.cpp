@@ -365,6 +365,24 @@ TEST_F(UIPopupClanInfoTest, TheOwnerLeavesOnlyWhenAloneAndAMemberIsAskedFirst) {
     EXPECT_EQ(UIManager::Instance()->FindPopup<UIPopupClanInfo>(), nullptr);
 }
 
+TEST_F(UIPopupClanInfoTest, AMemberLeavingHisClanIsAskedAndDecliningSendsNothing) {
+    server_.Route("POST", "/clan", {.Body = Reply(MembersOf("A", 4, "member"))});
+    auto popup = Open("A", "A");
+    ASSERT_NE(popup, nullptr);
+    const size_t sent = ClanRequests().size();
+    popup->ButtonLeaveClicked();
+    RunFrames(3);
+    auto ask = UIManager::Instance()->FindPopup<UIPopupConfirmation>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(Child(*ask->Node(), "Caption").GetComponent<Platform::Label>()->Text(), Localization::Get("caption_clans_leave"));
+    EXPECT_EQ(Child(*ask->Node(), "Message").GetComponent<Platform::Label>()->Text(),
+              Localization::Get("caption_clans_leave_description"));
+    ask->ButtonDeclineClicked();
+    RunFrames(3);
+    EXPECT_EQ(ClanRequests().size(), sent);
+    EXPECT_NE(UIManager::Instance()->FindPopup<UIPopupClanInfo>(), nullptr);
+}
+
 TEST_F(UIPopupClanInfoTest, TheViewersMembersEventReloadsAndAnInfoEventRedrawsTheHeader) {
     server_.Route("POST", "/clan", {.Body = Reply(MembersOf("A", 3, "member"))});
     auto popup = Open("A", "A");

@@ -314,6 +314,27 @@ TEST_F(ProfilePopupTest, AReopeningForAnotherPlayerIsNotPaintedByTheFirstOnesLat
     EXPECT_EQ(Text(*popup, "Content/ActionsMenu/Demote/Caption"), Localization::Get("button_demote_to_role_a"));
 }
 
+TEST_F(ProfilePopupTest, ClearMessagesGoesWithoutAskingAndAFailedActionOpensTheClanErrorPopup) {
+    server_.RouteWhenBodyHas("POST", "/clan", R"("ClanMyClan")", {.Body = Reply(R"({"ClanMyClanResponse":{"ClanId":"A"}})")});
+    server_.RouteWhenBodyHas("POST", "/clan", R"("ClanChatRemoveMessages")",
+                             {.Body = Reply(R"({"ClanChatRemoveMessagesErrorResponse":{"Code":3}})")});
+    auto popup = Open("role_c", Member("m", "role_a"));
+    ASSERT_NE(popup, nullptr);
+    Tap(*popup, "Content/ActionsMenu/ClearMessages");
+    RunFrames(1);
+    EXPECT_EQ(UIManager::Instance()->FindPopup<UIPopupBanConfirmation>(), nullptr);
+    EXPECT_EQ(UIManager::Instance()->FindPopup<UIPopupProfile>(), nullptr);
+    AwaitAction(*popup);
+    const auto requests = ClanRequests();
+    EXPECT_NE(std::find(requests.begin(), requests.end(), R"({"ClanChatRemoveMessages":{"ClanId":"A","UserIdMessagesToRemove":"m"}})"),
+              requests.end());
+    size_t errorPopups = 0;
+    for (const auto& activation : UIManager::Instance()->Activations()) {
+        errorPopups += activation.PopupType == typeid(UIPopupException) ? 1 : 0;
+    }
+    EXPECT_EQ(errorPopups, 1u);
+}
+
 TEST_F(ProfilePopupTest, OnlyTheOwnCardFollowsTheAvatarAndNicknameEvents) {
     auto other = Member("m", "role_a");
     UIManager::Instance()->ActivatePopup<UIPopupClanMemberInfo>(std::make_shared<UISetupPopupClanMemberInfo>(other));
