@@ -176,6 +176,11 @@ void ReadStandInsMember(const boost::json::value& value, ClientSettings& setting
             settings.StandInMail = member.as_object();
             continue;
         }
+        if (key == "clan") {
+            if (!member.is_object()) throw Ember::FormatException("Stand-in setting \"clan\" must be a JSON object");
+            settings.StandInClan = member.as_object();
+            continue;
+        }
         if (key != "handshakeFlags") {
             throw Ember::FormatException("Unknown stand-in setting \"" + Ember::Excerpt(key) + "\"");
         }
@@ -484,6 +489,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::optional<boost::json::object> standInArena;
     std::optional<boost::json::object> standInBoss;
     std::optional<boost::json::object> standInMail;
+    std::optional<boost::json::object> standInClan;
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
@@ -498,6 +504,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             standInArena = read.StandInArena;
             standInBoss = read.StandInBoss;
             standInMail = read.StandInMail;
+            standInClan = read.StandInClan;
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
@@ -512,6 +519,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             if (standInArena) standIns->ServeArena(*standInArena);
             if (standInBoss) standIns->ServeBoss(*standInBoss);
             if (standInMail) standIns->ServeMail(*standInMail);
+            if (standInClan) standIns->ServeClan(*standInClan);
         } catch (const std::exception& e) {
             err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
             return 2;

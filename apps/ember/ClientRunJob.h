@@ -48,6 +48,8 @@ struct ClientSettings {
     // "standIns": {"boss": {...}}, the boss board, its players' infos and the "bossLeague" table.
     std::optional<boost::json::object> StandInBoss;
     std::optional<boost::json::object> StandInMail;
+    // "standIns": {"clan": {...}}, the player's clan on the stand-in game server.
+    std::optional<boost::json::object> StandInClan;
 };
 
 // The client settings file: a JSON object whose "platform" member holds the platform settings

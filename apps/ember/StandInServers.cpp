@@ -180,6 +180,38 @@ void StandInServers::ServeMail(const boost::json::object& mail) {
                                                {.Body = Reply({boost::json::object{{"MailListResponse", list}}})});
 }
 
+void StandInServers::ServeClan(const boost::json::object& clan) {
+    const auto part = [&](const char* member) {
+        auto value = MemberOr(clan, member, boost::json::object());
+        if (!value.is_object()) {
+            throw std::invalid_argument(std::string("Stand-in clan setting \"") + member + "\" must be a JSON object");
+        }
+        return value.as_object();
+    };
+    const auto one = [](const char* name, boost::json::object body) {
+        return Reply({boost::json::object{{name, std::move(body)}}});
+    };
+    auto& server = servers_->StandIns.Server;
+    server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanMatching\"", {.Body = one("ClanMatchingResponse", part("Matching"))});
+    if (!clan.contains("ClanId")) return;
+    const auto& clanId = clan.at("ClanId");
+    if (!clanId.is_string() || clanId.as_string().empty()) {
+        throw std::invalid_argument("Stand-in clan setting \"ClanId\" must be a text that is not empty");
+    }
+    auto info = part("Info");
+    if (!info.contains("ClanId")) info["ClanId"] = clanId;
+    auto members = part("Members");
+    if (!members.contains("ClanId")) members["ClanId"] = clanId;
+    // Ahead of the start-up's answer for a player in no clan.
+    server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanMyClan\"",
+                                 {.Body = one("ClanMyClanResponse", boost::json::object{{"ClanId", clanId}})});
+    server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanInfo\"", {.Body = one("ClanInfoResponse", std::move(info))});
+    server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanChatHistory\"",
+                                 {.Body = one("ClanChatHistoryResponse", part("History"))});
+    server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanMembers\"", {.Body = one("ClanMembersResponse", std::move(members))});
+    server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanGetChest\"", {.Body = one("ClanGetChestResponse", part("Chest"))});
+}
+
 std::vector<std::pair<std::string, std::string>> StandInServers::Settings() const {
     return {{"credentials.AuthUrl", servers_->StandIns.AuthUrl()},
             {"credentials.HandshakeUrl", servers_->StandIns.HandshakeUrl()}};

@@ -54,6 +54,11 @@ public:
     // ("ArenaLetters", "BossLetters", "RaceLetters", ...), each letter expiring a week after the
     // server's time unless it says otherwise.
     void ServeMail(const boost::json::object& mail);
+    // The clan server's answers, on the game server: {"Matching": the "ClanMatchingResponse"
+    // object, and for a player in a clan "ClanId", "Info": the "ClanInfoResponse" object,
+    // "History": its "ClanChatHistoryResponse", "Members": its "ClanMembersResponse", "Chest":
+    // its "ClanGetChestResponse"}; a missing part answers empty.
+    void ServeClan(const boost::json::object& clan);
 
     // The client settings that point a run at the stand-ins.
     std::vector<std::pair<std::string, std::string>> Settings() const;

@@ -6,6 +6,15 @@
 #include "client/features/clans/ClanMembersService.h"
 
 namespace Client {
+namespace {
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& item : items) out += (out.empty() ? "" : ",") + item;
+    return out;
+}
+
+}  // namespace
 
 PageClansSearch::PageClansSearch() = default;
 PageClansSearch::~PageClansSearch() = default;
@@ -14,6 +23,16 @@ void PageClansSearch::SetContent(ClanList clanListResponse, std::string playerCl
     calls_.emplace_back("SetContent");
     clanList_ = std::move(clanListResponse);
     playerClanId_ = std::move(playerClanId);
+}
+
+void PageClansSearch::DumpValues(Platform::DumpedValues& values) const {
+    std::vector<std::string> ids;
+    if (clanList_ != nullptr) {
+        for (const auto& clan : *clanList_) ids.push_back(clan.ClanId.value_or(""));
+    }
+    values.emplace_back("calls", Joined(calls_));
+    values.emplace_back("clans", Joined(ids));
+    values.emplace_back("playerClanId", playerClanId_);
 }
 
 const Platform::SerializedMembers<PageClansSearch>& PageClansSearch::Serialized() {
@@ -58,6 +77,15 @@ bool PageClanChat::HandleBack() {
     const bool consumed = inputOpen_;
     inputOpen_ = false;
     return consumed;
+}
+
+void PageClanChat::DumpValues(Platform::DumpedValues& values) const {
+    values.emplace_back("calls", Joined(calls_));
+    values.emplace_back("clan", myClan_);
+    values.emplace_back("name", clanInfo_.Name.value_or(""));
+    values.emplace_back("members", std::to_string(members_ != nullptr ? members_->ClanMembers().Count() : 0));
+    values.emplace_back("chest", chest_ != nullptr ? std::to_string(chest_->Chest.ChestId) : std::string());
+    values.emplace_back("points", chest_ != nullptr ? std::to_string(chest_->Points) : std::string());
 }
 
 const Platform::SerializedMembers<PageClanChat>& PageClanChat::Serialized() {

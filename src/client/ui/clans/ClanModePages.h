@@ -14,13 +14,15 @@
 #include "client/net/responses/ClanResponses.h"
 #include "client/ui/framework/UIBase.h"
 #include "platform/resources/SerializedMembers.h"
+#include "platform/ui/UiDump.h"
 
 namespace Client {
 
 class ClanChestDto;
 class ClanMembersDto;
 
-class PageClansSearch final : public UIBase {
+// Both show in the UI dump what they were handed, so a run can be read from it.
+class PageClansSearch final : public UIBase, public Platform::IDumpedComponent {
 public:
     PageClansSearch();
     ~PageClansSearch() override;
@@ -31,6 +33,9 @@ public:
     const std::vector<std::string>& Calls() const { return calls_; }
     const ClanList& ClanListResponse() const { return clanList_; }
     const std::string& PlayerClanId() const { return playerClanId_; }
+    std::string DumpKind() const override { return "PageClansSearch"; }
+    // calls, clans (the listed clan ids joined by ","), playerClanId.
+    void DumpValues(Platform::DumpedValues& values) const override;
     static const Platform::SerializedMembers<PageClansSearch>& Serialized();
 
 private:
@@ -39,7 +44,7 @@ private:
     std::string playerClanId_;
 };
 
-class PageClanChat final : public UIBase {
+class PageClanChat final : public UIBase, public Platform::IDumpedComponent {
 public:
     using Messages = ClanChatHistoryService::ComposedHistory;
 
@@ -63,6 +68,9 @@ public:
     const std::shared_ptr<const ClanChestDto>& Chest() const { return chest_; }
     // Whether the keyboard or the emoji selection is open.
     void SetInputOpen(bool isOpen) { inputOpen_ = isOpen; }
+    std::string DumpKind() const override { return "PageClanChat"; }
+    // calls, clan, name, members (the member count), chest (its id), points.
+    void DumpValues(Platform::DumpedValues& values) const override;
     static const Platform::SerializedMembers<PageClanChat>& Serialized();
 
 private:

@@ -20,7 +20,10 @@
 #include "client/net/ClanExceptions.h"
 #include "client/net/NetworkExceptions.h"
 #include "client/persistence/handlers/ClanExceptionHandler.h"
+#include "client/config/settings/ClientContentSettings.h"
 #include "client/ui/clans/UIClanFlag.h"
+#include "client/ui/clans/UIPopupClanSelectCountry.h"
+#include "client/ui/clans/UIPopupClanSelectFlag.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIInputFieldRestricted.h"
 #include "client/ui/framework/UIManager.h"
@@ -37,6 +40,7 @@
 #include "meta/state/ISaveDataProvider.h"
 #include "platform/Engine.h"
 #include "platform/EngineRandom.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "records/economy/ClanSpendManagerSaveData.h"
 #include "records/economy/EconomyCommands.h"
@@ -60,6 +64,12 @@ std::shared_ptr<T> Resolve() {
 Model::Configs::IConfigManager& Configs() { return *Resolve<Model::Configs::IConfigManager>(); }
 
 Model::Configs::ClanConstantsConfig& Constants() { return *Configs().ClanConstants(); }
+
+void SetCurrencyIcon(const std::weak_ptr<Platform::Image>& icon, const Model::Configs::CurrencyConfig* currency) {
+    auto image = icon.lock();
+    if (image == nullptr || currency == nullptr) return;
+    if (const auto products = Products::Instance()) image->SetSprite(products->GetEntry(currency).Icon);
+}
 
 void SetActive(const Platform::NodeHandle& node, bool active) {
     if (auto* n = node.Get()) Platform::Engine::Current()->SetActive(*n, active);
@@ -120,6 +130,15 @@ void UIClanSettings::Initialize() {
     if (auto button = buttonSave_.lock()) ViewHelpers::CallWhileAlive(button->OnClick, *this, &UIClanSettings::ButtonSaveClicked);
     if (auto button = buttonSaveFree_.lock()) {
         ViewHelpers::CallWhileAlive(button->OnClick, *this, &UIClanSettings::ButtonSaveFreeClicked);
+    }
+    if (auto button = buttonFlagStyle_.lock()) {
+        ViewHelpers::CallWhileAlive(button->OnClick, *this, &UIClanSettings::ButtonFlagStyleClicked);
+    }
+    if (auto button = buttonFlagIcon_.lock()) {
+        ViewHelpers::CallWhileAlive(button->OnClick, *this, &UIClanSettings::ButtonFlagIconClicked);
+    }
+    if (auto button = buttonCountry_.lock()) {
+        ViewHelpers::CallWhileAlive(button->OnClick, *this, &UIClanSettings::ButtonCountryClicked);
     }
     SetActive(nameErrorHint_, false);
     SetActive(descriptionErrorHint_, false);
@@ -211,6 +230,7 @@ void UIClanSettings::SetButtonPrice() {
     if (auto style = buttonCreateClanStyle_.lock()) {
         style->SetStyle(enough ? buttonCreateClanStyleEnabled_ : buttonCreateClanStyleDisabled_);
     }
+    SetCurrencyIcon(creationPriceIcon_, currency);
 }
 
 void UIClanSettings::SetButtonSavePrice() {
@@ -222,6 +242,30 @@ void UIClanSettings::SetButtonSavePrice() {
     if (auto style = buttonSaveStyle_.lock()) {
         style->SetStyle(enough ? buttonCreateClanStyleEnabled_ : buttonCreateClanStyleDisabled_);
     }
+    SetCurrencyIcon(editPriceIcon_, currency);
+}
+
+void UIClanSettings::ButtonFlagStyleClicked() { OpenFlagPopup(static_cast<int32_t>(UISetupPopupClanSelectFlag::Mode::Style)); }
+
+void UIClanSettings::ButtonFlagIconClicked() { OpenFlagPopup(static_cast<int32_t>(UISetupPopupClanSelectFlag::Mode::Icon)); }
+
+void UIClanSettings::OpenFlagPopup(int32_t mode) {
+    std::weak_ptr<Platform::Component> self = shared_from_this();
+    UIManager::Instance()->ActivatePopup<UIPopupClanSelectFlag>(std::make_shared<UISetupPopupClanSelectFlag>(
+        static_cast<UISetupPopupClanSelectFlag::Mode>(mode), selectedFlagStyleId_, selectedFlagIconId_,
+        [self](int32_t styleId, int32_t iconId) {
+            if (auto alive = self.lock(); Platform::IsAlive(alive.get())) {
+                static_cast<UIClanSettings&>(*alive).SelectFlag(styleId, iconId);
+            }
+        }));
+}
+
+void UIClanSettings::ButtonCountryClicked() {
+    std::weak_ptr<Platform::Component> self = shared_from_this();
+    UIManager::Instance()->ActivatePopup<UIPopupClanSelectCountry>(
+        std::make_shared<UISetupPopupSelectCountry>(selectedCountryId_, [self](const std::string& key) {
+            if (auto alive = self.lock(); Platform::IsAlive(alive.get())) static_cast<UIClanSettings&>(*alive).SelectCountry(key);
+        }));
 }
 
 void UIClanSettings::SelectFlag(int32_t styleId, int32_t iconId) {
@@ -444,9 +488,11 @@ const Platform::SerializedMembers<UIClanSettings>& UIClanSettings::Serialized() 
                            M::Member<&T::buttonCreateClanStyleEnabled_>("_buttonCreateClanStyleEnabled"),
                            M::Member<&T::buttonCreateClanStyleDisabled_>("_buttonCreateClanStyleDisabled"),
                            M::Member<&T::creationPriceCaption_>("_creationPriceCaption"),
+                           M::Member<&T::creationPriceIcon_>("_creationPriceIcon"),
                            M::Member<&T::buttonSave_>("_buttonSave"),
                            M::Member<&T::buttonSaveStyle_>("_buttonSaveStyle"),
                            M::Member<&T::editPriceCaption_>("_editPriceCaption"),
+                           M::Member<&T::editPriceIcon_>("_editPriceIcon"),
                            M::Member<&T::buttonSaveFree_>("_buttonSaveFree")};
     return members;
 }

@@ -24,8 +24,9 @@ namespace Model::Configs {
 class CurrencyConfig;
 }
 namespace Platform {
+class Image;
 class Label;
-}
+}  // namespace Platform
 
 namespace Client {
 
@@ -60,6 +61,9 @@ public:
     void ButtonCreateClicked();
     void ButtonSaveClicked();
     void ButtonSaveFreeClicked();
+    void ButtonFlagStyleClicked();
+    void ButtonFlagIconClicked();
+    void ButtonCountryClicked();
 
     // The run of the last create or save, for those who wait for it.
     const std::optional<Tasks::Task<void>>& LastAction() const { return lastAction_; }
@@ -94,6 +98,7 @@ private:
     std::string DescriptionText() const;
     void Run(const Model::Configs::CurrencyConfig* price, int32_t amount, std::string purpose, Action action);
     Action ChangeInfoAction();
+    void OpenFlagPopup(int32_t mode);
 
     Platform::NodeHandle captionCreation_;
     Platform::NodeHandle captionSettings_;
@@ -114,9 +119,11 @@ private:
     UIButtonStyle buttonCreateClanStyleEnabled_ = UIButtonStyle::Green;
     UIButtonStyle buttonCreateClanStyleDisabled_ = UIButtonStyle::Gray;
     std::weak_ptr<Platform::Label> creationPriceCaption_;
+    std::weak_ptr<Platform::Image> creationPriceIcon_;
     std::weak_ptr<UIButton> buttonSave_;
     std::weak_ptr<UIButtonStyleSwitcher> buttonSaveStyle_;
     std::weak_ptr<Platform::Label> editPriceCaption_;
+    std::weak_ptr<Platform::Image> editPriceIcon_;
     std::weak_ptr<UIButton> buttonSaveFree_;
 
     Net::NetGetClanInfoResponse originalSettings_;

@@ -13,6 +13,7 @@
 #include "ClanFixture.h"
 #include "ClanIconsFixture.h"
 #include "UiTestViews.h"
+#include "client/config/settings/ClientContentSettings.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/arena/PvpRegionManager.h"
@@ -34,6 +35,7 @@
 #include "config/IConfigManager.h"
 #include "config/economy/CurrencyConfig.h"
 #include "platform/Resource.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiDump.h"
 #include "records/economy/ClanSpendManagerSaveData.h"
@@ -163,6 +165,8 @@ TEST_F(UIClanSettingsTest, CreationUntouchedFillsTheDefaults) {
     EXPECT_EQ(Text("DescriptionRemaining"), "120");
     EXPECT_EQ(form_->SelectedCountryId(), "country_de");
     EXPECT_EQ(Text("Create/Price"), "500");
+    EXPECT_EQ(Part("Create/Icon").GetComponent<Platform::Image>()->GetSprite(), Products::Instance()->GetEntry(&Gems()).Icon);
+    EXPECT_NE(Part("Create/Icon").GetComponent<Platform::Image>()->GetSprite(), nullptr);
     EXPECT_EQ(StyleOf("Create"), UIButtonStyle::Green);
     EXPECT_TRUE(Shown("Create"));
     EXPECT_FALSE(Shown("Save"));

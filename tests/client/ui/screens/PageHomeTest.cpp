@@ -15,6 +15,7 @@
 #include "base/Exceptions.h"
 #include "client/features/skins/LobbyMarker.h"
 #include "client/features/skins/LobbySkinService.h"
+#include "client/ui/clans/profile/UIPopupProfile.h"
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
 #include "client/ui/framework/ReminderModel.h"
 #include "client/ui/framework/ResourceObjectCameraFollower.h"
@@ -272,7 +273,7 @@ TEST_F(PageHomeTest, TheMenuTooltipOpensEachPopupAndHides) {
         std::function<bool()> Opened;
     };
     const std::vector<Case> cases{
-        {"Profile", [this] { return Popup<UIPopupProfile>() != nullptr; }},
+        {"Profile", [this] { return Popup<Client::UIPopupProfile>() != nullptr; }},
         {"Settings", [this] { return Popup<Client::UIPopupSettings>() != nullptr; }},
         {"Locations", [this] { return Popup<Client::UIPopupLocationSelect>() != nullptr; }},
         {"Mail", [this] { return Popup<Client::UIPopupMail>() != nullptr; }},

@@ -1,5 +1,6 @@
 #include "ScreenTestViews.h"
 
+#include "client/ui/clans/ClanScreenTypes.h"
 #include "client/ui/clans/mail/MailScreenTypes.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/UIScreenController.h"
@@ -65,11 +66,9 @@ void RegisterScreenTestViews() {
     ResourceTypes::Register<UIPopupPassiveReward>();
     Client::UIManager::RegisterOverlayClass<UIPopupPassiveReward>();
     Client::UIManager::RegisterSetupClass<UISetupPopupPassiveReward>();
-    ResourceTypes::Register<UIPopupProfile>();
-    Client::UIManager::RegisterOverlayClass<UIPopupProfile>();
-    Client::UIManager::RegisterSetupClass<UISetupPopupProfile>();
-    // The lobby menu's mail button opens the real inbox.
+    // The lobby menu's mail button opens the real inbox, its profile the clan screens' own popup.
     Client::RegisterMailScreenTypes();
+    Client::RegisterClanScreenTypes();
 }
 
 const Platform::SerializedMembers<UIPopupLuckyCardTest>& UIPopupLuckyCardTest::Serialized() {
@@ -85,11 +84,6 @@ const Platform::SerializedMembers<UIPopupTestOther>& UIPopupTestOther::Serialize
 
 const Platform::SerializedMembers<UIPopupPassiveReward>& UIPopupPassiveReward::Serialized() {
     static const Platform::SerializedMembers<UIPopupPassiveReward> members{};
-    return members;
-}
-
-const Platform::SerializedMembers<UIPopupProfile>& UIPopupProfile::Serialized() {
-    static const Platform::SerializedMembers<UIPopupProfile> members{};
     return members;
 }
 

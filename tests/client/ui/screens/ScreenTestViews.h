@@ -98,7 +98,7 @@ public:
     static const Platform::SerializedMembers<UIPopupTestOther>& Serialized();
 };
 
-// The shop window and the passive-reward, profile and mail popups the home page opens.
+// The shop window and the passive-reward popup the home page opens.
 using TestSupport::UIWindowBank;
 class UISetupPopupPassiveReward final : public Client::AbstractUISetup {
 public:
@@ -108,15 +108,6 @@ class UIPopupPassiveReward final : public Client::UIPopupBase<UISetupPopupPassiv
 public:
     bool SetContent(UISetupPopupPassiveReward&) override { return true; }
     static const Platform::SerializedMembers<UIPopupPassiveReward>& Serialized();
-};
-class UISetupPopupProfile final : public Client::AbstractUISetup {
-public:
-    std::string_view TypeName() const override { return "UISetupPopupProfile"; }
-};
-class UIPopupProfile final : public Client::UIPopupBase<UISetupPopupProfile> {
-public:
-    bool SetContent(UISetupPopupProfile&) override { return true; }
-    static const Platform::SerializedMembers<UIPopupProfile>& Serialized();
 };
 
 void RegisterScreenTestViews();
@@ -137,5 +128,3 @@ EMBER_TYPE_NAME(ScreenTests::UISetupPopupTestOther, "Tests.UISetupPopupTestOther
 EMBER_TYPE_NAME(ScreenTests::UIPopupTestOther, "Tests.UIPopupTestOther")
 EMBER_TYPE_NAME(ScreenTests::UISetupPopupPassiveReward, "Client.UISetupPopupPassiveReward")
 EMBER_TYPE_NAME(ScreenTests::UIPopupPassiveReward, "Client.UIPopupPassiveReward")
-EMBER_TYPE_NAME(ScreenTests::UISetupPopupProfile, "Client.UISetupPopupProfile")
-EMBER_TYPE_NAME(ScreenTests::UIPopupProfile, "Client.UIPopupProfile")
