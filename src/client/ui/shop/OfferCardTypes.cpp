@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "client/ui/shop/UIChestTooltip.h"
+#include "client/ui/shop/UIOfferViews.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -12,6 +13,7 @@ void RegisterOfferCardTypes() {
     std::call_once(once, [] {
         Platform::ResourceTypes::Register<UIChestRarityEntry>();
         Platform::ResourceTypes::Register<UIChestTooltip>();
+        RegisterOfferViewTypes();
     });
 }
 
