@@ -3,7 +3,10 @@
 #include <mutex>
 
 #include "client/ui/shop/UIChestTooltip.h"
+#include "client/ui/shop/UIOfferControllers.h"
 #include "client/ui/shop/UIOfferViews.h"
+#include "client/ui/shop/UIPopupOfferConfirmation.h"
+#include "client/ui/framework/UIManager.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -14,6 +17,13 @@ void RegisterOfferCardTypes() {
         Platform::ResourceTypes::Register<UIChestRarityEntry>();
         Platform::ResourceTypes::Register<UIChestTooltip>();
         RegisterOfferViewTypes();
+        RegisterOfferControllerTypes();
+        Platform::ResourceTypes::Register<UIPopupOfferConfirmationChest>();
+        Platform::ResourceTypes::Register<UIPopupOfferConfirmationCurrency>();
+        Platform::ResourceTypes::Register<UIPopupOfferConfirmationSquad>();
+        UIManager::RegisterOverlayClass<UIPopupOfferConfirmationChest>();
+        UIManager::RegisterOverlayClass<UIPopupOfferConfirmationCurrency>();
+        UIManager::RegisterOverlayClass<UIPopupOfferConfirmationSquad>();
     });
 }
 
