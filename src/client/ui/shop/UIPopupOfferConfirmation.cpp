@@ -96,9 +96,7 @@ bool UIPopupOfferConfirmationChest::SetContent(UISetupPopupOfferConfirmationChes
     const auto* config = offer_ ? offer_->Config() : nullptr;
     const auto* chest = config != nullptr ? config->RewardChestIdRef() : nullptr;
     if (chest != nullptr) {
-        const int32_t count = chest->Count();
-        const std::string amount = count > amountForShort_ ? NumFormatExtensions::ToStringKilos(count, 4)
-                                                           : NumFormatExtensions::ToStringLeadingSpaces(count);
+        const std::string amount = AmountText(chest->Count(), amountForShort_);
         SetText(title_, Translated(config->Title_Localized()));
         SetText(description_, Ember::Format(Localization::Get("confirmation_chest_desc"), amount));
         if (auto image = chestImage_.lock()) {
@@ -109,6 +107,11 @@ bool UIPopupOfferConfirmationChest::SetContent(UISetupPopupOfferConfirmationChes
         button_ = CreateConfirmationButton(offer_, setup.TransactionSource, *slot, [this] { Close(); });
     }
     return true;
+}
+
+std::string UIPopupOfferConfirmationChest::AmountText(int32_t count, int32_t amountForShort) {
+    return count > amountForShort ? NumFormatExtensions::ToStringKilos(count, 4)
+                                  : NumFormatExtensions::ToStringLeadingSpaces(count);
 }
 
 void UIPopupOfferConfirmationChest::ShowInfo() {

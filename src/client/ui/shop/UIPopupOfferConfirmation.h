@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "base/TypeName.h"
@@ -80,6 +81,8 @@ public:
     UIPopupOfferConfirmationChest();
     ~UIPopupOfferConfirmationChest() override;
     std::shared_ptr<UIChestTooltip> Tooltip() const { return chestTooltip_.lock(); }
+    // Above amountForShort the short form ("25M"), else spaced thousands ("1 500").
+    static std::string AmountText(int32_t count, int32_t amountForShort);
     std::shared_ptr<UIButtonController> PriceButton() const { return button_.lock(); }
     static const Platform::SerializedMembers<UIPopupOfferConfirmationChest>& Serialized();
 

@@ -32,10 +32,17 @@
 #include "client/ui/shop/UIOfferControllers.h"
 #include "client/ui/shop/UIOfferViews.h"
 #include "client/ui/shop/UIPopupOfferConfirmation.h"
+#include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
+#include "config/economy/OfferBeginnerConfig.h"
+#include "config/economy/OfferBeginnerEntryConfig.h"
+#include "config/economy/OfferPremiumBattlepassConfig.h"
 #include "config/economy/PlacementOfferBankConfig.h"
+#include "config/economy/RewardPremiumBattlepassConfig.h"
+#include "client/core/events/TransactionEvents.h"
+#include "meta/progression/LevelService.h"
 #include "config/economy/PlacementOfferBankHeroSkinConfig.h"
 #include "meta/economy/ShopOffers.h"
 #include "platform/Analytics.h"
@@ -569,6 +576,79 @@ TEST_F(OfferControllersTest, TheChestAndCurrencyPopupsWriteTheirAmounts) {
     EXPECT_EQ(Text(*currency, "Description"),
               Ember::Format(Client::Localization::Get("confirmation_coins_desc"), "10 000"));
     EXPECT_FALSE(At(*currency, "Extra").ActiveSelf());
+}
+
+TEST(OfferConfirmationChestTest, LargeChestCountsTakeTheShortForm) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {25'000'000, "25M"}, {12'000'000, "12M"}, {9'999'999, "9 999 999"}, {1'500, "1 500"}, {3, "3"}};
+    for (const auto& [count, text] : cases) {
+        EXPECT_EQ(Client::UIPopupOfferConfirmationChest::AmountText(count, 9999999), text) << count;
+    }
+}
+
+TEST_F(OfferControllersTest, TheBeginnerBundleShowsItsLevelsEntryAndReplacesItsButton) {
+    auto card = Card<Client::UIOfferBeginnerBundleController>();
+    card->SetContent(nullptr);
+    EXPECT_EQ(card->TransactionSource(), nullptr);
+    auto offer = std::make_shared<RepricedOffer>(Offer("beginner_bundle"), nullptr);
+    card->SetContent(offer);
+    auto& view = *card->Node()->GetComponent<Client::UIOfferBeginnerBundleView>();
+    const auto* config = dynamic_cast<const Model::Configs::OfferBeginnerConfig*>(offer->OfferConfig());
+    ASSERT_NE(config, nullptr);
+    const auto level = meta_->Locator().GetInstance<Meta::Managers::LevelService>()->CurrentLevel();
+    const auto& entry = config->GetEntryByCampaignLevel(level);
+    EXPECT_EQ(Text(view, "Amounts/Troops"), std::to_string(entry.TroopsAmount()));
+    EXPECT_EQ(Text(view, "Amounts/Heroes"), std::to_string(entry.HeroAmount()));
+    EXPECT_TRUE(At(view, "BuyContainer").ActiveSelf());
+    EXPECT_FALSE(At(view, "Purchased").ActiveSelf());
+    const auto first = card->PriceButton()->Node()->Handle();
+    offer->Bought = true;
+    card->SetContent(offer);
+    RunFrames(1);
+    EXPECT_EQ(first.Get(), nullptr);
+    EXPECT_NE(card->PriceButton(), nullptr);
+    EXPECT_FALSE(At(view, "BuyContainer").ActiveSelf());
+    EXPECT_TRUE(At(view, "Purchased").ActiveSelf());
+
+    // Its own ended transaction redraws the purchased look; another's does not.
+    offer->Bought = false;
+    card->TransactionSource()->RunTransaction();
+    auto other = std::make_shared<OfferTransactionSourceButton>(offer, Client::DefaultOfferTransactionSettings(*config));
+    other->RunTransaction();
+    Client::EventTransactionEnded foreign(other->PendingTransaction());
+    Client::ServiceBus::Instance().PublishObject(foreign);
+    EXPECT_TRUE(At(view, "Purchased").ActiveSelf());
+    Client::EventTransactionEnded own(card->TransactionSource()->PendingTransaction());
+    Client::ServiceBus::Instance().PublishObject(own);
+    EXPECT_FALSE(At(view, "Purchased").ActiveSelf());
+}
+
+TEST_F(OfferControllersTest, TheBattlePassCardsShowTheDiscountAndTheExtraLevels) {
+    auto offer = Offer("premium_season_pass_offer");
+    const auto* config = dynamic_cast<const Model::Configs::OfferPremiumBattlepassConfig*>(offer->OfferConfig());
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(config->RewardIdRef(), nullptr);
+    const int32_t levels = config->RewardIdRef()->ExtraLevels();
+
+    auto pass = Card<Client::UIOfferBattlePassController>();  // its layout sets the multiplier 1.5
+    pass->SetContent(offer);
+    EXPECT_EQ(pass->DiscountPercent(), 50);
+    EXPECT_TRUE(At(*pass, "Discount").ActiveSelf());
+    EXPECT_EQ(Text(*pass, "Discount/Caption"), "50");
+    EXPECT_EQ(Text(*pass, "Levels"), std::to_string(levels));
+    EXPECT_EQ(pass->TransactionSource()->Settings().AnalyticsContents.Category, "battle_pass");
+    auto button = At(*pass, "Button").GetComponent<Client::UIInappButtonController>();
+    const auto& options = button->DataProvider()->Options();
+    ASSERT_TRUE(options.has_value());
+    EXPECT_EQ(options->StrokedMultiplier, 1.5);
+    EXPECT_EQ(options->DefaultStyle, Client::UIButtonStyle::Gold);
+    EXPECT_EQ(options->NotEnoughStyle, Client::UIButtonStyle::GrayRedText);
+    EXPECT_EQ(button->DataProvider()->TransactionSource(), pass->TransactionSource().get());
+
+    auto passButton = Card<Client::UIOfferBattlePassButtonController>();
+    passButton->SetContent(offer);
+    EXPECT_EQ(Text(*passButton, "Levels"), Ember::Format(Client::Localization::Get("plus_levels_battlepass"), levels));
+    EXPECT_FALSE(At(*passButton, "Button").GetComponent<Client::UIInappButtonController>()->DataProvider()->Options());
 }
 
 }  // namespace
