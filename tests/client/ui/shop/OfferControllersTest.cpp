@@ -14,6 +14,7 @@
 #include "base/Exceptions.h"
 #include "client/core/AnalyticsManager.h"
 #include "client/core/CentralizedTimerService.h"
+#include "client/core/ClientCommandTimeManager.h"
 #include "client/core/IAnalyticsConsent.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceBus.h"
@@ -46,7 +47,11 @@
 #include "config/economy/PlacementOfferBankHeroSkinConfig.h"
 #include "meta/economy/ShopOffers.h"
 #include "platform/Analytics.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiDump.h"
 #include "records/economy/EventTransactionCurrencyDelayed.h"
 #include "services/economy/IOfferPrice.h"
 #include "services/economy/IOfferService.h"
@@ -576,6 +581,82 @@ TEST_F(OfferControllersTest, TheChestAndCurrencyPopupsWriteTheirAmounts) {
     EXPECT_EQ(Text(*currency, "Description"),
               Ember::Format(Client::Localization::Get("confirmation_coins_desc"), "10 000"));
     EXPECT_FALSE(At(*currency, "Extra").ActiveSelf());
+}
+
+TEST_F(OfferControllersTest, TheBundledCardsLayOutAndAGemPricedChestIsBoughtByTaps) {
+    auto previousInput = Platform::Input::Install(std::make_shared<Platform::Input>());
+    auto previousEvents = Platform::EventSystem::Install(std::make_shared<Platform::EventSystem>());
+    const auto tap = [this](Platform::SceneNode& node) {
+        const auto corners = Platform::RectTransform::Of(node)->GetWorldCorners();
+        const Platform::Vector2 at{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+        for (auto kind : {Platform::InputEvent::Kind::TouchDown, Platform::InputEvent::Kind::TouchUp}) {
+            Platform::InputEvent event;
+            event.EventKind = kind;
+            event.Position = at;
+            Platform::Input::Current()->Inject(event);
+            RunFrames(1);
+        }
+        RunFrames(1);
+    };
+    // One card of each pooled kind over the bundled offers, the chest card last, on top.
+    auto daily = Card<Client::UIOfferDailyController>();
+    daily->SetContent(Offer("bank_daily_bundle"));
+    auto hero = Card<Client::UIOfferBankHeroController>();
+    hero->SetContent(Offer("bank_hero_tide_caller"), nullptr);
+    auto skin = Card<Client::UIOfferBankSkinController>();
+    skin->SetContent(Offer("bank_skin_ash_mage"),
+                     meta_->Configs().PlacementOfferBankHeroSkinTable()->Item("bank_skin_ash_mage"));
+    auto demo = Card<Client::UIOfferBankSubscriptionDemoController>();
+    demo->SetContent(Offer("daruv_trial"), nullptr);
+    auto troops = Card<Client::UIOfferBankTroopsController>();
+    troops->SetContent(Offer("bank_troops_archers"), nullptr);
+    auto currency = Card<Client::UIOfferCurrencyController>();
+    currency->SetContent(Offer("bank_gems_small"), Placement("bank_tile_gems_small"));
+    auto chest = Card<Client::UIOfferBankChestController>();
+    chest->SetContent(Offer("bank_chest_grand"), Placement("bank_tile_chest_grand"));
+    RunFrames(1);
+    for (const char* name : {"UIOfferDailyController", "UIOfferBankChestController", "UIOfferBankSkinController",
+                             "UIOfferBankSubscriptionDemoController", "UIOfferBankTroopsController",
+                             "UIOfferCurrencyController", "UIOfferBankHeroController"}) {
+        EXPECT_EQ(Platform::UiDump::FindByName(std::string(name) + "(Clone)").size(), 1u) << name;
+    }
+    EXPECT_FALSE(Platform::UiDump::FindByText("\u00d73").empty());  // the grand chest's count, extended
+    EXPECT_FALSE(Platform::UiDump::FindByText("+50").empty());      // the small gem pack's extra
+
+    const auto* gems = Currency("gems");
+    ASSERT_NE(gems, nullptr);
+    wallet_->Amounts["gems"] = 1000;
+    {
+        // The meta's own wallet pays: credited as a command would.
+        auto clock = meta_->Locator().GetInstance<Client::ClientCommandTimeManager>();
+        clock->SetCurrentTimestamp(ShopMeta::Start);
+        clock->SetExecuting(true);
+        meta_->Locator().GetInstance<Meta::Managers::IPlayerWalletManager>()->Add(*gems, 1000, nullptr);
+        clock->SetExecuting(false);
+    }
+    tap(*chest->PriceButton()->Node());
+    auto popup = Client::UIManager::Instance()->FindPopup<Client::UIPopupOfferConfirmationChest>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(service_->PendingTransactions().empty());
+    const auto description = Ember::Format(Client::Localization::Get("confirmation_chest_desc"), "3");
+    EXPECT_FALSE(Platform::UiDump::FindByText(description).empty());
+
+    const auto journal = meta_->Journal().size();
+    tap(*popup->PriceButton()->Node());
+    ASSERT_EQ(service_->PendingTransactions().size(), 1u);
+    EXPECT_TRUE(chest->IsMyTransaction(*service_->PendingTransactions().front()));
+    EXPECT_EQ(Client::UIManager::Instance()->FindPopup<Client::UIPopupOfferConfirmationChest>(), nullptr);
+    EXPECT_TRUE(Platform::UiDump::FindByText(description).empty());
+    for (int i = 0; i < 10 && meta_->Journal().size() == journal; ++i) {
+        service_->UpdateService();
+        RunFrames(1);
+    }
+    const auto records = meta_->Journal();
+    ASSERT_GT(records.size(), journal);
+    EXPECT_NE(records.back().find("bank_chest_grand"), std::string::npos) << records.back();
+
+    Platform::EventSystem::Install(previousEvents);
+    Platform::Input::Install(previousInput);
 }
 
 TEST(OfferConfirmationChestTest, LargeChestCountsTakeTheShortForm) {
